@@ -42,12 +42,12 @@ int AmountValue(const QString& number, bool negative, int startValue) {
 // suffix -> colour {separator amount}; the amounts after the first three separators are dropped
 TColorAdjustment ParseAdjustment(const QString& text, QStringView separators, int startValue) {
     TColorAdjustment result{text.left(ColorTextLength), startValue, startValue, startValue};
-    const std::array<int*, 3> slots{&result.Saturation, &result.Value, &result.Hue};
+    const std::array<int*, 3> amountSlots{&result.Saturation, &result.Value, &result.Hue};
     int opened = 0;
     bool negative = false;
     QString number;
     const auto store = [&] {
-        if (opened >= 1 && opened <= 3) *slots[opened - 1] = AmountValue(number, negative, startValue);
+        if (opened >= 1 && opened <= 3) *amountSlots[opened - 1] = AmountValue(number, negative, startValue);
     };
     for (QChar character : QStringView(text).mid(std::min<qsizetype>(ColorTextLength, text.size()))) {
         if (!separators.contains(character)) {
