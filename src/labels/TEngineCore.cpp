@@ -46,12 +46,14 @@ const std::array<TLabelFnMethod, LABELFN_TRIMSTRING> LabelFnMethods = {
 QString TEngineCore::EvaluateLabelFunctions(TDeck& deck, const QString& text) {
     if (text.isEmpty()) return text;
     QString result = text;
+    qint64 work = 0;
     for (int rewritings = 0;; ++rewritings) {
         const TLabelFunctionCall call = FindNextFunctionCall(result);
         if (!call.IsComplete()) return result;
-        if (rewritings == MaxLabelFunctionRewritings) {
-            ReportLabelFnError(QStringLiteral("Label functions still unresolved after %1 calls, evaluation stopped: ")
-                                   .arg(MaxLabelFunctionRewritings) + text);
+        work += result.size();
+        if (rewritings == MaxLabelFunctionRewritings || work > MaxLabelFunctionWork) {
+            ReportLabelFnError(QStringLiteral("Label functions stopped after %1 calls, a result may hold its own "
+                                              "call again: ").arg(rewritings) + text);
             return result;
         }
         result = CallLabelFunction(deck, result, call);

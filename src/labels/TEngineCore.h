@@ -16,9 +16,12 @@ class TLog;
 
 class TEngineCore {
 public:
-    // A runaway guard: a function whose result holds its own call again (FILEREAD of a file
-    // that reads itself) would otherwise rewrite for ever.
+    // Runaway guards: a function whose result holds its own call again (FILEREAD of a file that
+    // reads itself) would otherwise rewrite for ever. Each rewriting rescans and rebuilds the
+    // whole text, so a text that grows with every call also needs a bound on the characters
+    // handled, or the stop would come only after minutes.
     static constexpr int MaxLabelFunctionRewritings = 100000;
+    static constexpr qint64 MaxLabelFunctionWork = 500000000;
 
     explicit TEngineCore(TLog& log) : FLog(&log) {}
     virtual ~TEngineCore() = default;
