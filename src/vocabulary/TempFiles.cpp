@@ -10,6 +10,7 @@
 
 #include "platform/PrivateTempFolder.h"
 #include "vocabulary/NumberTexts.h"
+#include "vocabulary/SettingsFile.h"
 
 namespace tavomir {
 
@@ -63,7 +64,8 @@ QString TempInstanceTag() { return InstanceTagStore(); }
 QString GetTempFolder() { return PrivateTempFolder(); }
 
 QString TempFilePath(const QString& name) {
-    return GetTempFolder() + name;  // PENDING-DATAFOLDER
+    const QString folder = GetTempFolder();
+    return (folder.isEmpty() ? DataFolder() : folder) + name;
 }
 
 QString MakeTempFileName(const QString& prefix, const QString& extension) {
