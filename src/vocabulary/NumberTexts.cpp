@@ -45,6 +45,9 @@ QString ScientificDigits(const TDecimalDigits& number) {
     return mantissa + u'E' + QString::number(number.Exponent);
 }
 
+// Halves go to the even neighbour, as for every pixel value.
+long long RoundedHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
 
 QLocale LocaleWithGroups() {
@@ -54,8 +57,6 @@ QLocale LocaleWithGroups() {
 }
 
 }  // namespace
-
-long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 std::optional<double> ParsePointFloat(const QString& text) {
     bool ok = false;
@@ -106,7 +107,7 @@ int DecimalPlaces(double value) {
 
 QString PercentText(double total, bool withSign, bool rounded, double value) {
     const double percent = value * 100 / total;
-    QString text = rounded ? QString::number(RoundHalfEven(percent)) : FloatToPointStr(percent);
+    QString text = rounded ? QString::number(RoundedHalfEven(percent)) : FloatToPointStr(percent);
     if (withSign) text += u'%';
     return text;
 }
@@ -127,7 +128,7 @@ QString DefaultBezierSchema(int count, const QString& separator) {
     QStringList values;
     double position = 0;
     for (int index = 0; index < count; ++index) {
-        values.append(QString::number(RoundHalfEven(position)));
+        values.append(QString::number(RoundedHalfEven(position)));
         position += step;
     }
     return values.join(separator);
@@ -158,7 +159,7 @@ int GreatestCommonDivisor(int first, int second) {
 }
 
 int ScaleAndCap(int value, int total, int maximum) {
-    const long long scaled = RoundHalfEven(static_cast<double>(value) * maximum / total);
+    const long long scaled = RoundedHalfEven(static_cast<double>(value) * maximum / total);
     return scaled > maximum ? maximum : static_cast<int>(scaled);
 }
 
