@@ -1,6 +1,8 @@
 // Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
 #include "vocabulary/NumberTexts.h"
 
+#include "vocabulary/Rounding.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -44,9 +46,6 @@ QString ScientificDigits(const TDecimalDigits& number) {
     if (number.Digits.size() > 1) mantissa += u'.' + number.Digits.mid(1);
     return mantissa + u'E' + QString::number(number.Exponent);
 }
-
-// Halves go to the even neighbour, as for every pixel value.
-long long RoundedHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
 
@@ -107,7 +106,7 @@ int DecimalPlaces(double value) {
 
 QString PercentText(double total, bool withSign, bool rounded, double value) {
     const double percent = value * 100 / total;
-    QString text = rounded ? QString::number(RoundedHalfEven(percent)) : FloatToPointStr(percent);
+    QString text = rounded ? QString::number(RoundHalfEven(percent)) : FloatToPointStr(percent);
     if (withSign) text += u'%';
     return text;
 }
@@ -128,7 +127,7 @@ QString DefaultBezierSchema(int count, const QString& separator) {
     QStringList values;
     double position = 0;
     for (int index = 0; index < count; ++index) {
-        values.append(QString::number(RoundedHalfEven(position)));
+        values.append(QString::number(RoundHalfEven(position)));
         position += step;
     }
     return values.join(separator);
@@ -159,7 +158,7 @@ int GreatestCommonDivisor(int first, int second) {
 }
 
 int ScaleAndCap(int value, int total, int maximum) {
-    const long long scaled = RoundedHalfEven(static_cast<double>(value) * maximum / total);
+    const long long scaled = RoundHalfEven(static_cast<double>(value) * maximum / total);
     return scaled > maximum ? maximum : static_cast<int>(scaled);
 }
 
