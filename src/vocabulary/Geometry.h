@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "vocabulary/DeckRecords.h"
