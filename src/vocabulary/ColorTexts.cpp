@@ -65,7 +65,7 @@ TColorAdjustment ParseAdjustment(const QString& text, QStringView separators, in
 
 int RandomMaskChannel(std::initializer_list<int> taken) {
     for (;;) {
-        const int channel = 1 + ProgramRandom(254);
+        const int channel = 1 + RandomBelow(254);
         if (channel % 8 == 0) continue;
         if (std::find(taken.begin(), taken.end(), channel) != taken.end()) continue;
         return channel;

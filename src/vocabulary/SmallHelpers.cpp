@@ -83,7 +83,7 @@ QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newChar
 
 QChar RandomHexDigit() {
     static constexpr QStringView Digits = u"1234567890ABCDEF";
-    return Digits[ProgramRandom(16)];
+    return Digits[RandomBelow(16)];
 }
 
 QString TimeStampText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")); }
