@@ -17,9 +17,9 @@ namespace tavomir {
 namespace {
 
 const QString EncodedCardChar = QStringLiteral("&#xA7;");
-// A label whose value refers to itself would expand for ever; past this many steps the text is
-// returned as it stands.
-constexpr int ExpansionStepLimit = 100000;
+// A label whose value refers to itself would expand for ever: beyond one step per block of the
+// text and this many for blocks that expansions bring in, the text is returned as it stands.
+constexpr qsizetype ExtraExpansionSteps = 1000;
 // A repeated text longer than this would exhaust memory; the count is cut down to fit.
 constexpr qsizetype RepeatedTextLimit = qsizetype(1) << 24;
 
@@ -80,15 +80,18 @@ double Evaluate(const QString& expression, TarCounters& counters) {
 QString ReplaceNumberMarkers(QString content, const TBlockRules& rules) {
     const QChar cardChar = CurrentMarkerChars().CardNumberChar;
     const QString card = QString::number(rules.CardNumber);
-    // A marker that is itself a digit of the number would be put in for ever: the passes are bounded.
-    for (QString previous; previous != content && previous.size() < ExpansionStepLimit;) {
-        previous = content;
+    // Each pass puts in one card number, so a text needs at most one pass per character; a marker
+    // that is itself a digit of the number would otherwise be put in for ever.
+    const qsizetype passLimit = content.size() + 1;
+    for (qsizetype pass = 0; pass < passLimit; ++pass) {
+        const QString previous = content;
         content.replace(EncodedCardChar, QStringLiteral("§"));
         if (rules.Delimited) {
             content.replace(cardChar, card);
         } else if (const qsizetype at = content.indexOf(cardChar); at >= 0) {
             content.replace(at, 1, card);
         }
+        if (content == previous) break;
     }
     return content.replace(CurrentMarkerChars().FrameNumberChar, QString::number(rules.FrameNumber));
 }
@@ -178,7 +181,8 @@ TReplacement ExpandContent(QString content, const QString& before, const TBlockR
 // Expands the blocks innermost first until one leaves the text unchanged or none is left.
 QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, TarCounters& counters) {
     TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
-    for (int step = 0; pair.Found() && step < ExpansionStepLimit; ++step) {
+    const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const qsizetype start = pair.Open - 1 + rules.Opener.size();
         const qsizetype end = pair.Close - 1 + rules.Closer.size();
         const QString before = text.left(pair.Open - 1);
@@ -223,7 +227,8 @@ QString DecodeCharacterCodes(QString text) {
 // «NAME» becomes the label's value, or nothing when there is no such label.
 QString ResolveGuillemets(QString text, const TLabelLists& labels) {
     TDelimiterPair pair = FindDelimiterPair(text, u"«", u"»");
-    for (int step = 0; pair.Found() && step < ExpansionStepLimit; ++step) {
+    const qsizetype stepLimit = text.count(u'«') + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const QString name = text.mid(pair.Open, pair.Close - pair.Open - 1).trimmed();
         const int label = labels.Find(u'[' + name + u']');
         text.replace(pair.Open - 1, pair.Close - pair.Open + 1, label >= 0 ? labels.Value(label) : QString());
