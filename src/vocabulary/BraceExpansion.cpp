@@ -257,9 +257,14 @@ QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNam
     if (labelNames == nullptr || labelValues == nullptr || !text.contains(u'(')) return text;
     QString counted = text;
     for (qsizetype label = 0; label < labelNames->size() && label < labelValues->size(); ++label) {
+        // The pattern is "(" NAME ")"; most labels do not occur, so their name is looked for first.
+        QStringView name = labelNames->at(label);
+        if (name.startsWith(u'[')) name = name.mid(1);
+        if (name.endsWith(u']')) name.chop(1);
+        if (!counted.contains(name)) continue;
         const QString& value = labelValues->at(label);
         if (IsInBrackets(value)) continue;
-        const QString pattern = u'(' + StripOuterBrackets(labelNames->at(label)) + u')';
+        const QString pattern = u'(' + name.toString() + u')';
         const QString count = QString::number(CountSequenceItems(value));
         for (qsizetype found = counted.indexOf(pattern); found >= 0; found = counted.indexOf(pattern, found)) {
             const int first = static_cast<int>(found + 1);
