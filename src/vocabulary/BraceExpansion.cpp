@@ -212,10 +212,7 @@ QString DecodeCharacterCodes(QString text) {
             text.replace(first, second - first + 1, u'\\');
             from = first + 1;
         } else if (ok) {
-            const char32_t character = code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)
-                                           ? static_cast<char32_t>(code)
-                                           : static_cast<char32_t>(code & 0xFF);
-            text.replace(first, second - first + 1, QString::fromUcs4(&character, 1));
+            text.replace(first, second - first + 1, CharacterOfCode(code));
             from = first;
         } else {
             from = first + 1;
