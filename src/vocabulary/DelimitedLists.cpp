@@ -1,6 +1,8 @@
 // Helpers over delimited lists.
 #include "vocabulary/DelimitedLists.h"
 
+#include "vocabulary/IntegerText.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -18,7 +20,29 @@ QStringView TrimControls(QStringView text) {
     return text.sliced(start, end - start);
 }
 
-// Reads a quoted comma-text item starting on its opening quote; doubled quotes become one.
+int FirstDigit(QStringView text) {
+    for (qsizetype index = 0; index < text.size(); ++index)
+        if (text[index] >= u'0' && text[index] <= u'9') return static_cast<int>(index);
+    return -1;
+}
+
+bool IsReference(QStringView item) {
+    return (item.startsWith(u'[') && item.endsWith(u']')) || (item.startsWith(u'{') && item.endsWith(u'}'));
+}
+
+}  // namespace
+
+QStringView TrimGroupMarkers(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == GroupOpenMarker) ++start;
+    while (end > start && text[end - 1] == GroupCloseMarker) --end;
+    return text.sliced(start, end - start);
+}
+
+namespace detail {
+
+// Starts on the opening quote; doubled quotes become one; ends after the closing quote.
 QString ReadCommaQuoted(QStringView text, qsizetype& position) {
     QString item;
     ++position;
@@ -39,60 +63,11 @@ QString ReadCommaQuoted(QStringView text, qsizetype& position) {
     return item;
 }
 
-bool IsCommaBlank(QChar character) { return character.unicode() >= 1 && character.unicode() <= 32; }
+}  // namespace detail
 
-// A decimal integer with an optional sign, nothing else.
-std::optional<int> StrictInteger(QStringView text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return std::nullopt;
-    return value;
-}
-
-int FirstDigit(QStringView text) {
-    for (qsizetype index = 0; index < text.size(); ++index)
-        if (text[index].isDigit()) return static_cast<int>(index);
-    return -1;
-}
-
-bool IsReference(QStringView item) {
-    return (item.startsWith(u'[') && item.endsWith(u']')) || (item.startsWith(u'{') && item.endsWith(u'}'));
-}
-
-}  // namespace
-
-QStringView TrimGroupMarkers(QStringView text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == GroupOpenMarker) ++start;
-    while (end > start && text[end - 1] == GroupCloseMarker) --end;
-    return text.sliced(start, end - start);
-}
-
-// commaText -> {blank} [item {blank} {"," {blank} item {blank}}]
-// item -> '"' {char | '""'} ['"'] | {char above 32 other than ","}
-// A NUL ends the text, as it ended the strings this format was first read from.
 QStringList SplitCommaText(QStringView text) {
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0) text = text.first(nul);
     QStringList items;
-    qsizetype position = 0;
-    while (position < text.size() && IsCommaBlank(text[position])) ++position;
-    while (position < text.size()) {
-        if (text[position] == u'"') {
-            items.append(ReadCommaQuoted(text, position));
-        } else {
-            const qsizetype start = position;
-            while (position < text.size() && text[position].unicode() > 32 && text[position] != u',') ++position;
-            items.append(text.sliced(start, position - start).toString());
-        }
-        while (position < text.size() && IsCommaBlank(text[position])) ++position;
-        if (position < text.size() && text[position] == u',') {
-            if (position + 1 == text.size()) items.append(QString());
-            do ++position;
-            while (position < text.size() && IsCommaBlank(text[position]));
-        }
-    }
+    ForEachCommaItem(text, [&](QStringView item) { items.append(item.toString()); });
     return items;
 }
 
@@ -176,8 +151,8 @@ void ExpandNumberedNames(QStringList& list, int index) {
     if (startDigit < 0 || endDigit < 0 || startText.first(startDigit) != endText.first(endDigit)) return;
     const QStringView startTail = startText.sliced(startDigit);
     const QStringView endTail = endText.sliced(endDigit);
-    const std::optional<int> start = StrictInteger(startTail);
-    const std::optional<int> end = StrictInteger(endTail);
+    const std::optional<int> start = ParseInteger(startTail);
+    const std::optional<int> end = ParseInteger(endTail);
     if (!start || !end) return;
     const QString prefix = startText.first(startDigit).toString();
     const bool padded = startTail.startsWith(u'0') || endTail.startsWith(u'0');

@@ -22,6 +22,39 @@ QStringView TrimGroupMarkers(QStringView text);
 // does, quoted items keep commas and blanks, and a comma standing last adds an empty item.
 QStringList SplitCommaText(QStringView text);
 
+namespace detail {
+QString ReadCommaQuoted(QStringView text, qsizetype& position);
+inline bool IsCommaBlank(QChar character) { return character.unicode() >= 1 && character.unicode() <= 32; }
+}  // namespace detail
+
+// commaText -> {blank} [item {blank} {"," {blank} item {blank}}]
+// item -> '"' {char | '""'} ['"'] | {char above 32 other than ","}
+// Calls visit(QStringView) for every item of a plain comma text, without building a list.
+// A NUL ends the text, as it ended the strings this format was first read from.
+template <typename Visit>
+void ForEachCommaItem(QStringView text, Visit&& visit) {
+    using detail::IsCommaBlank;
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text = text.first(nul);
+    qsizetype position = 0;
+    while (position < text.size() && IsCommaBlank(text[position])) ++position;
+    while (position < text.size()) {
+        if (text[position] == u'"') {
+            const QString quoted = detail::ReadCommaQuoted(text, position);
+            visit(QStringView(quoted));
+        } else {
+            const qsizetype start = position;
+            while (position < text.size() && text[position].unicode() > 32 && text[position] != u',') ++position;
+            visit(text.sliced(start, position - start));
+        }
+        while (position < text.size() && IsCommaBlank(text[position])) ++position;
+        if (position < text.size() && text[position] == u',') {
+            if (position + 1 == text.size()) visit(QStringView());
+            do ++position;
+            while (position < text.size() && IsCommaBlank(text[position]));
+        }
+    }
+}
+
 TStringListD SplitByExclamation(QStringView text);
 // Item n (0-based) of the text read with ","; empty when there is no such item.
 QString CommaItem(QStringView text, int itemIndex);
