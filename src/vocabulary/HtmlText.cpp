@@ -92,15 +92,15 @@ QString MakeVerticalText(const QString& text, bool html) {
         else if (character == u'>') inTag = false;
         else if (character == u'&') inEntity = true;
         else if (character == u';') inEntity = false;
-        if (character == u';' || (!inTag && !inEntity && character != u'>')) vertical += u"<br>";
+        if (character == u';' || (!inTag && !inEntity && character != u'>')) vertical += QStringLiteral("<br>");
     }
     return vertical + text.back();
 }
 
-QString CrLfToBrLines(QString text) { return text.replace(u"\r\n", u"<br>\r\n"); }
+QString CrLfToBrLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>\r\n")); }
 
 QString ReplaceLineBreakTokens(QString text, const QString& replacement) {
-    for (QStringView token : {QStringView(u"#LINE#BREAK#"), QStringView(u"\\13\\"), QStringView(u"<br>")})
+    for (const QString& token : {QStringLiteral("#LINE#BREAK#"), QStringLiteral("\\13\\"), QStringLiteral("<br>")})
         text.replace(token, replacement, Qt::CaseInsensitive);
     return text;
 }
@@ -124,14 +124,14 @@ QString WrapSecondaryFont(const QString& text, const QString& tagSequence, const
     for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
         const QString tag = ExpandSequence(QString(), tagSequence, static_cast<int>(piece + 1), false) +
                             QStringLiteral("_secondary_font");
-        wrapped += u'<' + tag + u'>' + pieces[piece] + u"</" + tag + u'>';
+        wrapped += u'<' + tag + u'>' + pieces[piece] + QStringLiteral("</") + tag + u'>';
     }
     return wrapped;
 }
 
 QString BrToListItems(QString text, const QString& tagName) {
     const QString opening = u'<' + tagName;
-    const QString closing = u"</" + tagName + u'>';
+    const QString closing = QStringLiteral("</") + tagName + u'>';
     for (qsizetype start = text.indexOf(opening, 0, Qt::CaseInsensitive); start >= 0;
          start = text.indexOf(opening, start + 1, Qt::CaseInsensitive)) {
         const qsizetype end = text.indexOf(closing, start, Qt::CaseInsensitive);
@@ -210,7 +210,7 @@ QString WideToHexEntities(QStringView text) {
             code = QChar::surrogateToUcs4(unit, text[++index].unicode());
         }
         const QString digits = QString::number(static_cast<uint>(code), 16).toUpper();
-        written += u"&#x" + digits.rightJustified(code > 0xFFFF ? 4 : 2, u'0') + u';';
+        written += QStringLiteral("&#x") + digits.rightJustified(code > 0xFFFF ? 4 : 2, u'0') + u';';
     }
     return written;
 }

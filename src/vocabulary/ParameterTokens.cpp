@@ -106,7 +106,7 @@ bool IsGradientSequenceChars(const QString& text) {
 bool IsColorRuleChars(const QString& text) { return HasOnlyCharsOrBraces(text, ColorRuleChars.toString() + u'|'); }
 
 bool IsColorOrEmpty(const QString& text) {
-    return IsGradientSequenceChars(UpperAscii(text).replace(u"EMPTY", u"#000000"));
+    return IsGradientSequenceChars(UpperAscii(text).replace(QStringLiteral("EMPTY"), QStringLiteral("#000000")));
 }
 
 bool IsAmpersandColor(QStringView text) {
@@ -114,22 +114,22 @@ bool IsAmpersandColor(QStringView text) {
 }
 
 bool IsNumericExpression(const QString& text) {
-    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + u"(){}");
+    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("(){}"));
 }
 
-bool IsExpressionChars(const QString& text) { return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + u"()%"); }
+bool IsExpressionChars(const QString& text) { return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("()%")); }
 bool IsExpressionSequenceChars(const QString& text) {
-    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + u"()%|");
+    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("()%|"));
 }
-bool IsExpressionText(const QString& text) { return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + u"()"); }
+bool IsExpressionText(const QString& text) { return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()")); }
 bool IsExpressionTextOrSequence(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + u"()|");
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()|"));
 }
 bool IsPercentExpressionText(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + u"()%");
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()%"));
 }
 bool IsPercentExpressionSequence(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + u"()%|");
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()%|"));
 }
 
 // value -> [expression] "@" [expression] | expression, after "!", "$", "%" and "&" are dropped

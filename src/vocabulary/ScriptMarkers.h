@@ -15,7 +15,10 @@ struct TMarkerChars {
     QChar LineSplitChar = u'¶';    // divides one script line into several
 
     // The four in the order card number, frame number, frame name, line divider.
-    QString Text() const { return QString{CardNumberChar, FrameNumberChar, FrameNameChar, LineSplitChar}; }
+    QString Text() const {
+        const QChar markers[] = {CardNumberChar, FrameNumberChar, FrameNameChar, LineSplitChar};
+        return QString(markers, 4);
+    }
 };
 
 // 0: comment lines begin with "'"; 1: with ";"; 2: with the custom mark.

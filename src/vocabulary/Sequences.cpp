@@ -90,7 +90,7 @@ int CardPositionInRange(QString range, int card) {
     return keys.Position(card);
 }
 
-QString ReplaceCardMarks(QString item, QStringView tripleValue, int count, int number) {
+QString ReplaceCardMarks(QString item, const QString& tripleValue, int count, int number) {
     const QString triple = QStringLiteral("§§§");
     item.replace(triple, tripleValue);
     item.replace(EncodedCardChar.repeated(3), tripleValue);
@@ -176,8 +176,8 @@ QString GuillemetsToBrackets(QString text) {
 }
 
 bool IsQuotedGroup(QStringView text) {
-    return text.size() > 2 && text.startsWith(QString{GroupOpenMarker, u'"'}) &&
-           text.endsWith(QString{u'"', GroupCloseMarker});
+    return text.size() > 2 && text[0] == GroupOpenMarker && text[1] == u'"' && text[text.size() - 2] == u'"' &&
+           text.back() == GroupCloseMarker;
 }
 
 QString QuotedGroupToMarkers(QString text) {

@@ -54,7 +54,10 @@ int CountCharOccurrences(QStringView text, QChar character) { return static_cast
 
 int CountOccurrences(QStringView pattern, QStringView text) {
     if (pattern.isEmpty()) return 0;
-    return static_cast<int>(text.count(pattern));
+    int count = 0;
+    for (qsizetype found = text.indexOf(pattern); found >= 0; found = text.indexOf(pattern, found + pattern.size()))
+        ++count;
+    return count;
 }
 
 int CountOverlapping(QStringView text, QStringView pattern) {
@@ -232,8 +235,8 @@ QString EscapeTrailingSpaces(const QString& text) {
     return text.left(kept) + QStringLiteral("\\32\\").repeated(text.size() - kept);
 }
 
-QString EscapeQuotes(QString text) { return text.replace(u"\"", u"\\\""); }
-QString UnescapeQuotes(QString text) { return text.replace(u"\\\"", u"\""); }
+QString EscapeQuotes(QString text) { return text.replace(QStringLiteral("\""), QStringLiteral("\\\"")); }
+QString UnescapeQuotes(QString text) { return text.replace(QStringLiteral("\\\""), QStringLiteral("\"")); }
 
 QString CanonicalSymbolPattern(QStringView text) {
     QString seen;
@@ -261,7 +264,7 @@ QString ApplyReplacementLists(QString text, const QStringList& searchTexts, cons
 
 QString RandomLetters(int count) {
     QString letters;
-    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + ProgramRandom(26)));
+    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + RandomBelow(26)));
     return letters;
 }
 

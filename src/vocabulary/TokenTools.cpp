@@ -106,7 +106,7 @@ QString StripAngleBrackets(const QString& text) { return StripBoth(text, u'<', u
 QString StripOuterParentheses(const QString& text) { return StripBoth(text, u'(', u')'); }
 
 QString QuoteForHtmlAttribute(const QString& text) {
-    if (text.contains(u'\'')) return u"&quot;" + text + u"&quot;";
+    if (text.contains(u'\'')) return QStringLiteral("&quot;") + text + QStringLiteral("&quot;");
     return u'\'' + text + u'\'';
 }
 
