@@ -1,6 +1,8 @@
 // Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
 #include "vocabulary/NumberTexts.h"
 
+#include "vocabulary/Rounding.h"
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -54,8 +56,6 @@ QLocale LocaleWithGroups() {
 }
 
 }  // namespace
-
-long long RoundHalfEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
 
 std::optional<double> ParsePointFloat(const QString& text) {
     bool ok = false;

@@ -8,9 +8,6 @@
 
 namespace tavomir {
 
-// Nearest integer, halves to the even neighbour (the rounding of every pixel value).
-long long RoundHalfEven(double value);
-
 // The number when the text is one written with "." as decimal point (blanks around it allowed,
 // exponent allowed); nothing for any other text, infinities and NaN included.
 std::optional<double> ParsePointFloat(const QString& text);

@@ -105,9 +105,6 @@ TEST(NumberTexts, IntegerHelpers) {
     EXPECT_EQ(GreatestCommonDivisor(7, 13), 1);
     EXPECT_EQ(ScaleAndCap(5, 10, 255), 128);  // 127.5 rounds to even
     EXPECT_EQ(ScaleAndCap(20, 10, 255), 255);
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(3.5), 4);
-    EXPECT_EQ(RoundHalfEven(-2.5), -2);
 }
 
 TEST(NumberTexts, Durations) {
