@@ -54,16 +54,7 @@ int AlphaByteIndex(QImage::Format format) {
     }
 }
 
-bool IsOpaque(const QImage& image, int alphaIndex) {
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x * 4 + alphaIndex] != 0xFF) return false;
-    }
-    return true;
-}
-
-THeader DescribeImage(const QImage& image) {
+THeader DescribeImage(const QImage& image, bool dropAlpha) {
     THeader header;
     header.Format = static_cast<std::uint32_t>(image.format());
     header.Width = static_cast<std::uint32_t>(image.width());
@@ -71,8 +62,7 @@ THeader DescribeImage(const QImage& image) {
     header.DotsPerMeterX = image.dotsPerMeterX();
     header.DotsPerMeterY = image.dotsPerMeterY();
     header.ColorCount = static_cast<std::uint32_t>(image.colorTable().size());
-    const int alphaIndex = AlphaByteIndex(image.format());
-    if (alphaIndex >= 0 && IsOpaque(image, alphaIndex)) {
+    if (dropAlpha) {
         header.Flags = FlagAlphaDropped;
         header.PixelBytes = 3;
         header.RowBytes = header.Width * 3;
@@ -83,31 +73,81 @@ THeader DescribeImage(const QImage& image) {
     return header;
 }
 
-// Packs one row and replaces each byte by its difference to the byte one pixel to the left.
-void PackRow(const uchar* source, uchar* target, const THeader& header, int alphaIndex) {
-    if (header.Flags & FlagAlphaDropped) {
-        uchar* out = target;
-        for (std::uint32_t x = 0; x < header.Width; ++x, source += 4)
-            for (int channel = 0; channel < 4; ++channel)
-                if (channel != alphaIndex) *out++ = source[channel];
-    } else {
-        std::memcpy(target, source, header.RowBytes);
+// Packs a row of 32-bit pixels without the alpha byte, as differences to the left neighbour;
+// false as soon as the row turns out not to be opaque. The alpha byte's place is a template
+// argument so that the compiler sees fixed offsets in this hot loop.
+template <int AlphaIndex>
+bool PackOpaqueRow(const uchar* source, uchar* target, std::uint32_t width) {
+    constexpr int First = AlphaIndex == 0 ? 1 : 0;
+    uchar first = 0, second = 0, third = 0;
+    uchar alpha = 0xFF;
+    for (std::uint32_t x = 0; x < width; ++x, source += 4, target += 3) {
+        alpha &= source[AlphaIndex];
+        target[0] = uchar(source[First] - first);
+        target[1] = uchar(source[First + 1] - second);
+        target[2] = uchar(source[First + 2] - third);
+        first = source[First];
+        second = source[First + 1];
+        third = source[First + 2];
     }
-    for (std::uint32_t i = header.RowBytes; i-- > header.PixelBytes;)
-        target[i] = static_cast<uchar>(target[i] - target[i - header.PixelBytes]);
+    return alpha == 0xFF;
 }
 
-void UnpackRow(uchar* packed, uchar* target, const THeader& header, int alphaIndex) {
-    for (std::uint32_t i = header.PixelBytes; i < header.RowBytes; ++i)
-        packed[i] = static_cast<uchar>(packed[i] + packed[i - header.PixelBytes]);
-    if (!(header.Flags & FlagAlphaDropped)) {
-        std::memcpy(target, packed, header.RowBytes);
+bool PackOpaqueRow(const uchar* source, uchar* target, std::uint32_t width, int alphaIndex) {
+    return alphaIndex == 0 ? PackOpaqueRow<0>(source, target, width) : PackOpaqueRow<3>(source, target, width);
+}
+
+void PackRow(const uchar* source, uchar* target, const THeader& header) {
+    const std::uint32_t step = header.PixelBytes;
+    const std::uint32_t head = qMin(step, header.RowBytes);
+    for (std::uint32_t i = 0; i < head; ++i) target[i] = source[i];
+    for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(source[i] - source[i - step]);
+}
+
+// Packs every row into the scratch buffer; false when an opaque packing met a transparent pixel.
+bool PackImage(const QImage& image, const THeader& header, int alphaIndex, std::vector<uchar>& raw) {
+    raw.resize(std::size_t(header.RowBytes) * header.Height);
+    for (std::uint32_t y = 0; y < header.Height; ++y) {
+        uchar* target = raw.data() + std::size_t(y) * header.RowBytes;
+        if (!(header.Flags & FlagAlphaDropped))
+            PackRow(image.constScanLine(int(y)), target, header);
+        else if (!PackOpaqueRow(image.constScanLine(int(y)), target, header.Width, alphaIndex))
+            return false;
+    }
+    return true;
+}
+
+template <int AlphaIndex>
+void UnpackOpaqueRow(const uchar* packed, uchar* target, std::uint32_t width) {
+    constexpr int First = AlphaIndex == 0 ? 1 : 0;
+    uchar first = 0, second = 0, third = 0;
+    for (std::uint32_t x = 0; x < width; ++x, packed += 3, target += 4) {
+        first = uchar(first + packed[0]);
+        second = uchar(second + packed[1]);
+        third = uchar(third + packed[2]);
+        target[First] = first;
+        target[First + 1] = second;
+        target[First + 2] = third;
+        target[AlphaIndex] = 0xFF;
+    }
+}
+
+void UnpackOpaqueRow(const uchar* packed, uchar* target, std::uint32_t width, int alphaIndex) {
+    if (alphaIndex == 0)
+        UnpackOpaqueRow<0>(packed, target, width);
+    else
+        UnpackOpaqueRow<3>(packed, target, width);
+}
+
+void UnpackRow(const uchar* packed, uchar* target, const THeader& header, int alphaIndex) {
+    if (header.Flags & FlagAlphaDropped) {
+        UnpackOpaqueRow(packed, target, header.Width, alphaIndex);
         return;
     }
-    const uchar* in = packed;
-    for (std::uint32_t x = 0; x < header.Width; ++x, target += 4)
-        for (int channel = 0; channel < 4; ++channel)
-            target[channel] = channel == alphaIndex ? 0xFF : *in++;
+    const std::uint32_t step = header.PixelBytes;
+    const std::uint32_t head = qMin(step, header.RowBytes);
+    for (std::uint32_t i = 0; i < head; ++i) target[i] = packed[i];
+    for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(packed[i] + target[i - step]);
 }
 
 struct TZstdFree {
@@ -179,13 +219,14 @@ bool MatchesImage(const THeader& header, const QImage& image) {
 
 QByteArray EncodeCardImage(const QImage& image) {
     if (image.isNull()) return {};
-    const THeader header = DescribeImage(image);
     const int alphaIndex = AlphaByteIndex(image.format());
-    const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
     std::vector<uchar>& raw = Scratch();
-    raw.resize(rawSize);
-    for (std::uint32_t y = 0; y < header.Height; ++y)
-        PackRow(image.constScanLine(int(y)), raw.data() + std::size_t(y) * header.RowBytes, header, alphaIndex);
+    THeader header = DescribeImage(image, alphaIndex >= 0);
+    if (!PackImage(image, header, alphaIndex, raw)) {
+        header = DescribeImage(image, false);
+        PackImage(image, header, alphaIndex, raw);
+    }
+    const std::size_t rawSize = raw.size();
 
     // Compress into scratch space, then copy: a truncated QByteArray would keep the capacity of
     // the worst case, several times the card's real size, for as long as the store holds it.
