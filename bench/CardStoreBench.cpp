@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr int CardCount = 1000;
 constexpr int DistinctCards = 16;
+// The smoke run under CTest only checks that the benchmark works.
+const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 20 : 1000;
 
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
