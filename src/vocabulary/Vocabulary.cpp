@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "vocabulary/CardRanges.h"
+
 namespace tavomir {
 
 namespace {
@@ -114,6 +116,10 @@ const QStringList& DirectiveSyntaxTexts() {
         return list;
     }();
     return texts;
+}
+
+bool AcceptsParameterCount(int directiveNumber, int valueCount) {
+    return RangeListContains(View(Keyword(directiveNumber).AcceptedCounts), valueCount);
 }
 
 QString DirectiveSyntaxError(const QString& text) {

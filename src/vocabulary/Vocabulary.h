@@ -45,6 +45,10 @@ QString DirectiveSyntaxText(int directiveNumber);
 // The 190 syntax texts, built once.
 const QStringList& DirectiveSyntaxTexts();
 
+// Whether a line of the directive may have this many parameter values. An empty accepted-counts
+// text lists no count.
+bool AcceptsParameterCount(int directiveNumber, int valueCount);
+
 QString DirectiveSyntaxError(const QString& text);
 QString FunctionSyntaxError(const QString& text);
 

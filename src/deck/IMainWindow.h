@@ -1,0 +1,115 @@
+// What the engine asks of the main window: its flags, the controls a deck mirrors its state in,
+// busy state and progress, hints, questions and the few counters the script can read.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tavomir {
+
+class TDeck;
+
+// The three windows of a deck, each with a tool button of the main window.
+enum class TDeckWindow { Preview, CanvasView, Log };
+
+// The card progress bar of the main window and the inner one laid over it.
+enum class TProgressBar { Card, Inner };
+
+enum class TAnswer { Yes, No, Cancel };
+
+// The editor settings a deck applies to its editor and to the script highlighter; colours are
+// packed colours (red in the lowest byte).
+struct TEditorAppearance {
+    std::uint32_t FontColor = 0;
+    std::uint32_t BackgroundColor = 0;
+    std::uint32_t ActiveLineColor = 0;
+    std::uint32_t StringColor = 0;
+    std::uint32_t NumberColor = 0;
+    std::uint32_t KeywordColor = 0;
+    std::uint32_t CommentColor = 0;
+    std::uint32_t GutterFontColor = 0;
+    std::uint32_t GutterGradientStart = 0;
+    std::uint32_t GutterGradientEnd = 0;
+    int FontSize = 10;
+    int TabWidth = 4;
+    bool WantTabs = false;
+};
+
+// The main window as the engine sees it. The windowed program implements it; batch mode uses
+// the headless implementation and tests a recording one, so that validation and build run the
+// same way with or without a display.
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+
+    // The quiet flag of "Build card" and of the visual editor: no status texts, no questions,
+    // and a build keeps an open card table.
+    virtual bool IsQuiet() const = 0;
+    virtual void SetQuiet(bool quiet) = 0;
+    // Raised by the simulator while it runs the script over and over: the deck actions are not
+    // updated and the log records nothing.
+    virtual bool IsActionUpdateLocked() const = 0;
+    virtual void SetActionUpdateLock(bool locked) = 0;
+    // On while "Build card" or the visual editor validates and builds the current card only.
+    virtual bool IsSingleCard() const = 0;
+
+    // A deck's modified, valid or built flag changed.
+    virtual void UpdateDeckActions(const TDeck& deck) = 0;
+    // Panel 0, 1 or 2 of the status bar.
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    virtual void SetTabCaption(const TDeck& deck, const QString& caption) = 0;
+    virtual bool IsWindowButtonDown(TDeckWindow window) const = 0;
+    virtual void SetWindowButtonDown(TDeckWindow window, bool down) = 0;
+    // The panel that holds the card image: its width, and its height set to fit the card.
+    virtual int CardPanelWidth() const = 0;
+    virtual void SetCardPanelHeight(int height) = 0;
+    virtual int MainWindowHeight() const = 0;
+    virtual void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) = 0;
+    // Replaces the selection of the deck's editor with the text, keeping the editor's undo.
+    virtual void InsertText(const TDeck& deck, const QString& text) = 0;
+
+    // The range boxes.
+    virtual QString GetRangeStart() const = 0;
+    virtual QString GetRangeEnd() const = 0;
+    virtual void SetRangeStart(const QString& text) = 0;
+    virtual void SetRangeEnd(const QString& text) = 0;
+
+    // Binds the card preview to the current deck's card store, or unbinds it ("View 1").
+    virtual void RebindPreview() = 0;
+    virtual void ShowZipProgress(bool shown) = 0;
+    // The number of the deck being created: 1 for the first, one more for each tab added.
+    virtual int DeckNumber() const = 0;
+
+    // Built-in hint n (1 to 20): whether it is still to be shown, and showing it once.
+    virtual bool IsHintPending(int hintNumber) const = 0;
+    virtual void ShowHintPanel(int hintNumber) = 0;
+
+    // Busy state of a build or an output dialog, with a Cancel button when cancellable.
+    virtual void SetBuildBusy(bool busy, bool cancellable) = 0;
+    // The controls that must not change during a build.
+    virtual void EnableLiveControls(bool enabled) = 0;
+    virtual void SetProgress(TProgressBar bar, int position, int maximum) = 0;
+    virtual void ShowProgress(TProgressBar bar, bool shown) = 0;
+    // Lets the user interface paint and see a Cancel click in the middle of a long run.
+    virtual void ProcessMessages() = 0;
+
+    // A confirmation box with Yes and No; without a user the answer is batchAnswer.
+    virtual bool AskYesNo(const QString& question, bool batchAnswer) = 0;
+    virtual TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) = 0;
+    // A plain message box.
+    virtual void ShowMessage(const QString& text) = 0;
+
+    // Read by INFO: builds since the program started (L), builds over all runs (G), the current
+    // SECTION loop (B).
+    virtual int RunBuildCount() const = 0;
+    virtual int TotalBuildCount() const = 0;
+    virtual int SectionLoop() const = 0;
+    // "keep_imagecreate": the build keeps the IMAGECREATE images.
+    virtual bool KeepImageCreate() const = 0;
+
+    // A file written by the build, for the main window's list of saved files.
+    virtual void AddSavedFile(const QString& fileName) = 0;
+};
+
+}  // namespace tavomir

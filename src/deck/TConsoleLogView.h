@@ -1,0 +1,24 @@
+// The log of a run without a display: every shown line and status text goes to standard error.
+#pragma once
+
+#include "deck/ILogView.h"
+
+namespace tavomir {
+
+class TConsoleLogView : public ILogView, public ILogStatusLabel {
+public:
+    void AppendLine(const QString& line) override;
+    void ClearLines() override {}
+
+    QString Text() const override { return FText; }
+    // The newest status text is printed like a log line.
+    void SetText(const QString& text) override;
+    QString Hint() const override { return FHint; }
+    void SetHint(const QString& hint) override { FHint = hint; }
+
+private:
+    QString FText;
+    QString FHint;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,32 @@
+// The main window of a run without a display (batch mode).
+#include "deck/THeadlessMainWindow.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace tavomir {
+
+bool THeadlessMainWindow::IsWindowButtonDown(TDeckWindow window) const {
+    return FWindowButtons[static_cast<std::size_t>(window)];
+}
+
+void THeadlessMainWindow::SetWindowButtonDown(TDeckWindow window, bool down) {
+    FWindowButtons[static_cast<std::size_t>(window)] = down;
+}
+
+void THeadlessMainWindow::ProcessMessages() {
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+}
+
+// Nobody can answer, so the caller's batch answer stands.
+bool THeadlessMainWindow::AskYesNo(const QString&, bool batchAnswer) { return batchAnswer; }
+
+TAnswer THeadlessMainWindow::AskYesNoCancel(const QString&, TAnswer batchAnswer) { return batchAnswer; }
+
+void THeadlessMainWindow::ShowMessage(const QString& text) {
+    QTextStream(stderr) << text << '\n';
+}
+
+}  // namespace tavomir

@@ -1,0 +1,84 @@
+// The main window of a run without a display (batch mode): it keeps the flags and texts the
+// engine sets, answers questions as a batch run must, and prints notices to standard error.
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+
+#include "deck/IMainWindow.h"
+
+namespace tavomir {
+
+class THeadlessMainWindow : public IMainWindow {
+public:
+    bool IsQuiet() const override { return FQuiet; }
+    void SetQuiet(bool quiet) override { FQuiet = quiet; }
+    bool IsActionUpdateLocked() const override { return FActionUpdateLocked; }
+    void SetActionUpdateLock(bool locked) override { FActionUpdateLocked = locked; }
+    bool IsSingleCard() const override { return FSingleCard; }
+    void SetSingleCard(bool singleCard) { FSingleCard = singleCard; }
+
+    void UpdateDeckActions(const TDeck&) override {}
+    void SetStatusPanel(int, const QString&) override {}
+    void SetTabCaption(const TDeck&, const QString&) override {}
+    bool IsWindowButtonDown(TDeckWindow window) const override;
+    void SetWindowButtonDown(TDeckWindow window, bool down) override;
+    int CardPanelWidth() const override { return 0; }
+    void SetCardPanelHeight(int) override {}
+    int MainWindowHeight() const override { return 0; }
+    void ApplyEditorAppearance(const TDeck&, const TEditorAppearance&) override {}
+    void InsertText(const TDeck&, const QString&) override {}
+
+    QString GetRangeStart() const override { return FRangeStart; }
+    QString GetRangeEnd() const override { return FRangeEnd; }
+    void SetRangeStart(const QString& text) override { FRangeStart = text; }
+    void SetRangeEnd(const QString& text) override { FRangeEnd = text; }
+
+    void RebindPreview() override {}
+    void ShowZipProgress(bool) override {}
+    int DeckNumber() const override { return FDeckNumber; }
+    void SetDeckNumber(int number) { FDeckNumber = number; }
+
+    // Nobody reads hints in a batch run.
+    bool IsHintPending(int) const override { return false; }
+    void ShowHintPanel(int) override {}
+
+    void SetBuildBusy(bool, bool) override {}
+    void EnableLiveControls(bool) override {}
+    void SetProgress(TProgressBar, int, int) override {}
+    void ShowProgress(TProgressBar, bool) override {}
+    void ProcessMessages() override;
+
+    bool AskYesNo(const QString& question, bool batchAnswer) override;
+    TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;
+    void ShowMessage(const QString& text) override;
+
+    int RunBuildCount() const override { return FRunBuildCount; }
+    int TotalBuildCount() const override { return FTotalBuildCount; }
+    int SectionLoop() const override { return FSectionLoop; }
+    bool KeepImageCreate() const override { return FKeepImageCreate; }
+    void SetRunBuildCount(int count) { FRunBuildCount = count; }
+    void SetTotalBuildCount(int count) { FTotalBuildCount = count; }
+    void SetSectionLoop(int loop) { FSectionLoop = loop; }
+    void SetKeepImageCreate(bool keep) { FKeepImageCreate = keep; }
+
+    void AddSavedFile(const QString& fileName) override { FSavedFiles.append(fileName); }
+    const QStringList& SavedFiles() const { return FSavedFiles; }
+
+private:
+    bool FQuiet = false;
+    bool FActionUpdateLocked = false;
+    bool FSingleCard = false;
+    std::array<bool, 3> FWindowButtons{};
+    QString FRangeStart;
+    QString FRangeEnd;
+    int FDeckNumber = 1;
+    int FRunBuildCount = 0;
+    int FTotalBuildCount = 0;
+    int FSectionLoop = 0;
+    bool FKeepImageCreate = false;
+    QStringList FSavedFiles;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,53 @@
+// The program's one message log: every notice, warning and error of every part of the program,
+// shown in the log memo and kept whole for the run's log file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "deck/ILogView.h"
+#include "deck/IMainWindow.h"
+
+namespace tavomir {
+
+class TLog {
+public:
+    // A shown line is cut to this many characters and "(...)"; the kept message stays whole.
+    static constexpr int MaxShownLength = 8192;
+
+    // The main window's flags silence the log: its simulator flag stops all recording and its
+    // quiet flag stops status texts. Without a main window neither applies.
+    explicit TLog(IMainWindow* mainWindow = nullptr);
+
+    // The memo and the label belong to their window; either may be left unset.
+    void SetLines(ILogView* lines) { FLines = lines; }
+    void SetStatusLabel(ILogStatusLabel* statusLabel) { FStatusLabel = statusLabel; }
+    // Off: messages are neither shown nor kept.
+    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    bool Enabled() const { return FEnabled; }
+
+    // Empties the memo and the status label with its hint; the kept messages stay.
+    void Clear();
+    void AddMessage(const QString& text);
+    // "reference: message", the reference (a script line's origin) trimmed; the message alone
+    // when there is no reference.
+    void AddLineMessage(const QString& message, const QString& reference);
+    void AddSeparator();
+    // Shows the text on the status label and moves the previous one into the label's hint.
+    void SetStatus(const QString& text);
+
+    // The kept messages, each ended by CR LF. Written through a temporary file; false when the
+    // file could not be written.
+    bool SaveToFile(const QString& fileName) const;
+    QString GetText() const;
+    const QStringList& KeptLines() const { return FKeptLines; }
+
+private:
+    IMainWindow* FMainWindow = nullptr;
+    ILogView* FLines = nullptr;
+    ILogStatusLabel* FStatusLabel = nullptr;
+    QStringList FKeptLines;
+    bool FEnabled = true;
+};
+
+}  // namespace tavomir

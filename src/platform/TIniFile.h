@@ -1,0 +1,48 @@
+// One ini file on disk, read and written one key at a time, with every other line kept as it was.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tavomir {
+
+// The outcome of a write: Ok, or the message to show the user.
+struct TIniWriteResult {
+    bool Ok = true;
+    QString Message;
+
+    explicit operator bool() const { return Ok; }
+    static TIniWriteResult Failed(QString message) { return {false, std::move(message)}; }
+};
+
+// An ini file: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
+// Section and key names match without regard to letter case; values are stored raw, without
+// quoting or escapes. Each call opens the file, does its one job and closes it, so nothing is
+// cached between calls and two parts of the program always see each other's writes.
+// Lines the program does not touch (comments, blank lines, unknown sections, other line endings)
+// survive a write byte for byte. Writes go to a temporary file that replaces the old one, so an
+// interrupted write never leaves a half-written file behind.
+class TIniFile {
+public:
+    explicit TIniFile(QString fileName);
+
+    const QString& FileName() const { return FFileName; }
+    bool Exists() const;
+
+    // The raw value of the first matching key of the first matching section; nullopt when the
+    // file, the section or the key is missing, or when the file cannot be read.
+    std::optional<QString> ReadValue(const QString& section, const QString& key) const;
+
+    // Stores the value, adding the file, the section and the key as needed. Fails for names and
+    // values that the format cannot hold (line breaks, "=" in a key, "]" in a section name).
+    TIniWriteResult WriteValue(const QString& section, const QString& key, const QString& value) const;
+
+    // Removes every section of that name with its keys; a missing section or file is no error.
+    TIniWriteResult EraseSection(const QString& section) const;
+
+private:
+    QString FFileName;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,59 @@
+// Windows remember their size, position and maximized state in a section of the settings file
+// ("form_main", "form_log" and the others), with a window that would come back off screen centred.
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "platform/TIniFile.h"
+
+namespace tavomir {
+
+struct TFormPlacement {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Maximized = false;
+};
+
+// The primary screen's size and the geometry of every monitor.
+struct TScreenLayout {
+    QSize Screen;
+    QList<QRect> Monitors;
+
+    // The layout of the running application's screens (empty without a GUI application).
+    static TScreenLayout Current();
+};
+
+// Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. A
+// window that would lie off the primary screen or on no monitor is centred on the primary
+// screen by its default size; its stored size stays.
+TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
+                                    bool defaultMaximized, const TScreenLayout& screens);
+// Writes the five keys; a maximized window stores its maximized bounds.
+TIniWriteResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
+
+// The same on a window object with the usual widget members (resize, move, setWindowState,
+// windowState, x, y, width, height, isMaximized), so that the window layers can call it directly
+// and the core needs no widget header.
+template <typename TWindow>
+void RestoreFormPlacement(TWindow& window, const QString& section, int defaultWidth, int defaultHeight,
+                          bool defaultMaximized) {
+    const TFormPlacement placement = RestoreFormPlacement(section, defaultWidth, defaultHeight,
+                                                          defaultMaximized, TScreenLayout::Current());
+    window.resize(placement.Width, placement.Height);
+    window.move(placement.Left, placement.Top);
+    if (placement.Maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    else window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+}
+
+template <typename TWindow>
+TIniWriteResult SaveFormPlacement(const TWindow& window, const QString& section) {
+    return SaveFormPlacement(section, TFormPlacement{window.x(), window.y(), window.width(), window.height(),
+                                                     window.isMaximized()});
+}
+
+}  // namespace tavomir

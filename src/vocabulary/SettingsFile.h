@@ -1,0 +1,50 @@
+// The per-user data folder and the settings file "Tavomir.ini" in it: one-shot reads and writes
+// of single keys, with the value encodings every part of the program shares.
+#pragma once
+
+#include <QString>
+
+#include "platform/TIniFile.h"
+
+namespace tavomir {
+
+// The folder "Tavomir" under the user's application-data folder, with a trailing "/"; created
+// with its parents when missing. When it cannot be created, the folder of the program's
+// executable. Computed anew on every call.
+QString DataFolder();
+// The same choice with the two candidate places given: the application-data root (empty means
+// the file-system root) and the program's folder.
+QString DataFolderIn(const QString& appDataRoot, const QString& programFolder);
+
+// The full path of "Tavomir.ini" in the data folder.
+QString SettingsFileName();
+bool HasSettingsFile();
+
+// Missing keys and values that do not decode give the default.
+// Integers are decimal, or hexadecimal after "0x", "0X" or "$".
+int ReadIniInteger(const QString& section, const QString& key, int defaultValue);
+// Read as an integer: anything but 0 is true.
+bool ReadIniBool(const QString& section, const QString& key, bool defaultValue);
+// Either "." or "," is accepted as the decimal separator; an empty value gives the default.
+double ReadIniFloat(const QString& section, const QString& key, double defaultValue);
+// An existing key with an empty value gives an empty text, not the default.
+QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue);
+
+// Each write creates the file, the section and the key as needed. A refused write comes back
+// with the message "Unable to write to " and the file's path, for the caller to show.
+TIniWriteResult WriteIniInteger(const QString& section, const QString& key, int value);
+TIniWriteResult WriteIniBool(const QString& section, const QString& key, bool value);  // "1" or "0"
+// Up to 15 significant digits, "." as the decimal separator whatever the locale.
+TIniWriteResult WriteIniFloat(const QString& section, const QString& key, double value);
+TIniWriteResult WriteIniString(const QString& section, const QString& key, const QString& value);
+
+// Removes the section with all its keys.
+TIniWriteResult EraseIniSection(const QString& section);
+
+// The same for any ini file named by its path (the per-script answers of INPUT, for example).
+QString ReadIniFileString(const QString& fileName, const QString& section, const QString& key,
+                          const QString& defaultValue);
+TIniWriteResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
+                                   const QString& value);
+
+}  // namespace tavomir

@@ -1,0 +1,124 @@
+// Reading and writing the script's delimited texts.
+#include "vocabulary/TStringListD.h"
+
+#include "vocabulary/DelimitedLists.h"
+
+namespace tavomir {
+
+namespace {
+
+// One pass over a delimited text; each item is appended to the list as soon as it is complete.
+class TDelimitedReader {
+public:
+    TDelimitedReader(QStringView text, QChar delimiter, QChar quoteChar, bool skipBlanks)
+        : FText(text), FDelimiter(delimiter), FQuoteChar(quoteChar), FBlankLimit(skipBlanks ? 32 : 31) {}
+
+    // text -> [item {D item}] ; item -> blanks (quoted | unquoted) blanks
+    // quoted -> Q {char | QQ} [Q]   (not when D is "|")
+    // unquoted -> {char other than D}
+    void ReadInto(QStringList& items) {
+        bool itemRead = false;
+        while (FPosition < FText.size()) {
+            if (itemRead && FText[FPosition] == FDelimiter) ++FPosition;
+            SkipBlanks();
+            if (FPosition >= FText.size()) {
+                if (itemRead) items.append(QString());
+                return;
+            }
+            if (FText[FPosition] == FQuoteChar && FDelimiter != u'|')
+                items.append(ReadQuoted());
+            else
+                items.append(TrimGroupMarkers(ReadUnquoted()).toString());
+            itemRead = true;
+            SkipBlanks();
+        }
+    }
+
+private:
+    bool IsBlank(QChar character) const {
+        return character.unicode() <= FBlankLimit && character != FDelimiter;
+    }
+
+    void SkipBlanks() {
+        while (FPosition < FText.size() && IsBlank(FText[FPosition])) ++FPosition;
+    }
+
+    QStringView ReadUnquoted() {
+        const qsizetype start = FPosition;
+        while (FPosition < FText.size() && FText[FPosition] != FDelimiter) ++FPosition;
+        return FText.sliced(start, FPosition - start);
+    }
+
+    // Starts on the opening quote; ends after the closing one, or at the end when there is none.
+    QString ReadQuoted() {
+        QString item;
+        qsizetype position = FPosition + 1;
+        qsizetype runStart = position;
+        while (position < FText.size()) {
+            if (FText[position] != FQuoteChar) {
+                ++position;
+                continue;
+            }
+            if (position + 1 < FText.size() && FText[position + 1] == FQuoteChar) {
+                item += FText.sliced(runStart, position + 1 - runStart);  // keeps one of the two
+                position += 2;
+                runStart = position;
+                continue;
+            }
+            item += FText.sliced(runStart, position - runStart);
+            FPosition = position + 1;
+            return item;
+        }
+        item += FText.sliced(runStart);
+        FPosition = FText.size();
+        return item;
+    }
+
+    QStringView FText;
+    QChar FDelimiter;
+    QChar FQuoteChar;
+    char16_t FBlankLimit;
+    qsizetype FPosition = 0;
+};
+
+}  // namespace
+
+void TStringListD::SetDelimitedText(QStringView text) {
+    FItems.clear();
+    TDelimitedReader(text, FDelimiter, FQuoteChar, FSkipBlanks).ReadInto(FItems);
+}
+
+// With "|" the reader takes quotes as ordinary characters, so quoting an item there would only add
+// quotes on every round trip; items are written as they are.
+QString TStringListD::QuoteItem(const QString& item) const {
+    if (FDelimiter == u'|') return item;
+    if (!item.contains(FQuoteChar) && !item.contains(FDelimiter)) return item;
+    return FQuoteChar + item + FQuoteChar;
+}
+
+QString TStringListD::GetDelimitedText() const {
+    if (FItems.size() == 1 && FItems.front().isEmpty())
+        return FDelimiter == u'|' ? QString() : QString(2, FQuoteChar);
+    QString text;
+    for (qsizetype index = 0; index < FItems.size(); ++index) {
+        if (index > 0) text += FDelimiter;
+        text += QuoteItem(FItems[index]);
+    }
+    return text;
+}
+
+void TStringListD::SetCommaText(QStringView text) {
+    const QChar ownDelimiter = FDelimiter;
+    FDelimiter = u',';
+    SetDelimitedText(text);
+    FDelimiter = ownDelimiter;
+}
+
+QString TStringListD::GetCommaText() const {
+    TStringListD commaList(u',');
+    commaList.FQuoteChar = FQuoteChar;
+    commaList.FItems = FItems;  // shares the data; nothing is copied
+    return commaList.GetDelimitedText();
+}
+
+}  // namespace tavomir
