@@ -26,6 +26,7 @@ public:
     QList<const TDeck*> UpdatedDecks;
     int PanelWidth = 0;
     int WindowHeight = 0;
+    int ProcessedMessages = 0;  // how often the user interface was let to process its messages
 
     void UpdateDeckActions(const TDeck& deck) override;
     void SetStatusPanel(int panel, const QString& text) override;
@@ -46,6 +47,7 @@ public:
     void EnableLiveControls(bool enabled) override;
     void SetProgress(TProgressBar bar, int position, int maximum) override;
     void ShowProgress(TProgressBar bar, bool shown) override;
+    void ProcessMessages() override { ++ProcessedMessages; }
     bool AskYesNo(const QString& question, bool batchAnswer) override;
     TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;
     void ShowMessage(const QString& text) override;

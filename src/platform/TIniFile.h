@@ -16,7 +16,7 @@ struct TIniWriteResult {
     static TIniWriteResult Failed(QString message) { return {false, std::move(message)}; }
 };
 
-// An ini file: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
+// An ini file in UTF-8: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
 // Section and key names match without regard to letter case; values are stored raw, without
 // quoting or escapes. Each call opens the file, does its one job and closes it, so nothing is
 // cached between calls and two parts of the program always see each other's writes.

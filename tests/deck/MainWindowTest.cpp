@@ -1,0 +1,56 @@
+// The main window as the engine sees it, without a display: batch answers and recorded calls.
+#include <gtest/gtest.h>
+
+#include "deck/THeadlessMainWindow.h"
+#include "deck/TRecordingMainWindow.h"
+
+using namespace tavomir;
+
+namespace {
+
+TEST(HeadlessMainWindow, QuestionsTakeTheBatchAnswerAndNoticesGoToStandardError) {
+    THeadlessMainWindow window;
+    EXPECT_TRUE(window.AskYesNo("Do you want to save changes?", true));
+    EXPECT_FALSE(window.AskYesNo("GameIcons Font file not found, do you want to download it?", false));
+    EXPECT_EQ(window.AskYesNoCancel("Overwrite?", TAnswer::Cancel), TAnswer::Cancel);
+    testing::internal::CaptureStderr();
+    window.ShowMessage("Registered .tvm extension");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Registered .tvm extension\n");
+}
+
+TEST(HeadlessMainWindow, KeepsWhatTheEngineSetsForItToReadBack) {
+    THeadlessMainWindow window;
+    window.SetRangeStart("3");
+    window.SetRangeEnd("12");
+    window.SetWindowButtonDown(TDeckWindow::Log, true);
+    window.SetQuiet(true);
+    window.AddSavedFile("/out/deck.pdf");
+    EXPECT_EQ(window.GetRangeStart(), "3");
+    EXPECT_EQ(window.GetRangeEnd(), "12");
+    EXPECT_TRUE(window.IsWindowButtonDown(TDeckWindow::Log));
+    EXPECT_FALSE(window.IsWindowButtonDown(TDeckWindow::Preview));
+    EXPECT_TRUE(window.IsQuiet());
+    EXPECT_FALSE(window.IsActionUpdateLocked());
+    EXPECT_FALSE(window.IsHintPending(1));
+    EXPECT_EQ(window.DeckNumber(), 1);
+    EXPECT_EQ(window.SavedFiles(), QStringList{"/out/deck.pdf"});
+}
+
+TEST(RecordingMainWindow, NotesCallsInOrderAndAnswersFromItsQueue) {
+    TRecordingMainWindow window;
+    window.Answers = {TAnswer::No, TAnswer::Cancel};
+    window.SetBuildBusy(true, true);
+    window.SetProgress(TProgressBar::Card, 0, 10);
+    EXPECT_FALSE(window.AskYesNo("Continue?", true));
+    EXPECT_EQ(window.AskYesNoCancel("Save?", TAnswer::Yes), TAnswer::Cancel);
+    EXPECT_TRUE(window.AskYesNo("Again?", true));  // queue used up: the batch answer
+    window.SetRangeEnd("9");
+    window.ShowHintPanel(4);
+    EXPECT_EQ(window.Calls, QStringList({"SetBuildBusy(true, true)", "SetProgress(Card, 0, 10)", "AskYesNo(Continue?)",
+                                         "AskYesNoCancel(Save?)", "AskYesNo(Again?)", "SetRangeEnd(9)",
+                                         "ShowHintPanel(4)"}));
+    EXPECT_EQ(window.Questions, QStringList({"Continue?", "Save?", "Again?"}));
+    EXPECT_EQ(window.GetRangeEnd(), "9");
+}
+
+}  // namespace

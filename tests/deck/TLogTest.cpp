@@ -1,0 +1,123 @@
+// The message log: shown and kept lines, the status label's history, and the main window's flags.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "deck/TConsoleLogView.h"
+#include "deck/TLog.h"
+#include "deck/TRecordingLogView.h"
+#include "deck/TRecordingMainWindow.h"
+
+using namespace tavomir;
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    TRecordingMainWindow MainWindow;
+    TRecordingLogView View;
+    TLog Log{&MainWindow};
+
+    void SetUp() override {
+        Log.SetLines(&View);
+        Log.SetStatusLabel(&View);
+    }
+};
+
+TEST_F(LogTest, LongMessagesAreCutWhenShownButKeptWhole) {
+    const QString exact(TLog::MaxShownLength, 'a');
+    const QString longer = exact + 'b';
+    Log.AddMessage(exact);
+    Log.AddMessage(longer);
+    ASSERT_EQ(View.Lines.size(), 2);
+    EXPECT_EQ(View.Lines[0], exact);
+    EXPECT_EQ(View.Lines[1], exact + "(...)");
+    EXPECT_EQ(Log.KeptLines(), QStringList({exact, longer}));
+    // Each shown line gives the user interface a chance to process Cancel.
+    EXPECT_EQ(MainWindow.ProcessedMessages, 2);
+}
+
+TEST_F(LogTest, NothingIsRecordedWhileDisabledOrWhileTheSimulatorRuns) {
+    Log.SetEnabled(false);
+    Log.AddMessage("hidden");
+    Log.SetEnabled(true);
+    MainWindow.SetActionUpdateLock(true);
+    Log.AddLineMessage("also hidden", "12");
+    Log.AddSeparator();
+    MainWindow.SetActionUpdateLock(false);
+    EXPECT_TRUE(View.Lines.isEmpty());
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+    Log.AddMessage("seen");
+    EXPECT_EQ(View.Lines, QStringList{"seen"});
+}
+
+TEST_F(LogTest, LineMessagesBeginWithTheTrimmedLineOrigin) {
+    Log.AddLineMessage("File not found <a.png>", " 12 ");
+    Log.AddLineMessage("Deck not valid", "");
+    Log.AddSeparator();
+    EXPECT_EQ(View.Lines, QStringList({"12: File not found <a.png>", "Deck not valid", QString(50, '-')}));
+}
+
+TEST_F(LogTest, ClearingEmptiesTheViewButTheRunsLogKeepsEveryValidation) {
+    Log.AddMessage("first run");
+    Log.SetStatus("Deck valid");
+    Log.Clear();
+    EXPECT_TRUE(View.Lines.isEmpty());
+    EXPECT_TRUE(View.StatusText.isEmpty());
+    Log.AddMessage("second run");
+    EXPECT_EQ(Log.GetText(), "first run\r\nsecond run\r\n");
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("Tavomir.log");
+    ASSERT_TRUE(Log.SaveToFile(fileName));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "first run\r\nsecond run\r\n");
+    EXPECT_FALSE(Log.SaveToFile(fileName + "/inside.log"));
+}
+
+TEST_F(LogTest, StatusHintListsTheEarlierStatusTextsOldestFirst) {
+    Log.SetStatus("Deck valid");
+    EXPECT_EQ(View.StatusText, "Deck valid");
+    EXPECT_EQ(View.StatusHint, "");
+    Log.SetStatus("Deck built");
+    EXPECT_EQ(View.StatusHint, "Deck valid");
+    Log.SetStatus("Deck not valid");
+    EXPECT_EQ(View.StatusText, "Deck not valid");
+    EXPECT_EQ(View.StatusHint, "Deck valid\r\nDeck built");
+}
+
+TEST_F(LogTest, QuietRunsLeaveTheStatusAlone) {
+    Log.SetStatus("Deck valid");
+    MainWindow.SetQuiet(true);
+    Log.SetStatus("Deck built");
+    EXPECT_EQ(View.StatusText, "Deck valid");
+    EXPECT_EQ(View.StatusHint, "");
+    Log.AddMessage("still logged");
+    EXPECT_EQ(View.Lines, QStringList{"still logged"});
+}
+
+TEST(LogWithoutWindow, UnboundTargetsAreSkippedAndMessagesStillKept) {
+    TLog log;
+    log.AddMessage("kept");
+    log.SetStatus("Deck valid");
+    log.Clear();
+    EXPECT_EQ(log.KeptLines(), QStringList{"kept"});
+}
+
+TEST(LogWithoutWindow, ConsoleViewPrintsLinesAndStatusToStandardError) {
+    TConsoleLogView console;
+    TLog log;
+    log.SetLines(&console);
+    log.SetStatusLabel(&console);
+    testing::internal::CaptureStderr();
+    log.AddLineMessage("Label unknown: <[NAME]>", "3");
+    log.SetStatus("Deck not valid");
+    log.SetStatus("Deck valid");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "3: Label unknown: <[NAME]>\nDeck not valid\nDeck valid\n");
+    EXPECT_EQ(console.Hint(), "Deck not valid");
+}
+
+}  // namespace

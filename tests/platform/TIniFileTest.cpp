@@ -1,0 +1,180 @@
+// The ini file layer: single keys read and written, everything else in the file left as it was.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/TIniFile.h"
+
+using namespace tavomir;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    QString Path = Folder.filePath(QStringLiteral("test.ini"));
+
+    void WriteRaw(const QByteArray& bytes) {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadRaw() const {
+        QFile file(Path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyReadsAsNothing) {
+    TIniFile ini(Path);
+    EXPECT_FALSE(ini.Exists());
+    EXPECT_FALSE(ini.ReadValue("main", "autosave").has_value());
+
+    WriteRaw("[main]\nautosave=1\n");
+    EXPECT_FALSE(ini.ReadValue("other", "autosave").has_value());
+    EXPECT_FALSE(ini.ReadValue("main", "autosav").has_value());
+    EXPECT_EQ(ini.ReadValue("main", "autosave"), QString("1"));
+}
+
+TEST_F(IniFileTest, SectionsAndKeysMatchWithoutLetterCase) {
+    WriteRaw("[Form_Main]\nWin_Width=800\n");
+    TIniFile ini(Path);
+    EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("800"));
+    ASSERT_TRUE(ini.WriteValue("FORM_MAIN", "WIN_WIDTH", "900"));
+    EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("900"));
+    EXPECT_EQ(ReadRaw(), "[Form_Main]\nWIN_WIDTH=900\n");
+}
+
+TEST_F(IniFileTest, WritingCreatesFileSectionAndKey) {
+    TIniFile ini(Path);
+    ASSERT_TRUE(ini.WriteValue("main", "autosave", "1"));
+    ASSERT_TRUE(ini.WriteValue("main", "def_ext", ".tvm"));
+    ASSERT_TRUE(ini.WriteValue("MRU", "file1", "/home/user/deck.tvm"));
+    EXPECT_EQ(ReadRaw(), "[main]\nautosave=1\ndef_ext=.tvm\n[MRU]\nfile1=/home/user/deck.tvm\n");
+}
+
+// Keys and values the settings hold in practice: paths, command templates, marker characters.
+TEST_F(IniFileTest, KeysAndValuesWithSpecialCharactersRoundTrip) {
+    struct Case {
+        const char* Section;
+        const char* Key;
+        const char* Value;
+    };
+    const Case cases[] = {
+        {"main", "pdf_convert_exe", "C:\\Program Files\\gs\\bin\\gswin64c.exe"},
+        {"main", "cmd template", "-sDEVICE=png16m -r300 \"%1\" -o \"%2\";echo done"},
+        {"main", "cust_rem", "// "},
+        {"main", "marker_card", "\xC2\xA7"},
+        {"main", "list", "a,b,,c;d#e"},
+        {"main", "padded", "  both ends  "},
+        {"main", "empty", ""},
+        {"Parameters", "LABEL [x]", "value with [brackets] and = signs"},
+        {"Parameters", "key;with#marks", "x"},
+        {"form_section", "Unicode \xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 5"},
+    };
+    TIniFile ini(Path);
+    for (const Case& entry : cases)
+        ASSERT_TRUE(ini.WriteValue(entry.Section, QString::fromUtf8(entry.Key), QString::fromUtf8(entry.Value)))
+            << entry.Key;
+    for (const Case& entry : cases)
+        EXPECT_EQ(ini.ReadValue(entry.Section, QString::fromUtf8(entry.Key)), QString::fromUtf8(entry.Value))
+            << entry.Key;
+}
+
+TEST_F(IniFileTest, NamesAndValuesTheFormatCannotHoldAreRefusedAndTheFileKept) {
+    WriteRaw("[main]\na=1\n");
+    TIniFile ini(Path);
+    const struct {
+        const char* Section;
+        const char* Key;
+        const char* Value;
+    } refused[] = {
+        {"main", "a=b", "1"},  {"main", "two\nlines", "1"}, {"main", "[fake]", "1"}, {"main", ";hidden", "1"},
+        {"main", "", "1"},     {"main", " padded", "1"},    {"main", "a", "line\nbreak"}, {"main", "a", "cr\rx"},
+        {"bad]name", "a", "1"}, {"", "a", "1"},
+    };
+    for (const auto& entry : refused) {
+        const TIniWriteResult result = ini.WriteValue(entry.Section, entry.Key, entry.Value);
+        EXPECT_FALSE(result) << entry.Key;
+        EXPECT_TRUE(result.Message.startsWith("Unable to write to " + Path)) << result.Message.toStdString();
+    }
+    EXPECT_EQ(ReadRaw(), "[main]\na=1\n");
+}
+
+TEST_F(IniFileTest, UntouchedLinesSurviveByteForByte) {
+    const QByteArray original =
+        "\xEF\xBB\xBF; settings of the program\r\n"
+        "[main]\r\n"
+        "; how the script is saved\r\n"
+        "autosave=0\r\n"
+        "def_ext = .tvm\r\n"
+        "\r\n"
+        "# belongs to the window section\r\n"
+        "[form_main]\r\n"
+        "win_width=1227\r\n"
+        "garbage line without equals\r\n"
+        "[LW]\r\n"
+        "file1=x";
+    WriteRaw(original);
+    TIniFile ini(Path);
+    ASSERT_TRUE(ini.WriteValue("main", "autosave", "1"));
+    ASSERT_TRUE(ini.WriteValue("main", "writelog", "1"));
+    ASSERT_TRUE(ini.WriteValue("LW", "file2", "y"));
+    QByteArray expected = original;
+    expected.replace("autosave=0", "autosave=1");
+    expected.replace("def_ext = .tvm\r\n", "def_ext = .tvm\r\nwritelog=1\r\n");
+    expected.append("\r\nfile2=y\r\n");
+    EXPECT_EQ(ReadRaw(), expected);
+    EXPECT_EQ(ini.ReadValue("main", "def_ext"), QString(" .tvm"));  // values are raw
+}
+
+TEST_F(IniFileTest, FirstOfDuplicateSectionsAndKeysWins) {
+    WriteRaw("[main]\nx=1\nx=2\n[main]\nx=3\ny=4\n");
+    TIniFile ini(Path);
+    EXPECT_EQ(ini.ReadValue("main", "x"), QString("1"));
+    EXPECT_FALSE(ini.ReadValue("main", "y").has_value());
+    ASSERT_TRUE(ini.WriteValue("main", "x", "9"));
+    EXPECT_EQ(ReadRaw(), "[main]\nx=9\nx=2\n[main]\nx=3\ny=4\n");
+}
+
+TEST_F(IniFileTest, ErasingRemovesEverySectionOfThatNameButNotTheNextOnesComment) {
+    WriteRaw("[MRU]\nfile1=a\n[main]\nk=v\n[mru]\nfile1=b\n; about the windows\n[form_main]\nwin_top=3\n");
+    TIniFile ini(Path);
+    ASSERT_TRUE(ini.EraseSection("Mru"));
+    EXPECT_EQ(ReadRaw(), "[main]\nk=v\n; about the windows\n[form_main]\nwin_top=3\n");
+    EXPECT_FALSE(ini.ReadValue("MRU", "file1").has_value());
+
+    ASSERT_TRUE(ini.EraseSection("form_main"));
+    EXPECT_EQ(ReadRaw(), "[main]\nk=v\n; about the windows\n");
+}
+
+TEST_F(IniFileTest, ErasingAMissingSectionOrFileChangesNothing) {
+    TIniFile ini(Path);
+    EXPECT_TRUE(ini.EraseSection("LW"));
+    EXPECT_FALSE(ini.Exists());
+    WriteRaw("[main]\nk=v\n");
+    EXPECT_TRUE(ini.EraseSection("LW"));
+    EXPECT_EQ(ReadRaw(), "[main]\nk=v\n");
+}
+
+TEST_F(IniFileTest, AnUnwritablePlaceFailsWithTheFilesPath) {
+    // A folder that cannot exist because a plain file holds its name (works for root as well).
+    WriteRaw("not a folder");
+    const QString blocked = Path + QStringLiteral("/sub/settings.ini");
+    const TIniWriteResult result = TIniFile(blocked).WriteValue("main", "k", "v");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Message, "Unable to write to " + blocked);
+    EXPECT_FALSE(TIniFile(blocked).ReadValue("main", "k").has_value());
+    EXPECT_TRUE(TIniFile(blocked).EraseSection("main"));  // nothing there to erase
+}
+
+TEST_F(IniFileTest, WritesLeaveNoTemporaryFilesBehind) {
+    TIniFile ini(Path);
+    for (int index = 0; index < 5; ++index)
+        ASSERT_TRUE(ini.WriteValue("main", QString("key%1").arg(index), QString::number(index)));
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.ini"});
+}
+
+}  // namespace

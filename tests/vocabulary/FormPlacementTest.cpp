@@ -1,0 +1,118 @@
+// Window placements kept in the settings file, and the centring of windows that come back off screen.
+#include <gtest/gtest.h>
+
+#include "SettingsHome.h"
+#include "vocabulary/FormPlacement.h"
+#include "vocabulary/SettingsFile.h"
+
+using namespace tavomir;
+
+namespace {
+
+using FormPlacementTest = SettingsHomeTest;
+
+// One full-HD primary monitor and a second one to its right.
+const TScreenLayout TwoMonitors{QSize(1920, 1080), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}};
+
+void Store(int left, int top, int width, int height) {
+    ASSERT_TRUE(WriteIniInteger("form_log", "win_left", left));
+    ASSERT_TRUE(WriteIniInteger("form_log", "win_top", top));
+    ASSERT_TRUE(WriteIniInteger("form_log", "win_width", width));
+    ASSERT_TRUE(WriteIniInteger("form_log", "win_height", height));
+}
+
+TEST_F(FormPlacementTest, AWindowWithoutStoredPlacementIsCentredAtItsDefaultSize) {
+    const TFormPlacement placement = RestoreFormPlacement("form_main", 1227, 731, true, TwoMonitors);
+    EXPECT_EQ(placement.Width, 1227);
+    EXPECT_EQ(placement.Height, 731);
+    EXPECT_EQ(placement.Left, 346);  // (1920 - 1227) div 2
+    EXPECT_EQ(placement.Top, 174);   // (1080 - 731) div 2
+    EXPECT_TRUE(placement.Maximized);
+}
+
+TEST_F(FormPlacementTest, OffScreenWindowsAreCentredByTheDefaultSizeAndKeepTheirOwnSize) {
+    const struct {
+        int Left;
+        int Top;
+        bool OffScreen;
+    } cases[] = {
+        {100, 50, false},    // on the primary screen
+        {-5000, 50, true},   // far to the left
+        {-700, 50, false},   // partly visible: left + width is not below 0
+        {2100, 50, true},    // on the second monitor: only the primary screen counts
+        {1920, 50, false},   // touching the primary screen's right edge
+        {100, -900, true},   // above the screen
+        {100, 1081, true},   // below the screen
+    };
+    for (const auto& entry : cases) {
+        Store(entry.Left, entry.Top, 800, 600);
+        const TFormPlacement placement = RestoreFormPlacement("form_log", 1000, 700, false, TwoMonitors);
+        EXPECT_EQ(placement.Width, 800);
+        EXPECT_EQ(placement.Height, 600);
+        EXPECT_EQ(placement.Left, entry.OffScreen ? 460 : entry.Left) << entry.Left << "," << entry.Top;
+        EXPECT_EQ(placement.Top, entry.OffScreen ? 190 : entry.Top) << entry.Left << "," << entry.Top;
+    }
+}
+
+TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
+    // The primary screen's size would allow the position, but no monitor covers it.
+    const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}};
+    Store(1000, 100, 400, 300);
+    const TFormPlacement placement = RestoreFormPlacement("form_log", 1000, 700, false, gap);
+    EXPECT_EQ(placement.Left, 460);
+    EXPECT_EQ(placement.Top, 190);
+}
+
+TEST_F(FormPlacementTest, SavedPlacementRestoresWithItsMaximizedState) {
+    ASSERT_TRUE(SaveFormPlacement("form_vis", TFormPlacement{10, 20, 640, 480, true}));
+    const TFormPlacement placement = RestoreFormPlacement("form_vis", 1000, 700, false, TwoMonitors);
+    EXPECT_EQ(placement.Left, 10);
+    EXPECT_EQ(placement.Top, 20);
+    EXPECT_EQ(placement.Width, 640);
+    EXPECT_EQ(placement.Height, 480);
+    EXPECT_TRUE(placement.Maximized);
+    EXPECT_EQ(ReadIniString("form_vis", "maximized", ""), "1");
+
+    // Any number but 0 means maximized; a word falls back to the default.
+    ASSERT_TRUE(WriteIniString("form_vis", "maximized", "2"));
+    EXPECT_TRUE(RestoreFormPlacement("form_vis", 1000, 700, false, TwoMonitors).Maximized);
+    ASSERT_TRUE(WriteIniString("form_vis", "maximized", "yes"));
+    EXPECT_FALSE(RestoreFormPlacement("form_vis", 1000, 700, false, TwoMonitors).Maximized);
+}
+
+// The members of a widget that the placement uses.
+struct FakeWindow {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    Qt::WindowStates States;
+
+    void resize(int width, int height) { Width = width, Height = height; }
+    void move(int left, int top) { Left = left, Top = top; }
+    Qt::WindowStates windowState() const { return States; }
+    void setWindowState(Qt::WindowStates states) { States = states; }
+    int x() const { return Left; }
+    int y() const { return Top; }
+    int width() const { return Width; }
+    int height() const { return Height; }
+    bool isMaximized() const { return States.testFlag(Qt::WindowMaximized); }
+};
+
+TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
+    const QSize screen = TScreenLayout::Current().Screen;
+    ASSERT_GT(screen.width(), 100);
+    FakeWindow saved{20, 30, screen.width() / 2, screen.height() / 2, Qt::WindowMaximized};
+    ASSERT_TRUE(SaveFormPlacement(saved, "form_hlp"));
+
+    FakeWindow restored;
+    RestoreFormPlacement(restored, "form_hlp", 300, 200, false);
+    EXPECT_EQ(restored.Left, 20);
+    EXPECT_EQ(restored.Top, 30);
+    EXPECT_EQ(restored.Width, saved.Width);
+    EXPECT_EQ(restored.Height, saved.Height);
+    EXPECT_TRUE(restored.isMaximized());
+
+    ASSERT_TRUE(WriteIniBool("form_hlp", "maximized", false));
+    RestoreFormPlacement(restored, "form_hlp", 300, 200, true);
+    EXPECT_FALSE(restored.isMaximized());
+}
+
+}  // namespace
