@@ -66,9 +66,13 @@ QString ZipEntryFileName(const QString& entryPath) {
     return name;
 }
 
-QString CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
+namespace {
+
+// Opens the archive with the flags, adds the files and writes it; libzip's close writes a
+// temporary file beside the archive and renames it over the old one.
+QString WriteZipArchive(const QString& zipName, int openFlags, const QStringList& fileNames) {
     int code = 0;
-    TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), openFlags, &code));
     if (!archive) return ZipError(code);
     for (const QString& fileName : fileNames) {
         zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(fileName).constData(), 0, 0);
@@ -78,10 +82,19 @@ QString CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
             return QString::fromUtf8(zip_strerror(archive.get()));
         }
     }
-    // zip_close writes a temporary file beside the archive and renames it over the old one.
     if (zip_close(archive.get()) != 0) return QString::fromUtf8(zip_strerror(archive.get()));
     archive.release();
     return {};
+}
+
+}  // namespace
+
+QString CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
+    return WriteZipArchive(zipName, ZIP_CREATE | ZIP_TRUNCATE, fileNames);
+}
+
+QString AddFileToZipArchive(const QString& zipName, const QString& fileName) {
+    return WriteZipArchive(zipName, ZIP_CREATE, {fileName});
 }
 
 QString ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {

@@ -11,6 +11,10 @@ namespace tavomir {
 // archive only once the new one is complete. Empty on success, else the reason.
 QString CreateZipArchive(const QString& zipName, const QStringList& fileNames);
 
+// Adds the file under its name without folders to the archive, creating the archive when it does
+// not exist; an entry of that name is replaced. Empty on success, else the reason.
+QString AddFileToZipArchive(const QString& zipName, const QString& fileName);
+
 // Extracts the entries into the folder (which must exist), each under its name without the
 // entry's folders; with an entry name, only the entries of that name (letter case ignored).
 // Folder entries, links and names that are no plain file name are skipped. Empty on success,
