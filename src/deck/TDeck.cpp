@@ -8,6 +8,7 @@ TDeck::TDeck() {
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there.
     FWindows = CreateDeckWindows(*this);
+    FHtmlImages = std::make_unique<TListHImage>();
     AddVisualBlock();
     ApplySettingDefaults();
     // From here on the user-interface setters may touch the main window.

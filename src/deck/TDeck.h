@@ -24,6 +24,7 @@
 #include "vocabulary/TarCounters.h"
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TDrawParams.h"
+#include "vocabulary/TListHImage.h"
 #include "vocabulary/ValueHolders.h"
 #include "vocabulary/VocabularyTypes.h"
 
@@ -38,6 +39,8 @@ public:
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
 
+    TListHImage& HtmlImages() { return *FHtmlImages; }
+    const TListHImage& HtmlImages() const { return *FHtmlImages; }
     // The windows; none while they are released.
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
@@ -423,6 +426,7 @@ private:
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
     std::unique_ptr<IDeckWindows> FWindows;
+    std::unique_ptr<TListHImage> FHtmlImages;
 };
 
 }  // namespace tavomir

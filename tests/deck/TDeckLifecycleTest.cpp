@@ -55,6 +55,7 @@ TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
     TDeck deck;
     EXPECT_TRUE(deck.ScriptLines.isEmpty());
     EXPECT_TRUE(deck.LabelNames.isEmpty());
+    EXPECT_EQ(deck.HtmlImages().Count(), 0);
     EXPECT_EQ(deck.Cards().FirstCard, 1);
     EXPECT_EQ(deck.Cards().LastCard, 1);
     EXPECT_TRUE(deck.Cards().RenderRange.isEmpty());
