@@ -121,19 +121,18 @@ bool IsAnchorKeyword(const QString& text) {
     return FrameInfoGroup(code) != 0;
 }
 
-void AddRectData(std::vector<TRectData>& list, const QRect& rectangle) {
+void AddRectData(std::vector<TRectData>& list, const TRectLTRB& rectangle) {
     TRectData data(0);
-    data.SetRect(rectangle.left(), rectangle.top(), rectangle.left() + rectangle.width(),
-                 rectangle.top() + rectangle.height());
+    data.SetRect(rectangle.Left, rectangle.Top, rectangle.Right, rectangle.Bottom);
     list.push_back(data);
 }
 
-void UnionOfRectList(std::vector<TRectData>& list, int& left, int& top, int& right, int& bottom) {
+void UnionOfRectList(std::vector<TRectData>& list, TRectLTRB& rectangle) {
     for (const TRectData& data : list) {
-        left = std::min(left, data.Left);
-        top = std::min(top, data.Top);
-        right = std::max(right, data.Left + data.Width);
-        bottom = std::max(bottom, data.Top + data.Height);
+        rectangle.Left = std::min(rectangle.Left, data.Left);
+        rectangle.Top = std::min(rectangle.Top, data.Top);
+        rectangle.Right = std::max(rectangle.Right, data.Left + data.Width);
+        rectangle.Bottom = std::max(rectangle.Bottom, data.Top + data.Height);
     }
     list.clear();
 }

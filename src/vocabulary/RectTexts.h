@@ -3,7 +3,6 @@
 // rectangle lists of drawn areas.
 #pragma once
 
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -48,9 +47,9 @@ QString AnchorCodeList();
 // After every "O" is removed: empty, or a position code other than "TS", "BS", "SL" and "SR".
 bool IsAnchorKeyword(const QString& text);
 
-// Appends the rectangle (left, top, right, bottom) as a TRectData.
-void AddRectData(std::vector<TRectData>& list, const QRect& rectangle);
-// Widens the rectangle (left, top, right, bottom) over every entry, then empties the list.
-void UnionOfRectList(std::vector<TRectData>& list, int& left, int& top, int& right, int& bottom);
+// Appends the rectangle as a TRectData.
+void AddRectData(std::vector<TRectData>& list, const TRectLTRB& rectangle);
+// Widens the rectangle over every entry, then empties the list.
+void UnionOfRectList(std::vector<TRectData>& list, TRectLTRB& rectangle);
 
 }  // namespace tavomir

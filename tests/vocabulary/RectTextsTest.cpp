@@ -60,14 +60,14 @@ TEST(RectTexts, PositionCodes) {
 
 TEST(RectTexts, RectangleLists) {
     std::vector<TRectData> list;
-    AddRectData(list, QRect(QPoint(10, 20), QPoint(14, 39)));  // right 15, bottom 40 exclusive
-    AddRectData(list, QRect(5, 30, 3, 3));
+    AddRectData(list, {10, 20, 15, 40});
+    AddRectData(list, {5, 30, 8, 33});
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Width, 5);
     EXPECT_EQ(list[0].Height, 20);
-    int left = 12, top = 25, right = 13, bottom = 26;
-    UnionOfRectList(list, left, top, right, bottom);
-    EXPECT_EQ((std::array{left, top, right, bottom}), (std::array{5, 20, 15, 40}));
+    TRectLTRB bounds{12, 25, 13, 26};
+    UnionOfRectList(list, bounds);
+    EXPECT_EQ((std::array{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom}), (std::array{5, 20, 15, 40}));
     EXPECT_TRUE(list.empty());
 }
 
