@@ -1,16 +1,16 @@
-// The program's one pseudo-random generator, which a validation seeds so that random choices in a
-// script (dice, random colour digits, random letters) repeat for the same seed.
+// The program's pseudo-random generator, which a validation seeds so that a fixed seed repeats
+// every random choice of a build (dice, shuffles, random layouts).
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace tavomir {
 
-// Seeds the generator; the same seed gives the same sequence of draws.
+// One generator per thread, so that worker threads never share one.
+std::mt19937& ProgramRandom();
 void SeedProgramRandom(std::uint32_t seed);
-// Seeds the generator from a source of real randomness and returns the seed it used.
-std::uint32_t RandomizeProgramRandom();
-// A whole number drawn uniformly from 0 .. range - 1; 0 when range is 0 or less.
-int ProgramRandom(int range);
+// A whole number from 0 to count - 1, uniformly; 0 when count is 0 or less.
+int RandomBelow(int count);
 
 }  // namespace tavomir

@@ -264,7 +264,7 @@ QString ApplyReplacementLists(QString text, const QStringList& searchTexts, cons
 
 QString RandomLetters(int count) {
     QString letters;
-    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + ProgramRandom(26)));
+    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + RandomBelow(26)));
     return letters;
 }
 

@@ -1,0 +1,46 @@
+// The numeric expression evaluator of script values: numbers, ^ * / # £ + -, parentheses or
+// braces, the card and frame numbers, the measures of the last drawn objects, and the counters
+// A to J (integer, possibly dice) and AA to JJ (real), which change as they are used.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "vocabulary/TarCounters.h"
+
+namespace tavomir {
+
+// The characters that stand for the current card and frame numbers; the settings module keeps
+// them and SPECIAL changes them, so callers pass the current ones.
+struct TExpressionMarkers {
+    QChar CardNumber = u'§';
+    QChar FrameNumber = u'°';
+};
+
+// Braces count as parentheses here. Never fails: what cannot be reduced to a number is 0.
+double EvaluateExpression(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});
+// The evaluator itself, on a text with parentheses only.
+double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});
+
+// The operand at the end of the text left of an operator, and what stands before it.
+struct TLeftOperand {
+    QString Prefix;
+    QString Operand;
+};
+// The operand at the start of the text right of an operator, and what follows it.
+struct TRightOperand {
+    QString Operand;
+    QString Suffix;
+};
+// In counter mode with manual counters the operand stays in the prefix or suffix.
+TLeftOperand SplitLeftOperand(QStringView leftText, const TarCounters& counters, bool counterMode);
+TRightOperand SplitRightOperand(QStringView rightText, const TarCounters& counters, bool counterMode);
+
+// 1-based positions of the last top-level opener and of the closer that closes it; 0 where none.
+struct TOuterPair {
+    int Open = 0;
+    int Close = 0;
+};
+TOuterPair FindOuterPair(QChar opener, QChar closer, QStringView text);
+
+}  // namespace tavomir
