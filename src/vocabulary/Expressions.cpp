@@ -22,6 +22,10 @@ bool IsOperandChar(QChar character) {
            (code >= u'a' && code <= u'j');
 }
 
+bool IsMultiplicativeOperator(QChar character) {
+    return character == u'*' || character == u'/' || character == u'#' || character == u'£';
+}
+
 QChar AsciiUpper(QChar character) {
     const char16_t code = character.unicode();
     return (code >= u'a' && code <= u'z') ? QChar(code - (u'a' - u'A')) : character;
@@ -146,10 +150,8 @@ bool TEvaluator::IsPlainNumber(QStringView text) const {
 double TEvaluator::Evaluate(QStringView useText) {
     double value = 0;
     if (IsPlainNumber(useText)) return TextToReal(useText, value) ? value : 0;
-    QString text;
-    text.reserve(useText.size() + 16);
-    for (const QChar character : useText)
-        if (character != u' ') text += character;
+    QString text = useText.toString();
+    if (text.contains(u' ')) text.remove(u' ');
     ReduceParentheses(text);
     ReplaceMarkers(text);
     if (HasAsciiLetter(text)) {
@@ -296,7 +298,7 @@ QString TEvaluator::Multiply(QChar operatorChar, double left, double right) cons
 void TEvaluator::ApplyMultiplicative(QString& text) {
     for (;;) {
         qsizetype position = 0;
-        while (position < text.size() && !QStringView(u"*/#£").contains(text[position])) ++position;
+        while (position < text.size() && !IsMultiplicativeOperator(text[position])) ++position;
         if (position == text.size()) return;
         const TOperands operands = Operands(text, position, 1, false);
         const double left = Evaluate(operands.Left(text));

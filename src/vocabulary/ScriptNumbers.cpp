@@ -17,47 +17,69 @@ bool IsAsciiDigit(QChar character) { return character >= u'0' && character <= u'
 
 // The significant digits of a finite, non-zero magnitude without trailing zeros, and the decimal
 // exponent of the first of them.
-void SignificantDigitsOf(double magnitude, std::string& digits, int& exponent) {
+struct TSignificand {
+    char Digits[SignificantDigits];
+    int Count = 0;
+    int Exponent = 0;
+};
+
+TSignificand SignificandOf(double magnitude) {
     char buffer[40];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
                                        SignificantDigits - 1);
+    TSignificand significand;
     const char* exponentMark = std::find(buffer, written.ptr, 'e');
-    digits.assign(1, buffer[0]);
-    if (exponentMark > buffer + 2) digits.append(buffer + 2, static_cast<std::size_t>(exponentMark - (buffer + 2)));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    significand.Digits[significand.Count++] = buffer[0];
+    for (const char* digit = buffer + 2; digit < exponentMark; ++digit) significand.Digits[significand.Count++] = *digit;
+    while (significand.Count > 1 && significand.Digits[significand.Count - 1] == '0') --significand.Count;
     const char* exponentText = exponentMark + 1;
     if (*exponentText == '+') ++exponentText;
-    std::from_chars(exponentText, written.ptr, exponent);
+    std::from_chars(exponentText, written.ptr, significand.Exponent);
+    return significand;
 }
 
+// A short text built in place, without allocating.
+struct TNumberBuffer {
+    char Text[48];
+    int Length = 0;
+    void Add(char character) { Text[Length++] = character; }
+    void Add(char character, int count) {
+        for (int index = 0; index < count; ++index) Add(character);
+    }
+    void Add(const char* from, int count) {
+        for (int index = 0; index < count; ++index) Add(from[index]);
+    }
+};
+
 // <digits>[.<digits>] with the decimal point placed by the exponent.
-void AppendPlain(std::string& text, const std::string& digits, int exponent) {
-    if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
+void AddPlain(TNumberBuffer& text, const TSignificand& significand) {
+    if (significand.Exponent < 0) {
+        text.Add("0.", 2);
+        text.Add('0', -significand.Exponent - 1);
+        text.Add(significand.Digits, significand.Count);
         return;
     }
-    const std::size_t integerLength = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerLength) {
-        text += digits;
-        text.append(integerLength - digits.size(), '0');
+    const int integerLength = significand.Exponent + 1;
+    if (significand.Count <= integerLength) {
+        text.Add(significand.Digits, significand.Count);
+        text.Add('0', integerLength - significand.Count);
         return;
     }
-    text.append(digits, 0, integerLength);
-    text += '.';
-    text.append(digits, integerLength);
+    text.Add(significand.Digits, integerLength);
+    text.Add('.');
+    text.Add(significand.Digits + integerLength, significand.Count - integerLength);
 }
 
 // d[.ddd]E[-]x
-void AppendScientific(std::string& text, const std::string& digits, int exponent) {
-    text += digits[0];
-    if (digits.size() > 1) {
-        text += '.';
-        text.append(digits, 1);
+void AddScientific(TNumberBuffer& text, const TSignificand& significand) {
+    text.Add(significand.Digits[0]);
+    if (significand.Count > 1) {
+        text.Add('.');
+        text.Add(significand.Digits + 1, significand.Count - 1);
     }
-    text += 'E';
-    text += std::to_string(exponent);
+    text.Add('E');
+    const auto written = std::to_chars(text.Text + text.Length, text.Text + sizeof text.Text, significand.Exponent);
+    text.Length = static_cast<int>(written.ptr - text.Text);
 }
 
 // Fills one side of a mask: placeDigit takes the mask character and gives what it places.
@@ -85,15 +107,14 @@ QString FloatToPointText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0");
-    std::string digits;
-    int exponent = 0;
-    SignificantDigitsOf(std::fabs(value), digits, exponent);
-    std::string text = value < 0 ? "-" : "";
-    if (exponent >= -4 && exponent < SignificantDigits)
-        AppendPlain(text, digits, exponent);
+    const TSignificand significand = SignificandOf(std::fabs(value));
+    TNumberBuffer text;
+    if (value < 0) text.Add('-');
+    if (significand.Exponent >= -4 && significand.Exponent < SignificantDigits)
+        AddPlain(text, significand);
     else
-        AppendScientific(text, digits, exponent);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        AddScientific(text, significand);
+    return QString::fromLatin1(text.Text, text.Length);
 }
 
 QString FormatScriptFloat(double value) {

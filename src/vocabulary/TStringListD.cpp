@@ -88,17 +88,15 @@ void TStringListD::SetDelimitedText(QStringView text) {
     TDelimitedReader(text, FDelimiter, FQuoteChar, FSkipBlanks).ReadInto(FItems);
 }
 
-// With "|" the reader takes quotes as ordinary characters, so quoting an item there would only add
-// quotes on every round trip; items are written as they are.
+// Inner quotes stay single and "|" lists are quoted too: parameter texts written back into scripts
+// keep the form they have always had.
 QString TStringListD::QuoteItem(const QString& item) const {
-    if (FDelimiter == u'|') return item;
     if (!item.contains(FQuoteChar) && !item.contains(FDelimiter)) return item;
     return FQuoteChar + item + FQuoteChar;
 }
 
 QString TStringListD::GetDelimitedText() const {
-    if (FItems.size() == 1 && FItems.front().isEmpty())
-        return FDelimiter == u'|' ? QString() : QString(2, FQuoteChar);
+    if (FItems.size() == 1 && FItems.front().isEmpty()) return QString(2, FQuoteChar);
     QString text;
     for (qsizetype index = 0; index < FItems.size(); ++index) {
         if (index > 0) text += FDelimiter;
