@@ -3,6 +3,11 @@
 
 #include <QFileInfo>
 
+#include "vocabulary/IntegerText.h"
+#include "vocabulary/TStringListD.h"
+#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TokenTools.h"
+
 namespace tavomir {
 
 namespace {
@@ -45,6 +50,20 @@ std::optional<std::optional<QString>> CombinedMask(int ruleIndex, const QStringL
             if (position >= mask.size() || mask[position] != u'1') (*combined)[position] = u'0';
     }
     return combined;
+}
+
+QStringList Tokens(const QString& text, QChar separator) {
+    TStringListD tokens(separator);
+    tokens.SetDelimitedText(text);
+    return tokens.Items();
+}
+
+// Token (number - 1) modulo the count, empty for a number that is not an integer or no tokens.
+QString TokenByNumber(const QStringList& tokens, const QString& numberText) {
+    const std::optional<int> number = ParseInteger(numberText.trimmed());
+    if (!number || tokens.isEmpty()) return {};
+    const qsizetype count = tokens.size();
+    return tokens[((static_cast<qsizetype>(*number) - 1) % count + count) % count];
 }
 
 }  // namespace
@@ -106,14 +125,7 @@ QString DecodeSeparatorCodes(const QString& text, const QString& extraChars, boo
 }
 
 int CountOccurrencesNoCase(const QString& pattern, const QString& text) {
-    if (pattern.isEmpty()) return 0;
-    const QString upperPattern = pattern.toUpper();
-    const QString upperText = text.toUpper();
-    int count = 0;
-    for (qsizetype at = upperText.indexOf(upperPattern); at >= 0;
-         at = upperText.indexOf(upperPattern, at + upperPattern.size()))
-        ++count;
-    return count;
+    return CountOccurrences(pattern.toUpper(), text.toUpper());
 }
 
 std::optional<QString> ApplyFilterMasks(const QString& element, int ruleIndex, const QStringList& masks,
@@ -128,6 +140,38 @@ std::optional<QString> ApplyFilterMasks(const QString& element, int ruleIndex, c
     for (qsizetype position = 0; position < element.size(); ++position)
         if (mask[position % mask.size()] == u'1') result += element[position];
     return result;
+}
+
+QString TokenizeOne(const QString& text, const QString& defaultText, int index, QChar separator) {
+    if (text.isEmpty()) return {};
+    const QStringList tokens = Tokens(text, separator);
+    if (index == -1) return tokens.join(u'|');
+    return index >= 0 && index < tokens.size() ? tokens[index] : defaultText;
+}
+
+QString TokenizeByList(const QString& text, const QString& numbers, QChar separator) {
+    const QStringList tokens = Tokens(text, separator);
+    QStringList parts;
+    for (const QString& number : numbers.split(u'|')) parts.append(TokenByNumber(tokens, number));
+    return parts.join(u'|');
+}
+
+QString TokenizeSeqOne(const QString& sequence, const QString& defaultText, int index, QChar separator) {
+    QStringList parts;
+    for (const QString& element : sequence.split(u'|')) {
+        const QStringList tokens = Tokens(element, separator);
+        parts.append(index >= 0 && index < tokens.size() ? tokens[index] : defaultText);
+    }
+    return QuoteIfNeeded(parts.join(u'|'));
+}
+
+QString TokenizeSeqByList(const QString& sequence, const QString& numbers, QChar separator) {
+    const QStringList numberList = numbers.split(u'|');
+    const QStringList elements = sequence.split(u'|');
+    QStringList parts;
+    for (qsizetype index = 0; index < elements.size(); ++index)
+        parts.append(TokenByNumber(Tokens(elements[index], separator), numberList[index % numberList.size()]));
+    return QuoteIfNeeded(parts.join(u'|'));
 }
 
 }  // namespace tavomir

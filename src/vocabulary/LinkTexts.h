@@ -35,4 +35,19 @@ int CountOccurrencesNoCase(const QString& pattern, const QString& text);
 std::optional<QString> ApplyFilterMasks(const QString& element, int ruleIndex, const QStringList& masks,
                                         const QStringList& ruleNumbers);
 
+// The tokens of TOKENIZE and TOKENIZESEQ; texts are split with TStringListD's rules and the
+// given separator, number lists are "|" sequences of 1-based token numbers.
+// Token index (0-based) of the text, all tokens joined by "|" for index -1, the default for an
+// index out of range; an empty text gives an empty result.
+QString TokenizeOne(const QString& text, const QString& defaultText, int index, QChar separator);
+// For each number p, token (p - 1) modulo the token count (counted from the end for p below 1);
+// a number that is not an integer gives an empty part. Parts joined by "|".
+QString TokenizeByList(const QString& text, const QString& numbers, QChar separator);
+// For each element of the sequence its token at the index, or the default; joined by "|" and
+// quoted when needed.
+QString TokenizeSeqOne(const QString& sequence, const QString& defaultText, int index, QChar separator);
+// Element i takes its token (p - 1) modulo its own token count, p being number i (the numbers
+// repeated as needed); joined by "|" and quoted when needed.
+QString TokenizeSeqByList(const QString& sequence, const QString& numbers, QChar separator);
+
 }  // namespace tavomir

@@ -8,16 +8,13 @@
 
 #include "platform/CurlDownload.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
+using testing::ReadAll;
 using testing::TLocalHttpServer;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class CurlDownload : public ::testing::Test {
 protected:

@@ -8,14 +8,12 @@
 #include <QThread>
 
 #include "platform/ProcessRunner.h"
+#include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::ReadAll;
 
 TEST(ProcessRunner, ExitCodesAndFailures) {
     const TProcessResult ok = RunAndWait({"sh", {"-c", "exit 0"}, {}, {}, {}});

@@ -6,16 +6,14 @@
 
 #include <zlib.h>
 
+#include "support/TestFiles.h"
 #include "vocabulary/Checksums.h"
 
 namespace tavomir {
 namespace {
 
 QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return path;
+    return testing::WriteFile(folder.filePath(name), bytes);
 }
 
 TEST(Checksums, FileCrc32) {
@@ -47,9 +45,7 @@ TEST(Checksums, Base64LinesRoundTrip) {
 
     const QString target = WriteFile(folder, "target.bin", "old content that is longer than nothing");
     ASSERT_TRUE(DecodeBase64LinesToFile(target, lines));
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(testing::ReadAll(target), bytes);
 
     EXPECT_TRUE(EncodeFileBase64Lines(folder.filePath("missing")).isEmpty());
     EXPECT_TRUE(EncodeFileBase64Lines(WriteFile(folder, "empty", "")).isEmpty());
@@ -61,9 +57,7 @@ TEST(Checksums, Base64LinesAreDecodedOneByOne) {
     const QString target = folder.filePath("joined.bin");
     // Each line carries its own padding: joined texts would not decode this way.
     ASSERT_TRUE(DecodeBase64LinesToFile(target, {"YQ==", "Yg=="}));
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "ab");
+    EXPECT_EQ(testing::ReadAll(target), "ab");
 }
 
 }  // namespace

@@ -6,18 +6,15 @@
 #include <QTemporaryDir>
 
 #include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
 #include "vocabulary/Downloads.h"
 #include "vocabulary/SettingsFile.h"
 
 namespace tavomir {
 namespace {
 
+using testing::ReadAll;
 using testing::TLocalHttpServer;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(Downloads, RelativeNamesLandInTheDataFolder) {
     TLocalHttpServer server({{"/Tavomir.ver", TLocalHttpServer::Response(200, "1.2.3")}});

@@ -8,23 +8,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "support/TestFiles.h"
 #include "vocabulary/FileOperations.h"
 #include "vocabulary/SystemSettings.h"
 
 namespace tavomir {
 namespace {
 
-QString WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return path;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::ReadAll;
+using testing::WriteFile;
 
 TEST(FileOperations, CopyAndMove) {
     QTemporaryDir folder;

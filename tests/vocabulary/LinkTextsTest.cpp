@@ -73,3 +73,32 @@ TEST(LinkTexts, ApplyFilterMasks) {
 
 }  // namespace
 }  // namespace tavomir
+
+namespace tavomir {
+namespace {
+
+TEST(LinkTexts, TokenizeOne) {
+    EXPECT_EQ(TokenizeOne("a;b;c", "none", 1, u';'), "b");
+    EXPECT_EQ(TokenizeOne("a;b;c", "none", -1, u';'), "a|b|c");
+    EXPECT_EQ(TokenizeOne("a;b;c", "none", 3, u';'), "none");
+    EXPECT_EQ(TokenizeOne("a;b;c", "none", -2, u';'), "none");
+    EXPECT_EQ(TokenizeOne("", "none", 0, u';'), "");
+    EXPECT_EQ(TokenizeOne("\"x;y\";z", "none", 0, u';'), "x;y");  // the list's quoting rules
+}
+
+TEST(LinkTexts, TokenizeByList) {
+    EXPECT_EQ(TokenizeByList("a;b;c", "1|3|4|x|0", u';'), "a|c|a||c");
+    EXPECT_EQ(TokenizeByList("a;b;c", "-1", u';'), "b");  // counted back from the end
+    EXPECT_EQ(TokenizeByList("", "1|2", u';'), "|");
+}
+
+TEST(LinkTexts, TokenizeSequences) {
+    EXPECT_EQ(TokenizeSeqOne("a;b|c;d|e", "-", 1, u';'), "b|d|-");
+    EXPECT_EQ(TokenizeSeqOne("a b;c|d;e f", "-", 0, u';'), "\"a b|d\"");  // quoted: it holds a blank
+    EXPECT_EQ(TokenizeSeqByList("a;b;c|d;e|f", "2|1", u';'), "b|d|f");
+    EXPECT_EQ(TokenizeSeqByList("a;b;c|d;e|f", "5", u';'), "b|d|f");  // modulo each element's count
+    EXPECT_EQ(TokenizeSeqByList("a;b|c;d", "x|2", u';'), "|d");
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -7,15 +7,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "support/TestFiles.h"
 #include "vocabulary/TempFiles.h"
 
 namespace tavomir {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::ReadAll;
 
 // Runs a test as a child copy with the given tag and restores the ordinary run afterwards.
 struct TInstanceTag {
