@@ -3,9 +3,7 @@
 // card and resident memory; drawing one such card is measured beside it for scale.
 #include <benchmark/benchmark.h>
 
-#include "deck/CardImageCodec.h"
-#include "deck/TMemoryCardTable.h"
-#include "deck/TSqliteCardTable.h"
+#include "deck/TDMData.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -98,22 +96,21 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Writes every card as the build does (append, edit, image, post) and reads each back.
-TTimes StoreAndFetch(tavomir::TCardTable& table) {
+// Writes every card as the build does (append, edit, image, post) and reads each back as the
+// preview does (locate, picture).
+TTimes StoreAndFetch(tavomir::TDMData& store) {
     const std::vector<QImage>& cards = SampleCards();
     TTimes times;
     auto start = std::chrono::steady_clock::now();
-    for (int number = 1; number <= CardCount; ++number) {
-        table.Append(number);
-        table.Edit();
-        table.SetCard(tavomir::EncodeCardImage(cards[std::size_t(number % DistinctCards)]));
-        table.Post();
-    }
+    const bool kept = store.PrepareBuildTable(false, false);
+    for (int number = 1; number <= CardCount; ++number)
+        store.StoreCardImage(number, cards[std::size_t(number % DistinctCards)], kept);
+    store.FinishBuildTable(false);
     times.Store = MillisecondsSince(start);
     start = std::chrono::steady_clock::now();
     for (int number = 1; number <= CardCount; ++number) {
-        table.Locate(number);
-        benchmark::DoNotOptimize(tavomir::DecodeCardImage(table.CurrentCard()));
+        store.LocateCard(number);
+        benchmark::DoNotOptimize(store.GetCardImage());
     }
     times.Fetch = MillisecondsSince(start);
     return times;
@@ -127,31 +124,18 @@ void Report(benchmark::State& state, TTimes times, qint64 storedBytes, long resi
     state.counters["resident_growth_MB"] = double(residentGrowth) / 1024;
 }
 
-void BM_CardStoreInMemory(benchmark::State& state) {
-    SampleCards();
-    for (auto _ : state) {
-        const long before = ResidentKilobytes();
-        tavomir::TMemoryCardTable table;
-        table.DefineCardFields();
-        table.Open();
-        const TTimes times = StoreAndFetch(table);
-        Report(state, times, table.StoredBytes(), ResidentKilobytes() - before);
-    }
-}
-BENCHMARK(BM_CardStoreInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_CardStoreEmbedded(benchmark::State& state) {
+// Storage 1 keeps the cards in memory, storage 0 in the embedded database file.
+void BM_CardStore(benchmark::State& state) {
     SampleCards();
     QTemporaryDir folder;
     for (auto _ : state) {
         const long before = ResidentKilobytes();
-        tavomir::TSqliteCardTable table(folder.filePath(QStringLiteral("ffDeck1.sqlite")), QStringLiteral("ffDeck1"));
-        table.Create();
-        const TTimes times = StoreAndFetch(table);
-        Report(state, times, QFile(table.FilePath()).size(), ResidentKilobytes() - before);
+        tavomir::TDMData store(1, {int(state.range(0)), true, folder.path()}, QString());
+        const TTimes times = StoreAndFetch(store);
+        Report(state, times, store.StoredBytes(), ResidentKilobytes() - before);
     }
 }
-BENCHMARK(BM_CardStoreEmbedded)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardStore)->ArgName("storage")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawOneCard(benchmark::State& state) {
     EnsureGuiApplication();

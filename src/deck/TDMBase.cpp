@@ -6,6 +6,7 @@
 
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
+#include "vocabulary/CssTexts.h"
 #include "vocabulary/Downloads.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/SettingsFile.h"
@@ -144,7 +145,7 @@ void TDMBase::ReadSettings() {
         if (entry.Integer) this->*entry.Integer = ReadIniInteger(MainSection, key, fallback);
         if (entry.Text) this->*entry.Text = ReadIniString(MainSection, key, QString());
     }
-    if (FHtmlEngine < 0 || FHtmlEngine > 3) FHtmlEngine = 0;
+    FHtmlEngine = HtmlEngineFromCode(FHtmlEngine);
     FFrameInception = qMax(1, FFrameInception);
 }
 

@@ -1,7 +1,7 @@
 // The plain store file: a signature, the field definitions (name and kind of each), the record
 // count and the records, all numbers little-endian. Lengths are checked against the file's size
 // before anything is allocated, so a damaged file fails cleanly.
-#include "deck/CardStoreFile.h"
+#include "deck/CardStoreFormat.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
 // Plain store files keep every record and reject anything that is not one.
-#include "deck/CardStoreFile.h"
+#include "deck/CardStoreFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 namespace tavomir {
 namespace {
 
-TEST(CardStoreFile, RoundTripKeepsRecordsInOrder) {
+TEST(CardStoreFormat, RoundTripKeepsRecordsInOrder) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
     const std::vector<TCardRecord> records = {{3, "three"}, {1, QByteArray()}, {2, QByteArray(100000, 'x')}};
@@ -24,7 +24,7 @@ TEST(CardStoreFile, RoundTripKeepsRecordsInOrder) {
     }
 }
 
-TEST(CardStoreFile, DamagedOrForeignFilesFail) {
+TEST(CardStoreFormat, DamagedOrForeignFilesFail) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
     ASSERT_EQ(WriteCardStoreFile(path, {{1, "one"}, {2, "two"}}), QString());
@@ -49,7 +49,7 @@ TEST(CardStoreFile, DamagedOrForeignFilesFail) {
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(CardStoreFile, FailedWriteLeavesTheOldFile) {
+TEST(CardStoreFormat, FailedWriteLeavesTheOldFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
     ASSERT_EQ(WriteCardStoreFile(path, {{1, "one"}}), QString());
