@@ -2,11 +2,28 @@
 // releases the windows before the card store they are bound to.
 #include "deck/TDeck.h"
 
+#include <QCoreApplication>
+
 namespace tavomir {
 
-TDeck::TDeck() {
+namespace {
+
+// Decks made without a main window still get numbers of their own, so that their card tables
+// never share a name.
+int NextDeckNumber(IMainWindow* mainWindow) {
+    static int lastNumber = 0;
+    ++lastNumber;
+    return mainWindow ? mainWindow->DeckNumber() : lastNumber;
+}
+
+}  // namespace
+
+TDeck::TDeck(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
     // The collections and the properties start at their member initialisers; the card range is
-    // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there.
+    // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
+    // binds to the card store as it is made, so the store comes first.
+    FCardStore = std::make_unique<TDMData>(NextDeckNumber(mainWindow), TCardStoreSettings::Read(),
+                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
     FWindows = CreateDeckWindows(*this);
     FHtmlImages = std::make_unique<TListHImage>();
     AddVisualBlock();
@@ -18,6 +35,7 @@ TDeck::TDeck() {
 
 TDeck::~TDeck() {
     ReleaseWindows();
+    FCardStore.reset();
     ClearPlaceholders();
     ClearImageCreateFiles();
 }

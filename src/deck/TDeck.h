@@ -16,11 +16,14 @@
 
 #include "deck/IDeckWindows.h"
 #include "deck/ILinkEditor.h"
+#include "deck/IMainWindow.h"
+#include "deck/TDMData.h"
 #include "deck/InitIdentityQuad.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
 #include "vocabulary/DeckRecords.h"
+#include "vocabulary/Geometry.h"
 #include "vocabulary/TarCounters.h"
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TDrawParams.h"
@@ -33,12 +36,16 @@ namespace tavomir {
 class TDeck {
 public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
-    // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab.
-    TDeck();
+    // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
+    // window numbers the decks it makes; without one (batch tools, tests) the deck counts itself.
+    explicit TDeck(IMainWindow* mainWindow = nullptr);
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
 
+    IMainWindow* MainWindow() const { return FMainWindow; }
+    TDMData& CardStore() { return *FCardStore; }
+    const TDMData& CardStore() const { return *FCardStore; }
     TListHImage& HtmlImages() { return *FHtmlImages; }
     const TListHImage& HtmlImages() const { return *FHtmlImages; }
     // The windows; none while they are released.
@@ -365,6 +372,7 @@ public:
     TKeyedList<TObjStringDuo> TagRules;
     TKeyedList<TObjIntFloat> TagFilters;
     TKeyedList<TObjFloat> HtmlCardValues{true, false, TDuplicates::Error};
+    TKeyedList<TObjBand> GradientBands;
     QStringList TraceCounters;
     QStringList TraceIf;
     TKeyedList<> TraceLabelRange{true};
@@ -425,6 +433,8 @@ private:
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
+    IMainWindow* FMainWindow = nullptr;
+    std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListHImage> FHtmlImages;
 };

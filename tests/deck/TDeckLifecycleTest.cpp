@@ -11,6 +11,7 @@
 #include "deck/IDeckWindows.h"
 #include "deck/TDeck.h"
 #include "deck/THeadlessDeckWindows.h"
+#include "deck/THeadlessMainWindow.h"
 #include "vocabulary/Checksums.h"
 
 namespace tavomir {
@@ -73,6 +74,21 @@ TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
         EXPECT_TRUE(windows->HasWindow(window));
         EXPECT_FALSE(windows->IsWindowVisible(window));
     }
+}
+
+// Each deck has a card store of its own, named after the deck's number, empty at first.
+TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
+    THeadlessMainWindow mainWindow;
+    mainWindow.SetDeckNumber(5);
+    TDeck numbered(&mainWindow);
+    EXPECT_EQ(numbered.MainWindow(), &mainWindow);
+    EXPECT_EQ(numbered.CardStore().DeckNumber(), 5);
+    EXPECT_EQ(numbered.CardStore().TableName(), QStringLiteral("ffDeck5"));
+    EXPECT_EQ(numbered.CardStore().GetRecordCount(), 0);
+
+    TDeck first;
+    TDeck second;
+    EXPECT_NE(first.CardStore().TableName(), second.CardStore().TableName());
 }
 
 TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
@@ -160,6 +176,10 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->ImageCache.Add(QStringLiteral("stdfile"), std::make_unique<TCacheImg>(true));
     deck->CardCopies.Add(QStringLiteral("1|2|3|4|5|6|7"), std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
     deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
+    deck->GradientBands.Add(QStringLiteral("#FF0000@45"), std::make_unique<TObjBand>(QPoint(1, 2), 1.0, 45.0, 0.0));
+    deck->HtmlImages().Add(std::make_unique<THImage>());
+    const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
+    ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
     deck->BrushBitmap = QImage(8, 8, QImage::Format_RGB32);
     deck->Preview().WorkBitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
                                                      QImage::Format_RGB32);
