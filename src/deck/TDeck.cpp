@@ -25,6 +25,7 @@ TDeck::TDeck(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
     FCardStore = std::make_unique<TDMData>(NextDeckNumber(mainWindow), TCardStoreSettings::Read(),
                                            TDMData::ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
     FWindows = CreateDeckWindows(*this);
+    FFrames = std::make_unique<TListFrame>();
     FHtmlImages = std::make_unique<TListHImage>();
     AddVisualBlock();
     ApplySettingDefaults();

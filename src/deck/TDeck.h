@@ -18,6 +18,8 @@
 #include "deck/ILinkEditor.h"
 #include "deck/IMainWindow.h"
 #include "deck/TDMData.h"
+#include "deck/TDisplayData.h"
+#include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
@@ -46,6 +48,8 @@ public:
     IMainWindow* MainWindow() const { return FMainWindow; }
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
+    TListFrame& Frames() { return *FFrames; }
+    const TListFrame& Frames() const { return *FFrames; }
     TListHImage& HtmlImages() { return *FHtmlImages; }
     const TListHImage& HtmlImages() const { return *FHtmlImages; }
     // The windows; none while they are released.
@@ -61,8 +65,11 @@ public:
     void ClearCardCopies();
     void ClearFlipPairs();
     void ClearPrecomputed();
+    // Deletes the placeholder images still as they were written, then forgets them all.
     void ClearPlaceholders();
+    // Deletes every image made by IMAGECREATE, then forgets them.
     void ClearImageCreateFiles();
+    // Appends an open VISUAL block: no start or end line yet, no parameters.
     void AddVisualBlock();
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
@@ -216,7 +223,7 @@ public:
 
     // Border
     void SetBorderType(std::uint8_t value);
-    void SetBorderColor(TColorValue value);
+    void SetBorderColor(TColor value);
     void SetBorderThickness(const QString& value);
     void SetBorderGuideType(std::uint8_t value);
     void SetBorderGuideColors(const QString& value);
@@ -343,6 +350,7 @@ public:
     std::array<QStringList, 4> LinkColorLists;
     QStringList ZipPendingFiles;
     QStringList ZipPendingArchives;  // parallel to ZipPendingFiles
+    TKeyedList<TDisplayData> Displays;
     QStringList StoreFiles;
     TKeyedList<QImage> CardCopies;
     TKeyedList<TObjStrBool> HtmlKeys{false, true};
@@ -380,15 +388,15 @@ public:
     QStringList TraceHtmlKeys;
     std::vector<THighlight> Highlights;
     QString HighlightLine;
-    TColorValue HighlightColor = 0xFFFFFF;  // white
-    TColorValue HighlightBackColor = 0x0000FF;  // on red
+    TColor HighlightColor = 0xFFFFFF;  // white
+    TColor HighlightBackColor = 0x0000FF;  // on red
     TKeyedList<> WarningLines{true};
     TKeyedList<TCacheImg> ImageCache{true, false, TDuplicates::Error};
     QStringList TempFiles;
     TKeyedList<TObjLayer> Layers{true, false, TDuplicates::Error};
-    std::vector<TColorValue> ChromaKeyColors{0xFFFFFF};
+    std::vector<TColor> ChromaKeyColors{0xFFFFFF};
     std::vector<int> ChromaKeyLevels{0};
-    std::vector<TColorValue> HtmlKeyColors{0xFFFFFF};
+    std::vector<TColor> HtmlKeyColors{0xFFFFFF};
     std::vector<int> HtmlKeyLevels{0};
     std::vector<QPoint> PolyPoints;
     TKeyedList<TObjString> FlipPairs;
@@ -436,6 +444,7 @@ private:
     IMainWindow* FMainWindow = nullptr;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
+    std::unique_ptr<TListFrame> FFrames;
     std::unique_ptr<TListHImage> FHtmlImages;
 };
 

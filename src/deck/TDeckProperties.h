@@ -6,12 +6,10 @@
 
 #include <cstdint>
 
+#include "vocabulary/ColorTexts.h"
 #include "vocabulary/DeckRecords.h"
 
 namespace tavomir {
-
-// A colour value with red in the low byte, green in the middle and blue in the high byte.
-using TColorValue = std::uint32_t;
 
 // Drawing targets: the four work bitmaps of the preview.
 enum TTargetBitmap : int {
@@ -158,7 +156,7 @@ struct TDeckGaps {
 // BORDER: the card border and the guides at the cards' edges.
 struct TDeckBorder {
     std::uint8_t BorderType = 0;  // 0 RECTANGLE, 1 ROUNDED, 2 MARK, 3 NONE
-    TColorValue BorderColor = 0;
+    TColor BorderColor = 0;
     QString BorderThickness;  // expression in the deck unit; empty = one pixel
     std::uint8_t BorderGuideType = 0;  // 0 NONE .. 12 LINEDASH
     QString BorderGuideColors;

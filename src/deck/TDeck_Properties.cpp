@@ -267,7 +267,7 @@ void TDeck::SetGapGuideThickness(double value) { FGaps.GapGuideThickness = value
 // Border
 
 void TDeck::SetBorderType(std::uint8_t value) { FBorder.BorderType = value; }
-void TDeck::SetBorderColor(TColorValue value) { FBorder.BorderColor = value; }
+void TDeck::SetBorderColor(TColor value) { FBorder.BorderColor = value; }
 void TDeck::SetBorderThickness(const QString& value) { FBorder.BorderThickness = value; }
 void TDeck::SetBorderGuideType(std::uint8_t value) { FBorder.BorderGuideType = value; }
 void TDeck::SetBorderGuideColors(const QString& value) { FBorder.BorderGuideColors = value; }

@@ -57,6 +57,7 @@ TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
     EXPECT_TRUE(deck.ScriptLines.isEmpty());
     EXPECT_TRUE(deck.LabelNames.isEmpty());
     EXPECT_EQ(deck.HtmlImages().Count(), 0);
+    EXPECT_EQ(deck.Frames().Count(), 0);
     EXPECT_EQ(deck.Cards().FirstCard, 1);
     EXPECT_EQ(deck.Cards().LastCard, 1);
     EXPECT_TRUE(deck.Cards().RenderRange.isEmpty());
@@ -97,9 +98,9 @@ TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
     EXPECT_TRUE(deck.VisualBlocks.Key(0).isEmpty());
     EXPECT_EQ(deck.VisualBlocks.Object(0)->First, -1);
     EXPECT_EQ(deck.VisualBlocks.Object(0)->Second, -1);
-    EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColorValue>{0xFFFFFF});
+    EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
     EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
-    EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColorValue>{0xFFFFFF});
+    EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColor>{0xFFFFFF});
     EXPECT_EQ(deck.HtmlKeyLevels, std::vector<int>{0});
     EXPECT_EQ(deck.HighlightColor, 0xFFFFFFu);
     EXPECT_EQ(deck.HighlightBackColor, 0x0000FFu);
@@ -178,6 +179,9 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
     deck->GradientBands.Add(QStringLiteral("#FF0000@45"), std::make_unique<TObjBand>(QPoint(1, 2), 1.0, 45.0, 0.0));
     deck->HtmlImages().Add(std::make_unique<THImage>());
+    deck->Frames().Add(TFrame(QStringLiteral("box"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QString()));
+    deck->Displays.Add(QStringLiteral("sheet.png"), std::make_unique<TDisplayData>());
     const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
     ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
     deck->BrushBitmap = QImage(8, 8, QImage::Format_RGB32);
