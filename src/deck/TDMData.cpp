@@ -2,6 +2,7 @@
 // filter, the choice between the two in-memory tables, store files and the build's use of it.
 #include "deck/TDMData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,12 @@ TDMData::~TDMData() {
         EmptyCardTable();
         CloseCardTable();
     }
+}
+
+std::unique_ptr<TDMData> TDMData::DataModuleCreate(IMainWindow* mainWindow) {
+    const int deckNumber = mainWindow ? mainWindow->DeckNumber() : 1;
+    return std::make_unique<TDMData>(deckNumber, TCardStoreSettings::Read(),
+                                     ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
 }
 
 // "/ID=" switches may come in any letter case; the last one holds.

@@ -44,6 +44,9 @@ public:
     TDMData(const TDMData&) = delete;
     TDMData& operator=(const TDMData&) = delete;
 
+    // A deck's store as the program makes it: the deck number from the main window (1 without
+    // one), the settings of section "main" and the instance tag of the command line.
+    static std::unique_ptr<TDMData> DataModuleCreate(IMainWindow* mainWindow);
     // The last "/ID=" argument's value, upper-cased; empty when there is none.
     static QString ReadInstanceTag(const QStringList& arguments);
 

@@ -209,6 +209,25 @@ protected:
     std::unique_ptr<TDMBase> FBase;
 };
 
+TEST_F(StoreFilesTest, StoreTakesItsSettingsAndTheDeckNumber) {
+    TRecordingMainWindow window;
+    window.SetDeckNumber(3);
+    {
+        const auto store = TDMData::DataModuleCreate(&window);
+        EXPECT_EQ(store->TableName(), "ffDeck3");
+        EXPECT_EQ(store->StorageType(), TDMData::StorageMemory);
+        EXPECT_TRUE(store->Rebuild());
+        EXPECT_EQ(store->StoreFolder(), DataFolder());
+    }
+    WriteSettings("[main]\ndbtype=0\n");
+    const auto embedded = TDMData::DataModuleCreate(nullptr);
+    EXPECT_EQ(embedded->TableName(), "ffDeck1");
+    EXPECT_EQ(embedded->StorageType(), TDMData::StorageEmbedded);
+    EXPECT_FALSE(embedded->Rebuild());
+    EXPECT_TRUE(embedded->IsCardTableOpen());
+    EXPECT_TRUE(QFile::exists(embedded->TableFilePath()));
+}
+
 TEST_F(StoreFilesTest, PlainAndZippedStoresLoadWhateverTheirExtension) {
     TDMData source(1, {1, true, FFolder.path()}, QString());
     BuildCards(source, {3, 1, 2});
