@@ -4,7 +4,10 @@
 
 #include <array>
 
+#include "deck/TDeck.h"
 #include "deck/TLog.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CanExpandNow.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -51,7 +54,7 @@ QString TEngineCore::EvaluateLabelFunctions(TDeck& deck, const QString& text) {
         const TLabelFunctionCall call = FindNextFunctionCall(result);
         if (!call.IsComplete()) return result;
         work += result.size();
-        if (rewritings == MaxLabelFunctionRewritings || work > MaxLabelFunctionWork) {
+        if (rewritings == FMaxRewritings || work > FMaxRewritingWork) {
             ReportLabelFnError(QStringLiteral("Label functions stopped after %1 calls, a result may hold its own "
                                               "call again: ").arg(rewritings) + text);
             return result;
@@ -71,6 +74,15 @@ QString TEngineCore::CallLabelFunction(TDeck& deck, const QString& text, const T
 QString TEngineCore::DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText) {
     if (number < 1 || number > LABELFN_TRIMSTRING) return QString();
     return (this->*LabelFnMethods[static_cast<std::size_t>(number - 1)])(deck, argumentText);
+}
+
+TStringListD TEngineCore::SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes) {
+    TStringListD arguments;
+    arguments.SetCommaText(argumentText);
+    for (QString& argument : arguments.Items())
+        if (CanExpandNow(deck.Counters, argument))
+            argument = ExpandBraces(argument, deck.Counters, &deck.LabelNames, &deck.LabelValues, decodeCodes);
+    return arguments;
 }
 
 bool TEngineCore::CheckLabelFnArgumentCount(int number, const TStringListD& arguments, QStringView acceptedCounts,

@@ -130,6 +130,10 @@ protected:
     // when needed.
     static QString LabelFnErrorResult(const TStringListD& arguments);
 
+    // The runaway guards in force; tests lower them.
+    int FMaxRewritings = MaxLabelFunctionRewritings;
+    qint64 FMaxRewritingWork = MaxLabelFunctionWork;
+
 private:
     QString LabelFnNotYetAvailable(int number);
 
