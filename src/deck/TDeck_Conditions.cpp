@@ -108,7 +108,8 @@ int CompareOperands(const QString& left, const QString& right) {
     if (leftInteger && rightInteger) return (*leftInteger > *rightInteger) - (*leftInteger < *rightInteger);
     double leftReal = 0;
     double rightReal = 0;
-    if (TextToReal(left, leftReal) && TextToReal(right, rightReal)) return (leftReal > rightReal) - (leftReal < rightReal);
+    if (TextToReal(left, leftReal) && TextToReal(right, rightReal))
+        return (leftReal > rightReal) - (leftReal < rightReal);
     const int order = left.compare(right);
     return (order > 0) - (order < 0);
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "vocabulary/FileOperations.h"
 #include "vocabulary/IntegerText.h"
@@ -60,7 +62,8 @@ QString ListText(const QStringList& list) {
 // full path, so that two linked files of the same name never share one backup.
 QString BackupFileName(const QString& absolutePath) {
     const QFileInfo info(absolutePath);
-    const QByteArray digest = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray digest =
+        QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return info.completeBaseName() + u'_' + QString::fromLatin1(digest) + QStringLiteral(".bak");
 }
 
@@ -96,7 +99,8 @@ void TDeck::SetLabel(const QString& name, const QString& value) {
 int TDeck::MaxContainedSequence(const QString& text) const {
     int largest = 0;
     for (const QString& value : LabelValues)
-        if (value != text && !value.isEmpty() && text.contains(value)) largest = std::max(largest, CountSequenceItems(value));
+        if (value != text && !value.isEmpty() && text.contains(value))
+            largest = std::max(largest, CountSequenceItems(value));
     return largest;
 }
 

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConditionCase{"{1+1}=2", true}, TConditionCase{"{2*3}>{5}", true}, TConditionCase{"(1+1)=2", false},
         TConditionCase{"{[COLOR]?2}=green", true}, TConditionCase{"a|b|c=b", true},
         // Boolean words, any case, NOT before AND before OR, parentheses as usual.
-        TConditionCase{"_TRUE_", true}, TConditionCase{"_NOT_ _FALSE_", true}, TConditionCase{"_true_ _and_ _true_", true},
+        TConditionCase{"_TRUE_", true}, TConditionCase{"_NOT_ _FALSE_", true},
+        TConditionCase{"_true_ _and_ _true_", true},
         TConditionCase{"(_TRUE_ _AND_ _FALSE_) _OR_ _TRUE_", true}, TConditionCase{"_TRUE_ _AND_ _FALSE_", false},
         TConditionCase{"_TRUE_ _OR_ _TRUE_ _AND_ _FALSE_", true}, TConditionCase{"_NOT_ _NOT_ _TRUE_", true},
         TConditionCase{"(1=1) _AND_ (2>3)", false}, TConditionCase{"(1=1) _AND_ _NOT_ (2>3)", true},

@@ -161,7 +161,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(Folder.isValid());
-        ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("one")) && QDir(Folder.path()).mkpath(QStringLiteral("two")));
+        const QDir folder(Folder.path());
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("one")) && folder.mkpath(QStringLiteral("two")));
         First = Folder.filePath(QStringLiteral("one/data.csv"));
         Second = Folder.filePath(QStringLiteral("two/data.csv"));
         Third = Folder.filePath(QStringLiteral("one/data.txt"));

@@ -62,7 +62,9 @@ protected:
 
     void SetUp() override { Engine.SetLineReference(QStringLiteral("12")); }
 
-    void Define(int number, TFakeFunctionsEngine::TFunction function) { Engine.Functions[number] = std::move(function); }
+    void Define(int number, TFakeFunctionsEngine::TFunction function) {
+        Engine.Functions[number] = std::move(function);
+    }
     void DefineConstant(int number, const QString& result) {
         Define(number, [result](TFakeFunctionsEngine&, TDeck&, const QString&) { return Constant(result); });
     }
