@@ -17,9 +17,9 @@ namespace tavomir {
 namespace {
 
 const QString EncodedCardChar = QStringLiteral("&#xA7;");
-// A label whose value refers to itself would expand for ever; past this many steps the text is
-// returned as it stands.
-constexpr int ExpansionStepLimit = 100000;
+// A label whose value refers to itself would expand for ever: beyond one step per block of the
+// text and this many for blocks that expansions bring in, the text is returned as it stands.
+constexpr qsizetype ExtraExpansionSteps = 1000;
 // A repeated text longer than this would exhaust memory; the count is cut down to fit.
 constexpr qsizetype RepeatedTextLimit = qsizetype(1) << 24;
 
@@ -80,15 +80,18 @@ double Evaluate(const QString& expression, TarCounters& counters) {
 QString ReplaceNumberMarkers(QString content, const TBlockRules& rules) {
     const QChar cardChar = CurrentMarkerChars().CardNumberChar;
     const QString card = QString::number(rules.CardNumber);
-    // A marker that is itself a digit of the number would be put in for ever: the passes are bounded.
-    for (QString previous; previous != content && previous.size() < ExpansionStepLimit;) {
-        previous = content;
+    // Each pass puts in one card number, so a text needs at most one pass per character; a marker
+    // that is itself a digit of the number would otherwise be put in for ever.
+    const qsizetype passLimit = content.size() + 1;
+    for (qsizetype pass = 0; pass < passLimit; ++pass) {
+        const QString previous = content;
         content.replace(EncodedCardChar, QStringLiteral("§"));
         if (rules.Delimited) {
             content.replace(cardChar, card);
         } else if (const qsizetype at = content.indexOf(cardChar); at >= 0) {
             content.replace(at, 1, card);
         }
+        if (content == previous) break;
     }
     return content.replace(CurrentMarkerChars().FrameNumberChar, QString::number(rules.FrameNumber));
 }
@@ -178,7 +181,8 @@ TReplacement ExpandContent(QString content, const QString& before, const TBlockR
 // Expands the blocks innermost first until one leaves the text unchanged or none is left.
 QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, TarCounters& counters) {
     TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
-    for (int step = 0; pair.Found() && step < ExpansionStepLimit; ++step) {
+    const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const qsizetype start = pair.Open - 1 + rules.Opener.size();
         const qsizetype end = pair.Close - 1 + rules.Closer.size();
         const QString before = text.left(pair.Open - 1);
@@ -208,10 +212,7 @@ QString DecodeCharacterCodes(QString text) {
             text.replace(first, second - first + 1, u'\\');
             from = first + 1;
         } else if (ok) {
-            const char32_t character = code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)
-                                           ? static_cast<char32_t>(code)
-                                           : static_cast<char32_t>(code & 0xFF);
-            text.replace(first, second - first + 1, QString::fromUcs4(&character, 1));
+            text.replace(first, second - first + 1, CharacterOfCode(code));
             from = first;
         } else {
             from = first + 1;
@@ -223,7 +224,8 @@ QString DecodeCharacterCodes(QString text) {
 // «NAME» becomes the label's value, or nothing when there is no such label.
 QString ResolveGuillemets(QString text, const TLabelLists& labels) {
     TDelimiterPair pair = FindDelimiterPair(text, u"«", u"»");
-    for (int step = 0; pair.Found() && step < ExpansionStepLimit; ++step) {
+    const qsizetype stepLimit = text.count(u'«') + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const QString name = text.mid(pair.Open, pair.Close - pair.Open - 1).trimmed();
         const int label = labels.Find(u'[' + name + u']');
         text.replace(pair.Open - 1, pair.Close - pair.Open + 1, label >= 0 ? labels.Value(label) : QString());
@@ -252,9 +254,14 @@ QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNam
     if (labelNames == nullptr || labelValues == nullptr || !text.contains(u'(')) return text;
     QString counted = text;
     for (qsizetype label = 0; label < labelNames->size() && label < labelValues->size(); ++label) {
+        // The pattern is "(" NAME ")"; most labels do not occur, so their name is looked for first.
+        QStringView name = labelNames->at(label);
+        if (name.startsWith(u'[')) name = name.mid(1);
+        if (name.endsWith(u']')) name.chop(1);
+        if (!counted.contains(name)) continue;
         const QString& value = labelValues->at(label);
         if (IsInBrackets(value)) continue;
-        const QString pattern = u'(' + StripOuterBrackets(labelNames->at(label)) + u')';
+        const QString pattern = u'(' + name.toString() + u')';
         const QString count = QString::number(CountSequenceItems(value));
         for (qsizetype found = counted.indexOf(pattern); found >= 0; found = counted.indexOf(pattern, found)) {
             const int first = static_cast<int>(found + 1);

@@ -109,6 +109,15 @@ TEST_F(BraceExpansion, SelfReferenceEnds) {
     EXPECT_TRUE(expanded.startsWith(u"xxx"));
 }
 
+TEST_F(BraceExpansion, MarkerThatIsADigitEnds) {
+    TMarkerChars markers;
+    markers.CardNumberChar = u'1';
+    SetCurrentMarkerChars(markers);
+    Counters.CardNumber = 11;
+    EXPECT_FALSE(Expand("{1+1}").isEmpty());
+    ResetCurrentMarkerChars();
+}
+
 TEST_F(BraceExpansion, CountersChangeAsTheyAreUsed) {
     Counters.Counters[0].Value = 5;
     Counters.Counters[0].Increment = 1;
