@@ -1,7 +1,7 @@
 // Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
 #include "vocabulary/NumberTexts.h"
 
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
