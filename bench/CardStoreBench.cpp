@@ -3,6 +3,7 @@
 // card and resident memory; drawing one such card is measured beside it for scale.
 #include <benchmark/benchmark.h>
 
+#include "deck/CardImageCodec.h"
 #include "deck/TDMData.h"
 
 #include <QFile>
@@ -136,6 +137,20 @@ void BM_CardStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CardStore)->ArgName("storage")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The compression alone, on memory already in use: what a card costs apart from the first touch
+// of the memory that holds it.
+void BM_EncodeCardImage(benchmark::State& state) {
+    const QImage& card = SampleCards().front();
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EncodeCardImage(card));
+}
+BENCHMARK(BM_EncodeCardImage)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeCardImage(benchmark::State& state) {
+    const QByteArray bytes = tavomir::EncodeCardImage(SampleCards().front());
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::DecodeCardImage(bytes));
+}
+BENCHMARK(BM_DecodeCardImage)->Unit(benchmark::kMillisecond);
 
 void BM_DrawOneCard(benchmark::State& state) {
     EnsureGuiApplication();
