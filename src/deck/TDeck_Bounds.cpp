@@ -1,0 +1,101 @@
+// TDeck's object and text bounds: LIMIT and TEXTLIMIT turn the rectangle of the last drawn object
+// or text into expression values and sequence labels; also the mixing of two colours and the
+// lists of drawn rectangles.
+#include "deck/TDeck.h"
+
+#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
+
+namespace tavomir {
+
+namespace {
+
+// Thousandths of the deck's unit, as the expression values PL, TL and the others hold them.
+std::int32_t Thousandths(double units) { return RoundHalfEvenInt(units * 1000); }
+
+QString BracketedLabelName(const QString& name) {
+    QString bracketed = name;
+    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
+    if (!bracketed.endsWith(u']')) bracketed.append(u']');
+    return bracketed;
+}
+
+}  // namespace
+
+void TDeck::StoreObjectLimits() {
+    const TRectLTRB& rect = FGeometry.LastObjectRect;
+    Counters.ObjectLeft = Thousandths(PixelToUnitX(rect.Left));
+    Counters.ObjectRight = Thousandths(PixelToUnitX(rect.Right));
+    Counters.ObjectTop = Thousandths(PixelToUnitY(rect.Top));
+    Counters.ObjectBottom = Thousandths(PixelToUnitY(rect.Bottom));
+}
+
+void TDeck::StoreTextLimits() {
+    const TRectLTRB& rect = FGeometry.LastTextRect;
+    Counters.TextLeft = Thousandths(PixelToUnitX(rect.Left));
+    Counters.TextRight = Thousandths(PixelToUnitX(rect.Right));
+    Counters.TextTop = Thousandths(PixelToUnitY(rect.Top));
+    Counters.TextBottom = Thousandths(PixelToUnitY(rect.Bottom));
+}
+
+void TDeck::AppendObjectLimitSeqs() {
+    const TDeckLimits& l = FLimits;
+    AppendEdgeSeqs(FGeometry.LastObjectRect, {l.LimitSeqLeft, l.LimitSeqRight, l.LimitSeqTop, l.LimitSeqBottom});
+}
+
+void TDeck::AppendTextLimitSeqs() {
+    const TDeckLimits& l = FLimits;
+    AppendEdgeSeqs(FGeometry.LastTextRect,
+                   {l.TextLimitSeqLeft, l.TextLimitSeqRight, l.TextLimitSeqTop, l.TextLimitSeqBottom});
+}
+
+// names: left, right, top, bottom; an empty name collects nothing.
+void TDeck::AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names) {
+    const std::array<double, 4> edges = {PixelToUnitX(rect.Left), PixelToUnitX(rect.Right), PixelToUnitY(rect.Top),
+                                         PixelToUnitY(rect.Bottom)};
+    for (std::size_t edge = 0; edge < names.size(); ++edge)
+        if (!names[edge].isEmpty()) AppendLabelValue(BracketedLabelName(names[edge]), FloatToPointText(edges[edge]));
+}
+
+bool TDeck::HasAllLimitSeqs() const {
+    const TDeckLimits& l = FLimits;
+    return !l.LimitSeqLeft.isEmpty() && !l.LimitSeqRight.isEmpty() && !l.LimitSeqTop.isEmpty() &&
+           !l.LimitSeqBottom.isEmpty();
+}
+
+void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
+    const int index = LabelIndex(labelName);
+    if (index < 0) {
+        LabelNames.append(BracketedLabelName(labelName));
+        LabelValues.append(value);
+    } else if (LabelValues[index].isEmpty()) {
+        LabelValues[index] = value;
+    } else {
+        LabelValues[index] += u'|' + value;
+    }
+}
+
+// The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
+int TDeck::LabelIndex(const QString& name) const {
+    const QString bracketed = BracketedLabelName(name);
+    for (int index = 0; index < LabelNames.size() && index < LabelValues.size(); ++index)
+        if (LabelNames[index].compare(bracketed, Qt::CaseInsensitive) == 0) return index;
+    return -1;
+}
+
+QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) {
+    const TRgbBytes first = ColorToRgbBytes(ParseColor(firstColor));
+    const TRgbBytes second = ColorToRgbBytes(ParseColor(secondColor));
+    const auto mean = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t(RoundHalfEven((a + b) / 2.0)); };
+    return ColorToHex(RgbBytesToColor(mean(first.Red, second.Red), mean(first.Green, second.Green),
+                                      mean(first.Blue, second.Blue)));
+}
+
+void TDeck::AddOccupiedRect(const TRectLTRB& rect) { OccupiedRects.push_back(rect); }
+
+void TDeck::ClearRectLists() {
+    OccupiedRects.clear();
+    DistinctRects.clear();
+}
+
+}  // namespace tavomir
