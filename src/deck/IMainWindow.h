@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+#include "deck/TInputRows.h"
 
 namespace tavomir {
 
@@ -125,6 +128,9 @@ public:
     virtual void FocusCurrentEditor() = 0;
     // Moves the current editor's caret to the start of the 1-based line.
     virtual void SetCurrentEditorCaretLine(int lineNumber) = 0;
+    // The INPUT dialog, one row per INPUT line, shown modally; the ini file keeps the answers.
+    virtual TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows,
+                                          const QString& iniFile) = 0;
 };
 
 }  // namespace tavomir

@@ -118,6 +118,16 @@ void TRecordingMainWindow::SaveOpenLinkEditors(TDeck&) { Note("SaveOpenLinkEdito
 
 void TRecordingMainWindow::FocusCurrentEditor() { Note("FocusCurrentEditor"); }
 
+TInputAnswers TRecordingMainWindow::ShowInputDialog(TDeck&, const std::vector<TInputRow>& rows,
+                                                  const QString& iniFile) {
+    Note("ShowInputDialog", {QString::number(rows.size()), iniFile});
+    InputRows = rows;
+    if (InputAnswers.empty()) return {};
+    TInputAnswers answers = InputAnswers.front();
+    InputAnswers.pop_front();
+    return answers;
+}
+
 void TRecordingMainWindow::SetCurrentEditorCaretLine(int lineNumber) {
     THeadlessMainWindow::SetCurrentEditorCaretLine(lineNumber);
     Note("SetCurrentEditorCaretLine", {QString::number(lineNumber)});

@@ -56,6 +56,10 @@ public:
     void SaveOpenLinkEditors(TDeck& deck) override;
     void FocusCurrentEditor() override;
     void SetCurrentEditorCaretLine(int lineNumber) override;
+    // Notes the rows and gives the next queued answers; without one, nobody answers.
+    TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows, const QString& iniFile) override;
+    std::deque<TInputAnswers> InputAnswers;
+    std::vector<TInputRow> InputRows;  // the rows of the last dialog
 
 private:
     void Note(const char* name, const QStringList& arguments = {});

@@ -47,14 +47,6 @@ bool TEngine::ValidateVisualBlocks(TValidationRun&) { return true; }
 
 bool TEngine::ValidateSections(TValidationRun&) { return true; }
 
-bool TEngine::ExpandIncludes(TValidationRun&, int) { return true; }
-
-bool TEngine::ExpandFrameBlocks(TValidationRun&) { return true; }
-
-bool TEngine::ExpandMacros(TValidationRun&) { return true; }
-
-bool TEngine::AskInputs(TValidationRun&) { return true; }
-
 bool TEngine::ValidateLabels(TValidationRun&, int) { return true; }
 
 void TEngine::CheckDirectiveParameters(TValidationRun&) {}

@@ -1,0 +1,20 @@
+// The lines of a script file read the way the script editor opens a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tavomir {
+
+// A byte-order mark chooses UTF-8, UTF-16 or UTF-32; without one the text is UTF-8, or Latin-1
+// when it is not valid UTF-8 (scripts written by older programs in a Western code page). Lines
+// end at CR LF, LF or CR; a final line break adds no empty line. Nothing when the file cannot
+// be read.
+std::optional<QStringList> ReadScriptFileLines(const QString& fileName);
+
+// The same reading of bytes already in memory.
+QStringList ScriptTextLines(const QByteArray& bytes);
+
+}  // namespace tavomir
