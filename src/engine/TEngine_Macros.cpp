@@ -2,6 +2,8 @@
 // of a macro replaced by the macro's lines with the arguments filled in.
 #include "engine/TEngine.h"
 
+#include <vector>
+
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -17,7 +19,7 @@ namespace {
 // A macro that calls itself, directly or through others, would be expanded for ever: the
 // sweeps stop after this many rounds or once the script has grown to this many lines.
 constexpr int MaxMacroSweeps = 100;
-constexpr qsizetype MaxMacroExpandedLines = 1000000;
+constexpr qsizetype MaxMacroExpandedLines = 200000;
 
 // One parameter of a macro head, "(name)default": the placeholder "(name)" that the body
 // writes, and the value it takes when the call leaves it out.
@@ -42,6 +44,19 @@ QString MacroArgument(const TStringListD& arguments, int parameterIndex, const Q
     if (argument.isEmpty() && !defaultValue.isEmpty()) return defaultValue;
     return QuoteIfNeeded(argument);
 }
+
+// Lines with their origins, each marked when a sweep has just brought it in.
+struct TMacroLines {
+    QStringList Lines;
+    QStringList Origins;
+    std::vector<bool> Fresh;
+
+    void Add(const QString& line, const QString& origin, bool fresh) {
+        Lines.append(line);
+        Origins.append(origin);
+        Fresh.push_back(fresh);
+    }
+};
 
 class TMacroExpansion {
 public:
@@ -81,10 +96,10 @@ public:
     // Sweeps until none expands a call, so macros may call macros. Empty when the expansion
     // ended; else the message that stops the run.
     QString Expand() {
-        for (int sweep = 0; sweep < MaxMacroSweeps; ++sweep) {
+        ReadParameters();
+        FFresh.assign(static_cast<std::size_t>(Lines.size()), true);
+        for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge; ++sweep)
             if (!ExpandSweep()) return QString();
-            if (Lines.size() > MaxMacroExpandedLines) break;
-        }
         return QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted");
     }
 
@@ -102,49 +117,65 @@ private:
         return true;
     }
 
+    // Only the lines the last sweep brought in can be calls: the others were looked at before.
+    // True when calls were expanded; a script past its size limit stops the sweep at once.
     bool ExpandSweep() {
-        QStringList lines, origins;
+        TMacroLines next;
         bool expanded = false;
         for (int index = 0; index < Lines.size(); ++index) {
-            const TScriptLineParts parts = SplitScriptLine(Lines[index]);
-            const int macro = static_cast<int>(FDeck.MacroNames.indexOf(parts.Name));
+            const TScriptLineParts parts =
+                FFresh[static_cast<std::size_t>(index)] ? SplitScriptLine(Lines[index]) : TScriptLineParts();
+            const int macro = parts.Name.isEmpty() ? -1 : static_cast<int>(FDeck.MacroNames.indexOf(parts.Name));
             if (macro < 0) {
-                lines.append(Lines[index]);
-                origins.append(Origins[index]);
+                next.Add(Lines[index], Origins[index], false);
                 continue;
             }
-            AppendCall(macro, parts.Value, lines, origins);
-            FLastExpanded = parts.Name;
+            AppendCall(macro, parts.Value, next);
+            FLastExpanded = FDeck.MacroNames[macro];
             expanded = true;
+            FTooLarge = next.Lines.size() > MaxMacroExpandedLines;
+            if (FTooLarge) return true;
         }
-        Lines = lines;
-        Origins = origins;
+        Lines = std::move(next.Lines);
+        Origins = std::move(next.Origins);
+        FFresh = std::move(next.Fresh);
         return expanded;
+    }
+
+    // The parameters of each macro's head, read once: the head's items after the name.
+    void ReadParameters() {
+        for (const int head : FDeck.MacroIndex) {
+            const QStringList items = SplitCommaText(FDeck.MacroHeads[head]);
+            std::vector<TMacroParameter> parameters;
+            for (qsizetype item = 1; item < items.size(); ++item) parameters.push_back(ReadMacroParameter(items[item]));
+            FParameters.push_back(std::move(parameters));
+        }
     }
 
     // The body of the macro with the call's arguments in place of its parameters; each line
     // keeps its origin inside the MACRO block.
-    void AppendCall(int macro, const QString& argumentText, QStringList& lines, QStringList& origins) const {
+    void AppendCall(int macro, const QString& argumentText, TMacroLines& next) const {
         TStringListD arguments;
         arguments.SetCommaText(argumentText);
         const std::size_t slot = static_cast<std::size_t>(macro);
-        const int head = FDeck.MacroIndex[slot];
-        const QStringList headItems = SplitCommaText(FDeck.MacroHeads[head]);
-        for (int body = head + 1; body <= FDeck.MacroEnds[slot]; ++body) {
+        const std::vector<TMacroParameter>& parameters = FParameters[slot];
+        for (int body = FDeck.MacroIndex[slot] + 1; body <= FDeck.MacroEnds[slot]; ++body) {
             QString line = FDeck.MacroHeads[body];
-            for (int parameter = 1; parameter < headItems.size(); ++parameter) {
-                const TMacroParameter slotText = ReadMacroParameter(headItems[parameter]);
+            for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
+                const TMacroParameter& slotText = parameters[parameter];
                 if (slotText.Placeholder.isEmpty()) continue;
-                line.replace(slotText.Placeholder, MacroArgument(arguments, parameter - 1, slotText.Default),
-                             Qt::CaseSensitive);
+                line.replace(slotText.Placeholder,
+                             MacroArgument(arguments, static_cast<int>(parameter), slotText.Default), Qt::CaseSensitive);
             }
-            lines.append(line);
-            origins.append(FDeck.MacroExtra[body]);
+            next.Add(line, FDeck.MacroExtra[body], true);
         }
     }
 
     TDeck& FDeck;
+    std::vector<std::vector<TMacroParameter>> FParameters;  // per macro
+    std::vector<bool> FFresh;  // parallel to Lines: brought in by the last sweep
     QString FLastExpanded;
+    bool FTooLarge = false;
 };
 
 }  // namespace
