@@ -60,11 +60,30 @@ protected:
         Engine.SetMainWindow(&Window);
         Deck.ResetDeckSettings();
     }
+    // A validation enters the script's folder.
+    ~ValidateDeckTest() override { QDir::setCurrent(StartFolder); }
 
     void Validate(const QString& script) {
         Window.SetCurrentEditorText(script);
         Engine.ValidateDeck(Deck);
     }
+
+    // The deck's script becomes "deck.tvm" in a folder of the test's own, with the dumps on.
+    void SaveScriptWithDumps() {
+        Deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
+        Base.Settings.SetSaveIntermediate(true);
+    }
+
+    // The label step 1 sets the frame recursion, as FRAMEREC does.
+    void SetFrameRecursionInLabelStep(int frameRecursion) {
+        Engine.Passes[9] = [frameRecursion](TValidationRun& run) {
+            run.Deck().SetFrameRecursion(frameRecursion);
+            return true;
+        };
+    }
+
+    const QString StartFolder = QDir::currentPath();
+    QTemporaryDir Folder;
 
     TTestSettings Base;
     TRecordingMainWindow Window;
@@ -148,10 +167,7 @@ TEST_F(ValidateDeckTest, LabelStepTwoRepeatsOncePerFrameRecursionLevelAboveOne) 
     } cases[] = {{3, {12, 13}}, {1, {}}, {0, {}}, {2, {12}}};
     for (const auto& testCase : cases) {
         Engine.PassesRun.clear();
-        Engine.Passes[9] = [&](TValidationRun& run) {
-            run.Deck().SetFrameRecursion(testCase.frameRecursion);
-            return true;
-        };
+        SetFrameRecursionInLabelStep(testCase.frameRecursion);
         Validate(QString());
         const std::vector<int> repeats(Engine.PassesRun.begin() + TEngine::ValidationPassCount, Engine.PassesRun.end());
         EXPECT_EQ(repeats, testCase.repeats) << testCase.frameRecursion;
@@ -159,43 +175,32 @@ TEST_F(ValidateDeckTest, LabelStepTwoRepeatsOncePerFrameRecursionLevelAboveOne) 
 }
 
 TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
-    QTemporaryDir folder;
-    const QString script = testing::WriteFile(folder.filePath(QStringLiteral("deck.tvm")), "");
-    Deck.SetFileName(script);
-    Base.Settings.SetSaveIntermediate(true);
-    Engine.Passes[9] = [](TValidationRun& run) {
-        run.Deck().SetFrameRecursion(3);
-        return true;
-    };
+    SaveScriptWithDumps();
+    SetFrameRecursionInLabelStep(3);
     Engine.Passes[11] = [](TValidationRun&) { return false; };
     Validate(QStringLiteral("A=1"));
     EXPECT_EQ(Engine.PassesRun.back(), 11);
     EXPECT_EQ(Engine.CheckerRuns, 0);
     EXPECT_FALSE(Deck.Document().Valid);
     for (const char* dump : {"011_deck.tvm", "012_deck.tvm", "013_deck.tvm"})
-        EXPECT_TRUE(QFileInfo::exists(folder.filePath(QLatin1String(dump)))) << dump;
-    QDir::setCurrent(QDir::tempPath());
+        EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QLatin1String(dump)))) << dump;
 }
 
 TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
-    QTemporaryDir folder;
-    const QString script = testing::WriteFile(folder.filePath(QStringLiteral("deck.tvm")), "");
-    Deck.SetFileName(script);
-    Base.Settings.SetSaveIntermediate(true);
+    SaveScriptWithDumps();
     Engine.Passes[2] = [](TValidationRun& run) {
         run.Deck().ScriptLines.append(QStringLiteral("ADDED=1"));
         return true;
     };
     Engine.Passes[4] = [](TValidationRun&) { return false; };
     Validate(QStringLiteral("A=1\nB=2"));
-    QStringList dumps = QDir(folder.path()).entryList({QStringLiteral("0*_deck.tvm")}, QDir::Files, QDir::Name);
+    QStringList dumps = QDir(Folder.path()).entryList({QStringLiteral("0*_deck.tvm")}, QDir::Files, QDir::Name);
     EXPECT_EQ(dumps, QStringList({"000_deck.tvm", "001_deck.tvm", "002_deck.tvm", "003_deck.tvm", "004_deck.tvm"}));
-    EXPECT_EQ(testing::ReadAll(folder.filePath(QStringLiteral("002_deck.tvm"))), QByteArray("A=1\nB=2\n"));
-    EXPECT_EQ(testing::ReadAll(folder.filePath(QStringLiteral("003_deck.tvm"))), QByteArray("A=1\nB=2\nADDED=1\n"));
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("002_deck.tvm"))), QByteArray("A=1\nB=2\n"));
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("003_deck.tvm"))), QByteArray("A=1\nB=2\nADDED=1\n"));
     // The script's folder is the current folder and the deck's work folder while it validates.
-    EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
-    EXPECT_EQ(QDir(Deck.Document().WorkFolder).canonicalPath(), QDir(folder.path()).canonicalPath());
-    QDir::setCurrent(QDir::tempPath());
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(Folder.path()).canonicalPath());
+    EXPECT_EQ(QDir(Deck.Document().WorkFolder).canonicalPath(), QDir(Folder.path()).canonicalPath());
 }
 
 TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
@@ -233,9 +238,8 @@ TEST_F(ValidateDeckTest, LinkedCardCountIsTheLargestOfTheThreeRunsEvenWhenAPassS
 }
 
 TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsColumns) {
-    QTemporaryDir folder;
-    const QString created = folder.filePath(QStringLiteral("new.csv"));
-    const QString declined = folder.filePath(QStringLiteral("declined.csv"));
+    const QString created = Folder.filePath(QStringLiteral("new.csv"));
+    const QString declined = Folder.filePath(QStringLiteral("declined.csv"));
     Engine.Passes[11] = [&](TValidationRun& run) {
         run.Deck().AddLinkFieldName(QStringLiteral("NAME"));
         run.Deck().AddLinkFieldName(QStringLiteral("COST"));
@@ -251,7 +255,6 @@ TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsCol
     EXPECT_EQ(testing::ReadAll(created), QByteArray("NAME,COST\n").repeated(11));
     EXPECT_FALSE(QFileInfo::exists(declined));
     EXPECT_EQ(View.Lines, QStringList({"1: Linked file not found", QStringLiteral("Created CSV file <%1>").arg(created)}));
-    QDir::setCurrent(QDir::tempPath());
 }
 
 TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
