@@ -5,21 +5,14 @@
 #include <QColor>
 #include <QImage>
 
+#include "deck/DeckTestCards.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 namespace {
 
-// A card of one inch at 100 DPI, measured in inches: 0.01 is one pixel.
-void MakeInchCard(TDeck& deck) {
-    deck.ResetDeckSettings();
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
-    deck.SetDpi(100);
-    deck.SetUnit(UNIT_INCH);
-    deck.UpdatePixelSizes();
-}
+using testing::MakeInchCard;
 
 void FillRows(QImage& card, int firstRow, int lastRow, QColor color) {
     for (int row = firstRow; row <= lastRow; ++row)

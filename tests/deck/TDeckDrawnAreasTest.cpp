@@ -2,21 +2,14 @@
 // feeds, the icon areas recorded by ICONS, and the coordinate texts COOICON makes of them.
 #include <gtest/gtest.h>
 
+#include "deck/DeckTestCards.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 namespace {
 
-// A card of one inch at 100 DPI, measured in inches: pixel 10 is 0.1.
-void MakeInchCard(TDeck& deck) {
-    deck.ResetDeckSettings();
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
-    deck.SetDpi(100);
-    deck.SetUnit(UNIT_INCH);
-    deck.UpdatePixelSizes();
-}
+using testing::MakeInchCard;
 
 void SetAllLimitSeqs(TDeck& deck) {
     deck.SetLimitSeqLeft(QStringLiteral("L"));
