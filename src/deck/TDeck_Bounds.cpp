@@ -25,13 +25,6 @@ TLimitValues LimitValues(const TDeck& deck, const TRectLTRB& rect) {
             thousandths(deck.PixelToUnitY(rect.Top)), thousandths(deck.PixelToUnitY(rect.Bottom))};
 }
 
-QString BracketedLabelName(const QString& name) {
-    QString bracketed = name;
-    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
-    if (!bracketed.endsWith(u']')) bracketed.append(u']');
-    return bracketed;
-}
-
 }  // namespace
 
 void TDeck::StoreObjectLimits() {
@@ -85,14 +78,6 @@ void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
     } else {
         LabelValues[index] += u'|' + value;
     }
-}
-
-// The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
-int TDeck::LabelIndex(const QString& name) const {
-    const QString bracketed = BracketedLabelName(name);
-    for (int index = 0; index < LabelNames.size() && index < LabelValues.size(); ++index)
-        if (LabelNames[index].compare(bracketed, Qt::CaseInsensitive) == 0) return index;
-    return -1;
 }
 
 QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) {
