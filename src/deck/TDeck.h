@@ -582,7 +582,7 @@ public:
     QString GetTagName(int index) const;
     void AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName);
     int GetTagsRuleCount() const;
-    // Part 1 the tag, 2 the schema, 3 the schema name.
+    // part 1 gives the tag, 2 the schema, 3 the schema name.
     QString GetTagsRule(int index, int part) const;
     void AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText);
 
