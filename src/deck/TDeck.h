@@ -39,16 +39,16 @@
 
 namespace tavomir {
 
-// The first and last card of a RENDER entry; 0 where the entry holds no integer.
-struct TRenderCards {
-    int First = 0;
-    int Last = 0;
-};
-
 // The corners of the pixels of one colour: the largest column and row, and the smallest.
 struct TColorBounds {
     QPoint MaxCorner;
     QPoint MinCorner;
+};
+
+// The first and last card of a RENDER entry; 0 where the entry holds no integer.
+struct TRenderCards {
+    int First = 0;
+    int Last = 0;
 };
 
 class TDeck {
@@ -582,7 +582,7 @@ public:
     QString GetTagName(int index) const;
     void AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName);
     int GetTagsRuleCount() const;
-    // Part 1 the tag, 2 the schema, 3 the schema name.
+    // part 1 gives the tag, 2 the schema, 3 the schema name.
     QString GetTagsRule(int index, int part) const;
     void AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText);
 
@@ -855,6 +855,8 @@ private:
     // The edges of a rectangle, in the deck's unit, appended to the four sequence labels named.
     void AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names);
     int LabelIndex(const QString& name) const;
+    // The name in square brackets, each added only where missing.
+    static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
     static QStringList SplitAtBar(const QString& text);
     // The last object rectangle with the LIMIT values and sequences it feeds.

@@ -10,32 +10,37 @@ namespace tavomir {
 
 namespace {
 
-// Thousandths of the deck's unit, as the expression values PL, TL and the others hold them.
-std::int32_t Thousandths(double units) { return RoundHalfEvenInt(units * 1000); }
+// The edges of a rectangle in thousandths of the deck's unit, as the expression values PL, TL and
+// the others hold them.
+struct TLimitValues {
+    std::int32_t Left;
+    std::int32_t Right;
+    std::int32_t Top;
+    std::int32_t Bottom;
+};
 
-QString BracketedLabelName(const QString& name) {
-    QString bracketed = name;
-    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
-    if (!bracketed.endsWith(u']')) bracketed.append(u']');
-    return bracketed;
+TLimitValues LimitValues(const TDeck& deck, const TRectLTRB& rect) {
+    const auto thousandths = [](double units) { return RoundHalfEvenInt(units * 1000); };
+    return {thousandths(deck.PixelToUnitX(rect.Left)), thousandths(deck.PixelToUnitX(rect.Right)),
+            thousandths(deck.PixelToUnitY(rect.Top)), thousandths(deck.PixelToUnitY(rect.Bottom))};
 }
 
 }  // namespace
 
 void TDeck::StoreObjectLimits() {
-    const TRectLTRB& rect = FGeometry.LastObjectRect;
-    Counters.ObjectLeft = Thousandths(PixelToUnitX(rect.Left));
-    Counters.ObjectRight = Thousandths(PixelToUnitX(rect.Right));
-    Counters.ObjectTop = Thousandths(PixelToUnitY(rect.Top));
-    Counters.ObjectBottom = Thousandths(PixelToUnitY(rect.Bottom));
+    const TLimitValues values = LimitValues(*this, FGeometry.LastObjectRect);
+    Counters.ObjectLeft = values.Left;
+    Counters.ObjectRight = values.Right;
+    Counters.ObjectTop = values.Top;
+    Counters.ObjectBottom = values.Bottom;
 }
 
 void TDeck::StoreTextLimits() {
-    const TRectLTRB& rect = FGeometry.LastTextRect;
-    Counters.TextLeft = Thousandths(PixelToUnitX(rect.Left));
-    Counters.TextRight = Thousandths(PixelToUnitX(rect.Right));
-    Counters.TextTop = Thousandths(PixelToUnitY(rect.Top));
-    Counters.TextBottom = Thousandths(PixelToUnitY(rect.Bottom));
+    const TLimitValues values = LimitValues(*this, FGeometry.LastTextRect);
+    Counters.TextLeft = values.Left;
+    Counters.TextRight = values.Right;
+    Counters.TextTop = values.Top;
+    Counters.TextBottom = values.Bottom;
 }
 
 void TDeck::AppendObjectLimitSeqs() {
@@ -73,14 +78,6 @@ void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
     } else {
         LabelValues[index] += u'|' + value;
     }
-}
-
-// The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
-int TDeck::LabelIndex(const QString& name) const {
-    const QString bracketed = BracketedLabelName(name);
-    for (int index = 0; index < LabelNames.size() && index < LabelValues.size(); ++index)
-        if (LabelNames[index].compare(bracketed, Qt::CaseInsensitive) == 0) return index;
-    return -1;
 }
 
 QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) {
