@@ -126,4 +126,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return commandLine;
 }
 
+QString CommandActionSwitch(TCommandAction action) {
+    if (action == TCommandAction::ACTION_EXPORTTTS) return QStringLiteral("/EXPORTTTS=");
+    for (const TActionSwitch& entry : ActionSwitches)
+        if (entry.Action == action) return QString::fromUtf16(entry.Name);
+    return {};
+}
+
 }  // namespace tavomir

@@ -8,24 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace tavomir {
+#include "vocabulary/Vocabulary.h"
 
-enum class TCommandAction {
-    ACTION_NONE,
-    ACTION_PRINT,
-    ACTION_EXEC,
-    ACTION_CREATEBMP,
-    ACTION_CREATEJPG,
-    ACTION_CREATEPDF,
-    ACTION_CREATEPDFA,
-    ACTION_CREATEPNG,
-    ACTION_CREATEGIF,
-    ACTION_CREATETIF,
-    ACTION_CREATETIFCMYK,
-    ACTION_CREATEGIFA,
-    ACTION_CANVAS,
-    ACTION_EXPORTTTS
-};
+namespace tavomir {
 
 // A preset of a label "[NAME]" or a section "(NAME)" as given: the name with its brackets.
 struct TCommandPreset {
@@ -69,5 +54,7 @@ struct TCommandLine {
 // argument that is no switch and names an existing file is the script, even when it begins
 // with "/" as every absolute path does.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+// The switch that asks for the action ("/EXEC", "/CREATEPNG", "/EXPORTTTS=" ...); empty for none.
+QString CommandActionSwitch(TCommandAction action);
 
 }  // namespace tavomir

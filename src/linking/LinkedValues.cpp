@@ -23,4 +23,7 @@ bool CreateCsvFile(const QString& fileName, const QString& header, QChar separat
     return file.commit();
 }
 
+// Workbooks are written by the spreadsheet module; without it no workbook is made.
+bool CreateSpreadsheetFile(const QString&, const QString&, const QString&) { return false; }
+
 }  // namespace tavomir

@@ -11,5 +11,8 @@ namespace tavomir {
 // ten sample rows that repeat it), each the comma-separated names of the header joined by the
 // separator, a name quoted when it needs quotes. False when the file could not be written.
 bool CreateCsvFile(const QString& fileName, const QString& header, QChar separator);
+// A new workbook with the sheet and the header's names as its first row; false when none was
+// written.
+bool CreateSpreadsheetFile(const QString& fileName, const QString& sheetName, const QString& header);
 
 }  // namespace tavomir
