@@ -81,6 +81,8 @@ public:
     void SetCurrentEditorCaretLine(int lineNumber) override { FCaretLine = lineNumber; }
     // 0 until a caret line was set.
     int CurrentEditorCaretLine() const { return FCaretLine; }
+    // A batch run has no editor to mark.
+    void ClearBookmarks() override {}
 
 private:
     bool FQuiet = false;

@@ -56,6 +56,7 @@ public:
     void SaveOpenLinkEditors(TDeck& deck) override;
     void FocusCurrentEditor() override;
     void SetCurrentEditorCaretLine(int lineNumber) override;
+    void ClearBookmarks() override;
 
 private:
     void Note(const char* name, const QStringList& arguments = {});

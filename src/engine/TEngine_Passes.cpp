@@ -57,6 +57,4 @@ bool TEngine::AskInputs(TValidationRun&) { return true; }
 
 bool TEngine::ValidateLabels(TValidationRun&, int) { return true; }
 
-void TEngine::CheckDirectiveParameters(TValidationRun&) {}
-
 }  // namespace tavomir
