@@ -59,6 +59,8 @@ public:
 
     // The whole pass: start, every line, the work after the loop.
     void CheckDirectiveParameters();
+    // The work after the last line, on the pass state the lines left.
+    void FinishPass();
 
     TEngine& Engine() const { return FEngine; }
     TValidationRun& Run() const { return FRun; }
@@ -94,7 +96,6 @@ private:
     bool FollowBlocks(const TCheckedLine& line);
     void CheckReduced(const TCheckedLine& line);
     // After the loop (TDirectiveChecker_Totals.cpp).
-    void FinishPass();
     void PairFoldRanges();
     bool FoldRangeUsable(const QString& range);
     void CountFoldCopies();
