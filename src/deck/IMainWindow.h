@@ -128,6 +128,9 @@ public:
     virtual void FocusCurrentEditor() = 0;
     // Moves the current editor's caret to the start of the 1-based line.
     virtual void SetCurrentEditorCaretLine(int lineNumber) = 0;
+    // Removes the numbered bookmarks 0 to 9 from the current editor; the directive checker
+    // clears them before the directives that set them are checked.
+    virtual void ClearBookmarks() = 0;
     // The INPUT dialog, one row per INPUT line, shown modally; the ini file keeps the answers.
     virtual TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows,
                                           const QString& iniFile) = 0;

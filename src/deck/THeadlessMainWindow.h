@@ -81,6 +81,8 @@ public:
     void SetCurrentEditorCaretLine(int lineNumber) override { FCaretLine = lineNumber; }
     // 0 until a caret line was set.
     int CurrentEditorCaretLine() const { return FCaretLine; }
+    // A batch run has no editor to mark.
+    void ClearBookmarks() override {}
     // Nobody answers in a batch run: the inputs keep their stored or default values.
     TInputAnswers ShowInputDialog(TDeck&, const std::vector<TInputRow>&, const QString&) override { return {}; }
 

@@ -116,6 +116,8 @@ void TRecordingMainWindow::SetLabelErrorActionEnabled(bool enabled) {
 
 void TRecordingMainWindow::SaveOpenLinkEditors(TDeck&) { Note("SaveOpenLinkEditors", {DeckArgument}); }
 
+void TRecordingMainWindow::ClearBookmarks() { Note("ClearBookmarks"); }
+
 void TRecordingMainWindow::FocusCurrentEditor() { Note("FocusCurrentEditor"); }
 
 TInputAnswers TRecordingMainWindow::ShowInputDialog(TDeck&, const std::vector<TInputRow>& rows,

@@ -56,6 +56,7 @@ public:
     void SaveOpenLinkEditors(TDeck& deck) override;
     void FocusCurrentEditor() override;
     void SetCurrentEditorCaretLine(int lineNumber) override;
+    void ClearBookmarks() override;
     // Notes the rows and gives the next queued answers; without one, nobody answers.
     TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows, const QString& iniFile) override;
     std::deque<TInputAnswers> InputAnswers;

@@ -49,6 +49,4 @@ bool TEngine::ValidateSections(TValidationRun&) { return true; }
 
 bool TEngine::ValidateLabels(TValidationRun&, int) { return true; }
 
-void TEngine::CheckDirectiveParameters(TValidationRun&) {}
-
 }  // namespace tavomir

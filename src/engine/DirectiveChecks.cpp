@@ -1,0 +1,62 @@
+// The table of directive checks by directive number, and the checks many directives share.
+#include "engine/DirectiveChecks.h"
+
+#include <array>
+
+#include "engine/TDirectiveChecker.h"
+#include "vocabulary/Vocabulary.h"
+#include "vocabulary/VocabularyTables.h"
+
+namespace tavomir {
+
+namespace {
+
+using TDirectiveCheckTable = std::array<TDirectiveCheck, KeywordCount + 1>;
+
+// Blocks, includes, inputs, frames, seeds and link options: their passes have done all there is.
+constexpr const char16_t* DirectivesWithoutCheck[] = {
+    u"CASE",       u"CASEELSE",   u"COMMENT",     u"ELSE",        u"ELSEIF",      u"ENDFRAME",
+    u"ENDIF",      u"ENDIMAGEENC", u"ENDLAYER",   u"ENDLINK",     u"ENDSECTION",  u"ENDSELECT",
+    u"ENDSEQUENCE", u"ENDVISUAL", u"FRAME",       u"FRAMEREC",    u"IF",          u"IMAGEENC",
+    u"INCLUDE",    u"INPUTCHOICE", u"INPUTLIST",  u"INPUTNUMBER", u"INPUTTEXT",   u"LABELMERGE",
+    u"LINKADO",    u"LINKAUTO",   u"LINKBOOL",    u"LINKCACHE",   u"LINKCOLOR",   u"LINKCSV",
+    u"LINKENCCSV", u"LINKENCODE", u"LINKEXEC",    u"LINKFILL",    u"LINKFILTER",  u"LINKFONT",
+    u"LINKMULCOPY", u"LINKMULDIS", u"LINKMULTI",  u"LINKNEW",     u"LINKPOST",    u"LINKRANDOM",
+    u"LINKREP",    u"LINKSEP",    u"LINKSORT",    u"LINKSPLIT",   u"LINKSTYLES",  u"LINKTAB",
+    u"LINKTRIM",   u"LINKUNI",    u"SECTION",     u"SEED",        u"SELECT",      u"SEQUENCE",
+};
+
+void Assign(TDirectiveCheckTable& table, const char16_t* name, TDirectiveCheck check) {
+    const int number = FindKeywordIndex(QStringView(name));
+    if (number > 0) table[static_cast<std::size_t>(number)] = check;
+}
+
+// Every directive starts with the common count test; the directives with checks of their own
+// replace it below.
+TDirectiveCheckTable BuildDirectiveChecks() {
+    TDirectiveCheckTable table;
+    table.fill(&CheckParameterCount);
+    table[0] = &CheckUnknownDirective;
+    for (const char16_t* name : DirectivesWithoutCheck) Assign(table, name, &CheckNothing);
+    return table;
+}
+
+}  // namespace
+
+TDirectiveCheck DirectiveCheck(int directiveNumber) {
+    static const TDirectiveCheckTable table = BuildDirectiveChecks();
+    if (directiveNumber < 1 || directiveNumber > KeywordCount) return table[0];
+    return table[static_cast<std::size_t>(directiveNumber)];
+}
+
+void CheckNothing(TDirectiveChecker&, const TCheckedLine&) {}
+
+void CheckUnknownDirective(TDirectiveChecker& checker, const TCheckedLine& line) {
+    if (line.EqualsPosition == 0) checker.Warn(DirectiveSyntaxError(line.Text), line);
+}
+
+void CheckParameterCount(TDirectiveChecker& checker, const TCheckedLine& line) {
+    checker.SplitAndCountParameters(line);
+}
+
+}  // namespace tavomir

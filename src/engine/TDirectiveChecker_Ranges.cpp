@@ -1,0 +1,98 @@
+// The card-range checks of the directive checker and DOWNLOAD at validation: the highest card a
+// line can reach, and a file fetched into the script's folders before anything is drawn.
+#include "engine/TDirectiveChecker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+#include "deck/TDeck.h"
+#include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Downloads.h"
+#include "vocabulary/LinkTexts.h"
+#include "vocabulary/Sequences.h"
+
+namespace tavomir {
+
+namespace {
+
+// The image kinds a downloaded file must really be, by extension; empty for other files.
+QByteArray ExpectedImageFormat(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"jpg" || suffix == u"jpeg") return "jpeg";
+    if (suffix == u"tif" || suffix == u"tiff") return "tiff";
+    if (suffix == u"bmp" || suffix == u"png" || suffix == u"gif") return suffix.toLatin1();
+    return {};
+}
+
+bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
+    QImageReader reader(fileName, format);
+    reader.setAutoDetectImageFormat(false);
+    return !reader.read().isNull();
+}
+
+// A network name ("\\server\share\file") keeps its form; any other name is taken from the
+// current folder, which validation has made the script's folder.
+QString FullFileName(const QString& fileName) {
+    if (fileName.startsWith(QStringLiteral("\\\\"))) return fileName;
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+}  // namespace
+
+int TDirectiveChecker::CheckCardRange(const QString& range, int lineIndex, int highestSoFar, int cardOffset) {
+    if (!IsValidRangeSyntax(range)) {
+        FRun.ReportWarningCommentOut(QStringLiteral("Wrong range <") + range + u'>', lineIndex);
+        return highestSoFar;
+    }
+    return std::max(highestSoFar, cardOffset + Deck().GetRangeMax(range));
+}
+
+int TDirectiveChecker::CheckCardRanges(const QString& ranges, int lineIndex, int highestSoFar, int cardOffset) {
+    if (ranges.isEmpty()) return 0;
+    int highest = 0;
+    for (const QString& range : SplitSequence(ranges))
+        highest = std::max(highest, CheckCardRange(range, lineIndex, highestSoFar, cardOffset));
+    return highest;
+}
+
+void TDirectiveChecker::CheckLineRange(const QString& range, const TCheckedLine& line) {
+    FState.RunningMaximum = CheckCardRange(range, line.Index, FState.RunningMaximum, FState.RangeOffset);
+}
+
+void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
+                                           int lineIndex) {
+    const IMainWindow* mainWindow = FEngine.MainWindow();
+    if (mainWindow != nullptr && mainWindow->IsQuiet()) return;
+    const QString target = FullFileName(fileName);
+    if (QFileInfo::exists(target)) return;
+    if (!IsHttpUrl(address)) {
+        FRun.ReportWarningCommentOut(QStringLiteral("The filename must start with <http://> or with <https://> : ") +
+                                         lineText,
+                                     lineIndex);
+        return;
+    }
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        FRun.ReportWarningCommentOut(QStringLiteral("Unable to create folder for file <") + target +
+                                         QStringLiteral("> : ") + lineText,
+                                     lineIndex);
+        return;
+    }
+    const QString failed = QStringLiteral("Error during download of <") + address + u'>';
+    if (!DownloadFile(address, target)) {
+        FRun.ReportWarningCommentOut(failed, lineIndex);
+        return;
+    }
+    const QByteArray format = ExpectedImageFormat(target);
+    if (!format.isEmpty() && !LoadsAsImage(target, format)) {
+        QFile::remove(target);
+        FRun.ReportWarningCommentOut(failed, lineIndex);
+    }
+}
+
+}  // namespace tavomir

@@ -1,0 +1,202 @@
+// The directive checker's work after the last line: the zoomed card size, the FOLD ranges and
+// flags, the card total with the filler copies of DUPLEX and FOLD, the first and last card, the
+// DISPLAY grids and the last position that empty parameters repeat.
+#include "engine/TDirectiveChecker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/IntegerText.h"
+
+namespace tavomir {
+
+namespace {
+
+// Each step of the FOLD gap adjustment makes the gap this much wider (cm).
+constexpr double FoldGapStep = 0.1;
+// A page whose card count no gap can make even stops the adjustment after so many steps.
+constexpr int MaxFoldGapSteps = 10000;
+
+int RoundUpToMultiple(int value, int factor) {
+    if (value == 0 || factor <= 0) return value;
+    while (value % factor != 0) ++value;
+    return value;
+}
+
+int IntegerOrZero(const QString& text) { return ParseInteger(text.trimmed()).value_or(0); }
+
+}  // namespace
+
+void TDirectiveChecker::FinishPass() {
+    TDeck& deck = Deck();
+    deck.ApplyZoomToCardSize();
+    if (!deck.Fold().FoldFrontRange.isEmpty() && !deck.Fold().FoldBackRange.isEmpty()) {
+        PairFoldRanges();
+        CountFoldCopies();
+        ApplyFoldFlags();
+    }
+    if (!FState.FoldOrientationGiven) deck.SetFoldHorizontal(deck.Page().PageOrientation == 0);
+    if (deck.Fold().FoldAdjustGap) AdjustFoldGap();
+    const bool copies = FState.DuplexFrontCopies != 0 || FState.DuplexBackCopies != 0 || FState.FoldFrontCopies != 0 ||
+                        FState.FoldBackCopies != 0;
+    if (copies) deck.SetCardCountFixed(false);
+    ComputeCardTotal();
+    SetFirstAndLastCard();
+    LayoutDisplays();
+    ResetLastPosition();
+    FParameters.Clear();
+}
+
+// Several FOLD lines, or a sequence in one, pair their fronts and backs card by card.
+void TDirectiveChecker::PairFoldRanges() {
+    TDeck& deck = Deck();
+    const TDeckFold& fold = deck.Fold();
+    if (fold.FoldFrontRange.contains(u'|') || fold.FoldBackRange.contains(u'|')) {
+        const TRangeDuo paired = deck.PairDuplexRanges(fold.FoldFrontRange, fold.FoldBackRange, fold.FoldCopies);
+        deck.SetFoldFrontRange(paired.First);
+        deck.SetFoldBackRange(paired.Second);
+    }
+    FState.RunningMaximum =
+        CheckCardRange(deck.Fold().FoldFrontRange, FState.FoldLine, FState.RunningMaximum, FState.RangeOffset);
+    FState.RunningMaximum =
+        CheckCardRange(deck.Fold().FoldBackRange, FState.FoldLine, FState.RunningMaximum, FState.RangeOffset);
+}
+
+bool TDirectiveChecker::FoldRangeUsable(const QString& range) {
+    if (range.trimmed().isEmpty()) {
+        FRun.ReportWarningCommentOut(QStringLiteral("Invalid empty range"), FState.FoldLine);
+        return false;
+    }
+    if (!IsValidRangeSyntax(range)) {
+        FRun.ReportWarningCommentOut(QStringLiteral("Wrong range <") + range + u'>', FState.FoldLine);
+        return false;
+    }
+    return true;
+}
+
+void TDirectiveChecker::CountFoldCopies() {
+    TDeck& deck = Deck();
+    const QString front = deck.Fold().FoldFrontRange;
+    const QString back = deck.Fold().FoldBackRange;
+    const bool frontUsable = FoldRangeUsable(front);
+    const bool backUsable = FoldRangeUsable(back);
+    if (!frontUsable || !backUsable) return;
+    const auto cardCount = [&deck](const QString& range) {
+        const QString expanded = deck.ExpandCardRange(range);
+        const TRangeResult<QString> dollars = ExpandDollarRangeText(expanded);
+        return CountRangeItems(dollars.IsOk() ? dollars.Value : expanded);
+    };
+    const int copies = std::max(cardCount(back), cardCount(front));
+    FState.FoldFrontCopies += copies;
+    if (back != u"0") FState.FoldBackCopies += copies;
+}
+
+// flags -> {"H" | "V" | "A" | "R"}; V is applied after H.
+void TDirectiveChecker::ApplyFoldFlags() {
+    TDeck& deck = Deck();
+    const QString flags = deck.Fold().FoldFlags.toUpper();
+    if (flags.isEmpty()) return;
+    deck.SetFoldFlags(flags);
+    const bool known = std::all_of(flags.begin(), flags.end(), [](QChar letter) { return QStringView(u"HVAR").contains(letter); });
+    if (!known) {
+        FRun.ReportWarningCommentOut(QStringLiteral("Invalid FOLD flags <") + flags + QStringLiteral(">, only ") +
+                                         QStringLiteral("H/V/A/R") + QStringLiteral(" are accepted"),
+                                     FState.FoldLine);
+        return;
+    }
+    if (flags.contains(u'H')) {
+        deck.SetFoldHorizontal(true);
+        FState.FoldOrientationGiven = true;
+    }
+    if (flags.contains(u'V')) {
+        deck.SetFoldHorizontal(false);
+        FState.FoldOrientationGiven = true;
+    }
+    if (flags.contains(u'A')) deck.SetFoldAdjustGap(true);
+    if (flags.contains(u'R')) deck.SetFoldReversed(true);
+}
+
+// A folded sheet needs an even number of rows (horizontal fold) or columns (vertical fold); the
+// gap between them widens until the page holds one or an even number.
+void TDirectiveChecker::AdjustFoldGap() {
+    TDeck& deck = Deck();
+    for (int step = 0; step < MaxFoldGapSteps; ++step) {
+        if (deck.Fold().FoldHorizontal) {
+            const int down = deck.CardsDown();
+            if (down <= 1 || down % 2 == 0) return;
+            deck.SetGapY(deck.Gaps().GapY + FoldGapStep);
+        } else {
+            const int across = deck.CardsAcross();
+            if (across <= 1 || across % 2 == 0) return;
+            deck.SetGapX(deck.Gaps().GapX + FoldGapStep);
+        }
+    }
+}
+
+void TDirectiveChecker::ComputeCardTotal() {
+    TDeck& deck = Deck();
+    if (deck.Cards().CardCountFixed) {
+        deck.SetCardTotal(std::max(deck.Cards().CardCount, FState.RunningMaximum));
+    } else {
+        deck.SetCardTotal(std::max({deck.Cards().LinkedCardCount, FState.RunningMaximum, deck.Cards().AutoRangeEnd}));
+        FillUpCopies();
+        deck.SetCardCount(deck.Cards().CardTotal + FState.DuplexFrontCopies + FState.DuplexBackCopies +
+                          FState.FoldFrontCopies + FState.FoldBackCopies);
+    }
+    deck.SetValidatedCardTotal(deck.Cards().CardTotal);
+}
+
+// Copies fill whole pages: DUPLEX fronts a page, DUPLEX backs a row, FOLD sides half a page.
+// A page of a single card has no half to fill, and its FOLD copies stay as they are.
+void TDirectiveChecker::FillUpCopies() {
+    const TDeck& deck = Deck();
+    const int across = deck.CardsAcross();
+    const int perPage = across * deck.CardsDown();
+    if (FState.DuplexBackCopies != 0 && perPage != 0) {
+        FState.DuplexFrontCopies = RoundUpToMultiple(FState.DuplexFrontCopies, perPage);
+        FState.DuplexBackCopies = RoundUpToMultiple(FState.DuplexBackCopies, across);
+    }
+    const int halfPage = perPage / 2;
+    FState.FoldFrontCopies = RoundUpToMultiple(FState.FoldFrontCopies, halfPage);
+    FState.FoldBackCopies = RoundUpToMultiple(FState.FoldBackCopies, halfPage);
+}
+
+void TDirectiveChecker::SetFirstAndLastCard() {
+    if (FState.RenderGiven) return;
+    TDeck& deck = Deck();
+    const IMainWindow* mainWindow = FEngine.MainWindow();
+    const int typedFirst = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeStart()) : 0;
+    const int typedLast = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeEnd()) : 0;
+    deck.SetFirstCard(typedFirst != 0 ? typedFirst : 1);
+    deck.SetLastCard(typedLast != 0 ? typedLast : deck.Cards().CardCount);
+}
+
+void TDirectiveChecker::LayoutDisplays() {
+    TDeck& deck = Deck();
+    std::vector<TDisplayData*> grids;
+    for (int index = 0; index < deck.Displays.Count(); ++index)
+        if (TDisplayData* grid = deck.Displays.Object(index)) grids.push_back(grid);
+    if (grids.empty()) return;
+    const TDMBase* settings = DMBase();
+    const bool bestFit = settings != nullptr && settings->FactorizeDisplay();
+    const TCanvasSize canvas = LayoutDisplayGrids(grids, deck.Cards().CardCount, deck.Geometry().CardWidth,
+                                                  deck.Geometry().CardHeight, bestFit,
+                                                  {deck.Geometry().CanvasWidth, deck.Geometry().CanvasHeight});
+    if (canvas.Width > deck.Geometry().CanvasWidth) deck.SetCanvasWidth(canvas.Width);
+    if (canvas.Height > deck.Geometry().CanvasHeight) deck.SetCanvasHeight(canvas.Height);
+}
+
+void TDirectiveChecker::ResetLastPosition() {
+    TDeck& deck = Deck();
+    deck.SetLastX(0);
+    deck.SetLastY(0);
+    deck.SetLastWidth(deck.Geometry().CardPixelWidth);
+    deck.SetLastHeight(deck.Geometry().CardPixelHeight);
+}
+
+}  // namespace tavomir

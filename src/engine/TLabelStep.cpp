@@ -1,0 +1,409 @@
+// Label references of a label step: finding the next reference, the sequence it stands for, and
+// how that sequence combines with the brackets, braces and quotes around it.
+#include "engine/TLabelStep.h"
+
+#include <algorithm>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+#include "vocabulary/DelimitedLists.h"
+#include "vocabulary/Rounding.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+// The reference being replaced: the text on either side, its substring suffix, the elements of
+// the sequence it stands for, and what the context did to them.
+struct TLabelStep::TReferenceWork {
+    QString Before;
+    QString After;
+    QString Written;  // "[CONTENT]" as it stands in the text
+    QString Suffix;   // "a" or "a,b" of a substring suffix; empty when none
+    QStringList Values;
+    bool InBraces = false;
+    bool SuffixApplied = false;
+};
+
+namespace {
+
+// name [":" a ["," b]]
+QString NameOf(const QString& element) {
+    const qsizetype colon = element.indexOf(u':');
+    return colon < 0 ? element : element.left(colon);
+}
+
+QString SuffixOf(const QString& element) {
+    const qsizetype colon = element.indexOf(u':');
+    return colon < 0 ? QString() : element.mid(colon + 1);
+}
+
+bool HasAnyBrace(QStringView text) { return text.contains(u'{') || text.contains(u'}'); }
+
+// The last opener in the text that no later closer matches; -1 when every opener is closed.
+int FindUnclosedOpen(QStringView text, QChar opener, QChar closer) {
+    int depth = 0;
+    for (qsizetype index = text.size() - 1; index >= 0; --index) {
+        if (text[index] == closer) {
+            ++depth;
+        } else if (text[index] == opener) {
+            if (depth == 0) return static_cast<int>(index);
+            --depth;
+        }
+    }
+    return -1;
+}
+
+// The first closer in the text that closes no opener of the text; -1 when there is none.
+int FindUnmatchedClose(QStringView text, QChar opener, QChar closer) {
+    int depth = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == opener) {
+            ++depth;
+        } else if (text[index] == closer) {
+            if (depth == 0) return static_cast<int>(index);
+            --depth;
+        }
+    }
+    return -1;
+}
+
+// A text beside a reference combines with its elements unless it reads like a list of parameters.
+bool CountsAsContext(QStringView text) { return !(text.contains(u',') && !text.contains(u':')); }
+
+QStringList SequenceElements(const QString& sequence) { return SplitSequence(sequence).Items(); }
+
+bool HasOnlyNumberListChars(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character.isDigit() || character == u'.' || character == u',' || character == u' ' || character == u'|';
+    });
+}
+
+// The written references "[...]" of a text that hold no further bracket, left to right.
+QStringList InnermostReferences(const QString& text) {
+    QStringList references;
+    qsizetype open = -1;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == u'[') {
+            open = index;
+        } else if (text[index] == u']' && open >= 0) {
+            references.append(text.mid(open, index - open + 1));
+            open = -1;
+        }
+    }
+    return references;
+}
+
+}  // namespace
+
+TLabelStep::TLabelStep(TEngine& engine, TDeck& deck, int step) : FEngine(engine), FDeck(deck), FStep(step) {}
+
+int TLabelStep::FindLabel(const QString& bracketedName) const {
+    const QStringList& names = FDeck.LabelNames;
+    const qsizetype exact = names.indexOf(bracketedName);
+    if (exact >= 0) return static_cast<int>(exact);
+    for (qsizetype index = 0; index < names.size(); ++index)
+        if (names[index].size() == bracketedName.size() && names[index].compare(bracketedName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(index);
+    return -1;
+}
+
+QString TLabelStep::LabelValue(const QString& bracketedName) const {
+    const int index = FindLabel(bracketedName);
+    return index < 0 ? QString() : FDeck.LabelValues[index];
+}
+
+int TLabelStep::EvaluateInteger(const QString& expression) const {
+    return RoundHalfEvenInt(FDeck.EvaluateWithCounters(expression.trimmed()));
+}
+
+// suffix -> a ["," b] : b characters from position a; a alone is one character, a negative a the
+// last -a characters, a = 0 the whole value.
+QString TLabelStep::CutBySuffix(QString value, const QString& suffix) const {
+    if (value.size() >= 2 && value.front() == u'«' && value.back() == u'»') value = value.sliced(1, value.size() - 2);
+    const qsizetype comma = suffix.indexOf(u',');
+    const int first = EvaluateInteger(comma < 0 ? suffix : suffix.left(comma));
+    const int length = comma < 0 ? 1 : EvaluateInteger(suffix.mid(comma + 1));
+    if (first == 0) return value;
+    if (first < 0) return value.right(-static_cast<qsizetype>(first));
+    return value.mid(first - 1, std::max(length, 0));
+}
+
+// Of the bracket pairs with nothing bracketed inside, those nested deepest; among them the one
+// whose label has the most elements, the first on a tie.
+TLabelStep::TBracketPair TLabelStep::FindInnermostLabelReference(const QString& text,
+                                                                QHash<QString, int>& elementCounts) const {
+    TBracketPair best;
+    int bestElements = -1;
+    std::vector<qsizetype> open;
+    bool lastWasOpen = false;
+    // Texts often name one label many times; the last one looked up needs no new lookup.
+    QString lastContent;
+    int lastElements = -1;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == u'[') {
+            open.push_back(index);
+            lastWasOpen = true;
+        } else if (text[index] == u']' && !open.empty()) {
+            if (lastWasOpen) {
+                const int depth = static_cast<int>(open.size());
+                const QStringView content = QStringView(text).sliced(open.back() + 1, index - open.back() - 1);
+                if (lastElements < 0 || content != lastContent) {
+                    lastContent = content.toString();
+                    auto known = elementCounts.find(lastContent);
+                    if (known == elementCounts.end()) {
+                        const int found = FindLabel(u'[' + NameOf(lastContent) + u']');
+                        known = elementCounts.insert(lastContent,
+                                                     found < 0 ? 0 : CountSequenceItems(FDeck.LabelValues[found]));
+                    }
+                    lastElements = *known;
+                }
+                const int elements = lastElements;
+                if (depth > best.Depth || (depth == best.Depth && elements > bestElements)) {
+                    best = {static_cast<int>(open.back()), static_cast<int>(index), depth};
+                    bestElements = elements;
+                }
+            }
+            open.pop_back();
+            lastWasOpen = false;
+        }
+    }
+    return best;
+}
+
+QString TLabelStep::ExpandLabelReferences(const QString& text) {
+    QString result = UpperCaseBracketed(text);
+    // The element counts of the labels named so far; a replacement changes no label.
+    QHash<QString, int> elementCounts;
+    QHash<QString, int> replacements;
+    for (int steps = 0; steps < MaxReferenceSteps && result.size() <= MaxExpandedSize; ++steps) {
+        const TBracketPair reference = FindInnermostLabelReference(result, elementCounts);
+        if (reference.Open < 0) break;
+        const QString written = result.mid(reference.Open, reference.Close - reference.Open + 1);
+        if (++replacements[written] > MaxReplacementsOfOneLabel || !ExpandReference(result, reference)) break;
+    }
+    return result;
+}
+
+// An unknown label: with label placeholders its bare name stands in its place and the to-do list
+// says so; without them the expansion stops here. False when it stops.
+bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
+    const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
+    const TDMBase* settings = DMBase();
+    if (settings == nullptr || settings->UseLabelPlaceholders()) {
+        FDeck.AddLinkFieldName(bare);
+        const QString todo = QStringLiteral("Missing: ") + bracketedName;
+        if (!FDeck.TodoItems.contains(todo)) FDeck.TodoItems.append(todo);
+        return true;
+    }
+    if (FStep == 2) {
+        FEngine.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEngine.LineReference());
+        FDeck.AddLinkFieldName(bare);
+    }
+    FEngine.SetValid(false);
+    return false;
+}
+
+// The values of the labels a reference names, joined as one sequence; a label that cannot be
+// known yet is kept for later as «NAME». Nothing when an unknown label stops the expansion.
+std::optional<QString> TLabelStep::ReferenceSequence(const QString& content) {
+    const QStringList elements = SequenceElements(content);
+    const bool lastHasSuffix = !elements.isEmpty() && elements.back().contains(u':');
+    QStringList parts;
+    for (const QString& element : elements) {
+        const QString name = u'[' + NameOf(element) + u']';
+        const int found = FindLabel(name);
+        if (found >= 0) {
+            parts.append(FDeck.LabelValues[found]);
+        } else if (HasAnyBrace(element) || lastHasSuffix || FLineName.contains(u'%')) {
+            parts.append(u'«' + element + u'»');
+        } else {
+            if (!AcceptUnknownLabel(name)) return std::nullopt;
+            parts.append(NameOf(element));
+        }
+    }
+    return parts.join(u'|');
+}
+
+bool TLabelStep::ExpandReference(QString& text, const TBracketPair& pair) {
+    const QString content = text.mid(pair.Open + 1, pair.Close - pair.Open - 1);
+    const std::optional<QString> sequence = ReferenceSequence(content);
+    if (!sequence) return false;
+    TReferenceWork work;
+    work.Before = text.left(pair.Open);
+    work.After = text.mid(pair.Close + 1);
+    work.Written = text.mid(pair.Open, pair.Close - pair.Open + 1);
+    const QStringList contentElements = SequenceElements(content);
+    work.Suffix = contentElements.isEmpty() ? QString() : SuffixOf(contentElements.back());
+    work.Values = SequenceElements(*sequence);
+
+    CombineWithContext(work);
+    if (work.SuffixApplied && work.Before.endsWith(u'[') && work.After.startsWith(u']')) {
+        work.Before.chop(1);
+        work.After.remove(0, 1);
+    }
+    if (work.InBraces && SpreadIntoBraces(text, work)) return true;
+    if (SpreadIntoQuotes(text, work)) return true;
+
+    if (work.Before.endsWith(u'[') && work.After.startsWith(u']')) {
+        // A reference directly in brackets computes label names.
+        for (QString& value : work.Values) value = u'[' + value + u']';
+        work.Before.chop(1);
+        work.After.remove(0, 1);
+    }
+    work.Values = ResolveElementwise(work.Values);
+
+    QString joined = work.Values.join(u'|');
+    if (IsQuoted(joined) && work.Before.endsWith(u'"') && work.After.startsWith(u'"')) joined = StripOuterQuotes(joined);
+    const bool insideBrackets = FindUnclosedOpen(work.Before, u'[', u']') >= 0 &&
+                                FindUnmatchedClose(work.After, u'[', u']') >= 0;
+    if (work.Values.size() > 1 && !insideBrackets) {
+        if (work.Before.count(u'"') % 2 == 1 && work.After.count(u'"') % 2 == 1) {
+            // Inside a quoted text the sequence stays as it is.
+        } else if (HasOnlyNumberListChars(joined) && joined.contains(u',')) {
+            joined.replace(u',', u';');
+        } else {
+            QStringList unquoted;
+            for (const QString& value : work.Values) unquoted.append(StripOuterQuotes(value));
+            joined = QuoteIfNeeded(unquoted.join(u'|'));
+        }
+        joined = GroupOpenMarker + joined + GroupCloseMarker;
+    }
+    text = work.Before + joined + work.After;
+    return true;
+}
+
+// prefix / suffix: the text between the reference and an unclosed "[" or "{" before it, or an
+// unmatched "]" or "}" after it. Each combines with every element of a sequence.
+void TLabelStep::CombineWithContext(TReferenceWork& work) {
+    bool combined = false;
+    if (work.Values.size() > 1) {
+        const int bracketOpen = FindUnclosedOpen(work.Before, u'[', u']');
+        const int braceOpen = FindUnclosedOpen(work.Before, u'{', u'}');
+        const int openAt = std::max(bracketOpen, braceOpen);
+        if (openAt >= 0 && CountsAsContext(QStringView(work.Before).mid(openAt + 1))) {
+            const QStringList prefixes = SequenceElements(work.Before.mid(openAt + 1));
+            QStringList values;
+            for (const QString& prefix : prefixes)
+                for (const QString& value : work.Values)
+                    values.append(prefix + (work.Suffix.isEmpty() ? value : CutBySuffix(value, work.Suffix)));
+            work.SuffixApplied = !work.Suffix.isEmpty();
+            work.Values = values;
+            work.Before.truncate(openAt + 1);
+            work.InBraces = work.InBraces || openAt == braceOpen;
+            combined = true;
+        }
+        const int bracketClose = FindUnmatchedClose(work.After, u'[', u']');
+        const int braceClose = FindUnmatchedClose(work.After, u'{', u'}');
+        const int closeAt = bracketClose < 0 ? braceClose : (braceClose < 0 ? bracketClose : std::min(bracketClose, braceClose));
+        if (closeAt >= 0 && CountsAsContext(QStringView(work.After).left(closeAt))) {
+            const QStringList suffixes = SequenceElements(work.After.left(closeAt));
+            const bool cutNow = !combined && !work.Suffix.isEmpty();
+            QStringList values;
+            for (const QString& written : work.Values) {
+                const QString value = cutNow ? CutBySuffix(written, work.Suffix) : written;
+                for (const QString& suffix : suffixes) {
+                    if (suffix.startsWith(u':')) {
+                        values.append(CutBySuffix(value, suffix.mid(1)));
+                        work.SuffixApplied = true;
+                    } else {
+                        values.append(value + suffix);
+                    }
+                }
+            }
+            work.SuffixApplied = work.SuffixApplied || cutNow;
+            work.Values = values;
+            work.After.remove(0, closeAt);
+            work.InBraces = work.InBraces || closeAt == braceClose;
+            combined = true;
+        }
+    }
+    if (!combined && !work.Suffix.isEmpty()) ApplySuffixAlone(work);
+}
+
+// Without a context the substring suffix cuts each element; an element that is itself a label
+// reference carries the suffix on to that label.
+void TLabelStep::ApplySuffixAlone(TReferenceWork& work) {
+    for (QString& value : work.Values) {
+        if (IsInBrackets(value)) {
+            value = u'[' + value.sliced(1, value.size() - 2) + u':' + work.Suffix + u']';
+        } else {
+            value = CutBySuffix(value, work.Suffix);
+        }
+    }
+    work.SuffixApplied = true;
+}
+
+// A sequence inside braces becomes one brace block per element: {2*[A]} with A = 1|2 gives
+// {2*1}|{2*2}. False when the braces were not next to the reference.
+bool TLabelStep::SpreadIntoBraces(QString& text, TReferenceWork& work) {
+    bool dropped = false;
+    if (work.Before.endsWith(u'{')) {
+        work.Before.chop(1);
+        dropped = true;
+    }
+    if (work.After.startsWith(u'}')) {
+        work.After.remove(0, 1);
+        dropped = true;
+    }
+    if (!dropped) return false;
+    QStringList blocks;
+    for (const QString& value : ResolveElementwise(work.Values)) blocks.append(u'{' + value + u'}');
+    text = work.Before + blocks.join(u'|') + work.After;
+    return true;
+}
+
+// A whole quoted text around a sequence becomes a quoted sequence: "x[A]" with A = 1|2 gives
+// "x1|x2". False when the reference does not stand in such a text.
+bool TLabelStep::SpreadIntoQuotes(QString& text, const TReferenceWork& work) const {
+    const bool quotedText = work.Values.size() > 1 && work.Before.startsWith(u'"') && work.After.endsWith(u'"') &&
+                            work.Before.count(u'"') == 1 && work.After.count(u'"') == 1;
+    if (!quotedText) return false;
+    if (!work.After.contains(u'|')) {
+        const QString head = work.Before.mid(1);
+        const QString tail = work.After.chopped(1);
+        QStringList items;
+        for (const QString& value : work.Values) items.append(head + StripOuterQuotes(value) + tail);
+        text = u'"' + items.join(u'|') + u'"';
+        return true;
+    }
+    // Each further use of the same reference in the quoted sequence takes the next element.
+    QString after = work.After;
+    qsizetype from = 0;
+    int next = 1;
+    for (qsizetype found = after.indexOf(work.Written, from); found >= 0; found = after.indexOf(work.Written, from)) {
+        const QString value = StripOuterQuotes(work.Values[next % work.Values.size()]);
+        after.replace(found, work.Written.size(), value);
+        from = found + value.size();
+        ++next;
+    }
+    text = work.Before + StripOuterQuotes(work.Values.front()) + after;
+    return true;
+}
+
+// The references inside the elements, element by element: a label's value gives each element from
+// this one to the last its own element (wrapping around); an unknown label vanishes.
+QStringList TLabelStep::ResolveElementwise(QStringList elements) const {
+    for (qsizetype current = 0; current < elements.size(); ++current) {
+        for (const QString& reference : InnermostReferences(elements[current])) {
+            const QString content = reference.sliced(1, reference.size() - 2);
+            const int found = FindLabel(u'[' + NameOf(content) + u']');
+            if (found < 0) {
+                elements[current].remove(reference);
+                continue;
+            }
+            const QStringList values = SequenceElements(FDeck.LabelValues[found]);
+            const QString suffix = SuffixOf(content);
+            for (qsizetype later = current; later < elements.size(); ++later) {
+                const QString& value = values[later % values.size()];
+                if (elements[later].size() > MaxExpandedSize) return elements;
+                elements[later].replace(reference, suffix.isEmpty() ? value : CutBySuffix(value, suffix));
+            }
+        }
+    }
+    return elements;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,114 @@
+// One label step of a validation: label and frame references in a text replaced by their values
+// and coordinates, and label definition lines turned into labels (conditions, loops, and the
+// combinations and permutations of a label's elements).
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tavomir {
+
+class TDeck;
+class TEngine;
+class TStringListD;
+struct TLabelNameFlags;
+struct TLabelNameParameters;
+
+class TLabelStep {
+public:
+    // Guards against label values that name themselves, directly or through others: one label is
+    // replaced at most so many times in one text, every replacement is a step, and the text may
+    // not grow past the size limit.
+    static constexpr int MaxReplacementsOfOneLabel = 1000;
+    static constexpr int MaxReferenceSteps = 100000;
+    static constexpr qsizetype MaxExpandedSize = 16 * 1024 * 1024;
+
+    // Step 1 tolerates problems (they clear the ok flag without a message); step 2 reports them.
+    TLabelStep(TEngine& engine, TDeck& deck, int step);
+    TLabelStep(const TLabelStep&) = delete;
+    TLabelStep& operator=(const TLabelStep&) = delete;
+
+    int Step() const { return FStep; }
+    TEngine& Engine() const { return FEngine; }
+    TDeck& Deck() const { return FDeck; }
+    // The name of the line whose value is being expanded: an unknown label on a line whose name
+    // holds "%" waits for a later step instead of becoming a placeholder.
+    void SetLineName(const QString& name) { FLineName = name; }
+
+    // Every label reference "[NAME]" replaced by the label's value; a sequence combines element by
+    // element with the text around it.
+    QString ExpandLabelReferences(const QString& text);
+    // Every frame reference "<name, type, sizes>" replaced by the frame's coordinates.
+    QString ResolveFrameReferences(const QString& text);
+
+    // A label line: name (with its "%" part, flags and parameters), value, the line's key and
+    // whether the definition pass has met frame-group variants.
+    void DefineLabelLine(const QString& name, const QString& value, const QString& key, bool variants);
+    void CreateLabel(const QString& name, const QString& value, const QString& key, bool variants);
+
+    // Lines made by definitions of names without square brackets: "NAME=value" and the key of the
+    // line that made each; the definition pass puts them in place of that line.
+    const QStringList& GeneratedLines() const { return FGeneratedLines; }
+    const QStringList& GeneratedKeys() const { return FGeneratedKeys; }
+
+    // The index of the label in the deck's tables, letter case ignored; -1 when there is none.
+    int FindLabel(const QString& bracketedName) const;
+    QString LabelValue(const QString& bracketedName) const;
+
+private:
+    struct TReferenceWork;
+    struct TBracketPair {
+        int Open = -1;
+        int Close = -1;
+        int Depth = 0;
+    };
+
+    // References
+    TBracketPair FindInnermostLabelReference(const QString& text, QHash<QString, int>& elementCounts) const;
+    bool ExpandReference(QString& text, const TBracketPair& pair);
+    std::optional<QString> ReferenceSequence(const QString& content);
+    bool AcceptUnknownLabel(const QString& bracketedName);
+    void CombineWithContext(TReferenceWork& work);
+    void ApplySuffixAlone(TReferenceWork& work);
+    bool SpreadIntoBraces(QString& text, TReferenceWork& work);
+    bool SpreadIntoQuotes(QString& text, const TReferenceWork& work) const;
+    QStringList ResolveElementwise(QStringList elements) const;
+    QString CutBySuffix(QString value, const QString& suffix) const;
+    int EvaluateInteger(const QString& expression) const;
+
+    // Frame references
+    bool ResolveFrameReference(QString& text, int open, int close);
+    bool CheckFrameReferenceType(const QStringList& items);
+    void ReportFrameProblem(const QString& message);
+
+    // Definition lines
+    QString ConditionFlags(const QString& condition, bool& accumulate);
+    QString EvaluateValueFunctions(const QString& value);
+    QStringList LoopValues(const TStringListD& parameters, bool& looped);
+    QString LoopBound(const QString& text, bool braceWithCounters);
+    QString IterationValue(const QString& value, const QString& placeholder, const QString& loopValue);
+
+    // Label creation
+    QString CombinationValue(const QString& name, const QString& value, const TLabelNameFlags& flags,
+                             const TLabelNameParameters& parameters);
+    QString ConsecutiveGroups(const QStringList& elements, const TLabelNameFlags& flags, int groupSize) const;
+    QString EnumeratedGroups(const QString& name, const QStringList& elements, const TLabelNameFlags& flags,
+                             const TLabelNameParameters& parameters);
+    QString PlainValue(const QString& bracketName, const QString& value, bool variants, int groupSize);
+    QString EvaluateFrameFunctions(const QString& bracketName, const QString& value);
+    void StoreLabel(const QString& storedName, QString result, const TLabelNameFlags& flags);
+    void ReportStep2(const QString& message);
+    void ReportNotice(const QString& message);
+
+    TEngine& FEngine;
+    TDeck& FDeck;
+    int FStep;
+    QString FLineName;
+    QStringList FGeneratedLines;
+    QStringList FGeneratedKeys;
+};
+
+}  // namespace tavomir

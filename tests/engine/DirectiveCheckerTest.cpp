@@ -1,0 +1,231 @@
+// The directive checker: the walk over a script's lines with its messages and their origins, the
+// reduced check of lines with label functions, card ranges, DOWNLOAD at validation, and the card
+// total, FOLD copies, first and last card and DISPLAY grids after the last line.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "deck/TRecordingMainWindow.h"
+#include "engine/TDirectiveChecker.h"
+#include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
+#include "vocabulary/Vocabulary.h"
+
+using namespace tavomir;
+using tavomir::testing::TLocalHttpServer;
+
+namespace {
+
+class DirectiveCheckerTest : public ::testing::Test {
+protected:
+    TLog Log;
+    TDeck Deck;
+    TEngine Engine{Log};
+    TRecordingMainWindow MainWindow;
+    TValidationRun Run{Engine, Deck};
+    TDirectiveChecker Checker{Engine, Run};
+
+    void SetUp() override {
+        Engine.SetMainWindow(&MainWindow);
+        Deck.ResetDeckSettings();
+        Deck.UpdatePixelSizes();
+    }
+
+    // The lines with origins 1, 2, ... checked from start to end; the messages logged.
+    QStringList Check(const QStringList& lines) {
+        Deck.ScriptLines = lines;
+        Deck.LineOrigins.clear();
+        for (qsizetype index = 0; index < lines.size(); ++index) Deck.LineOrigins.append(QString::number(index + 1));
+        Checker.CheckDirectiveParameters();
+        return Log.KeptLines();
+    }
+};
+
+TEST_F(DirectiveCheckerTest, AWrongNumberOfParametersGivesTheSyntaxOfTheDirective) {
+    const QStringList messages = Check({"CIRCLE=1,2,3,4,5", "CIRCLE=1-2,1,1,2,2,#FF0000"});
+    const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
+    EXPECT_EQ(messages, QStringList{"1: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"});
+    EXPECT_EQ(Deck.ScriptLines[0], "'CIRCLE=1,2,3,4,5");
+    EXPECT_EQ(Deck.ScriptLines[1], "CIRCLE=1-2,1,1,2,2,#FF0000");
+    EXPECT_TRUE(Run.StillValid);
+    EXPECT_TRUE(Deck.Flow().HasWarnings);
+}
+
+TEST_F(DirectiveCheckerTest, NamesThatAreNoDirectivePassOnlyWithAnEqualsSign) {
+    const QStringList messages = Check({"NOSUCHTHING", "NOSUCHTHING=5", "[LABEL]=x", "<FRAME>=1,1,1,1", "ENDIF"});
+    EXPECT_EQ(messages, QStringList{"1: Incorrect directive syntax <NOSUCHTHING> : "});
+}
+
+TEST_F(DirectiveCheckerTest, CommentsAndLinesWithSemicolonsAreNotChecked) {
+    EXPECT_TRUE(Check({"; a comment", "NOSUCHTHING ;trailing", "CIRCLE"}).size() == 1);
+    EXPECT_TRUE(Log.KeptLines().front().startsWith("3: Incorrect directive syntax <CIRCLE="));
+}
+
+TEST_F(DirectiveCheckerTest, UnbalancedBracketsAreErrorsExceptOnLabelLines) {
+    const QStringList messages = Check({"[A]=x(", "NOTE=1,\"(\",2", "NOTE=1,[A,2", "NOTE=1,{2"});
+    EXPECT_EQ(messages, QStringList{"3: [ and ] are not balanced: NOTE=1,[A,2"});
+    EXPECT_FALSE(Run.StillValid);
+    EXPECT_EQ(Run.ErrorLine, 2);
+}
+
+TEST_F(DirectiveCheckerTest, ValidateIfOffSkipsTheLinesOfFalseBranches) {
+    TDMBase settings;
+    settings.SetValidateIf(false);
+    EXPECT_TRUE(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).isEmpty());
+    settings.SetValidateIf(true);
+    EXPECT_EQ(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).size(), 1);
+}
+
+TEST_F(DirectiveCheckerTest, LinesWithLabelFunctionsGetOnlyTheirRangeTested) {
+    EXPECT_TRUE(Check({"RECTANGLE=1-12,CALC(1+1)"}).isEmpty());
+    EXPECT_EQ(Deck.Cards().CardTotal, 12);
+    EXPECT_EQ(Check({"RECTANGLE=x-y,CALC(1+1)"}), QStringList{"1: Wrong range <x-y>"});
+    EXPECT_EQ(Check({"RECTANGLE=RANGEADD(1,2),CALC(1+1)", "COPYCARD=1-2,30,CALC(1)", "RENDER=a,b,c,40,CALC(2)"}).size(),
+              1);
+    EXPECT_EQ(Deck.Cards().CardTotal, 40);
+    Check({"HTMLTEXT=1,CALC(1)"});
+    EXPECT_TRUE(Deck.Flow().UsesRichText);
+}
+
+TEST_F(DirectiveCheckerTest, CardRangesGiveTheHighestCardTheyReach) {
+    EXPECT_EQ(Checker.CheckCardRange("3-7", 0, 12, 10), 17);
+    EXPECT_EQ(Checker.CheckCardRange("2#4", 0, 0, 0), 5);
+    EXPECT_EQ(Checker.CheckCardRange("", 0, 12, 0), 12);
+    EXPECT_EQ(Checker.CheckCardRanges("1-5|2-9", 0, 0, 0), 9);
+    EXPECT_EQ(Checker.CheckCardRanges("", 0, 7, 0), 0);
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+
+    Deck.ScriptLines = QStringList{"A", "B", "C"};
+    Deck.LineOrigins = QStringList{"1", "2", "10"};
+    EXPECT_EQ(Checker.CheckCardRange("3-", 2, 12, 0), 12);
+    EXPECT_EQ(Log.KeptLines(), QStringList{"10: Wrong range <3->"});
+    EXPECT_EQ(Deck.ScriptLines, QStringList({"A", "B", "'C"}));
+}
+
+TEST_F(DirectiveCheckerTest, TheCardTotalTakesTheLargestOfRangesLinksAndAutoRange) {
+    Deck.SetLinkedCardCount(20);
+    Check({"RECTANGLE=1-30,CALC(1)"});
+    EXPECT_EQ(Deck.Cards().CardTotal, 30);
+    EXPECT_EQ(Deck.Cards().CardCount, 30);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 30);
+    EXPECT_EQ(Deck.Cards().FirstCard, 1);
+    EXPECT_EQ(Deck.Cards().LastCard, 30);
+    Deck.SetAutoRangeEnd(44);
+    MainWindow.SetRangeStart("3");
+    MainWindow.SetRangeEnd("9");
+    Check({});
+    EXPECT_EQ(Deck.Cards().CardTotal, 44);
+    EXPECT_EQ(Deck.Cards().FirstCard, 3);
+    EXPECT_EQ(Deck.Cards().LastCard, 9);
+    EXPECT_TRUE(MainWindow.Calls.contains("ClearBookmarks()"));
+}
+
+TEST_F(DirectiveCheckerTest, FoldCopiesFillHalfPagesAndTheGapMakesRowsEven) {
+    const int rowsBefore = Deck.CardsDown();
+    ASSERT_EQ(rowsBefore % 2, 1) << "the default page must hold an odd number of rows";
+    Deck.SetFoldFrontRange("1-3");
+    Deck.SetFoldBackRange("4-5");
+    Deck.SetFoldFlags("ha");
+    Checker.FinishPass();
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+    EXPECT_TRUE(Deck.Fold().FoldHorizontal);
+    EXPECT_TRUE(Deck.Fold().FoldAdjustGap);
+    EXPECT_EQ(Deck.Fold().FoldFlags, "HA");
+    const int rows = Deck.CardsDown();
+    EXPECT_TRUE(rows == 1 || rows % 2 == 0) << rows;
+    EXPECT_GT(Deck.Gaps().GapY, 0);
+    const int halfPage = Deck.CardsAcross() * rows / 2;
+    const int copies = (3 + halfPage - 1) / halfPage * halfPage;
+    EXPECT_EQ(Deck.Cards().CardCount, Deck.Cards().CardTotal + 2 * copies);
+    EXPECT_EQ(Deck.Cards().CardTotal, 5);
+}
+
+TEST_F(DirectiveCheckerTest, BadFoldRangesAndFlagsAreReportedAgainstTheFoldLine) {
+    Check({"A=1", "B=2"});
+    Checker.State().FoldLine = 1;
+    Deck.SetFoldFrontRange("1-3");
+    Deck.SetFoldBackRange("x");
+    Deck.SetFoldFlags("HQ");
+    Checker.FinishPass();
+    EXPECT_EQ(Log.KeptLines(), QStringList({"2: Wrong range <x>", "2: Wrong range <x>",
+                                            "2: Invalid FOLD flags <HQ>, only H/V/A/R are accepted"}));
+    EXPECT_EQ(Deck.Cards().CardCount, Deck.Cards().CardTotal);
+    EXPECT_FALSE(Deck.Fold().FoldHorizontal);  // portrait page, no H or V taken
+}
+
+TEST_F(DirectiveCheckerTest, DisplayGridsTakeTheLastCardAndWidenTheCanvas) {
+    auto grid = std::make_unique<TDisplayData>();
+    grid->SetFirstCard(1);
+    grid->SetColumnsGiven(10);
+    TDisplayData* display = grid.get();
+    Deck.Displays.Add("grid.png", std::move(grid));
+    Check({"RECTANGLE=1-20,CALC(1)"});
+    EXPECT_EQ(display->LastCard, 20);
+    EXPECT_EQ(display->Columns, 10);
+    EXPECT_GE(Deck.Geometry().CanvasWidth, display->GridWidth);
+    EXPECT_GT(display->GridWidth, Deck.Geometry().CardWidth * 9);
+    EXPECT_EQ(Deck.Geometry().LastWidth, Deck.Geometry().CardPixelWidth);
+}
+
+TEST_F(DirectiveCheckerTest, ValidationEndsWithTheChecker) {
+    MainWindow.SetCurrentEditorText("RECTANGLE=1-8,CALC(1),1,2,2,#00FF00\nCIRCLE=1,2,3,4,5\nNOSUCHTHING");
+    Engine.ValidateDeck(Deck);
+    const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
+    EXPECT_TRUE(Log.KeptLines().contains("2: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"));
+    EXPECT_TRUE(Log.KeptLines().contains("3: Incorrect directive syntax <NOSUCHTHING> : "));
+    EXPECT_TRUE(Deck.Document().Valid);
+    EXPECT_EQ(Deck.Cards().CardTotal, 8);
+}
+
+QByteArray PngBytes() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
+    TLocalHttpServer server({{"/card.png", TLocalHttpServer::Response(200, PngBytes())},
+                             {"/page.png", TLocalHttpServer::Response(200, "<html>not an image</html>")},
+                             {"/notes.txt", TLocalHttpServer::Response(200, "notes")}});
+    QTemporaryDir folder;
+    Deck.ScriptLines = QStringList{"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."};
+    Deck.LineOrigins = QStringList{"1", "2", "3", "4"};
+
+    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
+    EXPECT_FALSE(QImage(folder.filePath("sub/card.png")).isNull());
+    Checker.DownloadScriptFile(server.Url("/notes.txt"), folder.filePath("notes.txt"), "line", 0);
+    EXPECT_EQ(tavomir::testing::ReadAll(folder.filePath("notes.txt")), "notes");
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+
+    const qsizetype requests = server.Requests().size();
+    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
+    MainWindow.SetQuiet(true);
+    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("quiet.png"), "line", 0);
+    MainWindow.SetQuiet(false);
+    EXPECT_EQ(server.Requests().size(), requests);
+    EXPECT_FALSE(QFile::exists(folder.filePath("quiet.png")));
+
+    Checker.DownloadScriptFile(server.Url("/page.png"), folder.filePath("page.png"), "DOWNLOAD=a", 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("page.png")));
+    Checker.DownloadScriptFile("ftp://example/x.png", folder.filePath("x.png"), "DOWNLOAD=b", 2);
+    Checker.DownloadScriptFile(server.Url("/gone.txt"), folder.filePath("gone.txt"), "DOWNLOAD=c", 3);
+    EXPECT_EQ(Log.KeptLines(),
+              QStringList({"2: Error during download of <" + server.Url("/page.png") + ">",
+                           "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",
+                           "4: Error during download of <" + server.Url("/gone.txt") + ">"}));
+    EXPECT_EQ(Deck.ScriptLines, QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Label references in a text: values in place, sequences combined with the text around them,
+// substrings, computed label names, unknown labels with and without placeholders.
+#include <gtest/gtest.h>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+#include "engine/TLabelStep.h"
+#include "vocabulary/DelimitedLists.h"
+
+using namespace tavomir;
+
+namespace {
+
+QString Group(const QString& sequence) { return GroupOpenMarker + sequence + GroupCloseMarker; }
+
+class LabelReferencesTest : public ::testing::Test {
+protected:
+    TLog Log;
+    TDeck Deck;
+    TEngine Engine{Log};
+
+    void SetUp() override {
+        Engine.SetLineReference(QStringLiteral("7"));
+        Deck.SetLabel(QStringLiteral("[A]"), QStringLiteral("1|2"));
+        Deck.SetLabel(QStringLiteral("[WORD]"), QStringLiteral("ABCDEFG"));
+        Deck.SetLabel(QStringLiteral("[N]"), QStringLiteral("1|2|3"));
+        Deck.SetLabel(QStringLiteral("[COST1]"), QStringLiteral("a|x|x"));
+        Deck.SetLabel(QStringLiteral("[COST2]"), QStringLiteral("y|b|y"));
+        Deck.SetLabel(QStringLiteral("[COST3]"), QStringLiteral("z|z|c"));
+        Deck.SetLabel(QStringLiteral("[PAIRS]"), QStringLiteral("1,2|3,4"));
+        Deck.SetLabel(QStringLiteral("[ONE]"), QStringLiteral("5"));
+        Deck.SetLabel(QStringLiteral("[WHO]"), QStringLiteral("ONE"));
+        Deck.SetLabel(QStringLiteral("[NAMES]"), QStringLiteral("big cat|small dog"));
+    }
+
+    QString Expand(const QString& text, int step = 2) {
+        TLabelStep labelStep(Engine, Deck, step);
+        labelStep.SetLineName(QStringLiteral("TEXT"));
+        return labelStep.ExpandLabelReferences(text);
+    }
+};
+
+TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
+    struct TCase {
+        QString Text;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {"[ONE]", "5"},
+        {"x[one]y", "x5y"},
+        {"[A]", Group("1|2")},
+        {"1,[A],3", "1," + Group("1|2") + ",3"},
+        {"\"x[A]\"", "\"x1|x2\""},
+        {"\"[A] and [A]|then\"", "\"1 and 2|then\""},
+        {"{2*[A]}", "{2*1}|{2*2}"},
+        {"{[A]+[ONE]}", "{1+5}|{2+5}"},
+        {"[COST[N]]", Group("a|b|c")},
+        {"[[WHO]]", "5"},
+        {"[PAIRS]", Group("1;2|3;4")},
+        {"[NAMES]", Group("\"big cat|small dog\"")},
+        {"[WORD:4,2]", "DE"},
+        {"[WORD:-2]", "FG"},
+        {"[WORD:3]", "C"},
+        {"[WORD:0]", "ABCDEFG"},
+        {"[[A]:1,1]", Group("1|2")},
+        {"[ unclosed", "[ UNCLOSED"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Expand(c.Text), c.Expected) << c.Text.toStdString();
+    EXPECT_TRUE(Engine.Valid());
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+}
+
+TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
+    EXPECT_EQ(Expand("x[MISSING]y"), "xMISSINGy");
+    EXPECT_TRUE(Deck.TodoItems.contains("Missing: [MISSING]"));
+    EXPECT_TRUE(Deck.LinkFieldNames.contains("MISSING"));
+    EXPECT_TRUE(Engine.Valid());
+
+    TDMBase settings;
+    settings.SetUseLabelPlaceholders(false);
+    EXPECT_EQ(Expand("x[GONE]y[ONE]", 1), "x[GONE]y5");
+    EXPECT_FALSE(Engine.Valid());
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+
+    Engine.SetValid(true);
+    Expand("x[GONE]y", 2);
+    EXPECT_FALSE(Engine.Valid());
+    EXPECT_EQ(Log.KeptLines(), QStringList{"7: Label unknown: <GONE>"});
+    EXPECT_TRUE(Deck.LinkFieldNames.contains("GONE"));
+}
+
+TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
+    TLabelStep labelStep(Engine, Deck, 1);
+    labelStep.SetLineName(QStringLiteral("[X]%,I,1,3"));
+    EXPECT_EQ(labelStep.ExpandLabelReferences("[LATER]"), "«LATER»");
+    labelStep.SetLineName(QStringLiteral("TEXT"));
+    EXPECT_EQ(labelStep.ExpandLabelReferences("[CARD{A}]"), "«CARD{A}»");
+    EXPECT_TRUE(Deck.TodoItems.isEmpty());
+}
+
+TEST_F(LabelReferencesTest, LabelsThatNameThemselvesCannotLoopForEver) {
+    Deck.LabelNames.append(QStringLiteral("[SELF]"));
+    Deck.LabelValues.append(QStringLiteral("[SELF][SELF]"));
+    const QString expanded = Expand("[SELF]");
+    EXPECT_GT(expanded.count(QStringLiteral("[SELF]")), TLabelStep::MaxReplacementsOfOneLabel);
+    EXPECT_LT(expanded.size(), 1000000);
+}
+
+}  // namespace
