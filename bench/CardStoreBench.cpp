@@ -7,7 +7,6 @@
 #include "deck/TDMData.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,15 +21,6 @@ namespace {
 constexpr int DistinctCards = 16;
 // The smoke run under CTest only checks that the benchmark works.
 const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 20 : 1000;
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tavomir_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 void DrawPhotoArea(QImage& card, QRect area, int seed) {
     QRandomGenerator random{quint32(seed)};
@@ -72,7 +62,6 @@ QImage DrawCard(int number) {
 
 const std::vector<QImage>& SampleCards() {
     static const std::vector<QImage> cards = [] {
-        EnsureGuiApplication();
         std::vector<QImage> list;
         for (int number = 1; number <= DistinctCards; ++number) list.push_back(DrawCard(number));
         return list;
@@ -153,7 +142,6 @@ void BM_DecodeCardImage(benchmark::State& state) {
 BENCHMARK(BM_DecodeCardImage)->Unit(benchmark::kMillisecond);
 
 void BM_DrawOneCard(benchmark::State& state) {
-    EnsureGuiApplication();
     int number = 0;
     for (auto _ : state) benchmark::DoNotOptimize(DrawCard(++number));
 }

@@ -4,7 +4,6 @@
 // does, so the figures are those of the evaluator and its shared steps.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -13,15 +12,6 @@
 namespace {
 
 using namespace tavomir;
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tavomir_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 // Every function joins its expanded arguments.
 class TJoiningEngine : public TEngineCore {
@@ -35,7 +25,6 @@ protected:
 };
 
 void RunEvaluator(benchmark::State& state, const QString& line) {
-    EnsureGuiApplication();
     TLog log;
     TDeck deck;
     TJoiningEngine engine(log);
