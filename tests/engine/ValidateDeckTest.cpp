@@ -128,7 +128,7 @@ TEST_F(ValidateDeckTest, OnlyTheFirstErrorIsShownAndTheCaretGoesToItsLine) {
         run.ReportValidationError(QStringLiteral("First problem"), 1);
         run.ReportValidationError(QStringLiteral("Second problem"), 2);
     };
-    Validate(QStringLiteral("; one\nRECTANGLE=x\nCIRCLE=y\n"));
+    Validate(QStringLiteral("CARDS=1\nRECTANGLE=x\nCIRCLE=y\n"));
     EXPECT_FALSE(Deck.Document().Valid);
     EXPECT_EQ(View.Lines, QStringList({"2: First problem", "Deck not valid"}));
     EXPECT_NE(View.StatusText, QStringLiteral("Deck valid"));
