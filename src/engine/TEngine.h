@@ -57,6 +57,12 @@ public:
     bool ExpandMacros(TValidationRun& run);
     bool AskInputs(TValidationRun& run);
     bool ValidateLabels(TValidationRun& run, int step);
+    // A directive written over several lines, from a line that begins with "{" to one that
+    // ends with "}", joined into its first line; false when the end is missing.
+    bool JoinMultiLineDirectives(TDeck& deck, int step);
+    // The label and frame definitions of one label step, with label and frame references
+    // expanded in every line; false when a definition failed (step 2 says why).
+    bool BuildLabelsAndFrames(TDeck& deck, int step);
     // Every line against its directive's templates; problems go through the run's reporters.
     void CheckDirectiveParameters(TValidationRun& run);
 

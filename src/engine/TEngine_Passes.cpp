@@ -47,6 +47,4 @@ bool TEngine::ValidateVisualBlocks(TValidationRun&) { return true; }
 
 bool TEngine::ValidateSections(TValidationRun&) { return true; }
 
-bool TEngine::ValidateLabels(TValidationRun&, int) { return true; }
-
 }  // namespace tavomir
