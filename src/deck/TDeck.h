@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/TListHImage.h"
+#include "vocabulary/TVoroSeed.h"
 #include "vocabulary/ValueHolders.h"
 #include "vocabulary/VocabularyTypes.h"
 
@@ -49,6 +51,16 @@ struct TColorBounds {
 struct TRenderCards {
     int First = 0;
     int Last = 0;
+};
+
+// How FRAMEPATH searches and what it takes away afterwards.
+struct TFramePathOptions {
+    bool Shortest = false;   // straight-line distances instead of steps around the grid
+    bool DropEnd = false;    // delete the end frame after a path was found
+    bool DropStart = false;  // delete the start frame
+    bool DropPath = false;   // delete the frames between them
+    bool KeepEnd = true;     // the path ends with the end frame
+    bool KeepStart = true;   // the path begins with the start frame
 };
 
 class TDeck {
@@ -720,6 +732,61 @@ public:
     void FitPreviewPanel();
     void ApplyEditorAppearance(const TEditorAppearance& appearance);
 
+    // Frames (TDeck_FrameReferences.cpp): references written into lines, the log of the
+    // references that resolved to several frames, lookups, and the storage of frames. A
+    // reference or mask may use labels and counters, and "n!mask" consumes the frames it used.
+    void ClearFrames();
+    void ClearSnaps();
+    QString PadFrameCommas(const QString& text);
+    QString ResolveFrameReference(const QString& reference);
+    QStringList ExpandFrameList(const QString& reference);
+    int CountFrameMatches(const QString& reference);
+    // The coordinates of the n-th (1-based) frame, or a placeholder of -10 values off the card.
+    QString GetFrameCoords(int n, const QString& reference, bool wrap);
+    int CountFrames(const QString& mask);
+    QStringList GetFrameRefs() const;
+    QStringList GetFrameDefs() const;
+    QString FindFrameByCoords(const QString& text) const;
+    QString FindFrameByExactCoords(const QString& text) const;
+    void StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
+                    const QString& height, bool allowDuplicates, const QString& group);
+    void DeleteFrames(const QString& name);
+    void RenameFrames(const QString& name, const QString& newName);
+    QString GetFrameGroup(const QString& name) const;
+
+    // Selections within the group of the first named frame (TDeck_FrameSelections.cpp): new
+    // lists of coordinate texts; empty when a named frame does not exist.
+    QStringList FramesOnLine(const QString& startFrame, const QString& endFrame);
+    QStringList FramesInDisk(const QString& centreFrame, const QString& radiusFrame, bool hexagon, bool ring,
+                             bool straightLines, bool pointyTop);
+    QStringList FramesInRect(const QString& startFrame, const QString& endFrame);
+    QStringList FramesInTriangle(const QString& frameA, const QString& frameB, const QString& frameC);
+    // Each entry's key is a coordinate text and its object the column, row and round of the
+    // repeated pattern that took it.
+    TKeyedList<TObjIntTri> FramesInPattern(const QString& frames, const QString& pattern, const QString& filter,
+                                           int& maxColumn, int& maxRow, int& maxRound);
+    // Frames as VORONOI seeds and BACKGROUND pieces, keyed "1", "2", ... by frame, coloured by
+    // the frames' tags (TDeck_FrameSeeds.cpp).
+    TKeyedList<TVoroSeed> MakeVoronoiSeeds(const QString& reference);
+    TKeyedList<TObjRect> MakeFrameMosaic(const QString& reference);
+
+    // Orders of frame entry lists, paths over a grid of frames, the occupancy grid of a maze
+    // and frame tags (TDeck_FramePaths.cpp).
+    static void OrderFramesSnake(QStringList& entries);
+    static void OrderFramesReversed(QStringList& entries);
+    static void OrderFramesByColumn(QStringList& entries);
+    static void OrderFramesSnakeByColumn(QStringList& entries);
+    static void OrderFramesReversedByColumn(QStringList& entries);
+    QStringList FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
+                              const QString& exclusions);
+    static void BuildFrameGrid(const QStringList& areaEntries, const QStringList& cellEntries, TarMatrixBool& grid,
+                               int height, int width);
+    void SetFrameTag(const QString& name, const QString& tag);
+    QString GetFrameTag(const QString& name) const;
+    void TagFrames(const QString& mask, const QString& tags);
+    QString GetFrameTags(const QString& mask);
+    QString FillFrameNameMarker(const QString& line) const;
+
     // Records carried from line to line: the counters, the parameters of the last picture
     // drawn, and the TRANSFORM corners.
     TarCounters Counters;
@@ -750,7 +817,7 @@ public:
     QStringList FrameRefTexts;
     QStringList FrameRefNames;
     QStringList FrameRefFirst;
-    TKeyedList<TObjString> FrameTags;
+    TKeyedList<TObjString> FrameTags{true};  // sorted for the lookups of thousands of frames
     std::vector<ILinkEditor*> LinkEditors;  // not owned
     std::vector<ILinkEditor*> AdoEditors;  // not owned
     QStringList BackupOriginals;
@@ -829,6 +896,9 @@ public:
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:
+    TLabelTables LabelTables() const { return {&LabelNames, &LabelValues}; }
+    QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
+
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that
     // direction, the gap, the page extent in portrait and in landscape, and the card's size.
     struct TPageLine {

@@ -1,11 +1,13 @@
 // The frame list: its frames, the selection by mask, the snap sums and the geometry of frames.
 #include "deck/TListFrame.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
-#include "platform/WildcardMask.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/Geometry.h"
 #include "vocabulary/NumberTexts.h"
@@ -25,21 +27,72 @@ double NumberOrZero(const QString& text) { return ParsePointFloat(text).value_or
 
 int TListFrame::Add(std::unique_ptr<TFrame> frame) {
     FFrames.push_back(std::move(frame));
-    return Count() - 1;
+    const int index = Count() - 1;
+    if (!FNameIndexStale) FNameIndex[FFrames.back()->Name].push_back(index);
+    FSortedNamesStale = true;
+    return index;
 }
 
-void TListFrame::Delete(int index) { FFrames.erase(FFrames.begin() + index); }
+void TListFrame::Delete(int index) {
+    FFrames.erase(FFrames.begin() + index);
+    FNameIndexStale = FSortedNamesStale = true;
+}
+
+void TListFrame::DeleteIndexes(std::vector<int> indexes) {
+    if (indexes.empty()) return;
+    std::sort(indexes.begin(), indexes.end());
+    std::size_t next = 0, kept = 0;
+    for (std::size_t index = 0; index < FFrames.size(); ++index) {
+        while (next < indexes.size() && indexes[next] < int(index)) ++next;
+        if (next < indexes.size() && indexes[next] == int(index)) continue;
+        FFrames[kept++] = std::move(FFrames[index]);
+    }
+    FFrames.resize(kept);
+    FNameIndexStale = FSortedNamesStale = true;
+}
+
+void TListFrame::SetName(int index, const QString& name) {
+    GetFrame(index).Name = name.toUpper();
+    FNameIndexStale = FSortedNamesStale = true;
+}
 
 void TListFrame::Clear() {
     FFrames.clear();
     FSnaps.clear();
+    FNameIndex.clear();
+    FSortedNames.clear();
+    FNameIndexStale = FSortedNamesStale = false;
+}
+
+void TListFrame::UpdateNameIndex() const {
+    if (FNameIndexStale) {
+        FNameIndex.clear();
+        for (int index = 0; index < Count(); ++index) FNameIndex[FFrames[std::size_t(index)]->Name].push_back(index);
+        FNameIndexStale = false;
+    }
+    if (FSortedNamesStale) {
+        FSortedNames.clear();
+        FSortedNames.reserve(FFrames.size());
+        for (int index = 0; index < Count(); ++index) FSortedNames.emplace_back(FFrames[std::size_t(index)]->Name, index);
+        std::sort(FSortedNames.begin(), FSortedNames.end());
+        FSortedNamesStale = false;
+    }
+}
+
+const std::vector<int>* TListFrame::FindNameEntry(const QString& upperName) const {
+    UpdateNameIndex();
+    const auto entry = FNameIndex.constFind(upperName);
+    return entry == FNameIndex.constEnd() ? nullptr : &entry.value();
 }
 
 int TListFrame::IndexOfName(const QString& name) const {
-    const QString upper = name.toUpper();
-    for (int index = 0; index < Count(); ++index)
-        if (FFrames[std::size_t(index)]->Name == upper) return index;
-    return -1;
+    const std::vector<int>* indexes = FindNameEntry(name.toUpper());
+    return indexes ? indexes->front() : -1;
+}
+
+std::vector<int> TListFrame::IndexesOfName(const QString& name) const {
+    const std::vector<int>* indexes = FindNameEntry(name.toUpper());
+    return indexes ? *indexes : std::vector<int>();
 }
 
 // Innermost blocks first: a block that depends on the card ("§" or "?}") cannot be known yet
@@ -58,11 +111,34 @@ QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabel
     return mask;
 }
 
+const TWildcardMask& TListFrame::CompiledMask(const QString& mask) const {
+    // A build uses a handful of masks over and over; a runaway variety only costs recompiling.
+    constexpr qsizetype MaxCachedMasks = 1024;
+    auto cached = FMaskCache.constFind(mask);
+    if (cached != FMaskCache.constEnd()) return cached.value();
+    if (FMaskCache.size() >= MaxCachedMasks) FMaskCache.clear();
+    return FMaskCache.insert(mask, TWildcardMask(mask)).value();
+}
+
+// A mask without wildcards is a name; one with a plain beginning needs only the names that
+// begin with it.
 std::vector<int> TListFrame::MatchingIndexes(const QString& mask) const {
-    const TWildcardMask wildcard(mask);
+    static const QRegularExpression wildcards(QStringLiteral("[*?\\[]"));
+    const qsizetype firstWildcard = mask.indexOf(wildcards);
+    if (firstWildcard < 0) return IndexesOfName(mask);
+    const TWildcardMask& wildcard = CompiledMask(mask);
     std::vector<int> indexes;
-    for (int index = 0; index < Count(); ++index)
-        if (wildcard.Matches(FFrames[std::size_t(index)]->Name)) indexes.push_back(index);
+    if (firstWildcard == 0) {
+        for (int index = 0; index < Count(); ++index)
+            if (wildcard.Matches(FFrames[std::size_t(index)]->Name)) indexes.push_back(index);
+        return indexes;
+    }
+    UpdateNameIndex();
+    const QString prefix = mask.left(firstWildcard);
+    auto entry = std::lower_bound(FSortedNames.begin(), FSortedNames.end(), std::make_pair(prefix, -1));
+    for (; entry != FSortedNames.end() && entry->first.startsWith(prefix); ++entry)
+        if (wildcard.Matches(entry->first)) indexes.push_back(entry->second);
+    std::sort(indexes.begin(), indexes.end());
     return indexes;
 }
 

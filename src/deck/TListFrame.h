@@ -4,6 +4,7 @@
 // relations between frames that path and network functions use.
 #pragma once
 
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WildcardMask.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/TarCounters.h"
 
@@ -36,8 +38,13 @@ public:
     int Add(std::unique_ptr<TFrame> frame);
     int Add(TFrame frame) { return Add(std::make_unique<TFrame>(std::move(frame))); }
     void Delete(int index);
+    // Removes the frames at the indexes (any order, repeats allowed) in one pass.
+    void DeleteIndexes(std::vector<int> indexes);
+    // A frame's name changes only through SetName, which keeps the lookup by name in step; the
+    // other texts may be changed through GetFrame.
     TFrame& GetFrame(int index) { return *FFrames[std::size_t(index)]; }
     const TFrame& GetFrame(int index) const { return *FFrames[std::size_t(index)]; }
+    void SetName(int index, const QString& name);
     int Count() const { return int(FFrames.size()); }
     // Every frame and every snap sum goes.
     void Clear();
@@ -45,6 +52,8 @@ public:
     void ClearSnaps() { FSnaps.clear(); }
     // The first frame named like the upper-cased name; -1 when none.
     int IndexOfName(const QString& name) const;
+    // Every frame of that name (upper-cased), in list order.
+    std::vector<int> IndexesOfName(const QString& name) const;
 
     // The indexes of the frames the mask selects, in selection order. The mask may hold brace
     // blocks (a block depending on the card matches anything), "*", "?" and sets; "n~mask" picks
@@ -91,9 +100,21 @@ public:
 private:
     QString ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels) const;
     std::vector<int> MatchingIndexes(const QString& mask) const;
+    const TWildcardMask& CompiledMask(const QString& mask) const;
+    // The lookups by name, rebuilt on first use after a deletion or a renaming.
+    void UpdateNameIndex() const;
+    const std::vector<int>* FindNameEntry(const QString& upperName) const;
 
     std::vector<std::unique_ptr<TFrame>> FFrames;
     std::map<QString, TSnapData> FSnaps;  // keyed by the upper-cased frame name
+
+    // Every reference of every line of every card looks frames up by name or mask, on decks of
+    // thousands of frames: names are indexed, and masks are compiled once.
+    mutable QHash<QString, std::vector<int>> FNameIndex;  // upper-cased name -> indexes in list order
+    mutable std::vector<std::pair<QString, int>> FSortedNames;  // by name, then index: prefix ranges
+    mutable bool FNameIndexStale = false;
+    mutable bool FSortedNamesStale = false;
+    mutable QHash<QString, TWildcardMask> FMaskCache;
 };
 
 }  // namespace tavomir

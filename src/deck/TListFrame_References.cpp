@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <set>
-
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/Vocabulary.h"
@@ -216,10 +214,7 @@ QStringList TListFrame::ExpandReference(const QString& reference, bool withNames
         if (withNames) entry += u'¦' + frame->Name;
         entries.append(entry);
     }
-    if (consumes) {
-        const std::set<int> used(indexes.begin(), indexes.end());
-        for (auto index = used.rbegin(); index != used.rend(); ++index) Delete(*index);
-    }
+    if (consumes) DeleteIndexes(std::move(indexes));
     return entries;
 }
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <QStringList>
+
+#include "labels/FrameFunctionConventions.h"
 #include "labels/LabelFunctionCalls.h"
 #include "vocabulary/TStringListD.h"
 
@@ -13,6 +16,21 @@ namespace tavomir {
 
 class TDeck;
 class TLog;
+
+// One frame-function call in hand: the label it defines, the name of its frames, its arguments.
+struct TFrameFnCall {
+    TFrameFunction Function = FRAMEFN_NONE;
+    QString LabelName;  // as written, with its square brackets: "[grid]"
+    QString FrameName;  // the label's name without brackets, upper-cased where the function says
+    TStringListD Arguments;
+};
+
+// The text that replaces the call; not completed when an error stopped the function before it
+// defined its frames.
+struct TFrameFnResult {
+    QString Text;
+    bool Completed = true;
+};
 
 class TEngineCore {
 public:
@@ -109,6 +127,28 @@ public:
     QString LabelFnTranslate(TDeck& deck, const QString& argumentText);
     QString LabelFnTrimString(TDeck& deck, const QString& argumentText);
 
+    // Frames (TEngineCore_Frames.cpp). Every named frame enters the deck through DefineFrame:
+    // the frame lines of a script ("<name>" and x, y, width, height, and a tag as a fifth value)
+    // and every frame function. Errors are logged with the line reference and clear the ok flag.
+    void DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
+                     const QString& group);
+    // A frame line: "<name>" adds a frame, "</name>" changes the first frame of that name.
+    void DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText);
+    // The frame enclosed by the four walls of a maze cell, and a frame equal to one wall (side 1
+    // top, 2 right, 3 bottom, 4 left); column and row from 1; nothing when a wall is missing.
+    void DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
+                             const QString& name, bool append, const QString& group);
+    void DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
+                             int side, const QString& name, bool append, const QString& group);
+    // FRAMETRANS on one frame: moved by the offsets, then by the flag resized (S, C), mirrored
+    // (H, V, M), rotated (R) or kept (N); the new coordinate text, empty after an error.
+    QString TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX, const QString& offsetY,
+                            const QString& flag, const QString& changeX, const QString& changeY, const QString& angle);
+
+    // Frame functions (TEngineCore_FrameFunctions.cpp): the label's value with every call of
+    // the 21 frame functions replaced, looked for one function after the other in a fixed order.
+    QString EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value);
+
 protected:
     // Calls label function 1..63. Virtual only so that tests can check the rewriting with
     // functions of their own.
@@ -134,8 +174,47 @@ protected:
     int FMaxRewritings = MaxLabelFunctionRewritings;
     qint64 FMaxRewritingWork = MaxLabelFunctionWork;
 
+    // The frame functions: each works on the call's arguments, defines its frames through
+    // DefineFrame and gives the text that replaces the call. Virtual only so that tests can
+    // check the evaluator with functions of their own.
+    virtual TFrameFnResult DispatchFrameFunction(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnBox(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnHex(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnList(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnImage(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnLine(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnDisk(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnRect(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnTri(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnMeld(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnPer(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnMaze(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnSub(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnClock(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnBar(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnBezier(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnMosaic(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnCount(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnNet(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnTrans(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnPath(TDeck& deck, TFrameFnCall& call);
+    TFrameFnResult FrameFnPattern(TDeck& deck, TFrameFnCall& call);
+
+    // The checks the frame functions share; each reports its problem and clears the ok flag.
+    // The flag text (upper-cased) holds only the function's letters and blanks, or braces.
+    bool CheckFrameFnFlags(TFrameFunction function, const QString& flags);
+    // The named frames all belong to the group of the first; a missing frame has no group.
+    bool CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames);
+    // The usual result after an error: the joined arguments, the function not completed.
+    static TFrameFnResult FrameFnErrorResult(const TFrameFnCall& call);
+
 private:
     QString LabelFnNotYetAvailable(int number);
+    // One round of a frame function's loop; false when the loop ends.
+    bool EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function, const QString& labelName,
+                                       QString& value);
+    void ApplyFrameReplaceRule(TDeck& deck, const QString& frameName);
+    TFrameFnResult FrameFnNotYetAvailable(TFrameFnCall& call);
 
     TLog* FLog;
     QString FLineReference;
