@@ -35,6 +35,7 @@
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/TListHImage.h"
+#include "vocabulary/TVoroSeed.h"
 #include "vocabulary/ValueHolders.h"
 #include "vocabulary/VocabularyTypes.h"
 
@@ -764,6 +765,10 @@ public:
     // repeated pattern that took it.
     TKeyedList<TObjIntTri> FramesInPattern(const QString& frames, const QString& pattern, const QString& filter,
                                            int& maxColumn, int& maxRow, int& maxRound);
+    // Frames as VORONOI seeds and BACKGROUND pieces, keyed "1", "2", ... by frame, coloured by
+    // the frames' tags (TDeck_FrameSeeds.cpp).
+    TKeyedList<TVoroSeed> MakeVoronoiSeeds(const QString& reference);
+    TKeyedList<TObjRect> MakeFrameMosaic(const QString& reference);
 
     // Orders of frame entry lists, paths over a grid of frames, the occupancy grid of a maze
     // and frame tags (TDeck_FramePaths.cpp).

@@ -59,4 +59,23 @@ void CheckParameterCount(TDirectiveChecker& checker, const TCheckedLine& line) {
     checker.SplitAndCountParameters(line);
 }
 
+QString InvalidExpressionMessage(const QString& value) {
+    return QStringLiteral("Invalid expression <") + value + u'>';
+}
+
+QString InvalidFlagsMessage(const QString& directiveName, const QString& value, const QStringList& letters) {
+    return QStringLiteral("Invalid ") + directiveName + QStringLiteral(" flags <") + value + QStringLiteral(">, only ") +
+           letters.join(u'/') + QStringLiteral(" are accepted");
+}
+
+QString InvalidColorMessage(const QString& value) { return QStringLiteral("Invalid color <") + value + u'>'; }
+
+QString InvalidIntegerMessage(const QString& value) {
+    return QStringLiteral("Invalid integer value <") + value + u'>';
+}
+
+QString WrongRangeMessage(const QString& value) { return QStringLiteral("Wrong range <") + value + u'>'; }
+
+QString EmptyRangeMessage() { return QStringLiteral("Invalid empty range"); }
+
 }  // namespace tavomir

@@ -2,6 +2,9 @@
 // directives share.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace tavomir {
 
 class TDirectiveChecker;
@@ -24,5 +27,14 @@ void CheckUnknownDirective(TDirectiveChecker& checker, const TCheckedLine& line)
 // The common start of every directive check and all of it for a directive whose own tests are
 // still to come: the parameters split and their number tested.
 void CheckParameterCount(TDirectiveChecker& checker, const TCheckedLine& line);
+
+// The warnings of the parameter tests, the offending value between "<" and ">".
+QString InvalidExpressionMessage(const QString& value);
+// "Invalid NAME flags <value>, only A/B/C are accepted"
+QString InvalidFlagsMessage(const QString& directiveName, const QString& value, const QStringList& letters);
+QString InvalidColorMessage(const QString& value);
+QString InvalidIntegerMessage(const QString& value);
+QString WrongRangeMessage(const QString& value);
+QString EmptyRangeMessage();
 
 }  // namespace tavomir

@@ -84,6 +84,9 @@ public:
     int CheckCardRanges(const QString& ranges, int lineIndex, int highestSoFar, int cardOffset);
     // CheckCardRange on the running maximum with the pass's range offset.
     void CheckLineRange(const QString& range, const TCheckedLine& line);
+    // The other form of a range test: the characters of the range only, with "Wrong range <...>"
+    // for a bad one; the running maximum takes the range's highest card without the offset.
+    void CheckRangeSyntax(const QString& range, const TCheckedLine& line);
     // DOWNLOAD at validation: fetches the address into the file unless the file exists or the
     // run is quiet; problems are warnings that disable the DOWNLOAD line.
     void DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText, int lineIndex);

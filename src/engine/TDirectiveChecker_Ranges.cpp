@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "deck/TDeck.h"
+#include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/CardRanges.h"
@@ -47,7 +48,7 @@ QString FullFileName(const QString& fileName) {
 
 int TDirectiveChecker::CheckCardRange(const QString& range, int lineIndex, int highestSoFar, int cardOffset) {
     if (!IsValidRangeSyntax(range)) {
-        FRun.ReportWarningCommentOut(QStringLiteral("Wrong range <") + range + u'>', lineIndex);
+        FRun.ReportWarningCommentOut(WrongRangeMessage(range), lineIndex);
         return highestSoFar;
     }
     return std::max(highestSoFar, cardOffset + Deck().GetRangeMax(range));
@@ -63,6 +64,14 @@ int TDirectiveChecker::CheckCardRanges(const QString& ranges, int lineIndex, int
 
 void TDirectiveChecker::CheckLineRange(const QString& range, const TCheckedLine& line) {
     FState.RunningMaximum = CheckCardRange(range, line.Index, FState.RunningMaximum, FState.RangeOffset);
+}
+
+void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLine& line) {
+    if (!IsValidRangeSyntax(range)) {
+        Warn(WrongRangeMessage(range), line);
+        return;
+    }
+    FState.RunningMaximum = std::max(FState.RunningMaximum, Deck().GetRangeMax(range));
 }
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,

@@ -8,6 +8,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/CardRanges.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double FoldGapStep = 0.1;
 // A page whose card count no gap can make even stops the adjustment after so many steps.
 constexpr int MaxFoldGapSteps = 10000;
+const QStringList FoldFlagLetters = {QStringLiteral("H"), QStringLiteral("V"), QStringLiteral("A"), QStringLiteral("R")};
 
 int RoundUpToMultiple(int value, int factor) {
     if (value == 0 || factor <= 0) return value;
@@ -69,11 +71,11 @@ void TDirectiveChecker::PairFoldRanges() {
 
 bool TDirectiveChecker::FoldRangeUsable(const QString& range) {
     if (range.trimmed().isEmpty()) {
-        FRun.ReportWarningCommentOut(QStringLiteral("Invalid empty range"), FState.FoldLine);
+        FRun.ReportWarningCommentOut(EmptyRangeMessage(), FState.FoldLine);
         return false;
     }
     if (!IsValidRangeSyntax(range)) {
-        FRun.ReportWarningCommentOut(QStringLiteral("Wrong range <") + range + u'>', FState.FoldLine);
+        FRun.ReportWarningCommentOut(WrongRangeMessage(range), FState.FoldLine);
         return false;
     }
     return true;
@@ -102,10 +104,10 @@ void TDirectiveChecker::ApplyFoldFlags() {
     const QString flags = deck.Fold().FoldFlags.toUpper();
     if (flags.isEmpty()) return;
     deck.SetFoldFlags(flags);
-    const bool known = std::all_of(flags.begin(), flags.end(), [](QChar letter) { return QStringView(u"HVAR").contains(letter); });
+    const bool known =
+        std::all_of(flags.begin(), flags.end(), [](QChar letter) { return FoldFlagLetters.contains(QString(letter)); });
     if (!known) {
-        FRun.ReportWarningCommentOut(QStringLiteral("Invalid FOLD flags <") + flags + QStringLiteral(">, only ") +
-                                         QStringLiteral("H/V/A/R") + QStringLiteral(" are accepted"),
+        FRun.ReportWarningCommentOut(InvalidFlagsMessage(QStringLiteral("FOLD"), flags, FoldFlagLetters),
                                      FState.FoldLine);
         return;
     }

@@ -98,7 +98,6 @@ private:
     QString EnumeratedGroups(const QString& name, const QStringList& elements, const TLabelNameFlags& flags,
                              const TLabelNameParameters& parameters);
     QString PlainValue(const QString& bracketName, const QString& value, bool variants, int groupSize);
-    QString EvaluateFrameFunctions(const QString& bracketName, const QString& value);
     void StoreLabel(const QString& storedName, QString result, const TLabelNameFlags& flags);
     void ReportStep2(const QString& message);
     void ReportNotice(const QString& message);

@@ -240,7 +240,7 @@ QString TLabelStep::PlainValue(const QString& bracketName, const QString& value,
     const bool quoted = IsQuoted(value);
     QString result = quoted ? StripOuterQuotes(value) : value;
     if (!result.contains(CurrentMarkerChars().FrameNameChar)) result = FEngine.EvaluateLabelFunctions(FDeck, result);
-    if (FStep == 1 || variants) result = EvaluateFrameFunctions(bracketName, result);
+    if (FStep == 1 || variants) result = FEngine.EvaluateFrameFunctions(FDeck, bracketName, result);
     if (groupSize < 0) {
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
     } else if (result.contains(u'|')) {
@@ -353,11 +353,6 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
     if (!update) return;
     if (!merging) FDeck.LabelValues[found] = result;
     else if (FStep == 2) FDeck.LabelValues[found] += u'|' + result;
-}
-
-QString TLabelStep::EvaluateFrameFunctions(const QString& bracketName, const QString& value) {
-    Q_UNUSED(bracketName);
-    return value;  // TEMPORARY until the frame-function evaluator lands
 }
 
 void TLabelStep::ReportStep2(const QString& message) {

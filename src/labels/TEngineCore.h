@@ -132,6 +132,8 @@ public:
     // and every frame function. Errors are logged with the line reference and clear the ok flag.
     void DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
                      const QString& group);
+    // A frame line: "<name>" adds a frame, "</name>" changes the first frame of that name.
+    void DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText);
     // The frame enclosed by the four walls of a maze cell, and a frame equal to one wall (side 1
     // top, 2 right, 3 bottom, 4 left); column and row from 1; nothing when a wall is missing.
     void DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,

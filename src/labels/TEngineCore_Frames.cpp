@@ -56,6 +56,17 @@ void TEngineCore::DefineFrame(TDeck& deck, const QString& nameText, const QStrin
     if (values.Count() == 5) deck.SetFrameTag(name, values[4]);
 }
 
+void TEngineCore::DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText) {
+    const qsizetype open = nameText.indexOf(u'<');
+    const bool replaces = open >= 0 && nameText.trimmed().startsWith(QStringLiteral("</"));
+    if (!replaces) {
+        DefineFrame(deck, nameText, valueText, true, QString());
+        return;
+    }
+    QString name = nameText;
+    DefineFrame(deck, name.remove(open + 1, 1), valueText, false, QString());
+}
+
 void TEngineCore::DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column,
                                       int row, const QString& name, bool append, const QString& group) {
     if (column < 1 || column > width || row < 1 || row > height) return;

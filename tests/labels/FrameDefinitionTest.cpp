@@ -26,7 +26,7 @@ protected:
         Engine.SetLineReference(QStringLiteral("12"));
     }
     // A frame line "<name> = value".
-    void FrameLine(const QString& name, const QString& value) { Engine.DefineFrame(Deck, name, value, true, QString()); }
+    void FrameLine(const QString& name, const QString& value) { Engine.DefineFrameLine(Deck, name, value); }
     void GroupFrame(const QString& name, const QString& value, const QString& group) {
         Engine.DefineFrame(Deck, u'<' + name + u'>', value, true, group);
     }
@@ -56,7 +56,7 @@ TEST_F(FrameTest, FrameLinesStoreReplaceAndTag) {
     FrameLine("<A>", "5,6,7,8");
     ASSERT_EQ(Deck.Frames().Count(), 2);
     // A line "</A> = ..." replaces the first frame of that name.
-    Engine.DefineFrame(Deck, "<A>", "9,9,9,9", false, QString());
+    FrameLine(" </A>", "9,9,9,9");
     EXPECT_EQ(Frame(0), "A=9,9,9,9/");
     EXPECT_EQ(Frame(1), "A=5,6,7,8/");
     FrameLine("x <gold> y", "1,2,3,4,the word gold");

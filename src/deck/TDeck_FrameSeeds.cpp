@@ -1,0 +1,136 @@
+// Frames as the input of the area fillers: the seeds of a VORONOI diagram at the frames' centres
+// and the pieces of a BACKGROUND mosaic over the frames, each coloured and weighted by the tag
+// of its frame.
+#include "deck/TDeck.h"
+
+#include "vocabulary/ProgramRandom.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr double DefaultPieceWeight = 0.02;
+
+// The text after the marker read as an integer, divided by 100; the fallback when it is none.
+double HundredthsAfter(const QString& text, qsizetype marker, double fallback) {
+    if (marker < 0) return fallback;
+    bool isInteger = false;
+    const int value = text.mid(marker + 1).toInt(&isInteger);
+    return isInteger ? value / 100.0 : fallback;
+}
+
+// One coloured piece of a tag: "#RRGGBB" ["%" inset] ["$" weight] ["@"].
+struct TTagColorItem {
+    QString Color;
+    double Inset = 0;
+    double Weight = DefaultPieceWeight;
+    bool Round = false;
+};
+
+TTagColorItem ReadTagColorItem(QString item) {
+    TTagColorItem piece;
+    if (item.endsWith(u'@')) {
+        piece.Round = true;
+        item.chop(1);
+    }
+    const qsizetype percent = item.indexOf(u'%');
+    const qsizetype dollar = item.indexOf(u'$', qMax<qsizetype>(percent, 0));
+    piece.Weight = HundredthsAfter(item, dollar, DefaultPieceWeight);
+    if (percent >= 0) {
+        const qsizetype insetEnd = dollar < 0 ? item.size() : dollar;
+        bool isInteger = false;
+        const int inset = item.mid(percent + 1, insetEnd - percent - 1).toInt(&isInteger);
+        piece.Inset = isInteger ? inset / 100.0 : 0;
+        item.truncate(percent);
+    } else if (dollar >= 0) {
+        item.truncate(dollar);
+    }
+    piece.Color = item.left(ColorTextLength);
+    return piece;
+}
+
+// A new item begins at every "#" after the first character.
+QStringList SplitColorItems(const QString& text) {
+    QStringList items;
+    qsizetype start = 0;
+    for (qsizetype position = 1; position <= text.size(); ++position) {
+        if (position < text.size() && text[position] != u'#') continue;
+        items.append(text.mid(start, position - start));
+        start = position;
+    }
+    return items;
+}
+
+// Takes a leading marker character off the text.
+bool TakeLeading(QString& text, QChar marker) {
+    if (!text.startsWith(marker)) return false;
+    text.remove(0, 1);
+    return true;
+}
+
+}  // namespace
+
+// The seed is the frame's centre in card pixels. Its tag gives the colour (or a colour list of
+// seven-character colours) and, after a "%", the weight in hundredths; untagged frames get a
+// random colour.
+TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
+    TKeyedList<TVoroSeed> seeds;
+    const TColorParser parseColor = [this](const QString& text) { return ParseColor(text); };
+    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables())) {
+        const qsizetype separator = entry.lastIndexOf(u'¦');
+        const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
+        if (values.size() != 4) continue;
+        const QPointF point(UnitToPixelX(false, ParseCoordX(values[0])) + SizeToPixelX(false, ParseCoordX(values[2])) / 2.0,
+                            UnitToPixelY(false, ParseCoordY(values[1])) + SizeToPixelY(false, ParseCoordY(values[3])) / 2.0);
+        QString tag = separator < 0 ? QString() : GetFrameTag(entry.mid(separator + 1));
+        const qsizetype percent = tag.indexOf(u'%');
+        const double weight = HundredthsAfter(tag, percent, 1);
+        if (percent >= 0) tag.truncate(percent);
+        TColor color = 0;
+        QString colorList;
+        if (tag.isEmpty()) {
+            color = TColor(RandomBelow(16777216));
+        } else {
+            color = ParseColor(tag.left(ColorTextLength));
+            if (tag.size() > ColorTextLength) colorList = tag;
+        }
+        seeds.Add(QString::number(seeds.Count() + 1),
+                  std::make_unique<TVoroSeed>(point, color, weight, colorList, parseColor));
+    }
+    return seeds;
+}
+
+// One white window piece per frame (left out for a tag beginning "!"), round for "@", weighted
+// by "$" in hundredths; each colour of a tag's colour list adds a coloured inner piece, inset
+// by its "%" in hundredths of the frame.
+TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
+    TKeyedList<TObjRect> pieces;
+    int frameNumber = 0;
+    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables())) {
+        const qsizetype separator = entry.lastIndexOf(u'¦');
+        const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
+        if (values.size() != 4) continue;
+        const QString key = QString::number(++frameNumber);
+        const double x = ParseCoordX(values[0]), y = ParseCoordY(values[1]);
+        const TRectLTRB rectangle{UnitToPixelX(false, x), UnitToPixelY(false, y),
+                                  UnitToPixelX(false, x + ParseCoordX(values[2])) - 1,
+                                  UnitToPixelY(false, y + ParseCoordY(values[3])) - 1};
+        QString tag = separator < 0 ? QString() : GetFrameTag(entry.mid(separator + 1));
+        const bool colorList = tag.contains(u'#');
+        const bool hidden = TakeLeading(tag, u'!');
+        const bool round = TakeLeading(tag, u'@');
+        double weight = DefaultPieceWeight;
+        if (!colorList && tag.startsWith(u'$')) weight = HundredthsAfter(tag, 0, DefaultPieceWeight);
+        if (!hidden) pieces.Add(key, std::make_unique<TObjRect>(rectangle, 0, round ? 1 : 0, weight, 0xFFFFFF));
+        if (!colorList) continue;
+        const TObjRect frame(rectangle, 0, 0, 0, 0);
+        for (const QString& item : SplitColorItems(tag)) {
+            const TTagColorItem piece = ReadTagColorItem(item);
+            pieces.Add(key, std::make_unique<TObjRect>(frame.Inflated(-piece.Inset), 1, piece.Round ? 1 : 0,
+                                                       piece.Weight, ParseColor(piece.Color)));
+        }
+    }
+    return pieces;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,141 @@
+// Frame references of a label step: "<name, type, sizes>" replaced by the coordinates the deck
+// gives for the frames the name selects, with the checks of the position code and its sizes.
+#include "engine/TLabelStep.h"
+
+#include <QStringList>
+
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+#include "vocabulary/DelimitedLists.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+
+namespace {
+
+// Stand-ins for "<" and ">" that the search must pass over: the not-equal operator and the
+// references that stay as written. Private-use characters, never typed in a script.
+constexpr QChar HiddenOpen = QChar(0xE000);
+constexpr QChar HiddenClose = QChar(0xE001);
+const QString OffCardFrame = QStringLiteral("-999,-999,0.0000001,0.0000001");
+
+// The first occurrence of the character at or after the position that stands outside double
+// quotes, the quotes counted from the start of the text; -1 when there is none.
+qsizetype FindOutsideQuotes(const QString& text, QChar character, qsizetype from) {
+    bool quoted = false;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == u'"') quoted = !quoted;
+        else if (!quoted && index >= from && text[index] == character) return index;
+    }
+    return -1;
+}
+
+QString FrameCodeList() {
+    QStringList codes;
+    for (int number = 1; number <= FrameInfoCount; ++number) codes.append(QString::fromUtf16(FrameInfo(number).Code));
+    return codes.join(u',');
+}
+
+// The message for a reference of this position-code group with the wrong number of items;
+// empty when the count fits.
+QString FrameItemCountMessage(int group, qsizetype count) {
+    switch (group) {
+    case 1:
+        return count == 4 ? QString() : QStringLiteral("Invalid frame reference, syntax: <name, type, width, height>");
+    case 2:
+        return count == 3 ? QString() : QStringLiteral("Invalid frame reference, syntax: <name, type, width>");
+    case 3:
+        return count == 3 ? QString() : QStringLiteral("Invalid frame reference, syntax: <name, type, height>");
+    case 4:
+        return count == 2 || count == 3 ? QString()
+                                        : QStringLiteral("Invalid frame reference, syntax: <name, type (, type)>");
+    default:
+        return count == 2 ? QString() : QStringLiteral("Invalid frame reference, syntax: <name, type>");
+    }
+}
+
+// Every brace block of the content replaced by "*", so that the reference selects every frame
+// the expression could name.
+QString BracesAsWildcards(const QString& content) {
+    QString result;
+    int depth = 0;
+    for (const QChar character : content) {
+        if (character == u'{') {
+            if (depth++ == 0) result += u'*';
+        } else if (character == u'}' && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            result += character;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QString TLabelStep::ResolveFrameReferences(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("<>"), QString(HiddenOpen) + HiddenClose);
+    for (;;) {
+        const qsizetype open = FindOutsideQuotes(result, u'<', 0);
+        const qsizetype close = open < 0 ? -1 : FindOutsideQuotes(result, u'>', open + 1);
+        if (close < 0 || !ResolveFrameReference(result, static_cast<int>(open), static_cast<int>(close))) break;
+    }
+    result.replace(HiddenOpen, u'<');
+    result.replace(HiddenClose, u'>');
+    return result;
+}
+
+// reference -> "<" name ["%"] ["," type ["," size ["," size]]] ">"
+// False when the resolution ends here.
+bool TLabelStep::ResolveFrameReference(QString& text, int open, int close) {
+    const QString content = text.mid(open + 1, close - open - 1);
+    const QStringList items = SplitCommaText(content);
+    QString name = items.isEmpty() ? QString() : items.front();
+    if (name.endsWith(u'%')) name.chop(1);
+    if (!name.isEmpty() && FDeck.CountFrames(name) > 0) {
+        if (items.size() >= 2 && !CheckFrameReferenceType(items)) return false;
+        QString reference = content;
+        if (content.contains(u'{') && content.contains(u'}')) {
+            FDeck.SetFrameReferenceText(content);
+            reference = BracesAsWildcards(content);
+        } else {
+            FDeck.SetFrameReferenceText(QString());
+        }
+        const QString frameText = FDeck.ResolveFrameReference(reference);
+        if (frameText.isEmpty()) {
+            ReportFrameProblem(QStringLiteral("Invalid frame evaluation: ") + content);
+            text.remove(open, close - open + 1);
+            return false;
+        }
+        text.replace(open, close - open + 1, frameText);
+        return true;
+    }
+    if (content.startsWith(u"0~") || content.startsWith(u"0!")) {
+        text.replace(open, close - open + 1, OffCardFrame);
+    } else {
+        text[open] = HiddenOpen;
+        text[close] = HiddenClose;
+    }
+    return true;
+}
+
+bool TLabelStep::CheckFrameReferenceType(const QStringList& items) {
+    const QString type = items[1].trimmed();
+    const int group = FrameInfoGroup(type.toUpper());
+    const QString message = group == 0
+                                ? QStringLiteral("Invalid frame type: ") + type + QStringLiteral(", valid frame are: ") +
+                                      FrameCodeList()
+                                : FrameItemCountMessage(group, items.size());
+    if (message.isEmpty()) return true;
+    ReportFrameProblem(message);
+    return false;
+}
+
+void TLabelStep::ReportFrameProblem(const QString& message) {
+    FEngine.Log().AddLineMessage(message, FEngine.LineReference());
+    FEngine.SetValid(false);
+}
+
+}  // namespace tavomir

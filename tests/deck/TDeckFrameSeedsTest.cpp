@@ -1,0 +1,80 @@
+// Frames as VORONOI seeds and BACKGROUND mosaic pieces, coloured and weighted by their tags.
+#include <gtest/gtest.h>
+
+#include "deck/TDeck.h"
+#include "vocabulary/ProgramRandom.h"
+
+namespace tavomir {
+namespace {
+
+// 254 DPI: 100 pixels to the centimetre. Frames 2 cm square along a row.
+class TDeckFrameSeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Deck.ResetDeckSettings();
+        Deck.SetDpi(254);
+        Deck.UpdatePixelSizes();
+        for (const auto& [name, x] : {std::pair{"F1", "1"}, {"F2", "3"}, {"F3", "5"}, {"F4", "7"}})
+            Deck.StoreFrame(name, x, "1", "2", "2", true, "row");
+    }
+
+    TDeck Deck;
+};
+
+TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
+    Deck.SetFrameTag("F1", "#FF0000%50");
+    Deck.SetFrameTag("F2", "#00FF00#0000FF");
+    Deck.SetFrameTag("F3", "#0000FF%x");
+    SeedProgramRandom(3);
+    const TKeyedList<TVoroSeed> seeds = Deck.MakeVoronoiSeeds("F*");
+    ASSERT_EQ(seeds.Count(), 4);
+    EXPECT_EQ(seeds.Key(3), "4");
+    const TVoroSeed& red = *seeds.Object(0);
+    EXPECT_EQ(red.Point, QPointF(200, 200));
+    EXPECT_DOUBLE_EQ(red.Weight, 0.5);
+    EXPECT_EQ(red.Red, 255);
+    EXPECT_EQ(red.ColorCount, 1);
+    const TVoroSeed& listed = *seeds.Object(1);
+    EXPECT_EQ(listed.Point, QPointF(400, 200));
+    EXPECT_EQ(listed.Green, 255);
+    EXPECT_EQ(listed.ColorCount, 2);
+    EXPECT_DOUBLE_EQ(seeds.Object(2)->Weight, 1);  // a weight that is no integer
+    EXPECT_EQ(seeds.Object(2)->Blue, 255);
+    EXPECT_DOUBLE_EQ(seeds.Object(3)->Weight, 1);  // untagged: a random colour
+    // ORIGIN moves the seed with its frame, not by half as much again.
+    Deck.SetOriginX(1);
+    EXPECT_EQ(Deck.MakeVoronoiSeeds("F1").Object(0)->Point, QPointF(300, 200));
+}
+
+TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
+    Deck.SetFrameTag("F2", "@$50");
+    Deck.SetFrameTag("F3", "!");
+    Deck.SetFrameTag("F4", "!@#FF0000%10$30#00FF00@");
+    const TKeyedList<TObjRect> pieces = Deck.MakeFrameMosaic("F*");
+    ASSERT_EQ(pieces.Count(), 4);
+    const TObjRect& plain = *pieces.Object(0);
+    EXPECT_EQ(pieces.Key(0), "1");
+    EXPECT_EQ((std::vector<int>{plain.Left, plain.Top, plain.Right, plain.Bottom}), (std::vector<int>{100, 100, 299, 299}));
+    EXPECT_DOUBLE_EQ(plain.Weight, 0.02);
+    EXPECT_EQ(plain.Color, 0xFFFFFFu);
+    EXPECT_EQ(plain.Shape, 0);
+    EXPECT_EQ(pieces.Key(1), "2");
+    EXPECT_EQ(pieces.Object(1)->Shape, 1);
+    EXPECT_DOUBLE_EQ(pieces.Object(1)->Weight, 0.5);
+    // The hidden third frame gives nothing; the fourth only its two coloured inner pieces.
+    EXPECT_EQ(pieces.Key(2), "4");
+    const TObjRect& red = *pieces.Object(2);
+    EXPECT_EQ(red.Inner, 1);
+    EXPECT_EQ((std::vector<int>{red.Left, red.Top, red.Right, red.Bottom}), (std::vector<int>{720, 120, 879, 279}));
+    EXPECT_DOUBLE_EQ(red.Weight, 0.3);
+    EXPECT_EQ(red.Shape, 0);
+    EXPECT_EQ(red.Color, 0x0000FFu);
+    const TObjRect& green = *pieces.Object(3);
+    EXPECT_EQ((std::vector<int>{green.Left, green.Top, green.Right, green.Bottom}), (std::vector<int>{700, 100, 899, 299}));
+    EXPECT_EQ(green.Shape, 1);
+    EXPECT_DOUBLE_EQ(green.Weight, 0.02);
+    EXPECT_EQ(green.Color, 0x00FF00u);
+}
+
+}  // namespace
+}  // namespace tavomir
