@@ -131,6 +131,10 @@ public:
     // Removes the numbered bookmarks 0 to 9 from the current editor; the directive checker
     // clears them before the directives that set them are checked.
     virtual void ClearBookmarks() = 0;
+    // Numbered bookmark n (0 to 9) of the current editor: whether it is set, and setting it at a
+    // 1-based line and column.
+    virtual bool IsBookmarkSet(int number) const = 0;
+    virtual void SetBookmark(int number, int lineNumber, int column) = 0;
     // The INPUT dialog, one row per INPUT line, shown modally; the ini file keeps the answers.
     virtual TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows,
                                           const QString& iniFile) = 0;

@@ -82,11 +82,21 @@ public:
     // 0 until a caret line was set.
     int CurrentEditorCaretLine() const { return FCaretLine; }
     // A batch run has no editor to mark.
-    void ClearBookmarks() override {}
+    void ClearBookmarks() override { FBookmarks.fill(0); }
+    // Kept so that a run can tell where the directives that set them would mark the editor.
+    bool IsBookmarkSet(int number) const override { return BookmarkLine(number) != 0; }
+    void SetBookmark(int number, int lineNumber, int) override {
+        if (number >= 0 && number < static_cast<int>(FBookmarks.size())) FBookmarks[static_cast<std::size_t>(number)] = lineNumber;
+    }
+    // The 1-based line of bookmark n; 0 when it is not set.
+    int BookmarkLine(int number) const {
+        return number >= 0 && number < static_cast<int>(FBookmarks.size()) ? FBookmarks[static_cast<std::size_t>(number)] : 0;
+    }
     // Nobody answers in a batch run: the inputs keep their stored or default values.
     TInputAnswers ShowInputDialog(TDeck&, const std::vector<TInputRow>&, const QString&) override { return {}; }
 
 private:
+    std::array<int, 10> FBookmarks{};
     bool FQuiet = false;
     bool FActionUpdateLocked = false;
     bool FSingleCard = false;

@@ -116,7 +116,10 @@ void TRecordingMainWindow::SetLabelErrorActionEnabled(bool enabled) {
 
 void TRecordingMainWindow::SaveOpenLinkEditors(TDeck&) { Note("SaveOpenLinkEditors", {DeckArgument}); }
 
-void TRecordingMainWindow::ClearBookmarks() { Note("ClearBookmarks"); }
+void TRecordingMainWindow::ClearBookmarks() {
+    THeadlessMainWindow::ClearBookmarks();
+    Note("ClearBookmarks");
+}
 
 void TRecordingMainWindow::FocusCurrentEditor() { Note("FocusCurrentEditor"); }
 

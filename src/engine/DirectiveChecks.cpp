@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/GeometryChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
@@ -38,6 +39,17 @@ TDirectiveCheckTable BuildDirectiveChecks() {
     table.fill(&CheckParameterCount);
     table[0] = &CheckUnknownDirective;
     for (const char16_t* name : DirectivesWithoutCheck) Assign(table, name, &CheckNothing);
+    Assign(table, u"CARDS", &CheckCards);
+    Assign(table, u"CARDSIZE", &CheckCardSize);
+    Assign(table, u"CANVASSIZE", &CheckCanvasSize);
+    Assign(table, u"CANVAS", &CheckCanvas);
+    Assign(table, u"CANVASWORK", &CheckCanvasWork);
+    Assign(table, u"DPI", &CheckDpi);
+    Assign(table, u"UNIT", &CheckUnit);
+    Assign(table, u"ZOOM", &CheckZoom);
+    Assign(table, u"OVERSAMPLE", &CheckOversample);
+    Assign(table, u"ORIGIN", &CheckOrigin);
+    Assign(table, u"DEPTH", &CheckDepth);
     return table;
 }
 
