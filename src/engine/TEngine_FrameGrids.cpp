@@ -13,60 +13,84 @@ namespace tavomir {
 
 namespace {
 
-// The block being read: its rows, upper-cased, and the split characters of its FRAME line.
-struct TFrameBlock {
-    bool Open = false;
-    QStringList Rows;
-    QStringList SplitCharacters;
-};
-
 const QString UnclosedFrameMessage = QStringLiteral("<FRAME> directive without a <ENDFRAME> one");
+
+// The script read line by line: the lines it keeps, and the FRAME block being read with its rows
+// (upper-cased) and the split characters of its FRAME line.
+class TFrameBlockReader {
+public:
+    explicit TFrameBlockReader(TLog& log) : FLog(log) {}
+
+    QStringList Lines;
+    QStringList Origins;
+
+    // block -> FRAME[=splitChar {"," | " " splitChar}] {row} ENDFRAME
+    void Take(const QString& line, const QString& origin) {
+        const TScriptLineParts parts = SplitScriptLine(line);
+        if (parts.Name == u"FRAME") Open(parts.Value);
+        else if (parts.Name == u"ENDFRAME") Close(origin);
+        else if (FOpen) FRows.append(line.toUpper());
+        else Keep(line, origin);
+    }
+
+    // False when a block was left open or one of the messages was written.
+    bool Finish() {
+        if (FOpen) Fail(UnclosedFrameMessage);
+        return FOk;
+    }
+
+private:
+    void Open(const QString& value) {
+        if (FOpen) {
+            Fail(UnclosedFrameMessage);
+            return;
+        }
+        FOpen = true;
+        FRows.clear();
+        FSplitCharacters = SplitCommaText(value);
+    }
+
+    // The frame lines take the ENDFRAME line's place and origin.
+    void Close(const QString& origin) {
+        if (!FOpen) {
+            Fail(QStringLiteral("<ENDFRAME> directive before <FRAME>"));
+            return;
+        }
+        for (const QString& frameLine : FrameGridLines(FRows, FSplitCharacters)) Keep(frameLine, origin);
+        FOpen = false;
+    }
+
+    void Keep(const QString& line, const QString& origin) {
+        Lines.append(line);
+        Origins.append(origin);
+    }
+
+    void Fail(const QString& message) {
+        FLog.AddMessage(message);
+        FOk = false;
+    }
+
+    TLog& FLog;
+    bool FOpen = false;
+    bool FOk = true;
+    QStringList FRows;
+    QStringList FSplitCharacters;
+};
 
 }  // namespace
 
-// block -> FRAME[=splitChar {"," | " " splitChar}] {row} ENDFRAME
 bool TEngine::ExpandFrameBlocks(TValidationRun& run) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating frameblocks..."));
-    QStringList lines, origins;
-    TFrameBlock block;
-    bool ok = true;
+    TFrameBlockReader reader(Log());
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
         const QString line = CutInlineComment(deck.ScriptLines[index].trimmed()).trimmed();
-        const QString origin = deck.LineOrigins.value(index);
         if (line.isEmpty() || IsScriptCommentLine(line)) continue;
-        const TScriptLineParts parts = SplitScriptLine(line);
-        if (parts.Name == u"FRAME") {
-            if (block.Open) {
-                Log().AddMessage(UnclosedFrameMessage);
-                ok = false;
-            } else {
-                block = {true, {}, SplitCommaText(parts.Value)};
-            }
-        } else if (parts.Name == u"ENDFRAME") {
-            if (!block.Open) {
-                Log().AddMessage(QStringLiteral("<ENDFRAME> directive before <FRAME>"));
-                ok = false;
-                continue;
-            }
-            for (const QString& frameLine : FrameGridLines(block.Rows, block.SplitCharacters)) {
-                lines.append(frameLine);
-                origins.append(origin);
-            }
-            block = {};
-        } else if (block.Open) {
-            block.Rows.append(line.toUpper());
-        } else {
-            lines.append(line);
-            origins.append(origin);
-        }
+        reader.Take(line, deck.LineOrigins.value(index));
     }
-    if (block.Open) {
-        Log().AddMessage(UnclosedFrameMessage);
-        ok = false;
-    }
-    deck.ScriptLines = lines;
-    deck.LineOrigins = origins;
+    const bool ok = reader.Finish();
+    deck.ScriptLines = reader.Lines;
+    deck.LineOrigins = reader.Origins;
     return ok;
 }
 

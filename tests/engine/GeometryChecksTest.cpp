@@ -59,12 +59,10 @@ TEST_F(GeometryChecksTest, WarningsNameTheBadValueAndDisableTheLine) {
         {"ORIGIN=0,0,0,10,10,x,1", "1: Invalid expression <x>"},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
-        TValidationRun run(engine, Deck);
+        TSeparateRun separate(Deck);
         SetScript({QString::fromUtf8(test.Line)});
-        engine.CheckDirectiveParameters(run);
-        EXPECT_EQ(log.KeptLines().value(0), QString::fromUtf8(test.Message)) << test.Line;
+        separate.Engine.CheckDirectiveParameters(separate.Run);
+        EXPECT_EQ(separate.Logged().value(0), QString::fromUtf8(test.Message)) << test.Line;
         EXPECT_EQ(Deck.ScriptLines.value(0), u'\'' + QString::fromUtf8(test.Line)) << test.Line;
     }
 }

@@ -72,12 +72,10 @@ TEST_F(IncludePassTest, FilesThatIncludeThemselvesStopTheRunInEitherMode) {
         {"INCLUDE=ping.txt", TEngine::IncludesMustExist, "1: Include file includes itself: ping.txt"},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
-        TValidationRun run(engine, Deck);
+        TSeparateRun separate(Deck);
         SetScript({QString::fromUtf8(test.Script)});
-        EXPECT_FALSE(engine.ExpandIncludes(run, test.Mode)) << test.Script;
-        EXPECT_EQ(log.KeptLines(), QStringList({QString::fromUtf8(test.Message), "Validation aborted"})) << test.Script;
+        EXPECT_FALSE(separate.Engine.ExpandIncludes(separate.Run, test.Mode)) << test.Script;
+        EXPECT_EQ(separate.Logged(), QStringList({QString::fromUtf8(test.Message), "Validation aborted"})) << test.Script;
     }
 }
 
@@ -150,12 +148,10 @@ TEST_F(TPassTest, UnbalancedFrameBlocksAreReportedWithoutOrigin) {
         {{"FRAME", "A", "FRAME=A", "B", "ENDFRAME"}, {"<FRAME> directive without a <ENDFRAME> one"}},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
-        TValidationRun run(engine, Deck);
+        TSeparateRun separate(Deck);
         SetScript(test.Script);
-        EXPECT_FALSE(engine.ExpandFrameBlocks(run)) << test.Script.join(u'/').toStdString();
-        EXPECT_EQ(log.KeptLines(), test.Messages);
+        EXPECT_FALSE(separate.Engine.ExpandFrameBlocks(separate.Run)) << test.Script.join(u'/').toStdString();
+        EXPECT_EQ(separate.Logged(), test.Messages);
     }
 }
 

@@ -106,12 +106,10 @@ TEST_F(InputPassTest, MalformedLinesStopTheRun) {
                                   "> : INPUTTEXT=T,Title"},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
-        TValidationRun run(engine, Deck);
+        TSeparateRun separate(Deck);
         SetScript({test.Line});
-        EXPECT_FALSE(engine.AskInputs(run));
-        EXPECT_EQ(log.KeptLines(), QStringList{test.Message});
+        EXPECT_FALSE(separate.Engine.AskInputs(separate.Run));
+        EXPECT_EQ(separate.Logged(), QStringList{test.Message});
     }
 }
 

@@ -90,14 +90,13 @@ TEST_F(LabelPassTest, UnbalancedBlocksAreReportedWithoutOrigin) {
         {{"FOR=A,1,3", "TEXT=1,x"}, "Error: FOR is lacking its closing NEXT"},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
+        TSeparateRun separate(Deck);
         SetScript(test.Script);
-        EXPECT_FALSE(engine.BuildLabelsAndFrames(Deck, 1));
-        EXPECT_TRUE(log.KeptLines().isEmpty());
+        EXPECT_FALSE(separate.Engine.BuildLabelsAndFrames(Deck, 1));
+        EXPECT_TRUE(separate.Logged().isEmpty());
         SetScript(test.Script);
-        EXPECT_FALSE(engine.BuildLabelsAndFrames(Deck, 2));
-        EXPECT_EQ(log.KeptLines(), QStringList{QString::fromUtf8(test.Message)});
+        EXPECT_FALSE(separate.Engine.BuildLabelsAndFrames(Deck, 2));
+        EXPECT_EQ(separate.Logged(), QStringList{QString::fromUtf8(test.Message)});
     }
 }
 

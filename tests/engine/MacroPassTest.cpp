@@ -48,12 +48,10 @@ TEST_F(MacroPassTest, ErrorsStopTheRunAndLeaveTheScriptAsItWas) {
         {{"MACRO=TWICE", "TWICE", "TWICE", "END", "TWICE"}, "Macro <TWICE> expands without end, validation aborted"},
     };
     for (const TCase& test : cases) {
-        TLog log;
-        TEngine engine(log);
-        TValidationRun run(engine, Deck);
+        TSeparateRun separate(Deck);
         SetScript(test.Script);
-        EXPECT_FALSE(engine.ExpandMacros(run)) << test.Message;
-        EXPECT_EQ(log.KeptLines(), QStringList{QString::fromUtf8(test.Message)});
+        EXPECT_FALSE(separate.Engine.ExpandMacros(separate.Run)) << test.Message;
+        EXPECT_EQ(separate.Logged(), QStringList{QString::fromUtf8(test.Message)});
         EXPECT_EQ(Deck.ScriptLines, test.Script);
     }
 }

@@ -41,6 +41,17 @@ protected:
     TValidationRun Run{Engine, Deck};
 };
 
+// A log, an engine and a run of their own on the deck, for tables of cases that each look at
+// their own messages.
+struct TSeparateRun {
+    explicit TSeparateRun(TDeck& deck) : Run(Engine, deck) {}
+    const QStringList& Logged() const { return Log.KeptLines(); }
+
+    TLog Log;
+    TEngine Engine{Log};
+    TValidationRun Run;
+};
+
 inline QString TestData(const QString& relativePath) {
     return QString::fromLocal8Bit(qgetenv("TAVOMIR_TEST_DATA")) + u'/' + relativePath;
 }
