@@ -341,6 +341,7 @@ double EvaluateExpression(QStringView text, TarCounters& counters, const TExpres
 }
 
 double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers) {
+    const TDiceAllowance allowance;
     return TEvaluator(counters, markers).Evaluate(text);
 }
 
