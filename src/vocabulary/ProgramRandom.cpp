@@ -10,6 +10,12 @@ std::mt19937& ProgramRandom() {
 
 void SeedProgramRandom(std::uint32_t seed) { ProgramRandom().seed(seed); }
 
+std::uint32_t RandomizeProgramRandom() {
+    const std::uint32_t seed = std::random_device{}();
+    SeedProgramRandom(seed);
+    return seed;
+}
+
 int RandomBelow(int count) {
     if (count <= 0) return 0;
     return std::uniform_int_distribution<int>(0, count - 1)(ProgramRandom());

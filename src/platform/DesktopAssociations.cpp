@@ -1,0 +1,112 @@
+// The program the desktop opens a kind of file with.
+#include "platform/DesktopAssociations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include "platform/ProcessRunner.h"
+
+namespace tavomir {
+
+namespace {
+
+QStringList SearchFolders(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    return (value.isEmpty() ? fallback : value).split(u':', Qt::SkipEmptyParts);
+}
+
+QString HomeFolder(const char* variable, const QString& fallbackBelowHome) {
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? QDir::homePath() + u'/' + fallbackBelowHome : value;
+}
+
+QStringList ApplicationFolders() {
+    QStringList folders = {HomeFolder("XDG_DATA_HOME", ".local/share") + "/applications"};
+    for (const QString& folder : SearchFolders("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+        folders.append(folder + "/applications");
+    return folders;
+}
+
+// The association files in the order the desktop reads them, each with the group to read.
+QList<std::pair<QString, QString>> AssociationFiles() {
+    QList<std::pair<QString, QString>> files;
+    const QString defaults = QStringLiteral("Default Applications");
+    files.append({HomeFolder("XDG_CONFIG_HOME", ".config") + "/mimeapps.list", defaults});
+    for (const QString& folder : SearchFolders("XDG_CONFIG_DIRS", "/etc/xdg"))
+        files.append({folder + "/mimeapps.list", defaults});
+    const QStringList applications = ApplicationFolders();
+    for (const QString& folder : applications) files.append({folder + "/mimeapps.list", defaults});
+    for (const QString& folder : applications) files.append({folder + "/defaults.list", defaults});
+    for (const QString& folder : applications) files.append({folder + "/mimeinfo.cache", "MIME Cache"});
+    return files;
+}
+
+// The value of a key in one group of a desktop-style ini file; empty when missing.
+QString ReadDesktopKey(const QString& path, const QString& group, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream stream(&file);
+    bool inGroup = false;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine().trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == u'[' + group + u']';
+        } else if (inGroup) {
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
+        }
+    }
+    return {};
+}
+
+// The program a .desktop entry runs: the first item of its Exec line, found on the search path.
+QString ProgramOfDesktopEntry(const QString& desktopId) {
+    for (const QString& folder : ApplicationFolders()) {
+        const QString path = folder + u'/' + desktopId;
+        if (!QFileInfo::exists(path)) continue;
+        const std::optional<TProcessCommand> command =
+            SplitCommandTemplate(ReadDesktopKey(path, "Desktop Entry", "Exec"));
+        if (!command) return {};
+        if (QFileInfo(command->Program).isAbsolute())
+            return QFileInfo(command->Program).isExecutable() ? command->Program : QString();
+        return QStandardPaths::findExecutable(command->Program);
+    }
+    return {};
+}
+
+QString ProgramForExactType(const QString& mimeType) {
+    for (const auto& [path, group] : AssociationFiles()) {
+        const QStringList desktopIds = ReadDesktopKey(path, group, mimeType).split(u';', Qt::SkipEmptyParts);
+        for (const QString& desktopId : desktopIds) {
+            const QString program = ProgramOfDesktopEntry(desktopId.trimmed());
+            if (!program.isEmpty()) return program;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString DefaultProgramForMimeType(const QString& mimeType) {
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType);
+    QStringList candidates = {mimeType};
+    if (type.isValid()) candidates += type.allAncestors();
+    for (const QString& candidate : candidates) {
+        const QString program = ProgramForExactType(candidate);
+        if (!program.isEmpty()) return program;
+    }
+    return {};
+}
+
+QString AssociatedProgramOfFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.isFile()) return {};
+    if (info.isExecutable()) return info.absoluteFilePath();
+    return DefaultProgramForMimeType(QMimeDatabase().mimeTypeForFile(info).name());
+}
+
+}  // namespace tavomir

@@ -1,0 +1,50 @@
+// Starting external programs from an argument vector, never through a shell: waiting for them
+// with an optional time limit and Cancel, starting them detached, and splitting the command
+// templates kept in the settings into a program and its arguments.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tavomir {
+
+struct TProcessCommand {
+    QString Program;
+    QStringList Arguments;
+    QString WorkingFolder;  // empty: the current folder
+    QString OutputFile;     // standard output written here (">"); empty: discarded
+    QString ErrorFile;      // standard error written here ("2>"); empty: discarded
+};
+
+struct TProcessWait {
+    int TimeLimitMs = -1;              // negative: wait until the program ends
+    std::function<bool()> IsCancelled;  // asked several times a second while waiting
+};
+
+enum class TProcessOutcome { Finished, NotStarted, Crashed, TimedOut, Cancelled };
+
+struct TProcessResult {
+    TProcessOutcome Outcome = TProcessOutcome::NotStarted;
+    int ExitCode = -1;  // the program's own code when it finished, else -1
+    QString ErrorText;  // why it did not start or finish
+    bool Succeeded() const { return Outcome == TProcessOutcome::Finished && ExitCode == 0; }
+};
+
+// Runs the program and waits; a program that runs past the limit or is cancelled is killed.
+TProcessResult RunAndWait(const TProcessCommand& command, const TProcessWait& wait = {});
+// Starts the program and returns at once; whether it started.
+bool StartDetached(const TProcessCommand& command);
+
+// Splits a command template: blanks separate items, double quotes group (a doubled one inside
+// quotes stands for one quote), an item ">" or "2>" (or one beginning so) names the file of the
+// next redirection. Nothing for an empty template, unbalanced quotes or a redirection without
+// a file.
+std::optional<TProcessCommand> SplitCommandTemplate(const QString& commandTemplate);
+// Replaces the placeholder inside the program, every argument and both redirection files, so a
+// value with blanks or quotes stays one argument.
+void FillPlaceholder(TProcessCommand& command, const QString& placeholder, const QString& value);
+
+}  // namespace tavomir

@@ -1,0 +1,63 @@
+// Reading a colour parameter against the deck's colour state.
+#include "vocabulary/ColorParser.h"
+
+#include "vocabulary/SmallHelpers.h"
+
+namespace tavomir {
+
+namespace {
+
+// The digit at a position of a colour text, or nothing when the text is too short.
+bool DigitAt(const QString& colorText, qsizetype index, QChar& digit) {
+    if (colorText.size() <= index) return false;
+    digit = colorText[index];
+    return true;
+}
+
+void AdvanceVariable(int variable, TColorState& state, const TColorRuleApplier& applyRule) {
+    // The rule is taken away while the variable's own text is parsed, so it advances only once.
+    const QString rule = state.Rules[variable];
+    state.Rules[variable].clear();
+    TColor color = ParseColor(state.Variables[variable], state, applyRule);
+    color = applyRule(color, rule, variable + 1);
+    state.Variables[variable] = ColorToHex(color);
+    state.Rules[variable] = rule;
+}
+
+}  // namespace
+
+TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state) {
+    TResolvedColor resolved{text, {}};
+    if (text.size() < ColorTextLength) return resolved;
+    for (qsizetype index = 1; index < ColorTextLength; ++index) {
+        QChar& digit = resolved.Text[index];
+        QChar source;
+        const qsizetype variable = ColorVariableLetters.indexOf(digit);
+        if (digit == u'L') {
+            if (DigitAt(state.LastColor, index, source)) digit = source;
+        } else if (digit == u'I') {
+            if (DigitAt(state.LastColor, index, source)) digit = ComplementHexDigit(source);
+        } else if (variable >= 0) {
+            if (DigitAt(state.Variables[variable], index, source)) {
+                digit = source;
+                resolved.UsedVariables[variable] = true;
+            }
+        }
+        if (digit == u'H') digit = RandomHexDigit();
+    }
+    return resolved;
+}
+
+TColor ParseColor(const QString& text, TColorState& state, const TColorRuleApplier& applyRule) {
+    if (text.size() < ColorTextLength) return 0;
+    const TResolvedColor resolved = ResolveColorDigits(text, state);
+    if (applyRule) {
+        for (int variable = 0; variable < ColorVariableCount; ++variable)
+            if (resolved.UsedVariables[variable] && !state.Rules[variable].isEmpty())
+                AdvanceVariable(variable, state, applyRule);
+    }
+    state.LastColor = resolved.Text;
+    return HexToColor(resolved.Text);
+}
+
+}  // namespace tavomir

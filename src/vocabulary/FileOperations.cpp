@@ -1,0 +1,102 @@
+// File and folder operations.
+#include "vocabulary/FileOperations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <sys/file.h>
+
+namespace tavomir {
+
+namespace {
+
+constexpr qint64 CopyBlockSize = 1 << 20;
+
+TFolderPrompt& FolderPromptStore() {
+    static TFolderPrompt prompt;
+    return prompt;
+}
+
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+// Moves within one file system by renaming, replacing the target in one step.
+bool RenameOver(const QString& fileName, const QString& targetName) {
+    std::error_code error;
+    std::filesystem::rename(NativePath(fileName), NativePath(targetName), error);
+    return !error;
+}
+
+}  // namespace
+
+bool CopyFileOverwriting(const QString& source, const QString& target) {
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) return false;
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly)) return false;
+    while (!input.atEnd()) {
+        const QByteArray block = input.read(CopyBlockSize);
+        if (block.isEmpty() && input.error() != QFileDevice::NoError) {
+            output.cancelWriting();
+            return false;
+        }
+        output.write(block);
+    }
+    return output.commit();
+}
+
+void DeleteFolder(const QString& folder) {
+    QDir directory(folder);
+    for (const QString& name : directory.entryList(QDir::Files)) directory.remove(name);
+    QDir().rmdir(folder);
+}
+
+bool IsFileLocked(const QString& fileName) {
+    if (!QFileInfo::exists(fileName)) return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite)) return true;
+    const bool locked = ::flock(file.handle(), LOCK_EX | LOCK_NB) != 0;
+    if (!locked) ::flock(file.handle(), LOCK_UN);
+    return locked;
+}
+
+bool IsZipFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+bool MoveToWideName(const QString& fileName, const QString& targetName) {
+    if (!QDir().mkpath(QFileInfo(targetName).absolutePath())) return false;
+    if (RenameOver(fileName, targetName)) return true;
+    // Another file system: copy beside the target first, so the old target survives a failure.
+    if (!CopyFileOverwriting(fileName, targetName)) return false;
+    return QFile::remove(fileName);
+}
+
+QString LowerFileExt(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    if (dot < 0 || dot < slash) return {};
+    return fileName.mid(dot).toLower();
+}
+
+QString GetExeName() { return QCoreApplication::applicationFilePath(); }
+
+QString GetExeFileName() { return QFileInfo(GetExeName()).fileName(); }
+
+void SetFolderPrompt(TFolderPrompt prompt) { FolderPromptStore() = std::move(prompt); }
+
+bool PromptForFolder(const QString& caption, QString& folder) {
+    const TFolderPrompt& prompt = FolderPromptStore();
+    if (!prompt) return false;
+    const std::optional<QString> chosen = prompt(caption, folder);
+    if (!chosen) return false;
+    folder = *chosen;
+    return true;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,64 @@
+// Font files found in folders and added to the program's font table at run time.
+#include "vocabulary/FontFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace tavomir {
+
+namespace {
+
+bool IsFontFile(const QFileInfo& info) {
+    const QString suffix = info.suffix().toLower();
+    return suffix == u"ttf" || suffix == u"otf";
+}
+
+bool HasFileName(const QStringList& fontList, const QString& fileName) {
+    for (const QString& path : fontList)
+        if (QFileInfo(path).fileName().compare(fileName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Font-table ids of the loaded files by full path; a file loaded twice holds two ids.
+QHash<QString, QList<int>>& LoadedFonts() {
+    static QHash<QString, QList<int>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+void ListFontFiles(const QString& folder, QStringList& fontList, bool includeSubFolders) {
+    const QDir directory(folder);
+    const QFileInfoList entries = directory.entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            // A linked folder could lead back up the tree.
+            if (includeSubFolders && !entry.isSymLink()) ListFontFiles(entry.filePath(), fontList, true);
+        } else if (IsFontFile(entry) && !HasFileName(fontList, entry.fileName())) {
+            fontList.append(entry.absoluteFilePath());
+        }
+    }
+}
+
+int LoadFontFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return 0;
+    const int id = QFontDatabase::addApplicationFont(info.absoluteFilePath());
+    if (id < 0) return 0;
+    LoadedFonts()[info.absoluteFilePath()].append(id);
+    return static_cast<int>(QFontDatabase::applicationFontFamilies(id).size());
+}
+
+void UnloadFontFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return;
+    QList<int>& ids = LoadedFonts()[info.absoluteFilePath()];
+    if (!ids.isEmpty()) QFontDatabase::removeApplicationFont(ids.takeLast());
+    if (ids.isEmpty()) LoadedFonts().remove(info.absoluteFilePath());
+}
+
+}  // namespace tavomir

@@ -1,0 +1,213 @@
+// Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
+#include "vocabulary/NumberTexts.h"
+
+#include "vocabulary/Rounding.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tavomir {
+
+namespace {
+
+// Significant digits (trailing zeros dropped) and decimal exponent of a finite, non-zero value
+// rounded to 15 significant digits.
+struct TDecimalDigits {
+    QString Digits;
+    int Exponent = 0;
+};
+
+TDecimalDigits DecimalDigitsOf(double magnitude) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const QString text = QString::fromLatin1(buffer);
+    const qsizetype exponentAt = text.indexOf(u'e');
+    TDecimalDigits result;
+    result.Digits = text.left(exponentAt).remove(u'.');
+    while (result.Digits.size() > 1 && result.Digits.endsWith(u'0')) result.Digits.chop(1);
+    result.Exponent = text.mid(exponentAt + 1).toInt();
+    return result;
+}
+
+QString PlainDigits(const TDecimalDigits& number) {
+    const QString& digits = number.Digits;
+    if (number.Exponent < 0) return QStringLiteral("0.") + QString(-number.Exponent - 1, u'0') + digits;
+    const int integerLength = number.Exponent + 1;
+    if (digits.size() <= integerLength) return digits + QString(integerLength - digits.size(), u'0');
+    return digits.left(integerLength) + u'.' + digits.mid(integerLength);
+}
+
+QString ScientificDigits(const TDecimalDigits& number) {
+    QString mantissa = number.Digits.left(1);
+    if (number.Digits.size() > 1) mantissa += u'.' + number.Digits.mid(1);
+    return mantissa + u'E' + QString::number(number.Exponent);
+}
+
+QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
+
+QLocale LocaleWithGroups() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+}  // namespace
+
+std::optional<double> ParsePointFloat(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);  // "." only, no group separators, blanks around allowed
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString FloatToPointStr(double value) {
+    if (std::isnan(value)) return QStringLiteral("NAN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0) return QStringLiteral("0");
+    const TDecimalDigits number = DecimalDigitsOf(std::fabs(value));
+    const bool plain = number.Exponent >= -4 && number.Exponent < 15;
+    const QString text = plain ? PlainDigits(number) : ScientificDigits(number);
+    return value < 0 ? u'-' + text : text;
+}
+
+QString FormatThousands(double value) { return LocaleWithGroups().toString(value, 'f', 0); }
+
+QString FormatIntThousands(long long value) { return LocaleWithGroups().toString(value); }
+
+QString PadNumberWithDecimals(int width, double value) {
+    const double magnitude = std::fabs(value);
+    const double integerPart = std::trunc(magnitude);
+    QString text = QString::number(integerPart, 'f', 0).rightJustified(width, u'0');
+    const int places = DecimalPlaces(value);
+    if (places > 0) {
+        const QString fraction = QString::number(magnitude - integerPart, 'f', places);
+        text += u'.' + fraction.mid(fraction.indexOf(u'.') + 1);
+    }
+    return value < 0 ? u'-' + text : text;
+}
+
+int DigitCountOfIntPart(double value) {
+    const double integerPart = std::trunc(std::fabs(value));
+    if (integerPart < 1) return 1;
+    return static_cast<int>(QString::number(integerPart, 'f', 0).size());
+}
+
+int DecimalPlaces(double value) {
+    const double magnitude = std::fabs(value);
+    QString fraction = QString::number(magnitude - std::trunc(magnitude), 'f', 15);
+    fraction = fraction.mid(fraction.indexOf(u'.') + 1);
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    return static_cast<int>(fraction.size());
+}
+
+QString PercentText(double total, bool withSign, bool rounded, double value) {
+    const double percent = value * 100 / total;
+    QString text = rounded ? QString::number(RoundHalfEven(percent)) : FloatToPointStr(percent);
+    if (withSign) text += u'%';
+    return text;
+}
+
+QString PercentOfProductText(double total, bool withSign, bool rounded, double valueA, double valueB) {
+    return PercentText(total, withSign, rounded, valueA * valueB);
+}
+
+QString ScaleNumberText(const QString& text, double factor) {
+    const std::optional<double> number = ParsePointFloat(text);
+    return number ? FloatToPointStr(*number * factor) : text;
+}
+
+QString DefaultBezierSchema(int count, const QString& separator) {
+    if (count <= 0) return {};
+    if (count == 1) return QStringLiteral("0");
+    const double step = 100.0 / (count - 1);
+    QStringList values;
+    double position = 0;
+    for (int index = 0; index < count; ++index) {
+        values.append(QString::number(RoundHalfEven(position)));
+        position += step;
+    }
+    return values.join(separator);
+}
+
+QString SpreadsheetColumnName(int column) {
+    auto letter = [](long long index) { return QChar(u'A' + static_cast<char16_t>(index % 26)); };
+    const long long number = column;
+    QString name;
+    if (number > 18278) name += letter((number - 18279) / 17576);
+    if (number > 702) name += letter((number - 703) / 676);
+    if (number > 26) name += letter((number - 27) / 26);
+    name += letter((number - 1) % 26);
+    return name;
+}
+
+int CeilToInt(double value) { return static_cast<int>(std::ceil(value)); }
+
+int CeilingInt(double value) { return CeilToInt(value); }
+
+int GreatestCommonDivisor(int first, int second) {
+    while (second != 0) {
+        const int remainder = first % second;
+        first = second;
+        second = remainder;
+    }
+    return std::abs(first);
+}
+
+int ScaleAndCap(int value, int total, int maximum) {
+    const long long scaled = RoundHalfEven(static_cast<double>(value) * maximum / total);
+    return scaled > maximum ? maximum : static_cast<int>(scaled);
+}
+
+QString FormatDuration(double days) {
+    const long long milliseconds = std::llround(days * 86400000.0);
+    const long long hours = milliseconds / 3600000;
+    const int minutes = static_cast<int>(milliseconds / 60000 % 60);
+    const int seconds = static_cast<int>(milliseconds / 1000 % 60);
+    const int rest = static_cast<int>(milliseconds % 1000);
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(hours, 2, 10, QChar(u'0'))
+        .arg(minutes, 2, 10, QChar(u'0'))
+        .arg(seconds, 2, 10, QChar(u'0'))
+        .arg(rest, 3, 10, QChar(u'0'));
+}
+
+QString TimeStamp() { return DateTimeStamp(QDateTime::currentDateTime()); }
+
+QString DateTimeStamp(const QDateTime& moment) {
+    return moment.toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral("%1").arg(moment.time().msec(), 4, 10, QChar(u'0'));
+}
+
+QString FileDateStamp(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return {};
+    return DateTimeStamp(info.lastModified());
+}
+
+QString CurrentDatePart(int selector) {
+    const QDate today = QDate::currentDate();
+    switch (selector) {
+        case 1: return QStringLiteral("%1").arg(today.year(), 4, 10, QChar(u'0'));
+        case 2: return TwoDigits(today.month());
+        case 3: return TwoDigits(today.day());
+        default: return {};
+    }
+}
+
+QString CurrentTimePart(int selector) {
+    const QTime now = QTime::currentTime();
+    switch (selector) {
+        case 1: return TwoDigits(now.hour());
+        case 2: return TwoDigits(now.minute());
+        case 3: return TwoDigits(now.second());
+        default: return {};
+    }
+}
+
+QString CurrentTimeText() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+}  // namespace tavomir

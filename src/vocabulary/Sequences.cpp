@@ -1,0 +1,214 @@
+// Sequences of values, one per card.
+#include "vocabulary/Sequences.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Delimiters.h"
+#include "vocabulary/IntegerText.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr QChar NoBreakSpace = QChar(160);
+const QString EncodedCardChar = QStringLiteral("&#xA7\\59\\");
+
+int IntegerOrOne(QStringView text) { return ParseInteger(text.trimmed()).value_or(1); }
+
+// The cards of a range as the sorted eight-digit keys they would form, kept as spans so that a long
+// range costs no more than a short one.
+struct TRangeKeys {
+    std::vector<std::pair<int, int>> Spans;  // lowest and highest card
+    std::vector<QString> OtherKeys;          // items that are no span, padded as they stand
+
+    void Add(QStringView item) {
+        const qsizetype hash = item.indexOf(u'#');
+        const qsizetype dash = item.indexOf(u'-');
+        int first = 0, last = 0;
+        if (hash >= 0) {
+            first = IntegerOrOne(item.left(hash));
+            const long long end = static_cast<long long>(first) + IntegerOrOne(item.mid(hash + 1)) - 1;
+            last = static_cast<int>(std::clamp<long long>(end, INT32_MIN, INT32_MAX));
+        } else if (dash >= 0) {
+            first = IntegerOrOne(item.left(dash));
+            last = IntegerOrOne(item.mid(dash + 1));
+        } else {
+            OtherKeys.push_back(ZeroPadText8(item.trimmed()));
+            return;
+        }
+        Spans.emplace_back(std::min(first, last), std::max(first, last));
+    }
+
+    // Eight-digit keys sort like their numbers only from 0 to 99999999.
+    bool SortsNumerically(int card) const {
+        const auto inKeyRange = [](int number) { return number >= 0 && number <= 99999999; };
+        return inKeyRange(card) && std::all_of(Spans.begin(), Spans.end(), [&](const auto& span) {
+                   return inKeyRange(span.first) && inKeyRange(span.second);
+               });
+    }
+
+    int Position(int card) const { return SortsNumerically(card) ? CountedPosition(card) : ListedPosition(card); }
+
+    // 1 + the number of keys below the card's key, when the card is among them.
+    int CountedPosition(int card) const {
+        const QString wanted = ZeroPadInt8(card);
+        long long below = 0;
+        bool present = false;
+        for (const auto& [lowest, highest] : Spans) {
+            below += std::clamp<long long>(static_cast<long long>(card) - lowest, 0, highest - lowest + 1LL);
+            present = present || (card >= lowest && card <= highest);
+        }
+        for (const QString& key : OtherKeys) {
+            below += key < wanted ? 1 : 0;
+            present = present || key == wanted;
+        }
+        return present ? static_cast<int>(below) + 1 : 0;
+    }
+
+    int ListedPosition(int card) const {
+        std::vector<QString> keys = OtherKeys;
+        for (const auto& [lowest, highest] : Spans)
+            for (long long number = lowest; number <= highest; ++number) keys.push_back(ZeroPadInt8(static_cast<int>(number)));
+        std::sort(keys.begin(), keys.end());
+        const QString wanted = ZeroPadInt8(card);
+        const auto found = std::lower_bound(keys.begin(), keys.end(), wanted);
+        if (found == keys.end() || *found != wanted) return 0;
+        return static_cast<int>(found - keys.begin()) + 1;
+    }
+};
+
+// 1-based position of the card among the range's cards sorted ascending; 0 when it is not in it.
+int CardPositionInRange(QString range, int card) {
+    range.remove(u' ');
+    const TRangeResult<QString> expanded = ExpandDollarRangeText(range);
+    if (expanded.IsOk()) range = expanded.Value;
+    TRangeKeys keys;
+    ForEachCommaItem(range, [&](QStringView item) { keys.Add(item); });
+    return keys.Position(card);
+}
+
+QString ReplaceCardMarks(QString item, const QString& tripleValue, int count, int number) {
+    const QString triple = QStringLiteral("§§§");
+    item.replace(triple, tripleValue);
+    item.replace(EncodedCardChar.repeated(3), tripleValue);
+    item.replace(QStringLiteral("§§"), QString::number(count));
+    item.replace(EncodedCardChar.repeated(2), QString::number(count));
+    item.replace(QStringLiteral("§"), QString::number(number));
+    item.replace(EncodedCardChar, QString::number(number));
+    return item;
+}
+
+}  // namespace
+
+QString StripGroupMarkers(QString text) {
+    text.remove(GroupOpenMarker);
+    text.remove(GroupCloseMarker);
+    return text;
+}
+
+int CountSequenceItems(QStringView text) { return 1 + static_cast<int>(text.count(u'|')); }
+
+int CountSequenceItemsNested(QStringView text) {
+    // One item counter per open group, the top level at the bottom of the stack.
+    std::vector<int> open{1};
+    int largestGroup = 0;
+    for (QChar character : text) {
+        if (character == GroupOpenMarker) {
+            open.push_back(1);
+        } else if (character == GroupCloseMarker && open.size() > 1) {
+            largestGroup = std::max(largestGroup, open.back());
+            open.pop_back();
+        } else if (character == u'|') {
+            ++open.back();
+        }
+    }
+    return std::max(open.front(), largestGroup);
+}
+
+// sequence -> item {"|" item}; blanks inside and around items are kept, and a sequence written
+// whole in double quotes loses them unless items are quoted one by one ('"x"|"y"').
+TStringListD SplitSequence(const QString& text) {
+    TStringListD items(u'|');
+    if (!text.contains(u'|')) {
+        items.Add(text);
+        return items;
+    }
+    QString protectedText = text;
+    protectedText.replace(u' ', NoBreakSpace);
+    if (!protectedText.contains(u"\"|\"")) {
+        if (protectedText.startsWith(u'"')) protectedText.remove(0, 1);
+        if (protectedText.endsWith(u'"')) protectedText.chop(1);
+    }
+    items.SetDelimitedText(protectedText);
+    for (QString& item : items.Items()) item.replace(NoBreakSpace, u' ');
+    return items;
+}
+
+QString SequenceToBracedItems(const QString& text) {
+    QStringList braced;
+    for (const QString& item : SplitSequence(text)) braced.append(u'{' + item + u'}');
+    return braced.join(u'|');
+}
+
+QString ExpandCounterSequence(const QString& text, int count) {
+    const TStringListD items = SplitSequence(text);
+    QStringList expanded;
+    for (int number = 1; number <= count; ++number) {
+        const QString fraction = count == 1 && number == 1 ? QString() : QStringLiteral("%1/%2").arg(number).arg(count);
+        expanded.append(ReplaceCardMarks(items[(number - 1) % items.Count()], fraction, count, number));
+    }
+    return expanded.join(u'|');
+}
+
+QString BracketsToGuillemets(QString text) {
+    text.replace(u'[', u'«');
+    text.replace(u']', u'»');
+    return text;
+}
+
+QString GuillemetsToBrackets(QString text) {
+    text.replace(u'«', u'[');
+    text.replace(u'»', u']');
+    return text;
+}
+
+bool IsQuotedGroup(QStringView text) {
+    return text.size() > 2 && text[0] == GroupOpenMarker && text[1] == u'"' && text[text.size() - 2] == u'"' &&
+           text.back() == GroupCloseMarker;
+}
+
+QString QuotedGroupToMarkers(QString text) {
+    if (text.size() <= 2) return text;
+    if (text[1] == u'"') text.replace(0, 2, GroupOpenMarker);
+    if (text[text.size() - 2] == u'"') text.replace(text.size() - 2, 2, GroupCloseMarker);
+    return text;
+}
+
+QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber) {
+    if (sequence.isEmpty()) return {};
+    const int position = byCardNumber || range.isEmpty() ? card : CardPositionInRange(range, card);
+    if (position == 0) return {};
+    const TStringListD items = SplitSequence(sequence);
+    if (items.IsEmpty()) return {};
+    int item = position % items.Count();
+    if (item < 0) item += items.Count();
+    return items[item == 0 ? items.Count() - 1 : item - 1];
+}
+
+QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber) {
+    if (!sequence.contains(u'|')) return sequence;
+    QString text = sequence;
+    const QString opener(GroupOpenMarker), closer(GroupCloseMarker);
+    for (TDelimiterPair group = FindDelimiterPair(text, opener, closer); group.Found();
+         group = FindDelimiterPair(text, opener, closer)) {
+        const QString content = text.mid(group.Open, group.Close - group.Open - 1).trimmed();
+        text.replace(group.Open - 1, group.Close - group.Open + 1,
+                     SequenceItemForCard(range, content, card, byCardNumber));
+    }
+    return SequenceItemForCard(range, text, card, byCardNumber);
+}
+
+}  // namespace tavomir

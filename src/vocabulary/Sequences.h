@@ -1,0 +1,33 @@
+// Sequences of values, one per card ("a|b|c", with groups of alternatives marked by the characters
+// of codes 1 and 2): splitting, counting, picking the card's item, the counter sequences of linked
+// rows, and the protected label references «NAME».
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "vocabulary/DelimitedLists.h"
+#include "vocabulary/TStringListD.h"
+
+namespace tavomir {
+
+QString StripGroupMarkers(QString text);
+int CountSequenceItems(QStringView text);
+int CountSequenceItemsNested(QStringView text);
+TStringListD SplitSequence(const QString& text);
+QString SequenceToBracedItems(const QString& text);
+// count items made from the sequence's items in turn, with "§§§", "§§" and "§" numbered.
+QString ExpandCounterSequence(const QString& text, int count);
+
+QString BracketsToGuillemets(QString text);
+QString GuillemetsToBrackets(QString text);
+bool IsQuotedGroup(QStringView text);
+QString QuotedGroupToMarkers(QString text);
+
+// The card's item of a sequence: by the card's position in the range, or by the card number itself
+// when the switch is on or the range is empty; empty when the card is not in the range.
+QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber);
+// The card's value of a sequence with groups, innermost groups first.
+QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber);
+
+}  // namespace tavomir

@@ -1,0 +1,156 @@
+// Small routines shared across the program.
+#include "vocabulary/SmallHelpers.h"
+
+#include <QDateTime>
+
+#include <cmath>
+#include <optional>
+
+#include "vocabulary/DelimitedLists.h"
+#include "vocabulary/LabColor.h"
+#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/Rounding.h"
+
+namespace tavomir {
+
+namespace {
+
+struct TFrameNumbers {
+    double X, Y, Width, Height;
+};
+
+// frame -> x "," y "," width "," height, numbers with "." as decimal point
+std::optional<TFrameNumbers> ParseFrameText(const QString& frameText) {
+    const QStringList items = SplitCommaText(frameText);
+    if (items.size() != 4) return std::nullopt;
+    double values[4];
+    for (int index = 0; index < 4; ++index) {
+        bool ok = false;
+        values[index] = items[index].toDouble(&ok);
+        if (!ok) return std::nullopt;
+    }
+    return TFrameNumbers{values[0], values[1], values[2], values[3]};
+}
+
+}  // namespace
+
+int LastPos(QStringView sub, QStringView text) {
+    if (sub.isEmpty()) return 0;
+    return static_cast<int>(text.lastIndexOf(sub) + 1);
+}
+
+QString PadLeft(const QString& text, int width, QChar character) {
+    return text.size() >= width ? text : QString(width - text.size(), character) + text;
+}
+
+QString PadRight(const QString& text, int width, QChar character) {
+    return text.size() >= width ? text : text + QString(width - text.size(), character);
+}
+
+int PosOutsideQuotes(QStringView sub, QStringView text) {
+    if (sub.isEmpty()) return 0;
+    bool quoted = false;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (!quoted && text.mid(index).startsWith(sub)) return static_cast<int>(index + 1);
+        if (text[index] == u'"') quoted = !quoted;
+    }
+    return 0;
+}
+
+int FindClosingParenthesis(QStringView text) {
+    bool quoted = false;
+    int depth = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text[index];
+        if (character == u'"') quoted = !quoted;
+        if (quoted) continue;
+        if (character == u'(') ++depth;
+        if (character != u')') continue;
+        if (depth == 0) return 0;
+        if (--depth == 0) return static_cast<int>(index + 1);
+    }
+    return 0;
+}
+
+QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newCharacter) {
+    bool quoted = false;
+    for (QChar& character : text) {
+        if (character == u'"') quoted = !quoted;
+        else if (!quoted && character == oldCharacter) character = newCharacter;
+    }
+    return text;
+}
+
+QChar RandomHexDigit() {
+    static constexpr QStringView Digits = u"1234567890ABCDEF";
+    return Digits[RandomBelow(16)];
+}
+
+QString TimeStampText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")); }
+
+TFactorPair FactorNearSquare(int count) {
+    if (count <= 1) return {};
+    for (int smaller = static_cast<int>(std::sqrt(static_cast<double>(count))); smaller > 1; --smaller)
+        if (count % smaller == 0) return {count / smaller, smaller};
+    return {count, 1};
+}
+
+int PercentToByte(double percent, bool clampNegative, bool capAbove100) {
+    if (clampNegative && percent < 0) percent = 0;
+    if (capAbove100 && percent > 100) return 255;
+    return static_cast<int>(std::trunc(percent * 255 / 100));
+}
+
+bool IsNearVerticalAngle(double degrees) {
+    return (degrees >= 45 && degrees <= 134) || (degrees >= 225 && degrees <= 314);
+}
+
+QPointF FramesExtent(const QStringList& frameTexts) {
+    QPointF extent(0, 0);
+    for (const QString& text : frameTexts) {
+        const std::optional<TFrameNumbers> frame = ParseFrameText(text);
+        if (!frame) continue;
+        extent.setX(std::max(extent.x(), frame->X + frame->Width));
+        extent.setY(std::max(extent.y(), frame->Y + frame->Height));
+    }
+    return extent;
+}
+
+QRect FrameToPixelRect(QSize target, QSizeF source, const QString& frameText) {
+    const std::optional<TFrameNumbers> frame = ParseFrameText(frameText);
+    if (!frame) return QRect(0, 0, 0, 0);
+    const int left = RoundHalfEven(target.width() * frame->X / source.width());
+    const int right = RoundHalfEven((frame->X + frame->Width) * target.width() / source.width());
+    const int top = RoundHalfEven(target.height() * frame->Y / source.height());
+    const int bottom = RoundHalfEven((frame->Y + frame->Height) * target.height() / source.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+double ColorMatchRatio(const QImage& bitmap, const QRect& area, TColor color, int tolerance) {
+    const TRgbBytes wanted = ColorToRgbBytes(color);
+    const TLabColor wantedLab = RgbToLab(wanted.Red, wanted.Green, wanted.Blue);
+    const QRect inside = QRect(area.left(), area.top(), area.width(), area.height()).intersected(bitmap.rect());
+    if (inside.isEmpty()) return 0;
+    long long matching = 0;
+    QRgb lastPixel = 0;
+    bool lastMatched = false, haveLast = false;
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        for (int column = inside.left(); column <= inside.right(); ++column) {
+            const QRgb pixel = bitmap.pixel(column, row) & 0xFFFFFF;
+            if (!haveLast || pixel != lastPixel) {
+                const TLabColor lab = RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel));
+                lastMatched = LabDistance(lab, wantedLab) <= tolerance;
+                lastPixel = pixel;
+                haveLast = true;
+            }
+            if (lastMatched) ++matching;
+        }
+    }
+    return static_cast<double>(matching) / (static_cast<double>(inside.width()) * inside.height());
+}
+
+void ClearHtmlTags(THtmlTags& tags) {
+    for (QString& tag : tags) tag.clear();
+}
+
+}  // namespace tavomir

@@ -1,0 +1,47 @@
+// Settings of the system the program runs on.
+#include "vocabulary/SystemSettings.h"
+
+#include <array>
+#include <utility>
+
+namespace tavomir {
+
+namespace {
+
+struct TSystemState {
+    bool FontSmoothing = true;
+    int HorizontalScrollBar = 17;
+    int VerticalScrollBar = 17;
+};
+
+TSystemState& State() {
+    static TSystemState state;
+    return state;
+}
+
+}  // namespace
+
+int WindowsVersionCode(int major, int minor) {
+    static constexpr std::array<std::pair<int, int>, 8> knownVersions = {
+        {{4, 0}, {4, 1}, {4, 9}, {5, 0}, {5, 1}, {5, 2}, {6, 0}, {6, 1}}};
+    for (std::size_t index = 0; index < knownVersions.size(); ++index)
+        if (knownVersions[index] == std::pair{major, minor}) return static_cast<int>(index) + 1;
+    return std::pair{major, minor} >= std::pair{6, 2} ? 9 : 0;
+}
+
+int GetWindowsVersionCode() { return 9; }
+
+bool GetFontSmoothing() { return State().FontSmoothing; }
+
+void SetFontSmoothing(bool smoothing) { State().FontSmoothing = smoothing; }
+
+int HorizontalScrollBarHeight() { return State().HorizontalScrollBar; }
+
+int VerticalScrollBarWidth() { return State().VerticalScrollBar; }
+
+void SetScrollBarMetrics(int horizontalHeight, int verticalWidth) {
+    State().HorizontalScrollBar = horizontalHeight;
+    State().VerticalScrollBar = verticalWidth;
+}
+
+}  // namespace tavomir

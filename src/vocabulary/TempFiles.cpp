@@ -1,0 +1,96 @@
+// Temporary files of this run and their names.
+#include "vocabulary/TempFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "platform/PrivateTempFolder.h"
+#include "vocabulary/NumberTexts.h"
+#include "vocabulary/SettingsFile.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int MaxNameDraws = 1000;
+
+QString& InstanceTagStore() {
+    static QString tag;
+    return tag;
+}
+
+QString FolderWithDelimiter(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString RandomTempName(const QString& prefix, const QString& extension) {
+    const quint32 number = QRandomGenerator::global()->bounded(1000000u);
+    return prefix + TempInstanceTag() + u'_' + QString::number(number) + extension;
+}
+
+// The text as lines each ended by CR LF, in UTF-8.
+QByteArray CrLfLines(const QString& text) {
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+// A name of our own drawing in the private folder must not exist yet; one in the user's folder
+// is the same every time and replaced as a whole.
+bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
+    if (mustBeNew) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+        return file.write(CrLfLines(text)) >= 0 && file.flush();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(CrLfLines(text));
+    return file.commit();
+}
+
+}  // namespace
+
+void SetTempInstanceTag(const QString& instanceTag) { InstanceTagStore() = instanceTag; }
+
+QString TempInstanceTag() { return InstanceTagStore(); }
+
+QString GetTempFolder() { return PrivateTempFolder(); }
+
+QString TempFilePath(const QString& name) {
+    const QString folder = GetTempFolder();
+    return (folder.isEmpty() ? DataFolder() : folder) + name;
+}
+
+QString MakeTempFileName(const QString& prefix, const QString& extension) {
+    QString path;
+    for (int draw = 0; draw < MaxNameDraws; ++draw) {
+        path = TempFilePath(RandomTempName(prefix, extension));
+        if (!QFileInfo::exists(path)) break;
+    }
+    return path;
+}
+
+QString WriteTempRtfFile(const QString& text, const QString& folder, bool useTempFolder) {
+    const bool inTemp = useTempFolder || folder.isEmpty();
+    const QString path = inTemp ? MakeTempFileName(QStringLiteral("temp"), QStringLiteral(".rtf"))
+                                : FolderWithDelimiter(folder) + QStringLiteral("temp") + TempInstanceTag() + QStringLiteral(".rtf");
+    return WriteLines(path, text, inTemp) ? path : QString();
+}
+
+QString WriteTempHtmlFile(const QString& text, const QString& folder, bool useTempFolder,
+                          bool alternatePrefix, int number) {
+    const QString name = QString::fromUtf16(alternatePrefix ? u"tmpa" : u"temp") + TempInstanceTag() + u'_' + TimeStamp() +
+                         u'_' + QStringLiteral("%1").arg(number, 6, 10, QChar(u'0')) + QStringLiteral(".html");
+    const bool inTemp = useTempFolder || folder.isEmpty();
+    const QString path = inTemp ? TempFilePath(name) : FolderWithDelimiter(folder) + name;
+    return WriteLines(path, text, false) ? path : QString();
+}
+
+}  // namespace tavomir

@@ -1,0 +1,100 @@
+// Downloads from a server of the test's own on 127.0.0.1: success, error statuses, redirects,
+// bodies cut short, refused addresses and Cancel.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/CurlDownload.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+using testing::ReadAll;
+using testing::TLocalHttpServer;
+
+class CurlDownload : public ::testing::Test {
+protected:
+    CurlDownload()
+        : Server({{"/ok", TLocalHttpServer::Response(200, "card data")},
+                  {"/missing", TLocalHttpServer::Response(404, "<html>not here</html>")},
+                  {"/broken", TLocalHttpServer::Response(500, "oops")},
+                  {"/moved", TLocalHttpServer::Response(302, "", "Location: /ok\r\n")},
+                  {"/to-ftp", TLocalHttpServer::Response(302, "", "Location: ftp://127.0.0.1/x\r\n")},
+                  {"/short", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly ten b"},
+                  {"/big", TLocalHttpServer::Response(200, QByteArray(300000, 'z'))}}) {}
+
+    QString Target(const QString& name = "target.csv") const { return Folder.filePath(name); }
+
+    TLocalHttpServer Server;
+    QTemporaryDir Folder;
+};
+
+TEST_F(CurlDownload, SuccessWritesTheBody) {
+    TDownloadOptions options;
+    options.UserAgent = "tavomir-test";
+    const TDownloadResult result = DownloadToFile(Server.Url("/ok"), Target(), options);
+    EXPECT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_EQ(result.HttpStatus, 200);
+    EXPECT_EQ(ReadAll(Target()), "card data");
+    ASSERT_FALSE(Server.Requests().isEmpty());
+    EXPECT_TRUE(Server.Requests().first().contains("User-Agent: tavomir-test"));
+
+    EXPECT_TRUE(DownloadToFile(Server.Url("/moved"), Target("moved.csv")).Ok);
+    EXPECT_EQ(ReadAll(Target("moved.csv")), "card data");
+    EXPECT_TRUE(DownloadToFile(Server.Url("/big"), Target("big.csv")).Ok);
+    EXPECT_EQ(ReadAll(Target("big.csv")).size(), 300000);
+}
+
+TEST_F(CurlDownload, FailuresLeaveTheOldFileAlone) {
+    {
+        QFile old(Target());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old data");
+    }
+    const struct {
+        const char* Path;
+        long Status;
+    } cases[] = {{"/missing", 404}, {"/broken", 500}, {"/short", 200}, {"/to-ftp", 302}};
+    for (const auto& test : cases) {
+        const TDownloadResult result = DownloadToFile(Server.Url(test.Path), Target());
+        EXPECT_FALSE(result.Ok) << test.Path;
+        EXPECT_EQ(result.HttpStatus, test.Status) << test.Path;
+        EXPECT_TRUE(result.ErrorText.contains(Server.Url(test.Path))) << result.ErrorText.toStdString();
+        EXPECT_EQ(ReadAll(Target()), "old data") << test.Path;
+    }
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList({"target.csv"}));  // no leftovers
+}
+
+TEST_F(CurlDownload, RefusedAddressesAndTargets) {
+    for (const QString& address : {QString("ftp://127.0.0.1/x"), QString("file:///etc/hostname"),
+                                   QString("no address"), QString("")}) {
+        const TDownloadResult result = DownloadToFile(address, Target());
+        EXPECT_FALSE(result.Ok) << address.toStdString();
+        EXPECT_EQ(result.HttpStatus, 0);
+    }
+    EXPECT_FALSE(QFile::exists(Target()));
+    EXPECT_FALSE(DownloadToFile(Server.Url("/ok"), Folder.filePath("no/such/folder/x.csv")).Ok);
+
+    // A port nobody listens on: the server's own port once it has stopped.
+    QString deadAddress;
+    {
+        TLocalHttpServer stopped({});
+        deadAddress = stopped.Url("/ok");
+    }
+    EXPECT_FALSE(DownloadToFile(deadAddress, Target()).Ok);
+}
+
+TEST_F(CurlDownload, CancelStopsTheTransfer) {
+    TDownloadOptions options;
+    options.IsCancelled = [] { return true; };
+    const TDownloadResult result = DownloadToFile(Server.Url("/big"), Target(), options);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(QFile::exists(Target()));
+}
+
+}  // namespace
+}  // namespace tavomir

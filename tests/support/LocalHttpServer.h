@@ -1,0 +1,93 @@
+// A tiny HTTP server on 127.0.0.1 for download tests: each path answers with a fixed raw
+// response (status line, headers and body as given, so a test can also cut a body short).
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace tavomir::testing {
+
+class TLocalHttpServer {
+public:
+    // Raw responses by request path; an unknown path gets a 404.
+    explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses) : FResponses(std::move(responses)) {
+        FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        ::bind(FSocket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(FSocket, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(FSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        FPort = ntohs(address.sin_port);
+        FThread = std::thread([this] { Serve(); });
+    }
+
+    ~TLocalHttpServer() {
+        FStopping = true;
+        ::shutdown(FSocket, SHUT_RDWR);
+        ::close(FSocket);
+        FThread.join();
+    }
+
+    QString Url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(path); }
+
+    // The request heads received so far, in order.
+    QList<QByteArray> Requests() const {
+        std::lock_guard lock(FMutex);
+        return FRequests;
+    }
+
+    static QByteArray Response(int status, const QByteArray& body, const QByteArray& extraHeaders = {}) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    }
+
+private:
+    void Serve() {
+        while (!FStopping) {
+            const int client = ::accept(FSocket, nullptr, nullptr);
+            if (client < 0) return;
+            Answer(client);
+            ::close(client);
+        }
+    }
+
+    void Answer(int client) {
+        QByteArray head;
+        char buffer[1024];
+        while (!head.contains("\r\n\r\n")) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) return;
+            head.append(buffer, got);
+        }
+        {
+            std::lock_guard lock(FMutex);
+            FRequests.append(head);
+        }
+        const QByteArray path = head.split(' ').value(1);
+        const QByteArray response = FResponses.value(path, Response(404, "no such page"));
+        ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
+    }
+
+    QMap<QByteArray, QByteArray> FResponses;
+    int FSocket = -1;
+    int FPort = 0;
+    std::atomic<bool> FStopping = false;
+    std::thread FThread;
+    mutable std::mutex FMutex;
+    QList<QByteArray> FRequests;
+};
+
+}  // namespace tavomir::testing
