@@ -9,6 +9,7 @@
 #include "vocabulary/Dice.h"
 #include "vocabulary/Expressions.h"
 #include "vocabulary/ProgramRandom.h"
+#include "vocabulary/Sequences.h"
 
 using namespace tavomir;
 
@@ -46,6 +47,13 @@ TEST(HostileInput, SpansTooLargeToExpandStayAsWritten) {
     ASSERT_TRUE(repeated.IsOk());
     EXPECT_EQ(repeated.Value.count(u',') + 1, MaxExpandedItems);
     EXPECT_EQ(ExpandRangeDollar(u"1-2000000000", u"AB>BA").Value, "1-2000000000");
+}
+
+// Ranges whose cards would have been listed one by one to find a card's place in text order.
+TEST(HostileInput, SequencesOverHugeRanges) {
+    EXPECT_EQ(SequenceItemForCard("1-200000000", "a|b|c", 4, false), "a");
+    EXPECT_EQ(SequenceItemForCard("1-200000000", "a|b|c", 200000000, false), "b");
+    EXPECT_EQ(ExpandSequence("5--2000000000", "x|y", -3, false), "y");
 }
 
 TEST(HostileInput, ShiftedCardsLeavingTheIntegerRange) {
