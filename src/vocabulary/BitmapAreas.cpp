@@ -54,7 +54,7 @@ void BlendAreaWithColor(QImage& bitmap, int x, int y, int width, int height, std
     const QRect area = QRect(x, y, width, height).intersected(bitmap.rect());
     const TRgbBytes tint = ColorToRgbBytes(color);
     auto blend = [keepPercent](int old, int added) {
-        return RoundHalfEven((keepPercent * old + (100 - keepPercent) * added) * 0.01);
+        return RoundHalfEvenInt((keepPercent * old + (100 - keepPercent) * added) * 0.01);
     };
     for (int row = area.top(); row <= area.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
@@ -107,7 +107,7 @@ void DrawPieSector(QPainter& painter, int x, int y, int width, int height, doubl
     const double to = PainterAngle(box.center(), radialPoint(startDegrees));
     double span = std::fmod(to - from + 720, 360);
     if (span == 0) span = 360;
-    painter.drawPie(box, RoundHalfEven(from * 16), RoundHalfEven(span * 16));
+    painter.drawPie(box, RoundHalfEvenInt(from * 16), RoundHalfEvenInt(span * 16));
 }
 
 void DrawTextWideInRect(QPainter& painter, const QString& text, const QRect& rectangle, int flags) {

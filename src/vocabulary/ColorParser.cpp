@@ -26,6 +26,8 @@ void AdvanceVariable(int variable, TColorState& state, const TColorRuleApplier& 
 
 }  // namespace
 
+// colour -> any {digit} where digit -> hexdigit | "L" | "I" | "Z" | "Y" | "X" | "W" | "V" | "H",
+// positions 2 to 7 resolved; "H" is tested after the others, so a variable may bring one in
 TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state) {
     TResolvedColor resolved{text, {}};
     if (text.size() < ColorTextLength) return resolved;

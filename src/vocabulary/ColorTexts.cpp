@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "vocabulary/ProgramRandom.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 
@@ -28,7 +28,7 @@ int HexPairValue(QStringView pair) {
 }
 
 std::uint8_t ToByte(double channel) {
-    return static_cast<std::uint8_t>(std::clamp(RoundHalfEven(channel), 0, 255));
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(RoundHalfEven(channel), 0, 255));
 }
 
 // An amount of a suffix: a decimal integer, negated after a "-"; empty or unreadable keeps the start.
@@ -160,9 +160,9 @@ TRgbBytes HsvToRgb(const THsv& hsv) {
             ToByte(parts[Order[index][2]] * 255)};
 }
 
-int ColorHsvHue(TColor color) { return RoundHalfEven(RgbToHsv(color).Hue); }
-int ColorHsvSaturation(TColor color) { return RoundHalfEven(RgbToHsv(color).Saturation); }
-int ColorHsvValue(TColor color) { return RoundHalfEven(RgbToHsv(color).Value); }
+int ColorHsvHue(TColor color) { return static_cast<int>(RoundHalfEven(RgbToHsv(color).Hue)); }
+int ColorHsvSaturation(TColor color) { return static_cast<int>(RoundHalfEven(RgbToHsv(color).Saturation)); }
+int ColorHsvValue(TColor color) { return static_cast<int>(RoundHalfEven(RgbToHsv(color).Value)); }
 
 std::uint32_t ColorToCmyk(TColor color) {
     const TRgbBytes rgb = ColorToRgbBytes(color);

@@ -53,12 +53,12 @@ void MatchAspect(TRectLTRB& result, const TRectLTRB& bounds) {
     const double height = RectHeight(result);
     if (width * boundsHeight > boundsWidth * height) {
         const double difference = width - height * boundsWidth / boundsHeight;
-        result.Left += RoundHalfEven(difference * 0.5);
-        result.Right -= RoundHalfEven(difference / 2);
+        result.Left += RoundHalfEvenInt(difference * 0.5);
+        result.Right -= RoundHalfEvenInt(difference / 2);
     } else {
         const double difference = height - width * boundsHeight / boundsWidth;
-        result.Top += RoundHalfEven(difference * 0.5);
-        result.Bottom -= RoundHalfEven(difference / 2);
+        result.Top += RoundHalfEvenInt(difference * 0.5);
+        result.Bottom -= RoundHalfEvenInt(difference / 2);
     }
 }
 
@@ -76,7 +76,7 @@ void AlignToFrame(TRectLTRB& result, const TRectLTRB& frame, const TFrameAlignme
 
 QPoint RotatePoint(QPoint point, double radians) {
     const QPointF rotated = RotateFloatPoint(QPointF(point), radians);
-    return QPoint(RoundHalfEven(rotated.x()), RoundHalfEven(rotated.y()));
+    return QPoint(RoundHalfEvenInt(rotated.x()), RoundHalfEvenInt(rotated.y()));
 }
 
 QPointF RotateFloatPoint(QPointF point, double radians) {
@@ -90,8 +90,8 @@ QPoint RotatePointAround(QPoint point, QPoint centre, double radians) {
 }
 
 QPoint RectCentre(const TRectLTRB& rectangle) {
-    return QPoint(RoundHalfEven(rectangle.Left + RectWidth(rectangle) / 2.0),
-                  RoundHalfEven(rectangle.Top + RectHeight(rectangle) / 2.0));
+    return QPoint(RoundHalfEvenInt(rectangle.Left + RectWidth(rectangle) / 2.0),
+                  RoundHalfEvenInt(rectangle.Top + RectHeight(rectangle) / 2.0));
 }
 
 QPointF FloatRectCentre(const QRectF& rectangle) {
@@ -115,8 +115,8 @@ TRectLTRB ScaleRectAroundCentre(const TRectLTRB& rectangle, double horizontalPer
     const QPoint centre = RectCentre(rectangle);
     const double halfWidth = RectWidth(rectangle) / 2.0 * horizontalPercent / 100;
     const double halfHeight = RectHeight(rectangle) / 2.0 * verticalPercent / 100;
-    return {RoundHalfEven(centre.x() - halfWidth), RoundHalfEven(centre.y() - halfHeight),
-            RoundHalfEven(centre.x() + halfWidth), RoundHalfEven(centre.y() + halfHeight)};
+    return {RoundHalfEvenInt(centre.x() - halfWidth), RoundHalfEvenInt(centre.y() - halfHeight),
+            RoundHalfEvenInt(centre.x() + halfWidth), RoundHalfEvenInt(centre.y() + halfHeight)};
 }
 
 QRectF ScaleFloatRect(const QRectF& rectangle, double horizontalPercent, double verticalPercent) {
@@ -179,8 +179,8 @@ std::pair<QPoint, QPoint> ArrowHeadPoints(QPoint from, QPoint to, double barbLen
     auto barb = [&](double degrees) {
         const double cosine = std::cos(degrees * DegreesToRadians);
         const double sine = std::sin(degrees * DegreesToRadians);
-        return QPoint(RoundHalfEven(to.x() - barbLength * (dx * cosine - dy * sine) / length),
-                      RoundHalfEven(to.y() - barbLength * (dy * cosine + dx * sine) / length));
+        return QPoint(RoundHalfEvenInt(to.x() - barbLength * (dx * cosine - dy * sine) / length),
+                      RoundHalfEvenInt(to.y() - barbLength * (dy * cosine + dx * sine) / length));
     };
     return {barb(barbDegrees), barb(-barbDegrees)};
 }
@@ -234,8 +234,8 @@ TRectLTRB FitScaledRotatedRect(const TRectLTRB& frame, const TRectLTRB& picture,
     if (base == 0 || RectWidth(bounds) == 0 || RectHeight(bounds) == 0) return frame;  // nothing to scale by
     const double dw = static_cast<double>(size) * RectWidth(bounds) / base - RectWidth(frame);
     const double dh = static_cast<double>(size) * RectHeight(bounds) / base - RectHeight(frame);
-    TRectLTRB result{RoundHalfEven(frame.Left - dw / 2), RoundHalfEven(frame.Top - dh / 2),
-                     RoundHalfEven(frame.Right + dw / 2), RoundHalfEven(frame.Bottom + dh / 2)};
+    TRectLTRB result{RoundHalfEvenInt(frame.Left - dw / 2), RoundHalfEvenInt(frame.Top - dh / 2),
+                     RoundHalfEvenInt(frame.Right + dw / 2), RoundHalfEvenInt(frame.Bottom + dh / 2)};
     MatchAspect(result, bounds);
     AlignToFrame(result, frame, alignment);
     return result;
@@ -243,14 +243,14 @@ TRectLTRB FitScaledRotatedRect(const TRectLTRB& frame, const TRectLTRB& picture,
 
 std::array<int, 4> OffsetSegment(int x1, int y1, int x2, int y2, double distance, bool otherSide) {
     if (x1 == x2) {
-        const int shift = RoundHalfEven(distance) * ((otherSide != (y2 < y1)) ? -1 : 1);
+        const int shift = RoundHalfEvenInt(distance) * ((otherSide != (y2 < y1)) ? -1 : 1);
         return {x1 + shift, y1, x2 + shift, y2};
     }
     const double slope = static_cast<double>(y1 - y2) / (x1 - x2);
     const int sign = slope > 0 ? -1 : 1;
     const double normal = 90 * DegreesToRadians - std::fabs(std::atan(slope));
-    int offsetX = sign * RoundHalfEven(distance * std::cos(normal));
-    int offsetY = RoundHalfEven(distance * std::sin(normal));
+    int offsetX = sign * RoundHalfEvenInt(distance * std::cos(normal));
+    int offsetY = RoundHalfEvenInt(distance * std::sin(normal));
     if (otherSide == (x1 > x2)) {
         offsetX = -offsetX;
         offsetY = -offsetY;
@@ -264,7 +264,7 @@ std::array<int, 3> PixelToHexCube(QPointF point, bool pointyTop, double hexagonS
     const double r = pointyTop ? 2 * point.y() / (3 * hexagonSize)
                                : (SquareRootOfThree * point.y() - point.x()) / (3 * hexagonSize);
     const double cube[3] = {q, -q - r, r};
-    std::array<int, 3> rounded = {RoundHalfEven(cube[0]), RoundHalfEven(cube[1]), RoundHalfEven(cube[2])};
+    std::array<int, 3> rounded = {RoundHalfEvenInt(cube[0]), RoundHalfEvenInt(cube[1]), RoundHalfEvenInt(cube[2])};
     const double errorX = std::fabs(rounded[0] - cube[0]);
     const double errorY = std::fabs(rounded[1] - cube[1]);
     const double errorZ = std::fabs(rounded[2] - cube[2]);
@@ -275,7 +275,7 @@ std::array<int, 3> PixelToHexCube(QPointF point, bool pointyTop, double hexagonS
 }
 
 QPoint TObjRect::Centre() const {
-    return QPoint(RoundHalfEven((Left + Right) / 2.0), RoundHalfEven((Top + Bottom) / 2.0));
+    return QPoint(RoundHalfEvenInt((Left + Right) / 2.0), RoundHalfEvenInt((Top + Bottom) / 2.0));
 }
 
 std::pair<QPoint, QPoint> TObjRect::SideSegment(int side) const {
@@ -301,8 +301,8 @@ bool TObjRect::InInnerCircle(QPoint point) const {
 TRectLTRB TObjRect::Inflated(double fraction) const {
     const double growX = fraction * (Right - Left);
     const double growY = fraction * (Bottom - Top);
-    return {RoundHalfEven(Left - growX), RoundHalfEven(Top - growY), RoundHalfEven(Right + growX),
-            RoundHalfEven(Bottom + growY)};
+    return {RoundHalfEvenInt(Left - growX), RoundHalfEvenInt(Top - growY), RoundHalfEvenInt(Right + growX),
+            RoundHalfEvenInt(Bottom + growY)};
 }
 
 }  // namespace tavomir

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "vocabulary/Sequences.h"
+#include "vocabulary/TextHelpers.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -47,10 +48,9 @@ void RemoveBom(QList<QByteArray>& lines) {
     if (!lines.isEmpty() && lines.front().startsWith(Utf8Bom)) lines.front().remove(0, Utf8Bom.size());
 }
 
-bool IsUnicodeScalar(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
-
+// A UTF-8 sequence that names no character (a surrogate, a code above 10FFFF) reads as U+FFFD.
 QString CodeToText(char32_t code) {
-    if (!IsUnicodeScalar(code)) code = 0xFFFD;
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
     return QString::fromUcs4(&code, 1);
 }
 
@@ -68,9 +68,7 @@ bool DecodeNumericEntity(QStringView text, qsizetype& index, QString& decoded) {
     bool ok = false;
     const qulonglong code = number.toULongLong(&ok, base);
     if (!ok) return false;
-    decoded += CodeToText(code <= 0x10FFFF && IsUnicodeScalar(static_cast<char32_t>(code))
-                              ? static_cast<char32_t>(code)
-                              : static_cast<char32_t>(code % 256));
+    decoded += CharacterOfCode(static_cast<std::int64_t>(code & 0x7FFFFFFFFFFFFFFFULL));
     index = hasSemicolon ? end + 1 : end;
     return true;
 }
@@ -189,7 +187,7 @@ QString DecodeHexEntities(QString text) {
             from = start + 1;
             continue;
         }
-        text.replace(start, end - start + 1, CodeToText(static_cast<char32_t>(code)));
+        text.replace(start, end - start + 1, CharacterOfCode(static_cast<std::int64_t>(code)));
         from = 0;
     }
     return text;

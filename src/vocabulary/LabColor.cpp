@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 
@@ -35,7 +35,7 @@ TLabColor RgbToLab(int red, int green, int blue) {
 
 int LabDistance(const TLabColor& first, const TLabColor& second) {
     const double dl = first.L - second.L, da = first.A - second.A, db = first.B - second.B;
-    return RoundHalfEven(std::sqrt(dl * dl + da * da + db * db));
+    return static_cast<int>(RoundHalfEven(std::sqrt(dl * dl + da * da + db * db)));
 }
 
 }  // namespace tavomir

@@ -1,7 +1,7 @@
 // Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
 #include "vocabulary/NumberTexts.h"
 
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -106,7 +106,7 @@ int DecimalPlaces(double value) {
 
 QString PercentText(double total, bool withSign, bool rounded, double value) {
     const double percent = value * 100 / total;
-    QString text = rounded ? QString::number(RoundHalfEven(percent)) : FloatToPointStr(percent);
+    QString text = rounded ? QString::number(RoundHalfEvenInt(percent)) : FloatToPointStr(percent);
     if (withSign) text += u'%';
     return text;
 }
@@ -127,7 +127,7 @@ QString DefaultBezierSchema(int count, const QString& separator) {
     QStringList values;
     double position = 0;
     for (int index = 0; index < count; ++index) {
-        values.append(QString::number(RoundHalfEven(position)));
+        values.append(QString::number(RoundHalfEvenInt(position)));
         position += step;
     }
     return values.join(separator);
@@ -158,7 +158,7 @@ int GreatestCommonDivisor(int first, int second) {
 }
 
 int ScaleAndCap(int value, int total, int maximum) {
-    const long long scaled = RoundHalfEven(static_cast<double>(value) * maximum / total);
+    const long long scaled = RoundHalfEvenInt(static_cast<double>(value) * maximum / total);
     return scaled > maximum ? maximum : static_cast<int>(scaled);
 }
 

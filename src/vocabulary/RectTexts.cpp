@@ -7,7 +7,7 @@
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -23,7 +23,7 @@ bool NeedsCommaQuotes(const QString& item) {
 double PointNumberOrZero(const QString& item) { return ParsePointFloat(item).value_or(0); }
 
 QString PaddedThousandths(double value) {
-    return QString::number(RoundHalfEven(value * 1000)).rightJustified(8, u'0');
+    return QString::number(RoundHalfEvenInt(value * 1000)).rightJustified(8, u'0');
 }
 
 }  // namespace

@@ -2,20 +2,20 @@
 // every pixel position, colour channel and counter value of a script uses.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 namespace tavomir {
 
-inline double RoundHalfEvenReal(double value) { return std::nearbyint(value); }
+// Banker's rounding to a 64-bit integer; values that do not fit (and NaN) give the smallest
+// 64-bit integer, as the processor's masked invalid-operation result does.
+std::int64_t RoundHalfEven(double value);
 
-// Values beyond the 32-bit range are clamped to its ends; NaN gives 0.
-inline int RoundHalfEven(double value) {
-    const double rounded = std::nearbyint(value);
-    if (std::isnan(rounded)) return 0;
-    if (rounded >= 2147483647.0) return INT32_MAX;
-    if (rounded <= -2147483648.0) return INT32_MIN;
-    return static_cast<int>(rounded);
+// The same for pixel positions and sizes: clamped to the 32-bit range, NaN gives 0.
+inline int RoundHalfEvenInt(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int>(RoundHalfEven(value));
 }
 
 }  // namespace tavomir

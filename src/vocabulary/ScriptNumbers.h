@@ -2,6 +2,8 @@
 // significant digits), reading them back, number masks, and the conversions between units and cm.
 #pragma once
 
+#include "vocabulary/Rounding.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -35,9 +37,6 @@ QString FormatNumberByMask(QStringView mask, double value);
 // False for anything else (blanks, letters, "," as decimal point, an empty text).
 bool TextToReal(QStringView text, double& value);
 
-// Banker's rounding to a 64-bit integer; values that do not fit (and NaN) give the smallest
-// 64-bit integer, as the processor's masked invalid-operation result does.
-std::int64_t RoundHalfEven(double value);
 
 double UnitToCm(int unit, double value);
 double CmToUnit(int unit, double value);

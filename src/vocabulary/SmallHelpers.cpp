@@ -9,7 +9,7 @@
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LabColor.h"
 #include "vocabulary/ProgramRandom.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 
@@ -119,10 +119,10 @@ QPointF FramesExtent(const QStringList& frameTexts) {
 QRect FrameToPixelRect(QSize target, QSizeF source, const QString& frameText) {
     const std::optional<TFrameNumbers> frame = ParseFrameText(frameText);
     if (!frame) return QRect(0, 0, 0, 0);
-    const int left = RoundHalfEven(target.width() * frame->X / source.width());
-    const int right = RoundHalfEven((frame->X + frame->Width) * target.width() / source.width());
-    const int top = RoundHalfEven(target.height() * frame->Y / source.height());
-    const int bottom = RoundHalfEven((frame->Y + frame->Height) * target.height() / source.height());
+    const int left = static_cast<int>(RoundHalfEven(target.width() * frame->X / source.width()));
+    const int right = static_cast<int>(RoundHalfEven((frame->X + frame->Width) * target.width() / source.width()));
+    const int top = static_cast<int>(RoundHalfEven(target.height() * frame->Y / source.height()));
+    const int bottom = static_cast<int>(RoundHalfEven((frame->Y + frame->Height) * target.height() / source.height()));
     return QRect(left, top, right - left, bottom - top);
 }
 

@@ -268,6 +268,12 @@ QString RandomLetters(int count) {
     return letters;
 }
 
+QString CharacterOfCode(std::int64_t code) {
+    const bool isCharacter = code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    const char32_t character = static_cast<char32_t>(isCharacter ? code : code & 0xFF);
+    return QString::fromUcs4(&character, 1);
+}
+
 QString UpperAscii(QString text) {
     for (QChar& character : text)
         if (character.unicode() >= u'a' && character.unicode() <= u'z') character = QChar(character.unicode() - 32);

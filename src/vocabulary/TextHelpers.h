@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
+
 namespace tavomir {
 
 // Counting and finding.
@@ -49,6 +51,9 @@ QString UnescapeQuotes(QString text);
 QString CanonicalSymbolPattern(QStringView text);
 QString ApplyReplacementLists(QString text, const QStringList& searchTexts, const QStringList& replacements);
 QString RandomLetters(int count);
+// The character a numeric code in a script stands for: the Unicode character of that code, or for a
+// code that names none, the character of its low byte.
+QString CharacterOfCode(std::int64_t code);
 // The letters a to z in upper case, every other character unchanged: the case folding of script
 // keywords and character-set tests, which must leave marker characters such as "µ" alone.
 QString UpperAscii(QString text);

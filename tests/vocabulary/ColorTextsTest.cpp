@@ -1,12 +1,20 @@
 // Colour texts, channels, the HSV and CMYK views, colour lists and the COLORS suffix parsers.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include "vocabulary/ColorTexts.h"
+#include "vocabulary/NamedColors.h"
 #include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
 
 namespace {
+bool IsColorText(const QString& text) {
+    return QRegularExpression(QStringLiteral("^#[0-9A-F]{6}$")).match(text).hasMatch();
+}
+
 TColor Rgb(int red, int green, int blue) {
     return RgbBytesToColor(static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
                            static_cast<std::uint8_t>(blue));
@@ -153,4 +161,36 @@ TEST(ColorTexts, MarkerColours) {
     const QString first = RandomMaskColor();
     SeedProgramRandom(7);
     EXPECT_EQ(RandomMaskColor(), first);  // follows the seed
+}
+
+TEST(NamedColors, TableForm) {
+    QSet<QString> colors;
+    int qualified = 0;
+    qsizetype longest = 0;
+    for (int row = 0; row < DefaultColorCount; ++row) {
+        const QString name = QString::fromUtf16(DefaultColorTable[row].Name);
+        const QString color = QString::fromUtf16(DefaultColorTable[row].Color);
+        EXPECT_TRUE(IsColorText(color)) << row;
+        EXPECT_FALSE(colors.contains(color)) << color.toStdString();
+        colors.insert(color);
+        if (name.endsWith(u')') && name.contains(QStringLiteral(" ("))) ++qualified;
+        longest = std::max(longest, name.size());
+        if (row > 0) {
+            EXPECT_LT(QString::fromUtf16(DefaultColorTable[row - 1].Name).toLower(), name.toLower()) << row;
+        }
+    }
+    EXPECT_EQ(qualified, 769);
+    EXPECT_EQ(longest, 32);
+    EXPECT_FALSE(colors.contains(GradientPlaceholderColor(1)));  // no named colour is a fill marker
+    EXPECT_FALSE(colors.contains(GradientPlaceholderColor(2)));
+    const auto row = [](int number) {
+        return QString::fromUtf16(DefaultColorTable[number - 1].Name) + u' ' +
+               QString::fromUtf16(DefaultColorTable[number - 1].Color);
+    };
+    EXPECT_EQ(row(1), "Absolute Zero #0048BA");
+    EXPECT_EQ(row(5), "Amber #FF7E00");
+    EXPECT_EQ(row(100), "Blue (Imperial) #002395");
+    EXPECT_EQ(row(104), "Blue (Lavender) #CCCCFF");
+    EXPECT_EQ(row(1104), "Yellow (Vivid) #FFE302");
+    EXPECT_EQ(row(1106), "Zomp #39A78E");
 }

@@ -98,6 +98,12 @@ TEST(TextHelpers, ChangingTexts) {
                                     {QStringLiteral("blue"), QStringLiteral("&")}),
               "blue & blue");
     EXPECT_EQ(UpperAscii(QString::fromUtf8("aµz§")), QString::fromUtf8("AµZ§"));
+    EXPECT_EQ(CharacterOfCode(65), "A");
+    EXPECT_EQ(CharacterOfCode(167), QString::fromUtf8("§"));
+    EXPECT_EQ(CharacterOfCode(0x1F600), QString::fromUtf8("😀"));
+    EXPECT_EQ(CharacterOfCode(0xD800), QString(QChar(0)));        // a surrogate names no character
+    EXPECT_EQ(CharacterOfCode(0x110041), "A");                     // beyond Unicode: the low byte
+    EXPECT_EQ(CharacterOfCode(-191), "A");
 }
 
 TEST(TextHelpers, RandomLettersFollowTheSeed) {

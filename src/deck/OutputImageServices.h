@@ -1,0 +1,24 @@
+// What the deck and the frame functions ask of the output's image code: a placeholder picture
+// for a missing file and the loaders of JPEG, WebP and PNG files. The output fills these in;
+// until then nothing is written or loaded.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tavomir {
+
+// A 300 x 300 picture of the fill colour, with the file's base name written over it in the
+// text colour when asked, saved as BMP, JPEG, PNG or GIF by the extension; whether it was
+// written.
+bool CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
+                            const QString& fillColor);
+// A 24-bit picture of the JPEG file; a null image when it cannot be read.
+QImage LoadJpegAsBitmap(const QString& fileName, int option, int colorSpaceCode);
+// The picture of the WebP file; converted tells whether the conversion worked.
+QImage LoadWebpAsBitmap(const QString& fileName, bool& converted);
+// Loads the PNG file with its alpha into the picture; the two flags tell whether it had a
+// palette and transparency. Whether it was loaded.
+bool ReadPngFileToBitmap32(QImage& picture, const QString& fileName, bool& hasPalette, bool& hasTransparency);
+
+}  // namespace tavomir

@@ -1,0 +1,60 @@
+// Store files of a deck. The zipped form goes through the run's private temporary folder and
+// replaces the target only when complete.
+#include "deck/StoreFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "deck/TDMBase.h"
+#include "deck/TDMData.h"
+#include "vocabulary/FileOperations.h"
+#include "vocabulary/TempFiles.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString StoreEntryName = QStringLiteral("store.tvs");
+
+QString SaveZippedStore(TDMData& store, TDMBase& base, const QString& fileName) {
+    const QString storeFile = TempFilePath(StoreEntryName);
+    const QString zipFile = TempFilePath(QStringLiteral("temp.zip"));
+    QFile::remove(zipFile);
+    QString error = store.SaveStoreFile(storeFile);
+    if (error.isEmpty() && !base.ZipFile(storeFile, zipFile)) error = QStringLiteral("Unable to zip <%1>").arg(storeFile);
+    QFile::remove(storeFile);
+    if (error.isEmpty() && !MoveToWideName(zipFile, fileName)) error = QStringLiteral("Unable to write to ") + fileName;
+    QFile::remove(zipFile);
+    return error;
+}
+
+}  // namespace
+
+QString SaveStore(TDMData& store, TDMBase& base, const QString& fileName, bool zipped) {
+    return zipped ? SaveZippedStore(store, base, fileName) : store.SaveStoreFile(fileName);
+}
+
+TStoreLoadResult LoadStore(TDMData& store, TDMBase& base, const QString& fileName) {
+    TStoreLoadResult result;
+    if (!QFileInfo::exists(fileName)) return result;
+    QString plainFile = fileName;
+    const bool zipped = IsZipFile(fileName);
+    if (zipped) {
+        plainFile = TempFilePath(StoreEntryName);
+        QFile::remove(plainFile);
+        if (!base.UnzipFile(plainFile, fileName)) {
+            result.Error = QStringLiteral("Unable to unzip <%1>").arg(fileName);
+            return result;
+        }
+    }
+    const int count = store.LoadStoreFile(plainFile, &result.Error);
+    if (zipped) {
+        QFile::remove(plainFile);
+        result.Error.replace(plainFile, fileName);  // name the user's file, not our temporary one
+    }
+    result.Loaded = count >= 0;
+    result.RecordCount = qMax(0, count);
+    return result;
+}
+
+}  // namespace tavomir

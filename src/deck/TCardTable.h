@@ -1,0 +1,104 @@
+// One card table of the card store: records of a card number and a card image, kept in the order
+// they were appended, with a cursor, an edit buffer and a record filter, as the card store and the
+// windows that show the cards move through it.
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <vector>
+
+namespace tavomir {
+
+// One record as it travels to and from store files: the card number and the encoded image.
+struct TCardRecord {
+    int Num = 0;
+    QByteArray Card;
+};
+
+class TCardTable {
+public:
+    using TRecordFilter = std::function<bool(int cardNumber)>;
+
+    TCardTable() = default;
+    TCardTable(const TCardTable&) = delete;
+    TCardTable& operator=(const TCardTable&) = delete;
+    virtual ~TCardTable() = default;
+
+    bool IsOpen() const { return FOpen; }
+    bool HasFields() const { return FHasFields; }
+
+    // Cursor over the records that pass the filter (all of them while the filter is off).
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+    bool IsBof() const { return FBof; }
+    bool IsEof() const { return FEof; }
+    int RecNo() const;  // 1-based; 0 without a current record
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // Makes the first record with that card number current; false (cursor unchanged) when none.
+    bool Locate(int cardNumber);
+
+    // The current record's fields; 0 and empty without a current record.
+    int CurrentNum() const;
+    QByteArray CurrentCard() const;
+
+    // Appends a record with the card number and no image and makes it current; false when the
+    // storage refused it (the record is then not added).
+    bool Append(int cardNumber);
+    // Edit the current record's image: Edit, SetCard, Post. Post without Edit does nothing; it is
+    // false when the storage refused the image.
+    void Edit();
+    void SetCard(const QByteArray& card);
+    bool Post();
+    bool IsEditing() const { return FEditing; }
+    void Empty();
+
+    void SetFilter(TRecordFilter filter);
+    void SetFiltered(bool filtered);
+    bool IsFiltered() const { return FFiltered; }
+
+    // Every record, filter or not, in table order, also while the table is closed; used by store
+    // files.
+    std::vector<TCardRecord> AllRecords() const;
+    std::vector<int> AllCardNumbers() const { return FNums; }
+    // Replaces every record at once; the first record becomes current. False when the storage
+    // could not take them all (it keeps those it took).
+    bool ReplaceRecords(std::vector<TCardRecord> records);
+
+protected:
+    void SetOpenState(bool open);
+    void SetHasFields(bool hasFields) { FHasFields = hasFields; }
+    // Forgets every record of the cursor's bookkeeping; the storage has already dropped them.
+    void ForgetRecords();
+
+    // Storage of the images by physical row (the append order, from 0).
+    virtual bool StoreAppend(int cardNumber) = 0;
+    virtual QByteArray StoreRead(int row) const = 0;
+    virtual bool StoreWrite(int row, const QByteArray& card) = 0;
+    virtual void StoreEmpty() = 0;
+    // Stores the records in place of all others; the number stored (fewer when storage failed).
+    virtual std::size_t StoreReplace(std::vector<TCardRecord> records) = 0;
+
+private:
+    bool Passes(int row) const;
+    void RebuildVisible();
+    int CurrentRow() const;
+    void MoveTo(int position);
+
+    std::vector<int> FNums;     // card number of each physical row
+    std::vector<int> FVisible;  // physical rows that pass the filter, in order
+    int FPosition = -1;         // index into FVisible, -1 without a current record
+    bool FBof = true;
+    bool FEof = true;
+    bool FOpen = false;
+    bool FHasFields = false;
+    bool FFiltered = false;
+    bool FEditing = false;
+    QByteArray FEditCard;
+    TRecordFilter FFilter;
+};
+
+}  // namespace tavomir

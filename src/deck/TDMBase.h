@@ -1,0 +1,350 @@
+// The settings module: the program's settings of section "main" while the program runs, the
+// run-time switches shared by the command line, the build and the dialogs, the comment style and
+// marker characters, the directive names, the command-line presets, the shared file dialogs, the
+// zip operations and the colour picker. Created first, freed last; one instance for the program.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+#include "deck/ISharedDialogs.h"
+#include "deck/PixelCombine.h"
+#include "vocabulary/TStringListEx.h"
+
+namespace tavomir {
+
+class IMainWindow;
+class TDMBase;
+
+// The one instance; nullptr before it is created and after it is freed.
+TDMBase* DMBase();
+
+class TDMBase {
+public:
+    // Reads its keys of section "main" at once. The main window and the dialogs may be absent
+    // (batch mode, tests): then nothing is shown and every dialog is cancelled.
+    explicit TDMBase(IMainWindow* mainWindow = nullptr, ISharedDialogs* dialogs = nullptr);
+    // Writes its keys of section "main" back, unless "/NOINISAVE" was given.
+    ~TDMBase();
+    TDMBase(const TDMBase&) = delete;
+    TDMBase& operator=(const TDMBase&) = delete;
+
+    void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
+    void SetDialogs(ISharedDialogs* dialogs);
+    // Shows or hides the main window's syntax and log panel; set by the main window.
+    void SetHintPanelHandler(std::function<void(bool shown)> handler) { FHintPanelHandler = std::move(handler); }
+
+    // Settings of section "main".
+    bool CheckVersion() const { return FCheckVersion; }
+    void SetCheckVersion(bool value) { FCheckVersion = value; }
+    bool WriteLog() const { return FWriteLog; }
+    void SetWriteLog(bool value) { FWriteLog = value; }
+    bool AutoSave() const { return FAutoSave; }
+    void SetAutoSave(bool value) { FAutoSave = value; }
+    bool AutoSaveTabs() const { return FAutoSaveTabs; }
+    void SetAutoSaveTabs(bool value) { FAutoSaveTabs = value; }
+    bool CheckParentheses() const { return FCheckParentheses; }
+    void SetCheckParentheses(bool value) { FCheckParentheses = value; }
+    bool PdfJpeg() const { return FPdfJpeg; }
+    void SetPdfJpeg(bool value) { FPdfJpeg = value; }
+    bool PdfScaleImages() const { return FPdfScaleImages; }
+    void SetPdfScaleImages(bool value) { FPdfScaleImages = value; }
+    int PdfLevel() const { return FPdfLevel; }
+    void SetPdfLevel(int value) { FPdfLevel = value; }
+    bool PdfOpen() const { return FPdfOpen; }
+    void SetPdfOpen(bool value) { FPdfOpen = value; }
+    bool PdfA() const { return FPdfA; }
+    void SetPdfA(bool value) { FPdfA = value; }
+    const QString& PdfAuthor() const { return FPdfAuthor; }
+    void SetPdfAuthor(const QString& value) { FPdfAuthor = value; }
+    bool NoShowScript() const { return FNoShowScript; }
+    void SetNoShowScript(bool value) { FNoShowScript = value; }
+    bool UsePlaceholders() const { return FUsePlaceholders; }
+    void SetUsePlaceholders(bool value) { FUsePlaceholders = value; }
+    bool UseLabelPlaceholders() const { return FUseLabelPlaceholders; }
+    void SetUseLabelPlaceholders(bool value) { FUseLabelPlaceholders = value; }
+    bool StopErrors() const { return FStopErrors; }
+    void SetStopErrors(bool value) { FStopErrors = value; }
+    bool ShowHint() const { return FShowHint; }
+    // Also shows or hides the main window's syntax and log panel at once.
+    void SetShowHint(bool value);
+    bool FastRotate() const { return FFastRotate; }
+    void SetFastRotate(bool value) { FFastRotate = value; }
+    int EnableBatch() const { return FEnableBatch; }
+    void SetEnableBatch(int value) { FEnableBatch = value; }
+    int CardCount() const { return FCardCount; }
+    void SetCardCount(int value) { FCardCount = value; }
+    int HtmlEngine() const { return FHtmlEngine; }
+    void SetHtmlEngine(int value) { FHtmlEngine = value; }
+    int HtmlGraphicsLibrary() const { return FHtmlGraphicsLibrary; }
+    void SetHtmlGraphicsLibrary(int value) { FHtmlGraphicsLibrary = value; }
+    bool HtmlShadowOld() const { return FHtmlShadowOld; }
+    void SetHtmlShadowOld(bool value) { FHtmlShadowOld = value; }
+    bool HtmlImageMarginOld() const { return FHtmlImageMarginOld; }
+    void SetHtmlImageMarginOld(bool value) { FHtmlImageMarginOld = value; }
+    bool CacheImages() const { return FCacheImages; }
+    void SetCacheImages(bool value) { FCacheImages = value; }
+    int HandleSizeVisual() const { return FHandleSizeVisual; }
+    void SetHandleSizeVisual(int value) { FHandleSizeVisual = value; }
+    int HandleSizeTable() const { return FHandleSizeTable; }
+    void SetHandleSizeTable(int value) { FHandleSizeTable = value; }
+    bool ImageButtons() const { return FImageButtons; }
+    void SetImageButtons(bool value) { FImageButtons = value; }
+    bool FlagNPng() const { return FFlagNPng; }
+    void SetFlagNPng(bool value) { FFlagNPng = value; }
+    bool FlagNHtml() const { return FFlagNHtml; }
+    void SetFlagNHtml(bool value) { FFlagNHtml = value; }
+    bool BaseRangeOn() const { return FBaseRangeOn; }
+    void SetBaseRangeOn(bool value) { FBaseRangeOn = value; }
+    int RandomSeed() const { return FRandomSeed; }
+    void SetRandomSeed(int value) { FRandomSeed = value; }
+    bool ResetHtmlKeys() const { return FResetHtmlKeys; }
+    void SetResetHtmlKeys(bool value) { FResetHtmlKeys = value; }
+    bool StoreAdjust() const { return FStoreAdjust; }
+    void SetStoreAdjust(bool value) { FStoreAdjust = value; }
+    bool SaveIntermediate() const { return FSaveIntermediate; }
+    void SetSaveIntermediate(bool value) { FSaveIntermediate = value; }
+    bool LightBuild() const { return FLightBuild; }
+    void SetLightBuild(bool value) { FLightBuild = value; }
+    bool HtmlExpSingle() const { return FHtmlExpSingle; }
+    void SetHtmlExpSingle(bool value) { FHtmlExpSingle = value; }
+    bool HtmlNoSecondFont() const { return FHtmlNoSecondFont; }
+    void SetHtmlNoSecondFont(bool value) { FHtmlNoSecondFont = value; }
+    int FrameInception() const { return FFrameInception; }
+    void SetFrameInception(int value) { FFrameInception = value; }
+    int FontMultiStep() const { return FFontMultiStep; }
+    void SetFontMultiStep(int value) { FFontMultiStep = value; }
+    bool FactorizeDisplay() const { return FFactorizeDisplay; }
+    void SetFactorizeDisplay(bool value) { FFactorizeDisplay = value; }
+    bool ValidateIf() const { return FValidateIf; }
+    void SetValidateIf(bool value) { FValidateIf = value; }
+    bool AreaCardOld() const { return FAreaCardOld; }
+    void SetAreaCardOld(bool value) { FAreaCardOld = value; }
+    bool IconRoundingOld() const { return FIconRoundingOld; }
+    void SetIconRoundingOld(bool value) { FIconRoundingOld = value; }
+
+    // 0 when the settings file exists already; for a first start 1 under Wine, else 2.
+    int DefaultHtmlEngine() const;
+    // Reads every key of the settings table, in its order, from section "main".
+    void ReadSettings();
+    // Writes every key of the settings table to section "main"; the first refused write's
+    // message, empty when all were written.
+    QString WriteSettings() const;
+
+    // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation, never written
+    // here. Changing them changes how every script text is read from then on.
+    int CommentStyle() const;
+    void SetCommentStyle(int style);
+    QString CustomCommentMark() const;
+    void SetCustomCommentMark(const QString& mark);
+    bool InlineComments() const { return FInlineComments; }
+    void SetInlineComments(bool value) { FInlineComments = value; }
+    void ReadCommentSettings();
+    bool IsCommentLine(QStringView line) const;
+    // "'", ";" or the custom mark; an unknown style keeps the mark given last.
+    QString GetCommentMark();
+    // The comment mark doubled.
+    QString GetInlineCommentMark();
+
+    // Marker characters, reset at creation and at the start of every validation, changed by
+    // SPECIAL.
+    QChar CardNumberChar() const;
+    void SetCardNumberChar(QChar character);
+    QChar FrameNumberChar() const;
+    void SetFrameNumberChar(QChar character);
+    QChar FrameNameChar() const;
+    void SetFrameNameChar(QChar character);
+    QChar LineSplitChar() const;
+    void SetLineSplitChar(QChar character);
+    void ResetMarkerChars();
+    // The four in the order card number, frame number, frame name, line divider.
+    QString GetMarkerChars() const;
+
+    // Run-time state, not stored.
+    bool OnWindows() const { return FOnWindows; }
+    bool VersionCheckDue() const { return FVersionCheckDue; }
+    void SetVersionCheckDue(bool value) { FVersionCheckDue = value; }
+    bool BuildAfterValidate() const { return FBuildAfterValidate; }
+    void SetBuildAfterValidate(bool value) { FBuildAfterValidate = value; }
+    bool Running() const { return FRunning; }
+    void SetRunning(bool value) { FRunning = value; }
+    bool BuildCompleted() const { return FBuildCompleted; }
+    void SetBuildCompleted(bool value) { FBuildCompleted = value; }
+    const QString& InstanceTag() const { return FInstanceTag; }
+    // Also names this copy's temporary files.
+    void SetInstanceTag(const QString& tag);
+    bool ShowPdfProgress() const { return FShowPdfProgress; }
+    void SetShowPdfProgress(bool value) { FShowPdfProgress = value; }
+    bool NoIniSave() const { return FNoIniSave; }
+    void SetNoIniSave(bool value) { FNoIniSave = value; }
+    bool IE11Enabled() const { return FIE11Enabled; }
+    bool IE11Asked() const { return FIE11Asked; }
+    void SetIE11Asked(bool value) { FIE11Asked = value; }
+
+    // Directive names in directive-table order: the directive number of an exact,
+    // case-sensitive name, 0 when it is none.
+    const TStringListEx& DirectiveNames() const { return FDirectiveNames; }
+    int DirectiveNumber(QStringView name) const;
+    // The directives whose lines concern the whole deck; letter case ignored.
+    const QStringList& DeckLevelDirectives() const { return FDeckLevelDirectives; }
+    bool IsDeckLevelDirective(QStringView name) const;
+
+    // Presets from the command line: a label "[NAME]" and its value, a section "(name)" and its
+    // value. Names in other forms are ignored.
+    void AddLabelPreset(const QString& name, const QString& value);
+    const QStringList& LabelPresetNames() const { return FLabelPresetNames; }
+    const QStringList& LabelPresetValues() const { return FLabelPresetValues; }
+    void AddSectionPreset(const QString& name, const QString& value);
+    bool HasSectionPreset(const QString& name) const;
+    bool IsSectionPresetOn(const QString& name) const;
+    const QStringList& SectionPresetNames() const { return FSectionPresetNames; }
+    const QStringList& SectionPresetValues() const { return FSectionPresetValues; }
+
+    // File dialogs: the chosen file name, empty when cancelled.
+    QString OpenScriptDialog(bool withZip, const QString& folder);
+    QString SaveScriptDialog(const QString& name, const QString& folder);
+    // The chosen names replace the list's contents; the list is emptied when cancelled.
+    bool OpenScriptsDialog(QStringList& fileNames);
+    QString OpenRtfDialog();
+    QString OpenHtmlDialog();
+    QString OpenPdfDialog(const QString& name);
+    QString SavePdfDialog(const QString& name);
+    QString OpenExeDialog(const QString& name);
+    QString OpenIccDialog(const QString& name);
+    QString SaveGifDialog(const QString& name);
+    QString SaveTiffDialog(const QString& name);
+    QString SaveImageDialog();
+    QString OpenScriptListDialog();
+    QString SaveScriptListDialog();
+    QString OpenIniDialog(const QString& name);
+    QString SaveIniDialog(const QString& name);
+    QString OpenLinkFileDialog();
+    QString OpenAnyFileDialog(const QString& name);
+    QString OpenStoreDialog();
+    QString SaveStoreDialog(const QString& name);
+    void SetOpenFolder(const QString& folder);
+    // PNG and BMP only, or all the picture kinds.
+    void SetSavePictureFilter(bool pngAndBmpOnly);
+    // ".txt" for "def_ext" 0, ".tvm" for 1.
+    QString DefaultScriptExt() const;
+    // The dialogs' states, for the windows that run them directly.
+    TFileDialogState& OpenDialogState() { return FOpenDialog; }
+    TFileDialogState& SaveDialogState() { return FSaveDialog; }
+    TFileDialogState& OpenPictureDialogState() { return FOpenPictureDialog; }
+    TFileDialogState& SavePictureDialogState() { return FSavePictureDialog; }
+
+    // Zip files; each gives whether it succeeded.
+    bool ZipFiles(const QString& zipName, const QStringList& fileNames);
+    bool UnzipAll(const QString& zipName, const QString& folder);
+    bool ZipFile(const QString& fileName, const QString& zipName);
+    bool UnzipFile(const QString& fileName, const QString& zipName);
+
+    // The colour picker: the chosen colour text, empty when cancelled.
+    QString PickColor(const QString& colorText, const TDeck* editorDeck);
+    // Associates the script extension with the program and says so.
+    void RegisterScriptExtension();
+    // The visual editor's options as one text: the letters of the switches that are on, the two
+    // grid steps; kept in section "form_vis".
+    QString GetVisualOptions() const;
+    void SetVisualOptions(const QString& options);
+    // The handler of a combine mode 1 to 15 for image placement; nullptr for other modes.
+    TPixelCombine CombineHandler(int mode) const { return PixelCombineHandler(mode); }
+
+private:
+    // One run of a shared dialog: its filter (set on change, clearing the file name), the name
+    // given, the dialog's default extension and the extension a chosen name without one gets.
+    struct TFileDialogCall {
+        TFileDialogKind Kind;
+        QString Filter;
+        std::optional<QString> GivenName = std::nullopt;
+        QString DefaultExt = {};
+        QString AppendedExt = {};
+    };
+    QString RunFileDialog(TFileDialogState& dialog, const TFileDialogCall& call);
+    bool RunDialog(TFileDialogKind kind, TFileDialogState& dialog);
+    void SetFilterOnChange(TFileDialogState& dialog, const QString& filter);
+    void ShowMessage(const QString& text);
+
+    IMainWindow* FMainWindow = nullptr;
+    ISharedDialogs* FDialogs = nullptr;
+    std::function<void(bool)> FHintPanelHandler;
+
+    bool FCheckVersion = false;
+    bool FWriteLog = false;
+    bool FAutoSave = true;
+    bool FAutoSaveTabs = false;
+    bool FCheckParentheses = true;
+    bool FPdfJpeg = true;
+    bool FPdfScaleImages = false;
+    int FPdfLevel = 2;
+    bool FPdfOpen = true;
+    bool FPdfA = false;
+    QString FPdfAuthor;
+    bool FNoShowScript = true;
+    bool FUsePlaceholders = true;
+    bool FUseLabelPlaceholders = true;
+    bool FStopErrors = false;
+    bool FShowHint = true;
+    bool FFastRotate = true;
+    int FEnableBatch = 0;
+    int FCardCount = 0;
+    int FHtmlEngine = 0;
+    int FHtmlGraphicsLibrary = 0;
+    bool FHtmlShadowOld = false;
+    bool FHtmlImageMarginOld = false;
+    bool FCacheImages = false;
+    int FHandleSizeVisual = 3;
+    int FHandleSizeTable = 3;
+    bool FImageButtons = true;
+    bool FFlagNPng = true;
+    bool FFlagNHtml = true;
+    bool FBaseRangeOn = true;
+    int FRandomSeed = 0;
+    bool FResetHtmlKeys = false;
+    bool FStoreAdjust = false;
+    bool FSaveIntermediate = false;
+    bool FLightBuild = false;
+    bool FHtmlExpSingle = true;
+    bool FHtmlNoSecondFont = true;
+    int FFrameInception = 2;
+    int FFontMultiStep = 1;
+    bool FFactorizeDisplay = false;
+    bool FValidateIf = true;
+    bool FAreaCardOld = true;
+    bool FIconRoundingOld = true;
+
+    bool FInlineComments = true;
+    QString FCommentMark = QStringLiteral(";");
+
+    bool FOnWindows = true;
+    bool FVersionCheckDue = true;
+    bool FBuildAfterValidate = false;
+    bool FRunning = false;
+    bool FBuildCompleted = false;
+    QString FInstanceTag;
+    bool FShowPdfProgress = true;
+    bool FNoIniSave = false;
+    bool FIE11Enabled = false;
+    bool FIE11Asked = false;
+
+    TStringListEx FDirectiveNames;
+    QStringList FDeckLevelDirectives;
+    QStringList FLabelPresetNames;
+    QStringList FLabelPresetValues;
+    QStringList FSectionPresetNames;
+    QStringList FSectionPresetValues;
+
+    TFileDialogState FOpenDialog;
+    TFileDialogState FSaveDialog;
+    TFileDialogState FOpenPictureDialog;
+    TFileDialogState FSavePictureDialog;
+
+    friend struct TDMBaseSettingsTable;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,102 @@
+// The settings module's zip operations, the registration of the script extension and the
+// visual editor's options.
+#include "deck/TDMBase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "deck/IMainWindow.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/ZipArchive.h"
+#include "vocabulary/NumberTexts.h"
+#include "vocabulary/SettingsFile.h"
+#include "vocabulary/TStringListD.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString VisualSection = QStringLiteral("form_vis");
+
+// The visual editor's switches in the order of their letters.
+struct TVisualSwitch {
+    QChar Letter;
+    const char* Key;
+};
+constexpr TVisualSwitch VisualSwitches[] = {
+    {u'H', "vis_show_hruler"}, {u'V', "vis_show_vruler"},   {u'G', "vis_show_grid"},    {u'P', "vis_snap_posi"},
+    {u'S', "vis_snap_size"},   {u'X', "vis_snap_posi_all"}, {u'Y', "vis_snap_size_all"},
+};
+const QString HorizontalStepKey = QStringLiteral("vis_steph_grid");
+const QString VerticalStepKey = QStringLiteral("vis_stepv_grid");
+
+// Runs a zip job with the main window's progress meters shown, hiding them also on failure.
+class TZipProgress {
+public:
+    explicit TZipProgress(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
+        if (FMainWindow) FMainWindow->ShowZipProgress(true);
+    }
+    ~TZipProgress() {
+        if (FMainWindow) FMainWindow->ShowZipProgress(false);
+    }
+    TZipProgress(const TZipProgress&) = delete;
+    TZipProgress& operator=(const TZipProgress&) = delete;
+
+private:
+    IMainWindow* FMainWindow;
+};
+
+}  // namespace
+
+// The archive replaces an existing file of that name only once it is complete.
+bool TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNames) {
+    return CreateZipArchive(zipName, fileNames).isEmpty();
+}
+
+bool TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
+    if (!QFileInfo::exists(zipName)) return false;
+    if (!QDir().mkpath(folder)) return false;
+    return ExtractZipEntries(zipName, folder).isEmpty();
+}
+
+bool TDMBase::ZipFile(const QString& fileName, const QString& zipName) {
+    const TZipProgress progress(FMainWindow);
+    return AddFileToZipArchive(zipName, fileName).isEmpty();
+}
+
+// The entry named like the file is extracted into the file's folder.
+bool TDMBase::UnzipFile(const QString& fileName, const QString& zipName) {
+    const TZipProgress progress(FMainWindow);
+    const QFileInfo target(fileName);
+    return ExtractZipEntries(zipName, target.absolutePath(), target.fileName()).isEmpty();
+}
+
+void TDMBase::RegisterScriptExtension() {
+    const QString error = RegisterFileType({QStringLiteral(".tvm"), QStringLiteral("Tavomir_script"),
+                                            QStringLiteral("Tavomir script file"),
+                                            QCoreApplication::applicationFilePath()});
+    ShowMessage(error.isEmpty() ? QStringLiteral("Registered .tvm extension") : error);
+}
+
+// "HVGPSXY, 10, 10": the letters of the switches that are on, then the two grid steps.
+QString TDMBase::GetVisualOptions() const {
+    QString letters;
+    for (const TVisualSwitch& visualSwitch : VisualSwitches)
+        if (ReadIniBool(VisualSection, QLatin1String(visualSwitch.Key), false)) letters += visualSwitch.Letter;
+    return letters + QStringLiteral(", ") + FloatToPointStr(ReadIniFloat(VisualSection, HorizontalStepKey, 10.0)) +
+           QStringLiteral(", ") + FloatToPointStr(ReadIniFloat(VisualSection, VerticalStepKey, 10.0));
+}
+
+void TDMBase::SetVisualOptions(const QString& options) {
+    TStringListD items;
+    items.SetDelimitedText(options);
+    const QString letters = items.Count() > 0 ? items[0].toUpper() : QString();
+    for (const TVisualSwitch& visualSwitch : VisualSwitches)
+        WriteIniBool(VisualSection, QLatin1String(visualSwitch.Key), letters.contains(visualSwitch.Letter));
+    const QString* keys[] = {&HorizontalStepKey, &VerticalStepKey};
+    for (int item = 1; item <= 2 && item < items.Count(); ++item)
+        if (const std::optional<double> step = ParsePointFloat(items[item])) WriteIniFloat(VisualSection, *keys[item - 1], *step);
+}
+
+}  // namespace tavomir

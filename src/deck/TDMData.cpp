@@ -1,0 +1,348 @@
+// The card store: table life, records and navigation over the storage type, the print-range
+// filter, the choice between the two in-memory tables, store files and the build's use of it.
+#include "deck/TDMData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <climits>
+
+#include "deck/CardImageCodec.h"
+#include "deck/CardStoreFormat.h"
+#include "deck/IMainWindow.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Checksums.h"
+#include "vocabulary/SettingsFile.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString StoreOnlyInMemory =
+    QStringLiteral("Store files need the card store in memory (setting \"dbtype\" 1)");
+
+}  // namespace
+
+TCardStoreSettings TCardStoreSettings::Read() {
+    const QString section = QStringLiteral("main");
+    TCardStoreSettings settings;
+    settings.StorageType = ReadIniInteger(section, QStringLiteral("dbtype"), TDMData::StorageMemory);
+    settings.Rebuild = ReadIniBool(section, QStringLiteral("dbrebuild"), settings.StorageType != TDMData::StorageEmbedded);
+    settings.StoreFolder = ReadIniString(section, QStringLiteral("dbpath"), DataFolder());
+    return settings;
+}
+
+TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QString& instanceTag,
+                 IMainWindow* mainWindow)
+    : FMainWindow(mainWindow),
+      FRebuild(settings.Rebuild),
+      FStoreFolder(settings.StoreFolder),
+      FStorageType(settings.StorageType),
+      FDeckNumber(deckNumber),
+      FInstanceTag(instanceTag.toUpper()) {
+    QFile::remove(QDir(FStoreFolder).filePath(QStringLiteral("ffdeck.ff2")));
+    FEmbeddedTable = std::make_unique<TSqliteCardTable>(TableFilePath(), TableName());
+    FVirtualTable1 = std::make_unique<TMemoryCardTable>();
+    FVirtualTable2 = std::make_unique<TMemoryCardTable>();
+    for (TCardTable* table : {static_cast<TCardTable*>(FEmbeddedTable.get()), static_cast<TCardTable*>(FVirtualTable1.get()),
+                              static_cast<TCardTable*>(FVirtualTable2.get())})
+        table->SetFilter([this](int cardNumber) { return AcceptsCard(cardNumber); });
+    if (!FRebuild) {
+        CreateCardTable();
+        EmptyCardTable();
+    }
+}
+
+TDMData::~TDMData() {
+    if (FRebuild) {
+        CloseCardTable();
+        DeleteCardTableFile();
+    } else {
+        EmptyCardTable();
+        CloseCardTable();
+    }
+}
+
+std::unique_ptr<TDMData> TDMData::DataModuleCreate(IMainWindow* mainWindow) {
+    const int deckNumber = mainWindow ? mainWindow->DeckNumber() : 1;
+    return std::make_unique<TDMData>(deckNumber, TCardStoreSettings::Read(),
+                                     ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
+}
+
+// "/ID=" switches may come in any letter case; the last one holds.
+QString TDMData::ReadInstanceTag(const QStringList& arguments) {
+    QString tag;
+    for (const QString& argument : arguments) {
+        const QString upper = argument.toUpper();
+        if (upper.startsWith(QStringLiteral("/ID="))) tag = upper.mid(4);
+    }
+    return tag;
+}
+
+QString TDMData::TableName() const {
+    QString name = QStringLiteral("ffDeck") + QString::number(FDeckNumber);
+    if (!FInstanceTag.isEmpty()) name += u'_' + FInstanceTag;
+    return name;
+}
+
+QString TDMData::ClientName() const {
+    return QStringLiteral("ClientLoc") + QString::number(FDeckNumber) + u'_' + FInstanceTag;
+}
+
+QString TDMData::SessionName() const {
+    return QStringLiteral("SessionLoc") + QString::number(FDeckNumber) + u'_' + FInstanceTag;
+}
+
+// The instance tag comes from the command line: encoded, it cannot lead the file out of the
+// store folder.
+QString TDMData::TableFilePath() const {
+    const QString fileName = QString::fromLatin1(QUrl::toPercentEncoding(TableName())) + QStringLiteral(".sqlite");
+    return QDir(FStoreFolder).filePath(fileName);
+}
+
+TCardTable* TDMData::ActiveCardTable() const {
+    if (FStorageIndex == 2) return FVirtualTable2.get();
+    if (FStorageIndex != 1) ShowMessage(QStringLiteral("Unexpected storage index, please contact the author."));
+    return FVirtualTable1.get();
+}
+
+TCardTable* TDMData::OtherCardTable() const {
+    if (FStorageIndex == 2) return FVirtualTable1.get();
+    if (FStorageIndex != 1) ShowMessage(QStringLiteral("Unexpected storage index, please contact the author."));
+    return FVirtualTable2.get();
+}
+
+TCardTable* TDMData::ActiveTable() const {
+    if (FStorageType == StorageEmbedded) return FEmbeddedTable.get();
+    if (FStorageType == StorageMemory) return ActiveCardTable();
+    return nullptr;
+}
+
+void TDMData::ShowMessage(const QString& text) const {
+    if (FMainWindow) FMainWindow->ShowMessage(text);
+}
+
+bool TDMData::AcceptsCard(int cardNumber) const { return CardInRange(FPrintRange, cardNumber, INT_MAX); }
+
+void TDMData::BindDataSource() {
+    FDataSource = ActiveTable();
+    FNumFieldBound = FDataSource != nullptr;
+}
+
+void TDMData::CreateCardTable() {
+    if (FStorageType == StorageEmbedded) {
+        FEmbeddedTable->Create();
+    } else if (FStorageType == StorageMemory) {
+        auto* table = static_cast<TMemoryCardTable*>(ActiveCardTable());
+        table->DefineCardFields();
+        table->Open();
+    } else {
+        return;
+    }
+    BindDataSource();
+}
+
+void TDMData::CloseCardTable() {
+    if (FStorageType == StorageEmbedded) FEmbeddedTable->Close();
+    if (FStorageType == StorageMemory) static_cast<TMemoryCardTable*>(ActiveCardTable())->Close();
+}
+
+void TDMData::DeleteCardTableFile() {
+    if (FStorageType == StorageEmbedded) FEmbeddedTable->DeleteTableFile();
+}
+
+void TDMData::EmptyCardTable() {
+    if (TCardTable* table = ActiveTable()) table->Empty();
+}
+
+bool TDMData::IsCardTableOpen() const {
+    const TCardTable* table = ActiveTable();
+    return table && table->IsOpen();
+}
+
+bool TDMData::AppendCard(int cardNumber) {
+    TCardTable* table = ActiveTable();
+    return table && table->Append(cardNumber);
+}
+
+void TDMData::EditCard() {
+    if (TCardTable* table = ActiveTable()) table->Edit();
+}
+
+void TDMData::SetCardImage(const QImage& image) {
+    if (TCardTable* table = ActiveTable()) table->SetCard(EncodeCardImage(image));
+}
+
+bool TDMData::PostCard() {
+    TCardTable* table = ActiveTable();
+    return table && table->Post();
+}
+
+bool TDMData::LocateCard(int cardNumber) {
+    if (!IsKnownStorage()) return false;
+    const bool found = ActiveTable()->Locate(cardNumber);
+    if (FStorageType == StorageMemory && OtherCardTable()->IsOpen()) OtherCardTable()->Locate(cardNumber);
+    if (found && FDirectEditCardHandler) FDirectEditCardHandler(cardNumber);
+    return found;
+}
+
+// The other in-memory table follows every move, so that both builds show the same card.
+template <typename Move>
+void TDMData::MoveTables(Move move) {
+    if (!IsKnownStorage()) return;
+    move(*ActiveTable());
+    if (FStorageType == StorageMemory && OtherCardTable()->IsOpen()) move(*OtherCardTable());
+}
+
+void TDMData::First() {
+    MoveTables([](TCardTable& table) { table.First(); });
+}
+
+void TDMData::Prior() {
+    MoveTables([](TCardTable& table) { table.Prior(); });
+}
+
+void TDMData::Next() {
+    MoveTables([](TCardTable& table) { table.Next(); });
+}
+
+void TDMData::Last() {
+    MoveTables([](TCardTable& table) { table.Last(); });
+}
+
+bool TDMData::IsBof() const {
+    const TCardTable* table = ActiveTable();
+    return !table || table->IsBof();
+}
+
+bool TDMData::IsEof() const {
+    const TCardTable* table = ActiveTable();
+    return !table || table->IsEof();
+}
+
+int TDMData::GetRecNo() const {
+    const TCardTable* table = ActiveTable();
+    return table ? table->RecNo() : 0;
+}
+
+bool TDMData::IsLastCard() const { return GetRecNo() == GetRecordCount(); }
+
+int TDMData::GetRecordCount() const {
+    const TCardTable* table = ActiveTable();
+    return table ? table->RecordCount() : 0;
+}
+
+bool TDMData::IsEmpty() const {
+    const TCardTable* table = ActiveTable();
+    return !table || !table->IsOpen() || table->IsEmpty();
+}
+
+int TDMData::GetCardNum() const { return FNumFieldBound && FDataSource ? FDataSource->CurrentNum() : 0; }
+
+// The embedded table's fields are fixed; an in-memory table has none before it is first created.
+int TDMData::GetCurrentCardNum() const {
+    const TCardTable* table = ActiveTable();
+    if (!table) return 0;
+    if (FStorageType == StorageMemory && !table->HasFields()) return 1;
+    return table->CurrentNum();
+}
+
+void TDMData::ClearCardImage() {
+    TCardTable* table = ActiveTable();
+    if (!table) return;
+    table->Edit();
+    table->SetCard(QByteArray());
+    table->Post();
+}
+
+std::uint32_t TDMData::GetCardHash() const {
+    const TCardTable* table = ActiveTable();
+    return table ? StringCrcKey(QString::fromLatin1(table->CurrentCard())) : 0;
+}
+
+QImage TDMData::GetCardImage() const {
+    const TCardTable* table = ActiveTable();
+    return table ? DecodeCardImage(table->CurrentCard()) : QImage();
+}
+
+void TDMData::SetPrintRange(const QString& range) { FPrintRange = range; }
+
+void TDMData::SetFiltered(bool filtered) {
+    if (TCardTable* table = ActiveTable()) table->SetFiltered(filtered);
+}
+
+void TDMData::ApplyPrintRange() { SetFiltered(!FPrintRange.isEmpty()); }
+
+void TDMData::SetStorageIndex(int index) {
+    FStorageIndex = index;
+    if (FStorageType != StorageMemory) return;
+    FDataSource = ActiveCardTable();
+    FNumFieldBound = FDataSource->HasFields();
+}
+
+QString TDMData::SaveStoreFile(const QString& fileName) {
+    if (FStorageType != StorageMemory) return StoreOnlyInMemory;
+    return WriteCardStoreFile(fileName, ActiveCardTable()->AllRecords());
+}
+
+int TDMData::LoadStoreFile(const QString& fileName, QString* error) {
+    if (FStorageType != StorageMemory) {
+        if (error) *error = StoreOnlyInMemory;
+        return -1;
+    }
+    std::optional<std::vector<TCardRecord>> records = ReadCardStoreFile(fileName, error);
+    if (!records) return -1;
+    auto* table = static_cast<TMemoryCardTable*>(ActiveCardTable());
+    const int count = int(records->size());
+    table->ReplaceRecords(std::move(*records));
+    table->Open();
+    BindDataSource();
+    return count;
+}
+
+std::int64_t TDMData::DiskFreeInStoreFolder() const { return QStorageInfo(FStoreFolder).bytesAvailable(); }
+
+std::int64_t TDMData::StoredBytes() const {
+    if (FStorageType == StorageEmbedded) return QFileInfo(FEmbeddedTable->FilePath()).size();
+    return FVirtualTable1->StoredBytes() + FVirtualTable2->StoredBytes();
+}
+
+// A table that is not open cannot take records: it is created anew even without rebuild.
+bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
+    const bool kept = quickOrLightBuild ? IsCardTableOpen() : storeLoaded;
+    if (!kept) {
+        if (FRebuild || !IsCardTableOpen()) {
+            CloseCardTable();
+            DeleteCardTableFile();
+            CreateCardTable();
+        } else {
+            EmptyCardTable();
+        }
+    }
+    SetFiltered(false);
+    return kept;
+}
+
+bool TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept) {
+    const bool hasRecord = tableKept && LocateCard(cardNumber);
+    if (!hasRecord && !AppendCard(cardNumber)) return false;
+    EditCard();
+    SetCardImage(image);
+    return PostCard();
+}
+
+void TDMData::FinishBuildTable(bool lightBuild) {
+    if (!lightBuild) {
+        if (TCardTable* table = ActiveTable()) {
+            for (const int cardNumber : table->AllCardNumbers())
+                if (!AcceptsCard(cardNumber) && table->Locate(cardNumber)) ClearCardImage();
+        }
+    }
+    ApplyPrintRange();
+}
+
+}  // namespace tavomir

@@ -1,0 +1,53 @@
+// TDeck's lifecycle: construction in the order later steps rely on, and destruction that
+// releases the windows before the card store they are bound to.
+#include "deck/TDeck.h"
+
+#include <QCoreApplication>
+
+namespace tavomir {
+
+namespace {
+
+// Decks made without a main window still get numbers of their own, so that their card tables
+// never share a name.
+int NextDeckNumber(IMainWindow* mainWindow) {
+    static int lastNumber = 0;
+    ++lastNumber;
+    return mainWindow ? mainWindow->DeckNumber() : lastNumber;
+}
+
+}  // namespace
+
+TDeck::TDeck(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
+    // The collections and the properties start at their member initialisers; the card range is
+    // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
+    // binds to the card store as it is made, so the store comes first.
+    FCardStore = std::make_unique<TDMData>(NextDeckNumber(mainWindow), TCardStoreSettings::Read(),
+                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
+    FWindows = CreateDeckWindows(*this);
+    FFrames = std::make_unique<TListFrame>();
+    FHtmlImages = std::make_unique<TListHImage>();
+    AddVisualBlock();
+    ApplySettingDefaults();
+    // From here on the user-interface setters may touch the main window.
+    FDocument.UiBound = true;
+    ClearFold();
+}
+
+TDeck::~TDeck() {
+    ReleaseWindows();
+    FCardStore.reset();
+    ClearPlaceholders();
+    ClearImageCreateFiles();
+}
+
+void TDeck::ResetCounters() { Counters.Reset(); }
+
+void TDeck::ReleaseWindows() {
+    if (!FWindows) return;
+    for (const TDeckWindow window : {TDeckWindow::Preview, TDeckWindow::CanvasView, TDeckWindow::Log})
+        if (FWindows->HasWindow(window)) FWindows->ReleaseWindow(window);
+    FWindows.reset();
+}
+
+}  // namespace tavomir

@@ -1,0 +1,211 @@
+// The frame list: its frames, the selection by mask, the snap sums and the geometry of frames.
+#include "deck/TListFrame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/WildcardMask.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/Geometry.h"
+#include "vocabulary/NumberTexts.h"
+#include "vocabulary/ProgramRandom.h"
+
+namespace tavomir {
+
+namespace {
+
+// A mask's brace blocks are expanded one at a time; a block whose expansion keeps its braces
+// would otherwise come back for ever.
+constexpr int MaxBraceBlocks = 1000;
+
+double NumberOrZero(const QString& text) { return ParsePointFloat(text).value_or(0.0); }
+
+}  // namespace
+
+int TListFrame::Add(std::unique_ptr<TFrame> frame) {
+    FFrames.push_back(std::move(frame));
+    return Count() - 1;
+}
+
+void TListFrame::Delete(int index) { FFrames.erase(FFrames.begin() + index); }
+
+void TListFrame::Clear() {
+    FFrames.clear();
+    FSnaps.clear();
+}
+
+int TListFrame::IndexOfName(const QString& name) const {
+    const QString upper = name.toUpper();
+    for (int index = 0; index < Count(); ++index)
+        if (FFrames[std::size_t(index)]->Name == upper) return index;
+    return -1;
+}
+
+// Innermost blocks first: a block that depends on the card ("§" or "?}") cannot be known yet
+// and matches anything; any other block is replaced by its expansion.
+QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels) const {
+    for (int round = 0; round < MaxBraceBlocks; ++round) {
+        const qsizetype close = mask.indexOf(u'}');
+        const qsizetype open = close < 0 ? -1 : mask.lastIndexOf(u'{', close);
+        if (open < 0) break;
+        const QString block = mask.mid(open, close - open + 1);
+        const bool dependsOnCard = block.contains(u'§') || block.contains(QStringLiteral("?}"));
+        const QString replacement =
+            dependsOnCard ? QStringLiteral("*") : ExpandBraces(block, counters, labels.Names, labels.Values, true);
+        mask.replace(open, close - open + 1, replacement == block ? QString() : replacement);
+    }
+    return mask;
+}
+
+std::vector<int> TListFrame::MatchingIndexes(const QString& mask) const {
+    const TWildcardMask wildcard(mask);
+    std::vector<int> indexes;
+    for (int index = 0; index < Count(); ++index)
+        if (wildcard.Matches(FFrames[std::size_t(index)]->Name)) indexes.push_back(index);
+    return indexes;
+}
+
+// mask -> [count ("~" | "!")] wildcard, with brace blocks anywhere
+std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& counters, TLabelTables labels) const {
+    QString text = ExpandMaskBraces(mask, counters, labels).toUpper();
+    const qsizetype tilde = text.indexOf(u'~');
+    const qsizetype bang = text.indexOf(u'!');
+    std::optional<int> count;
+    if (tilde >= 0 || bang >= 0) {
+        const qsizetype first = tilde < 0 ? bang : (bang < 0 ? tilde : qMin(tilde, bang));
+        const QString countText = ExpandMaskBraces(u'{' + text.left(first) + u'}', counters, labels);
+        bool isNumber = false;
+        const int value = countText.trimmed().toInt(&isNumber);
+        count = isNumber ? value : 1;
+        text = text.mid(first);
+        text.remove(u'~');
+        text.remove(u'!');
+    }
+    std::vector<int> indexes = MatchingIndexes(text);
+    if (tilde >= 0) {
+        while (int(indexes.size()) > qMax(0, *count)) indexes.erase(indexes.begin() + RandomBelow(int(indexes.size())));
+        std::vector<int> shuffled;
+        while (!indexes.empty()) {
+            const int pick = RandomBelow(int(indexes.size()));
+            shuffled.push_back(indexes[std::size_t(pick)]);
+            indexes.erase(indexes.begin() + pick);
+        }
+        return shuffled;
+    }
+    if (bang >= 0 && int(indexes.size()) > qMax(0, *count)) indexes.resize(std::size_t(qMax(0, *count)));
+    return indexes;
+}
+
+QStringList TListFrame::GetFrameRefs() const {
+    QStringList references;
+    for (const auto& frame : FFrames) {
+        QString reference = frame->Name;
+        if (!reference.startsWith(u'<')) reference.prepend(u'<');
+        if (!reference.endsWith(u'>')) reference.append(u'>');
+        references.append(reference);
+    }
+    return references;
+}
+
+QStringList TListFrame::GetFrameDefs() const {
+    QStringList definitions;
+    for (const auto& frame : FFrames) definitions.append(frame->JoinFrameValue());
+    return definitions;
+}
+
+const TSnapData* TListFrame::FindSnap(const QString& name) const {
+    const auto entry = FSnaps.find(name.toUpper());
+    return entry == FSnaps.end() ? nullptr : &entry->second;
+}
+
+QString TListFrame::AccumulateSnap(const QString& name, const QString& size, TSnapKind kind) {
+    const QString key = name.toUpper();
+    auto entry = FSnaps.find(key);
+    const bool fromStart = kind == SnapTop || kind == SnapLeft;
+    if (entry == FSnaps.end()) {
+        TSnapData& snap = FSnaps[key];
+        QString* side[] = {&snap.Top, &snap.Right, &snap.Bottom, &snap.Left};
+        *side[kind] = size;
+        return fromStart ? QStringLiteral("0") : size;
+    }
+    TSnapData& snap = entry->second;
+    QString* side[] = {&snap.Top, &snap.Right, &snap.Bottom, &snap.Left};
+    const QString before = *side[kind];
+    *side[kind] = u'(' + before + u'+' + size + u')';
+    return fromStart ? before : *side[kind];
+}
+
+QString TListFrame::SnapRemaining(const QString& name, const QString& dimension, TSnapKind kind) const {
+    const TSnapData* snap = FindSnap(name);
+    if (!snap) return dimension;
+    if (kind == SnapRight || kind == SnapLeft)
+        return u'(' + dimension + QStringLiteral("-(") + snap->Right + u'+' + snap->Left + QStringLiteral("))");
+    return u'(' + dimension + QStringLiteral("-(") + snap->Top + u'+' + snap->Bottom + QStringLiteral("))");
+}
+
+QPointF TListFrame::FrameCentre(int index) const {
+    const TFrame& frame = GetFrame(index);
+    const std::optional<double> left = ParsePointFloat(frame.Left), top = ParsePointFloat(frame.Top),
+                                width = ParsePointFloat(frame.Width), height = ParsePointFloat(frame.Height);
+    if (!left || !top || !width || !height) return {0, 0};
+    return {*left + *width / 2, *top + *height / 2};
+}
+
+double TListFrame::FrameWidth(int index) const { return NumberOrZero(GetFrame(index).Width); }
+
+double TListFrame::FrameHeight(int index) const { return NumberOrZero(GetFrame(index).Height); }
+
+double TListFrame::FrameMaxSide(int index) const { return qMax(FrameWidth(index), FrameHeight(index)); }
+
+double TListFrame::CentreDistance(int first, int second) const {
+    const QPointF difference = FrameCentre(first) - FrameCentre(second);
+    return std::hypot(difference.x(), difference.y());
+}
+
+double TListFrame::CentreManhattanDistance(int first, int second) const {
+    const QPointF difference = FrameCentre(first) - FrameCentre(second);
+    return std::abs(difference.x()) + std::abs(difference.y());
+}
+
+double TListFrame::DistanceToPoint(int index, QPointF point) const {
+    const QPointF difference = FrameCentre(index) - point;
+    return std::hypot(difference.x(), difference.y());
+}
+
+double TListFrame::HexDistance(int first, int second, double hexagonSize, bool straightLines, bool pointyTop) const {
+    const std::array<int, 3> a = PixelToHexCube(FrameCentre(first), pointyTop, hexagonSize);
+    const std::array<int, 3> b = PixelToHexCube(FrameCentre(second), pointyTop, hexagonSize);
+    const int dx = std::abs(a[0] - b[0]), dy = std::abs(a[1] - b[1]), dz = std::abs(a[2] - b[2]);
+    if (straightLines && dx != 0 && dy != 0 && dz != 0) return 2147483647.0;
+    return std::max({dx, dy, dz});
+}
+
+bool TListFrame::IsBetweenHorizontally(int a, int b, int c) const {
+    const double x = FrameCentre(a).x(), bx = FrameCentre(b).x(), cx = FrameCentre(c).x();
+    return (x < bx && x > cx) || (x < cx && x > bx);
+}
+
+bool TListFrame::IsBetweenVertically(int a, int b, int c) const {
+    const double y = FrameCentre(a).y(), by = FrameCentre(b).y(), cy = FrameCentre(c).y();
+    return (y < by && y > cy) || (y < cy && y > by);
+}
+
+int TListFrame::FindNeighbour(int index, int direction, const QString& group) const {
+    if (direction < 1 || direction > 4) return -1;
+    const QPointF centre = FrameCentre(index);
+    const bool vertical = direction == 1 || direction == 3;
+    const double reach = 1.3 * (vertical ? FrameHeight(index) : FrameWidth(index));
+    for (int candidate = 0; candidate < Count(); ++candidate) {
+        if (GetFrame(candidate).Group != group || CentreDistance(index, candidate) >= reach) continue;
+        const QPointF other = FrameCentre(candidate);
+        const bool inDirection = (direction == 1 && other.y() < centre.y()) ||
+                                 (direction == 2 && other.x() > centre.x()) ||
+                                 (direction == 3 && other.y() > centre.y()) ||
+                                 (direction == 4 && other.x() < centre.x());
+        if (inDirection) return candidate;
+    }
+    return -1;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,27 @@
+// TPreviewState: what the preview and page-layout window keeps for the engine, held by the
+// deck so that a build draws and lays out pages without any window.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+
+#include "deck/TDeckProperties.h"
+
+namespace tavomir {
+
+struct TPreviewState {
+    // The work bitmaps, indexed by the drawing target: card, canvas, card-sized layer and
+    // canvas-sized layer. Empty until the page layout makes them for a build.
+    std::array<QImage, 4> WorkBitmaps;
+    // The paper of the page layout in cm, and its orientation (1 portrait, 0 landscape).
+    double PaperWidth = 21;
+    double PaperHeight = 29.7;
+    std::uint8_t PaperOrientation = 1;
+    // The OVERSAMPLE factor the page layout works with.
+    double Oversample = 1;
+
+    QImage& WorkBitmap(int target) { return WorkBitmaps.at(target); }
+};
+
+}  // namespace tavomir

@@ -1,0 +1,28 @@
+// Zip archives through libzip: writing files into a new archive and extracting entries, each
+// under its bare name, so that nothing an archive holds can land outside the target folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavomir {
+
+// Writes a new archive holding each file under its name without folders, replacing an existing
+// archive only once the new one is complete. Empty on success, else the reason.
+QString CreateZipArchive(const QString& zipName, const QStringList& fileNames);
+
+// Adds the file under its name without folders to the archive, creating the archive when it does
+// not exist; an entry of that name is replaced. Empty on success, else the reason.
+QString AddFileToZipArchive(const QString& zipName, const QString& fileName);
+
+// Extracts the entries into the folder (which must exist), each under its name without the
+// entry's folders; with an entry name, only the entries of that name (letter case ignored).
+// Folder entries, links and names that are no plain file name are skipped. Empty on success,
+// else the reason; extracting a named entry that the archive lacks is a failure.
+QString ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
+
+// The file name an entry is extracted under: its last path component; empty when that is no
+// usable file name ("", "." or "..").
+QString ZipEntryFileName(const QString& entryPath);
+
+}  // namespace tavomir

@@ -1,0 +1,292 @@
+// Brace blocks and delimited blocks of parameter texts.
+#include "vocabulary/BraceExpansion.h"
+
+#include <algorithm>
+
+#include "vocabulary/Delimiters.h"
+#include "vocabulary/Expressions.h"
+#include "vocabulary/ParameterTokens.h"
+#include "vocabulary/ScriptMarkers.h"
+#include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString EncodedCardChar = QStringLiteral("&#xA7;");
+// A label whose value refers to itself would expand for ever: beyond one step per block of the
+// text and this many for blocks that expansions bring in, the text is returned as it stands.
+constexpr qsizetype ExtraExpansionSteps = 1000;
+// A repeated text longer than this would exhaust memory; the count is cut down to fit.
+constexpr qsizetype RepeatedTextLimit = qsizetype(1) << 24;
+
+// How one kind of block is expanded.
+struct TBlockRules {
+    QString Opener;
+    QString Closer;
+    bool Delimited = false;  // blocks between given delimiters rather than braces
+    bool LabelForms = false;
+    int CardNumber = 0;
+    int FrameNumber = 0;
+};
+
+struct TLabelLists {
+    const QStringList* Names = nullptr;
+    const QStringList* Values = nullptr;
+
+    // Index of "[NAME]", letter case ignored as in the deck's own label search; -1 when missing.
+    int Find(const QString& bracketedName) const {
+        for (qsizetype index = 0; index < Names->size(); ++index)
+            if (Names->at(index).compare(bracketedName, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
+        return -1;
+    }
+    QString Value(int index) const { return index < Values->size() ? Values->at(index) : QString(); }
+};
+
+// The block's replacement, and whether it also replaces everything before the block.
+struct TReplacement {
+    QString Text;
+    bool FromStart = false;
+    bool KeepBlock = false;  // the block stays as written
+};
+
+// Delphi-style copy: a start below 1 counts as 1; nothing when the count is not positive.
+QString CopyText(const QString& text, std::int64_t from, std::int64_t count) {
+    if (from < 1) from = 1;
+    if (count <= 0 || from > text.size()) return {};
+    return text.mid(from - 1, static_cast<qsizetype>(std::min<std::int64_t>(count, text.size())));
+}
+
+QString RepeatedText(const QString& text, std::int64_t count) {
+    if (count <= 0 || text.isEmpty()) return {};
+    count = std::min<std::int64_t>(count, RepeatedTextLimit / text.size());
+    return RepeatText(text, static_cast<int>(count));
+}
+
+TExpressionMarkers Markers() {
+    const TMarkerChars& markers = CurrentMarkerChars();
+    return {markers.CardNumberChar, markers.FrameNumberChar};
+}
+
+double Evaluate(const QString& expression, TarCounters& counters) {
+    return EvaluateExpression(expression, counters, Markers());
+}
+
+// The card and frame numbers put in for their marker characters. Braces take the first card
+// marker in turn while any is left; delimited blocks take every one at once.
+QString ReplaceNumberMarkers(QString content, const TBlockRules& rules) {
+    const QChar cardChar = CurrentMarkerChars().CardNumberChar;
+    const QString card = QString::number(rules.CardNumber);
+    // Each pass puts in one card number, so a text needs at most one pass per character; a marker
+    // that is itself a digit of the number would otherwise be put in for ever.
+    const qsizetype passLimit = content.size() + 1;
+    for (qsizetype pass = 0; pass < passLimit; ++pass) {
+        const QString previous = content;
+        content.replace(EncodedCardChar, QStringLiteral("§"));
+        if (rules.Delimited) {
+            content.replace(cardChar, card);
+        } else if (const qsizetype at = content.indexOf(cardChar); at >= 0) {
+            content.replace(at, 1, card);
+        }
+        if (content == previous) break;
+    }
+    return content.replace(CurrentMarkerChars().FrameNumberChar, QString::number(rules.FrameNumber));
+}
+
+// block -> NAME "?" [n]: item n of the label's value, counted from the end when negative
+TReplacement LabelItem(const QString& content, const QString& before, const TBlockRules& rules,
+                       const TLabelLists& labels, TarCounters& counters) {
+    const qsizetype question = content.indexOf(u'?');
+    TReplacement result{content.left(question)};
+    QString number = content.mid(question + 1);
+    if (number.isEmpty()) number = QString::number(counters.CardNumber);
+    if (result.Text.isEmpty()) result = {before, true};
+    const int label = labels.Find(EnsureBrackets(rules.Delimited ? result.Text : result.Text.toUpper()));
+    if (label < 0 || !IsNumericExpression(number)) return result;
+    const TStringListD items = SplitSequence(labels.Value(label));
+    const std::int64_t count = items.Count();
+    if (count == 0) return {};
+    const std::int64_t k = RoundHalfEven(Evaluate(number, counters));
+    if (rules.Delimited) {
+        const std::int64_t item = (k - 1) % count;  // a signed remainder: k of 0 or less removes the block
+        result.Text = item >= 0 && item < count ? items[static_cast<int>(item)] : QString();
+    } else if (k == 0) {
+        result.Text.clear();
+    } else {
+        const std::int64_t item = k > 0 ? (k - 1) % count : count - 1 - ((-k - 1) % count);
+        result.Text = items[static_cast<int>(item)];
+    }
+    return result;
+}
+
+// block -> text ":" from ["," length]
+TReplacement Substring(const QString& content, TarCounters& counters) {
+    const qsizetype colon = content.indexOf(u':');
+    const QString rest = content.mid(colon + 1);
+    const qsizetype comma = rest.indexOf(u',');
+    const std::int64_t from = RoundHalfEven(Evaluate(comma < 0 ? rest : rest.left(comma), counters));
+    const std::int64_t length = comma < 0 ? 1 : RoundHalfEven(Evaluate(rest.mid(comma + 1), counters));
+    return {CopyText(content.left(colon), from, length)};
+}
+
+// block -> expression "Z" mask
+TReplacement MaskedNumber(const QString& content, qsizetype zPosition, const TBlockRules& rules,
+                          TarCounters& counters) {
+    const QString expression = content.left(zPosition);
+    if (!IsNumericExpression(expression)) return rules.Delimited ? TReplacement{{}, false, true} : TReplacement{};
+    return {FormatNumberByMask(content.mid(zPosition + 1), Evaluate(expression, counters))};
+}
+
+// block -> [text] "X" count; an empty text repeats everything before the block
+TReplacement Repetition(const QString& content, qsizetype xPosition, const QString& before, const TBlockRules& rules,
+                        TarCounters& counters) {
+    TReplacement result{content.left(xPosition)};
+    if (result.Text.isEmpty()) result = {before, true};
+    const QString count = content.mid(xPosition + 1);
+    if (!IsNumericExpression(count)) return rules.Delimited ? TReplacement{{}, false, true} : result;
+    result.Text = RepeatedText(result.Text, RoundHalfEven(Evaluate(count, counters)));
+    return result;
+}
+
+TReplacement NumberOrCodes(const QString& content, TarCounters& counters) {
+    if (IsNumericExpression(content)) return {FloatToPointText(Evaluate(content, counters))};
+    return {QStringLiteral("\\123\\") + content + QStringLiteral("\\125\\")};
+}
+
+// A "Z" or "X" of a brace block counts when it stands outside "[...]"; in delimited blocks always.
+qsizetype OperatorPosition(const QString& content, QChar letter, const TBlockRules& rules) {
+    const qsizetype position = UpperAscii(content).indexOf(letter);
+    if (position < 0 || rules.Delimited) return position;
+    const int at = static_cast<int>(position + 1);
+    return IsEnclosedBy(content, at, at, u']', u'[') ? -1 : position;
+}
+
+TReplacement ExpandContent(QString content, const QString& before, const TBlockRules& rules,
+                           const TLabelLists& labels, TarCounters& counters) {
+    content = ReplaceNumberMarkers(content, rules);
+    if (!rules.Delimited && content.contains(u'(') && content.contains(u')'))
+        content = CountLabelItemsInBraces(content.toUpper(), labels.Names, labels.Values, false);
+    if (content.contains(u'?') && rules.LabelForms) return LabelItem(content, before, rules, labels, counters);
+    if (!rules.Delimited && content.contains(u':')) return Substring(content, counters);
+    if (const qsizetype z = OperatorPosition(content, u'Z', rules); z >= 0)
+        return MaskedNumber(content, z, rules, counters);
+    if (const qsizetype x = OperatorPosition(content, u'X', rules); x >= 0)
+        return Repetition(content, x, before, rules, counters);
+    return NumberOrCodes(content, counters);
+}
+
+// Expands the blocks innermost first until one leaves the text unchanged or none is left.
+QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, TarCounters& counters) {
+    TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
+    const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
+        const qsizetype start = pair.Open - 1 + rules.Opener.size();
+        const qsizetype end = pair.Close - 1 + rules.Closer.size();
+        const QString before = text.left(pair.Open - 1);
+        const TReplacement replacement =
+            ExpandContent(text.mid(start, pair.Close - 1 - start).trimmed(), before, rules, labels, counters);
+        if (replacement.KeepBlock) break;
+        const QString expanded = (replacement.FromStart ? QString() : before) + replacement.Text + text.mid(end);
+        if (expanded == text) break;
+        text = expanded;
+        pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
+    }
+    return text;
+}
+
+// "\n\" with an integer n becomes the character of code n, "\\" one backslash.
+QString DecodeCharacterCodes(QString text) {
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype first = text.indexOf(u'\\', from);
+        if (first < 0) break;
+        const qsizetype second = text.indexOf(u'\\', first + 1);
+        if (second < 0) break;
+        const QString inside = text.mid(first + 1, second - first - 1).trimmed();
+        bool ok = false;
+        const int code = inside.toInt(&ok);
+        if (inside.isEmpty()) {
+            text.replace(first, second - first + 1, u'\\');
+            from = first + 1;
+        } else if (ok) {
+            text.replace(first, second - first + 1, CharacterOfCode(code));
+            from = first;
+        } else {
+            from = first + 1;
+        }
+    }
+    return text;
+}
+
+// «NAME» becomes the label's value, or nothing when there is no such label.
+QString ResolveGuillemets(QString text, const TLabelLists& labels) {
+    TDelimiterPair pair = FindDelimiterPair(text, u"«", u"»");
+    const qsizetype stepLimit = text.count(u'«') + ExtraExpansionSteps;
+    for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
+        const QString name = text.mid(pair.Open, pair.Close - pair.Open - 1).trimmed();
+        const int label = labels.Find(u'[' + name + u']');
+        text.replace(pair.Open - 1, pair.Close - pair.Open + 1, label >= 0 ? labels.Value(label) : QString());
+        pair = FindDelimiterPair(text, u"«", u"»");
+    }
+    return text;
+}
+
+}  // namespace
+
+QString ExpandBraces(const QString& text, TarCounters& counters, const QStringList* labelNames,
+                     const QStringList* labelValues, bool decodeCodes) {
+    const TLabelLists labels{labelNames, labelValues};
+    TBlockRules rules{QStringLiteral("{"), QStringLiteral("}")};
+    rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
+    rules.CardNumber = counters.CardNumber;
+    rules.FrameNumber = counters.FrameNumber;
+    QString expanded = ExpandBlocks(text, rules, labels, counters);
+    if (decodeCodes) expanded = DecodeCharacterCodes(expanded);
+    if (rules.LabelForms) expanded = ResolveGuillemets(expanded, labels);
+    return expanded.replace(BlankMarker, u' ');
+}
+
+QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNames, const QStringList* labelValues,
+                                bool insideBracesOnly) {
+    if (labelNames == nullptr || labelValues == nullptr || !text.contains(u'(')) return text;
+    QString counted = text;
+    for (qsizetype label = 0; label < labelNames->size() && label < labelValues->size(); ++label) {
+        // The pattern is "(" NAME ")"; most labels do not occur, so their name is looked for first.
+        QStringView name = labelNames->at(label);
+        if (name.startsWith(u'[')) name = name.mid(1);
+        if (name.endsWith(u']')) name.chop(1);
+        if (!counted.contains(name)) continue;
+        const QString& value = labelValues->at(label);
+        if (IsInBrackets(value)) continue;
+        const QString pattern = u'(' + name.toString() + u')';
+        const QString count = QString::number(CountSequenceItems(value));
+        for (qsizetype found = counted.indexOf(pattern); found >= 0; found = counted.indexOf(pattern, found)) {
+            const int first = static_cast<int>(found + 1);
+            const int last = static_cast<int>(found + pattern.size());
+            if (insideBracesOnly && !IsEnclosedBy(counted, first, last, u'}', u'{')) {
+                found += pattern.size();
+                continue;
+            }
+            counted.replace(found, pattern.size(), count);
+            found += count.size();
+        }
+    }
+    return counted;
+}
+
+QString ExpandDelimitedBlocks(const QString& text, int cardNumber, int frameNumber, const QStringList* labelValues,
+                              const QStringList* labelNames, TarCounters& counters, const QString& closer,
+                              const QString& opener) {
+    if (opener.isEmpty() || closer.isEmpty()) return text;
+    const TLabelLists labels{labelNames, labelValues};
+    TBlockRules rules{opener, closer, true};
+    rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
+    rules.CardNumber = cardNumber;
+    rules.FrameNumber = frameNumber;
+    return DecodeCharacterCodes(ExpandBlocks(text, rules, labels, counters));
+}
+
+}  // namespace tavomir

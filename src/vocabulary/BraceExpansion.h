@@ -1,0 +1,30 @@
+// Brace blocks of a parameter text, computed for the card being built: numeric expressions, a
+// label's n-th item, substrings, numbers through a mask and repeated texts; the same for blocks
+// between delimiters of any length; and the item counts of labels written "(NAME)".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "vocabulary/TarCounters.h"
+
+namespace tavomir {
+
+// Expands every "{...}" block, innermost first. With both label lists (names "[NAME]" and values)
+// the label forms "{NAME?n}", "(NAME)" and «NAME» are expanded too; with decodeCodes, "\n\" becomes
+// the character of code n and "\\" one backslash. Label functions are not evaluated here.
+QString ExpandBraces(const QString& text, TarCounters& counters, const QStringList* labelNames,
+                     const QStringList* labelValues, bool decodeCodes);
+
+// Every "(NAME)" of an existing label whose value is no "[...]" reference becomes the number of
+// items of that value; with insideBracesOnly only where it stands inside a brace block.
+QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNames, const QStringList* labelValues,
+                                bool insideBracesOnly);
+
+// Expands every block between the opener and the closer by the rules of brace blocks, with the
+// given card and frame numbers, without the label-count, substring and «NAME» forms.
+QString ExpandDelimitedBlocks(const QString& text, int cardNumber, int frameNumber, const QStringList* labelValues,
+                              const QStringList* labelNames, TarCounters& counters, const QString& closer,
+                              const QString& opener);
+
+}  // namespace tavomir

@@ -1,0 +1,336 @@
+// The settings module: its settings of section "main" with their defaults, comment style and
+// markers, directive lookups, command-line presets, shared dialogs, zip jobs and visual options.
+#include "deck/TDMBase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <deque>
+
+#include "deck/TRecordingMainWindow.h"
+#include "vocabulary/ScriptMarkers.h"
+#include "vocabulary/SettingsHome.h"
+#include "vocabulary/TempFiles.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+namespace {
+
+using TDMBaseTest = SettingsHomeTest;
+
+// Answers each dialog from a queue: a file name (empty cancels) and the filter entry chosen;
+// remembers what each dialog looked like when shown.
+class TScriptedDialogs : public ISharedDialogs {
+public:
+    struct TChoice {
+        QString FileName;
+        int FilterIndex = 1;
+        QStringList Files = {};
+    };
+    std::deque<TChoice> Choices;
+    QList<TFileDialogState> Shown;
+    QString PickedColor;
+
+    bool ExecuteFileDialog(TFileDialogKind, TFileDialogState& state) override {
+        Shown.append(state);
+        if (Choices.empty() || Choices.front().FileName.isEmpty()) {
+            if (!Choices.empty()) Choices.pop_front();
+            return false;
+        }
+        state.FileName = Choices.front().FileName;
+        state.FilterIndex = Choices.front().FilterIndex;
+        state.Files = Choices.front().Files;
+        Choices.pop_front();
+        return true;
+    }
+    std::optional<QString> PickColor(const QString&, const TDeck*) override {
+        return PickedColor.isEmpty() ? std::nullopt : std::optional<QString>(PickedColor);
+    }
+};
+
+TEST_F(TDMBaseTest, FreshStartHasEveryDefaultAndWritesItBack) {
+    {
+        TDMBase base;
+        EXPECT_EQ(DMBase(), &base);
+        EXPECT_FALSE(base.CheckVersion());
+        EXPECT_TRUE(base.AutoSave());
+        EXPECT_TRUE(base.CheckParentheses());
+        EXPECT_EQ(base.PdfLevel(), 2);
+        EXPECT_TRUE(base.PdfOpen());
+        EXPECT_EQ(base.PdfAuthor(), QString());
+        EXPECT_TRUE(base.NoShowScript());
+        EXPECT_TRUE(base.UseLabelPlaceholders());
+        EXPECT_FALSE(base.StopErrors());
+        EXPECT_TRUE(base.FastRotate());
+        EXPECT_EQ(base.EnableBatch(), 0);
+        EXPECT_EQ(base.CardCount(), 0);
+        EXPECT_EQ(base.HtmlEngine(), 2);
+        EXPECT_EQ(base.HandleSizeVisual(), 3);
+        EXPECT_EQ(base.HandleSizeTable(), 3);
+        EXPECT_TRUE(base.BaseRangeOn());
+        EXPECT_EQ(base.RandomSeed(), 0);
+        EXPECT_EQ(base.FrameInception(), 2);
+        EXPECT_EQ(base.FontMultiStep(), 1);
+        EXPECT_FALSE(base.FactorizeDisplay());
+        EXPECT_TRUE(base.ValidateIf());
+        EXPECT_TRUE(base.IconRoundingOld());
+        EXPECT_EQ(base.CommentStyle(), 1);
+        EXPECT_TRUE(base.InlineComments());
+        EXPECT_TRUE(base.OnWindows());
+        EXPECT_TRUE(base.VersionCheckDue());
+        EXPECT_FALSE(base.Running());
+        EXPECT_TRUE(base.ShowPdfProgress());
+        EXPECT_FALSE(base.NoIniSave());
+        EXPECT_FALSE(base.IE11Asked());
+        base.SetCardCount(base.CardCount() + 1);
+    }
+    EXPECT_EQ(DMBase(), nullptr);
+    EXPECT_EQ(ReadIniInteger("main", "html_engine", -1), 2);
+    EXPECT_EQ(ReadIniInteger("main", "card_count", -1), 1);
+    EXPECT_EQ(ReadIniString("main", "autosave", "?"), "1");
+    EXPECT_EQ(ReadIniString("main", "pdf_author", "?"), "");
+    // The comment settings belong to the settings dialog.
+    EXPECT_EQ(ReadIniString("main", "def_rem", "absent"), "absent");
+}
+
+TEST_F(TDMBaseTest, StoredValuesAreReadAndOddOnesMended) {
+    WriteSettings("[main]\nautosave=0\npdf_level=3\npdf_author=Ann Smith\nhtml_engine=7\nframe_inception=0\n"
+                  "show_hint=2\ndef_rem=0\ncust_rem=//\ninline_comment=0\n");
+    TDMBase base;
+    EXPECT_FALSE(base.AutoSave());
+    EXPECT_EQ(base.PdfLevel(), 3);
+    EXPECT_EQ(base.PdfAuthor(), "Ann Smith");
+    EXPECT_EQ(base.HtmlEngine(), 0);
+    EXPECT_EQ(base.FrameInception(), 1);
+    EXPECT_TRUE(base.ShowHint());
+    EXPECT_EQ(base.CommentStyle(), 0);
+    EXPECT_EQ(base.CustomCommentMark(), "//");
+    EXPECT_FALSE(base.InlineComments());
+    base.SetCommentStyle(1);
+}
+
+TEST_F(TDMBaseTest, ExistingFileWithoutEngineKeyGivesEngineZero) {
+    WriteSettings("[main]\ncheckver=1\n");
+    TDMBase base;
+    EXPECT_EQ(base.HtmlEngine(), 0);
+    EXPECT_TRUE(base.CheckVersion());
+}
+
+TEST_F(TDMBaseTest, NoIniSaveLeavesTheSettingsFileAlone) {
+    {
+        TDMBase base;
+        base.SetNoIniSave(true);
+        base.SetAutoSave(false);
+    }
+    EXPECT_FALSE(HasSettingsFile());
+}
+
+TEST_F(TDMBaseTest, CommentMarksOfEachStyle) {
+    TDMBase base;
+    const struct {
+        int Style;
+        QString Custom;
+        QString Line;
+        bool IsComment;
+        QString Mark;
+        QString InlineMark;
+    } cases[] = {
+        {0, "", "'note", true, "'", "''"},
+        {0, "", ";note", false, "'", "''"},
+        {1, "", ";note", true, ";", ";;"},
+        {2, "#", "#note", true, "#", "##"},
+        {2, "//", "//note", false, "//", "////"},
+        {2, "", "", false, "", ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Line.toStdString());
+        base.SetCommentStyle(testCase.Style);
+        base.SetCustomCommentMark(testCase.Custom);
+        EXPECT_EQ(base.IsCommentLine(testCase.Line), testCase.IsComment);
+        EXPECT_EQ(base.GetCommentMark(), testCase.Mark);
+        EXPECT_EQ(base.GetInlineCommentMark(), testCase.InlineMark);
+    }
+    base.SetCommentStyle(0);
+    base.GetCommentMark();
+    base.SetCommentStyle(5);  // unknown: no comment lines, the mark stays
+    EXPECT_FALSE(base.IsCommentLine(QStringLiteral("'x")));
+    EXPECT_EQ(base.GetCommentMark(), "'");
+    base.SetCommentStyle(1);
+    base.SetCustomCommentMark(QString());
+}
+
+TEST_F(TDMBaseTest, MarkerCharactersResetToTheirDefaults) {
+    TDMBase base;
+    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("§°µ¶"));
+    base.SetCardNumberChar(u'#');
+    base.SetLineSplitChar(u'~');
+    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("#°µ~"));
+    EXPECT_EQ(CurrentMarkerChars().CardNumberChar, u'#');  // what the value parsers see
+    base.ResetMarkerChars();
+    EXPECT_EQ(base.CardNumberChar(), QChar(u'§'));
+}
+
+TEST_F(TDMBaseTest, DirectiveNumbersAndDeckLevelDirectives) {
+    TDMBase base;
+    EXPECT_EQ(base.DirectiveNames().Count(), KeywordCount);
+    EXPECT_EQ(base.DirectiveNumber(u"RECTANGLE"), FindKeywordIndex(u"RECTANGLE"));
+    EXPECT_EQ(base.DirectiveNumber(u"TAVOMIR"), 133);
+    EXPECT_EQ(base.DirectiveNumber(u"rectangle"), 0);
+    EXPECT_EQ(base.DirectiveNumber(u"NOSUCH"), 0);
+    EXPECT_EQ(base.DeckLevelDirectives().size(), 21);
+    EXPECT_TRUE(base.IsDeckLevelDirective(u"display"));
+    EXPECT_TRUE(base.IsDeckLevelDirective(u"THREADS"));
+    EXPECT_FALSE(base.IsDeckLevelDirective(u"RECTANGLE"));
+}
+
+TEST_F(TDMBaseTest, LabelAndSectionPresets) {
+    TDMBase base;
+    base.AddLabelPreset("[Title]", "My Game");
+    base.AddLabelPreset("Title", "ignored");
+    base.AddLabelPreset("[Title]", "again");
+    EXPECT_EQ(base.LabelPresetNames(), QStringList({"[TITLE]", "[TITLE]"}));
+    EXPECT_EQ(base.LabelPresetValues(), QStringList({"My Game", "again"}));
+
+    base.AddSectionPreset("(Intro)", "on");
+    EXPECT_TRUE(base.HasSectionPreset("intro"));
+    EXPECT_TRUE(base.IsSectionPresetOn("intro"));
+    base.AddSectionPreset("(Intro)", "off");
+    EXPECT_FALSE(base.IsSectionPresetOn("Intro"));
+    EXPECT_EQ(base.SectionPresetNames(), QStringList({"INTRO"}));
+    EXPECT_EQ(base.SectionPresetValues(), QStringList({"OFF"}));
+    base.AddSectionPreset("Intro", "on");
+    base.AddSectionPreset("[Other]", "on");
+    EXPECT_FALSE(base.HasSectionPreset("other"));
+    EXPECT_FALSE(base.IsSectionPresetOn("intro"));
+}
+
+TEST_F(TDMBaseTest, InstanceTagNamesTemporaryFilesToo) {
+    TDMBase base;
+    base.SetInstanceTag("A7");
+    EXPECT_EQ(TempInstanceTag(), "A7");
+    base.SetInstanceTag(QString());
+}
+
+TEST_F(TDMBaseTest, SaveDialogsCompleteTheExtension) {
+    TScriptedDialogs dialogs;
+    TDMBase base(nullptr, &dialogs);
+    dialogs.Choices = {{"/tmp/deck", 2}, {"/tmp/deck", 1}, {"/tmp/deck.txt", 2}, {"/tmp/cards", 1},
+                       {"/tmp/sheet", 1}, {"/tmp/store", 1}, {"/tmp/picture", 1}, {""}};
+    EXPECT_EQ(base.SaveScriptDialog("deck", "/tmp"), "/tmp/deck.zip");
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.txt");
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.txt");
+    EXPECT_EQ(base.SaveTiffDialog("cards"), "/tmp/cards.tiff");
+    EXPECT_EQ(dialogs.Shown.last().DefaultExt, "tif");
+    EXPECT_EQ(base.SavePdfDialog("sheet"), "/tmp/sheet.pdf");
+    EXPECT_EQ(base.SaveStoreDialog("store"), "/tmp/store.tvs");
+    EXPECT_EQ(base.SaveImageDialog(), "/tmp/picture.bmp");
+    EXPECT_EQ(base.SaveGifDialog("anim"), QString());  // cancelled
+
+    EXPECT_EQ(dialogs.Shown[0].Filter,
+              "All deck files (*.txt, *.tvm)|*.txt;*.tvm|Zip files (*.zip)|*.zip|All files (*.*)|*.*");
+    EXPECT_EQ(dialogs.Shown[0].InitialDir, "/tmp");
+    EXPECT_EQ(dialogs.Shown[0].FileName, "deck");
+    EXPECT_EQ(dialogs.Shown[5].Filter, "Store files (*.tvs)|*.tvs|All files (*.*)|*.*");
+    EXPECT_EQ(dialogs.Shown[6].Filter, "PNG Image File (*.png)|*.png|Bitmaps (*.bmp)|*.bmp");
+}
+
+TEST_F(TDMBaseTest, ScriptFilterFollowsTheDefaultExtension) {
+    WriteSettings("[main]\ndef_ext=1\n");
+    TScriptedDialogs dialogs;
+    TDMBase base(nullptr, &dialogs);
+    EXPECT_EQ(base.DefaultScriptExt(), ".tvm");
+    dialogs.Choices = {{"/tmp/deck", 1}};
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.tvm");
+    base.OpenScriptDialog(false, QString());
+    EXPECT_EQ(dialogs.Shown.last().Filter, "All deck files (*.tvm, *.txt)|*.tvm;*.txt|All files (*.*)|*.*");
+}
+
+TEST_F(TDMBaseTest, OpenDialogsClearTheNameOnlyWhenTheFilterChanges) {
+    TScriptedDialogs dialogs;
+    TDMBase base(nullptr, &dialogs);
+    dialogs.Choices = {{"/tmp/a.rtf"}, {"/tmp/b.rtf"}, {"/tmp/c.html"}, {"/tmp/x.dat"}, {"/tmp/y.dat"}};
+    EXPECT_EQ(base.OpenRtfDialog(), "/tmp/a.rtf");
+    EXPECT_EQ(base.OpenRtfDialog(), "/tmp/b.rtf");
+    EXPECT_EQ(dialogs.Shown[1].FileName, "/tmp/a.rtf");
+    EXPECT_EQ(base.OpenHtmlDialog(), "/tmp/c.html");
+    EXPECT_EQ(dialogs.Shown[2].FileName, QString());
+    EXPECT_EQ(base.OpenAnyFileDialog("first.dat"), "/tmp/x.dat");
+    EXPECT_EQ(dialogs.Shown[3].FileName, "first.dat");
+    EXPECT_EQ(dialogs.Shown[3].Filter, "All files (*.*)|*.*");
+    EXPECT_EQ(base.OpenAnyFileDialog("second.dat"), "/tmp/y.dat");
+    EXPECT_EQ(dialogs.Shown[4].FileName, "/tmp/x.dat");
+}
+
+TEST_F(TDMBaseTest, OpenScriptsDialogFillsOrEmptiesTheList) {
+    TScriptedDialogs dialogs;
+    TDMBase base(nullptr, &dialogs);
+    dialogs.Choices = {{"/tmp/a.txt", 1, {"/tmp/a.txt", "/tmp/b.tvm"}}, {""}};
+    QStringList files = {"old"};
+    EXPECT_TRUE(base.OpenScriptsDialog(files));
+    EXPECT_EQ(files, QStringList({"/tmp/a.txt", "/tmp/b.tvm"}));
+    EXPECT_TRUE(dialogs.Shown[0].AllowMultiSelect);
+    EXPECT_FALSE(base.OpenDialogState().AllowMultiSelect);
+    EXPECT_FALSE(base.OpenScriptsDialog(files));
+    EXPECT_TRUE(files.isEmpty());
+}
+
+TEST_F(TDMBaseTest, HeadlessDialogsAndPickerCancel) {
+    TDMBase base;
+    EXPECT_EQ(base.OpenStoreDialog(), QString());
+    EXPECT_EQ(base.PickColor("#FF0000", nullptr), QString());
+    TScriptedDialogs dialogs;
+    dialogs.PickedColor = "#00FF00";
+    base.SetDialogs(&dialogs);
+    EXPECT_EQ(base.PickColor("#FF0000", nullptr), "#00FF00");
+}
+
+TEST_F(TDMBaseTest, ZipJobsShowAndHideTheProgressMeters) {
+    TRecordingMainWindow window;
+    TDMBase base(&window);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("store.tvs"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("cards");
+    file.close();
+    const QString zipName = folder.filePath("deck.zip");
+    EXPECT_TRUE(base.ZipFile(file.fileName(), zipName));
+    QDir(folder.path()).mkpath("out");
+    EXPECT_TRUE(base.UnzipFile(folder.filePath("out/store.tvs"), zipName));
+    EXPECT_TRUE(QFile::exists(folder.filePath("out/store.tvs")));
+    EXPECT_FALSE(base.UnzipFile(folder.filePath("out/other.tvs"), zipName));
+    EXPECT_EQ(window.Calls.join(' ').toStdString(),
+              "ShowZipProgress(true) ShowZipProgress(false) ShowZipProgress(true) ShowZipProgress(false) "
+              "ShowZipProgress(true) ShowZipProgress(false)");
+
+    EXPECT_TRUE(base.UnzipAll(zipName, folder.filePath("all/deeper")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("all/deeper/store.tvs")));
+    EXPECT_FALSE(base.UnzipAll(folder.filePath("missing.zip"), folder.filePath("none")));
+    EXPECT_TRUE(base.ZipFiles(zipName, {folder.filePath("out/store.tvs")}));
+}
+
+TEST_F(TDMBaseTest, VisualOptionsRoundTrip) {
+    TDMBase base;
+    EXPECT_EQ(base.GetVisualOptions(), ", 10, 10");
+    base.SetVisualOptions("hgy, 2.5, nonsense");
+    EXPECT_EQ(base.GetVisualOptions(), "HGY, 2.5, 10");
+    EXPECT_TRUE(ReadIniBool("form_vis", "vis_show_grid", false));
+    EXPECT_FALSE(ReadIniBool("form_vis", "vis_show_vruler", true));
+}
+
+TEST_F(TDMBaseTest, RegisteringTheScriptExtensionWritesTheDesktopFiles) {
+    TRecordingMainWindow window;
+    TDMBase base(&window);
+    base.RegisterScriptExtension();
+    EXPECT_EQ(window.Messages.join('|').toStdString(), "Registered .tvm extension");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QFile desktop(data + "/applications/Tavomir_script.desktop");
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(desktop.readAll());
+    EXPECT_TRUE(entry.contains("MimeType=application/x-tavomir-script;"));
+    EXPECT_TRUE(entry.contains(" %f\n"));
+    EXPECT_TRUE(QFile::exists(data + "/mime/packages/Tavomir_script.xml"));
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,263 @@
+// A deck's life: what a new deck holds, what closing its tab releases and deletes, and the
+// counters' reset.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "deck/IDeckWindows.h"
+#include "deck/TDeck.h"
+#include "deck/THeadlessDeckWindows.h"
+#include "deck/THeadlessMainWindow.h"
+#include "vocabulary/Checksums.h"
+
+namespace tavomir {
+namespace {
+
+// Windows that report what the deck does with them to a log that outlives the deck.
+struct TWindowEvent {
+    TDeckWindow Window;
+    bool Released;
+    bool Visible;
+};
+
+class TRecordingDeckWindows : public THeadlessDeckWindows {
+public:
+    explicit TRecordingDeckWindows(std::vector<TWindowEvent>& events) : FEvents(events) {}
+    void SetWindowVisible(TDeckWindow window, bool visible) override {
+        THeadlessDeckWindows::SetWindowVisible(window, visible);
+        FEvents.push_back({window, false, visible});
+    }
+    void ReleaseWindow(TDeckWindow window) override {
+        THeadlessDeckWindows::ReleaseWindow(window);
+        FEvents.push_back({window, true, false});
+    }
+
+private:
+    std::vector<TWindowEvent>& FEvents;
+};
+
+// Installs a factory for the test's duration and puts the windowless default back.
+class TFactoryGuard {
+public:
+    explicit TFactoryGuard(TDeckWindowsFactory factory) { SetDeckWindowsFactory(std::move(factory)); }
+    ~TFactoryGuard() { SetDeckWindowsFactory({}); }
+};
+
+bool WriteFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
+    TDeck deck;
+    EXPECT_TRUE(deck.ScriptLines.isEmpty());
+    EXPECT_TRUE(deck.LabelNames.isEmpty());
+    EXPECT_EQ(deck.HtmlImages().Count(), 0);
+    EXPECT_EQ(deck.Frames().Count(), 0);
+    EXPECT_EQ(deck.Cards().FirstCard, 1);
+    EXPECT_EQ(deck.Cards().LastCard, 1);
+    EXPECT_TRUE(deck.Cards().RenderRange.isEmpty());
+    EXPECT_FALSE(deck.Document().Valid);
+    EXPECT_FALSE(deck.Document().Built);
+    EXPECT_FALSE(deck.Document().Modified);
+    EXPECT_TRUE(deck.Document().UiBound);
+    EXPECT_EQ(deck.Geometry().CardWidth, 0);
+    EXPECT_EQ(deck.Geometry().Dpi, 0);
+    EXPECT_EQ(deck.Flow().FrameRefPadding, 2);
+
+    const auto* windows = dynamic_cast<const THeadlessDeckWindows*>(deck.Windows());
+    ASSERT_NE(windows, nullptr);
+    for (const TDeckWindow window : {TDeckWindow::Preview, TDeckWindow::CanvasView, TDeckWindow::Log}) {
+        EXPECT_TRUE(windows->HasWindow(window));
+        EXPECT_FALSE(windows->IsWindowVisible(window));
+    }
+}
+
+// Each deck has a card store of its own, named after the deck's number, empty at first.
+TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
+    THeadlessMainWindow mainWindow;
+    mainWindow.SetDeckNumber(5);
+    TDeck numbered(&mainWindow);
+    EXPECT_EQ(numbered.MainWindow(), &mainWindow);
+    EXPECT_EQ(numbered.CardStore().DeckNumber(), 5);
+    EXPECT_EQ(numbered.CardStore().TableName(), QStringLiteral("ffDeck5"));
+    EXPECT_EQ(numbered.CardStore().GetRecordCount(), 0);
+
+    TDeck first;
+    TDeck second;
+    EXPECT_NE(first.CardStore().TableName(), second.CardStore().TableName());
+}
+
+TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
+    TDeck deck;
+    ASSERT_EQ(deck.VisualBlocks.Count(), 1);
+    EXPECT_TRUE(deck.VisualBlocks.Key(0).isEmpty());
+    EXPECT_EQ(deck.VisualBlocks.Object(0)->First, -1);
+    EXPECT_EQ(deck.VisualBlocks.Object(0)->Second, -1);
+    EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
+    EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.HtmlKeyLevels, std::vector<int>{0});
+    EXPECT_EQ(deck.HighlightColor, 0xFFFFFFu);
+    EXPECT_EQ(deck.HighlightBackColor, 0x0000FFu);
+    EXPECT_EQ(deck.TransformQuad, TQuadCorners{});
+    EXPECT_EQ(deck.DrawParams.Alpha, 255);
+    EXPECT_EQ(deck.DrawParams.Gradient, 9999);
+}
+
+TEST(TDeckLifecycle, DestroyingReleasesEachWindowOnce) {
+    std::vector<TWindowEvent> events;
+    TFactoryGuard guard([&events](TDeck&) { return std::make_unique<TRecordingDeckWindows>(events); });
+    {
+        TDeck deck;
+        EXPECT_TRUE(events.empty()) << "a new deck shows none of its windows";
+    }
+    std::vector<TDeckWindow> released;
+    for (const TWindowEvent& event : events)
+        if (event.Released) released.push_back(event.Window);
+    EXPECT_EQ(released, (std::vector<TDeckWindow>{TDeckWindow::Preview, TDeckWindow::CanvasView, TDeckWindow::Log}));
+}
+
+TEST(TDeckLifecycle, DestroyingSkipsAWindowReleasedBefore) {
+    std::vector<TWindowEvent> events;
+    TFactoryGuard guard([&events](TDeck&) { return std::make_unique<TRecordingDeckWindows>(events); });
+    {
+        TDeck deck;
+        deck.Windows()->ReleaseWindow(TDeckWindow::Log);
+    }
+    int logReleases = 0;
+    for (const TWindowEvent& event : events)
+        if (event.Released && event.Window == TDeckWindow::Log) ++logReleases;
+    EXPECT_EQ(logReleases, 1);
+}
+
+// Closing a tab deletes the placeholders it wrote that are still unchanged, keeps one the user
+// has replaced, and deletes every image made by IMAGECREATE.
+TEST(TDeckLifecycle, DestroyingDeletesUnchangedPlaceholdersAndCreatedImages) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString unchanged = folder.filePath(QStringLiteral("dragon.png"));
+    const QString edited = folder.filePath(QStringLiteral("knight.png"));
+    const QString created = folder.filePath(QStringLiteral("made.png"));
+    const QString missing = folder.filePath(QStringLiteral("gone.png"));
+    ASSERT_TRUE(WriteFile(unchanged, "placeholder one"));
+    ASSERT_TRUE(WriteFile(edited, "placeholder two"));
+    ASSERT_TRUE(WriteFile(created, "made by a child"));
+    {
+        TDeck deck;
+        deck.PlaceholderFiles.Add(unchanged, std::make_unique<TObjDWord>(FileCrc32(unchanged)));
+        deck.PlaceholderFiles.Add(edited, std::make_unique<TObjDWord>(FileCrc32(edited)));
+        deck.PlaceholderFiles.Add(missing, std::make_unique<TObjDWord>(0));
+        ASSERT_TRUE(WriteFile(edited, "the user's real artwork"));
+        deck.ImageCreateFiles.Add(QStringLiteral("key1"), std::make_unique<TObjString>(created));
+        deck.ImageCreateFiles.Add(QStringLiteral("key2"), std::make_unique<TObjString>(missing));
+    }
+    EXPECT_FALSE(QFile::exists(unchanged));
+    EXPECT_TRUE(QFile::exists(edited));
+    EXPECT_FALSE(QFile::exists(created));
+}
+
+// Every owning table and owned bitmap of a used deck is freed with it (the sanitizers watch).
+TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
+    auto deck = std::make_unique<TDeck>();
+    deck->ResetDeckSettings();
+    deck->UpdatePixelSizes();
+    deck->ScriptLines << QStringLiteral("CARDS=10");
+    deck->LineOrigins << QStringLiteral("1");
+    deck->IconKeys.Add(QStringLiteral("A"), std::make_unique<TIconData>());
+    deck->Layers.Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
+    deck->TagValues.Add(QStringLiteral("00000001HP"), std::make_unique<TObjFloat>(3));
+    deck->HtmlKeys.Add(QStringLiteral("key"), std::make_unique<TObjStrBool>(QStringLiteral("<b>K</b>"), QString(), QString(),
+                                                                     QString(), QString(), QString(), true, false,
+                                                                     false, false, 0));
+    deck->ImageCache.Add(QStringLiteral("stdfile"), std::make_unique<TCacheImg>(true));
+    deck->CardCopies.Add(QStringLiteral("1|2|3|4|5|6|7"), std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
+    deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
+    deck->GradientBands.Add(QStringLiteral("#FF0000@45"), std::make_unique<TObjBand>(QPoint(1, 2), 1.0, 45.0, 0.0));
+    deck->HtmlImages().Add(std::make_unique<THImage>());
+    deck->Frames().Add(TFrame(QStringLiteral("box"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QString()));
+    deck->Displays.Add(QStringLiteral("sheet.png"), std::make_unique<TDisplayData>());
+    const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
+    ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
+    deck->BrushBitmap = QImage(8, 8, QImage::Format_RGB32);
+    deck->Preview().WorkBitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
+                                                     QImage::Format_RGB32);
+    deck->ClearLayers();
+    EXPECT_TRUE(deck->Layers.IsEmpty());
+    deck->ClearTracks();
+    EXPECT_TRUE(deck->Tracks.empty());
+    deck->Layers.Add(QStringLiteral("FRONT"), std::make_unique<TObjLayer>(20, 30));
+    deck.reset();
+}
+
+TEST(TDeckLifecycle, ClearsAcceptEmptyTables) {
+    TDeck deck;
+    deck.ClearLayers();
+    deck.ClearTracks();
+    deck.ClearCardCopies();
+    deck.ClearFlipPairs();
+    deck.ClearPrecomputed();
+    deck.ClearPlaceholders();
+    deck.ClearImageCreateFiles();
+    EXPECT_TRUE(deck.PlaceholderFiles.IsEmpty());
+}
+
+TEST(TDeckLifecycle, ResetCountersMakesCounterDASixSidedDie) {
+    TDeck deck;
+    deck.Counters.Counters[0].Value = 5;
+    deck.Counters.Counters[0].Limit = 9;
+    deck.Counters.Counters[0].IsUsed = true;
+    deck.Counters.Counters[0].FirstUse = QStringLiteral("A+1");
+    deck.Counters.FloatCounters[2].Value = 2.5;
+    deck.Counters.CardNumber = 7;
+    deck.Counters.TextFit = 12;
+    deck.ResetCounters();
+
+    for (int index = 0; index < 10; ++index) {
+        const TarCounter& counter = deck.Counters.Counters[index];
+        EXPECT_EQ(counter.Value, 0);
+        EXPECT_EQ(counter.Increment, 0);
+        EXPECT_EQ(counter.Start, 0);
+        EXPECT_EQ(counter.Limit, 2147483647);
+        EXPECT_FALSE(counter.IsUsed);
+        EXPECT_TRUE(counter.FirstUse.isEmpty());
+        EXPECT_EQ(counter.IsDice, index == 3) << "counter " << index;
+        EXPECT_EQ(counter.IsSet, index == 3) << "counter " << index;
+        const TarCountfl& real = deck.Counters.FloatCounters[index];
+        EXPECT_EQ(real.Value, 0);
+        EXPECT_EQ(real.Limit, 2147483647.0);
+        EXPECT_FALSE(real.IsDice);
+    }
+    const TarCounter& die = deck.Counters.Counters[3];
+    EXPECT_EQ(die.DiceFaces, QStringLiteral("1-Y"));
+    EXPECT_EQ(die.DiceCount, QStringLiteral("X"));
+    EXPECT_EQ(die.DiceMode, QStringLiteral("+"));
+    EXPECT_EQ(die.DiceDefaultX, 1);
+    EXPECT_EQ(die.DiceDefaultY, 6);
+    EXPECT_EQ(die.Rerolls, 0);
+    EXPECT_EQ(deck.Counters.CardNumber, 0);
+    EXPECT_EQ(deck.Counters.TextFit, 0);
+}
+
+// RANGESUB's cursor: a new range starts at 1; each call moves on by the count; a position that
+// is no integer starts again.
+TEST(TDeckLifecycle, NextRangeStartWalksEachRangeText) {
+    TDeck deck;
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 3), 1);
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("A-C"), 2), 4);
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 2), 6);
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-5"), 1), 1);
+    EXPECT_EQ(deck.RangeCursorKeys, (QStringList{QStringLiteral("A-C"), QStringLiteral("1-5")}));
+    EXPECT_EQ(deck.RangeCursorValues, (QStringList{QStringLiteral("7"), QStringLiteral("1")}));
+    deck.RangeCursorValues[0] = QStringLiteral("x");
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 4), 1);
+    EXPECT_EQ(deck.RangeCursorValues[0], QStringLiteral("4"));
+}
+
+}  // namespace
+}  // namespace tavomir

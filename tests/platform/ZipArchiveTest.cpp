@@ -1,0 +1,86 @@
+// Zip archives are written under bare names and extracted without leaving the target folder.
+#include "platform/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+namespace tavomir {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An archive written by hand, with the entry names an attacker would choose.
+void WriteHostileArchive(const QString& zipName) {
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(zipName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    const char* names[] = {"../../escape.txt", "/etc/absolute.txt", "sub/dir/nested.txt", "..", "link.txt"};
+    static const char content[] = "payload";
+    for (const char* name : names) {
+        zip_source_t* source = zip_source_buffer(archive, content, sizeof content - 1, 0);
+        const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        if (QByteArray(name) == "link.txt")
+            zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+TEST(ZipArchive, FilesGoInUnderBareNamesAndComeBack) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("a/b");
+    WriteFile(folder.filePath("a/b/first.txt"), "first");
+    WriteFile(folder.filePath("second.bin"), QByteArray(70000, '\7'));
+    const QString zipName = folder.filePath("out.zip");
+    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("a/b/first.txt"), folder.filePath("second.bin")}), QString());
+
+    QDir(folder.path()).mkpath("x");
+    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("x")), QString());
+    EXPECT_EQ(ReadFile(folder.filePath("x/first.txt")), "first");
+    EXPECT_EQ(ReadFile(folder.filePath("x/second.bin")), QByteArray(70000, '\7'));
+
+    QDir(folder.path()).mkpath("y");
+    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("y"), "FIRST.TXT"), QString());
+    EXPECT_EQ(ReadFile(folder.filePath("y/FIRST.TXT")), "first");
+    EXPECT_FALSE(QFile::exists(folder.filePath("y/second.bin")));
+    EXPECT_NE(ExtractZipEntries(zipName, folder.filePath("y"), "missing.txt"), QString());
+}
+
+TEST(ZipArchive, HostileNamesStayInsideAndLinksAreSkipped) {
+    QTemporaryDir folder;
+    const QString zipName = folder.filePath("hostile.zip");
+    WriteHostileArchive(zipName);
+    QDir(folder.path()).mkpath("inner/target");
+    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("inner/target")), QString());
+    const QStringList extracted = QDir(folder.filePath("inner/target")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_EQ(extracted, QStringList({"absolute.txt", "escape.txt", "nested.txt"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath("escape.txt")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("inner/escape.txt")));
+}
+
+TEST(ZipArchive, ExistingArchiveSurvivesAFailedWrite) {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("one.txt"), "one");
+    const QString zipName = folder.filePath("keep.zip");
+    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("one.txt")}), QString());
+    EXPECT_NE(CreateZipArchive(zipName, {folder.filePath("missing.txt")}), QString());
+    QDir(folder.path()).mkpath("x");
+    EXPECT_EQ(ExtractZipEntries(zipName, folder.filePath("x"), "one.txt"), QString());
+}
+
+}  // namespace
+}  // namespace tavomir
