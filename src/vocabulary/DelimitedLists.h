@@ -75,7 +75,7 @@ QString JoinListSlice(const QStringList& list, int first, int last);
 QString JoinListSliceWithReferences(const QStringList& list, int first, int last);
 
 // Replaces a numbered-name span such as "A1..A12" or "F01..F10" at the index by its names; a span
-// of more than MaxExpandedItems names stays as written.
+// that would take the list past MaxExpandedItems names stays as written.
 void ExpandNumberedNames(QStringList& list, int index);
 
 // Two slots per item of a "|" sequence, each holding the item or left empty.

@@ -176,6 +176,7 @@ TDiceAllowance::~TDiceAllowance() { --RollState.Allowances; }
 
 QString RollDieFace(const QStringList& faces) {
     if (faces.isEmpty()) return {};
+    const TDiceAllowance allowance;  // every link of a chain is a face of its own
     QString opening;
     QString closing;
     for (int link = 0;; ++link) {
@@ -183,7 +184,7 @@ QString RollDieFace(const QStringList& faces) {
         const bool adds = face.endsWith(u">>");
         if (!adds && !face.endsWith(u"<<")) return opening + face + closing;
         face.chop(2);
-        if (link == MaxChainLinks) return opening + face + closing;
+        if (link == MaxChainLinks || !TakeFace()) return opening + face + closing;
         opening += u'{' + face + (adds ? QStringLiteral("+{") : QStringLiteral("-{"));
         closing += QStringLiteral("}}");
     }

@@ -28,7 +28,8 @@ public:
 // or its faces) reads as "0" there.
 QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const TExpressionMarkers& markers = {});
 // One face picked at random; a face ending ">>" adds another roll and "<<" subtracts one, written
-// as braces ("{6+{3}}") for the evaluator.
+// as braces ("{6+{3}}") for the evaluator. Each added or subtracted roll takes a face from the
+// allowance.
 QString RollDieFace(const QStringList& faces);
 QString SubstituteDiceXY(QStringView text, int x, int y);
 

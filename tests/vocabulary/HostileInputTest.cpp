@@ -83,6 +83,14 @@ TEST(HostileInput, NumberedNamesAtTheIntegerLimitsOrTooMany) {
     }
 }
 
+TEST(HostileInput, NumberedNamesPastTheLimitOfTheList) {
+    QStringList list(5, QStringLiteral("A1..A30000"));
+    for (int index = 4; index >= 0; --index) ExpandNumberedNames(list, index);
+    ASSERT_EQ(list.size(), 2 + 3 * 30000);
+    EXPECT_EQ(list.first(3), (QStringList{"A1..A30000", "A1..A30000", "A1"}));
+    EXPECT_EQ(list.back(), "A30000");
+}
+
 // Each row once recursed until the stack ran out or rolled for hours; its value is checked where
 // the allowance of 1,000 faces fixes it.
 TEST(HostileInput, DiceThatRollWithoutEnd) {
@@ -102,6 +110,7 @@ TEST(HostileInput, DiceThatRollWithoutEnd) {
         {"2-C\u00ac1<", "", "4", 0, "-C", NAN},             // the roll's text names the die again
         {"-1$6ABC++1", "\x03", "", 0, "0C", NAN},           // and again through counters A and B
         {"C-C", "2", "", 0, "C*C", NAN},                    // and twice over
+        {"=-6>>", "76", "1)+=(6>>", 0, "C+C", NAN},         // chains of a hundred links, nested as deep
     };
     for (const auto& c : cases) {
         SeedProgramRandom(99);
