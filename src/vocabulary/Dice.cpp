@@ -22,12 +22,16 @@ constexpr int MaxChainLinks = 100;
 // as "100000000", a face marked "**" on every side or a roll whose text names its die again still
 // give a result at once.
 constexpr int MaxFacesPerAllowance = 1000;
+// Listing a die's faces costs time too (a die "1-Y" with a large Y): once an allowance has listed
+// this many, it is spent.
+constexpr qint64 MaxListedFacesPerAllowance = 1000000;
 
 // Per thread: the allowances open, the faces left to the outermost one, and which dice are being
 // rolled. A die whose count or faces name the die itself would roll for ever; there it reads as 0.
 struct TRollState {
     int Allowances = 0;
     int FacesLeft = 0;
+    qint64 ListedLeft = 0;
     std::array<bool, CounterCount> Rolling{};
 };
 thread_local TRollState RollState;
@@ -152,7 +156,10 @@ QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const T
     const TDiceAllowance allowance;
     const TRollingDie rolling(dieIndex);
     const TarCounter& die = counters.Counters[dieIndex];
-    const QStringList faces = RangeToList(SubstituteDiceXY(die.DiceFaces, x, y), true);
+    if (RollState.ListedLeft <= 0) RollState.FacesLeft = 0;
+    QStringList faces;
+    if (RollState.FacesLeft > 0) faces = RangeToList(SubstituteDiceXY(die.DiceFaces, x, y), true);
+    RollState.ListedLeft -= faces.size();
     const int rerolls = die.Rerolls;
     const QString countText = SubstituteDiceXY(die.DiceCount, x, y);
     TDiceMode mode = ParseDiceMode(SubstituteDiceXY(die.DiceMode, x, y));
@@ -169,7 +176,10 @@ QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const T
 }
 
 TDiceAllowance::TDiceAllowance() {
-    if (RollState.Allowances++ == 0) RollState.FacesLeft = MaxFacesPerAllowance;
+    if (RollState.Allowances++ == 0) {
+        RollState.FacesLeft = MaxFacesPerAllowance;
+        RollState.ListedLeft = MaxListedFacesPerAllowance;
+    }
 }
 
 TDiceAllowance::~TDiceAllowance() { --RollState.Allowances; }

@@ -11,8 +11,8 @@
 namespace tavomir {
 
 // While one lives (the outermost of those open counts), every roll on the thread shares one
-// allowance of 1,000 faces, rerolls and nested rolls included; when it is spent, rolls pick no
-// more faces. The evaluator opens one per expression, since a roll's text can name its die again
+// allowance of 1,000 faces, rerolls and nested rolls included, and of 1,000,000 faces listed from
+// the dice's face texts; when it is spent, rolls pick no more faces. The evaluator opens one per expression, since a roll's text can name its die again
 // and so roll without end; RollDice opens its own when called outside an expression.
 class TDiceAllowance {
 public:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Dice.h"
@@ -111,6 +112,8 @@ TEST(HostileInput, DiceThatRollWithoutEnd) {
         {"-1$6ABC++1", "\x03", "", 0, "0C", NAN},           // and again through counters A and B
         {"C-C", "2", "", 0, "C*C", NAN},                    // and twice over
         {"=-6>>", "76", "1)+=(6>>", 0, "C+C", NAN},         // chains of a hundred links, nested as deep
+        {"1G-AF>A$CDE", "2", "", 0, "+1\nC", NAN},          // faces listed again for every roll
+        {"1-99999", "1", "+", 0, QString(2000, u'C'), NAN},   // a hundred thousand faces, a thousand times
     };
     for (const auto& c : cases) {
         SeedProgramRandom(99);
@@ -128,4 +131,30 @@ TEST(HostileInput, ExpressionsNestedBeyondTheStack) {
     EXPECT_EQ(EvaluateExpression(QString(5000, u'(') + u'1' + QString(5000, u')'), counters), 0);
     EXPECT_EQ(EvaluateExpression(QString(150, u'{') + QStringLiteral("2+3") + QString(150, u'}'), counters), 5);
     EXPECT_TRUE(std::isfinite(EvaluateExpression(QString(5000, u'A'), counters)));
+}
+
+// Repeats and labels that bring blocks of their own once grew the text to millions of characters,
+// each step rescanning all of it; the text may now grow by 16,384 characters.
+TEST(HostileInput, BraceExpansionThatGrowsWithoutEnd) {
+    const QStringList names = {"[A]", "[B]"};
+    const struct {
+        QString A;
+        QString B;
+        QString Text;
+        qsizetype MaxSize;
+    } cases[] = {
+        {"", "", "{abX100000}", 16384},
+        {"", "", "-={X3}", 6},
+        {"\uFFFD\u00ABan'A{\x01{", "+}+\u00BBA \u00AB[", "A}\u00DF{{{{{{\u00DFA{X4A{X44*2}", 16384 + 40},
+        {"{[A]?1}{[A]?1}", "", "{[A]?1}", 16384 + 7},
+        {"\u00ABA\u00BB\u00ABA\u00BB", "", "\u00ABA\u00BB", 16384 + 3},
+    };
+    for (const auto& c : cases) {
+        const QStringList values = {c.A, c.B};
+        TarCounters counters;
+        counters.CardNumber = 3;
+        const QString expanded = ExpandBraces(c.Text, counters, &names, &values, true);
+        EXPECT_LE(expanded.size(), c.MaxSize) << c.Text.toStdString();
+        EXPECT_FALSE(expanded.isEmpty()) << c.Text.toStdString();
+    }
 }
