@@ -3,10 +3,10 @@
 // card and resident memory; drawing one such card is measured beside it for scale.
 #include <benchmark/benchmark.h>
 
+#include "deck/CardImageCodec.h"
 #include "deck/TDMData.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,15 +21,6 @@ namespace {
 constexpr int DistinctCards = 16;
 // The smoke run under CTest only checks that the benchmark works.
 const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 20 : 1000;
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tavomir_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 void DrawPhotoArea(QImage& card, QRect area, int seed) {
     QRandomGenerator random{quint32(seed)};
@@ -71,7 +62,6 @@ QImage DrawCard(int number) {
 
 const std::vector<QImage>& SampleCards() {
     static const std::vector<QImage> cards = [] {
-        EnsureGuiApplication();
         std::vector<QImage> list;
         for (int number = 1; number <= DistinctCards; ++number) list.push_back(DrawCard(number));
         return list;
@@ -137,8 +127,21 @@ void BM_CardStore(benchmark::State& state) {
 }
 BENCHMARK(BM_CardStore)->ArgName("storage")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The compression alone, on memory already in use: what a card costs apart from the first touch
+// of the memory that holds it.
+void BM_EncodeCardImage(benchmark::State& state) {
+    const QImage& card = SampleCards().front();
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EncodeCardImage(card));
+}
+BENCHMARK(BM_EncodeCardImage)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeCardImage(benchmark::State& state) {
+    const QByteArray bytes = tavomir::EncodeCardImage(SampleCards().front());
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::DecodeCardImage(bytes));
+}
+BENCHMARK(BM_DecodeCardImage)->Unit(benchmark::kMillisecond);
+
 void BM_DrawOneCard(benchmark::State& state) {
-    EnsureGuiApplication();
     int number = 0;
     for (auto _ : state) benchmark::DoNotOptimize(DrawCard(++number));
 }

@@ -19,6 +19,14 @@ namespace {
 
 TDMBase* Instance = nullptr;
 
+// The markers and the comment style are read by the value parsers below this module, so they
+// live there and the module changes them in place.
+void SetMarkerChar(QChar TMarkerChars::*marker, QChar character) {
+    TMarkerChars markers = CurrentMarkerChars();
+    markers.*marker = character;
+    SetCurrentMarkerChars(markers);
+}
+
 const QString MainSection = QStringLiteral("main");
 
 THeadlessDialogs& HeadlessDialogs() {
@@ -206,29 +214,10 @@ QChar TDMBase::FrameNumberChar() const { return CurrentMarkerChars().FrameNumber
 QChar TDMBase::FrameNameChar() const { return CurrentMarkerChars().FrameNameChar; }
 QChar TDMBase::LineSplitChar() const { return CurrentMarkerChars().LineSplitChar; }
 
-void TDMBase::SetCardNumberChar(QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.CardNumberChar = character;
-    SetCurrentMarkerChars(markers);
-}
-
-void TDMBase::SetFrameNumberChar(QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.FrameNumberChar = character;
-    SetCurrentMarkerChars(markers);
-}
-
-void TDMBase::SetFrameNameChar(QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.FrameNameChar = character;
-    SetCurrentMarkerChars(markers);
-}
-
-void TDMBase::SetLineSplitChar(QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.LineSplitChar = character;
-    SetCurrentMarkerChars(markers);
-}
+void TDMBase::SetCardNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::CardNumberChar, character); }
+void TDMBase::SetFrameNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNumberChar, character); }
+void TDMBase::SetFrameNameChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNameChar, character); }
+void TDMBase::SetLineSplitChar(QChar character) { SetMarkerChar(&TMarkerChars::LineSplitChar, character); }
 
 void TDMBase::ResetMarkerChars() { ResetCurrentMarkerChars(); }
 

@@ -35,6 +35,12 @@
 
 namespace tavomir {
 
+// The first and last card of a RENDER entry; 0 where the entry holds no integer.
+struct TRenderCards {
+    int First = 0;
+    int Last = 0;
+};
+
 class TDeck {
 public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
@@ -301,6 +307,63 @@ public:
     int CardsAcross() const;
     int CardsDown() const;
 
+    // IF and SELECT blocks (TDeck_Conditions.cpp): one digit per open level in IfState and
+    // SelectState. The counters are the caller's; what a condition does to them is not kept.
+    void ResetIfStack();
+    void ResetSelectStack();
+    void ExecIf(const QString& condition, const TarCounters& counters);
+    void ExecElseIf(const QString& condition, const TarCounters& counters);
+    void ExecElse();
+    void ExecEndIf();
+    bool IsIfActive() const;
+    void ExecSelect(const QString& selector);
+    void ExecCase(const QString& caseText, const TarCounters& counters);
+    void ExecCaseElse();
+    void ExecEndSelect();
+    bool IsSelectActive() const;
+    bool EvalCondition(const QString& condition, const TarCounters& counters);
+    bool EvalComparison(const QString& comparison, const TarCounters& counters);
+    // One line of the IF trace (TDeck_Traces.cpp).
+    void AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
+                    const QString& right);
+
+    // Named tables (TDeck_NamedTables.cpp). Labels: names in square brackets, any case.
+    void ClearLabels();
+    void CopyPresetLabels();
+    void SetLabel(const QString& name, const QString& value);
+    int MaxContainedSequence(const QString& text) const;
+    QString MarkLabelValues(const QString& text) const;
+    void ClearLinkFieldNames();
+    void AddLinkFieldName(const QString& name);
+    void AddLinkFieldNames(const QString& text);
+    QString GetLinkFieldNames() const;
+    void ClearUsedFonts();
+    void AddUsedFont(const QString& name);
+    void ClearMacros();
+    int FindMacro(const QString& line) const;
+    QString GetMacroHead(int index) const;
+    void ClearRenderRanges();
+    int AddRenderRange(const QString& name);
+    QString GetRenderName(int index) const;
+    TRenderCards GetRenderCards(int index) const;
+    QString GetRenderRangeText(int index) const;
+    QString GetRenderCaption(int index) const;
+    void ClearLinkMultiFields();
+    void AddLinkMultiField(const QString& field);
+    int GetLinkMultiFieldCount() const;
+    QString GetLinkMultiField(int index) const;
+    int IndexOfLinkMultiField(const QString& field) const;
+    QString GetLinkMultiFieldsText() const;
+    // Backups of linked files, one per full path, in the run's private temporary folder.
+    bool BackupFile(const QString& fileName);
+    void BackupEditedLinkFiles();
+    void RestoreBackups();
+    void DeleteBackups();
+
+    // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
+    void FitPreviewPanel();
+    void ApplyEditorAppearance(const TEditorAppearance& appearance);
+
     // Records carried from line to line: the counters, the parameters of the last picture
     // drawn, and the TRANSFORM corners.
     TarCounters Counters;
@@ -427,6 +490,9 @@ private:
     // The properties whose defaults come from the settings.
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle() const;
+    QString ComparisonOperand(const QString& text, TarCounters& counters);
+    // Shows or hides one of the deck's windows and keeps the main window's button in step.
+    void MirrorWindowVisible(TDeckWindow window, bool visible);
 
     TDeckDocument FDocument;
     TDeckCards FCards;

@@ -139,20 +139,11 @@ void TDeck::SetTabSheet(QObject* tabSheet) { FTabSheet = tabSheet; }
 
 // Document
 
-void TDeck::SetFileName(const QString& value) { FDocument.FileName = value; }
 void TDeck::SetThreadScriptFile(const QString& value) { FDocument.ThreadScriptFile = value; }
 void TDeck::SetWorkFolder(const QString& value) { FDocument.WorkFolder = value; }
 void TDeck::SetZipFolder(const QString& value) { FDocument.ZipFolder = value; }
 void TDeck::SetOutputFolder(const QString& value) { FDocument.OutputFolder = value; }
 void TDeck::SetInputIniFile(const QString& value) { FDocument.InputIniFile = value; }
-void TDeck::SetStatusText(const QString& value) { FDocument.StatusText = value; }
-void TDeck::SetModified(bool value) { FDocument.Modified = value; }
-void TDeck::SetSaveNeeded(bool value) { FDocument.SaveNeeded = value; }
-void TDeck::SetValid(bool value) { FDocument.Valid = value; }
-void TDeck::SetBuilt(bool value) { FDocument.Built = value; }
-void TDeck::SetPreviewVisible(bool value) { FDocument.PreviewVisible = value; }
-void TDeck::SetCanvasViewVisible(bool value) { FDocument.CanvasViewVisible = value; }
-void TDeck::SetLogVisible(bool value) { FDocument.LogVisible = value; }
 void TDeck::SetUiBound(bool value) { FDocument.UiBound = value; }
 
 // Cards
@@ -166,8 +157,6 @@ void TDeck::SetCardTotal(int value) { FCards.CardTotal = value; }
 void TDeck::SetValidatedCardTotal(int value) { FCards.ValidatedCardTotal = value; }
 void TDeck::SetAutoRangeEnd(int value) { FCards.AutoRangeEnd = value; }
 void TDeck::SetAutoRangeEndExpr(const QString& value) { FCards.AutoRangeEndExpr = value; }
-void TDeck::SetFirstCard(int value) { FCards.FirstCard = value; }
-void TDeck::SetLastCard(int value) { FCards.LastCard = value; }
 void TDeck::SetManualFirstCard(int value) { FCards.ManualFirstCard = value; }
 void TDeck::SetManualLastCard(int value) { FCards.ManualLastCard = value; }
 void TDeck::SetRenderRange(const QString& value) { FCards.RenderRange = value; }

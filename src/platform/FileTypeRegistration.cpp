@@ -1,4 +1,4 @@
-// File-type registration after the freedesktop.org specifications: a shared-mime-info package
+// File-type registration as the freedesktop.org standards describe it: a shared-mime-info package
 // file, a desktop entry and a line in mimeapps.list; the desktop's caches are refreshed when their
 // tools are installed.
 #include "platform/FileTypeRegistration.h"
@@ -24,7 +24,7 @@ QString WriteTextFile(const QString& fileName, const QString& text) {
 
 QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
-// An argument of a desktop entry's Exec key: quoted, with the characters the specification
+// An argument of a desktop entry's Exec key: quoted, with the characters the desktop-entry standard
 // reserves escaped, and each backslash doubled once more for the entry's string syntax.
 QString DesktopExecArgument(const QString& argument) {
     QString quoted;

@@ -6,7 +6,7 @@
 
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Geometry.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 

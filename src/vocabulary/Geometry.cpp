@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "vocabulary/RectTexts.h"
-#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 

@@ -1,0 +1,8 @@
+// The script engine.
+#include "engine/TEngine.h"
+
+namespace tavomir {
+
+TEngine::TEngine(TLog& log) : TEngineCore(log) {}
+
+}  // namespace tavomir

@@ -1,0 +1,238 @@
+// The deck's named tables: labels with presets, linked field names, fonts, macros, RENDER ranges,
+// LINKMULTI fields and the backups of linked files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "vocabulary/ScriptMarkers.h"
+#include "vocabulary/SettingsHome.h"
+
+namespace tavomir {
+namespace {
+
+const QChar Open = QChar(1);
+const QChar Close = QChar(2);
+
+TEST(DeckLabels, ALabelIsFoundInAnyCaseAndReplacedInPlace) {
+    TDeck deck;
+    deck.SetLabel(QStringLiteral("NAME"), QStringLiteral("1|2"));
+    deck.SetLabel(QStringLiteral("[other]"), QStringLiteral("x"));
+    deck.SetLabel(QStringLiteral("[name]"), QStringLiteral("3"));
+    EXPECT_EQ(deck.LabelNames, QStringList({"[NAME]", "[other]"}));
+    EXPECT_EQ(deck.LabelValues, QStringList({"3", "x"}));
+    deck.ClearLabels();
+    EXPECT_TRUE(deck.LabelNames.isEmpty());
+    EXPECT_TRUE(deck.LabelValues.isEmpty());
+}
+
+using DeckPresetLabels = SettingsHomeTest;
+
+TEST_F(DeckPresetLabels, PresetsComeFirstAndALaterDefinitionReplacesThem) {
+    TDMBase settings;
+    settings.AddLabelPreset(QStringLiteral("[SIZE]"), QStringLiteral("5"));
+    TDeck deck;
+    deck.SetLabel(QStringLiteral("OLD"), QStringLiteral("1"));
+    deck.ClearLabels();
+    deck.CopyPresetLabels();
+    deck.SetLabel(QStringLiteral("COLOR"), QStringLiteral("red"));
+    deck.SetLabel(QStringLiteral("Size"), QStringLiteral("7"));
+    EXPECT_EQ(deck.LabelNames, QStringList({"[SIZE]", "[COLOR]"}));
+    EXPECT_EQ(deck.LabelValues, QStringList({"7", "red"}));
+}
+
+TEST(DeckLabels, SequencesAndValuesContainedInAText) {
+    TDeck deck;
+    deck.SetLabel(QStringLiteral("A"), QStringLiteral("x|y"));
+    deck.SetLabel(QStringLiteral("B"), QStringLiteral("p|q|r"));
+    deck.SetLabel(QStringLiteral("C"), QStringLiteral("red"));
+    EXPECT_EQ(deck.MaxContainedSequence(QStringLiteral("x|y and p|q|r")), 3);
+    EXPECT_EQ(deck.MaxContainedSequence(QStringLiteral("x|y, red")), 2);
+    // A value equal to the whole text does not count, nor does one that is absent.
+    EXPECT_EQ(deck.MaxContainedSequence(QStringLiteral("p|q|r")), 0);
+    EXPECT_EQ(deck.MaxContainedSequence(QStringLiteral("nothing")), 0);
+
+    EXPECT_EQ(deck.MarkLabelValues(QStringLiteral("x|y+red")),
+              Open + QStringLiteral("x|y") + Close + u'+' + Open + QStringLiteral("red") + Close);
+    EXPECT_EQ(deck.MarkLabelValues(QStringLiteral("red")), "red");
+}
+
+TEST(DeckLinkFieldNames, TheFirstItemIsTheFileAndNamesAreKeptOnce) {
+    TDeck deck;
+    EXPECT_EQ(deck.GetLinkFieldNames(), "Field1,Field2,Field3");
+    deck.AddLinkFieldNames(QStringLiteral("data.csv,Name,Cost"));
+    deck.AddLinkFieldNames(QStringLiteral("more.csv,name,\"Card, Text\""));
+    EXPECT_EQ(deck.GetLinkFieldNames(), "Name,Cost,Card, Text");
+    deck.ClearLinkFieldNames();
+    deck.AddLinkFieldName(QStringLiteral("Id"));
+    deck.AddLinkFieldName(QStringLiteral("ID"));
+    EXPECT_EQ(deck.GetLinkFieldNames(), "Id");
+}
+
+TEST(DeckUsedFonts, EachFontIsListedOnce) {
+    TDeck deck;
+    deck.AddUsedFont(QStringLiteral("Arial"));
+    deck.AddUsedFont(QStringLiteral("arial"));
+    deck.AddUsedFont(QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(deck.UsedFonts, QStringList({"Arial", "Liberation Serif"}));
+    deck.ClearUsedFonts();
+    EXPECT_TRUE(deck.UsedFonts.isEmpty());
+}
+
+TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
+    SetCurrentCommentStyle(TCommentStyle{});
+    TDeck deck;
+    deck.MacroNames = {QStringLiteral("HEADER"), QStringLiteral("FOOTER")};
+    deck.MacroHeads = {QStringLiteral("FOOTER,x"), QStringLiteral("HEADER,a,b")};
+    deck.MacroIndex = {1, 0};
+    EXPECT_EQ(deck.FindMacro(QStringLiteral("  footer = 1, 2")), 2);
+    EXPECT_EQ(deck.FindMacro(QStringLiteral("HEADER")), 1);
+    EXPECT_EQ(deck.FindMacro(QStringLiteral("OTHER=HEADER")), 0);
+    EXPECT_EQ(deck.FindMacro(QStringLiteral(";HEADER=1")), 0);
+    EXPECT_EQ(deck.GetMacroHead(0), "HEADER=a,b");
+    EXPECT_EQ(deck.GetMacroHead(1), "FOOTER=x");
+    EXPECT_EQ(deck.GetMacroHead(2), "");
+    EXPECT_EQ(deck.GetMacroHead(-1), "");
+    deck.ClearMacros();
+    EXPECT_TRUE(deck.MacroNames.isEmpty() && deck.MacroHeads.isEmpty() && deck.MacroIndex.empty());
+    EXPECT_EQ(deck.FindMacro(QStringLiteral("HEADER")), 0);
+}
+
+TEST(DeckRenderRanges, EntriesKeepTheCurrentCardsAndRange) {
+    TDeck deck;
+    deck.SetFirstCard(2);
+    deck.SetLastCard(5);
+    deck.SetRenderRange(QStringLiteral("1-3,7"));
+    EXPECT_EQ(deck.AddRenderRange(QStringLiteral("My front")), 0);
+    deck.SetRenderRange(QString());
+    EXPECT_EQ(deck.AddRenderRange(QStringLiteral("Back")), 1);
+    EXPECT_EQ(deck.GetRenderName(0), "My front");
+    EXPECT_EQ(deck.GetRenderCards(0).First, 2);
+    EXPECT_EQ(deck.GetRenderCards(0).Last, 5);
+    EXPECT_EQ(deck.GetRenderRangeText(0), "1-3,7");
+    EXPECT_EQ(deck.GetRenderCaption(0), "My front (2, 5) 1-3,7");
+    EXPECT_EQ(deck.GetRenderCaption(1), "Back (2, 5)");
+    // Outside the list: empty texts and zeros.
+    EXPECT_EQ(deck.GetRenderName(2), "");
+    EXPECT_EQ(deck.GetRenderCards(-1).First, 0);
+    EXPECT_EQ(deck.GetRenderRangeText(5), "");
+    deck.ClearRenderRanges();
+    EXPECT_TRUE(deck.RenderRanges.isEmpty());
+}
+
+TEST(DeckRenderRanges, OddEntriesGiveZerosWhereNoCardIsWritten) {
+    TDeck deck;
+    deck.RenderRanges = {QStringLiteral("X|a|3"), QStringLiteral("Y|4"), QStringLiteral("\"a|b\"|1|2|3|4")};
+    EXPECT_EQ(deck.GetRenderCards(0).First, 0);
+    EXPECT_EQ(deck.GetRenderCards(0).Last, 3);
+    EXPECT_EQ(deck.GetRenderCards(1).First, 0);
+    EXPECT_EQ(deck.GetRenderCards(1).Last, 0);
+    EXPECT_EQ(deck.GetRenderRangeText(1), "");
+    // A quoted item keeps its "|".
+    EXPECT_EQ(deck.GetRenderName(2), "a|b");
+    EXPECT_EQ(deck.GetRenderRangeText(2), "3");
+}
+
+TEST(DeckLinkMultiFields, FieldsAreKeptOnceAndFoundInAnyCase) {
+    TDeck deck;
+    deck.AddLinkMultiField(QStringLiteral("Name"));
+    deck.AddLinkMultiField(QStringLiteral("NAME"));
+    deck.AddLinkMultiField(QStringLiteral("3"));
+    EXPECT_EQ(deck.GetLinkMultiFieldCount(), 2);
+    EXPECT_EQ(deck.GetLinkMultiField(1), "3");
+    EXPECT_EQ(deck.GetLinkMultiField(2), "");
+    EXPECT_EQ(deck.IndexOfLinkMultiField(QStringLiteral("name")), 0);
+    EXPECT_EQ(deck.IndexOfLinkMultiField(QStringLiteral("cost")), -1);
+    EXPECT_EQ(deck.GetLinkMultiFieldsText(), "Name\r\n3\r\n");
+    deck.ClearLinkMultiFields();
+    EXPECT_EQ(deck.GetLinkMultiFieldCount(), 0);
+}
+
+// Linked files in two folders, two of them with the same name.
+class DeckBackups : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    QString First;
+    QString Second;
+    QString Third;
+
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        const QDir folder(Folder.path());
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("one")) && folder.mkpath(QStringLiteral("two")));
+        First = Folder.filePath(QStringLiteral("one/data.csv"));
+        Second = Folder.filePath(QStringLiteral("two/data.csv"));
+        Third = Folder.filePath(QStringLiteral("one/data.txt"));
+        for (const QString& file : {First, Second, Third}) Write(file, file.toUtf8());
+    }
+
+    static void Write(const QString& fileName, const QByteArray& bytes) {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray Read(const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DeckBackups, EachFileHasABackupOfItsOwnAndGetsItBack) {
+    TDeck deck;
+    for (const QString& file : {First, Second, Third}) EXPECT_TRUE(deck.BackupFile(file));
+    EXPECT_EQ(deck.BackupOriginals, QStringList({First, Second, Third}));
+    ASSERT_EQ(QSet<QString>(deck.BackupCopies.begin(), deck.BackupCopies.end()).size(), 3);
+    for (const QString& copy : deck.BackupCopies) EXPECT_TRUE(copy.endsWith(QStringLiteral(".bak")));
+    const QStringList copies = deck.BackupCopies;
+
+    for (const QString& file : {First, Second, Third}) Write(file, "changed");
+    deck.RestoreBackups();
+    for (const QString& file : {First, Second, Third}) EXPECT_EQ(Read(file), file.toUtf8());
+    EXPECT_TRUE(deck.BackupOriginals.isEmpty() && deck.BackupCopies.isEmpty());
+    for (const QString& copy : copies) EXPECT_FALSE(QFile::exists(copy));
+}
+
+TEST_F(DeckBackups, ALostBackupLeavesItsFileAloneAndTheListsAreEmptiedAnyway) {
+    TDeck deck;
+    ASSERT_TRUE(deck.BackupFile(First));
+    ASSERT_TRUE(deck.BackupFile(Second));
+    QFile::remove(deck.BackupCopies[0]);
+    Write(First, "edited");
+    Write(Second, "edited");
+    deck.RestoreBackups();
+    EXPECT_EQ(Read(First), "edited");
+    EXPECT_EQ(Read(Second), Second.toUtf8());
+    EXPECT_TRUE(deck.BackupOriginals.isEmpty() && deck.BackupCopies.isEmpty());
+    // A file that cannot be read is not recorded.
+    EXPECT_FALSE(deck.BackupFile(Folder.filePath(QStringLiteral("missing.csv"))));
+    EXPECT_TRUE(deck.BackupOriginals.isEmpty());
+}
+
+class TFakeLinkEditor : public ILinkEditor {
+public:
+    explicit TFakeLinkEditor(QString fileName) : FFileName(std::move(fileName)) {}
+    QString EditedFileName() const override { return FFileName; }
+
+private:
+    QString FFileName;
+};
+
+TEST_F(DeckBackups, OpenEditorsHaveTheirFilesBackedUpOnce) {
+    TDeck deck;
+    TFakeLinkEditor first(First);
+    TFakeLinkEditor again(First);
+    TFakeLinkEditor ado(Third);
+    deck.LinkEditors = {&first, &again};
+    deck.AdoEditors = {&ado};
+    deck.BackupEditedLinkFiles();
+    deck.BackupEditedLinkFiles();
+    EXPECT_EQ(deck.BackupOriginals, QStringList({First, Third}));
+    deck.DeleteBackups();
+    EXPECT_TRUE(deck.BackupCopies.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavomir
