@@ -1,0 +1,25 @@
+// Fuzzes the label-function evaluator with label values and parameter texts as scripts write
+// them: finding the calls innermost first, splitting and expanding their arguments, and
+// rewriting the text with each result.
+#include "FuzzInput.h"
+
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "labels/LabelFunctionCalls.h"
+#include "labels/TEngineCore.h"
+#include "vocabulary/ProgramRandom.h"
+
+using namespace tavomir;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = fuzz::FuzzText(data, size);
+    SeedProgramRandom(12345);
+    TLog log;
+    TDeck deck;
+    TEngineCore engine(log);
+    engine.SetLineReference(QStringLiteral("fuzz.tvm:1"));
+    FindNextFunctionCall(text);
+    MatchFunctionName(text, static_cast<int>(text.size()));
+    engine.EvaluateLabelFunctions(deck, text);
+    return 0;
+}
