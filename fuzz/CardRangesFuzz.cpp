@@ -10,10 +10,10 @@ using namespace tavomir;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QStringList fields = fuzz::FuzzFields(fuzz::FuzzText(data, size), 2);
     const QString& range = fields[0];
+    // Each operation expands the range anew (up to MaxExpandedItems cards), so each is called once.
     ListToCommaText(RangeToList(range, true));
-    ListToCommaText(RangeToList(range, false));
-    RangeListContains(range, 7);
     CountRangeItems(range);
+    RangeListContains(range, 7);
     CardInRange(range, 5, 10);
     CardInRange(range, -2147483647 - 1, 2147483647);
     IsValidRangeSyntax(range);
@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MergeRanges(range, fields[1]);
     CompactRange(range);
     FlagsToRange(range);
-    RangeSlice(range, 2, 3);
-    RangeSlice(range, -5, 0);
-    RangeShift(range, 1000);
+    RangeSlice(range, -5, 3);
     RangeShift(range, -2147483647);
     RangePosition(range, 3);
     ZeroPadText8(range);

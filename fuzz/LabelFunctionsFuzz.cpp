@@ -3,6 +3,11 @@
 // rewriting the text with each result.
 #include "FuzzInput.h"
 
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/LabelFunctionCalls.h"
@@ -10,6 +15,18 @@
 #include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
+
+// The deck needs the application object, headless, and a data folder of its own.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static QTemporaryDir home;
+    setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argumentCount = 1;
+    static char programName[] = "fuzz_labelfunctions";
+    static char* arguments[] = {programName, nullptr};
+    static QGuiApplication application(argumentCount, arguments);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::FuzzText(data, size);

@@ -52,6 +52,7 @@ std::optional<TSpan> ParseSpan(QStringView item) {
 // False, with nothing appended, when the span would take the list past MaxExpandedItems.
 bool AppendSpan(QStringList& cards, TSpan span, bool ascending) {
     if (cards.size() + span.CardCount() > MaxExpandedItems) return false;
+    cards.reserve(cards.size() + span.CardCount());
     const int from = ascending ? span.Low() : span.First;
     const int to = ascending ? span.High() : span.Last;
     const int step = from <= to ? 1 : -1;
