@@ -1,9 +1,7 @@
-// The output's image services before the output exists: nothing is written, nothing loaded.
+// The output's image loaders before the output exists: nothing is loaded.
 #include "deck/OutputImageServices.h"
 
 namespace tavomir {
-
-bool CreatePlaceholderImage(const QString&, bool, const QString&, const QString&) { return false; }
 
 QImage LoadJpegAsBitmap(const QString&, int, int) { return {}; }
 
