@@ -1,5 +1,8 @@
-// The output's image loaders before the output exists: nothing is loaded.
+// The output's image loaders before the output exists: PNG files with alpha are read through
+// Qt's reader, the other loaders load nothing yet.
 #include "deck/OutputImageServices.h"
+
+#include <QImageReader>
 
 namespace tavomir {
 
@@ -10,11 +13,13 @@ QImage LoadWebpAsBitmap(const QString&, bool& converted) {
     return {};
 }
 
-bool ReadPngFileToBitmap32(QImage& picture, const QString&, bool& hasPalette, bool& hasTransparency) {
-    picture = QImage();
-    hasPalette = false;
-    hasTransparency = false;
-    return false;
+bool ReadPngFileToBitmap32(QImage& picture, const QString& fileName, bool& hasPalette, bool& hasTransparency) {
+    QImageReader reader(fileName, "png");
+    const QImage read = reader.read();
+    hasPalette = read.format() == QImage::Format_Indexed8 || read.format() == QImage::Format_Mono;
+    hasTransparency = read.hasAlphaChannel();
+    picture = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_ARGB32);
+    return !picture.isNull();
 }
 
 }  // namespace tavomir

@@ -1,6 +1,6 @@
 // What the deck and the frame functions ask of the output's image code: a placeholder picture
 // for a missing file and the loaders of JPEG, WebP and PNG files. The output fills these in;
-// until then nothing is written or loaded.
+// until then only PNG files are loaded.
 #pragma once
 
 #include <QImage>

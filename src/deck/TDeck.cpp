@@ -28,9 +28,12 @@ TDeck::TDeck(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
     FFrames = std::make_unique<TListFrame>();
     FHtmlImages = std::make_unique<TListHImage>();
     AddVisualBlock();
+    ResetHtmlStyleTags();
     ApplySettingDefaults();
+    ResetColorVariables();
     // From here on the user-interface setters may touch the main window.
     FDocument.UiBound = true;
+    InitVertexStyles();
     ClearFold();
 }
 
@@ -39,6 +42,7 @@ TDeck::~TDeck() {
     FCardStore.reset();
     ClearPlaceholders();
     ClearImageCreateFiles();
+    ClearImageCache();
 }
 
 void TDeck::ResetCounters() { Counters.Reset(); }

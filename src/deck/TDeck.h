@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,11 @@
 #include "deck/TDisplayData.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
+#include "deck/TDeckDrawingProperties.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
+#include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/Geometry.h"
 #include "vocabulary/TarCounters.h"
@@ -36,6 +40,12 @@
 namespace tavomir {
 
 class TLog;
+
+// The corners of the pixels of one colour: the largest column and row, and the smallest.
+struct TColorBounds {
+    QPoint MaxCorner;
+    QPoint MinCorner;
+};
 
 // The first and last card of a RENDER entry; 0 where the entry holds no integer.
 struct TRenderCards {
@@ -280,6 +290,352 @@ public:
     void SetHtmlBackgroundFactor(double value);
     void SetHtmlFontFactor(double value);
     void SetHtmlSizeFactor(double value);
+    void SetHtmlFontStep(double value);
+    void SetHtmlFontMultiStep(int value);
+    void SetHtmlMinLineWidth(int value);
+    void SetHtmlBaseFontSize(double value);
+    void SetHtmlLanguage(const QString& value);
+    void SetHtmlMarginUnitV(const QString& value);
+    void SetHtmlMarginUnitH(const QString& value);
+
+    // Properties of FONT, drawing, LIMIT, linked data and output (TDeck_DrawingProperties.cpp).
+    const TDeckFont& Font() const { return FFont; }
+    const TDeckDrawing& Drawing() const { return FDrawing; }
+    const TDeckLayer& Layer() const { return FLayer; }
+    const TDeckBezier& Bezier() const { return FBezier; }
+    const TDeckGradient& Gradient() const { return FGradient; }
+    const TDeckLimits& Limits() const { return FLimits; }
+    const TDeckLink& Link() const { return FLink; }
+    const TDeckOutput& Output() const { return FOutput; }
+    // LastColor, the colour variables Z, Y, X, W and V and their change rules.
+    const TColorState& Colors() const { return FColors; }
+
+    // Font
+    void SetFontColor(const QString& value);
+    void SetFontBackColor(const QString& value);
+    void SetFontTransparent(bool value);
+    void SetFontTextTransparent(bool value);
+    void SetFontNoClip(bool value);
+    void SetFontNoClipArea(bool value);
+    void SetFontOutlineX(int value);
+    void SetFontOutlineY(int value);
+    void SetFontStepX(int value);
+    void SetFontStepY(int value);
+    void SetFontVertical(bool value);
+    void SetFontCircular(bool value);
+    void SetFontCircularReversed(bool value);
+    void SetFontCirclePart(std::uint8_t value);
+    void SetFontCircleJustify(bool value);
+    void SetFontCharSpace(double value);
+    void SetFontDiagonalDown(bool value);
+    void SetFontDiagonalUp(bool value);
+    void SetFontOnBezier(bool value);
+    void SetFontFit(bool value);
+    void SetFontGradientFromText(bool value);
+    void SetFontShrink(bool value);
+    void SetFontStretch(bool value);
+    void SetFontLowContrast(bool value);
+    void SetMinHtmlFontSize(int value);
+
+    // Drawing
+    void SetCorrection(bool value);
+    void SetEdgeType(std::uint8_t value);
+    void SetEdgeTip(std::uint8_t value);
+    void SetEdgeJoin(std::uint8_t value);
+    void SetEdgePattern(const QString& value);
+    void SetEdgeNull(bool value);
+    void SetBrushStyle(std::uint8_t value);
+    void SetBrushRelative(bool value);
+    void SetBrushTransparent(bool value);
+    void SetBrushProportional(bool value);
+    void SetImageResampler(std::uint8_t value);
+    void SetImageBlend(std::uint8_t value);
+    void SetImageMask(const QString& value);
+    void SetChromaKeyMode(std::uint8_t value);
+    void SetTintColor(const QString& value);
+    void SetBriConSat(const QString& value);
+
+    // Layer
+    void SetLayerOffsetX(int value);
+    void SetLayerOffsetY(int value);
+    void SetLayerAngle(double value);
+    void SetLayerName(const QString& value);
+    void SetLayerZoomX(double value);
+    void SetLayerZoomY(double value);
+    void SetLayerDrawn(bool value);
+    void SetLayerTarget(int value);
+
+    // Bezier
+    void SetBezierRestart(bool value);
+    void SetBezierLastX(int value);
+    void SetBezierLastY(int value);
+    void SetBezierHandleX(int value);
+    void SetBezierHandleY(int value);
+    void SetLastBezier(const std::array<QPoint, 4>& value);
+
+    // Gradient
+    void SetGradientMap(const QString& value);
+    void SetGradientCompression(double value);
+    void SetGradientFactor(double value);
+    void SetGradientRotation(double value);
+    void SetGradientTwist(double value);
+    void SetGradientScatter(double value);
+    void SetGradientSectorRule(std::uint8_t value);
+    void SetGradientPoint(const QPoint& value);
+    void SetGradientPointX(double value);
+    void SetGradientPointY(double value);
+
+    // Limits
+    void SetLimitOn(bool value);
+    void SetLimitSeqLeft(const QString& value);
+    void SetLimitSeqRight(const QString& value);
+    void SetLimitSeqTop(const QString& value);
+    void SetLimitSeqBottom(const QString& value);
+    void SetTextLimitSeqLeft(const QString& value);
+    void SetTextLimitSeqRight(const QString& value);
+    void SetTextLimitSeqTop(const QString& value);
+    void SetTextLimitSeqBottom(const QString& value);
+    void SetAutoTextLimit(bool value);
+    void SetAutoHtmlTextLimit(bool value);
+
+    // Colors
+    void SetLastColor(const QString& value);
+    void SetColorZ(const QString& value);
+    void SetColorY(const QString& value);
+    void SetColorX(const QString& value);
+    void SetColorW(const QString& value);
+    void SetColorV(const QString& value);
+    void SetColorRuleZ(const QString& value);
+    void SetColorRuleY(const QString& value);
+    void SetColorRuleX(const QString& value);
+    void SetColorRuleW(const QString& value);
+    void SetColorRuleV(const QString& value);
+
+    // Link
+    void SetLinkSeparator(int value);
+    void SetLinkNewLine(const QString& value);
+    void SetLinkTab(const QString& value);
+    void SetLinkTrueText(const QString& value);
+    void SetLinkFalseText(const QString& value);
+    void SetLinkUnicode(bool value);
+    void SetLinkFont(bool value);
+    void SetLinkFill(bool value);
+    void SetLinkFillColumns(int value);
+    void SetLinkTrim(bool value);
+    void SetLinkMulCopy(bool value);
+    void SetLinkMultiUsed(bool value);
+    void SetLinkRandom(bool value);
+    void SetLinkAdo(bool value);
+    void SetLinkEncodeChars(const QString& value);
+    void SetLinkEncodeCsvChars(const QString& value);
+    void SetCsvEncoding(std::uint8_t value);
+    void SetInlineStyleTags(const THtmlTags& value);
+
+    // Output
+    void SetGifAnimFile(const QString& value);
+    void SetGifAnimDelay(int value);
+    void SetGifAnimOnePalette(bool value);
+    void SetGifAnimPacked(bool value);
+    void SetGifAnimTransparent(bool value);
+    void SetGifAnimTransColor(const QString& value);
+    void SetPngCompression(int value);
+    void SetPngCompressionSet(bool value);
+    void SetPngFilter(std::uint8_t value);
+    void SetCmykOn(bool value);
+    void SetCmykProfile(const QString& value);
+    void SetCmykColorSpace(std::uint8_t value);
+    void SetJpegQuality(int value);
+    void SetPdfFontName(const QString& value);
+    void SetPdfFontSize(int value);
+    void SetPdfFontColor(TColor value);
+    void SetPdfFontBackColor(TColor value);
+
+    // The last colour and the five colour variables black, their change rules empty.
+    void ResetColorVariables();
+    // A colour text with its letters L, I, Z, Y, X, W, V and H resolved against the deck's
+    // colours; the result becomes the last colour.
+    TColor ParseColor(const QString& text);
+    // The standard tags around bold, italic, underlined, struck-out, superscript and subscript
+    // runs of linked cells.
+    void ResetHtmlStyleTags();
+
+    // Units, pixel sizes and the image cache (TDeck_Images.cpp). The cached loaders give a null
+    // picture when the file cannot be read or decoded; nothing is cached then.
+    bool SetUnitName(const QString& unitText);
+    QString GetUnitName() const;
+    int GetCardPixelWidth() const;
+    int GetCardPixelHeight() const;
+    int GetCanvasPixelWidth() const;
+    int GetCanvasPixelHeight() const;
+    double CmToPixels(double cm) const;
+    std::int64_t GetCardBytes() const;
+    std::int64_t GetDeckBytes() const;
+    QString GetDeckSizeText() const;
+    QString GetFreeDiskText() const;
+    void ClearImageCache();
+    void PurgeImageCache();
+    QImage LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace);
+    QImage LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency);
+    QString GetImageCacheSizeText();
+
+    // Drawing state (TDeck_DrawingState.cpp).
+    void ResetDrawingState();
+    // The colour COLORS reads from the card: "#x" "ç" "y" for a pixel, four or six parts for the
+    // most used colour of an area, "+" and "-" terms kept for the next step.
+    QString SampleColorText(const QImage& bitmap, const QString& text);
+    TColorBounds FindColorBounds(const QImage& bitmap, TColor color) const;
+    bool IsDefaultPen() const;
+    bool HasTransform() const;
+    void ResetTransform();
+    void SetTransform(const TQuadCorners& corners);
+    TQuadCorners GetTransform() const;
+    void InitVertexStyles();
+
+    // Object and text bounds (TDeck_Bounds.cpp).
+    void StoreObjectLimits();
+    void AppendObjectLimitSeqs();
+    bool HasAllLimitSeqs() const;
+    void StoreTextLimits();
+    void AppendTextLimitSeqs();
+    // Grows a label into a sequence: a new label takes the value, an empty one is replaced,
+    // otherwise "|" and the value are appended.
+    void AppendLabelValue(const QString& labelName, const QString& value);
+    QString MixColors(const QString& firstColor, const QString& secondColor);
+    void AddOccupiedRect(const TRectLTRB& rect);
+    void ClearRectLists();
+
+    // Drawn areas and icon geometry (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
+    void ClearObjectRect();
+    void RecordObjectRect(int left, int top, int right, int bottom);
+    // The drawn rectangle feeds the LIMIT values; the occupied one goes to the occupied areas.
+    void RecordImageRect(const TRectLTRB& drawn, const TRectLTRB& occupied);
+    static bool IsFillerIconKey(const QString& key);
+    void AddIconArea(const QString& key, const TRectLTRB& rect);
+    int CountIconAreas(const QString& key) const;
+    void ClearIconAreas();
+    // The coordinate text, in the deck's unit, of the areas of the icons whose keys the key
+    // text holds (instance 0: all of them), or of a section, point, triangle or line of it.
+    QString IconBoxPoint(const QString& keyText, const QString& typeCode, int instance,
+                         const QString& heightPercent, const QString& widthPercent) const;
+
+    // Card ranges, loops and pages (TDeck_Ranges.cpp).
+    QString ExpandCardRange(const QString& range);
+    int GetRangeMax(const QString& range) const;
+    // The front cards (First) and back cards (Second) that DUPLEX and FOLD pair, as two comma
+    // lists of equal length.
+    TRangeDuo PairDuplexRanges(const QString& fronts, const QString& backs, const QString& counts);
+    bool IsBaseRangeOn(int line) const;
+    bool LineHasLabelRange(int line) const;
+    bool IsInRenderRange(int card) const;
+    // At a NEXT line: the FOR line to go back to, or endLine when the loop is over.
+    int NextLoopStep(int endLine);
+    int FindMatchingNext(int forLine) const;
+    int GetPageOfCard(int card) const;
+    int GetPageCount() const;
+    QPoint GetCanvasCentring() const;
+    TRectLTRB GetCanvasCellRect(int card) const;
+    QSize ParseSizeText(const QString& text);
+    TRectLTRB ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
+                              const QString& height, int card);
+    QPointF ParsePointParams(const QString& range, const QString& x, const QString& y, int card);
+    // The counters that expand range texts examined outside any card, shared by all decks.
+    static void InitRangeCounters();
+
+    // Tables of files, fonts, link options, labels and TAG values (TDeck_Tables.cpp). Index
+    // getters give an empty text out of range unless said otherwise.
+    void ClearUsedFiles();
+    void AddUsedFile(const QString& fileName, const QString& directive, int line);
+    void RemoveUsedFile(const QString& fileName);
+    int GetUsedFileCount() const;
+    QString GetUsedFile(int index) const;
+    QString GetUsedFileDirective(int index) const;
+    void ClearWatchedFiles();
+    // Adds the file with its modification time as it is now.
+    void AddWatchedFile(const QString& fileName);
+    bool HaveWatchedFilesChanged() const;
+    void ClearFontAliases();
+    void SetFontAlias(const QString& oldName, const QString& newName);
+    QString ResolveFontName(const QString& name) const;
+    void ClearLinkFilters();
+    void AddLinkFilter(const QString& text);
+    void AddLinkMulDisField(const QString& field);
+    void ClearLinkMulDisFields();
+    int GetLinkMulDisFieldCount() const;
+    QString GetLinkMulDisField(int index) const;
+    void AddLinkExecField(const QString& field);
+    void ClearLinkExecFields();
+    int GetLinkExecFieldCount() const;
+    QString GetLinkExecField(int index) const;
+    // Kinds: 0 font colour, 1 background colour, 2 font name, 3 font size.
+    void AddLinkColor(const QString& label, const QString& column, int kind);
+    void ClearLinkColors();
+    int FindLinkColor(const QString& column, int kind) const;
+    QString GetLinkColorLabel(int index, int kind) const;
+    // Appends to a linked label with "|" even after an empty value.
+    void AppendLinkedValue(const QString& name, const QString& value);
+    bool HasLabel(const QString& name) const;
+    QString GetLabelValue(const QString& name) const;
+    QString ReplaceLabelNames(const QString& text) const;
+    QString GetLineRef(int index) const;
+    void ClearTags();
+    void SetTagValue(int card, const QString& tag, double value);
+    double GetTagValue(int card, const QString& tag) const;
+    int GetTagNameCount() const;
+    QString GetTagName(int index) const;
+    void AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName);
+    int GetTagsRuleCount() const;
+    // part 1 gives the tag, 2 the schema, 3 the schema name.
+    QString GetTagsRule(int index, int part) const;
+    void AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText);
+
+    // Tables of output jobs, page decorations, HTML keys and values, FLAGS and drawing lists
+    // (TDeck_OutputTables.cpp).
+    void ClearDisplays();
+    void AddDisplay(const QString& fileName, const TDisplayData& values);
+    // None out of range.
+    TDisplayData* GetDisplay(int index) const;
+    QString GetDisplayName(int index) const;
+    int GetDisplayCount() const;
+    QString GetDisplayCardList(const QString& name) const;
+    void ClearStoreFiles();
+    void AddStoreFile(const QString& fileName);
+    int GetStoreFileCount() const;
+    QString GetStoreFile(int index) const;
+    void ClearHtmlKeys();
+    int GetHtmlKeyCount() const;
+    // The entry's replacement, texts and switches; its cards and count are kept for a known key.
+    void SetHtmlKey(const QString& key, const TObjStrBool& values);
+    void DeleteHtmlKey(const QString& key, bool caseSensitive);
+    void AddSavePages(const QString& fileName, const QString& colorSwitch, const QString& colorProfile,
+                      const QString& transparentColor, const QString& maskFile);
+    void ClearSavePages();
+    int GetSavePagesCount() const;
+    void AddPageShape(const QString& flagsKey, const TObjShape& values);
+    void ClearPageShapes();
+    void AddPageText(const QString& text, const QString& flagsKey, const TObjText& values);
+    void ClearPageTexts();
+    void ClearCardHtmlValues();
+    void SetCardHtmlValue(int card, double value);
+    double GetCardHtmlValue(int card) const;
+    void ClearFlagDefaults();
+    void SetFlagDefaults(const QString& directive, const QString& letters);
+    QString MergeFlags(const QString& flags, const QString& directive) const;
+    void AddPdfMerge(const QString& result, const QString& sources, const QString& ranges, const QString& rotations);
+    void ClearPdfMerges();
+    int GetPdfMergeCount() const;
+    void AddPdfOutput(const QString& fileName, const TPDFData& values);
+    void ClearPdfOutputs();
+    int GetPdfOutputCount() const;
+    QString GetPdfOutputName(int index) const;
+    // None out of range.
+    TPDFData* GetPdfOutput(int index) const;
+    void ClearGradientBands();
+    void AddGradientBand(const QString& key, const QPoint& point, double factor, double angle, double rotation);
+    void ClearPolyPoints();
+    void AddPolyPoint(int x, int y);
+    int GetPolyPointCount() const;
+    void SetChromaColors(const QString& text);
+    void SetChromaTolerances(const QString& text);
 
     // Coordinates and measures (TDeck_Geometry.cpp). Positions and lengths are in the deck's
     // unit; the canvas flag measures against the canvas (card 0) instead of the card.
@@ -372,6 +728,8 @@ public:
     void AddLabelRangeTrace(const QString& text);
     QString GetLabelRangeTraceText() const;
     void AddColorTrace(const QString& text);
+    // The five colour variables as they stand on the card, as one entry of the colour trace.
+    void TraceColorVariables(int card);
     QString GetColorTraceText() const;
     QString GetHtmlKeyListText();
     QString GetUsedFilesText() const;
@@ -511,6 +869,12 @@ public:
     std::vector<QPoint> PolyPoints;
     TKeyedList<TObjString> FlipPairs;
     QImage BrushBitmap;  // none while null
+    std::vector<TRectLTRB> OccupiedRects;
+    std::vector<TRectLTRB> DistinctRects;  // the distinct rectangles of CONTOUR and TEXTFONT
+    std::array<TVertexStyle, VertexStyleCount> VertexStyles;
+    // Advances a colour variable that has a change rule each time a colour text uses it; set by
+    // the build, none before.
+    TColorRuleApplier ColorRuleApplier;
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:
@@ -534,6 +898,18 @@ private:
     void ResetPageSettings();
     void ResetBorderSettings();
     void ResetTextExpressionSettings();
+    // The properties of FONT, drawing, LIMIT, linked data and output that every validation puts
+    // back to the values of a new deck.
+    void ResetDrawingForValidation();
+    // The edges of a rectangle, in the deck's unit, appended to the four sequence labels named.
+    void AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names);
+    int LabelIndex(const QString& name) const;
+    // The name in square brackets, each added only where missing.
+    static QString BracketedLabelName(const QString& name);
+    // The items of a "|" list by the script's list rules.
+    static QStringList SplitAtBar(const QString& text);
+    // The last object rectangle with the LIMIT values and sequences it feeds.
+    void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle() const;
@@ -551,6 +927,15 @@ private:
     TDeckFold FFold;
     TDeckFlow FFlow;
     TDeckTextExpressions FTextExpressions;
+    TDeckFont FFont;
+    TDeckDrawing FDrawing;
+    TDeckLayer FLayer;
+    TDeckBezier FBezier;
+    TDeckGradient FGradient;
+    TDeckLimits FLimits;
+    TDeckLink FLink;
+    TDeckOutput FOutput;
+    TColorState FColors;
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;

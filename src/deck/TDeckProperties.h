@@ -202,7 +202,8 @@ struct TDeckFlow {
     bool UseTemp = false;  // set from the settings
 };
 
-// Expression delimiters inside HTML and RTF texts and the FACTORS of HTML text.
+// Expression delimiters inside HTML and RTF texts, the FACTORS of HTML text, and HTMLFONTSTEP,
+// HTMLLANG and HTMLMARGINS.
 struct TDeckTextExpressions {
     QString HtmlExprStart;
     QString HtmlExprEnd;
@@ -211,6 +212,13 @@ struct TDeckTextExpressions {
     double HtmlBackgroundFactor = 0;
     double HtmlFontFactor = 0;
     double HtmlSizeFactor = 0;
+    double HtmlFontStep = 1;      // font size step of the fit loop
+    int HtmlFontMultiStep = 1;    // its starting decrement; set from the settings
+    int HtmlMinLineWidth = 0;     // difference below which lines count as equally long
+    double HtmlBaseFontSize = 0;  // pixels, from the resizable size marker of an HTML font style
+    QString HtmlLanguage;         // hyphenation language
+    QString HtmlMarginUnitV = QStringLiteral("%");  // written after HTMLMARGINS' vertical values
+    QString HtmlMarginUnitH = QStringLiteral("%");
 };
 
 }  // namespace tavomir

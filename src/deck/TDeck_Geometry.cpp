@@ -20,16 +20,16 @@ constexpr double CmPerInch = 2.54;
 // Pixel positions and sizes: the nearest integer, halves to the even neighbour.
 int RoundPixel(double pixels) { return RoundHalfEvenInt(pixels); }
 
-int CmToPixels(double cm, int dpi) { return RoundPixel(cm / CmPerInch * dpi); }
+int CmToPixelCount(double cm, int dpi) { return RoundPixel(cm / CmPerInch * dpi); }
 
 }  // namespace
 
 void TDeck::UpdatePixelSizes() {
     TDeckGeometry& g = FGeometry;
-    g.CardPixelWidth = CmToPixels(g.CardWidth, g.Dpi);
-    g.CardPixelHeight = CmToPixels(g.CardHeight, g.Dpi);
-    g.CanvasPixelWidth = CmToPixels(g.CanvasWidth, g.Dpi);
-    g.CanvasPixelHeight = CmToPixels(g.CanvasHeight, g.Dpi);
+    g.CardPixelWidth = CmToPixelCount(g.CardWidth, g.Dpi);
+    g.CardPixelHeight = CmToPixelCount(g.CardHeight, g.Dpi);
+    g.CanvasPixelWidth = CmToPixelCount(g.CanvasWidth, g.Dpi);
+    g.CanvasPixelHeight = CmToPixelCount(g.CanvasHeight, g.Dpi);
 }
 
 // A length already zoomed, in pixels before rounding: scaled by the pixels per centimetre of the

@@ -84,16 +84,26 @@ void TDeck::CopyPresetLabels() {
 }
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
-    QString bracketed = name;
-    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
-    if (!bracketed.endsWith(u']')) bracketed.append(u']');
-    const int index = IndexOfNoCase(LabelNames, bracketed);
+    const int index = LabelIndex(name);
     if (index < 0) {
-        LabelNames.append(bracketed);
+        LabelNames.append(BracketedLabelName(name));
         LabelValues.append(value);
     } else {
         LabelValues[index] = value;
     }
+}
+
+QString TDeck::BracketedLabelName(const QString& name) {
+    QString bracketed = name;
+    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
+    if (!bracketed.endsWith(u']')) bracketed.append(u']');
+    return bracketed;
+}
+
+// The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
+int TDeck::LabelIndex(const QString& name) const {
+    const int index = IndexOfNoCase(LabelNames, BracketedLabelName(name));
+    return index < LabelValues.size() ? index : -1;
 }
 
 int TDeck::MaxContainedSequence(const QString& text) const {

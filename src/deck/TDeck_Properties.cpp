@@ -114,6 +114,7 @@ void TDeck::ResetForValidation() {
     FFlow.UsesRichText = flow.UsesRichText;
     FFlow.HasWarnings = flow.HasWarnings;
 
+    ResetDrawingForValidation();
     ApplySettingDefaults();
 }
 
@@ -308,5 +309,12 @@ void TDeck::SetRtfExprEnd(const QString& value) { FTextExpressions.RtfExprEnd = 
 void TDeck::SetHtmlBackgroundFactor(double value) { FTextExpressions.HtmlBackgroundFactor = value; }
 void TDeck::SetHtmlFontFactor(double value) { FTextExpressions.HtmlFontFactor = value; }
 void TDeck::SetHtmlSizeFactor(double value) { FTextExpressions.HtmlSizeFactor = value; }
+void TDeck::SetHtmlFontStep(double value) { FTextExpressions.HtmlFontStep = value; }
+void TDeck::SetHtmlFontMultiStep(int value) { FTextExpressions.HtmlFontMultiStep = value; }
+void TDeck::SetHtmlMinLineWidth(int value) { FTextExpressions.HtmlMinLineWidth = value; }
+void TDeck::SetHtmlBaseFontSize(double value) { FTextExpressions.HtmlBaseFontSize = value; }
+void TDeck::SetHtmlLanguage(const QString& value) { FTextExpressions.HtmlLanguage = value; }
+void TDeck::SetHtmlMarginUnitV(const QString& value) { FTextExpressions.HtmlMarginUnitV = value; }
+void TDeck::SetHtmlMarginUnitH(const QString& value) { FTextExpressions.HtmlMarginUnitH = value; }
 
 }  // namespace tavomir

@@ -15,6 +15,7 @@ struct TModuleSettings {
     bool BaseRangeOn = true;
     int FrameInception = 2;
     bool HtmlExpSingle = true;
+    int FontMultiStep = 1;
 };
 
 TModuleSettings ModuleSettings() {
@@ -23,6 +24,7 @@ TModuleSettings ModuleSettings() {
         settings.BaseRangeOn = base->BaseRangeOn();
         settings.FrameInception = base->FrameInception();
         settings.HtmlExpSingle = base->HtmlExpSingle();
+        settings.FontMultiStep = base->FontMultiStep();
     }
     return settings;
 }
@@ -36,6 +38,7 @@ void TDeck::ApplySettingDefaults() {
     const TModuleSettings settings = ModuleSettings();
     FCards.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
     FFlow.FrameRecursion = settings.FrameInception;
+    FTextExpressions.HtmlFontMultiStep = settings.FontMultiStep;
 }
 
 bool TDeck::HtmlExpressionsSingle() const { return ModuleSettings().HtmlExpSingle; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "vocabulary/CardRanges.h"
+#include "vocabulary/ColorTexts.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
@@ -83,6 +84,19 @@ QString TDeck::GetLabelRangeTraceText() const {
 }
 
 void TDeck::AddColorTrace(const QString& text) { TraceColors.append(text); }
+// Tracing must not move the last colour that the "L" and "I" digits of the next line read.
+void TDeck::TraceColorVariables(int card) {
+    const QString lastColor = FColors.LastColor;
+    QStringList lines;
+    for (const QChar letter : {u'Z', u'Y', u'X', u'W', u'V'}) {
+        const QString name = u'#' + QString(6, letter);
+        lines.append(QString::number(card) + QStringLiteral(") ") + name + QStringLiteral(" = ") +
+                     ColorToHex(ParseColor(name)));
+    }
+    FColors.LastColor = lastColor;
+    TraceColors.append(lines.join(u'\n'));
+}
+
 QString TDeck::GetColorTraceText() const { return LinesText(TraceColors); }
 
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.

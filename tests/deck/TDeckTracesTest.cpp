@@ -30,6 +30,20 @@ TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
     EXPECT_EQ(deck.GetColorTraceText(), QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"));
 }
 
+TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColour) {
+    TDeck deck;
+    deck.SetColorZ(QStringLiteral("#FF0000"));
+    deck.SetColorV(QStringLiteral("#00FF00"));
+    deck.SetLastColor(QStringLiteral("#123456"));
+    deck.AddCounterTrace(QStringLiteral("A"), 1, 4);
+    deck.TraceColorVariables(4);
+    EXPECT_EQ(deck.TraceColors.size(), 1);
+    EXPECT_TRUE(deck.GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
+    EXPECT_TRUE(deck.GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
+    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#123456"));
+    EXPECT_EQ(deck.GetCounterTraceText(), QStringLiteral("4) A ==> 1\n"));
+}
+
 TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
     TDeck deck;
     deck.HtmlKeys.Add(QStringLiteral("STAR"), std::make_unique<TObjStrBool>(QString(), QString(), QString(), QString(),

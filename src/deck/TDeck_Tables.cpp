@@ -1,0 +1,227 @@
+// TDeck's tables that validation and the link pass fill and later stages read: the files the script
+// uses and watches, FONTCHANGE, the LINK options, linked label values, and the TAG tables.
+#include "deck/TDeck.h"
+
+#include "deck/FileDates.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/IntegerText.h"
+#include "vocabulary/NumberTexts.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int LinkColorKinds = 4;
+
+int IndexOfNoCase(const QStringList& list, const QString& text) {
+    for (int index = 0; index < list.size(); ++index)
+        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return index;
+    return -1;
+}
+
+QString ItemOrEmpty(const QStringList& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : QString();
+}
+
+bool IsLinkColorKind(int kind) { return kind >= 0 && kind < LinkColorKinds; }
+
+QString TagValueKey(int card, const QString& tag) { return ZeroPadInt8(card) + tag.toUpper(); }
+
+}  // namespace
+
+// Used files
+
+void TDeck::ClearUsedFiles() { UsedFiles.Clear(); }
+
+// The first directive and line that used a file stay.
+void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int line) {
+    if (UsedFiles.IndexOf(fileName) >= 0) return;
+    UsedFiles.Add(fileName, std::make_unique<TObjStringInt>(directive, line));
+}
+
+void TDeck::RemoveUsedFile(const QString& fileName) {
+    const int index = UsedFiles.IndexOf(fileName);
+    if (index >= 0) UsedFiles.Delete(index);
+}
+
+int TDeck::GetUsedFileCount() const { return UsedFiles.Count(); }
+
+QString TDeck::GetUsedFile(int index) const {
+    return index >= 0 && index < UsedFiles.Count() ? UsedFiles.Key(index) : QString();
+}
+
+QString TDeck::GetUsedFileDirective(int index) const {
+    if (index < 0 || index >= UsedFiles.Count()) return {};
+    const TObjStringInt* use = UsedFiles.Object(index);
+    return use ? use->Text : QString();
+}
+
+// Watched files
+
+void TDeck::ClearWatchedFiles() { WatchedFiles.Clear(); }
+
+void TDeck::AddWatchedFile(const QString& fileName) {
+    WatchedFiles.Add(fileName, std::make_unique<TObjDateTime>(FileModifiedDays(fileName).value_or(0.0)));
+}
+
+// A file that has gone counts as unchanged: the watch would otherwise validate again every time
+// it looks, while the next validation reports the missing file anyway.
+bool TDeck::HaveWatchedFilesChanged() const {
+    bool changed = false;
+    for (int index = 0; index < WatchedFiles.Count(); ++index) {
+        const TObjDateTime* stored = WatchedFiles.Object(index);
+        const std::optional<double> modified = FileModifiedDays(WatchedFiles.Key(index));
+        if (stored && modified && *modified > stored->Value) changed = true;
+    }
+    return changed;
+}
+
+// Font changes
+
+void TDeck::ClearFontAliases() {
+    FontAliasFrom.clear();
+    FontAliasTo.clear();
+}
+
+void TDeck::SetFontAlias(const QString& oldName, const QString& newName) {
+    const int index = IndexOfNoCase(FontAliasFrom, oldName);
+    if (index >= 0 && index < FontAliasTo.size()) {
+        FontAliasTo[index] = newName;
+        return;
+    }
+    FontAliasFrom.append(oldName);
+    FontAliasTo.append(newName);
+}
+
+QString TDeck::ResolveFontName(const QString& name) const {
+    const int index = IndexOfNoCase(FontAliasFrom, name);
+    return index >= 0 && index < FontAliasTo.size() ? FontAliasTo[index] : name;
+}
+
+// Link options
+
+void TDeck::ClearLinkFilters() { LinkFilters.clear(); }
+
+void TDeck::AddLinkFilter(const QString& text) {
+    if (text.toUpper() == u"CLEAR") LinkFilters.clear();
+    else if (IndexOfNoCase(LinkFilters, text) < 0) LinkFilters.append(text);
+}
+
+void TDeck::AddLinkMulDisField(const QString& field) { LinkMulDisFields.append(field); }
+void TDeck::ClearLinkMulDisFields() { LinkMulDisFields.clear(); }
+int TDeck::GetLinkMulDisFieldCount() const { return int(LinkMulDisFields.size()); }
+QString TDeck::GetLinkMulDisField(int index) const { return ItemOrEmpty(LinkMulDisFields, index); }
+
+void TDeck::AddLinkExecField(const QString& field) { LinkExecFields.append(field); }
+void TDeck::ClearLinkExecFields() { LinkExecFields.clear(); }
+int TDeck::GetLinkExecFieldCount() const { return int(LinkExecFields.size()); }
+QString TDeck::GetLinkExecField(int index) const { return ItemOrEmpty(LinkExecFields, index); }
+
+void TDeck::AddLinkColor(const QString& label, const QString& column, int kind) {
+    if (!IsLinkColorKind(kind)) return;
+    LinkColorLists[std::size_t(kind)].append((label + u',' + column).toUpper());
+}
+
+void TDeck::ClearLinkColors() {
+    for (QStringList& list : LinkColorLists) list.clear();
+}
+
+int TDeck::FindLinkColor(const QString& column, int kind) const {
+    if (!IsLinkColorKind(kind)) return -1;
+    const QStringList& list = LinkColorLists[std::size_t(kind)];
+    for (int index = int(list.size()) - 1; index >= 0; --index) {
+        const QStringList items = list[index].split(u',');
+        if (items.size() > 1 && items[1].toUpper() == column) return index;
+    }
+    return -1;
+}
+
+QString TDeck::GetLinkColorLabel(int index, int kind) const {
+    if (!IsLinkColorKind(kind)) return {};
+    const QString entry = ItemOrEmpty(LinkColorLists[std::size_t(kind)], index);
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? QString() : entry.left(comma);
+}
+
+// Labels
+
+void TDeck::AppendLinkedValue(const QString& name, const QString& value) {
+    const int index = LabelIndex(name);
+    if (index >= 0) {
+        LabelValues[index] += u'|' + value;
+        return;
+    }
+    AppendLabelValue(name, value);
+}
+
+bool TDeck::HasLabel(const QString& name) const { return LabelIndex(name) >= 0; }
+
+QString TDeck::GetLabelValue(const QString& name) const {
+    const int index = LabelIndex(name);
+    return index < 0 ? QString() : LabelValues[index];
+}
+
+QString TDeck::ReplaceLabelNames(const QString& text) const {
+    QString replaced = text;
+    for (int index = 0; index < LabelNames.size() && index < LabelValues.size(); ++index)
+        if (!LabelNames[index].isEmpty()) replaced.replace(LabelNames[index], LabelValues[index], Qt::CaseInsensitive);
+    return replaced;
+}
+
+QString TDeck::GetLineRef(int index) const {
+    if (index < 0 || index >= ScriptLines.size() || index >= LineOrigins.size()) return QStringLiteral("0");
+    return LineOrigins[index];
+}
+
+// TAG tables
+
+void TDeck::ClearTags() {
+    TagValues.Clear();
+    TagNames.Clear();
+    TagRules.Clear();
+    TagFilters.Clear();
+}
+
+void TDeck::SetTagValue(int card, const QString& tag, double value) {
+    TagNames.Add(tag.toUpper());
+    const QString key = TagValueKey(card, tag);
+    if (TObjFloat* stored = TagValues.ObjectOf(key)) stored->SetValue(value);
+    else TagValues.Add(key, std::make_unique<TObjFloat>(value));
+}
+
+double TDeck::GetTagValue(int card, const QString& tag) const {
+    const TObjFloat* stored = TagValues.ObjectOf(TagValueKey(card, tag));
+    return stored ? stored->Value : 0.0;
+}
+
+int TDeck::GetTagNameCount() const { return TagNames.Count(); }
+
+QString TDeck::GetTagName(int index) const {
+    return index >= 0 && index < TagNames.Count() ? TagNames.Key(index) : QString();
+}
+
+void TDeck::AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName) {
+    TagRules.Add(tag.toUpper(), std::make_unique<TObjStringDuo>(schema, schemaName));
+}
+
+int TDeck::GetTagsRuleCount() const { return TagRules.Count(); }
+
+QString TDeck::GetTagsRule(int index, int part) const {
+    if (index < 0 || index >= TagRules.Count()) return {};
+    const TObjStringDuo* rule = TagRules.Object(index);
+    switch (part) {
+        case 1: return TagRules.Key(index);
+        case 2: return rule ? rule->First : QString();
+        case 3: return rule ? rule->Second : QString();
+        default: return {};
+    }
+}
+
+void TDeck::AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText) {
+    const std::optional<int> card = ParseInteger(cardText);
+    const std::optional<double> value = ParsePointFloat(valueText);
+    if (!card || !value) return;
+    TagFilters.Add(tag.toUpper(), std::make_unique<TObjIntFloat>(*card, *value));
+}
+
+}  // namespace tavomir

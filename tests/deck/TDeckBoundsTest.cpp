@@ -1,0 +1,88 @@
+// The bounds of the last drawn text and object as expression values and sequence labels, labels
+// grown into sequences, and the mixing of two colours.
+#include <gtest/gtest.h>
+
+#include "deck/TDeck.h"
+
+namespace tavomir {
+namespace {
+
+// A card of 2.54 cm at 300 DPI, measured in cm: exactly 300 pixels across.
+void MakeCmCard(TDeck& deck) {
+    deck.ResetDeckSettings();
+    deck.SetCardWidth(2.54);
+    deck.SetCardHeight(2.54);
+    deck.UpdatePixelSizes();
+}
+
+TEST(TDeckBounds, TextBoundsBecomeThousandthsAndSequenceItems) {
+    TDeck deck;
+    MakeCmCard(deck);
+    deck.SetLastTextRect({118, 30, 236, 60});
+    deck.StoreTextLimits();
+    EXPECT_EQ(deck.Counters.TextLeft, 999);
+    EXPECT_EQ(deck.Counters.TextRight, 1998);
+    EXPECT_EQ(deck.Counters.TextTop, 254);
+    EXPECT_EQ(deck.Counters.TextBottom, 508);
+    deck.SetTextLimitSeqLeft(QStringLiteral("LEFTS"));
+    deck.AppendTextLimitSeqs();
+    EXPECT_EQ(deck.LabelNames, QStringList{QStringLiteral("[LEFTS]")}) << "only the named edge collects";
+    EXPECT_EQ(deck.LabelValues, QStringList{QStringLiteral("0.999066666666667")});
+}
+
+TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
+    TDeck deck;
+    MakeCmCard(deck);
+    deck.SetLastObjectRect({0, 150, 300, 300});
+    deck.StoreObjectLimits();
+    EXPECT_EQ(deck.Counters.ObjectLeft, 0);
+    EXPECT_EQ(deck.Counters.ObjectTop, 1270);
+    EXPECT_EQ(deck.Counters.ObjectRight, 2540);
+    EXPECT_EQ(deck.Counters.ObjectBottom, 2540);
+    EXPECT_EQ(deck.Counters.TextLeft, 0);
+    EXPECT_FALSE(deck.HasAllLimitSeqs());
+    deck.SetLimitSeqLeft(QStringLiteral("[PL]"));
+    deck.SetLimitSeqRight(QStringLiteral("PR"));
+    deck.SetLimitSeqTop(QStringLiteral("PT"));
+    deck.SetLimitSeqBottom(QStringLiteral("PB"));
+    EXPECT_TRUE(deck.HasAllLimitSeqs());
+    deck.AppendObjectLimitSeqs();
+    EXPECT_EQ(deck.LabelNames, (QStringList{"[PL]", "[PR]", "[PT]", "[PB]"}));
+    EXPECT_EQ(deck.LabelValues, (QStringList{"0", "2.54", "1.27", "2.54"}));
+}
+
+TEST(TDeckBounds, AppendLabelValueGrowsASequence) {
+    TDeck deck;
+    deck.AppendLabelValue(QStringLiteral("[W]"), QStringLiteral("1"));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[W]")), QStringLiteral("1"));
+    deck.AppendLabelValue(QStringLiteral("[w]"), QStringLiteral("2"));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[W]")), QStringLiteral("1|2"));
+    deck.LabelNames.append(QStringLiteral("[EMPTY]"));
+    deck.LabelValues.append(QString());
+    deck.AppendLabelValue(QStringLiteral("[EMPTY]"), QStringLiteral("5"));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[EMPTY]")), QStringLiteral("5")) << "a value replaces an empty one";
+    EXPECT_EQ(deck.LabelNames.size(), 2);
+}
+
+TEST(TDeckBounds, MixColorsAveragesEachChannelHalvesToEven) {
+    struct TCase {
+        const char* First;
+        const char* Second;
+        const char* Mixed;
+    };
+    const TCase cases[] = {{"#FF0000", "#0000FF", "#800080"},
+                           {"#FD0000", "#000000", "#7E0000"},
+                           {"#FFFFFF", "#000000", "#808080"},
+                           {"#102030", "#102030", "#102030"}};
+    TDeck deck;
+    for (const TCase& mix : cases)
+        EXPECT_EQ(deck.MixColors(QString::fromUtf8(mix.First), QString::fromUtf8(mix.Second)),
+                  QString::fromUtf8(mix.Mixed))
+            << mix.First << " " << mix.Second;
+    deck.SetColorZ(QStringLiteral("#00FF00"));
+    EXPECT_EQ(deck.MixColors(QStringLiteral("#ZZZZZZ"), QStringLiteral("#000000")), QStringLiteral("#008000"));
+    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#000000"));
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,191 @@
+// Where things landed on a card: the last object rectangle with the LIMIT values and sequences it
+// feeds, the icon areas recorded by ICONS, and the coordinate texts COOICON makes of them.
+#include <gtest/gtest.h>
+
+#include "deck/DeckTestCards.h"
+#include "deck/TDeck.h"
+#include "vocabulary/ScriptNumbers.h"
+
+namespace tavomir {
+namespace {
+
+using testing::MakeInchCard;
+
+void SetAllLimitSeqs(TDeck& deck) {
+    deck.SetLimitSeqLeft(QStringLiteral("L"));
+    deck.SetLimitSeqRight(QStringLiteral("R"));
+    deck.SetLimitSeqTop(QStringLiteral("T"));
+    deck.SetLimitSeqBottom(QStringLiteral("B"));
+}
+
+TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.SetLimitOn(true);
+    deck.RecordObjectRect(10, 20, 30, 40);
+    EXPECT_TRUE(deck.Geometry().LastObjectRectSet);
+    EXPECT_EQ(deck.Geometry().LastObjectRect.Right, 30);
+    EXPECT_EQ(deck.Counters.ObjectLeft, 100);
+    EXPECT_EQ(deck.Counters.ObjectTop, 200);
+    EXPECT_EQ(deck.Counters.ObjectRight, 300);
+    EXPECT_EQ(deck.Counters.ObjectBottom, 400);
+    ASSERT_EQ(deck.OccupiedRects.size(), 1u);
+    EXPECT_EQ(deck.OccupiedRects[0].Bottom, 40);
+    EXPECT_TRUE(deck.LabelNames.isEmpty()) << "no sequence names, no sequences";
+    deck.ClearObjectRect();
+    EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 0);
+    EXPECT_EQ(deck.Geometry().LastObjectRect.Bottom, 0);
+}
+
+// The sequences are fed whenever all four names are set, whatever LIMIT ON/OFF says.
+TEST(TDeckDrawnAreas, LimitSequencesNeedAllFourNamesNotTheSwitch) {
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.SetLimitSeqLeft(QStringLiteral("L"));
+    deck.RecordObjectRect(10, 20, 30, 40);
+    EXPECT_TRUE(deck.LabelNames.isEmpty());
+    SetAllLimitSeqs(deck);
+    deck.RecordObjectRect(10, 20, 30, 40);
+    deck.RecordObjectRect(50, 60, 70, 80);
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[L]")), QStringLiteral("0.1|0.5"));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[R]")), QStringLiteral("0.3|0.7"));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[B]")), QStringLiteral("0.4|0.8"));
+    EXPECT_EQ(deck.Counters.ObjectLeft, 0) << "LIMIT is off: no expression values";
+}
+
+TEST(TDeckDrawnAreas, ImageRecordsItsOccupiedAreaApart) {
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.RecordImageRect({10, 10, 20, 20}, {5, 5, 25, 25});
+    EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 10);
+    ASSERT_EQ(deck.OccupiedRects.size(), 1u);
+    EXPECT_EQ(deck.OccupiedRects[0].Left, 5);
+    deck.ClearRectLists();
+    EXPECT_TRUE(deck.OccupiedRects.empty());
+}
+
+TEST(TDeckDrawnAreas, FillerKeysAreNeverRecorded) {
+    struct TCase {
+        const char* Key;
+        bool Filler;
+    };
+    const TCase cases[] = {{"", true},   {"<<<", true}, {">", true},  {"__", true}, {"+++", true},
+                           {"<>", false}, {"A", false},  {"+A", false}, {" ", false}};
+    for (const TCase& key : cases)
+        EXPECT_EQ(TDeck::IsFillerIconKey(QString::fromUtf8(key.Key)), key.Filler) << '"' << key.Key << '"';
+    TDeck deck;
+    deck.AddIconArea(QStringLiteral(" ++ "), {0, 0, 10, 10});
+    deck.AddIconArea(QStringLiteral("  "), {0, 0, 10, 10});
+    EXPECT_EQ(deck.DrawnIcons.Count(), 0);
+}
+
+TEST(TDeckDrawnAreas, AreasAreNumberedPerKey) {
+    TDeck deck;
+    deck.AddIconArea(QStringLiteral(" A "), {0, 0, 10, 10});
+    deck.AddIconArea(QStringLiteral("B"), {0, 0, 10, 10});
+    deck.AddIconArea(QStringLiteral("A"), {20, 20, 35, 30});
+    deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
+    deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
+    ASSERT_EQ(deck.DrawnIcons.Count(), 5);
+    EXPECT_EQ(deck.DrawnIcons.Key(0), QStringLiteral("A"));
+    EXPECT_EQ(deck.DrawnIcons.Object(2)->Id, 2);
+    EXPECT_EQ(deck.DrawnIcons.Object(2)->Width, 15);
+    EXPECT_EQ(deck.DrawnIcons.Object(2)->Height, 10);
+    EXPECT_EQ(deck.DrawnIcons.Object(4)->Id, 2) << "unscaled areas are numbered among themselves";
+    EXPECT_EQ(deck.CountIconAreas(QStringLiteral(" a ")), 2) << "the key is upper-cased first";
+    deck.ClearIconAreas();
+    EXPECT_EQ(deck.DrawnIcons.Count(), 0);
+}
+
+TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {
+    struct TCase {
+        const char* Type;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"", "-999,-999,0.0000001,0.0000001"},    {"CC", "-999,-999,0.0000001,0.0000001"},
+        {"HR", "-999,-999,0.0000001,0.0000001"},  {"PBC", "-999,-999"},
+        {"TTL", "-999,-999,-999,-999,-999,-999"}, {"HBR", "-999,-999,-999,-999,-999,-999"},
+        {"EG", "-999,-999,-999,-999"},
+    };
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.AddIconArea(QStringLiteral("B"), {10, 10, 20, 20});
+    for (const TCase& type : cases)
+        EXPECT_EQ(deck.IconBoxPoint(QStringLiteral("A"), QString::fromUtf8(type.Type), 0, QStringLiteral("100"),
+                                    QStringLiteral("100")),
+                  QString::fromUtf8(type.Expected))
+            << type.Type;
+}
+
+// One icon at pixels (10, 20) to (50, 60): W = H = 40, centre (30, 40).
+TEST(TDeckDrawnAreas, TypesSelectSectionsPointsTrianglesAndLines) {
+    struct TCase {
+        const char* Type;
+        const char* Percent;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"", "100", "0.1,0.2,0.4,0.4"},         {"TL", "50", "0.1,0.2,0.2,0.2"},
+        {"TR", "50", "0.3,0.2,0.2,0.2"},        {"CC", "50", "0.2,0.3,0.2,0.2"},
+        {"BR", "50", "0.3,0.4,0.2,0.2"},        {"CW", "50", "0.1,0.3,0.4,0.2"},
+        {"HC", "50", "0.2,0.2,0.2,0.4"},        {"BL", "x", "0.1,0.2,0.4,0.4"},
+        {"PTC", "100", "0.3,0.2"},              {"PCC", "100", "0.3,0.4"},
+        {"PBR", "100", "0.5,0.6"},              {"HTR", "100", "0.1,0.2,0.5,0.2,0.5,0.6"},
+        {"TTL", "100", "0.1,0.2,0.5,0.4,0.3,0.6"}, {"TBR", "100", "0.5,0.6,0.1,0.4,0.3,0.2"},
+        {"ED", "100", "0.1,0.2,0.5,0.6"},       {"EG", "100", "0.1,0.6,0.5,0.2"},
+        {"EL", "100", "0.1,0.2,0.1,0.6"},
+    };
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.AddIconArea(QStringLiteral("A"), {10, 20, 50, 60});
+    for (const TCase& type : cases) {
+        const QString percent = QString::fromUtf8(type.Percent);
+        EXPECT_EQ(deck.IconBoxPoint(QStringLiteral("a"), QString::fromUtf8(type.Type), 0, percent, percent),
+                  QString::fromUtf8(type.Expected))
+            << type.Type;
+    }
+}
+
+TEST(TDeckDrawnAreas, KeysInstancesAndUnscaledAreasSelectTheBox) {
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.AddIconArea(QStringLiteral("A"), {0, 0, 10, 10});
+    deck.AddIconArea(QStringLiteral("A"), {20, 20, 30, 30});
+    deck.AddIconArea(QStringLiteral("A"), {40, 40, 50, 50});
+    deck.AddIconArea(QStringLiteral("B"), {60, 5, 70, 90});
+    deck.AddIconArea(QStringLiteral("c"), {0, 0, 100, 100});
+    deck.AddIconArea(QStringLiteral("C"), {25, 25, 75, 75});
+    deck.AddIconArea(QStringLiteral("XY"), {1, 2, 3, 4});
+    const auto box = [&](const char* keys, const char* type, int instance) {
+        return deck.IconBoxPoint(QString::fromUtf8(keys), QString::fromUtf8(type), instance, QStringLiteral("50"),
+                                 QStringLiteral("50"));
+    };
+    EXPECT_EQ(box("AB", "", 0), QStringLiteral("0,0,0.7,0.9")) << "the union of every area of both keys";
+    EXPECT_EQ(box("A", "", 2), QStringLiteral("0.2,0.2,0.1,0.1")) << "only the second A";
+    EXPECT_EQ(box("A", "", 4), QStringLiteral("-999,-999,0.0000001,0.0000001"));
+    EXPECT_EQ(box("C", "TL", 0), QStringLiteral("0.25,0.25,0.25,0.25"));
+    EXPECT_EQ(box("C", "TLO", 0), QStringLiteral("0,0,0.5,0.5")) << "the unscaled area";
+    EXPECT_EQ(box("XYZ", "", 0), QStringLiteral("0.01,0.02,0.02,0.02"));
+    EXPECT_EQ(box("ZXY", "", 0), QStringLiteral("-999,-999,0.0000001,0.0000001"))
+        << "a longer key matches only at multiples of its length";
+}
+
+// Halves go to the even integer: a centre at 10.5 pixels gives 10, one at 11.5 gives 12.
+TEST(TDeckDrawnAreas, CentresRoundHalvesToEven) {
+    TDeck deck;
+    MakeInchCard(deck);
+    deck.AddIconArea(QStringLiteral("A"), {10, 0, 11, 10});
+    deck.AddIconArea(QStringLiteral("B"), {11, 0, 12, 10});
+    deck.AddIconArea(QStringLiteral("C"), {10, 0, 21, 10});
+    const auto box = [&](const char* key, const char* type) {
+        return deck.IconBoxPoint(QString::fromUtf8(key), QString::fromUtf8(type), 0, QStringLiteral("100"),
+                                 QStringLiteral("100"));
+    };
+    EXPECT_EQ(box("A", "PTC"), QStringLiteral("0.1,0"));
+    EXPECT_EQ(box("B", "PTC"), QStringLiteral("0.12,0"));
+    EXPECT_EQ(box("C", "TC"), QStringLiteral("0.1,0,0.11,0.1")) << "W odd with w = W keeps the left edge";
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,335 @@
+// The deck's tables: used and watched files, font changes, link options, linked labels, TAG
+// tables keyed by eight-digit card numbers, display grids, HTML keys and values, FLAGS defaults,
+// page and PDF jobs.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "deck/TDeck.h"
+
+namespace tavomir {
+namespace {
+
+TEST(TDeckTables, UsedFilesKeepTheirFirstUse) {
+    TDeck deck;
+    deck.AddUsedFile(QStringLiteral("/cards/back.png"), QStringLiteral("IMAGE"), 12);
+    deck.AddUsedFile(QStringLiteral("/cards/back.png"), QStringLiteral("ICON"), 40);
+    deck.AddUsedFile(QStringLiteral("/cards/deck.tvd"), QString(), 0);
+    ASSERT_EQ(deck.GetUsedFileCount(), 2);
+    EXPECT_EQ(deck.GetUsedFileDirective(0), QStringLiteral("IMAGE"));
+    EXPECT_EQ(deck.UsedFiles.Object(0)->Value, 12);
+    EXPECT_EQ(deck.GetUsedFile(1), QStringLiteral("/cards/deck.tvd"));
+    EXPECT_EQ(deck.GetUsedFile(2), QString());
+    EXPECT_EQ(deck.GetUsedFileDirective(-1), QString());
+    deck.RemoveUsedFile(QStringLiteral("/cards/missing.png"));
+    deck.RemoveUsedFile(QStringLiteral("/cards/back.png"));
+    EXPECT_EQ(deck.GetUsedFileCount(), 1);
+    deck.ClearUsedFiles();
+    EXPECT_EQ(deck.GetUsedFileCount(), 0);
+}
+
+TEST(TDeckTables, WatchedFilesReportALaterDate) {
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("data.csv"));
+    const QString other = folder.filePath(QStringLiteral("other.csv"));
+    for (const QString& path : {data, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a,b\n");
+    }
+    TDeck deck;
+    deck.AddWatchedFile(data);
+    deck.AddWatchedFile(other);
+    EXPECT_FALSE(deck.HaveWatchedFilesChanged());
+    QFile::remove(other);
+    EXPECT_FALSE(deck.HaveWatchedFilesChanged()) << "a file that has gone counts as unchanged";
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(30), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_TRUE(deck.HaveWatchedFilesChanged());
+    deck.ClearWatchedFiles();
+    EXPECT_FALSE(deck.HaveWatchedFilesChanged());
+}
+
+TEST(TDeckTables, FontChangesResolveToTheLastNewName) {
+    TDeck deck;
+    deck.SetFontAlias(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    deck.SetFontAlias(QStringLiteral("ARIAL"), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(deck.FontAliasFrom.size(), 1);
+    EXPECT_EQ(deck.ResolveFontName(QStringLiteral("arial")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(deck.ResolveFontName(QStringLiteral("Courier")), QStringLiteral("Courier"));
+    deck.ClearFontAliases();
+    EXPECT_EQ(deck.ResolveFontName(QStringLiteral("Arial")), QStringLiteral("Arial"));
+}
+
+TEST(TDeckTables, LinkOptionLists) {
+    TDeck deck;
+    deck.AddLinkFilter(QStringLiteral("COST > 2"));
+    deck.AddLinkFilter(QStringLiteral("cost > 2"));
+    deck.AddLinkFilter(QStringLiteral("TYPE = A"));
+    EXPECT_EQ(deck.LinkFilters.size(), 2);
+    deck.AddLinkFilter(QStringLiteral("Clear"));
+    EXPECT_TRUE(deck.LinkFilters.isEmpty());
+
+    deck.AddLinkMulDisField(QStringLiteral("COPIES"));
+    deck.AddLinkMulDisField(QStringLiteral("COPIES"));
+    EXPECT_EQ(deck.GetLinkMulDisFieldCount(), 2);
+    EXPECT_EQ(deck.GetLinkMulDisField(1), QStringLiteral("COPIES"));
+    deck.AddLinkExecField(QStringLiteral("RUN"));
+    EXPECT_EQ(deck.GetLinkExecFieldCount(), 1);
+    EXPECT_EQ(deck.GetLinkExecField(0), QStringLiteral("RUN"));
+    deck.ClearLinkMulDisFields();
+    deck.ClearLinkExecFields();
+    EXPECT_EQ(deck.GetLinkMulDisFieldCount() + deck.GetLinkExecFieldCount(), 0);
+}
+
+TEST(TDeckTables, LinkColorsAreFoundByColumnAndKind) {
+    TDeck deck;
+    deck.AddLinkColor(QStringLiteral("title"), QStringLiteral("Name"), 0);
+    deck.AddLinkColor(QStringLiteral("head"), QStringLiteral("name"), 0);
+    deck.AddLinkColor(QStringLiteral("back"), QStringLiteral("NAME"), 1);
+    deck.AddLinkColor(QStringLiteral("ignored"), QStringLiteral("NAME"), 4);
+    EXPECT_EQ(deck.LinkColorLists[0], (QStringList{"TITLE,NAME", "HEAD,NAME"}));
+    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 0), 1) << "the last entry of the kind";
+    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 1), 0);
+    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("name"), 0), -1) << "the column text is compared as given";
+    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 2), -1);
+    EXPECT_EQ(deck.GetLinkColorLabel(0, 0), QStringLiteral("TITLE"));
+    EXPECT_EQ(deck.GetLinkColorLabel(2, 0), QString());
+    deck.ClearLinkColors();
+    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 1), -1);
+}
+
+TEST(TDeckTables, LinkedValuesKeepAnEmptyFirstItem) {
+    TDeck deck;
+    deck.AppendLinkedValue(QStringLiteral("[NAME]"), QString());
+    deck.AppendLinkedValue(QStringLiteral("[name]"), QStringLiteral("Bob"));
+    deck.AppendLinkedValue(QStringLiteral("[NAME]"), QStringLiteral("Eve"));
+    EXPECT_EQ(deck.LabelNames, QStringList{QStringLiteral("[NAME]")});
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[Name]")), QStringLiteral("|Bob|Eve"));
+    EXPECT_TRUE(deck.HasLabel(QStringLiteral("[NAME]")));
+    EXPECT_FALSE(deck.HasLabel(QStringLiteral("[COST]")));
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[COST]")), QString());
+}
+
+TEST(TDeckTables, LabelNamesAreReplacedByTheirValuesInAnyCase) {
+    TDeck deck;
+    deck.LabelNames = QStringList{"[A]", "[COST]"};
+    deck.LabelValues = QStringList{"x", "3"};
+    EXPECT_EQ(deck.ReplaceLabelNames(QStringLiteral("[a]+[Cost]*[cost]-[B]")), QStringLiteral("x+3*3-[B]"));
+}
+
+TEST(TDeckTables, LineRefsFollowTheScriptLines) {
+    TDeck deck;
+    deck.ScriptLines = QStringList{"CARDS=3", "FONT=Arial,12"};
+    deck.LineOrigins = QStringList{"1", "4"};
+    EXPECT_EQ(deck.GetLineRef(1), QStringLiteral("4"));
+    EXPECT_EQ(deck.GetLineRef(2), QStringLiteral("0"));
+    EXPECT_EQ(deck.GetLineRef(-1), QStringLiteral("0"));
+}
+
+// TAG 2.5 on card 3 for the tag "value" is kept under 00000003VALUE.
+TEST(TDeckTables, TagValuesAreKeyedByEightDigitCardNumbers) {
+    TDeck deck;
+    deck.SetTagValue(3, QStringLiteral("value"), 2.5);
+    deck.SetTagValue(12, QStringLiteral("Value"), 1);
+    deck.SetTagValue(3, QStringLiteral("VALUE"), 4);
+    deck.SetTagValue(3, QStringLiteral("cost"), 7);
+    ASSERT_EQ(deck.TagValues.Count(), 3);
+    EXPECT_EQ(deck.TagValues.Key(0), QStringLiteral("00000003COST"));
+    EXPECT_EQ(deck.TagValues.Key(1), QStringLiteral("00000003VALUE"));
+    EXPECT_EQ(deck.TagValues.Key(2), QStringLiteral("00000012VALUE")) << "text order is card order";
+    EXPECT_EQ(deck.GetTagValue(3, QStringLiteral("Value")), 4);
+    EXPECT_EQ(deck.GetTagValue(4, QStringLiteral("Value")), 0);
+    ASSERT_EQ(deck.GetTagNameCount(), 2);
+    EXPECT_EQ(deck.GetTagName(0), QStringLiteral("COST"));
+    EXPECT_EQ(deck.GetTagName(1), QStringLiteral("VALUE"));
+    EXPECT_EQ(deck.GetTagName(2), QString());
+}
+
+TEST(TDeckTables, TagRulesAndFilters) {
+    TDeck deck;
+    deck.AddTagsRule(QStringLiteral("power"), QStringLiteral("1-3"), QStringLiteral("LOW"));
+    EXPECT_EQ(deck.GetTagsRuleCount(), 1);
+    EXPECT_EQ(deck.GetTagsRule(0, 1), QStringLiteral("POWER"));
+    EXPECT_EQ(deck.GetTagsRule(0, 2), QStringLiteral("1-3"));
+    EXPECT_EQ(deck.GetTagsRule(0, 3), QStringLiteral("LOW"));
+    EXPECT_EQ(deck.GetTagsRule(0, 4), QString());
+    EXPECT_EQ(deck.GetTagsRule(1, 1), QString());
+    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("3"));
+    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("x"));
+    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2,5"), QStringLiteral("3"));
+    ASSERT_EQ(deck.TagFilters.Count(), 1);
+    EXPECT_EQ(deck.TagFilters.Key(0), QStringLiteral("POWER"));
+    EXPECT_EQ(deck.TagFilters.Object(0)->Value, 3);
+    EXPECT_EQ(deck.TagFilters.Object(0)->Amount, 2.5);
+    deck.SetTagValue(1, QStringLiteral("power"), 1);
+    deck.ClearTags();
+    EXPECT_EQ(deck.TagValues.Count() + deck.TagNames.Count() + deck.TagRules.Count() + deck.TagFilters.Count(), 0);
+}
+
+TEST(TDeckTables, CardHtmlValuesAreKeyedByEightDigitCardNumbers) {
+    TDeck deck;
+    deck.SetCardHtmlValue(12, 1.5);
+    deck.SetCardHtmlValue(12, 2.5);
+    deck.SetCardHtmlValue(3, 7);
+    ASSERT_EQ(deck.HtmlCardValues.Count(), 2);
+    EXPECT_EQ(deck.HtmlCardValues.Key(0), QStringLiteral("00000003"));
+    EXPECT_EQ(deck.HtmlCardValues.Key(1), QStringLiteral("00000012"));
+    EXPECT_EQ(deck.GetCardHtmlValue(12), 2.5);
+    EXPECT_EQ(deck.GetCardHtmlValue(4), 0);
+    deck.ClearCardHtmlValues();
+    EXPECT_EQ(deck.GetCardHtmlValue(3), 0);
+}
+
+TEST(TDeckTables, DisplayGridsAreFoundByTheirFileName) {
+    TDeck deck;
+    TDisplayData grid;
+    grid.SetCardList(QStringLiteral("1-4"));
+    deck.AddDisplay(QStringLiteral("/out/sheet.png"), grid);
+    grid.SetCardList(QStringLiteral("5-8"));
+    deck.AddDisplay(QStringLiteral("/other/SHEET.jpg"), grid);
+    ASSERT_EQ(deck.GetDisplayCount(), 2);
+    EXPECT_EQ(deck.GetDisplayName(1), QStringLiteral("/other/SHEET.jpg"));
+    EXPECT_EQ(deck.GetDisplay(0)->CardList, QStringLiteral("1-4"));
+    EXPECT_EQ(deck.GetDisplay(2), nullptr);
+    EXPECT_EQ(deck.GetDisplayCardList(QStringLiteral("Sheet")), QStringLiteral("5-8")) << "the last grid of the name";
+    EXPECT_EQ(deck.GetDisplayCardList(QStringLiteral("sheet.png")), QString());
+    deck.ClearDisplays();
+    EXPECT_EQ(deck.GetDisplayCount(), 0);
+}
+
+TEST(TDeckTables, StoreFilesAndSavePages) {
+    TDeck deck;
+    deck.AddStoreFile(QStringLiteral("a.tvs"));
+    EXPECT_EQ(deck.GetStoreFileCount(), 1);
+    EXPECT_EQ(deck.GetStoreFile(0), QStringLiteral("a.tvs"));
+    EXPECT_EQ(deck.GetStoreFile(1), QString());
+    deck.ClearStoreFiles();
+    EXPECT_EQ(deck.GetStoreFileCount(), 0);
+    deck.AddSavePages(QStringLiteral("p.png"), QStringLiteral("C"), QStringLiteral("x.icc"), QStringLiteral("#FFFFFF"),
+                      QStringLiteral("m.png"));
+    EXPECT_EQ(deck.GetSavePagesCount(), 1);
+    EXPECT_EQ(deck.SavePagesTables[4], QStringList{QStringLiteral("m.png")});
+    deck.ClearSavePages();
+    EXPECT_EQ(deck.GetSavePagesCount(), 0);
+}
+
+TEST(TDeckTables, HtmlKeysKeepTheirFindsWhenRedefined) {
+    TDeck deck;
+    TObjStrBool values(QStringLiteral("<img>"), {}, {}, {}, {}, QStringLiteral("ignored"), false, false, false, false, 9);
+    deck.SetHtmlKey(QStringLiteral("Star"), values);
+    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
+    EXPECT_EQ(deck.HtmlKeys.Key(0), QStringLiteral("STAR"));
+    TObjStrBool* star = deck.HtmlKeys.Object(0);
+    EXPECT_TRUE(star->Cards.isEmpty());
+    EXPECT_EQ(star->Count, 0);
+    star->AddToList(QStringLiteral("2"));
+    star->AddCount(1);
+    values.Replacement = QStringLiteral("<b>*</b>");
+    values.SingleLine = true;
+    deck.SetHtmlKey(QStringLiteral("STAR"), values);
+    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
+    EXPECT_EQ(star->Replacement, QStringLiteral("<b>*</b>"));
+    EXPECT_TRUE(star->SingleLine);
+    EXPECT_EQ(star->Cards, QStringLiteral("2"));
+    EXPECT_EQ(star->Count, 1);
+
+    values.CaseSensitive = true;
+    deck.SetHtmlKey(QStringLiteral("Key"), values);
+    deck.SetHtmlKey(QStringLiteral("KEY"), values);
+    EXPECT_EQ(deck.GetHtmlKeyCount(), 3) << "case-sensitive keys stay apart";
+    deck.DeleteHtmlKey(QStringLiteral("Key"), true);
+    deck.DeleteHtmlKey(QStringLiteral("star"), false);
+    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
+    EXPECT_EQ(deck.HtmlKeys.Key(0), QStringLiteral("KEY"));
+    deck.ClearHtmlKeys();
+    EXPECT_EQ(deck.GetHtmlKeyCount(), 0);
+}
+
+TEST(TDeckTables, PageShapesAndTextsAreKeyedByTheirFlags) {
+    TDeck deck;
+    TObjShape shape;
+    shape.Width = 2;
+    deck.AddPageShape(QStringLiteral(" eo "), shape);
+    TObjText text;
+    text.FontSize = 12;
+    deck.AddPageText(QStringLiteral("Page §"), QStringLiteral("b"), text);
+    EXPECT_EQ(deck.PageShapes.Key(0), QStringLiteral("EO"));
+    EXPECT_EQ(deck.PageShapes.Object(0)->Width, 2);
+    EXPECT_EQ(deck.PageTexts.Key(0), QStringLiteral("B"));
+    EXPECT_EQ(deck.PageTexts.Object(0)->Text, QStringLiteral("Page §"));
+    EXPECT_EQ(deck.PageTexts.Object(0)->FontSize, 12);
+    deck.ClearPageShapes();
+    deck.ClearPageTexts();
+    EXPECT_EQ(deck.PageShapes.Count() + deck.PageTexts.Count(), 0);
+}
+
+TEST(TDeckTables, FlagDefaultsAddAndRemoveLetters) {
+    struct TCase {
+        const char* Defaults;
+        const char* Flags;
+        const char* Merged;
+    };
+    const TCase cases[] = {{"E-B", "B", "E"}, {"-W", "WB", "B"}, {"", "WB", "WB"},
+                           {"-b", "B", "B"}, {"XY", "", "XY"},  {"--", "A-B", "AB"}};
+    for (const TCase& merge : cases) {
+        TDeck deck;
+        deck.SetFlagDefaults(QStringLiteral("TEXT"), QString::fromUtf8(merge.Defaults));
+        EXPECT_EQ(deck.MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("TEXT")), QString::fromUtf8(merge.Merged))
+            << merge.Defaults << " on " << merge.Flags;
+        EXPECT_EQ(deck.MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("RECTANGLE")),
+                  QString::fromUtf8(merge.Flags));
+    }
+    TDeck deck;
+    deck.SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("A"));
+    deck.SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("B"));
+    EXPECT_EQ(deck.FlagDefaults.Count(), 1);
+    EXPECT_EQ(deck.MergeFlags(QString(), QStringLiteral("TEXT")), QStringLiteral("B"));
+    deck.ClearFlagDefaults();
+    EXPECT_EQ(deck.MergeFlags(QString(), QStringLiteral("TEXT")), QString());
+}
+
+TEST(TDeckTables, PdfJobsAndOutputs) {
+    TDeck deck;
+    deck.AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
+    deck.AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
+    EXPECT_EQ(deck.GetPdfMergeCount(), 1) << "identical lines on several cards make one job";
+    EXPECT_EQ(deck.PdfMergeJobs[4][0], QStringLiteral("all.pdf|a.pdf|b.pdf|1-2|1|"));
+    deck.ClearPdfMerges();
+    EXPECT_EQ(deck.GetPdfMergeCount(), 0);
+
+    TPDFData pdf;
+    pdf.PdfA = true;
+    deck.AddPdfOutput(QStringLiteral("deck.pdf"), pdf);
+    EXPECT_EQ(deck.GetPdfOutputCount(), 1);
+    EXPECT_EQ(deck.GetPdfOutputName(0), QStringLiteral("deck.pdf"));
+    EXPECT_TRUE(deck.GetPdfOutput(0)->PdfA);
+    EXPECT_EQ(deck.GetPdfOutput(1), nullptr);
+    EXPECT_EQ(deck.GetPdfOutputName(1), QString());
+    deck.ClearPdfOutputs();
+    EXPECT_EQ(deck.GetPdfOutputCount(), 0);
+}
+
+TEST(TDeckTables, DrawingLists) {
+    TDeck deck;
+    deck.AddGradientBand(QStringLiteral("#FF0000@45"), QPoint(3, 4), 2, 45, 10);
+    ASSERT_EQ(deck.GradientBands.Count(), 1);
+    EXPECT_EQ(deck.GradientBands.Object(0)->Angle, 45);
+    EXPECT_EQ(deck.GradientBands.Object(0)->Factor, 2);
+    EXPECT_EQ(deck.GradientBands.Object(0)->Y, 4);
+    deck.ClearGradientBands();
+    EXPECT_EQ(deck.GradientBands.Count(), 0);
+    deck.AddPolyPoint(1, 2);
+    deck.AddPolyPoint(3, 4);
+    EXPECT_EQ(deck.GetPolyPointCount(), 2);
+    EXPECT_EQ(deck.PolyPoints[1], QPoint(3, 4));
+    deck.ClearPolyPoints();
+    EXPECT_EQ(deck.GetPolyPointCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavomir
