@@ -333,4 +333,10 @@ bool HasRangeTrans(QStringView text) { return HasCall(text, u"RANGETRANS("); }
 bool HasLabelRange(QStringView text) { return HasCall(text, u"LABELRANGE("); }
 bool HasInfo(QStringView text) { return HasCall(text, u"INFO("); }
 
+bool HasRangeFunction(QStringView text) {
+    return HasAutoRange(text) || HasRangeAdd(text) || HasRangeMerge(text) || HasRangeMul(text) ||
+           HasRangeRem(text) || HasRangeRep(text) || HasRangeRev(text) || HasRangeSub(text) ||
+           HasRangeTrans(text) || HasLabelRange(text) || HasInfo(text);
+}
+
 }  // namespace tavomir

@@ -71,5 +71,7 @@ bool HasRangeSub(QStringView text);
 bool HasRangeTrans(QStringView text);
 bool HasLabelRange(QStringView text);
 bool HasInfo(QStringView text);
+// Whether the text calls any of the eleven functions above: such a line is known only per card.
+bool HasRangeFunction(QStringView text);
 
 }  // namespace tavomir
