@@ -110,6 +110,21 @@ public:
 
     // A file written by the build, for the main window's list of saved files.
     virtual void AddSavedFile(const QString& fileName) = 0;
+
+    // Validation. The "Label error" action is on while the deck is not known to be valid.
+    virtual void SetLabelErrorActionEnabled(bool enabled) = 0;
+    // Saves the deck's linked-data editors that hold changes, so validation reads them.
+    virtual void SaveOpenLinkEditors(TDeck& deck) = 0;
+    // An entry of the log window's seed list: "SEED " and the seed, or with a range
+    // "SEEDRANGE (" range ") " and the seed.
+    virtual void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) = 0;
+    // The family name of the installed game-icon font; empty when none is installed.
+    virtual QString GameIconFontName() const = 0;
+    // The whole text of the current script editor.
+    virtual QString CurrentEditorText() const = 0;
+    virtual void FocusCurrentEditor() = 0;
+    // Moves the current editor's caret to the start of the 1-based line.
+    virtual void SetCurrentEditorCaretLine(int lineNumber) = 0;
 };
 
 }  // namespace tavomir

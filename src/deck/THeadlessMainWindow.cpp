@@ -25,6 +25,11 @@ bool THeadlessMainWindow::AskYesNo(const QString&, bool batchAnswer) { return ba
 
 TAnswer THeadlessMainWindow::AskYesNoCancel(const QString&, TAnswer batchAnswer) { return batchAnswer; }
 
+void THeadlessMainWindow::AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) {
+    const QString prefix = withRange ? QStringLiteral("SEEDRANGE (%1) ").arg(range) : QStringLiteral("SEED ");
+    FSeedEntries.append(prefix + QString::number(seed));
+}
+
 void THeadlessMainWindow::ShowMessage(const QString& text) {
     QTextStream(stderr) << text << '\n';
 }

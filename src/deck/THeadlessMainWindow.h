@@ -66,6 +66,22 @@ public:
     void AddSavedFile(const QString& fileName) override { FSavedFiles.append(fileName); }
     const QStringList& SavedFiles() const { return FSavedFiles; }
 
+    void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
+    bool LabelErrorActionEnabled() const { return FLabelErrorActionEnabled; }
+    // A batch run has no linked-data editors.
+    void SaveOpenLinkEditors(TDeck&) override {}
+    void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) override;
+    const QStringList& SeedEntries() const { return FSeedEntries; }
+    QString GameIconFontName() const override { return FGameIconFontName; }
+    void SetGameIconFontName(const QString& name) { FGameIconFontName = name; }
+    // The script loaded for the run stands in for the editor's text.
+    QString CurrentEditorText() const override { return FEditorText; }
+    void SetCurrentEditorText(const QString& text) { FEditorText = text; }
+    void FocusCurrentEditor() override {}
+    void SetCurrentEditorCaretLine(int lineNumber) override { FCaretLine = lineNumber; }
+    // 0 until a caret line was set.
+    int CurrentEditorCaretLine() const { return FCaretLine; }
+
 private:
     bool FQuiet = false;
     bool FActionUpdateLocked = false;
@@ -79,6 +95,11 @@ private:
     int FSectionLoop = 0;
     bool FKeepImageCreate = false;
     QStringList FSavedFiles;
+    bool FLabelErrorActionEnabled = false;
+    QStringList FSeedEntries;
+    QString FGameIconFontName;
+    QString FEditorText;
+    int FCaretLine = 0;
 };
 
 }  // namespace tavomir

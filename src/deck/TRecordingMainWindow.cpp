@@ -109,4 +109,18 @@ void TRecordingMainWindow::AddSavedFile(const QString& fileName) {
     Note("AddSavedFile", {fileName});
 }
 
+void TRecordingMainWindow::SetLabelErrorActionEnabled(bool enabled) {
+    THeadlessMainWindow::SetLabelErrorActionEnabled(enabled);
+    Note("SetLabelErrorActionEnabled", {Flag(enabled)});
+}
+
+void TRecordingMainWindow::SaveOpenLinkEditors(TDeck&) { Note("SaveOpenLinkEditors", {DeckArgument}); }
+
+void TRecordingMainWindow::FocusCurrentEditor() { Note("FocusCurrentEditor"); }
+
+void TRecordingMainWindow::SetCurrentEditorCaretLine(int lineNumber) {
+    THeadlessMainWindow::SetCurrentEditorCaretLine(lineNumber);
+    Note("SetCurrentEditorCaretLine", {QString::number(lineNumber)});
+}
+
 }  // namespace tavomir

@@ -52,6 +52,10 @@ public:
     TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;
     void ShowMessage(const QString& text) override;
     void AddSavedFile(const QString& fileName) override;
+    void SetLabelErrorActionEnabled(bool enabled) override;
+    void SaveOpenLinkEditors(TDeck& deck) override;
+    void FocusCurrentEditor() override;
+    void SetCurrentEditorCaretLine(int lineNumber) override;
 
 private:
     void Note(const char* name, const QStringList& arguments = {});

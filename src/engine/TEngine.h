@@ -1,15 +1,94 @@
 // The script engine: one instance held by the main window, working on the deck it is given.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "labels/TEngineCore.h"
 
 namespace tavomir {
 
+class IEngineWindows;
+class IMainWindow;
+class TDeck;
+class TValidationRun;
+
 // Everything the engine learns about a script lives in the deck; the engine itself carries only
-// the log, the line in hand and the ok flag (in its core) for the passes and functions it runs.
+// the log, the line in hand and the ok flag (in its core) for the passes and functions it runs,
+// the windows it reports to, and the pen's dash pattern of a build.
 class TEngine : public TEngineCore {
 public:
+    // Passes 0 to 11 run in this order; the repeats of the label step 2 follow with the numbers
+    // after them.
+    static constexpr int ValidationPassCount = 12;
+    // INCLUDE modes: a missing file is left for later, or is an error that stops the run.
+    static constexpr int IncludesMayBeMissing = 0;
+    static constexpr int IncludesMustExist = 1;
+    // The resolution of a quick build of the current card with "dpi_low".
+    static constexpr int LowDpi = 75;
+
     explicit TEngine(TLog& log);
+
+    // The main window answers questions and shows where a problem is; without one (tests) the
+    // engine asks nothing and the script is empty. The other windows may be absent as well.
+    IMainWindow* MainWindow() const { return FMainWindow; }
+    void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
+    IEngineWindows* Windows() const { return FWindows; }
+    void SetWindows(IEngineWindows* windows) { FWindows = windows; }
+    // Quick builds of the current card switch the progress bars off around their runs.
+    bool ShowProgress() const { return FShowProgress; }
+    void SetShowProgress(bool showProgress) { FShowProgress = showProgress; }
+    // The pen's dash pattern in pixels, mark and gap in turn; empty for a solid pen.
+    const std::vector<std::uint32_t>& DashPattern() const { return FDashPattern; }
+    void SetDashPattern(std::vector<std::uint32_t> pattern) { FDashPattern = std::move(pattern); }
+
+    // Validate: the deck is put back into its just-loaded state, takes the current editor's
+    // text, runs the passes and the directive checker, and ends valid ("Deck valid") or not
+    // (the first error with its origin). The outcome is the deck's valid flag and the log.
+    void ValidateDeck(TDeck& deck);
+
+    // The validation passes (TEngine_Passes.cpp); each returns false, after logging why, to
+    // stop the run.
+    bool ScanScriptFirstPass(TValidationRun& run);
+    bool ValidateVisualBlocks(TValidationRun& run);
+    bool ValidateSections(TValidationRun& run);
+    bool ExpandIncludes(TValidationRun& run, int mode);
+    bool ExpandFrameBlocks(TValidationRun& run);
+    bool ExpandMacros(TValidationRun& run);
+    bool AskInputs(TValidationRun& run);
+    bool ValidateLabels(TValidationRun& run, int step);
+    // Every line against its directive's templates; problems go through the run's reporters.
+    void CheckDirectiveParameters(TValidationRun& run);
+
+protected:
+    // Runs pass 0 to 11, or for higher numbers a repeat of the label step 2; and the checker.
+    // Virtual only so that tests can put passes and checkers of their own in their place.
+    virtual bool RunValidationPass(TValidationRun& run, int passNumber);
+    virtual void RunDirectiveChecker(TValidationRun& run);
+
+private:
+    // The steps of a validation (TEngine_Validate.cpp).
+    void PrepareValidation(TValidationRun& run);
+    void MarkValidationStart(TDeck& deck);
+    void EnterScriptFolder(TDeck& deck);
+    void SeedValidationRandom();
+    static void NumberScriptLines(TDeck& deck);
+    bool RunValidationPasses(TValidationRun& run);
+    static void DumpIntermediateLines(const TDeck& deck, int passNumber);
+    static void KeepLinkedCardCount(TValidationRun& run);
+    void OfferMissingLinkedFiles(TValidationRun& run);
+    void FinishCheckedValidation(TValidationRun& run);
+    void MarkNotValid(TValidationRun& run);
+    // The resets (TEngine_Reset.cpp).
+    void ResetDeckForValidation(TValidationRun& run);
+    static void ClearTraces(TDeck& deck);
+    void ResetFontAliases(TDeck& deck);
+    static void ResetDeckDrawingState(TDeck& deck);
+
+    IMainWindow* FMainWindow = nullptr;
+    IEngineWindows* FWindows = nullptr;
+    bool FShowProgress = true;
+    std::vector<std::uint32_t> FDashPattern;
 };
 
 }  // namespace tavomir

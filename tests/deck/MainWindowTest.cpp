@@ -53,4 +53,15 @@ TEST(RecordingMainWindow, NotesCallsInOrderAndAnswersFromItsQueue) {
     EXPECT_EQ(window.GetRangeEnd(), "9");
 }
 
+TEST(HeadlessMainWindow, SeedListAndEditorOfABatchRun) {
+    THeadlessMainWindow window;
+    window.AddSeedEntry(1234, QString(), false);
+    window.AddSeedEntry(7, "1-5", true);
+    EXPECT_EQ(window.SeedEntries(), QStringList({"SEED 1234", "SEEDRANGE (1-5) 7"}));
+    window.SetCurrentEditorText("CARDSIZE=6,9\n");
+    EXPECT_EQ(window.CurrentEditorText(), "CARDSIZE=6,9\n");
+    window.SetCurrentEditorCaretLine(3);
+    EXPECT_EQ(window.CurrentEditorCaretLine(), 3);
+}
+
 }  // namespace

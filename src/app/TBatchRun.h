@@ -1,0 +1,34 @@
+// TBatchRun: one run of the program from its command line without a user: the script loaded,
+// validated, and the outcome told by the exit status.
+#pragma once
+
+#include "app/TCommandLine.h"
+
+namespace tavomir {
+
+class TDMBase;
+class TDeck;
+class THeadlessMainWindow;
+class TLog;
+
+class TBatchRun {
+public:
+    // Exit statuses: the deck is valid, the deck is not valid, or the run could not do what
+    // the command line asked (no script, an unreadable script, an action this program lacks).
+    static constexpr int ExitValid = 0;
+    static constexpr int ExitNotValid = 1;
+    static constexpr int ExitFailed = 2;
+
+    explicit TBatchRun(TCommandLine commandLine) : FCommandLine(std::move(commandLine)) {}
+
+    // Prints the log and every notice to standard error.
+    int Run();
+
+private:
+    void ApplySettingSwitches(TDMBase& settings) const;
+    bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
+
+    TCommandLine FCommandLine;
+};
+
+}  // namespace tavomir

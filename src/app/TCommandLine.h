@@ -1,0 +1,60 @@
+// TCommandLine: what the program's command line asks for (the script, the actions in their
+// order, the switches and the presets), read without acting on any of it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+
+// A preset of a label "[NAME]" or a section "(NAME)" as given: the name with its brackets.
+struct TCommandPreset {
+    QString Name;
+    QString Value;
+};
+
+struct TCommandLine {
+    static constexpr std::uint8_t NoListKind = 255;
+
+    // The full path of the script; empty when no argument named an existing file.
+    QString Script;
+    // Arguments that are neither a switch, a preset nor an existing file: a mistyped script
+    // name, or a switch this program does not know.
+    QStringList MissingFiles;
+    std::vector<TCommandAction> Actions;
+    bool HasAction = false;
+    bool CycleBuild = false;
+    bool List = false;
+    std::uint8_t ListKind = NoListKind;
+    QString Range;
+    QString OutputFolder;
+    QString OutputFileName;
+    bool OutputGiven = false;
+    QString ExportFile;
+    int Dpi = 0;
+    double Oversample = 1;
+    QString NameKey;
+    QString PngTransparency;
+    QString InstanceId;
+    bool AutoMono = false;
+    bool AutoColor = false;
+    bool AutoInverse = false;
+    bool NoPdfDialog = false;
+    bool NoIniSave = false;
+    std::vector<TCommandPreset> LabelPresets;
+    std::vector<TCommandPreset> SectionPresets;
+};
+
+// The arguments after the program's name, in order. Switches are compared in upper case; an
+// argument that is no switch and names an existing file is the script, even when it begins
+// with "/" as every absolute path does.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+// The switch that asks for the action ("/EXEC", "/CREATEPNG", "/EXPORTTTS=" ...); empty for none.
+QString CommandActionSwitch(TCommandAction action);
+
+}  // namespace tavomir

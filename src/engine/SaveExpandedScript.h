@@ -1,0 +1,16 @@
+// SaveExpandedScript and KeepValidatedLines: what a valid deck keeps of its expanded lines, for
+// the child copies that build parts of it and for the next comparison of a light build.
+#pragma once
+
+namespace tavomir {
+
+class TDeck;
+
+// With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines go to a
+// temporary file named after the script, which the deck remembers (empty when it could not be
+// written).
+void SaveExpandedScript(TDeck& deck);
+// The expanded lines become the kept copy when they differ from it.
+void KeepValidatedLines(TDeck& deck);
+
+}  // namespace tavomir

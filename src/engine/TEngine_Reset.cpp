@@ -1,0 +1,84 @@
+// TEngine's reset of a deck when a validation starts: every setting a script can change goes back
+// to what a just-loaded script starts from, in two rounds around the copy of the editor's text.
+#include "engine/TEngine.h"
+
+#include "deck/GameIconFont.h"
+#include "deck/IMainWindow.h"
+#include "deck/TDMData.h"
+#include "deck/TDeck.h"
+#include "deck/TListFrame.h"
+#include "linking/TValidationRun.h"
+#include "vocabulary/TDrawParams.h"
+
+namespace tavomir {
+
+// Counts, labels, ranges, flow, the deck-wide settings and counters, the files and traces of
+// the last run, the canvas view and the font aliases.
+void TEngine::ResetDeckForValidation(TValidationRun& run) {
+    TDeck& deck = run.Deck();
+    deck.ResetForValidation();
+    deck.ClearLabels();
+    deck.CopyPresetLabels();
+    deck.ClearLinkFieldNames();
+    deck.ClearUsedFonts();
+    deck.CardStore().SetPrintRange(QString());
+    deck.CardStore().ApplyPrintRange();
+    deck.ResetDeckSettings();
+    deck.ResetCounters();
+    deck.ClearUsedFiles();
+    deck.ClearLinkFilters();
+    deck.Frames().ClearSnaps();
+    deck.ClearPdfMerges();
+    deck.PdfModules.Clear();
+    ClearTraces(deck);
+    run.SavedCanvasView = deck.Document().CanvasViewVisible;
+    deck.SetCanvasViewVisible(false);
+    ResetFontAliases(deck);
+}
+
+void TEngine::ClearTraces(TDeck& deck) {
+    deck.TraceCounters.clear();
+    deck.TraceIf.clear();
+    deck.TraceLabelRange.Clear();
+    deck.TraceColors.clear();
+    deck.TraceHtmlKeys.clear();
+}
+
+// Scripts address the installed game-icon font by a fixed name, whatever the font calls itself.
+void TEngine::ResetFontAliases(TDeck& deck) {
+    deck.ClearFontAliases();
+    const QString iconFont = FMainWindow ? FMainWindow->GameIconFontName() : QString();
+    if (!iconFont.isEmpty()) deck.SetFontAlias(GameIconFontAlias, iconFont);
+}
+
+// After the copy of the editor's text: the visual blocks, the output jobs, the tables the
+// directives fill, the link styles, copies, gradients, corners and layers of the last run.
+void TEngine::ResetDeckDrawingState(TDeck& deck) {
+    deck.ClearRenderRanges();
+    deck.VisualBlocks.Clear();
+    deck.AddVisualBlock();
+    deck.ClearSavePages();
+    deck.Batches.clear();
+    deck.BatchFlags.clear();
+    deck.ClearPageShapes();
+    deck.ClearPageTexts();
+    InitDrawParams(deck.DrawParams);
+    deck.WarningLines.Clear();
+    deck.ClearTags();
+    deck.ClearDisplays();
+    deck.ClearStoreFiles();
+    deck.ClearCardCopies();
+    deck.ClearHtmlKeys();
+    deck.HtmlImages().Clear();
+    deck.ClearLinkColors();
+    deck.ResetHtmlStyleTags();
+    deck.CardCopyMap.clear();
+    deck.ClearLinkExecFields();
+    deck.ClearGradientBands();
+    deck.ResetTransform();
+    deck.ClearPdfOutputs();
+    deck.ClearLayers();
+    deck.ClearFlipPairs();
+}
+
+}  // namespace tavomir

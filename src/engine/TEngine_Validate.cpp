@@ -1,0 +1,215 @@
+// TEngine.ValidateDeck: the deck put back into its just-loaded state, the editor's script copied
+// in with its line origins, the passes run in their fixed order, and the outcome reported.
+#include "engine/TEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "deck/IMainWindow.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "engine/IEngineWindows.h"
+#include "engine/SaveExpandedScript.h"
+#include "linking/LinkedValues.h"
+#include "linking/TValidationRun.h"
+#include "vocabulary/ProgramRandom.h"
+
+namespace tavomir {
+
+namespace {
+
+// The editor's lines: a line ends at CR LF, CR or LF, and a break after the last line adds no
+// empty line.
+QStringList SplitScriptText(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        const QChar character = text[position];
+        if (character != u'\r' && character != u'\n') continue;
+        lines.append(text.mid(start, position - start));
+        if (character == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n') ++position;
+        start = position + 1;
+    }
+    if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
+}  // namespace
+
+void TEngine::ValidateDeck(TDeck& deck) {
+    TValidationRun run(*this, deck);
+    PrepareValidation(run);
+    run.Ok = RunValidationPasses(run);
+    KeepLinkedCardCount(run);
+    OfferMissingLinkedFiles(run);
+    // A pass that stopped the run has logged its own message, which ends the log.
+    if (run.Ok) FinishCheckedValidation(run);
+    else MarkNotValid(run);
+    run.Deck().SetCanvasViewVisible(run.SavedCanvasView);
+}
+
+// Everything before the first pass, in its order.
+void TEngine::PrepareValidation(TValidationRun& run) {
+    TDeck& deck = run.Deck();
+    MarkValidationStart(deck);
+    ResetDeckForValidation(run);
+    run.StillValid = true;
+    Log().Clear();
+    run.ErrorLine = -1;
+    if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(false);
+    deck.ScriptLines = SplitScriptText(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
+    deck.LineOrigins.clear();
+    ResetDeckDrawingState(deck);
+    EnterScriptFolder(deck);
+    if (TDMBase* base = DMBase()) base->ReadCommentSettings();
+    SeedValidationRandom();
+    if (FWindows) FWindows->HidePlaceholders();
+    if (deck.Geometry().DpiLow && FMainWindow && FMainWindow->IsQuiet()) deck.SetDpi(LowDpi);
+    NumberScriptLines(deck);
+}
+
+// The deck is no longer valid, and the windows that show what the last run found forget it.
+void TEngine::MarkValidationStart(TDeck& deck) {
+    deck.SetValidAndBuilt(false, false);
+    if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(true);
+    if (FWindows) FWindows->ResetTable(deck);
+    if (FMainWindow) FMainWindow->SaveOpenLinkEditors(deck);
+    if (TDMBase* base = DMBase()) base->ResetMarkerChars();
+    const QString workFolder = deck.Document().WorkFolder;
+    if (!workFolder.isEmpty()) QDir::setCurrent(workFolder);
+}
+
+// Relative names in the script are read from the script's own folder.
+void TEngine::EnterScriptFolder(TDeck& deck) {
+    const QString fileName = deck.Document().FileName;
+    if (!fileName.isEmpty()) {
+        const QString folder = QFileInfo(fileName).absolutePath();
+        if (QDir::setCurrent(folder)) deck.SetWorkFolder(folder + u'/');
+    }
+    deck.TodoItems.clear();
+    deck.ResetColorVariables();
+    deck.SetFlipReturnCard(0);
+}
+
+// A fixed seed repeats every random choice of the script; otherwise the seed is listed so that
+// a run can be repeated.
+void TEngine::SeedValidationRandom() {
+    const int fixedSeed = DMBase() ? DMBase()->RandomSeed() : 0;
+    if (fixedSeed != 0) {
+        SeedProgramRandom(static_cast<std::uint32_t>(fixedSeed));
+        return;
+    }
+    const std::uint32_t seed = RandomizeProgramRandom();
+    if (FMainWindow) FMainWindow->AddSeedEntry(seed, QString(), false);
+}
+
+// No-break spaces count as blanks; each line's origin is its 1-based editor line.
+void TEngine::NumberScriptLines(TDeck& deck) {
+    deck.LineOrigins.clear();
+    for (qsizetype index = 0; index < deck.ScriptLines.size(); ++index) {
+        deck.ScriptLines[index].replace(QChar(0xA0), QChar(u' '));
+        deck.LineOrigins.append(QString::number(index + 1));
+    }
+}
+
+// The passes in order, each after its dump; the first false result ends the sequence. After the
+// last link run the label step 2 repeats once per frame-recursion level above 1: every repeat
+// writes its dump, but runs only while the result so far holds.
+bool TEngine::RunValidationPasses(TValidationRun& run) {
+    TDeck& deck = run.Deck();
+    constexpr int LastPass = ValidationPassCount - 1;
+    for (int passNumber = 0; passNumber < LastPass; ++passNumber) {
+        DumpIntermediateLines(deck, passNumber);
+        if (!RunValidationPass(run, passNumber)) return false;
+    }
+    DumpIntermediateLines(deck, LastPass);
+    bool ok = RunValidationPass(run, LastPass);
+    const int repeats = deck.Flow().FrameRecursion - 1;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        DumpIntermediateLines(deck, ValidationPassCount + repeat);
+        if (ok) ok = RunValidationPass(run, ValidationPassCount + repeat);
+    }
+    return ok;
+}
+
+// With "save_intermediate" the lines as a pass receives them go beside the script, named by
+// the pass number in three digits, "_" and the script's file name.
+void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
+    const TDMBase* base = DMBase();
+    const QString workFolder = deck.Document().WorkFolder;
+    if (base == nullptr || !base->SaveIntermediate() || workFolder.isEmpty()) return;
+    const QString name = QStringLiteral("%1_%2")
+                             .arg(passNumber, 3, 10, QLatin1Char('0'))
+                             .arg(QFileInfo(deck.Document().FileName).fileName());
+    QSaveFile file(QDir(workFolder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    for (const QString& line : deck.ScriptLines) file.write(line.toUtf8() + '\n');
+    file.commit();
+}
+
+// The largest card count of the three link runs, kept also when a pass stopped the run.
+void TEngine::KeepLinkedCardCount(TValidationRun& run) {
+    int largest = 0;
+    for (const int count : run.LinkCounts) largest = std::max(largest, count);
+    run.Deck().SetLinkedCardCount(largest);
+    run.Deck().SetLastLinkedCardCount(largest);
+}
+
+// Each missing linked file is offered for creation, with the undefined labels as its columns.
+// Without a user the answer is no: a batch run creates no files it was not asked for.
+void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
+    if (FMainWindow == nullptr) return;
+    TDeck& deck = run.Deck();
+    const QString header = deck.GetLinkFieldNames();
+    for (const QString& fileName : run.MissingTextFiles) {
+        const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
+        if (!FMainWindow->AskYesNo(question, false)) continue;
+        CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
+        if (QFileInfo::exists(fileName)) Log().AddMessage(QStringLiteral("Created CSV file <%1>").arg(fileName));
+    }
+    for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {
+        const QString& fileName = run.MissingSpreadsheets[index];
+        const QString question =
+            QStringLiteral("Spreadsheet file <%1> not found, do you want to create it?").arg(fileName);
+        if (!FMainWindow->AskYesNo(question, false)) continue;
+        if (CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header))
+            Log().AddMessage(QStringLiteral("Created spreadsheet <%1>").arg(fileName));
+    }
+}
+
+// Every pass held: the checker runs, and the deck is valid unless an error was reported.
+void TEngine::FinishCheckedValidation(TValidationRun& run) {
+    TDeck& deck = run.Deck();
+    RunDirectiveChecker(run);
+    if (!run.StillValid) {
+        Log().AddMessage(QStringLiteral("Deck not valid"));
+        MarkNotValid(run);
+        return;
+    }
+    Log().SetStatus(QStringLiteral("Deck valid"));
+    deck.SetValidAndBuilt(true, false);
+    if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(false);
+    if (FWindows && !deck.PlaceholderFiles.IsEmpty()) {
+        QStringList fileNames;
+        for (int index = 0; index < deck.PlaceholderFiles.Count(); ++index)
+            fileNames.append(deck.PlaceholderFiles.Key(index));
+        FWindows->ShowPlaceholders(deck, fileNames);
+    }
+    SaveExpandedScript(deck);
+    // Without the comparison of the lines with the kept copy every build is a full one.
+    const TDMBase* base = DMBase();
+    deck.SetLightBuild(false);
+    if (base != nullptr && base->LightBuild()) KeepValidatedLines(deck);
+}
+
+// The editor shows the line of the first problem; a quick validation leaves the caret alone.
+void TEngine::MarkNotValid(TValidationRun& run) {
+    run.Deck().SetValidAndBuilt(false, false);
+    if (run.ErrorLine < 0 || FMainWindow == nullptr) return;
+    FMainWindow->FocusCurrentEditor();
+    if (!FMainWindow->IsQuiet()) FMainWindow->SetCurrentEditorCaretLine(run.ErrorLine + 1);
+}
+
+}  // namespace tavomir

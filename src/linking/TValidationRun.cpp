@@ -1,0 +1,64 @@
+// TValidationRun: the reporters of validation errors and warnings.
+#include "linking/TValidationRun.h"
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "labels/TEngineCore.h"
+
+namespace tavomir {
+
+namespace {
+
+bool StopOnWarnings() {
+    const TDMBase* base = DMBase();
+    return base != nullptr && base->StopErrors();
+}
+
+}  // namespace
+
+bool TValidationRun::IsLineIndex(int lineIndex) const {
+    return lineIndex >= 0 && lineIndex < FDeck.ScriptLines.size();
+}
+
+// The message with its origin; inside the lines the origin also names the editor line, or no
+// line when it is not a number.
+void TValidationRun::LogWithOrigin(const QString& message, int lineIndex) {
+    const QString origin = FDeck.GetLineRef(lineIndex);
+    FEngine.Log().AddLineMessage(message, origin);
+    if (!IsLineIndex(lineIndex)) return;
+    bool isNumber = false;
+    const int lineNumber = origin.trimmed().toInt(&isNumber);
+    ErrorLine = isNumber ? lineNumber - 1 : -1;
+}
+
+void TValidationRun::ReportValidationError(const QString& message, int lineIndex) {
+    if (!StillValid) return;
+    LogWithOrigin(message, lineIndex);
+    StillValid = false;
+}
+
+void TValidationRun::ReportValidationWarning(const QString& message, int lineIndex, bool disableLine) {
+    if (StopOnWarnings()) {
+        ReportValidationError(message, lineIndex);
+        return;
+    }
+    if (!StillValid) return;
+    LogWithOrigin(message, lineIndex);
+    if (IsLineIndex(lineIndex)) {
+        FDeck.WarningLines.Add(FDeck.ScriptLines[lineIndex]);
+        // An apostrophe turns the line off whatever the comment style: it is no directive name.
+        if (disableLine) FDeck.ScriptLines[lineIndex].prepend(u'\'');
+    }
+    FDeck.SetHasWarnings(true);
+}
+
+void TValidationRun::ReportWarningKeepLine(const QString& message, int lineIndex) {
+    ReportValidationWarning(message, lineIndex, false);
+}
+
+void TValidationRun::ReportWarningCommentOut(const QString& message, int lineIndex) {
+    ReportValidationWarning(message, lineIndex, true);
+}
+
+}  // namespace tavomir

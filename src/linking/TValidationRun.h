@@ -1,0 +1,60 @@
+// TValidationRun: the state one validation shares between its passes, the link pass and the
+// directive checker, with the reporters through which they log errors and warnings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tavomir {
+
+class TDeck;
+class TEngineCore;
+
+class TValidationRun {
+public:
+    // The link pass runs three times; each run gives its own card count.
+    static constexpr int LinkRunCount = 3;
+
+    TValidationRun(TEngineCore& engine, TDeck& deck) : FEngine(engine), FDeck(deck) {}
+    TValidationRun(const TValidationRun&) = delete;
+    TValidationRun& operator=(const TValidationRun&) = delete;
+
+    TEngineCore& Engine() const { return FEngine; }
+    TDeck& Deck() const { return FDeck; }
+
+    // Only the first error of a run is shown: it clears the still-valid flag and remembers its
+    // editor line. An index outside the script lines is logged with the origin "0".
+    void ReportValidationError(const QString& message, int lineIndex);
+    // Shown and recorded only while no error has been reported; the line's text joins the deck's
+    // warnings list and, with disableLine, the line is turned off with a leading "'". The setting
+    // "stop_errors" makes every warning an error.
+    void ReportValidationWarning(const QString& message, int lineIndex, bool disableLine);
+    void ReportWarningKeepLine(const QString& message, int lineIndex);
+    void ReportWarningCommentOut(const QString& message, int lineIndex);
+
+    // 0-based editor line of the first problem, -1 when none is known.
+    int ErrorLine = -1;
+    // Cleared by the first error; decides "Deck valid".
+    bool StillValid = true;
+    // The result of the last pass; false stops the passes.
+    bool Ok = true;
+    std::array<int, LinkRunCount> LinkCounts{};
+    // Linked files the link pass found missing: text files, and spreadsheets with the sheet
+    // asked for in each (parallel lists).
+    QStringList MissingTextFiles;
+    QStringList MissingSpreadsheets;
+    QStringList MissingSheetNames;
+    // The deck's canvas-view switch before the run, given back at its end.
+    bool SavedCanvasView = false;
+
+private:
+    bool IsLineIndex(int lineIndex) const;
+    void LogWithOrigin(const QString& message, int lineIndex);
+
+    TEngineCore& FEngine;
+    TDeck& FDeck;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,88 @@
+// Reading the command line: action switches in order, prefixed values, presets and the script.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/TCommandLine.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+using enum TCommandAction;
+
+TEST(CommandLine, ActionsKeepTheirOrderAndRepeats) {
+    const TCommandLine commandLine = ParseCommandLine(
+        {QStringLiteral("/createpng"), QStringLiteral("/EXEC"), QStringLiteral("/CreatePng"),
+         QStringLiteral("/CYCLEBUILD"), QStringLiteral("/createpdfa"), QStringLiteral("/savecanvas")});
+    EXPECT_EQ(commandLine.Actions, (std::vector{ACTION_CREATEPNG, ACTION_EXEC, ACTION_CREATEPNG, ACTION_EXEC,
+                                                ACTION_CREATEPDFA, ACTION_CANVAS}));
+    EXPECT_TRUE(commandLine.HasAction);
+    EXPECT_TRUE(commandLine.CycleBuild);
+    EXPECT_EQ(commandLine.ListKind, 7);  // the last output switch; the canvas keeps it
+    EXPECT_TRUE(commandLine.Script.isEmpty());
+}
+
+TEST(CommandLine, SwitchesWithoutActions) {
+    const TCommandLine commandLine = ParseCommandLine(
+        {QStringLiteral("/noinisave"), QStringLiteral("/NOPDFDIAG"), QStringLiteral("/LIST"),
+         QStringLiteral("/AUTOCOLORFUL"), QStringLiteral("/unknown")});
+    EXPECT_FALSE(commandLine.HasAction);
+    EXPECT_TRUE(commandLine.NoIniSave);
+    EXPECT_TRUE(commandLine.NoPdfDialog);
+    EXPECT_TRUE(commandLine.List);
+    EXPECT_TRUE(commandLine.AutoColor);  // recognised by its beginning
+    EXPECT_FALSE(commandLine.AutoMono);
+    EXPECT_EQ(commandLine.ListKind, TCommandLine::NoListKind);
+    EXPECT_EQ(commandLine.MissingFiles, QStringList{QStringLiteral("/unknown")});
+}
+
+TEST(CommandLine, PrefixedValues) {
+    const TCommandLine commandLine = ParseCommandLine(
+        {QStringLiteral("/range= 3-5 "), QStringLiteral("/DPI=150"), QStringLiteral("/OVERSAMPLE=2.5"),
+         QStringLiteral("/name=title"), QStringLiteral("/id=child1"), QStringLiteral("/pngtrans=#ffffff"),
+         QStringLiteral("/OUTPUT=/tmp/out/Deck.pdf")});
+    EXPECT_EQ(commandLine.Range, QStringLiteral("3-5"));
+    EXPECT_EQ(commandLine.Dpi, 150);
+    EXPECT_EQ(commandLine.Oversample, 2.5);
+    EXPECT_EQ(commandLine.NameKey, QStringLiteral("TITLE"));
+    EXPECT_EQ(commandLine.InstanceId, QStringLiteral("CHILD1"));
+    EXPECT_EQ(commandLine.PngTransparency, QStringLiteral("#FFFFFF"));
+    EXPECT_TRUE(commandLine.OutputGiven);
+    EXPECT_EQ(commandLine.OutputFolder, QStringLiteral("/tmp/out/"));
+    EXPECT_EQ(commandLine.OutputFileName, QStringLiteral("Deck.pdf"));  // as typed
+
+    const TCommandLine unreadable =
+        ParseCommandLine({QStringLiteral("/DPI=high"), QStringLiteral("/OVERSAMPLE=2,5")});
+    EXPECT_EQ(unreadable.Dpi, 0);
+    EXPECT_EQ(unreadable.Oversample, 1);
+}
+
+TEST(CommandLine, PresetsOfLabelsAndSections) {
+    const TCommandLine commandLine = ParseCommandLine(
+        {QStringLiteral("/[title]=My Deck"), QStringLiteral("/[title]=Again"), QStringLiteral("/(back)=on"),
+         QStringLiteral("/[=x"), QStringLiteral("/plain=x")});
+    ASSERT_EQ(commandLine.LabelPresets.size(), 2u);
+    EXPECT_EQ(commandLine.LabelPresets[0].Name, QStringLiteral("[TITLE]"));
+    EXPECT_EQ(commandLine.LabelPresets[0].Value, QStringLiteral("My Deck"));
+    EXPECT_EQ(commandLine.LabelPresets[1].Value, QStringLiteral("Again"));
+    ASSERT_EQ(commandLine.SectionPresets.size(), 1u);
+    EXPECT_EQ(commandLine.SectionPresets[0].Name, QStringLiteral("(BACK)"));
+    EXPECT_EQ(commandLine.SectionPresets[0].Value, QStringLiteral("on"));
+    EXPECT_TRUE(commandLine.MissingFiles.isEmpty());  // "/[=x" and "/plain=x" are ignored presets
+}
+
+TEST(CommandLine, TheScriptIsAnExistingFileEvenWithALeadingSlash) {
+    QTemporaryDir folder;
+    const QString script = testing::WriteFile(folder.filePath(QStringLiteral("deck.tvm")), "CARDSIZE=6,9\n");
+    ASSERT_TRUE(script.startsWith(u'/'));
+    const QString missing = folder.filePath(QStringLiteral("missing.tvm"));
+    const TCommandLine commandLine =
+        ParseCommandLine({missing, script, QStringLiteral("/EXEC"), folder.path()});
+    EXPECT_EQ(commandLine.Script, script);
+    EXPECT_EQ(commandLine.MissingFiles, (QStringList{missing, folder.path()}));  // a folder is no script
+    EXPECT_EQ(commandLine.Actions, std::vector{ACTION_EXEC});
+}
+
+}  // namespace
+}  // namespace tavomir

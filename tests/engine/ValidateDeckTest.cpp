@@ -1,0 +1,292 @@
+// Validation from end to end: the editor's lines with their origins, the passes in their order,
+// the outcome in the log and on the deck, the seed, the dumps and the missing linked files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "deck/TRecordingLogView.h"
+#include "deck/TRecordingMainWindow.h"
+#include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
+#include "support/TestFiles.h"
+#include "vocabulary/ProgramRandom.h"
+
+namespace tavomir {
+namespace {
+
+// An engine whose passes and checker can be the test's own; every pass run is noted by number.
+class TTestEngine : public TEngine {
+public:
+    using TPass = std::function<bool(TValidationRun&)>;
+    using TEngine::TEngine;
+
+    std::map<int, TPass> Passes;
+    std::function<void(TValidationRun&)> Checker;
+    std::vector<int> PassesRun;
+    int CheckerRuns = 0;
+
+protected:
+    bool RunValidationPass(TValidationRun& run, int passNumber) override {
+        PassesRun.push_back(passNumber);
+        const auto pass = Passes.find(passNumber);
+        return pass == Passes.end() ? TEngine::RunValidationPass(run, passNumber) : pass->second(run);
+    }
+    void RunDirectiveChecker(TValidationRun& run) override {
+        ++CheckerRuns;
+        if (Checker) Checker(run);
+        else TEngine::RunDirectiveChecker(run);
+    }
+};
+
+// The settings module of a test run: defaults, never written back.
+struct TTestSettings {
+    TTestSettings() { Settings.SetNoIniSave(true); }
+    TDMBase Settings;
+};
+
+class ValidateDeckTest : public ::testing::Test {
+protected:
+    ValidateDeckTest() {
+        Log.SetLines(&View);
+        Log.SetStatusLabel(&View);
+        Engine.SetMainWindow(&Window);
+        Deck.ResetDeckSettings();
+    }
+    // A validation enters the script's folder.
+    ~ValidateDeckTest() override { QDir::setCurrent(StartFolder); }
+
+    void Validate(const QString& script) {
+        Window.SetCurrentEditorText(script);
+        Engine.ValidateDeck(Deck);
+    }
+
+    // The deck's script becomes "deck.tvm" in a folder of the test's own, with the dumps on.
+    void SaveScriptWithDumps() {
+        Deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
+        Base.Settings.SetSaveIntermediate(true);
+    }
+
+    // The label step 1 sets the frame recursion, as FRAMEREC does.
+    void SetFrameRecursionInLabelStep(int frameRecursion) {
+        Engine.Passes[9] = [frameRecursion](TValidationRun& run) {
+            run.Deck().SetFrameRecursion(frameRecursion);
+            return true;
+        };
+    }
+
+    const QString StartFolder = QDir::currentPath();
+    QTemporaryDir Folder;
+
+    TTestSettings Base;
+    TRecordingMainWindow Window;
+    TRecordingLogView View;
+    TLog Log{&Window};
+    TTestEngine Engine{Log};
+    TDeck Deck{&Window};
+};
+
+TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {
+    for (const QString& script : {QString(), QStringLiteral("; a comment\n' another\n\n"),
+                                 QStringLiteral("; no line break at the end")}) {
+        Validate(script);
+        EXPECT_TRUE(Deck.Document().Valid) << script.toStdString();
+        EXPECT_FALSE(Deck.Document().Built);
+        EXPECT_EQ(View.StatusText, QStringLiteral("Deck valid"));
+        EXPECT_FALSE(View.Lines.contains(QStringLiteral("Deck not valid")));
+        EXPECT_FALSE(Window.LabelErrorActionEnabled());
+    }
+    // Every pass in order, then the label step 2 once for the default frame recursion of 2.
+    EXPECT_EQ(Engine.PassesRun.size(), 3u * 13u);
+    EXPECT_EQ(std::vector<int>(Engine.PassesRun.begin(), Engine.PassesRun.begin() + 13),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(Engine.CheckerRuns, 3);
+}
+
+TEST_F(ValidateDeckTest, LinesCarryTheirEditorLineAndNoBreakSpacesBecomeBlanks) {
+    QStringList seenLines;
+    QStringList seenOrigins;
+    Engine.Passes[0] = [&](TValidationRun& run) {
+        seenLines = run.Deck().ScriptLines;
+        seenOrigins = run.Deck().LineOrigins;
+        return true;
+    };
+    Validate(QStringLiteral("A=1\r\nB=\u00A02\rC=3\n\nD"));
+    EXPECT_EQ(seenLines, QStringList({"A=1", "B= 2", "C=3", "", "D"}));
+    EXPECT_EQ(seenOrigins, QStringList({"1", "2", "3", "4", "5"}));
+}
+
+TEST_F(ValidateDeckTest, OnlyTheFirstErrorIsShownAndTheCaretGoesToItsLine) {
+    Engine.Checker = [](TValidationRun& run) {
+        run.ReportValidationError(QStringLiteral("First problem"), 1);
+        run.ReportValidationError(QStringLiteral("Second problem"), 2);
+    };
+    Validate(QStringLiteral("; one\nRECTANGLE=x\nCIRCLE=y\n"));
+    EXPECT_FALSE(Deck.Document().Valid);
+    EXPECT_EQ(View.Lines, QStringList({"2: First problem", "Deck not valid"}));
+    EXPECT_NE(View.StatusText, QStringLiteral("Deck valid"));
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("FocusCurrentEditor()")));
+    EXPECT_EQ(Window.CurrentEditorCaretLine(), 2);
+    EXPECT_TRUE(Window.LabelErrorActionEnabled());
+}
+
+TEST_F(ValidateDeckTest, AQuietRunLeavesTheCaretAlone) {
+    Window.SetQuiet(true);
+    Engine.Checker = [](TValidationRun& run) { run.ReportValidationError(QStringLiteral("Problem"), 0); };
+    Validate(QStringLiteral("X=1"));
+    EXPECT_FALSE(Deck.Document().Valid);
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("FocusCurrentEditor()")));
+    EXPECT_EQ(Window.CurrentEditorCaretLine(), 0);
+}
+
+TEST_F(ValidateDeckTest, APassThatStopsTheRunEndsTheLogWithItsOwnMessage) {
+    Engine.Passes[3] = [this](TValidationRun& run) {
+        run.ReportValidationError(QStringLiteral("File not found <missing.txt>"), 0);
+        Log.AddMessage(QStringLiteral("Validation aborted"));
+        return false;
+    };
+    Validate(QStringLiteral("INCLUDE=missing.txt"));
+    EXPECT_EQ(Engine.PassesRun, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Engine.CheckerRuns, 0);
+    EXPECT_FALSE(Deck.Document().Valid);
+    EXPECT_EQ(View.Lines, QStringList({"1: File not found <missing.txt>", "Validation aborted"}));
+    EXPECT_EQ(Window.CurrentEditorCaretLine(), 1);
+}
+
+TEST_F(ValidateDeckTest, LabelStepTwoRepeatsOncePerFrameRecursionLevelAboveOne) {
+    const struct {
+        int frameRecursion;
+        std::vector<int> repeats;
+    } cases[] = {{3, {12, 13}}, {1, {}}, {0, {}}, {2, {12}}};
+    for (const auto& testCase : cases) {
+        Engine.PassesRun.clear();
+        SetFrameRecursionInLabelStep(testCase.frameRecursion);
+        Validate(QString());
+        const std::vector<int> repeats(Engine.PassesRun.begin() + TEngine::ValidationPassCount, Engine.PassesRun.end());
+        EXPECT_EQ(repeats, testCase.repeats) << testCase.frameRecursion;
+    }
+}
+
+TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
+    SaveScriptWithDumps();
+    SetFrameRecursionInLabelStep(3);
+    Engine.Passes[11] = [](TValidationRun&) { return false; };
+    Validate(QStringLiteral("A=1"));
+    EXPECT_EQ(Engine.PassesRun.back(), 11);
+    EXPECT_EQ(Engine.CheckerRuns, 0);
+    EXPECT_FALSE(Deck.Document().Valid);
+    for (const char* dump : {"011_deck.tvm", "012_deck.tvm", "013_deck.tvm"})
+        EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QLatin1String(dump)))) << dump;
+}
+
+TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
+    SaveScriptWithDumps();
+    Engine.Passes[2] = [](TValidationRun& run) {
+        run.Deck().ScriptLines.append(QStringLiteral("ADDED=1"));
+        return true;
+    };
+    Engine.Passes[4] = [](TValidationRun&) { return false; };
+    Validate(QStringLiteral("A=1\nB=2"));
+    QStringList dumps = QDir(Folder.path()).entryList({QStringLiteral("0*_deck.tvm")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(dumps, QStringList({"000_deck.tvm", "001_deck.tvm", "002_deck.tvm", "003_deck.tvm", "004_deck.tvm"}));
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("002_deck.tvm"))), QByteArray("A=1\nB=2\n"));
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("003_deck.tvm"))), QByteArray("A=1\nB=2\nADDED=1\n"));
+    // The script's folder is the current folder and the deck's work folder while it validates.
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(Folder.path()).canonicalPath());
+    EXPECT_EQ(QDir(Deck.Document().WorkFolder).canonicalPath(), QDir(Folder.path()).canonicalPath());
+}
+
+TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
+    Validate(QString());
+    Validate(QString());
+    ASSERT_EQ(Window.SeedEntries().size(), 2);
+    EXPECT_TRUE(Window.SeedEntries()[0].startsWith(QStringLiteral("SEED ")));
+
+    Base.Settings.SetRandomSeed(99);
+    std::vector<int> draws;
+    Engine.Passes[0] = [&](TValidationRun&) {
+        draws.push_back(RandomBelow(1000000));
+        return true;
+    };
+    Validate(QString());
+    Validate(QString());
+    EXPECT_EQ(Window.SeedEntries().size(), 2);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0], draws[1]);
+}
+
+TEST_F(ValidateDeckTest, LinkedCardCountIsTheLargestOfTheThreeRunsEvenWhenAPassStops) {
+    Engine.Passes[5] = [](TValidationRun& run) {
+        run.LinkCounts[0] = 4;
+        return true;
+    };
+    Engine.Passes[7] = [](TValidationRun& run) {
+        run.LinkCounts[1] = 9;
+        return true;
+    };
+    Engine.Passes[8] = [](TValidationRun&) { return false; };
+    Validate(QString());
+    EXPECT_EQ(Deck.Cards().LinkedCardCount, 9);
+    EXPECT_EQ(Deck.Cards().LastLinkedCardCount, 9);
+}
+
+TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsColumns) {
+    const QString created = Folder.filePath(QStringLiteral("new.csv"));
+    const QString declined = Folder.filePath(QStringLiteral("declined.csv"));
+    Engine.Passes[11] = [&](TValidationRun& run) {
+        run.Deck().AddLinkFieldName(QStringLiteral("NAME"));
+        run.Deck().AddLinkFieldName(QStringLiteral("COST"));
+        run.MissingTextFiles = {created, declined};
+        run.ReportValidationError(QStringLiteral("Linked file not found"), 0);
+        return false;
+    };
+    Window.Answers = {TAnswer::Yes};  // then the batch answer: no
+    Validate(QStringLiteral("LINK=new.csv"));
+    EXPECT_EQ(Window.Questions,
+              QStringList({QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(created),
+                           QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(declined)}));
+    EXPECT_EQ(testing::ReadAll(created), QByteArray("NAME,COST\n").repeated(11));
+    EXPECT_FALSE(QFileInfo::exists(declined));
+    EXPECT_EQ(View.Lines, QStringList({"1: Linked file not found", QStringLiteral("Created CSV file <%1>").arg(created)}));
+}
+
+TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
+    Engine.Checker = [](TValidationRun& run) {
+        run.ReportWarningCommentOut(QStringLiteral("Odd value"), 0);
+        run.Deck().SetLabel(QStringLiteral("[OLD]"), QStringLiteral("1"));
+        run.Deck().TodoItems.append(QStringLiteral("later"));
+    };
+    Deck.SetCanvasViewVisible(true);
+    Validate(QStringLiteral("X=1"));
+    EXPECT_TRUE(Deck.Document().Valid);  // a warning alone keeps the deck valid
+    EXPECT_TRUE(Deck.Flow().HasWarnings);
+    EXPECT_EQ(Deck.ScriptLines, QStringList({"'X=1"}));
+    EXPECT_TRUE(Deck.Document().CanvasViewVisible);
+
+    Engine.Checker = nullptr;
+    Base.Settings.AddLabelPreset(QStringLiteral("[title]"), QStringLiteral("Preset"));
+    Validate(QStringLiteral("X=1"));
+    EXPECT_FALSE(Deck.Flow().HasWarnings);
+    EXPECT_TRUE(Deck.WarningLines.IsEmpty());
+    EXPECT_TRUE(Deck.TodoItems.isEmpty());
+    EXPECT_EQ(Deck.LabelNames, QStringList({"[TITLE]"}));
+    EXPECT_EQ(Deck.LabelValues, QStringList({"Preset"}));
+    EXPECT_EQ(Deck.ScriptLines, QStringList({"X=1"}));
+}
+
+TEST_F(ValidateDeckTest, TheInstalledGameIconFontHasItsFixedAlias) {
+    Window.SetGameIconFontName(QStringLiteral("Game Icons Net"));
+    Validate(QString());
+    EXPECT_EQ(Deck.FontAliasFrom, QStringList({"GameIcons"}));
+    EXPECT_EQ(Deck.FontAliasTo, QStringList({"Game Icons Net"}));
+}
+
+}  // namespace
+}  // namespace tavomir
