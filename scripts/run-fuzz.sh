@@ -12,6 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
+# One input may take this long before it counts as a hang. The sanitized, instrumented build runs
+# a slow but finite input (a long range, a large store file) for a few seconds, more on a busy
+# machine; a real hang runs for ever. TAVOMIR_FUZZ_TIMEOUT lowers it for hunting slow inputs.
+input_timeout="${TAVOMIR_FUZZ_TIMEOUT:-25}"
+# A fixed seed makes a run repeatable; TAVOMIR_FUZZ_SEED=0 lets libFuzzer pick one.
+seed="${TAVOMIR_FUZZ_SEED:-1}"
 shift || true
 
 cmake --preset fuzz >/dev/null
@@ -37,7 +43,7 @@ for target in "${targets[@]}"; do
   artifacts="build/fuzz/artifacts/${target}/"
   mkdir -p "$work/$target" "$artifacts" "$seeds"
   echo "run-fuzz: ${target} for ${seconds} s"
-  if "$binary" "$work/$target" "$seeds" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if "$binary" "$work/$target" "$seeds" -max_total_time="$seconds" -timeout="$input_timeout" -seed="$seed" -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.log" 2>&1; then
     grep -E '^stat::number_of_executed_units' "$work/$target.log" | sed "s/^/run-fuzz: ${target} /" || true
   else
