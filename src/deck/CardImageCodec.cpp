@@ -201,7 +201,9 @@ bool ReadHeader(const uchar* in, qsizetype size, THeader& header) {
     header.PixelBytes = in[29];
     header.Flags = in[30];
     header.ColorCount = qFromLittleEndian<std::uint32_t>(in + 31);
-    return header.Width > 0 && header.Height > 0 && qint64(header.Width) * header.Height <= MaxPixels &&
+    // Width and height are tested apart first: their product can overflow even 64 bits.
+    return header.Width > 0 && header.Height > 0 && header.Width <= MaxPixels && header.Height <= MaxPixels &&
+           qint64(header.Width) * header.Height <= MaxPixels &&
            header.ColorCount <= 256 && header.PixelBytes >= 1 && header.PixelBytes <= 8 &&
            header.Format > QImage::Format_Invalid && header.Format < QImage::NImageFormats;
 }

@@ -1,12 +1,10 @@
-// The output's image services before the output exists: PNG files with alpha are read through
-// Qt's reader, the other services write and load nothing yet.
+// The output's image loaders before the output exists: PNG files with alpha are read through
+// Qt's reader, the other loaders load nothing yet.
 #include "deck/OutputImageServices.h"
 
 #include <QImageReader>
 
 namespace tavomir {
-
-bool CreatePlaceholderImage(const QString&, bool, const QString&, const QString&) { return false; }
 
 QImage LoadJpegAsBitmap(const QString&, int, int) { return {}; }
 

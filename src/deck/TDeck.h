@@ -41,6 +41,8 @@
 
 namespace tavomir {
 
+class TLog;
+
 // The corners of the pixels of one colour: the largest column and row, and the smallest.
 struct TColorBounds {
     QPoint MaxCorner;
@@ -728,6 +730,51 @@ public:
     void RestoreBackups();
     void DeleteBackups();
 
+    // Trace texts for the log window (TDeck_Traces.cpp): one text per tab, each line ended by
+    // a line break. Validation empties the traces; a build appends card after card.
+    void ClearTraces();
+    void AddCounterTrace(const QString& expression, int value, int card);
+    void AddCounterTrace(const QString& expression, double value, int card);
+    QString GetCounterTraceText() const;
+    QString GetIfTraceText() const;
+    void AddLabelRangeTrace(const QString& text);
+    QString GetLabelRangeTraceText() const;
+    void AddColorTrace(const QString& text);
+    // The five colour variables as they stand on the card, as one entry of the colour trace.
+    void TraceColorVariables(int card);
+    QString GetColorTraceText() const;
+    QString GetHtmlKeyListText();
+    QString GetUsedFilesText() const;
+    QString GetTagListText() const;
+
+    // Image files named by a line (TDeck_ImageChecks.cpp): whether each exists as given, in the
+    // zip folder or in the work folder; missing ones are logged with the line's origin.
+    bool CheckImageFiles(const QString& files, int line, TLog& log);
+    bool CheckFilesExist(const QString& files, int line, TLog& log) const;
+    int GetPlaceholderCount() const;
+    QString GetPlaceholder(int index) const;
+    // Keeps the file: the user made it real artwork.
+    void ForgetPlaceholder(const QString& fileName);
+    QString GetImageCreateFile(const QString& key) const;
+    void AddImageCreateFile(const QString& key, const QString& fileName);
+
+    // Clear operations of the validation and build resets (TDeck_Services.cpp).
+    void ClearIcons();
+    void ClearHtmlImages();
+    void ClearRangeSubCounters();
+    void ClearPdfModules();
+    int GetPdfModuleCount() const;
+    void ClearBatches();
+    void ClearTodoItems();
+    void ClearWarnings();
+    void ClearGeneratedFiles();
+    void AddGeneratedFile(const QString& fileName);
+    int GetLinkFilterCount() const;
+    QString GetLinkFilter(int index) const;
+    void SetTileFactor(double value);
+    // Writes HtmlPrecomputed next to the script as "<script>.precomp"; whether it was written.
+    bool SavePrecomputed() const;
+
     // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
     void FitPreviewPanel();
     void ApplyEditorAppearance(const TEditorAppearance& appearance);
@@ -876,6 +923,8 @@ public:
     QString HighlightLine;
     TColor HighlightColor = 0xFFFFFF;  // white
     TColor HighlightBackColor = 0x0000FF;  // on red
+    QStringList GeneratedFiles;  // files decoded from IMAGEENC blocks during the run
+    double TileFactor = 1.0;  // tile size over picture size when a tile's width or height is 0
     TKeyedList<> WarningLines{true};
     TKeyedList<TCacheImg> ImageCache{true, false, TDuplicates::Error};
     QStringList TempFiles;

@@ -112,68 +112,79 @@ void TDeck::OrderFramesReversedByColumn(QStringList& entries) {
     });
 }
 
+namespace {
+
+// The cost of stepping from the current frame to a neighbour on the way to the end frame.
+// Steps are counted around the frame: a neighbour on the far side of the current frame from the
+// end costs that frame's size more; the shortest search takes the straight-line distance.
+double PathStepCost(const TListFrame& frames, int current, int neighbour, int end, bool shortest) {
+    const QPointF here = frames.FrameCentre(current), there = frames.FrameCentre(neighbour);
+    const QPointF target = frames.FrameCentre(end);
+    if (shortest) return std::hypot(target.x() - there.x(), target.y() - there.y());
+    double cost = frames.CentreManhattanDistance(end, neighbour);
+    if (std::abs(Sign(here.x() - target.x()) - Sign(here.x() - there.x())) == 2) cost += frames.FrameWidth(current);
+    if (std::abs(Sign(here.y() - target.y()) - Sign(here.y() - there.y())) == 2) cost += frames.FrameHeight(current);
+    return cost;
+}
+
+// The cheapest neighbour of the group not yet walked on, the first of equals; -1 when boxed in.
+int NextPathStep(const TListFrame& frames, int current, int start, int end, const QString& group,
+                 const QSet<int>& visited, bool shortest) {
+    int chosen = -1;
+    double bestCost = 999999;
+    for (int direction = 1; direction <= 4; ++direction) {
+        const int neighbour = frames.FindNeighbour(current, direction, group);
+        if (neighbour < 0 || neighbour == start || visited.contains(neighbour)) continue;
+        const double cost = PathStepCost(frames, current, neighbour, end, shortest);
+        if (cost < bestCost) {
+            bestCost = cost;
+            chosen = neighbour;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace
+
 // A greedy walk from the start frame over neighbouring frames of its group, each step to the
 // neighbour nearest to the end frame that the path has not used; it fails where it is boxed in.
-// Steps are counted around the frame (a neighbour on the far side of the current frame costs
-// its size more) unless the shortest, straight-line distance is asked for.
 QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
                                  const QString& exclusions) {
     const int start = FFrames->IndexOfName(startFrame);
     const int end = FFrames->IndexOfName(endFrame);
     // Without both frames nothing was searched, so nothing is taken away either.
     if (start < 0 || end < 0) return {};
+    using TNamedEntry = std::pair<QString, QString>;  // a frame's name and coordinate text
+    auto namedEntry = [this](int index) {
+        return TNamedEntry{FFrames->GetFrame(index).Name, FFrames->GetFrame(index).JoinFrameValue()};
+    };
+    const TNamedEntry startEntry = namedEntry(start), endEntry = namedEntry(end);
     QStringList path;
-    if (options.KeepStart) path.append(FFrames->GetFrame(start).JoinFrameValue());
+    if (options.KeepStart) path.append(startEntry.second);
     const QString group = FFrames->GetFrame(start).Group;
-    const QPointF target = FFrames->FrameCentre(end);
     QSet<int> visited;
-    std::vector<std::pair<QString, QString>> passed;  // name and entry of each frame between the ends
+    std::vector<TNamedEntry> passed;
     for (int current = start;;) {
-        const QPointF here = FFrames->FrameCentre(current);
-        int chosen = -1;
-        double bestCost = 999999;
-        for (int direction = 1; direction <= 4; ++direction) {
-            const int neighbour = FFrames->FindNeighbour(current, direction, group);
-            if (neighbour < 0 || neighbour == start || visited.contains(neighbour)) continue;
-            const QPointF there = FFrames->FrameCentre(neighbour);
-            double cost = 0;
-            if (options.Shortest) {
-                cost = std::hypot(target.x() - there.x(), target.y() - there.y());
-            } else {
-                cost = FFrames->CentreManhattanDistance(end, neighbour);
-                if (std::abs(Sign(here.x() - target.x()) - Sign(here.x() - there.x())) == 2)
-                    cost += FFrames->FrameWidth(current);
-                if (std::abs(Sign(here.y() - target.y()) - Sign(here.y() - there.y())) == 2)
-                    cost += FFrames->FrameHeight(current);
-            }
-            if (cost < bestCost) {
-                bestCost = cost;
-                chosen = neighbour;
-            }
-        }
+        const int chosen = NextPathStep(*FFrames, current, start, end, group, visited, options.Shortest);
         if (chosen < 0) return {};
-        if (chosen == end) {
-            if (options.KeepEnd) path.append(FFrames->GetFrame(end).JoinFrameValue());
-            break;
-        }
-        const TFrame& step = FFrames->GetFrame(chosen);
-        path.append(step.JoinFrameValue());
+        if (chosen == end) break;
+        passed.push_back(namedEntry(chosen));
+        path.append(passed.back().second);
         visited.insert(chosen);
-        if (options.DropPath) passed.emplace_back(step.Name, step.JoinFrameValue());
         current = chosen;
     }
+    if (options.KeepEnd) path.append(endEntry.second);
 
     QSet<QString> excluded;
     for (const int index : FFrames->SelectByMask(exclusions, Counters, LabelTables()))
         excluded.insert(FFrames->GetFrame(index).JoinFrameValue());
-    const std::pair<QString, QString> startFrameEntry{FFrames->GetFrame(start).Name, FFrames->GetFrame(start).JoinFrameValue()};
-    const std::pair<QString, QString> endFrameEntry{FFrames->GetFrame(end).Name, FFrames->GetFrame(end).JoinFrameValue()};
-    auto dropUnlessExcluded = [&](const std::pair<QString, QString>& frame) {
+    auto dropUnlessExcluded = [&](const TNamedEntry& frame) {
         if (!excluded.contains(frame.second)) DeleteFrames(frame.first);
     };
-    if (options.DropStart) dropUnlessExcluded(startFrameEntry);
-    for (const auto& frame : passed) dropUnlessExcluded(frame);
-    if (options.DropEnd) dropUnlessExcluded(endFrameEntry);
+    if (options.DropStart) dropUnlessExcluded(startEntry);
+    if (options.DropPath)
+        for (const TNamedEntry& frame : passed) dropUnlessExcluded(frame);
+    if (options.DropEnd) dropUnlessExcluded(endEntry);
     return path;
 }
 

@@ -1,6 +1,15 @@
 // The trace lines the deck keeps for the log window's tabs.
 #include "deck/TDeck.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/ColorTexts.h"
+#include "vocabulary/NumberTexts.h"
+#include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -14,6 +23,22 @@ QString OperatorText(int operatorCode) {
     return QString::fromUtf16(operators[operatorCode - 1]);
 }
 
+// Each line ended by a line break, so the log window can append texts of several runs.
+QString LinesText(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) text += line + u'\n';
+    return text;
+}
+
+// The card number at the front of a TAG key: its first eight characters, all digits.
+bool CardOfTagKey(const QString& key, int& card) {
+    if (key.size() < 8) return false;
+    for (int index = 0; index < 8; ++index)
+        if (!key[index].isDigit()) return false;
+    card = key.left(8).toInt();
+    return true;
+}
+
 }  // namespace
 
 // "card) condition ==> left op right ==> TRUE", so that the log window can keep one card's lines.
@@ -23,6 +48,110 @@ void TDeck::AddIfTrace(const QString& condition, const QString& left, bool resul
                    QStringLiteral(" ==> ") + StripGroupMarkers(left) + u' ' + OperatorText(operatorCode) + u' ' +
                    StripGroupMarkers(right) + QStringLiteral(" ==> ") +
                    (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+}
+
+
+void TDeck::ClearTraces() {
+    TraceCounters.clear();
+    TraceIf.clear();
+    TraceLabelRange.Clear();
+    TraceColors.clear();
+    TraceHtmlKeys.clear();
+}
+
+// "card) expression ==> value", the form the log window filters by card.
+void TDeck::AddCounterTrace(const QString& expression, int value, int card) {
+    TraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
+                         QString::number(value));
+}
+
+void TDeck::AddCounterTrace(const QString& expression, double value, int card) {
+    TraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
+                         FloatToPointText(value));
+}
+
+QString TDeck::GetCounterTraceText() const { return LinesText(TraceCounters); }
+QString TDeck::GetIfTraceText() const { return LinesText(TraceIf); }
+
+// The list is sorted and ignores a line it holds already, so a call repeated on every card
+// leaves one line.
+void TDeck::AddLabelRangeTrace(const QString& text) { TraceLabelRange.Add(StripGroupMarkers(text)); }
+
+QString TDeck::GetLabelRangeTraceText() const {
+    QString text;
+    for (int index = 0; index < TraceLabelRange.Count(); ++index) text += TraceLabelRange.Key(index) + u'\n';
+    return text;
+}
+
+void TDeck::AddColorTrace(const QString& text) { TraceColors.append(text); }
+// Tracing must not move the last colour that the "L" and "I" digits of the next line read.
+void TDeck::TraceColorVariables(int card) {
+    const QString lastColor = FColors.LastColor;
+    QStringList lines;
+    for (const QChar letter : {u'Z', u'Y', u'X', u'W', u'V'}) {
+        const QString name = u'#' + QString(6, letter);
+        lines.append(QString::number(card) + QStringLiteral(") ") + name + QStringLiteral(" = ") +
+                     ColorToHex(ParseColor(name)));
+    }
+    FColors.LastColor = lastColor;
+    TraceColors.append(lines.join(u'\n'));
+}
+
+QString TDeck::GetColorTraceText() const { return LinesText(TraceColors); }
+
+// KEY "cards" (finds), rebuilt on each request so it shows the current counts.
+QString TDeck::GetHtmlKeyListText() {
+    TraceHtmlKeys.clear();
+    for (int index = 0; index < HtmlKeys.Count(); ++index) {
+        const TObjStrBool* key = HtmlKeys.Object(index);
+        const QString cards = key ? CompactRange(key->Cards) : QString();
+        TraceHtmlKeys.append(HtmlKeys.Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
+                             QString::number(key ? key->Count : 0) + u')');
+    }
+    return LinesText(TraceHtmlKeys);
+}
+
+QString TDeck::GetUsedFilesText() const {
+    QString text;
+    for (int index = 0; index < UsedFiles.Count(); ++index) {
+        QString fileName = UsedFiles.Key(index);
+        if (QFileInfo(fileName).fileName() == fileName) fileName = QDir::current().absoluteFilePath(fileName);
+        text += fileName;
+        const TObjStringInt* use = UsedFiles.Object(index);
+        if (use && !use->Text.isEmpty())
+            text += QStringLiteral(" (") + use->Text + QStringLiteral(" - Line ") + QString::number(use->Value) + u')';
+        text += u'\n';
+    }
+    return text;
+}
+
+// "TAG (value) card" per TAG entry, numbers padded so that the panel sorts them as text; one
+// "CARD k" line per card when the script has no TAG.
+QString TDeck::GetTagListText() const {
+    QString text;
+    if (TagValues.IsEmpty()) {
+        for (int card = 1; card <= Cards().CardCount; ++card) text += QStringLiteral("CARD ") + QString::number(card) + u'\n';
+        return text;
+    }
+    int cardDigits = 1;
+    int valueDigits = 1;
+    int card = 0;
+    for (int index = 0; index < TagValues.Count(); ++index) {
+        if (!CardOfTagKey(TagValues.Key(index), card)) continue;
+        cardDigits = std::max(cardDigits, static_cast<int>(QString::number(card).size()));
+        const TObjFloat* value = TagValues.Object(index);
+        valueDigits = std::max(valueDigits, DigitCountOfIntPart(value ? value->Value : 0.0));
+    }
+    for (int index = 0; index < TagValues.Count(); ++index) {
+        if (!CardOfTagKey(TagValues.Key(index), card)) continue;
+        const TObjFloat* value = TagValues.Object(index);
+        const double number = value ? value->Value : 0.0;
+        text += TagValues.Key(index).mid(8);
+        text += number != 0.0 ? QStringLiteral(" (") + PadNumberWithDecimals(valueDigits, number) + QStringLiteral(") ")
+                              : QStringLiteral(" ");
+        text += QString::number(card).rightJustified(cardDigits, u'0') + u'\n';
+    }
+    return text;
 }
 
 }  // namespace tavomir

@@ -1,8 +1,6 @@
 // The frame list: its frames, the selection by mask, the snap sums and the geometry of frames.
 #include "deck/TListFrame.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -65,18 +63,21 @@ void TListFrame::Clear() {
 }
 
 void TListFrame::UpdateNameIndex() const {
-    if (FNameIndexStale) {
-        FNameIndex.clear();
-        for (int index = 0; index < Count(); ++index) FNameIndex[FFrames[std::size_t(index)]->Name].push_back(index);
-        FNameIndexStale = false;
-    }
-    if (FSortedNamesStale) {
-        FSortedNames.clear();
-        FSortedNames.reserve(FFrames.size());
-        for (int index = 0; index < Count(); ++index) FSortedNames.emplace_back(FFrames[std::size_t(index)]->Name, index);
-        std::sort(FSortedNames.begin(), FSortedNames.end());
-        FSortedNamesStale = false;
-    }
+    if (!FNameIndexStale) return;
+    FNameIndex.clear();
+    for (int index = 0; index < Count(); ++index) FNameIndex[FFrames[std::size_t(index)]->Name].push_back(index);
+    FNameIndexStale = false;
+}
+
+// Sorted anew only when a mask asks after frames were added, deleted or renamed: a build
+// defines no frames, and a validation defines them in runs between the masks it resolves.
+void TListFrame::UpdateSortedNames() const {
+    if (!FSortedNamesStale) return;
+    FSortedNames.clear();
+    FSortedNames.reserve(FFrames.size());
+    for (int index = 0; index < Count(); ++index) FSortedNames.emplace_back(FFrames[std::size_t(index)]->Name, index);
+    std::sort(FSortedNames.begin(), FSortedNames.end());
+    FSortedNamesStale = false;
 }
 
 const std::vector<int>* TListFrame::FindNameEntry(const QString& upperName) const {
@@ -111,33 +112,39 @@ QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabel
     return mask;
 }
 
-const TWildcardMask& TListFrame::CompiledMask(const QString& mask) const {
-    // A build uses a handful of masks over and over; a runaway variety only costs recompiling.
+// A build uses a handful of masks over and over; a runaway variety only costs recompiling.
+const TListFrame::TCompiledMask& TListFrame::CompiledMask(const QString& mask) const {
     constexpr qsizetype MaxCachedMasks = 1024;
     auto cached = FMaskCache.constFind(mask);
     if (cached != FMaskCache.constEnd()) return cached.value();
     if (FMaskCache.size() >= MaxCachedMasks) FMaskCache.clear();
-    return FMaskCache.insert(mask, TWildcardMask(mask)).value();
+    // What follows the last "*", "?" or set is plain text that every matching name ends with.
+    const qsizetype lastWildcard = std::max({mask.lastIndexOf(u'*'), mask.lastIndexOf(u'?'), mask.lastIndexOf(u']')});
+    return FMaskCache.insert(mask, TCompiledMask{TWildcardMask(mask), mask.mid(lastWildcard + 1)}).value();
 }
 
 // A mask without wildcards is a name; one with a plain beginning needs only the names that
-// begin with it.
+// begin with it, and one with a plain end only those that end with it.
 std::vector<int> TListFrame::MatchingIndexes(const QString& mask) const {
-    static const QRegularExpression wildcards(QStringLiteral("[*?\\[]"));
-    const qsizetype firstWildcard = mask.indexOf(wildcards);
+    const auto wildcard = std::find_if(mask.cbegin(), mask.cend(),
+                                       [](QChar character) { return character == u'*' || character == u'?' || character == u'['; });
+    const qsizetype firstWildcard = wildcard == mask.cend() ? -1 : wildcard - mask.cbegin();
     if (firstWildcard < 0) return IndexesOfName(mask);
-    const TWildcardMask& wildcard = CompiledMask(mask);
+    const TCompiledMask& compiled = CompiledMask(mask);
+    auto matches = [&compiled](const QString& name) {
+        return name.endsWith(compiled.PlainEnd) && compiled.Mask.Matches(name);
+    };
     std::vector<int> indexes;
     if (firstWildcard == 0) {
         for (int index = 0; index < Count(); ++index)
-            if (wildcard.Matches(FFrames[std::size_t(index)]->Name)) indexes.push_back(index);
+            if (matches(FFrames[std::size_t(index)]->Name)) indexes.push_back(index);
         return indexes;
     }
-    UpdateNameIndex();
+    UpdateSortedNames();
     const QString prefix = mask.left(firstWildcard);
     auto entry = std::lower_bound(FSortedNames.begin(), FSortedNames.end(), std::make_pair(prefix, -1));
     for (; entry != FSortedNames.end() && entry->first.startsWith(prefix); ++entry)
-        if (wildcard.Matches(entry->first)) indexes.push_back(entry->second);
+        if (matches(entry->first)) indexes.push_back(entry->second);
     std::sort(indexes.begin(), indexes.end());
     return indexes;
 }

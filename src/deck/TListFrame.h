@@ -98,11 +98,18 @@ public:
     int FindNeighbourLeft(int index, const QString& group) const { return FindNeighbour(index, 4, group); }
 
 private:
+    struct TCompiledMask {
+        TWildcardMask Mask;
+        QString PlainEnd;
+    };
+
     QString ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels) const;
     std::vector<int> MatchingIndexes(const QString& mask) const;
-    const TWildcardMask& CompiledMask(const QString& mask) const;
-    // The lookups by name, rebuilt on first use after a deletion or a renaming.
+    const TCompiledMask& CompiledMask(const QString& mask) const;
+    // The lookups by name, rebuilt on first use after a deletion or a renaming (the sorted
+    // names also after an addition).
     void UpdateNameIndex() const;
+    void UpdateSortedNames() const;
     const std::vector<int>* FindNameEntry(const QString& upperName) const;
 
     std::vector<std::unique_ptr<TFrame>> FFrames;
@@ -114,7 +121,7 @@ private:
     mutable std::vector<std::pair<QString, int>> FSortedNames;  // by name, then index: prefix ranges
     mutable bool FNameIndexStale = false;
     mutable bool FSortedNamesStale = false;
-    mutable QHash<QString, TWildcardMask> FMaskCache;
+    mutable QHash<QString, TCompiledMask> FMaskCache;
 };
 
 }  // namespace tavomir

@@ -95,13 +95,14 @@ void TDirectiveChecker::StartPass() {
     deck.ClearFold();
 }
 
-// line -> name ["=" parameters]; a comment line, or one with a ";" outside quotes, is no line to
-// check. False for those.
+// line -> name ["=" parameters]; a blank line, a comment line, or one with a ";" outside quotes,
+// is no line to check. False for those.
 bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     const TDeck& deck = Deck();
     line.Index = index;
     line.Text = deck.ScriptLines[index];
     line.Origin = deck.LineOrigins.value(index);
+    if (line.Text.trimmed().isEmpty()) return false;
     if (IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
     const qsizetype equals = line.Text.indexOf(u'=');
     line.EqualsPosition = static_cast<int>(equals + 1);

@@ -8,17 +8,9 @@
 #include "deck/TDeck.h"
 #include "deck/TListFrame.h"
 #include "linking/TValidationRun.h"
+#include "vocabulary/TDrawParams.h"
 
 namespace tavomir {
-
-namespace {
-
-template <typename TList, std::size_t Size>
-void ClearEach(std::array<TList, Size>& lists) {
-    for (TList& list : lists) list.clear();
-}
-
-}  // namespace
 
 // Counts, labels, ranges, flow, the deck-wide settings and counters, the files and traces of
 // the last run, the canvas view and the font aliases.
@@ -33,10 +25,10 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
     deck.CardStore().ApplyPrintRange();
     deck.ResetDeckSettings();
     deck.ResetCounters();
-    deck.UsedFiles.Clear();
-    deck.LinkFilters.clear();
+    deck.ClearUsedFiles();
+    deck.ClearLinkFilters();
     deck.Frames().ClearSnaps();
-    ClearEach(deck.PdfMergeJobs);
+    deck.ClearPdfMerges();
     deck.PdfModules.Clear();
     ClearTraces(deck);
     run.SavedCanvasView = deck.Document().CanvasViewVisible;
@@ -54,41 +46,37 @@ void TEngine::ClearTraces(TDeck& deck) {
 
 // Scripts address the installed game-icon font by a fixed name, whatever the font calls itself.
 void TEngine::ResetFontAliases(TDeck& deck) {
-    deck.FontAliasFrom.clear();
-    deck.FontAliasTo.clear();
+    deck.ClearFontAliases();
     const QString iconFont = FMainWindow ? FMainWindow->GameIconFontName() : QString();
-    if (iconFont.isEmpty()) return;
-    deck.FontAliasFrom.append(GameIconFontAlias);
-    deck.FontAliasTo.append(iconFont);
+    if (!iconFont.isEmpty()) deck.SetFontAlias(GameIconFontAlias, iconFont);
 }
 
 // After the copy of the editor's text: the visual blocks, the output jobs, the tables the
-// directives fill, the copies, gradients, corners and layers of the last run.
+// directives fill, the link styles, copies, gradients, corners and layers of the last run.
 void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearRenderRanges();
     deck.VisualBlocks.Clear();
     deck.AddVisualBlock();
-    ClearEach(deck.SavePagesTables);
+    deck.ClearSavePages();
     deck.Batches.clear();
     deck.BatchFlags.clear();
-    deck.PageShapes.Clear();
-    deck.PageTexts.Clear();
+    deck.ClearPageShapes();
+    deck.ClearPageTexts();
+    InitDrawParams(deck.DrawParams);
     deck.WarningLines.Clear();
-    deck.TagValues.Clear();
-    deck.TagNames.Clear();
-    deck.TagRules.Clear();
-    deck.TagFilters.Clear();
-    deck.Displays.Clear();
-    deck.StoreFiles.clear();
+    deck.ClearTags();
+    deck.ClearDisplays();
+    deck.ClearStoreFiles();
     deck.ClearCardCopies();
-    deck.HtmlKeys.Clear();
+    deck.ClearHtmlKeys();
     deck.HtmlImages().Clear();
-    ClearEach(deck.LinkColorLists);
+    deck.ClearLinkColors();
+    deck.ResetHtmlStyleTags();
     deck.CardCopyMap.clear();
-    deck.LinkExecFields.clear();
-    deck.GradientBands.Clear();
-    InitIdentityQuad(deck.TransformQuad);
-    deck.PdfEntries.Clear();
+    deck.ClearLinkExecFields();
+    deck.ClearGradientBands();
+    deck.ResetTransform();
+    deck.ClearPdfOutputs();
     deck.ClearLayers();
     deck.ClearFlipPairs();
 }

@@ -20,9 +20,6 @@ namespace tavomir {
 
 namespace {
 
-// New CSV files take the standard field separator of linked files.
-constexpr QChar DefaultLinkSeparator = u',';
-
 // The editor's lines: a line ends at CR LF, CR or LF, and a break after the last line adds no
 // empty line.
 QStringList SplitScriptText(const QString& text) {
@@ -92,6 +89,7 @@ void TEngine::EnterScriptFolder(TDeck& deck) {
         if (QDir::setCurrent(folder)) deck.SetWorkFolder(folder + u'/');
     }
     deck.TodoItems.clear();
+    deck.ResetColorVariables();
     deck.SetFlipReturnCard(0);
 }
 
@@ -168,7 +166,7 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        CreateCsvFile(fileName, header, DefaultLinkSeparator);
+        CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
         if (QFileInfo::exists(fileName)) Log().AddMessage(QStringLiteral("Created CSV file <%1>").arg(fileName));
     }
     for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {

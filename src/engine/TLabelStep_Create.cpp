@@ -84,10 +84,10 @@ bool IsKnownKind(const QString& kind) {
 }
 
 int ComboTypeOf(const QString& kind) {
-    if (kind == u"CR") return COMBO_COMBINATIONS_REPEATED;
-    if (kind == u"P" || kind == u"E") return COMBO_PERMUTATIONS;
-    if (kind == u"PR" || kind == u"ER") return COMBO_PERMUTATIONS_REPEATED;
-    return COMBO_COMBINATIONS;
+    if (kind == u"CR") return TComboSet::CombinationsWithRepetition;
+    if (kind == u"P" || kind == u"E") return TComboSet::Permutations;
+    if (kind == u"PR" || kind == u"ER") return TComboSet::PermutationsWithRepetition;
+    return TComboSet::Combinations;
 }
 
 // Whether the text vanishes when pairs of equal neighbours are taken out again and again.
@@ -294,7 +294,7 @@ QString TLabelStep::EnumeratedGroups(const QString& name, const QStringList& ele
     if (elements.isEmpty()) return {};
     const int type = ComboTypeOf(flags.Kind);
     const bool derangement = flags.Kind.startsWith(u'E');
-    const int poolSize = static_cast<int>(std::min<qsizetype>(elements.size(), TComboSet::MaxPositions));
+    const int poolSize = static_cast<int>(std::min<qsizetype>(elements.size(), TComboSet::MaxSelection));
     TComboSet combos;
     combos.Prepare(parameters.GroupSize, poolSize, type);
     QStringList result;
@@ -309,12 +309,11 @@ QString TLabelStep::EnumeratedGroups(const QString& name, const QStringList& ele
         if (draws % ProgressDraws == 0)
             ReportNotice(QStringLiteral("Creating label ") + name + QStringLiteral(" (") + FormatIntThousands(result.size()) +
                          u'/' + FormatIntThousands(draws) + QStringLiteral(")..."));
-        const auto& selection = combos.Selection();
         QString group;
         bool ownPlace = false;
         for (int position = 1; position <= combos.SelectionSize(); ++position) {
-            group += elements[selection[position] - 1];
-            ownPlace = ownPlace || selection[position] == position;
+            group += elements[combos.Selected(position) - 1];
+            ownPlace = ownPlace || combos.Selected(position) == position;
         }
         if (derangement && ownPlace) continue;
         if (flags.Distinct && joined.contains(group)) continue;

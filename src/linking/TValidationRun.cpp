@@ -21,14 +21,10 @@ bool TValidationRun::IsLineIndex(int lineIndex) const {
     return lineIndex >= 0 && lineIndex < FDeck.ScriptLines.size();
 }
 
-QString TValidationRun::LineOrigin(int lineIndex) const {
-    return IsLineIndex(lineIndex) ? FDeck.LineOrigins.value(lineIndex) : QStringLiteral("0");
-}
-
 // The message with its origin; inside the lines the origin also names the editor line, or no
 // line when it is not a number.
 void TValidationRun::LogWithOrigin(const QString& message, int lineIndex) {
-    const QString origin = LineOrigin(lineIndex);
+    const QString origin = FDeck.GetLineRef(lineIndex);
     FEngine.Log().AddLineMessage(message, origin);
     if (!IsLineIndex(lineIndex)) return;
     bool isNumber = false;

@@ -50,8 +50,6 @@ public:
     bool SavedCanvasView = false;
 
 private:
-    // The origin of the line as the log shows it: "0" outside the lines.
-    QString LineOrigin(int lineIndex) const;
     bool IsLineIndex(int lineIndex) const;
     void LogWithOrigin(const QString& message, int lineIndex);
 

@@ -20,8 +20,11 @@ const QString EncodedCardChar = QStringLiteral("&#xA7;");
 // A label whose value refers to itself would expand for ever: beyond one step per block of the
 // text and this many for blocks that expansions bring in, the text is returned as it stands.
 constexpr qsizetype ExtraExpansionSteps = 1000;
-// A repeated text longer than this would exhaust memory; the count is cut down to fit.
-constexpr qsizetype RepeatedTextLimit = qsizetype(1) << 24;
+// Expanding may make a text grow by this many characters at most (repeats, label values that
+// bring blocks or names of their own): every step rescans the whole text, so a text grown without
+// bound would take for ever. A repeat is cut down to fit; a step that would grow the text further
+// ends the expansion with the text as it stands.
+constexpr qsizetype ExpansionGrowthLimit = qsizetype(1) << 14;
 
 // How one kind of block is expanded.
 struct TBlockRules {
@@ -62,7 +65,7 @@ QString CopyText(const QString& text, std::int64_t from, std::int64_t count) {
 
 QString RepeatedText(const QString& text, std::int64_t count) {
     if (count <= 0 || text.isEmpty()) return {};
-    count = std::min<std::int64_t>(count, RepeatedTextLimit / text.size());
+    count = std::min<std::int64_t>(count, ExpansionGrowthLimit / text.size());
     return RepeatText(text, static_cast<int>(count));
 }
 
@@ -182,6 +185,7 @@ TReplacement ExpandContent(QString content, const QString& before, const TBlockR
 QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, TarCounters& counters) {
     TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
     const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
+    const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;
     for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const qsizetype start = pair.Open - 1 + rules.Opener.size();
         const qsizetype end = pair.Close - 1 + rules.Closer.size();
@@ -190,7 +194,7 @@ QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& 
             ExpandContent(text.mid(start, pair.Close - 1 - start).trimmed(), before, rules, labels, counters);
         if (replacement.KeepBlock) break;
         const QString expanded = (replacement.FromStart ? QString() : before) + replacement.Text + text.mid(end);
-        if (expanded == text) break;
+        if (expanded == text || expanded.size() > sizeLimit) break;
         text = expanded;
         pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
     }
@@ -225,9 +229,11 @@ QString DecodeCharacterCodes(QString text) {
 QString ResolveGuillemets(QString text, const TLabelLists& labels) {
     TDelimiterPair pair = FindDelimiterPair(text, u"«", u"»");
     const qsizetype stepLimit = text.count(u'«') + ExtraExpansionSteps;
+    const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;
     for (qsizetype step = 0; pair.Found() && step < stepLimit; ++step) {
         const QString name = text.mid(pair.Open, pair.Close - pair.Open - 1).trimmed();
         const int label = labels.Find(u'[' + name + u']');
+        if (label >= 0 && text.size() + labels.Value(label).size() > sizeLimit) break;
         text.replace(pair.Open - 1, pair.Close - pair.Open + 1, label >= 0 ? labels.Value(label) : QString());
         pair = FindDelimiterPair(text, u"«", u"»");
     }

@@ -21,6 +21,7 @@ struct TSpan {
     int Low() const { return std::min(First, Last); }
     int High() const { return std::max(First, Last); }
     bool Holds(int card) const { return card >= Low() && card <= High(); }
+    qint64 CardCount() const { return qint64(High()) - Low() + 1; }
 };
 
 bool HasBrace(QStringView item) { return item.contains(u'{') || item.contains(u'}'); }
@@ -48,11 +49,15 @@ std::optional<TSpan> ParseSpan(QStringView item) {
     return std::nullopt;
 }
 
-void AppendSpan(QStringList& cards, TSpan span, bool ascending) {
+// False, with nothing appended, when the span would take the list past MaxExpandedItems.
+bool AppendSpan(QStringList& cards, TSpan span, bool ascending) {
+    if (cards.size() + span.CardCount() > MaxExpandedItems) return false;
+    cards.reserve(cards.size() + span.CardCount());
     const int from = ascending ? span.Low() : span.First;
     const int to = ascending ? span.High() : span.Last;
     const int step = from <= to ? 1 : -1;
     for (qint64 card = from; card != qint64(to) + step; card += step) cards.append(QString::number(card));
+    return true;
 }
 
 // The range with a "$" form expanded; a form that cannot be expanded stays as written.
@@ -123,12 +128,19 @@ TRangeResult<QStringList> DollarCards(QStringView span) {
             result.Error = InvalidCardNumberMessage(item);
             return;
         }
-        AppendSpan(result.Value, *cards, false);
+        if (!AppendSpan(result.Value, *cards, false)) result.Value.append(item.trimmed().toString());
     });
     return result;
 }
 
-// The places of the relabelled blocks; letters of SOURCE that TARGET lacks leave no place.
+QString JoinFilledPlaces(const std::vector<QString>& places) {
+    QStringList filled;
+    for (const QString& place : places)
+        if (!place.isEmpty()) filled.append(place);
+    return filled.join(u',');
+}
+
+// The places of the relabelled blocks, up to MaxExpandedItems places; letters of SOURCE that TARGET lacks leave no place.
 QString RelabelBlocks(const QStringList& cards, QStringView source, QStringView target) {
     std::vector<QString> places;
     for (qsizetype index = 0; index < cards.size(); ++index) {
@@ -137,14 +149,12 @@ QString RelabelBlocks(const QStringList& cards, QStringView source, QStringView 
         for (qsizetype place = 0; place < target.size(); ++place) {
             if (target[place] != letter) continue;
             const std::size_t slot = static_cast<std::size_t>(block * target.size() + place);
+            if (slot >= std::size_t(MaxExpandedItems)) return JoinFilledPlaces(places);
             if (places.size() <= slot) places.resize(slot + 1);
             places[slot] = cards[index];
         }
     }
-    QStringList filled;
-    for (const QString& place : places)
-        if (!place.isEmpty()) filled.append(place);
-    return filled.join(u',');
+    return JoinFilledPlaces(places);
 }
 
 bool HasCall(QStringView text, QStringView nameWithParenthesis) {
@@ -160,10 +170,8 @@ QString InvalidCardNumberMessage(QStringView item) {
 QStringList RangeToList(QStringView range, bool ascending) {
     QStringList cards;
     ForEachCommaItem(WithoutDollar(range), [&](QStringView item) {
-        if (const std::optional<TSpan> span = ParseSpan(item))
-            AppendSpan(cards, *span, ascending);
-        else
-            cards.append(item.toString());
+        const std::optional<TSpan> span = ParseSpan(item);
+        if (!span || !AppendSpan(cards, *span, ascending)) cards.append(item.toString());
     });
     return cards;
 }
@@ -289,9 +297,12 @@ QString RangeSlice(QStringView range, int first, int count) {
 }
 
 QString RangeShift(QStringView range, int offset) {
-    std::vector<int> cards = IntegerCards(RangeToList(range, false));
-    for (int& card : cards) card += offset;
-    return CompactCards(std::move(cards));
+    std::vector<int> shifted;
+    for (const int card : IntegerCards(RangeToList(range, false))) {
+        const qint64 moved = qint64(card) + offset;
+        if (moved >= INT_MIN && moved <= INT_MAX) shifted.push_back(static_cast<int>(moved));
+    }
+    return CompactCards(std::move(shifted));
 }
 
 TRangeResult<int> RangePosition(QStringView range, int card) {
@@ -321,5 +332,11 @@ bool HasRangeSub(QStringView text) { return HasCall(text, u"RANGESUB("); }
 bool HasRangeTrans(QStringView text) { return HasCall(text, u"RANGETRANS("); }
 bool HasLabelRange(QStringView text) { return HasCall(text, u"LABELRANGE("); }
 bool HasInfo(QStringView text) { return HasCall(text, u"INFO("); }
+
+bool HasRangeFunction(QStringView text) {
+    return HasAutoRange(text) || HasRangeAdd(text) || HasRangeMerge(text) || HasRangeMul(text) ||
+           HasRangeRem(text) || HasRangeRep(text) || HasRangeRev(text) || HasRangeSub(text) ||
+           HasRangeTrans(text) || HasLabelRange(text) || HasInfo(text);
+}
 
 }  // namespace tavomir

@@ -21,7 +21,8 @@ QString InvalidCardNumberMessage(QStringView item);
 
 // The range's items in written order, spans and "#" items replaced by their card numbers:
 // ascending runs every span from its lower bound, otherwise spans run in written direction.
-// Other items are kept as written.
+// Other items are kept as written, and so is a span that would take the list past
+// MaxExpandedItems cards.
 QStringList RangeToList(QStringView range, bool ascending);
 // Whether the number's text is an item of the ascending expansion.
 bool RangeListContains(QStringView range, int number);
@@ -33,7 +34,8 @@ int CountRangeItems(QStringView range);
 bool CardInRange(QStringView range, int card, int cardCount);
 bool IsValidRangeSyntax(QStringView range);
 
-// The "$" form: the span's cards in blocks relabelled from SOURCE to TARGET letters.
+// The "$" form: the span's cards in blocks relabelled from SOURCE to TARGET letters; places past
+// MaxExpandedItems are dropped.
 TRangeResult<QString> ExpandRangeDollar(QStringView span, QStringView pattern);
 // ExpandRangeDollar of the parts around the first "$"; a range without "$" unchanged.
 TRangeResult<QString> ExpandDollarRangeText(QStringView range);
@@ -48,6 +50,7 @@ QString FlagsToRange(QStringView flags);
 bool AllFlagsSet(QStringView flags);
 // The cards at sorted positions first..first + count - 1 (count 0: to the end), compacted.
 QString RangeSlice(QStringView range, int first, int count);
+// Cards moved out of the integer range are left out.
 QString RangeShift(QStringView range, int offset);
 // 1-based position of the card among the range's cards sorted ascending; 0 when absent.
 TRangeResult<int> RangePosition(QStringView range, int card);
@@ -68,5 +71,7 @@ bool HasRangeSub(QStringView text);
 bool HasRangeTrans(QStringView text);
 bool HasLabelRange(QStringView text);
 bool HasInfo(QStringView text);
+// Whether the text calls any of the eleven functions above: such a line is known only per card.
+bool HasRangeFunction(QStringView text);
 
 }  // namespace tavomir

@@ -153,13 +153,16 @@ void ExpandNumberedNames(QStringList& list, int index) {
     const QStringView endTail = endText.sliced(endDigit);
     const std::optional<int> start = ParseInteger(startTail);
     const std::optional<int> end = ParseInteger(endTail);
-    if (!start || !end) return;
+    if (!start || !end || list.size() - 1 + (qint64(*end) - *start + 1) > MaxExpandedItems) return;
     const QString prefix = startText.first(startDigit).toString();
     const bool padded = startTail.startsWith(u'0') || endTail.startsWith(u'0');
     const int width = padded ? static_cast<int>(std::max(startTail.size(), endTail.size())) : 0;
-    list.removeAt(index);
-    for (int number = *start, place = index; number <= *end; ++number, ++place)
-        list.insert(place, prefix + QStringLiteral("%1").arg(number, width, 10, QChar(u'0')));
+    // Built apart and joined once: inserting name by name would move the rest of the list each time.
+    QStringList expanded = list.first(index);
+    for (qint64 number = *start; number <= *end; ++number)
+        expanded.append(prefix + QStringLiteral("%1").arg(number, width, 10, QChar(u'0')));
+    expanded.append(list.sliced(index + 1));
+    list = std::move(expanded);
 }
 
 QString DoubleSequenceItems(QStringView sequence, bool fillFirst, bool fillSecond) {

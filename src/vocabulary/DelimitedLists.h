@@ -12,6 +12,10 @@
 
 namespace tavomir {
 
+// The most items that expanding one span (card ranges, numbered names) may produce: a span past
+// it stays as written, so that a mistyped "1-100000000" cannot eat all memory.
+inline constexpr int MaxExpandedItems = 100000;
+
 inline constexpr QChar GroupOpenMarker = QChar(1);
 inline constexpr QChar GroupCloseMarker = QChar(2);
 
@@ -70,7 +74,8 @@ QString JoinListSlice(const QStringList& list, int first, int last);
 // The same text, but only when one of those items is a "[...]" or "{...}" reference; else empty.
 QString JoinListSliceWithReferences(const QStringList& list, int first, int last);
 
-// Replaces a numbered-name span such as "A1..A12" or "F01..F10" at the index by its names.
+// Replaces a numbered-name span such as "A1..A12" or "F01..F10" at the index by its names; a span
+// that would take the list past MaxExpandedItems names stays as written.
 void ExpandNumberedNames(QStringList& list, int index);
 
 // Two slots per item of a "|" sequence, each holding the item or left empty.

@@ -2,6 +2,7 @@
 #include "vocabulary/Dice.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "vocabulary/CardRanges.h"
@@ -16,6 +17,43 @@ namespace {
 // A chain of open-ended faces stops after this many links, so that a die whose every face adds
 // another roll still gives a result.
 constexpr int MaxChainLinks = 100;
+
+// The most faces one allowance grants, rerolls and nested rolls included, so that a count such
+// as "100000000", a face marked "**" on every side or a roll whose text names its die again still
+// give a result at once.
+constexpr int MaxFacesPerAllowance = 1000;
+// Listing a die's faces costs time too (a die "1-Y" with a large Y): once an allowance has listed
+// this many, it is spent.
+constexpr qint64 MaxListedFacesPerAllowance = 1000000;
+
+// Per thread: the allowances open, the faces left to the outermost one, and which dice are being
+// rolled. A die whose count or faces name the die itself would roll for ever; there it reads as 0.
+struct TRollState {
+    int Allowances = 0;
+    int FacesLeft = 0;
+    qint64 ListedLeft = 0;
+    std::array<bool, CounterCount> Rolling{};
+};
+thread_local TRollState RollState;
+
+// Marks a die as being rolled for as long as it lives.
+class TRollingDie {
+public:
+    explicit TRollingDie(std::size_t dieIndex) : FDieIndex(dieIndex) { RollState.Rolling[FDieIndex] = true; }
+    ~TRollingDie() { RollState.Rolling[FDieIndex] = false; }
+    TRollingDie(const TRollingDie&) = delete;
+    TRollingDie& operator=(const TRollingDie&) = delete;
+
+private:
+    std::size_t FDieIndex;
+};
+
+// Whether the allowance open may give one more face.
+bool TakeFace() {
+    if (RollState.FacesLeft <= 0) return false;
+    --RollState.FacesLeft;
+    return true;
+}
 
 enum class TDiceOperation { Undecided, Sum, Product, Difference, AbsoluteDifference, Concatenation, Union };
 
@@ -102,7 +140,7 @@ QString RollOneDie(const QStringList& faces, int rerolls, TarCounters& counters,
     QString face = RollDieFace(faces);
     while (face.endsWith(u"**")) {
         face.chop(2);
-        if (rerolls-- <= 0) break;
+        if (rerolls-- <= 0 || !TakeFace()) break;
         face = RollDieFace(faces);
     }
     if (face.contains(u'{') && face.contains(u'}')) face = FloatToPointText(EvaluateExpression(face, counters, markers));
@@ -113,15 +151,22 @@ QString RollOneDie(const QStringList& faces, int rerolls, TarCounters& counters,
 
 QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const TExpressionMarkers& markers) {
     if (counterNumber < 1 || counterNumber > CounterCount) return {};
-    const TarCounter& die = counters.Counters[static_cast<std::size_t>(counterNumber - 1)];
-    const QStringList faces = RangeToList(SubstituteDiceXY(die.DiceFaces, x, y), true);
+    const std::size_t dieIndex = static_cast<std::size_t>(counterNumber - 1);
+    if (RollState.Rolling[dieIndex]) return QStringLiteral("0");
+    const TDiceAllowance allowance;
+    const TRollingDie rolling(dieIndex);
+    const TarCounter& die = counters.Counters[dieIndex];
+    if (RollState.ListedLeft <= 0) RollState.FacesLeft = 0;
+    QStringList faces;
+    if (RollState.FacesLeft > 0) faces = RangeToList(SubstituteDiceXY(die.DiceFaces, x, y), true);
+    RollState.ListedLeft -= faces.size();
     const int rerolls = die.Rerolls;
     const QString countText = SubstituteDiceXY(die.DiceCount, x, y);
     TDiceMode mode = ParseDiceMode(SubstituteDiceXY(die.DiceMode, x, y));
     const std::int64_t count = std::max<std::int64_t>(RoundHalfEven(EvaluateExpression(countText, counters, markers)), 1);
 
     QStringList results;
-    for (std::int64_t roll = 0; roll < count; ++roll) results.append(RollOneDie(faces, rerolls, counters, markers));
+    for (std::int64_t roll = 0; roll < count && TakeFace(); ++roll) results.append(RollOneDie(faces, rerolls, counters, markers));
     if (mode.Operation == TDiceOperation::Undecided) {
         const bool allIntegers = std::all_of(results.begin(), results.end(), [](const QString& r) { return ParseInteger(r).has_value(); });
         mode.Operation = allIntegers ? TDiceOperation::Sum : TDiceOperation::Concatenation;
@@ -130,8 +175,18 @@ QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const T
     return FoldResults(results, mode.Operation);
 }
 
+TDiceAllowance::TDiceAllowance() {
+    if (RollState.Allowances++ == 0) {
+        RollState.FacesLeft = MaxFacesPerAllowance;
+        RollState.ListedLeft = MaxListedFacesPerAllowance;
+    }
+}
+
+TDiceAllowance::~TDiceAllowance() { --RollState.Allowances; }
+
 QString RollDieFace(const QStringList& faces) {
     if (faces.isEmpty()) return {};
+    const TDiceAllowance allowance;  // every link of a chain is a face of its own
     QString opening;
     QString closing;
     for (int link = 0;; ++link) {
@@ -139,7 +194,7 @@ QString RollDieFace(const QStringList& faces) {
         const bool adds = face.endsWith(u">>");
         if (!adds && !face.endsWith(u"<<")) return opening + face + closing;
         face.chop(2);
-        if (link == MaxChainLinks) return opening + face + closing;
+        if (link == MaxChainLinks || !TakeFace()) return opening + face + closing;
         opening += u'{' + face + (adds ? QStringLiteral("+{") : QStringLiteral("-{"));
         closing += QStringLiteral("}}");
     }

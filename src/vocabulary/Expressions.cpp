@@ -47,6 +47,20 @@ qsizetype FindName(QStringView text, QStringView upperName, qsizetype from = 0) 
     return -1;
 }
 
+// Every operand is evaluated by a nested call, and a die's roll brings texts that are read again,
+// letters included; past this depth (per thread, across nested rolls) an operand counts as 0, so
+// that no expression can exhaust the stack.
+constexpr int MaxEvaluationDepth = 200;
+thread_local int EvaluationDepth = 0;
+
+class TEvaluationLevel {
+public:
+    TEvaluationLevel() { ++EvaluationDepth; }
+    ~TEvaluationLevel() { --EvaluationDepth; }
+    TEvaluationLevel(const TEvaluationLevel&) = delete;
+    TEvaluationLevel& operator=(const TEvaluationLevel&) = delete;
+};
+
 std::int32_t WrapAdd(std::int32_t value, std::int64_t addend) {
     return static_cast<std::int32_t>(
         static_cast<std::uint32_t>(static_cast<std::uint64_t>(value) + static_cast<std::uint64_t>(addend)));
@@ -150,6 +164,8 @@ bool TEvaluator::IsPlainNumber(QStringView text) const {
 double TEvaluator::Evaluate(QStringView useText) {
     double value = 0;
     if (IsPlainNumber(useText)) return TextToReal(useText, value) ? value : 0;
+    if (EvaluationDepth >= MaxEvaluationDepth) return 0;
+    const TEvaluationLevel level;
     QString text = useText.toString();
     if (text.contains(u' ')) text.remove(u' ');
     ReduceParentheses(text);
@@ -341,6 +357,7 @@ double EvaluateExpression(QStringView text, TarCounters& counters, const TExpres
 }
 
 double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers) {
+    const TDiceAllowance allowance;
     return TEvaluator(counters, markers).Evaluate(text);
 }
 

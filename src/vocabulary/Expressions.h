@@ -17,7 +17,8 @@ struct TExpressionMarkers {
     QChar FrameNumber = u'°';
 };
 
-// Braces count as parentheses here. Never fails: what cannot be reduced to a number is 0.
+// Braces count as parentheses here. Never fails: what cannot be reduced to a number is 0, and so
+// is a part nested more than 200 evaluations deep (parentheses, operands, texts of dice rolls).
 double EvaluateExpression(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});
 // The evaluator itself, on a text with parentheses only.
 double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});

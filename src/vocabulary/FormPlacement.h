@@ -41,7 +41,7 @@ TIniWriteResult SaveFormPlacement(const QString& section, const TFormPlacement& 
 // and the core needs no widget header.
 template <typename TWindow>
 void RestoreFormPlacement(TWindow& window, const QString& section, int defaultWidth, int defaultHeight,
-                          bool defaultMaximized) {
+                          bool defaultMaximized = false) {
     const TFormPlacement placement = RestoreFormPlacement(section, defaultWidth, defaultHeight,
                                                           defaultMaximized, TScreenLayout::Current());
     window.resize(placement.Width, placement.Height);

@@ -105,7 +105,8 @@ QString SetRangeParameter(const QString& line, int cardNumber) {
     if (position > 0) {
         TStringListD values;
         values.SetCommaText(parameters);
-        while (values.Count() < position) values.Add(QString());
+        // A line too short to hold a range is left to the checker, which reports it as written.
+        if (values.Count() < position) return line;
         values.Put(position - 1, QString::number(cardNumber));
         parameters = values.GetCommaText();
     }

@@ -16,7 +16,8 @@ TStringListD SplitOuterCommas(const QString& text);
 QString OuterCommaItem(const QString& text, int itemNumber);
 // The lines joined by ","; the first line gets a "=" when it has none (the list is changed).
 QString JoinAsAssignment(QStringList& lines);
-// The directive line with its card-range parameter replaced by the card number.
+// The directive line with its card-range parameter replaced by the card number; a line with
+// fewer parameters than that position comes back unchanged.
 QString SetRangeParameter(const QString& line, int cardNumber);
 // A visual TEXT object's parameters 1, 3, 4, 5, 6 as a black rectangle's; empty with fewer than
 // six parameters.

@@ -50,7 +50,16 @@ struct TRangeKeys {
                });
     }
 
-    int Position(int card) const { return SortsNumerically(card) ? CountedPosition(card) : ListedPosition(card); }
+    // Past MaxExpandedItems keys a listing would cost too much; numeric order is then the answer.
+    int Position(int card) const {
+        return SortsNumerically(card) || !FitsListing() ? CountedPosition(card) : ListedPosition(card);
+    }
+
+    bool FitsListing() const {
+        long long keyCount = static_cast<long long>(OtherKeys.size());
+        for (const auto& [lowest, highest] : Spans) keyCount += highest - static_cast<long long>(lowest) + 1;
+        return keyCount <= MaxExpandedItems;
+    }
 
     // 1 + the number of keys below the card's key, when the card is among them.
     int CountedPosition(int card) const {

@@ -1,4 +1,5 @@
-// The enumerator of combinations and permutations: stepping in lexicographic order, drawing by rank.
+// The enumerator of combinations and permutations: stepping in lexicographic order and
+// drawing one selection at random by its rank.
 #include "vocabulary/TComboSet.h"
 
 #include <algorithm>
@@ -14,39 +15,13 @@ namespace {
 
 constexpr std::int64_t MaxCount = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t Factorial(int r) {
-    if (r < 2 || r > 20) return 1;
-    std::int64_t product = 1;
-    for (int factor = 2; factor <= r; ++factor) product *= factor;
-    return product;
+bool IsKnownType(int type) {
+    return type == TComboSet::Combinations || type == TComboSet::Permutations ||
+           type == TComboSet::PermutationsWithRepetition || type == TComboSet::CombinationsWithRepetition;
 }
 
-// n to the power r, through logarithms as the counts have always been computed; 1 when the result
-// would not fit.
-std::int64_t Power(std::int64_t n, std::int64_t r) {
-    if (n <= 0) return 1;
-    const long double bits = static_cast<long double>(r) * std::log2(static_cast<long double>(n));
-    if (bits < 0 || bits > 62.999999999L) return 1;
-    return static_cast<std::int64_t>(std::exp(static_cast<long double>(r) * std::log(static_cast<long double>(n))) + 0.5L);
-}
-
-std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) return MaxCount;
-    return product;
-}
-
-bool AllowsRepetition(int type) { return type == COMBO_PERMUTATIONS_REPEATED || type == COMBO_COMBINATIONS_REPEATED; }
-
-// The arguments as the enumerator uses them: pool 1..100 where values are flagged or repeated,
-// selections no longer than the pool where values are distinct, and never longer than the arrays.
-void Normalise(int& selectionSize, int& poolSize, int type) {
-    if (poolSize <= 0) poolSize = 1;
-    if (type != COMBO_COMBINATIONS && poolSize > 100) poolSize = 100;
-    if (selectionSize <= 0) selectionSize = 1;
-    if (!AllowsRepetition(type) && selectionSize > poolSize) selectionSize = poolSize;
-    selectionSize = std::min(selectionSize, TComboSet::MaxPositions);
-}
+// Only combinations leave the pool uncapped; the value flags of permutations cover 1..100.
+bool CapsPool(int type) { return type != TComboSet::Combinations; }
 
 }  // namespace
 
@@ -54,68 +29,89 @@ std::int64_t TComboSet::Binomial(std::int64_t n, std::int64_t r) {
     if (n <= 0 || n < r) return 0;
     if (r >= n) return 1;
     const std::int64_t k = std::min(r, n - r);
-    long double product = 1;
+    long double product = 1.0L;
     for (std::int64_t i = 1; i <= k; ++i) {
         const std::int64_t factor = n - i + 1;
-        if (factor % i != 0) {
-            product = product / i * factor;
-        } else {
-            product *= factor / i;
-        }
+        if (factor % i == 0) product *= static_cast<long double>(factor / i);
+        else product = product / static_cast<long double>(i) * static_cast<long double>(factor);
+        if (product >= static_cast<long double>(MaxCount)) return MaxCount;
     }
-    product += 0.5L;
-    if (product >= static_cast<long double>(MaxCount)) return MaxCount;
-    return static_cast<std::int64_t>(product);
+    return static_cast<std::int64_t>(product + 0.5L);
 }
 
-std::int64_t TComboSet::Count(int selectionSize, int poolSize, int type) {
+std::int64_t TComboSet::Factorial(int r) {
+    if (r < 2 || r > 20) return 1;
+    std::int64_t product = 1;
+    for (int i = 2; i <= r; ++i) product *= i;
+    return product;
+}
+
+std::int64_t TComboSet::Power(int n, int r) {
+    const double bits = r * std::log2(static_cast<double>(n));
+    if (!(bits >= 0.0 && bits <= 62.999999999)) return 1;
+    return static_cast<std::int64_t>(std::exp(r * std::log(static_cast<double>(n))) + 0.5);
+}
+
+std::int64_t TComboSet::CountOf(int r, int n, int type) {
     switch (type) {
-    case COMBO_COMBINATIONS: return Binomial(poolSize, selectionSize);
-    case COMBO_PERMUTATIONS: return SaturatedProduct(Factorial(selectionSize), Binomial(poolSize, selectionSize));
-    case COMBO_PERMUTATIONS_REPEATED: return Power(poolSize, selectionSize);
-    case COMBO_COMBINATIONS_REPEATED: return Binomial(std::int64_t(poolSize) + selectionSize - 1, selectionSize);
-    default: return 0;
+    case Combinations:
+        return Binomial(n, r);
+    case Permutations: {
+        const std::int64_t combinations = Binomial(n, r);
+        const std::int64_t orders = Factorial(r);
+        if (combinations != 0 && orders > MaxCount / combinations) return MaxCount;
+        return combinations * orders;
+    }
+    case PermutationsWithRepetition:
+        return Power(n, r);
+    case CombinationsWithRepetition:
+        return Binomial(static_cast<std::int64_t>(n) + r - 1, r);
+    default:
+        return 0;
     }
 }
 
 void TComboSet::ClearArrays() {
+    FExhausted = false;
     FTaken.fill(0);
     FSelection.fill(0);
 }
 
-void TComboSet::Prepare(int selectionSize, int poolSize, int type) {
-    Normalise(selectionSize, poolSize, type);
-    FSelectionSize = selectionSize;
-    FPoolSize = poolSize;
-    FType = type;
-    FExhausted = false;
+// Leaves the state one step before the first selection, so that Advance gives it.
+void TComboSet::Prepare(int r, int n, int type) {
+    n = std::max(n, 1);
+    if (CapsPool(type)) n = std::min(n, 100);
+    n = std::min(n, static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
+    r = std::clamp(r, 1, MaxSelection);
+    if (type == Combinations || type == Permutations) r = std::min(r, n);
+    FN = static_cast<std::uint16_t>(n);
+    FR = static_cast<std::uint16_t>(r);
+    FType = static_cast<std::uint8_t>(type);
     ClearArrays();
-    const int r = selectionSize;
-    if (type == COMBO_COMBINATIONS) {
-        for (int position = 1; position < r; ++position) FSelection[position] = position;
-        FSelection[r] = r - 1;
-    } else if (type == COMBO_PERMUTATIONS) {
-        FSelection[1] = 0;
+    if (type == Combinations) {
+        for (int position = 1; position < r; ++position) At(position) = position;
+        At(r) = r - 1;
+    } else if (type == Permutations) {
         FTaken[0] = 1;
         for (int position = 2; position <= r; ++position) {
-            FSelection[position] = poolSize - position + 2;
-            FTaken[FSelection[position]] = 1;
+            At(position) = n - position + 2;
+            FTaken[static_cast<std::size_t>(At(position))] = 1;
         }
     } else {
-        for (int position = 1; position < r; ++position) FSelection[position] = 1;
-        FSelection[r] = 0;
+        for (int position = 1; position < r; ++position) At(position) = 1;
     }
-    FCount = Count(r, poolSize, type);
+    FCount = CountOf(r, n, type);
 }
 
+// The permutation walk leaves its flags spent on the way out, so the end is remembered.
 bool TComboSet::Advance() {
     if (FExhausted) return false;
     bool advanced = false;
     switch (FType) {
-    case COMBO_COMBINATIONS: advanced = AdvanceCombination(); break;
-    case COMBO_PERMUTATIONS: advanced = AdvancePermutation(); break;
-    case COMBO_PERMUTATIONS_REPEATED: advanced = AdvanceOdometer(); break;
-    case COMBO_COMBINATIONS_REPEATED: advanced = AdvanceRepeatedCombination(); break;
+    case Combinations: advanced = AdvanceCombination(); break;
+    case Permutations: advanced = AdvancePermutation(); break;
+    case PermutationsWithRepetition: advanced = AdvanceOdometer(); break;
+    case CombinationsWithRepetition: advanced = AdvanceRepeatedCombination(); break;
     default: break;
     }
     FExhausted = !advanced;
@@ -123,175 +119,153 @@ bool TComboSet::Advance() {
 }
 
 bool TComboSet::AdvanceCombination() {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    if (FSelection[r] < n) {
-        ++FSelection[r];
+    if (At(FR) < FN) {
+        ++At(FR);
         return true;
     }
-    if (FSelection[1] > n - r) return false;
-    int position = r - 1;
-    while (position > 1 && FSelection[position] == FSelection[position + 1] - 1) --position;
-    ++FSelection[position];
-    for (int next = position + 1; next <= r; ++next) FSelection[next] = FSelection[next - 1] + 1;
+    if (At(1) > FN - FR) return false;
+    int position = FR - 1;
+    while (position > 1 && At(position) == At(position + 1) - 1) --position;
+    ++At(position);
+    for (int next = position + 1; next <= FR; ++next) At(next) = At(next - 1) + 1;
     return true;
 }
 
+// Walks back until a position can take a larger free value, then refills the positions after
+// it with the smallest free values.
 bool TComboSet::AdvancePermutation() {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    int position = r;
+    int position = FR;
     for (;;) {
-        int value = FSelection[position] + 1;
-        while (value <= n && FTaken[value] != 0) ++value;
-        if (value <= n) {
-            FTaken[FSelection[position]] = 0;
-            FTaken[value] = 1;
-            FSelection[position] = value;
+        int value = At(position) + 1;
+        while (value <= FN && FTaken[static_cast<std::size_t>(value)] != 0) ++value;
+        if (value <= FN) {
+            FTaken[static_cast<std::size_t>(At(position))] = 0;
+            FTaken[static_cast<std::size_t>(value)] = 1;
+            At(position) = value;
             break;
         }
         if (position == 1) return false;
-        FTaken[FSelection[position]] = 0;
+        FTaken[static_cast<std::size_t>(At(position))] = 0;
         --position;
     }
-    int candidate = 1;
-    for (int next = position + 1; next <= r; ++next) {
-        while (FTaken[candidate] != 0) ++candidate;
-        FSelection[next] = candidate;
-        FTaken[candidate] = 1;
-    }
-    // The sentinel value 0 stays taken so that the search never hands it out.
-    FTaken[0] = 1;
+    for (int next = position + 1; next <= FR; ++next) At(next) = TakeFreeValue(1);
     return true;
 }
 
 bool TComboSet::AdvanceOdometer() {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    if (FSelection[r] < n) {
-        ++FSelection[r];
+    if (At(FR) < FN) {
+        ++At(FR);
         return true;
     }
-    int position = r;
-    while (position >= 1 && FSelection[position] >= n) --position;
+    int position = FR;
+    while (position >= 1 && At(position) >= FN) --position;
     if (position < 1) return false;
-    ++FSelection[position];
-    for (int next = position + 1; next <= r; ++next) FSelection[next] = 1;
+    ++At(position);
+    for (int next = position + 1; next <= FR; ++next) At(next) = 1;
     return true;
 }
 
 bool TComboSet::AdvanceRepeatedCombination() {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    if (FSelection[r] < n) {
-        ++FSelection[r];
+    if (At(FR) < FN) {
+        ++At(FR);
         return true;
     }
-    if (FSelection[1] >= n) return false;
-    int position = r - 1;
-    while (position > 1 && FSelection[position] == FSelection[position + 1]) --position;
-    ++FSelection[position];
-    for (int next = position + 1; next <= r; ++next) FSelection[next] = FSelection[position];
+    if (At(1) >= FN) return false;
+    int position = FR - 1;
+    while (position > 1 && At(position) == At(position + 1)) --position;
+    ++At(position);
+    for (int next = position + 1; next <= FR; ++next) At(next) = At(position);
     return true;
 }
 
-bool TComboSet::PickRandom(int selectionSize, int poolSize, int type) {
-    Normalise(selectionSize, poolSize, type);
-    const std::int64_t count = Count(selectionSize, poolSize, type);
-    if (count <= 0) {
-        ClearArrays();
-        return false;
-    }
-    std::uniform_int_distribution<std::uint64_t> draw(0, static_cast<std::uint64_t>(count - 1));
-    const auto rank = static_cast<std::int64_t>(draw(ProgramRandom()) + 1);
-    return Unrank(rank);
-}
-
-bool TComboSet::Unrank(std::int64_t rank) {
-    ClearArrays();
-    const bool shapeOk =
-        FSelectionSize >= 1 && FPoolSize >= 1 && (AllowsRepetition(FType) || FSelectionSize <= FPoolSize);
-    if (!shapeOk || rank < 1 || rank > FCount) return false;
-    switch (FType) {
-    case COMBO_COMBINATIONS: UnrankCombination(rank); return true;
-    case COMBO_PERMUTATIONS: UnrankPermutation(rank); return true;
-    case COMBO_PERMUTATIONS_REPEATED: UnrankOdometer(rank); return true;
-    case COMBO_COMBINATIONS_REPEATED: UnrankRepeatedCombination(rank); return true;
-    default: return false;
-    }
-}
-
-void TComboSet::UnrankCombination(std::int64_t rank) {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    std::int64_t runningSum = 0;
-    for (int position = 1; position < r; ++position) {
-        int value = FSelection[position - 1] + 1;
-        for (;; ++value) {
-            const std::int64_t rest = n - value;
-            const std::int64_t continuations = (rest <= 0 || rest < r - position) ? 0 : Binomial(rest, r - position);
-            if (rank <= runningSum + continuations) break;
-            runningSum += continuations;
-        }
-        FSelection[position] = value;
-    }
-    FSelection[r] = static_cast<int>(FSelection[r - 1] + rank - runningSum);
-}
-
 int TComboSet::TakeFreeValue(std::int64_t k) {
-    for (int value = 1; value <= MaxPositions; ++value) {
-        if (FTaken[value] != 0) continue;
+    for (int value = 1; value <= FN; ++value) {
+        if (FTaken[static_cast<std::size_t>(value)] != 0) continue;
         if (--k == 0) {
-            FTaken[value] = 1;
+            FTaken[static_cast<std::size_t>(value)] = 1;
             return value;
         }
     }
     return 0;
 }
 
-void TComboSet::UnrankPermutation(std::int64_t rank) {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    std::int64_t width = SaturatedProduct(Factorial(r), Binomial(n, r)) / n;
-    std::int64_t rest = rank - 1;
-    for (int position = 1; position < r; ++position) {
-        FSelection[position] = TakeFreeValue(rest / width + 1);
-        rest %= width;
-        width /= n - position;
+bool TComboSet::PickRandom(int r, int n, int type) {
+    if (!IsKnownType(type)) return false;
+    Prepare(r, n, type);
+    if (FCount < 1) return false;
+    std::uniform_int_distribution<std::int64_t> draw(0, FCount - 1);
+    return SelectRank(draw(ProgramRandom()) + 1);
+}
+
+bool TComboSet::SelectRank(std::int64_t rank) {
+    const bool repeats = FType == PermutationsWithRepetition || FType == CombinationsWithRepetition;
+    ClearArrays();
+    if (!IsKnownType(FType) || rank < 1 || rank > FCount || FR < 1 || FN < 1 || (!repeats && FR > FN)) return false;
+    switch (FType) {
+    case Combinations: UnrankCombination(rank); break;
+    case Permutations: UnrankPermutation(rank); break;
+    case PermutationsWithRepetition: UnrankOdometer(rank); break;
+    default: UnrankRepeatedCombination(rank); break;
     }
-    FSelection[r] = TakeFreeValue(rest + 1);
+    return true;
+}
+
+// Skips, position by position, the blocks of selections that start with smaller values.
+void TComboSet::UnrankCombination(std::int64_t rank) {
+    std::int64_t skipped = 0;
+    for (int position = 1; position < FR; ++position) {
+        int value = At(position - 1) + 1;
+        for (; value < FN; ++value) {
+            const std::int64_t block = Binomial(FN - value, FR - position);
+            if (rank <= skipped + block) break;
+            skipped += block;
+        }
+        At(position) = value;
+    }
+    At(FR) = At(FR - 1) + static_cast<int>(rank - skipped);
+}
+
+void TComboSet::UnrankPermutation(std::int64_t rank) {
+    std::int64_t block = CountOf(FR, FN, Permutations) / FN;
+    std::int64_t rest = rank - 1;
+    for (int position = 1; position < FR; ++position) {
+        block = std::max<std::int64_t>(block, 1);  // the count is exact only up to 20 positions
+        At(position) = TakeFreeValue(rest / block + 1);
+        rest %= block;
+        block /= FN - position;
+    }
+    At(FR) = TakeFreeValue(rest + 1);
 }
 
 void TComboSet::UnrankOdometer(std::int64_t rank) {
-    const int r = FSelectionSize;
-    const int n = FPoolSize;
-    std::int64_t place = Power(n, r - 1);
+    std::int64_t place = FR > 1 ? Power(FN, FR - 1) : 1;
     std::int64_t rest = rank - 1;
-    for (int position = 1; position < r; ++position) {
-        FSelection[position] = static_cast<int>(rest / place + 1);
+    for (int position = 1; position < FR; ++position) {
+        At(position) = static_cast<int>(rest / place) + 1;
         rest %= place;
-        place /= n;
+        place /= FN;
     }
-    FSelection[r] = static_cast<int>(rest + 1);
+    At(FR) = static_cast<int>(rest) + 1;
 }
 
 void TComboSet::UnrankRepeatedCombination(std::int64_t rank) {
-    const int r = FSelectionSize;
-    std::int64_t remainingPool = FPoolSize;
-    // Position 0 counts as the value 1, so that the first position starts from the smallest value.
-    const auto previous = [this](int position) { return position == 1 ? 1 : FSelection[position - 1]; };
-    for (int position = 1; position < r; ++position) {
-        int value = previous(position);
+    std::int64_t remaining = FN;
+    for (int position = 1; position < FR; ++position) {
+        At(position) = position == 1 ? 1 : At(position - 1);
         for (;;) {
-            const std::int64_t continuations = Binomial(remainingPool + (r - position) - 1, r - position);
-            if (rank <= continuations) break;
-            rank -= continuations;
-            ++value;
-            --remainingPool;
+            const std::int64_t block = Binomial(remaining + (FR - position) - 1, FR - position);
+            if (rank <= block || remaining <= 1) break;
+            rank -= block;
+            ++At(position);
+            --remaining;
         }
-        FSelection[position] = value;
     }
-    FSelection[r] = static_cast<int>(previous(r) + rank - 1);
+    At(FR) = (FR > 1 ? At(FR - 1) : 1) + static_cast<int>(rank - 1);
+}
+
+TComboSet& ComboSet() {
+    thread_local TComboSet enumerator;
+    return enumerator;
 }
 
 }  // namespace tavomir

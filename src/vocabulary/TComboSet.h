@@ -1,4 +1,5 @@
-// The enumerator of combinations and permutations of the values 1..n, in order or drawn at random.
+// TComboSet: the enumerator of combinations and permutations that label definitions and a
+// label function step through or draw from.
 #pragma once
 
 #include <array>
@@ -6,59 +7,65 @@
 
 namespace tavomir {
 
-// The kinds of selection the enumerator knows.
-enum TComboType : std::uint8_t {
-    COMBO_COMBINATIONS = 0,             // r distinct values, increasing
-    COMBO_PERMUTATIONS = 1,             // r distinct values in any order
-    COMBO_PERMUTATIONS_REPEATED = 6,    // any r values
-    COMBO_COMBINATIONS_REPEATED = 10,   // r values, non-decreasing
-};
-
-// Prepared with a selection size r, a pool size n and a type, it steps through the selections in
-// lexicographic order or draws one at random; after a step that succeeded, positions 1..r of
-// Selection() hold the chosen values (the positions after r hold 0).
 class TComboSet {
 public:
-    static constexpr int MaxPositions = 101;
+    // The selections of a type; the program uses these four.
+    enum : std::uint8_t {
+        Combinations = 0,                  // r distinct values, increasing
+        Permutations = 1,                  // r distinct values in any order
+        PermutationsWithRepetition = 6,    // any r values
+        CombinationsWithRepetition = 10,   // r values, non-decreasing
+    };
+    // Positions 1..MaxSelection of a selection; index 0 is a sentinel holding 0.
+    static constexpr int MaxSelection = 101;
 
-    void Prepare(int selectionSize, int poolSize, int type);
-    // Moves to the next selection; false when there is none (the first call gives the first).
+    // Sets the enumerator up for selections of r values out of 1..n: the next Advance gives
+    // the first selection.
+    void Prepare(int r, int n, int type);
+    // Moves to the next selection in lexicographic order; false after the last one.
     bool Advance();
+    // The number of selections of the prepared type.
     std::int64_t GetCount() const { return FCount; }
-    // Puts a selection drawn uniformly with the program's random generator into the selection;
-    // false when the arguments allow none.
-    bool PickRandom(int selectionSize, int poolSize, int type);
+    // Prepares and puts a uniformly drawn selection in place; false when there is none.
+    bool PickRandom(int r, int n, int type);
+    // Puts the selection of that rank (from 1, in Advance's order) in place; false when the
+    // rank or the prepared arguments are out of range.
+    bool SelectRank(std::int64_t rank);
+    // Value at a position 1..r of the current selection; 0 after r.
+    int Selected(int position) const { return FSelection.at(static_cast<std::size_t>(position)); }
+    int SelectionSize() const { return FR; }
+    int PoolSize() const { return FN; }
 
-    int SelectionSize() const { return FSelectionSize; }
-    int PoolSize() const { return FPoolSize; }
-    // Index 0 is a sentinel 0; positions 1..r hold the selection.
-    const std::array<int, MaxPositions + 1>& Selection() const { return FSelection; }
-
-    // The number of selections of a type; saturates at the largest 64-bit value.
-    static std::int64_t Count(int selectionSize, int poolSize, int type);
+    // The counts of the four types, capped at the largest 64-bit value.
     static std::int64_t Binomial(std::int64_t n, std::int64_t r);
+    static std::int64_t Factorial(int r);
+    static std::int64_t Power(int n, int r);
+    static std::int64_t CountOf(int r, int n, int type);
 
 private:
     bool AdvanceCombination();
     bool AdvancePermutation();
     bool AdvanceOdometer();
     bool AdvanceRepeatedCombination();
-    bool Unrank(std::int64_t rank);
     void UnrankCombination(std::int64_t rank);
     void UnrankPermutation(std::int64_t rank);
     void UnrankOdometer(std::int64_t rank);
     void UnrankRepeatedCombination(std::int64_t rank);
-    // The k-th (1-based) smallest value whose flag is clear; its flag is set.
+    // The k-th (from 1) smallest value whose flag is clear; its flag is set.
     int TakeFreeValue(std::int64_t k);
     void ClearArrays();
+    int& At(int position) { return FSelection[static_cast<std::size_t>(position)]; }
 
-    int FPoolSize = 1;
-    int FSelectionSize = 1;
+    std::uint16_t FN = 1;
+    std::uint16_t FR = 1;
     std::int64_t FCount = 0;
-    int FType = COMBO_COMBINATIONS;
-    bool FExhausted = false;  // the last selection has been passed
-    std::array<int, MaxPositions + 1> FTaken{};
-    std::array<int, MaxPositions + 1> FSelection{};
+    std::uint8_t FType = Combinations;
+    bool FExhausted = false;
+    std::array<int, MaxSelection + 1> FTaken{};
+    std::array<int, MaxSelection + 1> FSelection{};
 };
+
+// The enumerator of the calling thread, there from the first use to the thread's end.
+TComboSet& ComboSet();
 
 }  // namespace tavomir

@@ -25,9 +25,10 @@ TEST(ListHelpers, AssignmentsAndRangeParameters) {
     EXPECT_EQ(JoinAsAssignment(none), "");
 
     EXPECT_EQ(SetRangeParameter(" rectangle = \"1-10\", 2, 3, 4, 4, #00FF00 ", 7), "RECTANGLE=7,2,3,4,4,#00FF00");
-    EXPECT_EQ(SetRangeParameter("RECTANGLE=", 3), "RECTANGLE=3");
+    // Too few parameters to hold the range: the line stays as it was.
+    EXPECT_EQ(SetRangeParameter(" rectangle= ", 3), " rectangle= ");
     EXPECT_EQ(SetRangeParameter("NOSUCH=\"1-10\",2", 7), "NOSUCH=\"1-10\",2");
-    EXPECT_EQ(SetRangeParameter("rectangle", 2), "RECTANGLE=2");
+    EXPECT_EQ(SetRangeParameter("rectangle", 2), "rectangle");
     EXPECT_EQ(TextParamsToRectParams("1,\"hello\",2,3,4,5,#FF0000"), "1,2,3,4,5,#000000");
     EXPECT_EQ(TextParamsToRectParams("1,2,3"), "");
 }

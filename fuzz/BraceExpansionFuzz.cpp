@@ -1,0 +1,30 @@
+// Fuzzes brace expansion as a build applies it to every parameter text: expressions, label
+// items, substrings, masks and repeats in "{...}" blocks, label counts "(NAME)", and blocks
+// between other delimiters.
+//
+// Input lines: the value of label [A], the value of label [B], then the text ("{[A]?2} {2*§}").
+#include "FuzzInput.h"
+
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CanExpandNow.h"
+#include "vocabulary/ProgramRandom.h"
+
+using namespace tavomir;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QStringList fields = fuzz::FuzzFields(fuzz::FuzzText(data, size), 3);
+    const QStringList names = {QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[COLORS]")};
+    const QStringList values = {fields[0], fields[1], QStringLiteral("red|green|blue")};
+    const QString& text = fields[2];
+    SeedProgramRandom(12345);
+    TarCounters counters;
+    counters.CardNumber = 3;
+    counters.FrameNumber = 1;
+    CanExpandNow(counters, text);
+    ExpandBraces(text, counters, &names, &values, true);
+    ExpandBraces(text, counters, nullptr, nullptr, false);
+    CountLabelItemsInBraces(text, &names, &values, true);
+    CountLabelItemsInBraces(text, &names, &values, false);
+    ExpandDelimitedBlocks(text, 3, 1, &values, &names, counters, QStringLiteral(">>"), QStringLiteral("<<"));
+    return 0;
+}

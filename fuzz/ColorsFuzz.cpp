@@ -1,0 +1,29 @@
+// Fuzzes colour texts as script lines write them: "#RRGGBB" with the special digits of the deck's
+// colour state, colour lists, and the adjustment suffixes of COLORS.
+#include "FuzzInput.h"
+
+#include "vocabulary/ColorParser.h"
+#include "vocabulary/ColorTexts.h"
+#include "vocabulary/ProgramRandom.h"
+
+using namespace tavomir;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = fuzz::FuzzText(data, size);
+    SeedProgramRandom(12345);
+    TColorState state;
+    state.LastColor = QStringLiteral("#12AB34");
+    state.Variables[0] = QStringLiteral("#FF0000");
+    state.Rules[0] = QStringLiteral("+10");
+    const TColor color = ParseColor(text, state, [](TColor previous, const QString&, int) { return InvertColor(previous); });
+    ParseColor(text, state);
+    ResolveColorDigits(text, state);
+    HexToColor(text);
+    RgbToHsv(color);
+    CountColorsInText(text);
+    ColorFromList(text, 2);
+    ColorFromList(text, -1);
+    ParseColorSteps(text);
+    ParseColorSettings(text);
+    return 0;
+}

@@ -1,0 +1,35 @@
+// Turning libFuzzer's bytes into the texts the readers take: UTF-8, as scripts and files are read.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tavomir::fuzz {
+
+inline QString FuzzText(const std::uint8_t* data, std::size_t size) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Exactly fieldCount fields: the first lines of the text one each, the last field all the rest
+// (line breaks included), missing fields empty. A seed file is then one field per line.
+inline QStringList FuzzFields(const QString& text, int fieldCount) {
+    QStringList fields;
+    qsizetype start = 0;
+    for (int field = 0; field < fieldCount - 1; ++field) {
+        const qsizetype end = start <= text.size() ? text.indexOf(u'\n', start) : -1;
+        if (end < 0) {
+            fields.append(start <= text.size() ? text.sliced(start) : QString());
+            start = text.size() + 1;
+        } else {
+            fields.append(text.sliced(start, end - start));
+            start = end + 1;
+        }
+    }
+    fields.append(start <= text.size() ? text.sliced(start) : QString());
+    return fields;
+}
+
+}  // namespace tavomir::fuzz

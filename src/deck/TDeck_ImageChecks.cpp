@@ -1,0 +1,107 @@
+// TDeck's checks of the image files a line names, and the placeholder pictures written for the
+// missing ones so that a deck can be built before its artwork exists.
+#include "deck/TDeck.h"
+
+#include <QFileInfo>
+
+#include "deck/OutputImageServices.h"
+#include "deck/TDMBase.h"
+#include "deck/TLog.h"
+#include "vocabulary/Checksums.h"
+#include "vocabulary/LinkTexts.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+
+namespace {
+
+bool IsExistingFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The folder and the name joined with one separator; nothing when there is no folder.
+QString InFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return QString();
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder + name;
+    return folder + u'/' + name;
+}
+
+bool HoldsBrace(const QString& text) { return text.contains(u'{') || text.contains(u'}'); }
+
+// Pictures are looked for as written, then beside an unpacked zipped script, then in the
+// work folder.
+bool IsAvailable(const TDeck& deck, const QString& item) {
+    return IsExistingFile(item) || IsExistingFile(InFolder(deck.Document().ZipFolder, item)) ||
+           IsExistingFile(InFolder(deck.Document().WorkFolder, item));
+}
+
+// Placeholders take the highlight colour pairs in turn, the 29th the first pair again.
+bool WritePlaceholder(TDeck& deck, const QString& fileName) {
+    const int pair = deck.PlaceholderFiles.Count() % HighlightPairCount + 1;
+    if (!CreatePlaceholderImage(fileName, true, HighlightForeground(pair), HighlightBackground(pair))) return false;
+    deck.PlaceholderFiles.Add(fileName, std::make_unique<TObjDWord>(FileCrc32(fileName)));
+    return true;
+}
+
+}  // namespace
+
+// A "|" sequence of file names; names known only per card (group markers, braces) and web
+// addresses pass. Both separators are read; the names are looked for with "/".
+bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
+    if (files.contains(QChar(1)) || files.contains(QChar(2))) return true;
+    const TDMBase* settings = DMBase();
+    const bool usePlaceholders = settings == nullptr || settings->UsePlaceholders();
+    const QString origin = LineOrigins.value(line);
+    bool allFound = true;
+    const TStringListD items = SplitSequence(files);
+    for (int index = 0; index < items.Count(); ++index) {
+        QString item = StripOuterQuotes(DecodeCharCodes(items[index]).trimmed()).trimmed();
+        if (item.isEmpty() || HoldsBrace(item) || IsHttpUrl(item)) continue;
+        item.replace(u'\\', u'/');
+        if (QFileInfo(item).fileName().isEmpty() || IsAvailable(*this, item)) continue;
+        if (usePlaceholders && WritePlaceholder(*this, item)) {
+            log.AddLineMessage(QStringLiteral("Create placeholder image for file <") + item + u'>', origin);
+            continue;
+        }
+        log.AddLineMessage(QStringLiteral("Missing image file <") + item + u'>', origin);
+        allFound = false;
+    }
+    return allFound;
+}
+
+// The same walk for VECTOR files, which are taken as written and never get placeholders.
+bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
+    const QString origin = LineOrigins.value(line);
+    bool allFound = true;
+    const TStringListD items = SplitSequence(files);
+    for (int index = 0; index < items.Count(); ++index) {
+        const QString item = items[index].trimmed();
+        if (item.isEmpty() || HoldsBrace(item) || IsAvailable(*this, item)) continue;
+        log.AddLineMessage(QStringLiteral("Missing image file <") + item + u'>', origin);
+        allFound = false;
+    }
+    return allFound;
+}
+
+int TDeck::GetPlaceholderCount() const { return PlaceholderFiles.Count(); }
+
+QString TDeck::GetPlaceholder(int index) const {
+    if (index < 0 || index >= PlaceholderFiles.Count()) return QString();
+    return PlaceholderFiles.Key(index);
+}
+
+void TDeck::ForgetPlaceholder(const QString& fileName) {
+    const int index = PlaceholderFiles.IndexOf(fileName);
+    if (index >= 0) PlaceholderFiles.Delete(index);
+}
+
+QString TDeck::GetImageCreateFile(const QString& key) const {
+    const TObjString* image = ImageCreateFiles.ObjectOf(key);
+    return image ? image->Value : QString();
+}
+
+void TDeck::AddImageCreateFile(const QString& key, const QString& fileName) {
+    ImageCreateFiles.Add(key, std::make_unique<TObjString>(fileName));
+}
+
+}  // namespace tavomir

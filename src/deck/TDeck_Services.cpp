@@ -1,0 +1,79 @@
+// TDeck's smaller services to validation, linking and the build: the clears of their resets,
+// the lists they fill as they go, and the file of precomputed HTML measures.
+#include "deck/TDeck.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "vocabulary/NumberTexts.h"
+
+namespace tavomir {
+
+void TDeck::ClearIcons() {
+    IconKeys.Clear();
+    IconFiles.clear();
+}
+
+void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
+
+// RANGESUB starts every range from its first card again.
+void TDeck::ClearRangeSubCounters() {
+    RangeCursorKeys.clear();
+    RangeCursorValues.clear();
+}
+
+void TDeck::ClearPdfModules() { PdfModules.Clear(); }
+int TDeck::GetPdfModuleCount() const { return PdfModules.Count(); }
+
+void TDeck::ClearBatches() {
+    Batches.clear();
+    BatchFlags.clear();
+}
+
+void TDeck::ClearTodoItems() { TodoItems.clear(); }
+
+void TDeck::ClearWarnings() {
+    WarningLines.Clear();
+    SetHasWarnings(false);
+}
+
+void TDeck::ClearGeneratedFiles() { GeneratedFiles.clear(); }
+void TDeck::AddGeneratedFile(const QString& fileName) { GeneratedFiles.append(fileName); }
+
+int TDeck::GetLinkFilterCount() const { return static_cast<int>(LinkFilters.size()); }
+QString TDeck::GetLinkFilter(int index) const { return LinkFilters.value(index); }
+
+void TDeck::SetTileFactor(double value) { TileFactor = value; }
+
+namespace {
+
+// The script's name with its extension replaced by ".precomp"; empty for an unnamed script.
+QString PrecomputedFileNameOf(const QString& scriptFile) {
+    if (scriptFile.isEmpty()) return QString();
+    const QFileInfo info(scriptFile);
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty()) return scriptFile + QStringLiteral(".precomp");
+    return scriptFile.left(scriptFile.size() - suffix.size()) + QStringLiteral("precomp");
+}
+
+}  // namespace
+
+// Three lines an entry: the key, then the two measures. An empty list leaves a former file alone;
+// the file is replaced whole so that an interrupted write cannot lose the former pairs.
+bool TDeck::SavePrecomputed() const {
+    const QString fileName = PrecomputedFileNameOf(Document().FileName);
+    if (fileName.isEmpty() || HtmlPrecomputed.IsEmpty()) return false;
+    QString text;
+    for (int index = 0; index < HtmlPrecomputed.Count(); ++index) {
+        const TObjFloatDuo* pair = HtmlPrecomputed.Object(index);
+        text += HtmlPrecomputed.Key(index) + QStringLiteral("\r\n");
+        text += FloatToPointStr(pair ? pair->First : 0.0) + QStringLiteral("\r\n");
+        text += FloatToPointStr(pair ? pair->Second : 0.0) + QStringLiteral("\r\n");
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+}  // namespace tavomir

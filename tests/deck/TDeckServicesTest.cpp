@@ -1,0 +1,78 @@
+// The deck's smaller services to validation and the build: the clears of their resets and the
+// file of precomputed measures.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "deck/TDeck.h"
+#include "vocabulary/CardRanges.h"
+
+namespace tavomir {
+namespace {
+
+TEST(TDeckServicesTest, PrecomputedMeasuresAreWrittenThreeLinesAnEntryBesideTheScript) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TDeck deck;
+    deck.SetFileName(folder.filePath(QStringLiteral("deck.tvm")));
+    EXPECT_FALSE(deck.SavePrecomputed());  // nothing to write, no file made
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("deck.precomp"))));
+    deck.HtmlPrecomputed.Add(QStringLiteral("<b>Title</b>"), std::make_unique<TObjFloatDuo>(12.5, 3));
+    deck.HtmlPrecomputed.Add(QStringLiteral("small"), std::make_unique<TObjFloatDuo>(0.00001, 1e20));
+    ASSERT_TRUE(deck.SavePrecomputed());
+    QFile file(folder.filePath(QStringLiteral("deck.precomp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<b>Title</b>\r\n12.5\r\n3\r\nsmall\r\n1E-5\r\n1E20\r\n"));
+
+    deck.SetFileName(folder.filePath(QStringLiteral("noext")));
+    ASSERT_TRUE(deck.SavePrecomputed());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("noext.precomp"))));
+}
+
+TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
+    TDeck deck;
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 4);
+    deck.ClearRangeSubCounters();
+    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
+
+    deck.Batches = {QStringLiteral("run.sh")};
+    deck.BatchFlags = {QStringLiteral("E")};
+    deck.TodoItems = {QStringLiteral("art")};
+    deck.WarningLines.Add(QStringLiteral("3"));
+    deck.SetHasWarnings(true);
+    deck.IconKeys.Add(QStringLiteral("SUN"), std::make_unique<TIconData>());
+    deck.IconFiles = {QStringLiteral("sun.png")};
+    deck.AddGeneratedFile(QStringLiteral("decoded.png"));
+    deck.ClearBatches();
+    deck.ClearTodoItems();
+    deck.ClearWarnings();
+    deck.ClearIcons();
+    EXPECT_TRUE(deck.Batches.isEmpty() && deck.BatchFlags.isEmpty() && deck.TodoItems.isEmpty());
+    EXPECT_TRUE(deck.WarningLines.IsEmpty());
+    EXPECT_FALSE(deck.Flow().HasWarnings);
+    EXPECT_TRUE(deck.IconKeys.IsEmpty() && deck.IconFiles.isEmpty());
+    EXPECT_EQ(deck.GeneratedFiles, QStringList(QStringLiteral("decoded.png")));
+    deck.ClearGeneratedFiles();
+    EXPECT_TRUE(deck.GeneratedFiles.isEmpty());
+}
+
+TEST(TDeckServicesTest, LinkFiltersAreReadByIndex) {
+    TDeck deck;
+    deck.LinkFilters = {QStringLiteral("RED"), QStringLiteral("BLUE")};
+    EXPECT_EQ(deck.GetLinkFilterCount(), 2);
+    EXPECT_EQ(deck.GetLinkFilter(1), QStringLiteral("BLUE"));
+    EXPECT_EQ(deck.GetLinkFilter(2), QString());
+}
+
+TEST(TDeckServicesTest, RangeFunctionTestFindsAnyOfTheElevenCalls) {
+    for (const char* text : {"autorange(1)", "x=RANGEADD(a)", "RangeMerge(", "RANGEMUL(", "RANGEREM(", "RANGEREP(",
+                             "RANGEREV(", "RANGESUB(", "RANGETRANS(", "LABELRANGE(", "info("})
+        EXPECT_TRUE(HasRangeFunction(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(HasRangeFunction(QStringLiteral("RANGE 1-5")));
+    EXPECT_FALSE(HasRangeFunction(QStringLiteral("INFORMATION")));
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,77 @@
+// The texts the deck gives the log window's tabs and the tag panel.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "deck/TDeck.h"
+
+namespace tavomir {
+namespace {
+
+TEST(TDeckTracesTest, CounterLinesCarryTheCardAndTheNewValue) {
+    TDeck deck;
+    for (int card = 1; card <= 3; ++card) deck.AddCounterTrace(QStringLiteral("A+1"), card + 1, card);
+    deck.AddCounterTrace(QStringLiteral("AA*1.5"), 2.25, 4);
+    EXPECT_EQ(deck.GetCounterTraceText(),
+              QStringLiteral("1) A+1 ==> 2\n2) A+1 ==> 3\n3) A+1 ==> 4\n4) AA*1.5 ==> 2.25\n"));
+    deck.AddIfTrace(QStringLiteral("[X]=5"), QStringLiteral("5"), true, 2, 1, QStringLiteral("5"));
+    deck.ClearTraces();
+    EXPECT_EQ(deck.GetCounterTraceText(), QString());
+    EXPECT_EQ(deck.GetIfTraceText(), QString());
+}
+
+TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
+    TDeck deck;
+    deck.AddLabelRangeTrace(QStringLiteral("RED") + QChar(1) + QStringLiteral(" ==> 1-3"));
+    deck.AddLabelRangeTrace(QStringLiteral("BLUE ==> 4"));
+    deck.AddLabelRangeTrace(QStringLiteral("red ==> 1-3"));
+    EXPECT_EQ(deck.GetLabelRangeTraceText(), QStringLiteral("BLUE ==> 4\nRED ==> 1-3\n"));
+    deck.AddColorTrace(QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000"));
+    EXPECT_EQ(deck.GetColorTraceText(), QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"));
+}
+
+TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColour) {
+    TDeck deck;
+    deck.SetColorZ(QStringLiteral("#FF0000"));
+    deck.SetColorV(QStringLiteral("#00FF00"));
+    deck.SetLastColor(QStringLiteral("#123456"));
+    deck.AddCounterTrace(QStringLiteral("A"), 1, 4);
+    deck.TraceColorVariables(4);
+    EXPECT_EQ(deck.TraceColors.size(), 1);
+    EXPECT_TRUE(deck.GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
+    EXPECT_TRUE(deck.GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
+    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#123456"));
+    EXPECT_EQ(deck.GetCounterTraceText(), QStringLiteral("4) A ==> 1\n"));
+}
+
+TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
+    TDeck deck;
+    deck.HtmlKeys.Add(QStringLiteral("STAR"), std::make_unique<TObjStrBool>(QString(), QString(), QString(), QString(),
+                                                                          QString(), QStringLiteral("1,2,3,7"), false,
+                                                                          false, false, false, 5));
+    EXPECT_EQ(deck.GetHtmlKeyListText(), QStringLiteral("STAR \"1-3,7\" (5)\n"));
+    // Rebuilt, not appended, on each request.
+    EXPECT_EQ(deck.GetHtmlKeyListText(), QStringLiteral("STAR \"1-3,7\" (5)\n"));
+}
+
+TEST(TDeckTracesTest, UsedFilesGetTheirFullPathAndTheirLine) {
+    TDeck deck;
+    deck.UsedFiles.Add(QStringLiteral("dragon.png"), std::make_unique<TObjStringInt>(QStringLiteral("IMAGE"), 12));
+    deck.UsedFiles.Add(QStringLiteral("/data/cards.csv"), std::make_unique<TObjStringInt>(QString(), 0));
+    EXPECT_EQ(deck.GetUsedFilesText(), QDir::current().absoluteFilePath(QStringLiteral("dragon.png")) +
+                                           QStringLiteral(" (IMAGE - Line 12)\n/data/cards.csv\n"));
+}
+
+TEST(TDeckTracesTest, TagListPadsValuesAndCardsSoThatTextOrderIsNumericOrder) {
+    TDeck deck;
+    deck.SetCardCount(2);
+    EXPECT_EQ(deck.GetTagListText(), QStringLiteral("CARD 1\nCARD 2\n"));
+    deck.TagValues.Add(QStringLiteral("00000012STRENGTH"), std::make_unique<TObjFloat>(7.5));
+    deck.TagValues.Add(QStringLiteral("00000100STRENGTH"), std::make_unique<TObjFloat>(-12));
+    deck.TagValues.Add(QStringLiteral("00000100ZERO"), std::make_unique<TObjFloat>(0));
+    deck.TagValues.Add(QStringLiteral("NOCARD"), std::make_unique<TObjFloat>(3));
+    EXPECT_EQ(deck.GetTagListText(), QStringLiteral("STRENGTH (07.5) 012\nSTRENGTH (-12) 100\nZERO 100\n"));
+}
+
+}  // namespace
+}  // namespace tavomir
