@@ -4,6 +4,8 @@
 #include "engine/TDirectiveChecker.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "deck/TDMBase.h"
@@ -24,10 +26,18 @@ constexpr double FoldGapStep = 0.1;
 constexpr int MaxFoldGapSteps = 10000;
 const QStringList FoldFlagLetters = {QStringLiteral("H"), QStringLiteral("V"), QStringLiteral("A"), QStringLiteral("R")};
 
+// The next multiple of the factor from the value up. A card without width or height fits a page
+// without end, so the factor can be as large as an int holds: worked out in 64 bits, not by
+// counting up, and kept within an int.
 int RoundUpToMultiple(int value, int factor) {
-    if (value == 0 || factor <= 0) return value;
-    while (value % factor != 0) ++value;
-    return value;
+    if (value <= 0 || factor <= 0) return value;
+    const std::int64_t rounded = (static_cast<std::int64_t>(value) + factor - 1) / factor * factor;
+    return static_cast<int>(std::min<std::int64_t>(rounded, std::numeric_limits<int>::max()));
+}
+
+int CardsPerPage(int across, int down) {
+    return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(across) * down,
+                                                   std::numeric_limits<int>::max()));
 }
 
 int IntegerOrZero(const QString& text) { return ParseInteger(text.trimmed()).value_or(0); }
@@ -147,8 +157,9 @@ void TDirectiveChecker::ComputeCardTotal() {
     } else {
         deck.SetCardTotal(std::max({deck.Cards().LinkedCardCount, FState.RunningMaximum, deck.Cards().AutoRangeEnd}));
         FillUpCopies();
-        deck.SetCardCount(deck.Cards().CardTotal + FState.DuplexFrontCopies + FState.DuplexBackCopies +
-                          FState.FoldFrontCopies + FState.FoldBackCopies);
+        const std::int64_t count = static_cast<std::int64_t>(deck.Cards().CardTotal) + FState.DuplexFrontCopies +
+                                   FState.DuplexBackCopies + FState.FoldFrontCopies + FState.FoldBackCopies;
+        deck.SetCardCount(static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max())));
     }
     deck.SetValidatedCardTotal(deck.Cards().CardTotal);
 }
@@ -158,7 +169,7 @@ void TDirectiveChecker::ComputeCardTotal() {
 void TDirectiveChecker::FillUpCopies() {
     const TDeck& deck = Deck();
     const int across = deck.CardsAcross();
-    const int perPage = across * deck.CardsDown();
+    const int perPage = CardsPerPage(across, deck.CardsDown());
     if (FState.DuplexBackCopies != 0 && perPage != 0) {
         FState.DuplexFrontCopies = RoundUpToMultiple(FState.DuplexFrontCopies, perPage);
         FState.DuplexBackCopies = RoundUpToMultiple(FState.DuplexBackCopies, across);

@@ -83,8 +83,7 @@ bool TEngine::ValidateLabels(TValidationRun& run, int step) {
     Log().SetStatus(QStringLiteral("Validating labels (step %1)...").arg(step));
     deck.SetAutoRangeEnd(0);
     deck.SetAutoRangeEndExpr(QStringLiteral("0"));
-    deck.RangeCursorKeys.clear();
-    deck.RangeCursorValues.clear();
+    deck.ClearRangeSubCounters();
     deck.SetLabelMerge(false);
     if (step == 1) deck.ClearFrames();
     if (!JoinMultiLineDirectives(deck, step)) {

@@ -78,6 +78,15 @@ TEST_F(GeometryChecksTest, ValuesThatAreNoValuesArePassedOverSilently) {
     EXPECT_FALSE(Deck.Cards().CardCountFixed);
 }
 
+// Such a card fits a page without end: the cards per page the checker works out after the last
+// line must not overflow.
+TEST_F(GeometryChecksTest, ACardWithoutWidthIsTakenAsWritten) {
+    Check({QStringLiteral("CARDSIZE=0,5"), QStringLiteral("ORIGIN=1-2,0,0")});
+    EXPECT_DOUBLE_EQ(Deck.Geometry().CardWidth, 0.0);
+    EXPECT_DOUBLE_EQ(Deck.Geometry().CardHeight, 5.0);
+    EXPECT_EQ(Deck.Cards().CardCount, 2);
+}
+
 TEST_F(GeometryChecksTest, ASingleZoomValueZoomsBothWays) {
     Check({QStringLiteral("ZOOM=150")});
     EXPECT_DOUBLE_EQ(Deck.Geometry().ZoomX, 150.0);
