@@ -2,11 +2,7 @@
 // them: finding the calls innermost first, splitting and expanding their arguments, and
 // rewriting the text with each result.
 #include "FuzzInput.h"
-
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include <cstdlib>
+#include "HeadlessFuzzApp.h"
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -16,15 +12,9 @@
 
 using namespace tavomir;
 
-// The deck needs the application object, headless, and a data folder of its own.
+// The deck needs the application object, headless.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static QTemporaryDir home;
-    setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argumentCount = 1;
-    static char programName[] = "fuzz_labelfunctions";
-    static char* arguments[] = {programName, nullptr};
-    static QGuiApplication application(argumentCount, arguments);
+    fuzz::StartHeadlessApplication();
     return 0;
 }
 

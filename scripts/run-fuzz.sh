@@ -42,9 +42,12 @@ for target in "${targets[@]}"; do
   seeds="fuzz/corpus/${target}"
   artifacts="build/fuzz/artifacts/${target}/"
   mkdir -p "$work/$target" "$artifacts" "$seeds"
+  # A target with a dictionary (the words of its language) gets it.
+  dictionary=()
+  [ -f "fuzz/dict/${target}.dict" ] && dictionary=(-dict="fuzz/dict/${target}.dict")
   echo "run-fuzz: ${target} for ${seconds} s"
   if "$binary" "$work/$target" "$seeds" -max_total_time="$seconds" -timeout="$input_timeout" -seed="$seed" -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.log" 2>&1; then
+       "${dictionary[@]}" -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.log" 2>&1; then
     grep -E '^stat::number_of_executed_units' "$work/$target.log" | sed "s/^/run-fuzz: ${target} /" || true
   else
     failed+=("$target")

@@ -1,0 +1,81 @@
+// Fuzzes whole scripts through validation, headless as in batch mode: the script is the
+// fuzzer's bytes read as UTF-8, in a folder of its own that also holds a small include file.
+//
+// Validation may touch the outside world, which a fuzzed script must never reach: DOWNLOAD lines
+// are skipped by a quiet run (and every proxy points at a closed local port, should one ever get
+// through), placeholder pictures are off, and whatever a run writes beside its script is wiped
+// before the next input so that every input runs from the same state.
+#include "FuzzInput.h"
+#include "HeadlessFuzzApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/THeadlessMainWindow.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+
+using namespace tavomir;
+
+namespace {
+
+QTemporaryDir* ScriptFolder = nullptr;
+QString StartFolder;
+
+void CloseTheNetwork() {
+    const char* closedPort = "http://127.0.0.1:9";
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        setenv(name, closedPort, 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+}
+
+// The folder as every input finds it: empty but for the include file "part.txt".
+void ResetScriptFolder() {
+    QDir folder(ScriptFolder->path());
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = folder.filePath(name);
+        if (!QFile::remove(path)) QDir(path).removeRecursively();
+    }
+    QFile part(folder.filePath(QStringLiteral("part.txt")));
+    if (part.open(QIODevice::WriteOnly))
+        part.write("[PART]=red\nRECTANGLE=1,0,0,1,1,#FF0000\nMACRO=M,(n)1\nTEXT=(n),[PART]\nEND\n");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartHeadlessApplication();
+    CloseTheNetwork();
+    static QTemporaryDir folder;
+    ScriptFolder = &folder;
+    StartFolder = QDir::currentPath();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetScriptFolder();
+    THeadlessMainWindow window;
+    window.SetQuiet(true);
+    window.SetCurrentEditorText(fuzz::FuzzText(data, size));
+    TDMBase settings(&window);
+    settings.SetNoIniSave(true);
+    settings.SetUsePlaceholders(false);
+    TLog log(&window);
+    TDeck deck(&window);
+    deck.ResetDeckSettings();
+    deck.UpdatePixelSizes();
+    deck.SetFileName(QDir(ScriptFolder->path()).filePath(QStringLiteral("fuzz.tvm")));
+    deck.SetWorkFolder(ScriptFolder->path() + u'/');
+    TEngine engine(log);
+    engine.SetMainWindow(&window);
+    engine.ValidateDeck(deck);
+    // A validation enters the script's folder.
+    QDir::setCurrent(StartFolder);
+    return 0;
+}
