@@ -2,6 +2,7 @@
 // gives for the frames the name selects, with the checks of the position code and its sizes.
 #include "engine/TLabelStep.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "deck/TDeck.h"
@@ -21,12 +22,12 @@ constexpr QChar HiddenClose = QChar(0xE001);
 const QString OffCardFrame = QStringLiteral("-999,-999,0.0000001,0.0000001");
 
 // The first occurrence of the character at or after the position that stands outside double
-// quotes, the quotes counted from the start of the text; -1 when there is none.
+// quotes, the position itself being outside them; -1 when there is none.
 qsizetype FindOutsideQuotes(const QString& text, QChar character, qsizetype from) {
     bool quoted = false;
-    for (qsizetype index = 0; index < text.size(); ++index) {
+    for (qsizetype index = from; index < text.size(); ++index) {
         if (text[index] == u'"') quoted = !quoted;
-        else if (!quoted && index >= from && text[index] == character) return index;
+        else if (!quoted && text[index] == character) return index;
     }
     return -1;
 }
@@ -77,10 +78,24 @@ QString BracesAsWildcards(const QString& content) {
 QString TLabelStep::ResolveFrameReferences(const QString& text) {
     QString result = text;
     result.replace(QStringLiteral("<>"), QString(HiddenOpen) + HiddenClose);
-    for (;;) {
-        const qsizetype open = FindOutsideQuotes(result, u'<', 0);
+    // A frame whose coordinates hold a reference to itself would be replaced for ever: the same
+    // guards as for labels that name themselves stop it.
+    QHash<QString, int> replacements;
+    // Text before a reference never changes, so each search goes on from the last reference:
+    // the text put in its place is searched again, for the references it holds.
+    qsizetype from = 0;
+    for (int steps = 0;; ++steps) {
+        const qsizetype open = FindOutsideQuotes(result, u'<', from);
         const qsizetype close = open < 0 ? -1 : FindOutsideQuotes(result, u'>', open + 1);
-        if (close < 0 || !ResolveFrameReference(result, static_cast<int>(open), static_cast<int>(close))) break;
+        if (close < 0) break;
+        const QString written = result.mid(open, close - open + 1);
+        if (++replacements[written] > MaxReplacementsOfOneLabel || steps >= MaxReferenceSteps ||
+            result.size() > MaxExpandedSize) {
+            ReportFrameProblem(QStringLiteral("Frame reference refers to itself: ") + written);
+            break;
+        }
+        if (!ResolveFrameReference(result, static_cast<int>(open), static_cast<int>(close))) break;
+        from = open;
     }
     result.replace(HiddenOpen, u'<');
     result.replace(HiddenClose, u'>');

@@ -54,6 +54,18 @@ TEST_F(FrameReferencesTest, ReferencesBecomeTheDecksCoordinates) {
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 }
 
+TEST_F(FrameReferencesTest, AFrameThatHoldsItsOwnReferenceStopsWithAMessage) {
+    Deck.StoreFrame("SELF", "<SELF>", "0", "1", "1", false, QString());
+    Deck.StoreFrame("OUTER", "<C2>", "0", "1", "1", false, QString());
+    // References that a frame's coordinates hold are resolved in turn.
+    EXPECT_EQ(Resolve("<OUTER>"), "2,0,1,1,0,1,1");
+    EXPECT_TRUE(Engine.Valid());
+    const QString resolved = Resolve("x <SELF> y");
+    EXPECT_TRUE(resolved.endsWith(",0,1,1 y"));
+    EXPECT_FALSE(Engine.Valid());
+    EXPECT_EQ(Log.KeptLines(), QStringList({"9: Frame reference refers to itself: <SELF>"}));
+}
+
 TEST_F(FrameReferencesTest, AnExpressionInTheNameSelectsEveryFrameItCouldName) {
     const QString resolved = Resolve("<C{1}>");
     EXPECT_FALSE(resolved.contains(u'<'));
