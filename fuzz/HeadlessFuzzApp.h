@@ -1,15 +1,20 @@
 // What the targets that build decks need before the first input: the application object,
-// headless, and a data folder of their own, away from the user's settings.
+// headless, a data folder of their own, away from the user's settings, and no Qt warnings (a
+// fuzzed file name with a zero character in it warns on every input and slows the run down).
 #pragma once
 
 #include <QGuiApplication>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
 namespace tavomir::fuzz {
 
+inline void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 inline void StartHeadlessApplication() {
+    qInstallMessageHandler(IgnoreQtMessage);
     static QTemporaryDir home;
     setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
