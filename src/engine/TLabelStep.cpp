@@ -25,9 +25,29 @@ struct TLabelStep::TReferenceWork {
     QStringList Values;
     bool InBraces = false;
     bool SuffixApplied = false;
+    bool TooLarge = false;  // the replacement would pass the size limit; nothing was replaced
 };
 
 namespace {
+
+qsizetype TotalSize(const QStringList& texts) {
+    qsizetype total = 0;
+    for (const QString& text : texts) total += text.size();
+    return total;
+}
+
+// Whether every one of the count items, each of itemSize characters, together with the
+// characters that are added once, would pass the size limit; no overflow on the way.
+bool WouldPassLimit(qsizetype count, qsizetype itemSize, qsizetype once) {
+    const qsizetype room = TLabelStep::MaxExpandedSize - once;
+    return room < 0 || (count > 0 && itemSize > room / count);
+}
+
+// The combinations of every first with every second text, each joined end to end.
+bool CrossWouldPassLimit(const QStringList& firsts, const QStringList& seconds) {
+    return WouldPassLimit(firsts.size(), TotalSize(seconds), 0) || WouldPassLimit(seconds.size(), TotalSize(firsts), 0) ||
+           WouldPassLimit(firsts.size(), TotalSize(seconds), seconds.size() * TotalSize(firsts));
+}
 
 // name [":" a ["," b]]
 QString NameOf(const QString& element) {
@@ -178,11 +198,19 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
     // The element counts of the labels named so far; a replacement changes no label.
     QHash<QString, int> elementCounts;
     QHash<QString, int> replacements;
-    for (int steps = 0; steps < MaxReferenceSteps && result.size() <= MaxExpandedSize; ++steps) {
+    for (int steps = 0; steps < MaxReferenceSteps; ++steps) {
         const TBracketPair reference = FindInnermostLabelReference(result, elementCounts);
         if (reference.Open < 0) break;
         const QString written = result.mid(reference.Open, reference.Close - reference.Open + 1);
-        if (++replacements[written] > MaxReplacementsOfOneLabel || !ExpandReference(result, reference)) break;
+        if (++replacements[written] > MaxReplacementsOfOneLabel) break;
+        const QString previous = result;  // shared, not copied: a replacement makes a new text
+        const bool expanded = ExpandReference(result, reference);
+        if (result.size() > MaxExpandedSize && result.size() > previous.size()) {
+            result = previous;
+            ReportTooLarge(written);
+            break;
+        }
+        if (!expanded) break;
     }
     return result;
 }
@@ -240,12 +268,18 @@ bool TLabelStep::ExpandReference(QString& text, const TBracketPair& pair) {
     work.Values = SequenceElements(*sequence);
 
     CombineWithContext(work);
+    if (work.TooLarge) {
+        ReportTooLarge(work.Written);
+        return false;
+    }
     if (work.SuffixApplied && work.Before.endsWith(u'[') && work.After.startsWith(u']')) {
         work.Before.chop(1);
         work.After.remove(0, 1);
     }
-    if (work.InBraces && SpreadIntoBraces(text, work)) return true;
-    if (SpreadIntoQuotes(text, work)) return true;
+    if ((work.InBraces && SpreadIntoBraces(text, work)) || SpreadIntoQuotes(text, work)) {
+        if (work.TooLarge) ReportTooLarge(work.Written);
+        return !work.TooLarge;
+    }
 
     if (work.Before.endsWith(u'[') && work.After.startsWith(u']')) {
         // A reference directly in brackets computes label names.
@@ -253,7 +287,11 @@ bool TLabelStep::ExpandReference(QString& text, const TBracketPair& pair) {
         work.Before.chop(1);
         work.After.remove(0, 1);
     }
-    work.Values = ResolveElementwise(work.Values);
+    work.Values = ResolveElementwise(work.Values, work.TooLarge);
+    if (work.TooLarge) {
+        ReportTooLarge(work.Written);
+        return false;
+    }
 
     QString joined = work.Values.join(u'|');
     if (IsQuoted(joined) && work.Before.endsWith(u'"') && work.After.startsWith(u'"')) joined = StripOuterQuotes(joined);
@@ -285,6 +323,10 @@ void TLabelStep::CombineWithContext(TReferenceWork& work) {
         const int openAt = std::max(bracketOpen, braceOpen);
         if (openAt >= 0 && CountsAsContext(QStringView(work.Before).mid(openAt + 1))) {
             const QStringList prefixes = SequenceElements(work.Before.mid(openAt + 1));
+            if (CrossWouldPassLimit(prefixes, work.Values)) {
+                work.TooLarge = true;
+                return;
+            }
             QStringList values;
             for (const QString& prefix : prefixes)
                 for (const QString& value : work.Values)
@@ -300,6 +342,10 @@ void TLabelStep::CombineWithContext(TReferenceWork& work) {
         const int closeAt = bracketClose < 0 ? braceClose : (braceClose < 0 ? bracketClose : std::min(bracketClose, braceClose));
         if (closeAt >= 0 && CountsAsContext(QStringView(work.After).left(closeAt))) {
             const QStringList suffixes = SequenceElements(work.After.left(closeAt));
+            if (CrossWouldPassLimit(work.Values, suffixes)) {
+                work.TooLarge = true;
+                return;
+            }
             const bool cutNow = !combined && !work.Suffix.isEmpty();
             QStringList values;
             for (const QString& written : work.Values) {
@@ -349,61 +395,90 @@ bool TLabelStep::SpreadIntoBraces(QString& text, TReferenceWork& work) {
         dropped = true;
     }
     if (!dropped) return false;
+    const QStringList values = ResolveElementwise(work.Values, work.TooLarge);
+    if (work.TooLarge) return true;
     QStringList blocks;
-    for (const QString& value : ResolveElementwise(work.Values)) blocks.append(u'{' + value + u'}');
+    for (const QString& value : values) blocks.append(u'{' + value + u'}');
     text = work.Before + blocks.join(u'|') + work.After;
     return true;
 }
 
 // A whole quoted text around a sequence becomes a quoted sequence: "x[A]" with A = 1|2 gives
 // "x1|x2". False when the reference does not stand in such a text.
-bool TLabelStep::SpreadIntoQuotes(QString& text, const TReferenceWork& work) const {
+bool TLabelStep::SpreadIntoQuotes(QString& text, TReferenceWork& work) const {
     const bool quotedText = work.Values.size() > 1 && work.Before.startsWith(u'"') && work.After.endsWith(u'"') &&
                             work.Before.count(u'"') == 1 && work.After.count(u'"') == 1;
     if (!quotedText) return false;
     if (!work.After.contains(u'|')) {
         const QString head = work.Before.mid(1);
         const QString tail = work.After.chopped(1);
+        if (WouldPassLimit(work.Values.size(), head.size() + tail.size() + 1, TotalSize(work.Values))) {
+            work.TooLarge = true;
+            return true;
+        }
         QStringList items;
         for (const QString& value : work.Values) items.append(head + StripOuterQuotes(value) + tail);
         text = u'"' + items.join(u'|') + u'"';
         return true;
     }
     // Each further use of the same reference in the quoted sequence takes the next element.
-    QString after = work.After;
+    const QString& written = work.After;
+    QString after;
     qsizetype from = 0;
     int next = 1;
-    for (qsizetype found = after.indexOf(work.Written, from); found >= 0; found = after.indexOf(work.Written, from)) {
-        const QString value = StripOuterQuotes(work.Values[next % work.Values.size()]);
-        after.replace(found, work.Written.size(), value);
-        from = found + value.size();
+    for (qsizetype found = written.indexOf(work.Written, from); found >= 0; found = written.indexOf(work.Written, from)) {
+        after += QStringView(written).sliced(from, found - from);
+        after += StripOuterQuotes(work.Values[next % work.Values.size()]);
+        from = found + work.Written.size();
         ++next;
+        if (after.size() > MaxExpandedSize) {
+            work.TooLarge = true;
+            return true;
+        }
     }
+    after += QStringView(written).sliced(from);
     text = work.Before + StripOuterQuotes(work.Values.front()) + after;
     return true;
 }
 
 // The references inside the elements, element by element: a label's value gives each element from
 // this one to the last its own element (wrapping around); an unknown label vanishes.
-QStringList TLabelStep::ResolveElementwise(QStringList elements) const {
+QStringList TLabelStep::ResolveElementwise(QStringList elements, bool& tooLarge) const {
+    qsizetype total = TotalSize(elements);
     for (qsizetype current = 0; current < elements.size(); ++current) {
         for (const QString& reference : InnermostReferences(elements[current])) {
             const QString content = reference.sliced(1, reference.size() - 2);
             const int found = FindLabel(u'[' + NameOf(content) + u']');
             if (found < 0) {
+                total -= elements[current].count(reference) * reference.size();
                 elements[current].remove(reference);
                 continue;
             }
             const QStringList values = SequenceElements(FDeck.LabelValues[found]);
             const QString suffix = SuffixOf(content);
             for (qsizetype later = current; later < elements.size(); ++later) {
-                const QString& value = values[later % values.size()];
-                if (elements[later].size() > MaxExpandedSize) return elements;
-                elements[later].replace(reference, suffix.isEmpty() ? value : CutBySuffix(value, suffix));
+                const QString value = suffix.isEmpty() ? values[later % values.size()]
+                                                       : CutBySuffix(values[later % values.size()], suffix);
+                const qsizetype uses = elements[later].count(reference);
+                const qsizetype rest = total - uses * reference.size();
+                if (WouldPassLimit(uses, value.size(), rest)) {
+                    tooLarge = true;
+                    return elements;
+                }
+                elements[later].replace(reference, value);
+                total = rest + uses * value.size();
             }
         }
     }
     return elements;
+}
+
+// Step 1 only clears the ok flag; step 2 says where the line stopped growing.
+void TLabelStep::ReportTooLarge(const QString& written) {
+    ReportStep2(QStringLiteral("Label expansion makes the line longer than %1 characters: %2")
+                    .arg(MaxExpandedSize)
+                    .arg(written));
+    FEngine.SetValid(false);
 }
 
 }  // namespace tavomir

@@ -21,10 +21,12 @@ class TLabelStep {
 public:
     // Guards against label values that name themselves, directly or through others: one label is
     // replaced at most so many times in one text, every replacement is a step, and the text may
-    // not grow past the size limit.
+    // not grow past the size limit. Sequences combine element by element with the text around
+    // them, so a few short labels can multiply a line many times over: no replacement is made
+    // whose result would pass the limit, which no real script line comes near.
     static constexpr int MaxReplacementsOfOneLabel = 1000;
     static constexpr int MaxReferenceSteps = 100000;
-    static constexpr qsizetype MaxExpandedSize = 16 * 1024 * 1024;
+    static constexpr qsizetype MaxExpandedSize = 1024 * 1024;
 
     // Step 1 tolerates problems (they clear the ok flag without a message); step 2 reports them.
     TLabelStep(TEngine& engine, TDeck& deck, int step);
@@ -74,8 +76,9 @@ private:
     void CombineWithContext(TReferenceWork& work);
     void ApplySuffixAlone(TReferenceWork& work);
     bool SpreadIntoBraces(QString& text, TReferenceWork& work);
-    bool SpreadIntoQuotes(QString& text, const TReferenceWork& work) const;
-    QStringList ResolveElementwise(QStringList elements) const;
+    bool SpreadIntoQuotes(QString& text, TReferenceWork& work) const;
+    QStringList ResolveElementwise(QStringList elements, bool& tooLarge) const;
+    void ReportTooLarge(const QString& written);
     QString CutBySuffix(QString value, const QString& suffix) const;
     int EvaluateInteger(const QString& expression) const;
 

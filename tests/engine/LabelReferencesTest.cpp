@@ -108,4 +108,39 @@ TEST_F(LabelReferencesTest, LabelsThatNameThemselvesCannotLoopForEver) {
     EXPECT_LT(expanded.size(), 1000000);
 }
 
+// Labels whose values multiply a line: each case must stop at the size limit with a message,
+// in step 2, and clear the ok flag without one in step 1.
+TEST_F(LabelReferencesTest, ExpansionsPastTheSizeLimitStopWithAMessage) {
+    QStringList bigItems;
+    for (int item = 0; item < 100; ++item) bigItems.append(QString(200, QChar(u'a' + item % 26)));
+    Deck.SetLabel(QStringLiteral("[BIG]"), bigItems.join(u'|'));
+    Deck.SetLabel(QStringLiteral("[D1]"), QString(100000, u'd'));
+    for (int level = 2; level <= 6; ++level)
+        Deck.SetLabel(QStringLiteral("[D%1]").arg(level), QStringLiteral("[D%1][D%1]").arg(level - 1));
+    struct TCase {
+        QString Text;
+        QString Stopped;
+    };
+    const TCase cases[] = {
+        {"{" + QStringLiteral("p|").repeated(100) + "[BIG]}", "[BIG]"},
+        {"\"" + QString(20000, u'h') + "[BIG]\"", "[BIG]"},
+        {"x[D6]y", "[D2]"},
+    };
+    for (const TCase& c : cases) {
+        for (const int step : {1, 2}) {
+            Engine.SetValid(true);
+            const qsizetype logged = Log.KeptLines().size();
+            const QString expanded = Expand(c.Text, step);
+            const std::string where = c.Text.left(40).toStdString() + " in step " + std::to_string(step);
+            EXPECT_LE(expanded.size(), TLabelStep::MaxExpandedSize) << where;
+            EXPECT_FALSE(Engine.Valid()) << where;
+            const QStringList expected = step == 1 ? QStringList()
+                                                   : QStringList({"7: Label expansion makes the line longer than "
+                                                                  "1048576 characters: " + c.Stopped});
+            EXPECT_EQ(Log.KeptLines().mid(logged).join(u'\n').toStdString(), expected.join(u'\n').toStdString())
+                << where;
+        }
+    }
+}
+
 }  // namespace
