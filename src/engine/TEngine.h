@@ -21,6 +21,9 @@ public:
     // Passes 0 to 11 run in this order; the repeats of the label step 2 follow with the numbers
     // after them.
     static constexpr int ValidationPassCount = 12;
+    // Nested frames need a level each; a mistyped FRAMEREC of millions would repeat the label
+    // step for hours, so the levels stop here.
+    static constexpr int MaxFrameRecursion = 100;
     // INCLUDE modes: a missing file is left for later, or is an error that stops the run.
     static constexpr int IncludesMayBeMissing = 0;
     static constexpr int IncludesMustExist = 1;

@@ -126,7 +126,12 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
     }
     DumpIntermediateLines(deck, LastPass);
     bool ok = RunValidationPass(run, LastPass);
-    const int repeats = deck.Flow().FrameRecursion - 1;
+    int levels = deck.Flow().FrameRecursion;
+    if (levels > MaxFrameRecursion) {
+        Log().AddMessage(QStringLiteral("Frame recursion of %1 levels limited to %2").arg(levels).arg(MaxFrameRecursion));
+        levels = MaxFrameRecursion;
+    }
+    const int repeats = levels - 1;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         DumpIntermediateLines(deck, ValidationPassCount + repeat);
         if (ok) ok = RunValidationPass(run, ValidationPassCount + repeat);

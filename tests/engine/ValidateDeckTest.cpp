@@ -174,6 +174,13 @@ TEST_F(ValidateDeckTest, LabelStepTwoRepeatsOncePerFrameRecursionLevelAboveOne) 
     }
 }
 
+TEST_F(ValidateDeckTest, FrameRecursionStopsAtItsLimit) {
+    SetFrameRecursionInLabelStep(2000000000);
+    Validate(QString());
+    EXPECT_EQ(Engine.PassesRun.size(), std::size_t(TEngine::ValidationPassCount + TEngine::MaxFrameRecursion - 1));
+    EXPECT_TRUE(View.Lines.contains(QStringLiteral("Frame recursion of 2000000000 levels limited to 100")));
+}
+
 TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
     SaveScriptWithDumps();
     SetFrameRecursionInLabelStep(3);
