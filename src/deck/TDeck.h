@@ -978,6 +978,8 @@ private:
     static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
     static QStringList SplitAtBar(const QString& text);
+    // The index of the first item equal to the text, letter case ignored; -1 when none is.
+    static int IndexOfNoCase(const QStringList& list, const QString& text);
     // The last object rectangle with the LIMIT values and sequences it feeds.
     void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.

@@ -25,12 +25,6 @@ void AppendWhenAbsent(QStringList& list, const QString& text) {
     if (!list.contains(text, Qt::CaseInsensitive)) list.append(text);
 }
 
-int IndexOfNoCase(const QStringList& list, const QString& text) {
-    for (qsizetype index = 0; index < list.size(); ++index)
-        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
-    return -1;
-}
-
 // entry -> item {"|" item} ; item -> '"' {char} '"' | {char other than "|"}
 // The items of a RENDER entry: blanks stay part of an item, and a quoted item keeps its "|".
 QStringList SplitRenderEntry(QStringView entry) {
@@ -68,6 +62,12 @@ QString BackupFileName(const QString& absolutePath) {
 }
 
 }  // namespace
+
+int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) {
+    for (qsizetype index = 0; index < list.size(); ++index)
+        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
+    return -1;
+}
 
 // Labels
 

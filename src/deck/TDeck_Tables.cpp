@@ -13,12 +13,6 @@ namespace {
 
 constexpr int LinkColorKinds = 4;
 
-int IndexOfNoCase(const QStringList& list, const QString& text) {
-    for (int index = 0; index < list.size(); ++index)
-        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return index;
-    return -1;
-}
-
 QString ItemOrEmpty(const QStringList& list, int index) {
     return index >= 0 && index < list.size() ? list[index] : QString();
 }
