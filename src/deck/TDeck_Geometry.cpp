@@ -15,21 +15,17 @@ namespace tavomir {
 
 namespace {
 
-constexpr double CmPerInch = 2.54;
-
 // Pixel positions and sizes: the nearest integer, halves to the even neighbour.
 int RoundPixel(double pixels) { return RoundHalfEvenInt(pixels); }
-
-int CmToPixelCount(double cm, int dpi) { return RoundPixel(cm / CmPerInch * dpi); }
 
 }  // namespace
 
 void TDeck::UpdatePixelSizes() {
     TDeckGeometry& g = FGeometry;
-    g.CardPixelWidth = CmToPixelCount(g.CardWidth, g.Dpi);
-    g.CardPixelHeight = CmToPixelCount(g.CardHeight, g.Dpi);
-    g.CanvasPixelWidth = CmToPixelCount(g.CanvasWidth, g.Dpi);
-    g.CanvasPixelHeight = CmToPixelCount(g.CanvasHeight, g.Dpi);
+    g.CardPixelWidth = RoundPixel(CmToPixels(g.CardWidth));
+    g.CardPixelHeight = RoundPixel(CmToPixels(g.CardHeight));
+    g.CanvasPixelWidth = RoundPixel(CmToPixels(g.CanvasWidth));
+    g.CanvasPixelHeight = RoundPixel(CmToPixels(g.CanvasHeight));
 }
 
 // A length already zoomed, in pixels before rounding: scaled by the pixels per centimetre of the
