@@ -522,6 +522,9 @@ public:
     // The drawn rectangle feeds the LIMIT values; the occupied one goes to the occupied areas.
     void RecordImageRect(const TRectLTRB& drawn, const TRectLTRB& occupied);
     static bool IsFillerIconKey(const QString& key);
+    // How many numbers the coordinate text of an area code holds: 2 for a point, 6 for a
+    // triangle, 4 for a line, a rectangle and any code that names none.
+    static int AreaCoordinateCount(const QString& code);
     void AddIconArea(const QString& key, const TRectLTRB& rect);
     int CountIconAreas(const QString& key) const;
     void ClearIconAreas();

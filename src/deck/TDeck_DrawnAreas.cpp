@@ -154,6 +154,16 @@ void TDeck::NoteDrawnRect(const TRectLTRB& rect) {
     if (HasAllLimitSeqs()) AppendObjectLimitSeqs();
 }
 
+int TDeck::AreaCoordinateCount(const QString& code) {
+    switch (FindAreaType(code).Shape) {
+        case TAreaShape::Point: return 2;
+        case TAreaShape::Triangle: return 6;
+        case TAreaShape::Rectangle:
+        case TAreaShape::Line: break;
+    }
+    return 4;
+}
+
 bool TDeck::IsFillerIconKey(const QString& key) {
     if (key.isEmpty()) return true;
     for (const QChar filler : {u'<', u'>', u'_', u'+'})

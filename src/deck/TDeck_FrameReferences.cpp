@@ -27,22 +27,14 @@ QString EntryName(const QString& entry) {
     return separator < 0 ? QString() : entry.mid(separator + 1);
 }
 
-// The anchor codes whose coordinate texts are one point, and those that are three.
-bool EndsWithAnyOf(const QString& text, std::initializer_list<const char16_t*> endings) {
-    for (const char16_t* ending : endings)
-        if (text.endsWith(QStringView(ending))) return true;
-    return false;
-}
-
+// What a lookup past the last match gives: as many numbers as the anchor code after the last
+// comma asks for, each far off the card.
 QString FramePlaceholder(const QString& reference) {
     QString compact = reference.toUpper();
     compact.remove(u' ');
-    if (EndsWithAnyOf(compact, {u",PTL", u",PTC", u",PTR", u",PCL", u",PCC", u",PCR", u",PBL", u",PBC", u",PBR"}))
-        return QStringLiteral("-10,-10");
-    if (EndsWithAnyOf(compact, {u",HTL", u",HTR", u",HBL", u",HBR", u",TTL", u",TTC", u",TTR", u",TCL", u",TCR",
-                                u",TBL", u",TBC", u",TBR"}))
-        return QStringLiteral("-10,-10,-10,-10,-10,-10");
-    return QStringLiteral("-10,-10,-10,-10");
+    const qsizetype comma = compact.lastIndexOf(u',');
+    const int count = comma < 0 ? 4 : TDeck::AreaCoordinateCount(compact.mid(comma + 1));
+    return QStringList(count, QStringLiteral("-10")).join(u',');
 }
 
 }  // namespace

@@ -118,6 +118,29 @@ TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {
             << type.Type;
 }
 
+// Icon texts and frame lookups past the last match take the number count of the same area code.
+TEST(TDeckDrawnAreas, AreaCodesGiveTheCountOfTheirFramePlaceholder) {
+    struct TCase {
+        const char* Reference;
+        int Count;
+        const char* Placeholder;
+    };
+    const TCase cases[] = {
+        {"A*", 4, "-10,-10,-10,-10"},          {"A*, pcc", 2, "-10,-10"},
+        {"A*,TBR", 6, "-10,-10,-10,-10,-10,-10"}, {"A*, E G", 4, "-10,-10,-10,-10"},
+        {"A*,HR", 4, "-10,-10,-10,-10"},       {"A*,PTLX", 4, "-10,-10,-10,-10"},
+    };
+    TDeck deck;
+    deck.StoreFrame(QStringLiteral("A1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("1"), false, QString());
+    for (const TCase& reference : cases) {
+        const QString text = QString::fromUtf8(reference.Reference);
+        const QString code = text.contains(u',') ? text.section(u',', -1).remove(u' ').toUpper() : QString();
+        EXPECT_EQ(TDeck::AreaCoordinateCount(code), reference.Count) << reference.Reference;
+        EXPECT_EQ(deck.GetFrameCoords(2, text, false), QString::fromUtf8(reference.Placeholder)) << reference.Reference;
+    }
+}
+
 // One icon at pixels (10, 20) to (50, 60): W = H = 40, centre (30, 40).
 TEST(TDeckDrawnAreas, TypesSelectSectionsPointsTrianglesAndLines) {
     struct TCase {
