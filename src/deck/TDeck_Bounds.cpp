@@ -10,37 +10,37 @@ namespace tavomir {
 
 namespace {
 
-// The edges of a rectangle in thousandths of the deck's unit, as the expression values PL, TL and
-// the others hold them.
-struct TLimitValues {
-    std::int32_t Left;
-    std::int32_t Right;
-    std::int32_t Top;
-    std::int32_t Bottom;
-};
+// The edges of a rectangle in the deck's unit: left, right, top, bottom.
+std::array<double, 4> EdgesInUnits(const TDeck& deck, const TRectLTRB& rect) {
+    return {deck.PixelToUnitX(rect.Left), deck.PixelToUnitX(rect.Right), deck.PixelToUnitY(rect.Top),
+            deck.PixelToUnitY(rect.Bottom)};
+}
 
-TLimitValues LimitValues(const TDeck& deck, const TRectLTRB& rect) {
-    const auto thousandths = [](double units) { return RoundHalfEvenInt(units * 1000); };
-    return {thousandths(deck.PixelToUnitX(rect.Left)), thousandths(deck.PixelToUnitX(rect.Right)),
-            thousandths(deck.PixelToUnitY(rect.Top)), thousandths(deck.PixelToUnitY(rect.Bottom))};
+// The edges in thousandths of the deck's unit, as the expression values PL, TL and the others
+// hold them: left, right, top, bottom.
+std::array<std::int32_t, 4> LimitValues(const TDeck& deck, const TRectLTRB& rect) {
+    const std::array<double, 4> edges = EdgesInUnits(deck, rect);
+    std::array<std::int32_t, 4> values{};
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) values[edge] = RoundHalfEvenInt(edges[edge] * 1000);
+    return values;
 }
 
 }  // namespace
 
 void TDeck::StoreObjectLimits() {
-    const TLimitValues values = LimitValues(*this, FGeometry.LastObjectRect);
-    Counters.ObjectLeft = values.Left;
-    Counters.ObjectRight = values.Right;
-    Counters.ObjectTop = values.Top;
-    Counters.ObjectBottom = values.Bottom;
+    const auto [left, right, top, bottom] = LimitValues(*this, FGeometry.LastObjectRect);
+    Counters.ObjectLeft = left;
+    Counters.ObjectRight = right;
+    Counters.ObjectTop = top;
+    Counters.ObjectBottom = bottom;
 }
 
 void TDeck::StoreTextLimits() {
-    const TLimitValues values = LimitValues(*this, FGeometry.LastTextRect);
-    Counters.TextLeft = values.Left;
-    Counters.TextRight = values.Right;
-    Counters.TextTop = values.Top;
-    Counters.TextBottom = values.Bottom;
+    const auto [left, right, top, bottom] = LimitValues(*this, FGeometry.LastTextRect);
+    Counters.TextLeft = left;
+    Counters.TextRight = right;
+    Counters.TextTop = top;
+    Counters.TextBottom = bottom;
 }
 
 void TDeck::AppendObjectLimitSeqs() {
@@ -56,8 +56,7 @@ void TDeck::AppendTextLimitSeqs() {
 
 // names: left, right, top, bottom; an empty name collects nothing.
 void TDeck::AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names) {
-    const std::array<double, 4> edges = {PixelToUnitX(rect.Left), PixelToUnitX(rect.Right), PixelToUnitY(rect.Top),
-                                         PixelToUnitY(rect.Bottom)};
+    const std::array<double, 4> edges = EdgesInUnits(*this, rect);
     for (std::size_t edge = 0; edge < names.size(); ++edge)
         if (!names[edge].isEmpty()) AppendLabelValue(BracketedLabelName(names[edge]), FloatToPointText(edges[edge]));
 }
