@@ -8,8 +8,10 @@
 #include "deck/TDMBase.h"
 #include "deck/TLog.h"
 #include "vocabulary/Checksums.h"
+#include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"
+#include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -25,8 +27,6 @@ QString InFolder(const QString& folder, const QString& name) {
     if (folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder + name;
     return folder + u'/' + name;
 }
-
-bool HoldsBrace(const QString& text) { return text.contains(u'{') || text.contains(u'}'); }
 
 // Pictures are looked for as written, then beside an unpacked zipped script, then in the
 // work folder.
@@ -48,7 +48,7 @@ bool WritePlaceholder(TDeck& deck, const QString& fileName) {
 // A "|" sequence of file names; names known only per card (group markers, braces) and web
 // addresses pass. Both separators are read; the names are looked for with "/".
 bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
-    if (files.contains(QChar(1)) || files.contains(QChar(2))) return true;
+    if (files.contains(GroupOpenMarker) || files.contains(GroupCloseMarker)) return true;
     const TDMBase* settings = DMBase();
     const bool usePlaceholders = settings == nullptr || settings->UsePlaceholders();
     const QString origin = LineOrigins.value(line);
@@ -56,7 +56,7 @@ bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {
         QString item = StripOuterQuotes(DecodeCharCodes(items[index]).trimmed()).trimmed();
-        if (item.isEmpty() || HoldsBrace(item) || IsHttpUrl(item)) continue;
+        if (item.isEmpty() || HasBrace(item) || IsHttpUrl(item)) continue;
         item.replace(u'\\', u'/');
         if (QFileInfo(item).fileName().isEmpty() || IsAvailable(*this, item)) continue;
         if (usePlaceholders && WritePlaceholder(*this, item)) {
@@ -76,7 +76,7 @@ bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {
         const QString item = items[index].trimmed();
-        if (item.isEmpty() || HoldsBrace(item) || IsAvailable(*this, item)) continue;
+        if (item.isEmpty() || HasBrace(item) || IsAvailable(*this, item)) continue;
         log.AddLineMessage(QStringLiteral("Missing image file <") + item + u'>', origin);
         allFound = false;
     }
