@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -125,12 +126,6 @@ bool KeyTextHolds(const QString& keyText, const QString& areaKey) {
     return false;
 }
 
-bool ConsistsOnlyOf(const QString& text, QChar character) {
-    for (const QChar each : text)
-        if (each != character) return false;
-    return true;
-}
-
 }  // namespace
 
 void TDeck::ClearObjectRect() { FGeometry.LastObjectRect = TRectLTRB{}; }
@@ -166,8 +161,8 @@ int TDeck::AreaCoordinateCount(const QString& code) {
 
 bool TDeck::IsFillerIconKey(const QString& key) {
     if (key.isEmpty()) return true;
-    for (const QChar filler : {u'<', u'>', u'_', u'+'})
-        if (ConsistsOnlyOf(key, filler)) return true;
+    for (const char16_t* filler : {u"<", u">", u"_", u"+"})
+        if (HasOnlyCharsOf(key, filler)) return true;
     return false;
 }
 
