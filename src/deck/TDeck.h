@@ -989,6 +989,9 @@ private:
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle() const;
     QString ComparisonOperand(const QString& text, TarCounters& counters);
+    // The main window once the user-interface setters may touch it; nothing before that or
+    // without one.
+    IMainWindow* BoundMainWindow() const { return FDocument.UiBound ? FMainWindow : nullptr; }
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 

@@ -20,15 +20,16 @@ constexpr int MainWindowReserve = 300;
 
 void TDeck::SetFileName(const QString& value) {
     FDocument.FileName = value;
-    if (!FDocument.UiBound || FMainWindow == nullptr) return;
-    FMainWindow->SetStatusPanel(0, value.isEmpty() ? QString() : QStringLiteral("Open folder"));
-    FMainWindow->SetStatusPanel(1, value);
-    FMainWindow->SetTabCaption(*this, QFileInfo(value).fileName());
+    IMainWindow* window = BoundMainWindow();
+    if (window == nullptr) return;
+    window->SetStatusPanel(0, value.isEmpty() ? QString() : QStringLiteral("Open folder"));
+    window->SetStatusPanel(1, value);
+    window->SetTabCaption(*this, QFileInfo(value).fileName());
 }
 
 void TDeck::SetStatusText(const QString& value) {
     FDocument.StatusText = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->SetStatusPanel(2, value);
+    if (IMainWindow* window = BoundMainWindow()) window->SetStatusPanel(2, value);
 }
 
 // An edit makes the deck need saving and throws away its validation and build; saving only
@@ -41,17 +42,17 @@ void TDeck::SetModified(bool value) {
 
 void TDeck::SetSaveNeeded(bool value) {
     FDocument.SaveNeeded = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->UpdateDeckActions(*this);
+    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetValid(bool value) {
     FDocument.Valid = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->UpdateDeckActions(*this);
+    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetBuilt(bool value) {
     FDocument.Built = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->UpdateDeckActions(*this);
+    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetPreviewVisible(bool value) {
@@ -80,27 +81,27 @@ void TDeck::MirrorWindowVisible(TDeckWindow window, bool visible) {
 
 void TDeck::SetFirstCard(int value) {
     FCards.FirstCard = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->SetRangeStart(QString::number(value));
+    if (IMainWindow* window = BoundMainWindow()) window->SetRangeStart(QString::number(value));
 }
 
 void TDeck::SetLastCard(int value) {
     FCards.LastCard = value;
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->SetRangeEnd(QString::number(value));
+    if (IMainWindow* window = BoundMainWindow()) window->SetRangeEnd(QString::number(value));
 }
 
 // The card panel takes the card's proportions at the panel's width, but never so much of the
 // main window that the editor disappears.
 void TDeck::FitPreviewPanel() {
-    if (!FDocument.UiBound || FMainWindow == nullptr) return;
+    IMainWindow* window = BoundMainWindow();
     // A deck before its first settings reset has no card width to take proportions from.
-    if (FGeometry.CardWidth <= 0) return;
-    const double height = FMainWindow->CardPanelWidth() * FGeometry.CardHeight / FGeometry.CardWidth;
-    const std::int64_t limit = FMainWindow->MainWindowHeight() - MainWindowReserve;
-    FMainWindow->SetCardPanelHeight(static_cast<int>(std::min(RoundHalfEven(height), limit)));
+    if (window == nullptr || FGeometry.CardWidth <= 0) return;
+    const double height = window->CardPanelWidth() * FGeometry.CardHeight / FGeometry.CardWidth;
+    const std::int64_t limit = window->MainWindowHeight() - MainWindowReserve;
+    window->SetCardPanelHeight(static_cast<int>(std::min(RoundHalfEven(height), limit)));
 }
 
 void TDeck::ApplyEditorAppearance(const TEditorAppearance& appearance) {
-    if (FDocument.UiBound && FMainWindow != nullptr) FMainWindow->ApplyEditorAppearance(*this, appearance);
+    if (IMainWindow* window = BoundMainWindow()) window->ApplyEditorAppearance(*this, appearance);
 }
 
 }  // namespace tavomir
