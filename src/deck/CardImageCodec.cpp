@@ -210,11 +210,10 @@ bool ReadHeader(const uchar* in, qsizetype size, THeader& header) {
 
 // The header must describe exactly the rows that an image of its format and size holds.
 bool MatchesImage(const THeader& header, const QImage& image) {
-    if (header.Flags & FlagAlphaDropped)
-        return AlphaByteIndex(image.format()) >= 0 && header.RowBytes == header.Width * 3 &&
-               header.PixelBytes == 3;
-    return header.RowBytes == static_cast<std::uint32_t>((qint64(image.width()) * image.depth() + 7) / 8) &&
-           header.PixelBytes == qMax(1, image.depth() / 8);
+    const bool alphaDropped = header.Flags & FlagAlphaDropped;
+    if (alphaDropped && AlphaByteIndex(image.format()) < 0) return false;
+    const THeader expected = DescribeImage(image, alphaDropped);
+    return header.RowBytes == expected.RowBytes && header.PixelBytes == expected.PixelBytes;
 }
 
 }  // namespace

@@ -10,8 +10,11 @@ bool TCardTable::Passes(int row) const {
     return !FFiltered || !FFilter || FFilter(FNums[std::size_t(row)]);
 }
 
-// The cursor returns to the first visible record, as after opening a table.
+// The cursor returns to the first visible record, as after opening a table; an open edit is
+// dropped as when the cursor leaves its record, or Post would write it to another record.
 void TCardTable::RebuildVisible() {
+    FEditing = false;
+    FEditCard.clear();
     FVisible.clear();
     for (int row = 0; row < int(FNums.size()); ++row)
         if (Passes(row)) FVisible.push_back(row);
@@ -169,7 +172,6 @@ bool TCardTable::ReplaceRecords(std::vector<TCardRecord> records) {
 
 void TCardTable::SetOpenState(bool open) {
     FOpen = open;
-    FEditing = false;
     RebuildVisible();
 }
 

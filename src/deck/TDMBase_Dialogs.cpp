@@ -163,9 +163,8 @@ QString TDMBase::OpenLinkFileDialog() { return RunFileDialog(FOpenDialog, {TFile
 // The given name is used only when the filter changed; otherwise the last chosen name stays.
 QString TDMBase::OpenAnyFileDialog(const QString& name) {
     const bool filterChanges = FOpenDialog.Filter != AllFiles;
-    SetFilterOnChange(FOpenDialog, AllFiles);
-    if (filterChanges) FOpenDialog.FileName = name;
-    return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, AllFiles});
+    return RunFileDialog(FOpenDialog,
+                         {TFileDialogKind::Open, AllFiles, filterChanges ? std::optional(name) : std::nullopt});
 }
 
 QString TDMBase::OpenStoreDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, StoreFilter}); }

@@ -104,16 +104,11 @@ QString TDMData::TableFilePath() const {
     return QDir(FStoreFolder).filePath(fileName);
 }
 
-TCardTable* TDMData::ActiveCardTable() const {
-    if (FStorageIndex == 2) return FVirtualTable2.get();
-    if (FStorageIndex != 1) ShowMessage(QStringLiteral("Unexpected storage index, please contact the author."));
-    return FVirtualTable1.get();
-}
-
-TCardTable* TDMData::OtherCardTable() const {
-    if (FStorageIndex == 2) return FVirtualTable1.get();
-    if (FStorageIndex != 1) ShowMessage(QStringLiteral("Unexpected storage index, please contact the author."));
-    return FVirtualTable2.get();
+TMemoryCardTable* TDMData::MemoryTable(bool other) const {
+    if (FStorageIndex != 1 && FStorageIndex != 2)
+        ShowMessage(QStringLiteral("Unexpected storage index, please contact the author."));
+    const bool second = (FStorageIndex == 2) != other;
+    return second ? FVirtualTable2.get() : FVirtualTable1.get();
 }
 
 TCardTable* TDMData::ActiveTable() const {
@@ -137,7 +132,7 @@ void TDMData::CreateCardTable() {
     if (FStorageType == StorageEmbedded) {
         FEmbeddedTable->Create();
     } else if (FStorageType == StorageMemory) {
-        auto* table = static_cast<TMemoryCardTable*>(ActiveCardTable());
+        TMemoryCardTable* table = ActiveCardTable();
         table->DefineCardFields();
         table->Open();
     } else {
@@ -148,7 +143,7 @@ void TDMData::CreateCardTable() {
 
 void TDMData::CloseCardTable() {
     if (FStorageType == StorageEmbedded) FEmbeddedTable->Close();
-    if (FStorageType == StorageMemory) static_cast<TMemoryCardTable*>(ActiveCardTable())->Close();
+    if (FStorageType == StorageMemory) ActiveCardTable()->Close();
 }
 
 void TDMData::DeleteCardTableFile() {
@@ -296,7 +291,7 @@ int TDMData::LoadStoreFile(const QString& fileName, QString* error) {
     }
     std::optional<std::vector<TCardRecord>> records = ReadCardStoreFile(fileName, error);
     if (!records) return -1;
-    auto* table = static_cast<TMemoryCardTable*>(ActiveCardTable());
+    TMemoryCardTable* table = ActiveCardTable();
     const int count = int(records->size());
     table->ReplaceRecords(std::move(*records));
     table->Open();

@@ -140,8 +140,11 @@ public:
 
 private:
     TCardTable* ActiveTable() const;
-    TCardTable* ActiveCardTable() const;
-    TCardTable* OtherCardTable() const;
+    // The in-memory table of the storage index, or the other one; an index other than 1 or 2 is
+    // reported and taken as 1.
+    TMemoryCardTable* MemoryTable(bool other) const;
+    TMemoryCardTable* ActiveCardTable() const { return MemoryTable(false); }
+    TMemoryCardTable* OtherCardTable() const { return MemoryTable(true); }
     void BindDataSource();
     void ShowMessage(const QString& text) const;
     bool IsKnownStorage() const { return FStorageType == StorageEmbedded || FStorageType == StorageMemory; }

@@ -203,20 +203,12 @@ const TSnapData* TListFrame::FindSnap(const QString& name) const {
 }
 
 QString TListFrame::AccumulateSnap(const QString& name, const QString& size, TSnapKind kind) {
-    const QString key = name.toUpper();
-    auto entry = FSnaps.find(key);
-    const bool fromStart = kind == SnapTop || kind == SnapLeft;
-    if (entry == FSnaps.end()) {
-        TSnapData& snap = FSnaps[key];
-        QString* side[] = {&snap.Top, &snap.Right, &snap.Bottom, &snap.Left};
-        *side[kind] = size;
-        return fromStart ? QStringLiteral("0") : size;
-    }
-    TSnapData& snap = entry->second;
-    QString* side[] = {&snap.Top, &snap.Right, &snap.Bottom, &snap.Left};
-    const QString before = *side[kind];
-    *side[kind] = u'(' + before + u'+' + size + u')';
-    return fromStart ? before : *side[kind];
+    const auto [entry, added] = FSnaps.try_emplace(name.toUpper());
+    QString* sides[] = {&entry->second.Top, &entry->second.Right, &entry->second.Bottom, &entry->second.Left};
+    QString& side = *sides[kind];
+    const QString before = added ? QStringLiteral("0") : side;
+    side = added ? size : QString(u'(' + side + u'+' + size + u')');
+    return kind == SnapTop || kind == SnapLeft ? before : side;
 }
 
 QString TListFrame::SnapRemaining(const QString& name, const QString& dimension, TSnapKind kind) const {

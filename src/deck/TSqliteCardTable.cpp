@@ -70,8 +70,6 @@ bool TSqliteCardTable::Create() {
         Close();
         return false;
     }
-    ForgetRecords();
-    FRowIds.clear();
     SetHasFields(true);
     SetOpenState(true);
     return true;

@@ -97,6 +97,30 @@ TEST_P(CardTableTest, EditWithoutPostKeepsTheStoredImage) {
     EXPECT_FALSE(FTable->Post());
 }
 
+// Changing the filter moves the cursor back to the first record, so an edit begun before it
+// must not land on another record, nor on none at all.
+TEST_P(CardTableTest, ChangingTheFilterDropsAnOpenEdit) {
+    AppendCards(3);
+    FTable->SetFilter([](int card) { return card > 1; });
+    FTable->Last();
+    FTable->Edit();
+    FTable->SetCard("changed");
+    FTable->SetFiltered(true);
+    EXPECT_FALSE(FTable->IsEditing());
+    EXPECT_FALSE(FTable->Post());
+    FTable->SetFiltered(false);
+    for (int card = 1; card <= 3; ++card) {
+        ASSERT_TRUE(FTable->Locate(card));
+        EXPECT_EQ(FTable->CurrentCard(), QByteArray("image ") + QByteArray::number(card));
+    }
+
+    FTable->Locate(2);
+    FTable->Edit();
+    FTable->SetFilter([](int) { return false; });
+    FTable->SetFiltered(true);
+    EXPECT_FALSE(FTable->Post());
+}
+
 TEST_P(CardTableTest, EmptyAndReplaceRecords) {
     AppendCards(4);
     FTable->Empty();
