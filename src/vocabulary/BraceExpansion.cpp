@@ -56,7 +56,7 @@ struct TReplacement {
     bool KeepBlock = false;  // the block stays as written
 };
 
-// Delphi-style copy: a start below 1 counts as 1; nothing when the count is not positive.
+// Copy by 1-based position: a start below 1 counts as 1; nothing when the count is not positive.
 QString CopyText(const QString& text, std::int64_t from, std::int64_t count) {
     if (from < 1) from = 1;
     if (count <= 0 || from > text.size()) return {};

@@ -9,6 +9,7 @@
 
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/TextHelpers.h"
 
 namespace tavomir {
 
@@ -23,8 +24,6 @@ struct TSpan {
     bool Holds(int card) const { return card >= Low() && card <= High(); }
     qint64 CardCount() const { return qint64(High()) - Low() + 1; }
 };
-
-bool HasBrace(QStringView item) { return item.contains(u'{') || item.contains(u'}'); }
 
 std::optional<TSpan> SpanFromCount(int first, int count) {
     const qint64 last = qint64(first) + count - 1;

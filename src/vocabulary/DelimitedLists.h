@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 #include "vocabulary/TStringListD.h"
@@ -31,12 +32,12 @@ QString ReadCommaQuoted(QStringView text, qsizetype& position);
 inline bool IsCommaBlank(QChar character) { return character.unicode() >= 1 && character.unicode() <= 32; }
 }  // namespace detail
 
-// commaText -> {blank} [item {blank} {"," {blank} item {blank}}]
-// item -> '"' {char | '""'} ['"'] | {char above 32 other than ","}
-// Calls visit(QStringView) for every item of a plain comma text, without building a list.
+// delimitedText -> {blank} [item {blank} {D {blank} item {blank}}]
+// item -> '"' {char | '""'} ['"'] | {char above 32 other than D}
+// Calls visit(QStringView) for every item of a plain delimited text, without building a list.
 // A NUL ends the text, as it ended the strings this format was first read from.
 template <typename Visit>
-void ForEachCommaItem(QStringView text, Visit&& visit) {
+void ForEachDelimitedItem(QStringView text, QChar delimiter, Visit&& visit) {
     using detail::IsCommaBlank;
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text = text.first(nul);
     qsizetype position = 0;
@@ -47,16 +48,22 @@ void ForEachCommaItem(QStringView text, Visit&& visit) {
             visit(QStringView(quoted));
         } else {
             const qsizetype start = position;
-            while (position < text.size() && text[position].unicode() > 32 && text[position] != u',') ++position;
+            while (position < text.size() && text[position].unicode() > 32 && text[position] != delimiter) ++position;
             visit(text.sliced(start, position - start));
         }
         while (position < text.size() && IsCommaBlank(text[position])) ++position;
-        if (position < text.size() && text[position] == u',') {
+        if (position < text.size() && text[position] == delimiter) {
             if (position + 1 == text.size()) visit(QStringView());
             do ++position;
             while (position < text.size() && IsCommaBlank(text[position]));
         }
     }
+}
+
+// The same with "," as the delimiter.
+template <typename Visit>
+void ForEachCommaItem(QStringView text, Visit&& visit) {
+    ForEachDelimitedItem(text, u',', std::forward<Visit>(visit));
 }
 
 TStringListD SplitByExclamation(QStringView text);

@@ -9,6 +9,7 @@
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/TokenTools.h"
 
 namespace tavomir {
 
@@ -143,7 +144,7 @@ QString RollOneDie(const QStringList& faces, int rerolls, TarCounters& counters,
         if (rerolls-- <= 0 || !TakeFace()) break;
         face = RollDieFace(faces);
     }
-    if (face.contains(u'{') && face.contains(u'}')) face = FloatToPointText(EvaluateExpression(face, counters, markers));
+    if (HasBraces(face)) face = FloatToPointText(EvaluateExpression(face, counters, markers));
     return face;
 }
 

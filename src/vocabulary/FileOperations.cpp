@@ -77,6 +77,8 @@ bool MoveToWideName(const QString& fileName, const QString& targetName) {
     return QFile::remove(fileName);
 }
 
+QString WithTrailingSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+
 QString LowerFileExt(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const qsizetype slash = fileName.lastIndexOf(u'/');

@@ -24,6 +24,8 @@ bool IsZipFile(const QString& fileName);
 bool MoveToWideName(const QString& fileName, const QString& targetName);
 // The extension with its dot, in lower case; empty when there is none.
 QString LowerFileExt(const QString& fileName);
+// The folder with a "/" at its end, ready for a file name to be appended.
+QString WithTrailingSlash(const QString& folder);
 // The program's full file name, and the name without its folder.
 QString GetExeName();
 QString GetExeFileName();

@@ -50,7 +50,7 @@ void RemoveBom(QList<QByteArray>& lines) {
 
 // A UTF-8 sequence that names no character (a surrogate, a code above 10FFFF) reads as U+FFFD.
 QString CodeToText(char32_t code) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+    if (!IsUnicodeScalar(code)) code = 0xFFFD;
     return QString::fromUcs4(&code, 1);
 }
 

@@ -26,7 +26,7 @@ std::optional<QString> CharOfCode(QStringView digits) {
     for (QChar digit : digits)
         if (!digit.isDigit() || digit.unicode() > u'9') return std::nullopt;
     const uint code = digits.toUInt();
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    if (!IsUnicodeScalar(code)) return std::nullopt;
     const char32_t character = code;
     return QString::fromUcs4(&character, 1);
 }

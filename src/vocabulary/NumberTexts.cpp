@@ -7,45 +7,11 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tavomir {
 
 namespace {
-
-// Significant digits (trailing zeros dropped) and decimal exponent of a finite, non-zero value
-// rounded to 15 significant digits.
-struct TDecimalDigits {
-    QString Digits;
-    int Exponent = 0;
-};
-
-TDecimalDigits DecimalDigitsOf(double magnitude) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    const QString text = QString::fromLatin1(buffer);
-    const qsizetype exponentAt = text.indexOf(u'e');
-    TDecimalDigits result;
-    result.Digits = text.left(exponentAt).remove(u'.');
-    while (result.Digits.size() > 1 && result.Digits.endsWith(u'0')) result.Digits.chop(1);
-    result.Exponent = text.mid(exponentAt + 1).toInt();
-    return result;
-}
-
-QString PlainDigits(const TDecimalDigits& number) {
-    const QString& digits = number.Digits;
-    if (number.Exponent < 0) return QStringLiteral("0.") + QString(-number.Exponent - 1, u'0') + digits;
-    const int integerLength = number.Exponent + 1;
-    if (digits.size() <= integerLength) return digits + QString(integerLength - digits.size(), u'0');
-    return digits.left(integerLength) + u'.' + digits.mid(integerLength);
-}
-
-QString ScientificDigits(const TDecimalDigits& number) {
-    QString mantissa = number.Digits.left(1);
-    if (number.Digits.size() > 1) mantissa += u'.' + number.Digits.mid(1);
-    return mantissa + u'E' + QString::number(number.Exponent);
-}
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
 
@@ -64,15 +30,7 @@ std::optional<double> ParsePointFloat(const QString& text) {
     return value;
 }
 
-QString FloatToPointStr(double value) {
-    if (std::isnan(value)) return QStringLiteral("NAN");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0) return QStringLiteral("0");
-    const TDecimalDigits number = DecimalDigitsOf(std::fabs(value));
-    const bool plain = number.Exponent >= -4 && number.Exponent < 15;
-    const QString text = plain ? PlainDigits(number) : ScientificDigits(number);
-    return value < 0 ? u'-' + text : text;
-}
+QString FloatToPointStr(double value) { return FloatToPointText(value); }
 
 QString FormatThousands(double value) { return LocaleWithGroups().toString(value, 'f', 0); }
 

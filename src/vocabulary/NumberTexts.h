@@ -12,8 +12,8 @@ namespace tavomir {
 // exponent allowed); nothing for any other text, infinities and NaN included.
 std::optional<double> ParsePointFloat(const QString& text);
 
-// Shortest general form: at most 15 significant digits, "." as decimal point, plain notation
-// from 0.0001 up to below 1e15, else "1.5E15" / "1E-5"; "INF", "-INF" and "NAN" for the rest.
+// The general number text of scripts (FloatToPointText): at most 15 significant digits, "." as
+// decimal point, plain notation from 0.0001 up to below 1e15, else "1.5E15" / "1E-5".
 QString FloatToPointStr(double value);
 
 // Rounded to no decimals, with the current locale's thousands separators.

@@ -40,30 +40,9 @@ QString WriteCommaText(const QStringList& items) {
     return written.join(u',');
 }
 
-// delimitedText -> {blank} [item {blank} {delimiter {blank} item {blank}}]
-// item -> '"' {char | '""'} ['"'] | {char above 32 other than the delimiter}
 QStringList SplitPlainDelimited(const QString& text, QChar delimiter) {
     QStringList items;
-    qsizetype position = 0;
-    auto skipBlanks = [&] {
-        while (position < text.size() && detail::IsCommaBlank(text[position])) ++position;
-    };
-    skipBlanks();
-    while (position < text.size()) {
-        if (text[position] == u'"') {
-            items.append(detail::ReadCommaQuoted(text, position));
-        } else {
-            const qsizetype start = position;
-            while (position < text.size() && text[position].unicode() > 32 && text[position] != delimiter) ++position;
-            items.append(text.mid(start, position - start));
-        }
-        skipBlanks();
-        if (position < text.size() && text[position] == delimiter) {
-            if (position + 1 == text.size()) items.append(QString());
-            ++position;
-            skipBlanks();
-        }
-    }
+    ForEachDelimitedItem(text, delimiter, [&](QStringView item) { items.append(item.toString()); });
     return items;
 }
 

@@ -24,7 +24,7 @@ inline const QString SizeMarker = QStringLiteral(" 000 ");
 // a double quote are quoted (inner quotes doubled), items joined by ",".
 QString WriteCommaText(const QStringList& items);
 // A delimited text as the platform reads it: items end at the delimiter or a blank, double quotes
-// group; a delimiter standing last adds an empty item.
+// group; a delimiter standing last adds an empty item, and a NUL ends the text.
 QStringList SplitPlainDelimited(const QString& text, QChar delimiter);
 
 // The first four items as integers (an item that is no integer gives 0); all 0 with fewer items.

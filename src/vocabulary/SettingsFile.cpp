@@ -12,16 +12,14 @@
 #include <limits>
 #include <optional>
 
+#include "vocabulary/FileOperations.h"
+
 namespace tavomir {
 
 namespace {
 
 const QString DataFolderName = QStringLiteral("Tavomir");
 const QString SettingsFileBaseName = QStringLiteral("Tavomir.ini");
-
-QString WithTrailingSlash(const QString& folder) {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 
 bool IsDigits(QStringView text, int base) {
     if (text.isEmpty()) return false;

@@ -4,18 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vocabulary/ColorTexts.h"
+
 namespace tavomir {
 
 namespace {
 
-constexpr int ColorTextLength = 7;
-
-std::uint8_t ChannelOf(std::uint32_t color, int shift) {
-    return static_cast<std::uint8_t>((color >> shift) & 0xFF);
+TBgr SplitColor(std::uint32_t color) {
+    const TRgbBytes rgb = ColorToRgbBytes(color);
+    return {rgb.Blue, rgb.Green, rgb.Red};
 }
-
-// A packed colour holds red in the lowest byte, then green, then blue.
-TBgr SplitColor(std::uint32_t color) { return {ChannelOf(color, 16), ChannelOf(color, 8), ChannelOf(color, 0)}; }
 
 // Halves go to the even neighbour, as every pixel computation of the program rounds.
 std::uint8_t MixChannel(std::uint8_t from, std::uint8_t to, double position) {

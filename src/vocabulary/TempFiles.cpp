@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "platform/PrivateTempFolder.h"
+#include "vocabulary/FileOperations.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/SettingsFile.h"
 
@@ -21,10 +22,6 @@ constexpr int MaxNameDraws = 1000;
 QString& InstanceTagStore() {
     static QString tag;
     return tag;
-}
-
-QString FolderWithDelimiter(const QString& folder) {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 QString RandomTempName(const QString& prefix, const QString& extension) {
@@ -80,7 +77,7 @@ QString MakeTempFileName(const QString& prefix, const QString& extension) {
 QString WriteTempRtfFile(const QString& text, const QString& folder, bool useTempFolder) {
     const bool inTemp = useTempFolder || folder.isEmpty();
     const QString path = inTemp ? MakeTempFileName(QStringLiteral("temp"), QStringLiteral(".rtf"))
-                                : FolderWithDelimiter(folder) + QStringLiteral("temp") + TempInstanceTag() + QStringLiteral(".rtf");
+                                : WithTrailingSlash(folder) + QStringLiteral("temp") + TempInstanceTag() + QStringLiteral(".rtf");
     return WriteLines(path, text, inTemp) ? path : QString();
 }
 
@@ -89,7 +86,7 @@ QString WriteTempHtmlFile(const QString& text, const QString& folder, bool useTe
     const QString name = QString::fromUtf16(alternatePrefix ? u"tmpa" : u"temp") + TempInstanceTag() + u'_' + TimeStamp() +
                          u'_' + QStringLiteral("%1").arg(number, 6, 10, QChar(u'0')) + QStringLiteral(".html");
     const bool inTemp = useTempFolder || folder.isEmpty();
-    const QString path = inTemp ? TempFilePath(name) : FolderWithDelimiter(folder) + name;
+    const QString path = inTemp ? TempFilePath(name) : WithTrailingSlash(folder) + name;
     return WriteLines(path, text, false) ? path : QString();
 }
 

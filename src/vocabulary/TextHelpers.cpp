@@ -269,8 +269,7 @@ QString RandomLetters(int count) {
 }
 
 QString CharacterOfCode(std::int64_t code) {
-    const bool isCharacter = code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    const char32_t character = static_cast<char32_t>(isCharacter ? code : code & 0xFF);
+    const char32_t character = static_cast<char32_t>(IsUnicodeScalar(code) ? code : code & 0xFF);
     return QString::fromUcs4(&character, 1);
 }
 

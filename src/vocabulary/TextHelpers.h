@@ -51,6 +51,10 @@ QString UnescapeQuotes(QString text);
 QString CanonicalSymbolPattern(QStringView text);
 QString ApplyReplacementLists(QString text, const QStringList& searchTexts, const QStringList& replacements);
 QString RandomLetters(int count);
+// The code names a Unicode character: up to 10FFFF and no surrogate.
+inline bool IsUnicodeScalar(std::int64_t code) {
+    return code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
 // The character a numeric code in a script stands for: the Unicode character of that code, or for a
 // code that names none, the character of its low byte.
 QString CharacterOfCode(std::int64_t code);

@@ -93,6 +93,8 @@ TEST(FileOperations, NamesOfFilesAndProgram) {
     for (const auto& test : cases) EXPECT_EQ(LowerFileExt(test.Name), test.Extension) << test.Name;
     EXPECT_TRUE(QFileInfo(GetExeName()).isAbsolute());
     EXPECT_EQ(GetExeFileName(), "test_vocabulary");
+    EXPECT_EQ(WithTrailingSlash("/tmp/cards"), "/tmp/cards/");
+    EXPECT_EQ(WithTrailingSlash("/tmp/cards/"), "/tmp/cards/");
 }
 
 TEST(FileOperations, FolderPromptGoesThroughTheWindowsLayer) {

@@ -11,6 +11,8 @@ TEST(RectTexts, CommaTextsAsThePlatformWritesThem) {
     EXPECT_EQ(SplitPlainDelimited("a;b c;\"d;e\";", u';'), QStringList({"a", "b", "c", "d;e", ""}));
     EXPECT_EQ(SplitPlainDelimited("  ", u';'), QStringList());
     EXPECT_EQ(SplitPlainDelimited("x\ty", u'\t'), QStringList({"x", "y"}));
+    // A NUL from a damaged data file ends the text instead of stalling the reader on it.
+    EXPECT_EQ(SplitPlainDelimited(QString::fromUtf8("a;b\0c;d", 7), u';'), QStringList({"a", "b"}));
 }
 
 TEST(RectTexts, ParsingRectangles) {
