@@ -12,31 +12,12 @@
 #include "deck/TLog.h"
 #include "engine/IEngineWindows.h"
 #include "engine/SaveExpandedScript.h"
+#include "engine/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
-
-namespace {
-
-// The editor's lines: a line ends at CR LF, CR or LF, and a break after the last line adds no
-// empty line.
-QStringList SplitScriptText(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype position = 0; position < text.size(); ++position) {
-        const QChar character = text[position];
-        if (character != u'\r' && character != u'\n') continue;
-        lines.append(text.mid(start, position - start));
-        if (character == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n') ++position;
-        start = position + 1;
-    }
-    if (start < text.size()) lines.append(text.mid(start));
-    return lines;
-}
-
-}  // namespace
 
 void TEngine::ValidateDeck(TDeck& deck) {
     TValidationRun run(*this, deck);
@@ -59,7 +40,7 @@ void TEngine::PrepareValidation(TValidationRun& run) {
     Log().Clear();
     run.ErrorLine = -1;
     if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(false);
-    deck.ScriptLines = SplitScriptText(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
+    deck.ScriptLines = SplitScriptLines(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
     deck.LineOrigins.clear();
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
