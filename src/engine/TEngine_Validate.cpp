@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "deck/IMainWindow.h"
 #include "deck/TDMBase.h"
@@ -129,10 +128,7 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
-    QSaveFile file(QDir(workFolder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    for (const QString& line : deck.ScriptLines) file.write(line.toUtf8() + '\n');
-    file.commit();
+    WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines);
 }
 
 // The largest card count of the three link runs, kept also when a pass stopped the run.
