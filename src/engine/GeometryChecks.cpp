@@ -13,6 +13,7 @@
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Expressions.h"
+#include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/TokenTools.h"
@@ -52,18 +53,11 @@ void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
     maximum = std::max(maximum, checker.Deck().GetRangeMax(range));
 }
 
-// The whole parameter of a directive without a count test, as a whole number.
-std::optional<int> WholeNumber(const QString& text) {
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
-}
-
 // The first CARDSIZE line of the editor gets bookmark 2.
 void MarkCardSizeLine(TDirectiveChecker& checker, const TCheckedLine& line) {
     IMainWindow* mainWindow = checker.Engine().MainWindow();
     if (mainWindow == nullptr || mainWindow->IsBookmarkSet(CardSizeBookmark)) return;
-    const std::optional<int> lineNumber = WholeNumber(checker.Deck().GetLineRef(line.Index));
+    const std::optional<int> lineNumber = ParseInteger(QStringView(checker.Deck().GetLineRef(line.Index)).trimmed());
     if (lineNumber) mainWindow->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
 }
 
@@ -86,7 +80,7 @@ void CheckCards(TDirectiveChecker& checker, const TCheckedLine& line) {
     TDeck& deck = checker.Deck();
     QString text = line.ParameterText;
     if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandWithLabels(deck, text);
-    const std::optional<int> count = WholeNumber(text);
+    const std::optional<int> count = ParseInteger(QStringView(text).trimmed());
     deck.SetCardCount(count.value_or(0));
     deck.SetCardCountFixed(count.has_value());
 }
@@ -223,7 +217,7 @@ void CheckDepth(TDirectiveChecker& checker, const TCheckedLine& line) {
     const bool depthValid = IsExpressionTextOrSequence(parameters[1]);
     if (!depthValid) checker.Warn(InvalidExpressionMessage(parameters[1]), line);
     if (!rangeValid || !depthValid || !RangeListContains(parameters[0], 0)) return;
-    if (const std::optional<int> bits = WholeNumber(parameters[1]))
+    if (const std::optional<int> bits = ParseInteger(QStringView(parameters[1]).trimmed()))
         if (const std::optional<std::uint8_t> code = DepthCode(*bits)) checker.Deck().SetDeckDepth(*code);
 }
 

@@ -1,4 +1,5 @@
-// SaveExpandedScript and KeepValidatedLines.
+// SaveExpandedScript and KeepValidatedLines, and the writing of script lines they share with the
+// intermediate dumps.
 #include "engine/SaveExpandedScript.h"
 
 #include <QFileInfo>
@@ -9,18 +10,21 @@
 
 namespace tavomir {
 
+bool WriteScriptLines(const QString& fileName, const QStringList& lines) {
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QString& line : lines)
+        if (written) written = file.write(line.toUtf8() + '\n') >= 0;
+    return written && file.commit();
+}
+
 void SaveExpandedScript(TDeck& deck) {
     if (deck.Flow().Threads == 1) {
         deck.SetThreadScriptFile(QString());
         return;
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QString& line : deck.ScriptLines)
-        if (written) written = file.write(line.toUtf8() + '\n') >= 0;
-    written = written && file.commit();
-    deck.SetThreadScriptFile(written ? fileName : QString());
+    deck.SetThreadScriptFile(WriteScriptLines(fileName, deck.ScriptLines) ? fileName : QString());
 }
 
 void KeepValidatedLines(TDeck& deck) {

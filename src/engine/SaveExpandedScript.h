@@ -2,9 +2,16 @@
 // the child copies that build parts of it and for the next comparison of a light build.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace tavomir {
 
 class TDeck;
+
+// The lines, each ended by LF, in UTF-8, written to a temporary name and renamed; false (and no
+// file changed) when any of it failed.
+bool WriteScriptLines(const QString& fileName, const QStringList& lines);
 
 // With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines go to a
 // temporary file named after the script, which the deck remembers (empty when it could not be

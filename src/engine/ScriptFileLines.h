@@ -17,4 +17,8 @@ std::optional<QStringList> ReadScriptFileLines(const QString& fileName);
 // The same reading of bytes already in memory.
 QStringList ScriptTextLines(const QByteArray& bytes);
 
+// The lines of a text as the script editor shows them: a line ends at CR LF, CR or LF, and a
+// break after the last line adds no empty line.
+QStringList SplitScriptLines(const QString& text);
+
 }  // namespace tavomir

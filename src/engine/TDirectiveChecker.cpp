@@ -6,12 +6,12 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
+#include "engine/ScriptLineParts.h"
 #include "engine/SharedCounters.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "linking/TrimUnlessMarked.h"
 #include "vocabulary/CardRanges.h"
-#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
@@ -50,11 +50,6 @@ bool IsAmong(const QString& name, const char16_t* const (&names)[Size]) {
 
 bool IsRichTextDirective(const QString& name) {
     return name == u"HTMLFILE" || name == u"HTMLTEXT" || name == u"RTFFILE" || name == u"RTFTEXT";
-}
-
-bool IsCommentLine(const QString& text) {
-    const TDMBase* settings = DMBase();
-    return settings != nullptr ? settings->IsCommentLine(text) : CurrentCommentStyle().IsCommentLine(text);
 }
 
 int DirectiveNumberOf(const QString& name) {
@@ -103,7 +98,7 @@ bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     line.Text = deck.ScriptLines[index];
     line.Origin = deck.LineOrigins.value(index);
     if (line.Text.trimmed().isEmpty()) return false;
-    if (IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
+    if (IsScriptCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
     const qsizetype equals = line.Text.indexOf(u'=');
     line.EqualsPosition = static_cast<int>(equals + 1);
     line.Name = TrimUnlessMarked(equals < 0 ? QStringView(line.Text) : QStringView(line.Text).left(equals));

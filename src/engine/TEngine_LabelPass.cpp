@@ -13,6 +13,7 @@
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Expressions.h"
+#include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptMarkers.h"
@@ -56,12 +57,6 @@ bool HasFramePatternFirst(const QString& value) {
     if (close < 0) return false;
     const QStringView content = QStringView(value).sliced(open + 1, close - open - 1);
     return content.contains(u'*') || content.contains(u'?');
-}
-
-bool IsWholeNumber(const QString& text, int& number) {
-    bool ok = false;
-    number = text.trimmed().toInt(&ok);
-    return ok;
 }
 
 class TLabelPass {
@@ -216,10 +211,10 @@ private:
     }
 
     void SetSeed(const QString& value) {
-        int seed = 0;
-        if (!IsWholeNumber(LabelOrValue(value), seed)) return;
-        if (seed != 0) {
-            SeedProgramRandom(static_cast<std::uint32_t>(seed));
+        const std::optional<int> seed = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
+        if (!seed) return;
+        if (*seed != 0) {
+            SeedProgramRandom(static_cast<std::uint32_t>(*seed));
             return;
         }
         const std::uint32_t drawn = RandomizeProgramRandom();
@@ -227,8 +222,8 @@ private:
     }
 
     void SetFrameRecursion(const QString& value) {
-        int levels = 0;
-        if (IsWholeNumber(LabelOrValue(value), levels) && levels > 0) FDeck.SetFrameRecursion(levels);
+        const std::optional<int> levels = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
+        if (levels && *levels > 0) FDeck.SetFrameRecursion(*levels);
     }
 
     void SetUnit(const QStringList& items) {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "deck/IMainWindow.h"
 #include "deck/TDMBase.h"
@@ -12,31 +11,12 @@
 #include "deck/TLog.h"
 #include "engine/IEngineWindows.h"
 #include "engine/SaveExpandedScript.h"
+#include "engine/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
-
-namespace {
-
-// The editor's lines: a line ends at CR LF, CR or LF, and a break after the last line adds no
-// empty line.
-QStringList SplitScriptText(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype position = 0; position < text.size(); ++position) {
-        const QChar character = text[position];
-        if (character != u'\r' && character != u'\n') continue;
-        lines.append(text.mid(start, position - start));
-        if (character == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n') ++position;
-        start = position + 1;
-    }
-    if (start < text.size()) lines.append(text.mid(start));
-    return lines;
-}
-
-}  // namespace
 
 void TEngine::ValidateDeck(TDeck& deck) {
     TValidationRun run(*this, deck);
@@ -59,7 +39,7 @@ void TEngine::PrepareValidation(TValidationRun& run) {
     Log().Clear();
     run.ErrorLine = -1;
     if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(false);
-    deck.ScriptLines = SplitScriptText(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
+    deck.ScriptLines = SplitScriptLines(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
     deck.LineOrigins.clear();
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
@@ -148,10 +128,7 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
-    QSaveFile file(QDir(workFolder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    for (const QString& line : deck.ScriptLines) file.write(line.toUtf8() + '\n');
-    file.commit();
+    WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines);
 }
 
 // The largest card count of the three link runs, kept also when a pass stopped the run.

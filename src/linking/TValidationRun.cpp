@@ -5,6 +5,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/TEngineCore.h"
+#include "vocabulary/IntegerText.h"
 
 namespace tavomir {
 
@@ -27,9 +28,8 @@ void TValidationRun::LogWithOrigin(const QString& message, int lineIndex) {
     const QString origin = FDeck.GetLineRef(lineIndex);
     FEngine.Log().AddLineMessage(message, origin);
     if (!IsLineIndex(lineIndex)) return;
-    bool isNumber = false;
-    const int lineNumber = origin.trimmed().toInt(&isNumber);
-    ErrorLine = isNumber ? lineNumber - 1 : -1;
+    const std::optional<int> lineNumber = ParseInteger(QStringView(origin).trimmed());
+    ErrorLine = lineNumber ? *lineNumber - 1 : -1;
 }
 
 void TValidationRun::ReportValidationError(const QString& message, int lineIndex) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -208,6 +209,24 @@ TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
     // The script's folder is the current folder and the deck's work folder while it validates.
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(Folder.path()).canonicalPath());
     EXPECT_EQ(QDir(Deck.Document().WorkFolder).canonicalPath(), QDir(Folder.path()).canonicalPath());
+}
+
+TEST_F(ValidateDeckTest, AValidDeckKeepsItsExpandedLinesForThreadsAndTheLightBuild) {
+    Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
+    Base.Settings.SetLightBuild(true);
+    Engine.Checker = [](TValidationRun& run) { run.Deck().SetThreads(2); };
+    Validate(QStringLiteral("A=1\r\nB=\u00E9"));
+    const QString expanded = Deck.Document().ThreadScriptFile;
+    ASSERT_FALSE(expanded.isEmpty());
+    EXPECT_EQ(QFileInfo(expanded).fileName(), QStringLiteral("deck.tvm"));
+    EXPECT_EQ(testing::ReadAll(expanded), QByteArray("A=1\nB=\xC3\xA9\n"));
+    EXPECT_EQ(Deck.PreviousScript, QStringList({QStringLiteral("A=1"), QStringLiteral("B=\u00E9")}));
+    QFile::remove(expanded);
+
+    Engine.Checker = [](TValidationRun& run) { run.Deck().SetThreads(1); };
+    Validate(QStringLiteral("A=1"));
+    EXPECT_TRUE(Deck.Document().ThreadScriptFile.isEmpty());
+    EXPECT_EQ(Deck.PreviousScript, QStringList({QStringLiteral("A=1")}));
 }
 
 TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
