@@ -4,8 +4,6 @@
 #include "FuzzInput.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -29,14 +27,11 @@ bool HoldsOnlyFiles(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir work;
-    const QString zipName = work.filePath(QStringLiteral("fuzz.zip"));
+    const QTemporaryDir& work = fuzz::FuzzFolder();
     const QString target = work.filePath(QStringLiteral("target"));
     EmptyFolder(target);
-    QFile file(zipName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    file.close();
+    const QString zipName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.zip"), data, size);
+    if (zipName.isEmpty()) return 0;
 
     ExtractZipEntries(zipName, target);
     ExtractZipEntries(zipName, target, QStringLiteral("deck.tvm"));
