@@ -42,7 +42,7 @@ int TBatchRun::Run() {
         PrintNotice(QStringLiteral("Script lists and automatic layouts cannot run without the windows"));
         return ExitFailed;
     }
-    if (!FCommandLine.HasAction) {
+    if (!FCommandLine.HasAction()) {
         PrintNotice(QStringLiteral("No action given: /EXEC validates the script"));
         return ExitFailed;
     }
