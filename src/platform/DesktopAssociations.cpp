@@ -2,13 +2,12 @@
 #include "platform/DesktopAssociations.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include "platform/ProcessRunner.h"
+#include "platform/TIniFile.h"
 
 namespace tavomir {
 
@@ -47,20 +46,7 @@ QList<std::pair<QString, QString>> AssociationFiles() {
 
 // The value of a key in one group of a desktop-style ini file; empty when missing.
 QString ReadDesktopKey(const QString& path, const QString& group, const QString& key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream stream(&file);
-    bool inGroup = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == u'[' + group + u']';
-        } else if (inGroup) {
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
-        }
-    }
-    return {};
+    return TIniFile(path).ReadValue(group, key).value_or(QString()).trimmed();
 }
 
 // The program a .desktop entry runs: the first item of its Exec line, found on the search path.
