@@ -2,6 +2,7 @@
 // read) or into a file for the readers that take a file name.
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,14 @@ inline QStringList FuzzFields(const QString& text, int fieldCount) {
 inline const QTemporaryDir& FuzzFolder() {
     static const QTemporaryDir folder;
     return folder;
+}
+
+// The folder (one inside FuzzFolder(), which stays private), empty, as the next input must find
+// it: whatever the last one left is removed.
+inline void EmptyFolder(const QString& path) {
+    QDir folder(path);
+    folder.removeRecursively();
+    folder.mkpath(QStringLiteral("."));
 }
 
 // Writes the bytes to the file of that name in FuzzFolder(), replacing the last input's; its

@@ -13,12 +13,6 @@ using namespace tavomir;
 
 namespace {
 
-void EmptyFolder(const QString& path) {
-    QDir folder(path);
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
-}
-
 // Only plain files, directly in the folder.
 bool HoldsOnlyFiles(const QString& path) {
     return QDir(path).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).isEmpty();
@@ -29,7 +23,7 @@ bool HoldsOnlyFiles(const QString& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QTemporaryDir& work = fuzz::FuzzFolder();
     const QString target = work.filePath(QStringLiteral("target"));
-    EmptyFolder(target);
+    fuzz::EmptyFolder(target);
     const QString zipName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.zip"), data, size);
     if (zipName.isEmpty()) return 0;
 
