@@ -30,9 +30,9 @@ protected:
     void TearDown() override {
         for (const auto& [name, value] : Saved) qputenv(name, value);
     }
-    // An executable in a folder whose name has a blank in it.
-    QString MakeProgram() {
-        const QString program = testing::WriteFile(Folder.filePath("my tools/tavomir"), "#!/bin/sh\n");
+    // An executable in a folder of that name.
+    QString MakeProgram(const QString& folderName = "my tools") {
+        const QString program = testing::WriteFile(Folder.filePath(folderName + "/tavomir"), "#!/bin/sh\n");
         QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return program;
     }
@@ -55,6 +55,16 @@ TEST_F(FileTypeRegistration, WritesTheFilesAndTheDesktopFindsTheProgram) {
                     .contains("[Default Applications]\napplication/x-tavomir-script=Tavomir_script.desktop\n"));
 
     EXPECT_EQ(DefaultProgramForMimeType(RegisteredMimeType(registration)), registration.Program);
+}
+
+TEST_F(FileTypeRegistration, ProgramsInOddlyNamedFoldersAreFoundAgain) {
+    // The Exec line escapes these twice over; the reader must undo both.
+    for (const QString folderName : {"quote\"d", "dollar$ `tick`", "back\\slash", "all \"$`\\ of them"}) {
+        const TFileTypeRegistration registration{".tvm", "Tavomir_script", "Script", MakeProgram(folderName)};
+        ASSERT_EQ(RegisterFileType(registration), "");
+        EXPECT_EQ(DefaultProgramForMimeType(RegisteredMimeType(registration)), registration.Program)
+            << folderName.toStdString();
+    }
 }
 
 TEST_F(FileTypeRegistration, AnUnwritableFolderIsReported) {
