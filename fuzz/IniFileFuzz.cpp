@@ -2,9 +2,6 @@
 // section erase, for fixed names and for the first section and key the file itself names.
 #include "FuzzInput.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "platform/TIniFile.h"
 
 using namespace tavomir;
@@ -25,12 +22,8 @@ QStringList NamesInFile(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir folder;
-    const QString fileName = folder.filePath(QStringLiteral("fuzz.ini"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    file.close();
+    const QString fileName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.ini"), data, size);
+    if (fileName.isEmpty()) return 0;
 
     const QStringList found = NamesInFile(fuzz::FuzzText(data, size));
     const QString section = found.value(0, QStringLiteral("main"));

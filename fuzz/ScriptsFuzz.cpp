@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -24,8 +23,10 @@ using namespace tavomir;
 
 namespace {
 
-QTemporaryDir* ScriptFolder = nullptr;
 QString StartFolder;
+
+// The script's folder, inside the target's own private one.
+QString ScriptFolder() { return fuzz::FuzzFolder().filePath(QStringLiteral("script")); }
 
 void CloseTheNetwork() {
     const char* closedPort = "http://127.0.0.1:9";
@@ -37,12 +38,8 @@ void CloseTheNetwork() {
 
 // The folder as every input finds it: empty but for the include file "part.txt".
 void ResetScriptFolder() {
-    QDir folder(ScriptFolder->path());
-    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = folder.filePath(name);
-        if (!QFile::remove(path)) QDir(path).removeRecursively();
-    }
-    QFile part(folder.filePath(QStringLiteral("part.txt")));
+    fuzz::EmptyFolder(ScriptFolder());
+    QFile part(QDir(ScriptFolder()).filePath(QStringLiteral("part.txt")));
     if (part.open(QIODevice::WriteOnly))
         part.write("[PART]=red\nRECTANGLE=1,0,0,1,1,#FF0000\nMACRO=M,(n)1\nTEXT=(n),[PART]\nEND\n");
 }
@@ -52,8 +49,6 @@ void ResetScriptFolder() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartHeadlessApplication();
     CloseTheNetwork();
-    static QTemporaryDir folder;
-    ScriptFolder = &folder;
     StartFolder = QDir::currentPath();
     return 0;
 }
@@ -70,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TDeck deck(&window);
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
-    deck.SetFileName(QDir(ScriptFolder->path()).filePath(QStringLiteral("fuzz.tvm")));
-    deck.SetWorkFolder(ScriptFolder->path() + u'/');
+    deck.SetFileName(QDir(ScriptFolder()).filePath(QStringLiteral("fuzz.tvm")));
+    deck.SetWorkFolder(ScriptFolder() + u'/');
     TEngine engine(log);
     engine.SetMainWindow(&window);
     engine.ValidateDeck(deck);

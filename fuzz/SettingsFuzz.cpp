@@ -2,21 +2,16 @@
 // integers (decimal and hexadecimal), switches, reals with "." or "," and texts.
 //
 // The input is the value text of one key; the whole settings file holds it under several keys.
-#include "FuzzInput.h"
+#include "HeadlessFuzzApp.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdlib>
 
 #include "vocabulary/SettingsFile.h"
 
 using namespace tavomir;
 
-// The data folder goes into a private temporary folder, away from the user's own settings.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static QTemporaryDir home;
-    setenv("XDG_DATA_HOME", home.path().toLocal8Bit().constData(), 1);
+    fuzz::UsePrivateDataFolder();
     return 0;
 }
 

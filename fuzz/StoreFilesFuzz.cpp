@@ -2,26 +2,18 @@
 // records, and the encoded card image of every record.
 #include "FuzzInput.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "deck/CardImageCodec.h"
 #include "deck/CardStoreFormat.h"
 
 using namespace tavomir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir folder;
-    const QString fileName = folder.filePath(QStringLiteral("fuzz.tvs"));
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(bytes);
-    file.close();
+    const QString fileName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.tvs"), data, size);
+    if (fileName.isEmpty()) return 0;
 
     QString error;
     if (const auto records = ReadCardStoreFile(fileName, &error))
         for (const TCardRecord& record : *records) DecodeCardImage(record.Card);
-    DecodeCardImage(bytes);
+    DecodeCardImage(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     return 0;
 }

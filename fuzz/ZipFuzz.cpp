@@ -4,8 +4,6 @@
 #include "FuzzInput.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -15,12 +13,6 @@ using namespace tavomir;
 
 namespace {
 
-void EmptyFolder(const QString& path) {
-    QDir folder(path);
-    folder.removeRecursively();
-    folder.mkpath(QStringLiteral("."));
-}
-
 // Only plain files, directly in the folder.
 bool HoldsOnlyFiles(const QString& path) {
     return QDir(path).entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).isEmpty();
@@ -29,14 +21,11 @@ bool HoldsOnlyFiles(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir work;
-    const QString zipName = work.filePath(QStringLiteral("fuzz.zip"));
+    const QTemporaryDir& work = fuzz::FuzzFolder();
     const QString target = work.filePath(QStringLiteral("target"));
-    EmptyFolder(target);
-    QFile file(zipName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    file.close();
+    fuzz::EmptyFolder(target);
+    const QString zipName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.zip"), data, size);
+    if (zipName.isEmpty()) return 0;
 
     ExtractZipEntries(zipName, target);
     ExtractZipEntries(zipName, target, QStringLiteral("deck.tvm"));

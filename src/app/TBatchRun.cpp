@@ -14,6 +14,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "vocabulary/FileOperations.h"
 
 namespace tavomir {
 
@@ -42,7 +43,7 @@ int TBatchRun::Run() {
         PrintNotice(QStringLiteral("Script lists and automatic layouts cannot run without the windows"));
         return ExitFailed;
     }
-    if (!FCommandLine.HasAction) {
+    if (!FCommandLine.HasAction()) {
         PrintNotice(QStringLiteral("No action given: /EXEC validates the script"));
         return ExitFailed;
     }
@@ -85,7 +86,7 @@ bool TBatchRun::LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& l
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
     QFile file(fileName);
-    if (QFileInfo(fileName).suffix().compare(u"zip", Qt::CaseInsensitive) == 0 || !file.open(QIODevice::ReadOnly)) {
+    if (LowerFileExt(fileName) == u".zip" || !file.open(QIODevice::ReadOnly)) {
         log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
         return false;
     }

@@ -43,7 +43,6 @@ bool ReadExactSwitch(const QString& upper, TCommandLine& commandLine) {
     for (const TActionSwitch& entry : ActionSwitches) {
         if (upper != QStringView(entry.Name)) continue;
         commandLine.Actions.push_back(entry.Action);
-        commandLine.HasAction = true;
         if (entry.ListKind != KeepListKind) commandLine.ListKind = entry.ListKind;
         if (upper == u"/CYCLEBUILD") commandLine.CycleBuild = true;
         return true;
@@ -69,7 +68,6 @@ void ReadExportFile(const QString& value, TCommandLine& commandLine) {
     if (!QFileInfo(path).isFile()) return;
     commandLine.ExportFile = path;
     commandLine.Actions.push_back(TCommandAction::ACTION_EXPORTTTS);
-    commandLine.HasAction = true;
 }
 
 // prefixed -> "/RANGE=" text | "/OUTPUT=" path | "/EXPORTTTS=" path | "/DPI=" integer

@@ -27,7 +27,6 @@ struct TCommandLine {
     // name, or a switch this program does not know.
     QStringList MissingFiles;
     std::vector<TCommandAction> Actions;
-    bool HasAction = false;
     bool CycleBuild = false;
     bool List = false;
     std::uint8_t ListKind = NoListKind;
@@ -48,6 +47,8 @@ struct TCommandLine {
     bool NoIniSave = false;
     std::vector<TCommandPreset> LabelPresets;
     std::vector<TCommandPreset> SectionPresets;
+
+    bool HasAction() const { return !Actions.empty(); }
 };
 
 // The arguments after the program's name, in order. Switches are compared in upper case; an

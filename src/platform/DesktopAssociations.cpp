@@ -2,13 +2,11 @@
 #include "platform/DesktopAssociations.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QTextStream>
 
-#include "platform/ProcessRunner.h"
+#include "platform/TIniFile.h"
 
 namespace tavomir {
 
@@ -47,20 +45,43 @@ QList<std::pair<QString, QString>> AssociationFiles() {
 
 // The value of a key in one group of a desktop-style ini file; empty when missing.
 QString ReadDesktopKey(const QString& path, const QString& group, const QString& key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream stream(&file);
-    bool inGroup = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == u'[' + group + u']';
-        } else if (inGroup) {
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
+    return TIniFile(path).ReadValue(group, key).value_or(QString()).trimmed();
+}
+
+// A desktop entry's string value with its escapes resolved: "\s", "\n", "\t", "\r", "\\".
+QString UnescapeDesktopString(const QString& value) {
+    QString text;
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        const QChar character = value[index];
+        if (character != u'\\' || index + 1 >= value.size()) {
+            text += character;
+            continue;
         }
+        const QChar escaped = value[++index];
+        if (escaped == u's') text += u' ';
+        else if (escaped == u'n') text += u'\n';
+        else if (escaped == u't') text += u'\t';
+        else if (escaped == u'r') text += u'\r';
+        else text += escaped;
     }
-    return {};
+    return text;
+}
+
+// The first item of an Exec value; empty for unbalanced quotes.
+// exec -> item { blank item }; item -> { char | '"' { char | "\" char } '"' }
+QString ExecProgram(const QString& value) {
+    const QString exec = UnescapeDesktopString(value);
+    QString program;
+    bool quoted = false;
+    for (qsizetype index = 0; index < exec.size(); ++index) {
+        const QChar character = exec[index];
+        if (character == u'"') quoted = !quoted;
+        else if (quoted && character == u'\\' && index + 1 < exec.size()) program += exec[++index];
+        else if (!quoted && character.isSpace()) {
+            if (!program.isEmpty()) break;
+        } else program += character;
+    }
+    return quoted ? QString() : program;
 }
 
 // The program a .desktop entry runs: the first item of its Exec line, found on the search path.
@@ -68,12 +89,10 @@ QString ProgramOfDesktopEntry(const QString& desktopId) {
     for (const QString& folder : ApplicationFolders()) {
         const QString path = folder + u'/' + desktopId;
         if (!QFileInfo::exists(path)) continue;
-        const std::optional<TProcessCommand> command =
-            SplitCommandTemplate(ReadDesktopKey(path, "Desktop Entry", "Exec"));
-        if (!command) return {};
-        if (QFileInfo(command->Program).isAbsolute())
-            return QFileInfo(command->Program).isExecutable() ? command->Program : QString();
-        return QStandardPaths::findExecutable(command->Program);
+        const QString program = ExecProgram(ReadDesktopKey(path, "Desktop Entry", "Exec"));
+        if (program.isEmpty()) return {};
+        if (QFileInfo(program).isAbsolute()) return QFileInfo(program).isExecutable() ? program : QString();
+        return QStandardPaths::findExecutable(program);
     }
     return {};
 }

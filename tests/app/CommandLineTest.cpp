@@ -17,7 +17,7 @@ TEST(CommandLine, ActionsKeepTheirOrderAndRepeats) {
          QStringLiteral("/CYCLEBUILD"), QStringLiteral("/createpdfa"), QStringLiteral("/savecanvas")});
     EXPECT_EQ(commandLine.Actions, (std::vector{ACTION_CREATEPNG, ACTION_EXEC, ACTION_CREATEPNG, ACTION_EXEC,
                                                 ACTION_CREATEPDFA, ACTION_CANVAS}));
-    EXPECT_TRUE(commandLine.HasAction);
+    EXPECT_TRUE(commandLine.HasAction());
     EXPECT_TRUE(commandLine.CycleBuild);
     EXPECT_EQ(commandLine.ListKind, 7);  // the last output switch; the canvas keeps it
     EXPECT_TRUE(commandLine.Script.isEmpty());
@@ -27,7 +27,7 @@ TEST(CommandLine, SwitchesWithoutActions) {
     const TCommandLine commandLine = ParseCommandLine(
         {QStringLiteral("/noinisave"), QStringLiteral("/NOPDFDIAG"), QStringLiteral("/LIST"),
          QStringLiteral("/AUTOCOLORFUL"), QStringLiteral("/unknown")});
-    EXPECT_FALSE(commandLine.HasAction);
+    EXPECT_FALSE(commandLine.HasAction());
     EXPECT_TRUE(commandLine.NoIniSave);
     EXPECT_TRUE(commandLine.NoPdfDialog);
     EXPECT_TRUE(commandLine.List);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/TIniFile.h"
+#include "support/TestFiles.h"
 
 using namespace tavomir;
 
@@ -21,10 +22,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray ReadRaw() const {
-        QFile file(Path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray ReadRaw() const { return tavomir::testing::ReadAll(Path); }
 };
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyReadsAsNothing) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
+
 namespace tavomir {
 namespace {
 
@@ -16,11 +18,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // An archive written by hand, with the entry names an attacker would choose.
@@ -50,12 +47,12 @@ TEST(ZipArchive, FilesGoInUnderBareNamesAndComeBack) {
 
     QDir(folder.path()).mkpath("x");
     ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("x")), QString());
-    EXPECT_EQ(ReadFile(folder.filePath("x/first.txt")), "first");
-    EXPECT_EQ(ReadFile(folder.filePath("x/second.bin")), QByteArray(70000, '\7'));
+    EXPECT_EQ(testing::ReadAll(folder.filePath("x/first.txt")), "first");
+    EXPECT_EQ(testing::ReadAll(folder.filePath("x/second.bin")), QByteArray(70000, '\7'));
 
     QDir(folder.path()).mkpath("y");
     ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("y"), "FIRST.TXT"), QString());
-    EXPECT_EQ(ReadFile(folder.filePath("y/FIRST.TXT")), "first");
+    EXPECT_EQ(testing::ReadAll(folder.filePath("y/FIRST.TXT")), "first");
     EXPECT_FALSE(QFile::exists(folder.filePath("y/second.bin")));
     EXPECT_NE(ExtractZipEntries(zipName, folder.filePath("y"), "missing.txt"), QString());
 }
