@@ -10,10 +10,6 @@ namespace {
 
 constexpr TColor White = 0xFFFFFF;
 
-TColor PixelColor(const QImage& picture, int column, int row) {
-    const QRgb pixel = picture.pixel(column, row);
-    return RgbBytesToColor(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
-}
 
 }  // namespace
 
@@ -30,7 +26,7 @@ TColor DominantColorInValueRange(const QImage& picture, int left, int top, int m
     const int lastColumn = std::min(endColumn, picture.width());
     for (int row = std::max(top, 0); row < lastRow; ++row) {
         for (int column = std::max(left, 0); column < lastColumn; ++column) {
-            const TColor color = PixelColor(picture, column, row);
+            const TColor color = PixelToColor(picture.pixel(column, row));
             auto [entry, added] = counts.try_emplace(color);
             if (added) entry->second.Value = ColorHsvValue(color);
             TCount& count = entry->second;

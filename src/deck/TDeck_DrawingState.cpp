@@ -46,8 +46,7 @@ TSampleParts SplitSampleText(const QString& text) {
 
 TColor PixelColor(const QImage& bitmap, int column, int row) {
     if (!bitmap.valid(column, row)) return 0;
-    const QRgb pixel = bitmap.pixel(column, row);
-    return RgbBytesToColor(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
+    return PixelToColor(bitmap.pixel(column, row));
 }
 
 }  // namespace

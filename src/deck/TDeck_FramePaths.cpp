@@ -211,8 +211,7 @@ void TDeck::BuildFrameGrid(const QStringList& areaEntries, const QStringList& ce
 }
 
 void TDeck::SetFrameTag(const QString& name, const QString& tag) {
-    if (TObjString* entry = FrameTags.ObjectOf(name)) entry->SetValue(tag);
-    else FrameTags.Add(name, std::make_unique<TObjString>(tag));
+    FrameTags.SetValueOf(name, tag);
 }
 
 QString TDeck::GetFrameTag(const QString& name) const {

@@ -121,9 +121,7 @@ void TDeck::ClearPageTexts() { PageTexts.Clear(); }
 void TDeck::ClearCardHtmlValues() { HtmlCardValues.Clear(); }
 
 void TDeck::SetCardHtmlValue(int card, double value) {
-    const QString key = ZeroPadInt8(card);
-    if (TObjFloat* stored = HtmlCardValues.ObjectOf(key)) stored->SetValue(value);
-    else HtmlCardValues.Add(key, std::make_unique<TObjFloat>(value));
+    HtmlCardValues.SetValueOf(ZeroPadInt8(card), value);
 }
 
 double TDeck::GetCardHtmlValue(int card) const {
@@ -136,8 +134,7 @@ double TDeck::GetCardHtmlValue(int card) const {
 void TDeck::ClearFlagDefaults() { FlagDefaults.Clear(); }
 
 void TDeck::SetFlagDefaults(const QString& directive, const QString& letters) {
-    if (TObjString* stored = FlagDefaults.ObjectOf(directive)) stored->SetValue(letters);
-    else FlagDefaults.Add(directive, std::make_unique<TObjString>(letters));
+    FlagDefaults.SetValueOf(directive, letters);
 }
 
 // defaults -> { letter | "-" letter }

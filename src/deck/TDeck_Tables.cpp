@@ -178,9 +178,7 @@ void TDeck::ClearTags() {
 
 void TDeck::SetTagValue(int card, const QString& tag, double value) {
     TagNames.Add(tag.toUpper());
-    const QString key = TagValueKey(card, tag);
-    if (TObjFloat* stored = TagValues.ObjectOf(key)) stored->SetValue(value);
-    else TagValues.Add(key, std::make_unique<TObjFloat>(value));
+    TagValues.SetValueOf(TagValueKey(card, tag), value);
 }
 
 double TDeck::GetTagValue(int card, const QString& tag) const {

@@ -60,6 +60,13 @@ public:
         return index;
     }
 
+    // The value of the key's entry, or a new entry holding it (lists of value holders).
+    template <typename V>
+    void SetValueOf(const QString& key, const V& value) {
+        if (T* entry = ObjectOf(key)) entry->SetValue(value);
+        else Add(key, std::make_unique<T>(value));
+    }
+
     // Whether the key is present; index is the first matching entry, or for a sorted list
     // without the key the place where it would be inserted.
     bool Find(const QString& key, int& index) const {

@@ -45,8 +45,7 @@ bool WouldPassLimit(qsizetype count, qsizetype itemSize, qsizetype once) {
 
 // The combinations of every first with every second text, each joined end to end.
 bool CrossWouldPassLimit(const QStringList& firsts, const QStringList& seconds) {
-    return WouldPassLimit(firsts.size(), TotalSize(seconds), 0) || WouldPassLimit(seconds.size(), TotalSize(firsts), 0) ||
-           WouldPassLimit(firsts.size(), TotalSize(seconds), seconds.size() * TotalSize(firsts));
+    return WouldPassLimit(firsts.size(), TotalSize(seconds), seconds.size() * TotalSize(firsts));
 }
 
 // name [":" a ["," b]]

@@ -57,10 +57,7 @@ const TFrameFunctionInfo& FrameFunctionInfo(TFrameFunction function) {
 QString FrameFunctionName(TFrameFunction function) { return QString::fromUtf16(FrameFunctionInfo(function).Name); }
 
 QString FrameFunctionSyntax(TFrameFunction function) {
-    const int row = FindFunctionIndex(QString::fromUtf16(FrameFunctionInfo(function).Name));
-    const QString syntax = QString::fromUtf16(Function(row).Syntax);
-    const qsizetype equals = syntax.indexOf(u'=');
-    return equals < 0 ? syntax : syntax.mid(equals + 1);
+    return FunctionSyntaxText(QString::fromUtf16(FrameFunctionInfo(function).Name));
 }
 
 QString JoinedFrameFnArguments(const TStringListD& arguments) {

@@ -62,11 +62,7 @@ const QString& LabelFunctionName(int number) {
 }
 
 QString LabelFunctionSyntax(int number) {
-    const QString& name = LabelFunctionName(number);
-    const int row = FindFunctionIndex(QStringView(name).chopped(1));
-    QString syntax = QString::fromUtf16(Function(row).Syntax);
-    const qsizetype equals = syntax.indexOf(u'=');
-    return equals < 0 ? syntax : syntax.mid(equals + 1);
+    return FunctionSyntaxText(QStringView(LabelFunctionName(number)).chopped(1));
 }
 
 int MatchFunctionName(QStringView text, int position) {

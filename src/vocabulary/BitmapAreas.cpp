@@ -21,14 +21,9 @@ QRgb WithColor(QRgb pixel, std::uint32_t color) {
     return qRgba(rgb.Red, rgb.Green, rgb.Blue, qAlpha(pixel));
 }
 
-std::uint32_t ColorOfPixel(QRgb pixel) {
-    return RgbBytesToColor(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-                           static_cast<std::uint8_t>(qBlue(pixel)));
-}
-
 std::optional<std::uint32_t> ReadPixel(const QImage& bitmap, int x, int y) {
     if (!bitmap.valid(x, y)) return std::nullopt;
-    return ColorOfPixel(bitmap.pixel(x, y));
+    return PixelToColor(bitmap.pixel(x, y));
 }
 
 // The pixel a "where" code names; nothing when it lies outside the bitmap.
@@ -73,7 +68,7 @@ void RecolorAllButKey(QImage& bitmap, int x1, int y1, int x2, int y2, std::uint3
     for (int row = area.top(); row <= area.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
         for (int column = area.left(); column <= area.right(); ++column)
-            if (ColorOfPixel(line[column]) != keyColor) line[column] = WithColor(line[column], newColor);
+            if (PixelToColor(line[column]) != keyColor) line[column] = WithColor(line[column], newColor);
     }
 }
 

@@ -99,6 +99,10 @@ TColor RgbBytesToColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
     return TColor(red) | (TColor(green) << 8) | (TColor(blue) << 16);
 }
 
+TColor PixelToColor(QRgb pixel) {
+    return RgbBytesToColor(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
+}
+
 void ColorToBgrBytes(TColor color, std::uint8_t* destination) {
     const TRgbBytes rgb = ColorToRgbBytes(color);
     destination[0] = rgb.Blue;

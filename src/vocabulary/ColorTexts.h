@@ -2,6 +2,7 @@
 // views, colour lists, the colour-adjustment suffixes of COLORS, and the marker colours of fills.
 #pragma once
 
+#include <QRgb>
 #include <QString>
 #include <QStringView>
 
@@ -41,6 +42,8 @@ TColor HexToColor(QStringView text);
 
 TRgbBytes ColorToRgbBytes(TColor color);
 TColor RgbBytesToColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+// The colour of a picture's pixel; its alpha is dropped.
+TColor PixelToColor(QRgb pixel);
 // Writes blue, green, red: the byte order of a 24-bit pixel.
 void ColorToBgrBytes(TColor color, std::uint8_t* destination);
 TColor InvertColor(TColor color);

@@ -43,6 +43,12 @@ int FindFunctionIndex(QStringView name) {
     return 0;
 }
 
+QString FunctionSyntaxText(QStringView name) {
+    const QString syntax = QString::fromUtf16(Function(FindFunctionIndex(name)).Syntax);
+    const qsizetype equals = syntax.indexOf(u'=');
+    return equals < 0 ? syntax : syntax.mid(equals + 1);
+}
+
 std::uint8_t FrameInfoGroup(QStringView code) {
     for (const TFrameInfo& info : FrameInfoTable)
         if (View(info.Code) == code) return info.Group;

@@ -27,6 +27,9 @@ QString KeywordName(int directiveNumber);
 int FindKeywordIndex(QStringView name);
 // Function number (1..84) of an exact, case-sensitive name; 0 when it is none.
 int FindFunctionIndex(QStringView name);
+// The call syntax of a function of that name as messages show it: "NAME(arguments)", without
+// the "[label]=" it is written after.
+QString FunctionSyntaxText(QStringView name);
 // Group (1..6) of a frame position code, exact and case-sensitive; 0 when it is no code.
 std::uint8_t FrameInfoGroup(QStringView code);
 

@@ -116,6 +116,7 @@ TEST(VocabularyLookups, NamesToNumbers) {
     EXPECT_EQ(FindFunctionIndex(u"FRAMEBOX"), 20);
     EXPECT_EQ(FindFunctionIndex(u"TRIMSTRING"), 84);
     EXPECT_EQ(FindFunctionIndex(u"framebox"), 0);
+    EXPECT_EQ(FunctionSyntaxText(u"CASESTRING"), "CASESTRING(string{, flags ULF})");
 
     EXPECT_EQ(FrameInfoGroup(u"PTL"), 4);
     EXPECT_EQ(FrameInfoGroup(u"ptl"), 0);
