@@ -194,13 +194,10 @@ void TDMBase::SetCustomCommentMark(const QString& mark) {
 
 bool TDMBase::IsCommentLine(QStringView line) const { return CurrentCommentStyle().IsCommentLine(line); }
 
+// A style the program does not know keeps the mark last given.
 QString TDMBase::GetCommentMark() {
-    switch (CommentStyle()) {
-        case 0: FCommentMark = QStringLiteral("'"); break;
-        case 1: FCommentMark = QStringLiteral(";"); break;
-        case 2: FCommentMark = CustomCommentMark(); break;
-        default: break;
-    }
+    const TCommentStyle& style = CurrentCommentStyle();
+    if (style.Style >= 0 && style.Style <= 2) FCommentMark = style.Mark();
     return FCommentMark;
 }
 

@@ -10,16 +10,6 @@ namespace tavomir {
 namespace {
 
 // The mark of the comment style in force; a style the program does not know has none.
-QString CommentMark() {
-    const TCommentStyle& style = CurrentCommentStyle();
-    switch (style.Style) {
-        case 0: return QStringLiteral("'");
-        case 1: return QStringLiteral(";");
-        case 2: return style.CustomMark;
-        default: return QString();
-    }
-}
-
 bool InlineCommentsOn() {
     const TDMBase* base = DMBase();
     return base == nullptr || base->InlineComments();
@@ -41,7 +31,7 @@ bool IsScriptCommentLine(const QString& line) { return CurrentCommentStyle().IsC
 
 QString CutInlineComment(const QString& line) {
     if (!InlineCommentsOn()) return line;
-    const QString mark = CommentMark();
+    const QString mark = CurrentCommentStyle().Mark();
     if (mark.isEmpty()) return line;
     const qsizetype position = line.indexOf(mark + mark);
     return position < 0 ? line : line.first(position);

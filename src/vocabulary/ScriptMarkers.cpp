@@ -18,13 +18,16 @@ TCommentStyle& CommentStyle() {
 }  // namespace
 
 bool TCommentStyle::IsCommentLine(QStringView line) const {
-    if (line.isEmpty()) return false;
-    const QStringView first = line.left(1);
+    const QString mark = Mark();
+    return !line.isEmpty() && !mark.isEmpty() && line.left(1) == mark;
+}
+
+QString TCommentStyle::Mark() const {
     switch (Style) {
-        case 0: return first == u"'";
-        case 1: return first == u";";
-        case 2: return first == CustomMark;
-        default: return false;
+        case 0: return QStringLiteral("'");
+        case 1: return QStringLiteral(";");
+        case 2: return CustomMark;
+        default: return QString();
     }
 }
 

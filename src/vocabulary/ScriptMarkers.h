@@ -29,6 +29,8 @@ struct TCommentStyle {
     // The line's first character against the mark; a custom mark longer than one character never
     // matches, since it is compared with that one character as a whole text.
     bool IsCommentLine(QStringView line) const;
+    // "'" (style 0), ";" (style 1), the custom mark (style 2); empty for any other style.
+    QString Mark() const;
 };
 
 const TMarkerChars& CurrentMarkerChars();
