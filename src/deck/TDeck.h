@@ -28,6 +28,7 @@
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
+#include "deck/TScriptLine.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/Geometry.h"
@@ -53,6 +54,14 @@ struct TColorBounds {
 struct TRenderCards {
     int First = 0;
     int Last = 0;
+};
+
+// One MACRO definition: its name in upper case, its head (the MACRO value: the name and the
+// parameters) and its body, each line with the origin it was written on.
+struct TMacroDefinition {
+    QString Name;
+    TScriptLine Head;
+    TScriptLines Body;
 };
 
 // How FRAMEPATH searches and what it takes away afterwards.
@@ -713,7 +722,13 @@ public:
     void ClearUsedFonts();
     void AddUsedFont(const QString& name);
     void ClearMacros();
+    // Opens a definition; the lines added after it are its body.
+    void AddMacro(const QString& name, const TScriptLine& head);
+    void AddMacroLine(const TScriptLine& line);
+    const std::vector<TMacroDefinition>& Macros() const { return FMacros; }
+    // The 1-based number of the macro the line calls, letter case ignored; 0 for none.
     int FindMacro(const QString& line) const;
+    // The head of the 0-based macro as a line of the script: "name=parameters".
     QString GetMacroHead(int index) const;
     void ClearRenderRanges();
     int AddRenderRange(const QString& name);
@@ -845,19 +860,12 @@ public:
 
     // Collections. Plain lists are unsorted; keyed tables carry their sort, letter-case and
     // duplicate rules; an owning table frees its objects when cleared or destroyed.
-    QStringList ScriptLines;
-    QStringList LineOrigins;  // parallel to ScriptLines
+    TScriptLines ScriptLines;
     QStringList PreviousScript;
     QStringList LabelNames;  // each in square brackets
     QStringList LabelValues;  // parallel to LabelNames
     QStringList LinkFieldNames;
     QStringList UsedFonts;
-    QStringList MacroNames;
-    QStringList MacroHeads;
-    QStringList MacroExtra;
-    std::vector<int> MacroIndex;
-    std::vector<int> MacroStarts;
-    std::vector<int> MacroEnds;
     TKeyedList<TIconData> IconKeys;
     QStringList IconFiles;  // parallel to IconKeys
     QStringList ForStack;
@@ -995,6 +1003,7 @@ private:
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
+    std::vector<TMacroDefinition> FMacros;
     TDeckDocument FDocument;
     TDeckCards FCards;
     TDeckGeometry FGeometry;

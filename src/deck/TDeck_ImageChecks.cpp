@@ -51,7 +51,7 @@ bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
     if (files.contains(GroupOpenMarker) || files.contains(GroupCloseMarker)) return true;
     const TDMBase* settings = DMBase();
     const bool usePlaceholders = settings == nullptr || settings->UsePlaceholders();
-    const QString origin = LineOrigins.value(line);
+    const QString origin = ScriptLines.value(line).Origin;
     bool allFound = true;
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {
@@ -71,7 +71,7 @@ bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
 
 // The same walk for VECTOR files, which are taken as written and never get placeholders.
 bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
-    const QString origin = LineOrigins.value(line);
+    const QString origin = ScriptLines.value(line).Origin;
     bool allFound = true;
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {

@@ -145,27 +145,26 @@ void TDeck::AddUsedFont(const QString& name) { AppendWhenAbsent(UsedFonts, name)
 
 // Macros
 
-void TDeck::ClearMacros() {
-    MacroNames.clear();
-    MacroHeads.clear();
-    MacroExtra.clear();
-    MacroIndex.clear();
-    MacroStarts.clear();
-    MacroEnds.clear();
+void TDeck::ClearMacros() { FMacros.clear(); }
+
+void TDeck::AddMacro(const QString& name, const TScriptLine& head) { FMacros.push_back({name, head, {}}); }
+
+void TDeck::AddMacroLine(const TScriptLine& line) {
+    if (!FMacros.empty()) FMacros.back().Body.append(line);
 }
 
 int TDeck::FindMacro(const QString& line) const {
     if (CurrentCommentStyle().IsCommentLine(line)) return 0;
     const qsizetype equals = line.indexOf(u'=');
     const QString name = (equals < 0 ? line : line.left(equals)).trimmed();
-    return IndexOfNoCase(MacroNames, name) + 1;
+    for (std::size_t index = 0; index < FMacros.size(); ++index)
+        if (FMacros[index].Name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(index) + 1;
+    return 0;
 }
 
 QString TDeck::GetMacroHead(int index) const {
-    if (index < 0 || index >= static_cast<int>(MacroIndex.size())) return QString();
-    const int headIndex = MacroIndex[static_cast<std::size_t>(index)];
-    if (headIndex < 0 || headIndex >= MacroHeads.size()) return QString();
-    QString head = MacroHeads[headIndex];
+    if (index < 0 || index >= static_cast<int>(FMacros.size())) return QString();
+    QString head = FMacros[static_cast<std::size_t>(index)].Head.Text;
     if (const qsizetype comma = head.indexOf(u','); comma >= 0) head[comma] = u'=';
     return head;
 }

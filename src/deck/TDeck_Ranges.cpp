@@ -110,7 +110,7 @@ bool TDeck::IsBaseRangeOn(int line) const {
 }
 
 bool TDeck::LineHasLabelRange(int line) const {
-    return line >= 0 && line < ScriptLines.size() && HasLabelRange(ScriptLines[line]);
+    return line >= 0 && line < ScriptLines.size() && HasLabelRange(ScriptLines[line].Text);
 }
 
 bool TDeck::IsInRenderRange(int card) const {
@@ -140,7 +140,7 @@ int TDeck::NextLoopStep(int endLine) {
 int TDeck::FindMatchingNext(int forLine) const {
     int depth = 0;
     for (int index = forLine + 1; index < ScriptLines.size(); ++index) {
-        const QString keyword = LineKeyword(ScriptLines[index]);
+        const QString keyword = LineKeyword(ScriptLines[index].Text);
         if (keyword == u"FOR") {
             ++depth;
         } else if (keyword == u"NEXT") {

@@ -163,8 +163,8 @@ QString TDeck::ReplaceLabelNames(const QString& text) const {
 }
 
 QString TDeck::GetLineRef(int index) const {
-    if (index < 0 || index >= ScriptLines.size() || index >= LineOrigins.size()) return QStringLiteral("0");
-    return LineOrigins[index];
+    if (index < 0 || index >= ScriptLines.size()) return QStringLiteral("0");
+    return ScriptLines[index].Origin;
 }
 
 // TAG tables

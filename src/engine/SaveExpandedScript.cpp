@@ -5,16 +5,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "deck/TDeck.h"
 #include "vocabulary/TempFiles.h"
 
 namespace tavomir {
 
-bool WriteScriptLines(const QString& fileName, const QStringList& lines) {
+bool WriteScriptLines(const QString& fileName, const TScriptLines& lines) {
     QSaveFile file(fileName);
     bool written = file.open(QIODevice::WriteOnly);
-    for (const QString& line : lines)
-        if (written) written = file.write(line.toUtf8() + '\n') >= 0;
+    for (const TScriptLine& line : lines)
+        if (written) written = file.write(line.Text.toUtf8() + '\n') >= 0;
     return written && file.commit();
 }
 
@@ -28,7 +30,8 @@ void SaveExpandedScript(TDeck& deck) {
 }
 
 void KeepValidatedLines(TDeck& deck) {
-    if (deck.PreviousScript != deck.ScriptLines) deck.PreviousScript = deck.ScriptLines;
+    QStringList texts = ScriptLineTexts(deck.ScriptLines);
+    if (deck.PreviousScript != texts) deck.PreviousScript = std::move(texts);
 }
 
 }  // namespace tavomir

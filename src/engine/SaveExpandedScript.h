@@ -5,13 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "deck/TScriptLine.h"
+
 namespace tavomir {
 
 class TDeck;
 
-// The lines, each ended by LF, in UTF-8, written to a temporary name and renamed; false (and no
+// The texts of the lines, each ended by LF, in UTF-8, written to a temporary name and renamed; false (and no
 // file changed) when any of it failed.
-bool WriteScriptLines(const QString& fileName, const QStringList& lines);
+bool WriteScriptLines(const QString& fileName, const TScriptLines& lines);
 
 // With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines go to a
 // temporary file named after the script, which the deck remembers (empty when it could not be

@@ -95,8 +95,8 @@ void TDirectiveChecker::StartPass() {
 bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     const TDeck& deck = Deck();
     line.Index = index;
-    line.Text = deck.ScriptLines[index];
-    line.Origin = deck.LineOrigins.value(index);
+    line.Text = deck.ScriptLines[index].Text;
+    line.Origin = deck.ScriptLines[index].Origin;
     if (line.Text.trimmed().isEmpty()) return false;
     if (IsScriptCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
     const qsizetype equals = line.Text.indexOf(u'=');

@@ -2,6 +2,8 @@
 // they draw.
 #include "engine/TEngine.h"
 
+#include <utility>
+
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/FrameGrids.h"
@@ -21,8 +23,7 @@ class TFrameBlockReader {
 public:
     explicit TFrameBlockReader(TLog& log) : FLog(log) {}
 
-    QStringList Lines;
-    QStringList Origins;
+    TScriptLines Lines;
 
     // block -> FRAME[=splitChar {"," | " " splitChar}] {row} ENDFRAME
     void Take(const QString& line, const QString& origin) {
@@ -60,10 +61,7 @@ private:
         FOpen = false;
     }
 
-    void Keep(const QString& line, const QString& origin) {
-        Lines.append(line);
-        Origins.append(origin);
-    }
+    void Keep(const QString& line, const QString& origin) { Lines.append(TScriptLine{line, origin}); }
 
     void Fail(const QString& message) {
         FLog.AddMessage(message);
@@ -84,13 +82,13 @@ bool TEngine::ExpandFrameBlocks(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Validating frameblocks..."));
     TFrameBlockReader reader(Log());
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        const QString line = CutInlineComment(deck.ScriptLines[index].trimmed()).trimmed();
+        const TScriptLine& scriptLine = deck.ScriptLines[index];
+        const QString line = CutInlineComment(scriptLine.Text.trimmed()).trimmed();
         if (line.isEmpty() || IsScriptCommentLine(line)) continue;
-        reader.Take(line, deck.LineOrigins.value(index));
+        reader.Take(line, scriptLine.Origin);
     }
     const bool ok = reader.Finish();
-    deck.ScriptLines = reader.Lines;
-    deck.LineOrigins = reader.Origins;
+    deck.ScriptLines = std::move(reader.Lines);
     return ok;
 }
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <vector>
+#include <utility>
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -24,19 +24,6 @@ namespace {
 constexpr int MaxIncludeDepth = 16;
 // A file name whose braces expand into braces again stops expanding after this many rounds.
 constexpr int MaxFileNameExpansions = 100;
-
-// The lines of one sweep, each with its origin and the include files it came through.
-struct TIncludeLines {
-    QStringList Lines;
-    QStringList Origins;
-    std::vector<QStringList> Chains;
-
-    void Add(const QString& line, const QString& origin, const QStringList& chain) {
-        Lines.append(line);
-        Origins.append(origin);
-        Chains.push_back(chain);
-    }
-};
 
 // A file as the include chain knows it: its full path with links resolved where it exists.
 QString IncludeIdentity(const QString& fileName) {
@@ -94,8 +81,8 @@ QString IncludeLoopMessage(const QStringList& chain, const QString& identity, co
 // One sweep over the script: the lines it keeps and the files it expands.
 class TIncludeSweep {
 public:
-    TIncludeSweep(TEngine& engine, TValidationRun& run, int mode, const std::vector<QStringList>& chains)
-        : FEngine(engine), FRun(run), FDeck(run.Deck()), FMode(mode), FChains(chains) {}
+    TIncludeSweep(TEngine& engine, TValidationRun& run, int mode)
+        : FEngine(engine), FRun(run), FDeck(run.Deck()), FMode(mode) {}
 
     // False when the run must stop; the error is logged and the lines gathered so far are the
     // script then.
@@ -110,11 +97,10 @@ public:
         return true;
     }
     bool Expanded() const { return FExpanded; }
-    std::vector<QStringList> TakeChains() { return std::move(FGathered.Chains); }
 
 private:
     bool TakeLine(int index) {
-        const QString line = CutInlineComment(FDeck.ScriptLines[index]).trimmed();
+        const QString line = CutInlineComment(FDeck.ScriptLines[index].Text).trimmed();
         if (line.isEmpty() || IsScriptCommentLine(line)) return true;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (parts.Name != u"INCLUDE") {
@@ -133,7 +119,8 @@ private:
             else FRun.ReportValidationError(QStringLiteral("Include file not found: ") + FileNamePart(fileName), index);
             return FMode == TEngine::IncludesMayBeMissing;
         }
-        const QStringList& chain = FChains[static_cast<std::size_t>(index)];
+        const TScriptLine& includeLine = FDeck.ScriptLines[index];
+        const QStringList& chain = includeLine.IncludeChain;
         const QString identity = IncludeIdentity(found);
         if (const QString loop = IncludeLoopMessage(chain, identity, fileName); !loop.isEmpty()) {
             FRun.ReportValidationError(loop, index);
@@ -142,27 +129,24 @@ private:
         QStringList innerChain = chain;
         innerChain.append(identity);
         for (const QString& fileLine : *fileLines)
-            FGathered.Add(fileLine.trimmed(), FDeck.LineOrigins.value(index), innerChain);
+            FGathered.append(TScriptLine{fileLine.trimmed(), includeLine.Origin, innerChain});
         FDeck.AddUsedFile(QFileInfo(found).absoluteFilePath(), QStringLiteral("INCLUDE"), index);
         FExpanded = true;
         return true;
     }
 
     void Keep(const QString& line, int index) {
-        FGathered.Add(line, FDeck.LineOrigins.value(index), FChains[static_cast<std::size_t>(index)]);
+        const TScriptLine& kept = FDeck.ScriptLines[index];
+        FGathered.append(TScriptLine{line, kept.Origin, kept.IncludeChain});
     }
 
-    void Store() {
-        FDeck.ScriptLines = FGathered.Lines;
-        FDeck.LineOrigins = FGathered.Origins;
-    }
+    void Store() { FDeck.ScriptLines = std::move(FGathered); }
 
     TEngine& FEngine;
     TValidationRun& FRun;
     TDeck& FDeck;
     int FMode;
-    const std::vector<QStringList>& FChains;
-    TIncludeLines FGathered;
+    TScriptLines FGathered;
     bool FExpanded = false;
 };
 
@@ -173,13 +157,15 @@ private:
 bool TEngine::ExpandIncludes(TValidationRun& run, int mode) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating includes..."));
-    for (QString& line : deck.ScriptLines) line = line.trimmed();
-    std::vector<QStringList> chains(static_cast<std::size_t>(deck.ScriptLines.size()), RootChain(deck));
+    const QStringList rootChain = RootChain(deck);
+    for (TScriptLine& line : deck.ScriptLines) {
+        line.Text = line.Text.trimmed();
+        line.IncludeChain = rootChain;
+    }
     for (;;) {
-        TIncludeSweep sweep(*this, run, mode, chains);
+        TIncludeSweep sweep(*this, run, mode);
         if (!sweep.Run()) return false;
         if (!sweep.Expanded()) return true;
-        chains = sweep.TakeChains();
     }
 }
 

@@ -4,6 +4,8 @@
 // in its normal form.
 #include "engine/TEngine.h"
 
+#include <utility>
+
 #include "deck/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -77,14 +79,14 @@ public:
 
 private:
     void DoLine(int index) {
-        const QString line = FDeck.ScriptLines[index];
-        const QString origin = FDeck.LineOrigins.value(index);
+        const QString line = FDeck.ScriptLines[index].Text;
+        const QString origin = FDeck.ScriptLines[index].Origin;
         FEngine.SetLineReference(origin);
         if (line.trimmed().isEmpty() || IsScriptCommentLine(line)) return;
         const QStringList variants = FrameGroupVariants(line);
         if (!variants.isEmpty()) FVariants = true;
         FLineKeys[index] = LineKey(line, origin);
-        FDeck.ScriptLines[index] = DoText(line, origin, 1);
+        FDeck.ScriptLines[index].Text = DoText(line, origin, 1);
         for (int variant = 0; variant < variants.size(); ++variant) DoText(variants[variant], origin, variant + 2);
     }
 
@@ -287,14 +289,13 @@ private:
     // to the first; each new line's name is upper-cased.
     void SplitDividedLines() {
         for (int index = static_cast<int>(FDeck.ScriptLines.size()) - 1; index >= 0; --index) {
-            const QString line = FDeck.ScriptLines[index];
+            const QString line = FDeck.ScriptLines[index].Text;
             if (!line.contains(FMarkers.LineSplitChar)) continue;
             const QStringList parts = line.split(FMarkers.LineSplitChar);
-            FDeck.ScriptLines[index] = parts[0];
-            const QString origin = FDeck.LineOrigins.value(index);
+            FDeck.ScriptLines[index].Text = parts[0];
+            const QString origin = FDeck.ScriptLines[index].Origin;
             for (qsizetype part = parts.size() - 1; part >= 1; --part) {
-                FDeck.ScriptLines.insert(index + 1, UpperCaseName(parts[part]));
-                FDeck.LineOrigins.insert(index + 1, origin);
+                FDeck.ScriptLines.insert(index + 1, TScriptLine{UpperCaseName(parts[part]), origin});
                 FLineKeys.insert(index + 1, QString());
             }
         }
@@ -312,23 +313,16 @@ private:
         const QStringList& generated = FLabels.GeneratedLines();
         if (generated.isEmpty()) return;
         const QStringList& keys = FLabels.GeneratedKeys();
-        QStringList lines, origins;
+        TScriptLines lines;
         for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
-            const QString origin = FDeck.LineOrigins.value(index);
+            const TScriptLine& scriptLine = FDeck.ScriptLines[index];
             const QString key = FLineKeys.value(index);
             const bool replaced = !key.isEmpty() && keys.contains(key);
             for (qsizetype made = 0; replaced && made < generated.size(); ++made)
-                if (keys[made] == key) {
-                    lines.append(generated[made].trimmed());
-                    origins.append(origin);
-                }
-            if (!replaced) {
-                lines.append(FDeck.ScriptLines[index].trimmed());
-                origins.append(origin);
-            }
+                if (keys[made] == key) lines.append(TScriptLine{generated[made].trimmed(), scriptLine.Origin});
+            if (!replaced) lines.append(TScriptLine{scriptLine.Text.trimmed(), scriptLine.Origin});
         }
-        FDeck.ScriptLines = lines;
-        FDeck.LineOrigins = origins;
+        FDeck.ScriptLines = std::move(lines);
     }
 
     void ReportDepth(int depth, const char* unclosed, const char* unopened) {

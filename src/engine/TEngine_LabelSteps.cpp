@@ -20,9 +20,9 @@ bool ShowScript() {
 
 // Each line with its origin; a line that names a group of frames once more per frame.
 void ListExpandedScript(TLog& log, const TDeck& deck) {
-    for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        const QString line = GuillemetsToBrackets(deck.ScriptLines[index]);
-        const QString& origin = deck.LineOrigins.value(index);
+    for (const TScriptLine& scriptLine : deck.ScriptLines) {
+        const QString line = GuillemetsToBrackets(scriptLine.Text);
+        const QString& origin = scriptLine.Origin;
         log.AddLineMessage(line, origin);
         for (qsizetype entry = 0; entry < deck.FrameRefPadded.size(); ++entry) {
             const QString& placeholder = deck.FrameRefPadded[entry];
@@ -37,21 +37,21 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
 // emptied; comment lines among them stay. The index of the last line taken, and whether the
 // end was found.
 bool JoinFromLine(TDeck& deck, int first, int& last) {
-    QString joined = deck.ScriptLines[first].mid(1);
+    QString joined = deck.ScriptLines[first].Text.mid(1);
     last = first;
     for (int index = first + 1; index < deck.ScriptLines.size(); ++index) {
-        QString& line = deck.ScriptLines[index];
+        QString& line = deck.ScriptLines[index].Text;
         if (IsScriptCommentLine(line)) continue;
         last = index;
         const bool end = line.endsWith(u'}');
         joined += end ? line.chopped(1) : line;
         line.clear();
         if (end) {
-            deck.ScriptLines[first] = joined;
+            deck.ScriptLines[first].Text = joined;
             return true;
         }
     }
-    deck.ScriptLines[first] = joined;
+    deck.ScriptLines[first].Text = joined;
     return false;
 }
 
@@ -60,7 +60,7 @@ bool JoinFromLine(TDeck& deck, int first, int& last) {
 bool TEngine::JoinMultiLineDirectives(TDeck& deck, int step) {
     bool ok = true;
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        QString& line = deck.ScriptLines[index];
+        QString& line = deck.ScriptLines[index].Text;
         if (!line.startsWith(u'{') || IsScriptCommentLine(line)) continue;
         if (line.size() > 1 && line.endsWith(u'}')) {
             line = line.mid(1, line.size() - 2);
@@ -69,7 +69,8 @@ bool TEngine::JoinMultiLineDirectives(TDeck& deck, int step) {
         int last = index;
         if (!JoinFromLine(deck, index, last)) {
             ok = false;
-            if (step == 2) Log().AddLineMessage(QStringLiteral("Multi-line start without end"), deck.LineOrigins.value(index));
+            if (step == 2)
+                Log().AddLineMessage(QStringLiteral("Multi-line start without end"), deck.ScriptLines[index].Origin);
         }
         index = last;
     }

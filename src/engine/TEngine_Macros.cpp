@@ -2,6 +2,7 @@
 // of a macro replaced by the macro's lines with the arguments filled in.
 #include "engine/TEngine.h"
 
+#include <utility>
 #include <vector>
 
 #include "deck/TDeck.h"
@@ -45,49 +46,38 @@ QString MacroArgument(const TStringListD& arguments, int parameterIndex, const Q
     return QuoteIfNeeded(argument);
 }
 
-// Lines with their origins, each marked when a sweep has just brought it in.
-struct TMacroLines {
-    QStringList Lines;
-    QStringList Origins;
-    std::vector<bool> Fresh;
-
-    void Add(const QString& line, const QString& origin, bool fresh) {
-        Lines.append(line);
-        Origins.append(origin);
-        Fresh.push_back(fresh);
-    }
+// A line of the expansion, marked when the last sweep brought it in.
+struct TMacroLine {
+    TScriptLine Line;
+    bool Fresh = false;
 };
 
 class TMacroExpansion {
 public:
     explicit TMacroExpansion(TDeck& deck) : FDeck(deck) {}
 
-    QStringList Lines;
-    QStringList Origins;
+    TScriptLines Lines;
 
     // definition -> MACRO=name {"," "(" parameter ")" default} {body line} END
     // Empty when every definition is closed; else the message that stops the run.
     QString Collect() {
         bool open = false;
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
-            const QString& line = FDeck.ScriptLines[index];
-            const QString& origin = FDeck.LineOrigins.value(index);
+        for (const TScriptLine& scriptLine : std::as_const(FDeck.ScriptLines)) {
+            const QString& line = scriptLine.Text;
             if (IsScriptCommentLine(line)) continue;
             const TScriptLineParts parts = SplitScriptLine(line);
             if (parts.Name == u"MACRO") {
                 if (open) return QStringLiteral("Macro already started, validation aborted");
-                if (!OpenMacro(parts.Value, origin)) return QStringLiteral("Macro without name, validation aborted");
+                if (!OpenMacro(parts.Value, scriptLine.Origin))
+                    return QStringLiteral("Macro without name, validation aborted");
                 open = true;
             } else if (parts.Name == u"END") {
                 if (!open) return QStringLiteral("Macro not started, validation aborted");
-                FDeck.MacroEnds.back() = static_cast<int>(FDeck.MacroHeads.size()) - 1;
                 open = false;
             } else if (open) {
-                FDeck.MacroHeads.append(line);
-                FDeck.MacroExtra.append(origin);
+                FDeck.AddMacroLine(TScriptLine{line, scriptLine.Origin});
             } else {
-                Lines.append(line);
-                Origins.append(origin);
+                Lines.append(TScriptLine{line, scriptLine.Origin});
             }
         }
         return open ? QStringLiteral("Macro not terminated, validation aborted") : QString();
@@ -97,9 +87,14 @@ public:
     // ended; else the message that stops the run.
     QString Expand() {
         ReadParameters();
-        FFresh.assign(static_cast<std::size_t>(Lines.size()), true);
+        FLines.clear();
+        for (const TScriptLine& line : std::as_const(Lines)) FLines.push_back(TMacroLine{line, true});
         for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge; ++sweep)
-            if (!ExpandSweep()) return QString();
+            if (!ExpandSweep()) {
+                Lines.clear();
+                for (TMacroLine& line : FLines) Lines.append(std::move(line.Line));
+                return QString();
+            }
         return QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted");
     }
 
@@ -108,44 +103,44 @@ private:
         TStringListD items;
         items.SetCommaText(value);
         if (items.IsEmpty()) return false;
-        FDeck.MacroNames.append(items[0].toUpper());
-        FDeck.MacroIndex.push_back(static_cast<int>(FDeck.MacroHeads.size()));
-        FDeck.MacroStarts.push_back(static_cast<int>(FDeck.MacroHeads.size()) + 1);
-        FDeck.MacroEnds.push_back(static_cast<int>(FDeck.MacroHeads.size()));
-        FDeck.MacroHeads.append(value);
-        FDeck.MacroExtra.append(origin);
+        FDeck.AddMacro(items[0].toUpper(), TScriptLine{value, origin});
         return true;
+    }
+
+    // The macro of that name, -1 for none; the first definition wins.
+    int IndexOfMacro(const QString& name) const {
+        const std::vector<TMacroDefinition>& macros = FDeck.Macros();
+        for (std::size_t index = 0; index < macros.size(); ++index)
+            if (macros[index].Name == name) return static_cast<int>(index);
+        return -1;
     }
 
     // Only the lines the last sweep brought in can be calls: the others were looked at before.
     // True when calls were expanded; a script past its size limit stops the sweep at once.
     bool ExpandSweep() {
-        TMacroLines next;
+        std::vector<TMacroLine> next;
         bool expanded = false;
-        for (int index = 0; index < Lines.size(); ++index) {
-            const TScriptLineParts parts =
-                FFresh[static_cast<std::size_t>(index)] ? SplitScriptLine(Lines[index]) : TScriptLineParts();
-            const int macro = parts.Name.isEmpty() ? -1 : static_cast<int>(FDeck.MacroNames.indexOf(parts.Name));
+        for (TMacroLine& line : FLines) {
+            const TScriptLineParts parts = line.Fresh ? SplitScriptLine(line.Line.Text) : TScriptLineParts();
+            const int macro = parts.Name.isEmpty() ? -1 : IndexOfMacro(parts.Name);
             if (macro < 0) {
-                next.Add(Lines[index], Origins[index], false);
+                next.push_back(TMacroLine{std::move(line.Line), false});
                 continue;
             }
             AppendCall(macro, parts.Value, next);
-            FLastExpanded = FDeck.MacroNames[macro];
+            FLastExpanded = FDeck.Macros()[static_cast<std::size_t>(macro)].Name;
             expanded = true;
-            FTooLarge = next.Lines.size() > MaxMacroExpandedLines;
+            FTooLarge = static_cast<qsizetype>(next.size()) > MaxMacroExpandedLines;
             if (FTooLarge) return true;
         }
-        Lines = std::move(next.Lines);
-        Origins = std::move(next.Origins);
-        FFresh = std::move(next.Fresh);
+        FLines = std::move(next);
         return expanded;
     }
 
     // The parameters of each macro's head, read once: the head's items after the name.
     void ReadParameters() {
-        for (const int head : FDeck.MacroIndex) {
-            const QStringList items = SplitCommaText(FDeck.MacroHeads[head]);
+        for (const TMacroDefinition& macro : FDeck.Macros()) {
+            const QStringList items = SplitCommaText(macro.Head.Text);
             std::vector<TMacroParameter> parameters;
             for (qsizetype item = 1; item < items.size(); ++item) parameters.push_back(ReadMacroParameter(items[item]));
             FParameters.push_back(std::move(parameters));
@@ -154,26 +149,26 @@ private:
 
     // The body of the macro with the call's arguments in place of its parameters; each line
     // keeps its origin inside the MACRO block.
-    void AppendCall(int macro, const QString& argumentText, TMacroLines& next) const {
+    void AppendCall(int macro, const QString& argumentText, std::vector<TMacroLine>& next) const {
         TStringListD arguments;
         arguments.SetCommaText(argumentText);
         const std::size_t slot = static_cast<std::size_t>(macro);
         const std::vector<TMacroParameter>& parameters = FParameters[slot];
-        for (int body = FDeck.MacroIndex[slot] + 1; body <= FDeck.MacroEnds[slot]; ++body) {
-            QString line = FDeck.MacroHeads[body];
+        for (const TScriptLine& bodyLine : FDeck.Macros()[slot].Body) {
+            QString line = bodyLine.Text;
             for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
                 const TMacroParameter& slotText = parameters[parameter];
                 if (slotText.Placeholder.isEmpty()) continue;
                 line.replace(slotText.Placeholder,
                              MacroArgument(arguments, static_cast<int>(parameter), slotText.Default), Qt::CaseSensitive);
             }
-            next.Add(line, FDeck.MacroExtra[body], true);
+            next.push_back(TMacroLine{TScriptLine{line, bodyLine.Origin}, true});
         }
     }
 
     TDeck& FDeck;
     std::vector<std::vector<TMacroParameter>> FParameters;  // per macro
-    std::vector<bool> FFresh;  // parallel to Lines: brought in by the last sweep
+    std::vector<TMacroLine> FLines;
     QString FLastExpanded;
     bool FTooLarge = false;
 };
@@ -188,13 +183,12 @@ bool TEngine::ExpandMacros(TValidationRun& run) {
     deck.ClearMacros();
     TMacroExpansion expansion(deck);
     QString message = expansion.Collect();
-    if (message.isEmpty() && !deck.MacroNames.isEmpty()) message = expansion.Expand();
+    if (message.isEmpty() && !deck.Macros().empty()) message = expansion.Expand();
     if (!message.isEmpty()) {
         Log().AddMessage(message);
         return false;
     }
-    deck.ScriptLines = expansion.Lines;
-    deck.LineOrigins = expansion.Origins;
+    deck.ScriptLines = std::move(expansion.Lines);
     return true;
 }
 

@@ -39,8 +39,7 @@ void TEngine::PrepareValidation(TValidationRun& run) {
     Log().Clear();
     run.ErrorLine = -1;
     if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(false);
-    deck.ScriptLines = SplitScriptLines(FMainWindow ? FMainWindow->CurrentEditorText() : QString());
-    deck.LineOrigins.clear();
+    deck.ScriptLines = NumberedScriptLines(SplitScriptLines(FMainWindow ? FMainWindow->CurrentEditorText() : QString()));
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
     if (TDMBase* base = DMBase()) base->ReadCommentSettings();
@@ -87,10 +86,10 @@ void TEngine::SeedValidationRandom() {
 
 // No-break spaces count as blanks; each line's origin is its 1-based editor line.
 void TEngine::NumberScriptLines(TDeck& deck) {
-    deck.LineOrigins.clear();
     for (qsizetype index = 0; index < deck.ScriptLines.size(); ++index) {
-        deck.ScriptLines[index].replace(QChar(0xA0), QChar(u' '));
-        deck.LineOrigins.append(QString::number(index + 1));
+        TScriptLine& line = deck.ScriptLines[index];
+        line.Text.replace(QChar(0xA0), QChar(u' '));
+        line.Origin = QString::number(index + 1);
     }
 }
 

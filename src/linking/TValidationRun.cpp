@@ -46,9 +46,9 @@ void TValidationRun::ReportValidationWarning(const QString& message, int lineInd
     if (!StillValid) return;
     LogWithOrigin(message, lineIndex);
     if (IsLineIndex(lineIndex)) {
-        FDeck.WarningLines.Add(FDeck.ScriptLines[lineIndex]);
+        FDeck.WarningLines.Add(FDeck.ScriptLines[lineIndex].Text);
         // An apostrophe turns the line off whatever the comment style: it is no directive name.
-        if (disableLine) FDeck.ScriptLines[lineIndex].prepend(u'\'');
+        if (disableLine) FDeck.ScriptLines[lineIndex].Text.prepend(u'\'');
     }
     FDeck.SetHasWarnings(true);
 }

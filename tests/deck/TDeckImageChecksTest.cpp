@@ -25,7 +25,7 @@ protected:
         SettingsHomeTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
         Deck.SetWorkFolder(Folder.path() + u'/');
-        Deck.LineOrigins = {QStringLiteral("12")};
+        Deck.ScriptLines = {TScriptLine{QString(), QStringLiteral("12")}};
     }
     QString InFolder(const QString& name) const { return Folder.filePath(name); }
     void Touch(const QString& name) const {

@@ -166,8 +166,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     auto deck = std::make_unique<TDeck>();
     deck->ResetDeckSettings();
     deck->UpdatePixelSizes();
-    deck->ScriptLines << QStringLiteral("CARDS=10");
-    deck->LineOrigins << QStringLiteral("1");
+    deck->ScriptLines << TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")};
     deck->IconKeys.Add(QStringLiteral("A"), std::make_unique<TIconData>());
     deck->Layers.Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
     deck->TagValues.Add(QStringLiteral("00000001HP"), std::make_unique<TObjFloat>(3));

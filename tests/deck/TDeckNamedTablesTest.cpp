@@ -85,9 +85,9 @@ TEST(DeckUsedFonts, EachFontIsListedOnce) {
 TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
     SetCurrentCommentStyle(TCommentStyle{});
     TDeck deck;
-    deck.MacroNames = {QStringLiteral("HEADER"), QStringLiteral("FOOTER")};
-    deck.MacroHeads = {QStringLiteral("FOOTER,x"), QStringLiteral("HEADER,a,b")};
-    deck.MacroIndex = {1, 0};
+    deck.AddMacro(QStringLiteral("HEADER"), TScriptLine{QStringLiteral("HEADER,a,b"), QStringLiteral("3")});
+    deck.AddMacroLine(TScriptLine{QStringLiteral("TEXT=1,(a)"), QStringLiteral("4")});
+    deck.AddMacro(QStringLiteral("FOOTER"), TScriptLine{QStringLiteral("FOOTER,x"), QStringLiteral("7")});
     EXPECT_EQ(deck.FindMacro(QStringLiteral("  footer = 1, 2")), 2);
     EXPECT_EQ(deck.FindMacro(QStringLiteral("HEADER")), 1);
     EXPECT_EQ(deck.FindMacro(QStringLiteral("OTHER=HEADER")), 0);
@@ -97,7 +97,7 @@ TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
     EXPECT_EQ(deck.GetMacroHead(2), "");
     EXPECT_EQ(deck.GetMacroHead(-1), "");
     deck.ClearMacros();
-    EXPECT_TRUE(deck.MacroNames.isEmpty() && deck.MacroHeads.isEmpty() && deck.MacroIndex.empty());
+    EXPECT_TRUE(deck.Macros().empty());
     EXPECT_EQ(deck.FindMacro(QStringLiteral("HEADER")), 0);
 }
 

@@ -201,7 +201,7 @@ TEST(TDeckProperties, ResetLeavesOtherPropertiesAndCollections) {
     deck.SetOversample(2);
     deck.SetOriginX(1.5);
     deck.SetCardCount(40);
-    deck.ScriptLines << QStringLiteral("CARDS=40");
+    deck.ScriptLines << TScriptLine{QStringLiteral("CARDS=40"), QStringLiteral("1")};
     deck.ResetDeckSettings();
     EXPECT_TRUE(deck.Page().PageNoGuidesEven);
     EXPECT_TRUE(deck.Page().PageNoGuidesOdd);

@@ -85,7 +85,7 @@ TEST(TDeckRanges, DuplexPairingTakesTheRangeOffset) {
 
 TEST(TDeckRanges, BaseRangeAndRenderTests) {
     TDeck deck;
-    deck.ScriptLines = QStringList{"TEXT=1,[NAME]", "TEXT=labelrange(1-3,[A]),x"};
+    deck.ScriptLines = NumberedScriptLines({"TEXT=1,[NAME]", "TEXT=labelrange(1-3,[A]),x"});
     deck.SetBaseRangeMode(0);
     EXPECT_FALSE(deck.IsBaseRangeOn(0));
     EXPECT_TRUE(deck.IsBaseRangeOn(1)) << "a line with LABELRANGE( pairs by its base range";
@@ -141,9 +141,9 @@ TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
 
 TEST(TDeckRanges, FindMatchingNextSkipsNestedLoops) {
     TDeck deck;
-    deck.ScriptLines = QStringList{
+    deck.ScriptLines = NumberedScriptLines({
         "FOR=A,1,3", "FOR=B,1,2", "TEXT=1,x", " NEXT = ", "NEXT", "FOR=C,1,2", "NEXT ",
-    };
+    });
     EXPECT_EQ(deck.FindMatchingNext(0), 4);
     EXPECT_EQ(deck.FindMatchingNext(1), 3);
     EXPECT_EQ(deck.FindMatchingNext(5), 5) << "a NEXT with a blank and no '=' is no keyword";

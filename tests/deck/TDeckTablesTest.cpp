@@ -124,8 +124,7 @@ TEST(TDeckTables, LabelNamesAreReplacedByTheirValuesInAnyCase) {
 
 TEST(TDeckTables, LineRefsFollowTheScriptLines) {
     TDeck deck;
-    deck.ScriptLines = QStringList{"CARDS=3", "FONT=Arial,12"};
-    deck.LineOrigins = QStringList{"1", "4"};
+    deck.ScriptLines = {{"CARDS=3", "1"}, {"FONT=Arial,12", "4"}};
     EXPECT_EQ(deck.GetLineRef(1), QStringLiteral("4"));
     EXPECT_EQ(deck.GetLineRef(2), QStringLiteral("0"));
     EXPECT_EQ(deck.GetLineRef(-1), QStringLiteral("0"));

@@ -41,9 +41,7 @@ protected:
 
     // The lines with origins 1, 2, ... checked from start to end; the messages logged.
     QStringList Check(const QStringList& lines) {
-        Deck.ScriptLines = lines;
-        Deck.LineOrigins.clear();
-        for (qsizetype index = 0; index < lines.size(); ++index) Deck.LineOrigins.append(QString::number(index + 1));
+        Deck.ScriptLines = NumberedScriptLines(lines);
         Checker.CheckDirectiveParameters();
         return Log.KeptLines();
     }
@@ -53,8 +51,8 @@ TEST_F(DirectiveCheckerTest, AWrongNumberOfParametersGivesTheSyntaxOfTheDirectiv
     const QStringList messages = Check({"CIRCLE=1,2,3,4,5", "CIRCLE=1-2,1,1,2,2,#FF0000"});
     const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
     EXPECT_EQ(messages, QStringList{"1: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"});
-    EXPECT_EQ(Deck.ScriptLines[0], "'CIRCLE=1,2,3,4,5");
-    EXPECT_EQ(Deck.ScriptLines[1], "CIRCLE=1-2,1,1,2,2,#FF0000");
+    EXPECT_EQ(Deck.ScriptLines[0].Text, "'CIRCLE=1,2,3,4,5");
+    EXPECT_EQ(Deck.ScriptLines[1].Text, "CIRCLE=1-2,1,1,2,2,#FF0000");
     EXPECT_TRUE(Run.StillValid);
     EXPECT_TRUE(Deck.Flow().HasWarnings);
 }
@@ -103,11 +101,10 @@ TEST_F(DirectiveCheckerTest, CardRangesGiveTheHighestCardTheyReach) {
     EXPECT_EQ(Checker.CheckCardRanges("", 0, 7, 0), 0);
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 
-    Deck.ScriptLines = QStringList{"A", "B", "C"};
-    Deck.LineOrigins = QStringList{"1", "2", "10"};
+    Deck.ScriptLines = {{"A", "1"}, {"B", "2"}, {"C", "10"}};
     EXPECT_EQ(Checker.CheckCardRange("3-", 2, 12, 0), 12);
     EXPECT_EQ(Log.KeptLines(), QStringList{"10: Wrong range <3->"});
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"A", "B", "'C"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"A", "B", "'C"}));
 }
 
 TEST_F(DirectiveCheckerTest, TheCardTotalTakesTheLargestOfRangesLinksAndAutoRange) {
@@ -200,8 +197,7 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
                              {"/page.png", TLocalHttpServer::Response(200, "<html>not an image</html>")},
                              {"/notes.txt", TLocalHttpServer::Response(200, "notes")}});
     QTemporaryDir folder;
-    Deck.ScriptLines = QStringList{"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."};
-    Deck.LineOrigins = QStringList{"1", "2", "3", "4"};
+    Deck.ScriptLines = NumberedScriptLines({"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."});
 
     Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
     EXPECT_FALSE(QImage(folder.filePath("sub/card.png")).isNull());
@@ -225,7 +221,7 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
               QStringList({"2: Error during download of <" + server.Url("/page.png") + ">",
                            "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",
                            "4: Error during download of <" + server.Url("/gone.txt") + ">"}));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
 }
 
 }  // namespace

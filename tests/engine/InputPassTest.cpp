@@ -39,13 +39,13 @@ TEST_F(InputPassTest, ConfirmedAnswersDefineLabelsAndAreOfferedNextTime) {
     EXPECT_EQ(Window.InputRows[0].Value, QStringLiteral("5"));
     EXPECT_EQ(Window.InputRows[0].Minimum, QStringLiteral("1"));
     EXPECT_EQ(Window.InputRows[0].Maximum, QStringLiteral("10"));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"[N]=7", "TEXT=1,[N]"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7", "TEXT=1,[N]"}));
     EXPECT_EQ(Stored(QStringLiteral("N")), QStringLiteral("7"));
 
     SetScript({QStringLiteral("INPUTNUMBER=N,Number of players,5,1,10")});
     Window.SetQuiet(true);
     ASSERT_TRUE(Engine.AskInputs(Run));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"[N]=7"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7"}));
     EXPECT_TRUE(Logged().isEmpty());
 }
 
@@ -62,15 +62,15 @@ TEST_F(InputPassTest, RowsCarryWhatEachDirectiveGives) {
     EXPECT_EQ(rows[2].ListValues, QStringLiteral("a|b|c"));
     EXPECT_EQ(rows[2].LineIndex, 3);
     // The answer goes in unquoted.
-    EXPECT_EQ(Deck.ScriptLines.value(0), QStringLiteral("[T]=Big deck"));
-    EXPECT_EQ(Deck.ScriptLines.value(3), QStringLiteral("[L]=b"));
+    EXPECT_EQ(Deck.ScriptLines.value(0).Text, QStringLiteral("[T]=Big deck"));
+    EXPECT_EQ(Deck.ScriptLines.value(3).Text, QStringLiteral("[L]=b"));
 }
 
 TEST_F(InputPassTest, WithoutAUserTheStoredAnswersStand) {
     WriteIniFileString(IniFile(), QStringLiteral("Parameters"), QStringLiteral("N"), QStringLiteral("3"));
     SetScript({QStringLiteral("INPUTNUMBER=N,Players,5,1,10"), QStringLiteral("INPUTTEXT=T,Title,Deck")});
     ASSERT_TRUE(Engine.AskInputs(Run));  // the recording window has no answer queued
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"[N]=3", "[T]=Deck"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=3", "[T]=Deck"}));
     EXPECT_EQ(Stored(QStringLiteral("T")), QStringLiteral("<none>"));
 }
 
@@ -81,7 +81,7 @@ TEST_F(InputPassTest, TheDialogsIniFileTakesPrecedence) {
     SetScript({QStringLiteral("INPUTNUMBER=N,Players,5,1,10")});
     Window.SetQuiet(true);
     ASSERT_TRUE(Engine.AskInputs(Run));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"[N]=9"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=9"}));
 }
 
 TEST_F(InputPassTest, CancellingStopsTheRunAndChangesNothing) {
@@ -89,7 +89,7 @@ TEST_F(InputPassTest, CancellingStopsTheRunAndChangesNothing) {
     Window.InputAnswers.push_back({TInputOutcome::Cancelled, {}, false});
     EXPECT_FALSE(Engine.AskInputs(Run));
     EXPECT_EQ(Logged(), QStringList({"Input dialog canceled"}));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"INPUTTEXT=T,Title,Deck"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"INPUTTEXT=T,Title,Deck"}));
     EXPECT_FALSE(QFileInfo::exists(IniFile()));
 }
 

@@ -29,9 +29,7 @@ protected:
 
     // The lines with origins "1", "2", ...
     void SetScript(const QStringList& lines) {
-        Deck.ScriptLines = lines;
-        Deck.LineOrigins.clear();
-        for (int line = 1; line <= lines.size(); ++line) Deck.LineOrigins.append(QString::number(line));
+        Deck.ScriptLines = NumberedScriptLines(lines);
     }
     const QStringList& Logged() const { return Log.KeptLines(); }
 

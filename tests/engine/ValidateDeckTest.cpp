@@ -115,8 +115,8 @@ TEST_F(ValidateDeckTest, LinesCarryTheirEditorLineAndNoBreakSpacesBecomeBlanks) 
     QStringList seenLines;
     QStringList seenOrigins;
     Engine.Passes[0] = [&](TValidationRun& run) {
-        seenLines = run.Deck().ScriptLines;
-        seenOrigins = run.Deck().LineOrigins;
+        seenLines = ScriptLineTexts(run.Deck().ScriptLines);
+        seenOrigins = ScriptLineOrigins(run.Deck().ScriptLines);
         return true;
     };
     Validate(QStringLiteral("A=1\r\nB=\u00A02\rC=3\n\nD"));
@@ -197,7 +197,7 @@ TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
 TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
     SaveScriptWithDumps();
     Engine.Passes[2] = [](TValidationRun& run) {
-        run.Deck().ScriptLines.append(QStringLiteral("ADDED=1"));
+        run.Deck().ScriptLines.append(TScriptLine{QStringLiteral("ADDED=1"), QString()});
         return true;
     };
     Engine.Passes[4] = [](TValidationRun&) { return false; };
@@ -293,7 +293,7 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     Validate(QStringLiteral("X=1"));
     EXPECT_TRUE(Deck.Document().Valid);  // a warning alone keeps the deck valid
     EXPECT_TRUE(Deck.Flow().HasWarnings);
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"'X=1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"'X=1"}));
     EXPECT_TRUE(Deck.Document().CanvasViewVisible);
 
     Engine.Checker = nullptr;
@@ -304,7 +304,7 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     EXPECT_TRUE(Deck.TodoItems.isEmpty());
     EXPECT_EQ(Deck.LabelNames, QStringList({"[TITLE]"}));
     EXPECT_EQ(Deck.LabelValues, QStringList({"Preset"}));
-    EXPECT_EQ(Deck.ScriptLines, QStringList({"X=1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
 }
 
 TEST_F(ValidateDeckTest, TheInstalledGameIconFontHasItsFixedAlias) {
