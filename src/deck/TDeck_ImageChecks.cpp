@@ -7,6 +7,7 @@
 #include "deck/OutputImageServices.h"
 #include "deck/TDMBase.h"
 #include "deck/TLog.h"
+#include "platform/CurlDownload.h"
 #include "vocabulary/Checksums.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LinkTexts.h"

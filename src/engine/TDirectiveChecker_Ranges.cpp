@@ -13,6 +13,7 @@
 #include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
+#include "platform/CurlDownload.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Downloads.h"
 #include "vocabulary/LinkTexts.h"

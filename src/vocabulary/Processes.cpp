@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/CurlDownload.h"
 #include "platform/DesktopAssociations.h"
-#include "vocabulary/LinkTexts.h"
 #include "vocabulary/TempFiles.h"
 
 namespace tavomir {

@@ -9,8 +9,8 @@
 #include <QSaveFile>
 
 #include "platform/PrivateTempFolder.h"
+#include "platform/TimeStamps.h"
 #include "vocabulary/FileOperations.h"
-#include "vocabulary/NumberTexts.h"
 #include "vocabulary/SettingsFile.h"
 
 namespace tavomir {
