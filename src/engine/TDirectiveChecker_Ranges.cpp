@@ -14,8 +14,8 @@
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "platform/CurlDownload.h"
+#include "platform/Downloads.h"
 #include "vocabulary/CardRanges.h"
-#include "vocabulary/Downloads.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"
 

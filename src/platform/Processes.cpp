@@ -1,5 +1,5 @@
 // External programs: running, opening files with their associated programs.
-#include "vocabulary/Processes.h"
+#include "platform/Processes.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include "platform/CurlDownload.h"
 #include "platform/DesktopAssociations.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 
