@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "deck/TDeck.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 
