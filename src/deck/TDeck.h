@@ -25,6 +25,7 @@
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
 #include "deck/TDeckDrawingProperties.h"
+#include "deck/TDeckOutputTables.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
@@ -62,6 +63,52 @@ struct TMacroDefinition {
     QString Name;
     TScriptLine Head;
     TScriptLines Body;
+};
+
+// A linked file and the copy it was backed up to, so that the file can be put back.
+struct TFileBackup {
+    QString Original;  // the full path
+    QString Copy;
+};
+
+// A FONTCHANGE entry: the font name a script writes and the font used instead.
+struct TFontAlias {
+    QString From;
+    QString To;
+};
+
+// A file waiting to be added to a zip archive, with that archive.
+struct TZipPending {
+    QString File;
+    QString Archive;
+};
+
+// One version of the script kept by the tab, with the time it was taken.
+struct TScriptVersion {
+    QString Name;
+    QString Time;
+};
+
+// The range cursor of one range text (upper case): the position the range functions reached,
+// as a text.
+struct TRangeCursor {
+    QString Range;
+    QString Reached;
+};
+
+// A BATCH file with its flag letters.
+struct TBatchFile {
+    QString FileName;
+    QString Flags;
+};
+
+// One frame that a reference to several frames resolved to, as the log of references keeps it.
+struct TFrameReference {
+    QString Padded;  // the padded coordinate text written into the line in place of the reference
+    QString Coords;  // this frame's coordinates
+    QString Text;    // the braced reference text, upper case; empty when it had no braces
+    QString Name;    // this frame's name, upper case
+    QString First;   // the first frame of the reference: its position, "¦" and its name
 };
 
 // How FRAMEPATH searches and what it takes away afterwards.
@@ -577,6 +624,8 @@ public:
     // Adds the file with its modification time as it is now.
     void AddWatchedFile(const QString& fileName);
     bool HaveWatchedFilesChanged() const;
+    // One alias per font name, letter case ignored; a later alias of a name replaces the first.
+    const std::vector<TFontAlias>& FontAliases() const { return FFontAliases; }
     void ClearFontAliases();
     void SetFontAlias(const QString& oldName, const QString& newName);
     QString ResolveFontName(const QString& name) const;
@@ -612,47 +661,11 @@ public:
     QString GetTagsRule(int index, int part) const;
     void AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText);
 
-    // Tables of output jobs, page decorations, HTML keys and values, FLAGS and drawing lists
-    // (TDeck_OutputTables.cpp).
-    void ClearDisplays();
-    void AddDisplay(const QString& fileName, const TDisplayData& values);
-    // None out of range.
-    TDisplayData* GetDisplay(int index) const;
-    QString GetDisplayName(int index) const;
-    int GetDisplayCount() const;
-    QString GetDisplayCardList(const QString& name) const;
-    void ClearStoreFiles();
-    void AddStoreFile(const QString& fileName);
-    int GetStoreFileCount() const;
-    QString GetStoreFile(int index) const;
-    void ClearHtmlKeys();
-    int GetHtmlKeyCount() const;
-    // The entry's replacement, texts and switches; its cards and count are kept for a known key.
-    void SetHtmlKey(const QString& key, const TObjStrBool& values);
-    void DeleteHtmlKey(const QString& key, bool caseSensitive);
-    void AddSavePages(const QString& fileName, const QString& colorSwitch, const QString& colorProfile,
-                      const QString& transparentColor, const QString& maskFile);
-    void ClearSavePages();
-    int GetSavePagesCount() const;
-    void AddPageShape(const QString& flagsKey, const TObjShape& values);
-    void ClearPageShapes();
-    void AddPageText(const QString& text, const QString& flagsKey, const TObjText& values);
-    void ClearPageTexts();
-    void ClearCardHtmlValues();
-    void SetCardHtmlValue(int card, double value);
-    double GetCardHtmlValue(int card) const;
-    void ClearFlagDefaults();
-    void SetFlagDefaults(const QString& directive, const QString& letters);
-    QString MergeFlags(const QString& flags, const QString& directive) const;
-    void AddPdfMerge(const QString& result, const QString& sources, const QString& ranges, const QString& rotations);
-    void ClearPdfMerges();
-    int GetPdfMergeCount() const;
-    void AddPdfOutput(const QString& fileName, const TPDFData& values);
-    void ClearPdfOutputs();
-    int GetPdfOutputCount() const;
-    QString GetPdfOutputName(int index) const;
-    // None out of range.
-    TPDFData* GetPdfOutput(int index) const;
+    // The output jobs and page decorations the validation and the build collect.
+    TDeckOutputTables& OutputTables() { return FOutputTables; }
+    const TDeckOutputTables& OutputTables() const { return FOutputTables; }
+
+    // Drawing lists (TDeck_DrawingLists.cpp).
     void ClearGradientBands();
     void AddGradientBand(const QString& key, const QPoint& point, double factor, double angle, double rotation);
     void ClearPolyPoints();
@@ -743,6 +756,7 @@ public:
     int IndexOfLinkMultiField(const QString& field) const;
     QString GetLinkMultiFieldsText() const;
     // Backups of linked files, one per full path, in the run's private temporary folder.
+    const std::vector<TFileBackup>& Backups() const { return FBackups; }
     bool BackupFile(const QString& fileName);
     void BackupEditedLinkFiles();
     void RestoreBackups();
@@ -804,6 +818,8 @@ public:
     void ClearSnaps();
     QString PadFrameCommas(const QString& text);
     QString ResolveFrameReference(const QString& reference);
+    // The log of references that resolved to several frames, one entry per frame, in order.
+    const std::vector<TFrameReference>& FrameReferences() const { return FFrameReferences; }
     QStringList ExpandFrameList(const QString& reference);
     int CountFrameMatches(const QString& reference);
     // The coordinates of the n-th (1-based) frame, or a placeholder of -10 values off the card.
@@ -867,63 +883,34 @@ public:
     QStringList LinkFieldNames;
     QStringList UsedFonts;
     TKeyedList<TIconData> IconKeys;
-    QStringList IconFiles;  // parallel to IconKeys
     QStringList ForStack;
     QStringList SelectValues;
-    QStringList FrameRefPadded;
-    QStringList FrameRefCoords;
-    QStringList FrameRefTexts;
-    QStringList FrameRefNames;
-    QStringList FrameRefFirst;
-    TKeyedList<TObjString> FrameTags{true};  // sorted for the lookups of thousands of frames
     std::vector<ILinkEditor*> LinkEditors;  // not owned
     std::vector<ILinkEditor*> AdoEditors;  // not owned
-    QStringList BackupOriginals;
-    QStringList BackupCopies;  // parallel to BackupOriginals
     QStringList CardCopyMap;
     QStringList RenderRanges;
     TKeyedList<TObjDWord> PlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> ImageCreateFiles;  // object: the image file made for the key
     TKeyedList<TObjStringInt> UsedFiles;
     QStringList LinkFilters;
-    QStringList FontAliasFrom;
-    QStringList FontAliasTo;  // parallel to FontAliasFrom
-    QStringList LinkMultiFields;
-    QStringList LinkMulDisFields;
-    QStringList LinkExecFields;
     std::array<QStringList, 4> LinkColorLists;
-    QStringList ZipPendingFiles;
-    QStringList ZipPendingArchives;  // parallel to ZipPendingFiles
-    TKeyedList<TDisplayData> Displays;
-    QStringList StoreFiles;
+    std::vector<TZipPending> ZipPending;
     TKeyedList<QImage> CardCopies;
-    TKeyedList<TObjStrBool> HtmlKeys{false, true};
     TKeyedList<TObjIntDuo> VisualBlocks;  // object: start and end line
 
-    QStringList VersionNames;
-    QStringList VersionTimes;  // parallel to VersionNames
+    std::vector<TScriptVersion> ScriptVersions;
     QStringList TodoItems;
     std::vector<TTrack> Tracks;
     std::array<QStringList, 25> HtmlStyleTables;
-    QStringList RangeCursorKeys;
-    QStringList RangeCursorValues;  // parallel to RangeCursorKeys
+    std::vector<TRangeCursor> RangeCursors;
     TKeyedList<TObjFloatDuo> HtmlPrecomputed;
-    std::array<QStringList, 5> SavePagesTables;
-    QStringList Batches;
-    QStringList BatchFlags;  // parallel to Batches
-    TKeyedList<TObjDateTime> WatchedFiles;
-    TKeyedList<TObjShape> PageShapes;
-    TKeyedList<TObjText> PageTexts;
-    TKeyedList<TPDFData> PdfEntries;
-    std::array<QStringList, 5> PdfMergeJobs;
+    std::vector<TBatchFile> Batches;
     TKeyedList<TModulePDF> PdfModules;
     TKeyedList<TRectData> DrawnIcons;
-    TKeyedList<TObjString> FlagDefaults{true};
     TKeyedList<TObjFloat> TagValues{true};
     TKeyedList<> TagNames{true};
     TKeyedList<TObjStringDuo> TagRules;
     TKeyedList<TObjIntFloat> TagFilters;
-    TKeyedList<TObjFloat> HtmlCardValues{true, false, TDuplicates::Error};
     TKeyedList<TObjBand> GradientBands;
     QStringList TraceCounters;
     QStringList TraceIf;
@@ -985,6 +972,9 @@ private:
     // The edges of a rectangle, in the deck's unit, appended to the four sequence labels named.
     void AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names);
     int LabelIndex(const QString& name) const;
+    bool HasBackup(const QString& original) const;
+    // The alias of the font name, letter case ignored; -1 when it has none.
+    int FontAliasIndex(const QString& name) const;
     // The name in square brackets, each added only where missing.
     static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
@@ -1004,6 +994,15 @@ private:
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
     std::vector<TMacroDefinition> FMacros;
+    std::vector<TFileBackup> FBackups;
+    std::vector<TFontAlias> FFontAliases;
+    std::vector<TFrameReference> FFrameReferences;
+    TDeckOutputTables FOutputTables;
+    TKeyedList<TObjString> FFrameTags{true};  // sorted for the lookups of thousands of frames
+    TKeyedList<TObjDateTime> FWatchedFiles;
+    QStringList FLinkMultiFields;
+    QStringList FLinkMulDisFields;
+    QStringList FLinkExecFields;
     TDeckDocument FDocument;
     TDeckCards FCards;
     TDeckGeometry FGeometry;

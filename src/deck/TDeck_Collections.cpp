@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "platform/Checksums.h"
 
 namespace tavomir {
@@ -37,19 +39,19 @@ void TDeck::AddVisualBlock() { VisualBlocks.Add(QString(), std::make_unique<TObj
 
 int TDeck::NextRangeStart(const QString& rangeText, int count) {
     const QString key = rangeText.toUpper();
-    const int index = RangeCursorKeys.indexOf(key);
-    if (index < 0) {
-        RangeCursorKeys.append(key);
-        RangeCursorValues.append(QString::number(count));
+    const auto found = std::find_if(RangeCursors.begin(), RangeCursors.end(),
+                                    [&key](const TRangeCursor& cursor) { return cursor.Range == key; });
+    if (found == RangeCursors.end()) {
+        RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
         return 1;
     }
     bool isInteger = false;
-    const int reached = RangeCursorValues[index].toInt(&isInteger);
+    const int reached = found->Reached.toInt(&isInteger);
     if (!isInteger) {
-        RangeCursorValues[index] = QString::number(count);
+        found->Reached = QString::number(count);
         return 1;
     }
-    RangeCursorValues[index] = QString::number(reached + count);
+    found->Reached = QString::number(reached + count);
     return reached + 1;
 }
 

@@ -52,8 +52,7 @@ TColor PixelColor(const QImage& bitmap, int column, int row) {
 }  // namespace
 
 void TDeck::ResetDrawingState() {
-    ZipPendingFiles.clear();
-    ZipPendingArchives.clear();
+    ZipPending.clear();
     FDrawing.ChromaKeyMode = 1;
     FDrawing.EdgeType = 0;
     FDrawing.EdgeTip = 0;

@@ -211,11 +211,11 @@ void TDeck::BuildFrameGrid(const QStringList& areaEntries, const QStringList& ce
 }
 
 void TDeck::SetFrameTag(const QString& name, const QString& tag) {
-    FrameTags.SetValueOf(name, tag);
+    FFrameTags.SetValueOf(name, tag);
 }
 
 QString TDeck::GetFrameTag(const QString& name) const {
-    const TObjString* entry = FrameTags.ObjectOf(name);
+    const TObjString* entry = FFrameTags.ObjectOf(name);
     return entry ? entry->Value : QString();
 }
 
@@ -240,9 +240,9 @@ QString TDeck::GetFrameTags(const QString& mask) {
 QString TDeck::FillFrameNameMarker(const QString& line) const {
     const QChar marker = CurrentMarkerChars().FrameNameChar;
     if (!line.contains(marker)) return line;
-    for (qsizetype row = 0; row < FrameRefPadded.size(); ++row) {
-        if (!line.contains(FrameRefPadded[row])) continue;
-        const QString& first = FrameRefFirst[row];
+    for (const TFrameReference& row : FFrameReferences) {
+        if (!line.contains(row.Padded)) continue;
+        const QString& first = row.First;
         QString filled = line;
         filled.replace(marker, first.mid(first.indexOf(u'¦') + 1));
         return filled;

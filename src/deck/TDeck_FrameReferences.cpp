@@ -41,12 +41,8 @@ QString FramePlaceholder(const QString& reference) {
 
 void TDeck::ClearFrames() {
     FFrames->Clear();
-    FrameRefPadded.clear();
-    FrameRefCoords.clear();
-    FrameRefTexts.clear();
-    FrameRefNames.clear();
-    FrameRefFirst.clear();
-    FrameTags.Clear();
+    FFrameReferences.clear();
+    FFrameTags.Clear();
     FFlow.FrameRefPadding = 2;
 }
 
@@ -73,18 +69,14 @@ QString TDeck::ResolveFrameReference(const QString& reference) {
     // Rows already logged for this padded text; the padding grows with every call, so they can
     // only come from an earlier call after the padding was reset.
     QSet<QString> logged;
-    for (qsizetype row = 0; row < FrameRefPadded.size(); ++row)
-        if (FrameRefPadded[row] == padded) logged.insert(FrameRefCoords[row] + NameSeparator + FrameRefNames[row]);
+    for (const TFrameReference& row : FFrameReferences)
+        if (row.Padded == padded) logged.insert(row.Coords + NameSeparator + row.Name);
     for (qsizetype index = braced ? 0 : 1; index < entries.size(); ++index) {
         const QString coords = EntryCoords(entries[index]);
         const QString name = EntryName(entries[index]).toUpper();
         if (logged.contains(coords + NameSeparator + name)) continue;
         logged.insert(coords + NameSeparator + name);
-        FrameRefPadded.append(padded);
-        FrameRefCoords.append(coords);
-        FrameRefTexts.append(referenceText);
-        FrameRefNames.append(name);
-        FrameRefFirst.append(entries.front());
+        FFrameReferences.push_back(TFrameReference{padded, coords, referenceText, name, entries.front()});
     }
     return padded;
 }

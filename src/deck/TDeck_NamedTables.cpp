@@ -205,17 +205,17 @@ QString TDeck::GetRenderCaption(int index) const {
 
 // LINKMULTI fields
 
-void TDeck::ClearLinkMultiFields() { LinkMultiFields.clear(); }
+void TDeck::ClearLinkMultiFields() { FLinkMultiFields.clear(); }
 
-void TDeck::AddLinkMultiField(const QString& field) { AppendWhenAbsent(LinkMultiFields, field); }
+void TDeck::AddLinkMultiField(const QString& field) { AppendWhenAbsent(FLinkMultiFields, field); }
 
-int TDeck::GetLinkMultiFieldCount() const { return static_cast<int>(LinkMultiFields.size()); }
+int TDeck::GetLinkMultiFieldCount() const { return static_cast<int>(FLinkMultiFields.size()); }
 
-QString TDeck::GetLinkMultiField(int index) const { return LinkMultiFields.value(index); }
+QString TDeck::GetLinkMultiField(int index) const { return FLinkMultiFields.value(index); }
 
-int TDeck::IndexOfLinkMultiField(const QString& field) const { return IndexOfNoCase(LinkMultiFields, field.toUpper()); }
+int TDeck::IndexOfLinkMultiField(const QString& field) const { return IndexOfNoCase(FLinkMultiFields, field.toUpper()); }
 
-QString TDeck::GetLinkMultiFieldsText() const { return ListText(LinkMultiFields); }
+QString TDeck::GetLinkMultiFieldsText() const { return ListText(FLinkMultiFields); }
 
 // Backups of linked files
 
@@ -223,16 +223,20 @@ bool TDeck::BackupFile(const QString& fileName) {
     const QString original = QFileInfo(fileName).absoluteFilePath();
     const QString copy = TempFilePath(BackupFileName(original));
     if (!CopyFileOverwriting(original, copy)) return false;
-    BackupOriginals.append(original);
-    BackupCopies.append(copy);
+    FBackups.push_back(TFileBackup{original, copy});
     return true;
+}
+
+bool TDeck::HasBackup(const QString& original) const {
+    return std::any_of(FBackups.begin(), FBackups.end(),
+                       [&original](const TFileBackup& backup) { return backup.Original == original; });
 }
 
 void TDeck::BackupEditedLinkFiles() {
     const auto backUp = [this](const std::vector<ILinkEditor*>& editors) {
         for (const ILinkEditor* editor : editors) {
             const QString original = QFileInfo(editor->EditedFileName()).absoluteFilePath();
-            if (!BackupOriginals.contains(original)) BackupFile(original);
+            if (!HasBackup(original)) BackupFile(original);
         }
     };
     backUp(LinkEditors);
@@ -241,16 +245,15 @@ void TDeck::BackupEditedLinkFiles() {
 }
 
 void TDeck::RestoreBackups() {
-    for (qsizetype index = 0; index < BackupOriginals.size() && index < BackupCopies.size(); ++index)
-        if (QFile::exists(BackupCopies[index])) CopyFileOverwriting(BackupCopies[index], BackupOriginals[index]);
+    for (const TFileBackup& backup : FBackups)
+        if (QFile::exists(backup.Copy)) CopyFileOverwriting(backup.Copy, backup.Original);
     DeleteBackups();
 }
 
 void TDeck::DeleteBackups() {
-    for (const QString& copy : BackupCopies)
-        if (QFile::exists(copy)) QFile::remove(copy);
-    BackupOriginals.clear();
-    BackupCopies.clear();
+    for (const TFileBackup& backup : FBackups)
+        if (QFile::exists(backup.Copy)) QFile::remove(backup.Copy);
+    FBackups.clear();
 }
 
 }  // namespace tavomir

@@ -9,26 +9,17 @@
 
 namespace tavomir {
 
-void TDeck::ClearIcons() {
-    IconKeys.Clear();
-    IconFiles.clear();
-}
+void TDeck::ClearIcons() { IconKeys.Clear(); }
 
 void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
 
 // RANGESUB starts every range from its first card again.
-void TDeck::ClearRangeSubCounters() {
-    RangeCursorKeys.clear();
-    RangeCursorValues.clear();
-}
+void TDeck::ClearRangeSubCounters() { RangeCursors.clear(); }
 
 void TDeck::ClearPdfModules() { PdfModules.Clear(); }
 int TDeck::GetPdfModuleCount() const { return PdfModules.Count(); }
 
-void TDeck::ClearBatches() {
-    Batches.clear();
-    BatchFlags.clear();
-}
+void TDeck::ClearBatches() { Batches.clear(); }
 
 void TDeck::ClearTodoItems() { TodoItems.clear(); }
 

@@ -52,19 +52,19 @@ QString TDeck::GetUsedFileDirective(int index) const {
 
 // Watched files
 
-void TDeck::ClearWatchedFiles() { WatchedFiles.Clear(); }
+void TDeck::ClearWatchedFiles() { FWatchedFiles.Clear(); }
 
 void TDeck::AddWatchedFile(const QString& fileName) {
-    WatchedFiles.Add(fileName, std::make_unique<TObjDateTime>(FileModifiedDays(fileName).value_or(0.0)));
+    FWatchedFiles.Add(fileName, std::make_unique<TObjDateTime>(FileModifiedDays(fileName).value_or(0.0)));
 }
 
 // A file that has gone counts as unchanged: the watch would otherwise validate again every time
 // it looks, while the next validation reports the missing file anyway.
 bool TDeck::HaveWatchedFilesChanged() const {
     bool changed = false;
-    for (int index = 0; index < WatchedFiles.Count(); ++index) {
-        const TObjDateTime* stored = WatchedFiles.Object(index);
-        const std::optional<double> modified = FileModifiedDays(WatchedFiles.Key(index));
+    for (int index = 0; index < FWatchedFiles.Count(); ++index) {
+        const TObjDateTime* stored = FWatchedFiles.Object(index);
+        const std::optional<double> modified = FileModifiedDays(FWatchedFiles.Key(index));
         if (stored && modified && *modified > stored->Value) changed = true;
     }
     return changed;
@@ -72,24 +72,23 @@ bool TDeck::HaveWatchedFilesChanged() const {
 
 // Font changes
 
-void TDeck::ClearFontAliases() {
-    FontAliasFrom.clear();
-    FontAliasTo.clear();
+void TDeck::ClearFontAliases() { FFontAliases.clear(); }
+
+int TDeck::FontAliasIndex(const QString& name) const {
+    for (std::size_t index = 0; index < FFontAliases.size(); ++index)
+        if (FFontAliases[index].From.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
+    return -1;
 }
 
 void TDeck::SetFontAlias(const QString& oldName, const QString& newName) {
-    const int index = IndexOfNoCase(FontAliasFrom, oldName);
-    if (index >= 0 && index < FontAliasTo.size()) {
-        FontAliasTo[index] = newName;
-        return;
-    }
-    FontAliasFrom.append(oldName);
-    FontAliasTo.append(newName);
+    const int index = FontAliasIndex(oldName);
+    if (index >= 0) FFontAliases[static_cast<std::size_t>(index)].To = newName;
+    else FFontAliases.push_back(TFontAlias{oldName, newName});
 }
 
 QString TDeck::ResolveFontName(const QString& name) const {
-    const int index = IndexOfNoCase(FontAliasFrom, name);
-    return index >= 0 && index < FontAliasTo.size() ? FontAliasTo[index] : name;
+    const int index = FontAliasIndex(name);
+    return index >= 0 ? FFontAliases[static_cast<std::size_t>(index)].To : name;
 }
 
 // Link options
@@ -101,15 +100,15 @@ void TDeck::AddLinkFilter(const QString& text) {
     else if (IndexOfNoCase(LinkFilters, text) < 0) LinkFilters.append(text);
 }
 
-void TDeck::AddLinkMulDisField(const QString& field) { LinkMulDisFields.append(field); }
-void TDeck::ClearLinkMulDisFields() { LinkMulDisFields.clear(); }
-int TDeck::GetLinkMulDisFieldCount() const { return int(LinkMulDisFields.size()); }
-QString TDeck::GetLinkMulDisField(int index) const { return ItemOrEmpty(LinkMulDisFields, index); }
+void TDeck::AddLinkMulDisField(const QString& field) { FLinkMulDisFields.append(field); }
+void TDeck::ClearLinkMulDisFields() { FLinkMulDisFields.clear(); }
+int TDeck::GetLinkMulDisFieldCount() const { return int(FLinkMulDisFields.size()); }
+QString TDeck::GetLinkMulDisField(int index) const { return ItemOrEmpty(FLinkMulDisFields, index); }
 
-void TDeck::AddLinkExecField(const QString& field) { LinkExecFields.append(field); }
-void TDeck::ClearLinkExecFields() { LinkExecFields.clear(); }
-int TDeck::GetLinkExecFieldCount() const { return int(LinkExecFields.size()); }
-QString TDeck::GetLinkExecField(int index) const { return ItemOrEmpty(LinkExecFields, index); }
+void TDeck::AddLinkExecField(const QString& field) { FLinkExecFields.append(field); }
+void TDeck::ClearLinkExecFields() { FLinkExecFields.clear(); }
+int TDeck::GetLinkExecFieldCount() const { return int(FLinkExecFields.size()); }
+QString TDeck::GetLinkExecField(int index) const { return ItemOrEmpty(FLinkExecFields, index); }
 
 void TDeck::AddLinkColor(const QString& label, const QString& column, int kind) {
     if (!IsLinkColorKind(kind)) return;

@@ -102,10 +102,10 @@ QString TDeck::GetColorTraceText() const { return LinesText(TraceColors); }
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.
 QString TDeck::GetHtmlKeyListText() {
     TraceHtmlKeys.clear();
-    for (int index = 0; index < HtmlKeys.Count(); ++index) {
-        const TObjStrBool* key = HtmlKeys.Object(index);
+    for (int index = 0; index < FOutputTables.HtmlKeys().Count(); ++index) {
+        const TObjStrBool* key = FOutputTables.HtmlKeys().Object(index);
         const QString cards = key ? CompactRange(key->Cards) : QString();
-        TraceHtmlKeys.append(HtmlKeys.Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
+        TraceHtmlKeys.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
                              QString::number(key ? key->Count : 0) + u')');
     }
     return LinesText(TraceHtmlKeys);

@@ -192,8 +192,8 @@ void TDirectiveChecker::SetFirstAndLastCard() {
 void TDirectiveChecker::LayoutDisplays() {
     TDeck& deck = Deck();
     std::vector<TDisplayData*> grids;
-    for (int index = 0; index < deck.Displays.Count(); ++index)
-        if (TDisplayData* grid = deck.Displays.Object(index)) grids.push_back(grid);
+    for (int index = 0; index < deck.OutputTables().GetDisplayCount(); ++index)
+        if (TDisplayData* grid = deck.OutputTables().GetDisplay(index)) grids.push_back(grid);
     if (grids.empty()) return;
     const TDMBase* settings = DMBase();
     const bool bestFit = settings != nullptr && settings->FactorizeDisplay();

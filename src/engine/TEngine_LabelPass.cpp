@@ -95,15 +95,15 @@ private:
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
         FDeck.Counters.FrameNumber = 1;
-        for (qsizetype entry = 0; entry < FDeck.FrameRefPadded.size(); ++entry) {
-            const QString& placeholder = FDeck.FrameRefPadded[entry];
+        for (const TFrameReference& entry : FDeck.FrameReferences()) {
+            const QString& placeholder = entry.Padded;
             if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
-            const QString condition = FDeck.FrameRefTexts.value(entry);
-            const QString name = FDeck.FrameRefNames.value(entry);
+            const QString& condition = entry.Text;
+            const QString& name = entry.Name;
             const bool holds = condition.isEmpty() || ExpandWithLabels(condition) == name;
             if (holds) {
                 QString variant = line;
-                variant.replace(placeholder, FDeck.FrameRefCoords.value(entry));
+                variant.replace(placeholder, entry.Coords);
                 variants.append(variant.replace(FMarkers.FrameNameChar, name));
             }
             if (!condition.isEmpty()) ++FDeck.Counters.FrameNumber;

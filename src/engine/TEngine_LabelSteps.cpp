@@ -24,10 +24,10 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
         const QString line = GuillemetsToBrackets(scriptLine.Text);
         const QString& origin = scriptLine.Origin;
         log.AddLineMessage(line, origin);
-        for (qsizetype entry = 0; entry < deck.FrameRefPadded.size(); ++entry) {
-            const QString& placeholder = deck.FrameRefPadded[entry];
+        for (const TFrameReference& entry : deck.FrameReferences()) {
+            const QString& placeholder = entry.Padded;
             if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
-            log.AddLineMessage(QString(line).replace(placeholder, deck.FrameRefCoords.value(entry)), origin);
+            log.AddLineMessage(QString(line).replace(placeholder, entry.Coords), origin);
         }
     }
 }

@@ -28,7 +28,7 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
     deck.ClearUsedFiles();
     deck.ClearLinkFilters();
     deck.Frames().ClearSnaps();
-    deck.ClearPdfMerges();
+    deck.OutputTables().ClearPdfMerges();
     deck.PdfModules.Clear();
     ClearTraces(deck);
     run.SavedCanvasView = deck.Document().CanvasViewVisible;
@@ -57,18 +57,17 @@ void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearRenderRanges();
     deck.VisualBlocks.Clear();
     deck.AddVisualBlock();
-    deck.ClearSavePages();
-    deck.Batches.clear();
-    deck.BatchFlags.clear();
-    deck.ClearPageShapes();
-    deck.ClearPageTexts();
+    deck.OutputTables().ClearSavePages();
+    deck.ClearBatches();
+    deck.OutputTables().ClearPageShapes();
+    deck.OutputTables().ClearPageTexts();
     InitDrawParams(deck.DrawParams);
     deck.WarningLines.Clear();
     deck.ClearTags();
-    deck.ClearDisplays();
-    deck.ClearStoreFiles();
+    deck.OutputTables().ClearDisplays();
+    deck.OutputTables().ClearStoreFiles();
     deck.ClearCardCopies();
-    deck.ClearHtmlKeys();
+    deck.OutputTables().ClearHtmlKeys();
     deck.HtmlImages().Clear();
     deck.ClearLinkColors();
     deck.ResetHtmlStyleTags();
@@ -76,7 +75,7 @@ void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearLinkExecFields();
     deck.ClearGradientBands();
     deck.ResetTransform();
-    deck.ClearPdfOutputs();
+    deck.OutputTables().ClearPdfOutputs();
     deck.ClearLayers();
     deck.ClearFlipPairs();
 }

@@ -51,6 +51,7 @@ struct TSnapData {
 // One ICON definition; its key is the table's key and its image file is kept beside the table.
 // A second ICON line with the same key replaces the whole record.
 struct TIconData {
+    QString File;              // the image file, or the characters, drawn for the key
     QString WidthFactor = QStringLiteral("100");
     QString HeightFactor = QStringLiteral("100");
     QString OffsetX = QStringLiteral("0");

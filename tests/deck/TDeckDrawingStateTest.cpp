@@ -72,8 +72,7 @@ TEST(TDeckDrawingState, FindColorBoundsGivesBothCornersOrTheirStart) {
 
 TEST(TDeckDrawingState, ResetBeforeABuild) {
     TDeck deck;
-    deck.ZipPendingFiles.append(QStringLiteral("a.png"));
-    deck.ZipPendingArchives.append(QStringLiteral("a.zip"));
+    deck.ZipPending.push_back(TZipPending{QStringLiteral("a.png"), QStringLiteral("a.zip")});
     deck.SetChromaKeyMode(3);
     deck.SetEdgeType(2);
     deck.SetEdgeTip(1);
@@ -89,8 +88,7 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.SetChromaTolerances(QStringLiteral("5|x"));
     deck.HtmlKeyColors = {0x123456};
     deck.ResetDrawingState();
-    EXPECT_TRUE(deck.ZipPendingFiles.isEmpty());
-    EXPECT_TRUE(deck.ZipPendingArchives.isEmpty());
+    EXPECT_TRUE(deck.ZipPending.empty());
     EXPECT_EQ(deck.Drawing().ChromaKeyMode, 1);
     EXPECT_TRUE(deck.IsDefaultPen());
     EXPECT_TRUE(deck.Drawing().EdgePattern.isEmpty());

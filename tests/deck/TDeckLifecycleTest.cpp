@@ -170,9 +170,9 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->IconKeys.Add(QStringLiteral("A"), std::make_unique<TIconData>());
     deck->Layers.Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
     deck->TagValues.Add(QStringLiteral("00000001HP"), std::make_unique<TObjFloat>(3));
-    deck->HtmlKeys.Add(QStringLiteral("key"), std::make_unique<TObjStrBool>(QStringLiteral("<b>K</b>"), QString(), QString(),
-                                                                     QString(), QString(), QString(), true, false,
-                                                                     false, false, 0));
+    deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
+                                    TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
+                                                QString(), true, false, false, false, 0));
     deck->ImageCache.Add(QStringLiteral("stdfile"), std::make_unique<TCacheImg>(true));
     deck->CardCopies.Add(QStringLiteral("1|2|3|4|5|6|7"), std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
     deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
@@ -180,7 +180,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->HtmlImages().Add(std::make_unique<THImage>());
     deck->Frames().Add(TFrame(QStringLiteral("box"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QString()));
-    deck->Displays.Add(QStringLiteral("sheet.png"), std::make_unique<TDisplayData>());
+    deck->OutputTables().AddDisplay(QStringLiteral("sheet.png"), TDisplayData());
     const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
     ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
     deck->BrushBitmap = QImage(8, 8, QImage::Format_RGB32);
@@ -251,11 +251,14 @@ TEST(TDeckLifecycle, NextRangeStartWalksEachRangeText) {
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("A-C"), 2), 4);
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 2), 6);
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-5"), 1), 1);
-    EXPECT_EQ(deck.RangeCursorKeys, (QStringList{QStringLiteral("A-C"), QStringLiteral("1-5")}));
-    EXPECT_EQ(deck.RangeCursorValues, (QStringList{QStringLiteral("7"), QStringLiteral("1")}));
-    deck.RangeCursorValues[0] = QStringLiteral("x");
+    ASSERT_EQ(deck.RangeCursors.size(), 2u);
+    EXPECT_EQ(deck.RangeCursors[0].Range, QStringLiteral("A-C"));
+    EXPECT_EQ(deck.RangeCursors[0].Reached, QStringLiteral("7"));
+    EXPECT_EQ(deck.RangeCursors[1].Range, QStringLiteral("1-5"));
+    EXPECT_EQ(deck.RangeCursors[1].Reached, QStringLiteral("1"));
+    deck.RangeCursors[0].Reached = QStringLiteral("x");
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 4), 1);
-    EXPECT_EQ(deck.RangeCursorValues[0], QStringLiteral("4"));
+    EXPECT_EQ(deck.RangeCursors[0].Reached, QStringLiteral("4"));
 }
 
 }  // namespace

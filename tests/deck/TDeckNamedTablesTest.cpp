@@ -174,6 +174,16 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    static QStringList Originals(const TDeck& deck) {
+        QStringList originals;
+        for (const TFileBackup& backup : deck.Backups()) originals.append(backup.Original);
+        return originals;
+    }
+    static QStringList Copies(const TDeck& deck) {
+        QStringList copies;
+        for (const TFileBackup& backup : deck.Backups()) copies.append(backup.Copy);
+        return copies;
+    }
     static QByteArray Read(const QString& fileName) {
         QFile file(fileName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -183,15 +193,15 @@ protected:
 TEST_F(DeckBackups, EachFileHasABackupOfItsOwnAndGetsItBack) {
     TDeck deck;
     for (const QString& file : {First, Second, Third}) EXPECT_TRUE(deck.BackupFile(file));
-    EXPECT_EQ(deck.BackupOriginals, QStringList({First, Second, Third}));
-    ASSERT_EQ(QSet<QString>(deck.BackupCopies.begin(), deck.BackupCopies.end()).size(), 3);
-    for (const QString& copy : deck.BackupCopies) EXPECT_TRUE(copy.endsWith(QStringLiteral(".bak")));
-    const QStringList copies = deck.BackupCopies;
+    EXPECT_EQ(Originals(deck), QStringList({First, Second, Third}));
+    const QStringList copies = Copies(deck);
+    ASSERT_EQ(QSet<QString>(copies.begin(), copies.end()).size(), 3);
+    for (const QString& copy : copies) EXPECT_TRUE(copy.endsWith(QStringLiteral(".bak")));
 
     for (const QString& file : {First, Second, Third}) Write(file, "changed");
     deck.RestoreBackups();
     for (const QString& file : {First, Second, Third}) EXPECT_EQ(Read(file), file.toUtf8());
-    EXPECT_TRUE(deck.BackupOriginals.isEmpty() && deck.BackupCopies.isEmpty());
+    EXPECT_TRUE(deck.Backups().empty());
     for (const QString& copy : copies) EXPECT_FALSE(QFile::exists(copy));
 }
 
@@ -199,16 +209,16 @@ TEST_F(DeckBackups, ALostBackupLeavesItsFileAloneAndTheListsAreEmptiedAnyway) {
     TDeck deck;
     ASSERT_TRUE(deck.BackupFile(First));
     ASSERT_TRUE(deck.BackupFile(Second));
-    QFile::remove(deck.BackupCopies[0]);
+    QFile::remove(deck.Backups()[0].Copy);
     Write(First, "edited");
     Write(Second, "edited");
     deck.RestoreBackups();
     EXPECT_EQ(Read(First), "edited");
     EXPECT_EQ(Read(Second), Second.toUtf8());
-    EXPECT_TRUE(deck.BackupOriginals.isEmpty() && deck.BackupCopies.isEmpty());
+    EXPECT_TRUE(deck.Backups().empty());
     // A file that cannot be read is not recorded.
     EXPECT_FALSE(deck.BackupFile(Folder.filePath(QStringLiteral("missing.csv"))));
-    EXPECT_TRUE(deck.BackupOriginals.isEmpty());
+    EXPECT_TRUE(deck.Backups().empty());
 }
 
 class TFakeLinkEditor : public ILinkEditor {
@@ -229,9 +239,9 @@ TEST_F(DeckBackups, OpenEditorsHaveTheirFilesBackedUpOnce) {
     deck.AdoEditors = {&ado};
     deck.BackupEditedLinkFiles();
     deck.BackupEditedLinkFiles();
-    EXPECT_EQ(deck.BackupOriginals, QStringList({First, Third}));
+    EXPECT_EQ(Originals(deck), QStringList({First, Third}));
     deck.DeleteBackups();
-    EXPECT_TRUE(deck.BackupCopies.isEmpty());
+    EXPECT_TRUE(deck.Backups().empty());
 }
 
 }  // namespace

@@ -37,22 +37,22 @@ TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     deck.ClearRangeSubCounters();
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
 
-    deck.Batches = {QStringLiteral("run.sh")};
-    deck.BatchFlags = {QStringLiteral("E")};
+    deck.Batches = {TBatchFile{QStringLiteral("run.sh"), QStringLiteral("E")}};
     deck.TodoItems = {QStringLiteral("art")};
     deck.WarningLines.Add(QStringLiteral("3"));
     deck.SetHasWarnings(true);
-    deck.IconKeys.Add(QStringLiteral("SUN"), std::make_unique<TIconData>());
-    deck.IconFiles = {QStringLiteral("sun.png")};
+    auto sun = std::make_unique<TIconData>();
+    sun->File = QStringLiteral("sun.png");
+    deck.IconKeys.Add(QStringLiteral("SUN"), std::move(sun));
     deck.AddGeneratedFile(QStringLiteral("decoded.png"));
     deck.ClearBatches();
     deck.ClearTodoItems();
     deck.ClearWarnings();
     deck.ClearIcons();
-    EXPECT_TRUE(deck.Batches.isEmpty() && deck.BatchFlags.isEmpty() && deck.TodoItems.isEmpty());
+    EXPECT_TRUE(deck.Batches.empty() && deck.TodoItems.isEmpty());
     EXPECT_TRUE(deck.WarningLines.IsEmpty());
     EXPECT_FALSE(deck.Flow().HasWarnings);
-    EXPECT_TRUE(deck.IconKeys.IsEmpty() && deck.IconFiles.isEmpty());
+    EXPECT_TRUE(deck.IconKeys.IsEmpty());
     EXPECT_EQ(deck.GeneratedFiles, QStringList(QStringLiteral("decoded.png")));
     deck.ClearGeneratedFiles();
     EXPECT_TRUE(deck.GeneratedFiles.isEmpty());

@@ -58,7 +58,7 @@ TEST(TDeckTables, FontChangesResolveToTheLastNewName) {
     TDeck deck;
     deck.SetFontAlias(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     deck.SetFontAlias(QStringLiteral("ARIAL"), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(deck.FontAliasFrom.size(), 1);
+    EXPECT_EQ(deck.FontAliases().size(), 1u);
     EXPECT_EQ(deck.ResolveFontName(QStringLiteral("arial")), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(deck.ResolveFontName(QStringLiteral("Courier")), QStringLiteral("Courier"));
     deck.ClearFontAliases();
@@ -172,99 +172,99 @@ TEST(TDeckTables, TagRulesAndFilters) {
 
 TEST(TDeckTables, CardHtmlValuesAreKeyedByEightDigitCardNumbers) {
     TDeck deck;
-    deck.SetCardHtmlValue(12, 1.5);
-    deck.SetCardHtmlValue(12, 2.5);
-    deck.SetCardHtmlValue(3, 7);
-    ASSERT_EQ(deck.HtmlCardValues.Count(), 2);
-    EXPECT_EQ(deck.HtmlCardValues.Key(0), QStringLiteral("00000003"));
-    EXPECT_EQ(deck.HtmlCardValues.Key(1), QStringLiteral("00000012"));
-    EXPECT_EQ(deck.GetCardHtmlValue(12), 2.5);
-    EXPECT_EQ(deck.GetCardHtmlValue(4), 0);
-    deck.ClearCardHtmlValues();
-    EXPECT_EQ(deck.GetCardHtmlValue(3), 0);
+    deck.OutputTables().SetCardHtmlValue(12, 1.5);
+    deck.OutputTables().SetCardHtmlValue(12, 2.5);
+    deck.OutputTables().SetCardHtmlValue(3, 7);
+    ASSERT_EQ(deck.OutputTables().HtmlCardValues().Count(), 2);
+    EXPECT_EQ(deck.OutputTables().HtmlCardValues().Key(0), QStringLiteral("00000003"));
+    EXPECT_EQ(deck.OutputTables().HtmlCardValues().Key(1), QStringLiteral("00000012"));
+    EXPECT_EQ(deck.OutputTables().GetCardHtmlValue(12), 2.5);
+    EXPECT_EQ(deck.OutputTables().GetCardHtmlValue(4), 0);
+    deck.OutputTables().ClearCardHtmlValues();
+    EXPECT_EQ(deck.OutputTables().GetCardHtmlValue(3), 0);
 }
 
 TEST(TDeckTables, DisplayGridsAreFoundByTheirFileName) {
     TDeck deck;
     TDisplayData grid;
     grid.SetCardList(QStringLiteral("1-4"));
-    deck.AddDisplay(QStringLiteral("/out/sheet.png"), grid);
+    deck.OutputTables().AddDisplay(QStringLiteral("/out/sheet.png"), grid);
     grid.SetCardList(QStringLiteral("5-8"));
-    deck.AddDisplay(QStringLiteral("/other/SHEET.jpg"), grid);
-    ASSERT_EQ(deck.GetDisplayCount(), 2);
-    EXPECT_EQ(deck.GetDisplayName(1), QStringLiteral("/other/SHEET.jpg"));
-    EXPECT_EQ(deck.GetDisplay(0)->CardList, QStringLiteral("1-4"));
-    EXPECT_EQ(deck.GetDisplay(2), nullptr);
-    EXPECT_EQ(deck.GetDisplayCardList(QStringLiteral("Sheet")), QStringLiteral("5-8")) << "the last grid of the name";
-    EXPECT_EQ(deck.GetDisplayCardList(QStringLiteral("sheet.png")), QString());
-    deck.ClearDisplays();
-    EXPECT_EQ(deck.GetDisplayCount(), 0);
+    deck.OutputTables().AddDisplay(QStringLiteral("/other/SHEET.jpg"), grid);
+    ASSERT_EQ(deck.OutputTables().GetDisplayCount(), 2);
+    EXPECT_EQ(deck.OutputTables().GetDisplayName(1), QStringLiteral("/other/SHEET.jpg"));
+    EXPECT_EQ(deck.OutputTables().GetDisplay(0)->CardList, QStringLiteral("1-4"));
+    EXPECT_EQ(deck.OutputTables().GetDisplay(2), nullptr);
+    EXPECT_EQ(deck.OutputTables().GetDisplayCardList(QStringLiteral("Sheet")), QStringLiteral("5-8")) << "the last grid of the name";
+    EXPECT_EQ(deck.OutputTables().GetDisplayCardList(QStringLiteral("sheet.png")), QString());
+    deck.OutputTables().ClearDisplays();
+    EXPECT_EQ(deck.OutputTables().GetDisplayCount(), 0);
 }
 
 TEST(TDeckTables, StoreFilesAndSavePages) {
     TDeck deck;
-    deck.AddStoreFile(QStringLiteral("a.tvs"));
-    EXPECT_EQ(deck.GetStoreFileCount(), 1);
-    EXPECT_EQ(deck.GetStoreFile(0), QStringLiteral("a.tvs"));
-    EXPECT_EQ(deck.GetStoreFile(1), QString());
-    deck.ClearStoreFiles();
-    EXPECT_EQ(deck.GetStoreFileCount(), 0);
-    deck.AddSavePages(QStringLiteral("p.png"), QStringLiteral("C"), QStringLiteral("x.icc"), QStringLiteral("#FFFFFF"),
+    deck.OutputTables().AddStoreFile(QStringLiteral("a.tvs"));
+    EXPECT_EQ(deck.OutputTables().GetStoreFileCount(), 1);
+    EXPECT_EQ(deck.OutputTables().GetStoreFile(0), QStringLiteral("a.tvs"));
+    EXPECT_EQ(deck.OutputTables().GetStoreFile(1), QString());
+    deck.OutputTables().ClearStoreFiles();
+    EXPECT_EQ(deck.OutputTables().GetStoreFileCount(), 0);
+    deck.OutputTables().AddSavePages(QStringLiteral("p.png"), QStringLiteral("C"), QStringLiteral("x.icc"), QStringLiteral("#FFFFFF"),
                       QStringLiteral("m.png"));
-    EXPECT_EQ(deck.GetSavePagesCount(), 1);
-    EXPECT_EQ(deck.SavePagesTables[4], QStringList{QStringLiteral("m.png")});
-    deck.ClearSavePages();
-    EXPECT_EQ(deck.GetSavePagesCount(), 0);
+    EXPECT_EQ(deck.OutputTables().GetSavePagesCount(), 1);
+    EXPECT_EQ(deck.OutputTables().SavePages()[0].MaskFile, QStringLiteral("m.png"));
+    deck.OutputTables().ClearSavePages();
+    EXPECT_EQ(deck.OutputTables().GetSavePagesCount(), 0);
 }
 
 TEST(TDeckTables, HtmlKeysKeepTheirFindsWhenRedefined) {
     TDeck deck;
     TObjStrBool values(QStringLiteral("<img>"), {}, {}, {}, {}, QStringLiteral("ignored"), false, false, false, false, 9);
-    deck.SetHtmlKey(QStringLiteral("Star"), values);
-    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
-    EXPECT_EQ(deck.HtmlKeys.Key(0), QStringLiteral("STAR"));
-    TObjStrBool* star = deck.HtmlKeys.Object(0);
+    deck.OutputTables().SetHtmlKey(QStringLiteral("Star"), values);
+    ASSERT_EQ(deck.OutputTables().GetHtmlKeyCount(), 1);
+    EXPECT_EQ(deck.OutputTables().HtmlKeys().Key(0), QStringLiteral("STAR"));
+    TObjStrBool* star = deck.OutputTables().HtmlKeys().Object(0);
     EXPECT_TRUE(star->Cards.isEmpty());
     EXPECT_EQ(star->Count, 0);
     star->AddToList(QStringLiteral("2"));
     star->AddCount(1);
     values.Replacement = QStringLiteral("<b>*</b>");
     values.SingleLine = true;
-    deck.SetHtmlKey(QStringLiteral("STAR"), values);
-    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
+    deck.OutputTables().SetHtmlKey(QStringLiteral("STAR"), values);
+    ASSERT_EQ(deck.OutputTables().GetHtmlKeyCount(), 1);
     EXPECT_EQ(star->Replacement, QStringLiteral("<b>*</b>"));
     EXPECT_TRUE(star->SingleLine);
     EXPECT_EQ(star->Cards, QStringLiteral("2"));
     EXPECT_EQ(star->Count, 1);
 
     values.CaseSensitive = true;
-    deck.SetHtmlKey(QStringLiteral("Key"), values);
-    deck.SetHtmlKey(QStringLiteral("KEY"), values);
-    EXPECT_EQ(deck.GetHtmlKeyCount(), 3) << "case-sensitive keys stay apart";
-    deck.DeleteHtmlKey(QStringLiteral("Key"), true);
-    deck.DeleteHtmlKey(QStringLiteral("star"), false);
-    ASSERT_EQ(deck.GetHtmlKeyCount(), 1);
-    EXPECT_EQ(deck.HtmlKeys.Key(0), QStringLiteral("KEY"));
-    deck.ClearHtmlKeys();
-    EXPECT_EQ(deck.GetHtmlKeyCount(), 0);
+    deck.OutputTables().SetHtmlKey(QStringLiteral("Key"), values);
+    deck.OutputTables().SetHtmlKey(QStringLiteral("KEY"), values);
+    EXPECT_EQ(deck.OutputTables().GetHtmlKeyCount(), 3) << "case-sensitive keys stay apart";
+    deck.OutputTables().DeleteHtmlKey(QStringLiteral("Key"), true);
+    deck.OutputTables().DeleteHtmlKey(QStringLiteral("star"), false);
+    ASSERT_EQ(deck.OutputTables().GetHtmlKeyCount(), 1);
+    EXPECT_EQ(deck.OutputTables().HtmlKeys().Key(0), QStringLiteral("KEY"));
+    deck.OutputTables().ClearHtmlKeys();
+    EXPECT_EQ(deck.OutputTables().GetHtmlKeyCount(), 0);
 }
 
 TEST(TDeckTables, PageShapesAndTextsAreKeyedByTheirFlags) {
     TDeck deck;
     TObjShape shape;
     shape.Width = 2;
-    deck.AddPageShape(QStringLiteral(" eo "), shape);
+    deck.OutputTables().AddPageShape(QStringLiteral(" eo "), shape);
     TObjText text;
     text.FontSize = 12;
-    deck.AddPageText(QStringLiteral("Page §"), QStringLiteral("b"), text);
-    EXPECT_EQ(deck.PageShapes.Key(0), QStringLiteral("EO"));
-    EXPECT_EQ(deck.PageShapes.Object(0)->Width, 2);
-    EXPECT_EQ(deck.PageTexts.Key(0), QStringLiteral("B"));
-    EXPECT_EQ(deck.PageTexts.Object(0)->Text, QStringLiteral("Page §"));
-    EXPECT_EQ(deck.PageTexts.Object(0)->FontSize, 12);
-    deck.ClearPageShapes();
-    deck.ClearPageTexts();
-    EXPECT_EQ(deck.PageShapes.Count() + deck.PageTexts.Count(), 0);
+    deck.OutputTables().AddPageText(QStringLiteral("Page §"), QStringLiteral("b"), text);
+    EXPECT_EQ(deck.OutputTables().PageShapes().Key(0), QStringLiteral("EO"));
+    EXPECT_EQ(deck.OutputTables().PageShapes().Object(0)->Width, 2);
+    EXPECT_EQ(deck.OutputTables().PageTexts().Key(0), QStringLiteral("B"));
+    EXPECT_EQ(deck.OutputTables().PageTexts().Object(0)->Text, QStringLiteral("Page §"));
+    EXPECT_EQ(deck.OutputTables().PageTexts().Object(0)->FontSize, 12);
+    deck.OutputTables().ClearPageShapes();
+    deck.OutputTables().ClearPageTexts();
+    EXPECT_EQ(deck.OutputTables().PageShapes().Count() + deck.OutputTables().PageTexts().Count(), 0);
 }
 
 TEST(TDeckTables, FlagDefaultsAddAndRemoveLetters) {
@@ -277,40 +277,40 @@ TEST(TDeckTables, FlagDefaultsAddAndRemoveLetters) {
                            {"-b", "B", "B"}, {"XY", "", "XY"},  {"--", "A-B", "AB"}};
     for (const TCase& merge : cases) {
         TDeck deck;
-        deck.SetFlagDefaults(QStringLiteral("TEXT"), QString::fromUtf8(merge.Defaults));
-        EXPECT_EQ(deck.MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("TEXT")), QString::fromUtf8(merge.Merged))
+        deck.OutputTables().SetFlagDefaults(QStringLiteral("TEXT"), QString::fromUtf8(merge.Defaults));
+        EXPECT_EQ(deck.OutputTables().MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("TEXT")), QString::fromUtf8(merge.Merged))
             << merge.Defaults << " on " << merge.Flags;
-        EXPECT_EQ(deck.MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("RECTANGLE")),
+        EXPECT_EQ(deck.OutputTables().MergeFlags(QString::fromUtf8(merge.Flags), QStringLiteral("RECTANGLE")),
                   QString::fromUtf8(merge.Flags));
     }
     TDeck deck;
-    deck.SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("A"));
-    deck.SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("B"));
-    EXPECT_EQ(deck.FlagDefaults.Count(), 1);
-    EXPECT_EQ(deck.MergeFlags(QString(), QStringLiteral("TEXT")), QStringLiteral("B"));
-    deck.ClearFlagDefaults();
-    EXPECT_EQ(deck.MergeFlags(QString(), QStringLiteral("TEXT")), QString());
+    deck.OutputTables().SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("A"));
+    deck.OutputTables().SetFlagDefaults(QStringLiteral("TEXT"), QStringLiteral("B"));
+    EXPECT_EQ(deck.OutputTables().FlagDefaults().Count(), 1);
+    EXPECT_EQ(deck.OutputTables().MergeFlags(QString(), QStringLiteral("TEXT")), QStringLiteral("B"));
+    deck.OutputTables().ClearFlagDefaults();
+    EXPECT_EQ(deck.OutputTables().MergeFlags(QString(), QStringLiteral("TEXT")), QString());
 }
 
 TEST(TDeckTables, PdfJobsAndOutputs) {
     TDeck deck;
-    deck.AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
-    deck.AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
-    EXPECT_EQ(deck.GetPdfMergeCount(), 1) << "identical lines on several cards make one job";
-    EXPECT_EQ(deck.PdfMergeJobs[4][0], QStringLiteral("all.pdf|a.pdf|b.pdf|1-2|1|"));
-    deck.ClearPdfMerges();
-    EXPECT_EQ(deck.GetPdfMergeCount(), 0);
+    deck.OutputTables().AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
+    deck.OutputTables().AddPdfMerge(QStringLiteral("all.pdf"), QStringLiteral("a.pdf|b.pdf"), QStringLiteral("1-2|1"), QString());
+    EXPECT_EQ(deck.OutputTables().GetPdfMergeCount(), 1) << "identical lines on several cards make one job";
+    EXPECT_EQ(deck.OutputTables().PdfMerges()[0].Key(), QStringLiteral("all.pdf|a.pdf|b.pdf|1-2|1|"));
+    deck.OutputTables().ClearPdfMerges();
+    EXPECT_EQ(deck.OutputTables().GetPdfMergeCount(), 0);
 
     TPDFData pdf;
     pdf.PdfA = true;
-    deck.AddPdfOutput(QStringLiteral("deck.pdf"), pdf);
-    EXPECT_EQ(deck.GetPdfOutputCount(), 1);
-    EXPECT_EQ(deck.GetPdfOutputName(0), QStringLiteral("deck.pdf"));
-    EXPECT_TRUE(deck.GetPdfOutput(0)->PdfA);
-    EXPECT_EQ(deck.GetPdfOutput(1), nullptr);
-    EXPECT_EQ(deck.GetPdfOutputName(1), QString());
-    deck.ClearPdfOutputs();
-    EXPECT_EQ(deck.GetPdfOutputCount(), 0);
+    deck.OutputTables().AddPdfOutput(QStringLiteral("deck.pdf"), pdf);
+    EXPECT_EQ(deck.OutputTables().GetPdfOutputCount(), 1);
+    EXPECT_EQ(deck.OutputTables().GetPdfOutputName(0), QStringLiteral("deck.pdf"));
+    EXPECT_TRUE(deck.OutputTables().GetPdfOutput(0)->PdfA);
+    EXPECT_EQ(deck.OutputTables().GetPdfOutput(1), nullptr);
+    EXPECT_EQ(deck.OutputTables().GetPdfOutputName(1), QString());
+    deck.OutputTables().ClearPdfOutputs();
+    EXPECT_EQ(deck.OutputTables().GetPdfOutputCount(), 0);
 }
 
 TEST(TDeckTables, DrawingLists) {

@@ -46,9 +46,12 @@ TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColo
 
 TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
     TDeck deck;
-    deck.HtmlKeys.Add(QStringLiteral("STAR"), std::make_unique<TObjStrBool>(QString(), QString(), QString(), QString(),
-                                                                          QString(), QStringLiteral("1,2,3,7"), false,
-                                                                          false, false, false, 5));
+    deck.OutputTables().SetHtmlKey(QStringLiteral("STAR"), TObjStrBool(QString(), QString(), QString(), QString(),
+                                                                     QString(), QString(), false, false, false, false, 0));
+    // The build counts the finds in the entry.
+    TObjStrBool* star = deck.OutputTables().HtmlKeys().Object(0);
+    star->Cards = QStringLiteral("1,2,3,7");
+    star->Count = 5;
     EXPECT_EQ(deck.GetHtmlKeyListText(), QStringLiteral("STAR \"1-3,7\" (5)\n"));
     // Rebuilt, not appended, on each request.
     EXPECT_EQ(deck.GetHtmlKeyListText(), QStringLiteral("STAR \"1-3,7\" (5)\n"));

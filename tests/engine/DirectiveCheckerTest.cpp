@@ -159,11 +159,11 @@ TEST_F(DirectiveCheckerTest, BadFoldRangesAndFlagsAreReportedAgainstTheFoldLine)
 }
 
 TEST_F(DirectiveCheckerTest, DisplayGridsTakeTheLastCardAndWidenTheCanvas) {
-    auto grid = std::make_unique<TDisplayData>();
-    grid->SetFirstCard(1);
-    grid->SetColumnsGiven(10);
-    TDisplayData* display = grid.get();
-    Deck.Displays.Add("grid.png", std::move(grid));
+    TDisplayData grid;
+    grid.SetFirstCard(1);
+    grid.SetColumnsGiven(10);
+    Deck.OutputTables().AddDisplay("grid.png", grid);
+    TDisplayData* display = Deck.OutputTables().GetDisplay(0);
     Check({"RECTANGLE=1-20,CALC(1)"});
     EXPECT_EQ(display->LastCard, 20);
     EXPECT_EQ(display->Columns, 10);

@@ -2,6 +2,8 @@
 // position code and its sizes, the not-equal operator, quoted texts and frames that do not exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
@@ -70,7 +72,8 @@ TEST_F(FrameReferencesTest, AnExpressionInTheNameSelectsEveryFrameItCouldName) {
     const QString resolved = Resolve("<C{1}>");
     EXPECT_FALSE(resolved.contains(u'<'));
     EXPECT_EQ(Deck.Flow().FrameReferenceText, "C{1}");
-    EXPECT_TRUE(Deck.FrameRefTexts.contains("C{1}"));
+    EXPECT_TRUE(std::any_of(Deck.FrameReferences().begin(), Deck.FrameReferences().end(),
+                            [](const TFrameReference& entry) { return entry.Text == u"C{1}"; }));
     Resolve("<A>");
     EXPECT_TRUE(Deck.Flow().FrameReferenceText.isEmpty());
 }

@@ -310,8 +310,9 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
 TEST_F(ValidateDeckTest, TheInstalledGameIconFontHasItsFixedAlias) {
     Window.SetGameIconFontName(QStringLiteral("Game Icons Net"));
     Validate(QString());
-    EXPECT_EQ(Deck.FontAliasFrom, QStringList({"GameIcons"}));
-    EXPECT_EQ(Deck.FontAliasTo, QStringList({"Game Icons Net"}));
+    ASSERT_EQ(Deck.FontAliases().size(), 1u);
+    EXPECT_EQ(Deck.FontAliases()[0].From, QStringLiteral("GameIcons"));
+    EXPECT_EQ(Deck.FontAliases()[0].To, QStringLiteral("Game Icons Net"));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(FrameTest, ReferencesResolveAtEveryKindOfPositionCode) {
         ASSERT_EQ(values.size(), testCase.Values.size());
         for (std::size_t index = 0; index < values.size(); ++index) EXPECT_NEAR(values[index], testCase.Values[index], 1e-9);
     }
-    EXPECT_TRUE(Deck.FrameRefPadded.isEmpty());  // single frames are not logged
+    EXPECT_TRUE(Deck.FrameReferences().empty());  // single frames are not logged
 }
 
 TEST_F(FrameTest, SnappedPiecesStackOnOneCard) {
@@ -151,24 +151,31 @@ TEST_F(FrameTest, MasksSelectCountAndConsume) {
     EXPECT_EQ(Deck.GetFrameRefs(), QStringList({"<A2>", "<A3>", "<B1>"}));
 }
 
+// One field of every entry of the reference log, in log order.
+QStringList LoggedReferences(const TDeck& deck, QString TFrameReference::*field) {
+    QStringList values;
+    for (const TFrameReference& entry : deck.FrameReferences()) values.append(entry.*field);
+    return values;
+}
+
 TEST_F(FrameTest, SeveralFramesArePaddedAndLogged) {
     FrameLine("<A1>", "1,1,1,1");
     FrameLine("<A2>", "2,1,1,1");
     FrameLine("<A3>", "3,1,1,1");
     EXPECT_EQ(Deck.ResolveFrameReference("A*"), "1  ,  1  ,  1  ,  1");
-    EXPECT_EQ(Deck.FrameRefCoords, QStringList({"2,1,1,1", "3,1,1,1"}));
-    EXPECT_EQ(Deck.FrameRefNames, QStringList({"A2", "A3"}));
-    EXPECT_EQ(Deck.FrameRefFirst, QStringList({"1,1,1,1¦A1", "1,1,1,1¦A1"}));
-    EXPECT_EQ(Deck.FrameRefTexts, QStringList({"", ""}));
+    EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Coords), QStringList({"2,1,1,1", "3,1,1,1"}));
+    EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Name), QStringList({"A2", "A3"}));
+    EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::First), QStringList({"1,1,1,1¦A1", "1,1,1,1¦A1"}));
+    EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Text), QStringList({"", ""}));
     EXPECT_EQ(Deck.ResolveFrameReference("A*,PTL"), "1   ,   1");
     // A reference with a braced expression marks the size unknown and logs every frame.
     Deck.SetFrameReferenceText("a{x}");
     EXPECT_EQ(Deck.ResolveFrameReference("A*"), "1    ,    1    ,    \" 000 \"    ,    \" 000 \"");
-    EXPECT_EQ(Deck.FrameRefPadded.size(), 7);
-    EXPECT_EQ(Deck.FrameRefTexts.back(), "A{X}");
-    EXPECT_EQ(Deck.FrameRefNames.mid(4), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(Deck.FrameReferences().size(), 7u);
+    EXPECT_EQ(Deck.FrameReferences().back().Text, "A{X}");
+    EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Name).mid(4), QStringList({"A1", "A2", "A3"}));
     Deck.ClearFrames();
-    EXPECT_TRUE(Deck.FrameRefPadded.isEmpty());
+    EXPECT_TRUE(Deck.FrameReferences().empty());
     EXPECT_EQ(Deck.Flow().FrameRefPadding, 2);
 }
 

@@ -1,0 +1,29 @@
+// TDeck's drawing lists: the GRADIENTS bands, the POLY points and the CHROMAKEY colours and
+// tolerances.
+#include "deck/TDeck.h"
+
+#include "vocabulary/IntegerText.h"
+
+namespace tavomir {
+
+void TDeck::ClearGradientBands() { GradientBands.Clear(); }
+
+void TDeck::AddGradientBand(const QString& key, const QPoint& point, double factor, double angle, double rotation) {
+    GradientBands.Add(key, std::make_unique<TObjBand>(point, factor, angle, rotation));
+}
+
+void TDeck::ClearPolyPoints() { PolyPoints.clear(); }
+void TDeck::AddPolyPoint(int x, int y) { PolyPoints.emplace_back(x, y); }
+int TDeck::GetPolyPointCount() const { return int(PolyPoints.size()); }
+
+void TDeck::SetChromaColors(const QString& text) {
+    ChromaKeyColors.clear();
+    for (const QString& item : SplitAtBar(text)) ChromaKeyColors.push_back(ParseColor(item));
+}
+
+void TDeck::SetChromaTolerances(const QString& text) {
+    ChromaKeyLevels.clear();
+    for (const QString& item : SplitAtBar(text)) ChromaKeyLevels.push_back(ParseInteger(item).value_or(0));
+}
+
+}  // namespace tavomir
