@@ -6,7 +6,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "deck/TRecordingLogView.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "linking/TValidationRun.h"
 
 namespace tavomir {
@@ -24,7 +24,7 @@ protected:
     TDMBase Settings;
     TRecordingLogView View;
     TLog Log;
-    TEngineCore Engine{Log};
+    TFunctionEvaluator Engine{Log};
     TDeck Deck;
     TValidationRun Run{Engine, Deck};
 };
