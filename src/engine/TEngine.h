@@ -83,6 +83,7 @@ private:
     void SeedValidationRandom();
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
+    bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
     static void DumpIntermediateLines(const TDeck& deck, int passNumber);
     static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);

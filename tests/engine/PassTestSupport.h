@@ -31,7 +31,7 @@ protected:
     void SetScript(const QStringList& lines) {
         Deck.ScriptLines = NumberedScriptLines(lines);
     }
-    const QStringList& Logged() const { return Log.KeptLines(); }
+    QStringList Logged() const { return Log.KeptLines(); }
 
     TLog Log;
     TDeck Deck;
@@ -43,7 +43,7 @@ protected:
 // their own messages.
 struct TSeparateRun {
     explicit TSeparateRun(TDeck& deck) : Run(Engine, deck) {}
-    const QStringList& Logged() const { return Log.KeptLines(); }
+    QStringList Logged() const { return Log.KeptLines(); }
 
     TLog Log;
     TEngine Engine{Log};
