@@ -7,6 +7,7 @@
 
 #include "deck/ILogView.h"
 #include "deck/IMainWindow.h"
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
@@ -36,9 +37,9 @@ public:
     // Shows the text on the status label and moves the previous one into the label's hint.
     void SetStatus(const QString& text);
 
-    // The kept messages, each ended by CR LF. Written through a temporary file; false when the
-    // file could not be written.
-    bool SaveToFile(const QString& fileName) const;
+    // The kept messages, each ended by CR LF. Written through a temporary file; the reason when
+    // the file could not be written.
+    TFileResult SaveToFile(const QString& fileName) const;
     QString GetText() const;
     const QStringList& KeptLines() const { return FKeptLines; }
 
