@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QBuffer>
 
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
 
 namespace tavomir {
 

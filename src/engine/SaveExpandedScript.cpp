@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 

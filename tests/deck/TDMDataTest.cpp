@@ -10,7 +10,7 @@
 #include "deck/StoreFiles.h"
 #include "deck/TDMBase.h"
 #include "deck/TRecordingMainWindow.h"
-#include "vocabulary/SettingsHome.h"
+#include "support/SettingsHome.h"
 
 namespace tavomir {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
-#include "vocabulary/SettingsFile.h"
 #include "vocabulary/Vocabulary.h"
 
 using namespace tavomir;
