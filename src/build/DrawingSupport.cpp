@@ -48,7 +48,7 @@ void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int righ
 TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
     QImageReader reader(fileName, "png");
     QImage png = reader.read();
-    if (png.isNull()) return TFileResult::Failed(QStringLiteral("Unable to read <%1>: %2").arg(fileName, reader.errorString()));
+    if (png.isNull()) return TFileResult::Failed(UnableToRead(fileName, reader.errorString()));
     // Colours as stored, whatever their alpha: transparent pixels keep the colour the file gives.
     png.convertTo(QImage::Format_ARGB32);
     QImage opaque(png.size(), QImage::Format_RGB32);

@@ -28,7 +28,8 @@ const char* PlaceholderFormat(const QString& extension) {
 TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
                                    const QString& fillColor) {
     const char* format = PlaceholderFormat(LowerFileExt(fileName));
-    if (format == nullptr) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no writer for this kind of picture")));
+    if (format == nullptr)
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no writer for this kind of picture")));
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath()))
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
@@ -43,7 +44,8 @@ TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, cons
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format)) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
+    if (!picture.save(&buffer, format))
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
     // Written under a temporary name, so a failed write leaves no half picture under the name.
     return WriteFileReplacing(fileName, bytes);
 }

@@ -61,8 +61,10 @@ QString PrecomputedFileNameOf(const QString& scriptFile) {
 // the file is replaced whole so that an interrupted write cannot lose the former pairs.
 TFileResult TDeck::SavePrecomputed() const {
     const QString fileName = PrecomputedFileNameOf(Document().FileName);
-    if (fileName.isEmpty()) return TFileResult::Failed(QStringLiteral("No precomputed file for a script without a name"));
-    if (HtmlPrecomputed.IsEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("nothing to write")));
+    if (fileName.isEmpty())
+        return TFileResult::Failed(QStringLiteral("No precomputed file for a script without a name"));
+    if (HtmlPrecomputed.IsEmpty())
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("nothing to write")));
     QString text;
     for (int index = 0; index < HtmlPrecomputed.Count(); ++index) {
         const TObjFloatDuo* pair = HtmlPrecomputed.Object(index);

@@ -121,7 +121,7 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
 
 // With "save_intermediate" the lines as a pass receives them go beside the script, named by
 // the pass number in three digits, "_" and the script's file name.
-void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
+void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
     const TDMBase* base = DMBase();
     const QString workFolder = deck.Document().WorkFolder;
     if (base == nullptr || !base->SaveIntermediate() || workFolder.isEmpty()) return;

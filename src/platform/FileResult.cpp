@@ -1,14 +1,25 @@
-// The replacing write of a whole file and the reason a write failed.
+// The replacing write of a whole file and the reasons a read or a write failed.
 #include "platform/FileResult.h"
 
 #include <QSaveFile>
 
 namespace tavomir {
 
-QString UnableToWrite(const QString& fileName, const QString& cause) {
-    QString text = QStringLiteral("Unable to write to ") + fileName;
+namespace {
+
+QString WithCause(QString text, const QString& cause) {
     if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
     return text;
+}
+
+}  // namespace
+
+QString UnableToWrite(const QString& fileName, const QString& cause) {
+    return WithCause(QStringLiteral("Unable to write to ") + fileName, cause);
+}
+
+QString UnableToRead(const QString& fileName, const QString& cause) {
+    return WithCause(QStringLiteral("Unable to read <%1>").arg(fileName), cause);
 }
 
 TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes) {

@@ -20,8 +20,10 @@ struct TFileResult {
     static TFileResult Failed(QString reason) { return {false, std::move(reason)}; }
 };
 
-// "Unable to write to <file>", with ": " and the cause when one is known.
+// "Unable to write to <file>" and "Unable to read <file>", with ": " and the cause when one is
+// known.
 QString UnableToWrite(const QString& fileName, const QString& cause = {});
+QString UnableToRead(const QString& fileName, const QString& cause = {});
 
 // Writes the bytes as the file through a temporary file beside it that replaces the target only
 // once all is written, so a failed write leaves an existing file as it was.

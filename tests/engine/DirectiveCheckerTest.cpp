@@ -232,7 +232,8 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
     EXPECT_EQ(Log.KeptLines(),
               QStringList({"2: Error during download of <" + server.Url("/page.png") + ">",
                            "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",
-                           "4: Error during download of <" + server.Url("/gone.txt") + ">"}));
+                           "4: Error during download of <" + server.Url("/gone.txt") + ">: Download failed <" +
+                               server.Url("/gone.txt") + ">: HTTP status 404"}));
     EXPECT_EQ(Deck.ScriptLines, QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
 }
 

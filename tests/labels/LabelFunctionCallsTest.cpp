@@ -80,7 +80,7 @@ TEST(LabelFunctionNamesTest, NumbersFollowTheFunctionNameTable) {
 }
 
 TEST(LabelFunctionNamesTest, NumbersOutsideTheTableGiveNothing) {
-    for (const int number : {LABELFN_NONE, -1, LABELFN_TRIMSTRING + 1, 1000}) {
+    for (const int number : {int(LABELFN_NONE), -1, LABELFN_TRIMSTRING + 1, 1000}) {
         EXPECT_EQ(LabelFunctionName(number), "") << number;
         EXPECT_EQ(LabelFunctionSyntax(number), "") << number;
     }
