@@ -8,9 +8,9 @@
 
 #include <deque>
 
-#include "deck/TRecordingMainWindow.h"
 #include "platform/TempFiles.h"
 #include "support/SettingsHome.h"
+#include "support/TRecordingMainWindow.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Vocabulary.h"
 

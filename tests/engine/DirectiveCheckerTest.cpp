@@ -11,12 +11,12 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingMainWindow.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "support/LocalHttpServer.h"
+#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "vocabulary/Vocabulary.h"
 
