@@ -83,7 +83,8 @@ private:
     void SeedValidationRandom();
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
-    static void DumpIntermediateLines(const TDeck& deck, int passNumber);
+    bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
+    void DumpIntermediateLines(const TDeck& deck, int passNumber) const;
     static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);
     void FinishCheckedValidation(TValidationRun& run);
