@@ -3,7 +3,6 @@
 #include "engine/SaveExpandedScript.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -12,21 +11,21 @@
 
 namespace tavomir {
 
-bool WriteScriptLines(const QString& fileName, const TScriptLines& lines) {
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const TScriptLine& line : lines)
-        if (written) written = file.write(line.Text.toUtf8() + '\n') >= 0;
-    return written && file.commit();
+TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines) {
+    QByteArray bytes;
+    for (const TScriptLine& line : lines) bytes += line.Text.toUtf8() + '\n';
+    return WriteFileReplacing(fileName, bytes);
 }
 
-void SaveExpandedScript(TDeck& deck) {
+TFileResult SaveExpandedScript(TDeck& deck) {
     if (deck.Flow().Threads == 1) {
         deck.SetThreadScriptFile(QString());
-        return;
+        return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    deck.SetThreadScriptFile(WriteScriptLines(fileName, deck.ScriptLines) ? fileName : QString());
+    TFileResult written = WriteScriptLines(fileName, deck.ScriptLines);
+    deck.SetThreadScriptFile(written ? fileName : QString());
+    return written;
 }
 
 void KeepValidatedLines(TDeck& deck) {
