@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -63,13 +63,13 @@ bool LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
     return true;
 }
 
-void RandomPermutation(std::vector<int>& cells, int count) {
+void RandomPermutation(std::vector<int>& cells, int count, TProgramRandom& random) {
     if (count <= 0) return;
     if (static_cast<int>(cells.size()) < count) cells.resize(static_cast<std::size_t>(count));
     std::vector<int> left(static_cast<std::size_t>(count));
     for (int number = 0; number < count; ++number) left[static_cast<std::size_t>(number)] = number;
     for (int index = 0; index < count; ++index) {
-        const auto taken = left.begin() + RandomBelow(static_cast<int>(left.size()));
+        const auto taken = left.begin() + random.Below(static_cast<int>(left.size()));
         cells[static_cast<std::size_t>(index)] = *taken;
         left.erase(taken);
     }

@@ -1,4 +1,4 @@
-// The settings module: its settings table, comment style, marker characters, directive names,
+// The settings module: its settings table, comment style, directive names,
 // deck-level directives and command-line presets.
 #include "deck/TDMBase.h"
 
@@ -8,7 +8,6 @@
 #include "deck/IMainWindow.h"
 #include "vocabulary/CssTexts.h"
 #include "vocabulary/Downloads.h"
-#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/SettingsFile.h"
 #include "vocabulary/TempFiles.h"
 #include "vocabulary/Vocabulary.h"
@@ -18,14 +17,6 @@ namespace tavomir {
 namespace {
 
 TDMBase* Instance = nullptr;
-
-// The markers and the comment style are read by the value parsers below this module, so they
-// live there and the module changes them in place.
-void SetMarkerChar(QChar TMarkerChars::*marker, QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.*marker = character;
-    SetCurrentMarkerChars(markers);
-}
 
 const QString MainSection = QStringLiteral("main");
 
@@ -115,7 +106,6 @@ TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow
         "*.jpg;*.jpeg|PNG Image File (*.png)|*.png|TIFF Image File (*.tif; *.tiff)|*.tif;*.tiff|"
         "SVG Vector File (*.svg)|*.svg");
     for (int number = 1; number <= KeywordCount; ++number) FDirectiveNames.Add(KeywordName(number));
-    ResetMarkerChars();
     FIE11Enabled = IsBrowserEmulationOn();
     FDeckLevelDirectives = {"BATCH",     "BOOKMARK", "BORDER",    "DECK",      "DISPLAY",  "DRAW",    "GAP",
                             "MARGINS",   "PAGE",     "PAGEBREAK", "PAGEFONT",  "PAGEIMAGE", "PAGESHAPE",
@@ -173,31 +163,14 @@ QString TDMBase::WriteSettings() const {
 void TDMBase::ReadCommentSettings() {
     SetCommentStyle(ReadIniInteger(MainSection, QStringLiteral("def_rem"), 1));
     SetCustomCommentMark(ReadIniString(MainSection, QStringLiteral("cust_rem"), QString()));
-    FInlineComments = ReadIniBool(MainSection, QStringLiteral("inline_comment"), true);
+    FComments.InlineComments = ReadIniBool(MainSection, QStringLiteral("inline_comment"), true);
 }
 
-int TDMBase::CommentStyle() const { return CurrentCommentStyle().Style; }
-
-void TDMBase::SetCommentStyle(int style) {
-    TCommentStyle comments = CurrentCommentStyle();
-    comments.Style = style;
-    SetCurrentCommentStyle(comments);
-}
-
-QString TDMBase::CustomCommentMark() const { return CurrentCommentStyle().CustomMark; }
-
-void TDMBase::SetCustomCommentMark(const QString& mark) {
-    TCommentStyle comments = CurrentCommentStyle();
-    comments.CustomMark = mark;
-    SetCurrentCommentStyle(comments);
-}
-
-bool TDMBase::IsCommentLine(QStringView line) const { return CurrentCommentStyle().IsCommentLine(line); }
+bool TDMBase::IsCommentLine(QStringView line) const { return FComments.IsCommentLine(line); }
 
 // A style the program does not know keeps the mark last given.
 QString TDMBase::GetCommentMark() {
-    const TCommentStyle& style = CurrentCommentStyle();
-    if (style.Style >= 0 && style.Style <= 2) FCommentMark = style.Mark();
+    if (FComments.Style >= 0 && FComments.Style <= 2) FCommentMark = FComments.Mark();
     return FCommentMark;
 }
 
@@ -205,20 +178,6 @@ QString TDMBase::GetInlineCommentMark() {
     const QString mark = GetCommentMark();
     return mark + mark;
 }
-
-QChar TDMBase::CardNumberChar() const { return CurrentMarkerChars().CardNumberChar; }
-QChar TDMBase::FrameNumberChar() const { return CurrentMarkerChars().FrameNumberChar; }
-QChar TDMBase::FrameNameChar() const { return CurrentMarkerChars().FrameNameChar; }
-QChar TDMBase::LineSplitChar() const { return CurrentMarkerChars().LineSplitChar; }
-
-void TDMBase::SetCardNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::CardNumberChar, character); }
-void TDMBase::SetFrameNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNumberChar, character); }
-void TDMBase::SetFrameNameChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNameChar, character); }
-void TDMBase::SetLineSplitChar(QChar character) { SetMarkerChar(&TMarkerChars::LineSplitChar, character); }
-
-void TDMBase::ResetMarkerChars() { ResetCurrentMarkerChars(); }
-
-QString TDMBase::GetMarkerChars() const { return CurrentMarkerChars().Text(); }
 
 void TDMBase::SetInstanceTag(const QString& tag) {
     FInstanceTag = tag;

@@ -1,6 +1,6 @@
 // The settings module: the program's settings of section "main" while the program runs, the
-// run-time switches shared by the command line, the build and the dialogs, the comment style and
-// marker characters, the directive names, the command-line presets, the shared file dialogs, the
+// run-time switches shared by the command line, the build and the dialogs, the comment style, the
+// directive names, the command-line presets, the shared file dialogs, the
 // zip operations and the colour picker. Created first, freed last; one instance for the program.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 #include "deck/ISharedDialogs.h"
 #include "deck/PixelCombine.h"
+#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TStringListEx.h"
 
 namespace tavomir {
@@ -136,34 +137,21 @@ public:
     // message, empty when all were written.
     QString WriteSettings() const;
 
-    // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation, never written
-    // here. Changing them changes how every script text is read from then on.
-    int CommentStyle() const;
-    void SetCommentStyle(int style);
-    QString CustomCommentMark() const;
-    void SetCustomCommentMark(const QString& mark);
-    bool InlineComments() const { return FInlineComments; }
-    void SetInlineComments(bool value) { FInlineComments = value; }
+    // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation and again when a
+    // validation starts, never written here. Each run reads the style it started with.
+    const TCommentStyle& Comments() const { return FComments; }
+    int CommentStyle() const { return FComments.Style; }
+    void SetCommentStyle(int style) { FComments.Style = style; }
+    QString CustomCommentMark() const { return FComments.CustomMark; }
+    void SetCustomCommentMark(const QString& mark) { FComments.CustomMark = mark; }
+    bool InlineComments() const { return FComments.InlineComments; }
+    void SetInlineComments(bool value) { FComments.InlineComments = value; }
     void ReadCommentSettings();
     bool IsCommentLine(QStringView line) const;
     // "'", ";" or the custom mark; an unknown style keeps the mark given last.
     QString GetCommentMark();
     // The comment mark doubled.
     QString GetInlineCommentMark();
-
-    // Marker characters, reset at creation and at the start of every validation, changed by
-    // SPECIAL.
-    QChar CardNumberChar() const;
-    void SetCardNumberChar(QChar character);
-    QChar FrameNumberChar() const;
-    void SetFrameNumberChar(QChar character);
-    QChar FrameNameChar() const;
-    void SetFrameNameChar(QChar character);
-    QChar LineSplitChar() const;
-    void SetLineSplitChar(QChar character);
-    void ResetMarkerChars();
-    // The four in the order card number, frame number, frame name, line divider.
-    QString GetMarkerChars() const;
 
     // Run-time state, not stored.
     bool OnWindows() const { return FOnWindows; }
@@ -318,7 +306,7 @@ private:
     bool FAreaCardOld = true;
     bool FIconRoundingOld = true;
 
-    bool FInlineComments = true;
+    TCommentStyle FComments;
     QString FCommentMark = QStringLiteral(";");
 
     bool FOnWindows = true;

@@ -28,6 +28,7 @@
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
+#include "deck/TRunContext.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/Geometry.h"
@@ -86,6 +87,12 @@ public:
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
+    // The context of the deck's current run: its settings snapshot, markers, comment style,
+    // condition and range counters and random generator. A new deck starts one from the settings
+    // module; every validation starts a fresh one with the settings as they are then.
+    TRunContext& Run() { return FRun; }
+    const TRunContext& Run() const { return FRun; }
+    void StartRun(TRunSettings settings) { FRun = TRunContext(std::move(settings)); }
 
     // The counters A to J and AA to JJ with the card and page metrics, back to their start:
     // counter D rolls one six-sided die.
@@ -535,7 +542,7 @@ public:
 
     // Card ranges, loops and pages (TDeck_Ranges.cpp).
     QString ExpandCardRange(const QString& range);
-    int GetRangeMax(const QString& range) const;
+    int GetRangeMax(const QString& range);
     // The front cards (First) and back cards (Second) that DUPLEX and FOLD pair, as two comma
     // lists of equal length.
     TRangeDuo PairDuplexRanges(const QString& fronts, const QString& backs, const QString& counts);
@@ -553,8 +560,8 @@ public:
     TRectLTRB ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
                               const QString& height, int card);
     QPointF ParsePointParams(const QString& range, const QString& x, const QString& y, int card);
-    // The counters that expand range texts examined outside any card, shared by all decks.
-    static void InitRangeCounters();
+    // The run's counters that expand range texts examined outside any card, back to their start.
+    void InitRangeCounters();
 
     // Tables of files, fonts, link options, labels and TAG values (TDeck_Tables.cpp). Index
     // getters give an empty text out of range unless said otherwise.
@@ -1017,6 +1024,7 @@ private:
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
+    TRunContext FRun;
     IMainWindow* FMainWindow = nullptr;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;

@@ -63,7 +63,7 @@ QString TDeck::PadFrameCommas(const QString& text) {
 }
 
 QString TDeck::ResolveFrameReference(const QString& reference) {
-    const QStringList entries = FFrames->ExpandReference(reference, true, Counters, LabelTables());
+    const QStringList entries = FFrames->ExpandReference(reference, true, Counters, LabelTables(), FRun);
     if (entries.isEmpty()) return QString();
     if (entries.size() == 1) return EntryCoords(entries.front());
     const bool braced = !FFlow.FrameReferenceText.isEmpty();
@@ -91,7 +91,7 @@ QString TDeck::ResolveFrameReference(const QString& reference) {
 
 // A frame expression may come with its angle brackets.
 QStringList TDeck::ExpandFrameList(const QString& reference) {
-    return FFrames->ExpandReference(StripAngleBrackets(reference), false, Counters, LabelTables());
+    return FFrames->ExpandReference(StripAngleBrackets(reference), false, Counters, LabelTables(), FRun);
 }
 
 int TDeck::CountFrameMatches(const QString& reference) { return int(ExpandFrameList(reference).size()); }
@@ -105,7 +105,7 @@ QString TDeck::GetFrameCoords(int n, const QString& frameExpression, bool wrap) 
     return entries[n - 1];
 }
 
-int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, Counters, LabelTables()).size()); }
+int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, Counters, LabelTables(), FRun).size()); }
 
 QStringList TDeck::GetFrameRefs() const { return FFrames->GetFrameRefs(); }
 

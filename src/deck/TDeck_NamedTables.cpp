@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "deck/TDMBase.h"
 #include "vocabulary/FileOperations.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ScriptMarkers.h"
@@ -77,10 +76,8 @@ void TDeck::ClearLabels() {
 }
 
 void TDeck::CopyPresetLabels() {
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr) return;
-    LabelNames.append(settings->LabelPresetNames());
-    LabelValues.append(settings->LabelPresetValues());
+    LabelNames.append(FRun.Settings.LabelPresetNames);
+    LabelValues.append(FRun.Settings.LabelPresetValues);
 }
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
@@ -155,7 +152,7 @@ void TDeck::ClearMacros() {
 }
 
 int TDeck::FindMacro(const QString& line) const {
-    if (CurrentCommentStyle().IsCommentLine(line)) return 0;
+    if (FRun.Comments.IsCommentLine(line)) return 0;
     const qsizetype equals = line.indexOf(u'=');
     const QString name = (equals < 0 ? line : line.left(equals)).trimmed();
     return IndexOfNoCase(MacroNames, name) + 1;

@@ -73,11 +73,11 @@ QStringList RootChain(const TDeck& deck) {
 QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
     QString fileName = StripOuterQuotes(value);
     for (int round = 0; round < MaxFileNameExpansions && HasBraces(fileName); ++round) {
-        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.LabelNames, &deck.LabelValues, false);
+        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.LabelNames, &deck.LabelValues, false, deck.Run());
         if (expanded == fileName) break;
         fileName = expanded;
     }
-    if (HasLabelFunction(fileName, false)) fileName = engine.EvaluateLabelFunctions(deck, fileName);
+    if (HasLabelFunction(fileName, false, deck.Run().Comments)) fileName = engine.EvaluateLabelFunctions(deck, fileName);
     return CleanFilePath(fileName);
 }
 
@@ -114,8 +114,9 @@ public:
 
 private:
     bool TakeLine(int index) {
-        const QString line = CutInlineComment(FDeck.ScriptLines[index]).trimmed();
-        if (line.isEmpty() || IsScriptCommentLine(line)) return true;
+        const TCommentStyle& comments = FDeck.Run().Comments;
+        const QString line = comments.CutInlineComment(FDeck.ScriptLines[index]).trimmed();
+        if (line.isEmpty() || comments.IsCommentLine(line)) return true;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (parts.Name != u"INCLUDE") {
             Keep(line, index);

@@ -15,7 +15,6 @@
 #include "vocabulary/Expressions.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
-#include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
@@ -63,7 +62,7 @@ class TLabelPass {
 public:
     TLabelPass(TEngine& engine, TDeck& deck, int step)
         : FEngine(engine), FDeck(deck), FStep(step), FLabels(engine, deck, step),
-          FMarkers(CurrentMarkerChars()) {}
+          FMarkers(deck.Run().Markers) {}
 
     void Run() {
         FDeck.SetHasSaveDirective(false);
@@ -80,7 +79,7 @@ private:
         const QString line = FDeck.ScriptLines[index];
         const QString origin = FDeck.LineOrigins.value(index);
         FEngine.SetLineReference(origin);
-        if (line.trimmed().isEmpty() || IsScriptCommentLine(line)) return;
+        if (line.trimmed().isEmpty() || FDeck.Run().Comments.IsCommentLine(line)) return;
         const QStringList variants = FrameGroupVariants(line);
         if (!variants.isEmpty()) FVariants = true;
         FLineKeys[index] = LineKey(line, origin);
@@ -126,7 +125,7 @@ private:
     }
 
     QString ExpandWithLabels(const QString& text) {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
     }
 
     // The label references after the first "," of a name.
@@ -214,10 +213,10 @@ private:
         const std::optional<int> seed = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
         if (!seed) return;
         if (*seed != 0) {
-            SeedProgramRandom(static_cast<std::uint32_t>(*seed));
+            FDeck.Run().Random.Seed(static_cast<std::uint32_t>(*seed));
             return;
         }
-        const std::uint32_t drawn = RandomizeProgramRandom();
+        const std::uint32_t drawn = FDeck.Run().Random.Randomize();
         if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->AddSeedEntry(drawn, QString(), false);
     }
 
@@ -235,8 +234,8 @@ private:
         if (items.size() != 2) return;
         for (int item = 0; item < 2; ++item) {
             const QString text = FDeck.ReplaceLabelNames(items[item]);
-            if (!IsNumericExpression(text)) continue;
-            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters));
+            if (!IsNumericExpression(text, FDeck.Run().Markers)) continue;
+            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters, FDeck.Run()));
             if (item == 0) {
                 if (card) FDeck.SetCardWidth(length);
                 FDeck.SetCanvasWidth(length);

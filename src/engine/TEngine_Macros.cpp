@@ -72,7 +72,7 @@ public:
         for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
             const QString& line = FDeck.ScriptLines[index];
             const QString& origin = FDeck.LineOrigins.value(index);
-            if (IsScriptCommentLine(line)) continue;
+            if (FDeck.Run().Comments.IsCommentLine(line)) continue;
             const TScriptLineParts parts = SplitScriptLine(line);
             if (parts.Name == u"MACRO") {
                 if (open) return QStringLiteral("Macro already started, validation aborted");

@@ -218,8 +218,7 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
 // says so; without them the expansion stops here. False when it stops.
 bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr || settings->UseLabelPlaceholders()) {
+    if (FDeck.Run().Settings.UseLabelPlaceholders) {
         FDeck.AddLinkFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
         if (!FDeck.TodoItems.contains(todo)) FDeck.TodoItems.append(todo);

@@ -117,7 +117,7 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
             QString iterationName = labelName;
             if (looped) iterationName.replace(placeholder.toUpper(), loopValue.toUpper());
             if (HasBraces(iterationName))
-                iterationName = ExpandBraces(iterationName, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+                iterationName = ExpandBraces(iterationName, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
             iterationName = iterationName.toUpper();
             const QString iterationValue = looped ? IterationValue(value, placeholder, loopValue) : value;
             lastName = iterationName;
@@ -187,9 +187,9 @@ QStringList TLabelStep::LoopValues(const TStringListD& parameters, bool& looped)
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {
     QString bound = EvaluateValueFunctions(text);
     if (braceWithCounters && IsInBraces(bound))
-        bound = ExpandBraces(bound, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        bound = ExpandBraces(bound, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
     TarCounters noCounters;
-    return ExpandBraces(bound, noCounters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+    return ExpandBraces(bound, noCounters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
 }
 
 // The value of one iteration. The placeholder is replaced in one pass from left to right, so a
@@ -198,11 +198,11 @@ QString TLabelStep::IterationValue(const QString& value, const QString& placehol
     if (placeholder.isEmpty() || !value.contains(placeholder, Qt::CaseInsensitive)) return value;
     QString result = value;
     result.replace(placeholder, loopValue, Qt::CaseInsensitive);
-    const TMarkerChars& markers = CurrentMarkerChars();
+    const TMarkerChars& markers = FDeck.Run().Markers;
     for (int round = 0; round < MaxBraceRounds; ++round) {
         if (!HasBraces(result) || result.contains(markers.CardNumberChar) || result.contains(markers.FrameNumberChar))
             break;
-        const QString expanded = ExpandBraces(result, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        const QString expanded = ExpandBraces(result, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
         if (expanded == result) break;
         result = expanded;
     }

@@ -81,7 +81,7 @@ TStringListD TEngineCore::SplitLabelFnArguments(TDeck& deck, const QString& argu
     arguments.SetCommaText(argumentText);
     for (QString& argument : arguments.Items())
         if (CanExpandNow(deck.Counters, argument))
-            argument = ExpandBraces(argument, deck.Counters, &deck.LabelNames, &deck.LabelValues, decodeCodes);
+            argument = ExpandBraces(argument, deck.Counters, &deck.LabelNames, &deck.LabelValues, decodeCodes, deck.Run());
     return arguments;
 }
 

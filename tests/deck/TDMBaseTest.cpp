@@ -160,17 +160,6 @@ TEST_F(TDMBaseTest, CommentMarksOfEachStyle) {
     base.SetCustomCommentMark(QString());
 }
 
-TEST_F(TDMBaseTest, MarkerCharactersResetToTheirDefaults) {
-    TDMBase base;
-    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("§°µ¶"));
-    base.SetCardNumberChar(u'#');
-    base.SetLineSplitChar(u'~');
-    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("#°µ~"));
-    EXPECT_EQ(CurrentMarkerChars().CardNumberChar, u'#');  // what the value parsers see
-    base.ResetMarkerChars();
-    EXPECT_EQ(base.CardNumberChar(), QChar(u'§'));
-}
-
 TEST_F(TDMBaseTest, DirectiveNumbersAndDeckLevelDirectives) {
     TDMBase base;
     EXPECT_EQ(base.DirectiveNames().Count(), KeywordCount);

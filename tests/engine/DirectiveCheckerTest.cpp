@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "deck/TRecordingMainWindow.h"
@@ -77,10 +76,9 @@ TEST_F(DirectiveCheckerTest, UnbalancedBracketsAreErrorsExceptOnLabelLines) {
 }
 
 TEST_F(DirectiveCheckerTest, ValidateIfOffSkipsTheLinesOfFalseBranches) {
-    TDMBase settings;
-    settings.SetValidateIf(false);
+    Deck.Run().Settings.ValidateIf = false;
     EXPECT_TRUE(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).isEmpty());
-    settings.SetValidateIf(true);
+    Deck.Run().Settings.ValidateIf = true;
     EXPECT_EQ(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).size(), 1);
 }
 

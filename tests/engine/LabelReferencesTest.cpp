@@ -2,7 +2,6 @@
 // substrings, computed label names, unknown labels with and without placeholders.
 #include <gtest/gtest.h>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
@@ -78,8 +77,7 @@ TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     EXPECT_TRUE(Deck.LinkFieldNames.contains("MISSING"));
     EXPECT_TRUE(Engine.Valid());
 
-    TDMBase settings;
-    settings.SetUseLabelPlaceholders(false);
+    Deck.Run().Settings.UseLabelPlaceholders = false;
     EXPECT_EQ(Expand("x[GONE]y[ONE]", 1), "x[GONE]y5");
     EXPECT_FALSE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());
