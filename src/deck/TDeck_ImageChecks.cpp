@@ -6,7 +6,8 @@
 
 #include "deck/OutputImageServices.h"
 #include "deck/TLog.h"
-#include "vocabulary/Checksums.h"
+#include "platform/Checksums.h"
+#include "platform/CurlDownload.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"

@@ -2,7 +2,7 @@
 // validation starts.
 #include "deck/TDeck.h"
 
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 namespace tavomir {
 

@@ -9,7 +9,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "vocabulary/SettingsHome.h"
+#include "support/SettingsHome.h"
 
 namespace tavomir {
 namespace {

@@ -1,7 +1,7 @@
 // Label steps: multi-line directives, the label and frame definition pass with its settings,
 // blocks, references and definitions, divided lines, generated lines and the listing.
-#include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "support/TRecordingMainWindow.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
