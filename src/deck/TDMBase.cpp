@@ -3,6 +3,7 @@
 #include "deck/TDMBase.h"
 
 #include <array>
+#include <atomic>
 
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
@@ -16,10 +17,13 @@ namespace tavomir {
 
 namespace {
 
-TDMBase* Instance = nullptr;
+// The one settings module of the program, made first and freed last; the runs read it only when
+// they start (their snapshot), so a lock-free pointer is enough across threads.
+std::atomic<TDMBase*> Instance = nullptr;
 
 const QString MainSection = QStringLiteral("main");
 
+// Holds no state: every dialog is cancelled.
 THeadlessDialogs& HeadlessDialogs() {
     static THeadlessDialogs dialogs;
     return dialogs;
@@ -111,13 +115,15 @@ TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow
                             "MARGINS",   "PAGE",     "PAGEBREAK", "PAGEFONT",  "PAGEIMAGE", "PAGESHAPE",
                             "PAGETEXT",  "SAVEGIFA", "SAVEPAGES", "SAVEPDF",   "TABLE",    "TAGF",    "TAGS",
                             "THREADS"};
-    if (!Instance) Instance = this;
+    TDMBase* none = nullptr;
+    Instance.compare_exchange_strong(none, this);
 }
 
 // Settings of a child copy or of a run given "/NOINISAVE" never reach the user's file.
 TDMBase::~TDMBase() {
     if (!FNoIniSave) WriteSettings();
-    if (Instance == this) Instance = nullptr;
+    TDMBase* self = this;
+    Instance.compare_exchange_strong(self, nullptr);
 }
 
 void TDMBase::SetDialogs(ISharedDialogs* dialogs) { FDialogs = dialogs ? dialogs : &HeadlessDialogs(); }
