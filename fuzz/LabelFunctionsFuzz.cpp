@@ -7,7 +7,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/LabelFunctionCalls.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 using namespace tavomir;
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TLog log;
     TDeck deck;
     deck.Run().Random.Seed(12345);
-    TEngineCore engine(log);
+    TFunctionEvaluator engine(log);
     engine.SetLineReference(QStringLiteral("fuzz.tvm:1"));
     FindNextFunctionCall(text);
     MatchFunctionName(text, static_cast<int>(text.size()));

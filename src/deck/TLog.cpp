@@ -15,7 +15,28 @@ constexpr int SeparatorLength = 50;
 
 TLog::TLog(IMainWindow* mainWindow) : FMainWindow(mainWindow) {}
 
+void TLog::SetLines(ILogView* lines) {
+    const std::lock_guard lock(FLock);
+    FLines = lines;
+}
+
+void TLog::SetStatusLabel(ILogStatusLabel* statusLabel) {
+    const std::lock_guard lock(FLock);
+    FStatusLabel = statusLabel;
+}
+
+void TLog::SetEnabled(bool enabled) {
+    const std::lock_guard lock(FLock);
+    FEnabled = enabled;
+}
+
+bool TLog::Enabled() const {
+    const std::lock_guard lock(FLock);
+    return FEnabled;
+}
+
 void TLog::Clear() {
+    const std::lock_guard lock(FLock);
     if (FLines != nullptr) FLines->ClearLines();
     if (FStatusLabel != nullptr) {
         FStatusLabel->SetText(QString());
@@ -24,12 +45,9 @@ void TLog::Clear() {
 }
 
 void TLog::AddMessage(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (!FEnabled || (FMainWindow != nullptr && FMainWindow->IsActionUpdateLocked())) return;
-    if (FLines != nullptr) {
-        FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
-        // Long validations and builds log line after line: this keeps Cancel alive.
-        if (FMainWindow != nullptr) FMainWindow->ProcessMessages();
-    }
+    if (FLines != nullptr) FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
     FKeptLines.append(text);
 }
 
@@ -41,6 +59,7 @@ void TLog::AddLineMessage(const QString& message, const QString& reference) {
 void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-'))); }
 
 void TLog::SetStatus(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (FMainWindow != nullptr && FMainWindow->IsQuiet()) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
@@ -52,9 +71,14 @@ void TLog::SetStatus(const QString& text) {
     FStatusLabel->SetText(text);
 }
 
+QStringList TLog::KeptLines() const {
+    const std::lock_guard lock(FLock);
+    return FKeptLines;
+}
+
 QString TLog::GetText() const {
     QString text;
-    for (const QString& line : FKeptLines) text += line + LineEnd;
+    for (const QString& line : KeptLines()) text += line + LineEnd;
     return text;
 }
 

@@ -109,10 +109,10 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
     constexpr int LastPass = ValidationPassCount - 1;
     for (int passNumber = 0; passNumber < LastPass; ++passNumber) {
         DumpIntermediateLines(deck, passNumber);
-        if (!RunValidationPass(run, passNumber)) return false;
+        if (!RunPassAndLetWindowCatchUp(run, passNumber)) return false;
     }
     DumpIntermediateLines(deck, LastPass);
-    bool ok = RunValidationPass(run, LastPass);
+    bool ok = RunPassAndLetWindowCatchUp(run, LastPass);
     int levels = deck.Flow().FrameRecursion;
     if (levels > MaxFrameRecursion) {
         Log().AddMessage(QStringLiteral("Frame recursion of %1 levels limited to %2").arg(levels).arg(MaxFrameRecursion));
@@ -121,8 +121,16 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
     const int repeats = levels - 1;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         DumpIntermediateLines(deck, ValidationPassCount + repeat);
-        if (ok) ok = RunValidationPass(run, ValidationPassCount + repeat);
+        if (ok) ok = RunPassAndLetWindowCatchUp(run, ValidationPassCount + repeat);
     }
+    return ok;
+}
+
+// After each pass the main window may show the lines logged so far and see a Cancel click; the
+// log itself never hands control to the window.
+bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
+    const bool ok = RunValidationPass(run, passNumber);
+    if (FMainWindow) FMainWindow->ProcessMessages();
     return ok;
 }
 

@@ -110,6 +110,17 @@ TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {
     EXPECT_EQ(Engine.CheckerRuns, 3);
 }
 
+// The log hands no control to the window; the window catches up between passes instead.
+TEST_F(ValidateDeckTest, TheWindowCatchesUpAfterEachPassNotAfterEachLine) {
+    Engine.Passes[1] = [this](TValidationRun&) {
+        for (int line = 0; line < 50; ++line) Log.AddMessage(QStringLiteral("busy"));
+        return true;
+    };
+    Validate(QStringLiteral("A=1"));
+    EXPECT_EQ(View.Lines.count(QStringLiteral("busy")), 50);
+    EXPECT_EQ(Window.ProcessedMessages, static_cast<int>(Engine.PassesRun.size()));
+}
+
 TEST_F(ValidateDeckTest, LinesCarryTheirEditorLineAndNoBreakSpacesBecomeBlanks) {
     QStringList seenLines;
     QStringList seenOrigins;

@@ -8,7 +8,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/MazeWalls.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
 namespace {
@@ -45,7 +45,7 @@ protected:
 
     TLog Log;
     TDeck Deck;
-    TEngineCore Engine{Log};
+    TFunctionEvaluator Engine{Log};
 };
 
 TEST_F(FrameTest, FrameLinesStoreReplaceAndTag) {
