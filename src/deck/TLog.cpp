@@ -1,7 +1,6 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
-#include <QSaveFile>
 
 namespace tavomir {
 
@@ -82,15 +81,6 @@ QString TLog::GetText() const {
     return text;
 }
 
-bool TLog::SaveToFile(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = GetText().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+TFileResult TLog::SaveToFile(const QString& fileName) const { return WriteFileReplacing(fileName, GetText().toUtf8()); }
 
 }  // namespace tavomir

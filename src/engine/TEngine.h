@@ -85,7 +85,7 @@ private:
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
     bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
-    static void DumpIntermediateLines(const TDeck& deck, int passNumber);
+    void DumpIntermediateLines(const TDeck& deck, int passNumber) const;
     static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);
     void FinishCheckedValidation(TValidationRun& run);

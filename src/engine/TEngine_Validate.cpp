@@ -136,13 +136,14 @@ bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
 
 // With "save_intermediate" the lines as a pass receives them go beside the script, named by
 // the pass number in three digits, "_" and the script's file name.
-void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
+void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
     const QString workFolder = deck.Document().WorkFolder;
     if (!deck.Run().Settings.SaveIntermediate || workFolder.isEmpty()) return;
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
-    WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines);
+    if (const TFileResult written = WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines); !written)
+        Log().AddMessage(written.Reason);
 }
 
 // The largest card count of the three link runs, kept also when a pass stopped the run.
@@ -162,16 +163,16 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
-        if (QFileInfo::exists(fileName)) Log().AddMessage(QStringLiteral("Created CSV file <%1>").arg(fileName));
+        const TFileResult created = CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
+        Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason);
     }
     for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {
         const QString& fileName = run.MissingSpreadsheets[index];
         const QString question =
             QStringLiteral("Spreadsheet file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        if (CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header))
-            Log().AddMessage(QStringLiteral("Created spreadsheet <%1>").arg(fileName));
+        const TFileResult created = CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header);
+        Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason);
     }
 }
 
@@ -193,7 +194,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
             fileNames.append(deck.PlaceholderFiles.Key(index));
         FWindows->ShowPlaceholders(deck, fileNames);
     }
-    SaveExpandedScript(deck);
+    if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason);
     // Without the comparison of the lines with the kept copy every build is a full one.
     deck.SetLightBuild(false);
     if (deck.Run().Settings.LightBuild) KeepValidatedLines(deck);

@@ -100,7 +100,10 @@ TEST_F(LogTest, ClearingEmptiesTheViewButTheRunsLogKeepsEveryValidation) {
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "first run\r\nsecond run\r\n");
-    EXPECT_FALSE(Log.SaveToFile(fileName + "/inside.log"));
+    const TFileResult failed = Log.SaveToFile(fileName + "/inside.log");
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.Reason.startsWith("Unable to write to " + fileName + "/inside.log: "))
+        << failed.Reason.toStdString();
 }
 
 TEST_F(LogTest, StatusHintListsTheEarlierStatusTextsOldestFirst) {

@@ -293,6 +293,19 @@ TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsCol
     EXPECT_EQ(View.Lines, QStringList({"1: Linked file not found", QStringLiteral("Created CSV file <%1>").arg(created)}));
 }
 
+TEST_F(ValidateDeckTest, ALinkedFileThatCannotBeCreatedIsLoggedWithTheReasonNotAsCreated) {
+    const QString unwritable = Folder.filePath(QStringLiteral("no/such/folder/new.csv"));
+    Engine.Passes[11] = [&](TValidationRun& run) {
+        run.MissingTextFiles = {unwritable};
+        run.ReportValidationError(QStringLiteral("Linked file not found"), 0);
+        return false;
+    };
+    Window.Answers = {TAnswer::Yes};
+    Validate(QStringLiteral("LINK=new.csv"));
+    ASSERT_EQ(View.Lines.size(), 2);
+    EXPECT_TRUE(View.Lines[1].startsWith("Unable to write to " + unwritable + ": ")) << View.Lines[1].toStdString();
+}
+
 TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     Engine.Checker = [](TValidationRun& run) {
         run.ReportWarningCommentOut(QStringLiteral("Odd value"), 0);
