@@ -9,6 +9,7 @@
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
@@ -120,14 +121,9 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
+// The deck's own rule: the first name equal to this one, letter case ignored.
 int TLabelStep::FindLabel(const QString& bracketedName) const {
-    const QStringList& names = FDeck.LabelNames;
-    const qsizetype exact = names.indexOf(bracketedName);
-    if (exact >= 0) return static_cast<int>(exact);
-    for (qsizetype index = 0; index < names.size(); ++index)
-        if (names[index].size() == bracketedName.size() && names[index].compare(bracketedName, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(index);
-    return -1;
+    return IndexIgnoringCase(FDeck.LabelNames, bracketedName);
 }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
