@@ -14,13 +14,14 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "vocabulary/ControlCharacters.h"
 #include "vocabulary/FileOperations.h"
 
 namespace tavomir {
 
 namespace {
 
-void PrintNotice(const QString& text) { QTextStream(stderr) << text << '\n'; }
+void PrintNotice(const QString& text) { QTextStream(stderr) << ShowControlCharacters(text) << '\n'; }
 
 // The switches of the actions that need a build, in the order given.
 QStringList ActionsNeedingBuild(const std::vector<TCommandAction>& actions) {

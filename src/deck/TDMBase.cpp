@@ -6,6 +6,7 @@
 
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
+#include "platform/FileReads.h"
 #include "vocabulary/CssTexts.h"
 #include "vocabulary/Downloads.h"
 #include "vocabulary/ScriptMarkers.h"
@@ -28,6 +29,16 @@ void SetMarkerChar(QChar TMarkerChars::*marker, QChar character) {
 }
 
 const QString MainSection = QStringLiteral("main");
+
+// A settings file that is no regular file (a FIFO would block the start for ever) or is too
+// large is not read: the defaults hold for the run, and the user is told why. Empty when the
+// file is readable or missing.
+QString UnreadableSettingsNotice() {
+    const QString fileName = SettingsFileName();
+    const QString reason = RefusedFileReason(CheckFileToRead(fileName));
+    return reason.isEmpty() ? QString()
+                            : QStringLiteral("Settings file <%1> not read, %2: default settings used").arg(fileName, reason);
+}
 
 THeadlessDialogs& HeadlessDialogs() {
     static THeadlessDialogs dialogs;
@@ -106,6 +117,7 @@ const std::array<TDMBaseSettingsTable::TEntry, 43>& TDMBaseSettingsTable::Entrie
 TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow(mainWindow) {
     SetDialogs(dialogs);
     FOnWindows = !IsRunningOnWine();
+    if (const QString notice = UnreadableSettingsNotice(); !notice.isEmpty()) ShowMessage(notice);
     ReadCommentSettings();
     ReadSettings();
     SetSavePictureFilter(true);
@@ -142,6 +154,17 @@ int TDMBase::DefaultHtmlEngine() const {
     return FOnWindows ? 2 : 1;
 }
 
+namespace {
+
+// A value of the settings table in the form the settings file stores it.
+QString StoredSettingsValue(const TDMBase& base, const TDMBaseSettingsTable::TEntry& entry) {
+    if (entry.Bool) return (base.*entry.Bool) ? QStringLiteral("1") : QStringLiteral("0");
+    if (entry.Integer) return QString::number(base.*entry.Integer);
+    return base.*entry.Text;
+}
+
+}  // namespace
+
 void TDMBase::ReadSettings() {
     const int htmlEngineDefault = DefaultHtmlEngine();
     for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
@@ -155,19 +178,20 @@ void TDMBase::ReadSettings() {
     }
     FHtmlEngine = HtmlEngineFromCode(FHtmlEngine);
     FFrameInception = qMax(1, FFrameInception);
+    FSettingsAsRead.clear();
+    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries())
+        FSettingsAsRead.push_back(StoredSettingsValue(*this, entry));
 }
 
 QString TDMBase::WriteSettings() const {
-    QString firstFailure;
-    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
-        const QString key = QString::fromUtf16(entry.Key);
-        TIniWriteResult result;
-        if (entry.Bool) result = WriteIniBool(MainSection, key, this->*entry.Bool);
-        if (entry.Integer) result = WriteIniInteger(MainSection, key, this->*entry.Integer);
-        if (entry.Text) result = WriteIniString(MainSection, key, this->*entry.Text);
-        if (!result && firstFailure.isEmpty()) firstFailure = result.Message;
+    std::vector<TIniEntry> entries;
+    const auto& table = TDMBaseSettingsTable::Entries();
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const QString value = StoredSettingsValue(*this, table[index]);
+        const bool changed = index >= FSettingsAsRead.size() || value != FSettingsAsRead[index];
+        entries.push_back({QString::fromUtf16(table[index].Key), value, changed});
     }
-    return firstFailure;
+    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Message;
 }
 
 void TDMBase::ReadCommentSettings() {

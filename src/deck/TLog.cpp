@@ -3,6 +3,8 @@
 
 #include <QSaveFile>
 
+#include "vocabulary/ControlCharacters.h"
+
 namespace tavomir {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString CutMark = QStringLiteral("(...)");
 constexpr int SeparatorLength = 50;
+
+// The lines, each ended by CR LF; for files that terminals and editors show, with control
+// characters written as visible codes.
+QString JoinLines(const QStringList& lines, bool visibleControls) {
+    QString text;
+    for (const QString& line : lines) text += (visibleControls ? ShowControlCharacters(line) : line) + LineEnd;
+    return text;
+}
 
 }  // namespace
 
@@ -52,16 +62,12 @@ void TLog::SetStatus(const QString& text) {
     FStatusLabel->SetText(text);
 }
 
-QString TLog::GetText() const {
-    QString text;
-    for (const QString& line : FKeptLines) text += line + LineEnd;
-    return text;
-}
+QString TLog::GetText() const { return JoinLines(FKeptLines, false); }
 
 bool TLog::SaveToFile(const QString& fileName) const {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = GetText().toUtf8();
+    const QByteArray bytes = JoinLines(FKeptLines, true).toUtf8();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

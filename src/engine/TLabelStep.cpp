@@ -119,15 +119,7 @@ QStringList InnermostReferences(const QString& text) {
 
 TLabelStep::TLabelStep(TEngine& engine, TDeck& deck, int step) : FEngine(engine), FDeck(deck), FStep(step) {}
 
-int TLabelStep::FindLabel(const QString& bracketedName) const {
-    const QStringList& names = FDeck.LabelNames;
-    const qsizetype exact = names.indexOf(bracketedName);
-    if (exact >= 0) return static_cast<int>(exact);
-    for (qsizetype index = 0; index < names.size(); ++index)
-        if (names[index].size() == bracketedName.size() && names[index].compare(bracketedName, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(index);
-    return -1;
-}
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);
