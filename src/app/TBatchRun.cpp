@@ -14,8 +14,8 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "platform/FileOperations.h"
 #include "vocabulary/ControlCharacters.h"
-#include "vocabulary/FileOperations.h"
 
 namespace tavomir {
 

@@ -14,7 +14,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingMainWindow.h"
+#include "support/TRecordingMainWindow.h"
 #include "engine/TEngine.h"
 #include "support/TestFiles.h"
 
