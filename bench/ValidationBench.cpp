@@ -18,6 +18,8 @@ using namespace tavomir;
 
 // One label in five lines, as in decks that name every card's title, cost and colour.
 constexpr int LinesPerLabel = 5;
+// The short run under CTest validates decks a twentieth of the size.
+const int SizeDivisor = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 20 : 1;
 
 // A deck of about the given number of lines: the geometry, one label per five lines (names,
 // sequences of costs, colours), frames, and card lines that use them inside IF blocks.
@@ -54,6 +56,7 @@ QString RealisticDeck(int lineCount) {
 // Validates the deck once per iteration; the run fails when the deck is not valid, so that a
 // changed rule cannot make the figure small by stopping at the first line.
 void RunValidation(benchmark::State& state, int lineCount) {
+    lineCount /= SizeDivisor;
     THeadlessMainWindow window;
     window.SetQuiet(true);
     window.SetCurrentEditorText(RealisticDeck(lineCount));

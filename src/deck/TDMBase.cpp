@@ -30,10 +30,13 @@ void SetMarkerChar(QChar TMarkerChars::*marker, QChar character) {
 
 const QString MainSection = QStringLiteral("main");
 
-// A settings file that is no regular file (a FIFO would block the start for ever) or is too
-// large is not read: the defaults hold for the run, and the user is told why. Empty when the
-// file is readable or missing.
+// Without a data folder, or with a settings file that is no regular file (a FIFO would block the
+// start for ever) or is too large, nothing is read: the defaults hold for the run, and the user
+// is told why. Empty when the file is readable or missing.
 QString UnreadableSettingsNotice() {
+    if (DataFolder().isEmpty())
+        return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved")
+            .arg(IntendedDataFolder());
     const QString fileName = SettingsFileName();
     const QString reason = RefusedFileReason(CheckFileToRead(fileName));
     return reason.isEmpty() ? QString()
@@ -178,18 +181,21 @@ void TDMBase::ReadSettings() {
     }
     FHtmlEngine = HtmlEngineFromCode(FHtmlEngine);
     FFrameInception = qMax(1, FFrameInception);
+    const TIniFile file(SettingsFileName());
     FSettingsAsRead.clear();
     for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries())
-        FSettingsAsRead.push_back(StoredSettingsValue(*this, entry));
+        FSettingsAsRead.push_back(file.ReadValue(MainSection, QString::fromUtf16(entry.Key)));
 }
 
 QString TDMBase::WriteSettings() const {
     std::vector<TIniEntry> entries;
     const auto& table = TDMBaseSettingsTable::Entries();
     for (std::size_t index = 0; index < table.size(); ++index) {
+        // A value that differs from the file's at the start was changed or mended in this run; a
+        // key the file lacked is added unless another program has written it meanwhile.
         const QString value = StoredSettingsValue(*this, table[index]);
-        const bool changed = index >= FSettingsAsRead.size() || value != FSettingsAsRead[index];
-        entries.push_back({QString::fromUtf16(table[index].Key), value, changed});
+        const std::optional<QString> asRead = index < FSettingsAsRead.size() ? FSettingsAsRead[index] : std::nullopt;
+        entries.push_back({QString::fromUtf16(table[index].Key), value, asRead && *asRead != value});
     }
     return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Message;
 }

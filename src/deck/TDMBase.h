@@ -347,8 +347,9 @@ private:
     TFileDialogState FOpenPictureDialog;
     TFileDialogState FSavePictureDialog;
 
-    // The settings table's values as ReadSettings found them, in the stored form.
-    std::vector<QString> FSettingsAsRead;
+    // The settings table's values as ReadSettings found them in the file; nothing for a key the
+    // file lacked.
+    std::vector<std::optional<QString>> FSettingsAsRead;
 
     friend struct TDMBaseSettingsTable;
 };

@@ -44,8 +44,11 @@ struct TIncludeLines {
     }
 };
 
-// An include file as one sweep read it: a file named by many INCLUDE lines is read once.
+// An include file as one sweep found it: a file named by many INCLUDE lines is looked for and
+// read once.
 struct TIncludeFile {
+    bool Read = false;  // found and read
+    QString TooLarge;  // the message when it was found but is too large to read
     QStringList Lines;  // trimmed
     qsizetype Characters = 0;
     QString Identity;
@@ -159,45 +162,50 @@ private:
 
     bool Include(const QString& line, const QString& value, int index) {
         const QString fileName = IncludeFileName(FEngine, FDeck, value);
-        const QString found = FindIncludeFile(FDeck, fileName);
-        if (const QString tooLarge = found.isEmpty() ? QString() : IncludeSizeMessage(found, fileName);
-            !tooLarge.isEmpty()) {
-            FRun.ReportValidationError(tooLarge, index);
+        const TIncludeFile& file = LookUp(fileName);
+        if (!file.TooLarge.isEmpty()) {
+            FRun.ReportValidationError(file.TooLarge, index);
             return false;
         }
-        const TIncludeFile* file = found.isEmpty() ? nullptr : ReadIncludeFile(found);
-        if (file == nullptr) {
+        if (!file.Read) {
             if (FMode == TEngine::IncludesMayBeMissing) Keep(line, index);
             else FRun.ReportValidationError(QStringLiteral("Include file not found: ") + FileNamePart(fileName), index);
             return FMode == TEngine::IncludesMayBeMissing;
         }
         const QStringList& chain = FChains[static_cast<std::size_t>(index)];
-        QString problem = IncludeLoopMessage(chain, file->Identity, fileName);
-        if (problem.isEmpty()) problem = IncludeTotalsMessage(FGathered, *file, fileName);
+        QString problem = IncludeLoopMessage(chain, file.Identity, fileName);
+        if (problem.isEmpty()) problem = IncludeTotalsMessage(FGathered, file, fileName);
         if (!problem.isEmpty()) {
             FRun.ReportValidationError(problem, index);
             return false;
         }
         QStringList innerChain = chain;
-        innerChain.append(file->Identity);
+        innerChain.append(file.Identity);
         const QString origin = FDeck.LineOrigins.value(index);
-        for (const QString& fileLine : file->Lines) FGathered.Add(fileLine, origin, innerChain);
-        FDeck.AddUsedFile(file->AbsolutePath, QStringLiteral("INCLUDE"), index);
+        for (const QString& fileLine : file.Lines) FGathered.Add(fileLine, origin, innerChain);
+        FDeck.AddUsedFile(file.AbsolutePath, QStringLiteral("INCLUDE"), index);
         FExpanded = true;
         return true;
     }
 
-    // The file's lines, read at its first INCLUDE of the sweep; null when it cannot be read.
-    const TIncludeFile* ReadIncludeFile(const QString& found) {
-        if (const auto known = FFiles.constFind(found); known != FFiles.constEnd()) return &*known;
-        const std::optional<QStringList> lines = ReadScriptFileLines(found);
-        if (!lines) return nullptr;
-        TIncludeFile file{{}, 0, IncludeIdentity(found), QFileInfo(found).absoluteFilePath()};
-        for (const QString& line : *lines) {
-            file.Lines.append(line.trimmed());
-            file.Characters += file.Lines.back().size();
+    // The file an INCLUDE names, looked for and read at its first INCLUDE of the sweep.
+    const TIncludeFile& LookUp(const QString& fileName) {
+        if (const auto known = FFiles.constFind(fileName); known != FFiles.constEnd()) return *known;
+        TIncludeFile file;
+        const QString found = FindIncludeFile(FDeck, fileName);
+        if (!found.isEmpty()) file.TooLarge = IncludeSizeMessage(found, fileName);
+        const std::optional<QStringList> lines =
+            found.isEmpty() || !file.TooLarge.isEmpty() ? std::nullopt : ReadScriptFileLines(found);
+        if (lines) {
+            file.Read = true;
+            file.Identity = IncludeIdentity(found);
+            file.AbsolutePath = QFileInfo(found).absoluteFilePath();
+            for (const QString& line : *lines) {
+                file.Lines.append(line.trimmed());
+                file.Characters += file.Lines.back().size();
+            }
         }
-        return &*FFiles.insert(found, std::move(file));
+        return *FFiles.insert(fileName, std::move(file));
     }
 
     void Keep(const QString& line, int index) {
@@ -215,7 +223,7 @@ private:
     int FMode;
     const std::vector<QStringList>& FChains;
     TIncludeLines FGathered;
-    QHash<QString, TIncludeFile> FFiles;  // by the name found
+    QHash<QString, TIncludeFile> FFiles;  // by the name the INCLUDE lines give
     bool FExpanded = false;
 };
 

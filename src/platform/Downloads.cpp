@@ -10,8 +10,11 @@
 
 namespace tavomir {
 
+// A relative name lands in the data folder; without one there is no place for it.
 bool DownloadFile(const QString& address, const QString& fileName) {
-    const QString target = QDir(DataFolder()).absoluteFilePath(fileName);
+    const QString folder = DataFolder();
+    if (folder.isEmpty() && QDir::isRelativePath(fileName)) return false;
+    const QString target = QDir(folder).absoluteFilePath(fileName);
     TDownloadOptions options;
     options.UserAgent = GetExeFileName();
     return DownloadToFile(address, target, options).Ok;

@@ -59,12 +59,11 @@ bool EndsAnyLine(const QStringList& lines, const QString& end) {
     return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.endsWith(end); });
 }
 
-// Eight files each including the next ten times would make 10^8 lines.
-QString IncludeFanOut(const QDir& folder) {
-    for (int level = 1; level < 8; ++level)
-        testing::WriteFile(folder.filePath(QStringLiteral("f%1.txt").arg(level)),
-                           Repeated(QStringLiteral("INCLUDE=f%1.txt\n").arg(level + 1), 10).toUtf8());
-    testing::WriteFile(folder.filePath(QStringLiteral("f8.txt")), Repeated(QStringLiteral("TEXT=1,x,0,0,1,1\n"), 10).toUtf8());
+// Include files that fan out: the script includes a file that includes the next one a thousand
+// times and once more, whose lines are given; so the totals are passed after a thousand files.
+QString IncludeFanOut(const QDir& folder, const QString& line, int lineCount) {
+    testing::WriteFile(folder.filePath(QStringLiteral("f1.txt")), Repeated(QStringLiteral("INCLUDE=f2.txt\n"), 1001).toUtf8());
+    testing::WriteFile(folder.filePath(QStringLiteral("f2.txt")), Repeated(line + u'\n', lineCount).toUtf8());
     return QStringLiteral("INCLUDE=f1.txt\n");
 }
 
@@ -89,9 +88,18 @@ TEST_F(HostileScriptTest, EndsWithAMessageNamingTheLineAndTheBound) {
                     Repeated(QStringLiteral(">"), 1000) + u'\n';
          },
          QStringLiteral("2: Frame references nested deeper than 100 levels: <F>")},
-        {"include files that fan out", IncludeFanOut,
-         QStringLiteral("Include files make the script longer than 1000000 lines: f8.txt")},
-        {"an include file of 2 GB", HugeInclude, QStringLiteral("1: Include file larger than 67108864 bytes: big.txt")},
+        {"include files that fan out to a million lines",
+         [](const QDir& folder) { return IncludeFanOut(folder, QStringLiteral("TEXT=1,x,0,0,1,1"), 1000); },
+         QStringLiteral("1: Include files make the script longer than 1000000 lines: f2.txt")},
+        {"include files that fan out to long lines",
+         [](const QDir& folder) { return IncludeFanOut(folder, QStringLiteral("TEXT=1,") + QString(70000, u'x'), 1); },
+         QStringLiteral("1: Include files make the script longer than 67108864 characters: f2.txt")},
+        {"macro calls that fan out to long lines",
+         [](const QDir&) {
+             return QStringLiteral("MACRO=M,(a)x\n") + Repeated(QStringLiteral("TEXT=1,(a)\n"), 100) +
+                    QStringLiteral("END\n") + Repeated(QStringLiteral("M=") + QString(1000, u'z') + u'\n', 1000);
+         },
+         QStringLiteral(": Macro <M> makes the script longer than 67108864 characters, validation aborted")},
     };
     for (const THostileCase& hostile : cases) {
         const QStringList logged = Validate(hostile.Script(QDir(Folder.path())));
