@@ -45,9 +45,13 @@ for target in "${targets[@]}"; do
   # A target with a dictionary (the words of its language) gets it.
   dictionary=()
   [ -f "fuzz/dict/${target}.dict" ] && dictionary=(-dict="fuzz/dict/${target}.dict")
+  # A target may give libFuzzer options of its own, one a line, in fuzz/options/<target>.args
+  # (the scripts target: inputs of a few kilobytes, and any allocation past 2 GB is a failure).
+  options=()
+  [ -f "fuzz/options/${target}.args" ] && mapfile -t options <"fuzz/options/${target}.args"
   echo "run-fuzz: ${target} for ${seconds} s"
   if "$binary" "$work/$target" "$seeds" -max_total_time="$seconds" -timeout="$input_timeout" -seed="$seed" -rss_limit_mb=2048 \
-       "${dictionary[@]}" -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.log" 2>&1; then
+       "${dictionary[@]}" "${options[@]}" -print_final_stats=1 -artifact_prefix="$artifacts" >"$work/$target.log" 2>&1; then
     grep -E '^stat::number_of_executed_units' "$work/$target.log" | sed "s/^/run-fuzz: ${target} /" || true
   else
     failed+=("$target")
