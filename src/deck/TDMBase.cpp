@@ -197,7 +197,7 @@ QString TDMBase::WriteSettings() const {
         const std::optional<QString> asRead = index < FSettingsAsRead.size() ? FSettingsAsRead[index] : std::nullopt;
         entries.push_back({QString::fromUtf16(table[index].Key), value, asRead && *asRead != value});
     }
-    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Message;
+    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Reason;
 }
 
 void TDMBase::ReadCommentSettings() {

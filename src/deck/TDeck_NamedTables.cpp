@@ -220,13 +220,14 @@ QString TDeck::GetLinkMultiFieldsText() const { return ListText(LinkMultiFields)
 
 // Backups of linked files
 
-bool TDeck::BackupFile(const QString& fileName) {
+TFileResult TDeck::BackupFile(const QString& fileName) {
     const QString original = QFileInfo(fileName).absoluteFilePath();
     const QString copy = TempFilePath(BackupFileName(original));
-    if (!CopyFileOverwriting(original, copy)) return false;
+    TFileResult copied = CopyFileOverwriting(original, copy);
+    if (!copied) return copied;
     BackupOriginals.append(original);
     BackupCopies.append(copy);
-    return true;
+    return copied;
 }
 
 void TDeck::BackupEditedLinkFiles() {

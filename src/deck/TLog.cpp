@@ -1,8 +1,6 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
-#include <QSaveFile>
-
 #include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
@@ -25,7 +23,28 @@ QString JoinLines(const QStringList& lines, bool visibleControls) {
 
 TLog::TLog(IMainWindow* mainWindow) : FMainWindow(mainWindow) {}
 
+void TLog::SetLines(ILogView* lines) {
+    const std::lock_guard lock(FLock);
+    FLines = lines;
+}
+
+void TLog::SetStatusLabel(ILogStatusLabel* statusLabel) {
+    const std::lock_guard lock(FLock);
+    FStatusLabel = statusLabel;
+}
+
+void TLog::SetEnabled(bool enabled) {
+    const std::lock_guard lock(FLock);
+    FEnabled = enabled;
+}
+
+bool TLog::Enabled() const {
+    const std::lock_guard lock(FLock);
+    return FEnabled;
+}
+
 void TLog::Clear() {
+    const std::lock_guard lock(FLock);
     if (FLines != nullptr) FLines->ClearLines();
     if (FStatusLabel != nullptr) {
         FStatusLabel->SetText(QString());
@@ -34,12 +53,9 @@ void TLog::Clear() {
 }
 
 void TLog::AddMessage(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (!FEnabled || (FMainWindow != nullptr && FMainWindow->IsActionUpdateLocked())) return;
-    if (FLines != nullptr) {
-        FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
-        // Long validations and builds log line after line: this keeps Cancel alive.
-        if (FMainWindow != nullptr) FMainWindow->ProcessMessages();
-    }
+    if (FLines != nullptr) FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
     FKeptLines.append(text);
 }
 
@@ -51,6 +67,7 @@ void TLog::AddLineMessage(const QString& message, const QString& reference) {
 void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-'))); }
 
 void TLog::SetStatus(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (FMainWindow != nullptr && FMainWindow->IsQuiet()) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
@@ -62,17 +79,15 @@ void TLog::SetStatus(const QString& text) {
     FStatusLabel->SetText(text);
 }
 
-QString TLog::GetText() const { return JoinLines(FKeptLines, false); }
+QStringList TLog::KeptLines() const {
+    const std::lock_guard lock(FLock);
+    return FKeptLines;
+}
 
-bool TLog::SaveToFile(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = JoinLines(FKeptLines, true).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
+
+TFileResult TLog::SaveToFile(const QString& fileName) const {
+    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
 }
 
 }  // namespace tavomir

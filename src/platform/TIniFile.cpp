@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <utility>
 #include <vector>
@@ -152,7 +151,10 @@ QString ProblemWithNames(const QString& section, const QString& key) {
     return {};
 }
 
-QString UnableToWrite(const QString& fileName) { return QStringLiteral("Unable to write to ") + fileName; }
+// A file that must be read before it is written and cannot be.
+TFileResult UnreadableFile(const QString& fileName) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
+}
 
 // Loads the file; a missing file is an empty document. One that cannot be read, is no regular
 // file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
@@ -163,15 +165,8 @@ std::optional<TIniDocument> LoadDocument(const QString& fileName) {
     return ParseDocument(*bytes);
 }
 
-bool SaveDocument(const QString& fileName, const TIniDocument& document) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = SerializeDocument(document);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
+    return WriteFileReplacing(fileName, SerializeDocument(document));
 }
 
 QString ProblemWithEntry(const QString& section, const QString& key, const QString& value) {
@@ -219,36 +214,33 @@ std::optional<QString> TIniFile::ReadValue(const QString& section, const QString
     return ValueOf(document->Lines[*line].Text);
 }
 
-TIniWriteResult TIniFile::WriteValue(const QString& section, const QString& key,
+TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
                                      const QString& value) const {
     if (const QString problem = ProblemWithEntry(section, key, value); !problem.isEmpty())
-        return TIniWriteResult::Failed(UnableToWrite(FFileName) + QStringLiteral(": ") + problem);
+        return TFileResult::Failed(UnableToWrite(FFileName, problem));
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
     if (!SetEntry(*document, section, {key, value})) return {};
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return SaveDocument(FFileName, *document);
 }
 
-TIniWriteResult TIniFile::WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const {
+TFileResult TIniFile::WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const {
     for (const TIniEntry& entry : entries)
         if (const QString problem = ProblemWithEntry(section, entry.Key, entry.Value); !problem.isEmpty())
-            return TIniWriteResult::Failed(UnableToWrite(FFileName) + QStringLiteral(": ") + problem);
+            return TFileResult::Failed(UnableToWrite(FFileName, problem));
     QLockFile lock(FFileName + QStringLiteral(".lock"));
     lock.setStaleLockTime(StaleLockMs);
-    if (!lock.tryLock(LockWaitMs))
-        return TIniWriteResult::Failed(UnableToWrite(FFileName) + QStringLiteral(": locked by another program"));
+    if (!lock.tryLock(LockWaitMs)) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("locked by another program")));
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
     bool changed = false;
     for (const TIniEntry& entry : entries) changed = SetEntry(*document, section, entry) || changed;
-    if (changed && !SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return changed ? SaveDocument(FFileName, *document) : TFileResult{};
 }
 
-TIniWriteResult TIniFile::EraseSection(const QString& section) const {
+TFileResult TIniFile::EraseSection(const QString& section) const {
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
     const auto spans = FindSections(*document, section);
     if (spans.empty()) return {};
     // Back to front, so that the earlier spans keep their positions.
@@ -257,8 +249,7 @@ TIniWriteResult TIniFile::EraseSection(const QString& section) const {
         const auto last = document->Lines.begin() + static_cast<std::ptrdiff_t>(EndOfOwnLines(*document, *span));
         document->Lines.erase(first, last);
     }
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return SaveDocument(FFileName, *document);
 }
 
 }  // namespace tavomir

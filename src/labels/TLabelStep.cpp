@@ -1,13 +1,13 @@
 // Label references of a label step: finding the next reference, the sequence it stands for, and
 // how that sequence combines with the brackets, braces and quotes around it.
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 #include <algorithm>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
@@ -117,7 +117,8 @@ QStringList InnermostReferences(const QString& text) {
 
 }  // namespace
 
-TLabelStep::TLabelStep(TEngine& engine, TDeck& deck, int step) : FEngine(engine), FDeck(deck), FStep(step) {}
+TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
+    : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
 int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
@@ -218,10 +219,10 @@ bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
         return true;
     }
     if (FStep == 2) {
-        FEngine.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEngine.LineReference());
+        FEvaluator.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEvaluator.LineReference());
         FDeck.AddLinkFieldName(bare);
     }
-    FEngine.SetValid(false);
+    FEvaluator.SetValid(false);
     return false;
 }
 
@@ -469,7 +470,7 @@ void TLabelStep::ReportTooLarge(const QString& written) {
     ReportStep2(QStringLiteral("Label expansion makes the line longer than %1 characters: %2")
                     .arg(MaxExpandedSize)
                     .arg(written));
-    FEngine.SetValid(false);
+    FEvaluator.SetValid(false);
 }
 
 }  // namespace tavomir

@@ -1,6 +1,6 @@
 // Frame references of a label step: "<name, type, sizes>" replaced by the coordinates the deck
 // gives for the frames the name selects, with the checks of the position code and its sizes.
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 #include <QHash>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -157,8 +157,8 @@ bool TLabelStep::CheckFrameReferenceType(const QStringList& items) {
 }
 
 void TLabelStep::ReportFrameProblem(const QString& message) {
-    FEngine.Log().AddLineMessage(message, FEngine.LineReference());
-    FEngine.SetValid(false);
+    FEvaluator.Log().AddLineMessage(message, FEvaluator.LineReference());
+    FEvaluator.SetValid(false);
 }
 
 }  // namespace tavomir
