@@ -13,6 +13,7 @@
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
 
@@ -63,11 +64,7 @@ QString BackupFileName(const QString& absolutePath) {
 
 }  // namespace
 
-int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) {
-    for (qsizetype index = 0; index < list.size(); ++index)
-        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
-    return -1;
-}
+int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) { return IndexIgnoringCase(list, text); }
 
 // Labels
 

@@ -8,8 +8,8 @@
 
 namespace tavomir {
 
-// Finds a name as a scan of the list would: the first entry written exactly so, else the first
-// of the same length that equals it with letter case ignored; -1 when there is none.
+// Finds a name as a scan of the list would: the first entry of the same length that equals it
+// with letter case ignored; -1 when there is none.
 //
 // The index follows a list that grows by appending during a label step: Find first takes in the
 // entries added since the last call, and starts over when the list was emptied, replaced or moved
@@ -20,10 +20,8 @@ public:
 
 private:
     void Update(const QStringList& names);
-    static int FindByScan(const QStringList& names, const QString& name);
 
-    QHash<QString, int> FExact;
-    QHash<QString, int> FFolded;
+    QHash<QString, int> FFolded;  // case-folded name -> first index
     qsizetype FIndexed = 0;
     const QString* FData = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
@@ -120,6 +121,8 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
+// The deck's own rule: the first name equal to this one, letter case ignored; through an index
+// that follows the deck's list, so that a script of many labels is not searched once per lookup.
 int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {

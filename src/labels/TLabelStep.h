@@ -59,8 +59,7 @@ public:
     const QStringList& GeneratedLines() const { return FGeneratedLines; }
     const QStringList& GeneratedKeys() const { return FGeneratedKeys; }
 
-    // The index of the label in the deck's tables: the first written exactly so, else the first
-    // that matches with letter case ignored; -1 when there is none.
+    // The index of the label in the deck's tables, letter case ignored; -1 when there is none.
     int FindLabel(const QString& bracketedName) const;
     QString LabelValue(const QString& bracketedName) const;
 

@@ -202,7 +202,7 @@ void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
     ReportStep2(QStringLiteral("Label loop runs over more than %1 values: %2")
                     .arg(ScriptLimits::MaxLabelLoopValues)
                     .arg(labelName));
-    FEngine.SetValid(false);
+    FEvaluator.SetValid(false);
 }
 
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {
