@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 using namespace tavomir;
 

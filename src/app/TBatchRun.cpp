@@ -14,7 +14,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
 
 namespace tavomir {
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
 
 namespace tavomir {
 

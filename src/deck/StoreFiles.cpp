@@ -7,8 +7,8 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDMData.h"
-#include "vocabulary/FileOperations.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/FileOperations.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 

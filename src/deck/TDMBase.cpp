@@ -6,11 +6,11 @@
 
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
+#include "platform/Downloads.h"
+#include "platform/SettingsFile.h"
+#include "platform/TempFiles.h"
 #include "vocabulary/CssTexts.h"
-#include "vocabulary/Downloads.h"
 #include "vocabulary/ScriptMarkers.h"
-#include "vocabulary/SettingsFile.h"
-#include "vocabulary/TempFiles.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {

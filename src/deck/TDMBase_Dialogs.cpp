@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 namespace tavomir {
 

@@ -8,9 +8,9 @@
 
 #include "deck/IMainWindow.h"
 #include "platform/FileTypeRegistration.h"
+#include "platform/SettingsFile.h"
 #include "platform/ZipArchive.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/SettingsFile.h"
 #include "vocabulary/TStringListD.h"
 
 namespace tavomir {

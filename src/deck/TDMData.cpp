@@ -14,9 +14,9 @@
 #include "deck/CardImageCodec.h"
 #include "deck/CardStoreFormat.h"
 #include "deck/IMainWindow.h"
+#include "platform/Checksums.h"
+#include "platform/SettingsFile.h"
 #include "vocabulary/CardRanges.h"
-#include "vocabulary/Checksums.h"
-#include "vocabulary/SettingsFile.h"
 
 namespace tavomir {
 

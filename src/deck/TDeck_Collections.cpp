@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "vocabulary/Checksums.h"
+#include "platform/Checksums.h"
 
 namespace tavomir {
 

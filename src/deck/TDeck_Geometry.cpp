@@ -6,7 +6,7 @@
 
 #include "deck/CountFitting.h"
 #include "deck/ResolvePercentExpr.h"
-#include "deck/ScreenResolution.h"
+#include "platform/ScreenResolution.h"
 #include "vocabulary/Expressions.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 #include "deck/TDMBase.h"
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
+#include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
-#include "vocabulary/TempFiles.h"
 
 namespace tavomir {
 

@@ -3,7 +3,7 @@
 #include "deck/TDeck.h"
 
 #include "deck/TDMBase.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 namespace tavomir {
 

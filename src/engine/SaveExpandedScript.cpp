@@ -6,7 +6,7 @@
 #include <QSaveFile>
 
 #include "deck/TDeck.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 

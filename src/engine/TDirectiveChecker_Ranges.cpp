@@ -13,8 +13,9 @@
 #include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
+#include "platform/CurlDownload.h"
+#include "platform/Downloads.h"
 #include "vocabulary/CardRanges.h"
-#include "vocabulary/Downloads.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"
 

@@ -13,7 +13,7 @@
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/Vocabulary.h"
 

@@ -87,6 +87,10 @@ bool IsAllowedAddress(const QString& address) {
 
 }  // namespace
 
+bool IsHttpUrl(const QString& text) {
+    return text.startsWith(u"http://", Qt::CaseInsensitive) || text.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
 TDownloadResult DownloadToFile(const QString& address, const QString& targetPath, const TDownloadOptions& options) {
     TDownloadResult result;
     if (!IsAllowedAddress(address)) {

@@ -21,6 +21,10 @@ struct TDownloadResult {
     QString ErrorText;    // why it failed, naming the address
 };
 
+// The text starts with "http://" or "https://", letter case ignored: an address to download
+// rather than a file name.
+bool IsHttpUrl(const QString& text);
+
 // Fetches the address into the target; an existing target is replaced only by a complete
 // download with a 2xx status and stays as it was after any failure. Redirects are followed
 // while they stay on http or https.

@@ -68,10 +68,6 @@ QString TokenByNumber(const QStringList& tokens, const QString& numberText) {
 
 }  // namespace
 
-bool IsHttpUrl(const QString& text) {
-    return text.startsWith(u"http://", Qt::CaseInsensitive) || text.startsWith(u"https://", Qt::CaseInsensitive);
-}
-
 bool IsExcelFile(const QString& fileName) {
     const QString suffix = LowerSuffix(fileName);
     return suffix == u"xls" || suffix == u"xlsx" || suffix == u"xlsm";

@@ -1,4 +1,4 @@
-// Texts of linked data that the lower subsystems share: address and file-kind tests, character
+// Texts of linked data that the lower subsystems share: file-kind tests, character
 // codes standing for separators, counting, and the position masks of filters.
 #pragma once
 
@@ -9,8 +9,6 @@
 
 namespace tavomir {
 
-// The text starts with "http://" or "https://", letter case ignored.
-bool IsHttpUrl(const QString& text);
 // The extension is ".xls", ".xlsx" or ".xlsm" (any case).
 bool IsExcelFile(const QString& fileName);
 // The extension is ".ods" (any case).

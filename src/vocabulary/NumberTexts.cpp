@@ -1,9 +1,10 @@
-// Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
+// Number, duration, date and time and spreadsheet-column texts, and a few integer helpers.
 #include "vocabulary/NumberTexts.h"
 
 #include "vocabulary/ScriptNumbers.h"
 
-#include <QFileInfo>
+#include <QDate>
+#include <QTime>
 #include <QLocale>
 
 #include <cmath>
@@ -131,19 +132,6 @@ QString FormatDuration(double days) {
         .arg(minutes, 2, 10, QChar(u'0'))
         .arg(seconds, 2, 10, QChar(u'0'))
         .arg(rest, 3, 10, QChar(u'0'));
-}
-
-QString TimeStamp() { return DateTimeStamp(QDateTime::currentDateTime()); }
-
-QString DateTimeStamp(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyyMMddHHmmss")) +
-           QStringLiteral("%1").arg(moment.time().msec(), 4, 10, QChar(u'0'));
-}
-
-QString FileDateStamp(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists()) return {};
-    return DateTimeStamp(info.lastModified());
 }
 
 QString CurrentDatePart(int selector) {

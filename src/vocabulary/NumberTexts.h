@@ -1,4 +1,4 @@
-// Number, duration, time-stamp and spreadsheet-column texts, and a few integer helpers.
+// Number, duration, date and time and spreadsheet-column texts, and a few integer helpers.
 #pragma once
 
 #include <QDateTime>
@@ -45,11 +45,6 @@ int ScaleAndCap(int value, int total, int maximum);
 
 // hh:mm:ss:zzz of a span in days; the hours are not limited to 24.
 QString FormatDuration(double days);
-// yyyyMMddhhmmss and the milliseconds as four digits: 18 characters.
-QString TimeStamp();
-QString DateTimeStamp(const QDateTime& moment);
-// DateTimeStamp of the file's modification time; empty when the file does not exist.
-QString FileDateStamp(const QString& fileName);
 // 1 year, 2 month, 3 day; anything else empty.
 QString CurrentDatePart(int selector);
 // 1 hour, 2 minute, 3 second; anything else empty.

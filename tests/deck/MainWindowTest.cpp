@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "deck/THeadlessMainWindow.h"
-#include "deck/TRecordingMainWindow.h"
+#include "support/TRecordingMainWindow.h"
 
 using namespace tavomir;
 

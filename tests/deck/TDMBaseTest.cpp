@@ -8,10 +8,10 @@
 
 #include <deque>
 
-#include "deck/TRecordingMainWindow.h"
+#include "platform/TempFiles.h"
+#include "support/SettingsHome.h"
+#include "support/TRecordingMainWindow.h"
 #include "vocabulary/ScriptMarkers.h"
-#include "vocabulary/SettingsHome.h"
-#include "vocabulary/TempFiles.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {

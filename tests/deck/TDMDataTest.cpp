@@ -9,8 +9,8 @@
 
 #include "deck/StoreFiles.h"
 #include "deck/TDMBase.h"
-#include "deck/TRecordingMainWindow.h"
-#include "vocabulary/SettingsHome.h"
+#include "support/SettingsHome.h"
+#include "support/TRecordingMainWindow.h"
 
 namespace tavomir {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "deck/CountFitting.h"
-#include "deck/ScreenResolution.h"
 #include "deck/TDeck.h"
+#include "platform/ScreenResolution.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {

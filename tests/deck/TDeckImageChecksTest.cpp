@@ -10,7 +10,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "vocabulary/SettingsHome.h"
+#include "support/SettingsHome.h"
 
 namespace tavomir {
 namespace {

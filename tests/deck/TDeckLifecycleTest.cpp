@@ -12,7 +12,7 @@
 #include "deck/TDeck.h"
 #include "deck/THeadlessDeckWindows.h"
 #include "deck/THeadlessMainWindow.h"
-#include "vocabulary/Checksums.h"
+#include "platform/Checksums.h"
 
 namespace tavomir {
 namespace {

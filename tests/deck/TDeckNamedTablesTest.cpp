@@ -8,8 +8,8 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "support/SettingsHome.h"
 #include "vocabulary/ScriptMarkers.h"
-#include "vocabulary/SettingsHome.h"
 
 namespace tavomir {
 namespace {

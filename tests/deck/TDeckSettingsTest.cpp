@@ -5,7 +5,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "vocabulary/SettingsHome.h"
+#include "support/SettingsHome.h"
 
 namespace tavomir {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/THeadlessDeckWindows.h"
-#include "deck/TRecordingMainWindow.h"
+#include "support/TRecordingMainWindow.h"
 
 namespace tavomir {
 namespace {

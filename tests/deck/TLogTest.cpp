@@ -6,8 +6,8 @@
 
 #include "deck/TConsoleLogView.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingLogView.h"
-#include "deck/TRecordingMainWindow.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
 
 using namespace tavomir;
 

@@ -11,11 +11,11 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingMainWindow.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "support/LocalHttpServer.h"
+#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "vocabulary/Vocabulary.h"
 

@@ -1,7 +1,7 @@
 // The checks of the deck and card geometry directives, run through the directive checker: what
 // they record on the deck, the warnings they give and the lines they disable.
-#include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "support/TRecordingMainWindow.h"
 #include "vocabulary/ScriptNumbers.h"
 
 using namespace tavomir;

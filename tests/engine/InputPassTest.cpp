@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "platform/SettingsFile.h"
+#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
-#include "vocabulary/SettingsFile.h"
 #include "vocabulary/Vocabulary.h"
 
 using namespace tavomir;

@@ -1,8 +1,8 @@
 // Label steps: multi-line directives, the label and frame definition pass with its settings,
 // blocks, references and definitions, divided lines, generated lines and the listing.
 #include "deck/TDMBase.h"
-#include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "support/TRecordingMainWindow.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;

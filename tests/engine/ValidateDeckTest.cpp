@@ -13,10 +13,10 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingLogView.h"
-#include "deck/TRecordingMainWindow.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "vocabulary/ProgramRandom.h"
 

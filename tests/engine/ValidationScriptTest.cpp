@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "deck/TDMBase.h"
-#include "deck/TRecordingLogView.h"
-#include "deck/TRecordingMainWindow.h"
 #include "engine/PassTestSupport.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "vocabulary/ScriptNumbers.h"
 

@@ -5,9 +5,9 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "deck/TRecordingLogView.h"
 #include "labels/TEngineCore.h"
 #include "linking/TValidationRun.h"
+#include "support/TRecordingLogView.h"
 
 namespace tavomir {
 namespace {

@@ -36,6 +36,14 @@ protected:
     QTemporaryDir Folder;
 };
 
+TEST(CurlDownloadAddresses, HttpAddressesAreToldApart) {
+    EXPECT_TRUE(IsHttpUrl("http://example.org/a.csv"));
+    EXPECT_TRUE(IsHttpUrl("HTTPS://x"));
+    EXPECT_FALSE(IsHttpUrl("ftp://x"));
+    EXPECT_FALSE(IsHttpUrl(" http://x"));
+    EXPECT_FALSE(IsHttpUrl("C:/http://"));
+}
+
 TEST_F(CurlDownload, SuccessWritesTheBody) {
     TDownloadOptions options;
     options.UserAgent = "tavomir-test";

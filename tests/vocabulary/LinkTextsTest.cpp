@@ -6,12 +6,7 @@
 namespace tavomir {
 namespace {
 
-TEST(LinkTexts, AddressAndFileKinds) {
-    EXPECT_TRUE(IsHttpUrl("http://example.org/a.csv"));
-    EXPECT_TRUE(IsHttpUrl("HTTPS://x"));
-    EXPECT_FALSE(IsHttpUrl("ftp://x"));
-    EXPECT_FALSE(IsHttpUrl(" http://x"));
-    EXPECT_FALSE(IsHttpUrl("C:/http://"));
+TEST(LinkTexts, FileKinds) {
     EXPECT_TRUE(IsExcelFile("data/Sheet.XLSX"));
     EXPECT_TRUE(IsExcelFile("a.xls"));
     EXPECT_TRUE(IsExcelFile("a.xlsm"));

@@ -1,10 +1,7 @@
 // Number, duration, time-stamp and column-name texts.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -115,27 +112,13 @@ TEST(NumberTexts, Durations) {
     EXPECT_EQ(FormatDuration(101.0 / 24), "101:00:00:000");
 }
 
-TEST(NumberTexts, TimeStamps) {
-    const QDateTime moment(QDate(2024, 1, 5), QTime(9, 30, 7, 123));
-    EXPECT_EQ(DateTimeStamp(moment), "202401050930070123");
-    EXPECT_EQ(TimeStamp().size(), 18);
+TEST(NumberTexts, DateAndTimeParts) {
     EXPECT_EQ(CurrentDatePart(1).size(), 4);
     EXPECT_EQ(CurrentDatePart(2).size(), 2);
     EXPECT_EQ(CurrentDatePart(4), "");
     EXPECT_EQ(CurrentTimePart(3).size(), 2);
     EXPECT_EQ(CurrentTimePart(0), "");
     EXPECT_EQ(CurrentTimeText().size(), 8);
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath("stamped.txt");
-    EXPECT_EQ(FileDateStamp(path), "");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(moment, QFileDevice::FileModificationTime));
-    file.close();
-    EXPECT_EQ(FileDateStamp(path), "202401050930070123");
 }
 
 }  // namespace

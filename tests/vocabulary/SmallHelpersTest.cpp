@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/SystemHelpers.h"
 #include "vocabulary/ProgramRandom.h"
 #include "vocabulary/SmallHelpers.h"
-#include "vocabulary/SystemHelpers.h"
 
 using namespace tavomir;
 

@@ -1,5 +1,5 @@
 // Settings of the system the program runs on.
-#include "vocabulary/SystemSettings.h"
+#include "platform/SystemSettings.h"
 
 #include <array>
 #include <utility>

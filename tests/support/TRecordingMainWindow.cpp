@@ -1,5 +1,5 @@
 // A main window for tests: it notes every call that would change the window.
-#include "deck/TRecordingMainWindow.h"
+#include "support/TRecordingMainWindow.h"
 
 namespace tavomir {
 

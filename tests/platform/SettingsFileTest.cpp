@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "SettingsHome.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
+#include "support/SettingsHome.h"
 
 using namespace tavomir;
 

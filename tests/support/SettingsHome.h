@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 // The test main runs the standard paths in test mode, which places the data folder under
 // $HOME/.qttest; pointing HOME at a temporary folder keeps tests apart from each other and from

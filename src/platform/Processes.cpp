@@ -1,14 +1,14 @@
 // External programs: running, opening files with their associated programs.
-#include "vocabulary/Processes.h"
+#include "platform/Processes.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/CurlDownload.h"
 #include "platform/DesktopAssociations.h"
-#include "vocabulary/LinkTexts.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 

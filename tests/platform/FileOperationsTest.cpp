@@ -8,9 +8,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/FileOperations.h"
+#include "platform/SystemSettings.h"
 #include "support/TestFiles.h"
-#include "vocabulary/FileOperations.h"
-#include "vocabulary/SystemSettings.h"
 
 namespace tavomir {
 namespace {
@@ -92,7 +92,7 @@ TEST(FileOperations, NamesOfFilesAndProgram) {
                  {"dir.v2/noext", ""},     {"trailing.", "."},         {".hidden", ".hidden"}};
     for (const auto& test : cases) EXPECT_EQ(LowerFileExt(test.Name), test.Extension) << test.Name;
     EXPECT_TRUE(QFileInfo(GetExeName()).isAbsolute());
-    EXPECT_EQ(GetExeFileName(), "test_vocabulary");
+    EXPECT_EQ(GetExeFileName(), "test_platform");
     EXPECT_EQ(WithTrailingSlash("/tmp/cards"), "/tmp/cards/");
     EXPECT_EQ(WithTrailingSlash("/tmp/cards/"), "/tmp/cards/");
 }

@@ -1,5 +1,5 @@
 // ScreenPixelsPerInch: the display's logical resolution.
-#include "deck/ScreenResolution.h"
+#include "platform/ScreenResolution.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // CRC-32 of files and texts, and base64 text of whole files held as lines.
-#include "vocabulary/Checksums.h"
+#include "platform/Checksums.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/Downloads.h"
+#include "platform/SettingsFile.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestFiles.h"
-#include "vocabulary/Downloads.h"
-#include "vocabulary/SettingsFile.h"
 
 namespace tavomir {
 namespace {
@@ -24,7 +24,7 @@ TEST(Downloads, RelativeNamesLandInTheDataFolder) {
     EXPECT_EQ(ReadAll(inDataFolder), "1.2.3");
     QFile::remove(inDataFolder);
     ASSERT_FALSE(server.Requests().isEmpty());
-    EXPECT_TRUE(server.Requests().first().contains("User-Agent: test_vocabulary"));
+    EXPECT_TRUE(server.Requests().first().contains("User-Agent: test_platform"));
 }
 
 TEST(Downloads, AnErrorPageIsAFailure) {

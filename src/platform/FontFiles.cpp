@@ -1,5 +1,5 @@
 // Font files found in folders and added to the program's font table at run time.
-#include "vocabulary/FontFiles.h"
+#include "platform/FontFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

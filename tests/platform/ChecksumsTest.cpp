@@ -6,8 +6,8 @@
 
 #include <zlib.h>
 
+#include "platform/Checksums.h"
 #include "support/TestFiles.h"
-#include "vocabulary/Checksums.h"
 
 namespace tavomir {
 namespace {

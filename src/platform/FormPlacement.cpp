@@ -1,13 +1,13 @@
 // Windows remember their size, position and maximized state in a section of the settings file
 // ("form_main", "form_log" and the others), with a window that would come back off screen centred.
-#include "vocabulary/FormPlacement.h"
+#include "platform/FormPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 namespace tavomir {
 

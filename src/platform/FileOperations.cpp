@@ -1,5 +1,5 @@
 // File and folder operations.
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
 
 #include <QCoreApplication>
 #include <QDir>

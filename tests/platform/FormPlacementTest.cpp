@@ -1,9 +1,9 @@
 // Window placements kept in the settings file, and the centring of windows that come back off screen.
 #include <gtest/gtest.h>
 
-#include "SettingsHome.h"
-#include "vocabulary/FormPlacement.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/FormPlacement.h"
+#include "platform/SettingsFile.h"
+#include "support/SettingsHome.h"
 
 using namespace tavomir;
 

@@ -1,5 +1,5 @@
 // Temporary files of this run and their names.
-#include "vocabulary/TempFiles.h"
+#include "platform/TempFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "platform/FileOperations.h"
 #include "platform/PrivateTempFolder.h"
-#include "vocabulary/FileOperations.h"
-#include "vocabulary/NumberTexts.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
+#include "platform/TimeStamps.h"
 
 namespace tavomir {
 

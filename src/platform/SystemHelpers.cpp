@@ -1,5 +1,5 @@
 // File-name and folder helpers, the work area and the layer resamplers.
-#include "vocabulary/SystemHelpers.h"
+#include "platform/SystemHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The per-user data folder and the settings file "Tavomir.ini" in it: one-shot reads and writes
 // of single keys, with the value encodings every part of the program shares.
-#include "vocabulary/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-#include "vocabulary/FileOperations.h"
+#include "platform/FileOperations.h"
 
 namespace tavomir {
 

@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "vocabulary/FontFiles.h"
+#include "platform/FontFiles.h"
 
 namespace tavomir {
 namespace {

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/TempFiles.h"
 #include "support/TestFiles.h"
-#include "vocabulary/TempFiles.h"
 
 namespace tavomir {
 namespace {

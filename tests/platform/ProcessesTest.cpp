@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "vocabulary/Processes.h"
-#include "vocabulary/TempFiles.h"
+#include "platform/Processes.h"
+#include "platform/TempFiles.h"
 
 namespace tavomir {
 namespace {

@@ -1,12 +1,12 @@
 // Every download of the program, and the tools and installations it looks for.
-#include "vocabulary/Downloads.h"
+#include "platform/Downloads.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 #include "platform/CurlDownload.h"
-#include "vocabulary/FileOperations.h"
-#include "vocabulary/SettingsFile.h"
+#include "platform/FileOperations.h"
+#include "platform/SettingsFile.h"
 
 namespace tavomir {
 
