@@ -7,16 +7,16 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 namespace {
 
 using namespace tavomir;
 
 // Every function joins its expanded arguments.
-class TJoiningEngine : public TEngineCore {
+class TJoiningEngine : public TFunctionEvaluator {
 public:
-    using TEngineCore::TEngineCore;
+    using TFunctionEvaluator::TFunctionEvaluator;
 
 protected:
     QString DispatchLabelFunction(TDeck& deck, int, const QString& argumentText) override {

@@ -5,7 +5,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 using namespace tavomir;
 
@@ -17,7 +17,7 @@ constexpr int GridSide = 8;
 
 QString CellName(int grid, int column, int row) { return QStringLiteral("GRID%1_%2_%3").arg(grid).arg(column).arg(row); }
 
-void DefineGrids(TEngineCore& engine, TDeck& deck) {
+void DefineGrids(TFunctionEvaluator& engine, TDeck& deck) {
     for (int grid = 1; grid <= GridCount; ++grid)
         for (int row = 1; row <= GridSide; ++row)
             for (int column = 1; column <= GridSide; ++column)
@@ -29,7 +29,7 @@ void DefineGrids(TEngineCore& engine, TDeck& deck) {
 struct TFrameDeck {
     TLog Log;
     TDeck Deck;
-    TEngineCore Engine{Log};
+    TFunctionEvaluator Engine{Log};
     TFrameDeck() {
         Deck.ResetDeckSettings();
         Deck.UpdatePixelSizes();
@@ -49,7 +49,7 @@ static void BM_DefineThreeThousandFrames(benchmark::State& state) {
     for (auto _ : state) {
         TLog log;
         TDeck deck;
-        TEngineCore engine(log);
+        TFunctionEvaluator engine(log);
         DefineGrids(engine, deck);
         benchmark::DoNotOptimize(deck.Frames().Count());
     }

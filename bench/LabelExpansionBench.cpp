@@ -8,7 +8,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 namespace {
 

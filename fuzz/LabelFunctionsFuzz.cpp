@@ -7,7 +7,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/LabelFunctionCalls.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SeedProgramRandom(12345);
     TLog log;
     TDeck deck;
-    TEngineCore engine(log);
+    TFunctionEvaluator engine(log);
     engine.SetLineReference(QStringLiteral("fuzz.tvm:1"));
     FindNextFunctionCall(text);
     MatchFunctionName(text, static_cast<int>(text.size()));

@@ -45,10 +45,10 @@ void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int righ
     painter.drawPolygon(corners);
 }
 
-bool LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
+TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
     QImageReader reader(fileName, "png");
     QImage png = reader.read();
-    if (png.isNull()) return false;
+    if (png.isNull()) return TFileResult::Failed(UnableToRead(fileName, reader.errorString()));
     // Colours as stored, whatever their alpha: transparent pixels keep the colour the file gives.
     png.convertTo(QImage::Format_ARGB32);
     QImage opaque(png.size(), QImage::Format_RGB32);
@@ -60,7 +60,7 @@ bool LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
     opaque.setDotsPerMeterX(png.dotsPerMeterX());
     opaque.setDotsPerMeterY(png.dotsPerMeterY());
     bitmap = std::move(opaque);
-    return true;
+    return {};
 }
 
 void RandomPermutation(std::vector<int>& cells, int count) {

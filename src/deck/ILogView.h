@@ -5,7 +5,9 @@
 
 namespace tavomir {
 
-// The log memo's lines.
+// The log memo's lines. The log calls these under its lock on whichever thread wrote the line,
+// in the order the lines were added; a memo that may only change on its window's thread takes
+// them through TPendingLogLines and shows them on its own timer.
 class ILogView {
 public:
     virtual ~ILogView() = default;

@@ -161,11 +161,11 @@ QString TDMBase::WriteSettings() const {
     QString firstFailure;
     for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
         const QString key = QString::fromUtf16(entry.Key);
-        TIniWriteResult result;
+        TFileResult result;
         if (entry.Bool) result = WriteIniBool(MainSection, key, this->*entry.Bool);
         if (entry.Integer) result = WriteIniInteger(MainSection, key, this->*entry.Integer);
         if (entry.Text) result = WriteIniString(MainSection, key, this->*entry.Text);
-        if (!result && firstFailure.isEmpty()) firstFailure = result.Message;
+        if (!result && firstFailure.isEmpty()) firstFailure = result.Reason;
     }
     return firstFailure;
 }

@@ -14,6 +14,7 @@
 
 #include "deck/ISharedDialogs.h"
 #include "deck/PixelCombine.h"
+#include "platform/FileResult.h"
 #include "vocabulary/TStringListEx.h"
 
 namespace tavomir {
@@ -238,11 +239,11 @@ public:
     TFileDialogState& OpenPictureDialogState() { return FOpenPictureDialog; }
     TFileDialogState& SavePictureDialogState() { return FSavePictureDialog; }
 
-    // Zip files; each gives whether it succeeded.
-    bool ZipFiles(const QString& zipName, const QStringList& fileNames);
-    bool UnzipAll(const QString& zipName, const QString& folder);
-    bool ZipFile(const QString& fileName, const QString& zipName);
-    bool UnzipFile(const QString& fileName, const QString& zipName);
+    // Zip files; each gives the reason when it failed.
+    TFileResult ZipFiles(const QString& zipName, const QStringList& fileNames);
+    TFileResult UnzipAll(const QString& zipName, const QString& folder);
+    TFileResult ZipFile(const QString& fileName, const QString& zipName);
+    TFileResult UnzipFile(const QString& fileName, const QString& zipName);
 
     // The colour picker: the chosen colour text, empty when cancelled.
     QString PickColor(const QString& colorText, const TDeck* editorDeck);

@@ -28,6 +28,7 @@
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
+#include "platform/FileResult.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/Geometry.h"
@@ -728,7 +729,7 @@ public:
     int IndexOfLinkMultiField(const QString& field) const;
     QString GetLinkMultiFieldsText() const;
     // Backups of linked files, one per full path, in the run's private temporary folder.
-    bool BackupFile(const QString& fileName);
+    TFileResult BackupFile(const QString& fileName);
     void BackupEditedLinkFiles();
     void RestoreBackups();
     void DeleteBackups();
@@ -775,8 +776,9 @@ public:
     int GetLinkFilterCount() const;
     QString GetLinkFilter(int index) const;
     void SetTileFactor(double value);
-    // Writes HtmlPrecomputed next to the script as "<script>.precomp"; whether it was written.
-    bool SavePrecomputed() const;
+    // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
+    // was written.
+    TFileResult SavePrecomputed() const;
 
     // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
     void FitPreviewPanel();

@@ -165,7 +165,7 @@ TParenPair WidenToEnclosingPair(QStringView text, TParenPair pair) {
 // The group to work out next: the innermost parentheses, widened to the enclosing ones while
 // they hold neither a comparison nor boolean words only.
 TParenPair FindConditionGroup(QStringView text, bool skipQuotes) {
-    const TDelimiterPair found = skipQuotes ? FindDelimiterPairOutside(text, u'(', u')', u'"', u'"')
+    const TDelimiterPair found = skipQuotes ? FindDelimiterPairOutside(text, u'(', u')')
                                             : FindDelimiterPair(text, u"(", u")");
     const TParenPair pair{found.Open, found.Close};
     if (!pair.Found()) return pair;

@@ -13,6 +13,7 @@
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
 
@@ -63,11 +64,7 @@ QString BackupFileName(const QString& absolutePath) {
 
 }  // namespace
 
-int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) {
-    for (qsizetype index = 0; index < list.size(); ++index)
-        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
-    return -1;
-}
+int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) { return IndexIgnoringCase(list, text); }
 
 // Labels
 
@@ -220,13 +217,14 @@ QString TDeck::GetLinkMultiFieldsText() const { return ListText(LinkMultiFields)
 
 // Backups of linked files
 
-bool TDeck::BackupFile(const QString& fileName) {
+TFileResult TDeck::BackupFile(const QString& fileName) {
     const QString original = QFileInfo(fileName).absoluteFilePath();
     const QString copy = TempFilePath(BackupFileName(original));
-    if (!CopyFileOverwriting(original, copy)) return false;
+    TFileResult copied = CopyFileOverwriting(original, copy);
+    if (!copied) return copied;
     BackupOriginals.append(original);
     BackupCopies.append(copy);
-    return true;
+    return copied;
 }
 
 void TDeck::BackupEditedLinkFiles() {

@@ -1,7 +1,6 @@
 // The main window of a run without a display (batch mode).
 #include "deck/THeadlessMainWindow.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -14,10 +13,6 @@ bool THeadlessMainWindow::IsWindowButtonDown(TDeckWindow window) const {
 
 void THeadlessMainWindow::SetWindowButtonDown(TDeckWindow window, bool down) {
     FWindowButtons[static_cast<std::size_t>(window)] = down;
-}
-
-void THeadlessMainWindow::ProcessMessages() {
-    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
 }
 
 // Nobody can answer, so the caller's batch answer stands.

@@ -48,7 +48,8 @@ public:
     void EnableLiveControls(bool) override {}
     void SetProgress(TProgressBar, int, int) override {}
     void ShowProgress(TProgressBar, bool) override {}
-    void ProcessMessages() override;
+    // A batch run has no window to paint and nobody to click Cancel: no events are processed.
+    void ProcessMessages() override {}
 
     bool AskYesNo(const QString& question, bool batchAnswer) override;
     TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;

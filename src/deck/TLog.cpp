@@ -1,7 +1,6 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
-#include <QSaveFile>
 
 namespace tavomir {
 
@@ -15,7 +14,28 @@ constexpr int SeparatorLength = 50;
 
 TLog::TLog(IMainWindow* mainWindow) : FMainWindow(mainWindow) {}
 
+void TLog::SetLines(ILogView* lines) {
+    const std::lock_guard lock(FLock);
+    FLines = lines;
+}
+
+void TLog::SetStatusLabel(ILogStatusLabel* statusLabel) {
+    const std::lock_guard lock(FLock);
+    FStatusLabel = statusLabel;
+}
+
+void TLog::SetEnabled(bool enabled) {
+    const std::lock_guard lock(FLock);
+    FEnabled = enabled;
+}
+
+bool TLog::Enabled() const {
+    const std::lock_guard lock(FLock);
+    return FEnabled;
+}
+
 void TLog::Clear() {
+    const std::lock_guard lock(FLock);
     if (FLines != nullptr) FLines->ClearLines();
     if (FStatusLabel != nullptr) {
         FStatusLabel->SetText(QString());
@@ -24,12 +44,9 @@ void TLog::Clear() {
 }
 
 void TLog::AddMessage(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (!FEnabled || (FMainWindow != nullptr && FMainWindow->IsActionUpdateLocked())) return;
-    if (FLines != nullptr) {
-        FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
-        // Long validations and builds log line after line: this keeps Cancel alive.
-        if (FMainWindow != nullptr) FMainWindow->ProcessMessages();
-    }
+    if (FLines != nullptr) FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
     FKeptLines.append(text);
 }
 
@@ -41,6 +58,7 @@ void TLog::AddLineMessage(const QString& message, const QString& reference) {
 void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-'))); }
 
 void TLog::SetStatus(const QString& text) {
+    const std::lock_guard lock(FLock);
     if (FMainWindow != nullptr && FMainWindow->IsQuiet()) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
@@ -52,21 +70,17 @@ void TLog::SetStatus(const QString& text) {
     FStatusLabel->SetText(text);
 }
 
+QStringList TLog::KeptLines() const {
+    const std::lock_guard lock(FLock);
+    return FKeptLines;
+}
+
 QString TLog::GetText() const {
     QString text;
-    for (const QString& line : FKeptLines) text += line + LineEnd;
+    for (const QString& line : KeptLines()) text += line + LineEnd;
     return text;
 }
 
-bool TLog::SaveToFile(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = GetText().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+TFileResult TLog::SaveToFile(const QString& fileName) const { return WriteFileReplacing(fileName, GetText().toUtf8()); }
 
 }  // namespace tavomir

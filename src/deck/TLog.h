@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
+
 #include "deck/ILogView.h"
 #include "deck/IMainWindow.h"
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
+// Any thread may write: one lock keeps the lines in the order they were added, shown and kept
+// alike. The log never lets a window process its events; the window shows new lines on its own.
 class TLog {
 public:
     // A shown line is cut to this many characters and "(...)"; the kept message stays whole.
@@ -20,11 +25,11 @@ public:
     explicit TLog(IMainWindow* mainWindow = nullptr);
 
     // The memo and the label belong to their window; either may be left unset.
-    void SetLines(ILogView* lines) { FLines = lines; }
-    void SetStatusLabel(ILogStatusLabel* statusLabel) { FStatusLabel = statusLabel; }
+    void SetLines(ILogView* lines);
+    void SetStatusLabel(ILogStatusLabel* statusLabel);
     // Off: messages are neither shown nor kept.
-    void SetEnabled(bool enabled) { FEnabled = enabled; }
-    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
 
     // Empties the memo and the status label with its hint; the kept messages stay.
     void Clear();
@@ -36,13 +41,15 @@ public:
     // Shows the text on the status label and moves the previous one into the label's hint.
     void SetStatus(const QString& text);
 
-    // The kept messages, each ended by CR LF. Written through a temporary file; false when the
-    // file could not be written.
-    bool SaveToFile(const QString& fileName) const;
+    // The kept messages, each ended by CR LF. Written through a temporary file; the reason when
+    // the file could not be written.
+    TFileResult SaveToFile(const QString& fileName) const;
     QString GetText() const;
-    const QStringList& KeptLines() const { return FKeptLines; }
+    // A copy, since other threads may go on adding lines.
+    QStringList KeptLines() const;
 
 private:
+    mutable std::mutex FLock;
     IMainWindow* FMainWindow = nullptr;
     ILogView* FLines = nullptr;
     ILogStatusLabel* FStatusLabel = nullptr;

@@ -59,6 +59,19 @@ int DirectiveNumberOf(const QString& name) {
 
 }  // namespace
 
+QStringList UnknownNamesInCheckerLists() {
+    QStringList unknown;
+    const auto noteDirectives = [&unknown](const auto& names) {
+        for (const char16_t* name : names)
+            if (FindKeywordIndex(QStringView(name)) == 0) unknown.append(QString::fromUtf16(name));
+    };
+    noteDirectives(DirectivesEvaluatedEarly);
+    noteDirectives(DirectivesRangedFirst);
+    for (const QString& name : TDirectiveChecker::RangeFunctionNames())
+        if (!name.endsWith(u'(') || FindFunctionIndex(QStringView(name).chopped(1)) == 0) unknown.append(name);
+    return unknown;
+}
+
 const QStringList& TDirectiveChecker::RangeFunctionNames() {
     static const QStringList names = {
         QStringLiteral("AUTORANGE("), QStringLiteral("RANGEADD("),  QStringLiteral("RANGEMERGE("),

@@ -94,8 +94,8 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
         return;
     }
     const QString failed = QStringLiteral("Error during download of <") + address + u'>';
-    if (!DownloadFile(address, target)) {
-        FRun.ReportWarningCommentOut(failed, lineIndex);
+    if (const TFileResult downloaded = DownloadFile(address, target); !downloaded) {
+        FRun.ReportWarningCommentOut(failed + QStringLiteral(": ") + downloaded.Reason, lineIndex);
         return;
     }
     const QByteArray format = ExpectedImageFormat(target);

@@ -3,6 +3,6 @@
 
 namespace tavomir {
 
-TEngine::TEngine(TLog& log) : TEngineCore(log) {}
+TEngine::TEngine(TLog& log) : TFunctionEvaluator(log) {}
 
 }  // namespace tavomir

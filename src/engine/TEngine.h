@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
 
@@ -14,9 +14,9 @@ class TDeck;
 class TValidationRun;
 
 // Everything the engine learns about a script lives in the deck; the engine itself carries only
-// the log, the line in hand and the ok flag (in its core) for the passes and functions it runs,
+// the log, the line in hand and the ok flag (in its function evaluator) for the passes and functions it runs,
 // the windows it reports to, and the pen's dash pattern of a build.
-class TEngine : public TEngineCore {
+class TEngine : public TFunctionEvaluator {
 public:
     // Passes 0 to 11 run in this order; the repeats of the label step 2 follow with the numbers
     // after them.
@@ -83,7 +83,8 @@ private:
     void SeedValidationRandom();
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
-    static void DumpIntermediateLines(const TDeck& deck, int passNumber);
+    bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
+    void DumpIntermediateLines(const TDeck& deck, int passNumber) const;
     static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);
     void FinishCheckedValidation(TValidationRun& run);

@@ -121,10 +121,10 @@ void StoreInputAnswers(TEngine& engine, const QString& iniFile, const std::vecto
                        const QStringList& answers) {
     if (iniFile.isEmpty()) return;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const TIniWriteResult written =
+        const TFileResult written =
             WriteIniFileString(iniFile, InputSection, rows[row].Label, answers.value(static_cast<qsizetype>(row)));
         if (!written) {
-            engine.Log().AddMessage(written.Message);
+            engine.Log().AddMessage(written.Reason);
             return;
         }
     }

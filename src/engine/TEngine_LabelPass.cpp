@@ -8,7 +8,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/DelimitedLists.h"

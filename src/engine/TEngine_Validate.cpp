@@ -102,10 +102,10 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
     constexpr int LastPass = ValidationPassCount - 1;
     for (int passNumber = 0; passNumber < LastPass; ++passNumber) {
         DumpIntermediateLines(deck, passNumber);
-        if (!RunValidationPass(run, passNumber)) return false;
+        if (!RunPassAndLetWindowCatchUp(run, passNumber)) return false;
     }
     DumpIntermediateLines(deck, LastPass);
-    bool ok = RunValidationPass(run, LastPass);
+    bool ok = RunPassAndLetWindowCatchUp(run, LastPass);
     int levels = deck.Flow().FrameRecursion;
     if (levels > MaxFrameRecursion) {
         Log().AddMessage(QStringLiteral("Frame recursion of %1 levels limited to %2").arg(levels).arg(MaxFrameRecursion));
@@ -114,21 +114,30 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
     const int repeats = levels - 1;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         DumpIntermediateLines(deck, ValidationPassCount + repeat);
-        if (ok) ok = RunValidationPass(run, ValidationPassCount + repeat);
+        if (ok) ok = RunPassAndLetWindowCatchUp(run, ValidationPassCount + repeat);
     }
+    return ok;
+}
+
+// After each pass the main window may show the lines logged so far and see a Cancel click; the
+// log itself never hands control to the window.
+bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
+    const bool ok = RunValidationPass(run, passNumber);
+    if (FMainWindow) FMainWindow->ProcessMessages();
     return ok;
 }
 
 // With "save_intermediate" the lines as a pass receives them go beside the script, named by
 // the pass number in three digits, "_" and the script's file name.
-void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) {
+void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
     const TDMBase* base = DMBase();
     const QString workFolder = deck.Document().WorkFolder;
     if (base == nullptr || !base->SaveIntermediate() || workFolder.isEmpty()) return;
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
-    WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines);
+    if (const TFileResult written = WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines); !written)
+        Log().AddMessage(written.Reason);
 }
 
 // The largest card count of the three link runs, kept also when a pass stopped the run.
@@ -148,16 +157,16 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
-        if (QFileInfo::exists(fileName)) Log().AddMessage(QStringLiteral("Created CSV file <%1>").arg(fileName));
+        const TFileResult created = CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
+        Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason);
     }
     for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {
         const QString& fileName = run.MissingSpreadsheets[index];
         const QString question =
             QStringLiteral("Spreadsheet file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        if (CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header))
-            Log().AddMessage(QStringLiteral("Created spreadsheet <%1>").arg(fileName));
+        const TFileResult created = CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header);
+        Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason);
     }
 }
 
@@ -179,7 +188,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
             fileNames.append(deck.PlaceholderFiles.Key(index));
         FWindows->ShowPlaceholders(deck, fileNames);
     }
-    SaveExpandedScript(deck);
+    if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason);
     // Without the comparison of the lines with the kept copy every build is a full one.
     const TDMBase* base = DMBase();
     deck.SetLightBuild(false);

@@ -4,7 +4,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/IntegerText.h"
 
 namespace tavomir {

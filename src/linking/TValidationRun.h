@@ -10,18 +10,18 @@
 namespace tavomir {
 
 class TDeck;
-class TEngineCore;
+class TFunctionEvaluator;
 
 class TValidationRun {
 public:
     // The link pass runs three times; each run gives its own card count.
     static constexpr int LinkRunCount = 3;
 
-    TValidationRun(TEngineCore& engine, TDeck& deck) : FEngine(engine), FDeck(deck) {}
+    TValidationRun(TFunctionEvaluator& engine, TDeck& deck) : FEngine(engine), FDeck(deck) {}
     TValidationRun(const TValidationRun&) = delete;
     TValidationRun& operator=(const TValidationRun&) = delete;
 
-    TEngineCore& Engine() const { return FEngine; }
+    TFunctionEvaluator& Engine() const { return FEngine; }
     TDeck& Deck() const { return FDeck; }
 
     // Only the first error of a run is shown: it clears the still-valid flag and remembers its
@@ -53,7 +53,7 @@ private:
     bool IsLineIndex(int lineIndex) const;
     void LogWithOrigin(const QString& message, int lineIndex);
 
-    TEngineCore& FEngine;
+    TFunctionEvaluator& FEngine;
     TDeck& FDeck;
 };
 

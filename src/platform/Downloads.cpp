@@ -10,20 +10,21 @@
 
 namespace tavomir {
 
-bool DownloadFile(const QString& address, const QString& fileName) {
+TFileResult DownloadFile(const QString& address, const QString& fileName) {
     const QString target = QDir(DataFolder()).absoluteFilePath(fileName);
     TDownloadOptions options;
     options.UserAgent = GetExeFileName();
-    return DownloadToFile(address, target, options).Ok;
+    const TDownloadResult downloaded = DownloadToFile(address, target, options);
+    return downloaded.Ok ? TFileResult{} : TFileResult::Failed(downloaded.ErrorText);
 }
 
-bool WinInetDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
+TFileResult WinInetDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
 
-bool CurlDownloadInDataFolder(const QString& address, const QString& fileName) {
+TFileResult CurlDownloadInDataFolder(const QString& address, const QString& fileName) {
     return DownloadFile(address, fileName);
 }
 
-bool CurlDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
+TFileResult CurlDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
 
 bool HasCurl() { return true; }
 

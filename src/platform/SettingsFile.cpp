@@ -73,7 +73,7 @@ std::optional<QString> ReadSetting(const QString& section, const QString& key) {
     return TIniFile(SettingsFileName()).ReadValue(section, key);
 }
 
-TIniWriteResult WriteSetting(const QString& section, const QString& key, const QString& value) {
+TFileResult WriteSetting(const QString& section, const QString& key, const QString& value) {
     return TIniFile(SettingsFileName()).WriteValue(section, key, value);
 }
 
@@ -120,23 +120,23 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
     return ReadSetting(section, key).value_or(defaultValue);
 }
 
-TIniWriteResult WriteIniInteger(const QString& section, const QString& key, int value) {
+TFileResult WriteIniInteger(const QString& section, const QString& key, int value) {
     return WriteSetting(section, key, QString::number(value));
 }
 
-TIniWriteResult WriteIniBool(const QString& section, const QString& key, bool value) {
+TFileResult WriteIniBool(const QString& section, const QString& key, bool value) {
     return WriteSetting(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-TIniWriteResult WriteIniFloat(const QString& section, const QString& key, double value) {
+TFileResult WriteIniFloat(const QString& section, const QString& key, double value) {
     return WriteSetting(section, key, QString::number(value, 'g', 15));
 }
 
-TIniWriteResult WriteIniString(const QString& section, const QString& key, const QString& value) {
+TFileResult WriteIniString(const QString& section, const QString& key, const QString& value) {
     return WriteSetting(section, key, value);
 }
 
-TIniWriteResult EraseIniSection(const QString& section) {
+TFileResult EraseIniSection(const QString& section) {
     return TIniFile(SettingsFileName()).EraseSection(section);
 }
 
@@ -145,7 +145,7 @@ QString ReadIniFileString(const QString& fileName, const QString& section, const
     return TIniFile(fileName).ReadValue(section, key).value_or(defaultValue);
 }
 
-TIniWriteResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
+TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value) {
     return TIniFile(fileName).WriteValue(section, key, value);
 }

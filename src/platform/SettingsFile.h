@@ -32,19 +32,19 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
 
 // Each write creates the file, the section and the key as needed. A refused write comes back
 // with the message "Unable to write to " and the file's path, for the caller to show.
-TIniWriteResult WriteIniInteger(const QString& section, const QString& key, int value);
-TIniWriteResult WriteIniBool(const QString& section, const QString& key, bool value);  // "1" or "0"
+TFileResult WriteIniInteger(const QString& section, const QString& key, int value);
+TFileResult WriteIniBool(const QString& section, const QString& key, bool value);  // "1" or "0"
 // Up to 15 significant digits, "." as the decimal separator whatever the locale.
-TIniWriteResult WriteIniFloat(const QString& section, const QString& key, double value);
-TIniWriteResult WriteIniString(const QString& section, const QString& key, const QString& value);
+TFileResult WriteIniFloat(const QString& section, const QString& key, double value);
+TFileResult WriteIniString(const QString& section, const QString& key, const QString& value);
 
 // Removes the section with all its keys.
-TIniWriteResult EraseIniSection(const QString& section);
+TFileResult EraseIniSection(const QString& section);
 
 // The same for any ini file named by its path (the per-script answers of INPUT, for example).
 QString ReadIniFileString(const QString& fileName, const QString& section, const QString& key,
                           const QString& defaultValue);
-TIniWriteResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
+TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value);
 
 }  // namespace tavomir

@@ -2,7 +2,6 @@
 #include "platform/TIniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 #include <vector>
@@ -149,7 +148,10 @@ QString ProblemWithNames(const QString& section, const QString& key) {
     return {};
 }
 
-QString UnableToWrite(const QString& fileName) { return QStringLiteral("Unable to write to ") + fileName; }
+// A file that must be read before it is written and cannot be.
+TFileResult UnreadableFile(const QString& fileName) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
+}
 
 // Loads the file; a missing file is an empty document, an unreadable one is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
@@ -159,15 +161,8 @@ std::optional<TIniDocument> LoadDocument(const QString& fileName) {
     return ParseDocument(file.readAll());
 }
 
-bool SaveDocument(const QString& fileName, const TIniDocument& document) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = SerializeDocument(document);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
+    return WriteFileReplacing(fileName, SerializeDocument(document));
 }
 
 }  // namespace
@@ -186,16 +181,16 @@ std::optional<QString> TIniFile::ReadValue(const QString& section, const QString
     return ValueOf(document->Lines[*line].Text);
 }
 
-TIniWriteResult TIniFile::WriteValue(const QString& section, const QString& key,
+TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
                                      const QString& value) const {
     QString problem = ProblemWithNames(section, key);
     if (problem.isEmpty() && HasLineBreak(value))
         problem = QStringLiteral("value of <%1> holds a line break").arg(key);
     if (!problem.isEmpty())
-        return TIniWriteResult::Failed(UnableToWrite(FFileName) + QStringLiteral(": ") + problem);
+        return TFileResult::Failed(UnableToWrite(FFileName, problem));
 
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
     const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
     const auto spans = FindSections(*document, section);
     if (spans.empty()) {
@@ -207,13 +202,12 @@ TIniWriteResult TIniFile::WriteValue(const QString& section, const QString& key,
     } else {
         InsertLine(*document, InsertionPoint(*document, spans.front()), entry);
     }
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return SaveDocument(FFileName, *document);
 }
 
-TIniWriteResult TIniFile::EraseSection(const QString& section) const {
+TFileResult TIniFile::EraseSection(const QString& section) const {
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
     const auto spans = FindSections(*document, section);
     if (spans.empty()) return {};
     // Back to front, so that the earlier spans keep their positions.
@@ -222,8 +216,7 @@ TIniWriteResult TIniFile::EraseSection(const QString& section) const {
         const auto last = document->Lines.begin() + static_cast<std::ptrdiff_t>(EndOfOwnLines(*document, *span));
         document->Lines.erase(first, last);
     }
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return SaveDocument(FFileName, *document);
 }
 
 }  // namespace tavomir

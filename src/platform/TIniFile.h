@@ -5,16 +5,9 @@
 
 #include <optional>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
-
-// The outcome of a write: Ok, or the message to show the user.
-struct TIniWriteResult {
-    bool Ok = true;
-    QString Message;
-
-    explicit operator bool() const { return Ok; }
-    static TIniWriteResult Failed(QString message) { return {false, std::move(message)}; }
-};
 
 // An ini file in UTF-8: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
 // Section and key names match without regard to letter case; values are stored raw, without
@@ -36,10 +29,10 @@ public:
 
     // Stores the value, adding the file, the section and the key as needed. Fails for names and
     // values that the format cannot hold (line breaks, "=" in a key, "]" in a section name).
-    TIniWriteResult WriteValue(const QString& section, const QString& key, const QString& value) const;
+    TFileResult WriteValue(const QString& section, const QString& key, const QString& value) const;
 
     // Removes every section of that name with its keys; a missing section or file is no error.
-    TIniWriteResult EraseSection(const QString& section) const;
+    TFileResult EraseSection(const QString& section) const;
 
 private:
     QString FFileName;

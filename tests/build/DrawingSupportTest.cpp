@@ -92,7 +92,10 @@ TEST(DrawingSupport, PngLoadsOpaqueWithItsColours) {
 
     QImage untouched(2, 2, QImage::Format_RGB32);
     untouched.fill(Qt::red);
-    EXPECT_FALSE(LoadPngIntoBitmap(untouched, folder.filePath(QStringLiteral("missing.png"))));
+    const TFileResult missing = LoadPngIntoBitmap(untouched, folder.filePath(QStringLiteral("missing.png")));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.Reason.startsWith("Unable to read <" + folder.filePath(QStringLiteral("missing.png")) + ">: "))
+        << missing.Reason.toStdString();
     EXPECT_EQ(untouched.size(), QSize(2, 2));
 }
 

@@ -1,6 +1,9 @@
 // The main window as the engine sees it, without a display: batch answers and recorded calls.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "deck/THeadlessMainWindow.h"
 #include "support/TRecordingMainWindow.h"
 
@@ -16,6 +19,17 @@ TEST(HeadlessMainWindow, QuestionsTakeTheBatchAnswerAndNoticesGoToStandardError)
     testing::internal::CaptureStderr();
     window.ShowMessage("Registered .tvm extension");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Registered .tvm extension\n");
+}
+
+// A batch run processes no events: whatever is posted waits for the program's own loop.
+TEST(HeadlessMainWindow, ProcessesNoEvents) {
+    THeadlessMainWindow window;
+    bool delivered = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&delivered] { delivered = true; });
+    window.ProcessMessages();
+    EXPECT_FALSE(delivered);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
 }
 
 TEST(HeadlessMainWindow, KeepsWhatTheEngineSetsForItToReadBack) {

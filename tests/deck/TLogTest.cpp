@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+#include <vector>
+
 #include "deck/TConsoleLogView.h"
 #include "deck/TLog.h"
+#include "deck/TPendingLogLines.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 
@@ -34,8 +38,30 @@ TEST_F(LogTest, LongMessagesAreCutWhenShownButKeptWhole) {
     EXPECT_EQ(View.Lines[0], exact);
     EXPECT_EQ(View.Lines[1], exact + "(...)");
     EXPECT_EQ(Log.KeptLines(), QStringList({exact, longer}));
-    // Each shown line gives the user interface a chance to process Cancel.
-    EXPECT_EQ(MainWindow.ProcessedMessages, 2);
+}
+
+// Lines written from several threads at once: none is lost, shown and kept agree, and each
+// thread's lines keep their order. The log lets no window process events for them.
+TEST_F(LogTest, LinesFromSeveralThreadsKeepEachThreadsOrder) {
+    constexpr int ThreadCount = 4;
+    constexpr int LinesPerThread = 300;
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < ThreadCount; ++thread)
+        writers.emplace_back([this, thread] {
+            for (int line = 0; line < LinesPerThread; ++line)
+                Log.AddLineMessage(QString::number(line), QString::number(thread));
+        });
+    for (std::thread& writer : writers) writer.join();
+
+    const QStringList kept = Log.KeptLines();
+    ASSERT_EQ(kept.size(), ThreadCount * LinesPerThread);
+    EXPECT_EQ(View.Lines, kept);
+    std::vector<int> nextLine(ThreadCount, 0);
+    for (const QString& text : kept) {
+        const int thread = text.section(QStringLiteral(": "), 0, 0).toInt();
+        EXPECT_EQ(text.section(QStringLiteral(": "), 1).toInt(), nextLine[static_cast<std::size_t>(thread)]++) << text.toStdString();
+    }
+    EXPECT_EQ(MainWindow.ProcessedMessages, 0);
 }
 
 TEST_F(LogTest, NothingIsRecordedWhileDisabledOrWhileTheSimulatorRuns) {
@@ -74,7 +100,10 @@ TEST_F(LogTest, ClearingEmptiesTheViewButTheRunsLogKeepsEveryValidation) {
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "first run\r\nsecond run\r\n");
-    EXPECT_FALSE(Log.SaveToFile(fileName + "/inside.log"));
+    const TFileResult failed = Log.SaveToFile(fileName + "/inside.log");
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.Reason.startsWith("Unable to write to " + fileName + "/inside.log: "))
+        << failed.Reason.toStdString();
 }
 
 TEST_F(LogTest, StatusHintListsTheEarlierStatusTextsOldestFirst) {
@@ -118,6 +147,28 @@ TEST(LogWithoutWindow, ConsoleViewPrintsLinesAndStatusToStandardError) {
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "3: Label unknown: <[NAME]>\nDeck not valid\nDeck valid\n");
     EXPECT_EQ(console.Hint(), "Deck not valid");
+}
+
+// A window's memo takes the lines in batches on its own thread: a clear drops what was pending
+// and tells the memo to empty itself before the lines that came after it.
+TEST(PendingLogLines, BatchesKeepTheOrderOfLinesAndClears) {
+    TPendingLogLines pending;
+    TLog log;
+    log.SetLines(&pending);
+    log.AddMessage("first");
+    log.AddMessage("second");
+    TPendingLogLines::TBatch batch = pending.TakeLines();
+    EXPECT_FALSE(batch.Cleared);
+    EXPECT_EQ(batch.Lines, QStringList({"first", "second"}));
+    EXPECT_TRUE(pending.TakeLines().Lines.isEmpty());
+
+    log.AddMessage("dropped");
+    log.Clear();
+    log.AddMessage("after the clear");
+    batch = pending.TakeLines();
+    EXPECT_TRUE(batch.Cleared);
+    EXPECT_EQ(batch.Lines, QStringList{"after the clear"});
+    EXPECT_FALSE(pending.TakeLines().Cleared);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
+#include "engine/DirectiveChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
@@ -48,6 +49,13 @@ protected:
         return Log.KeptLines();
     }
 };
+
+// The checks are registered and the checker's lists kept by name: a misspelt name would leave its
+// directive unchecked without a word, so every name must be a directive or a range function.
+TEST(DirectiveCheckRegistration, EveryRegisteredNameIsKnown) {
+    EXPECT_EQ(UnknownDirectiveCheckNames(), QStringList());
+    EXPECT_EQ(UnknownNamesInCheckerLists(), QStringList());
+}
 
 TEST_F(DirectiveCheckerTest, AWrongNumberOfParametersGivesTheSyntaxOfTheDirective) {
     const QStringList messages = Check({"CIRCLE=1,2,3,4,5", "CIRCLE=1-2,1,1,2,2,#FF0000"});
@@ -249,7 +257,8 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
     EXPECT_EQ(Log.KeptLines(),
               QStringList({"2: Error during download of <" + server.Url("/page.png") + ">",
                            "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",
-                           "4: Error during download of <" + server.Url("/gone.txt") + ">"}));
+                           "4: Error during download of <" + server.Url("/gone.txt") + ">: Download failed <" +
+                               server.Url("/gone.txt") + ">: HTTP status 404"}));
     EXPECT_EQ(Deck.ScriptLines, QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
 }
 

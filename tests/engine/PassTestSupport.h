@@ -33,7 +33,7 @@ protected:
         Deck.LineOrigins.clear();
         for (int line = 1; line <= lines.size(); ++line) Deck.LineOrigins.append(QString::number(line));
     }
-    const QStringList& Logged() const { return Log.KeptLines(); }
+    QStringList Logged() const { return Log.KeptLines(); }
 
     TLog Log;
     TDeck Deck;
@@ -45,7 +45,7 @@ protected:
 // their own messages.
 struct TSeparateRun {
     explicit TSeparateRun(TDeck& deck) : Run(Engine, deck) {}
-    const QStringList& Logged() const { return Log.KeptLines(); }
+    QStringList Logged() const { return Log.KeptLines(); }
 
     TLog Log;
     TEngine Engine{Log};

@@ -111,6 +111,17 @@ TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {
     EXPECT_EQ(Engine.CheckerRuns, 3);
 }
 
+// The log hands no control to the window; the window catches up between passes instead.
+TEST_F(ValidateDeckTest, TheWindowCatchesUpAfterEachPassNotAfterEachLine) {
+    Engine.Passes[1] = [this](TValidationRun&) {
+        for (int line = 0; line < 50; ++line) Log.AddMessage(QStringLiteral("busy"));
+        return true;
+    };
+    Validate(QStringLiteral("A=1"));
+    EXPECT_EQ(View.Lines.count(QStringLiteral("busy")), 50);
+    EXPECT_EQ(Window.ProcessedMessages, static_cast<int>(Engine.PassesRun.size()));
+}
+
 TEST_F(ValidateDeckTest, LinesCarryTheirEditorLineAndNoBreakSpacesBecomeBlanks) {
     QStringList seenLines;
     QStringList seenOrigins;
@@ -281,6 +292,19 @@ TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsCol
     EXPECT_EQ(testing::ReadAll(created), QByteArray("NAME,COST\n").repeated(11));
     EXPECT_FALSE(QFileInfo::exists(declined));
     EXPECT_EQ(View.Lines, QStringList({"1: Linked file not found", QStringLiteral("Created CSV file <%1>").arg(created)}));
+}
+
+TEST_F(ValidateDeckTest, ALinkedFileThatCannotBeCreatedIsLoggedWithTheReasonNotAsCreated) {
+    const QString unwritable = Folder.filePath(QStringLiteral("no/such/folder/new.csv"));
+    Engine.Passes[11] = [&](TValidationRun& run) {
+        run.MissingTextFiles = {unwritable};
+        run.ReportValidationError(QStringLiteral("Linked file not found"), 0);
+        return false;
+    };
+    Window.Answers = {TAnswer::Yes};
+    Validate(QStringLiteral("LINK=new.csv"));
+    ASSERT_EQ(View.Lines.size(), 2);
+    EXPECT_TRUE(View.Lines[1].startsWith("Unable to write to " + unwritable + ": ")) << View.Lines[1].toStdString();
 }
 
 TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {

@@ -8,7 +8,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/MazeWalls.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
@@ -46,7 +46,7 @@ protected:
 
     TLog Log;
     TDeck Deck;
-    TEngineCore Engine{Log};
+    TFunctionEvaluator Engine{Log};
 };
 
 TEST_F(FrameTest, FrameLinesStoreReplaceAndTag) {

@@ -8,20 +8,20 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
 namespace {
 
 // An engine whose frame functions are the test's own; the others stay as the program has them.
-class TFakeFrameEngine : public TEngineCore {
+class TFakeFrameEngine : public TFunctionEvaluator {
 public:
     using TFunction = std::function<TFrameFnResult(TFakeFrameEngine&, TDeck&, TFrameFnCall&)>;
 
-    using TEngineCore::TEngineCore;
-    using TEngineCore::CheckFrameFnFlags;
-    using TEngineCore::CheckFramesInOneGroup;
-    using TEngineCore::FrameFnErrorResult;
+    using TFunctionEvaluator::TFunctionEvaluator;
+    using TFunctionEvaluator::CheckFrameFnFlags;
+    using TFunctionEvaluator::CheckFramesInOneGroup;
+    using TFunctionEvaluator::FrameFnErrorResult;
 
     std::map<TFrameFunction, TFunction> Functions;
     QStringList Calls;  // "FRAMEBOX:frame name:argument|argument"
@@ -30,7 +30,7 @@ protected:
     TFrameFnResult DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) override {
         Calls.append(FrameFunctionName(call.Function) + u':' + call.FrameName + u':' + call.Arguments.Items().join(u'|'));
         const auto function = Functions.find(call.Function);
-        if (function == Functions.end()) return TEngineCore::DispatchFrameFunction(deck, call);
+        if (function == Functions.end()) return TFunctionEvaluator::DispatchFrameFunction(deck, call);
         return function->second(*this, deck, call);
     }
 };

@@ -93,4 +93,11 @@ TEST(LabelFunctionNamesTest, NumbersFollowTheFunctionNameTable) {
     EXPECT_EQ(LabelFunctionSyntax(LABELFN_TRIMSTRING), "TRIMSTRING(string{, flags RL})");
 }
 
+TEST(LabelFunctionNamesTest, NumbersOutsideTheTableGiveNothing) {
+    for (const int number : {int(LABELFN_NONE), -1, LABELFN_TRIMSTRING + 1, 1000}) {
+        EXPECT_EQ(LabelFunctionName(number), "") << number;
+        EXPECT_EQ(LabelFunctionSyntax(number), "") << number;
+    }
+}
+
 }  // namespace

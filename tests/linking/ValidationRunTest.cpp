@@ -5,7 +5,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"
 
@@ -24,7 +24,7 @@ protected:
     TDMBase Settings;
     TRecordingLogView View;
     TLog Log;
-    TEngineCore Engine{Log};
+    TFunctionEvaluator Engine{Log};
     TDeck Deck;
     TValidationRun Run{Engine, Deck};
 };

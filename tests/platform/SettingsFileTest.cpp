@@ -124,17 +124,17 @@ TEST_F(SettingsFileTest, NamedIniFilesWorkTheSameWay) {
     EXPECT_FALSE(HasSettingsFile());
 
     const QString blocked = scriptIni + "/inside.ini";
-    const TIniWriteResult result = WriteIniFileString(blocked, "Parameters", "PLAYERS", "6");
+    const TFileResult result = WriteIniFileString(blocked, "Parameters", "PLAYERS", "6");
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Message, "Unable to write to " + blocked);
+    EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + blocked + ": ")) << result.Reason.toStdString();
 }
 
 TEST_F(SettingsFileTest, AnUnwritableDataFolderReportsTheFile) {
     // The data folder exists, but a folder sits where the settings file should be.
     QDir().mkpath(SettingsFileName());
-    const TIniWriteResult result = WriteIniBool("main", "autosave", true);
+    const TFileResult result = WriteIniBool("main", "autosave", true);
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Message, "Unable to write to " + SettingsFileName());
+    EXPECT_EQ(result.Reason, "Unable to write to " + SettingsFileName() + ": the file cannot be read");
     EXPECT_TRUE(ReadIniBool("main", "autosave", true));
     EXPECT_FALSE(EraseIniSection("main"));
 }

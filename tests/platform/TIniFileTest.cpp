@@ -101,9 +101,9 @@ TEST_F(IniFileTest, NamesAndValuesTheFormatCannotHoldAreRefusedAndTheFileKept) {
         {"bad]name", "a", "1"}, {"", "a", "1"},
     };
     for (const auto& entry : refused) {
-        const TIniWriteResult result = ini.WriteValue(entry.Section, entry.Key, entry.Value);
+        const TFileResult result = ini.WriteValue(entry.Section, entry.Key, entry.Value);
         EXPECT_FALSE(result) << entry.Key;
-        EXPECT_TRUE(result.Message.startsWith("Unable to write to " + Path)) << result.Message.toStdString();
+        EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + Path)) << result.Reason.toStdString();
     }
     EXPECT_EQ(ReadRaw(), "[main]\na=1\n");
 }
@@ -168,9 +168,9 @@ TEST_F(IniFileTest, AnUnwritablePlaceFailsWithTheFilesPath) {
     // A folder that cannot exist because a plain file holds its name (works for root as well).
     WriteRaw("not a folder");
     const QString blocked = Path + QStringLiteral("/sub/settings.ini");
-    const TIniWriteResult result = TIniFile(blocked).WriteValue("main", "k", "v");
+    const TFileResult result = TIniFile(blocked).WriteValue("main", "k", "v");
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Message, "Unable to write to " + blocked);
+    EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + blocked + ": ")) << result.Reason.toStdString();
     EXPECT_FALSE(TIniFile(blocked).ReadValue("main", "k").has_value());
     EXPECT_TRUE(TIniFile(blocked).EraseSection("main"));  // nothing there to erase
 }

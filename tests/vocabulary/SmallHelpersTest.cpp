@@ -20,13 +20,13 @@ TEST(SmallHelpers, Texts) {
     EXPECT_EQ(PadLeft(QStringLiteral("7"), 3, u'0'), "007");
     EXPECT_EQ(PadLeft(QStringLiteral("12345"), 3, u'0'), "12345");
     EXPECT_EQ(PadRight(QStringLiteral("7"), 3, u'.'), "7..");
-    EXPECT_EQ(PosOutsideQuotes(u",", u"a\"x,y\","), 7);
-    EXPECT_EQ(PosOutsideQuotes(u"ab", u"\"ab\"ab"), 5);
-    EXPECT_EQ(PosOutsideQuotes(u",", u"\"a,b\""), 0);
     EXPECT_EQ(FindClosingParenthesis(u"f(a(b)c)d"), 8);
     EXPECT_EQ(FindClosingParenthesis(u")("), 0);
     EXPECT_EQ(FindClosingParenthesis(u"f(\")\")"), 6);
+    EXPECT_EQ(FindClosingParenthesis(u"f(\"(\")x)"), 6);
+    EXPECT_EQ(FindClosingParenthesis(u"(a)(b)"), 3);
     EXPECT_EQ(FindClosingParenthesis(u"f(a"), 0);
+    EXPECT_EQ(FindClosingParenthesis(u"f((a)"), 0);
     EXPECT_EQ(ReplaceCharOutsideQuotes(QStringLiteral("a,\"b,c\",d"), u',', u';'), "a;\"b,c\";d");
 }
 

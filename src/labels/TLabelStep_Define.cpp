@@ -1,9 +1,9 @@
 // Label definition lines with a "%" part: conditions, one per element of a sequence, loops over
 // values or numbers, and the collecting of their results into one label.
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 #include "deck/TDeck.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/IntegerText.h"
@@ -161,7 +161,7 @@ QString TLabelStep::ConditionFlags(const QString& condition, bool& accumulate) {
 }
 
 QString TLabelStep::EvaluateValueFunctions(const QString& value) {
-    return StripOuterQuotes(FEngine.EvaluateLabelFunctions(FDeck, value));
+    return StripOuterQuotes(FEvaluator.EvaluateLabelFunctions(FDeck, value));
 }
 
 // The values a definition runs over: the elements of a sequence (three parameters), the numbers

@@ -4,8 +4,8 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
-#include "engine/TLabelStep.h"
+#include "labels/TFunctionEvaluator.h"
+#include "labels/TLabelStep.h"
 #include "vocabulary/Vocabulary.h"
 
 using namespace tavomir;
@@ -16,7 +16,7 @@ class FrameReferencesTest : public ::testing::Test {
 protected:
     TLog Log;
     TDeck Deck;
-    TEngine Engine{Log};
+    TFunctionEvaluator Engine{Log};
 
     void SetUp() override {
         Engine.SetLineReference(QStringLiteral("9"));

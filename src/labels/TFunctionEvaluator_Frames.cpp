@@ -1,6 +1,6 @@
 // Frame definition: the one way a named frame enters the deck, the frames made from the cells
 // and walls of a maze, and the new position and size of one frame of FRAMETRANS.
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 #include <cmath>
 #include <cstdint>
@@ -40,8 +40,8 @@ double RoundToEightPlaces(double value) {
 
 // nameText -> {char} "<" name ">" {char}
 // valueText -> x "," y "," width "," height ["," tag]
-void TEngineCore::DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
-                              const QString& group) {
+void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
+                                     const QString& group) {
     const qsizetype open = nameText.indexOf(u'<');
     const qsizetype close = nameText.indexOf(u'>');
     TStringListD values;
@@ -56,7 +56,7 @@ void TEngineCore::DefineFrame(TDeck& deck, const QString& nameText, const QStrin
     if (values.Count() == 5) deck.SetFrameTag(name, values[4]);
 }
 
-void TEngineCore::DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText) {
+void TFunctionEvaluator::DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText) {
     const qsizetype open = nameText.indexOf(u'<');
     const bool replaces = open >= 0 && nameText.trimmed().startsWith(QStringLiteral("</"));
     if (!replaces) {
@@ -67,8 +67,9 @@ void TEngineCore::DefineFrameLine(TDeck& deck, const QString& nameText, const QS
     DefineFrame(deck, name.remove(open + 1, 1), valueText, false, QString());
 }
 
-void TEngineCore::DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column,
-                                      int row, const QString& name, bool append, const QString& group) {
+void TFunctionEvaluator::DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height,
+                                             int column, int row, const QString& name, bool append,
+                                             const QString& group) {
     if (column < 1 || column > width || row < 1 || row > height) return;
     TFloatRectValues walls[4];
     for (int side = MAZE_TOP; side <= MAZE_LEFT; ++side) {
@@ -84,8 +85,9 @@ void TEngineCore::DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames
     DefineFrame(deck, name, JoinScriptFloats({x, y, right[0] - x, bottom[1] - y}), append, group);
 }
 
-void TEngineCore::DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column,
-                                      int row, int side, const QString& name, bool append, const QString& group) {
+void TFunctionEvaluator::DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height,
+                                             int column, int row, int side, const QString& name, bool append,
+                                             const QString& group) {
     if (column < 1 || column > width || row < 1 || row > height) return;
     const int wall = MazeWallNumber(width, column - 1, row - 1, side);
     if (wall < 0 || wall >= wallFrames.size()) return;
@@ -94,9 +96,9 @@ void TEngineCore::DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames
 
 // Every value is an expression over the frame's own texts, evaluated with the deck's counters;
 // offsets and changes given in percent are first turned into the deck's unit.
-QString TEngineCore::TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX,
-                                     const QString& offsetY, const QString& flag, const QString& changeX,
-                                     const QString& changeY, const QString& angle) {
+QString TFunctionEvaluator::TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX,
+                                            const QString& offsetY, const QString& flag, const QString& changeX,
+                                            const QString& changeY, const QString& angle) {
     TStringListD values;
     values.SetCommaText(frameValue);
     if (values.Count() != 4) {

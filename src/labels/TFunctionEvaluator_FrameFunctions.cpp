@@ -1,10 +1,11 @@
 // The frame-function evaluator: each of the 21 functions in turn is looked for by its name in the
 // label's value, its call evaluated and spliced back, until the value holds no more calls of it;
 // and the checks the functions share.
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
+#include "labels/FrameFunctions.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/SmallHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -14,7 +15,7 @@ namespace tavomir {
 
 // A function's loop never comes back once a later function has run: a call that only a later
 // function's result brings into the value stays as it is.
-QString TEngineCore::EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value) {
+QString TFunctionEvaluator::EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value) {
     QString result = value;
     for (const TFrameFunctionInfo& function : FrameFunctionTable())
         while (EvaluateNextFrameFunctionCall(deck, function, labelName, result)) {}
@@ -24,8 +25,8 @@ QString TEngineCore::EvaluateFrameFunctions(TDeck& deck, const QString& labelNam
 // value -> {char} NAME "(" arguments ")" {char}, where the ")" is the one that closes the first
 // "(" of the whole value: frame functions do not nest. The name is found in any case and
 // anywhere, even inside quotes or at the end of a longer word.
-bool TEngineCore::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function,
-                                                const QString& labelName, QString& value) {
+bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function,
+                                                       const QString& labelName, QString& value) {
     const QString searched = function.SearchedText();
     const qsizetype start = value.indexOf(searched, 0, Qt::CaseInsensitive);
     const int close = FindClosingParenthesis(value);
@@ -63,7 +64,7 @@ bool TEngineCore::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctio
 
 // '[cell/] = FRAMELIST(...)': the new frames replace those called CELL instead of joining them.
 // Frames that a function numbered ('CELL/1') keep their names.
-void TEngineCore::ApplyFrameReplaceRule(TDeck& deck, const QString& frameName) {
+void TFunctionEvaluator::ApplyFrameReplaceRule(TDeck& deck, const QString& frameName) {
     if (!frameName.contains(u'/')) return;
     QString replaced = frameName;
     replaced.remove(u'/');
@@ -71,30 +72,18 @@ void TEngineCore::ApplyFrameReplaceRule(TDeck& deck, const QString& frameName) {
     deck.RenameFrames(frameName.toUpper(), replaced.toUpper());
 }
 
-TFrameFnResult TEngineCore::DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) {
-    using TFrameFnMethod = TFrameFnResult (TEngineCore::*)(TDeck&, TFrameFnCall&);
-    // In evaluation order: entry n - 1 is frame function n.
-    static constexpr std::array<TFrameFnMethod, FrameFunctionCount> methods = {
-        &TEngineCore::FrameFnBox,    &TEngineCore::FrameFnHex,   &TEngineCore::FrameFnList,
-        &TEngineCore::FrameFnImage,  &TEngineCore::FrameFnLine,  &TEngineCore::FrameFnDisk,
-        &TEngineCore::FrameFnRect,   &TEngineCore::FrameFnTri,   &TEngineCore::FrameFnMeld,
-        &TEngineCore::FrameFnPer,    &TEngineCore::FrameFnMaze,  &TEngineCore::FrameFnSub,
-        &TEngineCore::FrameFnClock,  &TEngineCore::FrameFnBar,   &TEngineCore::FrameFnBezier,
-        &TEngineCore::FrameFnMosaic, &TEngineCore::FrameFnCount, &TEngineCore::FrameFnNet,
-        &TEngineCore::FrameFnTrans,  &TEngineCore::FrameFnPath,  &TEngineCore::FrameFnPattern,
-    };
-    if (call.Function < 1 || call.Function > FrameFunctionCount) return FrameFnErrorResult(call);
-    return (this->*methods[std::size_t(call.Function) - 1])(deck, call);
+TFrameFnResult TFunctionEvaluator::DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) {
+    return FrameFunctionBody(call.Function)(*this, deck, call);
 }
 
-bool TEngineCore::CheckFrameFnFlags(TFrameFunction function, const QString& flags) {
+bool TFunctionEvaluator::CheckFrameFnFlags(TFrameFunction function, const QString& flags) {
     const TFrameFunctionInfo& info = FrameFunctionInfo(function);
     if (ConsistsOfChars(flags.toUpper(), QStringView(info.FlagLetters), function == FRAMEFN_TRANS)) return true;
     ReportLabelFnError(BadFrameFlagsMessage(function, flags));
     return false;
 }
 
-bool TEngineCore::CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames) {
+bool TFunctionEvaluator::CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames) {
     if (frameNames.isEmpty()) return true;
     const QString group = deck.GetFrameGroup(frameNames.front());
     for (const QString& name : frameNames) {
@@ -105,15 +94,8 @@ bool TEngineCore::CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, co
     return true;
 }
 
-TFrameFnResult TEngineCore::FrameFnErrorResult(const TFrameFnCall& call) {
+TFrameFnResult TFunctionEvaluator::FrameFnErrorResult(const TFrameFnCall& call) {
     return {JoinedFrameFnArguments(call.Arguments), false};
-}
-
-TFrameFnResult TEngineCore::FrameFnNotYetAvailable(TFrameFnCall& call) {
-    Log().AddLineMessage(QStringLiteral("The frame function ") + FrameFunctionName(call.Function) +
-                             QStringLiteral(" is not available in this version"),
-                         LineReference());
-    return {JoinedFrameFnArguments(call.Arguments), true};
 }
 
 }  // namespace tavomir

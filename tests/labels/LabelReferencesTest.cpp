@@ -5,8 +5,8 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
-#include "engine/TLabelStep.h"
+#include "labels/TFunctionEvaluator.h"
+#include "labels/TLabelStep.h"
 #include "vocabulary/DelimitedLists.h"
 
 using namespace tavomir;
@@ -19,7 +19,7 @@ class LabelReferencesTest : public ::testing::Test {
 protected:
     TLog Log;
     TDeck Deck;
-    TEngine Engine{Log};
+    TFunctionEvaluator Engine{Log};
 
     void SetUp() override {
         Engine.SetLineReference(QStringLiteral("7"));

@@ -12,7 +12,7 @@
 namespace tavomir {
 
 class TDeck;
-class TEngine;
+class TFunctionEvaluator;
 class TStringListD;
 struct TLabelNameFlags;
 struct TLabelNameParameters;
@@ -29,12 +29,12 @@ public:
     static constexpr qsizetype MaxExpandedSize = 1024 * 1024;
 
     // Step 1 tolerates problems (they clear the ok flag without a message); step 2 reports them.
-    TLabelStep(TEngine& engine, TDeck& deck, int step);
+    TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step);
     TLabelStep(const TLabelStep&) = delete;
     TLabelStep& operator=(const TLabelStep&) = delete;
 
     int Step() const { return FStep; }
-    TEngine& Engine() const { return FEngine; }
+    TFunctionEvaluator& Evaluator() const { return FEvaluator; }
     TDeck& Deck() const { return FDeck; }
     // The name of the line whose value is being expanded: an unknown label on a line whose name
     // holds "%" waits for a later step instead of becoming a placeholder.
@@ -105,7 +105,7 @@ private:
     void ReportStep2(const QString& message);
     void ReportNotice(const QString& message);
 
-    TEngine& FEngine;
+    TFunctionEvaluator& FEvaluator;
     TDeck& FDeck;
     int FStep;
     QString FLineName;

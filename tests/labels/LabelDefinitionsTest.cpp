@@ -4,8 +4,8 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
-#include "engine/TLabelStep.h"
+#include "labels/TFunctionEvaluator.h"
+#include "labels/TLabelStep.h"
 #include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
@@ -16,7 +16,7 @@ class LabelDefinitionsTest : public ::testing::Test {
 protected:
     TLog Log;
     TDeck Deck;
-    TEngine Engine{Log};
+    TFunctionEvaluator Engine{Log};
 
     void SetUp() override {
         Engine.SetLineReference(QStringLiteral("4"));

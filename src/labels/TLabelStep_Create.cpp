@@ -1,7 +1,7 @@
 // Label creation: the flags and parameters of a label name, the combinations, permutations and
 // consecutive groups of a label's elements with their filters, plain values, shuffling and
 // sorting, and the storing of the result under LABELMERGE.
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 #include <QSet>
 
@@ -10,7 +10,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/NumberTexts.h"
@@ -220,7 +220,7 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
     if (!flags.Valid) {
         ReportStep2(QStringLiteral("Invalid label flag <") + written.left(open) + QStringLiteral(">, only ") +
                     InvalidFlagsHelp + QStringLiteral(" are accepted"));
-        FEngine.SetValid(false);
+        FEvaluator.SetValid(false);
     } else if (!flags.Kind.isEmpty()) {
         result = CombinationValue(bracketName, value, flags, parameters);
     } else {
@@ -239,8 +239,8 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
 QString TLabelStep::PlainValue(const QString& bracketName, const QString& value, bool variants, int groupSize) {
     const bool quoted = IsQuoted(value);
     QString result = quoted ? StripOuterQuotes(value) : value;
-    if (!result.contains(CurrentMarkerChars().FrameNameChar)) result = FEngine.EvaluateLabelFunctions(FDeck, result);
-    if (FStep == 1 || variants) result = FEngine.EvaluateFrameFunctions(FDeck, bracketName, result);
+    if (!result.contains(CurrentMarkerChars().FrameNameChar)) result = FEvaluator.EvaluateLabelFunctions(FDeck, result);
+    if (FStep == 1 || variants) result = FEvaluator.EvaluateFrameFunctions(FDeck, bracketName, result);
     if (groupSize < 0) {
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
     } else if (result.contains(u'|')) {
@@ -253,7 +253,7 @@ QString TLabelStep::PlainValue(const QString& bracketName, const QString& value,
 
 QString TLabelStep::CombinationValue(const QString& name, const QString& value, const TLabelNameFlags& flags,
                                      const TLabelNameParameters& parameters) {
-    QString text = FEngine.EvaluateLabelFunctions(FDeck, value);
+    QString text = FEvaluator.EvaluateLabelFunctions(FDeck, value);
     const bool quoted = IsQuoted(text);
     if (quoted) text = StripOuterQuotes(text);
     text.replace(u'|', u',');
@@ -355,9 +355,11 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
 }
 
 void TLabelStep::ReportStep2(const QString& message) {
-    if (FStep == 2) FEngine.Log().AddLineMessage(message, FEngine.LineReference());
+    if (FStep == 2) FEvaluator.Log().AddLineMessage(message, FEvaluator.LineReference());
 }
 
-void TLabelStep::ReportNotice(const QString& message) { FEngine.Log().AddLineMessage(message, FEngine.LineReference()); }
+void TLabelStep::ReportNotice(const QString& message) {
+    FEvaluator.Log().AddLineMessage(message, FEvaluator.LineReference());
+}
 
 }  // namespace tavomir

@@ -1,14 +1,15 @@
 // Label references of a label step: finding the next reference, the sequence it stands for, and
 // how that sequence combines with the brackets, braces and quotes around it.
-#include "engine/TLabelStep.h"
+#include "labels/TLabelStep.h"
 
 #include <algorithm>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
@@ -117,16 +118,12 @@ QStringList InnermostReferences(const QString& text) {
 
 }  // namespace
 
-TLabelStep::TLabelStep(TEngine& engine, TDeck& deck, int step) : FEngine(engine), FDeck(deck), FStep(step) {}
+TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
+    : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
+// The deck's own rule: the first name equal to this one, letter case ignored.
 int TLabelStep::FindLabel(const QString& bracketedName) const {
-    const QStringList& names = FDeck.LabelNames;
-    const qsizetype exact = names.indexOf(bracketedName);
-    if (exact >= 0) return static_cast<int>(exact);
-    for (qsizetype index = 0; index < names.size(); ++index)
-        if (names[index].size() == bracketedName.size() && names[index].compare(bracketedName, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(index);
-    return -1;
+    return IndexIgnoringCase(FDeck.LabelNames, bracketedName);
 }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
@@ -226,10 +223,10 @@ bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
         return true;
     }
     if (FStep == 2) {
-        FEngine.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEngine.LineReference());
+        FEvaluator.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEvaluator.LineReference());
         FDeck.AddLinkFieldName(bare);
     }
-    FEngine.SetValid(false);
+    FEvaluator.SetValid(false);
     return false;
 }
 
@@ -477,7 +474,7 @@ void TLabelStep::ReportTooLarge(const QString& written) {
     ReportStep2(QStringLiteral("Label expansion makes the line longer than %1 characters: %2")
                     .arg(MaxExpandedSize)
                     .arg(written));
-    FEngine.SetValid(false);
+    FEvaluator.SetValid(false);
 }
 
 }  // namespace tavomir

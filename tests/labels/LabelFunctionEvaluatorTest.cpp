@@ -7,7 +7,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
-#include "labels/TEngineCore.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/TokenTools.h"
 
 using namespace tavomir;
@@ -16,14 +16,14 @@ namespace {
 
 // An engine whose functions are the test's own: each gets the argument text and returns the
 // result; every call is noted as "NAME(arguments)".
-class TFakeFunctionsEngine : public TEngineCore {
+class TFakeFunctionsEngine : public TFunctionEvaluator {
 public:
     using TFunction = std::function<QString(TFakeFunctionsEngine&, TDeck&, const QString&)>;
 
-    using TEngineCore::TEngineCore;
-    using TEngineCore::CheckLabelFnArgumentCount;
-    using TEngineCore::LabelFnErrorResult;
-    using TEngineCore::SplitLabelFnArguments;
+    using TFunctionEvaluator::TFunctionEvaluator;
+    using TFunctionEvaluator::CheckLabelFnArgumentCount;
+    using TFunctionEvaluator::LabelFnErrorResult;
+    using TFunctionEvaluator::SplitLabelFnArguments;
 
     std::map<int, TFunction> Functions;
     QStringList Calls;
@@ -37,7 +37,7 @@ protected:
     QString DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText) override {
         Calls.append(LabelFunctionName(number) + argumentText + u')');
         const auto function = Functions.find(number);
-        if (function == Functions.end()) return TEngineCore::DispatchLabelFunction(deck, number, argumentText);
+        if (function == Functions.end()) return TFunctionEvaluator::DispatchLabelFunction(deck, number, argumentText);
         return function->second(*this, deck, argumentText);
     }
 };
@@ -158,7 +158,7 @@ TEST_F(EvaluatorTest, ResultsWithBlanksOrCommasAreQuotedOnce) {
 TEST_F(EvaluatorTest, AResultThatCallsItselfAgainIsStoppedWithAMessage) {
     DefineConstant(LABELFN_FILEREAD, QStringLiteral("FILEREAD(self.txt)"));
     const QString text = QStringLiteral("start FILEREAD(self.txt) end");
-    Engine.SetRunawayGuards(50, TEngineCore::MaxLabelFunctionWork);
+    Engine.SetRunawayGuards(50, TFunctionEvaluator::MaxLabelFunctionWork);
     EXPECT_EQ(Evaluate(text), text);
     EXPECT_EQ(Engine.Calls.size(), 50);
     EXPECT_FALSE(Engine.Valid());
@@ -168,7 +168,7 @@ TEST_F(EvaluatorTest, AResultThatCallsItselfAgainIsStoppedWithAMessage) {
 
 TEST_F(EvaluatorTest, ATextThatGrowsWithEveryCallIsStoppedBeforeLong) {
     DefineConstant(LABELFN_FILEREAD, QStringLiteral("again FILEREAD(self.txt) and again"));
-    Engine.SetRunawayGuards(TEngineCore::MaxLabelFunctionRewritings, 100000);
+    Engine.SetRunawayGuards(TFunctionEvaluator::MaxLabelFunctionRewritings, 100000);
     const QString result = Evaluate(QStringLiteral("FILEREAD(self.txt)"));
     EXPECT_TRUE(result.contains(QStringLiteral("FILEREAD(self.txt)")));
     EXPECT_LT(Engine.Calls.size(), 200);

@@ -1,0 +1,55 @@
+// The label functions registered by number: each family of functions lists its own in its file
+// (LabelFunctions_<family>.cpp), and the evaluator finds a function's body here.
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+#include "labels/LabelFunctionCalls.h"
+
+namespace tavomir {
+
+class TDeck;
+class TFunctionEvaluator;
+
+// A label function takes the text between the call's parentheses and returns the text that
+// replaces the call; problems go to the evaluator's log and clear its ok flag.
+using TLabelFunctionBody = QString (*)(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+
+struct TLabelFunctionEntry {
+    TLabelFunction Number;
+    TLabelFunctionBody Body;
+};
+
+// The families, each registering its functions once.
+std::span<const TLabelFunctionEntry> RangeLabelFunctions();          // RANGEADD, AUTORANGE, ...
+std::span<const TLabelFunctionEntry> StringLabelFunctions();         // CONCAT, REPLACE, TOKENIZE, ...
+std::span<const TLabelFunctionEntry> TextAndColourLabelFunctions();  // COLRGB, FONTNAME, COOFRAME, ...
+std::span<const TLabelFunctionEntry> FileAndSystemLabelFunctions();  // FILEREAD, INFO, PDFPAGES, ...
+std::span<const TLabelFunctionEntry> CalculationLabelFunctions();    // CALC, FILTER, PRODUCT, ...
+
+// The entries of every family, in family order.
+std::vector<TLabelFunctionEntry> RegisteredLabelFunctions();
+
+// The body registered for label function 1..63; any other number, or a function no family
+// registers, gets a body that gives an empty text.
+TLabelFunctionBody LabelFunctionBody(int number);
+
+// What a function that this version does not compute yet does: it logs that it is missing and
+// gives an empty text, so that scripts using it still validate and build.
+QString ReportLabelFunctionNotAvailable(TFunctionEvaluator& evaluator, int number);
+
+template <TLabelFunction Number>
+QString LabelFnNotYetAvailable(TFunctionEvaluator& evaluator, TDeck&, const QString&) {
+    return ReportLabelFunctionNotAvailable(evaluator, Number);
+}
+
+// The entry of a function that is not computed yet.
+template <TLabelFunction Number>
+constexpr TLabelFunctionEntry NotYetAvailable() {
+    return {Number, &LabelFnNotYetAvailable<Number>};
+}
+
+}  // namespace tavomir

@@ -1,0 +1,75 @@
+// The label-function evaluator: rewriting a text call by call, the call of the function registered
+// under its number, and the steps that every label function shares.
+#include "labels/TFunctionEvaluator.h"
+
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "labels/LabelFunctions.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CanExpandNow.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TokenTools.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+
+QString TFunctionEvaluator::EvaluateLabelFunctions(TDeck& deck, const QString& text) {
+    if (text.isEmpty()) return text;
+    QString result = text;
+    qint64 work = 0;
+    for (int rewritings = 0;; ++rewritings) {
+        const TLabelFunctionCall call = FindNextFunctionCall(result);
+        if (!call.IsComplete()) return result;
+        work += result.size();
+        if (rewritings == FMaxRewritings || work > FMaxRewritingWork) {
+            ReportLabelFnError(QStringLiteral("Label functions stopped after %1 calls, a result may hold its own "
+                                              "call again: ").arg(rewritings) + text);
+            return result;
+        }
+        result = CallLabelFunction(deck, result, call);
+    }
+}
+
+QString TFunctionEvaluator::CallLabelFunction(TDeck& deck, const QString& text, const TLabelFunctionCall& call) {
+    const QString argumentText = text.mid(call.OpenPosition, call.ClosePosition - call.OpenPosition - 1);
+    const QString functionResult = DispatchLabelFunction(deck, call.Number, argumentText);
+    // The name's length counts its "(", so the part in front ends just before the name.
+    const qsizetype prefixLength = call.OpenPosition - LabelFunctionName(call.Number).size();
+    return text.left(prefixLength) + functionResult + text.mid(call.ClosePosition);
+}
+
+QString TFunctionEvaluator::DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText) {
+    return LabelFunctionBody(number)(*this, deck, argumentText);
+}
+
+TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes) {
+    TStringListD arguments;
+    arguments.SetCommaText(argumentText);
+    for (QString& argument : arguments.Items())
+        if (CanExpandNow(deck.Counters, argument))
+            argument = ExpandBraces(argument, deck.Counters, &deck.LabelNames, &deck.LabelValues, decodeCodes);
+    return arguments;
+}
+
+bool TFunctionEvaluator::CheckLabelFnArgumentCount(int number, const TStringListD& arguments,
+                                                   QStringView acceptedCounts, const QString& argumentText) {
+    if (RangeListContains(acceptedCounts, arguments.Count())) return true;
+    ReportLabelFnSyntaxError(number, argumentText);
+    return false;
+}
+
+void TFunctionEvaluator::ReportLabelFnSyntaxError(int number, const QString& argumentText) {
+    ReportLabelFnError(FunctionSyntaxError(LabelFunctionSyntax(number)) + argumentText);
+}
+
+void TFunctionEvaluator::ReportLabelFnError(const QString& message) {
+    FLog->AddLineMessage(message, FLineReference);
+    SetValid(false);
+}
+
+QString TFunctionEvaluator::LabelFnErrorResult(const TStringListD& arguments) {
+    return QuoteIfNeeded(RemoveLineBreaks(arguments.Items().join(QString())));
+}
+
+}  // namespace tavomir

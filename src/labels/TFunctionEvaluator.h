@@ -1,0 +1,130 @@
+// The evaluator of label and frame functions: it replaces their calls in a text by their results,
+// and carries what the functions work with: the log, the reference of the line in hand, the ok
+// flag. The functions themselves are registered by number (LabelFunctions.h, FrameFunctions.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "labels/FrameFunctionConventions.h"
+#include "labels/LabelFunctionCalls.h"
+#include "vocabulary/TStringListD.h"
+
+namespace tavomir {
+
+class TDeck;
+class TLog;
+
+// One frame-function call in hand: the label it defines, the name of its frames, its arguments.
+struct TFrameFnCall {
+    TFrameFunction Function = FRAMEFN_NONE;
+    QString LabelName;  // as written, with its square brackets: "[grid]"
+    QString FrameName;  // the label's name without brackets, upper-cased where the function says
+    TStringListD Arguments;
+};
+
+// The text that replaces the call; not completed when an error stopped the function before it
+// defined its frames.
+struct TFrameFnResult {
+    QString Text;
+    bool Completed = true;
+};
+
+class TFunctionEvaluator {
+public:
+    // Runaway guards: a function whose result holds its own call again (FILEREAD of a file that
+    // reads itself) would otherwise rewrite for ever. Each rewriting rescans and rebuilds the
+    // whole text, so a text that grows with every call also needs a bound on the characters
+    // handled, or the stop would come only after minutes.
+    static constexpr int MaxLabelFunctionRewritings = 100000;
+    static constexpr qint64 MaxLabelFunctionWork = 500000000;
+
+    explicit TFunctionEvaluator(TLog& log) : FLog(&log) {}
+    virtual ~TFunctionEvaluator() = default;
+    TFunctionEvaluator(const TFunctionEvaluator&) = delete;
+    TFunctionEvaluator& operator=(const TFunctionEvaluator&) = delete;
+
+    TLog& Log() const { return *FLog; }
+    void SetLog(TLog& log) { FLog = &log; }
+    // The origin of the script line in hand; every message of a label function carries it.
+    const QString& LineReference() const { return FLineReference; }
+    void SetLineReference(const QString& reference) { FLineReference = reference; }
+    // The ok flag: cleared by every reported error, read by the callers after an evaluation.
+    bool Valid() const { return FValid; }
+    void SetValid(bool valid) { FValid = valid; }
+
+    // The text with every complete call replaced by its result, innermost and leftmost first;
+    // a result is scanned again, an incomplete call and what follows it stay as written.
+    QString EvaluateLabelFunctions(TDeck& deck, const QString& text);
+    // The text with the one call replaced by the result of its function.
+    QString CallLabelFunction(TDeck& deck, const QString& text, const TLabelFunctionCall& call);
+
+    // Frames (TFunctionEvaluator_Frames.cpp). Every named frame enters the deck through DefineFrame:
+    // the frame lines of a script ("<name>" and x, y, width, height, and a tag as a fifth value)
+    // and every frame function. Errors are logged with the line reference and clear the ok flag.
+    void DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
+                     const QString& group);
+    // A frame line: "<name>" adds a frame, "</name>" changes the first frame of that name.
+    void DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText);
+    // The frame enclosed by the four walls of a maze cell, and a frame equal to one wall (side 1
+    // top, 2 right, 3 bottom, 4 left); column and row from 1; nothing when a wall is missing.
+    void DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
+                             const QString& name, bool append, const QString& group);
+    void DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
+                             int side, const QString& name, bool append, const QString& group);
+    // FRAMETRANS on one frame: moved by the offsets, then by the flag resized (S, C), mirrored
+    // (H, V, M), rotated (R) or kept (N); the new coordinate text, empty after an error.
+    QString TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX, const QString& offsetY,
+                            const QString& flag, const QString& changeX, const QString& changeY, const QString& angle);
+
+    // Frame functions (TFunctionEvaluator_FrameFunctions.cpp): the label's value with every call of
+    // the 21 frame functions replaced, looked for one function after the other in a fixed order.
+    QString EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value);
+
+    // The steps every label function shares.
+    // Steps 1 and 2: the arguments split at "," (quotes keep commas), each one expanded now
+    // unless it waits for the card being built; character codes are decoded on request.
+    TStringListD SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes = false);
+    // Step 3: whether the number of arguments is one of the accepted counts (a range text such
+    // as "2-5" or "1,3"); when it is not, the syntax error is logged and the ok flag cleared.
+    bool CheckLabelFnArgumentCount(int number, const TStringListD& arguments, QStringView acceptedCounts,
+                                   const QString& argumentText);
+    // "Incorrect function  syntax <...> : " with the call's argument text as written.
+    void ReportLabelFnSyntaxError(int number, const QString& argumentText);
+    // Any message of a label function: one log line with the line reference, the ok flag cleared.
+    void ReportLabelFnError(const QString& message);
+    // The usual result after an error: the arguments run together, without line breaks, quoted
+    // when needed.
+    static QString LabelFnErrorResult(const TStringListD& arguments);
+
+    // The checks the frame functions share; each reports its problem and clears the ok flag.
+    // The flag text (upper-cased) holds only the function's letters and blanks, or braces.
+    bool CheckFrameFnFlags(TFrameFunction function, const QString& flags);
+    // The named frames all belong to the group of the first; a missing frame has no group.
+    bool CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames);
+    // The usual result after an error: the joined arguments, the function not completed.
+    static TFrameFnResult FrameFnErrorResult(const TFrameFnCall& call);
+
+protected:
+    // Call the function registered under the number. Virtual only so that tests can check the
+    // evaluators with functions of their own.
+    virtual QString DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText);
+    virtual TFrameFnResult DispatchFrameFunction(TDeck& deck, TFrameFnCall& call);
+
+    // The runaway guards in force; tests lower them.
+    int FMaxRewritings = MaxLabelFunctionRewritings;
+    qint64 FMaxRewritingWork = MaxLabelFunctionWork;
+
+private:
+    // One round of a frame function's loop; false when the loop ends.
+    bool EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function, const QString& labelName,
+                                       QString& value);
+    void ApplyFrameReplaceRule(TDeck& deck, const QString& frameName);
+
+    TLog* FLog;
+    QString FLineReference;
+    bool FValid = true;
+};
+
+}  // namespace tavomir
