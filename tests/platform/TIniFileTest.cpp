@@ -47,6 +47,13 @@ TEST_F(IniFileTest, SectionsAndKeysMatchWithoutLetterCase) {
     ASSERT_TRUE(ini.WriteValue("FORM_MAIN", "WIN_WIDTH", "900"));
     EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("900"));
     EXPECT_EQ(ReadRaw(), "[Form_Main]\nWIN_WIDTH=900\n");
+
+    // A file edited by hand: blanks inside the brackets and around the key do not count, and a
+    // new key joins the section that is there.
+    WriteRaw("[ Form_Main ]\n Win_Width =800\n");
+    EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("800"));
+    ASSERT_TRUE(ini.WriteValue("form_main", "win_height", "600"));
+    EXPECT_EQ(ReadRaw(), "[ Form_Main ]\n Win_Width =800\nwin_height=600\n");
 }
 
 TEST_F(IniFileTest, WritingCreatesFileSectionAndKey) {
