@@ -2,6 +2,7 @@
 #include "build/DrawingSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPolygon>
 #include <QStandardPaths>
@@ -45,7 +46,9 @@ void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int righ
     painter.drawPolygon(corners);
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return TFileResult::Failed(UnableToRead(fileName, QStringLiteral("not a regular file")));
     QImageReader reader(fileName, "png");
     QImage png = reader.read();
     if (png.isNull()) return TFileResult::Failed(UnableToRead(fileName, reader.errorString()));

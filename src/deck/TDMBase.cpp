@@ -8,6 +8,7 @@
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
 #include "platform/Downloads.h"
+#include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/CssTexts.h"
@@ -22,6 +23,19 @@ namespace {
 std::atomic<TDMBase*> Instance = nullptr;
 
 const QString MainSection = QStringLiteral("main");
+
+// Without a data folder, or with a settings file that is no regular file (a FIFO would block the
+// start for ever) or is too large, nothing is read: the defaults hold for the run, and the user
+// is told why. Empty when the file is readable or missing.
+QString UnreadableSettingsNotice() {
+    if (DataFolder().isEmpty())
+        return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved")
+            .arg(IntendedDataFolder());
+    const QString fileName = SettingsFileName();
+    const QString reason = RefusedFileReason(CheckFileToRead(fileName));
+    return reason.isEmpty() ? QString()
+                            : QStringLiteral("Settings file <%1> not read, %2: default settings used").arg(fileName, reason);
+}
 
 // Holds no state: every dialog is cancelled.
 THeadlessDialogs& HeadlessDialogs() {
@@ -101,6 +115,7 @@ const std::array<TDMBaseSettingsTable::TEntry, 43>& TDMBaseSettingsTable::Entrie
 TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow(mainWindow) {
     SetDialogs(dialogs);
     FOnWindows = !IsRunningOnWine();
+    if (const QString notice = UnreadableSettingsNotice(); !notice.isEmpty()) ShowMessage(notice);
     ReadCommentSettings();
     ReadSettings();
     SetSavePictureFilter(true);
@@ -138,6 +153,17 @@ int TDMBase::DefaultHtmlEngine() const {
     return FOnWindows ? 2 : 1;
 }
 
+namespace {
+
+// A value of the settings table in the form the settings file stores it.
+QString StoredSettingsValue(const TDMBase& base, const TDMBaseSettingsTable::TEntry& entry) {
+    if (entry.Bool) return (base.*entry.Bool) ? QStringLiteral("1") : QStringLiteral("0");
+    if (entry.Integer) return QString::number(base.*entry.Integer);
+    return base.*entry.Text;
+}
+
+}  // namespace
+
 void TDMBase::ReadSettings() {
     const int htmlEngineDefault = DefaultHtmlEngine();
     for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
@@ -151,19 +177,23 @@ void TDMBase::ReadSettings() {
     }
     FHtmlEngine = HtmlEngineFromCode(FHtmlEngine);
     FFrameInception = qMax(1, FFrameInception);
+    const TIniFile file(SettingsFileName());
+    FSettingsAsRead.clear();
+    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries())
+        FSettingsAsRead.push_back(file.ReadValue(MainSection, QString::fromUtf16(entry.Key)));
 }
 
 QString TDMBase::WriteSettings() const {
-    QString firstFailure;
-    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
-        const QString key = QString::fromUtf16(entry.Key);
-        TFileResult result;
-        if (entry.Bool) result = WriteIniBool(MainSection, key, this->*entry.Bool);
-        if (entry.Integer) result = WriteIniInteger(MainSection, key, this->*entry.Integer);
-        if (entry.Text) result = WriteIniString(MainSection, key, this->*entry.Text);
-        if (!result && firstFailure.isEmpty()) firstFailure = result.Reason;
+    std::vector<TIniEntry> entries;
+    const auto& table = TDMBaseSettingsTable::Entries();
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        // A value that differs from the file's at the start was changed or mended in this run; a
+        // key the file lacked is added unless another program has written it meanwhile.
+        const QString value = StoredSettingsValue(*this, table[index]);
+        const std::optional<QString> asRead = index < FSettingsAsRead.size() ? FSettingsAsRead[index] : std::nullopt;
+        entries.push_back({QString::fromUtf16(table[index].Key), value, asRead && *asRead != value});
     }
-    return firstFailure;
+    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Reason;
 }
 
 void TDMBase::ReadCommentSettings() {

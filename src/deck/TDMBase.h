@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "deck/ISharedDialogs.h"
 #include "deck/PixelCombine.h"
@@ -134,8 +135,10 @@ public:
     int DefaultHtmlEngine() const;
     // Reads every key of the settings table, in its order, from section "main".
     void ReadSettings();
-    // Writes every key of the settings table to section "main"; the first refused write's
-    // message, empty when all were written.
+    // Writes the keys of the settings table to section "main" in one write, under a lock file,
+    // over what the file holds by then: the keys changed since they were read are written, the
+    // others only where the file lacks them, so that keys another copy of the program wrote
+    // meanwhile stay. The refused write's message, empty when the file was written.
     QString WriteSettings() const;
 
     // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation and again when a
@@ -332,6 +335,10 @@ private:
     TFileDialogState FSaveDialog;
     TFileDialogState FOpenPictureDialog;
     TFileDialogState FSavePictureDialog;
+
+    // The settings table's values as ReadSettings found them in the file; nothing for a key the
+    // file lacked.
+    std::vector<std::optional<QString>> FSettingsAsRead;
 
     friend struct TDMBaseSettingsTable;
 };

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QMultiHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -798,6 +800,10 @@ public:
     void ClearSnaps();
     QString PadFrameCommas(const QString& text);
     QString ResolveFrameReference(const QString& reference);
+    // The rows of the multi-frame log (FrameRefPadded and its parallel lists) whose padded text
+    // the line holds, in order; found through the blanks around the line's commas, so a line is
+    // not searched once for every reference logged.
+    std::vector<qsizetype> FrameRefRowsIn(const QString& line) const;
     QStringList ExpandFrameList(const QString& reference);
     int CountFrameMatches(const QString& reference);
     // The coordinates of the n-th (1-based) frame, or a placeholder of -10 values off the card.
@@ -885,7 +891,7 @@ public:
     QStringList RenderRanges;
     TKeyedList<TObjDWord> PlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> ImageCreateFiles;  // object: the image file made for the key
-    TKeyedList<TObjStringInt> UsedFiles;
+    TKeyedList<TObjStringInt> UsedFiles;  // changed through ClearUsedFiles, AddUsedFile, RemoveUsedFile
     QStringList LinkFilters;
     QStringList FontAliasFrom;
     QStringList FontAliasTo;  // parallel to FontAliasFrom
@@ -992,6 +998,11 @@ private:
     static QStringList SplitAtBar(const QString& text);
     // The index of the first item equal to the text, letter case ignored; -1 when none is.
     static int IndexOfNoCase(const QStringList& list, const QString& text);
+    // The multi-frame log's groups (rows of one padded text) by the blanks around their first
+    // comma (TDeck_FrameReferences.cpp).
+    static quint64 FrameRefKey(qsizetype blanksBefore, qsizetype blanksAfter);
+    std::vector<qsizetype> FrameRefGroupsWithKey(quint64 key) const;
+    void AddFrameRefRows(const QString& padded, qsizetype firstRow);
     // The last object rectangle with the LIMIT values and sequences it feeds.
     void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.
@@ -1032,6 +1043,9 @@ private:
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListFrame> FFrames;
     std::unique_ptr<TListHImage> FHtmlImages;
+    QMultiHash<quint64, qsizetype> FFrameRefGroups;  // key of the first comma's blanks -> first row
+    std::vector<qsizetype> FFrameRefCommaless;  // first rows of padded texts without a comma
+    QSet<QString> FUsedFileKeys;  // UsedFiles' names case-folded, for AddUsedFile
 };
 
 }  // namespace tavomir

@@ -240,8 +240,7 @@ QString TDeck::GetFrameTags(const QString& mask) {
 QString TDeck::FillFrameNameMarker(const QString& line) const {
     const QChar marker = FRun.Markers.FrameNameChar;
     if (!line.contains(marker)) return line;
-    for (qsizetype row = 0; row < FrameRefPadded.size(); ++row) {
-        if (!line.contains(FrameRefPadded[row])) continue;
+    for (const qsizetype row : FrameRefRowsIn(line)) {
         const QString& first = FrameRefFirst[row];
         QString filled = line;
         filled.replace(marker, first.mid(first.indexOf(u'¦') + 1));

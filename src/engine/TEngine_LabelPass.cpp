@@ -5,6 +5,7 @@
 #include "engine/TEngine.h"
 
 #include "deck/IMainWindow.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -68,7 +69,16 @@ public:
         FDeck.SetHasSaveDirective(false);
         FEngine.SetValid(true);
         for (qsizetype index = 0; index < FDeck.ScriptLines.size(); ++index) FLineKeys.append(QString());
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) DoLine(index);
+        qsizetype characters = 0;
+        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
+            DoLine(index);
+            characters += FDeck.ScriptLines[index].size();
+            if (characters > ScriptLimits::MaxCharacters) {
+                Fail(QStringLiteral("Label expansion makes the script longer than %1 characters")
+                         .arg(ScriptLimits::MaxCharacters));
+                return;
+            }
+        }
         if (FStep == 2) SplitDividedLines();
         PutGeneratedLines();
         if (FEngine.Valid()) CheckBlockDepths();
@@ -92,9 +102,8 @@ private:
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
         FDeck.Counters.FrameNumber = 1;
-        for (qsizetype entry = 0; entry < FDeck.FrameRefPadded.size(); ++entry) {
+        for (const qsizetype entry : FDeck.FrameRefRowsIn(line)) {
             const QString& placeholder = FDeck.FrameRefPadded[entry];
-            if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
             const QString condition = FDeck.FrameRefTexts.value(entry);
             const QString name = FDeck.FrameRefNames.value(entry);
             const bool holds = condition.isEmpty() || ExpandWithLabels(condition) == name;

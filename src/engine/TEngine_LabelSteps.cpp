@@ -21,9 +21,8 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
         const QString line = GuillemetsToBrackets(deck.ScriptLines[index]);
         const QString& origin = deck.LineOrigins.value(index);
         log.AddLineMessage(line, origin);
-        for (qsizetype entry = 0; entry < deck.FrameRefPadded.size(); ++entry) {
+        for (const qsizetype entry : deck.FrameRefRowsIn(line)) {
             const QString& placeholder = deck.FrameRefPadded[entry];
-            if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
             log.AddLineMessage(QString(line).replace(placeholder, deck.FrameRefCoords.value(entry)), origin);
         }
     }

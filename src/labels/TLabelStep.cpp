@@ -121,10 +121,9 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
-// The deck's own rule: the first name equal to this one, letter case ignored.
-int TLabelStep::FindLabel(const QString& bracketedName) const {
-    return IndexIgnoringCase(FDeck.LabelNames, bracketedName);
-}
+// The deck's own rule: the first name equal to this one, letter case ignored; through an index
+// that follows the deck's list, so that a script of many labels is not searched once per lookup.
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);

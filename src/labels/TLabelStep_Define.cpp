@@ -2,6 +2,7 @@
 // values or numbers, and the collecting of their results into one label.
 #include "labels/TLabelStep.h"
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
@@ -108,9 +109,15 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
     const QString flags = ConditionFlags(parameters[0], accumulate);
     bool looped = false;
     const QStringList loopValues = LoopValues(parameters, looped);
+    if (loopValues.size() > ScriptLimits::MaxLabelLoopValues) {
+        ReportTooManyLoopValues(labelName);
+        FLineName = savedLineName;
+        return;
+    }
     const QString placeholder = looped ? parameters[1] : QString();
     const bool collect = accumulate || flags.size() > 1;
     QStringList collected;
+    qsizetype collectedSize = 0;
     QString lastName = labelName;
     for (int position = 1; position <= flags.size(); ++position) {
         for (const QString& loopValue : loopValues) {
@@ -132,6 +139,12 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
                 const QString source =
                     flags[position - 1] == u'1' ? evaluated : LabelValue(BracketPart(iterationName));
                 collected.append(ExpandSequence(QString(), source, position, true));
+            }
+            collectedSize += collected.back().size() + 1;
+            if (collectedSize > MaxExpandedSize) {
+                ReportTooLarge(labelName);
+                FLineName = savedLineName;
+                return;
             }
         }
     }
@@ -165,7 +178,8 @@ QString TLabelStep::EvaluateValueFunctions(const QString& value) {
 }
 
 // The values a definition runs over: the elements of a sequence (three parameters), the numbers
-// from start to end (four or five); one empty iteration without a loop.
+// from start to end (four or five); one empty iteration without a loop. A count past the limit
+// gives one value more than the limit, without making them all.
 QStringList TLabelStep::LoopValues(const TStringListD& parameters, bool& looped) {
     looped = parameters.Count() >= 3;
     if (!looped) return {QString()};
@@ -180,8 +194,15 @@ QStringList TLabelStep::LoopValues(const TStringListD& parameters, bool& looped)
     do {
         values.append(QString::number(number));
         number += step;
-    } while (step > 0 ? number <= end : number >= end);
+    } while ((step > 0 ? number <= end : number >= end) && values.size() <= ScriptLimits::MaxLabelLoopValues);
     return values;
+}
+
+void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
+    ReportStep2(QStringLiteral("Label loop runs over more than %1 values: %2")
+                    .arg(ScriptLimits::MaxLabelLoopValues)
+                    .arg(labelName));
+    FEvaluator.SetValid(false);
 }
 
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {

@@ -2,6 +2,7 @@
 #include "vocabulary/BraceExpansion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "vocabulary/Delimiters.h"
 #include "vocabulary/Expressions.h"
@@ -100,13 +101,13 @@ QString ReplaceNumberMarkers(QString content, const TBlockRules& rules, const TM
 }
 
 // block -> NAME "?" [n]: item n of the label's value, counted from the end when negative
-TReplacement LabelItem(const QString& content, const QString& before, const TBlockRules& rules,
+TReplacement LabelItem(const QString& content, QStringView before, const TBlockRules& rules,
                        const TLabelLists& labels, const TEvaluationScope& scope) {
     const qsizetype question = content.indexOf(u'?');
     TReplacement result{content.left(question)};
     QString number = content.mid(question + 1);
     if (number.isEmpty()) number = QString::number(scope.Counters.CardNumber);
-    if (result.Text.isEmpty()) result = {before, true};
+    if (result.Text.isEmpty()) result = {before.toString(), true};
     const int label = labels.Find(EnsureBrackets(rules.Delimited ? result.Text : result.Text.toUpper()));
     if (label < 0 || !scope.IsNumeric(number)) return result;
     const TStringListD items = SplitSequence(labels.Value(label));
@@ -144,10 +145,10 @@ TReplacement MaskedNumber(const QString& content, qsizetype zPosition, const TBl
 }
 
 // block -> [text] "X" count; an empty text repeats everything before the block
-TReplacement Repetition(const QString& content, qsizetype xPosition, const QString& before, const TBlockRules& rules,
+TReplacement Repetition(const QString& content, qsizetype xPosition, QStringView before, const TBlockRules& rules,
                         const TEvaluationScope& scope) {
     TReplacement result{content.left(xPosition)};
-    if (result.Text.isEmpty()) result = {before, true};
+    if (result.Text.isEmpty()) result = {before.toString(), true};
     const QString count = content.mid(xPosition + 1);
     if (!scope.IsNumeric(count)) return rules.Delimited ? TReplacement{{}, false, true} : result;
     result.Text = RepeatedText(result.Text, RoundHalfEven(scope.Evaluate(count)));
@@ -167,7 +168,7 @@ qsizetype OperatorPosition(const QString& content, QChar letter, const TBlockRul
     return IsEnclosedBy(content, at, at, u']', u'[') ? -1 : position;
 }
 
-TReplacement ExpandContent(QString content, const QString& before, const TBlockRules& rules,
+TReplacement ExpandContent(QString content, QStringView before, const TBlockRules& rules,
                            const TLabelLists& labels, const TEvaluationScope& scope) {
     content = ReplaceNumberMarkers(content, rules, scope.Script.Markers);
     if (!rules.Delimited && content.contains(u'(') && content.contains(u')'))
@@ -181,8 +182,52 @@ TReplacement ExpandContent(QString content, const QString& before, const TBlockR
     return NumberOrCodes(content, scope);
 }
 
+QString Reversed(QString text) {
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+// The same expansion for blocks between one-character delimiters, as one walk over the text:
+// the text before the block in hand never changes, so the walk goes on from the block's opener
+// with what replaced the block still ahead of it, and deeply nested blocks cost no rescans and no
+// copies of the whole text. What is still ahead is kept reversed, so putting a replacement in
+// front of it costs the replacement's length.
+QString ExpandOneCharBlocks(const QString& text, const TBlockRules& rules, const TLabelLists& labels,
+                            const TEvaluationScope& scope) {
+    const QChar opener = rules.Opener.front();
+    const QChar closer = rules.Closer.front();
+    const qsizetype stepLimit = text.count(opener) + ExtraExpansionSteps;
+    const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;
+    QString done;
+    std::vector<qsizetype> openers;  // positions in done
+    QString ahead = Reversed(text);
+    for (qsizetype step = 0; !ahead.isEmpty();) {
+        const QChar character = ahead.back();
+        // A closer that is also the opener opens, as in FindDelimiterPair.
+        const bool closes = character == closer && character != opener && !openers.empty();
+        if (closes && step++ >= stepLimit) break;
+        ahead.chop(1);
+        done += character;
+        if (character == opener) openers.push_back(done.size() - 1);
+        if (!closes) continue;
+        const qsizetype open = openers.back();
+        const QStringView block = QStringView(done).sliced(open);
+        const TReplacement replacement = ExpandContent(block.sliced(1, block.size() - 2).trimmed().toString(),
+                                                       QStringView(done).left(open), rules, labels, scope);
+        const bool unchanged = replacement.FromStart ? replacement.Text == done : replacement.Text == block;
+        const qsizetype kept = replacement.FromStart ? 0 : open;
+        if (replacement.KeepBlock || unchanged || kept + replacement.Text.size() + ahead.size() > sizeLimit) break;
+        if (replacement.FromStart) openers.clear();
+        else openers.pop_back();
+        done.truncate(kept);
+        ahead += Reversed(replacement.Text);
+    }
+    return done + Reversed(ahead);
+}
+
 // Expands the blocks innermost first until one leaves the text unchanged or none is left.
 QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, const TEvaluationScope& scope) {
+    if (rules.Opener.size() == 1 && rules.Closer.size() == 1) return ExpandOneCharBlocks(text, rules, labels, scope);
     TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
     const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
     const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;

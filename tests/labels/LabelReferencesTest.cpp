@@ -31,6 +31,7 @@ protected:
         Deck.SetLabel(QStringLiteral("[PAIRS]"), QStringLiteral("1,2|3,4"));
         Deck.SetLabel(QStringLiteral("[ONE]"), QStringLiteral("5"));
         Deck.SetLabel(QStringLiteral("[WHO]"), QStringLiteral("ONE"));
+        Deck.SetLabel(QStringLiteral("[NOONE]"), QStringLiteral("NOBODY"));
         Deck.SetLabel(QStringLiteral("[NAMES]"), QStringLiteral("big cat|small dog"));
     }
 
@@ -57,6 +58,7 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
         {"{[A]+[ONE]}", "{1+5}|{2+5}"},
         {"[COST[N]]", Group("a|b|c")},
         {"[[WHO]]", "5"},
+        {"x[[NOONE]]y", "xy"},  // a computed name of no label vanishes
         {"[PAIRS]", Group("1;2|3;4")},
         {"[NAMES]", Group("\"big cat|small dog\"")},
         {"[WORD:4,2]", "DE"},
@@ -69,6 +71,7 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
     for (const TCase& c : cases) EXPECT_EQ(Expand(c.Text), c.Expected) << c.Text.toStdString();
     EXPECT_TRUE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());
+    EXPECT_TRUE(Deck.TodoItems.isEmpty());
 }
 
 TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {

@@ -128,6 +128,16 @@ TEST(Expressions, RealCounters) {
     aa.Start = -1;
     EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA", counters, script), 3.5);
     EXPECT_DOUBLE_EQ(aa.Value, -1);
+
+    // Automatic counters: the number before is added before reading, the one after afterwards.
+    counters.ManualCounters = false;
+    aa = {};
+    aa.Value = 0.5;
+    aa.Increment = 0.25;
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"2AA3", counters), 2.5);
+    EXPECT_DOUBLE_EQ(aa.Value, 5.75);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA-1", counters), 5.75);
+    EXPECT_DOUBLE_EQ(aa.Value, 5);
 }
 
 TEST(Expressions, Operands) {
@@ -291,27 +301,34 @@ TEST(Dice, FacesAndXY) {
     EXPECT_EQ(RollDieFace({}, script.Random), "");
 }
 
-TEST(TarCounters, Reset) {
+// A reset gives the counters a new build starts with, whatever the last one left: A to J and the
+// real counters read 0 and count on without a limit, counters are automatic, the measures and
+// the card number are cleared, and D is the six-sided die again.
+TEST(TarCounters, ResetGivesTheCountersOfANewBuild) {
     TarCounters counters;
-    Counter(counters, 'A').Value = 9;
+    TScriptContext script;
+    TarCounter& a = Counter(counters, 'A');
+    a.Value = 9, a.Increment = 1, a.Limit = 10, a.Start = 3;
+    counters.FloatCounters[2].Value = 7.5;
     counters.FloatCounters[2].Limit = 4;
-    counters.TextLeft = 5;
+    counters.TextLeft = 5000;
     counters.CardNumber = 3;
     counters.ManualCounters = true;
-    Counter(counters, 'D').DiceFaces = "1-20";
+    Counter(counters, 'D').DiceFaces = "9";
     counters.Reset();
-    EXPECT_EQ(Counter(counters, 'A').Value, 0);
-    EXPECT_EQ(Counter(counters, 'A').Limit, 2147483647);
-    EXPECT_EQ(counters.FloatCounters[2].Limit, 2147483647.0);
-    EXPECT_EQ(counters.TextLeft, 0);
-    EXPECT_EQ(counters.CardNumber, 0);
-    EXPECT_FALSE(counters.ManualCounters);
-    const TarCounter& die = Counter(counters, 'D');
-    EXPECT_TRUE(die.IsDice);
-    EXPECT_TRUE(die.IsSet);
-    EXPECT_EQ(die.DiceFaces, "1-Y");
-    EXPECT_EQ(die.DiceCount, "X");
-    EXPECT_EQ(die.DiceMode, "+");
-    EXPECT_EQ(die.DiceDefaultX, 1);
-    EXPECT_EQ(die.DiceDefaultY, 6);
+
+    EXPECT_EQ(EvaluateExpression(u"A", counters, script), 0);
+    EXPECT_EQ(EvaluateExpression(u"2A", counters, script), 2);  // automatic: 2 added before reading
+    a.Increment = 4;
+    EXPECT_EQ(EvaluateExpression(u"A+A+A", counters, script), 2 + 6 + 10);  // the old limit of 10 is gone
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"CC", counters, script), 0);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"5CC", counters, script), 5);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"TL+§", counters, script), 0);
+    script.Random.Seed(3);
+    for (int roll = 0; roll < 100; ++roll) {
+        const double die = EvaluateExpression(u"D", counters, script);
+        ASSERT_TRUE(die >= 1 && die <= 6) << die;
+        const double three = EvaluateExpression(u"3D8", counters, script);
+        ASSERT_TRUE(three >= 3 && three <= 24) << three;
+    }
 }
