@@ -134,9 +134,9 @@ TEST(Expressions, RealCounters) {
     aa = {};
     aa.Value = 0.5;
     aa.Increment = 0.25;
-    EXPECT_DOUBLE_EQ(EvaluateExpression(u"2AA3", counters), 2.5);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"2AA3", counters, script), 2.5);
     EXPECT_DOUBLE_EQ(aa.Value, 5.75);
-    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA-1", counters), 5.75);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA-1", counters, script), 5.75);
     EXPECT_DOUBLE_EQ(aa.Value, 5);
 }
 
