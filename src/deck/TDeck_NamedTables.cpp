@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "deck/TDMBase.h"
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
@@ -74,10 +73,8 @@ void TDeck::ClearLabels() {
 }
 
 void TDeck::CopyPresetLabels() {
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr) return;
-    LabelNames.append(settings->LabelPresetNames());
-    LabelValues.append(settings->LabelPresetValues());
+    LabelNames.append(FRun.Settings.LabelPresetNames);
+    LabelValues.append(FRun.Settings.LabelPresetValues);
 }
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
@@ -151,7 +148,7 @@ void TDeck::AddMacroLine(const TScriptLine& line) {
 }
 
 int TDeck::FindMacro(const QString& line) const {
-    if (CurrentCommentStyle().IsCommentLine(line)) return 0;
+    if (FRun.Comments.IsCommentLine(line)) return 0;
     const qsizetype equals = line.indexOf(u'=');
     const QString name = (equals < 0 ? line : line.left(equals)).trimmed();
     for (std::size_t index = 0; index < FMacros.size(); ++index)

@@ -1,6 +1,7 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
+#include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
 
@@ -9,6 +10,14 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString CutMark = QStringLiteral("(...)");
 constexpr int SeparatorLength = 50;
+
+// The lines, each ended by CR LF; for files that terminals and editors show, with control
+// characters written as visible codes.
+QString JoinLines(const QStringList& lines, bool visibleControls) {
+    QString text;
+    for (const QString& line : lines) text += (visibleControls ? ShowControlCharacters(line) : line) + LineEnd;
+    return text;
+}
 
 }  // namespace
 
@@ -75,12 +84,10 @@ QStringList TLog::KeptLines() const {
     return FKeptLines;
 }
 
-QString TLog::GetText() const {
-    QString text;
-    for (const QString& line : KeptLines()) text += line + LineEnd;
-    return text;
-}
+QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
-TFileResult TLog::SaveToFile(const QString& fileName) const { return WriteFileReplacing(fileName, GetText().toUtf8()); }
+TFileResult TLog::SaveToFile(const QString& fileName) const {
+    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
+}
 
 }  // namespace tavomir

@@ -41,8 +41,8 @@ public:
     // Shows the text on the status label and moves the previous one into the label's hint.
     void SetStatus(const QString& text);
 
-    // The kept messages, each ended by CR LF. Written through a temporary file; the reason when
-    // the file could not be written.
+    // The kept messages, each ended by CR LF, control characters but tab written as visible
+    // codes. Written through a temporary file; the reason when the file could not be written.
     TFileResult SaveToFile(const QString& fileName) const;
     QString GetText() const;
     // A copy, since other threads may go on adding lines.

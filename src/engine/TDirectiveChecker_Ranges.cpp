@@ -32,7 +32,9 @@ QByteArray ExpectedImageFormat(const QString& fileName) {
     return {};
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
+    if (!QFileInfo(fileName).isFile()) return false;
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(false);
     return !reader.read().isNull();

@@ -82,9 +82,10 @@ bool TEngine::ExpandFrameBlocks(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Validating frameblocks..."));
     TFrameBlockReader reader(Log());
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
+        const TCommentStyle& comments = deck.Run().Comments;
         const TScriptLine& scriptLine = deck.ScriptLines[index];
-        const QString line = CutInlineComment(scriptLine.Text.trimmed()).trimmed();
-        if (line.isEmpty() || IsScriptCommentLine(line)) continue;
+        const QString line = comments.CutInlineComment(scriptLine.Text.trimmed()).trimmed();
+        if (line.isEmpty() || comments.IsCommentLine(line)) continue;
         reader.Take(line, scriptLine.Origin);
     }
     const bool ok = reader.Finish();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "deck/IMainWindow.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -17,7 +18,6 @@
 #include "vocabulary/Expressions.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
-#include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
@@ -65,13 +65,22 @@ class TLabelPass {
 public:
     TLabelPass(TEngine& engine, TDeck& deck, int step)
         : FEngine(engine), FDeck(deck), FStep(step), FLabels(engine, deck, step),
-          FMarkers(CurrentMarkerChars()) {}
+          FMarkers(deck.Run().Markers) {}
 
     void Run() {
         FDeck.SetHasSaveDirective(false);
         FEngine.SetValid(true);
         for (qsizetype index = 0; index < FDeck.ScriptLines.size(); ++index) FLineKeys.append(QString());
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) DoLine(index);
+        qsizetype characters = 0;
+        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
+            DoLine(index);
+            characters += FDeck.ScriptLines[index].Text.size();
+            if (characters > ScriptLimits::MaxCharacters) {
+                Fail(QStringLiteral("Label expansion makes the script longer than %1 characters")
+                         .arg(ScriptLimits::MaxCharacters));
+                return;
+            }
+        }
         if (FStep == 2) SplitDividedLines();
         PutGeneratedLines();
         if (FEngine.Valid()) CheckBlockDepths();
@@ -82,7 +91,7 @@ private:
         const QString line = FDeck.ScriptLines[index].Text;
         const QString origin = FDeck.ScriptLines[index].Origin;
         FEngine.SetLineReference(origin);
-        if (line.trimmed().isEmpty() || IsScriptCommentLine(line)) return;
+        if (line.trimmed().isEmpty() || FDeck.Run().Comments.IsCommentLine(line)) return;
         const QStringList variants = FrameGroupVariants(line);
         if (!variants.isEmpty()) FVariants = true;
         FLineKeys[index] = LineKey(line, origin);
@@ -95,9 +104,9 @@ private:
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
         FDeck.Counters.FrameNumber = 1;
-        for (const TFrameReference& entry : FDeck.FrameReferences()) {
+        for (const qsizetype row : FDeck.FrameRefRowsIn(line)) {
+            const TFrameReference& entry = FDeck.FrameReferences()[row];
             const QString& placeholder = entry.Padded;
-            if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
             const QString& condition = entry.Text;
             const QString& name = entry.Name;
             const bool holds = condition.isEmpty() || ExpandWithLabels(condition) == name;
@@ -128,7 +137,7 @@ private:
     }
 
     QString ExpandWithLabels(const QString& text) {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
     }
 
     // The label references after the first "," of a name.
@@ -216,10 +225,10 @@ private:
         const std::optional<int> seed = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
         if (!seed) return;
         if (*seed != 0) {
-            SeedProgramRandom(static_cast<std::uint32_t>(*seed));
+            FDeck.Run().Random.Seed(static_cast<std::uint32_t>(*seed));
             return;
         }
-        const std::uint32_t drawn = RandomizeProgramRandom();
+        const std::uint32_t drawn = FDeck.Run().Random.Randomize();
         if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->AddSeedEntry(drawn, QString(), false);
     }
 
@@ -237,8 +246,8 @@ private:
         if (items.size() != 2) return;
         for (int item = 0; item < 2; ++item) {
             const QString text = FDeck.ReplaceLabelNames(items[item]);
-            if (!IsNumericExpression(text)) continue;
-            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters));
+            if (!IsNumericExpression(text, FDeck.Run().Markers)) continue;
+            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters, FDeck.Run()));
             if (item == 0) {
                 if (card) FDeck.SetCardWidth(length);
                 FDeck.SetCanvasWidth(length);

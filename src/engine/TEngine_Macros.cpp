@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -18,7 +19,8 @@ namespace tavomir {
 namespace {
 
 // A macro that calls itself, directly or through others, would be expanded for ever: the
-// sweeps stop after this many rounds or once the script has grown to this many lines.
+// sweeps stop after this many rounds or once the script has grown to this many lines. Arguments
+// that double at each round stop at the length of one line or of the whole script.
 constexpr int MaxMacroSweeps = 100;
 constexpr qsizetype MaxMacroExpandedLines = 200000;
 
@@ -52,6 +54,23 @@ struct TMacroLine {
     bool Fresh = false;
 };
 
+// The lines of a sweep and the characters of all of them.
+struct TMacroLines {
+    std::vector<TMacroLine> Lines;
+    qsizetype Characters = 0;
+
+    void Add(const TScriptLine& line, bool fresh) {
+        Lines.push_back(TMacroLine{line, fresh});
+        Characters += line.Text.size();
+    }
+};
+
+// A message that stops the run, with the origin of the line it is about (empty for none).
+struct TMacroProblem {
+    QString Message;
+    QString Origin;
+};
+
 class TMacroExpansion {
 public:
     explicit TMacroExpansion(TDeck& deck) : FDeck(deck) {}
@@ -64,38 +83,39 @@ public:
         bool open = false;
         for (const TScriptLine& scriptLine : std::as_const(FDeck.ScriptLines)) {
             const QString& line = scriptLine.Text;
-            if (IsScriptCommentLine(line)) continue;
+            const QString& origin = scriptLine.Origin;
+            if (FDeck.Run().Comments.IsCommentLine(line)) continue;
             const TScriptLineParts parts = SplitScriptLine(line);
             if (parts.Name == u"MACRO") {
                 if (open) return QStringLiteral("Macro already started, validation aborted");
-                if (!OpenMacro(parts.Value, scriptLine.Origin))
-                    return QStringLiteral("Macro without name, validation aborted");
+                if (!OpenMacro(parts.Value, origin)) return QStringLiteral("Macro without name, validation aborted");
                 open = true;
             } else if (parts.Name == u"END") {
                 if (!open) return QStringLiteral("Macro not started, validation aborted");
                 open = false;
             } else if (open) {
-                FDeck.AddMacroLine(TScriptLine{line, scriptLine.Origin});
+                FDeck.AddMacroLine(TScriptLine{line, origin});
             } else {
-                Lines.append(TScriptLine{line, scriptLine.Origin});
+                Lines.append(TScriptLine{line, origin});
             }
         }
         return open ? QStringLiteral("Macro not terminated, validation aborted") : QString();
     }
 
-    // Sweeps until none expands a call, so macros may call macros. Empty when the expansion
-    // ended; else the message that stops the run.
-    QString Expand() {
+    // Sweeps until none expands a call, so macros may call macros. No message when the
+    // expansion ended; else the message that stops the run.
+    TMacroProblem Expand() {
         ReadParameters();
         FLines.clear();
         for (const TScriptLine& line : std::as_const(Lines)) FLines.push_back(TMacroLine{line, true});
-        for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge; ++sweep)
+        for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge && FProblem.Message.isEmpty(); ++sweep)
             if (!ExpandSweep()) {
                 Lines.clear();
                 for (TMacroLine& line : FLines) Lines.append(std::move(line.Line));
-                return QString();
+                return FProblem;
             }
-        return QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted");
+        if (!FProblem.Message.isEmpty()) return FProblem;
+        return {QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted"), {}};
     }
 
 private:
@@ -118,23 +138,39 @@ private:
     // Only the lines the last sweep brought in can be calls: the others were looked at before.
     // True when calls were expanded; a script past its size limit stops the sweep at once.
     bool ExpandSweep() {
-        std::vector<TMacroLine> next;
+        TMacroLines next;
         bool expanded = false;
-        for (TMacroLine& line : FLines) {
+        for (const TMacroLine& line : FLines) {
             const TScriptLineParts parts = line.Fresh ? SplitScriptLine(line.Line.Text) : TScriptLineParts();
             const int macro = parts.Name.isEmpty() ? -1 : IndexOfMacro(parts.Name);
             if (macro < 0) {
-                next.push_back(TMacroLine{std::move(line.Line), false});
+                next.Add(line.Line, false);
                 continue;
             }
-            AppendCall(macro, parts.Value, next);
+            const bool complete = AppendCall(macro, parts.Value, next);
             FLastExpanded = FDeck.Macros()[static_cast<std::size_t>(macro)].Name;
             expanded = true;
-            FTooLarge = static_cast<qsizetype>(next.size()) > MaxMacroExpandedLines;
+            if (!CheckSizes(next, complete, line.Line.Origin)) return true;
+            FTooLarge = static_cast<qsizetype>(next.Lines.size()) > MaxMacroExpandedLines;
             if (FTooLarge) return true;
         }
-        FLines = std::move(next);
+        FLines = std::move(next.Lines);
         return expanded;
+    }
+
+    // Whether the call just expanded kept its lines and the script within their lengths; when
+    // not, the problem is kept for the run's message.
+    bool CheckSizes(const TMacroLines& next, bool complete, const QString& callOrigin) {
+        const QString name = QStringLiteral("Macro <") + FLastExpanded + u'>';
+        if (!complete)
+            FProblem = {name + QStringLiteral(" makes a line longer than %1 characters, validation aborted")
+                                   .arg(ScriptLimits::MaxLineLength),
+                        callOrigin};
+        else if (next.Characters > ScriptLimits::MaxCharacters)
+            FProblem = {name + QStringLiteral(" makes the script longer than %1 characters, validation aborted")
+                                   .arg(ScriptLimits::MaxCharacters),
+                        callOrigin};
+        return FProblem.Message.isEmpty();
     }
 
     // The parameters of each macro's head, read once: the head's items after the name.
@@ -148,8 +184,9 @@ private:
     }
 
     // The body of the macro with the call's arguments in place of its parameters; each line
-    // keeps its origin inside the MACRO block.
-    void AppendCall(int macro, const QString& argumentText, std::vector<TMacroLine>& next) const {
+    // keeps its origin inside the MACRO block. False, with the body not complete, when an
+    // argument would make a line longer than a line may be.
+    bool AppendCall(int macro, const QString& argumentText, TMacroLines& next) const {
         TStringListD arguments;
         arguments.SetCommaText(argumentText);
         const std::size_t slot = static_cast<std::size_t>(macro);
@@ -159,11 +196,20 @@ private:
             for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
                 const TMacroParameter& slotText = parameters[parameter];
                 if (slotText.Placeholder.isEmpty()) continue;
-                line.replace(slotText.Placeholder,
-                             MacroArgument(arguments, static_cast<int>(parameter), slotText.Default), Qt::CaseSensitive);
+                const QString argument = MacroArgument(arguments, static_cast<int>(parameter), slotText.Default);
+                if (WouldPassLineLength(line, slotText.Placeholder, argument)) return false;
+                line.replace(slotText.Placeholder, argument, Qt::CaseSensitive);
             }
-            next.push_back(TMacroLine{TScriptLine{line, bodyLine.Origin}, true});
+            next.Add(TScriptLine{line, bodyLine.Origin}, true);
         }
+        return true;
+    }
+
+    static bool WouldPassLineLength(const QString& line, const QString& placeholder, const QString& argument) {
+        const qsizetype growth = argument.size() - placeholder.size();
+        if (growth <= 0) return false;
+        const qsizetype uses = line.count(placeholder);
+        return uses > 0 && growth > (ScriptLimits::MaxLineLength - line.size()) / uses;
     }
 
     TDeck& FDeck;
@@ -171,6 +217,7 @@ private:
     std::vector<TMacroLine> FLines;
     QString FLastExpanded;
     bool FTooLarge = false;
+    TMacroProblem FProblem;
 };
 
 }  // namespace
@@ -182,10 +229,10 @@ bool TEngine::ExpandMacros(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Validating macros..."));
     deck.ClearMacros();
     TMacroExpansion expansion(deck);
-    QString message = expansion.Collect();
-    if (message.isEmpty() && !deck.Macros().empty()) message = expansion.Expand();
-    if (!message.isEmpty()) {
-        Log().AddMessage(message);
+    TMacroProblem problem{expansion.Collect(), {}};
+    if (problem.Message.isEmpty() && !deck.Macros().empty()) problem = expansion.Expand();
+    if (!problem.Message.isEmpty()) {
+        Log().AddLineMessage(problem.Message, problem.Origin);
         return false;
     }
     deck.ScriptLines = std::move(expansion.Lines);

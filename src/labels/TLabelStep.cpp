@@ -121,10 +121,9 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
-// The deck's own rule: the first name equal to this one, letter case ignored.
-int TLabelStep::FindLabel(const QString& bracketedName) const {
-    return IndexIgnoringCase(FDeck.LabelNames, bracketedName);
-}
+// The deck's own rule: the first name equal to this one, letter case ignored; through an index
+// that follows the deck's list, so that a script of many labels is not searched once per lookup.
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);
@@ -215,8 +214,7 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
 // says so; without them the expansion stops here. False when it stops.
 bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr || settings->UseLabelPlaceholders()) {
+    if (FDeck.Run().Settings.UseLabelPlaceholders) {
         FDeck.AddLinkFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
         if (!FDeck.TodoItems.contains(todo)) FDeck.TodoItems.append(todo);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -81,6 +82,13 @@ QString TLabelStep::ResolveFrameReferences(const QString& text) {
         if (closePosition == 0) break;
         const qsizetype open = openPosition - 1;
         const qsizetype close = closePosition - 1;
+        const QStringView inside = QStringView(result).sliced(open + 1, close - open - 1);
+        if (inside.count(u'<') >= ScriptLimits::MaxFrameReferenceNesting) {
+            ReportFrameProblem(QStringLiteral("Frame references nested deeper than %1 levels: ")
+                                   .arg(ScriptLimits::MaxFrameReferenceNesting) +
+                               result.mid(open + 1 + inside.lastIndexOf(u'<'), close - open - inside.lastIndexOf(u'<')));
+            break;
+        }
         const QString written = result.mid(open, close - open + 1);
         if (++replacements[written] > MaxReplacementsOfOneLabel || steps >= MaxReferenceSteps ||
             result.size() > MaxExpandedSize) {

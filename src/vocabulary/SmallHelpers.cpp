@@ -9,7 +9,7 @@
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Delimiters.h"
 #include "vocabulary/LabColor.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -69,9 +69,9 @@ QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newChar
     return text;
 }
 
-QChar RandomHexDigit() {
+QChar RandomHexDigit(TProgramRandom& random) {
     static constexpr QStringView Digits = u"1234567890ABCDEF";
-    return Digits[RandomBelow(16)];
+    return Digits[random.Below(16)];
 }
 
 QString TimeStampText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")); }

@@ -25,7 +25,7 @@ QString PadRight(const QString& text, int width, QChar character);
 // comes or a ")" comes first.
 int FindClosingParenthesis(QStringView text);
 QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newCharacter);
-QChar RandomHexDigit();
+QChar RandomHexDigit(TProgramRandom& random);
 // Local date and time as yyyyMMddHHmmss and three digits of milliseconds.
 QString TimeStampText();
 

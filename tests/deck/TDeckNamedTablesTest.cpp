@@ -83,7 +83,6 @@ TEST(DeckUsedFonts, EachFontIsListedOnce) {
 }
 
 TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
-    SetCurrentCommentStyle(TCommentStyle{});
     TDeck deck;
     deck.AddMacro(QStringLiteral("HEADER"), TScriptLine{QStringLiteral("HEADER,a,b"), QStringLiteral("3")});
     deck.AddMacroLine(TScriptLine{QStringLiteral("TEXT=1,(a)"), QStringLiteral("4")});

@@ -71,6 +71,8 @@ TEST(Sequences, ItemForCard) {
         {"10, 2", "a|b", 10, false, "b"},     // eight-digit keys sort numerically
         {"3#2", "a|b|c", 4, false, "b"},
         {"1-3$ABC>CBA", "a|b|c", 3, false, "c"},
+        {"1-3,10", "a|b|c|d", 10, false, "d"},  // a card after a span: every card of the span before it
+        {"1-2,5-6", "a|b|c|d", 6, false, "d"},
         {"1,1,2", "a|b|c", 2, false, "c"},    // duplicates take places
         {"1, 2 ,3", "a|b|c", 3, false, "c"},  // blanks are deleted
         {"5-7", "", 6, false, ""},

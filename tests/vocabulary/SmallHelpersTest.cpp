@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/SystemHelpers.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/SmallHelpers.h"
 
 using namespace tavomir;
@@ -31,9 +31,9 @@ TEST(SmallHelpers, Texts) {
 }
 
 TEST(SmallHelpers, RandomHexDigitsAndTimeStamps) {
-    SeedProgramRandom(11);
+    TProgramRandom random(11);
     QString digits;
-    for (int draw = 0; draw < 400; ++draw) digits += RandomHexDigit();
+    for (int draw = 0; draw < 400; ++draw) digits += RandomHexDigit(random);
     for (QChar digit : QStringView(u"1234567890ABCDEF")) EXPECT_TRUE(digits.contains(digit)) << int(digit.unicode());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]+$")).match(digits).hasMatch());
 
