@@ -10,10 +10,10 @@ namespace {
 
 // Decks made without a main window still get numbers of their own, so that their card tables
 // never share a name.
-int NextDeckNumber(IMainWindow* mainWindow) {
+int NextDeckNumber(const IDeckControls* controls) {
     static int lastNumber = 0;
     ++lastNumber;
-    return mainWindow ? mainWindow->DeckNumber() : lastNumber;
+    return controls ? controls->DeckNumber() : lastNumber;
 }
 
 }  // namespace
