@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FileResult.h"
+#include "vocabulary/TProgramRandom.h"
+
 namespace tavomir {
 
 // step * trunc(value / step): the multiple of the step next to the value on the side of zero.
@@ -33,12 +36,12 @@ void RotateBitmap180(QImage& bitmap);
 // exclusive), drawn with the painter's pen and brush.
 void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int right);
 // The bitmap takes the PNG's size and colours, its alpha dropped (an opaque 32-bit bitmap).
-// False, with the bitmap unchanged, when the file cannot be read as a PNG.
-bool LoadPngIntoBitmap(QImage& bitmap, const QString& fileName);
+// The reason, with the bitmap unchanged, when the file cannot be read as a PNG.
+TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName);
 
 // The first count cells of the cells (grown when shorter) become 0 .. count - 1 in a random
-// order of the program's generator: each number is taken from a random place of the ones left.
-void RandomPermutation(std::vector<int>& cells, int count);
+// order of the run's generator: each number is taken from a random place of the ones left.
+void RandomPermutation(std::vector<int>& cells, int count, TProgramRandom& random);
 
 // The user's desktop folder, with a trailing "/".
 QString DesktopFolder();

@@ -7,6 +7,8 @@ bool IsIconFontLoaded() { return false; }
 
 bool PrepareIconFont(const QString&, bool) { return false; }
 
-bool SaveIconImage(const QString&, const QString&, int, const QString&) { return false; }
+TFileResult SaveIconImage(const QString& fileName, const QString&, int, const QString&) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the icon font is not loaded")));
+}
 
 }  // namespace tavomir

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 // The window's flag that the icon font and its name list are loaded.
@@ -13,7 +15,7 @@ bool IsIconFontLoaded();
 // them when missing and asking is allowed; whether they are ready.
 bool PrepareIconFont(const QString& text, bool mayAskToDownload);
 // Saves the glyph of the code (its 1-based position, or its name) at the size in pixels and the
-// colour as a PNG with alpha; whether the file was written.
-bool SaveIconImage(const QString& fileName, const QString& code, int sizeInPixels, const QString& colorText);
+// colour as a PNG with alpha; the reason when the file was not written.
+TFileResult SaveIconImage(const QString& fileName, const QString& code, int sizeInPixels, const QString& colorText);
 
 }  // namespace tavomir

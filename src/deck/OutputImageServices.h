@@ -6,13 +6,15 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 // A 300 x 300 picture of the fill colour, with the file's base name written over it in the
-// text colour when asked, saved as BMP, JPEG, PNG or GIF by the extension; whether it was
-// written.
-bool CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
-                            const QString& fillColor);
+// text colour when asked, saved as BMP, JPEG, PNG or GIF by the extension; the reason when it
+// was not written.
+TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
+                                   const QString& fillColor);
 // A 24-bit picture of the JPEG file; a null image when it cannot be read.
 QImage LoadJpegAsBitmap(const QString& fileName, int option, int colorSpaceCode);
 // The picture of the WebP file; converted tells whether the conversion worked.

@@ -1,12 +1,13 @@
 // The placeholder picture written under the name of a missing image file.
 #include "deck/OutputImageServices.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "platform/FileOperations.h"
 
@@ -24,12 +25,14 @@ const char* PlaceholderFormat(const QString& extension) {
 
 }  // namespace
 
-bool CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
-                            const QString& fillColor) {
+TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
+                                   const QString& fillColor) {
     const char* format = PlaceholderFormat(LowerFileExt(fileName));
-    if (format == nullptr) return false;
+    if (format == nullptr)
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no writer for this kind of picture")));
     const QFileInfo info(fileName);
-    if (!QDir().mkpath(info.absolutePath())) return false;
+    if (!QDir().mkpath(info.absolutePath()))
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     QImage picture(300, 300, QImage::Format_RGB32);
     picture.fill(QColor(fillColor));
     if (writeName) {
@@ -38,14 +41,13 @@ bool CreatePlaceholderImage(const QString& fileName, bool writeName, const QStri
         painter.drawText(picture.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWrapAnywhere,
                          info.fileName());
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format))
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
     // Written under a temporary name, so a failed write leaves no half picture under the name.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, format)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileReplacing(fileName, bytes);
 }
 
 }  // namespace tavomir

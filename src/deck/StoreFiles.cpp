@@ -21,9 +21,9 @@ QString SaveZippedStore(TDMData& store, TDMBase& base, const QString& fileName) 
     const QString zipFile = TempFilePath(QStringLiteral("temp.zip"));
     QFile::remove(zipFile);
     QString error = store.SaveStoreFile(storeFile);
-    if (error.isEmpty() && !base.ZipFile(storeFile, zipFile)) error = QStringLiteral("Unable to zip <%1>").arg(storeFile);
+    if (error.isEmpty()) error = base.ZipFile(storeFile, zipFile).Reason;
     QFile::remove(storeFile);
-    if (error.isEmpty() && !MoveToWideName(zipFile, fileName)) error = QStringLiteral("Unable to write to ") + fileName;
+    if (error.isEmpty()) error = MoveToWideName(zipFile, fileName).Reason;
     QFile::remove(zipFile);
     return error;
 }
@@ -42,8 +42,8 @@ TStoreLoadResult LoadStore(TDMData& store, TDMBase& base, const QString& fileNam
     if (zipped) {
         plainFile = TempFilePath(StoreEntryName);
         QFile::remove(plainFile);
-        if (!base.UnzipFile(plainFile, fileName)) {
-            result.Error = QStringLiteral("Unable to unzip <%1>").arg(fileName);
+        if (const TFileResult unzipped = base.UnzipFile(plainFile, fileName); !unzipped) {
+            result.Error = unzipped.Reason;
             return result;
         }
     }

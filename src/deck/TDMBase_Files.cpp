@@ -47,29 +47,38 @@ private:
     IBuildProgress* FProgress;
 };
 
+QString UnableToZip(const QString& fileName) { return QStringLiteral("Unable to zip <%1>").arg(fileName); }
+QString UnableToUnzip(const QString& zipName) { return QStringLiteral("Unable to unzip <%1>").arg(zipName); }
+
+// The zip layer's error (empty on success) behind the failure that names the file.
+TFileResult ZipOutcome(const QString& failure, const QString& error) {
+    return error.isEmpty() ? TFileResult{} : TFileResult::Failed(failure + QStringLiteral(": ") + error);
+}
+
 }  // namespace
 
 // The archive replaces an existing file of that name only once it is complete.
-bool TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNames) {
-    return CreateZipArchive(zipName, fileNames).isEmpty();
+TFileResult TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNames) {
+    return ZipOutcome(UnableToZip(zipName), CreateZipArchive(zipName, fileNames));
 }
 
-bool TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
-    if (!QFileInfo::exists(zipName)) return false;
-    if (!QDir().mkpath(folder)) return false;
-    return ExtractZipEntries(zipName, folder).isEmpty();
+TFileResult TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
+    if (!QFileInfo::exists(zipName)) return ZipOutcome(UnableToUnzip(zipName), QStringLiteral("no such file"));
+    if (!QDir().mkpath(folder))
+        return ZipOutcome(UnableToUnzip(zipName), QStringLiteral("cannot create the folder <%1>").arg(folder));
+    return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, folder));
 }
 
-bool TDMBase::ZipFile(const QString& fileName, const QString& zipName) {
+TFileResult TDMBase::ZipFile(const QString& fileName, const QString& zipName) {
     const TZipProgress progress(FMainWindow);
-    return AddFileToZipArchive(zipName, fileName).isEmpty();
+    return ZipOutcome(UnableToZip(fileName), AddFileToZipArchive(zipName, fileName));
 }
 
 // The entry named like the file is extracted into the file's folder.
-bool TDMBase::UnzipFile(const QString& fileName, const QString& zipName) {
+TFileResult TDMBase::UnzipFile(const QString& fileName, const QString& zipName) {
     const TZipProgress progress(FMainWindow);
     const QFileInfo target(fileName);
-    return ExtractZipEntries(zipName, target.absolutePath(), target.fileName()).isEmpty();
+    return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, target.absolutePath(), target.fileName()));
 }
 
 void TDMBase::RegisterScriptExtension() {

@@ -148,6 +148,7 @@ private:
     TMemoryCardTable* OtherCardTable() const { return MemoryTable(true); }
     void BindDataSource();
     void ShowMessage(const QString& text) const;
+    void RemoveLeftoverStoreFile() const;
     bool IsKnownStorage() const { return FStorageType == StorageEmbedded || FStorageType == StorageMemory; }
     bool AcceptsCard(int cardNumber) const;
     template <typename Move>

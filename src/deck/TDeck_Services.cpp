@@ -3,7 +3,6 @@
 #include "deck/TDeck.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "vocabulary/NumberTexts.h"
 
@@ -60,9 +59,12 @@ QString PrecomputedFileNameOf(const QString& scriptFile) {
 
 // Three lines an entry: the key, then the two measures. An empty list leaves a former file alone;
 // the file is replaced whole so that an interrupted write cannot lose the former pairs.
-bool TDeck::SavePrecomputed() const {
+TFileResult TDeck::SavePrecomputed() const {
     const QString fileName = PrecomputedFileNameOf(Document().FileName);
-    if (fileName.isEmpty() || HtmlPrecomputed.IsEmpty()) return false;
+    if (fileName.isEmpty())
+        return TFileResult::Failed(QStringLiteral("No precomputed file for a script without a name"));
+    if (HtmlPrecomputed.IsEmpty())
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("nothing to write")));
     QString text;
     for (int index = 0; index < HtmlPrecomputed.Count(); ++index) {
         const TObjFloatDuo* pair = HtmlPrecomputed.Object(index);
@@ -70,10 +72,7 @@ bool TDeck::SavePrecomputed() const {
         text += FloatToPointStr(pair ? pair->First : 0.0) + QStringLiteral("\r\n");
         text += FloatToPointStr(pair ? pair->Second : 0.0) + QStringLiteral("\r\n");
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return WriteFileReplacing(fileName, text.toUtf8());
 }
 
 }  // namespace tavomir

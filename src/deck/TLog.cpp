@@ -1,7 +1,7 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
-#include <QSaveFile>
+#include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
 
@@ -10,6 +10,14 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString CutMark = QStringLiteral("(...)");
 constexpr int SeparatorLength = 50;
+
+// The lines, each ended by CR LF; for files that terminals and editors show, with control
+// characters written as visible codes.
+QString JoinLines(const QStringList& lines, bool visibleControls) {
+    QString text;
+    for (const QString& line : lines) text += (visibleControls ? ShowControlCharacters(line) : line) + LineEnd;
+    return text;
+}
 
 }  // namespace
 
@@ -76,21 +84,10 @@ QStringList TLog::KeptLines() const {
     return FKeptLines;
 }
 
-QString TLog::GetText() const {
-    QString text;
-    for (const QString& line : KeptLines()) text += line + LineEnd;
-    return text;
-}
+QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
-bool TLog::SaveToFile(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = GetText().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+TFileResult TLog::SaveToFile(const QString& fileName) const {
+    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
 }
 
 }  // namespace tavomir

@@ -9,6 +9,7 @@
 
 #include "deck/ILogView.h"
 #include "deck/IMainWindow.h"
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
@@ -40,9 +41,9 @@ public:
     // Shows the text on the status label and moves the previous one into the label's hint.
     void SetStatus(const QString& text);
 
-    // The kept messages, each ended by CR LF. Written through a temporary file; false when the
-    // file could not be written.
-    bool SaveToFile(const QString& fileName) const;
+    // The kept messages, each ended by CR LF, control characters but tab written as visible
+    // codes. Written through a temporary file; the reason when the file could not be written.
+    TFileResult SaveToFile(const QString& fileName) const;
     QString GetText() const;
     // A copy, since other threads may go on adding lines.
     QStringList KeptLines() const;

@@ -27,33 +27,45 @@ constexpr const char16_t* DirectivesWithoutCheck[] = {
     u"LINKTRIM",   u"LINKUNI",    u"SECTION",     u"SEED",        u"SELECT",      u"SEQUENCE",
 };
 
-void Assign(TDirectiveCheckTable& table, const char16_t* name, TDirectiveCheck check) {
-    const int number = FindKeywordIndex(QStringView(name));
-    if (number > 0) table[static_cast<std::size_t>(number)] = check;
-}
+// The directives with checks of their own.
+struct TNamedCheck {
+    const char16_t* Name;
+    TDirectiveCheck Check;
+};
+constexpr TNamedCheck OwnChecks[] = {
+    {u"CARDS", &CheckCards},   {u"CARDSIZE", &CheckCardSize},     {u"CANVASSIZE", &CheckCanvasSize},
+    {u"CANVAS", &CheckCanvas}, {u"CANVASWORK", &CheckCanvasWork}, {u"DPI", &CheckDpi},
+    {u"UNIT", &CheckUnit},     {u"ZOOM", &CheckZoom},             {u"OVERSAMPLE", &CheckOversample},
+    {u"ORIGIN", &CheckOrigin}, {u"DEPTH", &CheckDepth},
+};
 
 // Every directive starts with the common count test; the directives with checks of their own
-// replace it below.
+// replace it below. A name that is no directive registers nothing (the test of the tables
+// catches it).
 TDirectiveCheckTable BuildDirectiveChecks() {
     TDirectiveCheckTable table;
     table.fill(&CheckParameterCount);
     table[0] = &CheckUnknownDirective;
-    for (const char16_t* name : DirectivesWithoutCheck) Assign(table, name, &CheckNothing);
-    Assign(table, u"CARDS", &CheckCards);
-    Assign(table, u"CARDSIZE", &CheckCardSize);
-    Assign(table, u"CANVASSIZE", &CheckCanvasSize);
-    Assign(table, u"CANVAS", &CheckCanvas);
-    Assign(table, u"CANVASWORK", &CheckCanvasWork);
-    Assign(table, u"DPI", &CheckDpi);
-    Assign(table, u"UNIT", &CheckUnit);
-    Assign(table, u"ZOOM", &CheckZoom);
-    Assign(table, u"OVERSAMPLE", &CheckOversample);
-    Assign(table, u"ORIGIN", &CheckOrigin);
-    Assign(table, u"DEPTH", &CheckDepth);
+    const auto assign = [&table](const char16_t* name, TDirectiveCheck check) {
+        if (const int number = FindKeywordIndex(QStringView(name)); number > 0)
+            table[static_cast<std::size_t>(number)] = check;
+    };
+    for (const char16_t* name : DirectivesWithoutCheck) assign(name, &CheckNothing);
+    for (const TNamedCheck& own : OwnChecks) assign(own.Name, own.Check);
     return table;
 }
 
 }  // namespace
+
+QStringList UnknownDirectiveCheckNames() {
+    QStringList unknown;
+    const auto note = [&unknown](const char16_t* name) {
+        if (FindKeywordIndex(QStringView(name)) == 0) unknown.append(QString::fromUtf16(name));
+    };
+    for (const char16_t* name : DirectivesWithoutCheck) note(name);
+    for (const TNamedCheck& own : OwnChecks) note(own.Name);
+    return unknown;
+}
 
 TDirectiveCheck DirectiveCheck(int directiveNumber) {
     static const TDirectiveCheckTable table = BuildDirectiveChecks();

@@ -18,6 +18,9 @@ using TDirectiveCheck = void (*)(TDirectiveChecker& checker, const TCheckedLine&
 // The check of a directive number (1..190); 0 and numbers outside the table get the check of a
 // name that is no directive.
 TDirectiveCheck DirectiveCheck(int directiveNumber);
+// The names in the registration of the checks that are no directive: a misspelt name there would
+// leave its directive with the common check alone. Empty when all is well.
+QStringList UnknownDirectiveCheckNames();
 
 // The directives that earlier passes handle completely: nothing is left to check.
 void CheckNothing(TDirectiveChecker& checker, const TCheckedLine& line);

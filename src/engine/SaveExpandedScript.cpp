@@ -3,28 +3,27 @@
 #include "engine/SaveExpandedScript.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "deck/TDeck.h"
 #include "platform/TempFiles.h"
 
 namespace tavomir {
 
-bool WriteScriptLines(const QString& fileName, const QStringList& lines) {
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QString& line : lines)
-        if (written) written = file.write(line.toUtf8() + '\n') >= 0;
-    return written && file.commit();
+TFileResult WriteScriptLines(const QString& fileName, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + '\n';
+    return WriteFileReplacing(fileName, bytes);
 }
 
-void SaveExpandedScript(TDeck& deck) {
+TFileResult SaveExpandedScript(TDeck& deck) {
     if (deck.Flow().Threads == 1) {
         deck.SetThreadScriptFile(QString());
-        return;
+        return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    deck.SetThreadScriptFile(WriteScriptLines(fileName, deck.ScriptLines) ? fileName : QString());
+    TFileResult written = WriteScriptLines(fileName, deck.ScriptLines);
+    deck.SetThreadScriptFile(written ? fileName : QString());
+    return written;
 }
 
 void KeepValidatedLines(TDeck& deck) {

@@ -5,18 +5,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 class TDeck;
 
-// The lines, each ended by LF, in UTF-8, written to a temporary name and renamed; false (and no
-// file changed) when any of it failed.
-bool WriteScriptLines(const QString& fileName, const QStringList& lines);
+// The lines, each ended by LF, in UTF-8, written to a temporary name and renamed; the reason (and
+// no file changed) when any of it failed.
+TFileResult WriteScriptLines(const QString& fileName, const QStringList& lines);
 
 // With THREADS 1 the deck forgets its expanded-script file; otherwise the expanded lines go to a
 // temporary file named after the script, which the deck remembers (empty when it could not be
-// written).
-void SaveExpandedScript(TDeck& deck);
+// written, and the reason is returned).
+TFileResult SaveExpandedScript(TDeck& deck);
 // The expanded lines become the kept copy when they differ from it.
 void KeepValidatedLines(TDeck& deck);
 

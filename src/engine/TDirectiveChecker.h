@@ -116,4 +116,8 @@ private:
     TStringListD FParameters;
 };
 
+// The names in the checker's own lists of directives and range functions that are none: a
+// misspelt name there would never match a line. Empty when all is well.
+QStringList UnknownNamesInCheckerLists();
+
 }  // namespace tavomir

@@ -32,7 +32,9 @@ QByteArray ExpectedImageFormat(const QString& fileName) {
     return {};
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
+    if (!QFileInfo(fileName).isFile()) return false;
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(false);
     return !reader.read().isNull();
@@ -94,8 +96,8 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
         return;
     }
     const QString failed = QStringLiteral("Error during download of <") + address + u'>';
-    if (!DownloadFile(address, target)) {
-        FRun.ReportWarningCommentOut(failed, lineIndex);
+    if (const TFileResult downloaded = DownloadFile(address, target); !downloaded) {
+        FRun.ReportWarningCommentOut(failed + QStringLiteral(": ") + downloaded.Reason, lineIndex);
         return;
     }
     const QByteArray format = ExpectedImageFormat(target);

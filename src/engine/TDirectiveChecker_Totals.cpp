@@ -195,8 +195,7 @@ void TDirectiveChecker::LayoutDisplays() {
     for (int index = 0; index < deck.Displays.Count(); ++index)
         if (TDisplayData* grid = deck.Displays.Object(index)) grids.push_back(grid);
     if (grids.empty()) return;
-    const TDMBase* settings = DMBase();
-    const bool bestFit = settings != nullptr && settings->FactorizeDisplay();
+    const bool bestFit = deck.Run().Settings.FactorizeDisplay;
     const TCanvasSize canvas = LayoutDisplayGrids(grids, deck.Cards().CardCount, deck.Geometry().CardWidth,
                                                   deck.Geometry().CardHeight, bestFit,
                                                   {deck.Geometry().CanvasWidth, deck.Geometry().CanvasHeight});

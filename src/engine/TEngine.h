@@ -78,13 +78,14 @@ protected:
 private:
     // The steps of a validation (TEngine_Validate.cpp).
     void PrepareValidation(TValidationRun& run);
+    void StartDeckRun(TDeck& deck);
     void MarkValidationStart(TDeck& deck);
     void EnterScriptFolder(TDeck& deck);
-    void SeedValidationRandom();
+    void SeedValidationRandom(TDeck& deck);
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
     bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
-    static void DumpIntermediateLines(const TDeck& deck, int passNumber);
+    void DumpIntermediateLines(const TDeck& deck, int passNumber) const;
     static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);
     void FinishCheckedValidation(TValidationRun& run);

@@ -102,7 +102,7 @@ QStringList RowValues(const std::vector<TInputRow>& rows) {
 bool GatherInputRows(TEngine& engine, const TDeck& deck, const QString& iniFile, std::vector<TInputRow>& rows) {
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
         const QString& line = deck.ScriptLines[index];
-        if (IsScriptCommentLine(line)) continue;
+        if (deck.Run().Comments.IsCommentLine(line)) continue;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (!IsInputDirective(parts.Name)) continue;
         QString message;
@@ -121,10 +121,10 @@ void StoreInputAnswers(TEngine& engine, const QString& iniFile, const std::vecto
                        const QStringList& answers) {
     if (iniFile.isEmpty()) return;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const TIniWriteResult written =
+        const TFileResult written =
             WriteIniFileString(iniFile, InputSection, rows[row].Label, answers.value(static_cast<qsizetype>(row)));
         if (!written) {
-            engine.Log().AddMessage(written.Message);
+            engine.Log().AddMessage(written.Reason);
             return;
         }
     }

@@ -57,12 +57,15 @@ bool NameEndsAt(QStringView text, qsizetype parenIndex, const QString& name) {
 }  // namespace
 
 const QString& LabelFunctionName(int number) {
-    assert(number >= 1 && number <= LABELFN_TRIMSTRING);
-    return FunctionNameTable()[number - 1];
+    static const QString none;
+    const QStringList& names = FunctionNameTable();
+    if (number < 1 || number > names.size()) return none;
+    return names[number - 1];
 }
 
 QString LabelFunctionSyntax(int number) {
-    return FunctionSyntaxText(QStringView(LabelFunctionName(number)).chopped(1));
+    const QString& name = LabelFunctionName(number);
+    return name.isEmpty() ? QString() : FunctionSyntaxText(QStringView(name).chopped(1));
 }
 
 int MatchFunctionName(QStringView text, int position) {

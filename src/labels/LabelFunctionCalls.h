@@ -34,9 +34,11 @@ struct TLabelFunctionCall {
     bool IsComplete() const { return OpenPosition != 0 && ClosePosition != 0 && Number != 0; }
 };
 
-// The name of label function 1..63 with its "(", as the table holds it ("CALC(").
+// The name of label function 1..63 with its "(", as the table holds it ("CALC("); empty for
+// any other number.
 const QString& LabelFunctionName(int number);
-// The function's syntax text without its leading "[label]=": "CALC(flags ...{, value1, value2})".
+// The function's syntax text without its leading "[label]=": "CALC(flags ...{, value1, value2})";
+// empty for a number that is no label function.
 QString LabelFunctionSyntax(int number);
 
 // The number of the label function whose name and "(" end at the 1-based position, any case;

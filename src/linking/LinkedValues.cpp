@@ -1,7 +1,6 @@
 // Routines over linked values and linked files.
 #include "linking/LinkedValues.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 #include "vocabulary/TStringListD.h"
@@ -9,7 +8,7 @@
 
 namespace tavomir {
 
-bool CreateCsvFile(const QString& fileName, const QString& header, QChar separator) {
+TFileResult CreateCsvFile(const QString& fileName, const QString& header, QChar separator) {
     TStringListD names(u',');
     names.SetDelimitedText(header);
     QStringList quoted;
@@ -17,13 +16,12 @@ bool CreateCsvFile(const QString& fileName, const QString& header, QChar separat
     const QByteArray line = quoted.join(separator).toUtf8() + '\n';
     constexpr int LineCount = 11;
     // Written beside the target and renamed, so a failed write leaves no half file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (int count = 0; count < LineCount; ++count) file.write(line);
-    return file.commit();
+    return WriteFileReplacing(fileName, line.repeated(LineCount));
 }
 
 // Workbooks are written by the spreadsheet module; without it no workbook is made.
-bool CreateSpreadsheetFile(const QString&, const QString&, const QString&) { return false; }
+TFileResult CreateSpreadsheetFile(const QString& fileName, const QString&, const QString&) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("workbooks cannot be written yet")));
+}
 
 }  // namespace tavomir

@@ -2,7 +2,6 @@
 #include "platform/Checksums.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -45,11 +44,10 @@ QStringList EncodeFileBase64Lines(const QString& fileName) {
     return lines;
 }
 
-bool DecodeBase64LinesToFile(const QString& fileName, const QStringList& lines) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const QString& line : lines) file.write(QByteArray::fromBase64(line.toLatin1()));
-    return file.commit();
+TFileResult DecodeBase64LinesToFile(const QString& fileName, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += QByteArray::fromBase64(line.toLatin1());
+    return WriteFileReplacing(fileName, bytes);
 }
 
 }  // namespace tavomir

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 // The standard CRC-32 (as in zip and PNG) of the file's bytes; 0 when it cannot be opened.
@@ -16,7 +18,7 @@ std::uint32_t StringCrcKey(const QString& text);
 // The base64 text of the file's bytes in lines of 100 characters; empty for a missing file.
 QStringList EncodeFileBase64Lines(const QString& fileName);
 // Writes the bytes decoded from each line in turn as the file, replacing an existing one only
-// once all is written; whether the file was written.
-bool DecodeBase64LinesToFile(const QString& fileName, const QStringList& lines);
+// once all is written; the reason when the file was not written.
+TFileResult DecodeBase64LinesToFile(const QString& fileName, const QStringList& lines);
 
 }  // namespace tavomir

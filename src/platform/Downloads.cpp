@@ -10,20 +10,25 @@
 
 namespace tavomir {
 
-bool DownloadFile(const QString& address, const QString& fileName) {
-    const QString target = QDir(DataFolder()).absoluteFilePath(fileName);
+// A relative name lands in the data folder; without one there is no place for it.
+TFileResult DownloadFile(const QString& address, const QString& fileName) {
+    const QString folder = DataFolder();
+    if (folder.isEmpty() && QDir::isRelativePath(fileName))
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no data folder")));
+    const QString target = QDir(folder).absoluteFilePath(fileName);
     TDownloadOptions options;
     options.UserAgent = GetExeFileName();
-    return DownloadToFile(address, target, options).Ok;
+    const TDownloadResult downloaded = DownloadToFile(address, target, options);
+    return downloaded.Ok ? TFileResult{} : TFileResult::Failed(downloaded.ErrorText);
 }
 
-bool WinInetDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
+TFileResult WinInetDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
 
-bool CurlDownloadInDataFolder(const QString& address, const QString& fileName) {
+TFileResult CurlDownloadInDataFolder(const QString& address, const QString& fileName) {
     return DownloadFile(address, fileName);
 }
 
-bool CurlDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
+TFileResult CurlDownload(const QString& address, const QString& fileName) { return DownloadFile(address, fileName); }
 
 bool HasCurl() { return true; }
 

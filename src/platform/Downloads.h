@@ -5,16 +5,18 @@
 
 #include <QString>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
-// Fetches the address into the file (a name without folder lands in the data folder); true only
-// when the complete file arrived with a successful status. A failure leaves an older file of
-// that name as it was.
-bool DownloadFile(const QString& address, const QString& fileName);
+// Fetches the address into the file (a name without folder lands in the data folder); Ok only
+// when the complete file arrived with a successful status, else the reason naming the address.
+// A failure leaves an older file of that name as it was.
+TFileResult DownloadFile(const QString& address, const QString& fileName);
 // The system internet functions' and curl's ways of the same download; both are DownloadFile.
-bool WinInetDownload(const QString& address, const QString& fileName);
-bool CurlDownloadInDataFolder(const QString& address, const QString& fileName);
-bool CurlDownload(const QString& address, const QString& fileName);
+TFileResult WinInetDownload(const QString& address, const QString& fileName);
+TFileResult CurlDownloadInDataFolder(const QString& address, const QString& fileName);
+TFileResult CurlDownload(const QString& address, const QString& fileName);
 
 // curl and its TLS libraries are linked into the program: always present, nothing to fetch.
 bool HasCurl();
@@ -22,7 +24,7 @@ bool HasSslLibraries();
 bool DownloadCurl();
 bool DownloadSslLibraries();
 
-// Wine only concerns the original platform: false.
+// Always false: the program runs natively, never under a compatibility layer.
 bool IsRunningOnWine();
 // The installed Chromium found on the search path; empty when there is none.
 QString ChromeExePath();

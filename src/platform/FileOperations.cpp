@@ -10,14 +10,17 @@
 #include <filesystem>
 #include <sys/file.h>
 
+#include "platform/TProcessWide.h"
+
 namespace tavomir {
 
 namespace {
 
 constexpr qint64 CopyBlockSize = 1 << 20;
 
-TFolderPrompt& FolderPromptStore() {
-    static TFolderPrompt prompt;
+// The windows install their folder dialog once; runs on any thread may ask for it.
+TProcessWide<TFolderPrompt>& FolderPromptStore() {
+    static TProcessWide<TFolderPrompt> prompt;
     return prompt;
 }
 
@@ -32,20 +35,21 @@ bool RenameOver(const QString& fileName, const QString& targetName) {
 
 }  // namespace
 
-bool CopyFileOverwriting(const QString& source, const QString& target) {
+TFileResult CopyFileOverwriting(const QString& source, const QString& target) {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) return false;
+    if (!input.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToRead(source, input.errorString()));
     QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly)) return false;
+    if (!output.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToWrite(target, output.errorString()));
     while (!input.atEnd()) {
         const QByteArray block = input.read(CopyBlockSize);
         if (block.isEmpty() && input.error() != QFileDevice::NoError) {
             output.cancelWriting();
-            return false;
+            return TFileResult::Failed(UnableToRead(source, input.errorString()));
         }
         output.write(block);
     }
-    return output.commit();
+    if (!output.commit()) return TFileResult::Failed(UnableToWrite(target, output.errorString()));
+    return {};
 }
 
 void DeleteFolder(const QString& folder) {
@@ -69,12 +73,17 @@ bool IsZipFile(const QString& fileName) {
     return file.read(4) == QByteArray("PK\x03\x04", 4);
 }
 
-bool MoveToWideName(const QString& fileName, const QString& targetName) {
-    if (!QDir().mkpath(QFileInfo(targetName).absolutePath())) return false;
-    if (RenameOver(fileName, targetName)) return true;
+TFileResult MoveToWideName(const QString& fileName, const QString& targetName) {
+    if (!QDir().mkpath(QFileInfo(targetName).absolutePath()))
+        return TFileResult::Failed(UnableToWrite(targetName, QStringLiteral("cannot create its folder")));
+    if (RenameOver(fileName, targetName)) return {};
     // Another file system: copy beside the target first, so the old target survives a failure.
-    if (!CopyFileOverwriting(fileName, targetName)) return false;
-    return QFile::remove(fileName);
+    TFileResult copied = CopyFileOverwriting(fileName, targetName);
+    if (!copied) return copied;
+    QFile source(fileName);
+    if (!source.remove())
+        return TFileResult::Failed(QStringLiteral("Unable to remove <%1>: %2").arg(fileName, source.errorString()));
+    return {};
 }
 
 QString WithTrailingSlash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
@@ -90,10 +99,10 @@ QString GetExeName() { return QCoreApplication::applicationFilePath(); }
 
 QString GetExeFileName() { return QFileInfo(GetExeName()).fileName(); }
 
-void SetFolderPrompt(TFolderPrompt prompt) { FolderPromptStore() = std::move(prompt); }
+void SetFolderPrompt(TFolderPrompt prompt) { FolderPromptStore().Set(std::move(prompt)); }
 
 bool PromptForFolder(const QString& caption, QString& folder) {
-    const TFolderPrompt& prompt = FolderPromptStore();
+    const TFolderPrompt prompt = FolderPromptStore().Get();
     if (!prompt) return false;
     const std::optional<QString> chosen = prompt(caption, folder);
     if (!chosen) return false;

@@ -7,10 +7,13 @@
 #include <functional>
 #include <optional>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
-// Copies the file, replacing an existing target only once the copy is complete.
-bool CopyFileOverwriting(const QString& source, const QString& target);
+// Copies the file, replacing an existing target only once the copy is complete; the reason, naming
+// the file, when it failed.
+TFileResult CopyFileOverwriting(const QString& source, const QString& target);
 // Deletes the ordinary (not hidden) files directly in the folder, then the folder when it is
 // empty; sub-folders and what they hold stay. Nothing is reported.
 void DeleteFolder(const QString& folder);
@@ -20,8 +23,8 @@ bool IsFileLocked(const QString& fileName);
 // The file begins with "PK", 3, 4.
 bool IsZipFile(const QString& fileName);
 // Moves the file to the target (any Unicode name), making the target's folders and replacing
-// an existing target; whether it moved.
-bool MoveToWideName(const QString& fileName, const QString& targetName);
+// an existing target; the reason, naming the file, when it did not move.
+TFileResult MoveToWideName(const QString& fileName, const QString& targetName);
 // The extension with its dot, in lower case; empty when there is none.
 QString LowerFileExt(const QString& fileName);
 // The folder with a "/" at its end, ready for a file name to be appended.

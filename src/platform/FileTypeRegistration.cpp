@@ -89,10 +89,10 @@ QString RegisterFileType(const TFileTypeRegistration& registration) {
     if (error.isEmpty()) error = WriteTextFile(dataFolder + "/applications/" + desktopName, DesktopEntry(registration));
     if (!error.isEmpty()) return error;
     QDir().mkpath(configFolder);
-    const TIniWriteResult defaults = TIniFile(configFolder + QStringLiteral("/mimeapps.list"))
+    const TFileResult defaults = TIniFile(configFolder + QStringLiteral("/mimeapps.list"))
                                          .WriteValue(QStringLiteral("Default Applications"),
                                                      RegisteredMimeType(registration), desktopName);
-    if (!defaults) return defaults.Message;
+    if (!defaults) return defaults.Reason;
     RefreshDesktopCaches(dataFolder);
     return {};
 }

@@ -62,15 +62,15 @@ TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, in
     return placement;
 }
 
-TIniWriteResult SaveFormPlacement(const QString& section, const TFormPlacement& placement) {
-    const TIniWriteResult results[] = {
+TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement) {
+    const TFileResult results[] = {
         WriteIniInteger(section, KeyWidth, placement.Width),
         WriteIniInteger(section, KeyHeight, placement.Height),
         WriteIniInteger(section, KeyLeft, placement.Left),
         WriteIniInteger(section, KeyTop, placement.Top),
         WriteIniBool(section, KeyMaximized, placement.Maximized),
     };
-    for (const TIniWriteResult& result : results)
+    for (const TFileResult& result : results)
         if (!result) return result;
     return {};
 }

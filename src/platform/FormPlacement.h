@@ -34,7 +34,7 @@ struct TScreenLayout {
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens);
 // Writes the five keys; a maximized window stores its maximized bounds.
-TIniWriteResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
+TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
 
 // The same on a window object with the usual widget members (resize, move, setWindowState,
 // windowState, x, y, width, height, isMaximized), so that the window layers can call it directly
@@ -51,7 +51,7 @@ void RestoreFormPlacement(TWindow& window, const QString& section, int defaultWi
 }
 
 template <typename TWindow>
-TIniWriteResult SaveFormPlacement(const TWindow& window, const QString& section) {
+TFileResult SaveFormPlacement(const TWindow& window, const QString& section) {
     return SaveFormPlacement(section, TFormPlacement{window.x(), window.y(), window.width(), window.height(),
                                                      window.isMaximized()});
 }

@@ -2,7 +2,6 @@
 // of single keys, with the value encodings every part of the program shares.
 #include "platform/SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -73,27 +72,36 @@ std::optional<QString> ReadSetting(const QString& section, const QString& key) {
     return TIniFile(SettingsFileName()).ReadValue(section, key);
 }
 
-TIniWriteResult WriteSetting(const QString& section, const QString& key, const QString& value) {
+TFileResult WriteSetting(const QString& section, const QString& key, const QString& value) {
     return TIniFile(SettingsFileName()).WriteValue(section, key, value);
 }
 
 }  // namespace
 
-QString DataFolderIn(const QString& appDataRoot, const QString& programFolder) {
+namespace {
+
+QString DataFolderUnder(const QString& appDataRoot) {
     const QString root = appDataRoot.isEmpty() ? QDir::rootPath() : appDataRoot;
-    const QString folder = QDir::cleanPath(QDir(root).filePath(DataFolderName));
-    if (QDir().mkpath(folder) && QFileInfo(folder).isDir()) return WithTrailingSlash(folder);
-    return WithTrailingSlash(programFolder);
+    return WithTrailingSlash(QDir::cleanPath(QDir(root).filePath(DataFolderName)));
 }
 
-QString DataFolder() {
-    const QString programFolder = QCoreApplication::instance() != nullptr
-                                      ? QCoreApplication::applicationDirPath()
-                                      : QDir::currentPath();
-    return DataFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), programFolder);
+QString AppDataRoot() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+}  // namespace
+
+QString DataFolderIn(const QString& appDataRoot) {
+    const QString folder = DataFolderUnder(appDataRoot);
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-QString SettingsFileName() { return DataFolder() + SettingsFileBaseName; }
+QString DataFolder() { return DataFolderIn(AppDataRoot()); }
+
+QString IntendedDataFolder() { return DataFolderUnder(AppDataRoot()); }
+
+QString SettingsFileName() {
+    const QString folder = DataFolder();
+    return (folder.isEmpty() ? IntendedDataFolder() : folder) + SettingsFileBaseName;
+}
 
 bool HasSettingsFile() { return QFileInfo::exists(SettingsFileName()); }
 
@@ -120,23 +128,23 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
     return ReadSetting(section, key).value_or(defaultValue);
 }
 
-TIniWriteResult WriteIniInteger(const QString& section, const QString& key, int value) {
+TFileResult WriteIniInteger(const QString& section, const QString& key, int value) {
     return WriteSetting(section, key, QString::number(value));
 }
 
-TIniWriteResult WriteIniBool(const QString& section, const QString& key, bool value) {
+TFileResult WriteIniBool(const QString& section, const QString& key, bool value) {
     return WriteSetting(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-TIniWriteResult WriteIniFloat(const QString& section, const QString& key, double value) {
+TFileResult WriteIniFloat(const QString& section, const QString& key, double value) {
     return WriteSetting(section, key, QString::number(value, 'g', 15));
 }
 
-TIniWriteResult WriteIniString(const QString& section, const QString& key, const QString& value) {
+TFileResult WriteIniString(const QString& section, const QString& key, const QString& value) {
     return WriteSetting(section, key, value);
 }
 
-TIniWriteResult EraseIniSection(const QString& section) {
+TFileResult EraseIniSection(const QString& section) {
     return TIniFile(SettingsFileName()).EraseSection(section);
 }
 
@@ -145,7 +153,7 @@ QString ReadIniFileString(const QString& fileName, const QString& section, const
     return TIniFile(fileName).ReadValue(section, key).value_or(defaultValue);
 }
 
-TIniWriteResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
+TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value) {
     return TIniFile(fileName).WriteValue(section, key, value);
 }

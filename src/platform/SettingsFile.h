@@ -9,14 +9,17 @@
 namespace tavomir {
 
 // The folder "Tavomir" under the user's application-data folder, with a trailing "/"; created
-// with its parents when missing. When it cannot be created, the folder of the program's
-// executable. Computed anew on every call.
+// with its parents when missing. Empty when it cannot be created: the settings then keep their
+// defaults for the run and nothing is written in its place (never beside the executable).
+// Computed anew on every call.
 QString DataFolder();
-// The same choice with the two candidate places given: the application-data root (empty means
-// the file-system root) and the program's folder.
-QString DataFolderIn(const QString& appDataRoot, const QString& programFolder);
+// The same with the application-data root given (empty means the file-system root).
+QString DataFolderIn(const QString& appDataRoot);
+// The folder DataFolder makes, whether or not it can: for the message that says it cannot.
+QString IntendedDataFolder();
 
-// The full path of "Tavomir.ini" in the data folder.
+// The full path of "Tavomir.ini" in the data folder. Without a data folder the path it would
+// have, where nothing can be read and every write fails with "Unable to write to " and the path.
 QString SettingsFileName();
 bool HasSettingsFile();
 
@@ -32,19 +35,19 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
 
 // Each write creates the file, the section and the key as needed. A refused write comes back
 // with the message "Unable to write to " and the file's path, for the caller to show.
-TIniWriteResult WriteIniInteger(const QString& section, const QString& key, int value);
-TIniWriteResult WriteIniBool(const QString& section, const QString& key, bool value);  // "1" or "0"
+TFileResult WriteIniInteger(const QString& section, const QString& key, int value);
+TFileResult WriteIniBool(const QString& section, const QString& key, bool value);  // "1" or "0"
 // Up to 15 significant digits, "." as the decimal separator whatever the locale.
-TIniWriteResult WriteIniFloat(const QString& section, const QString& key, double value);
-TIniWriteResult WriteIniString(const QString& section, const QString& key, const QString& value);
+TFileResult WriteIniFloat(const QString& section, const QString& key, double value);
+TFileResult WriteIniString(const QString& section, const QString& key, const QString& value);
 
 // Removes the section with all its keys.
-TIniWriteResult EraseIniSection(const QString& section);
+TFileResult EraseIniSection(const QString& section);
 
 // The same for any ini file named by its path (the per-script answers of INPUT, for example).
 QString ReadIniFileString(const QString& fileName, const QString& section, const QString& key,
                           const QString& defaultValue);
-TIniWriteResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
+TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value);
 
 }  // namespace tavomir

@@ -1,8 +1,10 @@
 // One ini file on disk, read and written one key at a time, with every other line kept as it was.
 #include "platform/TIniFile.h"
 
+#include "platform/FileReads.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QLockFile>
 
 #include <utility>
 #include <vector>
@@ -149,26 +151,52 @@ QString ProblemWithNames(const QString& section, const QString& key) {
     return {};
 }
 
-QString UnableToWrite(const QString& fileName) { return QStringLiteral("Unable to write to ") + fileName; }
+// A file that must be read before it is written and cannot be.
+TFileResult UnreadableFile(const QString& fileName) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
+}
 
-// Loads the file; a missing file is an empty document, an unreadable one is nullopt.
+// Loads the file; a missing file is an empty document. One that cannot be read, is no regular
+// file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists()) return TIniDocument{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ParseDocument(file.readAll());
+    if (CheckFileToRead(fileName) == TFileCheck::Missing) return TIniDocument{};
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return std::nullopt;
+    return ParseDocument(*bytes);
 }
 
-bool SaveDocument(const QString& fileName, const TIniDocument& document) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = SerializeDocument(document);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
+    return WriteFileReplacing(fileName, SerializeDocument(document));
 }
+
+QString ProblemWithEntry(const QString& section, const QString& key, const QString& value) {
+    QString problem = ProblemWithNames(section, key);
+    if (problem.isEmpty() && HasLineBreak(value)) problem = QStringLiteral("value of <%1> holds a line break").arg(key);
+    return problem;
+}
+
+// Sets one entry in the document; whether the document changed.
+bool SetEntry(TIniDocument& document, const QString& section, const TIniEntry& entry) {
+    const QByteArray text = entry.Key.toUtf8() + '=' + entry.Value.toUtf8();
+    const auto spans = FindSections(document, section);
+    if (spans.empty()) {
+        InsertLine(document, document.Lines.size(), '[' + section.toUtf8() + ']');
+        InsertLine(document, document.Lines.size(), text);
+        return true;
+    }
+    if (const auto line = FindKey(document, spans.front(), entry.Key)) {
+        if (!entry.Replace || document.Lines[*line].Text == text) return false;
+        document.Lines[*line].Text = text;
+        return true;
+    }
+    InsertLine(document, InsertionPoint(document, spans.front()), text);
+    return true;
+}
+
+// How long a write waits for another program's lock; a lock left by a crashed program is taken
+// over once it is older than the stale time.
+constexpr int LockWaitMs = 5000;
+constexpr int StaleLockMs = 30000;
 
 }  // namespace
 
@@ -186,34 +214,33 @@ std::optional<QString> TIniFile::ReadValue(const QString& section, const QString
     return ValueOf(document->Lines[*line].Text);
 }
 
-TIniWriteResult TIniFile::WriteValue(const QString& section, const QString& key,
+TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
                                      const QString& value) const {
-    QString problem = ProblemWithNames(section, key);
-    if (problem.isEmpty() && HasLineBreak(value))
-        problem = QStringLiteral("value of <%1> holds a line break").arg(key);
-    if (!problem.isEmpty())
-        return TIniWriteResult::Failed(UnableToWrite(FFileName) + QStringLiteral(": ") + problem);
-
+    if (const QString problem = ProblemWithEntry(section, key, value); !problem.isEmpty())
+        return TFileResult::Failed(UnableToWrite(FFileName, problem));
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-    const auto spans = FindSections(*document, section);
-    if (spans.empty()) {
-        InsertLine(*document, document->Lines.size(), '[' + section.toUtf8() + ']');
-        InsertLine(*document, document->Lines.size(), entry);
-    } else if (const auto line = FindKey(*document, spans.front(), key)) {
-        if (document->Lines[*line].Text == entry) return {};
-        document->Lines[*line].Text = entry;
-    } else {
-        InsertLine(*document, InsertionPoint(*document, spans.front()), entry);
-    }
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    if (!document) return UnreadableFile(FFileName);
+    if (!SetEntry(*document, section, {key, value})) return {};
+    return SaveDocument(FFileName, *document);
 }
 
-TIniWriteResult TIniFile::EraseSection(const QString& section) const {
+TFileResult TIniFile::WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const {
+    for (const TIniEntry& entry : entries)
+        if (const QString problem = ProblemWithEntry(section, entry.Key, entry.Value); !problem.isEmpty())
+            return TFileResult::Failed(UnableToWrite(FFileName, problem));
+    QLockFile lock(FFileName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    if (!lock.tryLock(LockWaitMs)) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("locked by another program")));
     auto document = LoadDocument(FFileName);
-    if (!document) return TIniWriteResult::Failed(UnableToWrite(FFileName));
+    if (!document) return UnreadableFile(FFileName);
+    bool changed = false;
+    for (const TIniEntry& entry : entries) changed = SetEntry(*document, section, entry) || changed;
+    return changed ? SaveDocument(FFileName, *document) : TFileResult{};
+}
+
+TFileResult TIniFile::EraseSection(const QString& section) const {
+    auto document = LoadDocument(FFileName);
+    if (!document) return UnreadableFile(FFileName);
     const auto spans = FindSections(*document, section);
     if (spans.empty()) return {};
     // Back to front, so that the earlier spans keep their positions.
@@ -222,8 +249,7 @@ TIniWriteResult TIniFile::EraseSection(const QString& section) const {
         const auto last = document->Lines.begin() + static_cast<std::ptrdiff_t>(EndOfOwnLines(*document, *span));
         document->Lines.erase(first, last);
     }
-    if (!SaveDocument(FFileName, *document)) return TIniWriteResult::Failed(UnableToWrite(FFileName));
-    return {};
+    return SaveDocument(FFileName, *document);
 }
 
 }  // namespace tavomir

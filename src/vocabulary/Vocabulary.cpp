@@ -2,6 +2,7 @@
 #include "vocabulary/Vocabulary.h"
 
 #include <cassert>
+#include <cstddef>
 
 #include "vocabulary/CardRanges.h"
 
@@ -11,20 +12,25 @@ namespace {
 
 QStringView View(const char16_t* text) { return QStringView(text); }
 
+// The row at the 0-based index; a blank row (empty texts, zero numbers) for an index outside
+// the table, as numbers reach these lookups from names a script may misspell.
+template <typename Table>
+const auto& RowAt(const Table& table, long long index) {
+    static const typename Table::value_type blank{};
+    if (index < 0 || index >= static_cast<long long>(table.size())) return blank;
+    return table[static_cast<std::size_t>(index)];
+}
+
 template <typename Table>
 const auto& Row(const Table& table, int number) {
-    assert(number >= 1 && number <= static_cast<int>(table.size()));
-    return table[static_cast<std::size_t>(number - 1)];
+    return RowAt(table, static_cast<long long>(number) - 1);
 }
 
 }  // namespace
 
 const TKeyword& Keyword(int directiveNumber) { return Row(KeywordTable, directiveNumber); }
 const TKeyword_flags& KeywordFlags(int directiveNumber) { return Row(KeywordFlagsTable, directiveNumber); }
-const TParaDefault& ParaDefault(int templateNumber) {
-    assert(templateNumber >= 0 && templateNumber < ParaDefaultCount);
-    return ParaDefaultTable[static_cast<std::size_t>(templateNumber)];
-}
+const TParaDefault& ParaDefault(int templateNumber) { return RowAt(ParaDefaultTable, templateNumber); }
 const TFunction& Function(int functionNumber) { return Row(FunctionTable, functionNumber); }
 const TVisualTools& VisualTool(int toolNumber) { return Row(VisualToolsTable, toolNumber); }
 const TFrameInfo& FrameInfo(int codeNumber) { return Row(FrameInfoTable, codeNumber); }
@@ -44,7 +50,7 @@ int FindFunctionIndex(QStringView name) {
 }
 
 QString FunctionSyntaxText(QStringView name) {
-    const QString syntax = QString::fromUtf16(Function(FindFunctionIndex(name)).Syntax);
+    const QString syntax = View(Function(FindFunctionIndex(name)).Syntax).toString();
     const qsizetype equals = syntax.indexOf(u'=');
     return equals < 0 ? syntax : syntax.mid(equals + 1);
 }
@@ -167,8 +173,8 @@ const std::array<const char16_t*, HighlightPairCount * 2> HighlightColorTable = 
     u"#FF00CC", u"#FFFFFF",
 };
 
-QString HighlightBackground(int pair) { return View(HighlightColorTable[static_cast<std::size_t>(2 * (pair - 1))]).toString(); }
-QString HighlightForeground(int pair) { return View(HighlightColorTable[static_cast<std::size_t>(2 * (pair - 1) + 1)]).toString(); }
+QString HighlightBackground(int pair) { return View(RowAt(HighlightColorTable, 2LL * (pair - 1))).toString(); }
+QString HighlightForeground(int pair) { return View(RowAt(HighlightColorTable, 2LL * (pair - 1) + 1)).toString(); }
 
 const std::array<const char16_t*, 15> BlockLineKeywords = {
     u"IF", u"ELSE", u"FOR", u"NEXT", u"MACRO", u"END", u"CASE", u"FRAME",

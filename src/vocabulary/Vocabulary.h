@@ -13,7 +13,8 @@
 
 namespace tavomir {
 
-// Row access by 1-based number; numbers outside the table are a programming error.
+// Row access by 1-based number; a number outside the table gives a blank row (empty texts, zero
+// numbers), in every build.
 const TKeyword& Keyword(int directiveNumber);
 const TKeyword_flags& KeywordFlags(int directiveNumber);
 const TParaDefault& ParaDefault(int templateNumber);  // 0..404
@@ -28,7 +29,7 @@ int FindKeywordIndex(QStringView name);
 // Function number (1..84) of an exact, case-sensitive name; 0 when it is none.
 int FindFunctionIndex(QStringView name);
 // The call syntax of a function of that name as messages show it: "NAME(arguments)", without
-// the "[label]=" it is written after.
+// the "[label]=" it is written after; empty for a name that is no function.
 QString FunctionSyntaxText(QStringView name);
 // Group (1..6) of a frame position code, exact and case-sensitive; 0 when it is no code.
 std::uint8_t FrameInfoGroup(QStringView code);
@@ -55,7 +56,8 @@ bool AcceptsParameterCount(int directiveNumber, int valueCount);
 QString DirectiveSyntaxError(const QString& text);
 QString FunctionSyntaxError(const QString& text);
 
-// Colours of highlighted build lines: pair n (1..28) is background then foreground.
+// Colours of highlighted build lines: pair n (1..28) is background then foreground; empty for
+// any other pair.
 inline constexpr int HighlightPairCount = 28;
 extern const std::array<const char16_t*, HighlightPairCount * 2> HighlightColorTable;
 QString HighlightBackground(int pair);
@@ -72,7 +74,7 @@ extern const std::array<const char16_t*, 10> BlockClosers;
 using THtmlTags = std::array<QString, 12>;
 THtmlTags DefaultHtmlTags();
 
-// The built-in hints, 1..20.
+// The built-in hints, 1..20; empty for any other number.
 inline constexpr int HintCount = 20;
 extern const std::array<const char16_t*, HintCount> HintTable;
 QString Hint(int hintNumber);

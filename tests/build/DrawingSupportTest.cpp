@@ -9,7 +9,7 @@
 #include <numeric>
 
 #include "build/DrawingSupport.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
 namespace {
@@ -92,14 +92,17 @@ TEST(DrawingSupport, PngLoadsOpaqueWithItsColours) {
 
     QImage untouched(2, 2, QImage::Format_RGB32);
     untouched.fill(Qt::red);
-    EXPECT_FALSE(LoadPngIntoBitmap(untouched, folder.filePath(QStringLiteral("missing.png"))));
+    const TFileResult missing = LoadPngIntoBitmap(untouched, folder.filePath(QStringLiteral("missing.png")));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.Reason.startsWith("Unable to read <" + folder.filePath(QStringLiteral("missing.png")) + ">: "))
+        << missing.Reason.toStdString();
     EXPECT_EQ(untouched.size(), QSize(2, 2));
 }
 
 TEST(DrawingSupport, PermutationHoldsEachNumberOnceAndFollowsTheSeed) {
     std::vector<int> cells(12, -1);
-    SeedProgramRandom(42);
-    RandomPermutation(cells, 10);
+    TProgramRandom random(42);
+    RandomPermutation(cells, 10, random);
     std::vector<int> sorted(cells.begin(), cells.begin() + 10);
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> expected(10);
@@ -107,8 +110,8 @@ TEST(DrawingSupport, PermutationHoldsEachNumberOnceAndFollowsTheSeed) {
     EXPECT_EQ(sorted, expected);
     EXPECT_EQ(cells[10], -1);  // cells past the count stay
     std::vector<int> again(3);
-    SeedProgramRandom(42);
-    RandomPermutation(again, 10);  // grown to the count
+    random.Seed(42);
+    RandomPermutation(again, 10, random);  // grown to the count
     EXPECT_TRUE(std::equal(again.begin(), again.end(), cells.begin()));
 }
 

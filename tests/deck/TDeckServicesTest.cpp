@@ -16,7 +16,10 @@ TEST(TDeckServicesTest, PrecomputedMeasuresAreWrittenThreeLinesAnEntryBesideTheS
     ASSERT_TRUE(folder.isValid());
     TDeck deck;
     deck.SetFileName(folder.filePath(QStringLiteral("deck.tvm")));
-    EXPECT_FALSE(deck.SavePrecomputed());  // nothing to write, no file made
+    const TFileResult empty = deck.SavePrecomputed();  // nothing to write, no file made
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty.Reason,
+              "Unable to write to " + folder.filePath(QStringLiteral("deck.precomp")) + ": nothing to write");
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("deck.precomp"))));
     deck.HtmlPrecomputed.Add(QStringLiteral("<b>Title</b>"), std::make_unique<TObjFloatDuo>(12.5, 3));
     deck.HtmlPrecomputed.Add(QStringLiteral("small"), std::make_unique<TObjFloatDuo>(0.00001, 1e20));

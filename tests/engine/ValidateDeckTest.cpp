@@ -18,7 +18,6 @@
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 namespace {
@@ -248,8 +247,8 @@ TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
 
     Base.Settings.SetRandomSeed(99);
     std::vector<int> draws;
-    Engine.Passes[0] = [&](TValidationRun&) {
-        draws.push_back(RandomBelow(1000000));
+    Engine.Passes[0] = [&](TValidationRun& run) {
+        draws.push_back(run.Deck().Run().Random.Below(1000000));
         return true;
     };
     Validate(QString());
@@ -292,6 +291,19 @@ TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsCol
     EXPECT_EQ(testing::ReadAll(created), QByteArray("NAME,COST\n").repeated(11));
     EXPECT_FALSE(QFileInfo::exists(declined));
     EXPECT_EQ(View.Lines, QStringList({"1: Linked file not found", QStringLiteral("Created CSV file <%1>").arg(created)}));
+}
+
+TEST_F(ValidateDeckTest, ALinkedFileThatCannotBeCreatedIsLoggedWithTheReasonNotAsCreated) {
+    const QString unwritable = Folder.filePath(QStringLiteral("no/such/folder/new.csv"));
+    Engine.Passes[11] = [&](TValidationRun& run) {
+        run.MissingTextFiles = {unwritable};
+        run.ReportValidationError(QStringLiteral("Linked file not found"), 0);
+        return false;
+    };
+    Window.Answers = {TAnswer::Yes};
+    Validate(QStringLiteral("LINK=new.csv"));
+    ASSERT_EQ(View.Lines.size(), 2);
+    EXPECT_TRUE(View.Lines[1].startsWith("Unable to write to " + unwritable + ": ")) << View.Lines[1].toStdString();
 }
 
 TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {

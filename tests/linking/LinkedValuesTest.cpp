@@ -18,7 +18,10 @@ TEST(LinkedValues, NewCsvFileRepeatsItsHeaderElevenTimes) {
     ASSERT_TRUE(CreateCsvFile(fileName, QStringLiteral("Field1,Field2,Field3"), u','));
     EXPECT_EQ(testing::ReadAll(fileName), QByteArray("Field1,Field2,Field3\n").repeated(11));
 
-    EXPECT_FALSE(CreateCsvFile(folder.filePath(QStringLiteral("no/such/folder/x.csv")), QStringLiteral("A"), u','));
+    const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/x.csv"));
+    const TFileResult failed = CreateCsvFile(unwritable, QStringLiteral("A"), u',');
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.Reason.startsWith("Unable to write to " + unwritable + ": ")) << failed.Reason.toStdString();
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ TEST(Downloads, AnErrorPageIsAFailure) {
     TLocalHttpServer server({{"/list.txt", TLocalHttpServer::Response(200, "a\nb\n")}});
     QTemporaryDir folder;
     const QString target = folder.filePath("list.txt");
-    EXPECT_FALSE(DownloadFile(server.Url("/missing.txt"), target));
+    const TFileResult notFound = DownloadFile(server.Url("/missing.txt"), target);
+    EXPECT_FALSE(notFound);
+    EXPECT_EQ(notFound.Reason, "Download failed <" + server.Url("/missing.txt") + ">: HTTP status 404");
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(WinInetDownload(server.Url("/list.txt"), target));
     EXPECT_TRUE(CurlDownload(server.Url("/list.txt"), target));

@@ -40,6 +40,31 @@ TEST(FileOperations, CopyAndMove) {
     EXPECT_TRUE(QFile::exists(target));
 }
 
+// A failure names the file and the cause, for the caller to log with its line.
+TEST(FileOperations, FailuresGiveTheReasonNamingTheFile) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing");
+    const QString present = WriteFile(folder.filePath("present"), "x");
+    const QString blocker = WriteFile(folder.filePath("blocker"), "a file, not a folder");
+    const struct {
+        TFileResult Result;
+        QString ReasonStart;
+    } cases[] = {
+        {CopyFileOverwriting(missing, folder.filePath("copy")), "Unable to read <" + missing + ">: "},
+        {CopyFileOverwriting(present, blocker + "/copy"), "Unable to write to " + blocker + "/copy: "},
+        {MoveToWideName(missing, folder.filePath("x.png")), "Unable to read <" + missing + ">: "},
+        {MoveToWideName(present, blocker + "/x.png"),
+         "Unable to write to " + blocker + "/x.png: cannot create its folder"},
+        {WriteFileReplacing(blocker + "/new.txt", "text"), "Unable to write to " + blocker + "/new.txt: "},
+    };
+    for (const auto& each : cases) {
+        EXPECT_FALSE(each.Result) << each.ReasonStart.toStdString();
+        EXPECT_TRUE(each.Result.Reason.startsWith(each.ReasonStart)) << each.Result.Reason.toStdString();
+        EXPECT_FALSE(each.Result.Reason.endsWith(": ")) << "no cause given";
+    }
+    EXPECT_EQ(ReadAll(present), "x");
+}
+
 TEST(FileOperations, DeleteFolderKeepsSubFoldersAndHiddenFiles) {
     QTemporaryDir root;
     const QString plain = root.filePath("plain");

@@ -125,6 +125,31 @@ TEST(VocabularyLookups, NamesToNumbers) {
     EXPECT_EQ(FrameInfoGroup(u"XX"), 0);
 }
 
+// Numbers come from names a script may misspell: outside the tables every lookup gives a blank
+// row or an empty text instead of reading past the table.
+TEST(VocabularyLookups, UnknownNamesAndNumbersGiveBlankRows) {
+    EXPECT_EQ(FunctionSyntaxText(u"NOSUCH"), "");
+    EXPECT_EQ(FunctionSyntaxText(u""), "");
+    for (const int number : {0, -1, KeywordCount + 1}) {
+        EXPECT_EQ(S(Keyword(number).Name), "") << number;
+        EXPECT_EQ(KeywordName(number), "") << number;
+        EXPECT_EQ(KeywordFlags(number).FlagsSlot, 0) << number;
+        EXPECT_EQ(DirectiveSyntaxText(number), "") << number;
+        EXPECT_TRUE(DirectiveDefaultValues(number).isEmpty()) << number;
+        EXPECT_FALSE(AcceptsParameterCount(number, 1)) << number;
+    }
+    for (const int number : {0, FunctionCount + 1}) EXPECT_EQ(S(Function(number).Syntax), "") << number;
+    EXPECT_EQ(S(ParaDefault(-1).Caption), "");
+    EXPECT_EQ(S(ParaDefault(ParaDefaultCount).Caption), "");
+    EXPECT_EQ(S(VisualTool(0).Caption), "");
+    EXPECT_EQ(S(FrameInfo(1000).Code), "");
+    EXPECT_EQ(Hint(0), "");
+    EXPECT_EQ(Hint(HintCount + 1), "");
+    EXPECT_EQ(HighlightBackground(0), "");
+    EXPECT_EQ(HighlightForeground(HighlightPairCount + 1), "");
+    EXPECT_EQ(HighlightForeground(HighlightPairCount), "#FFFFFF");
+}
+
 TEST(VocabularyLookups, FlagLettersByTemplate) {
     EXPECT_EQ(GetFlagLetters(1, 118), "E) Euclidean|M) Manhattan|K) Minkowski|S) Bound. sup.|I) Bound. inf.|N) Bound. even|O) Bound. odd");
     EXPECT_EQ(GetFlagLetters(1, 128), "");

@@ -1,0 +1,32 @@
+// The outcome of an operation on files (save, write, copy, move, load, download): success, or
+// the reason it failed, for the caller to log with the script line it serves; and the one
+// replacing write of a whole file the writers share.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+
+namespace tavomir {
+
+// Ok, or the reason naming the file and the cause ("Unable to write to <x>: Permission denied").
+// Tested as a bool: `if (!result) log(result.Reason)`.
+struct TFileResult {
+    bool Ok = true;
+    QString Reason;
+
+    explicit operator bool() const { return Ok; }
+    static TFileResult Failed(QString reason) { return {false, std::move(reason)}; }
+};
+
+// "Unable to write to <file>" and "Unable to read <file>", with ": " and the cause when one is
+// known.
+QString UnableToWrite(const QString& fileName, const QString& cause = {});
+QString UnableToRead(const QString& fileName, const QString& cause = {});
+
+// Writes the bytes as the file through a temporary file beside it that replaces the target only
+// once all is written, so a failed write leaves an existing file as it was.
+TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes);
+
+}  // namespace tavomir
