@@ -18,22 +18,25 @@ tavomir::TarCounters BuildCounters() {
 
 void BM_EvaluatePlainNumber(benchmark::State& state) {
     tavomir::TarCounters counters = BuildCounters();
+    tavomir::TScriptContext script;
     const QString text = QStringLiteral("2.5");
-    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters));
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters, script));
 }
 BENCHMARK(BM_EvaluatePlainNumber);
 
 void BM_EvaluateTypicalExpression(benchmark::State& state) {
     tavomir::TarCounters counters = BuildCounters();
+    tavomir::TScriptContext script;
     const QString text = QString::fromUtf8("{(§-1)*0.65+0.5}");
-    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters));
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters, script));
 }
 BENCHMARK(BM_EvaluateTypicalExpression);
 
 void BM_EvaluateCounterExpression(benchmark::State& state) {
     tavomir::TarCounters counters = BuildCounters();
+    tavomir::TScriptContext script;
     const QString text = QStringLiteral("{A*0.5+TL/2}");
-    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters));
+    for (auto _ : state) benchmark::DoNotOptimize(tavomir::EvaluateExpression(text, counters, script));
 }
 BENCHMARK(BM_EvaluateCounterExpression);
 

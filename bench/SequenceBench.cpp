@@ -56,20 +56,22 @@ BENCHMARK(BM_ExpandSequenceWithGroups);
 
 static void BM_ExpandBracesNumbers(benchmark::State& state) {
     TarCounters counters;
+    TScriptContext script;
     const QString text = QStringLiteral("Card {§+1} at {(§-1)*2.5+0.5} cm, {3.14159*§Z0.00}");
     for (auto _ : state) {
         counters.CardNumber = counters.CardNumber % 100 + 1;
-        benchmark::DoNotOptimize(ExpandBraces(text, counters, nullptr, nullptr, true));
+        benchmark::DoNotOptimize(ExpandBraces(text, counters, nullptr, nullptr, true, script));
     }
 }
 BENCHMARK(BM_ExpandBracesNumbers);
 
 static void BM_ExpandBracesLabels(benchmark::State& state) {
     TarCounters counters;
+    TScriptContext script;
     const QString text = QStringLiteral("{[LABEL50]?§} and {[LABEL99]?-1}, {(LABEL7)} items");
     for (auto _ : state) {
         counters.CardNumber = counters.CardNumber % 100 + 1;
-        benchmark::DoNotOptimize(ExpandBraces(text, counters, &Labels().Names, &Labels().Values, true));
+        benchmark::DoNotOptimize(ExpandBraces(text, counters, &Labels().Names, &Labels().Values, true, script));
     }
 }
 BENCHMARK(BM_ExpandBracesLabels);
@@ -78,6 +80,7 @@ BENCHMARK(BM_ExpandBracesLabels);
 // of a sequence and its braces.
 static void BM_ExpandCardLine(benchmark::State& state) {
     TarCounters counters;
+    TScriptContext script;
     const QString parameters =
         QStringLiteral("\"1-100\", {(§-1)#10*0.6}, {(§-1)£10*0.9}, 0.5|0.6|0.7, 0.5, #FF0000|#00FF00|#0000FF, "
                        "{[LABEL3]?§}, \"Card {§} of 100\"");
@@ -87,7 +90,7 @@ static void BM_ExpandCardLine(benchmark::State& state) {
         values.SetCommaText(parameters);
         for (int index = 1; index < values.Count(); ++index) {
             const QString item = ExpandSequence(values[0], values[index], counters.CardNumber, false);
-            benchmark::DoNotOptimize(ExpandBraces(item, counters, &Labels().Names, &Labels().Values, true));
+            benchmark::DoNotOptimize(ExpandBraces(item, counters, &Labels().Names, &Labels().Values, true, script));
         }
     }
 }

@@ -7,7 +7,7 @@
 
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CanExpandNow.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 
 using namespace tavomir;
 
@@ -16,15 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList names = {QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[COLORS]")};
     const QStringList values = {fields[0], fields[1], QStringLiteral("red|green|blue")};
     const QString& text = fields[2];
-    SeedProgramRandom(12345);
+    TScriptContext script;
+    script.Random.Seed(12345);
     TarCounters counters;
     counters.CardNumber = 3;
     counters.FrameNumber = 1;
     CanExpandNow(counters, text);
-    ExpandBraces(text, counters, &names, &values, true);
-    ExpandBraces(text, counters, nullptr, nullptr, false);
+    ExpandBraces(text, counters, &names, &values, true, script);
+    ExpandBraces(text, counters, nullptr, nullptr, false, script);
     CountLabelItemsInBraces(text, &names, &values, true);
     CountLabelItemsInBraces(text, &names, &values, false);
-    ExpandDelimitedBlocks(text, 3, 1, &values, &names, counters, QStringLiteral(">>"), QStringLiteral("<<"));
+    ExpandDelimitedBlocks(text, 3, 1, &values, &names, counters, QStringLiteral(">>"), QStringLiteral("<<"), script);
     return 0;
 }

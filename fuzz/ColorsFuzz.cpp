@@ -4,20 +4,20 @@
 
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/ColorTexts.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 using namespace tavomir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::FuzzText(data, size);
-    SeedProgramRandom(12345);
+    TProgramRandom random(12345);
     TColorState state;
     state.LastColor = QStringLiteral("#12AB34");
     state.Variables[0] = QStringLiteral("#FF0000");
     state.Rules[0] = QStringLiteral("+10");
-    const TColor color = ParseColor(text, state, [](TColor previous, const QString&, int) { return InvertColor(previous); });
-    ParseColor(text, state);
-    ResolveColorDigits(text, state);
+    const TColor color = ParseColor(text, state, random, [](TColor previous, const QString&, int) { return InvertColor(previous); });
+    ParseColor(text, state, random);
+    ResolveColorDigits(text, state, random);
     HexToColor(text);
     RgbToHsv(color);
     CountColorsInText(text);

@@ -7,13 +7,14 @@
 
 #include "vocabulary/Dice.h"
 #include "vocabulary/Expressions.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 
 using namespace tavomir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QStringList fields = fuzz::FuzzFields(fuzz::FuzzText(data, size), 4);
-    SeedProgramRandom(12345);
+    TScriptContext script;
+    script.Random.Seed(12345);
     TarCounters counters;
     TarCounter& die = counters.Counters[2];
     die.IsDice = true;
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     die.DiceDefaultX = 1;
     die.DiceDefaultY = 6;
     die.Rerolls = 2147483647;
-    RollDice(3, 2, 6, counters);
-    EvaluateExpression(fields[3], counters);
+    RollDice(3, 2, 6, counters, script);
+    EvaluateExpression(fields[3], counters, script);
     return 0;
 }

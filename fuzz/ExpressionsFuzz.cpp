@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "vocabulary/Expressions.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 #include "vocabulary/ScriptNumbers.h"
 
 using namespace tavomir;
@@ -36,10 +36,11 @@ TarCounters BusyCounters(bool manualCounters) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::FuzzText(data, size);
-    SeedProgramRandom(12345);
+    TScriptContext script;
+    script.Random.Seed(12345);
     for (const bool manualCounters : {false, true}) {
         TarCounters counters = BusyCounters(manualCounters);
-        const double value = EvaluateExpression(text, counters);
+        const double value = EvaluateExpression(text, counters, script);
         FormatNumberByMask(text, value);
         FormatScriptFloat(value);
         CountDecimals(value);
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SplitRightOperand(text, counters, true);
     }
     TarCounters counters;
-    EvaluateExpression(text, counters, TExpressionMarkers{u'1', u'-'});
+    TScriptContext numericMarkers;
+    numericMarkers.Markers.CardNumberChar = u'1';
+    numericMarkers.Markers.FrameNumberChar = u'-';
+    EvaluateExpression(text, counters, numericMarkers);
     FindOuterPair(u'(', u')', text);
     return 0;
 }

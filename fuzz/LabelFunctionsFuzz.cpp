@@ -8,7 +8,6 @@
 #include "deck/TLog.h"
 #include "labels/LabelFunctionCalls.h"
 #include "labels/TFunctionEvaluator.h"
-#include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
 
@@ -20,9 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = fuzz::FuzzText(data, size);
-    SeedProgramRandom(12345);
     TLog log;
     TDeck deck;
+    deck.Run().Random.Seed(12345);
     TFunctionEvaluator engine(log);
     engine.SetLineReference(QStringLiteral("fuzz.tvm:1"));
     FindNextFunctionCall(text);

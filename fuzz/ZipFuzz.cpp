@@ -1,6 +1,7 @@
 // Fuzzes the zip archives that zipped scripts and store files arrive in: every entry extracted,
 // then one entry by name. Whatever the archive says, nothing may land outside the target folder
-// or below it: the target stops the run when something does.
+// or below it: the target stops the run when something does. The work folder is also the
+// working folder, so that a name read as a relative path shows up there too.
 #include "FuzzInput.h"
 
 #include <QDir>
@@ -19,6 +20,11 @@ bool HoldsOnlyFiles(const QString& path) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QDir::setCurrent(fuzz::FuzzFolder().path());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QTemporaryDir& work = fuzz::FuzzFolder();

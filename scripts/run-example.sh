@@ -2,6 +2,10 @@
 # Installs what is missing, builds Tavomir and runs it on the bundled example script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache: paths below the checkout count relative to it, and the build folder stays out of the
+# hash of debug builds, so a clone at another path hits the cache of an earlier one.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 bash scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release

@@ -4,6 +4,10 @@
 # ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache: paths below the checkout count relative to it, and the build folder stays out of the
+# hash of debug builds, so a clone at another path hits the cache of an earlier one.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 bash scripts/install-deps.sh
 bash scripts/run-fuzz.sh "${TAVOMIR_FUZZ_SECONDS:-30}"
 cmake --preset asan

@@ -1,10 +1,14 @@
 // Benchmark entry point: an offscreen QGuiApplication exists for every benchmark, since decks,
-// fonts and painting need one.
+// fonts and painting need one, and the data folder lies in a private home, so that the user's
+// settings neither change the figures nor get written.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "support/PrivateHome.h"
+
 int main(int argc, char** argv) {
+    const tavomir::testing::TPrivateHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);

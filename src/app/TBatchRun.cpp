@@ -15,12 +15,13 @@
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
 #include "platform/FileOperations.h"
+#include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
 
 namespace {
 
-void PrintNotice(const QString& text) { QTextStream(stderr) << text << '\n'; }
+void PrintNotice(const QString& text) { QTextStream(stderr) << ShowControlCharacters(text) << '\n'; }
 
 // The switches of the actions that need a build, in the order given.
 QStringList ActionsNeedingBuild(const std::vector<TCommandAction>& actions) {

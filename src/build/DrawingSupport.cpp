@@ -2,13 +2,14 @@
 #include "build/DrawingSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPolygon>
 #include <QStandardPaths>
 
 #include <cmath>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -45,7 +46,9 @@ void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int righ
     painter.drawPolygon(corners);
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return TFileResult::Failed(UnableToRead(fileName, QStringLiteral("not a regular file")));
     QImageReader reader(fileName, "png");
     QImage png = reader.read();
     if (png.isNull()) return TFileResult::Failed(UnableToRead(fileName, reader.errorString()));
@@ -63,13 +66,13 @@ TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName) {
     return {};
 }
 
-void RandomPermutation(std::vector<int>& cells, int count) {
+void RandomPermutation(std::vector<int>& cells, int count, TProgramRandom& random) {
     if (count <= 0) return;
     if (static_cast<int>(cells.size()) < count) cells.resize(static_cast<std::size_t>(count));
     std::vector<int> left(static_cast<std::size_t>(count));
     for (int number = 0; number < count; ++number) left[static_cast<std::size_t>(number)] = number;
     for (int index = 0; index < count; ++index) {
-        const auto taken = left.begin() + RandomBelow(static_cast<int>(left.size()));
+        const auto taken = left.begin() + random.Below(static_cast<int>(left.size()));
         cells[static_cast<std::size_t>(index)] = *taken;
         left.erase(taken);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileResult.h"
+#include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
 
@@ -39,8 +40,8 @@ void DrawRhombusShape(QPainter& painter, int left, int top, int bottom, int righ
 TFileResult LoadPngIntoBitmap(QImage& bitmap, const QString& fileName);
 
 // The first count cells of the cells (grown when shorter) become 0 .. count - 1 in a random
-// order of the program's generator: each number is taken from a random place of the ones left.
-void RandomPermutation(std::vector<int>& cells, int count);
+// order of the run's generator: each number is taken from a random place of the ones left.
+void RandomPermutation(std::vector<int>& cells, int count, TProgramRandom& random);
 
 // The user's desktop folder, with a trailing "/".
 QString DesktopFolder();

@@ -4,6 +4,7 @@
 #include "deck/CardStoreFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -79,6 +80,13 @@ bool ReadRecord(QFile& file, TCardRecord& record) {
     return ReadExact(file, record.Card.data(), length);
 }
 
+// The signature and the field definitions of a store file, read from its start.
+bool ReadFileHead(QFile& file) {
+    char signature[sizeof Signature];
+    return ReadExact(file, signature, sizeof signature) &&
+           std::equal(signature, signature + sizeof signature, Signature) && ReadFieldDefs(file);
+}
+
 }  // namespace
 
 QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records) {
@@ -99,17 +107,21 @@ QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecor
     return file.commit() ? QString() : file.errorString();
 }
 
+bool IsCardStoreFile(const QString& fileName) {
+    QFile file(fileName);
+    return QFileInfo(fileName).isFile() && file.open(QIODevice::ReadOnly) && ReadFileHead(file);
+}
+
 std::optional<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName, QString* error) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+    // Only a regular file: a FIFO would block the run for ever.
+    const bool regular = !QFileInfo::exists(fileName) || QFileInfo(fileName).isFile();
+    if (!regular || !file.open(QIODevice::ReadOnly)) {
+        if (error) *error = regular ? file.errorString() : QStringLiteral("Not a card store file <%1>").arg(fileName);
         return std::nullopt;
     }
-    char signature[sizeof Signature];
     std::uint32_t recordCount = 0;
-    const bool headOk = ReadExact(file, signature, sizeof signature) &&
-                        std::equal(signature, signature + sizeof signature, Signature) && ReadFieldDefs(file) &&
-                        ReadNumber(file, recordCount);
+    const bool headOk = ReadFileHead(file) && ReadNumber(file, recordCount);
     std::vector<TCardRecord> records;
     // Each record takes at least its eight bytes of number and length.
     bool ok = headOk && qint64(recordCount) * 8 <= file.size() - file.pos();

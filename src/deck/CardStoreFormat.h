@@ -15,6 +15,9 @@ namespace tavomir {
 // failed write leaves an existing file as it was. Empty on success, else the reason.
 QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records);
 
+// Whether the file is a regular file that begins as a plain store file of this program does.
+bool IsCardStoreFile(const QString& fileName);
+
 // The records of a plain store file; nothing with the reason in error when the file cannot be
 // read or is no store file.
 std::optional<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName, QString* error);

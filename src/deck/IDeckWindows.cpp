@@ -5,22 +5,24 @@
 #include <utility>
 
 #include "deck/THeadlessDeckWindows.h"
+#include "platform/TProcessWide.h"
 
 namespace tavomir {
 
 namespace {
 
-TDeckWindowsFactory& InstalledFactory() {
-    static TDeckWindowsFactory factory;
+// Installed once by the windows' library at start; decks may be made on any thread.
+TProcessWide<TDeckWindowsFactory>& InstalledFactory() {
+    static TProcessWide<TDeckWindowsFactory> factory;
     return factory;
 }
 
 }  // namespace
 
-void SetDeckWindowsFactory(TDeckWindowsFactory factory) { InstalledFactory() = std::move(factory); }
+void SetDeckWindowsFactory(TDeckWindowsFactory factory) { InstalledFactory().Set(std::move(factory)); }
 
 std::unique_ptr<IDeckWindows> CreateDeckWindows(TDeck& deck) {
-    if (const TDeckWindowsFactory& factory = InstalledFactory()) return factory(deck);
+    if (const TDeckWindowsFactory factory = InstalledFactory().Get()) return factory(deck);
     return std::make_unique<THeadlessDeckWindows>();
 }
 

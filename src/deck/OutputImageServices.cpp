@@ -2,6 +2,7 @@
 // Qt's reader, the other loaders load nothing yet.
 #include "deck/OutputImageServices.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace tavomir {
@@ -13,9 +14,9 @@ QImage LoadWebpAsBitmap(const QString&, bool& converted) {
     return {};
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 bool ReadPngFileToBitmap32(QImage& picture, const QString& fileName, bool& hasPalette, bool& hasTransparency) {
-    QImageReader reader(fileName, "png");
-    const QImage read = reader.read();
+    const QImage read = QFileInfo(fileName).isFile() ? QImageReader(fileName, "png").read() : QImage();
     hasPalette = read.format() == QImage::Format_Indexed8 || read.format() == QImage::Format_Mono;
     hasTransparency = read.hasAlphaChannel();
     picture = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_ARGB32);

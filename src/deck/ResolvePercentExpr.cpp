@@ -48,7 +48,7 @@ int OperandStart(const QString& text, int percentPos, const QString& markers) {
 
 double ResolvePercentExpr(TDeck& deck, const QString& text, double referenceLength, double zoom,
                           double originPercent) {
-    const QString markers = CurrentMarkerChars().Text();
+    const QString markers = deck.Run().Markers.Text();
     const double originShare = originPercent / 100;
     bool shareApplied = false;
     QString rest = text.trimmed().toUpper();

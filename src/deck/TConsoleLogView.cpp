@@ -5,9 +5,12 @@
 
 #include <cstdio>
 
+#include "vocabulary/ControlCharacters.h"
+
 namespace tavomir {
 
-void TConsoleLogView::AppendLine(const QString& line) { QTextStream(stderr) << line << '\n'; }
+// A script's control characters would act on the terminal: they are written as visible codes.
+void TConsoleLogView::AppendLine(const QString& line) { QTextStream(stderr) << ShowControlCharacters(line) << '\n'; }
 
 void TConsoleLogView::SetText(const QString& text) {
     FText = text;

@@ -1,4 +1,5 @@
-// The log of a run without a display: every shown line and status text goes to standard error.
+// The log of a run without a display: every shown line and status text goes to standard error,
+// control characters written as visible codes.
 #pragma once
 
 #include "deck/ILogView.h"

@@ -1,34 +1,43 @@
-// The settings module: its settings table, comment style, marker characters, directive names,
+// The settings module: its settings table, comment style, directive names,
 // deck-level directives and command-line presets.
 #include "deck/TDMBase.h"
 
 #include <array>
+#include <atomic>
 
 #include "deck/BrowserEmulation.h"
 #include "deck/IMainWindow.h"
 #include "platform/Downloads.h"
+#include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/CssTexts.h"
-#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
 
 namespace {
 
-TDMBase* Instance = nullptr;
-
-// The markers and the comment style are read by the value parsers below this module, so they
-// live there and the module changes them in place.
-void SetMarkerChar(QChar TMarkerChars::*marker, QChar character) {
-    TMarkerChars markers = CurrentMarkerChars();
-    markers.*marker = character;
-    SetCurrentMarkerChars(markers);
-}
+// The one settings module of the program, made first and freed last; the runs read it only when
+// they start (their snapshot), so a lock-free pointer is enough across threads.
+std::atomic<TDMBase*> Instance = nullptr;
 
 const QString MainSection = QStringLiteral("main");
 
+// Without a data folder, or with a settings file that is no regular file (a FIFO would block the
+// start for ever) or is too large, nothing is read: the defaults hold for the run, and the user
+// is told why. Empty when the file is readable or missing.
+QString UnreadableSettingsNotice() {
+    if (DataFolder().isEmpty())
+        return QStringLiteral("Data folder <%1> cannot be created: default settings used, none saved")
+            .arg(IntendedDataFolder());
+    const QString fileName = SettingsFileName();
+    const QString reason = RefusedFileReason(CheckFileToRead(fileName));
+    return reason.isEmpty() ? QString()
+                            : QStringLiteral("Settings file <%1> not read, %2: default settings used").arg(fileName, reason);
+}
+
+// Holds no state: every dialog is cancelled.
 THeadlessDialogs& HeadlessDialogs() {
     static THeadlessDialogs dialogs;
     return dialogs;
@@ -106,6 +115,7 @@ const std::array<TDMBaseSettingsTable::TEntry, 43>& TDMBaseSettingsTable::Entrie
 TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow(mainWindow) {
     SetDialogs(dialogs);
     FOnWindows = !IsRunningOnWine();
+    if (const QString notice = UnreadableSettingsNotice(); !notice.isEmpty()) ShowMessage(notice);
     ReadCommentSettings();
     ReadSettings();
     SetSavePictureFilter(true);
@@ -115,19 +125,20 @@ TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow
         "*.jpg;*.jpeg|PNG Image File (*.png)|*.png|TIFF Image File (*.tif; *.tiff)|*.tif;*.tiff|"
         "SVG Vector File (*.svg)|*.svg");
     for (int number = 1; number <= KeywordCount; ++number) FDirectiveNames.Add(KeywordName(number));
-    ResetMarkerChars();
     FIE11Enabled = IsBrowserEmulationOn();
     FDeckLevelDirectives = {"BATCH",     "BOOKMARK", "BORDER",    "DECK",      "DISPLAY",  "DRAW",    "GAP",
                             "MARGINS",   "PAGE",     "PAGEBREAK", "PAGEFONT",  "PAGEIMAGE", "PAGESHAPE",
                             "PAGETEXT",  "SAVEGIFA", "SAVEPAGES", "SAVEPDF",   "TABLE",    "TAGF",    "TAGS",
                             "THREADS"};
-    if (!Instance) Instance = this;
+    TDMBase* none = nullptr;
+    Instance.compare_exchange_strong(none, this);
 }
 
 // Settings of a child copy or of a run given "/NOINISAVE" never reach the user's file.
 TDMBase::~TDMBase() {
     if (!FNoIniSave) WriteSettings();
-    if (Instance == this) Instance = nullptr;
+    TDMBase* self = this;
+    Instance.compare_exchange_strong(self, nullptr);
 }
 
 void TDMBase::SetDialogs(ISharedDialogs* dialogs) { FDialogs = dialogs ? dialogs : &HeadlessDialogs(); }
@@ -142,6 +153,17 @@ int TDMBase::DefaultHtmlEngine() const {
     return FOnWindows ? 2 : 1;
 }
 
+namespace {
+
+// A value of the settings table in the form the settings file stores it.
+QString StoredSettingsValue(const TDMBase& base, const TDMBaseSettingsTable::TEntry& entry) {
+    if (entry.Bool) return (base.*entry.Bool) ? QStringLiteral("1") : QStringLiteral("0");
+    if (entry.Integer) return QString::number(base.*entry.Integer);
+    return base.*entry.Text;
+}
+
+}  // namespace
+
 void TDMBase::ReadSettings() {
     const int htmlEngineDefault = DefaultHtmlEngine();
     for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
@@ -155,49 +177,36 @@ void TDMBase::ReadSettings() {
     }
     FHtmlEngine = HtmlEngineFromCode(FHtmlEngine);
     FFrameInception = qMax(1, FFrameInception);
+    const TIniFile file(SettingsFileName());
+    FSettingsAsRead.clear();
+    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries())
+        FSettingsAsRead.push_back(file.ReadValue(MainSection, QString::fromUtf16(entry.Key)));
 }
 
 QString TDMBase::WriteSettings() const {
-    QString firstFailure;
-    for (const TDMBaseSettingsTable::TEntry& entry : TDMBaseSettingsTable::Entries()) {
-        const QString key = QString::fromUtf16(entry.Key);
-        TFileResult result;
-        if (entry.Bool) result = WriteIniBool(MainSection, key, this->*entry.Bool);
-        if (entry.Integer) result = WriteIniInteger(MainSection, key, this->*entry.Integer);
-        if (entry.Text) result = WriteIniString(MainSection, key, this->*entry.Text);
-        if (!result && firstFailure.isEmpty()) firstFailure = result.Reason;
+    std::vector<TIniEntry> entries;
+    const auto& table = TDMBaseSettingsTable::Entries();
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        // A value that differs from the file's at the start was changed or mended in this run; a
+        // key the file lacked is added unless another program has written it meanwhile.
+        const QString value = StoredSettingsValue(*this, table[index]);
+        const std::optional<QString> asRead = index < FSettingsAsRead.size() ? FSettingsAsRead[index] : std::nullopt;
+        entries.push_back({QString::fromUtf16(table[index].Key), value, asRead && *asRead != value});
     }
-    return firstFailure;
+    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Reason;
 }
 
 void TDMBase::ReadCommentSettings() {
     SetCommentStyle(ReadIniInteger(MainSection, QStringLiteral("def_rem"), 1));
     SetCustomCommentMark(ReadIniString(MainSection, QStringLiteral("cust_rem"), QString()));
-    FInlineComments = ReadIniBool(MainSection, QStringLiteral("inline_comment"), true);
+    FComments.InlineComments = ReadIniBool(MainSection, QStringLiteral("inline_comment"), true);
 }
 
-int TDMBase::CommentStyle() const { return CurrentCommentStyle().Style; }
-
-void TDMBase::SetCommentStyle(int style) {
-    TCommentStyle comments = CurrentCommentStyle();
-    comments.Style = style;
-    SetCurrentCommentStyle(comments);
-}
-
-QString TDMBase::CustomCommentMark() const { return CurrentCommentStyle().CustomMark; }
-
-void TDMBase::SetCustomCommentMark(const QString& mark) {
-    TCommentStyle comments = CurrentCommentStyle();
-    comments.CustomMark = mark;
-    SetCurrentCommentStyle(comments);
-}
-
-bool TDMBase::IsCommentLine(QStringView line) const { return CurrentCommentStyle().IsCommentLine(line); }
+bool TDMBase::IsCommentLine(QStringView line) const { return FComments.IsCommentLine(line); }
 
 // A style the program does not know keeps the mark last given.
 QString TDMBase::GetCommentMark() {
-    const TCommentStyle& style = CurrentCommentStyle();
-    if (style.Style >= 0 && style.Style <= 2) FCommentMark = style.Mark();
+    if (FComments.Style >= 0 && FComments.Style <= 2) FCommentMark = FComments.Mark();
     return FCommentMark;
 }
 
@@ -205,20 +214,6 @@ QString TDMBase::GetInlineCommentMark() {
     const QString mark = GetCommentMark();
     return mark + mark;
 }
-
-QChar TDMBase::CardNumberChar() const { return CurrentMarkerChars().CardNumberChar; }
-QChar TDMBase::FrameNumberChar() const { return CurrentMarkerChars().FrameNumberChar; }
-QChar TDMBase::FrameNameChar() const { return CurrentMarkerChars().FrameNameChar; }
-QChar TDMBase::LineSplitChar() const { return CurrentMarkerChars().LineSplitChar; }
-
-void TDMBase::SetCardNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::CardNumberChar, character); }
-void TDMBase::SetFrameNumberChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNumberChar, character); }
-void TDMBase::SetFrameNameChar(QChar character) { SetMarkerChar(&TMarkerChars::FrameNameChar, character); }
-void TDMBase::SetLineSplitChar(QChar character) { SetMarkerChar(&TMarkerChars::LineSplitChar, character); }
-
-void TDMBase::ResetMarkerChars() { ResetCurrentMarkerChars(); }
-
-QString TDMBase::GetMarkerChars() const { return CurrentMarkerChars().Text(); }
 
 void TDMBase::SetInstanceTag(const QString& tag) {
     FInstanceTag = tag;

@@ -1,6 +1,6 @@
 // The settings module: the program's settings of section "main" while the program runs, the
-// run-time switches shared by the command line, the build and the dialogs, the comment style and
-// marker characters, the directive names, the command-line presets, the shared file dialogs, the
+// run-time switches shared by the command line, the build and the dialogs, the comment style, the
+// directive names, the command-line presets, the shared file dialogs, the
 // zip operations and the colour picker. Created first, freed last; one instance for the program.
 #pragma once
 
@@ -11,10 +11,12 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "deck/ISharedDialogs.h"
 #include "deck/PixelCombine.h"
 #include "platform/FileResult.h"
+#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TStringListEx.h"
 
 namespace tavomir {
@@ -133,38 +135,27 @@ public:
     int DefaultHtmlEngine() const;
     // Reads every key of the settings table, in its order, from section "main".
     void ReadSettings();
-    // Writes every key of the settings table to section "main"; the first refused write's
-    // message, empty when all were written.
+    // Writes the keys of the settings table to section "main" in one write, under a lock file,
+    // over what the file holds by then: the keys changed since they were read are written, the
+    // others only where the file lacks them, so that keys another copy of the program wrote
+    // meanwhile stay. The refused write's message, empty when the file was written.
     QString WriteSettings() const;
 
-    // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation, never written
-    // here. Changing them changes how every script text is read from then on.
-    int CommentStyle() const;
-    void SetCommentStyle(int style);
-    QString CustomCommentMark() const;
-    void SetCustomCommentMark(const QString& mark);
-    bool InlineComments() const { return FInlineComments; }
-    void SetInlineComments(bool value) { FInlineComments = value; }
+    // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation and again when a
+    // validation starts, never written here. Each run reads the style it started with.
+    const TCommentStyle& Comments() const { return FComments; }
+    int CommentStyle() const { return FComments.Style; }
+    void SetCommentStyle(int style) { FComments.Style = style; }
+    QString CustomCommentMark() const { return FComments.CustomMark; }
+    void SetCustomCommentMark(const QString& mark) { FComments.CustomMark = mark; }
+    bool InlineComments() const { return FComments.InlineComments; }
+    void SetInlineComments(bool value) { FComments.InlineComments = value; }
     void ReadCommentSettings();
     bool IsCommentLine(QStringView line) const;
     // "'", ";" or the custom mark; an unknown style keeps the mark given last.
     QString GetCommentMark();
     // The comment mark doubled.
     QString GetInlineCommentMark();
-
-    // Marker characters, reset at creation and at the start of every validation, changed by
-    // SPECIAL.
-    QChar CardNumberChar() const;
-    void SetCardNumberChar(QChar character);
-    QChar FrameNumberChar() const;
-    void SetFrameNumberChar(QChar character);
-    QChar FrameNameChar() const;
-    void SetFrameNameChar(QChar character);
-    QChar LineSplitChar() const;
-    void SetLineSplitChar(QChar character);
-    void ResetMarkerChars();
-    // The four in the order card number, frame number, frame name, line divider.
-    QString GetMarkerChars() const;
 
     // Run-time state, not stored.
     bool OnWindows() const { return FOnWindows; }
@@ -319,7 +310,7 @@ private:
     bool FAreaCardOld = true;
     bool FIconRoundingOld = true;
 
-    bool FInlineComments = true;
+    TCommentStyle FComments;
     QString FCommentMark = QStringLiteral(";");
 
     bool FOnWindows = true;
@@ -344,6 +335,10 @@ private:
     TFileDialogState FSaveDialog;
     TFileDialogState FOpenPictureDialog;
     TFileDialogState FSavePictureDialog;
+
+    // The settings table's values as ReadSettings found them in the file; nothing for a key the
+    // file lacked.
+    std::vector<std::optional<QString>> FSettingsAsRead;
 
     friend struct TDMBaseSettingsTable;
 };

@@ -37,14 +37,14 @@ TCardStoreSettings TCardStoreSettings::Read() {
 }
 
 TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QString& instanceTag,
-                 IMainWindow* mainWindow)
-    : FMainWindow(mainWindow),
+                 IUserQuestions* messages)
+    : FMessages(messages),
       FRebuild(settings.Rebuild),
       FStoreFolder(settings.StoreFolder),
       FStorageType(settings.StorageType),
       FDeckNumber(deckNumber),
       FInstanceTag(instanceTag.toUpper()) {
-    QFile::remove(QDir(FStoreFolder).filePath(QStringLiteral("ffdeck.ff2")));
+    RemoveLeftoverStoreFile();
     FEmbeddedTable = std::make_unique<TSqliteCardTable>(TableFilePath(), TableName());
     FVirtualTable1 = std::make_unique<TMemoryCardTable>();
     FVirtualTable2 = std::make_unique<TMemoryCardTable>();
@@ -117,8 +117,17 @@ TCardTable* TDMData::ActiveTable() const {
     return nullptr;
 }
 
+// A store file of an earlier run may be left in the store folder. That folder is a setting and may
+// be any folder of the user's, so only a file in the program's own store format is deleted.
+void TDMData::RemoveLeftoverStoreFile() const {
+    const QString leftover = QDir(FStoreFolder).filePath(QStringLiteral("ffdeck.ff2"));
+    if (!QFileInfo::exists(leftover)) return;
+    if (IsCardStoreFile(leftover)) QFile::remove(leftover);
+    else ShowMessage(QStringLiteral("Leftover store file <%1> is not a store file of this program: left as it is").arg(leftover));
+}
+
 void TDMData::ShowMessage(const QString& text) const {
-    if (FMainWindow) FMainWindow->ShowMessage(text);
+    if (FMessages) FMessages->ShowMessage(text);
 }
 
 bool TDMData::AcceptsCard(int cardNumber) const { return CardInRange(FPrintRange, cardNumber, INT_MAX); }

@@ -4,21 +4,27 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
+#include "deck/TDMBase.h"
+
 namespace tavomir {
 
 namespace {
 
 // Decks made without a main window still get numbers of their own, so that their card tables
 // never share a name.
-int NextDeckNumber(IMainWindow* mainWindow) {
-    static int lastNumber = 0;
-    ++lastNumber;
-    return mainWindow ? mainWindow->DeckNumber() : lastNumber;
+int NextDeckNumber(const IDeckControls* controls) {
+    // Process-wide on purpose: the card tables live in one process, and decks may be made on any
+    // thread.
+    static std::atomic<int> lastNumber = 0;
+    const int number = ++lastNumber;
+    return controls ? controls->DeckNumber() : number;
 }
 
 }  // namespace
 
-TDeck::TDeck(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
+TDeck::TDeck(IMainWindow* mainWindow) : FRun(TRunSettings::FromModule(DMBase())), FMainWindow(mainWindow) {
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
     // binds to the card store as it is made, so the store comes first.

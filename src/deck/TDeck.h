@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QMultiHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TPreviewState.h"
+#include "deck/TRunContext.h"
 #include "platform/FileResult.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
@@ -87,6 +90,12 @@ public:
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
+    // The context of the deck's current run: its settings snapshot, markers, comment style,
+    // condition and range counters and random generator. A new deck starts one from the settings
+    // module; every validation starts a fresh one with the settings as they are then.
+    TRunContext& Run() { return FRun; }
+    const TRunContext& Run() const { return FRun; }
+    void StartRun(TRunSettings settings) { FRun = TRunContext(std::move(settings)); }
 
     // The counters A to J and AA to JJ with the card and page metrics, back to their start:
     // counter D rolls one six-sided die.
@@ -536,7 +545,7 @@ public:
 
     // Card ranges, loops and pages (TDeck_Ranges.cpp).
     QString ExpandCardRange(const QString& range);
-    int GetRangeMax(const QString& range) const;
+    int GetRangeMax(const QString& range);
     // The front cards (First) and back cards (Second) that DUPLEX and FOLD pair, as two comma
     // lists of equal length.
     TRangeDuo PairDuplexRanges(const QString& fronts, const QString& backs, const QString& counts);
@@ -554,8 +563,8 @@ public:
     TRectLTRB ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
                               const QString& height, int card);
     QPointF ParsePointParams(const QString& range, const QString& x, const QString& y, int card);
-    // The counters that expand range texts examined outside any card, shared by all decks.
-    static void InitRangeCounters();
+    // The run's counters that expand range texts examined outside any card, back to their start.
+    void InitRangeCounters();
 
     // Tables of files, fonts, link options, labels and TAG values (TDeck_Tables.cpp). Index
     // getters give an empty text out of range unless said otherwise.
@@ -791,6 +800,10 @@ public:
     void ClearSnaps();
     QString PadFrameCommas(const QString& text);
     QString ResolveFrameReference(const QString& reference);
+    // The rows of the multi-frame log (FrameRefPadded and its parallel lists) whose padded text
+    // the line holds, in order; found through the blanks around the line's commas, so a line is
+    // not searched once for every reference logged.
+    std::vector<qsizetype> FrameRefRowsIn(const QString& line) const;
     QStringList ExpandFrameList(const QString& reference);
     int CountFrameMatches(const QString& reference);
     // The coordinates of the n-th (1-based) frame, or a placeholder of -10 values off the card.
@@ -878,7 +891,7 @@ public:
     QStringList RenderRanges;
     TKeyedList<TObjDWord> PlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> ImageCreateFiles;  // object: the image file made for the key
-    TKeyedList<TObjStringInt> UsedFiles;
+    TKeyedList<TObjStringInt> UsedFiles;  // changed through ClearUsedFiles, AddUsedFile, RemoveUsedFile
     QStringList LinkFilters;
     QStringList FontAliasFrom;
     QStringList FontAliasTo;  // parallel to FontAliasFrom
@@ -985,6 +998,11 @@ private:
     static QStringList SplitAtBar(const QString& text);
     // The index of the first item equal to the text, letter case ignored; -1 when none is.
     static int IndexOfNoCase(const QStringList& list, const QString& text);
+    // The multi-frame log's groups (rows of one padded text) by the blanks around their first
+    // comma (TDeck_FrameReferences.cpp).
+    static quint64 FrameRefKey(qsizetype blanksBefore, qsizetype blanksAfter);
+    std::vector<qsizetype> FrameRefGroupsWithKey(quint64 key) const;
+    void AddFrameRefRows(const QString& padded, qsizetype firstRow);
     // The last object rectangle with the LIMIT values and sequences it feeds.
     void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.
@@ -1019,11 +1037,15 @@ private:
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
+    TRunContext FRun;
     IMainWindow* FMainWindow = nullptr;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListFrame> FFrames;
     std::unique_ptr<TListHImage> FHtmlImages;
+    QMultiHash<quint64, qsizetype> FFrameRefGroups;  // key of the first comma's blanks -> first row
+    std::vector<qsizetype> FFrameRefCommaless;  // first rows of padded texts without a comma
+    QSet<QString> FUsedFileKeys;  // UsedFiles' names case-folded, for AddUsedFile
 };
 
 }  // namespace tavomir

@@ -184,6 +184,10 @@ struct TDeckFold {
 struct TDeckFlow {
     QString IfState;  // one digit per open IF level
     QString SelectState;  // one digit per open SELECT level
+    // The levels of IfState and SelectState that are not on, so that whether a line runs is known
+    // without reading every level (scripts may nest blocks thousands deep).
+    qsizetype IfLevelsOff = 0;
+    qsizetype SelectLevelsOff = 0;
     int LoopCount = 0;
     int Threads = 1;
     bool StoreCards = true;

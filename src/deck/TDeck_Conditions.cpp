@@ -32,13 +32,24 @@ const QString NotWord = QStringLiteral("_NOT_");
 const QString AndWord = QStringLiteral("_AND_");
 const QString OrWord = QStringLiteral("_OR_");
 
-bool AllDigitsAre(const QString& state, QChar digit) {
-    for (const QChar ch : state)
-        if (ch != digit) return false;
-    return true;
+// A block level stack of one digit per open level, with the count of levels that are not on kept
+// beside it: every change is made in place and costs the same at any depth.
+void PushLevel(QString& state, qsizetype& levelsOff, QChar digit, QChar on) {
+    state += digit;
+    if (digit != on) ++levelsOff;
 }
 
-void SetLastDigit(QString& state, QChar digit) { state[state.size() - 1] = digit; }
+void PopLevel(QString& state, qsizetype& levelsOff, QChar on) {
+    if (state.back() != on) --levelsOff;
+    state.chop(1);
+}
+
+void SetLastLevel(QString& state, qsizetype& levelsOff, QChar digit, QChar on) {
+    levelsOff += qsizetype(digit != on) - qsizetype(state.back() != on);
+    state.back() = digit;
+}
+
+qsizetype LevelsOff(const QString& state, QChar on) { return state.size() - state.count(on); }
 
 // booleanGroup -> {blank} word {{blank} word} {blank}
 // word -> "_TRUE_" | "_FALSE_" | "_NOT_" | "_AND_" | "_OR_"   (any case)
@@ -165,7 +176,7 @@ TParenPair WidenToEnclosingPair(QStringView text, TParenPair pair) {
 // The group to work out next: the innermost parentheses, widened to the enclosing ones while
 // they hold neither a comparison nor boolean words only.
 TParenPair FindConditionGroup(QStringView text, bool skipQuotes) {
-    const TDelimiterPair found = skipQuotes ? FindDelimiterPairOutside(text, u'(', u')', u'"', u'"')
+    const TDelimiterPair found = skipQuotes ? FindDelimiterPairOutside(text, u'(', u')')
                                             : FindDelimiterPair(text, u"(", u")");
     const TParenPair pair{found.Open, found.Close};
     if (!pair.Found()) return pair;
@@ -198,6 +209,16 @@ QString CaseCondition(const QString& selector, const QString& caseText) {
 
 }  // namespace
 
+void TDeck::SetIfState(const QString& value) {
+    FFlow.IfState = value;
+    FFlow.IfLevelsOff = LevelsOff(value, IfOn);
+}
+
+void TDeck::SetSelectState(const QString& value) {
+    FFlow.SelectState = value;
+    FFlow.SelectLevelsOff = LevelsOff(value, SelectOn);
+}
+
 void TDeck::ResetIfStack() { SetIfState(QString()); }
 
 void TDeck::ResetSelectStack() {
@@ -208,67 +229,63 @@ void TDeck::ResetSelectStack() {
 // IF=condition. Without a card a sequence cannot be picked, so such a condition counts as true.
 void TDeck::ExecIf(const QString& condition, const TarCounters& counters) {
     const bool on = (condition.contains(u'|') && counters.CardNumber == -1) || EvalCondition(condition, counters);
-    SetIfState(Flow().IfState + (on ? IfOn : IfWaiting));
+    PushLevel(FFlow.IfState, FFlow.IfLevelsOff, on ? IfOn : IfWaiting, IfOn);
 }
 
 void TDeck::ExecElseIf(const QString& condition, const TarCounters& counters) {
-    QString state = Flow().IfState;
+    QString& state = FFlow.IfState;
     if (state.isEmpty()) return;
     if (condition.contains(u'|') && counters.CardNumber == -1) {
-        SetLastDigit(state, IfOn);
+        SetLastLevel(state, FFlow.IfLevelsOff, IfOn, IfOn);
     } else {
         const bool holds = EvalCondition(condition, counters);
         const QChar digit = state.back();
-        if (holds && digit == IfWaiting) SetLastDigit(state, IfOn);
-        else if (digit == IfOn) SetLastDigit(state, IfDone);
+        if (holds && digit == IfWaiting) SetLastLevel(state, FFlow.IfLevelsOff, IfOn, IfOn);
+        else if (digit == IfOn) SetLastLevel(state, FFlow.IfLevelsOff, IfDone, IfOn);
     }
-    SetIfState(state);
 }
 
 void TDeck::ExecElse() {
-    QString state = Flow().IfState;
+    QString& state = FFlow.IfState;
     if (state.isEmpty()) return;
-    SetLastDigit(state, state.back() == IfWaiting ? IfOn : IfWaiting);
-    SetIfState(state);
+    SetLastLevel(state, FFlow.IfLevelsOff, state.back() == IfWaiting ? IfOn : IfWaiting, IfOn);
 }
 
 void TDeck::ExecEndIf() {
-    if (!Flow().IfState.isEmpty()) SetIfState(Flow().IfState.chopped(1));
+    if (!FFlow.IfState.isEmpty()) PopLevel(FFlow.IfState, FFlow.IfLevelsOff, IfOn);
 }
 
-bool TDeck::IsIfActive() const { return AllDigitsAre(Flow().IfState, IfOn); }
+bool TDeck::IsIfActive() const { return FFlow.IfLevelsOff == 0; }
 
 void TDeck::ExecSelect(const QString& selector) {
     SelectValues.append(selector);
-    SetSelectState(Flow().SelectState + SelectWaiting);
+    PushLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectWaiting, SelectOn);
 }
 
 // CASE=[operator]value{|value}: the operator ("=" when none is written) compares the selector
 // with each value, and any match turns the case on.
 void TDeck::ExecCase(const QString& caseText, const TarCounters& counters) {
-    QString state = Flow().SelectState;
+    QString& state = FFlow.SelectState;
     if (state.isEmpty() || SelectValues.isEmpty()) return;
     const QString condition = CaseCondition(SelectValues.back(), caseText);
     const bool holds = !condition.isEmpty() && EvalCondition(condition, counters);
-    if (holds) SetLastDigit(state, SelectOn);
-    else if (state.back() == SelectOn) SetLastDigit(state, SelectDone);
-    SetSelectState(state);
+    if (holds) SetLastLevel(state, FFlow.SelectLevelsOff, SelectOn, SelectOn);
+    else if (state.back() == SelectOn) SetLastLevel(state, FFlow.SelectLevelsOff, SelectDone, SelectOn);
 }
 
 void TDeck::ExecCaseElse() {
-    QString state = Flow().SelectState;
+    QString& state = FFlow.SelectState;
     if (state.isEmpty()) return;
-    if (state.back() == SelectWaiting) SetLastDigit(state, SelectOn);
-    else if (state.back() == SelectOn) SetLastDigit(state, SelectDone);
-    SetSelectState(state);
+    if (state.back() == SelectWaiting) SetLastLevel(state, FFlow.SelectLevelsOff, SelectOn, SelectOn);
+    else if (state.back() == SelectOn) SetLastLevel(state, FFlow.SelectLevelsOff, SelectDone, SelectOn);
 }
 
 void TDeck::ExecEndSelect() {
-    if (!Flow().SelectState.isEmpty()) SetSelectState(Flow().SelectState.chopped(1));
+    if (!FFlow.SelectState.isEmpty()) PopLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectOn);
     if (!SelectValues.isEmpty()) SelectValues.removeLast();
 }
 
-bool TDeck::IsSelectActive() const { return AllDigitsAre(Flow().SelectState, SelectOn); }
+bool TDeck::IsSelectActive() const { return FFlow.SelectLevelsOff == 0; }
 
 // condition -> comparison | booleanWord | condition booleanWord condition | "(" condition ")"
 // The innermost group that holds a comparison or only boolean words is worked out first and
@@ -281,7 +298,7 @@ bool TDeck::EvalCondition(const QString& condition, const TarCounters& counters)
         QString group = text.sliced(pair.Open, pair.Close - pair.Open - 1).trimmed();
         if (IsInBraces(group)) {
             TarCounters work = counters;
-            group = ExpandBraces(group, work, &LabelNames, &LabelValues, false);
+            group = ExpandBraces(group, work, &LabelNames, &LabelValues, false, FRun);
         }
         QString replacement;
         if (const std::optional<QStringList> words = BooleanGroupWords(StripOuterParentheses(group)))
@@ -312,7 +329,7 @@ bool TDeck::EvalComparison(const QString& comparison, const TarCounters& counter
 // An operand as it is compared: braces expanded, a sequence reduced to the card's value, one
 // pair of outer quotes removed.
 QString TDeck::ComparisonOperand(const QString& text, TarCounters& counters) {
-    QString operand = ExpandBraces(TrimKeepingMarkers(text), counters, &LabelNames, &LabelValues, false);
+    QString operand = ExpandBraces(TrimKeepingMarkers(text), counters, &LabelNames, &LabelValues, false, FRun);
     if (operand.contains(u'|')) {
         operand = StripGroupMarkers(operand);
         const int itemCount = Cards().CardCount != 0 ? Cards().CardCount : CountSequenceItems(operand);

@@ -57,7 +57,7 @@ void TDeck::ResetDrawingForValidation() {
 
 void TDeck::ResetColorVariables() { FColors.Reset(); }
 
-TColor TDeck::ParseColor(const QString& text) { return tavomir::ParseColor(text, FColors, ColorRuleApplier); }
+TColor TDeck::ParseColor(const QString& text) { return tavomir::ParseColor(text, FColors, FRun.Random, ColorRuleApplier); }
 
 void TDeck::ResetHtmlStyleTags() { FLink.InlineStyleTags = DefaultHtmlTags(); }
 

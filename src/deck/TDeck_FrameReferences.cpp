@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TokenTools.h"
@@ -46,35 +48,115 @@ void TDeck::ClearFrames() {
     FrameRefTexts.clear();
     FrameRefNames.clear();
     FrameRefFirst.clear();
+    FFrameRefGroups.clear();
+    FFrameRefCommaless.clear();
     FrameTags.Clear();
     FFlow.FrameRefPadding = 2;
 }
 
 void TDeck::ClearSnaps() { FFrames->ClearSnaps(); }
 
-// Every multi-frame substitution gets wider padding than the one before, so that each one
-// written into a line during a validation is a text of its own.
+// Every multi-frame substitution gets blanks around its commas that no earlier one got, so that
+// each one written into a line during a validation is a text of its own: the first references
+// one blank more on every side than the one before; from then on the blanks before the commas
+// cycle and those after the first comma grow one for every cycle, so that a script with
+// thousands of references does not carry thousands of blanks in every line.
 QString TDeck::PadFrameCommas(const QString& text) {
-    const QString blanks(FFlow.FrameRefPadding, u' ');
-    QString padded = text;
-    padded.replace(u',', blanks + u',' + blanks);
-    ++FFlow.FrameRefPadding;
+    constexpr int Cycle = 64;
+    constexpr int CycleStart = 2 + Cycle;
+    const int number = FFlow.FrameRefPadding++;
+    const int before = number < CycleStart ? number : 2 + (number - CycleStart) % Cycle;
+    const int firstAfter = number < CycleStart ? number : CycleStart + (number - CycleStart) / Cycle;
+    const QString blanks(before, u' ');
+    QString padded;
+    padded.reserve(text.size() + 2 * before * text.count(u','));
+    bool first = true;
+    for (const QChar character : text) {
+        if (character != u',') {
+            padded += character;
+            continue;
+        }
+        padded += blanks + u',' + QString(first ? firstAfter : before, u' ');
+        first = false;
+    }
     return padded;
 }
 
+namespace {
+
+qsizetype BlanksBefore(QStringView text, qsizetype position) {
+    qsizetype count = 0;
+    while (position - count > 0 && text[position - count - 1] == u' ') ++count;
+    return count;
+}
+
+qsizetype BlanksAfter(QStringView text, qsizetype position) {
+    qsizetype count = 0;
+    while (position + count + 1 < text.size() && text[position + count + 1] == u' ') ++count;
+    return count;
+}
+
+}  // namespace
+
+quint64 TDeck::FrameRefKey(qsizetype blanksBefore, qsizetype blanksAfter) {
+    return (quint64(blanksBefore) << 32) | quint64(blanksAfter);
+}
+
+// A padded text starts with its first coordinate, which holds no blank at its ends; so the
+// blanks around its first comma are the same wherever the text stands.
+void TDeck::AddFrameRefRows(const QString& padded, qsizetype firstRow) {
+    const qsizetype comma = padded.indexOf(u',');
+    if (comma < 0) {
+        FFrameRefCommaless.push_back(firstRow);
+        return;
+    }
+    FFrameRefGroups.insert(FrameRefKey(BlanksBefore(padded, comma), BlanksAfter(padded, comma)), firstRow);
+}
+
+std::vector<qsizetype> TDeck::FrameRefGroupsWithKey(quint64 key) const {
+    std::vector<qsizetype> groups;
+    for (auto group = FFrameRefGroups.constFind(key); group != FFrameRefGroups.constEnd() && group.key() == key; ++group)
+        groups.push_back(*group);
+    return groups;
+}
+
+std::vector<qsizetype> TDeck::FrameRefRowsIn(const QString& line) const {
+    std::vector<qsizetype> groups = FFrameRefCommaless;
+    if (!FFrameRefGroups.isEmpty())
+        for (qsizetype comma = line.indexOf(u','); comma >= 0; comma = line.indexOf(u',', comma + 1)) {
+            const std::vector<qsizetype> found =
+                FrameRefGroupsWithKey(FrameRefKey(BlanksBefore(line, comma), BlanksAfter(line, comma)));
+            groups.insert(groups.end(), found.begin(), found.end());
+        }
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    std::vector<qsizetype> rows;
+    for (const qsizetype first : groups) {
+        const QString& padded = FrameRefPadded[first];
+        if (padded.isEmpty() || !line.contains(padded)) continue;
+        for (qsizetype row = first; row < FrameRefPadded.size() && FrameRefPadded[row] == padded; ++row)
+            rows.push_back(row);
+    }
+    // After a reset of the padding two groups may share a text and run into each other.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 QString TDeck::ResolveFrameReference(const QString& reference) {
-    const QStringList entries = FFrames->ExpandReference(reference, true, Counters, LabelTables());
+    const QStringList entries = FFrames->ExpandReference(reference, true, Counters, LabelTables(), FRun);
     if (entries.isEmpty()) return QString();
     if (entries.size() == 1) return EntryCoords(entries.front());
     const bool braced = !FFlow.FrameReferenceText.isEmpty();
     const QString firstCoords = EntryCoords(entries.front());
     const QString padded = PadFrameCommas(braced ? MarkSizeUnknown(firstCoords) : firstCoords);
     const QString referenceText = braced ? FFlow.FrameReferenceText.toUpper() : QString();
-    // Rows already logged for this padded text; the padding grows with every call, so they can
-    // only come from an earlier call after the padding was reset.
+    // Rows already logged for this padded text; the padding differs with every call, so they
+    // can only come from an earlier call after the padding was reset.
     QSet<QString> logged;
-    for (qsizetype row = 0; row < FrameRefPadded.size(); ++row)
+    for (const qsizetype row : FrameRefRowsIn(padded))
         if (FrameRefPadded[row] == padded) logged.insert(FrameRefCoords[row] + NameSeparator + FrameRefNames[row]);
+    const qsizetype firstRow = FrameRefPadded.size();
     for (qsizetype index = braced ? 0 : 1; index < entries.size(); ++index) {
         const QString coords = EntryCoords(entries[index]);
         const QString name = EntryName(entries[index]).toUpper();
@@ -86,12 +168,13 @@ QString TDeck::ResolveFrameReference(const QString& reference) {
         FrameRefNames.append(name);
         FrameRefFirst.append(entries.front());
     }
+    if (FrameRefPadded.size() > firstRow) AddFrameRefRows(padded, firstRow);
     return padded;
 }
 
 // A frame expression may come with its angle brackets.
 QStringList TDeck::ExpandFrameList(const QString& reference) {
-    return FFrames->ExpandReference(StripAngleBrackets(reference), false, Counters, LabelTables());
+    return FFrames->ExpandReference(StripAngleBrackets(reference), false, Counters, LabelTables(), FRun);
 }
 
 int TDeck::CountFrameMatches(const QString& reference) { return int(ExpandFrameList(reference).size()); }
@@ -105,7 +188,7 @@ QString TDeck::GetFrameCoords(int n, const QString& frameExpression, bool wrap) 
     return entries[n - 1];
 }
 
-int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, Counters, LabelTables()).size()); }
+int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, Counters, LabelTables(), FRun).size()); }
 
 QStringList TDeck::GetFrameRefs() const { return FFrames->GetFrameRefs(); }
 

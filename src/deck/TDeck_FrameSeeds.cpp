@@ -3,7 +3,6 @@
 // of its frame.
 #include "deck/TDeck.h"
 
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 
@@ -76,7 +75,7 @@ bool TakeLeading(QString& text, QChar marker) {
 TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
     TKeyedList<TVoroSeed> seeds;
     const TColorParser parseColor = [this](const QString& text) { return ParseColor(text); };
-    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables())) {
+    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables(), FRun)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;
@@ -89,7 +88,7 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
         TColor color = 0;
         QString colorList;
         if (tag.isEmpty()) {
-            color = TColor(RandomBelow(16777216));
+            color = TColor(FRun.Random.Below(16777216));
         } else {
             color = ParseColor(tag.left(ColorTextLength));
             if (tag.size() > ColorTextLength) colorList = tag;
@@ -106,7 +105,7 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
 TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
     TKeyedList<TObjRect> pieces;
     int frameNumber = 0;
-    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables())) {
+    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, LabelTables(), FRun)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;

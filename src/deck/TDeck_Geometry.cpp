@@ -142,8 +142,7 @@ double TDeck::ParseFontSize(const QString& text) {
 double TDeck::FontSizeToPoints(int size) const { return size * ScreenPixelsPerInch() / FGeometry.Dpi; }
 
 double TDeck::EvaluateWithCounters(const QString& text) {
-    const TMarkerChars& markers = CurrentMarkerChars();
-    return EvaluateExpression(text, Counters, TExpressionMarkers{markers.CardNumberChar, markers.FrameNumberChar});
+    return EvaluateExpression(text, Counters, FRun);
 }
 
 int TDeck::CardsAcross() const {

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "deck/OutputImageServices.h"
-#include "deck/TDMBase.h"
 #include "deck/TLog.h"
 #include "platform/Checksums.h"
 #include "platform/CurlDownload.h"
@@ -50,8 +49,7 @@ bool WritePlaceholder(TDeck& deck, const QString& fileName) {
 // addresses pass. Both separators are read; the names are looked for with "/".
 bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
     if (files.contains(GroupOpenMarker) || files.contains(GroupCloseMarker)) return true;
-    const TDMBase* settings = DMBase();
-    const bool usePlaceholders = settings == nullptr || settings->UsePlaceholders();
+    const bool usePlaceholders = FRun.Settings.UsePlaceholders;
     const QString origin = LineOrigins.value(line);
     bool allFound = true;
     const TStringListD items = SplitSequence(files);

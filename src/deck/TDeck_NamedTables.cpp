@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
-#include "deck/TDMBase.h"
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
 
@@ -63,11 +63,7 @@ QString BackupFileName(const QString& absolutePath) {
 
 }  // namespace
 
-int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) {
-    for (qsizetype index = 0; index < list.size(); ++index)
-        if (list[index].compare(text, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
-    return -1;
-}
+int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) { return IndexIgnoringCase(list, text); }
 
 // Labels
 
@@ -77,10 +73,8 @@ void TDeck::ClearLabels() {
 }
 
 void TDeck::CopyPresetLabels() {
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr) return;
-    LabelNames.append(settings->LabelPresetNames());
-    LabelValues.append(settings->LabelPresetValues());
+    LabelNames.append(FRun.Settings.LabelPresetNames);
+    LabelValues.append(FRun.Settings.LabelPresetValues);
 }
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
@@ -155,7 +149,7 @@ void TDeck::ClearMacros() {
 }
 
 int TDeck::FindMacro(const QString& line) const {
-    if (CurrentCommentStyle().IsCommentLine(line)) return 0;
+    if (FRun.Comments.IsCommentLine(line)) return 0;
     const qsizetype equals = line.indexOf(u'=');
     const QString name = (equals < 0 ? line : line.left(equals)).trimmed();
     return IndexOfNoCase(MacroNames, name) + 1;

@@ -106,8 +106,8 @@ void TDeck::ResetForValidation() {
     FGeometry.LastObjectRectSet = geometry.LastObjectRectSet;
 
     const TDeckFlow flow;
-    FFlow.IfState = flow.IfState;
-    FFlow.SelectState = flow.SelectState;
+    SetIfState(flow.IfState);
+    SetSelectState(flow.SelectState);
     FFlow.Threads = flow.Threads;
     FFlow.StoreCards = flow.StoreCards;
     FFlow.HasTable = flow.HasTable;
@@ -281,8 +281,6 @@ void TDeck::SetFoldFlags(const QString& value) { FFold.FoldFlags = value; }
 
 // Flow
 
-void TDeck::SetIfState(const QString& value) { FFlow.IfState = value; }
-void TDeck::SetSelectState(const QString& value) { FFlow.SelectState = value; }
 void TDeck::SetLoopCount(int value) { FFlow.LoopCount = value; }
 void TDeck::SetThreads(int value) { FFlow.Threads = value; }
 void TDeck::SetStoreCards(bool value) { FFlow.StoreCards = value; }

@@ -18,12 +18,6 @@ namespace tavomir {
 
 namespace {
 
-// Ranges examined outside any card expand their expressions with these counters.
-TarCounters& DefaultRangeCounters() {
-    static TarCounters counters;
-    return counters;
-}
-
 int IntegerOr(const QString& text, int fallback) { return ParseInteger(text.trimmed()).value_or(fallback); }
 
 // rangeMaxItem -> a "#" n | n
@@ -65,7 +59,7 @@ QString LineKeyword(const QString& line) {
 }  // namespace
 
 QString TDeck::ExpandCardRange(const QString& range) {
-    const QString expanded = ExpandBraces(range, Counters, &LabelNames, &LabelValues, false);
+    const QString expanded = ExpandBraces(range, Counters, &LabelNames, &LabelValues, false, FRun);
     const int offset = FCards.RangeOffset;
     if (offset == 0) return expanded;
     QStringList shifted;
@@ -74,8 +68,8 @@ QString TDeck::ExpandCardRange(const QString& range) {
     return shifted.join(u',');
 }
 
-int TDeck::GetRangeMax(const QString& range) const {
-    const QString expanded = ExpandBraces(range, DefaultRangeCounters(), &LabelNames, &LabelValues, false);
+int TDeck::GetRangeMax(const QString& range) {
+    const QString expanded = ExpandBraces(range, FRun.RangeCounters, &LabelNames, &LabelValues, false, FRun);
     QString items;
     if (expanded.contains(u'$')) items = ExpandDollarRangeText(expanded).Value;
     else items = QString(expanded).replace(u'-', u',');
@@ -195,7 +189,7 @@ TRectLTRB TDeck::GetCanvasCellRect(int card) const {
 QSize TDeck::ParseSizeText(const QString& text) {
     const QString lower = text.toLower();
     const auto integerOf = [&](const QString& part) {
-        return IntegerOr(ExpandBraces(part, Counters, &LabelNames, &LabelValues, false), 0);
+        return IntegerOr(ExpandBraces(part, Counters, &LabelNames, &LabelValues, false, FRun), 0);
     };
     const qsizetype times = lower.indexOf(u'x');
     if (times < 0) return {integerOf(lower), 0};
@@ -219,7 +213,7 @@ QPointF TDeck::ParsePointParams(const QString& range, const QString& x, const QS
     return {UnitToCm(FGeometry.Unit, left), UnitToCm(FGeometry.Unit, top)};
 }
 
-void TDeck::InitRangeCounters() { DefaultRangeCounters().Reset(); }
+void TDeck::InitRangeCounters() { FRun.RangeCounters.Reset(); }
 
 QStringList TDeck::SplitAtBar(const QString& text) {
     TStringListD list(u'|');

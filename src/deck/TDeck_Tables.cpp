@@ -25,17 +25,25 @@ QString TagValueKey(int card, const QString& tag) { return ZeroPadInt8(card) + t
 
 // Used files
 
-void TDeck::ClearUsedFiles() { UsedFiles.Clear(); }
+void TDeck::ClearUsedFiles() {
+    UsedFiles.Clear();
+    FUsedFileKeys.clear();
+}
 
-// The first directive and line that used a file stay.
+// The first directive and line that used a file stay. The names are compared without letter
+// case, as the list does, through a set: a script may include thousands of files.
 void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int line) {
-    if (UsedFiles.IndexOf(fileName) >= 0) return;
+    const QString key = fileName.toCaseFolded();
+    if (FUsedFileKeys.contains(key)) return;
+    FUsedFileKeys.insert(key);
     UsedFiles.Add(fileName, std::make_unique<TObjStringInt>(directive, line));
 }
 
 void TDeck::RemoveUsedFile(const QString& fileName) {
     const int index = UsedFiles.IndexOf(fileName);
-    if (index >= 0) UsedFiles.Delete(index);
+    if (index < 0) return;
+    UsedFiles.Delete(index);
+    FUsedFileKeys.remove(fileName.toCaseFolded());
 }
 
 int TDeck::GetUsedFileCount() const { return UsedFiles.Count(); }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "vocabulary/ControlCharacters.h"
+
 namespace tavomir {
 
 bool THeadlessMainWindow::IsWindowButtonDown(TDeckWindow window) const {
@@ -26,7 +28,7 @@ void THeadlessMainWindow::AddSeedEntry(std::uint32_t seed, const QString& range,
 }
 
 void THeadlessMainWindow::ShowMessage(const QString& text) {
-    QTextStream(stderr) << text << '\n';
+    QTextStream(stderr) << ShowControlCharacters(text) << '\n';
 }
 
 }  // namespace tavomir

@@ -9,7 +9,6 @@
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/Geometry.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 
@@ -98,7 +97,8 @@ std::vector<int> TListFrame::IndexesOfName(const QString& name) const {
 
 // Innermost blocks first: a block that depends on the card ("§" or "?}") cannot be known yet
 // and matches anything; any other block is replaced by its expansion.
-QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels) const {
+QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels,
+                                     TScriptContext& script) const {
     for (int round = 0; round < MaxBraceBlocks; ++round) {
         const qsizetype close = mask.indexOf(u'}');
         const qsizetype open = close < 0 ? -1 : mask.lastIndexOf(u'{', close);
@@ -106,7 +106,7 @@ QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabel
         const QString block = mask.mid(open, close - open + 1);
         const bool dependsOnCard = block.contains(u'§') || block.contains(QStringLiteral("?}"));
         const QString replacement =
-            dependsOnCard ? QStringLiteral("*") : ExpandBraces(block, counters, labels.Names, labels.Values, true);
+            dependsOnCard ? QStringLiteral("*") : ExpandBraces(block, counters, labels.Names, labels.Values, true, script);
         mask.replace(open, close - open + 1, replacement == block ? QString() : replacement);
     }
     return mask;
@@ -150,14 +150,15 @@ std::vector<int> TListFrame::MatchingIndexes(const QString& mask) const {
 }
 
 // mask -> [count ("~" | "!")] wildcard, with brace blocks anywhere
-std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& counters, TLabelTables labels) const {
-    QString text = ExpandMaskBraces(mask, counters, labels).toUpper();
+std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& counters, TLabelTables labels,
+                                          TScriptContext& script) const {
+    QString text = ExpandMaskBraces(mask, counters, labels, script).toUpper();
     const qsizetype tilde = text.indexOf(u'~');
     const qsizetype bang = text.indexOf(u'!');
     std::optional<int> count;
     if (tilde >= 0 || bang >= 0) {
         const qsizetype first = tilde < 0 ? bang : (bang < 0 ? tilde : qMin(tilde, bang));
-        const QString countText = ExpandMaskBraces(u'{' + text.left(first) + u'}', counters, labels);
+        const QString countText = ExpandMaskBraces(u'{' + text.left(first) + u'}', counters, labels, script);
         bool isNumber = false;
         const int value = countText.trimmed().toInt(&isNumber);
         count = isNumber ? value : 1;
@@ -167,10 +168,10 @@ std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& coun
     }
     std::vector<int> indexes = MatchingIndexes(text);
     if (tilde >= 0) {
-        while (int(indexes.size()) > qMax(0, *count)) indexes.erase(indexes.begin() + RandomBelow(int(indexes.size())));
+        while (int(indexes.size()) > qMax(0, *count)) indexes.erase(indexes.begin() + script.Random.Below(int(indexes.size())));
         std::vector<int> shuffled;
         while (!indexes.empty()) {
-            const int pick = RandomBelow(int(indexes.size()));
+            const int pick = script.Random.Below(int(indexes.size()));
             shuffled.push_back(indexes[std::size_t(pick)]);
             indexes.erase(indexes.begin() + pick);
         }

@@ -177,7 +177,7 @@ bool IsInlineFrame(const QStringList& items) {
 
 // reference -> (mask ["%"] | "<" x "," y "," w "," h ">") ["," code ["," size ["," size]]]
 QStringList TListFrame::ExpandReference(const QString& reference, bool withNames, TarCounters& counters,
-                                        TLabelTables labels) {
+                                        TLabelTables labels, TScriptContext& script) {
     QStringList items = SplitCommaText(reference);
     if (items.isEmpty()) return {};
     std::vector<const TFrame*> selected;
@@ -197,7 +197,7 @@ QStringList TListFrame::ExpandReference(const QString& reference, bool withNames
             mask.chop(1);
         }
         consumes = mask.contains(u'!');
-        indexes = SelectByMask(mask, counters, labels);
+        indexes = SelectByMask(mask, counters, labels, script);
         for (const int index : indexes) selected.push_back(&GetFrame(index));
     }
 

@@ -1,6 +1,7 @@
 // The program's one message log.
 #include "deck/TLog.h"
 
+#include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
 
@@ -10,9 +11,17 @@ const QString LineEnd = QStringLiteral("\r\n");
 const QString CutMark = QStringLiteral("(...)");
 constexpr int SeparatorLength = 50;
 
+// The lines, each ended by CR LF; for files that terminals and editors show, with control
+// characters written as visible codes.
+QString JoinLines(const QStringList& lines, bool visibleControls) {
+    QString text;
+    for (const QString& line : lines) text += (visibleControls ? ShowControlCharacters(line) : line) + LineEnd;
+    return text;
+}
+
 }  // namespace
 
-TLog::TLog(IMainWindow* mainWindow) : FMainWindow(mainWindow) {}
+TLog::TLog(const IRunModeFlags* runFlags) : FRunFlags(runFlags) {}
 
 void TLog::SetLines(ILogView* lines) {
     const std::lock_guard lock(FLock);
@@ -45,7 +54,7 @@ void TLog::Clear() {
 
 void TLog::AddMessage(const QString& text) {
     const std::lock_guard lock(FLock);
-    if (!FEnabled || (FMainWindow != nullptr && FMainWindow->IsActionUpdateLocked())) return;
+    if (!FEnabled || (FRunFlags != nullptr && FRunFlags->IsActionUpdateLocked())) return;
     if (FLines != nullptr) FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
     FKeptLines.append(text);
 }
@@ -59,7 +68,7 @@ void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-')
 
 void TLog::SetStatus(const QString& text) {
     const std::lock_guard lock(FLock);
-    if (FMainWindow != nullptr && FMainWindow->IsQuiet()) return;
+    if (FRunFlags != nullptr && FRunFlags->IsQuiet()) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
     if (!previous.isEmpty()) {
@@ -75,12 +84,10 @@ QStringList TLog::KeptLines() const {
     return FKeptLines;
 }
 
-QString TLog::GetText() const {
-    QString text;
-    for (const QString& line : KeptLines()) text += line + LineEnd;
-    return text;
-}
+QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
-TFileResult TLog::SaveToFile(const QString& fileName) const { return WriteFileReplacing(fileName, GetText().toUtf8()); }
+TFileResult TLog::SaveToFile(const QString& fileName) const {
+    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
+}
 
 }  // namespace tavomir

@@ -27,7 +27,7 @@ constexpr int CardSizeBookmark = 2;
 constexpr int CardSizeBookmarkColumn = 10;
 
 QString ExpandWithLabels(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Counters, &deck.LabelNames, &deck.LabelValues, false);
+    return ExpandBraces(text, deck.Counters, &deck.LabelNames, &deck.LabelValues, false, deck.Run());
 }
 
 // A number written with "." as its decimal point, whatever the locale; nothing for any other text.
@@ -40,12 +40,12 @@ std::optional<double> DecimalNumber(const QString& text) {
 // A length of the line in the deck's unit, evaluated and converted to cm; nothing (after the
 // warning) when it is no numeric expression.
 std::optional<double> CheckedLength(TDirectiveChecker& checker, const TCheckedLine& line, const QString& text) {
-    if (!IsNumericExpression(text)) {
+    TDeck& deck = checker.Deck();
+    if (!IsNumericExpression(text, deck.Run().Markers)) {
         checker.Warn(InvalidExpressionMessage(text), line);
         return std::nullopt;
     }
-    TDeck& deck = checker.Deck();
-    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(text, deck.Counters));
+    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(text, deck.Counters, deck.Run()));
 }
 
 void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
@@ -55,10 +55,10 @@ void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
 
 // The first CARDSIZE line of the editor gets bookmark 2.
 void MarkCardSizeLine(TDirectiveChecker& checker, const TCheckedLine& line) {
-    IMainWindow* mainWindow = checker.Engine().MainWindow();
-    if (mainWindow == nullptr || mainWindow->IsBookmarkSet(CardSizeBookmark)) return;
+    IEditorView* editor = checker.Engine().MainWindow();
+    if (editor == nullptr || editor->IsBookmarkSet(CardSizeBookmark)) return;
     const std::optional<int> lineNumber = ParseInteger(QStringView(checker.Deck().GetLineRef(line.Index)).trimmed());
-    if (lineNumber) mainWindow->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
+    if (lineNumber) editor->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
 }
 
 // A colour depth in bits as the deck's depth code; nothing for a depth the deck has no code for.
@@ -184,8 +184,8 @@ void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
         checker.Warn(QStringLiteral("Invalid oversample value (only positive numbers allowed): ") + text, line);
         return;
     }
-    const IMainWindow* mainWindow = checker.Engine().MainWindow();
-    if (mainWindow != nullptr && mainWindow->IsQuiet()) return;
+    const IRunModeFlags* runFlags = checker.Engine().MainWindow();
+    if (runFlags != nullptr && runFlags->IsQuiet()) return;
     checker.Deck().SetOversample(*factor);
 }
 
@@ -195,8 +195,9 @@ void CheckOrigin(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
     const TStringListD& parameters = checker.Parameters();
     checker.CheckLineRange(parameters[0], line);
-    const auto test = [&](int index, bool (*accepts)(const QString&)) {
-        if (index < parameters.Count() && !accepts(parameters[index]))
+    const TMarkerChars& markers = checker.Deck().Run().Markers;
+    const auto test = [&](int index, bool (*accepts)(const QString&, const TMarkerChars&)) {
+        if (index < parameters.Count() && !accepts(parameters[index], markers))
             checker.Warn(InvalidExpressionMessage(parameters[index]), line);
     };
     test(1, &IsPercentExpressionSequence);
@@ -214,7 +215,7 @@ void CheckDepth(TDirectiveChecker& checker, const TCheckedLine& line) {
     const TStringListD& parameters = checker.Parameters();
     const bool rangeValid = IsValidRangeSyntax(parameters[0]);
     checker.CheckRangeSyntax(parameters[0], line);
-    const bool depthValid = IsExpressionTextOrSequence(parameters[1]);
+    const bool depthValid = IsExpressionTextOrSequence(parameters[1], checker.Deck().Run().Markers);
     if (!depthValid) checker.Warn(InvalidExpressionMessage(parameters[1]), line);
     if (!rangeValid || !depthValid || !RangeListContains(parameters[0], 0)) return;
     if (const std::optional<int> bits = ParseInteger(QStringView(parameters[1]).trimmed()))

@@ -1,7 +1,8 @@
 // The lines of a script file read the way the script editor opens a script.
 #include "engine/ScriptFileLines.h"
 
-#include <QFile>
+#include "platform/FileReads.h"
+
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -39,9 +40,9 @@ QStringList SplitScriptLines(const QString& text) {
 }
 
 std::optional<QStringList> ReadScriptFileLines(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ScriptTextLines(file.readAll());
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return std::nullopt;
+    return ScriptTextLines(*bytes);
 }
 
 }  // namespace tavomir

@@ -1,5 +1,5 @@
-// The reading of one script line that every validation pass shares: comment lines, inline
-// comments, and the split into a directive name and its value.
+// The reading of one script line that every validation pass shares: the split into a directive
+// name and its value. Comment lines and inline comments are the run's comment style's to read.
 #pragma once
 
 #include <QString>
@@ -15,12 +15,5 @@ struct TScriptLineParts {
 };
 
 TScriptLineParts SplitScriptLine(const QString& line);
-
-// Whether the current comment style makes the line a comment.
-bool IsScriptCommentLine(const QString& line);
-
-// The line cut before the inline comment mark (the comment mark written twice) while inline
-// comments are on; otherwise the line as it is.
-QString CutInlineComment(const QString& line);
 
 }  // namespace tavomir

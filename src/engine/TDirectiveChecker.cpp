@@ -7,7 +7,6 @@
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ScriptLineParts.h"
-#include "engine/SharedCounters.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "linking/TrimUnlessMarked.h"
@@ -52,11 +51,6 @@ bool IsRichTextDirective(const QString& name) {
     return name == u"HTMLFILE" || name == u"HTMLTEXT" || name == u"RTFFILE" || name == u"RTFTEXT";
 }
 
-int DirectiveNumberOf(const QString& name) {
-    const TDMBase* settings = DMBase();
-    return settings != nullptr ? settings->DirectiveNumber(name) : FindKeywordIndex(name);
-}
-
 }  // namespace
 
 QStringList UnknownNamesInCheckerLists() {
@@ -99,7 +93,7 @@ void TDirectiveChecker::StartPass() {
     TDeck& deck = Deck();
     deck.SetCardCountFixed(false);
     deck.SetStoreLoaded(false);
-    if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->ClearBookmarks();
+    if (IEditorView* editor = FEngine.MainWindow()) editor->ClearBookmarks();
     deck.ClearFold();
 }
 
@@ -111,7 +105,7 @@ bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     line.Text = deck.ScriptLines[index];
     line.Origin = deck.LineOrigins.value(index);
     if (line.Text.trimmed().isEmpty()) return false;
-    if (IsScriptCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
+    if (deck.Run().Comments.IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
     const qsizetype equals = line.Text.indexOf(u'=');
     line.EqualsPosition = static_cast<int>(equals + 1);
     line.Name = TrimUnlessMarked(equals < 0 ? QStringView(line.Text) : QStringView(line.Text).left(equals));
@@ -127,8 +121,8 @@ void TDirectiveChecker::CheckLine(int index) {
         if (IsRichTextDirective(line.Name)) Deck().SetUsesRichText(true);
         return;
     }
-    line.DirectiveNumber = DirectiveNumberOf(line.Name);
-    if (HasLabelFunction(line.ParameterText, true)) {
+    line.DirectiveNumber = FindKeywordIndex(line.Name);
+    if (HasLabelFunction(line.ParameterText, true, Deck().Run().Comments)) {
         if (!IsAmong(line.Name, DirectivesEvaluatedEarly)) {
             CheckReduced(line);
             return;
@@ -142,8 +136,7 @@ void TDirectiveChecker::CheckLine(int index) {
 // Parentheses count outside double quotes, brackets and braces everywhere; label lines are
 // not counted, since their values may hold anything.
 void TDirectiveChecker::TestBalance(const TCheckedLine& line) {
-    const TDMBase* settings = DMBase();
-    if (settings != nullptr && !settings->CheckParentheses()) return;
+    if (!Deck().Run().Settings.CheckParentheses) return;
     if (line.Name.startsWith(u'[') || line.Name.endsWith(u']')) return;
     const TBalance balance = CheckBalance(line.Text);
     QString message;
@@ -156,16 +149,15 @@ void TDirectiveChecker::TestBalance(const TCheckedLine& line) {
 // The block keywords move the deck's IF and SELECT state as the build will; whether the line is
 // checked follows "validate_if", or the state when that is off.
 bool TDirectiveChecker::FollowBlocks(const TCheckedLine& line) {
-    const TDMBase* settings = DMBase();
-    bool check = settings == nullptr || settings->ValidateIf();
     TDeck& deck = Deck();
+    bool check = deck.Run().Settings.ValidateIf;
     const QString& name = line.Name;
-    if (name == u"IF") deck.ExecIf(line.ParameterText, SharedCounters());
+    if (name == u"IF") deck.ExecIf(line.ParameterText, deck.Run().ConditionCounters);
     else if (name == u"ELSE") deck.ExecElse();
-    else if (name == u"ELSEIF") deck.ExecElseIf(line.ParameterText, SharedCounters());
+    else if (name == u"ELSEIF") deck.ExecElseIf(line.ParameterText, deck.Run().ConditionCounters);
     else if (name == u"ENDIF") deck.ExecEndIf();
     else if (name == u"SELECT") deck.ExecSelect(line.ParameterText);
-    else if (name == u"CASE") deck.ExecCase(line.ParameterText, SharedCounters());
+    else if (name == u"CASE") deck.ExecCase(line.ParameterText, deck.Run().ConditionCounters);
     else if (name == u"CASEELSE") deck.ExecCaseElse();
     else if (name == u"ENDSELECT") deck.ExecEndSelect();
     else if (deck.IsIfActive() && deck.IsSelectActive()) check = true;

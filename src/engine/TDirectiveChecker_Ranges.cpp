@@ -32,7 +32,9 @@ QByteArray ExpectedImageFormat(const QString& fileName) {
     return {};
 }
 
+// Only a regular file is read: a FIFO named as a picture would block the run for ever.
 bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
+    if (!QFileInfo(fileName).isFile()) return false;
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(false);
     return !reader.read().isNull();
@@ -77,8 +79,8 @@ void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLin
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
                                            int lineIndex) {
-    const IMainWindow* mainWindow = FEngine.MainWindow();
-    if (mainWindow != nullptr && mainWindow->IsQuiet()) return;
+    const IRunModeFlags* runFlags = FEngine.MainWindow();
+    if (runFlags != nullptr && runFlags->IsQuiet()) return;
     const QString target = FullFileName(fileName);
     if (QFileInfo::exists(target)) return;
     if (!IsHttpUrl(address)) {

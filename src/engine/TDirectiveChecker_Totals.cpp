@@ -182,9 +182,9 @@ void TDirectiveChecker::FillUpCopies() {
 void TDirectiveChecker::SetFirstAndLastCard() {
     if (FState.RenderGiven) return;
     TDeck& deck = Deck();
-    const IMainWindow* mainWindow = FEngine.MainWindow();
-    const int typedFirst = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeStart()) : 0;
-    const int typedLast = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeEnd()) : 0;
+    const IRangeBoxes* rangeBoxes = FEngine.MainWindow();
+    const int typedFirst = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeStart()) : 0;
+    const int typedLast = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeEnd()) : 0;
     deck.SetFirstCard(typedFirst != 0 ? typedFirst : 1);
     deck.SetLastCard(typedLast != 0 ? typedLast : deck.Cards().CardCount);
 }
@@ -195,8 +195,7 @@ void TDirectiveChecker::LayoutDisplays() {
     for (int index = 0; index < deck.Displays.Count(); ++index)
         if (TDisplayData* grid = deck.Displays.Object(index)) grids.push_back(grid);
     if (grids.empty()) return;
-    const TDMBase* settings = DMBase();
-    const bool bestFit = settings != nullptr && settings->FactorizeDisplay();
+    const bool bestFit = deck.Run().Settings.FactorizeDisplay;
     const TCanvasSize canvas = LayoutDisplayGrids(grids, deck.Cards().CardCount, deck.Geometry().CardWidth,
                                                   deck.Geometry().CardHeight, bestFit,
                                                   {deck.Geometry().CanvasWidth, deck.Geometry().CanvasHeight});

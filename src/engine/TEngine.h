@@ -78,9 +78,10 @@ protected:
 private:
     // The steps of a validation (TEngine_Validate.cpp).
     void PrepareValidation(TValidationRun& run);
+    void StartDeckRun(TDeck& deck);
     void MarkValidationStart(TDeck& deck);
     void EnterScriptFolder(TDeck& deck);
-    void SeedValidationRandom();
+    void SeedValidationRandom(TDeck& deck);
     static void NumberScriptLines(TDeck& deck);
     bool RunValidationPasses(TValidationRun& run);
     bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);

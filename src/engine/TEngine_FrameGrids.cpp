@@ -84,8 +84,9 @@ bool TEngine::ExpandFrameBlocks(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Validating frameblocks..."));
     TFrameBlockReader reader(Log());
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        const QString line = CutInlineComment(deck.ScriptLines[index].trimmed()).trimmed();
-        if (line.isEmpty() || IsScriptCommentLine(line)) continue;
+        const TCommentStyle& comments = deck.Run().Comments;
+        const QString line = comments.CutInlineComment(deck.ScriptLines[index].trimmed()).trimmed();
+        if (line.isEmpty() || comments.IsCommentLine(line)) continue;
         reader.Take(line, deck.LineOrigins.value(index));
     }
     const bool ok = reader.Finish();

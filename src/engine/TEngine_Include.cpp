@@ -4,14 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <vector>
 
 #include "deck/TDeck.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TLog.h"
 #include "engine/ScriptFileLines.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
+#include "platform/FileReads.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/TokenTools.h"
 
@@ -25,17 +28,31 @@ constexpr int MaxIncludeDepth = 16;
 // A file name whose braces expand into braces again stops expanding after this many rounds.
 constexpr int MaxFileNameExpansions = 100;
 
-// The lines of one sweep, each with its origin and the include files it came through.
+// The lines of one sweep, each with its origin and the include files it came through, and the
+// characters of all of them.
 struct TIncludeLines {
     QStringList Lines;
     QStringList Origins;
     std::vector<QStringList> Chains;
+    qsizetype Characters = 0;
 
     void Add(const QString& line, const QString& origin, const QStringList& chain) {
         Lines.append(line);
         Origins.append(origin);
         Chains.push_back(chain);
+        Characters += line.size();
     }
+};
+
+// An include file as one sweep found it: a file named by many INCLUDE lines is looked for and
+// read once.
+struct TIncludeFile {
+    bool Read = false;  // found and read
+    QString TooLarge;  // the message when it was found but is too large to read
+    QStringList Lines;  // trimmed
+    qsizetype Characters = 0;
+    QString Identity;
+    QString AbsolutePath;
 };
 
 // A file as the include chain knows it: its full path with links resolved where it exists.
@@ -73,12 +90,31 @@ QStringList RootChain(const TDeck& deck) {
 QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
     QString fileName = StripOuterQuotes(value);
     for (int round = 0; round < MaxFileNameExpansions && HasBraces(fileName); ++round) {
-        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.LabelNames, &deck.LabelValues, false);
+        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.LabelNames, &deck.LabelValues, false, deck.Run());
         if (expanded == fileName) break;
         fileName = expanded;
     }
-    if (HasLabelFunction(fileName, false)) fileName = engine.EvaluateLabelFunctions(deck, fileName);
+    if (HasLabelFunction(fileName, false, deck.Run().Comments)) fileName = engine.EvaluateLabelFunctions(deck, fileName);
     return CleanFilePath(fileName);
+}
+
+// An include file too large to read as text stops the run: it is there, just refused.
+QString IncludeSizeMessage(const QString& found, const QString& fileName) {
+    if (CheckFileToRead(found) != TFileCheck::TooLarge) return QString();
+    return QStringLiteral("Include file larger than %1 bytes: ").arg(MaxTextFileSize) + FileNamePart(fileName);
+}
+
+// Whether the file's lines would take the script past the totals after includes; the message
+// that says so, or empty.
+QString IncludeTotalsMessage(const TIncludeLines& gathered, const TIncludeFile& file, const QString& fileName) {
+    if (gathered.Lines.size() + file.Lines.size() > ScriptLimits::MaxLines)
+        return QStringLiteral("Include files make the script longer than %1 lines: ").arg(ScriptLimits::MaxLines) +
+               FileNamePart(fileName);
+    if (gathered.Characters + file.Characters > ScriptLimits::MaxCharacters)
+        return QStringLiteral("Include files make the script longer than %1 characters: ")
+                   .arg(ScriptLimits::MaxCharacters) +
+               FileNamePart(fileName);
+    return QString();
 }
 
 // Why an include file may not be expanded here: it is already one of the files the line came
@@ -114,8 +150,9 @@ public:
 
 private:
     bool TakeLine(int index) {
-        const QString line = CutInlineComment(FDeck.ScriptLines[index]).trimmed();
-        if (line.isEmpty() || IsScriptCommentLine(line)) return true;
+        const TCommentStyle& comments = FDeck.Run().Comments;
+        const QString line = comments.CutInlineComment(FDeck.ScriptLines[index]).trimmed();
+        if (line.isEmpty() || comments.IsCommentLine(line)) return true;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (parts.Name != u"INCLUDE") {
             Keep(line, index);
@@ -126,26 +163,50 @@ private:
 
     bool Include(const QString& line, const QString& value, int index) {
         const QString fileName = IncludeFileName(FEngine, FDeck, value);
-        const QString found = FindIncludeFile(FDeck, fileName);
-        const std::optional<QStringList> fileLines = found.isEmpty() ? std::nullopt : ReadScriptFileLines(found);
-        if (!fileLines) {
+        const TIncludeFile& file = LookUp(fileName);
+        if (!file.TooLarge.isEmpty()) {
+            FRun.ReportValidationError(file.TooLarge, index);
+            return false;
+        }
+        if (!file.Read) {
             if (FMode == TEngine::IncludesMayBeMissing) Keep(line, index);
             else FRun.ReportValidationError(QStringLiteral("Include file not found: ") + FileNamePart(fileName), index);
             return FMode == TEngine::IncludesMayBeMissing;
         }
         const QStringList& chain = FChains[static_cast<std::size_t>(index)];
-        const QString identity = IncludeIdentity(found);
-        if (const QString loop = IncludeLoopMessage(chain, identity, fileName); !loop.isEmpty()) {
-            FRun.ReportValidationError(loop, index);
+        QString problem = IncludeLoopMessage(chain, file.Identity, fileName);
+        if (problem.isEmpty()) problem = IncludeTotalsMessage(FGathered, file, fileName);
+        if (!problem.isEmpty()) {
+            FRun.ReportValidationError(problem, index);
             return false;
         }
         QStringList innerChain = chain;
-        innerChain.append(identity);
-        for (const QString& fileLine : *fileLines)
-            FGathered.Add(fileLine.trimmed(), FDeck.LineOrigins.value(index), innerChain);
-        FDeck.AddUsedFile(QFileInfo(found).absoluteFilePath(), QStringLiteral("INCLUDE"), index);
+        innerChain.append(file.Identity);
+        const QString origin = FDeck.LineOrigins.value(index);
+        for (const QString& fileLine : file.Lines) FGathered.Add(fileLine, origin, innerChain);
+        FDeck.AddUsedFile(file.AbsolutePath, QStringLiteral("INCLUDE"), index);
         FExpanded = true;
         return true;
+    }
+
+    // The file an INCLUDE names, looked for and read at its first INCLUDE of the sweep.
+    const TIncludeFile& LookUp(const QString& fileName) {
+        if (const auto known = FFiles.constFind(fileName); known != FFiles.constEnd()) return *known;
+        TIncludeFile file;
+        const QString found = FindIncludeFile(FDeck, fileName);
+        if (!found.isEmpty()) file.TooLarge = IncludeSizeMessage(found, fileName);
+        const std::optional<QStringList> lines =
+            found.isEmpty() || !file.TooLarge.isEmpty() ? std::nullopt : ReadScriptFileLines(found);
+        if (lines) {
+            file.Read = true;
+            file.Identity = IncludeIdentity(found);
+            file.AbsolutePath = QFileInfo(found).absoluteFilePath();
+            for (const QString& line : *lines) {
+                file.Lines.append(line.trimmed());
+                file.Characters += file.Lines.back().size();
+            }
+        }
+        return *FFiles.insert(fileName, std::move(file));
     }
 
     void Keep(const QString& line, int index) {
@@ -163,6 +224,7 @@ private:
     int FMode;
     const std::vector<QStringList>& FChains;
     TIncludeLines FGathered;
+    QHash<QString, TIncludeFile> FFiles;  // by the name the INCLUDE lines give
     bool FExpanded = false;
 };
 

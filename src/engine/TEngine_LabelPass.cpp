@@ -5,6 +5,7 @@
 #include "engine/TEngine.h"
 
 #include "deck/IMainWindow.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -15,7 +16,6 @@
 #include "vocabulary/Expressions.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
-#include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
@@ -63,13 +63,22 @@ class TLabelPass {
 public:
     TLabelPass(TEngine& engine, TDeck& deck, int step)
         : FEngine(engine), FDeck(deck), FStep(step), FLabels(engine, deck, step),
-          FMarkers(CurrentMarkerChars()) {}
+          FMarkers(deck.Run().Markers) {}
 
     void Run() {
         FDeck.SetHasSaveDirective(false);
         FEngine.SetValid(true);
         for (qsizetype index = 0; index < FDeck.ScriptLines.size(); ++index) FLineKeys.append(QString());
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) DoLine(index);
+        qsizetype characters = 0;
+        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
+            DoLine(index);
+            characters += FDeck.ScriptLines[index].size();
+            if (characters > ScriptLimits::MaxCharacters) {
+                Fail(QStringLiteral("Label expansion makes the script longer than %1 characters")
+                         .arg(ScriptLimits::MaxCharacters));
+                return;
+            }
+        }
         if (FStep == 2) SplitDividedLines();
         PutGeneratedLines();
         if (FEngine.Valid()) CheckBlockDepths();
@@ -80,7 +89,7 @@ private:
         const QString line = FDeck.ScriptLines[index];
         const QString origin = FDeck.LineOrigins.value(index);
         FEngine.SetLineReference(origin);
-        if (line.trimmed().isEmpty() || IsScriptCommentLine(line)) return;
+        if (line.trimmed().isEmpty() || FDeck.Run().Comments.IsCommentLine(line)) return;
         const QStringList variants = FrameGroupVariants(line);
         if (!variants.isEmpty()) FVariants = true;
         FLineKeys[index] = LineKey(line, origin);
@@ -93,9 +102,8 @@ private:
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
         FDeck.Counters.FrameNumber = 1;
-        for (qsizetype entry = 0; entry < FDeck.FrameRefPadded.size(); ++entry) {
+        for (const qsizetype entry : FDeck.FrameRefRowsIn(line)) {
             const QString& placeholder = FDeck.FrameRefPadded[entry];
-            if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
             const QString condition = FDeck.FrameRefTexts.value(entry);
             const QString name = FDeck.FrameRefNames.value(entry);
             const bool holds = condition.isEmpty() || ExpandWithLabels(condition) == name;
@@ -126,7 +134,7 @@ private:
     }
 
     QString ExpandWithLabels(const QString& text) {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
     }
 
     // The label references after the first "," of a name.
@@ -214,11 +222,11 @@ private:
         const std::optional<int> seed = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
         if (!seed) return;
         if (*seed != 0) {
-            SeedProgramRandom(static_cast<std::uint32_t>(*seed));
+            FDeck.Run().Random.Seed(static_cast<std::uint32_t>(*seed));
             return;
         }
-        const std::uint32_t drawn = RandomizeProgramRandom();
-        if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->AddSeedEntry(drawn, QString(), false);
+        const std::uint32_t drawn = FDeck.Run().Random.Randomize();
+        if (IValidationSupport* validation = FEngine.MainWindow()) validation->AddSeedEntry(drawn, QString(), false);
     }
 
     void SetFrameRecursion(const QString& value) {
@@ -235,8 +243,8 @@ private:
         if (items.size() != 2) return;
         for (int item = 0; item < 2; ++item) {
             const QString text = FDeck.ReplaceLabelNames(items[item]);
-            if (!IsNumericExpression(text)) continue;
-            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters));
+            if (!IsNumericExpression(text, FDeck.Run().Markers)) continue;
+            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters, FDeck.Run()));
             if (item == 0) {
                 if (card) FDeck.SetCardWidth(length);
                 FDeck.SetCanvasWidth(length);

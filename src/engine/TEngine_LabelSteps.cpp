@@ -13,10 +13,7 @@ namespace tavomir {
 
 namespace {
 
-bool ShowScript() {
-    const TDMBase* base = DMBase();
-    return base == nullptr || !base->NoShowScript();
-}
+bool ShowScript(const TDeck& deck) { return !deck.Run().Settings.NoShowScript; }
 
 // Each line with its origin; a line that names a group of frames once more per frame.
 void ListExpandedScript(TLog& log, const TDeck& deck) {
@@ -24,9 +21,8 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
         const QString line = GuillemetsToBrackets(deck.ScriptLines[index]);
         const QString& origin = deck.LineOrigins.value(index);
         log.AddLineMessage(line, origin);
-        for (qsizetype entry = 0; entry < deck.FrameRefPadded.size(); ++entry) {
+        for (const qsizetype entry : deck.FrameRefRowsIn(line)) {
             const QString& placeholder = deck.FrameRefPadded[entry];
-            if (placeholder.isEmpty() || !line.contains(placeholder)) continue;
             log.AddLineMessage(QString(line).replace(placeholder, deck.FrameRefCoords.value(entry)), origin);
         }
     }
@@ -41,7 +37,7 @@ bool JoinFromLine(TDeck& deck, int first, int& last) {
     last = first;
     for (int index = first + 1; index < deck.ScriptLines.size(); ++index) {
         QString& line = deck.ScriptLines[index];
-        if (IsScriptCommentLine(line)) continue;
+        if (deck.Run().Comments.IsCommentLine(line)) continue;
         last = index;
         const bool end = line.endsWith(u'}');
         joined += end ? line.chopped(1) : line;
@@ -61,7 +57,7 @@ bool TEngine::JoinMultiLineDirectives(TDeck& deck, int step) {
     bool ok = true;
     for (int index = 0; index < deck.ScriptLines.size(); ++index) {
         QString& line = deck.ScriptLines[index];
-        if (!line.startsWith(u'{') || IsScriptCommentLine(line)) continue;
+        if (!line.startsWith(u'{') || deck.Run().Comments.IsCommentLine(line)) continue;
         if (line.size() > 1 && line.endsWith(u'}')) {
             line = line.mid(1, line.size() - 2);
             continue;
@@ -96,7 +92,7 @@ bool TEngine::ValidateLabels(TValidationRun& run, int step) {
         Log().AddMessage(QStringLiteral("Invalid labels, validation aborted"));
         return false;
     }
-    if (ShowScript()) ListExpandedScript(Log(), deck);
+    if (ShowScript(deck)) ListExpandedScript(Log(), deck);
     Log().SetStatus(QStringLiteral("Labels OK"));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -17,7 +18,8 @@ namespace tavomir {
 namespace {
 
 // A macro that calls itself, directly or through others, would be expanded for ever: the
-// sweeps stop after this many rounds or once the script has grown to this many lines.
+// sweeps stop after this many rounds or once the script has grown to this many lines. Arguments
+// that double at each round stop at the length of one line or of the whole script.
 constexpr int MaxMacroSweeps = 100;
 constexpr qsizetype MaxMacroExpandedLines = 200000;
 
@@ -45,17 +47,26 @@ QString MacroArgument(const TStringListD& arguments, int parameterIndex, const Q
     return QuoteIfNeeded(argument);
 }
 
-// Lines with their origins, each marked when a sweep has just brought it in.
+// Lines with their origins, each marked when a sweep has just brought it in, and the characters
+// of all of them.
 struct TMacroLines {
     QStringList Lines;
     QStringList Origins;
     std::vector<bool> Fresh;
+    qsizetype Characters = 0;
 
     void Add(const QString& line, const QString& origin, bool fresh) {
         Lines.append(line);
         Origins.append(origin);
         Fresh.push_back(fresh);
+        Characters += line.size();
     }
+};
+
+// A message that stops the run, with the origin of the line it is about (empty for none).
+struct TMacroProblem {
+    QString Message;
+    QString Origin;
 };
 
 class TMacroExpansion {
@@ -72,7 +83,7 @@ public:
         for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
             const QString& line = FDeck.ScriptLines[index];
             const QString& origin = FDeck.LineOrigins.value(index);
-            if (IsScriptCommentLine(line)) continue;
+            if (FDeck.Run().Comments.IsCommentLine(line)) continue;
             const TScriptLineParts parts = SplitScriptLine(line);
             if (parts.Name == u"MACRO") {
                 if (open) return QStringLiteral("Macro already started, validation aborted");
@@ -93,14 +104,15 @@ public:
         return open ? QStringLiteral("Macro not terminated, validation aborted") : QString();
     }
 
-    // Sweeps until none expands a call, so macros may call macros. Empty when the expansion
-    // ended; else the message that stops the run.
-    QString Expand() {
+    // Sweeps until none expands a call, so macros may call macros. No message when the
+    // expansion ended; else the message that stops the run.
+    TMacroProblem Expand() {
         ReadParameters();
         FFresh.assign(static_cast<std::size_t>(Lines.size()), true);
-        for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge; ++sweep)
-            if (!ExpandSweep()) return QString();
-        return QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted");
+        for (int sweep = 0; sweep < MaxMacroSweeps && !FTooLarge && FProblem.Message.isEmpty(); ++sweep)
+            if (!ExpandSweep()) return FProblem;
+        if (!FProblem.Message.isEmpty()) return FProblem;
+        return {QStringLiteral("Macro <") + FLastExpanded + QStringLiteral("> expands without end, validation aborted"), {}};
     }
 
 private:
@@ -130,9 +142,10 @@ private:
                 next.Add(Lines[index], Origins[index], false);
                 continue;
             }
-            AppendCall(macro, parts.Value, next);
+            const bool complete = AppendCall(macro, parts.Value, next);
             FLastExpanded = FDeck.MacroNames[macro];
             expanded = true;
+            if (!CheckSizes(next, complete, Origins[index])) return true;
             FTooLarge = next.Lines.size() > MaxMacroExpandedLines;
             if (FTooLarge) return true;
         }
@@ -140,6 +153,21 @@ private:
         Origins = std::move(next.Origins);
         FFresh = std::move(next.Fresh);
         return expanded;
+    }
+
+    // Whether the call just expanded kept its lines and the script within their lengths; when
+    // not, the problem is kept for the run's message.
+    bool CheckSizes(const TMacroLines& next, bool complete, const QString& callOrigin) {
+        const QString name = QStringLiteral("Macro <") + FLastExpanded + u'>';
+        if (!complete)
+            FProblem = {name + QStringLiteral(" makes a line longer than %1 characters, validation aborted")
+                                   .arg(ScriptLimits::MaxLineLength),
+                        callOrigin};
+        else if (next.Characters > ScriptLimits::MaxCharacters)
+            FProblem = {name + QStringLiteral(" makes the script longer than %1 characters, validation aborted")
+                                   .arg(ScriptLimits::MaxCharacters),
+                        callOrigin};
+        return FProblem.Message.isEmpty();
     }
 
     // The parameters of each macro's head, read once: the head's items after the name.
@@ -153,8 +181,9 @@ private:
     }
 
     // The body of the macro with the call's arguments in place of its parameters; each line
-    // keeps its origin inside the MACRO block.
-    void AppendCall(int macro, const QString& argumentText, TMacroLines& next) const {
+    // keeps its origin inside the MACRO block. False, with the body not complete, when an
+    // argument would make a line longer than a line may be.
+    bool AppendCall(int macro, const QString& argumentText, TMacroLines& next) const {
         TStringListD arguments;
         arguments.SetCommaText(argumentText);
         const std::size_t slot = static_cast<std::size_t>(macro);
@@ -164,11 +193,20 @@ private:
             for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
                 const TMacroParameter& slotText = parameters[parameter];
                 if (slotText.Placeholder.isEmpty()) continue;
-                line.replace(slotText.Placeholder,
-                             MacroArgument(arguments, static_cast<int>(parameter), slotText.Default), Qt::CaseSensitive);
+                const QString argument = MacroArgument(arguments, static_cast<int>(parameter), slotText.Default);
+                if (WouldPassLineLength(line, slotText.Placeholder, argument)) return false;
+                line.replace(slotText.Placeholder, argument, Qt::CaseSensitive);
             }
             next.Add(line, FDeck.MacroExtra[body], true);
         }
+        return true;
+    }
+
+    static bool WouldPassLineLength(const QString& line, const QString& placeholder, const QString& argument) {
+        const qsizetype growth = argument.size() - placeholder.size();
+        if (growth <= 0) return false;
+        const qsizetype uses = line.count(placeholder);
+        return uses > 0 && growth > (ScriptLimits::MaxLineLength - line.size()) / uses;
     }
 
     TDeck& FDeck;
@@ -176,6 +214,7 @@ private:
     std::vector<bool> FFresh;  // parallel to Lines: brought in by the last sweep
     QString FLastExpanded;
     bool FTooLarge = false;
+    TMacroProblem FProblem;
 };
 
 }  // namespace
@@ -187,10 +226,10 @@ bool TEngine::ExpandMacros(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Validating macros..."));
     deck.ClearMacros();
     TMacroExpansion expansion(deck);
-    QString message = expansion.Collect();
-    if (message.isEmpty() && !deck.MacroNames.isEmpty()) message = expansion.Expand();
-    if (!message.isEmpty()) {
-        Log().AddMessage(message);
+    TMacroProblem problem{expansion.Collect(), {}};
+    if (problem.Message.isEmpty() && !deck.MacroNames.isEmpty()) problem = expansion.Expand();
+    if (!problem.Message.isEmpty()) {
+        Log().AddLineMessage(problem.Message, problem.Origin);
         return false;
     }
     deck.ScriptLines = expansion.Lines;

@@ -14,7 +14,6 @@
 #include "engine/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
 #include "linking/TValidationRun.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 
@@ -33,6 +32,7 @@ void TEngine::ValidateDeck(TDeck& deck) {
 // Everything before the first pass, in its order.
 void TEngine::PrepareValidation(TValidationRun& run) {
     TDeck& deck = run.Deck();
+    StartDeckRun(deck);
     MarkValidationStart(deck);
     ResetDeckForValidation(run);
     run.StillValid = true;
@@ -43,8 +43,7 @@ void TEngine::PrepareValidation(TValidationRun& run) {
     deck.LineOrigins.clear();
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
-    if (TDMBase* base = DMBase()) base->ReadCommentSettings();
-    SeedValidationRandom();
+    SeedValidationRandom(deck);
     if (FWindows) FWindows->HidePlaceholders();
     if (deck.Geometry().DpiLow && FMainWindow && FMainWindow->IsQuiet()) deck.SetDpi(LowDpi);
     NumberScriptLines(deck);
@@ -56,7 +55,6 @@ void TEngine::MarkValidationStart(TDeck& deck) {
     if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(true);
     if (FWindows) FWindows->ResetTable(deck);
     if (FMainWindow) FMainWindow->SaveOpenLinkEditors(deck);
-    if (TDMBase* base = DMBase()) base->ResetMarkerChars();
     const QString workFolder = deck.Document().WorkFolder;
     if (!workFolder.isEmpty()) QDir::setCurrent(workFolder);
 }
@@ -73,15 +71,24 @@ void TEngine::EnterScriptFolder(TDeck& deck) {
     deck.SetFlipReturnCard(0);
 }
 
+// The run takes the settings as they are now, the comment style read again from the settings
+// file; its markers and counters start afresh.
+void TEngine::StartDeckRun(TDeck& deck) {
+    TDMBase* base = DMBase();
+    if (base != nullptr) base->ReadCommentSettings();
+    deck.StartRun(TRunSettings::FromModule(base));
+}
+
 // A fixed seed repeats every random choice of the script; otherwise the seed is listed so that
 // a run can be repeated.
-void TEngine::SeedValidationRandom() {
-    const int fixedSeed = DMBase() ? DMBase()->RandomSeed() : 0;
+void TEngine::SeedValidationRandom(TDeck& deck) {
+    TProgramRandom& random = deck.Run().Random;
+    const int fixedSeed = deck.Run().Settings.RandomSeed;
     if (fixedSeed != 0) {
-        SeedProgramRandom(static_cast<std::uint32_t>(fixedSeed));
+        random.Seed(static_cast<std::uint32_t>(fixedSeed));
         return;
     }
-    const std::uint32_t seed = RandomizeProgramRandom();
+    const std::uint32_t seed = random.Randomize();
     if (FMainWindow) FMainWindow->AddSeedEntry(seed, QString(), false);
 }
 
@@ -130,9 +137,8 @@ bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
 // With "save_intermediate" the lines as a pass receives them go beside the script, named by
 // the pass number in three digits, "_" and the script's file name.
 void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
-    const TDMBase* base = DMBase();
     const QString workFolder = deck.Document().WorkFolder;
-    if (base == nullptr || !base->SaveIntermediate() || workFolder.isEmpty()) return;
+    if (!deck.Run().Settings.SaveIntermediate || workFolder.isEmpty()) return;
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
@@ -190,9 +196,8 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
     }
     if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason);
     // Without the comparison of the lines with the kept copy every build is a full one.
-    const TDMBase* base = DMBase();
     deck.SetLightBuild(false);
-    if (base != nullptr && base->LightBuild()) KeepValidatedLines(deck);
+    if (deck.Run().Settings.LightBuild) KeepValidatedLines(deck);
 }
 
 // The editor shows the line of the first problem; a quick validation leaves the caret alone.

@@ -9,6 +9,7 @@
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
@@ -120,15 +121,9 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
-int TLabelStep::FindLabel(const QString& bracketedName) const {
-    const QStringList& names = FDeck.LabelNames;
-    const qsizetype exact = names.indexOf(bracketedName);
-    if (exact >= 0) return static_cast<int>(exact);
-    for (qsizetype index = 0; index < names.size(); ++index)
-        if (names[index].size() == bracketedName.size() && names[index].compare(bracketedName, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(index);
-    return -1;
-}
+// The deck's own rule: the first name equal to this one, letter case ignored; through an index
+// that follows the deck's list, so that a script of many labels is not searched once per lookup.
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);
@@ -219,8 +214,7 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
 // says so; without them the expansion stops here. False when it stops.
 bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
-    const TDMBase* settings = DMBase();
-    if (settings == nullptr || settings->UseLabelPlaceholders()) {
+    if (FDeck.Run().Settings.UseLabelPlaceholders) {
         FDeck.AddLinkFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
         if (!FDeck.TodoItems.contains(todo)) FDeck.TodoItems.append(todo);

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+#include "deck/ScriptLimits.h"
+#include "deck/TLabelNameIndex.h"
+
 namespace tavomir {
 
 class TDeck;
@@ -26,7 +29,7 @@ public:
     // whose result would pass the limit, which no real script line comes near.
     static constexpr int MaxReplacementsOfOneLabel = 1000;
     static constexpr int MaxReferenceSteps = 100000;
-    static constexpr qsizetype MaxExpandedSize = 1024 * 1024;
+    static constexpr qsizetype MaxExpandedSize = ScriptLimits::MaxLineLength;
 
     // Step 1 tolerates problems (they clear the ok flag without a message); step 2 reports them.
     TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step);
@@ -91,6 +94,7 @@ private:
     QString ConditionFlags(const QString& condition, bool& accumulate);
     QString EvaluateValueFunctions(const QString& value);
     QStringList LoopValues(const TStringListD& parameters, bool& looped);
+    void ReportTooManyLoopValues(const QString& labelName);
     QString LoopBound(const QString& text, bool braceWithCounters);
     QString IterationValue(const QString& value, const QString& placeholder, const QString& loopValue);
 
@@ -111,6 +115,7 @@ private:
     QString FLineName;
     QStringList FGeneratedLines;
     QStringList FGeneratedKeys;
+    mutable TLabelNameIndex FLabelIndex;  // follows FDeck.LabelNames
 };
 
 }  // namespace tavomir

@@ -14,7 +14,6 @@
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TComboSet.h"
@@ -135,11 +134,11 @@ bool PassesSpot(const QString& group, const QStringList& result, int size, int l
 }
 
 // The elements of a sequence in random order, quotes around the whole kept.
-QString ShuffleSequence(const QString& sequence) {
+QString ShuffleSequence(const QString& sequence, TProgramRandom& random) {
     const bool quoted = IsQuoted(sequence);
     QStringList pool = SplitSequence(quoted ? StripOuterQuotes(sequence) : sequence).Items();
     QStringList shuffled;
-    while (!pool.isEmpty()) shuffled.append(pool.takeAt(RandomBelow(static_cast<int>(pool.size()))));
+    while (!pool.isEmpty()) shuffled.append(pool.takeAt(random.Below(static_cast<int>(pool.size()))));
     const QString joined = shuffled.join(u'|');
     return quoted ? u'"' + joined + u'"' : joined;
 }
@@ -226,7 +225,7 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
     } else {
         result = PlainValue(bracketName, value, variants, parameters.GroupSize);
     }
-    if (flags.Shuffle) result = ShuffleSequence(result);
+    if (flags.Shuffle) result = ShuffleSequence(result, FDeck.Run().Random);
     if (flags.SortUp) result = SortSequence(result, false);
     if (flags.SortDown) result = SortSequence(result, true);
     if (result.toUpper().contains(bracketName)) {
@@ -239,7 +238,7 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
 QString TLabelStep::PlainValue(const QString& bracketName, const QString& value, bool variants, int groupSize) {
     const bool quoted = IsQuoted(value);
     QString result = quoted ? StripOuterQuotes(value) : value;
-    if (!result.contains(CurrentMarkerChars().FrameNameChar)) result = FEvaluator.EvaluateLabelFunctions(FDeck, result);
+    if (!result.contains(FDeck.Run().Markers.FrameNameChar)) result = FEvaluator.EvaluateLabelFunctions(FDeck, result);
     if (FStep == 1 || variants) result = FEvaluator.EvaluateFrameFunctions(FDeck, bracketName, result);
     if (groupSize < 0) {
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
@@ -303,7 +302,7 @@ QString TLabelStep::EnumeratedGroups(const QString& name, const QStringList& ele
     QSet<QString> patterns;
     qint64 draws = 0;
     while ((flags.Draws == 0 || draws < flags.Draws) && (flags.Keep == 0 || result.size() < flags.Keep)) {
-        const bool drawn = flags.Draws > 0 ? combos.PickRandom(parameters.GroupSize, poolSize, type) : combos.Advance();
+        const bool drawn = flags.Draws > 0 ? combos.PickRandom(parameters.GroupSize, poolSize, type, FDeck.Run().Random) : combos.Advance();
         if (!drawn) break;
         ++draws;
         if (draws % ProgressDraws == 0)

@@ -2,6 +2,7 @@
 // values or numbers, and the collecting of their results into one label.
 #include "labels/TLabelStep.h"
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
@@ -108,16 +109,22 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
     const QString flags = ConditionFlags(parameters[0], accumulate);
     bool looped = false;
     const QStringList loopValues = LoopValues(parameters, looped);
+    if (loopValues.size() > ScriptLimits::MaxLabelLoopValues) {
+        ReportTooManyLoopValues(labelName);
+        FLineName = savedLineName;
+        return;
+    }
     const QString placeholder = looped ? parameters[1] : QString();
     const bool collect = accumulate || flags.size() > 1;
     QStringList collected;
+    qsizetype collectedSize = 0;
     QString lastName = labelName;
     for (int position = 1; position <= flags.size(); ++position) {
         for (const QString& loopValue : loopValues) {
             QString iterationName = labelName;
             if (looped) iterationName.replace(placeholder.toUpper(), loopValue.toUpper());
             if (HasBraces(iterationName))
-                iterationName = ExpandBraces(iterationName, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+                iterationName = ExpandBraces(iterationName, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
             iterationName = iterationName.toUpper();
             const QString iterationValue = looped ? IterationValue(value, placeholder, loopValue) : value;
             lastName = iterationName;
@@ -132,6 +139,12 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
                 const QString source =
                     flags[position - 1] == u'1' ? evaluated : LabelValue(BracketPart(iterationName));
                 collected.append(ExpandSequence(QString(), source, position, true));
+            }
+            collectedSize += collected.back().size() + 1;
+            if (collectedSize > MaxExpandedSize) {
+                ReportTooLarge(labelName);
+                FLineName = savedLineName;
+                return;
             }
         }
     }
@@ -165,7 +178,8 @@ QString TLabelStep::EvaluateValueFunctions(const QString& value) {
 }
 
 // The values a definition runs over: the elements of a sequence (three parameters), the numbers
-// from start to end (four or five); one empty iteration without a loop.
+// from start to end (four or five); one empty iteration without a loop. A count past the limit
+// gives one value more than the limit, without making them all.
 QStringList TLabelStep::LoopValues(const TStringListD& parameters, bool& looped) {
     looped = parameters.Count() >= 3;
     if (!looped) return {QString()};
@@ -180,16 +194,23 @@ QStringList TLabelStep::LoopValues(const TStringListD& parameters, bool& looped)
     do {
         values.append(QString::number(number));
         number += step;
-    } while (step > 0 ? number <= end : number >= end);
+    } while ((step > 0 ? number <= end : number >= end) && values.size() <= ScriptLimits::MaxLabelLoopValues);
     return values;
+}
+
+void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
+    ReportStep2(QStringLiteral("Label loop runs over more than %1 values: %2")
+                    .arg(ScriptLimits::MaxLabelLoopValues)
+                    .arg(labelName));
+    FEvaluator.SetValid(false);
 }
 
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {
     QString bound = EvaluateValueFunctions(text);
     if (braceWithCounters && IsInBraces(bound))
-        bound = ExpandBraces(bound, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        bound = ExpandBraces(bound, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
     TarCounters noCounters;
-    return ExpandBraces(bound, noCounters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+    return ExpandBraces(bound, noCounters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
 }
 
 // The value of one iteration. The placeholder is replaced in one pass from left to right, so a
@@ -198,11 +219,11 @@ QString TLabelStep::IterationValue(const QString& value, const QString& placehol
     if (placeholder.isEmpty() || !value.contains(placeholder, Qt::CaseInsensitive)) return value;
     QString result = value;
     result.replace(placeholder, loopValue, Qt::CaseInsensitive);
-    const TMarkerChars& markers = CurrentMarkerChars();
+    const TMarkerChars& markers = FDeck.Run().Markers;
     for (int round = 0; round < MaxBraceRounds; ++round) {
         if (!HasBraces(result) || result.contains(markers.CardNumberChar) || result.contains(markers.FrameNumberChar))
             break;
-        const QString expanded = ExpandBraces(result, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false);
+        const QString expanded = ExpandBraces(result, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
         if (expanded == result) break;
         result = expanded;
     }

@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QStringList>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/Delimiters.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -20,17 +22,6 @@ namespace {
 constexpr QChar HiddenOpen = QChar(0xE000);
 constexpr QChar HiddenClose = QChar(0xE001);
 const QString OffCardFrame = QStringLiteral("-999,-999,0.0000001,0.0000001");
-
-// The first occurrence of the character at or after the position that stands outside double
-// quotes, the position itself being outside them; -1 when there is none.
-qsizetype FindOutsideQuotes(const QString& text, QChar character, qsizetype from) {
-    bool quoted = false;
-    for (qsizetype index = from; index < text.size(); ++index) {
-        if (text[index] == u'"') quoted = !quoted;
-        else if (!quoted && text[index] == character) return index;
-    }
-    return -1;
-}
 
 QString FrameCodeList() {
     QStringList codes;
@@ -85,9 +76,19 @@ QString TLabelStep::ResolveFrameReferences(const QString& text) {
     // the text put in its place is searched again, for the references it holds.
     qsizetype from = 0;
     for (int steps = 0;; ++steps) {
-        const qsizetype open = FindOutsideQuotes(result, u'<', from);
-        const qsizetype close = open < 0 ? -1 : FindOutsideQuotes(result, u'>', open + 1);
-        if (close < 0) break;
+        // The scanner counts from 1: the reference runs from open to close, counted from 0.
+        const int openPosition = PosOutsideQuotes(u"<", result, static_cast<int>(from) + 1);
+        const int closePosition = openPosition == 0 ? 0 : PosOutsideQuotes(u">", result, openPosition + 1);
+        if (closePosition == 0) break;
+        const qsizetype open = openPosition - 1;
+        const qsizetype close = closePosition - 1;
+        const QStringView inside = QStringView(result).sliced(open + 1, close - open - 1);
+        if (inside.count(u'<') >= ScriptLimits::MaxFrameReferenceNesting) {
+            ReportFrameProblem(QStringLiteral("Frame references nested deeper than %1 levels: ")
+                                   .arg(ScriptLimits::MaxFrameReferenceNesting) +
+                               result.mid(open + 1 + inside.lastIndexOf(u'<'), close - open - inside.lastIndexOf(u'<')));
+            break;
+        }
         const QString written = result.mid(open, close - open + 1);
         if (++replacements[written] > MaxReplacementsOfOneLabel || steps >= MaxReferenceSteps ||
             result.size() > MaxExpandedSize) {

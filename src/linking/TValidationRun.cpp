@@ -11,10 +11,7 @@ namespace tavomir {
 
 namespace {
 
-bool StopOnWarnings() {
-    const TDMBase* base = DMBase();
-    return base != nullptr && base->StopErrors();
-}
+bool StopOnWarnings(const TDeck& deck) { return deck.Run().Settings.StopErrors; }
 
 }  // namespace
 
@@ -39,7 +36,7 @@ void TValidationRun::ReportValidationError(const QString& message, int lineIndex
 }
 
 void TValidationRun::ReportValidationWarning(const QString& message, int lineIndex, bool disableLine) {
-    if (StopOnWarnings()) {
+    if (StopOnWarnings(FDeck)) {
         ReportValidationError(message, lineIndex);
         return;
     }

@@ -42,6 +42,17 @@ int ReportProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t
     return isCancelled && isCancelled() ? 1 : 0;
 }
 
+// Hosts reached without a proxy: the user's no_proxy list and always this machine's loopback
+// addresses, which no proxy elsewhere can reach on the user's behalf.
+QByteArray NoProxyHosts() {
+    QByteArray userHosts = qgetenv("no_proxy");
+    if (userHosts.isEmpty()) userHosts = qgetenv("NO_PROXY");
+    // "*" alone means every host; in a list it would be just a name.
+    if (userHosts.trimmed() == "*") return userHosts.trimmed();
+    const QByteArray loopback = "localhost,127.0.0.0/8,::1";
+    return userHosts.isEmpty() ? loopback : userHosts + ',' + loopback;
+}
+
 void SetTransferOptions(CURL* curl, const QByteArray& address, const QByteArray& userAgent, TTransfer& transfer,
                         char* errorBuffer) {
     curl_easy_setopt(curl, CURLOPT_URL, address.constData());
@@ -49,6 +60,7 @@ void SetTransferOptions(CURL* curl, const QByteArray& address, const QByteArray&
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, NoProxyHosts().constData());  // libcurl keeps a copy
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

@@ -10,8 +10,12 @@
 
 namespace tavomir {
 
+// A relative name lands in the data folder; without one there is no place for it.
 TFileResult DownloadFile(const QString& address, const QString& fileName) {
-    const QString target = QDir(DataFolder()).absoluteFilePath(fileName);
+    const QString folder = DataFolder();
+    if (folder.isEmpty() && QDir::isRelativePath(fileName))
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no data folder")));
+    const QString target = QDir(folder).absoluteFilePath(fileName);
     TDownloadOptions options;
     options.UserAgent = GetExeFileName();
     const TDownloadResult downloaded = DownloadToFile(address, target, options);

@@ -24,7 +24,7 @@ bool HasSslLibraries();
 bool DownloadCurl();
 bool DownloadSslLibraries();
 
-// Wine only concerns the original platform: false.
+// Always false: the program runs natively, never under a compatibility layer.
 bool IsRunningOnWine();
 // The installed Chromium found on the search path; empty when there is none.
 QString ChromeExePath();

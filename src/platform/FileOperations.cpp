@@ -10,14 +10,17 @@
 #include <filesystem>
 #include <sys/file.h>
 
+#include "platform/TProcessWide.h"
+
 namespace tavomir {
 
 namespace {
 
 constexpr qint64 CopyBlockSize = 1 << 20;
 
-TFolderPrompt& FolderPromptStore() {
-    static TFolderPrompt prompt;
+// The windows install their folder dialog once; runs on any thread may ask for it.
+TProcessWide<TFolderPrompt>& FolderPromptStore() {
+    static TProcessWide<TFolderPrompt> prompt;
     return prompt;
 }
 
@@ -96,10 +99,10 @@ QString GetExeName() { return QCoreApplication::applicationFilePath(); }
 
 QString GetExeFileName() { return QFileInfo(GetExeName()).fileName(); }
 
-void SetFolderPrompt(TFolderPrompt prompt) { FolderPromptStore() = std::move(prompt); }
+void SetFolderPrompt(TFolderPrompt prompt) { FolderPromptStore().Set(std::move(prompt)); }
 
 bool PromptForFolder(const QString& caption, QString& folder) {
-    const TFolderPrompt& prompt = FolderPromptStore();
+    const TFolderPrompt prompt = FolderPromptStore().Get();
     if (!prompt) return false;
     const std::optional<QString> chosen = prompt(caption, folder);
     if (!chosen) return false;

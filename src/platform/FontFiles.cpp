@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include "platform/TProcessWide.h"
+
 namespace tavomir {
 
 namespace {
@@ -21,9 +23,10 @@ bool HasFileName(const QStringList& fontList, const QString& fileName) {
     return false;
 }
 
-// Font-table ids of the loaded files by full path; a file loaded twice holds two ids.
-QHash<QString, QList<int>>& LoadedFonts() {
-    static QHash<QString, QList<int>> loaded;
+// Font-table ids of the loaded files by full path; a file loaded twice holds two ids. Qt's font
+// table belongs to the whole process, so this record of it does too.
+TProcessWide<QHash<QString, QList<int>>>& LoadedFonts() {
+    static TProcessWide<QHash<QString, QList<int>>> loaded;
     return loaded;
 }
 
@@ -49,16 +52,18 @@ int LoadFontFile(const QString& path) {
     if (!info.isFile()) return 0;
     const int id = QFontDatabase::addApplicationFont(info.absoluteFilePath());
     if (id < 0) return 0;
-    LoadedFonts()[info.absoluteFilePath()].append(id);
+    LoadedFonts().With([&](QHash<QString, QList<int>>& loaded) { loaded[info.absoluteFilePath()].append(id); });
     return static_cast<int>(QFontDatabase::applicationFontFamilies(id).size());
 }
 
 void UnloadFontFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) return;
-    QList<int>& ids = LoadedFonts()[info.absoluteFilePath()];
-    if (!ids.isEmpty()) QFontDatabase::removeApplicationFont(ids.takeLast());
-    if (ids.isEmpty()) LoadedFonts().remove(info.absoluteFilePath());
+    LoadedFonts().With([&](QHash<QString, QList<int>>& loaded) {
+        QList<int>& ids = loaded[info.absoluteFilePath()];
+        if (!ids.isEmpty()) QFontDatabase::removeApplicationFont(ids.takeLast());
+        if (ids.isEmpty()) loaded.remove(info.absoluteFilePath());
+    });
 }
 
 }  // namespace tavomir

@@ -2,7 +2,6 @@
 // of single keys, with the value encodings every part of the program shares.
 #include "platform/SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -79,21 +78,30 @@ TFileResult WriteSetting(const QString& section, const QString& key, const QStri
 
 }  // namespace
 
-QString DataFolderIn(const QString& appDataRoot, const QString& programFolder) {
+namespace {
+
+QString DataFolderUnder(const QString& appDataRoot) {
     const QString root = appDataRoot.isEmpty() ? QDir::rootPath() : appDataRoot;
-    const QString folder = QDir::cleanPath(QDir(root).filePath(DataFolderName));
-    if (QDir().mkpath(folder) && QFileInfo(folder).isDir()) return WithTrailingSlash(folder);
-    return WithTrailingSlash(programFolder);
+    return WithTrailingSlash(QDir::cleanPath(QDir(root).filePath(DataFolderName)));
 }
 
-QString DataFolder() {
-    const QString programFolder = QCoreApplication::instance() != nullptr
-                                      ? QCoreApplication::applicationDirPath()
-                                      : QDir::currentPath();
-    return DataFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), programFolder);
+QString AppDataRoot() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+}  // namespace
+
+QString DataFolderIn(const QString& appDataRoot) {
+    const QString folder = DataFolderUnder(appDataRoot);
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-QString SettingsFileName() { return DataFolder() + SettingsFileBaseName; }
+QString DataFolder() { return DataFolderIn(AppDataRoot()); }
+
+QString IntendedDataFolder() { return DataFolderUnder(AppDataRoot()); }
+
+QString SettingsFileName() {
+    const QString folder = DataFolder();
+    return (folder.isEmpty() ? IntendedDataFolder() : folder) + SettingsFileBaseName;
+}
 
 bool HasSettingsFile() { return QFileInfo::exists(SettingsFileName()); }
 

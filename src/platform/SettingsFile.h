@@ -9,14 +9,17 @@
 namespace tavomir {
 
 // The folder "Tavomir" under the user's application-data folder, with a trailing "/"; created
-// with its parents when missing. When it cannot be created, the folder of the program's
-// executable. Computed anew on every call.
+// with its parents when missing. Empty when it cannot be created: the settings then keep their
+// defaults for the run and nothing is written in its place (never beside the executable).
+// Computed anew on every call.
 QString DataFolder();
-// The same choice with the two candidate places given: the application-data root (empty means
-// the file-system root) and the program's folder.
-QString DataFolderIn(const QString& appDataRoot, const QString& programFolder);
+// The same with the application-data root given (empty means the file-system root).
+QString DataFolderIn(const QString& appDataRoot);
+// The folder DataFolder makes, whether or not it can: for the message that says it cannot.
+QString IntendedDataFolder();
 
-// The full path of "Tavomir.ini" in the data folder.
+// The full path of "Tavomir.ini" in the data folder. Without a data folder the path it would
+// have, where nothing can be read and every write fails with "Unable to write to " and the path.
 QString SettingsFileName();
 bool HasSettingsFile();
 

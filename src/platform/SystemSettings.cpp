@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/TProcessWide.h"
+
 namespace tavomir {
 
 namespace {
@@ -14,8 +16,9 @@ struct TSystemState {
     int VerticalScrollBar = 17;
 };
 
-TSystemState& State() {
-    static TSystemState state;
+// The system's own settings, read by the windows at start and the same for every run.
+TProcessWide<TSystemState>& State() {
+    static TProcessWide<TSystemState> state;
     return state;
 }
 
@@ -31,17 +34,21 @@ int WindowsVersionCode(int major, int minor) {
 
 int GetWindowsVersionCode() { return 9; }
 
-bool GetFontSmoothing() { return State().FontSmoothing; }
+bool GetFontSmoothing() { return State().Get().FontSmoothing; }
 
-void SetFontSmoothing(bool smoothing) { State().FontSmoothing = smoothing; }
+void SetFontSmoothing(bool smoothing) {
+    State().With([smoothing](TSystemState& state) { state.FontSmoothing = smoothing; });
+}
 
-int HorizontalScrollBarHeight() { return State().HorizontalScrollBar; }
+int HorizontalScrollBarHeight() { return State().Get().HorizontalScrollBar; }
 
-int VerticalScrollBarWidth() { return State().VerticalScrollBar; }
+int VerticalScrollBarWidth() { return State().Get().VerticalScrollBar; }
 
 void SetScrollBarMetrics(int horizontalHeight, int verticalWidth) {
-    State().HorizontalScrollBar = horizontalHeight;
-    State().VerticalScrollBar = verticalWidth;
+    State().With([&](TSystemState& state) {
+        state.HorizontalScrollBar = horizontalHeight;
+        state.VerticalScrollBar = verticalWidth;
+    });
 }
 
 }  // namespace tavomir

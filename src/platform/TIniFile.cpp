@@ -1,7 +1,10 @@
 // One ini file on disk, read and written one key at a time, with every other line kept as it was.
 #include "platform/TIniFile.h"
 
+#include "platform/FileReads.h"
+
 #include <QFile>
+#include <QLockFile>
 
 #include <utility>
 #include <vector>
@@ -153,17 +156,47 @@ TFileResult UnreadableFile(const QString& fileName) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file cannot be read")));
 }
 
-// Loads the file; a missing file is an empty document, an unreadable one is nullopt.
+// Loads the file; a missing file is an empty document. One that cannot be read, is no regular
+// file (a FIFO would block for ever) or is too large to be an ini file is nullopt.
 std::optional<TIniDocument> LoadDocument(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists()) return TIniDocument{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ParseDocument(file.readAll());
+    if (CheckFileToRead(fileName) == TFileCheck::Missing) return TIniDocument{};
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return std::nullopt;
+    return ParseDocument(*bytes);
 }
 
 TFileResult SaveDocument(const QString& fileName, const TIniDocument& document) {
     return WriteFileReplacing(fileName, SerializeDocument(document));
 }
+
+QString ProblemWithEntry(const QString& section, const QString& key, const QString& value) {
+    QString problem = ProblemWithNames(section, key);
+    if (problem.isEmpty() && HasLineBreak(value)) problem = QStringLiteral("value of <%1> holds a line break").arg(key);
+    return problem;
+}
+
+// Sets one entry in the document; whether the document changed.
+bool SetEntry(TIniDocument& document, const QString& section, const TIniEntry& entry) {
+    const QByteArray text = entry.Key.toUtf8() + '=' + entry.Value.toUtf8();
+    const auto spans = FindSections(document, section);
+    if (spans.empty()) {
+        InsertLine(document, document.Lines.size(), '[' + section.toUtf8() + ']');
+        InsertLine(document, document.Lines.size(), text);
+        return true;
+    }
+    if (const auto line = FindKey(document, spans.front(), entry.Key)) {
+        if (!entry.Replace || document.Lines[*line].Text == text) return false;
+        document.Lines[*line].Text = text;
+        return true;
+    }
+    InsertLine(document, InsertionPoint(document, spans.front()), text);
+    return true;
+}
+
+// How long a write waits for another program's lock; a lock left by a crashed program is taken
+// over once it is older than the stale time.
+constexpr int LockWaitMs = 5000;
+constexpr int StaleLockMs = 30000;
 
 }  // namespace
 
@@ -183,26 +216,26 @@ std::optional<QString> TIniFile::ReadValue(const QString& section, const QString
 
 TFileResult TIniFile::WriteValue(const QString& section, const QString& key,
                                      const QString& value) const {
-    QString problem = ProblemWithNames(section, key);
-    if (problem.isEmpty() && HasLineBreak(value))
-        problem = QStringLiteral("value of <%1> holds a line break").arg(key);
-    if (!problem.isEmpty())
+    if (const QString problem = ProblemWithEntry(section, key, value); !problem.isEmpty())
         return TFileResult::Failed(UnableToWrite(FFileName, problem));
-
     auto document = LoadDocument(FFileName);
     if (!document) return UnreadableFile(FFileName);
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-    const auto spans = FindSections(*document, section);
-    if (spans.empty()) {
-        InsertLine(*document, document->Lines.size(), '[' + section.toUtf8() + ']');
-        InsertLine(*document, document->Lines.size(), entry);
-    } else if (const auto line = FindKey(*document, spans.front(), key)) {
-        if (document->Lines[*line].Text == entry) return {};
-        document->Lines[*line].Text = entry;
-    } else {
-        InsertLine(*document, InsertionPoint(*document, spans.front()), entry);
-    }
+    if (!SetEntry(*document, section, {key, value})) return {};
     return SaveDocument(FFileName, *document);
+}
+
+TFileResult TIniFile::WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const {
+    for (const TIniEntry& entry : entries)
+        if (const QString problem = ProblemWithEntry(section, entry.Key, entry.Value); !problem.isEmpty())
+            return TFileResult::Failed(UnableToWrite(FFileName, problem));
+    QLockFile lock(FFileName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    if (!lock.tryLock(LockWaitMs)) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("locked by another program")));
+    auto document = LoadDocument(FFileName);
+    if (!document) return UnreadableFile(FFileName);
+    bool changed = false;
+    for (const TIniEntry& entry : entries) changed = SetEntry(*document, section, entry) || changed;
+    return changed ? SaveDocument(FFileName, *document) : TFileResult{};
 }
 
 TFileResult TIniFile::EraseSection(const QString& section) const {

@@ -4,10 +4,18 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "platform/FileResult.h"
 
 namespace tavomir {
+
+// One key of a section to store, and whether it replaces a value the file holds already.
+struct TIniEntry {
+    QString Key;
+    QString Value;
+    bool Replace = true;
+};
 
 // An ini file in UTF-8: "[section]" lines, "key=value" lines, comments starting with ";" or "#".
 // Section and key names match without regard to letter case; values are stored raw, without
@@ -30,6 +38,11 @@ public:
     // Stores the value, adding the file, the section and the key as needed. Fails for names and
     // values that the format cannot hold (line breaks, "=" in a key, "]" in a section name).
     TFileResult WriteValue(const QString& section, const QString& key, const QString& value) const;
+
+    // Stores the entries in one write, under a lock file beside the file ("<name>.lock") held
+    // from the read to the replace, so that two programs writing at once keep each other's
+    // keys. An entry that may not replace is written only where the file lacks its key.
+    TFileResult WriteValues(const QString& section, const std::vector<TIniEntry>& entries) const;
 
     // Removes every section of that name with its keys; a missing section or file is no error.
     TFileResult EraseSection(const QString& section) const;

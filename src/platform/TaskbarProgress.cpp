@@ -1,5 +1,8 @@
-// Progress on the program's taskbar button, kept for the whole process.
+// Progress on the program's taskbar button, kept for the whole process: there is one button, which
+// every run reports to, from whichever thread it runs on.
 #include "platform/TaskbarProgress.h"
+
+#include "platform/TProcessWide.h"
 
 namespace tavomir {
 
@@ -10,33 +13,38 @@ struct TTaskbarState {
     std::unique_ptr<TTaskbarProgressBackend> Backend;
 };
 
-TTaskbarState& State() {
-    static TTaskbarState state;
+TProcessWide<TTaskbarState>& State() {
+    static TProcessWide<TTaskbarState> state;
     return state;
 }
 
 }  // namespace
 
-void SetTaskbarProgressFactory(TTaskbarProgressFactory factory) { State().Factory = std::move(factory); }
-
-bool InitTaskbarProgress() {
-    TTaskbarState& state = State();
-    if (!state.Backend && state.Factory) state.Backend = state.Factory();
-    return state.Backend != nullptr;
+void SetTaskbarProgressFactory(TTaskbarProgressFactory factory) {
+    State().With([&](TTaskbarState& state) { state.Factory = std::move(factory); });
 }
 
-bool HasTaskbarProgress() { return State().Backend != nullptr; }
+bool InitTaskbarProgress() {
+    return State().With([](TTaskbarState& state) {
+        if (!state.Backend && state.Factory) state.Backend = state.Factory();
+        return state.Backend != nullptr;
+    });
+}
 
-bool SetTaskbarProgressState(int state) {
-    TTaskbarProgressBackend* backend = State().Backend.get();
-    return backend && backend->SetState(state);
+bool HasTaskbarProgress() {
+    return State().With([](TTaskbarState& state) { return state.Backend != nullptr; });
+}
+
+bool SetTaskbarProgressState(int value) {
+    return State().With([value](TTaskbarState& state) { return state.Backend && state.Backend->SetState(value); });
 }
 
 bool SetTaskbarProgressValue(qint64 completed, qint64 total) {
-    TTaskbarProgressBackend* backend = State().Backend.get();
-    return backend && backend->SetValue(completed, total);
+    return State().With([&](TTaskbarState& state) { return state.Backend && state.Backend->SetValue(completed, total); });
 }
 
-void ReleaseTaskbarProgress() { State().Backend.reset(); }
+void ReleaseTaskbarProgress() {
+    State().With([](TTaskbarState& state) { state.Backend.reset(); });
+}
 
 }  // namespace tavomir

@@ -11,6 +11,7 @@
 #include "platform/FileResult.h"
 #include "platform/PrivateTempFolder.h"
 #include "platform/SettingsFile.h"
+#include "platform/TProcessWide.h"
 #include "platform/TimeStamps.h"
 
 namespace tavomir {
@@ -19,8 +20,10 @@ namespace {
 
 constexpr int MaxNameDraws = 1000;
 
-QString& InstanceTagStore() {
-    static QString tag;
+// The tag of this copy of the program, set once from its command line: every run of every
+// deck names its temporary files with it.
+TProcessWide<QString>& InstanceTagStore() {
+    static TProcessWide<QString> tag;
     return tag;
 }
 
@@ -51,9 +54,9 @@ bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
 
 }  // namespace
 
-void SetTempInstanceTag(const QString& instanceTag) { InstanceTagStore() = instanceTag; }
+void SetTempInstanceTag(const QString& instanceTag) { InstanceTagStore().Set(instanceTag); }
 
-QString TempInstanceTag() { return InstanceTagStore(); }
+QString TempInstanceTag() { return InstanceTagStore().Get(); }
 
 QString GetTempFolder() { return PrivateTempFolder(); }
 

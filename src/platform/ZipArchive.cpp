@@ -1,16 +1,23 @@
-// Zip archives through libzip. Extraction writes each entry through a temporary file renamed
-// into place, so a link already sitting at the target name is replaced, never followed.
+// Zip archives through libzip. Extraction writes each entry to a file of its own, created
+// exclusively under a fresh name, and renames that over the target name: a link already standing
+// there is replaced, never followed.
 #include "platform/ZipArchive.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
+#include <utility>
 
 namespace tavomir {
 
@@ -40,20 +47,76 @@ bool IsLinkEntry(zip_t* archive, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-QString ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& target) {
+QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// A new file in the folder under a fresh name, removed again unless renamed into place. O_EXCL
+// makes the open fail on anything already at the name, a link included, so it never writes
+// through one; the mode leaves the user's umask to decide, as for any file the program writes.
+class TFreshFile {
+public:
+    explicit TFreshFile(const QString& folder) {
+        for (int attempt = 0; attempt < 100 && FDescriptor < 0; ++attempt) {
+            FPath = QFile::encodeName(folder) + "/.unzip-" +
+                    QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+            FDescriptor = ::open(FPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (FDescriptor < 0 && errno != EEXIST) break;
+        }
+        if (FDescriptor < 0) FError = SystemError();
+    }
+    ~TFreshFile() {
+        if (FDescriptor >= 0) ::close(FDescriptor);
+        if (!FRenamed) ::unlink(FPath.constData());
+    }
+    TFreshFile(const TFreshFile&) = delete;
+    TFreshFile& operator=(const TFreshFile&) = delete;
+
+    // Empty when the file is open, else the reason.
+    const QString& Error() const { return FError; }
+
+    bool Write(const char* data, std::size_t size) {
+        while (size > 0) {
+            const ssize_t written = ::write(FDescriptor, data, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                FError = SystemError();
+                return false;
+            }
+            data += written;
+            size -= std::size_t(written);
+        }
+        return true;
+    }
+
+    // Closes the file and renames it to the target path; empty on success, else the reason.
+    QString RenameTo(const QString& target) {
+        const int descriptor = std::exchange(FDescriptor, -1);
+        if (::close(descriptor) != 0 || std::rename(FPath.constData(), QFile::encodeName(target).constData()) != 0)
+            return SystemError();
+        FRenamed = true;
+        return {};
+    }
+
+private:
+    QByteArray FPath;
+    int FDescriptor = -1;
+    bool FRenamed = false;
+    QString FError;
+};
+
+// The entry into the folder under the file name (a bare name, checked by the caller).
+QString ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& folder, const QString& fileName) {
     std::unique_ptr<zip_file_t, TZipFileClose> entry(zip_fopen_index(archive, index, 0));
     if (!entry) return QString::fromUtf8(zip_strerror(archive));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    TFreshFile file(folder);
+    if (!file.Error().isEmpty()) return file.Error();
     char buffer[65536];
     zip_int64_t count = 0;
     while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
-        if (file.write(buffer, count) != count) return file.errorString();
-    if (count < 0) {
-        file.cancelWriting();
-        return QString::fromUtf8(zip_file_strerror(entry.get()));
-    }
-    return file.commit() ? QString() : file.errorString();
+        if (!file.Write(buffer, std::size_t(count))) return file.Error();
+    if (count < 0) return QString::fromUtf8(zip_file_strerror(entry.get()));
+    // Joined as text: QDir::filePath would take a name starting with ":" for a resource path and
+    // give it back alone, a path relative to the working folder.
+    return file.RenameTo(folder + u'/' + fileName);
 }
 
 }  // namespace
@@ -101,7 +164,6 @@ QString ExtractZipEntries(const QString& zipName, const QString& folder, const Q
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_RDONLY, &code));
     if (!archive) return ZipError(code);
-    const QDir target(folder);
     bool found = false;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
@@ -110,7 +172,7 @@ QString ExtractZipEntries(const QString& zipName, const QString& folder, const Q
         if (name.isEmpty() || IsLinkEntry(archive.get(), zip_uint64_t(index))) continue;
         if (!entryName.isEmpty() && name.compare(entryName, Qt::CaseInsensitive) != 0) continue;
         const QString fileName = entryName.isEmpty() ? name : ZipEntryFileName(entryName);
-        const QString error = ExtractEntry(archive.get(), zip_uint64_t(index), target.filePath(fileName));
+        const QString error = ExtractEntry(archive.get(), zip_uint64_t(index), folder, fileName);
         if (!error.isEmpty()) return error;
         found = true;
     }

@@ -17,8 +17,9 @@ QString AddFileToZipArchive(const QString& zipName, const QString& fileName);
 
 // Extracts the entries into the folder (which must exist), each under its name without the
 // entry's folders; with an entry name, only the entries of that name (letter case ignored).
-// Folder entries, links and names that are no plain file name are skipped. Empty on success,
-// else the reason; extracting a named entry that the archive lacks is a failure.
+// Folder entries, links and names that are no plain file name are skipped; a link standing at a
+// target name is replaced, never written through. Empty on success, else the reason; extracting
+// a named entry that the archive lacks is a failure.
 QString ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
 
 // The file name an entry is extracted under: its last path component; empty when that is no

@@ -2,6 +2,7 @@
 #include "vocabulary/BraceExpansion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "vocabulary/Delimiters.h"
 #include "vocabulary/Expressions.h"
@@ -69,19 +70,19 @@ QString RepeatedText(const QString& text, std::int64_t count) {
     return RepeatText(text, static_cast<int>(count));
 }
 
-TExpressionMarkers Markers() {
-    const TMarkerChars& markers = CurrentMarkerChars();
-    return {markers.CardNumberChar, markers.FrameNumberChar};
-}
+// What the blocks' expressions are evaluated with: the counters and the run's markers and generator.
+struct TEvaluationScope {
+    TarCounters& Counters;
+    TScriptContext& Script;
 
-double Evaluate(const QString& expression, TarCounters& counters) {
-    return EvaluateExpression(expression, counters, Markers());
-}
+    double Evaluate(const QString& expression) const { return EvaluateExpression(expression, Counters, Script); }
+    bool IsNumeric(const QString& text) const { return IsNumericExpression(text, Script.Markers); }
+};
 
 // The card and frame numbers put in for their marker characters. Braces take the first card
 // marker in turn while any is left; delimited blocks take every one at once.
-QString ReplaceNumberMarkers(QString content, const TBlockRules& rules) {
-    const QChar cardChar = CurrentMarkerChars().CardNumberChar;
+QString ReplaceNumberMarkers(QString content, const TBlockRules& rules, const TMarkerChars& markers) {
+    const QChar cardChar = markers.CardNumberChar;
     const QString card = QString::number(rules.CardNumber);
     // Each pass puts in one card number, so a text needs at most one pass per character; a marker
     // that is itself a digit of the number would otherwise be put in for ever.
@@ -96,23 +97,23 @@ QString ReplaceNumberMarkers(QString content, const TBlockRules& rules) {
         }
         if (content == previous) break;
     }
-    return content.replace(CurrentMarkerChars().FrameNumberChar, QString::number(rules.FrameNumber));
+    return content.replace(markers.FrameNumberChar, QString::number(rules.FrameNumber));
 }
 
 // block -> NAME "?" [n]: item n of the label's value, counted from the end when negative
-TReplacement LabelItem(const QString& content, const QString& before, const TBlockRules& rules,
-                       const TLabelLists& labels, TarCounters& counters) {
+TReplacement LabelItem(const QString& content, QStringView before, const TBlockRules& rules,
+                       const TLabelLists& labels, const TEvaluationScope& scope) {
     const qsizetype question = content.indexOf(u'?');
     TReplacement result{content.left(question)};
     QString number = content.mid(question + 1);
-    if (number.isEmpty()) number = QString::number(counters.CardNumber);
-    if (result.Text.isEmpty()) result = {before, true};
+    if (number.isEmpty()) number = QString::number(scope.Counters.CardNumber);
+    if (result.Text.isEmpty()) result = {before.toString(), true};
     const int label = labels.Find(EnsureBrackets(rules.Delimited ? result.Text : result.Text.toUpper()));
-    if (label < 0 || !IsNumericExpression(number)) return result;
+    if (label < 0 || !scope.IsNumeric(number)) return result;
     const TStringListD items = SplitSequence(labels.Value(label));
     const std::int64_t count = items.Count();
     if (count == 0) return {};
-    const std::int64_t k = RoundHalfEven(Evaluate(number, counters));
+    const std::int64_t k = RoundHalfEven(scope.Evaluate(number));
     if (rules.Delimited) {
         const std::int64_t item = (k - 1) % count;  // a signed remainder: k of 0 or less removes the block
         result.Text = item >= 0 && item < count ? items[static_cast<int>(item)] : QString();
@@ -126,36 +127,36 @@ TReplacement LabelItem(const QString& content, const QString& before, const TBlo
 }
 
 // block -> text ":" from ["," length]
-TReplacement Substring(const QString& content, TarCounters& counters) {
+TReplacement Substring(const QString& content, const TEvaluationScope& scope) {
     const qsizetype colon = content.indexOf(u':');
     const QString rest = content.mid(colon + 1);
     const qsizetype comma = rest.indexOf(u',');
-    const std::int64_t from = RoundHalfEven(Evaluate(comma < 0 ? rest : rest.left(comma), counters));
-    const std::int64_t length = comma < 0 ? 1 : RoundHalfEven(Evaluate(rest.mid(comma + 1), counters));
+    const std::int64_t from = RoundHalfEven(scope.Evaluate(comma < 0 ? rest : rest.left(comma)));
+    const std::int64_t length = comma < 0 ? 1 : RoundHalfEven(scope.Evaluate(rest.mid(comma + 1)));
     return {CopyText(content.left(colon), from, length)};
 }
 
 // block -> expression "Z" mask
 TReplacement MaskedNumber(const QString& content, qsizetype zPosition, const TBlockRules& rules,
-                          TarCounters& counters) {
+                          const TEvaluationScope& scope) {
     const QString expression = content.left(zPosition);
-    if (!IsNumericExpression(expression)) return rules.Delimited ? TReplacement{{}, false, true} : TReplacement{};
-    return {FormatNumberByMask(content.mid(zPosition + 1), Evaluate(expression, counters))};
+    if (!scope.IsNumeric(expression)) return rules.Delimited ? TReplacement{{}, false, true} : TReplacement{};
+    return {FormatNumberByMask(content.mid(zPosition + 1), scope.Evaluate(expression))};
 }
 
 // block -> [text] "X" count; an empty text repeats everything before the block
-TReplacement Repetition(const QString& content, qsizetype xPosition, const QString& before, const TBlockRules& rules,
-                        TarCounters& counters) {
+TReplacement Repetition(const QString& content, qsizetype xPosition, QStringView before, const TBlockRules& rules,
+                        const TEvaluationScope& scope) {
     TReplacement result{content.left(xPosition)};
-    if (result.Text.isEmpty()) result = {before, true};
+    if (result.Text.isEmpty()) result = {before.toString(), true};
     const QString count = content.mid(xPosition + 1);
-    if (!IsNumericExpression(count)) return rules.Delimited ? TReplacement{{}, false, true} : result;
-    result.Text = RepeatedText(result.Text, RoundHalfEven(Evaluate(count, counters)));
+    if (!scope.IsNumeric(count)) return rules.Delimited ? TReplacement{{}, false, true} : result;
+    result.Text = RepeatedText(result.Text, RoundHalfEven(scope.Evaluate(count)));
     return result;
 }
 
-TReplacement NumberOrCodes(const QString& content, TarCounters& counters) {
-    if (IsNumericExpression(content)) return {FloatToPointText(Evaluate(content, counters))};
+TReplacement NumberOrCodes(const QString& content, const TEvaluationScope& scope) {
+    if (scope.IsNumeric(content)) return {FloatToPointText(scope.Evaluate(content))};
     return {QStringLiteral("\\123\\") + content + QStringLiteral("\\125\\")};
 }
 
@@ -167,22 +168,66 @@ qsizetype OperatorPosition(const QString& content, QChar letter, const TBlockRul
     return IsEnclosedBy(content, at, at, u']', u'[') ? -1 : position;
 }
 
-TReplacement ExpandContent(QString content, const QString& before, const TBlockRules& rules,
-                           const TLabelLists& labels, TarCounters& counters) {
-    content = ReplaceNumberMarkers(content, rules);
+TReplacement ExpandContent(QString content, QStringView before, const TBlockRules& rules,
+                           const TLabelLists& labels, const TEvaluationScope& scope) {
+    content = ReplaceNumberMarkers(content, rules, scope.Script.Markers);
     if (!rules.Delimited && content.contains(u'(') && content.contains(u')'))
         content = CountLabelItemsInBraces(content.toUpper(), labels.Names, labels.Values, false);
-    if (content.contains(u'?') && rules.LabelForms) return LabelItem(content, before, rules, labels, counters);
-    if (!rules.Delimited && content.contains(u':')) return Substring(content, counters);
+    if (content.contains(u'?') && rules.LabelForms) return LabelItem(content, before, rules, labels, scope);
+    if (!rules.Delimited && content.contains(u':')) return Substring(content, scope);
     if (const qsizetype z = OperatorPosition(content, u'Z', rules); z >= 0)
-        return MaskedNumber(content, z, rules, counters);
+        return MaskedNumber(content, z, rules, scope);
     if (const qsizetype x = OperatorPosition(content, u'X', rules); x >= 0)
-        return Repetition(content, x, before, rules, counters);
-    return NumberOrCodes(content, counters);
+        return Repetition(content, x, before, rules, scope);
+    return NumberOrCodes(content, scope);
+}
+
+QString Reversed(QString text) {
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+// The same expansion for blocks between one-character delimiters, as one walk over the text:
+// the text before the block in hand never changes, so the walk goes on from the block's opener
+// with what replaced the block still ahead of it, and deeply nested blocks cost no rescans and no
+// copies of the whole text. What is still ahead is kept reversed, so putting a replacement in
+// front of it costs the replacement's length.
+QString ExpandOneCharBlocks(const QString& text, const TBlockRules& rules, const TLabelLists& labels,
+                            const TEvaluationScope& scope) {
+    const QChar opener = rules.Opener.front();
+    const QChar closer = rules.Closer.front();
+    const qsizetype stepLimit = text.count(opener) + ExtraExpansionSteps;
+    const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;
+    QString done;
+    std::vector<qsizetype> openers;  // positions in done
+    QString ahead = Reversed(text);
+    for (qsizetype step = 0; !ahead.isEmpty();) {
+        const QChar character = ahead.back();
+        // A closer that is also the opener opens, as in FindDelimiterPair.
+        const bool closes = character == closer && character != opener && !openers.empty();
+        if (closes && step++ >= stepLimit) break;
+        ahead.chop(1);
+        done += character;
+        if (character == opener) openers.push_back(done.size() - 1);
+        if (!closes) continue;
+        const qsizetype open = openers.back();
+        const QStringView block = QStringView(done).sliced(open);
+        const TReplacement replacement = ExpandContent(block.sliced(1, block.size() - 2).trimmed().toString(),
+                                                       QStringView(done).left(open), rules, labels, scope);
+        const bool unchanged = replacement.FromStart ? replacement.Text == done : replacement.Text == block;
+        const qsizetype kept = replacement.FromStart ? 0 : open;
+        if (replacement.KeepBlock || unchanged || kept + replacement.Text.size() + ahead.size() > sizeLimit) break;
+        if (replacement.FromStart) openers.clear();
+        else openers.pop_back();
+        done.truncate(kept);
+        ahead += Reversed(replacement.Text);
+    }
+    return done + Reversed(ahead);
 }
 
 // Expands the blocks innermost first until one leaves the text unchanged or none is left.
-QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, TarCounters& counters) {
+QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& labels, const TEvaluationScope& scope) {
+    if (rules.Opener.size() == 1 && rules.Closer.size() == 1) return ExpandOneCharBlocks(text, rules, labels, scope);
     TDelimiterPair pair = FindDelimiterPair(text, rules.Opener, rules.Closer);
     const qsizetype stepLimit = text.count(rules.Opener) + ExtraExpansionSteps;
     const qsizetype sizeLimit = text.size() + ExpansionGrowthLimit;
@@ -191,7 +236,7 @@ QString ExpandBlocks(QString text, const TBlockRules& rules, const TLabelLists& 
         const qsizetype end = pair.Close - 1 + rules.Closer.size();
         const QString before = text.left(pair.Open - 1);
         const TReplacement replacement =
-            ExpandContent(text.mid(start, pair.Close - 1 - start).trimmed(), before, rules, labels, counters);
+            ExpandContent(text.mid(start, pair.Close - 1 - start).trimmed(), before, rules, labels, scope);
         if (replacement.KeepBlock) break;
         const QString expanded = (replacement.FromStart ? QString() : before) + replacement.Text + text.mid(end);
         if (expanded == text || expanded.size() > sizeLimit) break;
@@ -243,13 +288,13 @@ QString ResolveGuillemets(QString text, const TLabelLists& labels) {
 }  // namespace
 
 QString ExpandBraces(const QString& text, TarCounters& counters, const QStringList* labelNames,
-                     const QStringList* labelValues, bool decodeCodes) {
+                     const QStringList* labelValues, bool decodeCodes, TScriptContext& script) {
     const TLabelLists labels{labelNames, labelValues};
     TBlockRules rules{QStringLiteral("{"), QStringLiteral("}")};
     rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
     rules.CardNumber = counters.CardNumber;
     rules.FrameNumber = counters.FrameNumber;
-    QString expanded = ExpandBlocks(text, rules, labels, counters);
+    QString expanded = ExpandBlocks(text, rules, labels, {counters, script});
     if (decodeCodes) expanded = DecodeCharacterCodes(expanded);
     if (rules.LabelForms) expanded = ResolveGuillemets(expanded, labels);
     return expanded.replace(BlankMarker, u' ');
@@ -285,14 +330,14 @@ QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNam
 
 QString ExpandDelimitedBlocks(const QString& text, int cardNumber, int frameNumber, const QStringList* labelValues,
                               const QStringList* labelNames, TarCounters& counters, const QString& closer,
-                              const QString& opener) {
+                              const QString& opener, TScriptContext& script) {
     if (opener.isEmpty() || closer.isEmpty()) return text;
     const TLabelLists labels{labelNames, labelValues};
     TBlockRules rules{opener, closer, true};
     rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
     rules.CardNumber = cardNumber;
     rules.FrameNumber = frameNumber;
-    return DecodeCharacterCodes(ExpandBlocks(text, rules, labels, counters));
+    return DecodeCharacterCodes(ExpandBlocks(text, rules, labels, {counters, script}));
 }
 
 }  // namespace tavomir

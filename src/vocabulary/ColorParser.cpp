@@ -14,11 +14,11 @@ bool DigitAt(const QString& colorText, qsizetype index, QChar& digit) {
     return true;
 }
 
-void AdvanceVariable(int variable, TColorState& state, const TColorRuleApplier& applyRule) {
+void AdvanceVariable(int variable, TColorState& state, TProgramRandom& random, const TColorRuleApplier& applyRule) {
     // The rule is taken away while the variable's own text is parsed, so it advances only once.
     const QString rule = state.Rules[variable];
     state.Rules[variable].clear();
-    TColor color = ParseColor(state.Variables[variable], state, applyRule);
+    TColor color = ParseColor(state.Variables[variable], state, random, applyRule);
     color = applyRule(color, rule, variable + 1);
     state.Variables[variable] = ColorToHex(color);
     state.Rules[variable] = rule;
@@ -28,7 +28,7 @@ void AdvanceVariable(int variable, TColorState& state, const TColorRuleApplier& 
 
 // colour -> any {digit} where digit -> hexdigit | "L" | "I" | "Z" | "Y" | "X" | "W" | "V" | "H",
 // positions 2 to 7 resolved; "H" is tested after the others, so a variable may bring one in
-TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state) {
+TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state, TProgramRandom& random) {
     TResolvedColor resolved{text, {}};
     if (text.size() < ColorTextLength) return resolved;
     for (qsizetype index = 1; index < ColorTextLength; ++index) {
@@ -45,18 +45,18 @@ TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state)
                 resolved.UsedVariables[variable] = true;
             }
         }
-        if (digit == u'H') digit = RandomHexDigit();
+        if (digit == u'H') digit = RandomHexDigit(random);
     }
     return resolved;
 }
 
-TColor ParseColor(const QString& text, TColorState& state, const TColorRuleApplier& applyRule) {
+TColor ParseColor(const QString& text, TColorState& state, TProgramRandom& random, const TColorRuleApplier& applyRule) {
     if (text.size() < ColorTextLength) return 0;
-    const TResolvedColor resolved = ResolveColorDigits(text, state);
+    const TResolvedColor resolved = ResolveColorDigits(text, state, random);
     if (applyRule) {
         for (int variable = 0; variable < ColorVariableCount; ++variable)
             if (resolved.UsedVariables[variable] && !state.Rules[variable].isEmpty())
-                AdvanceVariable(variable, state, applyRule);
+                AdvanceVariable(variable, state, random, applyRule);
     }
     state.LastColor = resolved.Text;
     return HexToColor(resolved.Text);

@@ -35,11 +35,12 @@ struct TResolvedColor {
 
 // Positions 2 to 7 of a text of seven or more characters with L, I, Z, Y, X, W, V and H resolved;
 // the state is only read.
-TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state);
+TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state, TProgramRandom& random);
 
 // The colour of a colour text. A text shorter than seven characters is black and changes nothing;
 // otherwise the resolved text becomes the last colour, and every variable the text used that has a
 // change rule is advanced through the applier (when one is given).
-TColor ParseColor(const QString& text, TColorState& state, const TColorRuleApplier& applyRule = {});
+TColor ParseColor(const QString& text, TColorState& state, TProgramRandom& random,
+                  const TColorRuleApplier& applyRule = {});
 
 }  // namespace tavomir

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -63,9 +63,9 @@ TColorAdjustment ParseAdjustment(const QString& text, QStringView separators, in
     return result;
 }
 
-int RandomMaskChannel(std::initializer_list<int> taken) {
+int RandomMaskChannel(std::initializer_list<int> taken, TProgramRandom& random) {
     for (;;) {
-        const int channel = 1 + RandomBelow(254);
+        const int channel = 1 + random.Below(254);
         if (channel % 8 == 0) continue;
         if (std::find(taken.begin(), taken.end(), channel) != taken.end()) continue;
         return channel;
@@ -210,10 +210,10 @@ QString GradientPlaceholderColor(int number) {
     return {};
 }
 
-QString RandomMaskColor() {
-    const int red = RandomMaskChannel({});
-    const int green = RandomMaskChannel({red});
-    const int blue = RandomMaskChannel({red, green});
+QString RandomMaskColor(TProgramRandom& random) {
+    const int red = RandomMaskChannel({}, random);
+    const int green = RandomMaskChannel({red}, random);
+    const int blue = RandomMaskChannel({red, green}, random);
     return ColorToHex(RgbBytesToColor(static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
                                       static_cast<std::uint8_t>(blue)));
 }

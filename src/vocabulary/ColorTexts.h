@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "vocabulary/TProgramRandom.h"
+
 namespace tavomir {
 
 // Red in bits 0-7, green in bits 8-15, blue in bits 16-23.
@@ -68,6 +70,6 @@ TColorAdjustment ParseColorSteps(const QString& text);
 TColorAdjustment ParseColorSettings(const QString& text);
 
 QString GradientPlaceholderColor(int number);
-QString RandomMaskColor();
+QString RandomMaskColor(TProgramRandom& random);
 
 }  // namespace tavomir

@@ -1,6 +1,8 @@
 // Finding pairs of delimiters in a text.
 #include "vocabulary/Delimiters.h"
 
+#include <algorithm>
+
 namespace tavomir {
 
 TDelimiterPair FindDelimiterPair(QStringView text, QStringView opener, QStringView closer) {
@@ -20,35 +22,25 @@ TDelimiterPair FindDelimiterPair(QStringView text, QStringView opener, QStringVi
     return {open, 0};
 }
 
-TDelimiterPair FindDelimiterPairOutside(QStringView text, QChar opener, QChar closer, QChar zoneEnd,
-                                        QChar zoneStart) {
-    int open = 0;
-    bool inZone = false;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (inZone) {
-            if (character == zoneEnd) inZone = false;
-            continue;
-        }
-        if (character == opener) {
-            open = static_cast<int>(index + 1);
-        } else if (character == closer && open > 0) {
-            return {open, static_cast<int>(index + 1)};
-        }
-        if (character == zoneStart) inZone = true;
-    }
-    return {open, 0};
+// The first closer after the first opener, and the last opener before that closer; closers
+// before the first opener do not count.
+TDelimiterPair FindDelimiterPairOutside(QStringView text, QChar opener, QChar closer) {
+    const QStringView openerText(&opener, 1);
+    int open = PosOutsideQuotes(openerText, text);
+    if (open == 0) return {};
+    const int close = PosOutsideQuotes(QStringView(&closer, 1), text, open + 1);
+    for (int next = PosOutsideQuotes(openerText, text, open + 1); next != 0 && (close == 0 || next < close);
+         next = PosOutsideQuotes(openerText, text, next + 1))
+        open = next;
+    return {open, close};
 }
 
-int PosOutsideQuoteChar(QChar character, QStringView text, QChar quote, int start) {
+int PosOutsideQuotes(QStringView sub, QStringView text, int start) {
+    if (sub.isEmpty()) return 0;
     bool quoted = false;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar here = text[index];
-        if (here == quote) {
-            quoted = !quoted;
-            if (quote != character) continue;
-        }
-        if (!quoted && here == character && index + 1 >= start) return static_cast<int>(index + 1);
+    for (qsizetype index = std::max(start, 1) - 1; index < text.size(); ++index) {
+        if (!quoted && text.sliced(index).startsWith(sub)) return static_cast<int>(index + 1);
+        if (text[index] == u'"') quoted = !quoted;
     }
     return 0;
 }

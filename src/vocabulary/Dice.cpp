@@ -7,7 +7,6 @@
 
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
-#include "vocabulary/ProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/TokenTools.h"
 
@@ -137,20 +136,20 @@ QString FoldResults(const QStringList& results, TDiceOperation operation) {
 
 // One die: a face, rolled again while it ends "**" and rerolls remain, then computed when it
 // holds an expression in braces.
-QString RollOneDie(const QStringList& faces, int rerolls, TarCounters& counters, const TExpressionMarkers& markers) {
-    QString face = RollDieFace(faces);
+QString RollOneDie(const QStringList& faces, int rerolls, TarCounters& counters, TScriptContext& script) {
+    QString face = RollDieFace(faces, script.Random);
     while (face.endsWith(u"**")) {
         face.chop(2);
         if (rerolls-- <= 0 || !TakeFace()) break;
-        face = RollDieFace(faces);
+        face = RollDieFace(faces, script.Random);
     }
-    if (HasBraces(face)) face = FloatToPointText(EvaluateExpression(face, counters, markers));
+    if (HasBraces(face)) face = FloatToPointText(EvaluateExpression(face, counters, script));
     return face;
 }
 
 }  // namespace
 
-QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const TExpressionMarkers& markers) {
+QString RollDice(int counterNumber, int x, int y, TarCounters& counters, TScriptContext& script) {
     if (counterNumber < 1 || counterNumber > CounterCount) return {};
     const std::size_t dieIndex = static_cast<std::size_t>(counterNumber - 1);
     if (RollState.Rolling[dieIndex]) return QStringLiteral("0");
@@ -164,10 +163,10 @@ QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const T
     const int rerolls = die.Rerolls;
     const QString countText = SubstituteDiceXY(die.DiceCount, x, y);
     TDiceMode mode = ParseDiceMode(SubstituteDiceXY(die.DiceMode, x, y));
-    const std::int64_t count = std::max<std::int64_t>(RoundHalfEven(EvaluateExpression(countText, counters, markers)), 1);
+    const std::int64_t count = std::max<std::int64_t>(RoundHalfEven(EvaluateExpression(countText, counters, script)), 1);
 
     QStringList results;
-    for (std::int64_t roll = 0; roll < count && TakeFace(); ++roll) results.append(RollOneDie(faces, rerolls, counters, markers));
+    for (std::int64_t roll = 0; roll < count && TakeFace(); ++roll) results.append(RollOneDie(faces, rerolls, counters, script));
     if (mode.Operation == TDiceOperation::Undecided) {
         const bool allIntegers = std::all_of(results.begin(), results.end(), [](const QString& r) { return ParseInteger(r).has_value(); });
         mode.Operation = allIntegers ? TDiceOperation::Sum : TDiceOperation::Concatenation;
@@ -185,13 +184,13 @@ TDiceAllowance::TDiceAllowance() {
 
 TDiceAllowance::~TDiceAllowance() { --RollState.Allowances; }
 
-QString RollDieFace(const QStringList& faces) {
+QString RollDieFace(const QStringList& faces, TProgramRandom& random) {
     if (faces.isEmpty()) return {};
     const TDiceAllowance allowance;  // every link of a chain is a face of its own
     QString opening;
     QString closing;
     for (int link = 0;; ++link) {
-        QString face = faces[RandomBelow(static_cast<int>(faces.size()))];
+        QString face = faces[random.Below(static_cast<int>(faces.size()))];
         const bool adds = face.endsWith(u">>");
         if (!adds && !face.endsWith(u"<<")) return opening + face + closing;
         face.chop(2);

@@ -26,11 +26,11 @@ public:
 // written before and after its letter: the kept results folded by the die's mode, as a text.
 // It picks faces while its allowance lasts; a die named again inside its own roll (in its count
 // or its faces) reads as "0" there.
-QString RollDice(int counterNumber, int x, int y, TarCounters& counters, const TExpressionMarkers& markers = {});
+QString RollDice(int counterNumber, int x, int y, TarCounters& counters, TScriptContext& script);
 // One face picked at random; a face ending ">>" adds another roll and "<<" subtracts one, written
 // as braces ("{6+{3}}") for the evaluator. Each added or subtracted roll takes a face from the
 // allowance.
-QString RollDieFace(const QStringList& faces);
+QString RollDieFace(const QStringList& faces, TProgramRandom& random);
 QString SubstituteDiceXY(QStringView text, int x, int y);
 
 }  // namespace tavomir

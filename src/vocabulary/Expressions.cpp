@@ -117,8 +117,9 @@ void FindRightOperand(QStringView text, qsizetype rightStart, bool keepInSuffix,
 
 class TEvaluator {
 public:
-    TEvaluator(TarCounters& counters, const TExpressionMarkers& markers) : FCounters(counters), FMarkers(markers) {
-        FMarkersLookNumeric = IsPlainNumberChar(markers.CardNumber) || IsPlainNumberChar(markers.FrameNumber);
+    TEvaluator(TarCounters& counters, TScriptContext& script) : FCounters(counters), FScript(script) {
+        const TMarkerChars& markers = script.Markers;
+        FMarkersLookNumeric = IsPlainNumberChar(markers.CardNumberChar) || IsPlainNumberChar(markers.FrameNumberChar);
     }
 
     double Evaluate(QStringView text);
@@ -147,7 +148,7 @@ private:
     QString Multiply(QChar operatorChar, double left, double right) const;
 
     TarCounters& FCounters;
-    const TExpressionMarkers& FMarkers;
+    TScriptContext& FScript;
     bool FMarkersLookNumeric = false;
 };
 
@@ -198,8 +199,9 @@ void TEvaluator::ReduceParentheses(QString& text) {
 }
 
 void TEvaluator::ReplaceMarkers(QString& text) const {
-    if (text.contains(FMarkers.CardNumber)) text.replace(FMarkers.CardNumber, QString::number(FCounters.CardNumber));
-    if (text.contains(FMarkers.FrameNumber)) text.replace(FMarkers.FrameNumber, QString::number(FCounters.FrameNumber));
+    const TMarkerChars& markers = FScript.Markers;
+    if (text.contains(markers.CardNumberChar)) text.replace(markers.CardNumberChar, QString::number(FCounters.CardNumber));
+    if (text.contains(markers.FrameNumberChar)) text.replace(markers.FrameNumberChar, QString::number(FCounters.FrameNumber));
 }
 
 // The measures in the order they are replaced; "TL" goes before "TT" so that "TTL" reads as T, TL.
@@ -272,7 +274,7 @@ void TEvaluator::ApplyIntegerCounter(QString& text, int index, QStringView useTe
         if (counter.IsDice) {
             const std::int32_t x = WrapAdd(0, before);
             const std::int32_t y = WrapAdd(0, after);
-            value = RollDice(index + 1, x != 0 ? x : counter.DiceDefaultX, y != 0 ? y : counter.DiceDefaultY, FCounters, FMarkers);
+            value = RollDice(index + 1, x != 0 ? x : counter.DiceDefaultX, y != 0 ? y : counter.DiceDefaultY, FCounters, FScript);
             searchFrom = operands.ReplaceStart + value.size();
         } else {
             counter.Value = WrapAdd(counter.Value, before);
@@ -349,16 +351,16 @@ void TEvaluator::ApplyAdditive(QString& text) {
 
 }  // namespace
 
-double EvaluateExpression(QStringView text, TarCounters& counters, const TExpressionMarkers& markers) {
-    if (!text.contains(u'{') && !text.contains(u'}')) return EvaluateExpressionCore(text, counters, markers);
+double EvaluateExpression(QStringView text, TarCounters& counters, TScriptContext& script) {
+    if (!text.contains(u'{') && !text.contains(u'}')) return EvaluateExpressionCore(text, counters, script);
     QString parenthesised = text.toString();
     parenthesised.replace(u'{', u'(').replace(u'}', u')');
-    return EvaluateExpressionCore(parenthesised, counters, markers);
+    return EvaluateExpressionCore(parenthesised, counters, script);
 }
 
-double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers) {
+double EvaluateExpressionCore(QStringView text, TarCounters& counters, TScriptContext& script) {
     const TDiceAllowance allowance;
-    return TEvaluator(counters, markers).Evaluate(text);
+    return TEvaluator(counters, script).Evaluate(text);
 }
 
 TLeftOperand SplitLeftOperand(QStringView leftText, const TarCounters& counters, bool counterMode) {

@@ -6,22 +6,18 @@
 #include <QString>
 #include <QStringView>
 
+#include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
 
 namespace tavomir {
 
-// The characters that stand for the current card and frame numbers; the settings module keeps
-// them and SPECIAL changes them, so callers pass the current ones.
-struct TExpressionMarkers {
-    QChar CardNumber = u'§';
-    QChar FrameNumber = u'°';
-};
-
 // Braces count as parentheses here. Never fails: what cannot be reduced to a number is 0, and so
 // is a part nested more than 200 evaluations deep (parentheses, operands, texts of dice rolls).
-double EvaluateExpression(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});
+// The run's card and frame marker characters stand for the counters' card and frame numbers;
+// dice draw from the run's generator.
+double EvaluateExpression(QStringView text, TarCounters& counters, TScriptContext& script);
 // The evaluator itself, on a text with parentheses only.
-double EvaluateExpressionCore(QStringView text, TarCounters& counters, const TExpressionMarkers& markers = {});
+double EvaluateExpressionCore(QStringView text, TarCounters& counters, TScriptContext& script);
 
 // The operand at the end of the text left of an operator, and what stands before it.
 struct TLeftOperand {

@@ -90,6 +90,13 @@ QString OuterCommaItem(const QString& text, int itemNumber) {
     return itemNumber >= 1 && itemNumber <= items.Count() ? items[itemNumber - 1] : QString();
 }
 
+int IndexIgnoringCase(const QStringList& list, const QString& text) {
+    for (qsizetype index = 0; index < list.size(); ++index)
+        if (list[index].size() == text.size() && list[index].compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(index);
+    return -1;
+}
+
 QString JoinAsAssignment(QStringList& lines) {
     if (lines.isEmpty()) return {};
     if (!lines.first().contains(u'=')) lines.first() += u'=';

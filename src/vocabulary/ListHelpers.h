@@ -14,6 +14,9 @@ namespace tavomir {
 TStringListD SplitOuterCommas(const QString& text);
 // Item N (1-based) of SplitOuterCommas; empty when there is none.
 QString OuterCommaItem(const QString& text, int itemNumber);
+// The 0-based index of the first item equal to the text, letter case ignored; -1 when none is.
+// Names of labels are looked up by this one rule, by the deck and by the label steps alike.
+int IndexIgnoringCase(const QStringList& list, const QString& text);
 // The lines joined by ","; the first line gets a "=" when it has none (the list is changed).
 QString JoinAsAssignment(QStringList& lines);
 // The directive line with its card-range parameter replaced by the card number; a line with

@@ -62,8 +62,8 @@ bool EverySequenceItem(const QString& text, const std::function<bool(const QStri
 
 }  // namespace
 
-QString ExpressionChars() {
-    return QStringLiteral("1234567890. +-*/^#£ABCDEFGHIJTLTRTTTBIWIHPLPRPTPBTFTO") + CurrentMarkerChars().Text();
+QString ExpressionChars(const TMarkerChars& markers) {
+    return QStringLiteral("1234567890. +-*/^#£ABCDEFGHIJTLTRTTTBIWIHPLPRPTPBTFTO") + markers.Text();
 }
 
 bool HasOnlyCharsOf(QStringView text, QStringView characterSet) {
@@ -113,35 +113,35 @@ bool IsAmpersandColor(QStringView text) {
     return text.startsWith(u'&') && EveryCharIn(text, u"1234567890ABCDEFHLIZYXWVG&|");
 }
 
-bool IsNumericExpression(const QString& text) {
-    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("(){}"));
+bool IsNumericExpression(const QString& text, const TMarkerChars& markers) {
+    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars(markers) + QStringLiteral("(){}"));
 }
 
-bool IsExpressionChars(const QString& text) { return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("()%")); }
-bool IsExpressionSequenceChars(const QString& text) {
-    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars() + QStringLiteral("()%|"));
+bool IsExpressionChars(const QString& text, const TMarkerChars& markers) { return HasOnlyCharsOf(UpperAscii(text), ExpressionChars(markers) + QStringLiteral("()%")); }
+bool IsExpressionSequenceChars(const QString& text, const TMarkerChars& markers) {
+    return HasOnlyCharsOf(UpperAscii(text), ExpressionChars(markers) + QStringLiteral("()%|"));
 }
-bool IsExpressionText(const QString& text) { return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()")); }
-bool IsExpressionTextOrSequence(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()|"));
+bool IsExpressionText(const QString& text, const TMarkerChars& markers) { return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars(markers) + QStringLiteral("()")); }
+bool IsExpressionTextOrSequence(const QString& text, const TMarkerChars& markers) {
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars(markers) + QStringLiteral("()|"));
 }
-bool IsPercentExpressionText(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()%"));
+bool IsPercentExpressionText(const QString& text, const TMarkerChars& markers) {
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars(markers) + QStringLiteral("()%"));
 }
-bool IsPercentExpressionSequence(const QString& text) {
-    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars() + QStringLiteral("()%|"));
+bool IsPercentExpressionSequence(const QString& text, const TMarkerChars& markers) {
+    return HasOnlyCharsNonEmptyOrBraces(text, ExpressionChars(markers) + QStringLiteral("()%|"));
 }
 
 // value -> [expression] "@" [expression] | expression, after "!", "$", "%" and "&" are dropped
-bool IsAnchoredValue(const QString& text) {
+bool IsAnchoredValue(const QString& text, const TMarkerChars& markers) {
     QString value = text;
     for (QChar ignored : QStringView(u"!$%&")) value.remove(ignored);
     const qsizetype at = value.indexOf(u'@');
-    if (at < 0) return IsExpressionTextOrSequence(value);
+    if (at < 0) return IsExpressionTextOrSequence(value, markers);
     const QString before = value.left(at);
     const QString after = value.mid(at + 1);
-    return (before.isEmpty() || IsExpressionTextOrSequence(before)) &&
-           (after.isEmpty() || IsExpressionTextOrSequence(after));
+    return (before.isEmpty() || IsExpressionTextOrSequence(before, markers)) &&
+           (after.isEmpty() || IsExpressionTextOrSequence(after, markers));
 }
 
 bool IsOnOff(const QString& text) {

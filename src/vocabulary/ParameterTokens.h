@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "vocabulary/ScriptMarkers.h"
+
 namespace tavomir {
 
 // The character sets of the tests (upper case; the blank only where written).
@@ -13,8 +15,9 @@ inline constexpr QStringView GradientChars = u"1234567890ABCDEFHLIZYXWVG# @%$ç!
 inline constexpr QStringView ColorRuleChars = u"1234567890ABCDEFHLIZYXWVG# @%$ç!&+-=ç><.%";
 inline constexpr QStringView FontStyleLetters = u"BIUSTNCRHQEZFVPODGAXYL";
 
-// Digits, ".", blank, operators, counter letters and measure names, plus the marker characters.
-QString ExpressionChars();
+// Digits, ".", blank, operators, counter letters and measure names, plus the run's marker
+// characters; the expression tests below take those markers too.
+QString ExpressionChars(const TMarkerChars& markers);
 
 bool HasOnlyCharsOf(QStringView text, QStringView characterSet);
 bool HasOnlyDigitsAndDots(QStringView text);
@@ -33,14 +36,14 @@ bool IsColorRuleChars(const QString& text);
 bool IsColorOrEmpty(const QString& text);
 bool IsAmpersandColor(QStringView text);
 
-bool IsNumericExpression(const QString& text);
-bool IsExpressionChars(const QString& text);
-bool IsExpressionSequenceChars(const QString& text);
-bool IsExpressionText(const QString& text);
-bool IsExpressionTextOrSequence(const QString& text);
-bool IsPercentExpressionText(const QString& text);
-bool IsPercentExpressionSequence(const QString& text);
-bool IsAnchoredValue(const QString& text);
+bool IsNumericExpression(const QString& text, const TMarkerChars& markers);
+bool IsExpressionChars(const QString& text, const TMarkerChars& markers);
+bool IsExpressionSequenceChars(const QString& text, const TMarkerChars& markers);
+bool IsExpressionText(const QString& text, const TMarkerChars& markers);
+bool IsExpressionTextOrSequence(const QString& text, const TMarkerChars& markers);
+bool IsPercentExpressionText(const QString& text, const TMarkerChars& markers);
+bool IsPercentExpressionSequence(const QString& text, const TMarkerChars& markers);
+bool IsAnchoredValue(const QString& text, const TMarkerChars& markers);
 
 bool IsOnOff(const QString& text);
 bool IsHAlign(const QString& text);

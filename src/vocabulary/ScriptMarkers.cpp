@@ -1,21 +1,7 @@
-// The program-wide marker characters and comment style.
+// Reading comment lines and inline comments by the comment style.
 #include "vocabulary/ScriptMarkers.h"
 
 namespace tavomir {
-
-namespace {
-
-TMarkerChars& MarkerChars() {
-    static TMarkerChars markers;
-    return markers;
-}
-
-TCommentStyle& CommentStyle() {
-    static TCommentStyle style;
-    return style;
-}
-
-}  // namespace
 
 bool TCommentStyle::IsCommentLine(QStringView line) const {
     const QString mark = Mark();
@@ -31,11 +17,12 @@ QString TCommentStyle::Mark() const {
     }
 }
 
-const TMarkerChars& CurrentMarkerChars() { return MarkerChars(); }
-void SetCurrentMarkerChars(const TMarkerChars& markers) { MarkerChars() = markers; }
-void ResetCurrentMarkerChars() { MarkerChars() = TMarkerChars(); }
-
-const TCommentStyle& CurrentCommentStyle() { return CommentStyle(); }
-void SetCurrentCommentStyle(const TCommentStyle& style) { CommentStyle() = style; }
+QString TCommentStyle::CutInlineComment(const QString& line) const {
+    if (!InlineComments) return line;
+    const QString mark = Mark();
+    if (mark.isEmpty()) return line;
+    const qsizetype position = line.indexOf(mark + mark);
+    return position < 0 ? line : line.first(position);
+}
 
 }  // namespace tavomir

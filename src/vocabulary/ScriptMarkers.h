@@ -1,5 +1,5 @@
-// The marker characters and the comment style of scripts: program-wide settings that the settings
-// module owns and changes (SPECIAL, COMMENT, each validation) and that the value parsers read.
+// The marker characters and the comment style of scripts. Each run of a deck carries its own
+// copy (SPECIAL and COMMENT change them for that run only) and hands it to the value parsers.
 #pragma once
 
 #include <QChar>
@@ -21,23 +21,20 @@ struct TMarkerChars {
     }
 };
 
-// 0: comment lines begin with "'"; 1: with ";"; 2: with the custom mark.
+// 0: comment lines begin with "'"; 1: with ";"; 2: with the custom mark. With inline comments
+// on, the mark doubled ends a line's text.
 struct TCommentStyle {
     int Style = 1;
     QString CustomMark;
+    bool InlineComments = true;
 
     // The line's first character against the mark; a custom mark longer than one character never
     // matches, since it is compared with that one character as a whole text.
     bool IsCommentLine(QStringView line) const;
     // "'" (style 0), ";" (style 1), the custom mark (style 2); empty for any other style.
     QString Mark() const;
+    // The line up to its inline comment (the mark doubled), when inline comments are on.
+    QString CutInlineComment(const QString& line) const;
 };
-
-const TMarkerChars& CurrentMarkerChars();
-void SetCurrentMarkerChars(const TMarkerChars& markers);
-void ResetCurrentMarkerChars();
-
-const TCommentStyle& CurrentCommentStyle();
-void SetCurrentCommentStyle(const TCommentStyle& style);
 
 }  // namespace tavomir

@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "vocabulary/DelimitedLists.h"
+#include "vocabulary/Delimiters.h"
 #include "vocabulary/LabColor.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -47,27 +48,14 @@ QString PadRight(const QString& text, int width, QChar character) {
     return text.size() >= width ? text : text + QString(width - text.size(), character);
 }
 
-int PosOutsideQuotes(QStringView sub, QStringView text) {
-    if (sub.isEmpty()) return 0;
-    bool quoted = false;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (!quoted && text.mid(index).startsWith(sub)) return static_cast<int>(index + 1);
-        if (text[index] == u'"') quoted = !quoted;
-    }
-    return 0;
-}
-
+// Each ")" outside quotes, in turn, first takes the "(" in front of it into the depth.
 int FindClosingParenthesis(QStringView text) {
-    bool quoted = false;
     int depth = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character == u'"') quoted = !quoted;
-        if (quoted) continue;
-        if (character == u'(') ++depth;
-        if (character != u')') continue;
+    int open = PosOutsideQuotes(u"(", text);
+    for (int close = PosOutsideQuotes(u")", text); close != 0; close = PosOutsideQuotes(u")", text, close + 1)) {
+        for (; open != 0 && open < close; open = PosOutsideQuotes(u"(", text, open + 1)) ++depth;
         if (depth == 0) return 0;
-        if (--depth == 0) return static_cast<int>(index + 1);
+        if (--depth == 0) return close;
     }
     return 0;
 }
@@ -81,9 +69,9 @@ QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newChar
     return text;
 }
 
-QChar RandomHexDigit() {
+QChar RandomHexDigit(TProgramRandom& random) {
     static constexpr QStringView Digits = u"1234567890ABCDEF";
-    return Digits[RandomBelow(16)];
+    return Digits[random.Below(16)];
 }
 
 QString TimeStampText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")); }

@@ -1,4 +1,4 @@
-// Small routines shared across the program: padding and searching outside quotes, random colour
+// Small routines shared across the program: padding, parentheses and replacing outside quotes, random colour
 // digits, time stamps, near-square factors, frame texts as extents and pixel rectangles, and the
 // colour coverage of a bitmap area.
 #pragma once
@@ -21,10 +21,11 @@ namespace tavomir {
 int LastPos(QStringView sub, QStringView text);
 QString PadLeft(const QString& text, int width, QChar character);
 QString PadRight(const QString& text, int width, QChar character);
-int PosOutsideQuotes(QStringView sub, QStringView text);
+// The 1-based position of the ")" that closes the first "(" outside quotes; 0 when it never
+// comes or a ")" comes first.
 int FindClosingParenthesis(QStringView text);
 QString ReplaceCharOutsideQuotes(QString text, QChar oldCharacter, QChar newCharacter);
-QChar RandomHexDigit();
+QChar RandomHexDigit(TProgramRandom& random);
 // Local date and time as yyyyMMddHHmmss and three digits of milliseconds.
 QString TimeStampText();
 

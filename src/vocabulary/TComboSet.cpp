@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
 
@@ -189,12 +189,12 @@ int TComboSet::TakeFreeValue(std::int64_t k) {
     return 0;
 }
 
-bool TComboSet::PickRandom(int r, int n, int type) {
+bool TComboSet::PickRandom(int r, int n, int type, TProgramRandom& random) {
     if (!IsKnownType(type)) return false;
     Prepare(r, n, type);
     if (FCount < 1) return false;
     std::uniform_int_distribution<std::int64_t> draw(0, FCount - 1);
-    return SelectRank(draw(ProgramRandom()) + 1);
+    return SelectRank(draw(random.Engine()) + 1);
 }
 
 bool TComboSet::SelectRank(std::int64_t rank) {
@@ -261,11 +261,6 @@ void TComboSet::UnrankRepeatedCombination(std::int64_t rank) {
         }
     }
     At(FR) = (FR > 1 ? At(FR - 1) : 1) + static_cast<int>(rank - 1);
-}
-
-TComboSet& ComboSet() {
-    thread_local TComboSet enumerator;
-    return enumerator;
 }
 
 }  // namespace tavomir

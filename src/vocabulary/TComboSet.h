@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "vocabulary/TProgramRandom.h"
+
 namespace tavomir {
 
 class TComboSet {
@@ -27,7 +29,7 @@ public:
     // The number of selections of the prepared type.
     std::int64_t GetCount() const { return FCount; }
     // Prepares and puts a uniformly drawn selection in place; false when there is none.
-    bool PickRandom(int r, int n, int type);
+    bool PickRandom(int r, int n, int type, TProgramRandom& random);
     // Puts the selection of that rank (from 1, in Advance's order) in place; false when the
     // rank or the prepared arguments are out of range.
     bool SelectRank(std::int64_t rank);
@@ -64,8 +66,5 @@ private:
     std::array<int, MaxSelection + 1> FTaken{};
     std::array<int, MaxSelection + 1> FSelection{};
 };
-
-// The enumerator of the calling thread, there from the first use to the thread's end.
-TComboSet& ComboSet();
 
 }  // namespace tavomir

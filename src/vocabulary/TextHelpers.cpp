@@ -8,7 +8,7 @@
 #include <array>
 
 #include "vocabulary/Delimiters.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
 
@@ -262,9 +262,9 @@ QString ApplyReplacementLists(QString text, const QStringList& searchTexts, cons
     return text;
 }
 
-QString RandomLetters(int count) {
+QString RandomLetters(int count, TProgramRandom& random) {
     QString letters;
-    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + RandomBelow(26)));
+    for (int index = 0; index < count; ++index) letters += QChar(static_cast<char16_t>(u'a' + random.Below(26)));
     return letters;
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "vocabulary/TProgramRandom.h"
+
 namespace tavomir {
 
 // Counting and finding.
@@ -50,7 +52,7 @@ QString EscapeQuotes(QString text);
 QString UnescapeQuotes(QString text);
 QString CanonicalSymbolPattern(QStringView text);
 QString ApplyReplacementLists(QString text, const QStringList& searchTexts, const QStringList& replacements);
-QString RandomLetters(int count);
+QString RandomLetters(int count, TProgramRandom& random);
 // The code names a Unicode character: up to 10FFFF and no surrogate.
 inline bool IsUnicodeScalar(std::int64_t code) {
     return code >= 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);

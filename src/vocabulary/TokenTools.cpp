@@ -173,8 +173,8 @@ TBalance CheckBalance(QStringView text) {
     return {parentheses == 0, brackets == 0, braces == 0};
 }
 
-bool HasLabelFunction(const QString& line, bool labelRangeCounts) {
-    if (CurrentCommentStyle().IsCommentLine(line)) return false;
+bool HasLabelFunction(const QString& line, bool labelRangeCounts, const TCommentStyle& comments) {
+    if (comments.IsCommentLine(line)) return false;
     const QString upper = line.toUpper();
     for (const QString& name : FunctionNameTable()) {
         if (!labelRangeCounts && name == u"LABELRANGE(") continue;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "vocabulary/ScriptMarkers.h"
+
 namespace tavomir {
 
 // Enclosure tests: at least two characters, enclosed by the pair.
@@ -70,7 +72,7 @@ struct TParamSpan {
 bool HasConditionOperator(QStringView text);
 TConditionOperator FindConditionOperator(QStringView text);
 TBalance CheckBalance(QStringView text);
-bool HasLabelFunction(const QString& line, bool labelRangeCounts);
+bool HasLabelFunction(const QString& line, bool labelRangeCounts, const TCommentStyle& comments);
 int ParamIndexAtPosition(QStringView line, int caret);
 TParamSpan ParamSpanInLine(QStringView line, int parameter);
 QString CleanFilePath(const QString& text);

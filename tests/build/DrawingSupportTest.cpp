@@ -9,7 +9,7 @@
 #include <numeric>
 
 #include "build/DrawingSupport.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
 namespace {
@@ -101,8 +101,8 @@ TEST(DrawingSupport, PngLoadsOpaqueWithItsColours) {
 
 TEST(DrawingSupport, PermutationHoldsEachNumberOnceAndFollowsTheSeed) {
     std::vector<int> cells(12, -1);
-    SeedProgramRandom(42);
-    RandomPermutation(cells, 10);
+    TProgramRandom random(42);
+    RandomPermutation(cells, 10, random);
     std::vector<int> sorted(cells.begin(), cells.begin() + 10);
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> expected(10);
@@ -110,8 +110,8 @@ TEST(DrawingSupport, PermutationHoldsEachNumberOnceAndFollowsTheSeed) {
     EXPECT_EQ(sorted, expected);
     EXPECT_EQ(cells[10], -1);  // cells past the count stay
     std::vector<int> again(3);
-    SeedProgramRandom(42);
-    RandomPermutation(again, 10);  // grown to the count
+    random.Seed(42);
+    RandomPermutation(again, 10, random);  // grown to the count
     EXPECT_TRUE(std::equal(again.begin(), again.end(), cells.begin()));
 }
 

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 #include <deque>
 
 #include "platform/TempFiles.h"
 #include "support/SettingsHome.h"
+#include "support/TestFiles.h"
 #include "support/TRecordingMainWindow.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Vocabulary.h"
@@ -117,6 +121,47 @@ TEST_F(TDMBaseTest, ExistingFileWithoutEngineKeyGivesEngineZero) {
     EXPECT_TRUE(base.CheckVersion());
 }
 
+// Two copies of the program end one after the other: each writes the settings it changed, over
+// what the other wrote, and the file keeps every key of both.
+TEST_F(TDMBaseTest, TwoCopiesEndingKeepEachOthersChanges) {
+    WriteSettings("[main]\nautosave=1\npdf_level=2\n");
+    {
+        TDMBase first;
+        TDMBase second;
+        first.SetAutoSave(false);
+        second.SetPdfLevel(4);
+    }
+    EXPECT_EQ(ReadIniString("main", "autosave", "?"), "0");
+    EXPECT_EQ(ReadIniString("main", "pdf_level", "?"), "4");
+    EXPECT_EQ(ReadIniString("main", "validate_if", "?"), "1") << "keys the file lacked are added";
+    EXPECT_EQ(QString::fromUtf8(ReadSettings()).count(u'\n'), 44) << "one section, each key once";
+}
+
+// At the start a settings file that is a FIFO would block for ever, and one without a data folder
+// cannot be read: the defaults hold, the user is told, and nothing is written in its place.
+TEST_F(TDMBaseTest, UnreadableSettingsGiveTheDefaultsAndSaySo) {
+    ASSERT_EQ(mkfifo(SettingsFileName().toLocal8Bit().constData(), 0600), 0);
+    {
+        TRecordingMainWindow window;
+        TDMBase base(&window);
+        EXPECT_TRUE(base.AutoSave());
+        EXPECT_EQ(window.Messages, QStringList{"Settings file <" + SettingsFileName() +
+                                               "> not read, not a regular file: default settings used"});
+    }
+    EXPECT_FALSE(QFileInfo(SettingsFileName()).isFile()) << "the FIFO stays a FIFO";
+    const QString folder = DataFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    testing::WriteFile(folder.chopped(1), "a file where the data folder belongs");
+    {
+        TRecordingMainWindow window;
+        TDMBase base(&window);
+        EXPECT_EQ(window.Messages, QStringList{"Data folder <" + folder +
+                                               "> cannot be created: default settings used, none saved"});
+    }
+    EXPECT_EQ(DataFolder(), "");
+    EXPECT_EQ(testing::ReadAll(folder.chopped(1)), "a file where the data folder belongs");
+}
+
 TEST_F(TDMBaseTest, NoIniSaveLeavesTheSettingsFileAlone) {
     {
         TDMBase base;
@@ -158,17 +203,6 @@ TEST_F(TDMBaseTest, CommentMarksOfEachStyle) {
     EXPECT_EQ(base.GetCommentMark(), "'");
     base.SetCommentStyle(1);
     base.SetCustomCommentMark(QString());
-}
-
-TEST_F(TDMBaseTest, MarkerCharactersResetToTheirDefaults) {
-    TDMBase base;
-    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("§°µ¶"));
-    base.SetCardNumberChar(u'#');
-    base.SetLineSplitChar(u'~');
-    EXPECT_EQ(base.GetMarkerChars(), QString::fromUtf8("#°µ~"));
-    EXPECT_EQ(CurrentMarkerChars().CardNumberChar, u'#');  // what the value parsers see
-    base.ResetMarkerChars();
-    EXPECT_EQ(base.CardNumberChar(), QChar(u'§'));
 }
 
 TEST_F(TDMBaseTest, DirectiveNumbersAndDeckLevelDirectives) {

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/CardStoreFormat.h"
 #include "deck/StoreFiles.h"
 #include "deck/TDMBase.h"
 #include "support/SettingsHome.h"
+#include "support/TestFiles.h"
 #include "support/TRecordingMainWindow.h"
 
 namespace tavomir {
@@ -47,11 +49,33 @@ TEST(TDMData, NamesFollowDeckNumberAndInstanceTag) {
     EXPECT_TRUE(QFile::exists(hostile.TableFilePath()));
 }
 
+// The store folder is a setting and may be any folder of the user's: a leftover "ffdeck.ff2" goes
+// only when it is a store file of this program; any other file of that name stays, and is named.
+TEST(TDMData, OnlyALeftoverStoreFileOfOursIsDeleted) {
+    QTemporaryDir folder;
+    const QString leftover = folder.filePath("ffdeck.ff2");
+    const struct {
+        QByteArray Bytes;
+        bool Deleted;
+    } cases[] = {{QByteArray(), false}, {"My notes on the deck", false}, {"TVSTORE", false}};
+    for (const auto& leftoverCase : cases) {
+        testing::WriteFile(leftover, leftoverCase.Bytes);
+        TRecordingMainWindow window;
+        TDMData store(4, {1, true, folder.path()}, QString(), &window);
+        EXPECT_EQ(testing::ReadAll(leftover), leftoverCase.Bytes);
+        EXPECT_EQ(window.Messages, QStringList{"Leftover store file <" + leftover +
+                                               "> is not a store file of this program: left as it is"});
+    }
+    ASSERT_EQ(WriteCardStoreFile(leftover, {{1, "card"}}), "");
+    TRecordingMainWindow window;
+    TDMData store(4, {1, true, folder.path()}, QString(), &window);
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(window.Messages.isEmpty());
+}
+
 TEST(TDMData, LeftoverFileGoesAndRebuildDecidesWhenTheTableIsMade) {
     QTemporaryDir folder;
-    QFile leftover(folder.filePath("ffdeck.ff2"));
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    ASSERT_EQ(WriteCardStoreFile(folder.filePath("ffdeck.ff2"), {}), "");
     QString tableFile;
     {
         TDMData store(4, {0, true, folder.path()}, QString());

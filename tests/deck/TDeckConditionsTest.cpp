@@ -63,6 +63,34 @@ TEST_F(DeckConditionsTest, NestedLevelsAreActiveOnlyWhenEveryLevelIsOn) {
     EXPECT_EQ(IfState(), "");
 }
 
+// Whether a line runs is kept beside the levels: a level set from outside, an ELSE deep inside
+// and the closing of an off level all leave it right.
+TEST_F(DeckConditionsTest, ActivityFollowsEveryWayTheLevelsChange) {
+    const TarCounters counters = OnCard(1);
+    Deck.SetIfState(QStringLiteral("1210"));
+    EXPECT_FALSE(Deck.IsIfActive());
+    Deck.ExecElse();  // 1211
+    Deck.ExecEndIf();  // 121
+    EXPECT_FALSE(Deck.IsIfActive());
+    Deck.ExecEndIf();
+    Deck.ExecElseIf(QStringLiteral("1=1"), counters);  // 12: a branch ran already
+    EXPECT_FALSE(Deck.IsIfActive());
+    Deck.ExecEndIf();
+    EXPECT_TRUE(Deck.IsIfActive());
+    for (int level = 0; level < 1000; ++level) Deck.ExecIf(QStringLiteral("1=1"), counters);
+    Deck.ExecElse();
+    EXPECT_FALSE(Deck.IsIfActive());
+    Deck.ExecEndIf();
+    EXPECT_TRUE(Deck.IsIfActive());
+    EXPECT_EQ(IfState(), QString(1000, u'1'));
+    Deck.SetSelectState(QStringLiteral("22"));
+    EXPECT_TRUE(Deck.IsSelectActive());
+    Deck.ExecCaseElse();  // 21
+    EXPECT_FALSE(Deck.IsSelectActive());
+    Deck.ExecEndSelect();
+    EXPECT_TRUE(Deck.IsSelectActive());
+}
+
 TEST_F(DeckConditionsTest, WithoutACardASequenceConditionCountsAsTrue) {
     const TarCounters noCard = OnCard(-1);
     Deck.ExecIf(QStringLiteral("a|b=c"), noCard);

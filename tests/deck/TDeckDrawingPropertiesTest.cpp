@@ -236,6 +236,7 @@ TEST_F(TDeckHtmlStepSettingTest, FontMultiStepComesFromTheSettingsAtEachValidati
     EXPECT_EQ(deck.TextExpressions().HtmlFontMultiStep, 4);
     deck.SetHtmlFontMultiStep(9);
     base->SetFontMultiStep(2);
+    deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetForValidation();
     EXPECT_EQ(deck.TextExpressions().HtmlFontMultiStep, 2);
 }

@@ -136,7 +136,7 @@ TEST(TDeckFrameNameMarkerTest, TheLineTakesTheNameOfTheFramesItWasWrittenOn) {
     deck.StoreFrame("A1", "1", "1", "1", "1", true, "A");
     deck.StoreFrame("A2", "2", "1", "1", "1", true, "A");
     const QString padded = deck.ResolveFrameReference("A*");
-    const QChar marker = CurrentMarkerChars().FrameNameChar;
+    const QChar marker = deck.Run().Markers.FrameNameChar;
     const QString line = QStringLiteral("TEXT=1,") + marker + QStringLiteral(",") + padded;
     EXPECT_EQ(deck.FillFrameNameMarker(line), QStringLiteral("TEXT=1,A1,") + padded);
     EXPECT_EQ(deck.FillFrameNameMarker(QStringLiteral("TEXT=1,") + marker + QStringLiteral(",0,0,1,1")),

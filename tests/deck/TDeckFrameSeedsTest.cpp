@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 namespace {
@@ -25,7 +24,7 @@ TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
     Deck.SetFrameTag("F1", "#FF0000%50");
     Deck.SetFrameTag("F2", "#00FF00#0000FF");
     Deck.SetFrameTag("F3", "#0000FF%x");
-    SeedProgramRandom(3);
+    Deck.Run().Random.Seed(3);
     const TKeyedList<TVoroSeed> seeds = Deck.MakeVoronoiSeeds("F*");
     ASSERT_EQ(seeds.Count(), 4);
     EXPECT_EQ(seeds.Key(3), "4");

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "support/SettingsHome.h"
@@ -36,8 +35,7 @@ protected:
 };
 
 TEST_F(TDeckImageChecksTest, FilesAreFoundAsWrittenOrInTheWorkFolderWithEitherSeparator) {
-    TDMBase base;
-    base.SetUsePlaceholders(false);
+    Deck.Run().Settings.UsePlaceholders = false;
     Touch(QStringLiteral("art/dragon.png"));
     Touch(QStringLiteral("knight.png"));
     EXPECT_TRUE(Deck.CheckImageFiles(QStringLiteral("art\\dragon.png|\"knight.png\"|") + InFolder("knight.png"), 0, Log));
@@ -46,8 +44,7 @@ TEST_F(TDeckImageChecksTest, FilesAreFoundAsWrittenOrInTheWorkFolderWithEitherSe
 }
 
 TEST_F(TDeckImageChecksTest, NamesKnownOnlyPerCardAndWebAddressesAreNeverReported) {
-    TDMBase base;
-    base.SetUsePlaceholders(false);
+    Deck.Run().Settings.UsePlaceholders = false;
     EXPECT_TRUE(Deck.CheckImageFiles(QStringLiteral("{[FILE]}.png|https://example.org/a.png|art/"), 0, Log));
     EXPECT_TRUE(Deck.CheckImageFiles(QStringLiteral("a.png") + QChar(1) + QStringLiteral("b.png"), 0, Log));
     EXPECT_TRUE(Deck.CheckFilesExist(QStringLiteral("{[FILE]}.svg"), 0, Log));
@@ -55,8 +52,7 @@ TEST_F(TDeckImageChecksTest, NamesKnownOnlyPerCardAndWebAddressesAreNeverReporte
 }
 
 TEST_F(TDeckImageChecksTest, EveryMissingFileIsLoggedWithTheLineOrigin) {
-    TDMBase base;
-    base.SetUsePlaceholders(false);
+    Deck.Run().Settings.UsePlaceholders = false;
     EXPECT_FALSE(Deck.CheckImageFiles(QStringLiteral("one.png|two.png"), 0, Log));
     EXPECT_FALSE(Deck.CheckFilesExist(QStringLiteral("three.svg"), 0, Log));
     EXPECT_EQ(Log.KeptLines(), QStringList({QStringLiteral("12: Missing image file <one.png>"),

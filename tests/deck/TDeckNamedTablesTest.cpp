@@ -83,7 +83,6 @@ TEST(DeckUsedFonts, EachFontIsListedOnce) {
 }
 
 TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
-    SetCurrentCommentStyle(TCommentStyle{});
     TDeck deck;
     deck.MacroNames = {QStringLiteral("HEADER"), QStringLiteral("FOOTER")};
     deck.MacroHeads = {QStringLiteral("FOOTER,x"), QStringLiteral("HEADER,a,b")};

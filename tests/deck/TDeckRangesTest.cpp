@@ -34,15 +34,15 @@ TEST(TDeckRanges, RangeMaxIsTheLargestCardNamed) {
     };
     const TCase cases[] = {{"1-10", 10}, {"5#3", 7},  {"3,12,7", 12}, {"", 0},       {"x,y", 0},
                            {"{2*3}", 6}, {"10-2", 10}, {"4#x", 0},    {"1-6$ABC>CBA", 6}, {"1-4$AB>B", 4}};
-    TDeck::InitRangeCounters();
-    const TDeck deck;
+    TDeck deck;
+    deck.InitRangeCounters();
     for (const TCase& range : cases)
         EXPECT_EQ(deck.GetRangeMax(QString::fromUtf8(range.Range)), range.Max) << range.Range;
 }
 
 TEST(TDeckRanges, RangeMaxExpandsWithTheDefaultCountersAndTheLabels) {
-    TDeck::InitRangeCounters();
     TDeck deck;
+    deck.InitRangeCounters();
     deck.Counters.Counters[0].Value = 50;
     deck.LabelNames = QStringList{QStringLiteral("[LAST]")};
     deck.LabelValues = QStringList{QStringLiteral("9")};

@@ -45,18 +45,21 @@ TEST_F(TDeckSettingsTest, HtmlExpressionDelimitersFollowTheSetting) {
     const auto base = MakeSettingsModule();
     TDeck deck;
     base->SetHtmlExpSingle(false);
+    deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetDeckSettings();
     EXPECT_EQ(deck.TextExpressions().HtmlExprStart, QStringLiteral("{{"));
     EXPECT_EQ(deck.TextExpressions().HtmlExprEnd, QStringLiteral("}}"));
     EXPECT_EQ(deck.TextExpressions().RtfExprStart, QStringLiteral("{{"));
     base->SetHtmlExpSingle(true);
+    deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetDeckSettings();
     EXPECT_EQ(deck.TextExpressions().HtmlExprStart, QStringLiteral("{"));
     EXPECT_EQ(deck.TextExpressions().HtmlExprEnd, QStringLiteral("}"));
     EXPECT_EQ(deck.TextExpressions().RtfExprEnd, QStringLiteral("}}"));
 }
 
-// A validation reads the switches again, so a changed setting reaches an open tab.
+// A validation takes the switches again (a new run's snapshot, then the reset), so a changed
+// setting reaches an open tab.
 TEST_F(TDeckSettingsTest, ValidationStartReadsTheSettingsAgain) {
     const auto base = MakeSettingsModule();
     TDeck deck;
@@ -66,6 +69,7 @@ TEST_F(TDeckSettingsTest, ValidationStartReadsTheSettingsAgain) {
     WriteSettings("[main]\r\nusetemp=1\r\ndpi_low=1\r\n");
     base->SetFrameInception(3);
     base->SetBaseRangeOn(true);
+    deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetForValidation();
     EXPECT_EQ(deck.Cards().BaseRangeMode, 1);
     EXPECT_EQ(deck.Flow().FrameRecursion, 3);

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 
 namespace tavomir {
 namespace {
@@ -17,14 +17,15 @@ protected:
                   const QString& group = QString()) {
         Frames.Add(TFrame(name, x, y, w, h, group));
     }
-    std::vector<int> Select(const QString& mask) { return Frames.SelectByMask(mask, Counters, {}); }
+    std::vector<int> Select(const QString& mask) { return Frames.SelectByMask(mask, Counters, {}, Script); }
     // The entries joined by "|", as a standard string so that failures print readably.
     std::string Expand(const QString& reference, bool withNames = false) {
-        return Frames.ExpandReference(reference, withNames, Counters, {}).join(u'|').toStdString();
+        return Frames.ExpandReference(reference, withNames, Counters, {}, Script).join(u'|').toStdString();
     }
 
     TListFrame Frames;
     TarCounters Counters;
+    TScriptContext Script;
 };
 
 TEST_F(TListFrameTest, MasksSelectByNameCountAndBraces) {
@@ -46,7 +47,7 @@ TEST_F(TListFrameTest, MasksSelectByNameCountAndBraces) {
 
 TEST_F(TListFrameTest, RandomCountPicksDistinctFramesInRandomOrder) {
     for (const char* name : {"A1", "A2", "A3"}) AddFrame(name, "0", "0", "1", "1");
-    SeedProgramRandom(11);
+    Script.Random.Seed(11);
     std::set<std::vector<int>> orders;
     for (int round = 0; round < 30; ++round) {
         const std::vector<int> picked = Select("2~A*");

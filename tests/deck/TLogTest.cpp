@@ -149,6 +149,29 @@ TEST(LogWithoutWindow, ConsoleViewPrintsLinesAndStatusToStandardError) {
     EXPECT_EQ(console.Hint(), "Deck not valid");
 }
 
+// A script's control characters would clear the terminal of whoever runs a batch job, or forge
+// a line of its own: the terminal and the log file get them as visible codes, the kept lines
+// (the memo's text) as they were.
+TEST(LogWithoutWindow, ControlCharactersReachTerminalAndFileAsVisibleCodes) {
+    TConsoleLogView console;
+    TLog log;
+    log.SetLines(&console);
+    log.SetStatusLabel(&console);
+    testing::internal::CaptureStderr();
+    log.AddLineMessage("Include file not found: \x1B[2Jpart\tone.txt", "2");
+    log.SetStatus("Loading <deck\nDeck valid.tvm>...");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "2: Include file not found: ^[[2Jpart\tone.txt\nLoading <deck^JDeck valid.tvm>...\n");
+    EXPECT_EQ(log.KeptLines().front(), "2: Include file not found: \x1B[2Jpart\tone.txt");
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("Tavomir.log");
+    ASSERT_TRUE(log.SaveToFile(fileName));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "2: Include file not found: ^[[2Jpart\tone.txt\r\n");
+}
+
 // A window's memo takes the lines in batches on its own thread: a clear drops what was pending
 // and tells the memo to empty itself before the lines that came after it.
 TEST(PendingLogLines, BatchesKeepTheOrderOfLinesAndClears) {

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "engine/DirectiveChecks.h"
@@ -85,10 +84,9 @@ TEST_F(DirectiveCheckerTest, UnbalancedBracketsAreErrorsExceptOnLabelLines) {
 }
 
 TEST_F(DirectiveCheckerTest, ValidateIfOffSkipsTheLinesOfFalseBranches) {
-    TDMBase settings;
-    settings.SetValidateIf(false);
+    Deck.Run().Settings.ValidateIf = false;
     EXPECT_TRUE(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).isEmpty());
-    settings.SetValidateIf(true);
+    Deck.Run().Settings.ValidateIf = true;
     EXPECT_EQ(Check({"IF=1=2", "RECTANGLE=1", "ENDIF"}).size(), 1);
 }
 
@@ -99,6 +97,13 @@ TEST_F(DirectiveCheckerTest, LinesWithLabelFunctionsGetOnlyTheirRangeTested) {
     EXPECT_EQ(Check({"RECTANGLE=RANGEADD(1,2),CALC(1+1)", "COPYCARD=1-2,30,CALC(1)", "RENDER=a,b,c,40,CALC(2)"}).size(),
               1);
     EXPECT_EQ(Deck.Cards().CardTotal, 40);
+    // Every range such a line names counts towards the card total.
+    const std::pair<QString, int> totals[] = {
+        {"COPYCARD=1-2,30,CALC(1)", 30}, {"COPYCARD=25,3,CALC(1)", 25}, {"RENDER=a,b,c,40,CALC(2)", 40}};
+    for (const auto& [line, total] : totals) {
+        Check({line});
+        EXPECT_EQ(Deck.Cards().CardTotal, total) << line.toStdString();
+    }
     Check({"HTMLTEXT=1,CALC(1)"});
     EXPECT_TRUE(Deck.Flow().UsesRichText);
 }
@@ -154,6 +159,24 @@ TEST_F(DirectiveCheckerTest, FoldCopiesFillHalfPagesAndTheGapMakesRowsEven) {
     const int copies = (3 + halfPage - 1) / halfPage * halfPage;
     EXPECT_EQ(Deck.Cards().CardCount, Deck.Cards().CardTotal + 2 * copies);
     EXPECT_EQ(Deck.Cards().CardTotal, 5);
+}
+
+// Each side of the fold gets as many copies as the larger of the two ranges holds, filled up to
+// whole half pages, whichever side is the larger.
+TEST_F(DirectiveCheckerTest, FoldCopiesFollowTheLargerSide) {
+    const int halfPage = Deck.CardsAcross() * Deck.CardsDown() / 2;
+    ASSERT_GT(halfPage, 0);
+    const int larger = 3 * halfPage + 1;  // past three half pages: a fourth one is needed
+    const QString largeRange = QStringLiteral("1-%1").arg(larger);
+    const std::pair<QString, QString> sides[] = {{largeRange, "1-2"}, {"1-2", largeRange}};
+    for (const auto& [front, back] : sides) {
+        Check({});  // a fresh pass, no copies yet
+        Deck.SetFoldFrontRange(front);
+        Deck.SetFoldBackRange(back);
+        Checker.FinishPass();
+        const int copiesPerSide = (Deck.Cards().CardCount - Deck.Cards().CardTotal) / 2;
+        EXPECT_EQ(copiesPerSide, 4 * halfPage) << front.toStdString() << " / " << back.toStdString();
+    }
 }
 
 TEST_F(DirectiveCheckerTest, BadFoldRangesAndFlagsAreReportedAgainstTheFoldLine) {

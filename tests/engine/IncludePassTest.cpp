@@ -95,7 +95,7 @@ TEST_F(IncludePassTest, FileNamesTakeLabelsFromBracesAndSurviveBracesThatDoNotEx
 }
 
 TEST_F(IncludePassTest, CommentsFollowTheCommentStyle) {
-    SetCurrentCommentStyle(TCommentStyle{0, QString()});
+    Deck.Run().Comments = TCommentStyle{0, QString()};
     SetScript({QStringLiteral("'old"), QStringLiteral(";kept"), QStringLiteral("TEXT=1,a ''cut")});
     EXPECT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMustExist));
     EXPECT_EQ(Deck.ScriptLines, QStringList({";kept", "TEXT=1,a"}));

@@ -1,6 +1,5 @@
 // Label steps: multi-line directives, the label and frame definition pass with its settings,
 // blocks, references and definitions, divided lines, generated lines and the listing.
-#include "deck/TDMBase.h"
 #include "engine/PassTestSupport.h"
 #include "support/TRecordingMainWindow.h"
 
@@ -57,8 +56,7 @@ TEST_F(LabelPassTest, LabelsAndFramesAreDefinedAndTheirReferencesExpanded) {
 }
 
 TEST_F(LabelPassTest, NoShowScriptKeepsTheListingOut) {
-    TDMBase settings;
-    settings.SetNoShowScript(true);
+    Deck.Run().Settings.NoShowScript = true;
     SetScript({QStringLiteral("[A]=1"), QStringLiteral("TEXT=1,[A]"), QStringLiteral("CIRCLE=1,0,0,1,1")});
     EXPECT_TRUE(Engine.ValidateLabels(Run, 2));
     EXPECT_TRUE(Logged().isEmpty());

@@ -24,9 +24,6 @@ namespace tavomir::testing {
 
 class TPassTest : public ::testing::Test {
 protected:
-    TPassTest() { SetCurrentCommentStyle(TCommentStyle{}); }
-    ~TPassTest() override { SetCurrentCommentStyle(TCommentStyle{}); }
-
     // The lines with origins "1", "2", ...
     void SetScript(const QStringList& lines) {
         Deck.ScriptLines = lines;

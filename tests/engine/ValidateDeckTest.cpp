@@ -18,7 +18,6 @@
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 namespace {
@@ -248,8 +247,8 @@ TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
 
     Base.Settings.SetRandomSeed(99);
     std::vector<int> draws;
-    Engine.Passes[0] = [&](TValidationRun&) {
-        draws.push_back(RandomBelow(1000000));
+    Engine.Passes[0] = [&](TValidationRun& run) {
+        draws.push_back(run.Deck().Run().Random.Below(1000000));
         return true;
     };
     Validate(QString());

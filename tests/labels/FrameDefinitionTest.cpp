@@ -9,7 +9,6 @@
 #include "deck/TLog.h"
 #include "labels/MazeWalls.h"
 #include "labels/TFunctionEvaluator.h"
-#include "vocabulary/ProgramRandom.h"
 
 namespace tavomir {
 namespace {

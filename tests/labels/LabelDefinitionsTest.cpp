@@ -6,7 +6,6 @@
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "labels/TLabelStep.h"
-#include "vocabulary/ProgramRandom.h"
 
 using namespace tavomir;
 
@@ -20,7 +19,7 @@ protected:
 
     void SetUp() override {
         Engine.SetLineReference(QStringLiteral("4"));
-        SeedProgramRandom(11);
+        Deck.Run().Random.Seed(11);
     }
 
     // Defines the line in the step and gives the value of the label it names.

@@ -59,14 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
         TCallCase{"", 0, 0, LABELFN_NONE}));
 
 TEST(MatchFunctionNameTest, MatchesTheNameEndingAtTheParenthesis) {
-    EXPECT_EQ(MatchFunctionName(u"XCALC(", 6), LABELFN_CALC);
-    EXPECT_EQ(MatchFunctionName(u"a trimString(", 13), LABELFN_TRIMSTRING);
-    EXPECT_EQ(MatchFunctionName(u"AUTOLABEL(", 10), LABELFN_AUTOLABEL);
-    // Too short a text before the "(", or a "(" at the very start.
-    EXPECT_EQ(MatchFunctionName(u"ALC(", 4), LABELFN_NONE);
-    EXPECT_EQ(MatchFunctionName(u"(CALC(", 1), LABELFN_NONE);
-    EXPECT_EQ(MatchFunctionName(u"CALC (", 6), LABELFN_NONE);
-    EXPECT_EQ(MatchFunctionName(u"CALCULATE(", 10), LABELFN_NONE);
+    const struct {
+        const char16_t* Text;
+        int Position;
+        int Expected;
+    } cases[] = {
+        {u"XCALC(", 6, LABELFN_CALC},
+        {u"a trimString(", 13, LABELFN_TRIMSTRING},
+        {u"AUTOLABEL(", 10, LABELFN_AUTOLABEL},
+        {u"EVAL(", 5, LABELFN_EVAL},
+        // Every letter of the name counts, the first one too.
+        {u"INTERVAL(", 9, LABELFN_NONE},
+        {u"XALC(", 5, LABELFN_NONE},
+        {u"RANGEADD(", 9, LABELFN_RANGEADD},
+        {u"XANGEADD(", 9, LABELFN_NONE},
+        // Too short a text before the "(", or a "(" at the very start.
+        {u"ALC(", 4, LABELFN_NONE},
+        {u"(CALC(", 1, LABELFN_NONE},
+        {u"CALC (", 6, LABELFN_NONE},
+        {u"CALCULATE(", 10, LABELFN_NONE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchFunctionName(c.Text, c.Position), c.Expected) << QString::fromUtf16(c.Text).toStdString();
 }
 
 TEST(LabelFunctionNamesTest, NumbersFollowTheFunctionNameTable) {

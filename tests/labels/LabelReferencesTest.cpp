@@ -2,7 +2,6 @@
 // substrings, computed label names, unknown labels with and without placeholders.
 #include <gtest/gtest.h>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -32,6 +31,7 @@ protected:
         Deck.SetLabel(QStringLiteral("[PAIRS]"), QStringLiteral("1,2|3,4"));
         Deck.SetLabel(QStringLiteral("[ONE]"), QStringLiteral("5"));
         Deck.SetLabel(QStringLiteral("[WHO]"), QStringLiteral("ONE"));
+        Deck.SetLabel(QStringLiteral("[NOONE]"), QStringLiteral("NOBODY"));
         Deck.SetLabel(QStringLiteral("[NAMES]"), QStringLiteral("big cat|small dog"));
     }
 
@@ -58,6 +58,7 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
         {"{[A]+[ONE]}", "{1+5}|{2+5}"},
         {"[COST[N]]", Group("a|b|c")},
         {"[[WHO]]", "5"},
+        {"x[[NOONE]]y", "xy"},  // a computed name of no label vanishes
         {"[PAIRS]", Group("1;2|3;4")},
         {"[NAMES]", Group("\"big cat|small dog\"")},
         {"[WORD:4,2]", "DE"},
@@ -70,6 +71,7 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
     for (const TCase& c : cases) EXPECT_EQ(Expand(c.Text), c.Expected) << c.Text.toStdString();
     EXPECT_TRUE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());
+    EXPECT_TRUE(Deck.TodoItems.isEmpty());
 }
 
 TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
@@ -78,8 +80,7 @@ TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     EXPECT_TRUE(Deck.LinkFieldNames.contains("MISSING"));
     EXPECT_TRUE(Engine.Valid());
 
-    TDMBase settings;
-    settings.SetUseLabelPlaceholders(false);
+    Deck.Run().Settings.UseLabelPlaceholders = false;
     EXPECT_EQ(Expand("x[GONE]y[ONE]", 1), "x[GONE]y5");
     EXPECT_FALSE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());

@@ -73,7 +73,7 @@ TEST_F(ValidationRunTest, AWarningAfterAnErrorLeavesNoTrace) {
 }
 
 TEST_F(ValidationRunTest, StopErrorsMakesTheFirstWarningTheError) {
-    Settings.SetStopErrors(true);
+    Deck.Run().Settings.StopErrors = true;
     Run.ReportWarningCommentOut(QStringLiteral("Warning: strict"), 1);
     Run.ReportWarningKeepLine(QStringLiteral("Warning: next"), 0);
     EXPECT_EQ(View.Lines, QStringList({"7: Warning: strict"}));

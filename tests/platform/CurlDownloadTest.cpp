@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <vector>
 
 #include "platform/CurlDownload.h"
 #include "support/LocalHttpServer.h"
@@ -102,6 +105,62 @@ TEST_F(CurlDownload, CancelStopsTheTransfer) {
     const TDownloadResult result = DownloadToFile(Server.Url("/big"), Target(), options);
     EXPECT_FALSE(result.Ok);
     EXPECT_FALSE(QFile::exists(Target()));
+}
+
+// Environment variables set or removed for one test and put back afterwards.
+class TScopedEnvironment {
+public:
+    TScopedEnvironment() = default;
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+    ~TScopedEnvironment() {
+        for (auto saved = FSaved.rbegin(); saved != FSaved.rend(); ++saved) {
+            if (saved->WasSet) qputenv(saved->Name, saved->Value);
+            else qunsetenv(saved->Name);
+        }
+    }
+    void Set(const char* name, const QByteArray& value) {
+        Save(name);
+        qputenv(name, value);
+    }
+    void Unset(const char* name) {
+        Save(name);
+        qunsetenv(name);
+    }
+
+private:
+    struct TSaved {
+        const char* Name;
+        bool WasSet;
+        QByteArray Value;
+    };
+    void Save(const char* name) { FSaved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)}); }
+    std::vector<TSaved> FSaved;
+};
+
+// A proxy in the environment (here one that answers nobody) serves the world outside; this
+// machine's own servers are reached directly, and the user's own no_proxy list still holds.
+TEST_F(CurlDownload, LoopbackAddressesBypassTheProxy) {
+    TScopedEnvironment environment;
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        environment.Set(name, "http://127.0.0.1:9");
+    TDownloadOptions options;
+    options.ConnectTimeoutSeconds = 5;
+    const QString port = QString::number(QUrl(Server.Url("/ok")).port());
+    for (const QByteArray& userList : {QByteArray(), QByteArray("example.invalid")}) {
+        environment.Set("no_proxy", userList);
+        environment.Unset("NO_PROXY");
+        for (const QString& host : {QString("127.0.0.1"), QString("localhost")}) {
+            const QString address = "http://" + host + ':' + port + "/ok";
+            const TDownloadResult result = DownloadToFile(address, Target(), options);
+            EXPECT_TRUE(result.Ok) << address.toStdString() << ": " << result.ErrorText.toStdString();
+            EXPECT_EQ(ReadAll(Target()), "card data");
+        }
+        // Other hosts go to the proxy, unless the user's list names them.
+        const TDownloadResult outside = DownloadToFile("http://example.invalid/ok", Target("outside.csv"), options);
+        EXPECT_FALSE(outside.Ok);
+        EXPECT_EQ(outside.ErrorText.contains("127.0.0.1 port 9"), userList.isEmpty()) << outside.ErrorText.toStdString();
+    }
 }
 
 }  // namespace

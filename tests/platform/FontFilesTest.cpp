@@ -46,16 +46,40 @@ TEST(FontFiles, ListsFontFilesOncePerName) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+// A copy of a system font under a family name of its own (same length, so the font's tables stay
+// in place), which no font on the system has: its family is in the font table exactly while the
+// file is loaded.
+QString WriteRenamedFont(const QString& path) {
+    QFile source(SystemFont);
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = source.readAll();
+    const auto utf16 = [](const QString& text) {
+        QByteArray big;
+        for (const QChar character : text) big.append(char(character.unicode() >> 8)).append(char(character.unicode()));
+        return big;
+    };
+    bytes.replace(QByteArray("DejaVu Sans"), QByteArray("Tavomi Test"));
+    bytes.replace(utf16("DejaVu Sans"), utf16("Tavomi Test"));
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
 TEST(FontFiles, LoadAndUnload) {
     if (!QFile::exists(SystemFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     QTemporaryDir folder;
-    const QString copy = folder.filePath("TavomirTest.ttf");
-    ASSERT_TRUE(QFile::copy(SystemFont, copy));
+    const QString font = WriteRenamedFont(folder.filePath("TavomirTest.ttf"));
+    ASSERT_FALSE(font.isEmpty());
+    ASSERT_FALSE(QFontDatabase::families().contains("Tavomi Test"));
 
-    EXPECT_EQ(LoadFontFile(copy), 1);
-    EXPECT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
-    UnloadFontFile(copy);
-    UnloadFontFile(copy);  // a second unload has nothing left to remove
+    EXPECT_EQ(LoadFontFile(font), 1);
+    EXPECT_TRUE(QFontDatabase::families().contains("Tavomi Test"));
+    EXPECT_EQ(LoadFontFile(font), 1);  // loaded twice: it takes two unloads to go
+    UnloadFontFile(font);
+    EXPECT_TRUE(QFontDatabase::families().contains("Tavomi Test"));
+    UnloadFontFile(font);
+    EXPECT_FALSE(QFontDatabase::families().contains("Tavomi Test"));
+    UnloadFontFile(font);  // a further unload has nothing left to remove
 
     EXPECT_EQ(LoadFontFile(folder.filePath("missing.ttf")), 0);
     const QString broken = folder.filePath("broken.ttf");

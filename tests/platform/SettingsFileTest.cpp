@@ -24,25 +24,41 @@ TEST_F(SettingsFileTest, DataFolderIsCreatedUnderTheUsersDataFolder) {
     EXPECT_EQ(SettingsFileName(), folder + "Tavomir.ini");
 }
 
-TEST_F(SettingsFileTest, DataFolderFallsBackToTheProgramFolderWhenItCannotBeMade) {
+// Without a data folder there is no settings file: nothing falls back beside the executable.
+TEST_F(SettingsFileTest, DataFolderIsEmptyWhenItCannotBeMade) {
     QTemporaryDir place;
-    const QString program = place.filePath("program");
-    QDir().mkpath(program);
-
     const QString root = place.filePath("appdata");
-    EXPECT_EQ(DataFolderIn(root, program), root + "/Tavomir/");
+    EXPECT_EQ(DataFolderIn(root), root + "/Tavomir/");
     EXPECT_TRUE(QFileInfo(root + "/Tavomir").isDir());
 
     // A plain file where a parent folder or the folder itself should be.
     QFile blocker(place.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(DataFolderIn(place.filePath("blocked"), program), program + "/");
+    EXPECT_EQ(DataFolderIn(place.filePath("blocked")), "");
     QFile named(place.filePath("taken/Tavomir"));
     QDir().mkpath(place.filePath("taken"));
     ASSERT_TRUE(named.open(QIODevice::WriteOnly));
     named.close();
-    EXPECT_EQ(DataFolderIn(place.filePath("taken"), program + "/"), program + "/");
+    EXPECT_EQ(DataFolderIn(place.filePath("taken")), "");
+}
+
+// The data folder's place taken by a file: the settings keep their defaults and a write says
+// where it failed.
+TEST_F(SettingsFileTest, WithoutADataFolderTheDefaultsHoldAndWritesFail) {
+    WriteSettings("[main]\nkey=stored\n");
+    const QString folder = DataFolder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(DataFolder(), "");
+    EXPECT_EQ(SettingsFileName(), IntendedDataFolder() + "Tavomir.ini");
+    EXPECT_EQ(ReadIniString("main", "key", "default"), "default");
+    const TFileResult written = WriteIniString("main", "key", "new");
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.Reason.startsWith("Unable to write to " + SettingsFileName())) << written.Reason.toStdString();
+    QFile::remove(folder.chopped(1));
 }
 
 TEST_F(SettingsFileTest, TheFileAppearsWithItsFirstWrite) {

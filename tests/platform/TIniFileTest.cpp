@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <thread>
+
 #include "platform/TIniFile.h"
 #include "support/TestFiles.h"
 
@@ -43,6 +47,13 @@ TEST_F(IniFileTest, SectionsAndKeysMatchWithoutLetterCase) {
     ASSERT_TRUE(ini.WriteValue("FORM_MAIN", "WIN_WIDTH", "900"));
     EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("900"));
     EXPECT_EQ(ReadRaw(), "[Form_Main]\nWIN_WIDTH=900\n");
+
+    // A file edited by hand: blanks inside the brackets and around the key do not count, and a
+    // new key joins the section that is there.
+    WriteRaw("[ Form_Main ]\n Win_Width =800\n");
+    EXPECT_EQ(ini.ReadValue("form_main", "win_width"), QString("800"));
+    ASSERT_TRUE(ini.WriteValue("form_main", "win_height", "600"));
+    EXPECT_EQ(ReadRaw(), "[ Form_Main ]\n Win_Width =800\nwin_height=600\n");
 }
 
 TEST_F(IniFileTest, WritingCreatesFileSectionAndKey) {
@@ -173,6 +184,50 @@ TEST_F(IniFileTest, WritesLeaveNoTemporaryFilesBehind) {
     for (int index = 0; index < 5; ++index)
         ASSERT_TRUE(ini.WriteValue("main", QString("key%1").arg(index), QString::number(index)));
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.ini"});
+}
+
+// Two copies of the program end one after the other: each writes the keys it changed over what
+// the file holds by then, and the keys it left alone only where the file lacks them.
+TEST_F(IniFileTest, SeveralKeysAtOnceKeepWhatAnotherWriterChanged) {
+    WriteRaw("; settings\n[main]\na=1\nb=1\n");
+    ASSERT_TRUE(TIniFile(Path).WriteValues("main", {{"a", "2", true}, {"b", "1", false}, {"c", "0", false}}));
+    ASSERT_TRUE(TIniFile(Path).WriteValues("main", {{"a", "1", false}, {"b", "3", true}, {"c", "5", false}}));
+    EXPECT_EQ(ReadRaw(), "; settings\n[main]\na=2\nb=3\nc=0\n");
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.ini"}) << "the lock is gone";
+    EXPECT_FALSE(TIniFile(Path).WriteValues("main", {{"a", "x\ny"}})) << "nothing the format cannot hold";
+}
+
+// Two copies ending at the same moment: the lock keeps one from writing back a file read before
+// the other's write, so no key of either is lost.
+TEST_F(IniFileTest, WritersAtTheSameTimeLoseNoKey) {
+    constexpr int Rounds = 20;
+    const auto writer = [this](const QString& prefix) {
+        for (int round = 0; round < Rounds; ++round)
+            ASSERT_TRUE(TIniFile(Path).WriteValues("main", {{prefix + QString::number(round), "1"}}));
+    };
+    std::thread first(writer, QStringLiteral("first"));
+    std::thread second(writer, QStringLiteral("second"));
+    first.join();
+    second.join();
+    for (int round = 0; round < Rounds; ++round)
+        for (const char* prefix : {"first", "second"})
+            EXPECT_EQ(TIniFile(Path).ReadValue("main", prefix + QString::number(round)), QString("1")) << prefix << round;
+}
+
+// A FIFO would block the reader for ever and a huge file fill memory: neither is read, and a
+// write to them fails instead of replacing them.
+TEST_F(IniFileTest, OnlyRegularFilesOfSensibleSizeAreRead) {
+    ASSERT_EQ(mkfifo(Path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(TIniFile(Path).ReadValue("main", "k").has_value());
+    EXPECT_FALSE(TIniFile(Path).WriteValue("main", "k", "v"));
+    EXPECT_FALSE(TIniFile(Path).WriteValues("main", {{"k", "v"}}));
+    QFile::remove(Path);
+    QFile huge(Path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("[main]\nk=v\n");
+    ASSERT_TRUE(huge.resize(qint64(100) << 20));
+    huge.close();
+    EXPECT_FALSE(TIniFile(Path).ReadValue("main", "k").has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -25,7 +26,8 @@ void WriteHostileArchive(const QString& zipName) {
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(zipName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(archive, nullptr);
-    const char* names[] = {"../../escape.txt", "/etc/absolute.txt", "sub/dir/nested.txt", "..", "link.txt"};
+    const char* names[] = {"../../escape.txt", "/etc/absolute.txt", "sub/dir/nested.txt", "..",
+                           "link.txt",         "win\\dir\\back.txt", "..\\..\\up.txt", ":resource.txt"};
     static const char content[] = "payload";
     for (const char* name : names) {
         zip_source_t* source = zip_source_buffer(archive, content, sizeof content - 1, 0);
@@ -64,9 +66,37 @@ TEST(ZipArchive, HostileNamesStayInsideAndLinksAreSkipped) {
     QDir(folder.path()).mkpath("inner/target");
     ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("inner/target")), QString());
     const QStringList extracted = QDir(folder.filePath("inner/target")).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    EXPECT_EQ(extracted, QStringList({"absolute.txt", "escape.txt", "nested.txt"}));
+    EXPECT_EQ(extracted, QStringList({":resource.txt", "absolute.txt", "back.txt", "escape.txt", "nested.txt", "up.txt"}));
     EXPECT_FALSE(QFile::exists(folder.filePath("escape.txt")));
     EXPECT_FALSE(QFile::exists(folder.filePath("inner/escape.txt")));
+    EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/:resource.txt"));  // not taken for a resource path
+}
+
+// A link standing at an entry's name, to a file outside or to a name not yet taken there: the
+// entry replaces the link, and nothing outside the folder is written.
+TEST(ZipArchive, ExtractionReplacesLinksInsteadOfWritingThroughThem) {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("deck.tvm"), "new deck");
+    WriteFile(folder.filePath("store.tvs"), "new store");
+    const QString zipName = folder.filePath("deck.zip");
+    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("deck.tvm"), folder.filePath("store.tvs")}), QString());
+    QDir(folder.path()).mkpath("outside");
+    QDir(folder.path()).mkpath("target");
+    WriteFile(folder.filePath("outside/kept.txt"), "kept");
+    ASSERT_TRUE(QFile::link(folder.filePath("outside/kept.txt"), folder.filePath("target/deck.tvm")));
+    ASSERT_TRUE(QFile::link(folder.filePath("outside/created.txt"), folder.filePath("target/store.tvs")));
+
+    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("target")), QString());
+    EXPECT_EQ(testing::ReadAll(folder.filePath("outside/kept.txt")), "kept");
+    EXPECT_FALSE(QFile::exists(folder.filePath("outside/created.txt")));
+    for (const char* name : {"deck.tvm", "store.tvs"}) {
+        const QFileInfo extracted(folder.filePath("target/") + name);
+        EXPECT_FALSE(extracted.isSymLink()) << name;
+        EXPECT_TRUE(extracted.isFile()) << name;
+    }
+    EXPECT_EQ(testing::ReadAll(folder.filePath("target/deck.tvm")), "new deck");
+    EXPECT_EQ(QDir(folder.filePath("target")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"deck.tvm", "store.tvs"}));  // no temporary file left behind
 }
 
 TEST(ZipArchive, ExistingArchiveSurvivesAFailedWrite) {

@@ -3,7 +3,7 @@
 
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CanExpandNow.h"
-#include "vocabulary/ScriptMarkers.h"
+#include "vocabulary/TScriptContext.h"
 
 using namespace tavomir;
 
@@ -16,13 +16,14 @@ protected:
     void SetUp() override { Counters.CardNumber = 4; }
 
     QString Expand(const char* text, bool decode = true) {
-        return ExpandBraces(S(text), Counters, &Names, &Values, decode);
+        return ExpandBraces(S(text), Counters, &Names, &Values, decode, Script);
     }
     QString ExpandWithoutLabels(const char* text, bool decode = true) {
-        return ExpandBraces(S(text), Counters, nullptr, nullptr, decode);
+        return ExpandBraces(S(text), Counters, nullptr, nullptr, decode, Script);
     }
 
     TarCounters Counters;
+    TScriptContext Script;
     QStringList Names{S("[COLOR]"), S("[EMPTY]"), S("[REF]"), S("[NAME]")};
     QStringList Values{S("red|green|blue"), S(""), S("[COLOR]"), S("Ann")};
 };
@@ -110,12 +111,9 @@ TEST_F(BraceExpansion, SelfReferenceEnds) {
 }
 
 TEST_F(BraceExpansion, MarkerThatIsADigitEnds) {
-    TMarkerChars markers;
-    markers.CardNumberChar = u'1';
-    SetCurrentMarkerChars(markers);
+    Script.Markers.CardNumberChar = u'1';
     Counters.CardNumber = 11;
     EXPECT_FALSE(Expand("{1+1}").isEmpty());
-    ResetCurrentMarkerChars();
 }
 
 TEST_F(BraceExpansion, CountersChangeAsTheyAreUsed) {
@@ -126,18 +124,15 @@ TEST_F(BraceExpansion, CountersChangeAsTheyAreUsed) {
 }
 
 TEST_F(BraceExpansion, ChangedMarkerCharacters) {
-    TMarkerChars markers;
-    markers.CardNumberChar = u'~';
-    SetCurrentMarkerChars(markers);
+    Script.Markers.CardNumberChar = u'~';
     EXPECT_EQ(Expand("{~*10}"), "40");
     EXPECT_EQ(Expand("{&#xA7;}"), "{§}");  // the entity reads as "§", which is no marker now
-    ResetCurrentMarkerChars();
 }
 
 TEST_F(BraceExpansion, DelimitedBlocks) {
     const QString open = S("<<"), close = S(">>");
     const auto expand = [&](const char* text) {
-        return ExpandDelimitedBlocks(S(text), 7, 2, &Values, &Names, Counters, close, open);
+        return ExpandDelimitedBlocks(S(text), 7, 2, &Values, &Names, Counters, close, open, Script);
     };
     EXPECT_EQ(expand("Card <<§*10>> of <<°>>"), "Card 70 of 2");
     EXPECT_EQ(expand("<<[COLOR]?2>>"), "green");

@@ -3,54 +3,58 @@
 
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/LabColor.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 using namespace tavomir;
 
 TEST(ColorParser, PlainAndSpecialDigits) {
     TColorState state;
-    EXPECT_EQ(ParseColor(QStringLiteral("#FF8000"), state), HexToColor(u"#FF8000"));
+    TProgramRandom random;
+    EXPECT_EQ(ParseColor(QStringLiteral("#FF8000"), state, random), HexToColor(u"#FF8000"));
     EXPECT_EQ(state.LastColor, "#FF8000");
 
-    EXPECT_EQ(ParseColor(QStringLiteral("#123456"), state), HexToColor(u"#123456"));
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#LLLLLL"), state)), "#123456");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#IIIIII"), state)), "#EDCBA9");
+    EXPECT_EQ(ParseColor(QStringLiteral("#123456"), state, random), HexToColor(u"#123456"));
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#LLLLLL"), state, random)), "#123456");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#IIIIII"), state, random)), "#EDCBA9");
     EXPECT_EQ(state.LastColor, "#EDCBA9");
 
     state.Variables[0] = QStringLiteral("#12AB34");  // Z
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZ0000"), state)), "#120000");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state)), "#12AB34");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZ0000"), state, random)), "#120000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, random)), "#12AB34");
     state.Variables[4] = QStringLiteral("#ABCDEF");  // V
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#00VV00"), state)), "#00CD00");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#00VV00"), state, random)), "#00CD00");
 }
 
 TEST(ColorParser, ShortTextsAndOddCharacters) {
     TColorState state;
-    ParseColor(QStringLiteral("#010203"), state);
-    EXPECT_EQ(ParseColor(QStringLiteral("#ABC"), state), 0u);
-    EXPECT_EQ(ParseColor(QStringLiteral("EMPTY"), state), 0u);
+    TProgramRandom random;
+    ParseColor(QStringLiteral("#010203"), state, random);
+    EXPECT_EQ(ParseColor(QStringLiteral("#ABC"), state, random), 0u);
+    EXPECT_EQ(ParseColor(QStringLiteral("EMPTY"), state, random), 0u);
     EXPECT_EQ(state.LastColor, "#010203");  // short texts leave the last colour alone
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("XFF0000"), state)), "#FF0000");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#FF0000@90"), state)), "#FF0000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("XFF0000"), state, random)), "#FF0000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#FF0000@90"), state, random)), "#FF0000");
     EXPECT_EQ(state.LastColor, "#FF0000@90");  // the whole resolved text is kept
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ff00GG"), state)), "#FF0000");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#zz0000"), state)), "#000000");  // lower case: no variable
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ff00GG"), state, random)), "#FF0000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#zz0000"), state, random)), "#000000");  // lower case: no variable
 }
 
 TEST(ColorParser, RandomDigitsFollowTheSeed) {
     TColorState state;
-    SeedProgramRandom(42);
-    const QString first = ColorToHex(ParseColor(QStringLiteral("#HHHHHH"), state));
+    TProgramRandom random;
+    random.Seed(42);
+    const QString first = ColorToHex(ParseColor(QStringLiteral("#HHHHHH"), state, random));
     EXPECT_EQ(state.LastColor, first);
-    SeedProgramRandom(42);
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#HHHHHH"), state)), first);
+    random.Seed(42);
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#HHHHHH"), state, random)), first);
     // An H brought in by a variable is resolved too.
     state.Variables[1] = QStringLiteral("#HHHHHH");
-    EXPECT_FALSE(ColorToHex(ParseColor(QStringLiteral("#YYYYYY"), state)).contains(u'H'));
+    EXPECT_FALSE(ColorToHex(ParseColor(QStringLiteral("#YYYYYY"), state, random)).contains(u'H'));
 }
 
 TEST(ColorParser, ChangeRulesAdvanceUsedVariables) {
     TColorState state;
+    TProgramRandom random;
     state.Rules[0] = QStringLiteral("+R100");
     std::vector<QString> seen;
     // A stand-in rule: add 100 to red, capped at 255.
@@ -59,16 +63,16 @@ TEST(ColorParser, ChangeRulesAdvanceUsedVariables) {
         const TRgbBytes rgb = ColorToRgbBytes(color);
         return RgbBytesToColor(static_cast<std::uint8_t>(std::min(255, rgb.Red + 100)), rgb.Green, rgb.Blue);
     };
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, addRed)), "#000000");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, addRed)), "#640000");
-    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, addRed)), "#C80000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, random, addRed)), "#000000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, random, addRed)), "#640000");
+    EXPECT_EQ(ColorToHex(ParseColor(QStringLiteral("#ZZZZZZ"), state, random, addRed)), "#C80000");
     EXPECT_EQ(state.Variables[0], "#FF0000");
     EXPECT_EQ(state.Rules[0], "+R100");  // the rule is put back
     EXPECT_EQ(state.LastColor, "#C80000");  // the call's own colour, not the nested parse's
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], "+R1001");
     // A variable the text does not use is not advanced.
-    ParseColor(QStringLiteral("#YY0000"), state, addRed);
+    ParseColor(QStringLiteral("#YY0000"), state, random, addRed);
     EXPECT_EQ(state.Variables[0], "#FF0000");
 }
 

@@ -6,7 +6,7 @@
 
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/NamedColors.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 
 using namespace tavomir;
 
@@ -144,9 +144,9 @@ TEST(ColorTexts, MarkerColours) {
     EXPECT_EQ(GradientPlaceholderColor(1), "#FFFFFE");
     EXPECT_EQ(GradientPlaceholderColor(2), "#FFFFFD");
     EXPECT_EQ(GradientPlaceholderColor(3), "");
-    SeedProgramRandom(7);
+    TProgramRandom random(7);
     for (int draw = 0; draw < 200; ++draw) {
-        const QString mask = RandomMaskColor();
+        const QString mask = RandomMaskColor(random);
         const TRgbBytes rgb = ColorToRgbBytes(HexToColor(mask));
         for (const int channel : {rgb.Red, rgb.Green, rgb.Blue}) {
             EXPECT_GE(channel, 1);
@@ -157,10 +157,10 @@ TEST(ColorTexts, MarkerColours) {
         EXPECT_NE(rgb.Red, rgb.Blue);
         EXPECT_NE(rgb.Green, rgb.Blue);
     }
-    SeedProgramRandom(7);
-    const QString first = RandomMaskColor();
-    SeedProgramRandom(7);
-    EXPECT_EQ(RandomMaskColor(), first);  // follows the seed
+    random.Seed(7);
+    const QString first = RandomMaskColor(random);
+    random.Seed(7);
+    EXPECT_EQ(RandomMaskColor(random), first);  // follows the seed
 }
 
 TEST(NamedColors, TableForm) {

@@ -3,7 +3,7 @@
 
 #include "vocabulary/Dice.h"
 #include "vocabulary/Expressions.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 #include "vocabulary/ScriptNumbers.h"
 
 using namespace tavomir;
@@ -36,12 +36,14 @@ TEST(Expressions, Arithmetic) {
     };
     for (const auto& [text, expected] : cases) {
         TarCounters counters = BuildCounters();
-        EXPECT_DOUBLE_EQ(EvaluateExpression(text, counters), expected) << text.toStdString();
+        TScriptContext script;
+        EXPECT_DOUBLE_EQ(EvaluateExpression(text, counters, script), expected) << text.toStdString();
     }
 }
 
 TEST(Expressions, CardFrameAndMeasures) {
     TarCounters counters = BuildCounters();
+    TScriptContext script;
     counters.CardNumber = 7;
     counters.FrameNumber = 3;
     counters.TextLeft = 1250;
@@ -55,72 +57,87 @@ TEST(Expressions, CardFrameAndMeasures) {
         {"PR", 4},   {"TF", 9.5},  {"TO", 12},  {"TTL", 0},   {"IH", 0},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_DOUBLE_EQ(EvaluateExpression(text, counters), expected) << text.toStdString();
+        EXPECT_DOUBLE_EQ(EvaluateExpression(text, counters, script), expected) << text.toStdString();
 
-    const TExpressionMarkers special{u'#', u'@'};  // SPECIAL may change the markers
+    TScriptContext special;  // SPECIAL may change the markers
+    special.Markers.CardNumberChar = u'#';
+    special.Markers.FrameNumberChar = u'@';
     EXPECT_DOUBLE_EQ(EvaluateExpression(u"#+@", counters, special), 10);
     EXPECT_DOUBLE_EQ(EvaluateExpression(u"§", counters, special), 0);
 }
 
 TEST(Expressions, IntegerCountersChangeAsTheyAreUsed) {
     TarCounters counters = BuildCounters();
+    TScriptContext script;
     Counter(counters, 'A').Value = 5;
     Counter(counters, 'A').Increment = 1;
-    EXPECT_EQ(EvaluateExpression(u"A", counters), 5);
+    EXPECT_EQ(EvaluateExpression(u"A", counters, script), 5);
     EXPECT_EQ(Counter(counters, 'A').Value, 6);
-    EXPECT_EQ(EvaluateExpression(u"A+A", counters), 13);  // 6 + 7
+    EXPECT_EQ(EvaluateExpression(u"A+A", counters, script), 13);  // 6 + 7
     EXPECT_EQ(Counter(counters, 'A').Value, 8);
     EXPECT_TRUE(Counter(counters, 'A').IsUsed);
     EXPECT_EQ(Counter(counters, 'A').FirstUse, "A");
 
-    EXPECT_EQ(EvaluateExpression(u"(b+1)*2", counters), 2);
+    EXPECT_EQ(EvaluateExpression(u"(b+1)*2", counters, script), 2);
     EXPECT_EQ(Counter(counters, 'B').FirstUse, "b+1");  // the text the counter was read in
 
-    EXPECT_EQ(EvaluateExpression(u"abc", counters), 800);  // the texts "8", "0" and "0" side by side
+    EXPECT_EQ(EvaluateExpression(u"abc", counters, script), 800);  // the texts "8", "0" and "0" side by side
     EXPECT_TRUE(Counter(counters, 'C').IsUsed);
 }
 
 TEST(Expressions, CountersWithLimitsAndAutomaticAdditions) {
     TarCounters counters = BuildCounters();
+    TScriptContext script;
     TarCounter& a = Counter(counters, 'A');
     a = {};
     a.Value = 2, a.Increment = 1, a.Limit = 3, a.Start = 1;
-    EXPECT_EQ(EvaluateExpression(u"A", counters), 2);
+    EXPECT_EQ(EvaluateExpression(u"A", counters, script), 2);
     EXPECT_EQ(a.Value, 1);  // reached the limit: back to the start
     a.Value = 2, a.Increment = -1, a.Limit = 1, a.Start = 5;
-    EXPECT_EQ(EvaluateExpression(u"A", counters), 2);
+    EXPECT_EQ(EvaluateExpression(u"A", counters, script), 2);
     EXPECT_EQ(a.Value, 5);
 
     a = {};
     a.Value = 5;
-    EXPECT_EQ(EvaluateExpression(u"2A", counters), 25);  // manual: "2" followed by A's value
+    EXPECT_EQ(EvaluateExpression(u"2A", counters, script), 25);  // manual: "2" followed by A's value
     counters.ManualCounters = false;
-    EXPECT_EQ(EvaluateExpression(u"2A", counters), 7);  // automatic: 2 added before reading
+    EXPECT_EQ(EvaluateExpression(u"2A", counters, script), 7);  // automatic: 2 added before reading
     EXPECT_EQ(a.Value, 7);
     a.Value = 0;
-    EXPECT_EQ(EvaluateExpression(u"5A3", counters), 5);
+    EXPECT_EQ(EvaluateExpression(u"5A3", counters, script), 5);
     EXPECT_EQ(a.Value, 8);
-    EXPECT_EQ(EvaluateExpression(u"A-2", counters), 8);  // not "A minus 2": -2 added after
+    EXPECT_EQ(EvaluateExpression(u"A-2", counters, script), 8);  // not "A minus 2": -2 added after
     EXPECT_EQ(a.Value, 6);
 }
 
 TEST(Expressions, RealCounters) {
     TarCounters counters = BuildCounters();
+    TScriptContext script;
     TarCountfl& aa = counters.FloatCounters[0];
     aa.Value = 1.5;
     aa.Increment = 0.25;
-    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA*2", counters), 3);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA*2", counters, script), 3);
     EXPECT_DOUBLE_EQ(aa.Value, 1.75);
     EXPECT_TRUE(aa.IsUsed);
     EXPECT_EQ(aa.FirstUse, "AA*2");
-    EXPECT_DOUBLE_EQ(EvaluateExpression(u"aa", counters), 1.75);  // either case
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"aa", counters, script), 1.75);  // either case
 
     aa.Value = 3.5;
     aa.Increment = 1;
     aa.Limit = 4;
     aa.Start = -1;
-    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA", counters), 3.5);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA", counters, script), 3.5);
     EXPECT_DOUBLE_EQ(aa.Value, -1);
+
+    // Automatic counters: the number before is added before reading, the one after afterwards.
+    counters.ManualCounters = false;
+    aa = {};
+    aa.Value = 0.5;
+    aa.Increment = 0.25;
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"2AA3", counters, script), 2.5);
+    EXPECT_DOUBLE_EQ(aa.Value, 5.75);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"AA-1", counters, script), 5.75);
+    EXPECT_DOUBLE_EQ(aa.Value, 5);
 }
 
 TEST(Expressions, Operands) {
@@ -177,11 +194,12 @@ TEST(Expressions, FindOuterPair) {
 
 TEST(Dice, DefaultDieD) {
     TarCounters counters = BuildCounters();
-    SeedProgramRandom(7);
+    TScriptContext script;
+    script.Random.Seed(7);
     bool sawLow = false;
     bool sawHigh = false;
     for (int roll = 0; roll < 300; ++roll) {
-        const double value = EvaluateExpression(u"2D6", counters);
+        const double value = EvaluateExpression(u"2D6", counters, script);
         ASSERT_GE(value, 2);
         ASSERT_LE(value, 12);
         ASSERT_EQ(value, std::floor(value));
@@ -192,28 +210,29 @@ TEST(Dice, DefaultDieD) {
     EXPECT_EQ(Counter(counters, 'D').Value, 0);
     EXPECT_TRUE(Counter(counters, 'D').IsUsed);
     for (int roll = 0; roll < 100; ++roll) {
-        const double single = EvaluateExpression(u"D", counters);
+        const double single = EvaluateExpression(u"D", counters, script);
         ASSERT_TRUE(single >= 1 && single <= 6);
-        const double eight = EvaluateExpression(u"3D8", counters);
+        const double eight = EvaluateExpression(u"3D8", counters, script);
         ASSERT_TRUE(eight >= 3 && eight <= 24);
     }
 }
 
 TEST(Dice, SeedRepeatsRolls) {
     TarCounters counters = BuildCounters();
-    SeedProgramRandom(1234);
-    const double first = EvaluateExpression(u"10D100", counters);
-    SeedProgramRandom(1234);
-    EXPECT_EQ(EvaluateExpression(u"10D100", counters), first);
+    TScriptContext script;
+    script.Random.Seed(1234);
+    const double first = EvaluateExpression(u"10D100", counters, script);
+    script.Random.Seed(1234);
+    EXPECT_EQ(EvaluateExpression(u"10D100", counters, script), first);
 }
 
 TEST(Dice, KeepingAndFolding) {
     // The expected result repeats the generator's picks: faces are picked uniformly by index.
     const QStringList faces = {"1", "2", "3", "4", "5", "6"};
     const auto picks = [&](std::uint32_t seed, int count) {
-        SeedProgramRandom(seed);
+        TProgramRandom random(seed);
         QList<int> values;
-        for (int roll = 0; roll < count; ++roll) values.append(faces[RandomBelow(6)].toInt());
+        for (int roll = 0; roll < count; ++roll) values.append(faces[random.Below(6)].toInt());
         return values;
     };
     struct TCase {
@@ -239,20 +258,22 @@ TEST(Dice, KeepingAndFolding) {
     for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
         for (const TCase& c : cases) {
             TarCounters counters = BuildCounters();
+            TScriptContext script;
             TarCounter& die = Counter(counters, 'E');
             die.IsDice = true;
             die.DiceFaces = "1-6";
             die.DiceCount = "4";
             die.DiceMode = c.Mode;
             const QString expected = c.Expected(picks(seed, 4));
-            SeedProgramRandom(seed);
-            EXPECT_EQ(RollDice(5, 0, 0, counters), expected) << "mode " << c.Mode.toStdString() << " seed " << seed;
+            script.Random.Seed(seed);
+            EXPECT_EQ(RollDice(5, 0, 0, counters, script), expected) << "mode " << c.Mode.toStdString() << " seed " << seed;
         }
     }
 }
 
 TEST(Dice, FacesAndXY) {
     TarCounters counters = BuildCounters();
+    TScriptContext script;
     TarCounter& die = Counter(counters, 'F');
     die.IsDice = true;
     die.DiceCount = "X";
@@ -260,7 +281,7 @@ TEST(Dice, FacesAndXY) {
     const auto rollWith = [&](const QString& faces, int rerolls = 0) {
         die.DiceFaces = faces;
         die.Rerolls = rerolls;
-        return RollDice(6, 1, 6, counters);
+        return RollDice(6, 1, 6, counters, script);
     };
     EXPECT_EQ(rollWith("6>>"), "606");  // an endless chain stops after 100 added rolls
     EXPECT_EQ(rollWith("1<<"), "1");
@@ -271,36 +292,43 @@ TEST(Dice, FacesAndXY) {
     EXPECT_EQ(rollWith(""), "");
     die.DiceCount = "X+Y";
     die.DiceFaces = "2";
-    EXPECT_EQ(RollDice(6, 1, 2, counters), "6");
+    EXPECT_EQ(RollDice(6, 1, 2, counters, script), "6");
 
     // A die whose faces hold its own letter is rolled once per letter written, never again.
     Counter(counters, 'D').DiceFaces = "D";
-    EXPECT_EQ(EvaluateExpression(u"D", counters), 0);
+    EXPECT_EQ(EvaluateExpression(u"D", counters, script), 0);
     EXPECT_EQ(SubstituteDiceXY(u"X-Y,XY", 3, 12), "3-12,312");
-    EXPECT_EQ(RollDieFace({}), "");
+    EXPECT_EQ(RollDieFace({}, script.Random), "");
 }
 
-TEST(TarCounters, Reset) {
+// A reset gives the counters a new build starts with, whatever the last one left: A to J and the
+// real counters read 0 and count on without a limit, counters are automatic, the measures and
+// the card number are cleared, and D is the six-sided die again.
+TEST(TarCounters, ResetGivesTheCountersOfANewBuild) {
     TarCounters counters;
-    Counter(counters, 'A').Value = 9;
+    TScriptContext script;
+    TarCounter& a = Counter(counters, 'A');
+    a.Value = 9, a.Increment = 1, a.Limit = 10, a.Start = 3;
+    counters.FloatCounters[2].Value = 7.5;
     counters.FloatCounters[2].Limit = 4;
-    counters.TextLeft = 5;
+    counters.TextLeft = 5000;
     counters.CardNumber = 3;
     counters.ManualCounters = true;
-    Counter(counters, 'D').DiceFaces = "1-20";
+    Counter(counters, 'D').DiceFaces = "9";
     counters.Reset();
-    EXPECT_EQ(Counter(counters, 'A').Value, 0);
-    EXPECT_EQ(Counter(counters, 'A').Limit, 2147483647);
-    EXPECT_EQ(counters.FloatCounters[2].Limit, 2147483647.0);
-    EXPECT_EQ(counters.TextLeft, 0);
-    EXPECT_EQ(counters.CardNumber, 0);
-    EXPECT_FALSE(counters.ManualCounters);
-    const TarCounter& die = Counter(counters, 'D');
-    EXPECT_TRUE(die.IsDice);
-    EXPECT_TRUE(die.IsSet);
-    EXPECT_EQ(die.DiceFaces, "1-Y");
-    EXPECT_EQ(die.DiceCount, "X");
-    EXPECT_EQ(die.DiceMode, "+");
-    EXPECT_EQ(die.DiceDefaultX, 1);
-    EXPECT_EQ(die.DiceDefaultY, 6);
+
+    EXPECT_EQ(EvaluateExpression(u"A", counters, script), 0);
+    EXPECT_EQ(EvaluateExpression(u"2A", counters, script), 2);  // automatic: 2 added before reading
+    a.Increment = 4;
+    EXPECT_EQ(EvaluateExpression(u"A+A+A", counters, script), 2 + 6 + 10);  // the old limit of 10 is gone
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"CC", counters, script), 0);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"5CC", counters, script), 5);
+    EXPECT_DOUBLE_EQ(EvaluateExpression(u"TL+§", counters, script), 0);
+    script.Random.Seed(3);
+    for (int roll = 0; roll < 100; ++roll) {
+        const double die = EvaluateExpression(u"D", counters, script);
+        ASSERT_TRUE(die >= 1 && die <= 6) << die;
+        const double three = EvaluateExpression(u"3D8", counters, script);
+        ASSERT_TRUE(three >= 3 && three <= 24) << three;
+    }
 }

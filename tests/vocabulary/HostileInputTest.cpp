@@ -9,7 +9,7 @@
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Dice.h"
 #include "vocabulary/Expressions.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TScriptContext.h"
 #include "vocabulary/Sequences.h"
 
 using namespace tavomir;
@@ -116,21 +116,23 @@ TEST(HostileInput, DiceThatRollWithoutEnd) {
         {"1-99999", "1", "+", 0, QString(2000, u'C'), NAN},   // a hundred thousand faces, a thousand times
     };
     for (const auto& c : cases) {
-        SeedProgramRandom(99);
+        TScriptContext script;
+        script.Random.Seed(99);
         TarCounters counters = CountersWithDieC(c.Faces, c.Count, c.Mode, c.Rerolls);
-        const double value = EvaluateExpression(c.Expression, counters);
+        const double value = EvaluateExpression(c.Expression, counters, script);
         if (!std::isnan(c.Expected)) {
             EXPECT_EQ(value, c.Expected) << c.Expression.toStdString() << " with faces " << c.Faces.toStdString();
         }
-        RollDice(3, 2, 6, counters);
+        RollDice(3, 2, 6, counters, script);
     }
 }
 
 TEST(HostileInput, ExpressionsNestedBeyondTheStack) {
     TarCounters counters;
-    EXPECT_EQ(EvaluateExpression(QString(5000, u'(') + u'1' + QString(5000, u')'), counters), 0);
-    EXPECT_EQ(EvaluateExpression(QString(150, u'{') + QStringLiteral("2+3") + QString(150, u'}'), counters), 5);
-    EXPECT_TRUE(std::isfinite(EvaluateExpression(QString(5000, u'A'), counters)));
+    TScriptContext script;
+    EXPECT_EQ(EvaluateExpression(QString(5000, u'(') + u'1' + QString(5000, u')'), counters, script), 0);
+    EXPECT_EQ(EvaluateExpression(QString(150, u'{') + QStringLiteral("2+3") + QString(150, u'}'), counters, script), 5);
+    EXPECT_TRUE(std::isfinite(EvaluateExpression(QString(5000, u'A'), counters, script)));
 }
 
 // Repeats and labels that bring blocks of their own once grew the text to millions of characters,
@@ -153,7 +155,8 @@ TEST(HostileInput, BraceExpansionThatGrowsWithoutEnd) {
         const QStringList values = {c.A, c.B};
         TarCounters counters;
         counters.CardNumber = 3;
-        const QString expanded = ExpandBraces(c.Text, counters, &names, &values, true);
+        TScriptContext script;
+        const QString expanded = ExpandBraces(c.Text, counters, &names, &values, true, script);
         EXPECT_LE(expanded.size(), c.MaxSize) << c.Text.toStdString();
         EXPECT_FALSE(expanded.isEmpty()) << c.Text.toStdString();
     }

@@ -22,6 +22,12 @@ template <typename Test>
 void ExpectEach(Test test, std::initializer_list<TTokenCase> cases, const char* name) {
     for (const TTokenCase& item : cases) EXPECT_EQ(test(S(item.Text)), item.Expected) << name << " of '" << item.Text << "'";
 }
+
+// An expression test with the markers every run starts with.
+template <typename Test>
+auto WithStartMarkers(Test test) {
+    return [test](const QString& text) { return test(text, TMarkerChars{}); };
+}
 }  // namespace
 
 TEST(ParameterTokens, CharacterSets) {
@@ -65,16 +71,16 @@ TEST(ParameterTokens, Colours) {
 }
 
 TEST(ParameterTokens, Expressions) {
-    ExpectEach(IsNumericExpression, {{"2*(3+A)", true}, {"TL+1", true}, {"", false}, {"x+1", false}, {"{7}", true},
+    ExpectEach(WithStartMarkers(IsNumericExpression), {{"2*(3+A)", true}, {"TL+1", true}, {"", false}, {"x+1", false}, {"{7}", true},
                                       {"50%", false}, {"§+1", true}, {"°*2", true}, {"2£3#4^2", true}, {"µ", true}},
                "IsNumericExpression");
-    ExpectEach(IsExpressionChars, {{"50%", true}, {"1|2", false}, {"", false}}, "IsExpressionChars");
-    ExpectEach(IsExpressionSequenceChars, {{"1|2%", true}}, "IsExpressionSequenceChars");
-    ExpectEach(IsExpressionText, {{"1+2", true}, {"{anything}", true}, {"", false}, {"50%", false}}, "IsExpressionText");
-    ExpectEach(IsExpressionTextOrSequence, {{"1|2", true}, {"1|x", false}}, "IsExpressionTextOrSequence");
-    ExpectEach(IsPercentExpressionText, {{"50%", true}, {"50%|2", false}}, "IsPercentExpressionText");
-    ExpectEach(IsPercentExpressionSequence, {{"50%|2", true}}, "IsPercentExpressionSequence");
-    ExpectEach(IsAnchoredValue, {{"1@2", true}, {"@2", true}, {"1@", true}, {"!$1%&", true}, {"x@2", false},
+    ExpectEach(WithStartMarkers(IsExpressionChars), {{"50%", true}, {"1|2", false}, {"", false}}, "IsExpressionChars");
+    ExpectEach(WithStartMarkers(IsExpressionSequenceChars), {{"1|2%", true}}, "IsExpressionSequenceChars");
+    ExpectEach(WithStartMarkers(IsExpressionText), {{"1+2", true}, {"{anything}", true}, {"", false}, {"50%", false}}, "IsExpressionText");
+    ExpectEach(WithStartMarkers(IsExpressionTextOrSequence), {{"1|2", true}, {"1|x", false}}, "IsExpressionTextOrSequence");
+    ExpectEach(WithStartMarkers(IsPercentExpressionText), {{"50%", true}, {"50%|2", false}}, "IsPercentExpressionText");
+    ExpectEach(WithStartMarkers(IsPercentExpressionSequence), {{"50%|2", true}}, "IsPercentExpressionSequence");
+    ExpectEach(WithStartMarkers(IsAnchoredValue), {{"1@2", true}, {"@2", true}, {"1@", true}, {"!$1%&", true}, {"x@2", false},
                                  {"1@2@3", false}, {"5", true}, {"", false}},
                "IsAnchoredValue");
 }
@@ -82,12 +88,10 @@ TEST(ParameterTokens, Expressions) {
 TEST(ParameterTokens, ChangedMarkerCharactersCountAsExpressionCharacters) {
     TMarkerChars markers;
     markers.CardNumberChar = u'~';
-    SetCurrentMarkerChars(markers);
-    EXPECT_TRUE(IsNumericExpression(S("~+1")));
-    EXPECT_FALSE(IsNumericExpression(S("§+1")));
-    ResetCurrentMarkerChars();
-    EXPECT_TRUE(IsNumericExpression(S("§+1")));
-    EXPECT_EQ(CurrentMarkerChars().Text(), S("§°µ¶"));
+    EXPECT_TRUE(IsNumericExpression(S("~+1"), markers));
+    EXPECT_FALSE(IsNumericExpression(S("§+1"), markers));
+    EXPECT_TRUE(IsNumericExpression(S("§+1"), TMarkerChars{}));
+    EXPECT_EQ(TMarkerChars{}.Text(), S("§°µ¶"));
 }
 
 TEST(ParameterTokens, KeywordsAndNames) {
@@ -217,19 +221,18 @@ TEST(TokenTools, Balance) {
 }
 
 TEST(TokenTools, LabelFunctions) {
-    EXPECT_FALSE(HasLabelFunction(S("[x]=LABELRANGE(1)"), false));
-    EXPECT_TRUE(HasLabelFunction(S("[x]=LABELRANGE(1)"), true));
-    EXPECT_TRUE(HasLabelFunction(S("[x]=calc(s,1)"), false));
-    EXPECT_FALSE(HasLabelFunction(S("[x]=calc"), false));
-    EXPECT_FALSE(HasLabelFunction(S("; [x]=CALC(1)"), false));  // comment line of the default style
-    SetCurrentCommentStyle({0, {}});
-    EXPECT_TRUE(HasLabelFunction(S("; [x]=CALC(1)"), false));
-    EXPECT_FALSE(HasLabelFunction(S("' [x]=CALC(1)"), false));
-    SetCurrentCommentStyle({2, S("//")});  // a custom mark of two characters never matches
-    EXPECT_TRUE(HasLabelFunction(S("// CALC(1)"), false));
-    SetCurrentCommentStyle({2, S("#")});
-    EXPECT_FALSE(HasLabelFunction(S("# CALC(1)"), false));
-    SetCurrentCommentStyle({});
+    const TCommentStyle semicolon;
+    EXPECT_FALSE(HasLabelFunction(S("[x]=LABELRANGE(1)"), false, semicolon));
+    EXPECT_TRUE(HasLabelFunction(S("[x]=LABELRANGE(1)"), true, semicolon));
+    EXPECT_TRUE(HasLabelFunction(S("[x]=calc(s,1)"), false, semicolon));
+    EXPECT_FALSE(HasLabelFunction(S("[x]=calc"), false, semicolon));
+    EXPECT_FALSE(HasLabelFunction(S("; [x]=CALC(1)"), false, semicolon));  // comment line of the default style
+    const TCommentStyle apostrophe{0, {}};
+    EXPECT_TRUE(HasLabelFunction(S("; [x]=CALC(1)"), false, apostrophe));
+    EXPECT_FALSE(HasLabelFunction(S("' [x]=CALC(1)"), false, apostrophe));
+    // a custom mark of two characters never matches
+    EXPECT_TRUE(HasLabelFunction(S("// CALC(1)"), false, TCommentStyle{2, S("//")}));
+    EXPECT_FALSE(HasLabelFunction(S("# CALC(1)"), false, TCommentStyle{2, S("#")}));
 }
 
 TEST(TokenTools, ParametersOfALine) {

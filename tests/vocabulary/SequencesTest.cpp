@@ -71,6 +71,8 @@ TEST(Sequences, ItemForCard) {
         {"10, 2", "a|b", 10, false, "b"},     // eight-digit keys sort numerically
         {"3#2", "a|b|c", 4, false, "b"},
         {"1-3$ABC>CBA", "a|b|c", 3, false, "c"},
+        {"1-3,10", "a|b|c|d", 10, false, "d"},  // a card after a span: every card of the span before it
+        {"1-2,5-6", "a|b|c|d", 6, false, "d"},
         {"1,1,2", "a|b|c", 2, false, "c"},    // duplicates take places
         {"1, 2 ,3", "a|b|c", 3, false, "c"},  // blanks are deleted
         {"5-7", "", 6, false, ""},
@@ -98,6 +100,46 @@ TEST(Sequences, ExpandSequenceResolvesGroupsFirst) {
     EXPECT_EQ(ExpandSequence(S(""), Group(" p |q") + S("|z"), 1, false), "p ");  // group content trimmed
 }
 
+TEST(Delimiters, PosOutsideQuotes) {
+    struct TCase {
+        const char16_t* Sub;
+        const char16_t* Text;
+        int Start;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {u",", u"a,b", 1, 2},
+        {u",", u"a\"x,y\",", 1, 7},  // the quoted comma is skipped
+        {u",", u"a\",\",b", 1, 5},
+        {u"ab", u"\"ab\"ab", 1, 5},  // several characters
+        {u"b\"", u"ab\"c", 1, 2},    // a match may run into a quote
+        // Nothing outside quotes, an unclosed quote, nothing at all.
+        {u",", u"\"a,b\"", 1, 0},
+        {u",", u"x\"a,b", 1, 0},
+        {u",", u"abc", 1, 0},
+        {u",", u"", 1, 0},
+        {u"", u"a,b", 1, 0},
+        // Quotes do not nest: an inner quote closes the stretch, a doubled one closes and reopens it.
+        {u",", u"\"x \"y,z\" w\"", 1, 6},
+        {u",", u"\"a\"\"b,\"c,d", 1, 9},
+        // A quote is found where it opens a stretch, not where it closes one.
+        {u"\"", u"a\"b\"", 1, 2},
+        // Start offsets: at a match, past it, past the end; below 1 counts as 1.
+        {u",", u"a,b,c", 3, 4},
+        {u",", u"a,b,c", 4, 4},
+        {u",", u"a,b,c", 5, 0},
+        {u",", u"a,b", 10, 0},
+        {u",", u"a,b", 0, 2},
+        // Going on after a match outside quotes, as the callers do.
+        {u"<", u"<a> \"<b>\" <c>", 2, 11},
+    };
+    for (const TCase& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        EXPECT_EQ(PosOutsideQuotes(QString::fromUtf16(c.Sub), text, c.Start), c.Expected)
+            << text.toStdString() << " from " << c.Start;
+    }
+}
+
 TEST(Delimiters, Pairs) {
     EXPECT_EQ(FindDelimiterPair(u"a{b{c}d}e", u"{", u"}"), (TDelimiterPair{4, 6}));
     EXPECT_EQ(FindDelimiterPair(u"a{b", u"{", u"}"), (TDelimiterPair{2, 0}));
@@ -105,12 +147,12 @@ TEST(Delimiters, Pairs) {
     EXPECT_EQ(FindDelimiterPair(u"x<<a>>y", u"<<", u">>"), (TDelimiterPair{2, 5}));
     EXPECT_EQ(FindDelimiterPair(u"{a}{b}", u"{", u"}"), (TDelimiterPair{1, 3}));
 
-    EXPECT_EQ(FindDelimiterPairOutside(u"(\"(\"x)", u'(', u')', u'"', u'"'), (TDelimiterPair{1, 6}));
-    EXPECT_EQ(FindDelimiterPairOutside(u"\"(\"(a)", u'(', u')', u'"', u'"'), (TDelimiterPair{4, 6}));
-
-    EXPECT_EQ(PosOutsideQuoteChar(u',', u"a\",\",b", u'"', 1), 5);
-    EXPECT_EQ(PosOutsideQuoteChar(u',', u"a,b,c", u'"', 3), 4);
-    EXPECT_EQ(PosOutsideQuoteChar(u',', u"\"a,b\"", u'"', 1), 0);
+    EXPECT_EQ(FindDelimiterPairOutside(u"(\"(\"x)", u'(', u')'), (TDelimiterPair{1, 6}));
+    EXPECT_EQ(FindDelimiterPairOutside(u"\"(\"(a)", u'(', u')'), (TDelimiterPair{4, 6}));
+    EXPECT_EQ(FindDelimiterPairOutside(u"(a\")\"b)", u'(', u')'), (TDelimiterPair{1, 7}));
+    EXPECT_EQ(FindDelimiterPairOutside(u")(a(b)", u'(', u')'), (TDelimiterPair{4, 6}));
+    EXPECT_EQ(FindDelimiterPairOutside(u"(a(b", u'(', u')'), (TDelimiterPair{3, 0}));
+    EXPECT_EQ(FindDelimiterPairOutside(u"a)b", u'(', u')'), (TDelimiterPair{0, 0}));
 
     EXPECT_TRUE(IsEnclosedBy(u"[aZb]", 3, 3, u']', u'['));
     EXPECT_FALSE(IsEnclosedBy(u"[a]Z", 4, 4, u']', u'['));

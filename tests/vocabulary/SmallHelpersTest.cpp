@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/SystemHelpers.h"
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/SmallHelpers.h"
 
 using namespace tavomir;
@@ -20,20 +20,20 @@ TEST(SmallHelpers, Texts) {
     EXPECT_EQ(PadLeft(QStringLiteral("7"), 3, u'0'), "007");
     EXPECT_EQ(PadLeft(QStringLiteral("12345"), 3, u'0'), "12345");
     EXPECT_EQ(PadRight(QStringLiteral("7"), 3, u'.'), "7..");
-    EXPECT_EQ(PosOutsideQuotes(u",", u"a\"x,y\","), 7);
-    EXPECT_EQ(PosOutsideQuotes(u"ab", u"\"ab\"ab"), 5);
-    EXPECT_EQ(PosOutsideQuotes(u",", u"\"a,b\""), 0);
     EXPECT_EQ(FindClosingParenthesis(u"f(a(b)c)d"), 8);
     EXPECT_EQ(FindClosingParenthesis(u")("), 0);
     EXPECT_EQ(FindClosingParenthesis(u"f(\")\")"), 6);
+    EXPECT_EQ(FindClosingParenthesis(u"f(\"(\")x)"), 6);
+    EXPECT_EQ(FindClosingParenthesis(u"(a)(b)"), 3);
     EXPECT_EQ(FindClosingParenthesis(u"f(a"), 0);
+    EXPECT_EQ(FindClosingParenthesis(u"f((a)"), 0);
     EXPECT_EQ(ReplaceCharOutsideQuotes(QStringLiteral("a,\"b,c\",d"), u',', u';'), "a;\"b,c\";d");
 }
 
 TEST(SmallHelpers, RandomHexDigitsAndTimeStamps) {
-    SeedProgramRandom(11);
+    TProgramRandom random(11);
     QString digits;
-    for (int draw = 0; draw < 400; ++draw) digits += RandomHexDigit();
+    for (int draw = 0; draw < 400; ++draw) digits += RandomHexDigit(random);
     for (QChar digit : QStringView(u"1234567890ABCDEF")) EXPECT_TRUE(digits.contains(digit)) << int(digit.unicode());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]+$")).match(digits).hasMatch());
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/TComboSet.h"
 
 namespace tavomir {
@@ -94,16 +94,16 @@ TEST(TComboSetTest, RanksGiveTheSelectionsOfAdvanceInTheSameOrder) {
 }
 
 TEST(TComboSetTest, RandomPicksAreValidAndReachEverySelection) {
-    SeedProgramRandom(7);
-    TComboSet& set = ComboSet();
+    TProgramRandom random(7);
+    TComboSet set;
     std::set<std::string> seen;
     for (int draw = 0; draw < 400; ++draw) {
-        ASSERT_TRUE(set.PickRandom(2, 4, TComboSet::Combinations));
+        ASSERT_TRUE(set.PickRandom(2, 4, TComboSet::Combinations, random));
         EXPECT_LT(set.Selected(1), set.Selected(2));
         seen.insert(SelectionText(set));
     }
     EXPECT_EQ(seen.size(), 6u);
-    EXPECT_FALSE(set.PickRandom(2, 4, 5));  // no such type
+    EXPECT_FALSE(set.PickRandom(2, 4, 5, random));  // no such type
 }
 
 }  // namespace

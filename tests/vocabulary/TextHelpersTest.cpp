@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "vocabulary/ProgramRandom.h"
+#include "vocabulary/TProgramRandom.h"
 #include "vocabulary/TextHelpers.h"
 
 using namespace tavomir;
@@ -107,13 +107,13 @@ TEST(TextHelpers, ChangingTexts) {
 }
 
 TEST(TextHelpers, RandomLettersFollowTheSeed) {
-    SeedProgramRandom(3);
-    const QString letters = RandomLetters(20);
+    TProgramRandom random(3);
+    const QString letters = RandomLetters(20, random);
     ASSERT_EQ(letters.size(), 20);
     for (QChar letter : letters) EXPECT_TRUE(letter >= u'a' && letter <= u'z');
-    SeedProgramRandom(3);
-    EXPECT_EQ(RandomLetters(20), letters);
-    EXPECT_EQ(RandomLetters(0), "");
+    random.Seed(3);
+    EXPECT_EQ(RandomLetters(20, random), letters);
+    EXPECT_EQ(RandomLetters(0, random), "");
 }
 
 TEST(TextHelpers, SelectorsAndBrackets) {

@@ -1,0 +1,26 @@
+// The bounds of the work one validation does with a script. Scripts, include files and settings
+// come from other people: each bound lies far beyond what a real deck needs (the largest decks
+// have tens of thousands of lines after includes and macros, lines of a few hundred characters,
+// loops over a few hundred cards), yet stops a broken or hostile script within seconds and well
+// under 500 MB, with a message that names the line and the bound.
+#pragma once
+
+#include <QtGlobal>
+
+namespace tavomir {
+
+struct ScriptLimits {
+    // Lines of the script once includes and macros are expanded.
+    static constexpr qsizetype MaxLines = 1'000'000;
+    // Characters of all those lines together, and of the script after the label steps: 64 Mi
+    // characters take 128 MB, and a pass holds the old and the new lines at once.
+    static constexpr qsizetype MaxCharacters = qsizetype(64) << 20;
+    // One line after macro or label expansion (1 Mi characters).
+    static constexpr qsizetype MaxLineLength = qsizetype(1) << 20;
+    // Values one label loop runs over ("[A]%,I,1,100=...").
+    static constexpr qsizetype MaxLabelLoopValues = 100'000;
+    // "<" nested inside one frame reference: each level is looked up anew over the text inside.
+    static constexpr qsizetype MaxFrameReferenceNesting = 100;
+};
+
+}  // namespace tavomir

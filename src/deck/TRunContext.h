@@ -1,0 +1,57 @@
+// The state of one run of a deck (a validation and the build that follows it): the settings
+// snapshot, the marker characters and comment style, the counters of the passes that have no
+// card in hand, and the random generator.
+#pragma once
+
+#include <QStringList>
+
+#include "vocabulary/TScriptContext.h"
+#include "vocabulary/TarCounters.h"
+
+namespace tavomir {
+
+class TDMBase;
+
+// The settings a run reads, copied from the settings module when the run starts, so that a
+// change made in the settings while a run goes on never reaches it half-way and no pass reads the
+// module from deep inside. The defaults are what a run assumes without a module (tools, tests).
+struct TRunSettings {
+    bool CheckParentheses = true;
+    bool ValidateIf = true;
+    bool StopErrors = false;
+    bool UsePlaceholders = true;
+    bool UseLabelPlaceholders = true;
+    bool NoShowScript = false;
+    bool SaveIntermediate = false;
+    bool LightBuild = false;
+    bool FactorizeDisplay = false;
+    bool BaseRangeOn = true;
+    bool HtmlExpSingle = true;
+    int FrameInception = 2;
+    int FontMultiStep = 1;
+    int RandomSeed = 0;  // 0: a new seed each run
+    TCommentStyle Comments;
+    // Label presets of the command line: names "[NAME]" and their values.
+    QStringList LabelPresetNames;
+    QStringList LabelPresetValues;
+
+    // The module's values; the defaults above when there is none.
+    static TRunSettings FromModule(const TDMBase* module);
+};
+
+// Each deck owns the context of its current run and a validation starts a fresh one, so two
+// decks validated side by side (two tabs, two threads) share nothing, and a fixed seed gives
+// the same draws whichever thread runs the deck. SPECIAL and COMMENT change the markers and the
+// comment style of this run only.
+struct TRunContext : TScriptContext {
+    explicit TRunContext(TRunSettings settings = {});
+
+    TRunSettings Settings;
+    // IF, ELSEIF and CASE are evaluated against these while validation checks the lines and
+    // while the build looks ahead over them; the cards being built use the deck's own counters.
+    TarCounters ConditionCounters;
+    // Range texts examined outside any card expand their expressions with these.
+    TarCounters RangeCounters;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,41 @@
+// Control characters of script texts made visible for terminals and log files.
+#include "vocabulary/ControlCharacters.h"
+
+#include <algorithm>
+
+namespace tavomir {
+
+namespace {
+
+constexpr char16_t Delete = 0x7F;
+constexpr char16_t FirstC1 = 0x80;
+constexpr char16_t LastC1 = 0x9F;
+
+bool IsShownAsCode(QChar character) {
+    const char16_t code = character.unicode();
+    return (code < 0x20 && code != u'\t') || code == Delete || (code >= FirstC1 && code <= LastC1);
+}
+
+void AppendCaretCode(QString& shown, char16_t code) {
+    if (code >= FirstC1) {
+        shown += QStringLiteral("M-");
+        code = char16_t(code - FirstC1);
+    }
+    shown += u'^';
+    shown += code == Delete ? QChar(u'?') : QChar(char16_t(code + 0x40));
+}
+
+}  // namespace
+
+QString ShowControlCharacters(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), IsShownAsCode)) return text;
+    QString shown;
+    shown.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        if (IsShownAsCode(character)) AppendCaretCode(shown, character.unicode());
+        else shown += character;
+    }
+    return shown;
+}
+
+}  // namespace tavomir

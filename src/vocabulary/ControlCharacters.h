@@ -1,0 +1,14 @@
+// Control characters of script texts made visible for terminals and log files.
+#pragma once
+
+#include <QString>
+
+namespace tavomir {
+
+// The text with every control character but tab written in caret notation, as "cat -v" writes
+// them: "\x1B" becomes "^[", a line break "^J", DEL "^?", and the C1 controls U+0080 to U+009F
+// "M-^@" to "M-^_". A script's text can then neither move the cursor, clear the screen nor
+// begin a line of its own in a terminal or a log file. Every other character stays.
+QString ShowControlCharacters(const QString& text);
+
+}  // namespace tavomir
