@@ -1,5 +1,6 @@
-// What the engine asks of the main window: its flags, the controls a deck mirrors its state in,
-// busy state and progress, hints, questions and the few counters the script can read.
+// What the core asks of the main window, split into roles: its flags, the controls a deck mirrors
+// its state in, the range boxes, the editors, busy state and progress, questions, hints, the few
+// counters the script can read, and what a validation tells it.
 #pragma once
 
 #include <QString>
@@ -39,13 +40,15 @@ struct TEditorAppearance {
     bool WantTabs = false;
 };
 
-// The main window as the engine sees it. The windowed program implements it; batch mode uses
-// the headless implementation and tests a recording one, so that validation and build run the
-// same way with or without a display.
-class IMainWindow {
-public:
-    virtual ~IMainWindow() = default;
+// The main window as the core sees it, role by role: code that needs one role takes only that
+// role, so that a test or a batch run implements only what it uses. The windowed program
+// implements every role in its main window; batch mode uses the headless implementation and
+// tests a recording one, so that validation and build run the same way with or without a display.
 
+// The run's mode flags.
+class IRunModeFlags {
+public:
+    virtual ~IRunModeFlags() = default;
     // The quiet flag of "Build card" and of the visual editor: no status texts, no questions,
     // and a build keeps an open card table.
     virtual bool IsQuiet() const = 0;
@@ -56,7 +59,12 @@ public:
     virtual void SetActionUpdateLock(bool locked) = 0;
     // On while "Build card" or the visual editor validates and builds the current card only.
     virtual bool IsSingleCard() const = 0;
+};
 
+// The controls of the main window that a deck mirrors its state in.
+class IDeckControls {
+public:
+    virtual ~IDeckControls() = default;
     // A deck's modified, valid or built flag changed.
     virtual void UpdateDeckActions(const TDeck& deck) = 0;
     // Panel 0, 1 or 2 of the status bar.
@@ -68,61 +76,29 @@ public:
     virtual int CardPanelWidth() const = 0;
     virtual void SetCardPanelHeight(int height) = 0;
     virtual int MainWindowHeight() const = 0;
-    virtual void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) = 0;
-    // Replaces the selection of the deck's editor with the text, keeping the editor's undo.
-    virtual void InsertText(const TDeck& deck, const QString& text) = 0;
+    // Binds the card preview to the current deck's card store, or unbinds it ("View 1").
+    virtual void RebindPreview() = 0;
+    // The number of the deck being created: 1 for the first, one more for each tab added.
+    virtual int DeckNumber() const = 0;
+};
 
-    // The range boxes.
+// The range boxes.
+class IRangeBoxes {
+public:
+    virtual ~IRangeBoxes() = default;
     virtual QString GetRangeStart() const = 0;
     virtual QString GetRangeEnd() const = 0;
     virtual void SetRangeStart(const QString& text) = 0;
     virtual void SetRangeEnd(const QString& text) = 0;
+};
 
-    // Binds the card preview to the current deck's card store, or unbinds it ("View 1").
-    virtual void RebindPreview() = 0;
-    virtual void ShowZipProgress(bool shown) = 0;
-    // The number of the deck being created: 1 for the first, one more for each tab added.
-    virtual int DeckNumber() const = 0;
-
-    // Built-in hint n (1 to 20): whether it is still to be shown, and showing it once.
-    virtual bool IsHintPending(int hintNumber) const = 0;
-    virtual void ShowHintPanel(int hintNumber) = 0;
-
-    // Busy state of a build or an output dialog, with a Cancel button when cancellable.
-    virtual void SetBuildBusy(bool busy, bool cancellable) = 0;
-    // The controls that must not change during a build.
-    virtual void EnableLiveControls(bool enabled) = 0;
-    virtual void SetProgress(TProgressBar bar, int position, int maximum) = 0;
-    virtual void ShowProgress(TProgressBar bar, bool shown) = 0;
-    // Lets the user interface paint and see a Cancel click in the middle of a long run.
-    virtual void ProcessMessages() = 0;
-
-    // A confirmation box with Yes and No; without a user the answer is batchAnswer.
-    virtual bool AskYesNo(const QString& question, bool batchAnswer) = 0;
-    virtual TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) = 0;
-    // A plain message box.
-    virtual void ShowMessage(const QString& text) = 0;
-
-    // Read by INFO: builds since the program started (L), builds over all runs (G), the current
-    // SECTION loop (B).
-    virtual int RunBuildCount() const = 0;
-    virtual int TotalBuildCount() const = 0;
-    virtual int SectionLoop() const = 0;
-    // "keep_imagecreate": the build keeps the IMAGECREATE images.
-    virtual bool KeepImageCreate() const = 0;
-
-    // A file written by the build, for the main window's list of saved files.
-    virtual void AddSavedFile(const QString& fileName) = 0;
-
-    // Validation. The "Label error" action is on while the deck is not known to be valid.
-    virtual void SetLabelErrorActionEnabled(bool enabled) = 0;
-    // Saves the deck's linked-data editors that hold changes, so validation reads them.
-    virtual void SaveOpenLinkEditors(TDeck& deck) = 0;
-    // An entry of the log window's seed list: "SEED " and the seed, or with a range
-    // "SEEDRANGE (" range ") " and the seed.
-    virtual void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) = 0;
-    // The family name of the installed game-icon font; empty when none is installed.
-    virtual QString GameIconFontName() const = 0;
+// The script editors.
+class IEditorView {
+public:
+    virtual ~IEditorView() = default;
+    virtual void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) = 0;
+    // Replaces the selection of the deck's editor with the text, keeping the editor's undo.
+    virtual void InsertText(const TDeck& deck, const QString& text) = 0;
     // The whole text of the current script editor.
     virtual QString CurrentEditorText() const = 0;
     virtual void FocusCurrentEditor() = 0;
@@ -135,9 +111,86 @@ public:
     // 1-based line and column.
     virtual bool IsBookmarkSet(int number) const = 0;
     virtual void SetBookmark(int number, int lineNumber, int column) = 0;
+};
+
+// Busy state and progress of long work, and what it wrote.
+class IBuildProgress {
+public:
+    virtual ~IBuildProgress() = default;
+    // Busy state of a build or an output dialog, with a Cancel button when cancellable.
+    virtual void SetBuildBusy(bool busy, bool cancellable) = 0;
+    // The controls that must not change during a build.
+    virtual void EnableLiveControls(bool enabled) = 0;
+    virtual void SetProgress(TProgressBar bar, int position, int maximum) = 0;
+    virtual void ShowProgress(TProgressBar bar, bool shown) = 0;
+    virtual void ShowZipProgress(bool shown) = 0;
+    // Lets the user interface paint and see a Cancel click in the middle of a long run; the
+    // engine calls it between steps (each validation pass), never per log line.
+    virtual void ProcessMessages() = 0;
+    // A file written by the build, for the main window's list of saved files.
+    virtual void AddSavedFile(const QString& fileName) = 0;
+};
+
+// Questions and messages for the user.
+class IUserQuestions {
+public:
+    virtual ~IUserQuestions() = default;
+    // A confirmation box with Yes and No; without a user the answer is batchAnswer.
+    virtual bool AskYesNo(const QString& question, bool batchAnswer) = 0;
+    virtual TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) = 0;
+    // A plain message box.
+    virtual void ShowMessage(const QString& text) = 0;
     // The INPUT dialog, one row per INPUT line, shown modally; the ini file keeps the answers.
     virtual TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows,
                                           const QString& iniFile) = 0;
 };
+
+// The built-in hints.
+class IHintPanel {
+public:
+    virtual ~IHintPanel() = default;
+    // Built-in hint n (1 to 20): whether it is still to be shown, and showing it once.
+    virtual bool IsHintPending(int hintNumber) const = 0;
+    virtual void ShowHintPanel(int hintNumber) = 0;
+};
+
+// The counters and switches of the main window that a script reads.
+class IScriptCounters {
+public:
+    virtual ~IScriptCounters() = default;
+    // Read by INFO: builds since the program started (L), builds over all runs (G), the current
+    // SECTION loop (B).
+    virtual int RunBuildCount() const = 0;
+    virtual int TotalBuildCount() const = 0;
+    virtual int SectionLoop() const = 0;
+    // "keep_imagecreate": the build keeps the IMAGECREATE images.
+    virtual bool KeepImageCreate() const = 0;
+};
+
+// What a validation tells the main window and asks of it besides the editor.
+class IValidationSupport {
+public:
+    virtual ~IValidationSupport() = default;
+    // The "Label error" action is on while the deck is not known to be valid.
+    virtual void SetLabelErrorActionEnabled(bool enabled) = 0;
+    // Saves the deck's linked-data editors that hold changes, so validation reads them.
+    virtual void SaveOpenLinkEditors(TDeck& deck) = 0;
+    // An entry of the log window's seed list: "SEED " and the seed, or with a range
+    // "SEEDRANGE (" range ") " and the seed.
+    virtual void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) = 0;
+    // The family name of the installed game-icon font; empty when none is installed.
+    virtual QString GameIconFontName() const = 0;
+};
+
+// Every role at once: what the main window implements and what a deck and the engine hold.
+class IMainWindow : public IRunModeFlags,
+                    public IDeckControls,
+                    public IRangeBoxes,
+                    public IEditorView,
+                    public IBuildProgress,
+                    public IUserQuestions,
+                    public IHintPanel,
+                    public IScriptCounters,
+                    public IValidationSupport {};
 
 }  // namespace tavomir

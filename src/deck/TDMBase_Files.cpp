@@ -34,17 +34,17 @@ const QString VerticalStepKey = QStringLiteral("vis_stepv_grid");
 // Runs a zip job with the main window's progress meters shown, hiding them also on failure.
 class TZipProgress {
 public:
-    explicit TZipProgress(IMainWindow* mainWindow) : FMainWindow(mainWindow) {
-        if (FMainWindow) FMainWindow->ShowZipProgress(true);
+    explicit TZipProgress(IBuildProgress* progress) : FProgress(progress) {
+        if (FProgress) FProgress->ShowZipProgress(true);
     }
     ~TZipProgress() {
-        if (FMainWindow) FMainWindow->ShowZipProgress(false);
+        if (FProgress) FProgress->ShowZipProgress(false);
     }
     TZipProgress(const TZipProgress&) = delete;
     TZipProgress& operator=(const TZipProgress&) = delete;
 
 private:
-    IMainWindow* FMainWindow;
+    IBuildProgress* FProgress;
 };
 
 QString UnableToZip(const QString& fileName) { return QStringLiteral("Unable to zip <%1>").arg(fileName); }

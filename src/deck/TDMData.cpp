@@ -37,8 +37,8 @@ TCardStoreSettings TCardStoreSettings::Read() {
 }
 
 TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QString& instanceTag,
-                 IMainWindow* mainWindow)
-    : FMainWindow(mainWindow),
+                 IUserQuestions* messages)
+    : FMessages(messages),
       FRebuild(settings.Rebuild),
       FStoreFolder(settings.StoreFolder),
       FStorageType(settings.StorageType),
@@ -127,7 +127,7 @@ void TDMData::RemoveLeftoverStoreFile() const {
 }
 
 void TDMData::ShowMessage(const QString& text) const {
-    if (FMainWindow) FMainWindow->ShowMessage(text);
+    if (FMessages) FMessages->ShowMessage(text);
 }
 
 bool TDMData::AcceptsCard(int cardNumber) const { return CardInRange(FPrintRange, cardNumber, INT_MAX); }

@@ -18,6 +18,7 @@
 namespace tavomir {
 
 class IMainWindow;
+class IUserQuestions;
 
 // The store's keys of section "main".
 struct TCardStoreSettings {
@@ -38,7 +39,7 @@ public:
     // The deck number is the main window's count of decks created in this run; the instance tag
     // the "/ID=" value of a child copy. Unless rebuild is on, the table is created at once.
     TDMData(int deckNumber, const TCardStoreSettings& settings, const QString& instanceTag,
-            IMainWindow* mainWindow = nullptr);
+            IUserQuestions* messages = nullptr);
     // With rebuild on, closes the table and deletes its file; else empties and closes it.
     ~TDMData();
     TDMData(const TDMData&) = delete;
@@ -153,7 +154,7 @@ private:
     template <typename Move>
     void MoveTables(Move move);
 
-    IMainWindow* FMainWindow = nullptr;
+    IUserQuestions* FMessages = nullptr;
     std::unique_ptr<TSqliteCardTable> FEmbeddedTable;
     std::unique_ptr<TMemoryCardTable> FVirtualTable1;
     std::unique_ptr<TMemoryCardTable> FVirtualTable2;

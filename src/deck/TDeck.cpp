@@ -14,12 +14,12 @@ namespace {
 
 // Decks made without a main window still get numbers of their own, so that their card tables
 // never share a name.
-int NextDeckNumber(IMainWindow* mainWindow) {
+int NextDeckNumber(const IDeckControls* controls) {
     // Process-wide on purpose: the card tables live in one process, and decks may be made on any
     // thread.
     static std::atomic<int> lastNumber = 0;
     const int number = ++lastNumber;
-    return mainWindow ? mainWindow->DeckNumber() : number;
+    return controls ? controls->DeckNumber() : number;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ QString JoinLines(const QStringList& lines, bool visibleControls) {
 
 }  // namespace
 
-TLog::TLog(IMainWindow* mainWindow) : FMainWindow(mainWindow) {}
+TLog::TLog(const IRunModeFlags* runFlags) : FRunFlags(runFlags) {}
 
 void TLog::SetLines(ILogView* lines) {
     const std::lock_guard lock(FLock);
@@ -54,7 +54,7 @@ void TLog::Clear() {
 
 void TLog::AddMessage(const QString& text) {
     const std::lock_guard lock(FLock);
-    if (!FEnabled || (FMainWindow != nullptr && FMainWindow->IsActionUpdateLocked())) return;
+    if (!FEnabled || (FRunFlags != nullptr && FRunFlags->IsActionUpdateLocked())) return;
     if (FLines != nullptr) FLines->AppendLine(text.size() <= MaxShownLength ? text : text.left(MaxShownLength) + CutMark);
     FKeptLines.append(text);
 }
@@ -68,7 +68,7 @@ void TLog::AddSeparator() { AddMessage(QString(SeparatorLength, QLatin1Char('-')
 
 void TLog::SetStatus(const QString& text) {
     const std::lock_guard lock(FLock);
-    if (FMainWindow != nullptr && FMainWindow->IsQuiet()) return;
+    if (FRunFlags != nullptr && FRunFlags->IsQuiet()) return;
     if (FStatusLabel == nullptr) return;
     const QString previous = FStatusLabel->Text();
     if (!previous.isEmpty()) {

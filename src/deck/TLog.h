@@ -21,8 +21,8 @@ public:
     static constexpr int MaxShownLength = 8192;
 
     // The main window's flags silence the log: its simulator flag stops all recording and its
-    // quiet flag stops status texts. Without a main window neither applies.
-    explicit TLog(IMainWindow* mainWindow = nullptr);
+    // quiet flag stops status texts. Without flags neither applies.
+    explicit TLog(const IRunModeFlags* runFlags = nullptr);
 
     // The memo and the label belong to their window; either may be left unset.
     void SetLines(ILogView* lines);
@@ -50,7 +50,7 @@ public:
 
 private:
     mutable std::mutex FLock;
-    IMainWindow* FMainWindow = nullptr;
+    const IRunModeFlags* FRunFlags = nullptr;
     ILogView* FLines = nullptr;
     ILogStatusLabel* FStatusLabel = nullptr;
     QStringList FKeptLines;

@@ -55,10 +55,10 @@ void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
 
 // The first CARDSIZE line of the editor gets bookmark 2.
 void MarkCardSizeLine(TDirectiveChecker& checker, const TCheckedLine& line) {
-    IMainWindow* mainWindow = checker.Engine().MainWindow();
-    if (mainWindow == nullptr || mainWindow->IsBookmarkSet(CardSizeBookmark)) return;
+    IEditorView* editor = checker.Engine().MainWindow();
+    if (editor == nullptr || editor->IsBookmarkSet(CardSizeBookmark)) return;
     const std::optional<int> lineNumber = ParseInteger(QStringView(checker.Deck().GetLineRef(line.Index)).trimmed());
-    if (lineNumber) mainWindow->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
+    if (lineNumber) editor->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
 }
 
 // A colour depth in bits as the deck's depth code; nothing for a depth the deck has no code for.
@@ -184,8 +184,8 @@ void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
         checker.Warn(QStringLiteral("Invalid oversample value (only positive numbers allowed): ") + text, line);
         return;
     }
-    const IMainWindow* mainWindow = checker.Engine().MainWindow();
-    if (mainWindow != nullptr && mainWindow->IsQuiet()) return;
+    const IRunModeFlags* runFlags = checker.Engine().MainWindow();
+    if (runFlags != nullptr && runFlags->IsQuiet()) return;
     checker.Deck().SetOversample(*factor);
 }
 

@@ -93,7 +93,7 @@ void TDirectiveChecker::StartPass() {
     TDeck& deck = Deck();
     deck.SetCardCountFixed(false);
     deck.SetStoreLoaded(false);
-    if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->ClearBookmarks();
+    if (IEditorView* editor = FEngine.MainWindow()) editor->ClearBookmarks();
     deck.ClearFold();
 }
 

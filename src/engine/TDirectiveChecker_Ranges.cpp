@@ -79,8 +79,8 @@ void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLin
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
                                            int lineIndex) {
-    const IMainWindow* mainWindow = FEngine.MainWindow();
-    if (mainWindow != nullptr && mainWindow->IsQuiet()) return;
+    const IRunModeFlags* runFlags = FEngine.MainWindow();
+    if (runFlags != nullptr && runFlags->IsQuiet()) return;
     const QString target = FullFileName(fileName);
     if (QFileInfo::exists(target)) return;
     if (!IsHttpUrl(address)) {

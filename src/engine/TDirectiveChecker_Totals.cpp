@@ -182,9 +182,9 @@ void TDirectiveChecker::FillUpCopies() {
 void TDirectiveChecker::SetFirstAndLastCard() {
     if (FState.RenderGiven) return;
     TDeck& deck = Deck();
-    const IMainWindow* mainWindow = FEngine.MainWindow();
-    const int typedFirst = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeStart()) : 0;
-    const int typedLast = mainWindow != nullptr ? IntegerOrZero(mainWindow->GetRangeEnd()) : 0;
+    const IRangeBoxes* rangeBoxes = FEngine.MainWindow();
+    const int typedFirst = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeStart()) : 0;
+    const int typedLast = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeEnd()) : 0;
     deck.SetFirstCard(typedFirst != 0 ? typedFirst : 1);
     deck.SetLastCard(typedLast != 0 ? typedLast : deck.Cards().CardCount);
 }

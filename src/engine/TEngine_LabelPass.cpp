@@ -229,7 +229,7 @@ private:
             return;
         }
         const std::uint32_t drawn = FDeck.Run().Random.Randomize();
-        if (IMainWindow* mainWindow = FEngine.MainWindow()) mainWindow->AddSeedEntry(drawn, QString(), false);
+        if (IValidationSupport* validation = FEngine.MainWindow()) validation->AddSeedEntry(drawn, QString(), false);
     }
 
     void SetFrameRecursion(const QString& value) {

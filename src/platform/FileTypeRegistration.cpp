@@ -4,9 +4,9 @@
 #include "platform/FileTypeRegistration.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/FileResult.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TIniFile.h"
 
@@ -15,11 +15,9 @@ namespace tavomir {
 namespace {
 
 QString WriteTextFile(const QString& fileName, const QString& text) {
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) return QStringLiteral("Unable to write to ") + fileName;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        return QStringLiteral("Unable to write to ") + fileName;
-    return {};
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return UnableToWrite(fileName, QStringLiteral("cannot create its folder"));
+    return WriteFileReplacing(fileName, text.toUtf8()).Reason;
 }
 
 QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "platform/FileOperations.h"
+#include "platform/FileResult.h"
 #include "platform/PrivateTempFolder.h"
 #include "platform/SettingsFile.h"
 #include "platform/TProcessWide.h"
@@ -49,10 +49,7 @@ bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
         return file.write(CrLfLines(text)) >= 0 && file.flush();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(CrLfLines(text));
-    return file.commit();
+    return bool(WriteFileReplacing(path, CrLfLines(text)));
 }
 
 }  // namespace
