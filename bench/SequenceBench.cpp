@@ -13,21 +13,18 @@ using namespace tavomir;
 namespace {
 
 // A deck's labels: a hundred sequences of eight items, names "[LABEL1]" .. "[LABEL100]".
-struct TLabelDeck {
-    QStringList Names;
-    QStringList Values;
-    TLabelDeck() {
-        for (int label = 1; label <= 100; ++label) {
-            Names.append(QStringLiteral("[LABEL%1]").arg(label));
-            QStringList items;
-            for (int item = 1; item <= 8; ++item) items.append(QStringLiteral("value %1.%2").arg(label).arg(item));
-            Values.append(items.join(u'|'));
-        }
+TLabelList MakeLabels() {
+    TLabelList labels;
+    for (int label = 1; label <= 100; ++label) {
+        QStringList items;
+        for (int item = 1; item <= 8; ++item) items.append(QStringLiteral("value %1.%2").arg(label).arg(item));
+        labels.append({QStringLiteral("[LABEL%1]").arg(label), items.join(u'|')});
     }
-};
+    return labels;
+}
 
-const TLabelDeck& Labels() {
-    static const TLabelDeck labels;
+const TLabelList& Labels() {
+    static const TLabelList labels = MakeLabels();
     return labels;
 }
 
@@ -60,7 +57,7 @@ static void BM_ExpandBracesNumbers(benchmark::State& state) {
     const QString text = QStringLiteral("Card {§+1} at {(§-1)*2.5+0.5} cm, {3.14159*§Z0.00}");
     for (auto _ : state) {
         counters.CardNumber = counters.CardNumber % 100 + 1;
-        benchmark::DoNotOptimize(ExpandBraces(text, counters, nullptr, nullptr, true, script));
+        benchmark::DoNotOptimize(ExpandBraces(text, counters, nullptr, true, script));
     }
 }
 BENCHMARK(BM_ExpandBracesNumbers);
@@ -71,7 +68,7 @@ static void BM_ExpandBracesLabels(benchmark::State& state) {
     const QString text = QStringLiteral("{[LABEL50]?§} and {[LABEL99]?-1}, {(LABEL7)} items");
     for (auto _ : state) {
         counters.CardNumber = counters.CardNumber % 100 + 1;
-        benchmark::DoNotOptimize(ExpandBraces(text, counters, &Labels().Names, &Labels().Values, true, script));
+        benchmark::DoNotOptimize(ExpandBraces(text, counters, &Labels(), true, script));
     }
 }
 BENCHMARK(BM_ExpandBracesLabels);
@@ -90,7 +87,7 @@ static void BM_ExpandCardLine(benchmark::State& state) {
         values.SetCommaText(parameters);
         for (int index = 1; index < values.Count(); ++index) {
             const QString item = ExpandSequence(values[0], values[index], counters.CardNumber, false);
-            benchmark::DoNotOptimize(ExpandBraces(item, counters, &Labels().Names, &Labels().Values, true, script));
+            benchmark::DoNotOptimize(ExpandBraces(item, counters, &Labels(), true, script));
         }
     }
 }

@@ -13,8 +13,9 @@ using namespace tavomir;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QStringList fields = fuzz::FuzzFields(fuzz::FuzzText(data, size), 3);
-    const QStringList names = {QStringLiteral("[A]"), QStringLiteral("[B]"), QStringLiteral("[COLORS]")};
-    const QStringList values = {fields[0], fields[1], QStringLiteral("red|green|blue")};
+    const TLabelList labels = {{QStringLiteral("[A]"), fields[0]},
+                               {QStringLiteral("[B]"), fields[1]},
+                               {QStringLiteral("[COLORS]"), QStringLiteral("red|green|blue")}};
     const QString& text = fields[2];
     TScriptContext script;
     script.Random.Seed(12345);
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     counters.CardNumber = 3;
     counters.FrameNumber = 1;
     CanExpandNow(counters, text);
-    ExpandBraces(text, counters, &names, &values, true, script);
-    ExpandBraces(text, counters, nullptr, nullptr, false, script);
-    CountLabelItemsInBraces(text, &names, &values, true);
-    CountLabelItemsInBraces(text, &names, &values, false);
-    ExpandDelimitedBlocks(text, 3, 1, &values, &names, counters, QStringLiteral(">>"), QStringLiteral("<<"), script);
+    ExpandBraces(text, counters, &labels, true, script);
+    ExpandBraces(text, counters, nullptr, false, script);
+    CountLabelItemsInBraces(text, &labels, true);
+    CountLabelItemsInBraces(text, &labels, false);
+    ExpandDelimitedBlocks(text, 3, 1, &labels, counters, QStringLiteral(">>"), QStringLiteral("<<"), script);
     return 0;
 }

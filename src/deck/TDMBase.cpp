@@ -228,8 +228,7 @@ bool TDMBase::IsDeckLevelDirective(QStringView name) const {
 
 void TDMBase::AddLabelPreset(const QString& name, const QString& value) {
     if (!name.startsWith(u'[') || !name.endsWith(u']')) return;
-    FLabelPresetNames.append(name.toUpper());
-    FLabelPresetValues.append(value);
+    FLabelPresets.append({name.toUpper(), value});
 }
 
 // A section preset "(name)=value": the name without its brackets and the value, both upper-cased;

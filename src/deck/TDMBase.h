@@ -17,6 +17,7 @@
 #include "deck/PixelCombine.h"
 #include "platform/FileResult.h"
 #include "vocabulary/ScriptMarkers.h"
+#include "vocabulary/TLabel.h"
 #include "vocabulary/TStringListEx.h"
 
 namespace tavomir {
@@ -189,8 +190,7 @@ public:
     // Presets from the command line: a label "[NAME]" and its value, a section "(name)" and its
     // value. Names in other forms are ignored.
     void AddLabelPreset(const QString& name, const QString& value);
-    const QStringList& LabelPresetNames() const { return FLabelPresetNames; }
-    const QStringList& LabelPresetValues() const { return FLabelPresetValues; }
+    const TLabelList& LabelPresets() const { return FLabelPresets; }
     void AddSectionPreset(const QString& name, const QString& value);
     bool HasSectionPreset(const QString& name) const;
     bool IsSectionPresetOn(const QString& name) const;
@@ -326,8 +326,7 @@ private:
 
     TStringListEx FDirectiveNames;
     QStringList FDeckLevelDirectives;
-    QStringList FLabelPresetNames;
-    QStringList FLabelPresetValues;
+    TLabelList FLabelPresets;
     QStringList FSectionPresetNames;
     QStringList FSectionPresetValues;
 

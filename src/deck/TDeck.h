@@ -30,6 +30,7 @@
 #include "deck/TDeckOutputTables.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
+#include "deck/TLabelNameIndex.h"
 #include "deck/TPreviewState.h"
 #include "deck/TScriptLine.h"
 #include "deck/TRunContext.h"
@@ -736,6 +737,15 @@ public:
     void ClearLabels();
     void CopyPresetLabels();
     void SetLabel(const QString& name, const QString& value);
+    // Every label in the order the script defined them.
+    const TLabelList& Labels() const { return FLabels; }
+    // The first label whose name equals the bracketed one, letter case ignored; -1 when none does.
+    int FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FLabels, bracketedName); }
+    // Appends a label, even when one of that name exists (then the first keeps answering to it).
+    void AddLabel(const QString& bracketedName, const QString& value);
+    void SetLabelValue(int index, const QString& value);
+    // Adds the item to the label's value after a "|", even to an empty value.
+    void AppendLabelItem(int index, const QString& item);
     int MaxContainedSequence(const QString& text) const;
     QString MarkLabelValues(const QString& text) const;
     void ClearLinkFieldNames();
@@ -893,8 +903,6 @@ public:
     // duplicate rules; an owning table frees its objects when cleared or destroyed.
     TScriptLines ScriptLines;
     QStringList PreviousScript;
-    QStringList LabelNames;  // each in square brackets
-    QStringList LabelValues;  // parallel to LabelNames
     QStringList LinkFieldNames;
     QStringList UsedFonts;
     TKeyedList<TIconData> IconKeys;
@@ -958,7 +966,8 @@ public:
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:
-    TLabelTables LabelTables() const { return {&LabelNames, &LabelValues}; }
+    TLabelList FLabels;
+    TLabelNameIndex FLabelIndex;  // in step with FLabels: every change of a name goes through it
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
 
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that

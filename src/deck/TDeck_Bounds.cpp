@@ -69,14 +69,9 @@ bool TDeck::HasAllLimitSeqs() const {
 
 void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
     const int index = LabelIndex(labelName);
-    if (index < 0) {
-        LabelNames.append(BracketedLabelName(labelName));
-        LabelValues.append(value);
-    } else if (LabelValues[index].isEmpty()) {
-        LabelValues[index] = value;
-    } else {
-        LabelValues[index] += u'|' + value;
-    }
+    if (index < 0) AddLabel(BracketedLabelName(labelName), value);
+    else if (FLabels[index].Value.isEmpty()) SetLabelValue(index, value);
+    else AppendLabelItem(index, value);
 }
 
 QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) {

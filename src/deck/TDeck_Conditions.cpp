@@ -298,7 +298,7 @@ bool TDeck::EvalCondition(const QString& condition, const TarCounters& counters)
         QString group = text.sliced(pair.Open, pair.Close - pair.Open - 1).trimmed();
         if (IsInBraces(group)) {
             TarCounters work = counters;
-            group = ExpandBraces(group, work, &LabelNames, &LabelValues, false, FRun);
+            group = ExpandBraces(group, work, &FLabels, false, FRun);
         }
         QString replacement;
         if (const std::optional<QStringList> words = BooleanGroupWords(StripOuterParentheses(group)))
@@ -329,7 +329,7 @@ bool TDeck::EvalComparison(const QString& comparison, const TarCounters& counter
 // An operand as it is compared: braces expanded, a sequence reduced to the card's value, one
 // pair of outer quotes removed.
 QString TDeck::ComparisonOperand(const QString& text, TarCounters& counters) {
-    QString operand = ExpandBraces(TrimKeepingMarkers(text), counters, &LabelNames, &LabelValues, false, FRun);
+    QString operand = ExpandBraces(TrimKeepingMarkers(text), counters, &FLabels, false, FRun);
     if (operand.contains(u'|')) {
         operand = StripGroupMarkers(operand);
         const int itemCount = Cards().CardCount != 0 ? Cards().CardCount : CountSequenceItems(operand);

@@ -68,23 +68,27 @@ int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) { return 
 // Labels
 
 void TDeck::ClearLabels() {
-    LabelNames.clear();
-    LabelValues.clear();
+    FLabels.clear();
+    FLabelIndex.Clear();
 }
 
 void TDeck::CopyPresetLabels() {
-    LabelNames.append(FRun.Settings.LabelPresetNames);
-    LabelValues.append(FRun.Settings.LabelPresetValues);
+    for (const TLabel& preset : FRun.Settings.LabelPresets) AddLabel(preset.Name, preset.Value);
 }
+
+void TDeck::AddLabel(const QString& bracketedName, const QString& value) {
+    FLabelIndex.Add(bracketedName, static_cast<int>(FLabels.size()));
+    FLabels.append({bracketedName, value});
+}
+
+void TDeck::SetLabelValue(int index, const QString& value) { FLabels[index].Value = value; }
+
+void TDeck::AppendLabelItem(int index, const QString& item) { FLabels[index].Value += u'|' + item; }
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
     const int index = LabelIndex(name);
-    if (index < 0) {
-        LabelNames.append(BracketedLabelName(name));
-        LabelValues.append(value);
-    } else {
-        LabelValues[index] = value;
-    }
+    if (index < 0) AddLabel(BracketedLabelName(name), value);
+    else SetLabelValue(index, value);
 }
 
 QString TDeck::BracketedLabelName(const QString& name) {
@@ -95,23 +99,21 @@ QString TDeck::BracketedLabelName(const QString& name) {
 }
 
 // The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
-int TDeck::LabelIndex(const QString& name) const {
-    const int index = IndexOfNoCase(LabelNames, BracketedLabelName(name));
-    return index < LabelValues.size() ? index : -1;
-}
+int TDeck::LabelIndex(const QString& name) const { return FindLabel(BracketedLabelName(name)); }
 
 int TDeck::MaxContainedSequence(const QString& text) const {
     int largest = 0;
-    for (const QString& value : LabelValues)
-        if (value != text && !value.isEmpty() && text.contains(value))
-            largest = std::max(largest, CountSequenceItems(value));
+    for (const TLabel& label : FLabels)
+        if (label.Value != text && !label.Value.isEmpty() && text.contains(label.Value))
+            largest = std::max(largest, CountSequenceItems(label.Value));
     return largest;
 }
 
 QString TDeck::MarkLabelValues(const QString& text) const {
     QString marked = text;
-    for (const QString& value : LabelValues)
-        if (value != text && !value.isEmpty()) marked.replace(value, GroupOpenMarker + value + GroupCloseMarker);
+    for (const TLabel& label : FLabels)
+        if (label.Value != text && !label.Value.isEmpty())
+            marked.replace(label.Value, GroupOpenMarker + label.Value + GroupCloseMarker);
     return marked;
 }
 

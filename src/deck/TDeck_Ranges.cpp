@@ -59,7 +59,7 @@ QString LineKeyword(const QString& line) {
 }  // namespace
 
 QString TDeck::ExpandCardRange(const QString& range) {
-    const QString expanded = ExpandBraces(range, Counters, &LabelNames, &LabelValues, false, FRun);
+    const QString expanded = ExpandBraces(range, Counters, &FLabels, false, FRun);
     const int offset = FCards.RangeOffset;
     if (offset == 0) return expanded;
     QStringList shifted;
@@ -69,7 +69,7 @@ QString TDeck::ExpandCardRange(const QString& range) {
 }
 
 int TDeck::GetRangeMax(const QString& range) {
-    const QString expanded = ExpandBraces(range, FRun.RangeCounters, &LabelNames, &LabelValues, false, FRun);
+    const QString expanded = ExpandBraces(range, FRun.RangeCounters, &FLabels, false, FRun);
     QString items;
     if (expanded.contains(u'$')) items = ExpandDollarRangeText(expanded).Value;
     else items = QString(expanded).replace(u'-', u',');
@@ -189,7 +189,7 @@ TRectLTRB TDeck::GetCanvasCellRect(int card) const {
 QSize TDeck::ParseSizeText(const QString& text) {
     const QString lower = text.toLower();
     const auto integerOf = [&](const QString& part) {
-        return IntegerOr(ExpandBraces(part, Counters, &LabelNames, &LabelValues, false, FRun), 0);
+        return IntegerOr(ExpandBraces(part, Counters, &FLabels, false, FRun), 0);
     };
     const qsizetype times = lower.indexOf(u'x');
     if (times < 0) return {integerOf(lower), 0};

@@ -149,7 +149,7 @@ QString TDeck::GetLinkColorLabel(int index, int kind) const {
 void TDeck::AppendLinkedValue(const QString& name, const QString& value) {
     const int index = LabelIndex(name);
     if (index >= 0) {
-        LabelValues[index] += u'|' + value;
+        AppendLabelItem(index, value);
         return;
     }
     AppendLabelValue(name, value);
@@ -159,13 +159,13 @@ bool TDeck::HasLabel(const QString& name) const { return LabelIndex(name) >= 0; 
 
 QString TDeck::GetLabelValue(const QString& name) const {
     const int index = LabelIndex(name);
-    return index < 0 ? QString() : LabelValues[index];
+    return index < 0 ? QString() : FLabels[index].Value;
 }
 
 QString TDeck::ReplaceLabelNames(const QString& text) const {
     QString replaced = text;
-    for (int index = 0; index < LabelNames.size() && index < LabelValues.size(); ++index)
-        if (!LabelNames[index].isEmpty()) replaced.replace(LabelNames[index], LabelValues[index], Qt::CaseInsensitive);
+    for (const TLabel& label : FLabels)
+        if (!label.Name.isEmpty()) replaced.replace(label.Name, label.Value, Qt::CaseInsensitive);
     return replaced;
 }
 

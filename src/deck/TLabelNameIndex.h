@@ -4,26 +4,24 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
+
+#include "vocabulary/TLabel.h"
 
 namespace tavomir {
 
 // Finds a name as a scan of the list would: the first entry of the same length that equals it
 // with letter case ignored; -1 when there is none.
 //
-// The index follows a list that grows by appending during a label step: Find first takes in the
-// entries added since the last call, and starts over when the list was emptied, replaced or moved
-// to a larger block (which appending does a logarithmic number of times).
+// The owner of the list keeps the index in step: Add for every label appended, in order, and
+// Clear when the list is emptied. Names never change once appended.
 class TLabelNameIndex {
 public:
-    int Find(const QStringList& names, const QString& name);
+    void Add(const QString& name, int index);
+    void Clear() { FFolded.clear(); }
+    int Find(const TLabelList& labels, const QString& name) const;
 
 private:
-    void Update(const QStringList& names);
-
     QHash<QString, int> FFolded;  // case-folded name -> first index
-    qsizetype FIndexed = 0;
-    const QString* FData = nullptr;
 };
 
 }  // namespace tavomir

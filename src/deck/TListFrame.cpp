@@ -97,7 +97,7 @@ std::vector<int> TListFrame::IndexesOfName(const QString& name) const {
 
 // Innermost blocks first: a block that depends on the card ("§" or "?}") cannot be known yet
 // and matches anything; any other block is replaced by its expansion.
-QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels,
+QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, const TLabelList* labels,
                                      TScriptContext& script) const {
     for (int round = 0; round < MaxBraceBlocks; ++round) {
         const qsizetype close = mask.indexOf(u'}');
@@ -106,7 +106,7 @@ QString TListFrame::ExpandMaskBraces(QString mask, TarCounters& counters, TLabel
         const QString block = mask.mid(open, close - open + 1);
         const bool dependsOnCard = block.contains(u'§') || block.contains(QStringLiteral("?}"));
         const QString replacement =
-            dependsOnCard ? QStringLiteral("*") : ExpandBraces(block, counters, labels.Names, labels.Values, true, script);
+            dependsOnCard ? QStringLiteral("*") : ExpandBraces(block, counters, labels, true, script);
         mask.replace(open, close - open + 1, replacement == block ? QString() : replacement);
     }
     return mask;
@@ -150,7 +150,7 @@ std::vector<int> TListFrame::MatchingIndexes(const QString& mask) const {
 }
 
 // mask -> [count ("~" | "!")] wildcard, with brace blocks anywhere
-std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& counters, TLabelTables labels,
+std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& counters, const TLabelList* labels,
                                           TScriptContext& script) const {
     QString text = ExpandMaskBraces(mask, counters, labels, script).toUpper();
     const qsizetype tilde = text.indexOf(u'~');

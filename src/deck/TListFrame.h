@@ -15,16 +15,11 @@
 
 #include "platform/WildcardMask.h"
 #include "vocabulary/DeckRecords.h"
+#include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
 
 namespace tavomir {
-
-// The label tables a mask or reference may use: names "[NAME]" and values, in parallel.
-struct TLabelTables {
-    const QStringList* Names = nullptr;
-    const QStringList* Values = nullptr;
-};
 
 // The side a snapped piece stacks against.
 enum TSnapKind { SnapTop = 0, SnapRight = 1, SnapBottom = 2, SnapLeft = 3 };
@@ -59,7 +54,7 @@ public:
     // The indexes of the frames the mask selects, in selection order. The mask may hold brace
     // blocks (a block depending on the card matches anything), "*", "?" and sets; "n~mask" picks
     // n of the matches at random in random order, "n!mask" the first n.
-    std::vector<int> SelectByMask(const QString& mask, TarCounters& counters, TLabelTables labels,
+    std::vector<int> SelectByMask(const QString& mask, TarCounters& counters, const TLabelList* labels,
                                   TScriptContext& script) const;
     // Every frame's name as a reference "<NAME>", and every frame's coordinate text.
     QStringList GetFrameRefs() const;
@@ -67,7 +62,7 @@ public:
     // One coordinate text per frame the reference selects ("x,y,w,h", or points), followed by "¦"
     // and the frame's name when asked. A mask with "!" consumes the frames it used.
     QStringList ExpandReference(const QString& reference, bool withNames, TarCounters& counters,
-                                TLabelTables labels, TScriptContext& script);
+                                const TLabelList* labels, TScriptContext& script);
 
     // Adds the size to the snap sum of the frame's side. Top and Left give the total before this
     // piece (its offset from that edge), Right and Bottom the total including it.
@@ -105,7 +100,7 @@ private:
         QString PlainEnd;
     };
 
-    QString ExpandMaskBraces(QString mask, TarCounters& counters, TLabelTables labels, TScriptContext& script) const;
+    QString ExpandMaskBraces(QString mask, TarCounters& counters, const TLabelList* labels, TScriptContext& script) const;
     std::vector<int> MatchingIndexes(const QString& mask) const;
     const TCompiledMask& CompiledMask(const QString& mask) const;
     // The lookups by name, rebuilt on first use after a deletion or a renaming (the sorted

@@ -177,7 +177,7 @@ bool IsInlineFrame(const QStringList& items) {
 
 // reference -> (mask ["%"] | "<" x "," y "," w "," h ">") ["," code ["," size ["," size]]]
 QStringList TListFrame::ExpandReference(const QString& reference, bool withNames, TarCounters& counters,
-                                        TLabelTables labels, TScriptContext& script) {
+                                        const TLabelList* labels, TScriptContext& script) {
     QStringList items = SplitCommaText(reference);
     if (items.isEmpty()) return {};
     std::vector<const TFrame*> selected;

@@ -25,8 +25,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.FontMultiStep = module->FontMultiStep();
     settings.RandomSeed = module->RandomSeed();
     settings.Comments = module->Comments();
-    settings.LabelPresetNames = module->LabelPresetNames();
-    settings.LabelPresetValues = module->LabelPresetValues();
+    settings.LabelPresets = module->LabelPresets();
     return settings;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
 
@@ -31,9 +32,8 @@ struct TRunSettings {
     int FontMultiStep = 1;
     int RandomSeed = 0;  // 0: a new seed each run
     TCommentStyle Comments;
-    // Label presets of the command line: names "[NAME]" and their values.
-    QStringList LabelPresetNames;
-    QStringList LabelPresetValues;
+    // Label presets of the command line.
+    TLabelList LabelPresets;
 
     // The module's values; the defaults above when there is none.
     static TRunSettings FromModule(const TDMBase* module);

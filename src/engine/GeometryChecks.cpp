@@ -27,7 +27,7 @@ constexpr int CardSizeBookmark = 2;
 constexpr int CardSizeBookmarkColumn = 10;
 
 QString ExpandWithLabels(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Counters, &deck.LabelNames, &deck.LabelValues, false, deck.Run());
+    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
 }
 
 // A number written with "." as its decimal point, whatever the locale; nothing for any other text.

@@ -85,7 +85,7 @@ QStringList RootChain(const TDeck& deck) {
 QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
     QString fileName = StripOuterQuotes(value);
     for (int round = 0; round < MaxFileNameExpansions && HasBraces(fileName); ++round) {
-        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.LabelNames, &deck.LabelValues, false, deck.Run());
+        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.Labels(), false, deck.Run());
         if (expanded == fileName) break;
         fileName = expanded;
     }

@@ -4,6 +4,7 @@
 // in its normal form.
 #include "engine/TEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "deck/IMainWindow.h"
@@ -137,7 +138,7 @@ private:
     }
 
     QString ExpandWithLabels(const QString& text) {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.LabelNames, &FDeck.LabelValues, false, FDeck.Run());
+        return ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
     }
 
     // The label references after the first "," of a name.
@@ -155,7 +156,7 @@ private:
         FLabels.SetLineName(parts.Name);
         parts.Value = FLabels.ExpandLabelReferences(parts.Value);
         if (parts.Value.contains(u'{') && parts.Value.contains(u'}'))
-            parts.Value = CountLabelItemsInBraces(parts.Value, &FDeck.LabelNames, &FDeck.LabelValues, true);
+            parts.Value = CountLabelItemsInBraces(parts.Value, &FDeck.Labels(), true);
     }
 
     // Problems of step 2 are written with the line's origin; in both steps they fail the pass.
@@ -217,8 +218,10 @@ private:
     // A label name stands for its value.
     QString LabelOrValue(const QString& value) const {
         const QString upper = value.toUpper();
-        const qsizetype label = FDeck.LabelNames.indexOf(upper);
-        return label < 0 ? upper : FDeck.LabelValues.value(label);
+        const TLabelList& labels = FDeck.Labels();
+        const auto label =
+            std::find_if(labels.begin(), labels.end(), [&](const TLabel& entry) { return entry.Name == upper; });
+        return label == labels.end() ? upper : label->Value;
     }
 
     void SetSeed(const QString& value) {

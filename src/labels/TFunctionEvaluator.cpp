@@ -48,7 +48,7 @@ TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QStrin
     arguments.SetCommaText(argumentText);
     for (QString& argument : arguments.Items())
         if (CanExpandNow(deck.Counters, argument))
-            argument = ExpandBraces(argument, deck.Counters, &deck.LabelNames, &deck.LabelValues, decodeCodes, deck.Run());
+            argument = ExpandBraces(argument, deck.Counters, &deck.Labels(), decodeCodes, deck.Run());
     return arguments;
 }
 

@@ -121,13 +121,12 @@ QStringList InnermostReferences(const QString& text) {
 TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
     : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
 
-// The deck's own rule: the first name equal to this one, letter case ignored; through an index
-// that follows the deck's list, so that a script of many labels is not searched once per lookup.
-int TLabelStep::FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FDeck.LabelNames, bracketedName); }
+// The deck's own rule: the first name equal to this one, letter case ignored.
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FDeck.FindLabel(bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);
-    return index < 0 ? QString() : FDeck.LabelValues[index];
+    return index < 0 ? QString() : FDeck.Labels()[index].Value;
 }
 
 int TLabelStep::EvaluateInteger(const QString& expression) const {
@@ -171,7 +170,7 @@ TLabelStep::TBracketPair TLabelStep::FindInnermostLabelReference(const QString& 
                     if (known == elementCounts.end()) {
                         const int found = FindLabel(u'[' + NameOf(lastContent) + u']');
                         known = elementCounts.insert(lastContent,
-                                                     found < 0 ? 0 : CountSequenceItems(FDeck.LabelValues[found]));
+                                                     found < 0 ? 0 : CountSequenceItems(FDeck.Labels()[found].Value));
                     }
                     lastElements = *known;
                 }
@@ -238,7 +237,7 @@ std::optional<QString> TLabelStep::ReferenceSequence(const QString& content) {
         const QString name = u'[' + NameOf(element) + u']';
         const int found = FindLabel(name);
         if (found >= 0) {
-            parts.append(FDeck.LabelValues[found]);
+            parts.append(FDeck.Labels()[found].Value);
         } else if (HasAnyBrace(element) || lastHasSuffix || FLineName.contains(u'%')) {
             parts.append(u'«' + element + u'»');
         } else {
@@ -448,7 +447,7 @@ QStringList TLabelStep::ResolveElementwise(QStringList elements, bool& tooLarge)
                 elements[current].remove(reference);
                 continue;
             }
-            const QStringList values = SequenceElements(FDeck.LabelValues[found]);
+            const QStringList values = SequenceElements(FDeck.Labels()[found].Value);
             const QString suffix = SuffixOf(content);
             for (qsizetype later = current; later < elements.size(); ++later) {
                 const QString value = suffix.isEmpty() ? values[later % values.size()]

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "deck/ScriptLimits.h"
-#include "deck/TLabelNameIndex.h"
 
 namespace tavomir {
 
@@ -115,7 +114,6 @@ private:
     QString FLineName;
     QStringList FGeneratedLines;
     QStringList FGeneratedKeys;
-    mutable TLabelNameIndex FLabelIndex;  // follows FDeck.LabelNames
 };
 
 }  // namespace tavomir

@@ -343,14 +343,13 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
     const int found = FindLabel(storedName);
     if (found < 0) {
         if (FStep == 1 && merging) return;
-        FDeck.LabelNames.append(storedName);
-        FDeck.LabelValues.append(result);
+        FDeck.AddLabel(storedName, result);
         return;
     }
     const bool update = FStep == 1 || (!flags.Shuffle && flags.Draws == 0 && !StartsWithFrameFunction(result));
     if (!update) return;
-    if (!merging) FDeck.LabelValues[found] = result;
-    else if (FStep == 2) FDeck.LabelValues[found] += u'|' + result;
+    if (!merging) FDeck.SetLabelValue(found, result);
+    else if (FStep == 2) FDeck.AppendLabelItem(found, result);
 }
 
 void TLabelStep::ReportStep2(const QString& message) {

@@ -38,16 +38,15 @@ struct TBlockRules {
 };
 
 struct TLabelLists {
-    const QStringList* Names = nullptr;
-    const QStringList* Values = nullptr;
+    const TLabelList* Labels = nullptr;
 
     // Index of "[NAME]", letter case ignored as in the deck's own label search; -1 when missing.
     int Find(const QString& bracketedName) const {
-        for (qsizetype index = 0; index < Names->size(); ++index)
-            if (Names->at(index).compare(bracketedName, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
+        for (qsizetype index = 0; index < Labels->size(); ++index)
+            if (Labels->at(index).Name.compare(bracketedName, Qt::CaseInsensitive) == 0) return static_cast<int>(index);
         return -1;
     }
-    QString Value(int index) const { return index < Values->size() ? Values->at(index) : QString(); }
+    QString Value(int index) const { return index < Labels->size() ? Labels->at(index).Value : QString(); }
 };
 
 // The block's replacement, and whether it also replaces everything before the block.
@@ -172,7 +171,7 @@ TReplacement ExpandContent(QString content, QStringView before, const TBlockRule
                            const TLabelLists& labels, const TEvaluationScope& scope) {
     content = ReplaceNumberMarkers(content, rules, scope.Script.Markers);
     if (!rules.Delimited && content.contains(u'(') && content.contains(u')'))
-        content = CountLabelItemsInBraces(content.toUpper(), labels.Names, labels.Values, false);
+        content = CountLabelItemsInBraces(content.toUpper(), labels.Labels, false);
     if (content.contains(u'?') && rules.LabelForms) return LabelItem(content, before, rules, labels, scope);
     if (!rules.Delimited && content.contains(u':')) return Substring(content, scope);
     if (const qsizetype z = OperatorPosition(content, u'Z', rules); z >= 0)
@@ -287,11 +286,11 @@ QString ResolveGuillemets(QString text, const TLabelLists& labels) {
 
 }  // namespace
 
-QString ExpandBraces(const QString& text, TarCounters& counters, const QStringList* labelNames,
-                     const QStringList* labelValues, bool decodeCodes, TScriptContext& script) {
-    const TLabelLists labels{labelNames, labelValues};
+QString ExpandBraces(const QString& text, TarCounters& counters, const TLabelList* labelList, bool decodeCodes,
+                     TScriptContext& script) {
+    const TLabelLists labels{labelList};
     TBlockRules rules{QStringLiteral("{"), QStringLiteral("}")};
-    rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
+    rules.LabelForms = labelList != nullptr;
     rules.CardNumber = counters.CardNumber;
     rules.FrameNumber = counters.FrameNumber;
     QString expanded = ExpandBlocks(text, rules, labels, {counters, script});
@@ -300,17 +299,16 @@ QString ExpandBraces(const QString& text, TarCounters& counters, const QStringLi
     return expanded.replace(BlankMarker, u' ');
 }
 
-QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNames, const QStringList* labelValues,
-                                bool insideBracesOnly) {
-    if (labelNames == nullptr || labelValues == nullptr || !text.contains(u'(')) return text;
+QString CountLabelItemsInBraces(const QString& text, const TLabelList* labels, bool insideBracesOnly) {
+    if (labels == nullptr || !text.contains(u'(')) return text;
     QString counted = text;
-    for (qsizetype label = 0; label < labelNames->size() && label < labelValues->size(); ++label) {
+    for (const TLabel& label : *labels) {
         // The pattern is "(" NAME ")"; most labels do not occur, so their name is looked for first.
-        QStringView name = labelNames->at(label);
+        QStringView name = label.Name;
         if (name.startsWith(u'[')) name = name.mid(1);
         if (name.endsWith(u']')) name.chop(1);
         if (!counted.contains(name)) continue;
-        const QString& value = labelValues->at(label);
+        const QString& value = label.Value;
         if (IsInBrackets(value)) continue;
         const QString pattern = u'(' + name.toString() + u')';
         const QString count = QString::number(CountSequenceItems(value));
@@ -328,13 +326,13 @@ QString CountLabelItemsInBraces(const QString& text, const QStringList* labelNam
     return counted;
 }
 
-QString ExpandDelimitedBlocks(const QString& text, int cardNumber, int frameNumber, const QStringList* labelValues,
-                              const QStringList* labelNames, TarCounters& counters, const QString& closer,
-                              const QString& opener, TScriptContext& script) {
+QString ExpandDelimitedBlocks(const QString& text, int cardNumber, int frameNumber, const TLabelList* labelList,
+                              TarCounters& counters, const QString& closer, const QString& opener,
+                              TScriptContext& script) {
     if (opener.isEmpty() || closer.isEmpty()) return text;
-    const TLabelLists labels{labelNames, labelValues};
+    const TLabelLists labels{labelList};
     TBlockRules rules{opener, closer, true};
-    rules.LabelForms = labelNames != nullptr && labelValues != nullptr;
+    rules.LabelForms = labelList != nullptr;
     rules.CardNumber = cardNumber;
     rules.FrameNumber = frameNumber;
     return DecodeCharacterCodes(ExpandBlocks(text, rules, labels, {counters, script}));

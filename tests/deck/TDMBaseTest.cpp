@@ -223,8 +223,7 @@ TEST_F(TDMBaseTest, LabelAndSectionPresets) {
     base.AddLabelPreset("[Title]", "My Game");
     base.AddLabelPreset("Title", "ignored");
     base.AddLabelPreset("[Title]", "again");
-    EXPECT_EQ(base.LabelPresetNames(), QStringList({"[TITLE]", "[TITLE]"}));
-    EXPECT_EQ(base.LabelPresetValues(), QStringList({"My Game", "again"}));
+    EXPECT_EQ(base.LabelPresets(), (TLabelList{{"[TITLE]", "My Game"}, {"[TITLE]", "again"}}));
 
     base.AddSectionPreset("(Intro)", "on");
     EXPECT_TRUE(base.HasSectionPreset("intro"));

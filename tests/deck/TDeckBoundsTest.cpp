@@ -26,8 +26,7 @@ TEST(TDeckBounds, TextBoundsBecomeThousandthsAndSequenceItems) {
     EXPECT_EQ(deck.Counters.TextBottom, 508);
     deck.SetTextLimitSeqLeft(QStringLiteral("LEFTS"));
     deck.AppendTextLimitSeqs();
-    EXPECT_EQ(deck.LabelNames, QStringList{QStringLiteral("[LEFTS]")}) << "only the named edge collects";
-    EXPECT_EQ(deck.LabelValues, QStringList{QStringLiteral("0.999066666666667")});
+    EXPECT_EQ(deck.Labels(), (TLabelList{{"[LEFTS]", "0.999066666666667"}})) << "only the named edge collects";
 }
 
 TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
@@ -47,8 +46,7 @@ TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
     deck.SetLimitSeqBottom(QStringLiteral("PB"));
     EXPECT_TRUE(deck.HasAllLimitSeqs());
     deck.AppendObjectLimitSeqs();
-    EXPECT_EQ(deck.LabelNames, (QStringList{"[PL]", "[PR]", "[PT]", "[PB]"}));
-    EXPECT_EQ(deck.LabelValues, (QStringList{"0", "2.54", "1.27", "2.54"}));
+    EXPECT_EQ(deck.Labels(), (TLabelList{{"[PL]", "0"}, {"[PR]", "2.54"}, {"[PT]", "1.27"}, {"[PB]", "2.54"}}));
 }
 
 TEST(TDeckBounds, AppendLabelValueGrowsASequence) {
@@ -57,11 +55,10 @@ TEST(TDeckBounds, AppendLabelValueGrowsASequence) {
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[W]")), QStringLiteral("1"));
     deck.AppendLabelValue(QStringLiteral("[w]"), QStringLiteral("2"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[W]")), QStringLiteral("1|2"));
-    deck.LabelNames.append(QStringLiteral("[EMPTY]"));
-    deck.LabelValues.append(QString());
+    deck.AddLabel(QStringLiteral("[EMPTY]"), QString());
     deck.AppendLabelValue(QStringLiteral("[EMPTY]"), QStringLiteral("5"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[EMPTY]")), QStringLiteral("5")) << "a value replaces an empty one";
-    EXPECT_EQ(deck.LabelNames.size(), 2);
+    EXPECT_EQ(deck.Labels().size(), 2);
 }
 
 TEST(TDeckBounds, MixColorsAveragesEachChannelHalvesToEven) {

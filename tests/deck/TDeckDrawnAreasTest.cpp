@@ -31,7 +31,7 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     EXPECT_EQ(deck.Counters.ObjectBottom, 400);
     ASSERT_EQ(deck.OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.OccupiedRects[0].Bottom, 40);
-    EXPECT_TRUE(deck.LabelNames.isEmpty()) << "no sequence names, no sequences";
+    EXPECT_TRUE(deck.Labels().isEmpty()) << "no sequence names, no sequences";
     deck.ClearObjectRect();
     EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 0);
     EXPECT_EQ(deck.Geometry().LastObjectRect.Bottom, 0);
@@ -43,7 +43,7 @@ TEST(TDeckDrawnAreas, LimitSequencesNeedAllFourNamesNotTheSwitch) {
     MakeInchCard(deck);
     deck.SetLimitSeqLeft(QStringLiteral("L"));
     deck.RecordObjectRect(10, 20, 30, 40);
-    EXPECT_TRUE(deck.LabelNames.isEmpty());
+    EXPECT_TRUE(deck.Labels().isEmpty());
     SetAllLimitSeqs(deck);
     deck.RecordObjectRect(10, 20, 30, 40);
     deck.RecordObjectRect(50, 60, 70, 80);

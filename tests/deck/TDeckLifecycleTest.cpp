@@ -55,7 +55,7 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes) {
 TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
     TDeck deck;
     EXPECT_TRUE(deck.ScriptLines.isEmpty());
-    EXPECT_TRUE(deck.LabelNames.isEmpty());
+    EXPECT_TRUE(deck.Labels().isEmpty());
     EXPECT_EQ(deck.HtmlImages().Count(), 0);
     EXPECT_EQ(deck.Frames().Count(), 0);
     EXPECT_EQ(deck.Cards().FirstCard, 1);

@@ -22,11 +22,26 @@ TEST(DeckLabels, ALabelIsFoundInAnyCaseAndReplacedInPlace) {
     deck.SetLabel(QStringLiteral("NAME"), QStringLiteral("1|2"));
     deck.SetLabel(QStringLiteral("[other]"), QStringLiteral("x"));
     deck.SetLabel(QStringLiteral("[name]"), QStringLiteral("3"));
-    EXPECT_EQ(deck.LabelNames, QStringList({"[NAME]", "[other]"}));
-    EXPECT_EQ(deck.LabelValues, QStringList({"3", "x"}));
+    EXPECT_EQ(deck.Labels(), (TLabelList{{"[NAME]", "3"}, {"[other]", "x"}}));
     deck.ClearLabels();
-    EXPECT_TRUE(deck.LabelNames.isEmpty());
-    EXPECT_TRUE(deck.LabelValues.isEmpty());
+    EXPECT_TRUE(deck.Labels().isEmpty());
+}
+
+// The lookup by name must follow the list through every change: a stale entry after clearing
+// would point at another label or past the end.
+TEST(DeckLabels, TheLookupFollowsAddsAndClears) {
+    TDeck deck;
+    deck.AddLabel(QStringLiteral("[A]"), QStringLiteral("1"));
+    deck.AddLabel(QStringLiteral("[B]"), QStringLiteral("2"));
+    deck.ClearLabels();
+    EXPECT_EQ(deck.FindLabel(QStringLiteral("[B]")), -1) << "cleared";
+    deck.AddLabel(QStringLiteral("[b]"), QStringLiteral("3"));
+    deck.AddLabel(QStringLiteral("[a]"), QStringLiteral("4"));
+    deck.AddLabel(QStringLiteral("[A]"), QStringLiteral("5"));
+    EXPECT_EQ(deck.FindLabel(QStringLiteral("[B]")), 0);
+    EXPECT_EQ(deck.FindLabel(QStringLiteral("[A]")), 1) << "the first of equal names answers";
+    EXPECT_EQ(deck.GetLabelValue(QStringLiteral("A")), QStringLiteral("4"));
+    EXPECT_EQ(deck.FindLabel(QStringLiteral("[AB]")), -1);
 }
 
 using DeckPresetLabels = SettingsHomeTest;
@@ -40,8 +55,7 @@ TEST_F(DeckPresetLabels, PresetsComeFirstAndALaterDefinitionReplacesThem) {
     deck.CopyPresetLabels();
     deck.SetLabel(QStringLiteral("COLOR"), QStringLiteral("red"));
     deck.SetLabel(QStringLiteral("Size"), QStringLiteral("7"));
-    EXPECT_EQ(deck.LabelNames, QStringList({"[SIZE]", "[COLOR]"}));
-    EXPECT_EQ(deck.LabelValues, QStringList({"7", "red"}));
+    EXPECT_EQ(deck.Labels(), (TLabelList{{"[SIZE]", "7"}, {"[COLOR]", "red"}}));
 }
 
 TEST(DeckLabels, SequencesAndValuesContainedInAText) {

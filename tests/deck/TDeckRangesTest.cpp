@@ -44,8 +44,7 @@ TEST(TDeckRanges, RangeMaxExpandsWithTheDefaultCountersAndTheLabels) {
     TDeck deck;
     deck.InitRangeCounters();
     deck.Counters.Counters[0].Value = 50;
-    deck.LabelNames = QStringList{QStringLiteral("[LAST]")};
-    deck.LabelValues = QStringList{QStringLiteral("9")};
+    deck.AddLabel(QStringLiteral("[LAST]"), QStringLiteral("9"));
     EXPECT_EQ(deck.GetRangeMax(QStringLiteral("{A+5}")), 5) << "not the deck's own counters";
     EXPECT_EQ(deck.GetRangeMax(QStringLiteral("1-{LAST?1}")), 9);
 }

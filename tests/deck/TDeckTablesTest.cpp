@@ -108,7 +108,8 @@ TEST(TDeckTables, LinkedValuesKeepAnEmptyFirstItem) {
     deck.AppendLinkedValue(QStringLiteral("[NAME]"), QString());
     deck.AppendLinkedValue(QStringLiteral("[name]"), QStringLiteral("Bob"));
     deck.AppendLinkedValue(QStringLiteral("[NAME]"), QStringLiteral("Eve"));
-    EXPECT_EQ(deck.LabelNames, QStringList{QStringLiteral("[NAME]")});
+    ASSERT_EQ(deck.Labels().size(), 1);
+    EXPECT_EQ(deck.Labels()[0].Name, QStringLiteral("[NAME]"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[Name]")), QStringLiteral("|Bob|Eve"));
     EXPECT_TRUE(deck.HasLabel(QStringLiteral("[NAME]")));
     EXPECT_FALSE(deck.HasLabel(QStringLiteral("[COST]")));
@@ -117,8 +118,8 @@ TEST(TDeckTables, LinkedValuesKeepAnEmptyFirstItem) {
 
 TEST(TDeckTables, LabelNamesAreReplacedByTheirValuesInAnyCase) {
     TDeck deck;
-    deck.LabelNames = QStringList{"[A]", "[COST]"};
-    deck.LabelValues = QStringList{"x", "3"};
+    deck.AddLabel(QStringLiteral("[A]"), QStringLiteral("x"));
+    deck.AddLabel(QStringLiteral("[COST]"), QStringLiteral("3"));
     EXPECT_EQ(deck.ReplaceLabelNames(QStringLiteral("[a]+[Cost]*[cost]-[B]")), QStringLiteral("x+3*3-[B]"));
 }
 

@@ -94,8 +94,7 @@ TEST_F(GeometryChecksTest, ASingleZoomValueZoomsBothWays) {
 }
 
 TEST_F(GeometryChecksTest, CardsTakesAnExpressionAndFixesTheCount) {
-    Deck.LabelNames = QStringList{QStringLiteral("[N]")};
-    Deck.LabelValues = QStringList{QStringLiteral("4")};
+    Deck.AddLabel(QStringLiteral("[N]"), QStringLiteral("4"));
     Check({QStringLiteral("CARDS={3*2}")});
     EXPECT_TRUE(Deck.Cards().CardCountFixed);
     EXPECT_EQ(Deck.Cards().CardTotal, 6);

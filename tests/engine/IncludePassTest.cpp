@@ -87,8 +87,7 @@ TEST_F(IncludePassTest, AScriptThatIncludesItsOwnFileIsCaught) {
 }
 
 TEST_F(IncludePassTest, FileNamesTakeLabelsFromBracesAndSurviveBracesThatDoNotExpand) {
-    Deck.LabelNames = QStringList{QStringLiteral("[PART]")};
-    Deck.LabelValues = QStringList{QStringLiteral("sub/leaf")};
+    Deck.AddLabel(QStringLiteral("[PART]"), QStringLiteral("sub/leaf"));
     SetScript({QStringLiteral("INCLUDE={PART?1}.txt"), QStringLiteral("INCLUDE=x}{y")});
     EXPECT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMayBeMissing));
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"CIRCLE=1,0,0,1,1", "INCLUDE=x}{y"}));

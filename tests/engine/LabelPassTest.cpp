@@ -16,8 +16,8 @@ protected:
     }
     // The label's value; "<none>" when it is not defined.
     QString Label(const QString& name) const {
-        const qsizetype index = Deck.LabelNames.indexOf(u'[' + name + u']');
-        return index < 0 ? QStringLiteral("<none>") : Deck.LabelValues.value(index);
+        const int index = Deck.FindLabel(u'[' + name + u']');
+        return index < 0 ? QStringLiteral("<none>") : Deck.Labels()[index].Value;
     }
 
     TRecordingMainWindow Window;

@@ -325,8 +325,7 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     EXPECT_FALSE(Deck.Flow().HasWarnings);
     EXPECT_TRUE(Deck.WarningLines.IsEmpty());
     EXPECT_TRUE(Deck.TodoItems.isEmpty());
-    EXPECT_EQ(Deck.LabelNames, QStringList({"[TITLE]"}));
-    EXPECT_EQ(Deck.LabelValues, QStringList({"Preset"}));
+    EXPECT_EQ(Deck.Labels(), (TLabelList{{"[TITLE]", "Preset"}}));
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
 }
 

@@ -102,8 +102,7 @@ TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
 }
 
 TEST_F(LabelReferencesTest, LabelsThatNameThemselvesCannotLoopForEver) {
-    Deck.LabelNames.append(QStringLiteral("[SELF]"));
-    Deck.LabelValues.append(QStringLiteral("[SELF][SELF]"));
+    Deck.AddLabel(QStringLiteral("[SELF]"), QStringLiteral("[SELF][SELF]"));
     const QString expanded = Expand("[SELF]");
     EXPECT_GT(expanded.count(QStringLiteral("[SELF]")), TLabelStep::MaxReplacementsOfOneLabel);
     EXPECT_LT(expanded.size(), 1000000);

@@ -16,16 +16,16 @@ protected:
     void SetUp() override { Counters.CardNumber = 4; }
 
     QString Expand(const char* text, bool decode = true) {
-        return ExpandBraces(S(text), Counters, &Names, &Values, decode, Script);
+        return ExpandBraces(S(text), Counters, &Labels, decode, Script);
     }
     QString ExpandWithoutLabels(const char* text, bool decode = true) {
-        return ExpandBraces(S(text), Counters, nullptr, nullptr, decode, Script);
+        return ExpandBraces(S(text), Counters, nullptr, decode, Script);
     }
 
     TarCounters Counters;
     TScriptContext Script;
-    QStringList Names{S("[COLOR]"), S("[EMPTY]"), S("[REF]"), S("[NAME]")};
-    QStringList Values{S("red|green|blue"), S(""), S("[COLOR]"), S("Ann")};
+    TLabelList Labels{{S("[COLOR]"), S("red|green|blue")}, {S("[EMPTY]"), S("")}, {S("[REF]"), S("[COLOR]")},
+                      {S("[NAME]"), S("Ann")}};
 };
 }  // namespace
 
@@ -65,11 +65,11 @@ TEST_F(BraceExpansion, LabelItems) {
 TEST_F(BraceExpansion, LabelCounts) {
     EXPECT_EQ(Expand("{(COLOR)+1}"), "4");
     EXPECT_EQ(Expand("{(color)}"), "3");  // upper-cased before the names are searched
-    EXPECT_EQ(CountLabelItemsInBraces(S("{(REF)}"), &Names, &Values, false), "{(REF)}");  // a reference: not counted
-    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR) {(COLOR)}"), &Names, &Values, true), "(COLOR) {3}");
-    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR) {(COLOR)}"), &Names, &Values, false), "3 {3}");
-    EXPECT_EQ(CountLabelItemsInBraces(S("(EMPTY)"), &Names, &Values, false), "1");
-    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR)"), nullptr, nullptr, false), "(COLOR)");
+    EXPECT_EQ(CountLabelItemsInBraces(S("{(REF)}"), &Labels, false), "{(REF)}");  // a reference: not counted
+    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR) {(COLOR)}"), &Labels, true), "(COLOR) {3}");
+    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR) {(COLOR)}"), &Labels, false), "3 {3}");
+    EXPECT_EQ(CountLabelItemsInBraces(S("(EMPTY)"), &Labels, false), "1");
+    EXPECT_EQ(CountLabelItemsInBraces(S("(COLOR)"), nullptr, false), "(COLOR)");
 }
 
 TEST_F(BraceExpansion, SubstringsMasksAndRepeats) {
@@ -98,14 +98,12 @@ TEST_F(BraceExpansion, CodesGuillemetsAndUnchangedBlocks) {
     EXPECT_EQ(ExpandWithoutLabels("«NAME»"), S("«NAME»"));
     EXPECT_EQ(Expand("{X}{1+1}"), "2");  // an empty text before an empty count: the block goes
     // A block that stays as it was ends the expansion: the second block is left alone.
-    Names.append(S("[SELF]"));
-    Values.append(S("{[SELF]?1}"));
+    Labels.append({S("[SELF]"), S("{[SELF]?1}")});
     EXPECT_EQ(Expand("{[SELF]?1}{1+1}"), "{[SELF]?1}{1+1}");
 }
 
 TEST_F(BraceExpansion, SelfReferenceEnds) {
-    Names.append(S("[LOOP]"));
-    Values.append(S("x«LOOP»"));
+    Labels.append({S("[LOOP]"), S("x«LOOP»")});
     const QString expanded = Expand("«LOOP»");
     EXPECT_TRUE(expanded.startsWith(u"xxx"));
 }
@@ -132,7 +130,7 @@ TEST_F(BraceExpansion, ChangedMarkerCharacters) {
 TEST_F(BraceExpansion, DelimitedBlocks) {
     const QString open = S("<<"), close = S(">>");
     const auto expand = [&](const char* text) {
-        return ExpandDelimitedBlocks(S(text), 7, 2, &Values, &Names, Counters, close, open, Script);
+        return ExpandDelimitedBlocks(S(text), 7, 2, &Labels, Counters, close, open, Script);
     };
     EXPECT_EQ(expand("Card <<§*10>> of <<°>>"), "Card 70 of 2");
     EXPECT_EQ(expand("<<[COLOR]?2>>"), "green");

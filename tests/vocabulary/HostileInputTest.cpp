@@ -138,7 +138,6 @@ TEST(HostileInput, ExpressionsNestedBeyondTheStack) {
 // Repeats and labels that bring blocks of their own once grew the text to millions of characters,
 // each step rescanning all of it; the text may now grow by 16,384 characters.
 TEST(HostileInput, BraceExpansionThatGrowsWithoutEnd) {
-    const QStringList names = {"[A]", "[B]"};
     const struct {
         QString A;
         QString B;
@@ -152,11 +151,11 @@ TEST(HostileInput, BraceExpansionThatGrowsWithoutEnd) {
         {"\u00ABA\u00BB\u00ABA\u00BB", "", "\u00ABA\u00BB", 16384 + 3},
     };
     for (const auto& c : cases) {
-        const QStringList values = {c.A, c.B};
+        const TLabelList labels = {{"[A]", c.A}, {"[B]", c.B}};
         TarCounters counters;
         counters.CardNumber = 3;
         TScriptContext script;
-        const QString expanded = ExpandBraces(c.Text, counters, &names, &values, true, script);
+        const QString expanded = ExpandBraces(c.Text, counters, &labels, true, script);
         EXPECT_LE(expanded.size(), c.MaxSize) << c.Text.toStdString();
         EXPECT_FALSE(expanded.isEmpty()) << c.Text.toStdString();
     }
