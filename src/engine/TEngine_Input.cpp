@@ -13,6 +13,7 @@
 #include "deck/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
+#include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/Vocabulary.h"
@@ -32,6 +33,16 @@ QString InputIniFileName(const TDeck& deck) {
     const QFileInfo info(scriptFile);
     const QString suffix = info.suffix();
     return suffix.isEmpty() ? scriptFile + QStringLiteral(".ini") : scriptFile.chopped(suffix.size()) + QStringLiteral("ini");
+}
+
+// A stored answers file that is a FIFO, a device or far too large would block or flood the run:
+// it is then neither read nor overwritten, the INPUT lines take their defaults, and the log says so.
+QString UsableInputIniFile(TEngine& engine, const QString& iniFile) {
+    if (iniFile.isEmpty()) return iniFile;
+    const QString reason = RefusedFileReason(CheckFileToRead(iniFile));
+    if (reason.isEmpty()) return iniFile;
+    engine.Log().AddMessage(QStringLiteral("Input file <%1> not read, %2: default answers used").arg(iniFile, reason));
+    return QString();
 }
 
 bool IsInputDirective(const QString& name) {
@@ -135,7 +146,7 @@ void StoreInputAnswers(TEngine& engine, const QString& iniFile, const std::vecto
 bool TEngine::AskInputs(TValidationRun& run) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating input..."));
-    const QString iniFile = InputIniFileName(deck);
+    const QString iniFile = UsableInputIniFile(*this, InputIniFileName(deck));
     std::vector<TInputRow> rows;
     if (!GatherInputRows(*this, deck, iniFile, rows)) return false;
     if (rows.empty()) return true;

@@ -3,7 +3,11 @@
 
 #include <QFile>
 
+#include "platform/FileReads.h"
+
 #include <zlib.h>
+
+#include <limits>
 
 namespace tavomir {
 
@@ -15,6 +19,8 @@ constexpr qsizetype Base64LineLength = 100;
 }  // namespace
 
 std::uint32_t FileCrc32(const QString& fileName) {
+    // Read in blocks, so any size will do; a FIFO or a device would block or never end.
+    if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) != TFileCheck::Readable) return 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return 0;
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -35,9 +41,9 @@ std::uint32_t StringCrcKey(const QString& text) {
 }
 
 QStringList EncodeFileBase64Lines(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromLatin1(file.readAll().toBase64());
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return {};
+    const QString text = QString::fromLatin1(bytes->toBase64());
     QStringList lines;
     for (qsizetype start = 0; start < text.size(); start += Base64LineLength)
         lines.append(text.mid(start, Base64LineLength));

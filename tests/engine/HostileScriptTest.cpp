@@ -94,6 +94,8 @@ TEST_F(HostileScriptTest, EndsWithAMessageNamingTheLineAndTheBound) {
         {"include files that fan out to long lines",
          [](const QDir& folder) { return IncludeFanOut(folder, QStringLiteral("TEXT=1,") + QString(70000, u'x'), 1); },
          QStringLiteral("1: Include files make the script longer than 67108864 characters: f2.txt")},
+        {"an include file of 2 GB", HugeInclude,
+         QStringLiteral("1: Include file larger than 67108864 bytes: big.txt")},
         {"macro calls that fan out to long lines",
          [](const QDir&) {
              return QStringLiteral("MACRO=M,(a)x\n") + Repeated(QStringLiteral("TEXT=1,(a)\n"), 100) +

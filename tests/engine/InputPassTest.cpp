@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "engine/PassTestSupport.h"
 #include "platform/SettingsFile.h"
 #include "support/TRecordingMainWindow.h"
@@ -82,6 +84,20 @@ TEST_F(InputPassTest, TheDialogsIniFileTakesPrecedence) {
     Window.SetQuiet(true);
     ASSERT_TRUE(Engine.AskInputs(Run));
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=9"}));
+}
+
+// A stored-answers file that is a FIFO would block the run: it is said, the defaults hold, and the
+// confirmed answers do not replace what stands there.
+TEST_F(InputPassTest, AnAnswersFileThatIsNoRegularFileIsLeftAlone) {
+    ASSERT_EQ(mkfifo(IniFile().toLocal8Bit().constData(), 0600), 0);
+    SetScript({QStringLiteral("INPUTNUMBER=N,Players,5,1,10")});
+    Window.InputAnswers.push_back({TInputOutcome::Confirmed, {QStringLiteral("7")}, false});
+    ASSERT_TRUE(Engine.AskInputs(Run));
+    ASSERT_EQ(Window.InputRows.size(), 1u);
+    EXPECT_EQ(Window.InputRows[0].Value, QStringLiteral("5"));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7"}));
+    EXPECT_EQ(Logged(), QStringList({"Input file <" + IniFile() + "> not read, not a regular file: default answers used"}));
+    EXPECT_FALSE(QFileInfo(IniFile()).isFile());
 }
 
 TEST_F(InputPassTest, CancellingStopsTheRunAndChangesNothing) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "platform/Checksums.h"
@@ -26,6 +27,19 @@ TEST(Checksums, FileCrc32) {
     EXPECT_EQ(FileCrc32(WriteFile(folder, "big", big)),
               static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(big.constData()),
                                                static_cast<uInt>(big.size()))));
+}
+
+// A FIFO would block the reader for ever and /dev/zero would never end: neither is read.
+TEST(Checksums, OnlyRegularFilesAreRead) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString zeroLink = folder.filePath("zero");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeroLink));
+    for (const QString& fileName : {fifo, zeroLink}) {
+        EXPECT_EQ(FileCrc32(fileName), 0u) << fileName.toStdString();
+        EXPECT_TRUE(EncodeFileBase64Lines(fileName).isEmpty()) << fileName.toStdString();
+    }
 }
 
 TEST(Checksums, StringCrcKey) {
