@@ -914,7 +914,6 @@ public:
     QStringList RenderRanges;
     TKeyedList<TObjDWord> PlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> ImageCreateFiles;  // object: the image file made for the key
-    TKeyedList<TObjStringInt> UsedFiles;  // changed through ClearUsedFiles, AddUsedFile, RemoveUsedFile
     QStringList LinkFilters;
     std::array<QStringList, 4> LinkColorLists;
     std::vector<TZipPending> ZipPending;
@@ -1062,7 +1061,8 @@ private:
     std::unique_ptr<TListHImage> FHtmlImages;
     QMultiHash<quint64, qsizetype> FFrameRefGroups;  // key of the first comma's blanks -> first row
     std::vector<qsizetype> FFrameRefCommaless;  // first rows of padded texts without a comma
-    QSet<QString> FUsedFileKeys;  // UsedFiles' names case-folded, for AddUsedFile
+    TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
+    QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
 };
 
 }  // namespace tavomir

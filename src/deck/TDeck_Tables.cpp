@@ -26,7 +26,7 @@ QString TagValueKey(int card, const QString& tag) { return ZeroPadInt8(card) + t
 // Used files
 
 void TDeck::ClearUsedFiles() {
-    UsedFiles.Clear();
+    FUsedFiles.Clear();
     FUsedFileKeys.clear();
 }
 
@@ -36,25 +36,25 @@ void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int l
     const QString key = fileName.toCaseFolded();
     if (FUsedFileKeys.contains(key)) return;
     FUsedFileKeys.insert(key);
-    UsedFiles.Add(fileName, std::make_unique<TObjStringInt>(directive, line));
+    FUsedFiles.Add(fileName, std::make_unique<TObjStringInt>(directive, line));
 }
 
 void TDeck::RemoveUsedFile(const QString& fileName) {
-    const int index = UsedFiles.IndexOf(fileName);
+    const int index = FUsedFiles.IndexOf(fileName);
     if (index < 0) return;
-    UsedFiles.Delete(index);
+    FUsedFiles.Delete(index);
     FUsedFileKeys.remove(fileName.toCaseFolded());
 }
 
-int TDeck::GetUsedFileCount() const { return UsedFiles.Count(); }
+int TDeck::GetUsedFileCount() const { return FUsedFiles.Count(); }
 
 QString TDeck::GetUsedFile(int index) const {
-    return index >= 0 && index < UsedFiles.Count() ? UsedFiles.Key(index) : QString();
+    return index >= 0 && index < FUsedFiles.Count() ? FUsedFiles.Key(index) : QString();
 }
 
 QString TDeck::GetUsedFileDirective(int index) const {
-    if (index < 0 || index >= UsedFiles.Count()) return {};
-    const TObjStringInt* use = UsedFiles.Object(index);
+    if (index < 0 || index >= FUsedFiles.Count()) return {};
+    const TObjStringInt* use = FUsedFiles.Object(index);
     return use ? use->Text : QString();
 }
 

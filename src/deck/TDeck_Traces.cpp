@@ -113,11 +113,11 @@ QString TDeck::GetHtmlKeyListText() {
 
 QString TDeck::GetUsedFilesText() const {
     QString text;
-    for (int index = 0; index < UsedFiles.Count(); ++index) {
-        QString fileName = UsedFiles.Key(index);
+    for (int index = 0; index < FUsedFiles.Count(); ++index) {
+        QString fileName = FUsedFiles.Key(index);
         if (QFileInfo(fileName).fileName() == fileName) fileName = QDir::current().absoluteFilePath(fileName);
         text += fileName;
-        const TObjStringInt* use = UsedFiles.Object(index);
+        const TObjStringInt* use = FUsedFiles.Object(index);
         if (use && !use->Text.isEmpty())
             text += QStringLiteral(" (") + use->Text + QStringLiteral(" - Line ") + QString::number(use->Value) + u')';
         text += u'\n';

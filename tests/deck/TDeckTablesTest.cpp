@@ -19,7 +19,7 @@ TEST(TDeckTables, UsedFilesKeepTheirFirstUse) {
     deck.AddUsedFile(QStringLiteral("/cards/deck.tvd"), QString(), 0);
     ASSERT_EQ(deck.GetUsedFileCount(), 2);
     EXPECT_EQ(deck.GetUsedFileDirective(0), QStringLiteral("IMAGE"));
-    EXPECT_EQ(deck.UsedFiles.Object(0)->Value, 12);
+    EXPECT_TRUE(deck.GetUsedFilesText().startsWith(QStringLiteral("/cards/back.png (IMAGE - Line 12)\n")));
     EXPECT_EQ(deck.GetUsedFile(1), QStringLiteral("/cards/deck.tvd"));
     EXPECT_EQ(deck.GetUsedFile(2), QString());
     EXPECT_EQ(deck.GetUsedFileDirective(-1), QString());

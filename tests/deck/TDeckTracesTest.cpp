@@ -59,8 +59,8 @@ TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
 
 TEST(TDeckTracesTest, UsedFilesGetTheirFullPathAndTheirLine) {
     TDeck deck;
-    deck.UsedFiles.Add(QStringLiteral("dragon.png"), std::make_unique<TObjStringInt>(QStringLiteral("IMAGE"), 12));
-    deck.UsedFiles.Add(QStringLiteral("/data/cards.csv"), std::make_unique<TObjStringInt>(QString(), 0));
+    deck.AddUsedFile(QStringLiteral("dragon.png"), QStringLiteral("IMAGE"), 12);
+    deck.AddUsedFile(QStringLiteral("/data/cards.csv"), QString(), 0);
     EXPECT_EQ(deck.GetUsedFilesText(), QDir::current().absoluteFilePath(QStringLiteral("dragon.png")) +
                                            QStringLiteral(" (IMAGE - Line 12)\n/data/cards.csv\n"));
 }
