@@ -1002,8 +1002,6 @@ private:
     static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
     static QStringList SplitAtBar(const QString& text);
-    // The index of the first item equal to the text, letter case ignored; -1 when none is.
-    static int IndexOfNoCase(const QStringList& list, const QString& text);
     // The multi-frame log's groups (rows of one padded text) by the blanks around their first
     // comma (TDeck_FrameReferences.cpp).
     static quint64 FrameRefKey(qsizetype blanksBefore, qsizetype blanksAfter);

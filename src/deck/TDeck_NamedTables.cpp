@@ -63,8 +63,6 @@ QString BackupFileName(const QString& absolutePath) {
 
 }  // namespace
 
-int TDeck::IndexOfNoCase(const QStringList& list, const QString& text) { return IndexIgnoringCase(list, text); }
-
 // Labels
 
 void TDeck::ClearLabels() {
@@ -209,7 +207,7 @@ int TDeck::GetLinkMultiFieldCount() const { return static_cast<int>(FLinkMultiFi
 
 QString TDeck::GetLinkMultiField(int index) const { return FLinkMultiFields.value(index); }
 
-int TDeck::IndexOfLinkMultiField(const QString& field) const { return IndexOfNoCase(FLinkMultiFields, field.toUpper()); }
+int TDeck::IndexOfLinkMultiField(const QString& field) const { return IndexIgnoringCase(FLinkMultiFields, field.toUpper()); }
 
 QString TDeck::GetLinkMultiFieldsText() const { return ListText(FLinkMultiFields); }
 

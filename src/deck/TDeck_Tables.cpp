@@ -5,6 +5,7 @@
 #include "deck/FileDates.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/ListHelpers.h"
 #include "vocabulary/NumberTexts.h"
 
 namespace tavomir {
@@ -105,7 +106,7 @@ void TDeck::ClearLinkFilters() { LinkFilters.clear(); }
 
 void TDeck::AddLinkFilter(const QString& text) {
     if (text.toUpper() == u"CLEAR") LinkFilters.clear();
-    else if (IndexOfNoCase(LinkFilters, text) < 0) LinkFilters.append(text);
+    else if (IndexIgnoringCase(LinkFilters, text) < 0) LinkFilters.append(text);
 }
 
 void TDeck::AddLinkMulDisField(const QString& field) { FLinkMulDisFields.append(field); }
