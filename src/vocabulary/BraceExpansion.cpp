@@ -114,12 +114,14 @@ TReplacement LabelItem(const QString& content, QStringView before, const TBlockR
     if (count == 0) return {};
     const std::int64_t k = RoundHalfEven(scope.Evaluate(number));
     if (rules.Delimited) {
-        const std::int64_t item = (k - 1) % count;  // a signed remainder: k of 0 or less removes the block
+        // a signed remainder of k - 1, so most k of 0 or less remove the block; for k <= 0 it is
+        // worked out from k % count, which cannot overflow the way k - 1 does at INT64_MIN
+        const std::int64_t item = k > 0 ? (k - 1) % count : (k % count - 1) % count;
         result.Text = item >= 0 && item < count ? items[static_cast<int>(item)] : QString();
     } else if (k == 0) {
         result.Text.clear();
     } else {
-        const std::int64_t item = k > 0 ? (k - 1) % count : count - 1 - ((-k - 1) % count);
+        const std::int64_t item = k > 0 ? (k - 1) % count : count - 1 - (-(k + 1) % count);
         result.Text = items[static_cast<int>(item)];
     }
     return result;

@@ -54,6 +54,9 @@ TEST_F(BraceExpansion, LabelItems) {
     EXPECT_EQ(Expand("{[COLOR]?0}"), "");
     EXPECT_EQ(Expand("{[COLOR]?5}"), "green");   // cycles
     EXPECT_EQ(Expand("{[COLOR]?-4}"), "blue");
+    // numbers past the 64-bit range arrive as its lowest value and must still pick an item
+    EXPECT_EQ(Expand("{[COLOR]?1888888888888888888888}"), "green");
+    EXPECT_EQ(Expand("{COLOR?-9999999999999999999999}"), "green");
     EXPECT_EQ(Expand("{COLOR?}"), "red");        // empty n: the card number, 4 cycles to 1
     EXPECT_EQ(Expand("{color?1+1}"), "green");   // names are case-insensitive
     EXPECT_EQ(Expand("{MISSING?1}"), "MISSING");  // no such label: the name
@@ -136,6 +139,8 @@ TEST_F(BraceExpansion, DelimitedBlocks) {
     EXPECT_EQ(expand("<<[COLOR]?2>>"), "green");
     EXPECT_EQ(expand("<<[COLOR]?0>>"), "");    // k of 0 or less removes the block
     EXPECT_EQ(expand("<<[COLOR]?-1>>"), "");
+    EXPECT_EQ(expand("<<[COLOR]?-2>>"), "red");  // the signed remainder is 0 here: the first item
+    EXPECT_EQ(expand("<<[COLOR]?-9999999999999999999999>>"), "red");  // past the 64-bit range
     EXPECT_EQ(expand("<<[COLOR]?>>"), "red");  // empty n: the counters' card number (4)
     EXPECT_EQ(expand("<<HELLO:2>>"), "{HELLO:2}");  // no substring form
     EXPECT_EQ(expand("<<3.14159Z0.0>>"), "3.1");
