@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/ParameterTests.h"
@@ -105,6 +106,18 @@ protected:
         return *Tests;
     }
 
+    // The line with a log and a run of its own, for tables of cases.
+    struct TSeparateLine {
+        TSeparateLine(TDeck& deck, const TCheckedLine& line) : Run(deck), Checker(Run.Engine, Run.Run), Tests(Checker, line) {}
+        TSeparateRun Run;
+        TDirectiveChecker Checker;
+        TParameterTests Tests;
+    };
+    std::unique_ptr<TSeparateLine> Separate(const QString& text) {
+        Prepare(text);
+        return std::make_unique<TSeparateLine>(Deck, Checked);
+    }
+
     TDirectiveChecker Checker{Engine, Run};
     TCheckedLine Checked;
     std::optional<TParameterTests> Tests;
@@ -144,13 +157,11 @@ TEST_F(ParameterTestsTest, FailingTestsNameTheValueAndEachAddsItsWarning) {
          "1: Invalid alignment <Left>, only TOP/CENTER/BOTTOM are accepted"},
     };
     for (const TCase& test : cases) {
-        TSeparateRun separate(Deck);
-        TDirectiveChecker checker(separate.Engine, separate.Run);
-        Prepare(QString::fromUtf8(test.Line));
-        TParameterTests tests(checker, Checked);
+        const std::unique_ptr<TSeparateLine> separate = Separate(QString::fromUtf8(test.Line));
+        TParameterTests& tests = separate->Tests;
         ASSERT_TRUE(tests.CountAccepted()) << test.Line;
         EXPECT_FALSE(test.Test(tests)) << test.Line;
-        EXPECT_EQ(separate.Logged(), QStringList{QString::fromUtf8(test.Message)}) << test.Line;
+        EXPECT_EQ(separate->Run.Logged(), QStringList{QString::fromUtf8(test.Message)}) << test.Line;
         EXPECT_EQ(Deck.ScriptLines[0].Text, u'\'' + QString::fromUtf8(test.Line)) << test.Line;
     }
 }
@@ -191,15 +202,13 @@ TEST_F(ParameterTestsTest, ZeroSizesAreNotedWithoutDisablingTheLine) {
         {"RECTANGLE=1,0,0,0,\" 000 \",#000000", {}},
     };
     for (const TCase& test : cases) {
-        TSeparateRun separate(Deck);
-        TDirectiveChecker checker(separate.Engine, separate.Run);
-        Prepare(QString::fromUtf8(test.Line));
-        TParameterTests tests(checker, Checked);
+        const std::unique_ptr<TSeparateLine> separate = Separate(QString::fromUtf8(test.Line));
+        TParameterTests& tests = separate->Tests;
         ASSERT_TRUE(tests.CountAccepted()) << test.Line;
         tests.NoteZeroSize(4, 5);
-        EXPECT_EQ(separate.Logged(), test.Logged) << test.Line;
+        EXPECT_EQ(separate->Run.Logged(), test.Logged) << test.Line;
         EXPECT_EQ(Deck.ScriptLines[0].Text, QString::fromUtf8(test.Line)) << test.Line;
-        EXPECT_TRUE(separate.Run.StillValid);
+        EXPECT_TRUE(separate->Run.Run.StillValid);
     }
 }
 
