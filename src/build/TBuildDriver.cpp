@@ -137,7 +137,7 @@ bool TBuildDriver::HasEnoughDiskSpace() {
 void TBuildDriver::PrepareDrawing() {
     FDeck->UpdatePixelSizes();
     RunStep(FSteps.LayoutPages);
-    PrepareWorkBitmaps();
+    FDeck->RecreateWorkBitmaps();
     FDeck->FitPreviewPanel();
     FDeck->ResetDrawingState();
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'S', 0);

@@ -50,7 +50,6 @@ private:
     void RunCardLoop();
     void RunCardPass(int loopCard, int card);
     // TBuildDriver_Card.cpp: one card or the canvas.
-    void PrepareWorkBitmaps();
     void EnsureCardRecord(int card);
     bool IsDrawn(int card) const;
     void DrawPass(int loopCard, int card);

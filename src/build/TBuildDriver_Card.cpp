@@ -29,16 +29,6 @@ QColor ToQColor(TColor color) {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
-// A work bitmap of the size, made again only when its size changed; the card and layer bitmaps
-// are reused from card to card.
-void SizeWorkBitmap(QImage& bitmap, int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (bitmap.width() == width && bitmap.height() == height && bitmap.format() == QImage::Format_RGB32) return;
-    bitmap = QImage(width, height, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-}
-
 // The 16 colours of a 4-bit card image.
 QList<QRgb> SixteenColors() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
@@ -60,19 +50,7 @@ QImage InDepth(const QImage& image, std::uint8_t depth) {
 
 }  // namespace
 
-void TBuildDriver::PrepareWorkBitmaps() {
-    TPreviewState& preview = FDeck->Preview();
-    const int cardWidth = FDeck->GetCardPixelWidth();
-    const int cardHeight = FDeck->GetCardPixelHeight();
-    const int canvasWidth = FDeck->GetCanvasPixelWidth();
-    const int canvasHeight = FDeck->GetCanvasPixelHeight();
-    SizeWorkBitmap(preview.WorkBitmap(TARGET_CARD), cardWidth, cardHeight);
-    SizeWorkBitmap(preview.WorkBitmap(TARGET_CANVAS), canvasWidth, canvasHeight);
-    SizeWorkBitmap(preview.WorkBitmap(TARGET_CARD_LAYER), cardWidth, cardHeight);
-    SizeWorkBitmap(preview.WorkBitmap(TARGET_CANVAS_LAYER), canvasWidth, canvasHeight);
-}
-
-QImage& TBuildDriver::Target() { return FDeck->Preview().WorkBitmap(FDeck->Geometry().TargetBitmap); }
+QImage& TBuildDriver::Target() { return FDeck->TargetBitmap(); }
 
 // Every card of the deck gets a record, drawn or not.
 void TBuildDriver::EnsureCardRecord(int card) {

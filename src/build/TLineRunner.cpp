@@ -216,7 +216,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
     }
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) return true;
-    QImage* target = dispatch.WithTarget ? &FDeck.Preview().WorkBitmap(FDeck.Geometry().TargetBitmap) : nullptr;
+    QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
     const TExecutorCall call{FEngine,    FDeck,     target,    parameters,     FDeck.Counters.CardNumber == 0 ? 0 : pass.Card,
                              false,      lineIndex, copyIndex, dispatch.Switch};
     const bool applied = RunExecutor(*executor, call, lineIndex);
@@ -304,7 +304,7 @@ void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
 
 void TLineRunner::TintLastObjectRect(std::uint32_t color) {
     const TRectLTRB& rect = FDeck.Geometry().LastObjectRect;
-    QImage& target = FDeck.Preview().WorkBitmap(FDeck.Geometry().TargetBitmap);
+    QImage& target = FDeck.TargetBitmap();
     BlendAreaWithColor(target, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, color,
                        HighlightKeepPercent);
 }
