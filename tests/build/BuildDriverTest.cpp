@@ -19,6 +19,7 @@
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/SettingsHome.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -277,6 +278,32 @@ TEST_F(BuildDriverTest, DirectiveTimingsAreKeptByNameAndFlowKeywordsGetNone) {
     EXPECT_TRUE(LogText().contains(QRegularExpression(u"CIRCLE \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d \\(\\d+%\\)"_qs)));
 }
 
+TEST_F(BuildDriverTest, TheCardBorderFollowsBorderAndItsExceptions) {
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb paper = qRgb(255, 255, 255);
+    const struct {
+        int Type;
+        const char* NoBorder;
+        QRgb Corner;
+        QRgb TopMiddle;
+    } cases[] = {
+        {0, "", red, red},          // rectangle
+        {2, "", red, paper},        // corner marks only
+        {3, "", paper, paper},      // none
+        {0, "1", paper, paper},     // the card lies in PAGE's no-border range
+    };
+    for (const auto& entry : cases) {
+        Build(u"CARDS=1"_qs, {});
+        Deck.SetBorderType(static_cast<std::uint8_t>(entry.Type));
+        Deck.SetBorderColor(0x0000FF);  // red: deck colours hold red in the low byte
+        Deck.SetNoBorderRange(QString::fromLatin1(entry.NoBorder));
+        Rebuild();
+        const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+        EXPECT_EQ(card.pixel(0, 0), entry.Corner) << entry.Type << entry.NoBorder;
+        EXPECT_EQ(card.pixel(card.width() / 2, 0), entry.TopMiddle) << entry.Type << entry.NoBorder;
+    }
+}
+
 TEST(DirectiveDispatch, EightyNineDirectivesActWhileACardIsBuilt) {
     int withCase = 0;
     for (int number = 1; number <= KeywordCount; ++number)
@@ -289,6 +316,42 @@ TEST(DirectiveDispatch, EightyNineDirectivesActWhileACardIsBuilt) {
     EXPECT_EQ(DispatchCase(FindKeywordIndex(u"PAGE")).Kind, TDispatchKind::None);
     EXPECT_EQ(DispatchCase(FindKeywordIndex(u"COPYCARD")).Kind, TDispatchKind::CardCopies);
     EXPECT_EQ(DispatchCase(0).Kind, TDispatchKind::None);
+}
+
+}  // namespace
+}  // namespace tavomir
+
+namespace tavomir {
+namespace {
+
+class BuildDiskSpaceTest : public SettingsHomeTest {};
+
+// The embedded table writes every card to disk: a deck larger than the free space is not built.
+TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
+    WriteSettings("[main]\ndbtype=0\n");
+    TTestSettings base;
+    TRecordingMainWindow window;
+    TRecordingLogView view;
+    TLog log(&window);
+    log.SetLines(&view);
+    TEngine engine(log);
+    engine.SetMainWindow(&window);
+    TDeck deck(&window);
+    deck.ResetDeckSettings();
+    window.SetCurrentEditorText(QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
+    engine.ValidateDeck(deck);
+    ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
+    const TDirectiveExecutors executors;
+    const TBuildSteps steps;
+    TBuildDriver(engine, executors, steps).BuildDeck(deck);
+    const QString logText = view.Lines.join(u'\n');
+    EXPECT_TRUE(logText.contains(QStringLiteral("Free disk space: ")));
+    EXPECT_TRUE(logText.contains(
+        QStringLiteral("There is not enough free space on this disk, try moving the program to another disk...\n"
+                       "Building aborted.")));
+    EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
+    EXPECT_FALSE(deck.Document().Built);
+    EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
 }
 
 }  // namespace
