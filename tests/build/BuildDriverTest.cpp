@@ -19,6 +19,7 @@
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestSettingsModule.h"
 #include "support/SettingsHome.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -36,11 +37,6 @@ struct TCall {
 std::ostream& operator<<(std::ostream& out, const TCall& call) {
     return out << call.Directive.toStdString() << '(' << call.Card << ": " << call.Parameters.toStdString() << ')';
 }
-
-struct TTestSettings {
-    TTestSettings() { Settings.SetNoIniSave(true); }
-    TDMBase Settings;
-};
 
 class BuildDriverTest : public ::testing::Test {
 protected:
