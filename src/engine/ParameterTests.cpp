@@ -4,13 +4,11 @@
 #include <limits>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/ParameterTokens.h"
-#include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
@@ -125,20 +123,8 @@ void TParameterTests::CardRange(int position) {
     if (Has(position)) FChecker.CheckLineRange(At(position), FLine);
 }
 
-bool TParameterTests::IsZeroWritten(int position) const {
-    const QString text = At(position);
-    double value = 0;
-    return HasOnlyDigitsAndDots(text) && TextToReal(text, value) && value == 0;
-}
-
 void TParameterTests::NoteZeroSize(int widthPosition, int heightPosition) {
-    const QString silence = QStringLiteral(" 000 ");
-    if (At(widthPosition) == silence || At(heightPosition) == silence) return;
-    TLog& log = FChecker.Engine().Log();
-    if (IsZeroWritten(widthPosition))
-        log.AddLineMessage(QStringLiteral("Warning: The element width is zero"), FLine.Origin);
-    if (IsZeroWritten(heightPosition))
-        log.AddLineMessage(QStringLiteral("Warning: The element height is zero"), FLine.Origin);
+    FChecker.Engine().WarnZeroElementSize(At(widthPosition), At(heightPosition), FLine.Origin);
 }
 
 bool TParameterTests::Skipped(int position, TEmpty empty) const {

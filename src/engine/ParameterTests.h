@@ -76,8 +76,7 @@ public:
 
     // The card range: a bad one disables the line, a good one raises the highest card so far.
     void CardRange(int position = 1);
-    // A width or height written as a plain 0 is worth a log line, though not a warning: the
-    // element will not show. Either text " 000 " silences it.
+    // TEngine::WarnZeroElementSize on the two parameters.
     void NoteZeroSize(int widthPosition, int heightPosition);
 
     bool Test(int position, TValueKind kind, TEmpty empty = TEmpty::Tested);
@@ -105,7 +104,6 @@ public:
 
 private:
     bool Skipped(int position, TEmpty empty) const;
-    bool IsZeroWritten(int position) const;
 
     TDirectiveChecker& FChecker;
     const TCheckedLine& FLine;

@@ -324,6 +324,26 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
 }
 
+// A build raises the card total for its copies; the next validation starts the totals and the
+// rich-text switch afresh, also when it stops before the checker sets them again.
+TEST_F(ValidateDeckTest, CardTotalsAndRichTextAreThoseOfTheLastValidation) {
+    Validate(QStringLiteral("CARDS=12\nHTMLTEXT=1,CALC(1)"));
+    EXPECT_TRUE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 12);
+    Deck.SetCardTotal(20);
+
+    Validate(QStringLiteral("CARDS=5"));
+    EXPECT_FALSE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().CardTotal, 5);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 5);
+
+    Validate(QStringLiteral("HTMLTEXT=1,CALC(1)"));
+    Engine.Passes[1] = [](TValidationRun&) { return false; };
+    Validate(QStringLiteral("CARDS=5"));
+    EXPECT_FALSE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 0);
+}
+
 TEST_F(ValidateDeckTest, TheInstalledGameIconFontHasItsFixedAlias) {
     Window.SetGameIconFontName(QStringLiteral("Game Icons Net"));
     Validate(QString());
