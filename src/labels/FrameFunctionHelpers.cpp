@@ -45,6 +45,16 @@ void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFr
     for (const QString& text : coordinateTexts) evaluator.DefineFrame(deck, name, text, true, call.FrameName);
 }
 
+std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
+                                                  int frameCount) {
+    TGroupSelection selection;
+    selection.Flags = OptionalArgument(call, frameCount, QString()).toUpper();
+    if (!evaluator.CheckFrameFnFlags(call.Function, selection.Flags)) return std::nullopt;
+    for (int index = 0; index < frameCount; ++index) selection.Names.append(FrameFnFrameArgument(call.Arguments[index]));
+    if (!evaluator.CheckFramesInOneGroup(deck, call.Function, selection.Names)) return std::nullopt;
+    return selection;
+}
+
 TFrameFnResult JoinedArgumentsResult(const TFrameFnCall& call) { return {JoinedFrameFnArguments(call.Arguments), true}; }
 
 }  // namespace tavomir

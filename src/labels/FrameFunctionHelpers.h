@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/RectTexts.h"
 
@@ -32,6 +34,16 @@ double RoundToEightPlaces(double value);
 // Each coordinate text defined as a frame named after the call, appended, in the call's group.
 void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
                            const QStringList& coordinateTexts);
+// The selections on one group of frames: their frame names come first (angle brackets removed),
+// the flags right after them. None when the flags are bad or the frames are not of one group,
+// which is reported.
+struct TGroupSelection {
+    QStringList Names;
+    QString Flags;  // upper-cased
+};
+std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
+                                                  int frameCount);
+
 // The usual result: the joined arguments, the function completed.
 TFrameFnResult JoinedArgumentsResult(const TFrameFnCall& call);
 

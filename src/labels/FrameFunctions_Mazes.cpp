@@ -94,11 +94,9 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
 // FRAMEPATH(start, end{, flags, exclusions}): a walk over neighbouring frames of one group; with
 // D, S or E it uses up the frames it passes, so that the next path goes round them.
 TFrameFnResult FramePath(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QString flags = OptionalArgument(call, 2, QString()).toUpper();
-    if (!evaluator.CheckFrameFnFlags(FRAMEFN_PATH, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    const QString start = FrameFnFrameArgument(call.Arguments[0]);
-    const QString end = FrameFnFrameArgument(call.Arguments[1]);
-    if (!evaluator.CheckFramesInOneGroup(deck, FRAMEFN_PATH, {start, end})) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const auto path = ReadGroupSelection(evaluator, deck, call, 2);
+    if (!path) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const QString& flags = path->Flags;
     TFramePathOptions options;
     options.KeepStart = !flags.contains(u'F');
     options.KeepEnd = !flags.contains(u'L');
@@ -107,7 +105,7 @@ TFrameFnResult FramePath(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     options.DropEnd = flags.contains(u'E');
     options.Shortest = flags.contains(u'T');
     const QString exclusions = FrameFnFrameArgument(OptionalArgument(call, 3, QString()));
-    DefineFramesUnderName(evaluator, deck, call, deck.FindFramePath(start, end, options, exclusions));
+    DefineFramesUnderName(evaluator, deck, call, deck.FindFramePath(path->Names[0], path->Names[1], options, exclusions));
     return JoinedArgumentsResult(call);
 }
 

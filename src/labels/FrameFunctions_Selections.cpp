@@ -92,51 +92,48 @@ TFrameFnResult FrameList(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     return {defined.join(u'|')};
 }
 
-QStringList FrameNameArguments(const TFrameFnCall& call, int count) {
-    QStringList names;
-    for (int index = 0; index < count; ++index) names.append(FrameFnFrameArgument(call.Arguments[index]));
-    return names;
+using TTwoFrameSelection = QStringList (TDeck::*)(const QString&, const QString&);
+
+// The frames a deck selection finds between two frames of one group.
+TFrameFnResult SelectBetweenTwoFrames(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call,
+                                      TTwoFrameSelection selection) {
+    const auto frames = ReadGroupSelection(evaluator, deck, call, 2);
+    if (!frames) return TFunctionEvaluator::FrameFnErrorResult(call);
+    DefineFramesUnderName(evaluator, deck, call, (deck.*selection)(frames->Names[0], frames->Names[1]));
+    return JoinedArgumentsResult(call);
 }
 
 // FRAMELINE(start, end): the frames of the group on the way from one frame to the other.
 TFrameFnResult FrameLine(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QStringList names = FrameNameArguments(call, 2);
-    if (!evaluator.CheckFramesInOneGroup(deck, FRAMEFN_LINE, names)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    DefineFramesUnderName(evaluator, deck, call, deck.FramesOnLine(names[0], names[1]));
-    return JoinedArgumentsResult(call);
+    return SelectBetweenTwoFrames(evaluator, deck, call, &TDeck::FramesOnLine);
+}
+
+// FRAMERECT(top left, bottom right)
+TFrameFnResult FrameRect(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+    return SelectBetweenTwoFrames(evaluator, deck, call, &TDeck::FramesInRect);
 }
 
 // FRAMEDISK(centre, radius{, flags}): the frames within the distance of the radius frame,
 // straight or in hexagon steps, or only those at that distance or on the lines through the centre.
 TFrameFnResult FrameDisk(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QString flags = OptionalArgument(call, 2, QString()).toUpper();
-    if (!evaluator.CheckFrameFnFlags(FRAMEFN_DISK, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    const QStringList names = FrameNameArguments(call, 2);
-    if (!evaluator.CheckFramesInOneGroup(deck, FRAMEFN_DISK, names)) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const auto disk = ReadGroupSelection(evaluator, deck, call, 2);
+    if (!disk) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const QString& flags = disk->Flags;
     DefineFramesUnderName(evaluator, deck, call,
-                          deck.FramesInDisk(names[0], names[1], flags.contains(u'H'), flags.contains(u'C'),
+                          deck.FramesInDisk(disk->Names[0], disk->Names[1], flags.contains(u'H'), flags.contains(u'C'),
                                             flags.contains(u'R'), flags.contains(u'A')));
-    return JoinedArgumentsResult(call);
-}
-
-// FRAMERECT(top left, bottom right)
-TFrameFnResult FrameRect(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QStringList names = FrameNameArguments(call, 2);
-    if (!evaluator.CheckFramesInOneGroup(deck, FRAMEFN_RECT, names)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    DefineFramesUnderName(evaluator, deck, call, deck.FramesInRect(names[0], names[1]));
     return JoinedArgumentsResult(call);
 }
 
 // FRAMETRI(frame 1, frame 2, frame 3{, flags}): the frames inside the triangle (unless I) and on
 // its edges (unless O).
 TFrameFnResult FrameTri(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QString flags = OptionalArgument(call, 3, QString()).toUpper();
-    if (!evaluator.CheckFrameFnFlags(FRAMEFN_TRI, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    const QStringList names = FrameNameArguments(call, 3);
-    if (!evaluator.CheckFramesInOneGroup(deck, FRAMEFN_TRI, names)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    if (!flags.contains(u'I'))
+    const auto triangle = ReadGroupSelection(evaluator, deck, call, 3);
+    if (!triangle) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const QStringList& names = triangle->Names;
+    if (!triangle->Flags.contains(u'I'))
         DefineFramesUnderName(evaluator, deck, call, deck.FramesInTriangle(names[0], names[1], names[2]));
-    if (!flags.contains(u'O'))
+    if (!triangle->Flags.contains(u'O'))
         for (int edge = 0; edge < 3; ++edge)
             DefineFramesUnderName(evaluator, deck, call, deck.FramesOnLine(names[edge], names[(edge + 1) % 3]));
     return JoinedArgumentsResult(call);

@@ -3,14 +3,12 @@
 #include "labels/TFunctionEvaluator.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "deck/TDeck.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/MazeWalls.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/Rounding.h"
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 
