@@ -3,6 +3,7 @@
 // mirrored or rotated.
 #include "labels/FrameFunctions.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
@@ -124,7 +125,7 @@ TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
     const double thickness = deck.ParseCoordX(call.Arguments[1]);
     static constexpr char16_t SideLetters[] = u"NESW";
 
-    QStringList made;
+    QSet<QString> made;
     std::multimap<QString, QString> sorted;  // sort key -> the side's own name
     for (const QString& frame : deck.ExpandFrameList(call.Arguments[0])) {
         const QString frameName = options.OwnNames ? deck.FindFrameByExactCoords(frame) : QString();
@@ -134,10 +135,10 @@ TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
             if (sideText.isEmpty()) continue;
             const QString key = FrameSortKey(sideText, !options.Vertical);
             if (!made.contains(sideText)) {
-                if (!options.OwnNames) made.append(sideText);
+                if (!options.OwnNames) made.insert(sideText);
                 sorted.emplace(key, frameName + QChar(SideLetters[side - 1]));
             } else if (options.OuterOnly) {
-                made.removeOne(sideText);
+                made.remove(sideText);
                 if (const auto entry = sorted.find(key); entry != sorted.end()) sorted.erase(entry);
             }
         }

@@ -2,6 +2,7 @@
 // rectangle or a triangle, those of one group that are not in another, and how many there are.
 #include "labels/FrameFunctions.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -142,10 +143,11 @@ TFrameFnResult FrameTri(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
 // FRAMESUB(frames, frames): the frames of the first that are not in the second.
 TFrameFnResult FrameSub(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
     const QStringList kept = deck.ExpandFrameList(call.Arguments[0]);
-    const QStringList taken = deck.ExpandFrameList(call.Arguments[1]);
+    QSet<QString> taken;
+    for (const QString& frame : deck.ExpandFrameList(call.Arguments[1])) taken.insert(frame.toLower());
     QStringList left;
     for (const QString& frame : kept)
-        if (!taken.contains(frame, Qt::CaseInsensitive)) left.append(frame);
+        if (!taken.contains(frame.toLower())) left.append(frame);
     DefineFramesUnderName(evaluator, deck, call, left);
     return JoinedArgumentsResult(call);
 }

@@ -83,6 +83,9 @@ void TMaze::Generate() {
     int visited = 1, depth = 0, deepest = 0;
     SetVisit(current, 1);
     const int usableCount = FWidth * FHeight - FExcludedCount;
+    // Each cell's distance from the start along the carving, kept as it is carved: the same as
+    // DistanceToStart, without walking back for every dead end.
+    std::vector<int> depths(FCellByVisit.size(), 0);
     std::vector<int> candidates;
     while (visited < usableCount) {
         candidates.clear();
@@ -94,7 +97,8 @@ void TMaze::Generate() {
             SetWall(current.Column, current.Row, WALL_OPEN, direction);
             current = NeighbourCell(current, direction);
             SetVisit(current, ++visited);
-            NoteDepth(current, ++depth, deepest);
+            depths[std::size_t(visited)] = ++depth;
+            NoteDepth(current, depth, deepest);
             continue;
         }
         // Back to the cell carved just before. Back at the start with cells left over, the mask
@@ -102,7 +106,7 @@ void TMaze::Generate() {
         const int visit = VisitNumber(current);
         if (visit <= 1) break;
         current = FCellByVisit[std::size_t(visit - 1)];
-        depth = DistanceToStart(current.Column + 1, current.Row + 1);
+        depth = depths[std::size_t(visit - 1)];
     }
     if (FWithSolution) TraceSolution();
     if (FWithVisitOrder) ListCellsByVisit();
