@@ -206,16 +206,12 @@ TBezierControlPoints BezierControlPoints(TDeck& deck, const TFrameFnCall& call) 
 // The threshold grows with the distance of the end points; a curve that ends where it starts
 // takes the size of its handles instead, and a curve of no size any positive threshold.
 double BezierTolerance(const TBezierControlPoints& points, double divisor) {
-    auto extent = [&points](std::size_t last) {
-        double largest = 0;
-        for (std::size_t index = 1; index <= last; ++index)
-            largest = qMax(largest, qMax(std::abs(points[index].x() - points[0].x()),
-                                         std::abs(points[index].y() - points[0].y())));
-        return largest;
+    auto reachFromStart = [&points](std::size_t index) {
+        return qMax(std::abs(points[index].x() - points[0].x()), std::abs(points[index].y() - points[0].y()));
     };
-    const double endsApart = qMax(std::abs(points[3].x() - points[0].x()), std::abs(points[3].y() - points[0].y()));
+    const double endsApart = reachFromStart(3);
     if (endsApart > 0) return endsApart / divisor;
-    const double handles = extent(3);
+    const double handles = qMax(reachFromStart(1), reachFromStart(2));
     return handles > 0 ? handles / divisor : 1;
 }
 
