@@ -88,12 +88,13 @@ private:
         return true;
     }
 
-    // SECTION=name, ON|OFF [, flags]; a switch known only later is left to the SECTION pass.
+    // SECTION=name, switch [, flags [, repeat count]]. Only a switch written ON outright counts as
+    // on: one known only later (a label, a label function, a preset) might be off, so a card size
+    // inside it is left to the checker. Every block opens a level, so that ENDSECTION closes the
+    // right one.
     void OpenSection(const QString& value) {
         const QStringList items = SplitParameters(value);
-        if (items.size() != 2 && items.size() != 3) return;
-        const QString state = items[1].toUpper();
-        if (state == u"ON" || state == u"OFF") FSections.Open(state == u"ON");
+        FSections.Open(items.size() >= 2 && items[1].compare(u"ON", Qt::CaseInsensitive) == 0);
     }
 
     // Only a size that holds on every card, outside switched-off branches and sections.
