@@ -65,7 +65,7 @@ private:
         const QStringList items = SplitParameters(value);
         const bool inlineAsked = items.size() == 2 && items[1].compare(u"INLINE", Qt::CaseInsensitive) == 0;
         if (items.isEmpty() || items.size() > 2 || items[0].isEmpty() || (items.size() == 2 && !inlineAsked))
-            return Abort(QStringLiteral("COMMENT"), index);
+            return AbortWithSyntaxError(QStringLiteral("COMMENT"), index);
         TCommentStyle& comments = FDeck.Run().Comments;
         const QChar mark = items[0].front().toUpper();
         comments.Style = mark == u'\'' ? 0 : mark == u';' ? 1 : 2;
@@ -131,7 +131,7 @@ private:
         return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(directive))) + FDeck.ScriptLines[index].Text;
     }
 
-    bool Abort(const QString& directive, int index) {
+    bool AbortWithSyntaxError(const QString& directive, int index) {
         FRun.ReportValidationError(SyntaxError(directive, index), index);
         FEngine.Log().AddMessage(QStringLiteral("Validation aborted"));
         return false;
