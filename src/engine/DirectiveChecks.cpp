@@ -4,7 +4,9 @@
 #include <array>
 
 #include "engine/GeometryChecks.h"
+#include "engine/ImageChecks.h"
 #include "engine/TDirectiveChecker.h"
+#include "engine/TextChecks.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
 
@@ -37,6 +39,17 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"CANVAS", &CheckCanvas}, {u"CANVASWORK", &CheckCanvasWork}, {u"DPI", &CheckDpi},
     {u"UNIT", &CheckUnit},     {u"ZOOM", &CheckZoom},             {u"OVERSAMPLE", &CheckOversample},
     {u"ORIGIN", &CheckOrigin}, {u"DEPTH", &CheckDepth},
+    // Pictures, icons and layers.
+    {u"IMAGE", &CheckImage},         {u"IMAGESIZE", &CheckImageSize},   {u"IMAGEFILTER", &CheckImageFilter},
+    {u"IMAGELIMIT", &CheckImageLimit}, {u"ICON", &CheckIcon},           {u"ICONS", &CheckIcons},
+    {u"PATTERN", &CheckPattern},     {u"VECTOR", &CheckVector},         {u"LOADPDF", &CheckLoadPdf},
+    {u"MOSAIC", &CheckMosaic},       {u"QRCODE", &CheckQrCode},         {u"CHROMAKEY", &CheckChromaKey},
+    {u"COLOR", &CheckColor},         {u"TRANSFORM", &CheckTransform},   {u"LAYER", &CheckLayer},
+    {u"LAYERDRAW", &CheckLayerDraw},
+    // Fonts and text.
+    {u"FONT", &CheckFont},           {u"FONTALIAS", &CheckFontAlias},   {u"FONTCHANGE", &CheckFontChange},
+    {u"FONTRANGE", &CheckFontRange}, {u"TEXT", &CheckText},             {u"TEXTFONT", &CheckTextFont},
+    {u"TEXTLIMIT", &CheckTextLimit},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own
