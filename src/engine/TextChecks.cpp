@@ -16,13 +16,6 @@ constexpr int DefaultPdfFontSize = 10;
 
 using TTextTest = bool (*)(const QString& text);
 
-// "A/B/C" from the letters "ABC".
-QString JoinedLetters(QStringView letters) {
-    QStringList each;
-    for (QChar letter : letters) each.append(QString(letter));
-    return each.join(u'/');
-}
-
 void WarnUnknownFont(TDirectiveChecker& checker, TParameterTests& tests, const QString& name) {
     tests.Warn(QStringLiteral("Unknown font <") + name + u'>');
     checker.Deck().AddUsedFont(name);
@@ -48,8 +41,7 @@ bool TestSize(TDirectiveChecker& checker, TParameterTests& tests, int position) 
 }
 
 void WarnStyle(TParameterTests& tests, const QString& style) {
-    tests.Warn(QStringLiteral("Invalid style (") + JoinedLetters(FontStyleLetters) + QStringLiteral(") <") + style +
-               u'>');
+    tests.Warn(QStringLiteral("Invalid style (B/I/U/S/T/N/C/R/H/Q/E/Z/F/V/P/O/D/G/A/X/Y/L) <") + style + u'>');
 }
 
 void TestStyle(TParameterTests& tests, int position, bool allowSequence) {
