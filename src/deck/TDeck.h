@@ -147,6 +147,11 @@ public:
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
+    // The work bitmap every drawing line goes into: the one the drawing target selects (card,
+    // canvas, card layer, canvas layer). RecreateWorkBitmaps sizes all four for a build from the
+    // card and canvas pixel sizes (with OVERSAMPLE) and gives the canvas the deck's depth.
+    QImage& TargetBitmap();
+    void RecreateWorkBitmaps();
     // The context of the deck's current run: its settings snapshot, markers, comment style,
     // condition and range counters and random generator. A new deck starts one from the settings
     // module; every validation starts a fresh one with the settings as they are then.

@@ -5,6 +5,7 @@
 
 #include "engine/GeometryChecks.h"
 #include "engine/ImageChecks.h"
+#include "engine/ShapeChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TextChecks.h"
 #include "vocabulary/Vocabulary.h"
@@ -39,6 +40,11 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"CANVAS", &CheckCanvas}, {u"CANVASWORK", &CheckCanvasWork}, {u"DPI", &CheckDpi},
     {u"UNIT", &CheckUnit},     {u"ZOOM", &CheckZoom},             {u"OVERSAMPLE", &CheckOversample},
     {u"ORIGIN", &CheckOrigin}, {u"DEPTH", &CheckDepth},
+    // Shapes
+    {u"CIRCLE", &CheckCircle},       {u"ELLIPSE", &CheckEllipse}, {u"RECTANGLE", &CheckRectangle},
+    {u"RHOMBUS", &CheckRhombus},     {u"ROUNDRECT", &CheckRoundRect}, {u"PIE", &CheckPie},
+    {u"POLY", &CheckPoly},           {u"POLYGON", &CheckPolygon}, {u"STAR", &CheckStar},
+    {u"TRIANGLE", &CheckTriangle},   {u"SYMBOL", &CheckSymbol},
     // Pictures, icons and layers.
     {u"IMAGE", &CheckImage},         {u"IMAGESIZE", &CheckImageSize},   {u"IMAGEFILTER", &CheckImageFilter},
     {u"IMAGELIMIT", &CheckImageLimit}, {u"ICON", &CheckIcon},           {u"ICONS", &CheckIcons},
