@@ -564,6 +564,8 @@ public:
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
+    // Empties the HTML style-tag tables (part of ResetDrawingState).
+    void ClearHtmlStyleTags();
     // The colour COLORS reads from the card: "#x" "ç" "y" for a pixel, four or six parts for the
     // most used colour of an area, "+" and "-" terms kept for the next step.
     QString SampleColorText(const QImage& bitmap, const QString& text);
@@ -832,6 +834,9 @@ public:
     // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
     // was written.
     TFileResult SavePrecomputed() const;
+    // The FONT and MODULEPDF lines that add the form fields of the PDF file to a copy of it, each
+    // field after a comment line naming it; empty when the file is missing or has no fields.
+    QString GenerateModulePdfLines(const QString& pdfFile, const QString& commentPrefix, bool withNames) const;
 
     // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
     void FitPreviewPanel();
