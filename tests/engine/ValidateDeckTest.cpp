@@ -17,6 +17,7 @@
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestSettingsModule.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -44,12 +45,6 @@ protected:
         if (Checker) Checker(run);
         else TEngine::RunDirectiveChecker(run);
     }
-};
-
-// The settings module of a test run: defaults, never written back.
-struct TTestSettings {
-    TTestSettings() { Settings.SetNoIniSave(true); }
-    TDMBase Settings;
 };
 
 class ValidateDeckTest : public ::testing::Test {
