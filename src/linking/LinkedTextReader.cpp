@@ -30,7 +30,7 @@ QString DecodeWith(const char* name, const QByteArray& bytes) {
 
 bool IsValidUtf8(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
-    (void)utf8.decode(bytes);
+    const QString decoded = utf8.decode(bytes);  // the decoding happens only when a text is made
     return !utf8.hasError();
 }
 

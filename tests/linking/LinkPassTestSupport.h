@@ -37,7 +37,7 @@ public:
         Calls.append(QStringLiteral("SetDirectEditMultiField(%1)").arg(fieldName));
     }
     void SetLinkWatchEnabled(bool enabled) override {
-        Calls.append(QStringLiteral("SetLinkWatchEnabled(%1)").arg(enabled));
+        Calls.append(QStringLiteral("SetLinkWatchEnabled(%1)").arg(enabled ? "true" : "false"));
     }
     void AddExistingFile(const QString& fileName) override { Calls.append(QStringLiteral("AddExistingFile(%1)").arg(fileName)); }
 };
