@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <ostream>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -15,6 +17,12 @@
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"
 #include "support/TestFiles.h"
+
+// Texts and lists of texts in failure messages as they read.
+inline void PrintTo(const QString& text, std::ostream* stream) { *stream << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* stream) {
+    *stream << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
+}
 
 namespace tavomir::testing {
 
