@@ -120,10 +120,11 @@ void TLinkPass::EndCall() {
 // The block's lines as they stand, up to the first line that reads the closing keyword
 // (blanks around it and letter case aside); the walk goes on after that line. Nothing inside
 // a block is read as a directive: rows of data stay data, whatever they look like.
-TLinkPass::TBlock TLinkPass::TakeBlock(QStringView closingKeyword) {
+TLinkPass::TBlock TLinkPass::TakeBlock(QStringView closingKeyword) const {
     TBlock block;
-    while (FIndex + 1 < FDeck.ScriptLines.size()) {
-        const QString& text = FDeck.ScriptLines[++FIndex].Text;
+    block.EndIndex = FIndex;
+    while (block.EndIndex + 1 < FDeck.ScriptLines.size()) {
+        const QString& text = FDeck.ScriptLines[++block.EndIndex].Text;
         if (QStringView(text).trimmed().compare(closingKeyword, Qt::CaseInsensitive) == 0) {
             block.Closed = true;
             return block;

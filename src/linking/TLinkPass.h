@@ -29,9 +29,11 @@ public:
 
 private:
     // The lines of a block up to its closing keyword; Closed false when the script ended first.
+    // The walk goes on after EndIndex, the closing line (or the last line).
     struct TBlock {
         QStringList Lines;
         bool Closed = false;
+        int EndIndex = 0;
     };
     // A file entry of a LINK line, resolved.
     struct TLinkEntry {
@@ -56,7 +58,7 @@ private:
     QString Substituted(const QString& value) const;
     void SetLabelMapEntry(const QString& name, const QString& value);
     void EndCall();
-    TBlock TakeBlock(QStringView closingKeyword);
+    TBlock TakeBlock(QStringView closingKeyword) const;
     void ReportError(const QString& message);
     void ReportSyntaxError();
     void ShowHintWhenPending(int hint) const;

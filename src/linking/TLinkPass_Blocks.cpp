@@ -21,17 +21,14 @@ namespace tavomir {
 // the last "MULTI=n" line says; "SEPARATOR=c" and "TRIMVALUE=ON|OFF" change how lines are read.
 void TLinkPass::ReadSequenceBlock(const QString& value) {
     const TStringListD values = Values(value);
-    const int headerIndex = FIndex;
     const TBlock block = TakeBlock(u"ENDSEQUENCE");
-    const int endIndex = FIndex;
-    FIndex = headerIndex;
     if (values.Count() > 1) ReportSyntaxError();
     else if (values.Count() == 1) {
         const QString label = AddMissingBrackets(values[0].trimmed().toUpper());
         for (const QString& line : block.Lines) FDeck.AppendLinkedValue(label, line);
     } else ReadSequenceTable(block.Lines);
     if (!block.Closed) ReportError(QStringLiteral("SEQUENCE closing keyword <ENDSEQUENCE> not found"));
-    FIndex = endIndex;
+    FIndex = block.EndIndex;
 }
 
 void TLinkPass::ReadSequenceTable(const QStringList& lines) {
@@ -60,10 +57,7 @@ void TLinkPass::ReadSequenceTable(const QStringList& lines) {
 // script's folder: a script from someone else must not write over files elsewhere.
 void TLinkPass::ReadImageBlock(const QString& value) {
     const TStringListD values = Values(value);
-    const int headerIndex = FIndex;
     const TBlock block = TakeBlock(u"ENDIMAGEENC");
-    const int endIndex = FIndex;
-    FIndex = headerIndex;
     if (values.Count() != 1) {
         ReportSyntaxError();
     } else {
@@ -80,7 +74,7 @@ void TLinkPass::ReadImageBlock(const QString& value) {
         }
     }
     if (!block.Closed) ReportError(QStringLiteral("IMAGEENC closing keyword <ENDIMAGEENC> not found"));
-    FIndex = endIndex;
+    FIndex = block.EndIndex;
 }
 
 }  // namespace tavomir

@@ -66,22 +66,19 @@ void TLinkPass::ReadLinkLine(QString value) {
 
 // The line waits for the next call; inline rows wait with it, up to their ENDLINK.
 void TLinkPass::DeferLinkLine(bool inlineData) {
-    const int headerIndex = FIndex;
-    if (inlineData) TakeBlock(u"ENDLINK");
-    for (int index = headerIndex; index <= FIndex; ++index) CopyLine(index);
+    const int endIndex = inlineData ? TakeBlock(u"ENDLINK").EndIndex : FIndex;
+    for (int index = FIndex; index <= endIndex; ++index) CopyLine(index);
+    FIndex = endIndex;
 }
 
 void TLinkPass::ReadInlineData(int& linkCards) {
-    const int headerIndex = FIndex;
     const TBlock block = TakeBlock(u"ENDLINK");
-    const int endIndex = FIndex;
-    FIndex = headerIndex;
     if (!block.Closed) ReportError(QStringLiteral("LINK closing keyword <ENDLINK> not found"));
     else {
         ShowHintWhenPending(CsvFileHint);
         AppendLinkedRows(TextSourceOfLines(block.Lines), {}, linkCards);
     }
-    FIndex = endIndex;
+    FIndex = block.EndIndex;
 }
 
 // A missing file leaves the line for the next call in step 1 and stops the validation in step 2.
