@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+#include "build/DirectiveExecutors.h"
+#include "build/TBuildDriver.h"
+#include "build/TBuildSteps.h"
 #include "deck/TConsoleLogView.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -63,10 +66,20 @@ int TBatchRun::Run() {
     engine.SetMainWindow(&mainWindow);
     engine.ValidateDeck(deck);
     if (!deck.Document().Valid) return ExitNotValid;
+    if (!BuildDeck(engine, deck)) return ExitFailed;
     const QStringList needingBuild = ActionsNeedingBuild(FCommandLine.Actions);
     if (needingBuild.isEmpty()) return ExitValid;
     PrintNotice(QStringLiteral("Not done, this program cannot build decks yet: %1").arg(needingBuild.join(u' ')));
     return ExitFailed;
+}
+
+// A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
+bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    TBuildDriver driver(engine, executors, steps);
+    driver.BuildDeck(deck);
+    return deck.Document().Built && !driver.WasCancelled();
 }
 
 // The switches that change the settings at once; a child copy names its temporary files.

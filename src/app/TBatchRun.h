@@ -1,5 +1,5 @@
 // TBatchRun: one run of the program from its command line without a user: the script loaded,
-// validated, and the outcome told by the exit status.
+// validated and built, and the outcome told by the exit status.
 #pragma once
 
 #include "app/TCommandLine.h"
@@ -8,13 +8,15 @@ namespace tavomir {
 
 class TDMBase;
 class TDeck;
+class TEngine;
 class THeadlessMainWindow;
 class TLog;
 
 class TBatchRun {
 public:
-    // Exit statuses: the deck is valid, the deck is not valid, or the run could not do what
-    // the command line asked (no script, an unreadable script, an action this program lacks).
+    // Exit statuses: the deck is valid (and built), the deck is not valid, or the run could not do
+    // what the command line asked (no script, an unreadable script, a build that did not finish,
+    // an action this program lacks).
     static constexpr int ExitValid = 0;
     static constexpr int ExitNotValid = 1;
     static constexpr int ExitFailed = 2;
@@ -26,6 +28,7 @@ public:
 
 private:
     void ApplySettingSwitches(TDMBase& settings) const;
+    bool BuildDeck(TEngine& engine, TDeck& deck) const;
     bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
 
     TCommandLine FCommandLine;

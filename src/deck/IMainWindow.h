@@ -182,6 +182,35 @@ public:
     virtual QString GameIconFontName() const = 0;
 };
 
+// What a build reads from the main window and shows in it besides its progress.
+class IBuildControls {
+public:
+    virtual ~IBuildControls() = default;
+    // Raises the builds of this program run and of all runs by one.
+    virtual void CountBuild() = 0;
+    // On while the simulator runs the script for each of its samples: the build then leaves the
+    // window alone.
+    virtual bool IsSilentRun() const = 0;
+    // Shows the card image when the preview check box is checked and the image is hidden.
+    virtual void RevealCardImage() = 0;
+    // The taskbar's progress (state 0 none, 2 normal), when the user asked for it.
+    virtual bool UsesTaskbarProgress() const = 0;
+    virtual void SetTaskbarProgress(int state, int position, int maximum) = 0;
+    // "Partial": only the script lines up to the current editor's caret line (1-based) run.
+    virtual bool IsPartialBuild() const = 0;
+    virtual int CaretLineNumber() const = 0;
+    // "Highlight all": the areas drawn by each line are tinted in the line's highlight colour.
+    virtual bool IsHighlightAll() const = 0;
+    // "Enable auto increment/auto decrement of counters".
+    virtual bool AutoCountersEnabled() const = 0;
+    virtual void RepaintEditor() = 0;
+    // The small "Rendering" window, shown while a deck with rich-text lines builds.
+    virtual void ShowRendering(bool shown) = 0;
+    // The canvas window of the deck in real-time mode shows the canvas after every line.
+    virtual bool IsCanvasRealTime(const TDeck& deck) const = 0;
+    virtual void ShowCanvas(TDeck& deck) = 0;
+};
+
 // Every role at once: what the main window implements and what a deck and the engine hold.
 class IMainWindow : public IRunModeFlags,
                     public IDeckControls,
@@ -191,6 +220,7 @@ class IMainWindow : public IRunModeFlags,
                     public IUserQuestions,
                     public IHintPanel,
                     public IScriptCounters,
-                    public IValidationSupport {};
+                    public IValidationSupport,
+                    public IBuildControls {};
 
 }  // namespace tavomir

@@ -147,6 +147,11 @@ public:
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
+    // The work bitmap every drawing line goes into: the one the drawing target selects (card,
+    // canvas, card layer, canvas layer). RecreateWorkBitmaps sizes all four for a build from the
+    // card and canvas pixel sizes (with OVERSAMPLE) and gives the canvas the deck's depth.
+    QImage& TargetBitmap();
+    void RecreateWorkBitmaps();
     // The context of the deck's current run: its settings snapshot, markers, comment style,
     // condition and range counters and random generator. A new deck starts one from the settings
     // module; every validation starts a fresh one with the settings as they are then.
@@ -559,6 +564,8 @@ public:
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
+    // Empties the HTML style-tag tables (part of ResetDrawingState).
+    void ClearHtmlStyleTags();
     // The colour COLORS reads from the card: "#x" "ç" "y" for a pixel, four or six parts for the
     // most used colour of an area, "+" and "-" terms kept for the next step.
     QString SampleColorText(const QImage& bitmap, const QString& text);
@@ -827,6 +834,9 @@ public:
     // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
     // was written.
     TFileResult SavePrecomputed() const;
+    // The FONT and MODULEPDF lines that add the form fields of the PDF file to a copy of it, each
+    // field after a comment line naming it; empty when the file is missing or has no fields.
+    QString GenerateModulePdfLines(const QString& pdfFile, const QString& commentPrefix, bool withNames) const;
 
     // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
     void FitPreviewPanel();

@@ -21,7 +21,7 @@ std::array<double, 4> EdgesInUnits(const TDeck& deck, const TRectLTRB& rect) {
 std::array<std::int32_t, 4> LimitValues(const TDeck& deck, const TRectLTRB& rect) {
     const std::array<double, 4> edges = EdgesInUnits(deck, rect);
     std::array<std::int32_t, 4> values{};
-    for (std::size_t edge = 0; edge < edges.size(); ++edge) values[edge] = RoundHalfEvenInt(edges[edge] * 1000);
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) values[edge] = ToThousandths(edges[edge]);
     return values;
 }
 

@@ -66,7 +66,7 @@ void TDeck::ResetDrawingState() {
         FDrawing.BrushTransparent = false;
         FDrawing.BrushProportional = false;
     }
-    for (QStringList& table : HtmlStyleTables) table.clear();
+    ClearHtmlStyleTags();
     ChromaKeyColors = {White};
     ChromaKeyLevels = {0};
     HtmlKeyColors = {White};
@@ -110,6 +110,10 @@ TColorBounds TDeck::FindColorBounds(const QImage& bitmap, TColor color) const {
                 high.setY(std::max(high.y(), row));
             }
     return bounds;
+}
+
+void TDeck::ClearHtmlStyleTags() {
+    for (QStringList& table : HtmlStyleTables) table.clear();
 }
 
 bool TDeck::IsDefaultPen() const { return FDrawing.EdgeType == 0 && FDrawing.EdgeTip == 0 && FDrawing.EdgeJoin == 0; }

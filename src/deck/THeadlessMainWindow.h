@@ -96,8 +96,34 @@ public:
     // Nobody answers in a batch run: the inputs keep their stored or default values.
     TInputAnswers ShowInputDialog(TDeck&, const std::vector<TInputRow>&, const QString&) override { return {}; }
 
+    void CountBuild() override {
+        ++FRunBuildCount;
+        ++FTotalBuildCount;
+    }
+    bool IsSilentRun() const override { return FSilentRun; }
+    void SetSilentRun(bool silent) { FSilentRun = silent; }
+    void RevealCardImage() override {}
+    // A batch run has no taskbar button.
+    bool UsesTaskbarProgress() const override { return false; }
+    void SetTaskbarProgress(int, int, int) override {}
+    bool IsPartialBuild() const override { return FPartialBuild; }
+    void SetPartialBuild(bool partial) { FPartialBuild = partial; }
+    int CaretLineNumber() const override { return FCaretLine; }
+    bool IsHighlightAll() const override { return FHighlightAll; }
+    void SetHighlightAll(bool highlightAll) { FHighlightAll = highlightAll; }
+    bool AutoCountersEnabled() const override { return FAutoCounters; }
+    void SetAutoCountersEnabled(bool enabled) { FAutoCounters = enabled; }
+    void RepaintEditor() override {}
+    void ShowRendering(bool) override {}
+    bool IsCanvasRealTime(const TDeck&) const override { return false; }
+    void ShowCanvas(TDeck&) override {}
+
 private:
     std::array<int, 10> FBookmarks{};
+    bool FSilentRun = false;
+    bool FPartialBuild = false;
+    bool FHighlightAll = false;
+    bool FAutoCounters = true;
     bool FQuiet = false;
     bool FActionUpdateLocked = false;
     bool FSingleCard = false;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <QSize>
+
 #include <array>
 
 #include "deck/TDeckProperties.h"
@@ -21,7 +23,11 @@ struct TPreviewState {
     // The OVERSAMPLE factor the page layout works with.
     double Oversample = 1;
 
+    // Throws std::out_of_range for a target outside 0..3: drawing must never go astray.
     QImage& WorkBitmap(int target) { return WorkBitmaps.at(target); }
+    // New work bitmaps for a build: the card and its layer at the card size, the canvas and its
+    // layer at the canvas size, all black. The canvas takes the given pixel format.
+    void RecreateWorkBitmaps(QSize card, QSize canvas, QImage::Format canvasFormat);
 };
 
 }  // namespace tavomir

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/GeometryChecks.h"
+#include "engine/ShapeChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
@@ -37,6 +38,11 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"CANVAS", &CheckCanvas}, {u"CANVASWORK", &CheckCanvasWork}, {u"DPI", &CheckDpi},
     {u"UNIT", &CheckUnit},     {u"ZOOM", &CheckZoom},             {u"OVERSAMPLE", &CheckOversample},
     {u"ORIGIN", &CheckOrigin}, {u"DEPTH", &CheckDepth},
+    // Shapes
+    {u"CIRCLE", &CheckCircle},       {u"ELLIPSE", &CheckEllipse}, {u"RECTANGLE", &CheckRectangle},
+    {u"RHOMBUS", &CheckRhombus},     {u"ROUNDRECT", &CheckRoundRect}, {u"PIE", &CheckPie},
+    {u"POLY", &CheckPoly},           {u"POLYGON", &CheckPolygon}, {u"STAR", &CheckStar},
+    {u"TRIANGLE", &CheckTriangle},   {u"SYMBOL", &CheckSymbol},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own

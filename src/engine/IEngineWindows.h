@@ -1,5 +1,5 @@
 // IEngineWindows: what the engine asks of the windows it fills besides the main window: the
-// virtual table and the placeholders window.
+// virtual table, the placeholders window, the sections window and the renderings window.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,19 @@ public:
     // Empties the placeholders window, gives it the deck and its missing image files in order,
     // and shows it.
     virtual void ShowPlaceholders(TDeck& deck, const QStringList& fileNames) = 0;
+
+    // The SECTION blocks of the script, each with its switches and a check mark that says
+    // whether it is on; every validation hides and empties the list before filling it again.
+    virtual void HideSections() = 0;
+    virtual void ClearSections() = 0;
+    virtual void ShowSections() = 0;
+    // The index of the section of that name; -1 when it is not listed.
+    virtual int IndexOfSection(const QString& name) const = 0;
+    virtual int AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) = 0;
+    virtual void SetSectionChecked(int index, bool checked) = 0;
+    // The named RENDER ranges, which the directive checker lists again.
+    virtual void HideRenderings() = 0;
+    virtual void ClearRenderings() = 0;
 };
 
 }  // namespace tavomir

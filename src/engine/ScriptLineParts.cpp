@@ -2,6 +2,7 @@
 #include "engine/ScriptLineParts.h"
 
 #include "linking/TrimUnlessMarked.h"
+#include "vocabulary/TStringListD.h"
 
 namespace tavomir {
 
@@ -13,6 +14,12 @@ TScriptLineParts SplitScriptLine(const QString& line) {
     parts.Name = TrimUnlessMarked(parts.HasEquals ? text.first(equals) : text).trimmed().toUpper();
     if (parts.HasEquals) parts.Value = TrimUnlessMarked(text.sliced(equals + 1));
     return parts;
+}
+
+QStringList SplitParameters(const QString& value) {
+    TStringListD parameters;
+    parameters.SetCommaText(value);
+    return parameters.Items();
 }
 
 }  // namespace tavomir

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tavomir {
 
@@ -15,5 +16,9 @@ struct TScriptLineParts {
 };
 
 TScriptLineParts SplitScriptLine(const QString& line);
+
+// A value's parameters as the directive checks split them: quotes group and come off, blanks
+// around an item go, blanks inside it stay.
+QStringList SplitParameters(const QString& value);
 
 }  // namespace tavomir

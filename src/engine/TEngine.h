@@ -73,6 +73,9 @@ public:
     bool BuildLabelsAndFrames(TDeck& deck, int step);
     // Every line against its directive's templates; problems go through the run's reporters.
     void CheckDirectiveParameters(TValidationRun& run);
+    // A width or height written as a plain 0 is worth a log line with the line's origin, though
+    // not a warning: the element will not show. Either text " 000 " silences it.
+    void WarnZeroElementSize(const QString& width, const QString& height, const QString& origin);
 
 protected:
     // Runs pass 0 to 11, or for higher numbers a repeat of the label step 2; and the checker.

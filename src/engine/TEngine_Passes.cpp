@@ -38,13 +38,4 @@ bool TEngine::RunValidationPass(TValidationRun& run, int passNumber) {
 
 void TEngine::RunDirectiveChecker(TValidationRun& run) { CheckDirectiveParameters(run); }
 
-// The passes below take their place in the order now and accept the script as it is; each
-// is filled in with its own work.
-
-bool TEngine::ScanScriptFirstPass(TValidationRun&) { return true; }
-
-bool TEngine::ValidateVisualBlocks(TValidationRun&) { return true; }
-
-bool TEngine::ValidateSections(TValidationRun&) { return true; }
-
 }  // namespace tavomir

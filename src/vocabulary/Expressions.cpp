@@ -209,7 +209,7 @@ constexpr const char16_t* MeasureNames[] = {u"TL", u"TR", u"TT", u"TB", u"IW", u
                                             u"PL", u"PR", u"PT", u"PB", u"TF", u"TO"};
 
 QString MeasureText(const TarCounters& counters, int measure) {
-    const auto thousandths = [](std::int32_t value) { return FloatToPointText(value / 1000.0); };
+    const auto thousandths = [](std::int32_t value) { return FloatToPointText(FromThousandths(value)); };
     switch (measure) {
         case 0: return thousandths(counters.TextLeft);
         case 1: return thousandths(counters.TextRight);

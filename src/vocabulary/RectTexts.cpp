@@ -23,7 +23,7 @@ bool NeedsCommaQuotes(const QString& item) {
 double PointNumberOrZero(const QString& item) { return ParsePointFloat(item).value_or(0); }
 
 QString PaddedThousandths(double value) {
-    return QString::number(RoundHalfEvenInt(value * 1000)).rightJustified(8, u'0');
+    return QString::number(ToThousandths(value)).rightJustified(8, u'0');
 }
 
 }  // namespace

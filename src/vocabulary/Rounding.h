@@ -18,4 +18,9 @@ inline int RoundHalfEvenInt(double value) {
     return static_cast<int>(RoundHalfEven(value));
 }
 
+// The fixed point of the text and object limits (TL, PL and the others): thousandths of the
+// deck's unit held as integers.
+inline int ToThousandths(double value) { return RoundHalfEvenInt(value * 1000); }
+inline double FromThousandths(std::int32_t value) { return value / 1000.0; }
+
 }  // namespace tavomir

@@ -37,7 +37,7 @@ protected:
     QTemporaryDir Home;
 };
 
-TEST_F(BatchRunTest, ValidScriptsSayDeckValidAndExitZero) {
+TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm")};
     for (const QString& script : scripts) {
@@ -46,6 +46,7 @@ TEST_F(BatchRunTest, ValidScriptsSayDeckValidAndExitZero) {
         EXPECT_EQ(result.ExitCode, 0) << script.toStdString() << '\n' << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("Loading <%1>...").arg(script)));
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck valid\n"))) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("Incorrect"))) << result.Errors.toStdString();
     }
 }

@@ -122,6 +122,7 @@ TEST_F(TDeckGeometryTest, CoordinateTexts) {
         {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS); d.SetCanvasWidth(10); d.SetZoomX(200); }, 5},
         {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS); d.SetCanvasWidth(10); d.SetOriginWidth(2); }, 5},
         {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CARD_LAYER); d.SetCanvasWidth(10); }, 3},
+        {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS_LAYER); d.SetCanvasWidth(10); }, 3},
     };
     for (const TCoordCase& c : cases) {
         TDeck caseDeck;

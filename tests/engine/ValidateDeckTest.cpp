@@ -17,6 +17,7 @@
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestSettingsModule.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -44,12 +45,6 @@ protected:
         if (Checker) Checker(run);
         else TEngine::RunDirectiveChecker(run);
     }
-};
-
-// The settings module of a test run: defaults, never written back.
-struct TTestSettings {
-    TTestSettings() { Settings.SetNoIniSave(true); }
-    TDMBase Settings;
 };
 
 class ValidateDeckTest : public ::testing::Test {
@@ -327,6 +322,26 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     EXPECT_TRUE(Deck.TodoItems.isEmpty());
     EXPECT_EQ(Deck.Labels(), (TLabelList{{"[TITLE]", "Preset"}}));
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
+}
+
+// A build raises the card total for its copies; the next validation starts the totals and the
+// rich-text switch afresh, also when it stops before the checker sets them again.
+TEST_F(ValidateDeckTest, CardTotalsAndRichTextAreThoseOfTheLastValidation) {
+    Validate(QStringLiteral("CARDS=12\nHTMLTEXT=1,CALC(1)"));
+    EXPECT_TRUE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 12);
+    Deck.SetCardTotal(20);
+
+    Validate(QStringLiteral("CARDS=5"));
+    EXPECT_FALSE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().CardTotal, 5);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 5);
+
+    Validate(QStringLiteral("HTMLTEXT=1,CALC(1)"));
+    Engine.Passes[1] = [](TValidationRun&) { return false; };
+    Validate(QStringLiteral("CARDS=5"));
+    EXPECT_FALSE(Deck.Flow().UsesRichText);
+    EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 0);
 }
 
 TEST_F(ValidateDeckTest, TheInstalledGameIconFontHasItsFixedAlias) {

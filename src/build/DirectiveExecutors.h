@@ -1,0 +1,73 @@
+// The executors of the directives that act during a build, found by directive number, and the
+// way the line loop hands each directive its line.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+
+#include "vocabulary/VocabularyTables.h"
+
+namespace tavomir {
+
+class TDeck;
+class TEngine;
+
+// One line handed to its executor. The parameter text is everything right of the line's first
+// "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
+// visual editor sets it to draw a line whatever its range says.
+struct TExecutorCall {
+    TEngine& Engine;
+    TDeck& Deck;
+    QImage* Target;  // the work bitmap a drawing directive draws into; null for the others
+    QString Parameters;
+    int Card = 0;
+    bool Force = false;
+    int LineIndex = 0;
+    int CopyIndex = -1;   // -1 for the line itself, 0, 1, ... for its frame-group copies
+    bool Switch = false;  // the extra switch of IMAGE, LOADPDF, TRACK and TRACKRECT
+};
+
+// Whether the executor applied to the card: false when the card lies outside its range or it
+// could not use a value. The build then gives the counters back what the line took from them.
+using TDirectiveExecutor = std::function<bool(const TExecutorCall& call)>;
+
+// How the line loop treats a directive of the build.
+enum class TDispatchKind {
+    None,        // no work at build time (validation, page layout or outputs did it)
+    Drawing,     // draws into the target bitmap; its answer counts
+    Setting,     // changes deck state; its answer counts
+    Unanswered,  // changes deck state; counts as applied whatever it answers
+    CardCopies,  // COPYCARD, DUPLEX and FOLD: their copies are made after the card loop
+    ForLoop,
+    NextLoop,
+};
+
+struct TDispatchCase {
+    TDispatchKind Kind = TDispatchKind::None;
+    bool Switch = false;       // hands the executor the extra switch on
+    bool WithTarget = false;   // hands the executor the target bitmap
+};
+
+// The case of a directive number (1..KeywordCount); a number outside the table has none.
+TDispatchCase DispatchCase(int directiveNumber);
+
+// The executors registered for this program: each subsystem that draws or sets something at
+// build time registers its executors by directive number when the program starts, so the line
+// loop needs none of their headers. A directive with a case but no executor does nothing.
+class TDirectiveExecutors {
+public:
+    void Register(int directiveNumber, TDirectiveExecutor executor);
+    // By name, exactly as the directive is written; false for a name that is no directive.
+    bool Register(QStringView directiveName, TDirectiveExecutor executor);
+    // Null when none is registered.
+    const TDirectiveExecutor* Find(int directiveNumber) const;
+
+private:
+    std::array<TDirectiveExecutor, KeywordCount + 1> FExecutors;
+};
+
+}  // namespace tavomir

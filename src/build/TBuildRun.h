@@ -1,0 +1,49 @@
+// The state of one build run: what the driver decides at the start, the maps of the card
+// copies, the time each directive took, and the values of the card pass in hand.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "vocabulary/TarCounters.h"
+
+namespace tavomir {
+
+// The time each directive's lines took, summed over the run, by directive name in alphabetical
+// order.
+using TDirectiveTimings = std::map<QString, std::chrono::nanoseconds>;
+
+// Everything one card (or the canvas) pass reads and changes besides the deck: the card number,
+// the outer loop's counter, the drawing target and the counters as they were before the line in
+// hand. Kept together so that ranges of cards can later be drawn side by side.
+struct TCardPass {
+    int Card = 0;         // 0 for the canvas
+    int LoopCard = 0;     // the outer loop's counter: the card after which the canvas is drawn
+    int Target = 0;       // 0 the card bitmap, 1 the canvas bitmap
+    TarCounters Snapshot;
+};
+
+struct TBuildRun {
+    QElapsedTimer Clock;  // started at entry: "Deck built" and "Deck interrupted" measure from it
+    bool KeepStore = false;  // the card store keeps its records instead of being emptied
+    bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps
+    bool Copies = false;     // card copies are made after the card loop
+    bool CanvasWasShown = false;
+    bool FontSmoothing = true;  // as the system had it when the run started
+    bool ShowsProgress = false;
+    bool IsChildCopy = false;
+    // The copy maps: per card of the deck the source card of its copy (0 none) and whether it is
+    // turned over.
+    std::vector<int> CardMap;
+    std::vector<bool> FlipFlags;
+    TDirectiveTimings Timings;
+    // Finished copies of cards, keyed by card number.
+    std::map<int, QImage> CopyBitmaps;
+};
+
+}  // namespace tavomir
