@@ -126,6 +126,12 @@ QString DecodeLinkedText(const QByteArray& bytes, int encoding) {
 QStringList AnsiRowsOfBytes(const QByteArray& bytes, const QString& codeChars) {
     QList<QByteArray> byteLines = SplitByteLines(bytes);
     if (HasUtf8Bom(bytes)) return AnsiRowsOfLines(Utf8LinesToEntities(byteLines), codeChars);
+    // A file saved as UTF-16 or UTF-32 says so in its byte-order mark.
+    if (QStringConverter::encodingForData(bytes)) {
+        QStringList lines = DecodeLinkedText(bytes, CSV_ANSI).split(u'\n');
+        if (lines.last().isEmpty()) lines.removeLast();  // a break ends the last line
+        return AnsiRowsOfLines(lines, codeChars);
+    }
     QStringList lines;
     lines.reserve(byteLines.size());
     // Judged on the whole file: one line alone may not tell UTF-8 from the code page.

@@ -35,7 +35,8 @@ QString DecodeLinkedText(const QByteArray& bytes, int encoding);
 
 // ANSI reads: the lines as they stand, each character of the code characters (LINKENCCSV) as
 // its code; a file that begins with the UTF-8 byte-order mark has its characters from code 128
-// on written as decimal references. Rows are separated by the LINKSEP character.
+// on written as decimal references, one with another byte-order mark is read in its encoding.
+// Rows are separated by the LINKSEP character.
 QStringList AnsiRowsOfBytes(const QByteArray& bytes, const QString& codeChars);
 QStringList AnsiRowsOfLines(QStringList lines, const QString& codeChars);
 

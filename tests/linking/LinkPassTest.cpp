@@ -230,6 +230,7 @@ TEST_F(LinkPassTest, EachProblemGivesItsMessage) {
         {{"LINKCOLOR=fc,Name,X"}, "1: Invalid LINKCOLOR parameter <X>, only F/B/N/S (or none) are accepted"},
         {{"LINKSORT=count,Z"}, "1: Invalid LINKSORT parameter <Z>, only D/N are accepted"},
         {{"IMAGEENC=../outside.png", "AAAA", "ENDIMAGEENC"}, "1: IMAGEENC file <../outside.png> must lie in the script's folder"},
+        {{"LINKMULTI=2000000", "LINK=", "Name", "A", "ENDLINK"}, "2: Linked data makes more than 1000000 cards"},
     };
     for (const auto& [script, message] : cases) {
         View.Lines.clear();

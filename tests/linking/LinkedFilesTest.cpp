@@ -60,6 +60,7 @@ TEST_F(LinkedFilesTest, EveryEncodingReadsTheSameCell) {
         {"LINKCSV=UTF16BE", Encoded("UTF-8", text, true), "[Name]=Caf&#xE9\\59\\"},
         {"LINKCSV=ANSI", Encoded("UTF-8", text, true), "[Name]=Caf&#233\\59\\"},
         {"LINKCSV=ANSI", Encoded("UTF-8", text, false), QStringLiteral("[Name]=Caf\u00E9")},
+        {"LINKCSV=ANSI", Encoded("UTF-16LE", text, true), QStringLiteral("[Name]=Caf\u00E9")},
         {"LINKCSV=ANSI", "Name\nCaf\xE9\n", QStringLiteral("[Name]=Caf\u00E9")},
     };
     for (const TEncodingCase& testCase : cases) {
