@@ -86,6 +86,16 @@ bool TestPlacement(TParameterTests& tests, const QString& text, const TMarkerCha
     return false;
 }
 
+// The position of a deck or token on the table; false when a part of it is no coordinate.
+template <typename TEntry>
+bool ReadPlacement(TParameterTests& tests, const QString& x, const QString& y, const TMarkerChars& markers,
+                   TEntry& entry) {
+    entry.X = x;
+    entry.Y = y;
+    const bool xPassed = TestPlacement(tests, x, markers);
+    return TestPlacement(tests, y, markers) && xPassed;
+}
+
 // The items of one DECK line: parameter p's item for deck i of n, spread as a sequence over the
 // decks; a parameter without "|" gives every deck the same.
 class TDeckItems {
@@ -160,12 +170,7 @@ bool ReadTestedDeckItems(TDirectiveChecker& checker, TParameterTests& tests, con
     if (!IsPercentExpressionText(info.Height, markers)) fail(InvalidExpressionMessage(info.Height));
     if (count >= 5) passed = ReadDeckFlags(tests, items.Item(5, deck), info) && passed;
     if (count >= 6) passed = ReadDeckBack(checker, tests, items.Item(6, deck), info) && passed;
-    if (count >= 8) {
-        info.X = items.Item(7, deck);
-        info.Y = items.Item(8, deck);
-        passed = TestPlacement(tests, info.X, markers) && passed;
-        passed = TestPlacement(tests, info.Y, markers) && passed;
-    }
+    if (count >= 8) passed = ReadPlacement(tests, items.Item(7, deck), items.Item(8, deck), markers, info) && passed;
     return passed;
 }
 
@@ -237,14 +242,8 @@ void CheckDeck(TDirectiveChecker& checker, const TCheckedLine& line) {
     }
 }
 
-// TOKEN=formula, width, height, font colour, back colour [, number [, x, y [, sequence
-//       [, starting frames [, frames [, rules [, anchor [, flags [, map [, rotation]]]]]]]]]]
-void CheckToken(TDirectiveChecker& checker, const TCheckedLine& line) {
-    TParameterTests tests(checker, line);
-    if (!tests.CountAccepted()) return;
-    TDeck& deck = checker.Deck();
-    TTokenInfo info;
-    info.Formula = tests.At(1);
+// The values of a token that are tested: size, colours, number and position; false when one failed.
+bool ReadTestedTokenValues(TDirectiveChecker& checker, TParameterTests& tests, TTokenInfo& info) {
     info.Width = tests.At(2);
     info.Height = tests.At(3);
     bool passed = tests.TestEach(2, 3, TValueKind::SingleCoordinate);
@@ -256,12 +255,20 @@ void CheckToken(TDirectiveChecker& checker, const TCheckedLine& line) {
         passed = passed && number.has_value();
         info.Number = number.value_or(1);
     }
-    if (tests.Count() >= 8) {
-        info.X = tests.At(7);
-        info.Y = tests.At(8);
-        passed = TestPlacement(tests, info.X, deck.Run().Markers) && passed;
-        passed = TestPlacement(tests, info.Y, deck.Run().Markers) && passed;
-    }
+    if (tests.Count() >= 8)
+        passed = ReadPlacement(tests, tests.At(7), tests.At(8), checker.Deck().Run().Markers, info) && passed;
+    return passed;
+}
+
+// TOKEN=formula, width, height, font colour, back colour [, number [, x, y [, sequence
+//       [, starting frames [, frames [, rules [, anchor [, flags [, map [, rotation]]]]]]]]]]
+void CheckToken(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    TTokenInfo info;
+    info.Formula = tests.At(1);
+    const bool passed = ReadTestedTokenValues(checker, tests, info);
     info.Sequence = tests.At(9);
     info.StartingFrames = ExpandForFirstCard(deck, tests.At(10));
     info.Frames = ExpandForFirstCard(deck, tests.At(11));

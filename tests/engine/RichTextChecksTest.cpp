@@ -132,15 +132,23 @@ TEST_F(RichTextChecksTest, HtmlLangSetsTheLanguageWithoutItsQuotes) {
     EXPECT_EQ(Deck.TextExpressions().HtmlLanguage, QStringLiteral("de-CH"));
 }
 
+// The settings module and the windows of a program run, the user giving one answer.
+struct TWindowedProgram {
+    TWindowedProgram(TEngine& engine, TAnswer answer) {
+        engine.SetMainWindow(&Window);
+        engine.SetWindows(&Windows);
+        Window.Answers.push_back(answer);
+    }
+    TDMBase Base;
+    TRecordingMainWindow Window;
+    TStubEngineWindows Windows;
+};
+
 // The question about the browser emulation comes with the first HTML text of a program run and
 // never again, whatever the answer; a Yes switches the emulation.
 TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
-    TDMBase base;
-    TRecordingMainWindow window;
-    TStubEngineWindows windows;
-    Engine.SetMainWindow(&window);
-    Engine.SetWindows(&windows);
-    window.Answers.push_back(TAnswer::Yes);
+    TWindowedProgram program(Engine, TAnswer::Yes);
+    auto& [base, window, windows] = program;
     Check({QStringLiteral("RTFTEXT=1,t,0,0,6,2"), QStringLiteral("HTMLTEXT=1,t,0,0,6,2"),
            QStringLiteral("HTMLTEXT=1,u,0,0,6,2")});
     Check({QStringLiteral("HTMLTEXT=1,t,0,0,6,2")});
@@ -150,12 +158,8 @@ TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
 }
 
 TEST_F(RichTextChecksTest, ANoLeavesTheEmulationAsItIs) {
-    TDMBase base;
-    TRecordingMainWindow window;
-    TStubEngineWindows windows;
-    Engine.SetMainWindow(&window);
-    Engine.SetWindows(&windows);
-    window.Answers.push_back(TAnswer::No);
+    TWindowedProgram program(Engine, TAnswer::No);
+    auto& [base, window, windows] = program;
     Check({QStringLiteral("HTMLTEXT=1,t,0,0,6,2")});
     EXPECT_EQ(window.Questions.size(), 1);
     EXPECT_EQ(windows.EmulationRequests, 0);
