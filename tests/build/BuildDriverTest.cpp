@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TLineRunner.h"
@@ -348,6 +349,23 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
     EXPECT_FALSE(deck.Document().Built);
     EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+}
+
+TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        const TDeckGradient& gradient = call.Deck.Gradient();
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(gradient.GradientCompression)
+                            .arg(gradient.GradientRotation).arg(int(gradient.GradientSectorRule))
+                            .arg(call.Deck.GradientBands.Count()).arg(gradient.GradientMap));
+        return true;
+    });
+    Build(u"CARDS=3"_qs, {u"RECTANGLE=1-3"_qs, u"GRADIENTS=1-2, {§}+1, 30, MA, 0, 0, #FF0000#00FF00@0@90, 1, 0, 0, 5A"_qs,
+                          u"GRADIENTS=2, 1, , D"_qs, u"RECTANGLE=1-3"_qs});
+    EXPECT_EQ(seen, (QStringList{u"1: 1 0 0 0 "_qs, u"1: 2 30 3 2 5A"_qs, u"2: 1 0 0 0 "_qs,
+                                 u"2: 1 0 0 0 5A"_qs, u"3: 1 0 0 0 "_qs, u"3: 1 0 0 0 "_qs}));
 }
 
 }  // namespace
