@@ -3,6 +3,7 @@
 
 #include "build/TExecutorParameters.h"
 #include "deck/TDeck.h"
+#include "vocabulary/ColorParser.h"
 #include "vocabulary/IntegerText.h"
 
 namespace tavomir {
@@ -31,6 +32,31 @@ void SetGradientPoint(TDeck& deck, const TExecutorParameters& parameters, int ca
     const int height = canvas ? deck.GetCanvasPixelHeight() : deck.GetCardPixelHeight();
     if (width != 0) deck.SetGradientPointX(double(point.x()) / width);
     if (height != 0) deck.SetGradientPointY(double(point.y()) / height);
+}
+
+// A COLORS colour after sampling and the choice by level: "++"/"--" shift hue, saturation and
+// brightness by amounts, "+"/"-" scale them by percentages, "=" sets them.
+QString AdjustedColor(TDeck& deck, QString text) {
+    if (text.contains(u"++") || text.contains(u"--")) {
+        text.replace(QStringLiteral("++"), QStringLiteral("+")).replace(QStringLiteral("--"), QStringLiteral("-"));
+        const TColorAdjustment steps = ParseColorSteps(text);
+        return deck.ShiftColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+    }
+    if (text.contains(u'+') || text.contains(u'-')) {
+        const TColorAdjustment steps = ParseColorSteps(text);
+        return deck.ScaleColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+    }
+    if (text.contains(u'=')) {
+        const TColorAdjustment settings = ParseColorSettings(text);
+        return deck.SetColorHsb(settings.BaseColor, settings.Saturation, settings.Value, settings.Hue);
+    }
+    return text;
+}
+
+QString ColorsValue(const TExecutorCall& call, QString text) {
+    if (text.contains(u'ç') && call.Target) text = call.Deck.SampleColorText(*call.Target, text);
+    if (text.contains(u'>') || text.contains(u'<')) text = call.Deck.ChooseColorByLevel(text);
+    return AdjustedColor(call.Deck, text);
 }
 
 }  // namespace
@@ -77,6 +103,33 @@ bool ExecGradients(const TExecutorCall& call) {
     return true;
 }
 
-void RegisterColorExecutors(TDirectiveExecutors& executors) { executors.Register(u"GRADIENTS", ExecGradients); }
+bool ExecColors(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    for (int variable = 0; variable < ColorVariableCount; ++variable) {
+        const QChar letter = ColorVariableLetters[variable];
+        if (const int colorIndex = 1 + variable; !parameters.Raw(colorIndex).isEmpty())
+            deck.SetColorVariable(letter, ColorsValue(call, parameters.ForCard(colorIndex)));
+        if (const int ruleIndex = 1 + ColorVariableCount + variable; !parameters.Raw(ruleIndex).isEmpty())
+            deck.SetColorRule(letter, parameters.ForCard(ruleIndex));
+    }
+    deck.TraceColorVariables(call.Card);
+    return true;
+}
+
+bool ExecColor(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    call.Deck.SetTintColor(parameters.ForCard(1));
+    if (parameters.Count() >= 3) call.Deck.SetBriConSat(parameters.ForCard(2));
+    return true;
+}
+
+void RegisterColorExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"COLORS", ExecColors);
+    executors.Register(u"COLOR", ExecColor);
+    executors.Register(u"GRADIENTS", ExecGradients);
+}
 
 }  // namespace tavomir

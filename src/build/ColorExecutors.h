@@ -17,6 +17,14 @@ bool ExecGradients(const TExecutorCall& call);
 // each is added with the GRADIENTS point, this line's rotation and compression.
 void AddGradientBands(TDeck& deck, const QString& bands, double compression, double rotation);
 
+// COLORS = range, five colours for Z, Y, X, W, V, five change rules: an empty or missing item
+// leaves its variable or rule as it is. A colour may be sampled from the card ("x ç y"), chosen
+// by level (">" and "<") and shifted ("++", "--"), scaled ("+", "-") or set ("=") in hue,
+// saturation and brightness. The variables are then traced.
+bool ExecColors(const TExecutorCall& call);
+// COLOR = range, tint colour, brightness-contrast-saturation: for the images and texts that follow.
+bool ExecColor(const TExecutorCall& call);
+
 void RegisterColorExecutors(TDirectiveExecutors& executors);
 
 }  // namespace tavomir

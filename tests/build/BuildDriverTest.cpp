@@ -368,5 +368,24 @@ TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
                                  u"2: 1 0 0 0 5A"_qs, u"3: 1 0 0 0 "_qs, u"3: 1 0 0 0 "_qs}));
 }
 
+TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        TDeck& deck = call.Deck;
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.ParseColor(u"#ZZZZZZ"_qs)))
+                            .arg(deck.Colors().Variables[2]).arg(deck.Colors().Variables[4])
+                            .arg(deck.Drawing().TintColor).arg(deck.Drawing().BriConSat));
+        return true;
+    });
+    Build(u"CARDS=2"_qs, {u"COLORS=1, #FF0000, , #FF0000++0+0+120, , #FFFFFF>#111111<#222222, -R16"_qs,
+                          u"COLOR=1-2, #00FF00, 10|20"_qs, u"RECTANGLE=1-2"_qs});
+    // The trace of card 1 used Z once: the rectangle sees the first step of its rule already.
+    EXPECT_EQ(seen, (QStringList{u"1: #EF0000 #00FF00 #111111 #00FF00 10"_qs,
+                                 u"2: #DF0000 #00FF00 #111111 #00FF00 20"_qs}));
+    EXPECT_TRUE(Deck.GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
+}
+
 }  // namespace
 }  // namespace tavomir
