@@ -55,11 +55,11 @@ void BM_BuildDriver500CardsOfTenLines(benchmark::State& state) {
         TBuildDriver driver(engine, executors, steps);
         driver.BuildDeck(deck);
     }
-    const double cards = double(CardCount + 1) * state.iterations();  // the canvas is a pass too
-    state.counters["us_per_card"] =
-        benchmark::Counter(cards / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["us_per_line"] = benchmark::Counter(cards * CardLines.size() / 1e6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Time per card and per line; the canvas is a pass of its own.
+    const double cards = double(CardCount + 1) * state.iterations();
+    state.counters["per_card"] = benchmark::Counter(cards, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(cards * CardLines.size(),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildDriver500CardsOfTenLines)->Unit(benchmark::kMillisecond);
 

@@ -204,7 +204,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
             FRun.Copies = true;
             return true;
         case TDispatchKind::ForLoop:
-            RunFor(pass, parameters, lineIndex);
+            RunFor(parameters, lineIndex);
             return true;
         case TDispatchKind::NextLoop:
             RunNext(lineIndex);
@@ -217,8 +217,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) return true;
     QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
-    const TExecutorCall call{FEngine,    FDeck,     target,    parameters,     FDeck.Counters.CardNumber == 0 ? 0 : pass.Card,
-                             false,      lineIndex, copyIndex, dispatch.Switch};
+    const TExecutorCall call{FEngine, FDeck, target, parameters, pass.Card, false, lineIndex, copyIndex, dispatch.Switch};
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }
@@ -241,7 +240,7 @@ bool TLineRunner::RunExecutor(const TDirectiveExecutor& executor, const TExecuto
 
 // FOR=counter, start, end [, step]: start, end and step are the card's elements of sequences over
 // all cards, braces expanded.
-void TLineRunner::RunFor(const TCardPass& pass, const QString& parameters, int& lineIndex) {
+void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
     TStringListD items;
     items.SetCommaText(parameters);
     if (items.IsEmpty() || items[0].isEmpty()) return;
@@ -252,7 +251,6 @@ void TLineRunner::RunFor(const TCardPass& pass, const QString& parameters, int& 
     const std::int64_t start = RoundHalfEven(EvaluateForValue(item(1), card));
     const std::int64_t end = RoundHalfEven(EvaluateForValue(item(2), card));
     const std::int64_t step = items.Count() > 3 ? RoundHalfEven(EvaluateForValue(item(3), card)) : 1;
-    Q_UNUSED(pass);
     if ((end >= start && step > 0) || (start >= end && step < 0)) {
         TarCounter& counter = FDeck.Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
         counter.Value = ClampToCounter(start);

@@ -42,7 +42,7 @@ private:
     QString ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex);
     bool Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex, int& lineIndex);
     bool RunExecutor(const TDirectiveExecutor& executor, const TExecutorCall& call, int lineIndex);
-    void RunFor(const TCardPass& pass, const QString& parameters, int& lineIndex);
+    void RunFor(const QString& parameters, int& lineIndex);
     void RunNext(int& lineIndex);
     void HighlightDrawnArea(const QString& text, int lineIndex);
     void TintLastObjectRect(std::uint32_t color);

@@ -10,9 +10,9 @@
 
 namespace tavomir {
 
-// A 300 x 300 picture of the fill colour, with the file's base name written over it in the
-// text colour when asked, saved as BMP, JPEG, PNG or GIF by the extension; the reason when it
-// was not written.
+// A 300 x 300 picture of the fill colour, covered when asked with the file's name as written
+// (without its extension) in the text colour, saved as BMP, JPEG, PNG or GIF by the extension;
+// the reason when it was not written.
 TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
                                    const QString& fillColor);
 // A 24-bit picture of the JPEG file; a null image when it cannot be read.

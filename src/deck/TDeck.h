@@ -166,6 +166,17 @@ public:
     void ClearTracks();
     void ClearCardCopies();
     void ClearFlipPairs();
+    // COPY between cards (TDeck_CardCopies.cpp): the area of a source card, sized to the
+    // destination rectangle, waits in the deck; every COPY line pastes the areas meant for its card,
+    // later ones over earlier ones.
+    void StoreCopyArea(const QImage& picture, const QString& destinationRange, const TRectLTRB& destination,
+                       const TRectLTRB& source);
+    void PasteCopyAreas(QImage& card, int cardNumber) const;
+    // DUPLEX and FOLD pairs: each position of the card map (its source card, 0 for none) whose card
+    // stands in the front or back range gets the card at the same place of the other range as
+    // partner. FlipPartnerCard gives the first position holding the partner, 0 when none.
+    void RecordFlipPairs(const std::vector<int>& cardMap, const QString& frontRange, const QString& backRange);
+    int FlipPartnerCard(int position) const;
     void ClearPrecomputed();
     // Deletes the placeholder images still as they were written, then forgets them all.
     void ClearPlaceholders();
@@ -853,8 +864,12 @@ public:
     void ClearHtmlImages();
     void ClearRangeSubCounters();
     void ClearPdfModules();
+    // A MODULEPDF field, listed under its result and source files ("result|source"); fields of the
+    // same two files all stay, in the order given.
+    void AddPdfModule(const TModulePDF& field);
     int GetPdfModuleCount() const;
     void ClearBatches();
+    void AddBatch(const QString& fileName, const QString& flags);
     void ClearTodoItems();
     void ClearWarnings();
     void ClearGeneratedFiles();

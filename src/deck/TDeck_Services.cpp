@@ -16,9 +16,13 @@ void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
 void TDeck::ClearRangeSubCounters() { RangeCursors.clear(); }
 
 void TDeck::ClearPdfModules() { PdfModules.Clear(); }
+void TDeck::AddPdfModule(const TModulePDF& field) {
+    PdfModules.Add(field.ResultFile + u'|' + field.SourceFile, std::make_unique<TModulePDF>(field));
+}
 int TDeck::GetPdfModuleCount() const { return PdfModules.Count(); }
 
 void TDeck::ClearBatches() { Batches.clear(); }
+void TDeck::AddBatch(const QString& fileName, const QString& flags) { Batches.push_back(TBatchFile{fileName, flags}); }
 
 void TDeck::ClearTodoItems() { TodoItems.clear(); }
 

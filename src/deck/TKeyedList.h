@@ -101,6 +101,11 @@ public:
     }
 
     void SetObject(int index, std::unique_ptr<T> object) { FEntries.at(index).Object = std::move(object); }
+    // Renames an entry of an unsorted list in place (a sorted list would lose its order).
+    void SetKey(int index, const QString& key) {
+        Q_ASSERT(!FSorted);
+        FEntries.at(index).Key = key;
+    }
     void Delete(int index) { FEntries.erase(FEntries.begin() + index); }
     void Clear() { FEntries.clear(); }
 

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "engine/GeometryChecks.h"
+#include "engine/ImageChecks.h"
 #include "engine/ShapeChecks.h"
 #include "engine/TDirectiveChecker.h"
+#include "engine/TextChecks.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
 
@@ -43,6 +45,17 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"RHOMBUS", &CheckRhombus},     {u"ROUNDRECT", &CheckRoundRect}, {u"PIE", &CheckPie},
     {u"POLY", &CheckPoly},           {u"POLYGON", &CheckPolygon}, {u"STAR", &CheckStar},
     {u"TRIANGLE", &CheckTriangle},   {u"SYMBOL", &CheckSymbol},
+    // Pictures, icons and layers.
+    {u"IMAGE", &CheckImage},         {u"IMAGESIZE", &CheckImageSize},   {u"IMAGEFILTER", &CheckImageFilter},
+    {u"IMAGELIMIT", &CheckImageLimit}, {u"ICON", &CheckIcon},           {u"ICONS", &CheckIcons},
+    {u"PATTERN", &CheckPattern},     {u"VECTOR", &CheckVector},         {u"LOADPDF", &CheckLoadPdf},
+    {u"MOSAIC", &CheckMosaic},       {u"QRCODE", &CheckQrCode},         {u"CHROMAKEY", &CheckChromaKey},
+    {u"COLOR", &CheckColor},         {u"TRANSFORM", &CheckTransform},   {u"LAYER", &CheckLayer},
+    {u"LAYERDRAW", &CheckLayerDraw},
+    // Fonts and text.
+    {u"FONT", &CheckFont},           {u"FONTALIAS", &CheckFontAlias},   {u"FONTCHANGE", &CheckFontChange},
+    {u"FONTRANGE", &CheckFontRange}, {u"TEXT", &CheckText},             {u"TEXTFONT", &CheckTextFont},
+    {u"TEXTLIMIT", &CheckTextLimit},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own

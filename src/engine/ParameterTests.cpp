@@ -100,8 +100,9 @@ std::optional<int> ParseWholeNumber(QStringView text) {
         if (magnitude && *magnitude > largest) return std::nullopt;
     }
     if (!magnitude) return std::nullopt;
-    const auto bits = static_cast<std::int64_t>(negative ? -static_cast<std::int64_t>(*magnitude) : *magnitude);
-    return static_cast<int>(static_cast<std::uint32_t>(bits));
+    // The 32 bits as two's complement: "$FFFFFFFF" is -1, "-1" the same.
+    const std::uint32_t bits = negative ? 0U - *magnitude : *magnitude;
+    return static_cast<int>(bits);
 }
 
 TParameterTests::TParameterTests(TDirectiveChecker& checker, const TCheckedLine& line)

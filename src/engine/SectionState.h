@@ -6,17 +6,26 @@
 
 namespace tavomir {
 
-// One letter per open block, "Y" for a block switched on, "N" for one switched off.
+// One letter per open block, "Y" for a block switched on, "N" for one switched off. The blocks
+// switched off are counted as well, so that a script nesting thousands of blocks is not read
+// letter by letter at every line.
 class TSectionState {
 public:
-    void Open(bool on) { FLetters.append(on ? u'Y' : u'N'); }
-    void Close() { FLetters.chop(1); }
+    void Open(bool on) {
+        FLetters.append(on ? u'Y' : u'N');
+        if (!on) ++FOffCount;
+    }
+    void Close() {
+        if (FLetters.endsWith(u'N')) --FOffCount;
+        FLetters.chop(1);
+    }
     bool IsEmpty() const { return FLetters.isEmpty(); }
     // Inside no switched-off block, however deep.
-    bool IsActive() const { return !FLetters.contains(u'N'); }
+    bool IsActive() const { return FOffCount == 0; }
 
 private:
     QString FLetters;
+    qsizetype FOffCount = 0;
 };
 
 }  // namespace tavomir

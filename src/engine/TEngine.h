@@ -9,6 +9,7 @@
 namespace tavomir {
 
 class IEngineWindows;
+class ILinkWindow;
 class IMainWindow;
 class TDeck;
 class TValidationRun;
@@ -38,6 +39,10 @@ public:
     void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
     IEngineWindows* Windows() const { return FWindows; }
     void SetWindows(IEngineWindows* windows) { FWindows = windows; }
+    // The main window's side of linking (test modes, versions, the linked-file watch); may be
+    // absent as well.
+    ILinkWindow* LinkWindow() const { return FLinkWindow; }
+    void SetLinkWindow(ILinkWindow* linkWindow) { FLinkWindow = linkWindow; }
     // Quick builds of the current card switch the progress bars off around their runs.
     bool ShowProgress() const { return FShowProgress; }
     void SetShowProgress(bool showProgress) { FShowProgress = showProgress; }
@@ -101,6 +106,7 @@ private:
 
     IMainWindow* FMainWindow = nullptr;
     IEngineWindows* FWindows = nullptr;
+    ILinkWindow* FLinkWindow = nullptr;
     bool FShowProgress = true;
     std::vector<std::uint32_t> FDashPattern;
 };

@@ -65,7 +65,7 @@ private:
         const QStringList items = SplitParameters(value);
         const bool inlineAsked = items.size() == 2 && items[1].compare(u"INLINE", Qt::CaseInsensitive) == 0;
         if (items.isEmpty() || items.size() > 2 || items[0].isEmpty() || (items.size() == 2 && !inlineAsked))
-            return Abort(QStringLiteral("COMMENT"), index);
+            return AbortWithSyntaxError(QStringLiteral("COMMENT"), index);
         TCommentStyle& comments = FDeck.Run().Comments;
         const QChar mark = items[0].front().toUpper();
         comments.Style = mark == u'\'' ? 0 : mark == u';' ? 1 : 2;
@@ -88,12 +88,13 @@ private:
         return true;
     }
 
-    // SECTION=name, ON|OFF [, flags]; a switch known only later is left to the SECTION pass.
+    // SECTION=name, switch [, flags [, repeat count]]. Only a switch written ON outright counts as
+    // on: one known only later (a label, a label function, a preset) might be off, so a card size
+    // inside it is left to the checker. Every block opens a level, so that ENDSECTION closes the
+    // right one.
     void OpenSection(const QString& value) {
         const QStringList items = SplitParameters(value);
-        if (items.size() != 2 && items.size() != 3) return;
-        const QString state = items[1].toUpper();
-        if (state == u"ON" || state == u"OFF") FSections.Open(state == u"ON");
+        FSections.Open(items.size() >= 2 && items[1].compare(u"ON", Qt::CaseInsensitive) == 0);
     }
 
     // Only a size that holds on every card, outside switched-off branches and sections.
@@ -130,7 +131,7 @@ private:
         return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(directive))) + FDeck.ScriptLines[index].Text;
     }
 
-    bool Abort(const QString& directive, int index) {
+    bool AbortWithSyntaxError(const QString& directive, int index) {
         FRun.ReportValidationError(SyntaxError(directive, index), index);
         FEngine.Log().AddMessage(QStringLiteral("Validation aborted"));
         return false;

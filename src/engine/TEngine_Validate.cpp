@@ -19,6 +19,7 @@ namespace tavomir {
 
 void TEngine::ValidateDeck(TDeck& deck) {
     TValidationRun run(*this, deck);
+    run.LinkWindow = FLinkWindow;
     PrepareValidation(run);
     run.Ok = RunValidationPasses(run);
     KeepLinkedCardCount(run);

@@ -1,8 +1,12 @@
 // Routines over linked values and linked files.
 #include "linking/LinkedValues.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
+#include <QUrl>
 
+#include "platform/FileOperations.h"
+#include "vocabulary/LinkTexts.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TokenTools.h"
 
@@ -22,6 +26,76 @@ TFileResult CreateCsvFile(const QString& fileName, const QString& header, QChar 
 // Workbooks are written by the spreadsheet module; without it no workbook is made.
 TFileResult CreateSpreadsheetFile(const QString& fileName, const QString&, const QString&) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("workbooks cannot be written yet")));
+}
+
+namespace {
+
+bool HasExtension(const QString& fileName, std::initializer_list<const char16_t*> extensions) {
+    const QString extension = LowerFileExt(fileName);
+    for (const char16_t* candidate : extensions)
+        if (extension == QStringView(candidate)) return true;
+    return false;
+}
+
+bool IsKeyCharacter(QChar character) {
+    const char16_t code = character.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9') ||
+           code == u'-' || code == u'_';
+}
+
+}  // namespace
+
+bool IsCsvFile(const QString& fileName) { return HasExtension(fileName, {u".txt", u".csv"}); }
+bool IsSpreadsheetFile(const QString& fileName) {
+    return HasExtension(fileName, {u".xls", u".xlsx", u".xlsm", u".ods"});
+}
+bool IsXlsxFile(const QString& fileName) { return HasExtension(fileName, {u".xlsx", u".xlsm"}); }
+bool IsConnFile(const QString& fileName) { return HasExtension(fileName, {u".conn"}); }
+
+bool IsGoogleSheetKey(const QString& key) {
+    return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), IsKeyCharacter);
+}
+
+QString GoogleSheetExportUrl(const QString& key, const QString& serviceAddress) {
+    return serviceAddress + QStringLiteral("/feeds/download/spreadsheets/Export?key=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(key));
+}
+
+QString GoogleSheetCacheName(const QString& key, const QString& instanceTag) {
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return QStringLiteral("sheet_") + QString::fromLatin1(hash) + instanceTag + QStringLiteral(".xlsx");
+}
+
+QString SanitizeFieldName(QString name) {
+    for (const QChar dropped : QStringView(u"\",;[]{}")) name.remove(dropped);
+    return name.replace(u' ', u'_');
+}
+
+QString ConvertLinkedValue(QString text, const QString& lineBreakText, const QString& codeChars, bool restoreGreater,
+                           bool restoreLess) {
+    text.replace(u'\n', lineBreakText);
+    text.remove(u'\r');
+    if (restoreLess) text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    if (restoreGreater) text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    return EncodeSeparatorCodes(text, codeChars, true, true);
+}
+
+int TrimSeparatorRows(QStringList& rows, QChar separator) {
+    const auto onlySeparators = [separator](const QString& row) {
+        return std::all_of(row.cbegin(), row.cend(), [separator](QChar character) { return character == separator; });
+    };
+    while (!rows.isEmpty() && onlySeparators(rows.last())) rows.removeLast();
+    return static_cast<int>(rows.size());
+}
+
+QStringList SplitSequenceRows(const QStringList& elements, bool keepFirst, bool keepSecond) {
+    QStringList split;
+    split.reserve(elements.size() * 2);
+    for (const QString& element : elements) {
+        split.append(keepFirst ? element : QString());
+        split.append(keepSecond ? element : QString());
+    }
+    return split;
 }
 
 }  // namespace tavomir

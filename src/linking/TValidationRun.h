@@ -7,8 +7,11 @@
 
 #include <array>
 
+#include "linking/LinkedValues.h"
+
 namespace tavomir {
 
+class ILinkWindow;
 class TDeck;
 class TFunctionEvaluator;
 
@@ -48,6 +51,11 @@ public:
     QStringList MissingSheetNames;
     // The deck's canvas-view switch before the run, given back at its end.
     bool SavedCanvasView = false;
+    // The main window's side of linking; none without a window.
+    ILinkWindow* LinkWindow = nullptr;
+    // Where sheets given by their key are downloaded from: the sheet service, or in tests a
+    // server of their own.
+    QString SheetServiceAddress = QString::fromUtf16(GoogleSheetService);
 
 private:
     bool IsLineIndex(int lineIndex) const;

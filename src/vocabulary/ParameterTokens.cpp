@@ -170,8 +170,30 @@ bool IsBorderTypeList(const QString& text) {
     });
 }
 
+namespace {
+
+// Fonts that scripts commonly name and that this system has as metric-compatible stand-ins
+// (the Liberation families): text drawn with the stand-in keeps its widths and line breaks, and
+// the font configuration hands it out under the usual name.
+struct TFontStandIn {
+    const char16_t* Name;
+    const char16_t* StandIn;
+};
+constexpr std::array<TFontStandIn, 3> MetricCompatibleFonts{{
+    {u"Arial", u"Liberation Sans"},
+    {u"Times New Roman", u"Liberation Serif"},
+    {u"Courier New", u"Liberation Mono"},
+}};
+
+}  // namespace
+
 bool IsInstalledFont(const QString& name) {
-    return QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(name, Qt::CaseInsensitive)) return true;
+    return std::any_of(MetricCompatibleFonts.begin(), MetricCompatibleFonts.end(), [&](const TFontStandIn& font) {
+        return name.compare(QStringView(font.Name), Qt::CaseInsensitive) == 0 &&
+               families.contains(QString::fromUtf16(font.StandIn), Qt::CaseInsensitive);
+    });
 }
 
 bool AreInstalledFonts(const QString& text) { return EverySequenceItem(text, IsInstalledFont); }

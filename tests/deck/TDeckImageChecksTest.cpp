@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "deck/TDeck.h"
@@ -95,8 +96,36 @@ TEST_F(TDeckImageChecksTest, AForgottenOrEditedPlaceholderOutlivesTheClear) {
 
 // A kind the placeholder writer cannot make falls back to the missing-file message.
 TEST_F(TDeckImageChecksTest, APlaceholderThatCannotBeWrittenIsReportedMissing) {
-    EXPECT_FALSE(Deck.CheckImageFiles(InFolder("anim.gif"), 0, Log));
-    EXPECT_EQ(Log.KeptLines(), QStringList(QStringLiteral("12: Missing image file <") + InFolder("anim.gif") + u'>'));
+    EXPECT_FALSE(Deck.CheckImageFiles(InFolder("scan.tif"), 0, Log));
+    EXPECT_EQ(Log.KeptLines(), QStringList(QStringLiteral("12: Missing image file <") + InFolder("scan.tif") + u'>'));
+}
+
+// Each kind is written in its own format, whatever the extension's letter case, in the first
+// colour pair: black, with the name in white over it.
+TEST_F(TDeckImageChecksTest, PlaceholdersAreWrittenInTheFormatOfTheirExtension) {
+    struct TCase {
+        const char* Name;
+        const char* Format;
+        int Tolerance;  // JPEG is lossy
+    };
+    const TCase cases[] = {
+        {"a.png", "png", 0}, {"b.BMP", "bmp", 0}, {"c.jpg", "jpeg", 24}, {"d.jpeg", "jpeg", 24}, {"e.gif", "gif", 0},
+    };
+    for (const TCase& test : cases) {
+        TDeck deck;
+        deck.ScriptLines = Deck.ScriptLines;
+        const QString fileName = InFolder(QString::fromUtf8(test.Name));
+        ASSERT_TRUE(deck.CheckImageFiles(fileName, 0, Log)) << test.Name;
+        QImageReader reader(fileName);
+        EXPECT_EQ(reader.format(), QByteArray(test.Format)) << test.Name;
+        const QImage picture = reader.read();
+        ASSERT_EQ(picture.size(), QSize(300, 300)) << test.Name;
+        EXPECT_LE(qGray(picture.pixel(0, 0)), test.Tolerance) << test.Name;
+        int lightPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) lightPixels += qGray(picture.pixel(x, y)) > 200 ? 1 : 0;
+        EXPECT_GT(lightPixels, 1000) << test.Name << ": the name is written over the fill";
+    }
 }
 
 TEST_F(TDeckImageChecksTest, ImageCreateFilesAreFoundByKeyAndDeletedWithTheList) {

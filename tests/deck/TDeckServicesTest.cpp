@@ -33,6 +33,21 @@ TEST(TDeckServicesTest, PrecomputedMeasuresAreWrittenThreeLinesAnEntryBesideTheS
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("noext.precomp"))));
 }
 
+// Two fields for the same copy of a PDF both stay, so that the copy gets both.
+TEST(TDeckServicesTest, PdfModuleFieldsAreListedUnderTheirResultAndSource) {
+    TDeck deck;
+    for (const char* name : {"first", "second"}) {
+        TModulePDF field;
+        field.ResultFile = QStringLiteral("out.pdf");
+        field.SourceFile = QStringLiteral("form.pdf");
+        field.DefaultText = QString::fromUtf8(name);
+        deck.AddPdfModule(field);
+    }
+    ASSERT_EQ(deck.GetPdfModuleCount(), 2);
+    for (int index = 0; index < 2; ++index) EXPECT_EQ(deck.PdfModules.Key(index), QStringLiteral("out.pdf|form.pdf"));
+    EXPECT_EQ(deck.PdfModules.Object(1)->DefaultText, QStringLiteral("second"));
+}
+
 TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     TDeck deck;
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);

@@ -119,6 +119,9 @@ TEST_F(EarlyPassesTest, AnEarlyCardSizeIsTakenOnlyWhereItHoldsForEveryCard) {
         {{"IF=1=2", "CARDSIZE=7,10", "ENDIF"}, 6.0, 9.0},
         {{"SECTION=backs,OFF", "CARDSIZE=7,10", "ENDSECTION", "CARDSIZE=5,5"}, 5.0, 5.0},
         {{"SECTION=backs,ON", "SECTION=inner,off", "ENDSECTION", "CARDSIZE=7,10", "ENDSECTION"}, 7.0, 10.0},
+        // A switch known only later may be off; its block still ends at its own ENDSECTION.
+        {{"SECTION=backs,[SWITCH]", "CARDSIZE=7,10", "ENDSECTION"}, 6.0, 9.0},
+        {{"SECTION=a,ON,,2", "SECTION=b,[SWITCH],N,3", "ENDSECTION", "CARDSIZE=7,10", "ENDSECTION"}, 7.0, 10.0},
         {{"CARDSIZE=[W],10"}, 6.0, 9.0},
         {{"CARDSIZE=7,10 ;not now"}, 6.0, 9.0},
     };

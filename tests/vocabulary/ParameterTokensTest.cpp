@@ -127,6 +127,15 @@ TEST(ParameterTokens, InstalledFonts) {
     EXPECT_FALSE(AreInstalledFonts(families.first() + S("|No Such Font 12345")));
 }
 
+// The set-up installs the Liberation families, so scripts that name the usual fonts pass.
+TEST(ParameterTokens, MetricCompatibleStandInsCountAsInstalled) {
+    if (!QFontDatabase::families().contains(S("Liberation Sans"))) GTEST_SKIP() << "no Liberation fonts here";
+    EXPECT_TRUE(IsInstalledFont(S("Arial")));
+    EXPECT_TRUE(IsInstalledFont(S("times new roman")));
+    EXPECT_TRUE(IsInstalledFont(S("Courier New")));
+    EXPECT_FALSE(IsInstalledFont(S("Arial Black")));
+}
+
 TEST(TokenTools, Enclosures) {
     EXPECT_TRUE(IsQuoted(u"\"a\""));
     EXPECT_FALSE(IsQuoted(u"\""));

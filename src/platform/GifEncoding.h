@@ -1,0 +1,14 @@
+// Pictures encoded as single-frame GIF files through giflib.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace tavomir {
+
+// The picture as the bytes of a GIF file, its colours taken exactly when it has at most 256 of
+// them and otherwise mapped to the nearest colour of a fixed 6 x 7 x 6 colour cube; transparency
+// is dropped. Empty when the picture is null or giflib fails.
+QByteArray EncodeGif(const QImage& picture);
+
+}  // namespace tavomir

@@ -1,0 +1,36 @@
+// Tables of directive lines run one by one through the directive checker, each with the messages
+// it must log (after the origin "1: ") and whether it must come out disabled.
+#pragma once
+
+#include <vector>
+
+#include "engine/PassTestSupport.h"
+
+namespace tavomir::testing {
+
+struct TCheckCase {
+    const char* Line;
+    std::vector<const char*> Messages;
+    bool Disabled;
+};
+
+// Each line alone in the deck's script, with a log of its own; "%F" in a line or message stands
+// for the font given.
+inline void ExpectCheckCases(TDeck& deck, const std::vector<TCheckCase>& cases, const QString& font = QString()) {
+    const auto text = [&font](const char* utf8) { return QString::fromUtf8(utf8).replace(QStringLiteral("%F"), font); };
+    for (const TCheckCase& check : cases) {
+        const QString line = text(check.Line);
+        TSeparateRun separate(deck);
+        deck.ScriptLines = NumberedScriptLines({line});
+        separate.Engine.CheckDirectiveParameters(separate.Run);
+        QStringList expected;
+        for (const char* message : check.Messages) expected.append(QStringLiteral("1: ") + text(message));
+        EXPECT_EQ(separate.Logged(), expected) << check.Line;
+        // Each warning that disables the line puts its own apostrophe in front.
+        const QString checked = deck.ScriptLines.value(0).Text;
+        EXPECT_EQ(checked.startsWith(u'\''), check.Disabled) << check.Line;
+        EXPECT_TRUE(checked.endsWith(line)) << check.Line;
+    }
+}
+
+}  // namespace tavomir::testing

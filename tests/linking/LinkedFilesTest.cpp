@@ -1,0 +1,185 @@
+// Linked files from the outside: CSV records and their encodings, sheets downloaded by their key
+// from a local server, and what the main window's side of linking is told and asks.
+#include "LinkPassTestSupport.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#include "linking/LinkedTextReader.h"
+#include "linking/LinkedValues.h"
+#include "support/LocalHttpServer.h"
+
+namespace tavomir {
+namespace {
+
+using testing::LinkPassFixture;
+using testing::PlanetsCsv;
+using testing::TLocalHttpServer;
+using testing::TRecordingLinkWindow;
+
+QByteArray Encoded(const char* encoding, const QString& text, bool byteOrderMark) {
+    QStringEncoder encoder(encoding, byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+TEST(CsvRecords, QuotesHoldSeparatorsQuotesAndLineBreaks) {
+    TCsvCellRules rules;
+    rules.Unicode = false;
+    rules.CodeChars.clear();
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"a,b\r\nc,d\r\n", {"a\tb", "c\td"}},
+        {"a,\"b,c\"\n", {"a\tb\\44\\c"}},
+        {"\"say \"\"hi\"\"\",x\n", {"say \\34\\hi\\34\\\tx"}},
+        {"\"two\r\nlines\",x\n", {"two#LINE#BREAK#lines\tx"}},
+        {"a,,\n\nb", {"a\t\t", "", "b"}},
+        {"\"open,to the end", {"open\\44\\to the end"}},
+        {"a\tb,c\n", {"ab\tc"}},  // a tab inside a cell becomes the (empty) tab text
+    };
+    for (const auto& [text, rows] : cases)
+        EXPECT_EQ(CsvRowsOfText(text, rules), rows) << text.toStdString();
+}
+
+class LinkedFilesTest : public LinkPassFixture {};
+
+struct TEncodingCase {
+    QString Option;
+    QByteArray Bytes;
+    QString Label;
+};
+
+// The file's name cell "Café" read in each encoding, with and without a byte-order mark.
+TEST_F(LinkedFilesTest, EveryEncodingReadsTheSameCell) {
+    const QString text = QStringLiteral("Name\nCaf\u00E9\n");
+    const std::vector<TEncodingCase> cases = {
+        {"LINKCSV=UTF8", Encoded("UTF-8", text, false), "[Name]=Caf&#xE9\\59\\"},
+        {"LINKCSV=UTF16", Encoded("UTF-16LE", text, true), "[Name]=Caf&#xE9\\59\\"},
+        {"LINKCSV=UTF16", Encoded("UTF-16LE", text, false), "[Name]=Caf&#xE9\\59\\"},
+        {"LINKCSV=UTF16BE", Encoded("UTF-16BE", text, false), "[Name]=Caf&#xE9\\59\\"},
+        {"LINKCSV=UTF7", "Name\nCaf+AOk-\n", "[Name]=Caf&#xE9\\59\\"},
+        // A byte-order mark wins over the option.
+        {"LINKCSV=UTF16BE", Encoded("UTF-8", text, true), "[Name]=Caf&#xE9\\59\\"},
+        {"LINKCSV=ANSI", Encoded("UTF-8", text, true), "[Name]=Caf&#233\\59\\"},
+        {"LINKCSV=ANSI", Encoded("UTF-8", text, false), QStringLiteral("[Name]=Caf\u00E9")},
+        {"LINKCSV=ANSI", Encoded("UTF-16LE", text, true), QStringLiteral("[Name]=Caf\u00E9")},
+        {"LINKCSV=ANSI", "Name\nCaf\xE9\n", QStringLiteral("[Name]=Caf\u00E9")},
+    };
+    for (const TEncodingCase& testCase : cases) {
+        AddFile(QStringLiteral("cards.csv"), testCase.Bytes);
+        EXPECT_EQ(Linked({testCase.Option, "LINK=cards.csv"}), QStringList({testCase.Label}))
+            << testCase.Option.toStdString() << " " << testCase.Bytes.toHex().toStdString();
+    }
+}
+
+class SheetDownloadTest : public LinkedFilesTest {
+protected:
+    SheetDownloadTest() { Run.LinkWindow = &Window; }
+
+    static QByteArray ExportPath(const QByteArray& key) { return "/feeds/download/spreadsheets/Export?key=" + key; }
+
+    TRecordingLinkWindow Window;
+};
+
+// The workbook arrives, and is then reported as not readable yet.
+TEST_F(SheetDownloadTest, AKeyIsDownloadedFromTheServiceAsAWorkbook) {
+    TLocalHttpServer server({{ExportPath("abc-DEF_123"), TLocalHttpServer::Response(200, "PK\x03\x04 workbook")}});
+    Run.SheetServiceAddress = server.Url(QString());
+    Linked({"LINK=abc-DEF_123"});
+    ASSERT_EQ(server.Requests().size(), 1);
+    ASSERT_EQ(View.Lines.size(), 1);
+    EXPECT_TRUE(View.Lines[0].startsWith(QStringLiteral("1: Unable to read linked file <"))) << View.Lines[0].toStdString();
+    EXPECT_TRUE(View.Lines[0].endsWith(QStringLiteral(".xlsx>: workbooks cannot be read yet")));
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("SetDirectEditFile(, )")));
+}
+
+TEST_F(SheetDownloadTest, ACachedSheetIsDownloadedOncePerFolder) {
+    TLocalHttpServer server({{ExportPath("key1"), TLocalHttpServer::Response(200, "PK\x03\x04")}});
+    Run.SheetServiceAddress = server.Url(QString());
+    Linked({"LINKCACHE=ON", "LINK=key1"});
+    const QString kept = Folder.filePath(GoogleSheetCacheName(QStringLiteral("key1"), QString()));
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    Linked({"LINKCACHE=ON", "LINK=key1"});
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_TRUE(Window.Calls.contains("AddExistingFile(" + kept + ")"));
+    // Without the kept copy the next validation downloads again.
+    QFile::remove(kept);
+    Linked({"LINKCACHE=ON", "LINK=key1"});
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(SheetDownloadTest, AFailedDownloadLeavesTheSheetMissing) {
+    TLocalHttpServer server({});
+    Run.SheetServiceAddress = server.Url(QString());
+    Linked({"LINK=gone"});
+    const QString address = server.Url(QStringLiteral("/feeds/download/spreadsheets/Export?key=gone"));
+    EXPECT_EQ(View.Lines, QStringList({"Unable to download file from <" + address + ">",
+                                       "Unable to download file from <" + address + ">",
+                                       "Unable to download file from <" + address + ">",
+                                       "1: Unable to link Google Sheet file", "Validation aborted"}));
+    EXPECT_FALSE(Ok);
+}
+
+// Only letters, digits, "-" and "_" make a key; anything else is a missing file and is never
+// put into an address or a file name.
+TEST_F(SheetDownloadTest, ANameThatIsNoKeyIsNeverFetched) {
+    TLocalHttpServer server({});
+    Run.SheetServiceAddress = server.Url(QString());
+    for (const QString& name : {QStringLiteral("..%2Fetc"), QStringLiteral("a&b=c"), QStringLiteral("a b")}) {
+        View.Lines.clear();
+        Run.StillValid = true;
+        Linked({"LINK=" + name});
+        EXPECT_EQ(View.Lines.value(0), "1: Link file not found: " + QFileInfo(name).fileName()) << name.toStdString();
+    }
+    EXPECT_TRUE(server.Requests().isEmpty());
+    EXPECT_TRUE(IsGoogleSheetKey(QStringLiteral("1A-b_9")));
+    EXPECT_EQ(GoogleSheetExportUrl(QStringLiteral("k"), QStringLiteral("https://x")),
+              QStringLiteral("https://x/feeds/download/spreadsheets/Export?key=k"));
+}
+
+class LinkWindowTest : public LinkedFilesTest {
+protected:
+    LinkWindowTest() {
+        Run.LinkWindow = &Window;
+        AddFile(QStringLiteral("cards.csv"), PlanetsCsv);
+    }
+    TRecordingLinkWindow Window;
+};
+
+TEST_F(LinkWindowTest, TestModesReadOneRow) {
+    int cards = 0;
+    Window.TestLinkFirst = true;
+    EXPECT_EQ(Linked({"LINK=cards.csv"}, &cards), QStringList({"[Name]=Alpha", "[count]=1"}));
+    EXPECT_EQ(cards, 1);
+    Window.TestLinkDisabled = true;
+    EXPECT_EQ(Linked({"LINK=cards.csv"}, &cards), QStringList({"[Name]=Name", "[count]=count"}));
+    EXPECT_EQ(cards, 1);
+}
+
+// Each new text of the linked data is a version; a checked version stands in for the file.
+TEST_F(LinkWindowTest, ACheckedVersionStandsInForTheFile) {
+    Linked({"LINK=cards.csv"});
+    ASSERT_EQ(Deck.ScriptVersions.size(), 1u);
+    EXPECT_EQ(Deck.ScriptVersions[0].Name, QStringLiteral("[Name]=Alpha|Beta|Gamma\n[count]=1|2|3"));
+    EXPECT_EQ(Window.Calls.count(QStringLiteral("LoadVersionList")), 1);
+
+    AddFile(QStringLiteral("cards.csv"), "Name\nOnly\n");
+    Window.CheckedVersion = 0;
+    int cards = 0;
+    EXPECT_EQ(Linked({"LINK=cards.csv"}, &cards), QStringList({"[Name]=Alpha|Beta|Gamma", "[count]=1|2|3"}));
+    EXPECT_EQ(cards, 3);
+}
+
+TEST_F(LinkWindowTest, TheWindowLearnsTheWatchTheMultiplierAndTheLinkedFiles) {
+    AddFile(QStringLiteral("book.ods"), "not a workbook");
+    Linked({"LINKAUTO=ON", "LINKMULTI=count", "LINK=cards.csv", "LINK=book.ods!Cards"});
+    EXPECT_EQ(Window.Calls, QStringList({"SetLinkWatchEnabled(false)", "SetLinkWatchEnabled(true)",
+                                         "SetDirectEditMultiField(count)", "LoadVersionList",
+                                         "SetDirectEditFile(" + Folder.filePath("book.ods") + ", Cards)"}))
+        << Window.Calls.join(u'\n').toStdString();
+    EXPECT_EQ(View.Lines.value(0),
+              "4: Unable to read linked file <" + Folder.filePath("book.ods") + ">: workbooks cannot be read yet");
+    // Both files are watched for changes.
+    EXPECT_FALSE(Deck.HaveWatchedFilesChanged());
+}
+
+}  // namespace
+}  // namespace tavomir
