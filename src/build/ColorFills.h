@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "deck/TDeckDrawingProperties.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/TProgramRandom.h"
@@ -70,18 +71,13 @@ void MultiAxisGradientFill(QImage& bitmap, const TFillArea& area, QPoint centre,
 
 enum class TGradientShape { Circle = 0, Ellipse = 1, Square = 2, Rhombus = 3, Conic = 4, Star = 5 };
 
-// The shape and the GRADIENTS values a shaped gradient reads.
+// The shape and the GRADIENTS settings a shaped gradient reads: compression, rotation, factor,
+// twist, scatter and map; the point is the centre when usePoint is on.
 struct TShapedGradient {
     TGradientShape Shape = TGradientShape::Circle;
     int StarPoints = 5;
-    bool UsePoint = false;  // centred on Point instead of the area's centre
-    QPoint Point;
-    double Scatter = 0;
-    double Twist = 0;
-    double Factor = 1;
-    double Rotation = 0;
-    double Compression = 1;
-    QString Map;
+    bool UsePoint = false;
+    TDeckGradient Settings;
 };
 // Colours by the distance from the centre measured in the shape: the area's corners reach the
 // last colour of a circle centred in the area.

@@ -1,6 +1,7 @@
 // The gradients along axes and the shaped gradients.
 #include "build/ColorFills.h"
 
+#include <array>
 #include <cmath>
 
 #include "build/FillPixels.h"
@@ -78,21 +79,17 @@ std::pair<std::size_t, std::size_t> NearestAxes(const std::vector<TGradientAxis>
     return {nearest, second};
 }
 
-TChannels RootMeanSquare(const std::vector<TChannels>& colors, const std::vector<std::size_t>& which) {
+// The root mean square, channel by channel, of the colours from first to last.
+template <typename Iterator>
+TChannels RootMeanSquare(Iterator first, Iterator last) {
     TChannels sum;
-    for (const std::size_t index : which) {
-        sum.Red += colors[index].Red * colors[index].Red;
-        sum.Green += colors[index].Green * colors[index].Green;
-        sum.Blue += colors[index].Blue * colors[index].Blue;
+    double count = 0;
+    for (; first != last; ++first, ++count) {
+        sum.Red += first->Red * first->Red;
+        sum.Green += first->Green * first->Green;
+        sum.Blue += first->Blue * first->Blue;
     }
-    const double count = double(which.size());
     return {std::sqrt(sum.Red / count), std::sqrt(sum.Green / count), std::sqrt(sum.Blue / count)};
-}
-
-std::vector<std::size_t> AllAxes(std::size_t count) {
-    std::vector<std::size_t> all(count);
-    for (std::size_t index = 0; index < count; ++index) all[index] = index;
-    return all;
 }
 
 // Rule P: the axes' colours weighted by the pixel's distance to each axis' point.
@@ -106,7 +103,7 @@ TChannels WeightedByDistance(const std::vector<TChannels>& colors, const std::ve
         sum.Blue += colors[axis].Blue * weight;
         weights += weight;
     }
-    if (weights == 0) return RootMeanSquare(colors, AllAxes(axes.size()));
+    if (weights == 0) return RootMeanSquare(colors.begin(), colors.end());
     return {sum.Red / weights, sum.Green / weights, sum.Blue / weights};
 }
 
@@ -116,8 +113,11 @@ TChannels SectorColor(int sectorRule, const std::vector<TChannels>& colors, cons
     switch (static_cast<TSectorRule>(sectorRule)) {
         case TSectorRule::Nearest: return colors[nearest];
         case TSectorRule::Farthest: return colors[second];
-        case TSectorRule::AverageOfTwo: return RootMeanSquare(colors, {nearest, second});
-        case TSectorRule::AverageOfAll: return RootMeanSquare(colors, AllAxes(axes.size()));
+        case TSectorRule::AverageOfTwo: {
+            const std::array<TChannels, 2> pair{colors[nearest], colors[second]};
+            return RootMeanSquare(pair.begin(), pair.end());
+        }
+        case TSectorRule::AverageOfAll: return RootMeanSquare(colors.begin(), colors.end());
         case TSectorRule::ByPointDistance: return WeightedByDistance(colors, axes, pixel);
     }
     return {};
@@ -148,9 +148,10 @@ struct TShapeMeasure {
             case TGradientShape::Conic:
                 return FloatMod(360, NonNegativeAngle(angle + AngleBetweenPoints(Centre, pixel))) * 256 / 360;
             case TGradientShape::Star: {
-                const double turned = NonNegativeAngle(angle + AngleBetweenPoints(Centre, pixel) + Shape.Twist * radius);
+                const double twist = Shape.Settings.GradientTwist * radius;
+                const double turned = NonNegativeAngle(angle + AngleBetweenPoints(Centre, pixel) + twist);
                 const double within = FloatMod(StarPeriod, turned);
-                return (std::abs(StarHalf - within) * Shape.Factor / StarHalf + 1) * radius;
+                return (std::abs(StarHalf - within) * Shape.Settings.GradientFactor / StarHalf + 1) * radius;
             }
         }
         return 0;
@@ -170,11 +171,18 @@ TShapeMeasure MeasureFor(const TShapedGradient& shape, const TRectLTRB& rect) {
     if (width < height) measure.AspectX = height / width;
     else measure.AspectY = width / height;
     measure.Norm = 255 / std::hypot(double(rect.Left - measure.Centre.x()), double(rect.Top - measure.Centre.y())) *
-                   shape.Compression;
-    if (shape.UsePoint) measure.Centre = shape.Point;
+                   shape.Settings.GradientCompression;
+    if (shape.UsePoint) measure.Centre = shape.Settings.GradientPoint;
     measure.StarPeriod = 360.0 / shape.StarPoints;
     measure.StarHalf = 180.0 / shape.StarPoints;
     return measure;
+}
+
+// The rotation, scattered per pixel by up to the scatter either way.
+double PixelAngle(const TDeckGradient& settings, TProgramRandom& random) {
+    const double scatter = settings.GradientScatter;
+    return scatter != 0 ? settings.GradientRotation + UniformUnit(random) * 2 * scatter - scatter
+                        : settings.GradientRotation;
 }
 
 // An undefined level (a pixel on the centre of an area without extent) counts as the centre.
@@ -231,13 +239,11 @@ void MultiAxisGradientFill(QImage& bitmap, const TFillArea& area, QPoint centre,
 
 void ShapedGradientFill(QImage& bitmap, const TFillArea& area, const std::vector<TColor>& colors,
                         const TShapedGradient& shape, TProgramRandom& random) {
-    const TGradientData gradient = AxisGradient(ColorListText(colors), shape.Map);
+    const TGradientData gradient = AxisGradient(ColorListText(colors), shape.Settings.GradientMap);
     if (gradient.SegmentCount() == 0 || shape.StarPoints == 0) return;
     const TShapeMeasure measure = MeasureFor(shape, area.Rect);
     PaintArea(bitmap, area, [&](int x, int y, QRgb& pixel) {
-        const double angle =
-            shape.Scatter != 0 ? shape.Rotation + UniformUnit(random) * 2 * shape.Scatter - shape.Scatter : shape.Rotation;
-        pixel = ShapedColor(gradient, LimitedLevel(measure.Level({x, y}, angle)), random);
+        pixel = ShapedColor(gradient, LimitedLevel(measure.Level({x, y}, PixelAngle(shape.Settings, random))), random);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "build/GradientFill.h"
 
 #include <cmath>
+#include <optional>
 
 #include "build/FillPixels.h"
 #include "deck/TDeck.h"
@@ -99,20 +100,13 @@ std::optional<TShapedGradient> ShapeOfAngle(TDeck& deck, const TGradientText& re
     const double code = read.Angles.front();
     const bool star = code >= 401 && code <= 500;
     if (!star && code != 360 && code != 361 && code != 362 && code != 363 && code != 364) return std::nullopt;
-    const TDeckGradient& settings = deck.Gradient();
     TShapedGradient shape;
     shape.Shape = star ? TGradientShape::Star : static_cast<TGradientShape>(static_cast<int>(code) - 360);
     shape.StarPoints = star ? RoundHalfEvenInt(code - 400) : 5;
-    shape.UsePoint = settings.GradientSectorRule == static_cast<int>(TSectorRule::ByPointDistance);
-    shape.Point = settings.GradientPoint;
-    shape.Scatter = settings.GradientScatter;
-    shape.Twist = settings.GradientTwist;
-    shape.Factor = settings.GradientFactor;
-    shape.Rotation = settings.GradientRotation;
+    shape.Settings = deck.Gradient();
+    shape.UsePoint = shape.Settings.GradientSectorRule == static_cast<int>(TSectorRule::ByPointDistance);
     // Cones and stars take a second angle as a turn of their own.
-    if ((star || code == 364) && read.Angles.size() > 1) shape.Rotation += read.Angles[1];
-    shape.Compression = settings.GradientCompression;
-    shape.Map = settings.GradientMap;
+    if ((star || code == 364) && read.Angles.size() > 1) shape.Settings.GradientRotation += read.Angles[1];
     return shape;
 }
 

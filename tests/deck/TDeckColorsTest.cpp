@@ -77,15 +77,9 @@ TEST(TDeckColors, GradientMaskColours) {
 TEST(TDeckColors, GradientWithoutFirstColourGetsARandomMask) {
     TDeck deck;
     deck.SetLastColor(QStringLiteral("#123456"));
-    const TRgbBytes mask = ColorToRgbBytes(HexToColor(deck.GradientMaskColor(QStringLiteral("#FFF"), QString())));
-    for (const int channel : {mask.Red, mask.Green, mask.Blue}) {
-        EXPECT_GE(channel, 1);
-        EXPECT_LE(channel, 254);
-        EXPECT_NE(channel % 8, 0);
-    }
-    EXPECT_NE(mask.Red, mask.Green);
-    EXPECT_NE(mask.Green, mask.Blue);
-    EXPECT_NE(mask.Red, mask.Blue);
+    deck.Run().Random.Seed(5);
+    TProgramRandom sameSeed(5);
+    EXPECT_EQ(deck.GradientMaskColor(QStringLiteral("#FFF"), QString()), RandomMaskColor(sameSeed));
     EXPECT_EQ(deck.Colors().LastColor, "#123456");  // nothing was parsed
 }
 
