@@ -44,6 +44,11 @@ struct TChannels {
     double Red = 0, Green = 0, Blue = 0;
 };
 
+// The random number a stepped profile scatters its steps by; a gradient without one needs none.
+double ProfileRandom(const TGradientData& gradient, TProgramRandom& random) {
+    return gradient.Profile().isEmpty() ? 0 : UniformUnit(random);
+}
+
 TChannels GradientColorAt(const TGradientData& gradient, double level, double random) {
     const TSegmentPosition at = SegmentPosition(level, gradient.SegmentCount());
     return {gradient.RedAt(at.Segment, at.Position, random), gradient.GreenAt(at.Segment, at.Position, random),
@@ -214,7 +219,8 @@ void LinearGradientFill(QImage& bitmap, const TFillArea& area, QPoint from, QPoi
     const TGradientData gradient = AxisGradient(colors, map);
     if (from == to || gradient.SegmentCount() == 0) return;
     PaintArea(bitmap, area, [&](int x, int y, QRgb& pixel) {
-        pixel = ChannelsToPixel(GradientColorAt(gradient, ProjectedLevel({x, y}, from, to - from), UniformUnit(random)));
+        const double level = ProjectedLevel({x, y}, from, to - from);
+        pixel = ChannelsToPixel(GradientColorAt(gradient, level, ProfileRandom(gradient, random)));
     });
 }
 
@@ -231,7 +237,7 @@ void MultiAxisGradientFill(QImage& bitmap, const TFillArea& area, QPoint centre,
             // Each axis runs from its end to the end's mirror through the centre.
             const QPoint direction = 2 * (centre - axes[axis].End);
             colors[axis] = GradientColorAt(gradients[axis], ProjectedLevel(at, axes[axis].End, direction),
-                                           UniformUnit(random));
+                                           ProfileRandom(gradients[axis], random));
         }
         pixel = ChannelsToPixel(SectorColor(sectorRule, colors, axes, at, centre));
     });

@@ -58,6 +58,17 @@ TEST_F(GradientFillTest, OneAxisRunsFromItsTurnedEndToTheOtherEnd) {
     }
 }
 
+TEST_F(GradientFillTest, AMapOfZeroStepsEachSegmentAtItsMiddle) {
+    Deck.SetGradientMap(QStringLiteral("0"));
+    // Level (100 - x) * 2.55 reaches the middle 128 at x = 49; the two colours meet there.
+    const QImage linear = Filled(100, 20, QStringLiteral("#000000#FFFFFF@0"));
+    for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{0, 255}, {49, 255}, {50, 0}, {99, 0}})
+        EXPECT_EQ(At(linear, x, 10).Green, grey) << x;
+    const QImage circle = Filled(101, 101, QStringLiteral("#000000#FFFFFF@360"));
+    for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{50, 0}, {85, 0}, {86, 255}, {100, 255}})
+        EXPECT_EQ(At(circle, x, 50).Green, grey) << x;
+}
+
 TEST_F(GradientFillTest, OneColourIsFlat) {
     const QImage bitmap = Filled(30, 30, QStringLiteral("#FF0000@45"));
     for (const QPoint pixel : {QPoint(0, 0), QPoint(15, 15), QPoint(29, 29)})
