@@ -94,8 +94,8 @@ bool ExecGradients(const TExecutorCall& call) {
     deck.SetGradientSectorRule(0);
     if (parameters.Has(3)) ApplyGradientFlags(deck, parameters.ForCard(3));
     if (parameters.Count() >= 6) SetGradientPoint(deck, parameters, call.Card);
-    if (parameters.Has(6) && !parameters.Raw(6).isEmpty())
-        AddGradientBands(deck, parameters.ForCard(6), compression, rotation);
+    if (const QString bands = parameters.ForCard(6); !bands.isEmpty())
+        AddGradientBands(deck, bands, compression, rotation);
     if (parameters.Has(7)) deck.SetGradientFactor(parameters.Number(7));
     if (parameters.Has(8)) deck.SetGradientTwist(parameters.Number(8));
     if (parameters.Has(9)) deck.SetGradientScatter(parameters.Number(9));
