@@ -29,11 +29,20 @@ QString WantedTableName(const QString& sheetName) {
     return name;
 }
 
+// A workbook's sheets are the tables named after them with a final "$"; a database's tables are
+// found by their own names too.
+QString FindTable(const QStringList& tables, const QString& sheetName) {
+    for (const QString& wanted : {TDMExcelADO::ComparableTableName(sheetName), WantedTableName(sheetName)})
+        for (const QString& candidate : tables)
+            if (TDMExcelADO::ComparableTableName(candidate) == wanted) return candidate;
+    return {};
+}
+
 // The connection string of a ".conn" file: its first line.
 std::optional<QString> ConnectionString(const QString& fileName, QString& reason) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        reason = UnableToRead(fileName, file.errorString());
+        reason = file.errorString();
         return std::nullopt;
     }
     return QString::fromUtf8(file.readLine()).trimmed();
@@ -63,7 +72,7 @@ private:
     QString FName;
 };
 
-TSheetRead Failed(const QString& fileName, const QString& cause) { return {false, UnableToRead(fileName, cause), {}}; }
+TSheetRead Failed(const QString& cause) { return {false, cause, {}}; }
 
 TSheetRead ReadDataSource(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules) {
     QString reason;
@@ -71,25 +80,18 @@ TSheetRead ReadDataSource(const QString& fileName, const QString& sheetName, con
     if (!connectionString) return {false, reason, {}};
     const TConnection connection(*connectionString);
     QSqlDatabase database = connection.Database();
-    if (!database.open()) return Failed(fileName, database.lastError().text());
+    if (!database.open()) return Failed(database.lastError().text());
     // The source's own tables come first, so that "the first table" is one of them.
     const QStringList tables =
         database.tables(QSql::Tables) + database.tables(QSql::Views) + database.tables(QSql::SystemTables);
-    QString table;
-    if (sheetName.isEmpty()) {
-        if (!tables.isEmpty()) table = tables.first();
-    } else {
-        const QString wanted = WantedTableName(sheetName);
-        for (const QString& candidate : tables)
-            if (table.isEmpty() && TDMExcelADO::ComparableTableName(candidate) == wanted) table = candidate;
-    }
+    const QString table = sheetName.isEmpty() ? tables.value(0) : FindTable(tables, sheetName);
     TSheetRead result;
     result.Source.Separator = u'\t';
     if (table.isEmpty()) return result;
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TDMExcelADO::QuotedTableName(table)))
-        return Failed(fileName, query.lastError().text());
+        return Failed(query.lastError().text());
     const QSqlRecord record = query.record();
     QStringList header;
     for (int field = 0; field < record.count(); ++field) header.append(SanitizeFieldName(record.fieldName(field)));
@@ -102,7 +104,7 @@ TSheetRead ReadDataSource(const QString& fileName, const QString& sheetName, con
         }
         result.Source.Rows.append(RowOf(values));
     }
-    if (query.lastError().isValid()) return Failed(fileName, query.lastError().text());
+    if (query.lastError().isValid()) return Failed(query.lastError().text());
     return result;
 }
 
@@ -121,7 +123,7 @@ TSheetRead ReadWorkbookTable(const QString& fileName, const QString& sheetName, 
     if (!sheet) return result;
     const int columnCount = sheet->ColumnCount();
     if (qint64(sheet->RowCount()) * columnCount > TDMExcelOEX::MaxSheetArea)
-        return Failed(fileName, QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(TDMExcelOEX::MaxSheetArea));
+        return Failed(QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(TDMExcelOEX::MaxSheetArea));
     for (int row = 0; row < sheet->RowCount(); ++row) {
         QStringList values;
         for (int column = 0; column < columnCount; ++column) {

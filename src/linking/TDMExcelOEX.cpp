@@ -162,7 +162,7 @@ TSheetRead TDMExcelOEX::ReadSheet(const QString& fileName, const QString& sheetN
     const TWorksheet* sheet = read.Workbook.FindSheet(sheetName);
     if (!sheet) return result;
     if (qint64(sheet->RowCount()) * sheet->ColumnCount() > MaxSheetArea)
-        return {false, UnableToRead(fileName, QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(MaxSheetArea)), {}};
+        return {false, QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(MaxSheetArea), {}};
     result.Source = SheetSource(read.Workbook, *sheet, TSheetCellReader(rules, LowerFileExt(fileName) == u".ods"));
     return result;
 }

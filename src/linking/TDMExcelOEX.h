@@ -35,7 +35,7 @@ struct TSheetReadRules {
 
 struct TSheetRead {
     bool Ok = true;
-    QString Reason;
+    QString Reason;        // why not, when not Ok
     TLinkedSource Source;  // tab-separated rows, the header row first, and the four cell lists
 };
 

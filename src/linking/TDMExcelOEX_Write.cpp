@@ -21,7 +21,7 @@ namespace {
 constexpr int SampleRowCount = 10;
 
 // A value that reads as a real number becomes a number cell showing as many decimals as it
-// was written with; any other value a text cell.
+// was written with (none for a whole number); any other value a text cell.
 TWorkbookCell CellOfValue(const QString& value, const TCellFont& font) {
     TWorkbookCell cell;
     cell.Font = font;
@@ -32,7 +32,8 @@ TWorkbookCell CellOfValue(const QString& value, const TCellFont& font) {
         cell.Number = number;
         const qsizetype point = value.indexOf(u'.');
         const QString fraction = point < 0 ? QString() : value.mid(point + 1);
-        cell.Decimals = int(std::count_if(fraction.cbegin(), fraction.cend(), [](QChar c) { return c.isDigit(); }));
+        const auto decimals = std::count_if(fraction.cbegin(), fraction.cend(), [](QChar c) { return c.isDigit(); });
+        cell.NumberFormat = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
         cell.Text = GeneralNumberText(number);
     } else if (!value.isEmpty()) {
         cell.Kind = TCellKind::Text;

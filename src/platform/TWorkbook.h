@@ -44,8 +44,10 @@ struct TWorkbookCell {
     // Number and date cells: the value, dates as day numbers counted from 30 December 1899 with
     // the time of day as the fraction; Boolean cells 1 or 0.
     double Number = 0;
-    // Written number cells: the decimal places shown; -1 leaves the number unformatted.
-    int Decimals = -1;
+    // How a number or date cell shows its value: a format code, or the number of a built-in
+    // format of XLSX; neither for the general format.
+    QString NumberFormat;
+    int BuiltInFormat = 0;
     TCellFont Font;
     QRgb Background = 0xFFFFFF;
     QList<TTextRun> Runs;

@@ -23,7 +23,7 @@ struct TWorkbookLimits {
 
 struct TWorkbookRead {
     bool Ok = false;
-    QString Reason;  // "Unable to read <file>: ..." when not Ok
+    QString Reason;  // why not, when not Ok
     TWorkbook Workbook;
 };
 

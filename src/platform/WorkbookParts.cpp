@@ -173,7 +173,7 @@ TWorkbookRead ReadWorkbookFile(const QString& fileName) {
         reason = QFile::exists(fileName) ? QStringLiteral("not a workbook") : QStringLiteral("file not found");
         break;
     }
-    if (!read.Ok) read.Reason = UnableToRead(fileName, reason);
+    if (!read.Ok) read.Reason = reason;
     return read;
 }
 

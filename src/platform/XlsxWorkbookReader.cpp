@@ -58,6 +58,8 @@ QRgb ApplyTint(QRgb color, double tint) {
 struct TCellFormat {
     int Font = 0;
     int Fill = -1;
+    int FormatId = 0;
+    QString FormatCode;  // for the workbook's own formats
     bool IsDate = false;
 };
 
@@ -143,10 +145,9 @@ QList<QRgb> ReadTheme(TWorkbookArchive& archive, const QString& partName) {
 void ReadStyles(TWorkbookArchive& archive, const QString& partName, TStyles& styles) {
     const TXmlPart part(archive.Read(partName));
     const pugi::xml_node root = part.Root();
-    QHash<int, bool> dateFormats;
+    QHash<int, QString> formatCodes;
     for (pugi::xml_node format : Child(root, "numFmts").children())
-        if (IsElement(format, "numFmt"))
-            dateFormats.insert(Attribute(format, "numFmtId").as_int(), IsDateFormatCode(AttributeText(format, "formatCode")));
+        if (IsElement(format, "numFmt")) formatCodes.insert(Attribute(format, "numFmtId").as_int(), AttributeText(format, "formatCode"));
     for (pugi::xml_node font : Child(root, "fonts").children())
         if (IsElement(font, "font")) styles.Fonts.append(FontOf(font, TCellFont(), styles.Theme));
     for (pugi::xml_node fill : Child(root, "fills").children()) {
@@ -159,8 +160,9 @@ void ReadStyles(TWorkbookArchive& archive, const QString& partName, TStyles& sty
     for (pugi::xml_node xf : Child(root, "cellXfs").children()) {
         if (!IsElement(xf, "xf")) continue;
         const int formatId = Attribute(xf, "numFmtId").as_int();
-        styles.Formats.append({Attribute(xf, "fontId").as_int(), Attribute(xf, "fillId").as_int(-1),
-                               dateFormats.value(formatId, IsBuiltInDateFormat(formatId))});
+        const QString code = formatCodes.value(formatId);
+        const bool isDate = formatCodes.contains(formatId) ? IsDateFormatCode(code) : IsBuiltInDateFormat(formatId);
+        styles.Formats.append({Attribute(xf, "fontId").as_int(), Attribute(xf, "fillId").as_int(-1), formatId, code, isDate});
     }
 }
 
@@ -337,6 +339,9 @@ TWorkbookCell TXlsxReader::CellOf(pugi::xml_node cell) const {
         if (FDate1904 && !isoDate && FStyles.Formats.value(formatIndex).IsDate) value.Number += 1462;
         value.Kind = (isoDate || FStyles.Formats.value(formatIndex).IsDate) ? TCellKind::Date : TCellKind::Number;
         value.Text = value.Kind == TCellKind::Date ? DayNumberText(value.Number) : GeneralNumberText(value.Number);
+        const TCellFormat format = FStyles.Formats.value(formatIndex);
+        value.NumberFormat = format.FormatCode;
+        if (format.FormatCode.isEmpty()) value.BuiltInFormat = format.FormatId;
     }
     return value;
 }

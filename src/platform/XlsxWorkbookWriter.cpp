@@ -23,10 +23,11 @@ struct TFormatKey {
     TCellFont Font;
     QRgb Background;
     QString NumberFormat;
+    int BuiltInFormat = 0;
 
     auto Tied() const {
         return std::tie(Font.Name, Font.Size, Font.Color, Font.Bold, Font.Italic, Font.Underline, Font.StrikeOut,
-                        Font.Script, Background, NumberFormat);
+                        Font.Script, Background, NumberFormat, BuiltInFormat);
     }
     bool operator<(const TFormatKey& other) const { return Tied() < other.Tied(); }
 };
@@ -55,17 +56,18 @@ private:
     std::map<TFormatKey, lxw_format*> FFormats;
 };
 
+// A date read from a format that has no format codes shows as a date all the same.
 QString NumberFormatOf(const TWorkbookCell& cell) {
-    if (cell.Kind == TCellKind::Date)
-        return cell.Number == double(qint64(cell.Number)) ? QStringLiteral("yyyy-mm-dd") : QStringLiteral("yyyy-mm-dd hh:mm:ss");
-    if (cell.Kind != TCellKind::Number || cell.Decimals < 0) return {};
-    return cell.Decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(cell.Decimals, u'0');
+    if (!cell.NumberFormat.isEmpty() || cell.BuiltInFormat > 0 || cell.Kind != TCellKind::Date) return cell.NumberFormat;
+    return cell.Number == double(qint64(cell.Number)) ? QStringLiteral("yyyy-mm-dd") : QStringLiteral("yyyy-mm-dd hh:mm:ss");
 }
 
 lxw_format* TXlsxWriter::CellFormat(const TWorkbookCell& cell, const TCellFont& defaultFont) {
-    const TFormatKey key{cell.Font, cell.Background & 0xFFFFFF, NumberFormatOf(cell)};
+    const bool numeric = cell.Kind == TCellKind::Number || cell.Kind == TCellKind::Date;
+    const TFormatKey key{cell.Font, cell.Background & 0xFFFFFF, numeric ? NumberFormatOf(cell) : QString(),
+                         numeric ? cell.BuiltInFormat : 0};
     const bool writersDefault = cell.Font == defaultFont && cell.Font == TCellFont();
-    if (writersDefault && key.Background == White && key.NumberFormat.isEmpty()) return nullptr;
+    if (writersDefault && key.Background == White && key.NumberFormat.isEmpty() && key.BuiltInFormat == 0) return nullptr;
     return FormatOf(key);
 }
 
@@ -87,6 +89,7 @@ lxw_format* TXlsxWriter::FormatOf(const TFormatKey& key) {
         format_set_bg_color(format, key.Background);
     }
     if (!key.NumberFormat.isEmpty()) format_set_num_format(format, key.NumberFormat.toUtf8().constData());
+    else if (key.BuiltInFormat > 0 && key.BuiltInFormat < 256) format_set_num_format_index(format, uint8_t(key.BuiltInFormat));
     FFormats.emplace(key, format);
     return format;
 }
@@ -139,7 +142,7 @@ bool TXlsxWriter::WriteRichText(lxw_worksheet* worksheet, int row, int column, c
         if (part.isEmpty()) continue;
         texts.push_back(part.toUtf8());
         // A fragment without a format of its own would take the default font, not the cell's.
-        fragments.push_back({FormatOf(TFormatKey{runs[index].Font, White, {}}), nullptr});
+        fragments.push_back({FormatOf(TFormatKey{runs[index].Font, White, {}, 0}), nullptr});
     }
     if (fragments.size() < 2) return false;
     std::vector<lxw_rich_string_tuple*> pointers;
