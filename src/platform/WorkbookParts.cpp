@@ -45,6 +45,9 @@ std::optional<QByteArray> TWorkbookArchive::Read(const QString& entryName) {
     }
     // The sizes in the archive's directory are only claims: the bound holds for what inflates.
     QByteArray bytes;
+    zip_stat_t stat;
+    if (zip_stat_index(FArchive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        bytes.reserve(qsizetype(std::min<zip_uint64_t>(stat.size, TWorkbookLimits::MaxEntryBytes)));
     char buffer[65536];
     zip_int64_t count = 0;
     while ((count = zip_fread(entry, buffer, sizeof buffer)) > 0) {
