@@ -20,8 +20,8 @@ using testing::LinkPassFixture;
 
 // The fixtures of tests/data/linking hold two sheets each:
 // - Cards: Name, Cost, Note / Knight, 2.5, "brave, bold" / Dragon, 10, fire (as cards.csv below);
-// - Styled: Text, Value / "Bold" in a bold cell, TRUE / "Hello World" with "World" red in
-//   Courier New, FALSE / "été", 1 January 2024 as a date / (empty), 2.5 on a yellow fill.
+// - Styled: Text, Value / "Bold" in a bold cell, TRUE / "Hello World" with "World" bold, red
+//   and in Courier New, FALSE / "été", 1 January 2024 as a date / (empty), 2.5 on a yellow fill.
 //   The XLS file has no Booleans and no rich text, and reads without fonts (FreeXL gives none).
 const QByteArray CardsCsv = "Name,Cost,Note\nKnight,2.5,\"brave, bold\"\nDragon,10,fire\n";
 
@@ -90,8 +90,8 @@ TEST_F(LinkedWorkbooksTest, CellsReadWithTheirFormattingAndKinds) {
         QStringList Labels;
     };
     const QList<TCase> cases = {
-        {"cards.xlsx", {}, {"[Text]=<b>Bold</b>|Hello World|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=True|False|45292|2.5"}},
-        {"cards.ods", {}, {"[Text]=<b>Bold</b>|Hello World|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=True|False|45292|2.5"}},
+        {"cards.xlsx", {}, {"[Text]=<b>Bold</b>|Hello <b>World</b>|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=True|False|45292|2.5"}},
+        {"cards.ods", {}, {"[Text]=<b>Bold</b>|Hello <b>World</b>|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=True|False|45292|2.5"}},
         {"cards.xlsx", {"LINKFONT=ON"},
          {"[Text]=<b>Bold</b>|Hello <Courier New#FF0000>World</Courier New#FF0000>|&#xE9\\59\\t&#xE9\\59\\|",
           "[Value]=True|False|45292|2.5"}},
@@ -99,7 +99,7 @@ TEST_F(LinkedWorkbooksTest, CellsReadWithTheirFormattingAndKinds) {
          {"[Text]=<b>Bold</b>|Hello <Courier New#FF0000>World</Courier New#FF0000>|&#xE9\\59\\t&#xE9\\59\\|",
           "[Value]=True|False|45292|2.5"}},
         {"cards.xlsx", {"LINKSTYLES=<strong>,</strong>", "LINKBOOL=Yes,No"},
-         {"[Text]=<strong>Bold</strong>|Hello World|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=Yes|No|45292|2.5"}},
+         {"[Text]=<strong>Bold</strong>|Hello <strong>World</strong>|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=Yes|No|45292|2.5"}},
         // Without LINKUNI the cells read as they show, untagged.
         {"cards.xlsx", {"LINKUNI=OFF"}, {"[Text]=Bold|Hello World|été|", "[Value]=True|False|2024-01-01|2.5"}},
         {"cards.xls", {}, {"[Text]=Bold||&#xE9\\59\\t&#xE9\\59\\|", "[Value]=||45292|2.5"}},
@@ -108,6 +108,54 @@ TEST_F(LinkedWorkbooksTest, CellsReadWithTheirFormattingAndKinds) {
         QStringList script = testCase.Options;
         script.append(QStringLiteral("LINK=%1!Styled").arg(QString::fromLatin1(testCase.File)));
         EXPECT_EQ(LinkedAfresh(script), testCase.Labels) << script.join(u'\n').toStdString();
+    }
+}
+
+// One cell's formatting as tags: runs from the last to the first, then the cell's own font.
+TEST(TaggedCellText, RunsAndCellFontsBecomeTags) {
+    TCellFont plain;
+    TCellFont bold = plain;
+    bold.Bold = true;
+    TCellFont boldItalic = bold;
+    boldItalic.Italic = true;
+    TCellFont italic = plain;
+    italic.Italic = true;
+    TCellFont arial14Red = plain;
+    arial14Red.Name = QStringLiteral("Arial");
+    arial14Red.Size = 14;
+    arial14Red.Color = 0xFF0000;
+    TCellFont red = plain;
+    red.Color = 0xFF0000;
+    TCellFont superscript = plain;
+    superscript.Script = TCellFont::SCRIPT_SUPER;
+    struct TCase {
+        const char* Name;
+        TCellFont CellFont;
+        QList<TTextRun> Runs;
+        bool FontTags;
+        const char* Expected;
+    };
+    const QList<TCase> cases = {
+        {"bold cell", bold, {}, false, "<b>ab cd</b>"},
+        {"bold run", plain, {{0, plain}, {3, bold}}, false, "ab <b>cd</b>"},
+        {"on and off texts in one order", plain, {{3, boldItalic}}, false, "ab <b><i>cd</b></i>"},
+        {"bold cell: only the text before the first run", bold, {{3, bold}}, false, "<b>ab </b><b>cd</b>"},
+        {"italic cell around everything", italic, {{3, boldItalic}}, false, "<i>ab <b><i>cd</b></i></i>"},
+        {"superscript cell", superscript, {}, false, "<sup>ab cd</sup>"},
+        {"font tag of what differs", plain, {{0, plain}, {3, arial14Red}}, true, "ab <Arial14#FF0000>cd</Arial14#FF0000>"},
+        {"colour alone", plain, {{3, red}}, true, "ab <#FF0000>cd</#FF0000>"},
+        {"a run in the cell's font keeps its style texts", plain, {{3, bold}}, true, "ab <b>cd</b>"},
+        {"without LINKFONT a run in another font is plain", plain, {{3, arial14Red}}, false, "ab cd"},
+    };
+    for (const TCase& testCase : cases) {
+        TWorkbookCell cell;
+        cell.Kind = TCellKind::Text;
+        cell.Text = QStringLiteral("ab cd");
+        cell.Font = testCase.CellFont;
+        cell.Runs = testCase.Runs;
+        TSheetReadRules rules;
+        rules.FontTags = testCase.FontTags;
+        EXPECT_EQ(TaggedCellText(cell.Text, cell, rules), QString::fromLatin1(testCase.Expected)) << testCase.Name;
     }
 }
 
