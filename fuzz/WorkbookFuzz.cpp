@@ -2,8 +2,10 @@
 // workbook. The first byte picks the kind: "x" builds an XLSX archive from the lines of the rest
 // (workbook, its relations, styles, shared strings, then the first sheet), "o" an ODS archive
 // (styles, then the content), so that the fuzzer works on the XML and not on deflated bytes;
-// anything else is the file as it stands (an XLS workbook, or any archive). The entries are
-// stored, so every mutation reaches the parsers.
+// anything else is the file as it stands (any archive). The entries are stored, so every
+// mutation reaches the parsers. XLS workbooks are left out: FreeXL, which reads them, runs in a
+// child process of its own because damaged files corrupt its memory, and a fuzzer would only
+// keep finding that (tests/platform/WorkbookFilesTest.cpp checks that the read fails cleanly).
 #include "FuzzInput.h"
 
 #include <zip.h>
@@ -17,6 +19,7 @@ namespace {
 const char* const XlsxParts[] = {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml",
                                  "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"};
 const char* const OdsParts[] = {"styles.xml", "content.xml"};
+const QByteArray XlsSignature = QByteArray::fromHex("D0CF11E0A1B11AE1");
 
 // The archive of the named parts, each a field of the text; its path, empty when not written.
 template <std::size_t PartCount>
@@ -53,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0]) {
     case 'x': fileName = WriteArchive(rest, XlsxParts, true); break;
     case 'o': fileName = WriteArchive(rest, OdsParts, false); break;
-    default: fileName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.xls"), data + 1, size - 1); break;
+    default:
+        if (QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)).startsWith(XlsSignature))
+            return 0;
+        fileName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.xls"), data + 1, size - 1);
+        break;
     }
     if (fileName.isEmpty()) return 0;
     TSheetReadRules rules;

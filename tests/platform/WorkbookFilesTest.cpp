@@ -109,6 +109,17 @@ TEST_F(WorkbookFilesTest, EntitiesOfADocumentTypeAreNotExpanded) {
     EXPECT_EQ(cell->Text, QStringLiteral("[&file;][&b;][&é]"));
 }
 
+// FreeXL reads this file past a buffer of its own (AddressSanitizer stops it there); in its child
+// process that fails the read of the file and nothing else.
+TEST_F(WorkbookFilesTest, AnXlsFileThatBreaksItsReaderCostsOnlyItsRead) {
+    const QString data = qEnvironmentVariable("TAVOMIR_TEST_DATA") + QStringLiteral("/linking/");
+    const TWorkbookRead read = ReadWorkbookFile(data + QStringLiteral("damaged.xls"));
+    if (!read.Ok) EXPECT_EQ(read.Reason, QStringLiteral("the XLS workbook is damaged"));
+    const TWorkbookRead sound = ReadWorkbookFile(data + QStringLiteral("cards.xls"));
+    ASSERT_TRUE(sound.Ok) << sound.Reason.toStdString();
+    EXPECT_EQ(sound.Workbook.Sheets.size(), 2);
+}
+
 TEST_F(WorkbookFilesTest, AnOdsSpaceRunIsBounded) {
     const QString fileName = Folder.filePath(QStringLiteral("book.ods"));
     ASSERT_TRUE(WriteZip(fileName, {{"content.xml", OdsContent(R"(<table:table-row><table:table-cell><text:p>a)"
