@@ -98,19 +98,24 @@ struct TSaveArea {
     QSize Output;
 };
 
+// An empty width or height reaches to the target's edge, so that a line that gives only later
+// parameters (flags, a size in pixels) saves the whole card.
 TSaveArea ReadArea(const TExecutorCall& call, const TSaveLine& line, int parameterCount) {
     const QImage& target = *call.Target;
     if (parameterCount < AreaParameterCount) return {target.rect(), target.size()};
     TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     const QString xText = line.AreaElement(PosX), yText = line.AreaElement(PosY);
-    const QString widthText = line.AreaElement(Width), heightText = line.AreaElement(Height);
+    const QString widthText = line.AreaElement(Width).trimmed(), heightText = line.AreaElement(Height).trimmed();
     const double x = deck.ParseCoordX(xText), y = deck.ParseCoordY(yText);
-    const double width = deck.ParseCoordX(widthText), height = deck.ParseCoordY(heightText);
     const int left = deck.UnitToPixelX(canvas, x), top = deck.UnitToPixelY(canvas, y);
-    const int right = deck.UnitToPixelX(canvas, x + width), bottom = deck.UnitToPixelY(canvas, y + height);
-    const QSize output(deck.ParseWidth(widthText, canvas), deck.ParseHeight(heightText, canvas));
-    return {QRect(left, top, right - left, bottom - top), output};
+    const int right = widthText.isEmpty() ? target.width() : deck.UnitToPixelX(canvas, x + deck.ParseCoordX(widthText));
+    const int bottom =
+        heightText.isEmpty() ? target.height() : deck.UnitToPixelY(canvas, y + deck.ParseCoordY(heightText));
+    const QRect area(left, top, right - left, bottom - top);
+    const QSize output(widthText.isEmpty() ? area.width() : deck.ParseWidth(widthText, canvas),
+                       heightText.isEmpty() ? area.height() : deck.ParseHeight(heightText, canvas));
+    return {area, output};
 }
 
 // Width and height pixels: either one given makes the other follow the area's proportions.
@@ -181,7 +186,7 @@ QImage PictureToWrite(const TExecutorCall& call, const TSaveLine& line, int para
         return target;
     QSize size = flags.contains(u'K') ? area.Area.size() : area.Output;
     if (resample) size = QSize(RoundHalfEvenInt(size.width() / oversample), RoundHalfEvenInt(size.height() / oversample));
-    if (size.width() <= 0 || size.height() <= 0) return {};
+    if (size.width() <= 0 || size.height() <= 0 || area.Area.isEmpty()) return {};
     return ReduceBitPlanes(RenderArea(target, area.Area, size, resample, degrees), bitPlanes);
 }
 

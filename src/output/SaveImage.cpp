@@ -111,9 +111,7 @@ QSize LimitOutputSize(QSize area, QSize output, const TSizeLimits& limits) {
 }
 
 QImage RenderArea(const QImage& target, const QRect& area, QSize size, bool smooth, int degrees) {
-    const bool sideways = degrees == 90 || degrees == 270;
-    const QSize drawn = sideways ? size.transposed() : size;
-    QImage unturned(drawn, QImage::Format_ARGB32);
+    QImage unturned(size, QImage::Format_ARGB32);
     unturned.setDotsPerMeterX(target.dotsPerMeterX());
     unturned.setDotsPerMeterY(target.dotsPerMeterY());
     unturned.fill(Qt::transparent);
@@ -121,7 +119,7 @@ QImage RenderArea(const QImage& target, const QRect& area, QSize size, bool smoo
         QPainter painter(&unturned);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        painter.drawImage(QRect(QPoint(0, 0), drawn), target, area);
+        painter.drawImage(QRect(QPoint(0, 0), size), target, area);
     }
     if (degrees == 0) return unturned;
     return unturned.transformed(QTransform().rotate(degrees));

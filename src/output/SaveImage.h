@@ -44,8 +44,8 @@ struct TSizeLimits {
 };
 QSize LimitOutputSize(QSize area, QSize output, const TSizeLimits& limits);
 
-// The area drawn into a picture of the size, smoothly when resampling, turned by the quarter
-// turns (0, 90, 180 or 270 degrees; 90 and 270 swap the sides).
+// The area drawn into a picture of the size, smoothly when resampling, then turned by the quarter
+// turns (0, 90, 180 or 270 degrees clockwise; 90 and 270 swap the sides).
 QImage RenderArea(const QImage& target, const QRect& area, QSize size, bool smooth, int degrees);
 
 // The picture reduced to the colours of 4, 8 or 16 bit planes (24 keeps it); the picture keeps its

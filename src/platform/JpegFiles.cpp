@@ -58,11 +58,13 @@ void StoreRow(const std::uint8_t* samples, int components, bool invertedInks, QR
         } else if (components == 3) {
             row[x] = qRgb(samples[0], samples[1], samples[2]);
         } else {
+            // The inverse of the inks our writer and the design's colour conversion give: a
+            // channel is what the colour's ink and black leave of full light.
             int ink[4];
             for (int channel = 0; channel < 4; ++channel)
-                ink[channel] = invertedInks ? samples[channel] : 255 - samples[channel];
-            // ink here is the remaining light: 255 means no ink.
-            row[x] = qRgb(ink[0] * ink[3] / 255, ink[1] * ink[3] / 255, ink[2] * ink[3] / 255);
+                ink[channel] = invertedInks ? 255 - samples[channel] : samples[channel];
+            const auto light = [&](int channel) { return std::max(0, 255 - ink[channel] - ink[3]); };
+            row[x] = qRgb(light(0), light(1), light(2));
         }
     }
 }
@@ -208,7 +210,8 @@ bool RunEncoder(TEncodeState& state, const QImage& picture, const TJpegOptions& 
     if (options.Space == TJpegColorSpace::Ycck || options.Space == TJpegColorSpace::YCbCrK)
         jpeg_set_colorspace(&info, JCS_YCCK);
     jpeg_set_quality(&info, std::clamp(options.Quality, 1, 100), TRUE);
-    if (options.Dpi > 0) {
+    // JFIF means YCbCr to every reader: a file stored as RGB gets no JFIF header, and so no density.
+    if (options.Dpi > 0 && options.Space != TJpegColorSpace::Rgb) {
         info.write_JFIF_header = TRUE;
         info.density_unit = 1;
         info.X_density = UINT16(std::min(options.Dpi, 65535));
