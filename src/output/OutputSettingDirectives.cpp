@@ -29,7 +29,9 @@ int IndexOfName(const QStringView (&names)[Count], const QString& text) {
 
 QString Item(const TStringListD& items, int index) { return index < items.Count() ? items[index] : QString(); }
 
-bool InRange(const TExecutorCall& call, const TStringListD& items, QString& range) {
+// The line's parameters and its expanded range; false when the card lies outside the range.
+bool ReadLineForCard(const TExecutorCall& call, TStringListD& items, QString& range) {
+    items.SetDelimitedText(call.Parameters);
     range = call.Deck.ExpandCardRange(Item(items, 0));
     return call.Force || CardInRange(range, call.Card, call.Deck.Cards().CardTotal);
 }
@@ -66,9 +68,8 @@ void SetProfile(TDeck& deck, const QString& text) {
 
 bool ExecCmyk(const TExecutorCall& call) {
     TStringListD items;
-    items.SetDelimitedText(call.Parameters);
     QString range;
-    if (!InRange(call, items, range)) return false;
+    if (!ReadLineForCard(call, items, range)) return false;
     TDeck& deck = call.Deck;
     const QString onOff = Item(items, 1).trimmed().toUpper();
     if (onOff == u"ON") deck.SetCmykOn(true);
@@ -84,9 +85,8 @@ bool ExecCmyk(const TExecutorCall& call) {
 
 bool ExecPngComp(const TExecutorCall& call) {
     TStringListD items;
-    items.SetDelimitedText(call.Parameters);
     QString range;
-    if (!InRange(call, items, range)) return false;
+    if (!ReadLineForCard(call, items, range)) return false;
     TDeck& deck = call.Deck;
     const QString element = ExpandSequence(range, Item(items, 1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
     bool ok = false;

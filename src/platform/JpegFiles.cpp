@@ -69,6 +69,17 @@ void StoreRow(const std::uint8_t* samples, int components, bool invertedInks, QR
     }
 }
 
+// The decompressor with our error handler, reading the bytes. Called right after setjmp.
+void StartDecompressor(jpeg_decompress_struct& info, const QByteArray& bytes) {
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+}
+
+void AttachErrorHandler(jpeg_decompress_struct& info, TJpegError& error) {
+    info.err = &error.Manager;
+    SetErrorHandler(error);
+}
+
 struct TDecodeState {
     jpeg_decompress_struct Info{};
     TJpegError Error{};
@@ -79,14 +90,12 @@ struct TDecodeState {
 // Kept free of objects with destructors: a decoding error jumps back into it.
 bool RunDecoder(TDecodeState& state, const QByteArray& bytes, TJpegColorSpace space) {
     jpeg_decompress_struct& info = state.Info;
-    info.err = &state.Error.Manager;
-    SetErrorHandler(state.Error);
+    AttachErrorHandler(info, state.Error);
     if (setjmp(state.Error.Jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    StartDecompressor(info, bytes);
     jpeg_read_header(&info, TRUE);
     info.jpeg_color_space = ForcedSpace(space, info.jpeg_color_space);
     const bool fourInks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -119,14 +128,12 @@ struct TProfileState {
 
 bool RunProfileReader(TProfileState& state, const QByteArray& bytes) {
     jpeg_decompress_struct& info = state.Info;
-    info.err = &state.Error.Manager;
-    SetErrorHandler(state.Error);
+    AttachErrorHandler(info, state.Error);
     if (setjmp(state.Error.Jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    StartDecompressor(info, bytes);
     constexpr int IccMarker = JPEG_APP0 + 2;
     jpeg_save_markers(&info, IccMarker, 0xFFFF);
     jpeg_read_header(&info, TRUE);
