@@ -46,7 +46,7 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
             options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
             return EncodePng(picture, options).File;
         }
-        case TImageKind::Gif: return EncodeGif(picture);
+        case TImageKind::Gif: return EncodeGif(picture, settings.GifTransparent);
         case TImageKind::Tiff: return EncodeTiff(picture, {settings.TiffCmyk, settings.Dpi, {}});
         case TImageKind::Bmp: return EncodeBmp(picture, settings.Dpi);
     }

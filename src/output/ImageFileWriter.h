@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 #include "platform/FileResult.h"
 #include "platform/ImageWriters.h"
 #include "platform/PngWriter.h"
@@ -19,6 +21,7 @@ struct TImageFileSettings {
     TJpegOptions Jpeg;        // Dpi is set from the resolution
     QString IccProfileFile;   // embedded into JPEG files when it exists
     bool TiffCmyk = false;
+    std::optional<QRgb> GifTransparent;  // the colour a GIF marks transparent
 };
 
 // The settings a deck's CMYK and PNGCOMP lines made.
@@ -28,8 +31,8 @@ TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
 QString ImageFileNameToWrite(const QString& fileName);
 
 // Encodes and writes under a temporary name beside the target that replaces it only when all is
-// written; the reason when nothing was written. GIF files keep the picture's transparency only
-// as one transparent colour.
+// written; the reason when nothing was written. GIF files drop the alpha channel and keep only
+// their one transparent colour.
 TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings);
 
 }  // namespace tavomir

@@ -147,6 +147,11 @@ QRgb ColorTextToRgb(TDeck& deck, const QString& text) {
     return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+// The transparency items are used as written; their colour digits go through the deck's parser.
+TTransparency LineTransparency(const TExecutorCall& call, const TSaveLine& line) {
+    return ParseTransparency(line.Raw(Transparent), [&](const QString& text) { return ColorTextToRgb(call.Deck, text); });
+}
+
 // The mask's alpha, or the transparency items, for a PNG; a mask without alpha is reported.
 QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, const QImage& picture) {
     const QString maskFile = CleanFilePath(line.Element(MaskFile));
@@ -157,8 +162,7 @@ QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, con
                                          call.Deck.GetLineRef(call.LineIndex));
         return picture.convertToFormat(QImage::Format_RGB32);
     }
-    const TTransparency transparency =
-        ParseTransparency(line.Raw(Transparent), [&](const QString& text) { return ColorTextToRgb(call.Deck, text); });
+    const TTransparency transparency = LineTransparency(call, line);
     if (transparency.IsEmpty()) return picture.convertToFormat(QImage::Format_RGB32);
     return ApplyTransparency(picture, transparency);
 }
@@ -188,6 +192,14 @@ QImage PictureToWrite(const TExecutorCall& call, const TSaveLine& line, int para
     if (resample) size = QSize(RoundHalfEvenInt(size.width() / oversample), RoundHalfEvenInt(size.height() / oversample));
     if (size.width() <= 0 || size.height() <= 0 || area.Area.isEmpty()) return {};
     return ReduceBitPlanes(RenderArea(target, area.Area, size, resample, degrees), bitPlanes);
+}
+
+// A GIF with transparency items or a mask marks one colour transparent: the first colour item's,
+// white when there is none.
+std::optional<QRgb> GifTransparentColor(const TExecutorCall& call, const TSaveLine& line) {
+    const TTransparency transparency = LineTransparency(call, line);
+    if (transparency.IsEmpty() && line.Element(MaskFile).trimmed().isEmpty()) return std::nullopt;
+    return transparency.Colors.empty() ? qRgb(255, 255, 255) : transparency.Colors.front().Color;
 }
 
 void LogNotSaved(const TExecutorCall& call, const QString& reason) {
@@ -220,6 +232,7 @@ bool ExecSave(const TExecutorCall& call) {
     if (LowerFileExt(fileName) == u".png") picture = WithPngTransparency(call, line, picture);
     TImageFileSettings settings = ImageFileSettingsOf(deck);
     settings.TiffCmyk = flags.contains(u'C');
+    if (LowerFileExt(fileName) == u".gif") settings.GifTransparent = GifTransparentColor(call, line);
     if (const TFileResult result = WriteImageFile(picture, fileName, settings); !result) {
         LogNotSaved(call, result.Reason);
         return true;

@@ -177,6 +177,28 @@ TEST_F(SaveDirectiveTest, TransparencyItemsSetThePngAlpha) {
     EXPECT_EQ(qAlpha(picture.pixel(12, 12)), 255);  // red lies far beyond the distance
 }
 
+// A GIF has one transparent colour: the first colour item's, white when only a mask is given.
+TEST_F(SaveDirectiveTest, GifMarksTheFirstColourItemTransparent) {
+    DrawShape({10, 10, 5, 5});
+    const struct {
+        const char* Parameters;
+        QPoint Transparent;
+        QPoint Opaque;
+    } cases[] = {
+        {"1,red.gif,,,,,#FF0000#FFFFFF", {12, 12}, {100, 100}},
+        {"1,white.gif,,,,,#80", {100, 100}, {12, 12}},
+        {"1,none.gif", {-1, -1}, {100, 100}},
+    };
+    for (const auto& testCase : cases) {
+        ASSERT_TRUE(Save(testCase.Parameters));
+        const TLoadedImage saved = Saved(QString::fromLatin1(testCase.Parameters).section(u',', 1, 1));
+        ASSERT_FALSE(saved.Picture.isNull()) << testCase.Parameters;
+        if (testCase.Transparent.x() >= 0) EXPECT_EQ(qAlpha(saved.Picture.pixel(testCase.Transparent)), 0) << testCase.Parameters;
+        else EXPECT_FALSE(saved.HasAlpha);
+        EXPECT_EQ(qAlpha(saved.Picture.pixel(testCase.Opaque)), 255) << testCase.Parameters;
+    }
+}
+
 TEST_F(SaveDirectiveTest, MaskGivesItsAlphaAndAMaskWithoutAlphaIsReported) {
     QImage mask(2, 1, QImage::Format_ARGB32);
     mask.setPixel(0, 0, qRgba(0, 0, 0, 0));
