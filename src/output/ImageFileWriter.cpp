@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 #include "deck/TDeck.h"
 #include "platform/FileOperations.h"
 #include "platform/FileReads.h"
@@ -79,6 +81,30 @@ TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the picture is empty")));
     const QByteArray bytes = EncodeByKind(picture, KindOfName(fileName), settings);
     if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
+    return WriteFileReplacing(fileName, bytes);
+}
+
+TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool rgb, int dpi) {
+    TDMData& store = deck.CardStore();
+    const int firstCard = deck.Cards().FirstCard;
+    const int lastCard = deck.Cards().LastCard;
+    std::vector<int> pageRecords;  // the store positions of the pages, counted first
+    int position = 0;
+    for (store.First(); !store.IsEof(); store.Next(), ++position)
+        if (store.GetCardNum() >= firstCard && store.GetCardNum() <= lastCard) pageRecords.push_back(position);
+    // The pages are taken one at a time in store order, walking the cursor forward.
+    store.First();
+    int cursor = 0;
+    const auto page = [&](int index) {
+        while (cursor < pageRecords[std::size_t(index)]) {
+            store.Next();
+            ++cursor;
+        }
+        return store.GetCardImage();
+    };
+    const QByteArray bytes = EncodeMultipageTiff(int(pageRecords.size()), page, {!rgb, dpi, {}});
+    store.First();
+    if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no card to write")));
     return WriteFileReplacing(fileName, bytes);
 }
 

@@ -35,4 +35,8 @@ QString ImageFileNameToWrite(const QString& fileName);
 // their one transparent colour.
 TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings);
 
+// One TIFF page per stored card from the deck's first to its last card to build, in the store's
+// order, RGB or CMYK with the resolution; the store's cursor goes back to its first record.
+TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool rgb, int dpi);
+
 }  // namespace tavomir

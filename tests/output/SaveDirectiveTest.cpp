@@ -279,6 +279,27 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     EXPECT_FALSE(QFile::exists(Folder.filePath("card3.png")));
 }
 
+// The built deck as one TIFF file, a page for each card, in inks.
+TEST_F(SaveDirectiveTest, BuiltDeckBecomesAMultipageTiff) {
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    TBuildDriver driver(Engine, executors, steps);
+    driver.BuildDeck(Deck);
+    const QString fileName = Folder.filePath("deck.tif");
+    ASSERT_TRUE(SaveDeckAsMultipageTiff(Deck, fileName, false, 300));
+    TIFF* tiff = TIFFOpen(QFile::encodeName(fileName).constData(), "r");
+    ASSERT_NE(tiff, nullptr);
+    EXPECT_EQ(TIFFNumberOfDirectories(tiff), 3);
+    std::uint16_t samples = 0, page = 0, pages = 0;
+    TIFFSetDirectory(tiff, 2);
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_PAGENUMBER, &page, &pages);
+    EXPECT_EQ(samples, 4);
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(pages, 3);
+    TIFFClose(tiff);
+}
+
 TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
     const struct {
         const char* Parameters;
