@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/FileNameCleaning.h"
@@ -238,6 +240,24 @@ TEST(ImageFilesTest, TiffIsWrittenInStripsWithItsTagsAndPages) {
     EXPECT_EQ(page, 1);
     EXPECT_EQ(pages, 3);
     TIFFClose(tiff);
+}
+
+// tiffinfo reads every page of our files and finds nothing to complain about.
+TEST(ImageFilesTest, TiffFilesPassTiffinfo) {
+    const QString tiffinfo = QStandardPaths::findExecutable("tiffinfo");
+    if (tiffinfo.isEmpty()) GTEST_SKIP() << "tiffinfo is not installed";
+    QTemporaryDir folder;
+    for (const bool cmyk : {false, true}) {
+        const QString fileName = folder.filePath(cmyk ? "cmyk.tif" : "rgb.tif");
+        WriteFile(fileName, EncodeMultipageTiff(2, [](int) { return TestPicture(); }, {cmyk, 300, {}}));
+        QProcess process;
+        process.start(tiffinfo, {"-D", fileName});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString report = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << report.toStdString();
+        EXPECT_FALSE(report.contains("rror")) << report.toStdString();
+        EXPECT_EQ(report.count("Page Number: 1-2") + report.count("Page Number: 2-2"), 2) << report.toStdString();
+    }
 }
 
 TEST(ImageFilesTest, CmykFilesCarryTheProfile) {
