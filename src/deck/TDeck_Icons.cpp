@@ -3,6 +3,7 @@
 #include "deck/TDeck.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "vocabulary/IntegerText.h"
@@ -15,6 +16,9 @@ namespace {
 // A layout that cannot be completed and is asked to repeat until it is would otherwise run until
 // Cancel, which batch mode never sees.
 constexpr int MaxIconLayoutPasses = 1000;
+// Copy numbers and column counts come from the script; a grid past this size is not laid out
+// rather than exhausting memory.
+constexpr qint64 MaxIconLayoutCells = 1000000;
 
 // The 0-based character of a boundary at a 1-based edge; a null character past its end.
 QChar EdgeChar(const QString& boundary, int edge) {
@@ -191,9 +195,9 @@ int TDeck::GetIconNumber(const QString& key) const {
 }
 
 int TDeck::GetIconTotal() const {
-    int total = 0;
+    qint64 total = 0;
     for (int index = 0; index < IconKeys.Count(); ++index) total += GetIconNumber(IconKeys.Key(index));
-    return total;
+    return int(std::clamp<qint64>(total, INT_MIN, INT_MAX));
 }
 
 QString TDeck::GetIconDeal() const {
@@ -239,8 +243,9 @@ QString TDeck::BorderChar(const QString& borderItem, int index, int edges) {
 QString TDeck::RandomIconLayout(int columns, int keyLength, const QString& borderText, bool repeatUntilComplete,
                                 bool squareGrid, const std::function<bool()>& betweenPasses) {
     const int total = GetIconTotal();
-    if (total <= 0 || columns < 1) return QString();
+    if (total <= 0 || columns < 1 || total > MaxIconLayoutCells) return QString();
     const int rows = (total + columns - 1) / columns;
+    if (qint64(rows) * columns > MaxIconLayoutCells) return QString();
     TIconGrid grid(*this, rows, columns, squareGrid, borderText);
     for (int pass = 1;; ++pass) {
         QStringList pool = GetIconDeal().split(u'\n', Qt::SkipEmptyParts);

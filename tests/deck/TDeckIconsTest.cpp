@@ -224,6 +224,20 @@ TEST(TDeckIconsTest, TilesThatNeverFitLeaveBlanksAndRepeatUntilCancelled) {
     EXPECT_EQ(passes, 1);
 }
 
+// Copy numbers and columns come from the script: a grid too large to hold is not laid out.
+TEST(TDeckIconsTest, OversizedLayoutsGiveNothing) {
+    TDeck deck;
+    deck.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2000000000"));
+    deck.DefineIcon(QStringLiteral("B"), Icon("b.png", "", "2000000000"));
+    EXPECT_GT(deck.GetIconTotal(), 0) << "the sum does not wrap round";
+    EXPECT_EQ(deck.RandomIconLayout(10, 1, QString(), false, true), QString());
+    deck.ClearIcons();
+    deck.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2"));
+    EXPECT_EQ(deck.RandomIconLayout(2000000000, 1, QString(), false, true), QString());
+    EXPECT_EQ(deck.RandomIconLayout(0, 1, QString(), false, true), QString());
+    EXPECT_EQ(deck.RandomIconLayout(5, 1, QString(), false, true), QStringLiteral("AA"));
+}
+
 TEST(TDeckIconsTest, HtmlImageTagsAreUpperCasedUnlessCaseSensitive) {
     TDeck deck;
     deck.DefineHtmlImage({QStringLiteral("star"), QStringLiteral("a.png")}, false);
