@@ -60,29 +60,12 @@ QImage WorkingCopy(const QImage& picture, const QRect& sourceRect, bool keepAlph
     return work;
 }
 
-// The picture carried by the transformation into a picture of its own size, sampled with the
-// filter; what no part of the picture reaches is transparent black, what leaves it is cut off.
+// The picture carried by the transformation into a picture of its own size; what no part of the
+// picture reaches is transparent black, what leaves it is cut off.
 QImage TransformedCopy(const QImage& work, const QTransform& forward, TStretchFilter filter) {
     QImage result(work.size(), QImage::Format_ARGB32);
     result.fill(0);
-    bool invertible = false;
-    const QTransform back = forward.inverted(&invertible);
-    if (!invertible) return result;
-    for (int row = 0; row < result.height(); ++row) {
-        QRgb* line = PixelRow(result, row);
-        const double y = row + 0.5;
-        for (int column = 0; column < result.width(); ++column) {
-            const double x = column + 0.5;
-            double u = back.m11() * x + back.m21() * y + back.m31();
-            double v = back.m12() * x + back.m22() * y + back.m32();
-            const double w = back.m13() * x + back.m23() * y + back.m33();
-            if (w == 0) continue;
-            u /= w;
-            v /= w;
-            if (u < 0 || v < 0 || u >= work.width() || v >= work.height()) continue;
-            line[column] = SamplePicture(work, u, v, filter);
-        }
-    }
+    TransformPictureInto(work, forward, result, filter);
     return result;
 }
 

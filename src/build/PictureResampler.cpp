@@ -273,4 +273,23 @@ QRgb SamplePicture(const QImage& picture, double x, double y, TStretchFilter fil
     return channel(channels[0]) | channel(channels[1]) << 8 | channel(channels[2]) << 16 | channel(channels[3]) << 24;
 }
 
+void TransformPictureInto(const QImage& picture, const QTransform& forward, QImage& target, TStretchFilter filter) {
+    bool invertible = false;
+    const QTransform back = forward.inverted(&invertible);
+    if (!invertible || picture.isNull()) return;
+    for (int row = 0; row < target.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(row));
+        const double y = row + 0.5;
+        for (int column = 0; column < target.width(); ++column) {
+            const double x = column + 0.5;
+            const double w = back.m13() * x + back.m23() * y + back.m33();
+            if (w == 0) continue;
+            const double u = (back.m11() * x + back.m21() * y + back.m31()) / w;
+            const double v = (back.m12() * x + back.m22() * y + back.m32()) / w;
+            if (u < 0 || v < 0 || u >= picture.width() || v >= picture.height()) continue;
+            line[column] = SamplePicture(picture, u, v, filter);
+        }
+    }
+}
+
 }  // namespace tavomir

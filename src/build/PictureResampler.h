@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QTransform>
 
 #include <functional>
 
@@ -33,5 +34,9 @@ QImage StretchPicture(const QImage& picture, QSize sourceSize, QSize targetSize,
 
 // The picture's colour at the real position (pixel centres lie at half pixels), edges repeated.
 QRgb SamplePicture(const QImage& picture, double x, double y, TStretchFilter filter);
+
+// Every pixel of the 32-bit target that the transformation carries some part of the picture onto
+// takes the picture's colour there; the others keep theirs.
+void TransformPictureInto(const QImage& picture, const QTransform& forward, QImage& target, TStretchFilter filter);
 
 }  // namespace tavomir
