@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
@@ -76,6 +77,7 @@ int TBatchRun::Run() {
 // A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
 bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
+    RegisterColorExecutors(executors);
     TBuildSteps steps;
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);

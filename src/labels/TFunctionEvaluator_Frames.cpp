@@ -3,13 +3,12 @@
 #include "labels/TFunctionEvaluator.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "deck/TDeck.h"
+#include "labels/FrameFunctionHelpers.h"
 #include "labels/MazeWalls.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/Rounding.h"
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -28,12 +27,6 @@ QString JoinScriptFloats(const TFloatRectValues& values) {
 // A change is added to its base in the expression text itself: "2" and "1.5" give "2+1.5".
 QString JoinWithSign(const QString& base, const QString& change) {
     return change.startsWith(u'-') ? base + change : base + u'+' + change;
-}
-
-// Eight decimal places, halves to even; a value beyond that precision keeps all it has.
-double RoundToEightPlaces(double value) {
-    const std::int64_t scaled = RoundHalfEven(value * 1e8);
-    return scaled == INT64_MIN ? value : double(scaled) / 1e8;
 }
 
 }  // namespace
