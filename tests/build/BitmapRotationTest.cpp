@@ -3,9 +3,10 @@
 
 #include <QTransform>
 
-#include "build/BitmapFilters.h"
+#include "build/BitmapSmoothing.h"
 #include "build/BitmapRotation.h"
 #include "build/DrawingSupport.h"
+#include "build/GreyConversion.h"
 
 namespace tavomir {
 namespace {
@@ -108,7 +109,7 @@ TEST(BitmapRotation, ThirtyTwoBitTurnsGrowAndLeaveCornersTransparent) {
     EXPECT_EQ(square.pixel(0, 0), qRgba(1, 1, 1, 255));
 }
 
-TEST(BitmapFilters, SmoothingMeansTheFourNeighbours) {
+TEST(BitmapSmoothing, SmoothingMeansTheFourNeighbours) {
     QImage dot(5, 5, QImage::Format_RGB32);
     dot.fill(qRgb(0, 0, 0));
     dot.setPixel(2, 2, qRgb(255, 100, 8));
@@ -130,12 +131,12 @@ TEST(BitmapFilters, SmoothingMeansTheFourNeighbours) {
     mask.fill(qRgb(0, 0, 0));
     for (int y = 0; y < 5; ++y) mask.setPixel(1, y, qRgb(255, 0, 0));
     QImage masked = dot.copy();
-    SmoothAreaMasked(masked, mask, 0x0000FF, 0, 5, 0, 5);
+    SmoothAreaMasked(masked, mask, 0x0000FF, 0, 0, 5, 5);
     EXPECT_EQ(masked.pixel(1, 2), qRgb(63, 25, 2));
     EXPECT_EQ(masked.pixel(2, 1), qRgb(0, 0, 0));
 }
 
-TEST(BitmapFilters, GreyConversions) {
+TEST(GreyConversion, GreyConversions) {
     QImage picture(1, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(100, 150, 200));
     GrayscaleBitmap24(picture);
