@@ -53,11 +53,14 @@ QImage InDepth(const QImage& image, std::uint8_t depth) {
 
 QImage& TBuildDriver::Target() { return FDeck->TargetBitmap(); }
 
-// The whole picture over the whole canvas as the deck composes pictures now (filter, blend,
-// mask, key settings), without a projection or draw parameters of a line.
+// The whole picture over the whole canvas with the deck's stretch filter, without a projection
+// or draw parameters of a line. The card's pixels are copied as they are: a blend mode or a mask
+// that the card's last picture line left on would otherwise darken or hollow out the card.
 void TBuildDriver::DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize) {
     TPictureDrawing drawing = DeckPictureDrawing(*FDeck);
     InitIdentityQuad(drawing.Corners);
+    drawing.BlendMode = 0;
+    drawing.MaskFile.clear();
     const TComposeResult drawn =
         DrawGraphicTransformed(canvas, picture, picture.rect(), QRect(QPoint(0, 0), canvasSize), drawing);
     if (!drawn) Log(drawn.Reason);
