@@ -96,10 +96,14 @@ void AddKernelTap(TAxisTaps& taps, const std::vector<double>& weights, int first
         if (std::abs(fixed.back()) > std::abs(fixed[std::size_t(largest)])) largest = int(index);
     }
     fixed[std::size_t(largest)] += WeightOne - sum;
-    taps.First.push_back(first);
-    taps.Count.push_back(int(fixed.size()));
+    // Taps of weight 0 at either end (a kernel's zero crossings) cost time and change nothing.
+    std::size_t begin = 0, end = fixed.size();
+    while (end - begin > 1 && fixed[begin] == 0) ++begin;
+    while (end - begin > 1 && fixed[end - 1] == 0) --end;
+    taps.First.push_back(first + int(begin));
+    taps.Count.push_back(int(end - begin));
     taps.Offset.push_back(int(taps.Weights.size()));
-    taps.Weights.insert(taps.Weights.end(), fixed.begin(), fixed.end());
+    taps.Weights.insert(taps.Weights.end(), fixed.begin() + std::ptrdiff_t(begin), fixed.begin() + std::ptrdiff_t(end));
 }
 
 void AddFilterTaps(TAxisTaps& taps, int sourceLength, int targetLength, int windowStart, int windowLength,
@@ -170,7 +174,10 @@ void FilterRow(const QRgb* source, const TAxisTaps& columns, int* channels) {
 
 QRgb PackChannels(const int* sums) {
     constexpr int Shift = WeightBits + InterBits, Half = 1 << (Shift - 1);
-    auto channel = [](int sum) { return QRgb(std::clamp((sum + Half) >> Shift, 0, 255)); };
+    auto channel = [](int sum) {
+        const int value = (sum + Half) >> Shift;
+        return QRgb(value < 0 ? 0 : value > 255 ? 255 : value);
+    };
     return channel(sums[0]) | channel(sums[1]) << 8 | channel(sums[2]) << 16 | channel(sums[3]) << 24;
 }
 
@@ -185,22 +192,53 @@ void PickRows(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& 
     }
 }
 
+// Horizontally filtered source rows, kept in a ring as large as the most taps of a target row:
+// the taps move down the source monotonically, so each row is filtered once.
+class TFilteredRows {
+public:
+    TFilteredRows(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& rows)
+        : FPicture(picture), FColumns(columns), FValues(columns.First.size() * 4) {
+        const int slotCount = *std::max_element(rows.Count.begin(), rows.Count.end());
+        FRowOfSlot.assign(std::size_t(slotCount), -1);
+        FChannels.resize(std::size_t(slotCount) * FValues);
+    }
+
+    const int* Row(int sourceRow) {
+        const std::size_t slot = std::size_t(sourceRow) % FRowOfSlot.size();
+        int* channels = &FChannels[slot * FValues];
+        if (FRowOfSlot[slot] != sourceRow) {
+            FilterRow(SourceRow(FPicture, sourceRow), FColumns, channels);
+            FRowOfSlot[slot] = sourceRow;
+        }
+        return channels;
+    }
+
+private:
+    const QImage& FPicture;
+    const TAxisTaps& FColumns;
+    std::size_t FValues;
+    std::vector<int> FRowOfSlot;
+    std::vector<int> FChannels;
+};
+
 void FilterRows(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& rows, const QRect& window,
                 const TRowConsumer& consume) {
     const std::size_t width = columns.First.size();
-    const int firstRow = rows.Lowest;
-    std::vector<int> filtered(std::size_t(rows.Highest - firstRow + 1) * width * 4);
-    for (int row = firstRow; row <= rows.Highest; ++row)
-        FilterRow(SourceRow(picture, row), columns, &filtered[std::size_t(row - firstRow) * width * 4]);
-    std::vector<int> sums(width * 4);
+    TFilteredRows filtered(picture, columns, rows);
+    const std::size_t values = width * 4;
+    std::vector<int> sums(values);
     std::vector<QRgb> line(width);
     for (std::size_t index = 0; index < rows.First.size(); ++index) {
-        std::fill(sums.begin(), sums.end(), 0);
         const int* weight = &rows.Weights[std::size_t(rows.Offset[index])];
+        int* __restrict sum = sums.data();
         for (int tap = 0; tap < rows.Count[index]; ++tap) {
-            const int* source = &filtered[std::size_t(rows.First[index] + tap - firstRow) * width * 4];
+            const int* __restrict source = filtered.Row(rows.First[index] + tap);
             const int factor = weight[tap];
-            for (std::size_t value = 0; value < width * 4; ++value) sums[value] += factor * source[value];
+            if (tap == 0) {
+                for (std::size_t value = 0; value < values; ++value) sum[value] = factor * source[value];
+            } else {
+                for (std::size_t value = 0; value < values; ++value) sum[value] += factor * source[value];
+            }
         }
         for (std::size_t column = 0; column < width; ++column) line[column] = PackChannels(&sums[column * 4]);
         consume(window.top() + int(index), line.data());
