@@ -13,23 +13,13 @@
 #include "platform/ScreenResolution.h"
 #include "support/LocalHttpServer.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
 
 namespace {
-
-void WriteFile(const QString& fileName, const QByteArray& content) {
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class JobChecksTest : public TPassTest {
 protected:
@@ -182,7 +172,7 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
         ASSERT_EQ(Deck.Batches.size(), each.Registered ? 1U : 0U) << label.toStdString();
         if (each.Registered)
             EXPECT_EQ(Deck.Batches.front().Flags, flags.isEmpty() ? QStringLiteral("V") : flags.toUpper());
-        EXPECT_EQ(ReadFile(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
+        EXPECT_EQ(ReadAll(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
     }
     EXPECT_EQ(Logged(), QStringList());
     Engine.SetMainWindow(nullptr);
@@ -209,11 +199,11 @@ TEST_F(JobChecksTest, DownloadFetchesEachMissingFileAtValidation) {
     Engine.CheckDirectiveParameters(Run);
     QDir::setCurrent(before);
     EXPECT_EQ(Logged(), QStringList());
-    EXPECT_EQ(ReadFile(Folder.filePath(QStringLiteral("first.txt"))), QByteArray("one"));
-    EXPECT_EQ(ReadFile(Folder.filePath(QStringLiteral("second.txt"))), QByteArray("two"));
-    EXPECT_EQ(ReadFile(Folder.filePath(QStringLiteral("copy1.txt"))), QByteArray("one"));
-    EXPECT_EQ(ReadFile(Folder.filePath(QStringLiteral("copy2.txt"))), QByteArray("two"));
-    EXPECT_EQ(ReadFile(Folder.filePath(QStringLiteral("single.txt"))), QByteArray("one"));
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("first.txt"))), QByteArray("one"));
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("second.txt"))), QByteArray("two"));
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("copy1.txt"))), QByteArray("one"));
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("copy2.txt"))), QByteArray("two"));
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("single.txt"))), QByteArray("one"));
     EXPECT_EQ(server.Requests().size(), 5);
 }
 

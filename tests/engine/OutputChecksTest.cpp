@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "engine/CheckCaseTable.h"
+#include "support/TestFiles.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
@@ -71,10 +72,7 @@ TEST_F(OutputChecksTest, SaveGifAnimRecordsTheAnimation) {
 
 TEST_F(OutputChecksTest, SavePagesKeepsEveryLine) {
     QTemporaryDir folder;
-    const QString profile = folder.filePath(QStringLiteral("print.icc"));
-    QFile file(profile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString profile = WriteFile(folder.filePath(QStringLiteral("print.icc")), "profile");
     RunOneCheck(Checker, QStringLiteral("SAVEPAGES=\" sheet.png \",on,") + profile + QStringLiteral(",#FFFFFF,mask.png"));
     RunOneCheck(Checker, QStringLiteral("SAVEPAGES=other.png,maybe"));
     RunOneCheck(Checker, QStringLiteral("SAVEPAGES={1+1}.png"));
@@ -99,24 +97,22 @@ TEST_F(OutputChecksTest, DisplayMakesOneGridPerImage) {
     RunOneCheck(Checker, QStringLiteral("DISPLAY=c.png,0,0,x,1-5,#FFFFFF,m.png,4,,,,,>=800,<=50"));
     ASSERT_EQ(Deck.OutputTables().GetDisplayCount(), 4);
 
-    EXPECT_EQ(Deck.OutputTables().GetDisplayName(0), QString());
-    EXPECT_EQ(Grid(0).FirstCard, 1);
-    EXPECT_EQ(Grid(0).LastCard, 30);
-
-    EXPECT_EQ(Deck.OutputTables().GetDisplayName(1), QStringLiteral("a.png"));
-    EXPECT_EQ(Grid(1).FirstCard, 1);
-    EXPECT_EQ(Grid(1).LastCard, 10);
-    EXPECT_EQ(Grid(1).ColumnsGiven, 4);
-    EXPECT_EQ(Grid(1).RowsGiven, 3);
-    EXPECT_EQ(Grid(1).CountAfterSlash, 12);
-    EXPECT_EQ(Grid(1).BitDepth, 1);
-    EXPECT_EQ(Deck.OutputTables().GetDisplayName(2), QStringLiteral("b.png"));
-    EXPECT_EQ(Grid(2).FirstCard, 11);
-    EXPECT_EQ(Grid(2).LastCard, 20);
-    EXPECT_EQ(Grid(2).ColumnsGiven, 5);
-    EXPECT_EQ(Grid(2).RowsGiven, 0);
-    EXPECT_EQ(Grid(2).CountAfterSlash, -1);
-    EXPECT_EQ(Grid(2).BitDepth, 2);
+    struct TGridCase {
+        const char* Name;
+        int First, Last, Columns, Rows, PerFile, DepthCode;
+    };
+    // No parameters: no file, and the cards up to the highest so far.
+    const TGridCase grids[] = {{"", 1, 30, 0, 0, -1, 3}, {"a.png", 1, 10, 4, 3, 12, 1}, {"b.png", 11, 20, 5, 0, -1, 2}};
+    for (int index = 0; index < 3; ++index) {
+        const TGridCase& expected = grids[index];
+        EXPECT_EQ(Deck.OutputTables().GetDisplayName(index), QString::fromUtf8(expected.Name));
+        EXPECT_EQ(Grid(index).FirstCard, expected.First) << index;
+        EXPECT_EQ(Grid(index).LastCard, expected.Last) << index;
+        EXPECT_EQ(Grid(index).ColumnsGiven, expected.Columns) << index;
+        EXPECT_EQ(Grid(index).RowsGiven, expected.Rows) << index;
+        EXPECT_EQ(Grid(index).CountAfterSlash, expected.PerFile) << index;
+        EXPECT_EQ(Grid(index).BitDepth, expected.DepthCode) << index;
+    }
 
     EXPECT_EQ(Grid(3).FirstCard, 1);
     EXPECT_EQ(Grid(3).ColumnsGiven, 0);
