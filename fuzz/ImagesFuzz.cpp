@@ -1,7 +1,7 @@
 // Fuzzes the readers of image files that scripts name and downloads deliver: the kind told from
-// the first bytes, the resolution fields of BMP, PNG and JPEG headers and of EXIF data, and every decoder, a JPEG
-// also forced into each colour space. A picture that comes back must have the size its reader
-// allowed.
+// the first bytes, the resolution fields of BMP, PNG and JPEG headers and of EXIF data, and every
+// decoder, a JPEG also forced into each colour space. A picture that comes back must have the
+// size its reader allowed.
 #include "FuzzInput.h"
 
 #include <cstdlib>
