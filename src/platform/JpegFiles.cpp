@@ -161,6 +161,18 @@ TColorTransform CmykTransform(const QByteArray& profile) {
     return TColorTransform(transform);
 }
 
+// Whether the profile describes colours of the components the file stores: a CMYK profile in an
+// RGB file (or the other way round) would make every reader show wrong colours.
+bool ProfileFitsComponents(const QByteArray& profile, int components) {
+    cmsHPROFILE handle = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    if (!handle) return false;
+    const cmsColorSpaceSignature space = cmsGetColorSpace(handle);
+    cmsCloseProfile(handle);
+    if (components == 4) return space == cmsSigCmykData;
+    if (components == 1) return space == cmsSigGrayData;
+    return space == cmsSigRgbData;
+}
+
 // The picture's rows as the encoder takes them, one row at a time.
 struct TEncodeState {
     jpeg_compress_struct Info{};
@@ -229,7 +241,7 @@ bool RunEncoder(TEncodeState& state, const QImage& picture, const TJpegOptions& 
     if (!state.ExifBlock.isEmpty())
         jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(state.ExifBlock.constData()),
                           unsigned(state.ExifBlock.size()));
-    if (!options.IccProfile.isEmpty())
+    if (!options.IccProfile.isEmpty() && ProfileFitsComponents(options.IccProfile, info.input_components))
         jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET*>(options.IccProfile.constData()),
                                unsigned(options.IccProfile.size()));
     state.Row.resize(std::size_t(picture.width()) * std::size_t(info.input_components));

@@ -267,6 +267,9 @@ TEST(ImageFilesTest, CmykFilesCarryTheProfile) {
     const QString jpeg = WriteFile(folder.filePath("cmyk.jpg"), EncodeJpeg(TestPicture(), {90, TJpegColorSpace::Cmyk, profile, 300}));
     EXPECT_EQ(ReadJpegIccProfile(jpeg), profile);
     EXPECT_FALSE(LoadImageFile(jpeg).Picture.isNull());
+    // A CMYK profile does not describe the colours of an RGB file: it stays out.
+    const QString rgb = WriteFile(folder.filePath("rgb.jpg"), EncodeJpeg(TestPicture(), {90, TJpegColorSpace::Auto, profile, 300}));
+    EXPECT_TRUE(ReadJpegIccProfile(rgb).isEmpty());
     const QString tiffName = WriteFile(folder.filePath("cmyk.tif"), EncodeTiff(TestPicture(), {true, 300, profile}));
     TIFF* tiff = TIFFOpen(QFile::encodeName(tiffName).constData(), "r");
     ASSERT_NE(tiff, nullptr);
