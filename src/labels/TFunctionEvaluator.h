@@ -94,6 +94,8 @@ public:
     void ReportLabelFnSyntaxError(int number, const QString& argumentText);
     // Any message of a label function: one log line with the line reference, the ok flag cleared.
     void ReportLabelFnError(const QString& message);
+    // A result that would pass the size bound of one script line (TBoundedText).
+    void ReportLabelFnTooLarge(int number, const QString& argumentText);
     // The usual result after an error: the arguments run together, without line breaks, quoted
     // when needed.
     static QString LabelFnErrorResult(const TStringListD& arguments);
