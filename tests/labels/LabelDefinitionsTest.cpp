@@ -138,4 +138,26 @@ TEST_F(LabelDefinitionsTest, DirectiveNamesWithALoopBecomeLines) {
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 }
 
+// Label values computed by label functions, nested calls included; a result with commas or
+// blanks keeps its quotes so that it stays one parameter where the label is used.
+TEST_F(LabelDefinitionsTest, ValuesComputedByLabelFunctionsBecomeTheLabels) {
+    const struct {
+        QString Name;
+        QString Value;
+        QString Expected;
+    } lines[] = {
+        {"[NUMS]", "AUTOLABEL(1, 4)", "1|2|3|4"},
+        {"[LIST]", "AUTOLABEL(1, 3, 1, \", \")", "\"1, 2, 3\""},
+        {"[SINES]", "CALC(S, 0|30|90)", "0|0.5|1"},
+        {"[ODD]", "FILTER(AUTOLABEL(1, 4), 1, 3)", "1|3"},
+        {"[PAIRS]", "JOIN(AUTOLABEL(1, 4), a|b)", "1a|2b|3a|4b"},
+        {"[GROUPED]", "GROUP(CONCAT(3|1|3, 2))", "11|33"},
+        {"[PICKED]", "LABELSUB(JOIN(1|2|3|4, a|b), \"4,1\")", "4b|1a"},
+    };
+    for (const auto& line : lines)
+        EXPECT_EQ(Define(line.Name, line.Value).toStdString(), line.Expected.toStdString()) << line.Name.toStdString();
+    EXPECT_TRUE(Engine.Valid());
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+}
+
 }  // namespace
