@@ -160,4 +160,28 @@ TEST_F(LabelDefinitionsTest, ValuesComputedByLabelFunctionsBecomeTheLabels) {
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 }
 
+// Twelve elements have 479001600 permutations, and a group size of a billion repeats a value as
+// often: both stop at the size limit of one line with a message, before memory runs out.
+TEST_F(LabelDefinitionsTest, ExplodingValuesStopAtTheSizeLimit) {
+    const struct {
+        QString Name;
+        QString Value;
+    } lines[] = {
+        {"P[PERMUTED]12", "A|B|C|D|E|F|G|H|I|J|K|L"},
+        {"PR[REPEATS]12", "A|B|C|D|E|F|G|H|I|J|K|L"},
+        {"[REPEATED]1000000000", "abc"},
+        {"[REPEATEDSEQUENCE]1000000000", "a|b"},
+    };
+    for (const auto& line : lines) {
+        const qsizetype linesBefore = Log.KeptLines().size();
+        Engine.SetValid(true);
+        const QString value = Define(line.Name, line.Value);
+        EXPECT_LE(value.size(), TLabelStep::MaxExpandedSize) << line.Name.toStdString();
+        EXPECT_FALSE(Engine.Valid()) << line.Name.toStdString();
+        const QString name = line.Name.mid(line.Name.indexOf(u'['), line.Name.indexOf(u']') - line.Name.indexOf(u'[') + 1);
+        EXPECT_EQ(Log.KeptLines().mid(linesBefore).join(u'\n').toStdString(),
+                  ("4: Label expansion makes the line longer than 1048576 characters: " + name).toStdString());
+    }
+}
+
 }  // namespace
