@@ -1,18 +1,18 @@
 // CALC: small calculations chosen by flag letters on a value or a pair of values, element by
 // element where a value is a sequence: trigonometry in degrees, extremes, character codes,
 // file-name parts, colour channels and mixing, rotation, counting and per-card conditions.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "deck/TDeck.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
-#include "vocabulary/IntegerText.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/ScriptNumbers.h"
-#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "deck/TDeck.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
 #include "labels/TFunctionEvaluator.h"
@@ -47,7 +46,7 @@ struct TFilterHeader {
     QString Sequence;
 };
 
-// Removes every occurrence of the switch; whether there was one.
+// Removes every occurrence of the switch character; how many there were.
 int TakeSwitch(QString& text, QChar character) {
     const int count = int(text.count(character));
     text.remove(character);
@@ -184,7 +183,8 @@ enum class TFilterStop { None, TooLarge, TooMuchWork };
 // The evaluation of the elements one after the other, with the elements accepted so far.
 class TFilterRun {
 public:
-    TFilterRun(const TFilterHeader& header, const TFilterMasks& masks) : FHeader(header), FMasks(masks) {
+    TFilterRun(const TFilterHeader& header, const TFilterMasks& masks, qint64 maxWork)
+        : FHeader(header), FMasks(masks), FMaxWork(maxWork) {
         FAcceptedMasked.resize(header.Rules.size() + 1);
     }
 
@@ -253,7 +253,7 @@ private:
     // bounded like the rewriting of label functions.
     bool Afford(qsizetype work) {
         FWork += work;
-        if (FWork <= TFunctionEvaluator::MaxLabelFunctionWork) return true;
+        if (FWork <= FMaxWork) return true;
         FStop = TFilterStop::TooMuchWork;
         return false;
     }
@@ -381,6 +381,7 @@ private:
     const TFilterHeader& FHeader;
     const TFilterMasks& FMasks;
     std::vector<QStringList> FAcceptedMasked;  // the accepted elements masked for each rule
+    qint64 FMaxWork;
     qint64 FWork = 0;
     TFilterStop FStop = TFilterStop::None;
 };
@@ -426,7 +427,7 @@ QString LabelFnFilter(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
                                          .arg(argumentText));
         return TFunctionEvaluator::LabelFnErrorResult(arguments);
     }
-    TFilterRun run(header, masks);
+    TFilterRun run(header, masks, evaluator.MaxWork());
     QStringList items;
     qsizetype outputSize = 0;
     qsizetype longest = 0;
@@ -437,7 +438,7 @@ QString LabelFnFilter(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
         if (run.Stop() == TFilterStop::TooMuchWork) {
             evaluator.ReportLabelFnError(QStringLiteral("Label function FILTER stopped after comparing more than %1 "
                                                         "characters: %2")
-                                             .arg(TFunctionEvaluator::MaxLabelFunctionWork)
+                                             .arg(evaluator.MaxWork())
                                              .arg(argumentText));
             return TFunctionEvaluator::LabelFnErrorResult(arguments);
         }

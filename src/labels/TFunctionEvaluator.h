@@ -46,6 +46,9 @@ public:
     TFunctionEvaluator& operator=(const TFunctionEvaluator&) = delete;
 
     TLog& Log() const { return *FLog; }
+    // The characters one evaluation may handle; FILTER's comparisons of each element with the
+    // elements before it draw on the same bound.
+    qint64 MaxWork() const { return FMaxRewritingWork; }
     void SetLog(TLog& log) { FLog = &log; }
     // The origin of the script line in hand; every message of a label function carries it.
     const QString& LineReference() const { return FLineReference; }

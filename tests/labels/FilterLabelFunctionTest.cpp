@@ -124,4 +124,20 @@ TEST_F(FilterLabelFunctionTest, ExplodingRulesAndMasksStopWithAMessage) {
                 "Label function FILTER makes more than 100000 filter masks: x, 1-1000000FOR=-");
 }
 
+// The comparing rules look at every element accepted before: on a long sequence they stop at the
+// evaluator's bound on the work of one evaluation.
+TEST_F(FilterLabelFunctionTest, ComparingLongSequencesStopsAtTheWorkBound) {
+    class TSmallBudgetEvaluator : public TFunctionEvaluator {
+    public:
+        explicit TSmallBudgetEvaluator(TLog& log) : TFunctionEvaluator(log) { FMaxRewritingWork = 1000; }
+    } evaluator(Log);
+    evaluator.SetLineReference(QStringLiteral("7"));
+    const QString argumentText = QStringLiteral("=") + Bits + u'|' + Bits + u'|' + Bits;
+    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Deck, "FILTER(" + argumentText + ")"), argumentText);
+    EXPECT_FALSE(evaluator.Valid());
+    EXPECT_EQ(Log.KeptLines(),
+              QStringList{"7: Label function FILTER stopped after comparing more than 1000 characters: " + argumentText});
+    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Deck, "FILTER(=" + Bits + ")"), Bits);
+}
+
 }  // namespace
