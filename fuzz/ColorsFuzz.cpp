@@ -1,8 +1,9 @@
 // Fuzzes colour texts as script lines write them: "#RRGGBB" with the special digits of the deck's
-// colour state, colour lists, and the adjustment suffixes of COLORS.
+// colour state, colour lists, the adjustment suffixes of COLORS, change rules and choices by level.
 #include "FuzzInput.h"
 
 #include "vocabulary/ColorParser.h"
+#include "vocabulary/ColorRules.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/TProgramRandom.h"
 
@@ -25,5 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ColorFromList(text, -1);
     ParseColorSteps(text);
     ParseColorSettings(text);
+    // The text as a change rule of every variable, used through colour texts and directly.
+    for (QString& rule : state.Rules) rule = text;
+    ParseColor(QStringLiteral("#ZZYYXX"), state, random, ColorRuleApplierFor(state));
+    ExpandColorsInText(text, state, random, ColorRuleApplierFor(state));
+    ApplyColorRules(color, text, 3, state);
+    const TLevelChoice choice = SplitLevelChoice(text);
+    ColorReachesLevel(color, choice.Level);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
@@ -17,6 +18,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "output/OutputExecutors.h"
 #include "platform/FileOperations.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -76,7 +78,10 @@ int TBatchRun::Run() {
 // A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
 bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
+    RegisterColorExecutors(executors);
+    RegisterOutputExecutors(executors);
     TBuildSteps steps;
+    AddOutputSteps(steps, engine.Log());
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
     return deck.Document().Built && !driver.WasCancelled();

@@ -495,11 +495,11 @@ public:
 
     // Colors
     void SetLastColor(const QString& value);
-    void SetColorZ(const QString& value);
-    void SetColorY(const QString& value);
-    void SetColorX(const QString& value);
-    void SetColorW(const QString& value);
-    void SetColorV(const QString& value);
+    void SetColorVarZ(const QString& value);
+    void SetColorVarY(const QString& value);
+    void SetColorVarX(const QString& value);
+    void SetColorVarW(const QString& value);
+    void SetColorVarV(const QString& value);
     void SetColorRuleZ(const QString& value);
     void SetColorRuleY(const QString& value);
     void SetColorRuleX(const QString& value);
@@ -548,8 +548,39 @@ public:
     // The last colour and the five colour variables black, their change rules empty.
     void ResetColorVariables();
     // A colour text with its letters L, I, Z, Y, X, W, V and H resolved against the deck's
-    // colours; the result becomes the last colour.
+    // colours; the result becomes the last colour, and every variable it used that has a change
+    // rule moves on by its rule (TDeck_Colors.cpp).
     TColor ParseColor(const QString& text);
+    // Colour texts, colour variables and their change rules (TDeck_Colors.cpp). Variables are
+    // named by letter (Z, Y, X, W, V; any other letter does nothing) or numbered 1 (Z) to 5 (V).
+    QString ExpandColorText(const QString& text);
+    QString ExpandColorsInText(const QString& text);
+    TColor ApplyColorRules(TColor color, const QString& rules, int variable);
+    int LimitColorChannel(int value, int min, int max, int variable, int channel, bool wrap, bool bounce);
+    double LimitColorComponent(double value, double min, double max, int variable, int channel, bool wrap,
+                               bool bounce);
+    void SetColorVariable(QChar letter, const QString& text);
+    void SetColorRule(QChar letter, const QString& text);
+    void ClearColorBounces();
+    // The colour operations of COLORS on a colour text, giving a colour text.
+    QString ShiftColorHsb(const QString& text, int saturation, int brightness, int hue);
+    QString ScaleColorHsb(const QString& text, int saturation, int brightness, int hue);
+    QString SetColorHsb(const QString& text, int saturation, int brightness, int hue);
+    // "#AAAAAA>#BBBBBB<#CCCCCC$Xn": B when A's level X reaches n, else C, both as written.
+    QString ChooseColorByLevel(const QString& text);
+    // The plain colour a shape is drawn in before its gradient replaces it: never the other fill's
+    // colour, so the gradient finds exactly its own pixels.
+    QString GradientMaskColor(const QString& gradient, const QString& other);
+
+    // Position parameters that an empty text repeats (TDeck_Positions.cpp): the last value any
+    // directive read, in pixels of the drawing target; card 0 measures on the canvas.
+    int PickParamX(const QString& range, const QString& parameter, int card, bool byCardNumber);
+    int PickParamY(const QString& range, const QString& parameter, int card, bool byCardNumber);
+    int PickParamWidth(const QString& range, const QString& parameter, int card, bool byCardNumber);
+    int PickParamHeight(const QString& range, const QString& parameter, int card, bool byCardNumber);
+    // A size as a pixel point (IMAGE): nothing remembered, empty texts give 0.
+    QPoint ParseSizePoint(const QString& range, const QString& xText, const QString& yText, int card,
+                          bool byCardNumber);
     // The standard tags around bold, italic, underlined, struck-out, superscript and subscript
     // runs of linked cells.
     void ResetHtmlStyleTags();
@@ -984,9 +1015,6 @@ public:
     std::vector<TRectLTRB> OccupiedRects;
     std::vector<TRectLTRB> DistinctRects;  // the distinct rectangles of CONTOUR and TEXTFONT
     std::array<TVertexStyle, VertexStyleCount> VertexStyles;
-    // Advances a colour variable that has a change rule each time a colour text uses it; set by
-    // the build, none before.
-    TColorRuleApplier ColorRuleApplier;
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:

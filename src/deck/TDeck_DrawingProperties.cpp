@@ -57,18 +57,16 @@ void TDeck::ResetDrawingForValidation() {
 
 void TDeck::ResetColorVariables() { FColors.Reset(); }
 
-TColor TDeck::ParseColor(const QString& text) { return tavomir::ParseColor(text, FColors, FRun.Random, ColorRuleApplier); }
-
 void TDeck::ResetHtmlStyleTags() { FLink.InlineStyleTags = DefaultHtmlTags(); }
 
 // Colors
 
 void TDeck::SetLastColor(const QString& value) { FColors.LastColor = value; }
-void TDeck::SetColorZ(const QString& value) { FColors.Variables[COLOR_Z] = value; }
-void TDeck::SetColorY(const QString& value) { FColors.Variables[COLOR_Y] = value; }
-void TDeck::SetColorX(const QString& value) { FColors.Variables[COLOR_X] = value; }
-void TDeck::SetColorW(const QString& value) { FColors.Variables[COLOR_W] = value; }
-void TDeck::SetColorV(const QString& value) { FColors.Variables[COLOR_V] = value; }
+void TDeck::SetColorVarZ(const QString& value) { FColors.Variables[COLOR_Z] = value; }
+void TDeck::SetColorVarY(const QString& value) { FColors.Variables[COLOR_Y] = value; }
+void TDeck::SetColorVarX(const QString& value) { FColors.Variables[COLOR_X] = value; }
+void TDeck::SetColorVarW(const QString& value) { FColors.Variables[COLOR_W] = value; }
+void TDeck::SetColorVarV(const QString& value) { FColors.Variables[COLOR_V] = value; }
 void TDeck::SetColorRuleZ(const QString& value) { FColors.Rules[COLOR_Z] = value; }
 void TDeck::SetColorRuleY(const QString& value) { FColors.Rules[COLOR_Y] = value; }
 void TDeck::SetColorRuleX(const QString& value) { FColors.Rules[COLOR_X] = value; }

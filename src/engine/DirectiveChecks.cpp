@@ -5,8 +5,12 @@
 
 #include "engine/GeometryChecks.h"
 #include "engine/ImageChecks.h"
+#include "engine/LineChecks.h"
+#include "engine/RasterChecks.h"
+#include "engine/RichTextChecks.h"
 #include "engine/ShapeChecks.h"
 #include "engine/TDirectiveChecker.h"
+#include "engine/TableChecks.h"
 #include "engine/TextChecks.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
@@ -56,6 +60,25 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"FONT", &CheckFont},           {u"FONTALIAS", &CheckFontAlias},   {u"FONTCHANGE", &CheckFontChange},
     {u"FONTRANGE", &CheckFontRange}, {u"TEXT", &CheckText},             {u"TEXTFONT", &CheckTextFont},
     {u"TEXTLIMIT", &CheckTextLimit},
+    // Lines, curves, grids, tracks, fills and pens.
+    {u"LINE", &CheckLine},           {u"LINERECT", &CheckLineRect},     {u"BEZIER", &CheckBezier},
+    {u"BEZIERS", &CheckBeziers},     {u"GRID", &CheckGrid},             {u"HEXGRID", &CheckHexGrid},
+    {u"TRACK", &CheckTrack},         {u"TRACKRECT", &CheckTrack},       {u"FILL", &CheckFill},
+    {u"GRADIENTS", &CheckGradients}, {u"BUTTON", &CheckButton},         {u"EDGE", &CheckEdge},
+    {u"BRUSH", &CheckBrush},         {u"CORRECTION", &CheckCorrection},
+    // Raster effects and generated boards.
+    {u"BACKGROUND", &CheckBackground}, {u"BLEED", &CheckBleed},         {u"COLORCHANGE", &CheckColorChange},
+    {u"CONTOUR", &CheckContour},     {u"COPY", &CheckCopy},             {u"MANDALA", &CheckMandala},
+    {u"VORONOI", &CheckVoronoi},
+    // HTML and RTF text.
+    {u"HTMLTEXT", &CheckHtmlText},   {u"HTMLFILE", &CheckHtmlFile},     {u"RTFTEXT", &CheckRtfText},
+    {u"RTFFILE", &CheckRtfText},     {u"HTMLFONT", &CheckHtmlFont},     {u"HTMLBORDER", &CheckHtmlBorder},
+    {u"HTMLMARGINS", &CheckHtmlMargins}, {u"HTMLIMAGE", &CheckHtmlImage}, {u"HTMLKEY", &CheckHtmlKey},
+    {u"HTMLFONTSTEP", &CheckHtmlFontStep}, {u"HTMLLANG", &CheckHtmlLang},
+    // The virtual table and the tags.
+    {u"DECK", &CheckDeck},           {u"TOKEN", &CheckToken},           {u"DRAW", &CheckDraw},
+    {u"TABLE", &CheckTable},         {u"TAG", &CheckTag},               {u"TAGF", &CheckTagFilter},
+    {u"TAGS", &CheckTagSchema},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own

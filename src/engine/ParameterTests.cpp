@@ -1,6 +1,7 @@
 // The value tests shared by the directive checks.
 #include "engine/ParameterTests.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "deck/TDeck.h"
@@ -9,6 +10,7 @@
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/ParameterTokens.h"
+#include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
@@ -175,6 +177,23 @@ bool TParameterTests::Keyword(int position, const QString& what, const QStringLi
     Replace(position, upper);
     if (words.contains(upper)) return true;
     Warn(OnlyAccepted(what, upper, words.join(u'/')));
+    return false;
+}
+
+bool TParameterTests::Keywords(int position, const QString& what, const QStringList& words) {
+    if (!Has(position)) return true;
+    const QString upper = At(position).toUpper();
+    Replace(position, upper);
+    const TStringListD items = SplitSequence(upper);
+    if (std::all_of(items.begin(), items.end(), [&words](const QString& item) { return words.contains(item); }))
+        return true;
+    Warn(OnlyAccepted(what, upper, words.join(u'/')));
+    return false;
+}
+
+bool TParameterTests::OnOff(int position, const QString& what) {
+    if (!Has(position) || IsOnOff(At(position))) return true;
+    Warn(OnlyAccepted(what, At(position), QStringLiteral("ON/OFF")));
     return false;
 }
 

@@ -90,6 +90,11 @@ public:
     // One word of the list in any letter case, left upper-cased in the list: "Invalid " + what +
     // " <VALUE>, only WORD/WORD are accepted".
     bool Keyword(int position, const QString& what, const QStringList& words);
+    // The same for every "|" item of the parameter.
+    bool Keywords(int position, const QString& what, const QStringList& words);
+    // ON or OFF in any letter case, reported as written: "Invalid " + what + " <value>, only
+    // ON/OFF are accepted".
+    bool OnOff(int position, const QString& what);
     // LEFT, CENTER or RIGHT; TOP, CENTER or BOTTOM; in any letter case, reported as written.
     bool HorizontalAlignment(int position);
     bool VerticalAlignment(int position);

@@ -69,6 +69,11 @@ void TDirectiveChecker::CheckLineRange(const QString& range, const TCheckedLine&
     FState.RunningMaximum = CheckCardRange(range, line.Index, FState.RunningMaximum, FState.RangeOffset);
 }
 
+void TDirectiveChecker::CheckLineRanges(const QString& ranges, const TCheckedLine& line) {
+    FState.RunningMaximum =
+        std::max(FState.RunningMaximum, CheckCardRanges(ranges, line.Index, FState.RunningMaximum, FState.RangeOffset));
+}
+
 void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLine& line) {
     if (!IsValidRangeSyntax(range)) {
         Warn(WrongRangeMessage(range), line);

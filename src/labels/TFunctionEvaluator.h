@@ -22,6 +22,7 @@ struct TFrameFnCall {
     QString LabelName;  // as written, with its square brackets: "[grid]"
     QString FrameName;  // the label's name without brackets, upper-cased where the function says
     TStringListD Arguments;
+    QString Value;  // the whole label value the call stands in, for the syntax message
 };
 
 // The text that replaces the call; not completed when an error stopped the function before it

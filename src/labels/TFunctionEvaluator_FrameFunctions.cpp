@@ -47,6 +47,7 @@ bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrame
     call.FrameName = StripOuterBrackets(labelName);
     if (function.UpperCaseName) call.FrameName = call.FrameName.toUpper();
     call.Arguments.SetCommaText(QStringView(value).sliced(argumentStart, close - 1 - argumentStart));
+    call.Value = value;
 
     TFrameFnResult result;
     if (!function.AcceptsArgumentCount(call.Arguments.Count())) {

@@ -3,13 +3,13 @@
 #include "labels/TFunctionEvaluator.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
+#include "labels/FrameFunctionHelpers.h"
 #include "labels/MazeWalls.h"
 #include "vocabulary/NumberTexts.h"
-#include "vocabulary/Rounding.h"
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -30,12 +30,6 @@ QString JoinWithSign(const QString& base, const QString& change) {
     return change.startsWith(u'-') ? base + change : base + u'+' + change;
 }
 
-// Eight decimal places, halves to even; a value beyond that precision keeps all it has.
-double RoundToEightPlaces(double value) {
-    const std::int64_t scaled = RoundHalfEven(value * 1e8);
-    return scaled == INT64_MIN ? value : double(scaled) / 1e8;
-}
-
 }  // namespace
 
 // nameText -> {char} "<" name ">" {char}
@@ -51,6 +45,12 @@ void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const
         return;
     }
     const QString name = nameText.mid(open + 1, close - open - 1);
+    // Whatever made them, the deck's frames stay within bounds; the first frame refused says so.
+    if (deck.Frames().Count() >= ScriptLimits::MaxFrames && deck.Frames().IndexOfName(name) < 0) {
+        if (Valid())
+            ReportLabelFnError(QStringLiteral("More than %1 frames: <%2> not made").arg(ScriptLimits::MaxFrames).arg(name));
+        return;
+    }
     deck.StoreFrame(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(), append,
                     group);
     if (values.Count() == 5) deck.SetFrameTag(name, values[4]);

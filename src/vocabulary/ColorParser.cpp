@@ -50,16 +50,48 @@ TResolvedColor ResolveColorDigits(const QString& text, const TColorState& state,
     return resolved;
 }
 
-TColor ParseColor(const QString& text, TColorState& state, TProgramRandom& random, const TColorRuleApplier& applyRule) {
-    if (text.size() < ColorTextLength) return 0;
+namespace {
+
+// The digits resolved, then every variable they used advanced by its rule, in the order Z to V:
+// this text has taken the old value, the next use takes the new one.
+QString ResolveAndAdvance(const QString& text, TColorState& state, TProgramRandom& random,
+                          const TColorRuleApplier& applyRule) {
     const TResolvedColor resolved = ResolveColorDigits(text, state, random);
     if (applyRule) {
         for (int variable = 0; variable < ColorVariableCount; ++variable)
             if (resolved.UsedVariables[variable] && !state.Rules[variable].isEmpty())
                 AdvanceVariable(variable, state, random, applyRule);
     }
-    state.LastColor = resolved.Text;
-    return HexToColor(resolved.Text);
+    return resolved.Text;
+}
+
+}  // namespace
+
+TColor ParseColor(const QString& text, TColorState& state, TProgramRandom& random, const TColorRuleApplier& applyRule) {
+    if (text.size() < ColorTextLength) return 0;
+    const QString resolved = ResolveAndAdvance(text, state, random, applyRule);
+    state.LastColor = resolved;
+    return HexToColor(resolved);
+}
+
+QString ExpandColorText(const QString& text, TColorState& state, TProgramRandom& random,
+                        const TColorRuleApplier& applyRule) {
+    if (text.size() < ColorTextLength) return text;
+    // Advancing a variable parses its text, which would move the last colour.
+    const QString lastColor = state.LastColor;
+    const QString resolved = ResolveAndAdvance(text, state, random, applyRule);
+    state.LastColor = lastColor;
+    return resolved;
+}
+
+QString ExpandColorsInText(const QString& text, TColorState& state, TProgramRandom& random,
+                           const TColorRuleApplier& applyRule) {
+    QString expanded = text;
+    for (qsizetype start = expanded.indexOf(u'#'); start >= 0; start = expanded.indexOf(u'#', start + 1)) {
+        const QString colorText = expanded.mid(start, ColorTextLength);
+        expanded.replace(start, colorText.size(), ExpandColorText(colorText, state, random, applyRule));
+    }
+    return expanded;
 }
 
 }  // namespace tavomir

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TLineRunner.h"
@@ -348,6 +349,42 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
     EXPECT_FALSE(deck.Document().Built);
     EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+}
+
+TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        const TDeckGradient& gradient = call.Deck.Gradient();
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(gradient.GradientCompression)
+                            .arg(gradient.GradientRotation).arg(int(gradient.GradientSectorRule))
+                            .arg(call.Deck.GradientBands.Count()).arg(gradient.GradientMap));
+        return true;
+    });
+    Build(u"CARDS=3"_qs, {u"RECTANGLE=1-3"_qs, u"GRADIENTS=1-2, {§}+1, 30, MA, 0, 0, #FF0000#00FF00@0@90, 1, 0, 0, 5A"_qs,
+                          u"GRADIENTS=2, 1, , D"_qs, u"RECTANGLE=1-3"_qs});
+    EXPECT_EQ(seen, (QStringList{u"1: 1 0 0 0 "_qs, u"1: 2 30 3 2 5A"_qs, u"2: 1 0 0 0 "_qs,
+                                 u"2: 1 0 0 0 5A"_qs, u"3: 1 0 0 0 "_qs, u"3: 1 0 0 0 "_qs}));
+}
+
+TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        TDeck& deck = call.Deck;
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.ParseColor(u"#ZZZZZZ"_qs)))
+                            .arg(deck.Colors().Variables[2]).arg(deck.Colors().Variables[4])
+                            .arg(deck.Drawing().TintColor).arg(deck.Drawing().BriConSat));
+        return true;
+    });
+    Build(u"CARDS=2"_qs, {u"COLORS=1, #FF0000, , #FF0000++0+0+120, , #FFFFFF>#111111<#222222, -R16"_qs,
+                          u"COLOR=1-2, #00FF00, 10|20"_qs, u"RECTANGLE=1-2"_qs});
+    // The trace of card 1 used Z once: the rectangle sees the first step of its rule already.
+    EXPECT_EQ(seen, (QStringList{u"1: #EF0000 #00FF00 #111111 #00FF00 10"_qs,
+                                 u"2: #DF0000 #00FF00 #111111 #00FF00 20"_qs}));
+    EXPECT_TRUE(Deck.GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
 }
 
 }  // namespace

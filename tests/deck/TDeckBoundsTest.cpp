@@ -76,7 +76,7 @@ TEST(TDeckBounds, MixColorsAveragesEachChannelHalvesToEven) {
         EXPECT_EQ(deck.MixColors(QString::fromUtf8(mix.First), QString::fromUtf8(mix.Second)),
                   QString::fromUtf8(mix.Mixed))
             << mix.First << " " << mix.Second;
-    deck.SetColorZ(QStringLiteral("#00FF00"));
+    deck.SetColorVarZ(QStringLiteral("#00FF00"));
     EXPECT_EQ(deck.MixColors(QStringLiteral("#ZZZZZZ"), QStringLiteral("#000000")), QStringLiteral("#008000"));
     EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#000000"));
 }

@@ -203,7 +203,7 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
 
 TEST(TDeckDrawingProperties, ColourVariablesResolveAndReset) {
     TDeck deck;
-    deck.SetColorZ(QStringLiteral("#FF0000"));
+    deck.SetColorVarZ(QStringLiteral("#FF0000"));
     deck.SetColorRuleZ(QStringLiteral("R+10"));
     EXPECT_EQ(deck.ParseColor(QStringLiteral("#ZZZZZZ")), 0x0000FFu);
     EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#FF0000"));

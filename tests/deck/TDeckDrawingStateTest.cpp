@@ -113,7 +113,7 @@ TEST(TDeckDrawingState, ResetKeepsBrushSwitchesWithoutABrushBitmap) {
 
 TEST(TDeckDrawingState, ChromaListsReadColoursAndTolerances) {
     TDeck deck;
-    deck.SetColorZ(QStringLiteral("#0000FF"));
+    deck.SetColorVarZ(QStringLiteral("#0000FF"));
     deck.SetChromaColors(QStringLiteral("#FF0000|#ZZZZZZ"));
     EXPECT_EQ(deck.ChromaKeyColors, (std::vector<TColor>{0x0000FF, 0xFF0000}));
     deck.SetChromaTolerances(QStringLiteral("12|x|3"));

@@ -32,8 +32,8 @@ TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
 
 TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColour) {
     TDeck deck;
-    deck.SetColorZ(QStringLiteral("#FF0000"));
-    deck.SetColorV(QStringLiteral("#00FF00"));
+    deck.SetColorVarZ(QStringLiteral("#FF0000"));
+    deck.SetColorVarV(QStringLiteral("#00FF00"));
     deck.SetLastColor(QStringLiteral("#123456"));
     deck.AddCounterTrace(QStringLiteral("A"), 1, 4);
     deck.TraceColorVariables(4);

@@ -5,6 +5,7 @@
 
 #include "deck/TDMBase.h"
 #include "engine/IEngineWindows.h"
+#include "engine/TTableRecords.h"
 #include "engine/PassTestSupport.h"
 #include "support/TRecordingMainWindow.h"
 #include "vocabulary/Vocabulary.h"
@@ -26,7 +27,8 @@ public:
     bool Shown = false;
     int Clears = 0;
 
-    void ResetTable(TDeck&) override {}
+    IVirtualTable& Table() override { return FTable; }
+    void EnableBrowserEmulation() override {}
     void HidePlaceholders() override {}
     void ShowPlaceholders(TDeck&, const QStringList&) override {}
     void HideSections() override { Shown = false; }
@@ -51,6 +53,7 @@ public:
 
 private:
     QStringList FNames;
+    TTableRecords FTable;
 };
 
 class EarlyPassesTest : public TPassTest {

@@ -169,9 +169,9 @@ TEST_F(FrameFunctionEvaluatorTest, ParenthesisBeforeTheCallEndsTheLoopWithOneMes
 }
 
 TEST_F(FrameFunctionEvaluatorTest, FunctionsNotYetBuiltSayWhichAndKeepTheirArguments) {
-    EXPECT_EQ(Evaluate("[m]", "FRAMEMELD(a, b)"), "ab");
+    EXPECT_EQ(Evaluate("[m]", "FRAMEIMAGE(a, b, c)"), "abc");
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages().front().toStdString(), "7: The frame function FRAMEMELD is not available in this version");
+    EXPECT_EQ(Messages().front().toStdString(), "7: The frame function FRAMEIMAGE is not available in this version");
     EXPECT_EQ(Deck.Frames().Count(), 0);
 }
 
