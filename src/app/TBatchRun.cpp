@@ -18,6 +18,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "output/OutputExecutors.h"
 #include "platform/FileOperations.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -78,7 +79,9 @@ int TBatchRun::Run() {
 bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
     RegisterColorExecutors(executors);
+    RegisterOutputExecutors(executors);
     TBuildSteps steps;
+    AddOutputSteps(steps, engine.Log());
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
     return deck.Document().Built && !driver.WasCancelled();

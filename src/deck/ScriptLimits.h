@@ -21,6 +21,11 @@ struct ScriptLimits {
     static constexpr qsizetype MaxLabelLoopValues = 100'000;
     // "<" nested inside one frame reference: each level is looked up anew over the text inside.
     static constexpr qsizetype MaxFrameReferenceNesting = 100;
+    // Frames of a deck: a board of a few thousand hexagons is large; a mistyped frame size in a
+    // grid function would otherwise make billions.
+    static constexpr qsizetype MaxFrames = 1'000'000;
+    // Cells of one FRAMEMAZE grid: a mistyped size of 20000 x 20000 would ask for gigabytes.
+    static constexpr qsizetype MaxMazeCells = 1'000'000;
 };
 
 }  // namespace tavomir

@@ -7,6 +7,7 @@
 
 namespace tavomir {
 
+class IVirtualTable;
 class TDeck;
 
 // The windowed program implements it; without windows (batch mode, tests) the engine has none
@@ -15,9 +16,11 @@ class IEngineWindows {
 public:
     virtual ~IEngineWindows() = default;
 
-    // The virtual table works on the deck and forgets its deck, token and draw entries, which the
-    // directive checker fills again.
-    virtual void ResetTable(TDeck& deck) = 0;
+    // The virtual table, which the directive checker hands the script's decks, tokens and draws.
+    virtual IVirtualTable& Table() = 0;
+    // The web-browser control of HTML text set to its newest emulation; tells the user whether
+    // that worked.
+    virtual void EnableBrowserEmulation() = 0;
     virtual void HidePlaceholders() = 0;
     // Empties the placeholders window, gives it the deck and its missing image files in order,
     // and shows it.
@@ -35,6 +38,8 @@ public:
     // The named RENDER ranges, which the directive checker lists again.
     virtual void HideRenderings() = 0;
     virtual void ClearRenderings() = 0;
+    // Shows the list, adds a rendering under its caption and selects it.
+    virtual void AddRendering(const QString& caption) = 0;
 };
 
 }  // namespace tavomir

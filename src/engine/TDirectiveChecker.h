@@ -35,6 +35,8 @@ struct TCheckerState {
     bool FoldOrientationGiven = false;
     TPageFont HeaderFooterFont;
     bool BorderSeen = false;
+    // The colour a DECK or TOKEN anchor names last; handed with every table entry.
+    TColor TableAnchorColor = 0;  // black
 };
 
 // One line as a directive check receives it.
@@ -84,9 +86,13 @@ public:
     int CheckCardRanges(const QString& ranges, int lineIndex, int highestSoFar, int cardOffset);
     // CheckCardRange on the running maximum with the pass's range offset.
     void CheckLineRange(const QString& range, const TCheckedLine& line);
+    // CheckCardRanges for each range of a "|" sequence on the running maximum.
+    void CheckLineRanges(const QString& ranges, const TCheckedLine& line);
     // The other form of a range test: the characters of the range only, with "Wrong range <...>"
     // for a bad one; the running maximum takes the range's highest card without the offset.
     void CheckRangeSyntax(const QString& range, const TCheckedLine& line);
+    // The number of cards a range names, its "$" forms counted out; what DUPLEX and FOLD copy.
+    int RangeCardCount(const QString& range);
     // DOWNLOAD at validation: fetches the address into the file unless the file exists or the
     // run is quiet; problems are warnings that disable the DOWNLOAD line.
     void DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText, int lineIndex);

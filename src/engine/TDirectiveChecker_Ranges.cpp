@@ -69,12 +69,23 @@ void TDirectiveChecker::CheckLineRange(const QString& range, const TCheckedLine&
     FState.RunningMaximum = CheckCardRange(range, line.Index, FState.RunningMaximum, FState.RangeOffset);
 }
 
+void TDirectiveChecker::CheckLineRanges(const QString& ranges, const TCheckedLine& line) {
+    FState.RunningMaximum =
+        std::max(FState.RunningMaximum, CheckCardRanges(ranges, line.Index, FState.RunningMaximum, FState.RangeOffset));
+}
+
 void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLine& line) {
     if (!IsValidRangeSyntax(range)) {
         Warn(WrongRangeMessage(range), line);
         return;
     }
     FState.RunningMaximum = std::max(FState.RunningMaximum, Deck().GetRangeMax(range));
+}
+
+int TDirectiveChecker::RangeCardCount(const QString& range) {
+    const QString expanded = Deck().ExpandCardRange(range);
+    const TRangeResult<QString> dollars = ExpandDollarRangeText(expanded);
+    return CountRangeItems(dollars.IsOk() ? dollars.Value : expanded);
 }
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,

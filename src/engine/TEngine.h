@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/TTableRecords.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
@@ -39,6 +40,9 @@ public:
     void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
     IEngineWindows* Windows() const { return FWindows; }
     void SetWindows(IEngineWindows* windows) { FWindows = windows; }
+    // The windows' virtual table; without windows, the records the engine keeps in its place.
+    IVirtualTable& Table();
+    const TTableRecords& TableRecords() const { return FTableRecords; }
     // The main window's side of linking (test modes, versions, the linked-file watch); may be
     // absent as well.
     ILinkWindow* LinkWindow() const { return FLinkWindow; }
@@ -109,6 +113,7 @@ private:
     ILinkWindow* FLinkWindow = nullptr;
     bool FShowProgress = true;
     std::vector<std::uint32_t> FDashPattern;
+    TTableRecords FTableRecords;
 };
 
 }  // namespace tavomir

@@ -53,7 +53,7 @@ void TEngine::PrepareValidation(TValidationRun& run) {
 void TEngine::MarkValidationStart(TDeck& deck) {
     deck.SetValidAndBuilt(false, false);
     if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(true);
-    if (FWindows) FWindows->ResetTable(deck);
+    Table().Reset(deck);
     if (FMainWindow) FMainWindow->SaveOpenLinkEditors(deck);
     const QString workFolder = deck.Document().WorkFolder;
     if (!workFolder.isEmpty()) QDir::setCurrent(workFolder);

@@ -14,30 +14,9 @@ namespace {
 const QStringList OnOff = {QStringLiteral("ON"), QStringLiteral("OFF")};
 constexpr int DefaultPdfFontSize = 10;
 
-using TTextTest = bool (*)(const QString& text);
-
 void WarnUnknownFont(TDirectiveChecker& checker, TParameterTests& tests, const QString& name) {
     tests.Warn(QStringLiteral("Unknown font <") + name + u'>');
     checker.Deck().AddUsedFont(name);
-}
-
-// A font name in braces is known only card by card; any other must be installed under the name a
-// FONTCHANGE above gave it.
-bool TestFont(TDirectiveChecker& checker, TParameterTests& tests, int position) {
-    if (!tests.Has(position)) return true;
-    const QString name = tests.At(position);
-    if (IsInBraces(name) || IsInstalledFont(checker.Deck().ResolveFontName(name))) return true;
-    WarnUnknownFont(checker, tests, name);
-    return false;
-}
-
-// A size in braces passes, any other must be an expression, percentages allowed.
-bool TestSize(TDirectiveChecker& checker, TParameterTests& tests, int position) {
-    if (!tests.Has(position)) return true;
-    const QString size = tests.At(position);
-    if (IsInBraces(size) || IsExpressionChars(size, checker.Deck().Run().Markers)) return true;
-    tests.Warn(QStringLiteral("Invalid size <") + size + u'>');
-    return false;
 }
 
 void WarnStyle(TParameterTests& tests, const QString& style) {
@@ -51,12 +30,6 @@ void TestStyle(TParameterTests& tests, int position, bool allowSequence) {
     WarnStyle(tests, style);
 }
 
-void TestAlignments(TParameterTests& tests, int position, TTextTest isAlignmentList, const QString& accepted) {
-    if (!tests.Has(position) || isAlignmentList(tests.At(position))) return;
-    tests.Warn(QStringLiteral("Invalid alignment <") + tests.At(position) + QStringLiteral(">, only ") + accepted +
-               QStringLiteral(" are accepted"));
-}
-
 // range, text [, x, y, width, height [, horizontal alignment [, vertical alignment [, angle
 // [, alpha]]]]]: the first ten parameters, which TEXT and TEXTFONT share.
 void TestTextPlacement(TParameterTests& tests) {
@@ -65,9 +38,9 @@ void TestTextPlacement(TParameterTests& tests) {
         tests.NoteZeroSize(5, 6);
         tests.TestEach(3, 6, TValueKind::Coordinate, TEmpty::Ok);
     }
-    TestAlignments(tests, 7, &IsHAlignList, QStringLiteral("LEFT/CENTER/RIGHT"));
-    TestAlignments(tests, 8, &IsVAlignWrapList,
-                   QStringLiteral("TOP/CENTER/BOTTOM/WORDWRAP/CHARWRAP/WWTOP/WWCENTER/WWBOTTOM"));
+    TestAlignmentList(tests, 7, &IsHAlignList, QStringLiteral("LEFT/CENTER/RIGHT"));
+    TestAlignmentList(tests, 8, &IsVAlignWrapList,
+                      QStringLiteral("TOP/CENTER/BOTTOM/WORDWRAP/CHARWRAP/WWTOP/WWCENTER/WWBOTTOM"));
     tests.Test(9, TValueKind::Expression, TEmpty::Ok);
     tests.Test(10, TValueKind::Alpha, TEmpty::Ok);
 }
@@ -81,13 +54,38 @@ void RecordPdfFont(TDirectiveChecker& checker, TParameterTests& tests, bool name
 
 }  // namespace
 
+// A font name in braces is known only card by card; any other must be installed under the name a
+// FONTCHANGE above gave it.
+bool TestFontName(TDirectiveChecker& checker, TParameterTests& tests, int position) {
+    if (!tests.Has(position)) return true;
+    const QString name = tests.At(position);
+    if (IsInBraces(name) || IsInstalledFont(checker.Deck().ResolveFontName(name))) return true;
+    WarnUnknownFont(checker, tests, name);
+    return false;
+}
+
+// A size in braces passes, any other must be an expression, percentages allowed.
+bool TestFontSize(TDirectiveChecker& checker, TParameterTests& tests, int position) {
+    if (!tests.Has(position)) return true;
+    const QString size = tests.At(position);
+    if (IsInBraces(size) || IsExpressionChars(size, checker.Deck().Run().Markers)) return true;
+    tests.Warn(QStringLiteral("Invalid size <") + size + u'>');
+    return false;
+}
+
+void TestAlignmentList(TParameterTests& tests, int position, TTextTest isAlignmentList, const QString& accepted) {
+    if (!tests.Has(position) || isAlignmentList(tests.At(position))) return;
+    tests.Warn(QStringLiteral("Invalid alignment <") + tests.At(position) + QStringLiteral(">, only ") + accepted +
+               QStringLiteral(" are accepted"));
+}
+
 // FONT=name, size, style, colour [, back colour [, outline x, outline y [, step x, step y
 //      [, character spacing]]]]
 void CheckFont(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
-    const bool namePassed = TestFont(checker, tests, 1);
-    const bool sizePassed = TestSize(checker, tests, 2);
+    const bool namePassed = TestFontName(checker, tests, 1);
+    const bool sizePassed = TestFontSize(checker, tests, 2);
     RecordPdfFont(checker, tests, namePassed, sizePassed);
     TestStyle(tests, 3, false);
     TDeck& deck = checker.Deck();
@@ -102,9 +100,7 @@ void CheckFontAlias(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     tests.CardRange();
-    if (!IsOnOff(tests.At(2)))
-        tests.Warn(QStringLiteral("Invalid font aliasing value <") + tests.At(2) +
-                   QStringLiteral(">, only ON/OFF are accepted"));
+    tests.OnOff(2, QStringLiteral("font aliasing value"));
 }
 
 // FONTCHANGE=font, replacement: the replacement must be installed as it is named.
@@ -156,8 +152,8 @@ void CheckTextFont(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TestTextPlacement(tests);
-    TestFont(checker, tests, 11);
-    TestSize(checker, tests, 12);
+    TestFontName(checker, tests, 11);
+    TestFontSize(checker, tests, 12);
     TestStyle(tests, 13, true);
     tests.TestEach(14, 15, TValueKind::Color);
     tests.TestEach(16, 17, TValueKind::Coordinate, TEmpty::Ok);

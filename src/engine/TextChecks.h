@@ -4,9 +4,12 @@
 // the deck's list of fonts to replace.
 #pragma once
 
+#include <QString>
+
 namespace tavomir {
 
 class TDirectiveChecker;
+class TParameterTests;
 struct TCheckedLine;
 
 void CheckFont(TDirectiveChecker& checker, const TCheckedLine& line);
@@ -16,5 +19,16 @@ void CheckFontRange(TDirectiveChecker& checker, const TCheckedLine& line);
 void CheckText(TDirectiveChecker& checker, const TCheckedLine& line);
 void CheckTextFont(TDirectiveChecker& checker, const TCheckedLine& line);
 void CheckTextLimit(TDirectiveChecker& checker, const TCheckedLine& line);
+
+// The font tests the HTML styles share with the text directives; each warns about a failing
+// parameter and answers whether it passed.
+// A font in braces, or one installed under the name a FONTCHANGE above gave it; a missing font
+// joins the fonts to replace.
+bool TestFontName(TDirectiveChecker& checker, TParameterTests& tests, int position);
+// A size in braces, or an expression with percentages.
+bool TestFontSize(TDirectiveChecker& checker, TParameterTests& tests, int position);
+using TTextTest = bool (*)(const QString& text);
+// A "|" list of alignment words: "Invalid alignment <value>, only " + accepted + " are accepted".
+void TestAlignmentList(TParameterTests& tests, int position, TTextTest isAlignmentList, const QString& accepted);
 
 }  // namespace tavomir

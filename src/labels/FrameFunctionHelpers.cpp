@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
+#include "labels/FrameFunctionConventions.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
@@ -37,6 +39,14 @@ QString PointFloatRectText(const TFloatRectValues& values) {
 double RoundToEightPlaces(double value) {
     const std::int64_t scaled = RoundHalfEven(value * 1e8);
     return scaled == INT64_MIN ? value : double(scaled) / 1e8;
+}
+
+bool WithinFrameLimit(TFunctionEvaluator& evaluator, const TFrameFnCall& call, double count) {
+    if (count <= double(ScriptLimits::MaxFrames)) return true;
+    evaluator.ReportLabelFnError(FrameFunctionName(call.Function) +
+                                 QStringLiteral(" would make more than %1 frames: ").arg(ScriptLimits::MaxFrames) +
+                                 call.Value);
+    return false;
 }
 
 void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,

@@ -31,6 +31,10 @@ QString PointFloatRectText(const TFloatRectValues& values);
 // Eight decimal places, halves to even; a value beyond that precision keeps all it has.
 double RoundToEightPlaces(double value);
 
+// Whether a frame function may make that many frames; when not, says so (naming the function and
+// the call) and the function makes none. A count that is no number counts as too many.
+bool WithinFrameLimit(TFunctionEvaluator& evaluator, const TFrameFnCall& call, double count);
+
 // Each coordinate text defined as a frame named after the call, appended, in the call's group.
 void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
                            const QStringList& coordinateTexts);

@@ -50,7 +50,7 @@ bool ReadFrameCount(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCa
     bool isInteger = false;
     count = ExpandArgument(deck, call.Arguments[index]).trimmed().toInt(&isInteger);
     if (!isInteger) evaluator.ReportLabelFnError(BadFrameCountMessage(call.Function, call.Arguments[index]));
-    return isInteger;
+    return isInteger && WithinFrameLimit(evaluator, call, count);
 }
 
 double RealArgument(TDeck& deck, const TFrameFnCall& call, int index, double absent) {

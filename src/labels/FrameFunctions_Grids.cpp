@@ -83,6 +83,7 @@ QString BuildFrameBox(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFn
     if (!(frameWidth > 0) || !(frameHeight > 0) || !area.IsFinite()) return QString();
 
     const double columnsAcross = area.Width / frameWidth, rowsDown = area.Height / frameHeight;
+    if (!WithinFrameLimit(evaluator, call, (columnsAcross + 1) * (rowsDown + 1))) return QString();
     const int expectedDigits =
         qMax(DigitCount(RoundHalfEvenInt(columnsAcross + 1)), DigitCount(RoundHalfEvenInt(rowsDown + 1)));
     frames.Padding = {DigitCount(RoundHalfEvenInt((columnsAcross + 1) * (rowsDown + 1))), expectedDigits,
@@ -241,6 +242,8 @@ QString BuildFrameHex(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFn
     const THexGrid grid = MakeHexGrid(layout, TGridArea::Parse(deck, call), size, flags, scaleX, scaleY);
     // Steps of no length would never leave the first position.
     if (!(grid.Size > 0) || !(grid.StepX > 0) || !(grid.StepY > 0) || !grid.Area.IsFinite()) return QString();
+    const double reach = (grid.Area.Width / grid.StepX + 2) * (grid.Area.Height / grid.StepY + 2);
+    if (!WithinFrameLimit(evaluator, call, reach)) return QString();
 
     // First pass: the columns and rows the grid reaches, each counted from 2 on.
     int columns = 0, rows = 0;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
@@ -57,6 +58,13 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     // A grid without cells (or with a negative count of them) has no maze.
     if (width <= 0 || height <= 0) {
         evaluator.ReportLabelFnError(FunctionSyntaxError(FrameFunctionSyntax(FRAMEFN_MAZE)) + call.Value);
+        return TFunctionEvaluator::FrameFnErrorResult(call);
+    }
+    if (qsizetype(width) * height > ScriptLimits::MaxMazeCells) {
+        evaluator.ReportLabelFnError(QStringLiteral("FRAMEMAZE grid of %1 x %2 cells is larger than %3 cells")
+                                         .arg(width)
+                                         .arg(height)
+                                         .arg(ScriptLimits::MaxMazeCells));
         return TFunctionEvaluator::FrameFnErrorResult(call);
     }
     TMazeOptions options;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/MazeWalls.h"
@@ -44,6 +45,12 @@ void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const
         return;
     }
     const QString name = nameText.mid(open + 1, close - open - 1);
+    // Whatever made them, the deck's frames stay within bounds; the first frame refused says so.
+    if (deck.Frames().Count() >= ScriptLimits::MaxFrames && deck.Frames().IndexOfName(name) < 0) {
+        if (Valid())
+            ReportLabelFnError(QStringLiteral("More than %1 frames: <%2> not made").arg(ScriptLimits::MaxFrames).arg(name));
+        return;
+    }
     deck.StoreFrame(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(), append,
                     group);
     if (values.Count() == 5) deck.SetFrameTag(name, values[4]);

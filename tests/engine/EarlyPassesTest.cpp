@@ -5,6 +5,7 @@
 
 #include "deck/TDMBase.h"
 #include "engine/IEngineWindows.h"
+#include "engine/TTableRecords.h"
 #include "engine/PassTestSupport.h"
 #include "support/TRecordingMainWindow.h"
 #include "vocabulary/Vocabulary.h"
@@ -26,7 +27,8 @@ public:
     bool Shown = false;
     int Clears = 0;
 
-    void ResetTable(TDeck&) override {}
+    IVirtualTable& Table() override { return FTable; }
+    void EnableBrowserEmulation() override {}
     void HidePlaceholders() override {}
     void ShowPlaceholders(TDeck&, const QStringList&) override {}
     void HideSections() override { Shown = false; }
@@ -48,9 +50,11 @@ public:
     }
     void HideRenderings() override {}
     void ClearRenderings() override {}
+    void AddRendering(const QString&) override {}
 
 private:
     QStringList FNames;
+    TTableRecords FTable;
 };
 
 class EarlyPassesTest : public TPassTest {

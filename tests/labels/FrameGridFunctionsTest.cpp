@@ -125,6 +125,31 @@ TEST_F(FrameGridTest, BoxAnswersBadFlagsAndStopsOnFramesOfNoSize) {
     }
 }
 
+// A mistyped size or count would make billions of frames and exhaust memory: the call makes
+// none and says so, quickly.
+TEST_F(FrameGridTest, CallsThatWouldMakeTooManyFramesMakeNone) {
+    const struct {
+        const char* Call;
+        const char* Message;
+    } cases[] = {
+        {"FRAMEBOX(0, 0, 100, 100, 0.001, 0.001)",
+         "7: FRAMEBOX would make more than 1000000 frames: FRAMEBOX(0, 0, 100, 100, 0.001, 0.001)"},
+        {"FRAMEHEX(0, 0, 100, 100, 0.0001)", "7: FRAMEHEX would make more than 1000000 frames: FRAMEHEX(0, 0, 100, 100, 0.0001)"},
+        {"FRAMECLOCK(0, 0, 5, 5, 1, 1, 2000000000)",
+         "7: FRAMECLOCK would make more than 1000000 frames: FRAMECLOCK(0, 0, 5, 5, 1, 1, 2000000000)"},
+        {"FRAMEBAR(0, 0, 5, 5, 1, 1, 1000001)", "7: FRAMEBAR would make more than 1000000 frames: FRAMEBAR(0, 0, 5, 5, 1, 1, 1000001)"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Call);
+        Engine.SetValid(true);
+        Evaluate("[g]", testCase.Call);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), testCase.Message);
+        EXPECT_FALSE(Engine.Valid());
+        EXPECT_TRUE(Frames().empty());
+    }
+}
+
 constexpr double Sqrt3 = 1.7320508075688772935;
 
 TEST_F(FrameGridTest, HexagonsInColumnsRowsAndTheTrihexagonalTiling) {

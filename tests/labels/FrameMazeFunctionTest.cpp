@@ -93,6 +93,7 @@ TEST_F(FrameMazeTest, BadSizesAndFlags) {
         {"FRAMEMAZE(edge, 5, wide)",
          "7: Incorrect function  syntax <FRAMEMAZE(frames, width, height{, start x, start y, flags SME, frames})> : "
          "x FRAMEMAZE(edge, 5, wide)"},
+        {"FRAMEMAZE(edge, 20000, 20000)", "7: FRAMEMAZE grid of 20000 x 20000 cells is larger than 1000000 cells"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);

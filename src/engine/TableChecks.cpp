@@ -1,0 +1,359 @@
+// The directive checks of the virtual table and the tags.
+#include "engine/TableChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "deck/TDeck.h"
+#include "engine/DirectiveChecks.h"
+#include "engine/IVirtualTable.h"
+#include "engine/ParameterTests.h"
+#include "engine/TDirectiveChecker.h"
+#include "engine/TEngine.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/ParameterTokens.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+const std::array<std::pair<const char16_t*, TTableAnchor>, 6> AnchorWords = {{
+    {u"TOPLEFT", TTableAnchor::TopLeft},
+    {u"TOPRIGHT", TTableAnchor::TopRight},
+    {u"BOTTOMLEFT", TTableAnchor::BottomLeft},
+    {u"BOTTOMRIGHT", TTableAnchor::BottomRight},
+    {u"CENTER", TTableAnchor::Center},
+    {u"NULL", TTableAnchor::None},
+}};
+
+// Later letters win: with R and L both given, the cards go left.
+const std::array<std::pair<QChar, TDrawPosition>, 4> PositionLetters = {{
+    {u'R', TDrawPosition::Right},
+    {u'B', TDrawPosition::Below},
+    {u'L', TDrawPosition::Left},
+    {u'U', TDrawPosition::Above},
+}};
+
+const std::array<std::pair<QChar, TTableOption>, TableOptionCount> OptionLetters = {{
+    {u'O', TTableOption::Rotate},
+    {u'P', TTableOption::RandomPosition},
+    {u'A', TTableOption::AlignToGrid},
+    {u'N', TTableOption::RandomRotation},
+    {u'C', TTableOption::ShowCanvas},
+    {u'I', TTableOption::CanvasProportional},
+    {u'S', TTableOption::AutoSelect},
+    {u'T', TTableOption::ShowTags},
+    {u'F', TTableOption::BringToFront},
+    {u'M', TTableOption::Sticky},
+    {u'H', TTableOption::HideHandles},
+}};
+
+// The table takes what validation gives only while it is hidden.
+IVirtualTable* HiddenTable(TDirectiveChecker& checker) {
+    IVirtualTable& table = checker.Engine().Table();
+    return table.IsShown() ? nullptr : &table;
+}
+
+// Frames and card numbers in braces are taken as they come out for the first card.
+QString ExpandForFirstCard(TDeck& deck, const QString& text) {
+    TarCounters counters = deck.Counters;
+    counters.CardNumber = 1;
+    return ExpandBraces(text, counters, &deck.Labels(), false, deck.Run());
+}
+
+// Rules are read without their quotes, in upper case.
+QString RulesText(const QString& text) { return StripOuterQuotes(text).toUpper(); }
+
+// The anchor word; any other text is a colour anchor, and when it reads as colours it becomes
+// the anchor colour of this and the later DECK and TOKEN lines.
+TTableAnchor ReadAnchor(TDirectiveChecker& checker, const QString& text) {
+    const QString upper = text.toUpper();
+    if (upper.isEmpty()) return TTableAnchor::None;
+    for (const auto& [word, anchor] : AnchorWords)
+        if (upper == QStringView(word)) return anchor;
+    if (IsColorSequenceChars(upper)) checker.State().TableAnchorColor = checker.Deck().ParseColor(upper);
+    return TTableAnchor::Color;
+}
+
+// A position on the table: empty for automatic placement, else a coordinate.
+bool TestPlacement(TParameterTests& tests, const QString& text, const TMarkerChars& markers) {
+    if (text.isEmpty() || IsPercentExpressionText(text, markers)) return true;
+    tests.Warn(InvalidExpressionMessage(text));
+    return false;
+}
+
+// The position of a deck or token on the table; false when a part of it is no coordinate.
+template <typename TEntry>
+bool ReadPlacement(TParameterTests& tests, const QString& x, const QString& y, const TMarkerChars& markers,
+                   TEntry& entry) {
+    entry.X = x;
+    entry.Y = y;
+    const bool xPassed = TestPlacement(tests, x, markers);
+    return TestPlacement(tests, y, markers) && xPassed;
+}
+
+// The items of one DECK line: parameter p's item for deck i of n, spread as a sequence over the
+// decks; a parameter without "|" gives every deck the same.
+class TDeckItems {
+public:
+    TDeckItems(TParameterTests& tests, int deckCount) : FTests(tests), FSpan(FormatRangeSpan(1, deckCount)) {}
+    QString Item(int position, int deck) const {
+        const QString text = FTests.At(position);
+        if (!text.contains(u'|')) return text;
+        return ExpandSequence(FSpan, text, deck, false);
+    }
+
+private:
+    TParameterTests& FTests;
+    QString FSpan;
+};
+
+// The number of decks: the longest sequence among the parameters that describe each deck.
+int DeckCount(const TParameterTests& tests) {
+    const int last = tests.Count() >= 8 ? 8 : std::min(tests.Count(), 6);
+    int count = 1;
+    for (int position = 1; position <= last; ++position)
+        count = std::max(count, CountSequenceItems(tests.At(position)));
+    return count;
+}
+
+// The flags of a deck: random order unless N, face down unless U, kept when empty unless E.
+bool ReadDeckFlags(TParameterTests& tests, const QString& item, TDeckInfo& info) {
+    const QString upper = item.toUpper();
+    if (!ConsistsOfChars(upper, u"RNDUE", false)) {
+        tests.Warn(InvalidFlagsMessage(QStringLiteral("DECK"), upper, {"R", "N", "D", "U", "E"}));
+        return false;
+    }
+    info.RandomOrder = !upper.contains(u'N');
+    info.FaceUp = upper.contains(u'U');
+    info.DeleteWhenEmpty = upper.contains(u'E');
+    return true;
+}
+
+// The back of a deck: one card, or a range of cards whose images are the backs.
+bool ReadDeckBack(TDirectiveChecker& checker, TParameterTests& tests, const QString& item, TDeckInfo& info) {
+    const QString expanded = ExpandForFirstCard(checker.Deck(), item);
+    if (const std::optional<int> card = ParseWholeNumber(expanded)) {
+        info.BackCard = *card;
+        return true;
+    }
+    if (IsValidRangeSyntax(expanded)) {
+        info.BackRange = expanded;
+        return true;
+    }
+    tests.Warn(QStringLiteral("Invalid card for deck back <") + expanded + u'>');
+    return false;
+}
+
+// The items of a deck that are tested: range, colour, height, flags, back and position; false
+// when one failed.
+bool ReadTestedDeckItems(TDirectiveChecker& checker, TParameterTests& tests, const TDeckItems& items, int deck,
+                         TDeckInfo& info) {
+    TDeck& scriptDeck = checker.Deck();
+    const TMarkerChars& markers = scriptDeck.Run().Markers;
+    const int count = tests.Count();
+    bool passed = true;
+    const auto fail = [&tests, &passed](const QString& message) {
+        tests.Warn(message);
+        passed = false;
+    };
+    info.Range = items.Item(1, deck);
+    if (!IsValidRangeSyntax(info.Range)) fail(WrongRangeMessage(info.Range));
+    const QString color = items.Item(3, deck);
+    if (HasOnlyColorChars(color)) info.Color = scriptDeck.ParseColor(color);
+    else fail(InvalidColorMessage(color));
+    info.Height = items.Item(4, deck);
+    if (!IsPercentExpressionText(info.Height, markers)) fail(InvalidExpressionMessage(info.Height));
+    if (count >= 5) passed = ReadDeckFlags(tests, items.Item(5, deck), info) && passed;
+    if (count >= 6) passed = ReadDeckBack(checker, tests, items.Item(6, deck), info) && passed;
+    if (count >= 8) passed = ReadPlacement(tests, items.Item(7, deck), items.Item(8, deck), markers, info) && passed;
+    return passed;
+}
+
+// One deck of a DECK line; false when a test of its own items failed.
+bool ReadDeck(TDirectiveChecker& checker, TParameterTests& tests, const TDeckItems& items, int deck, TDeckInfo& info) {
+    const bool passed = ReadTestedDeckItems(checker, tests, items, deck, info);
+    TDeck& scriptDeck = checker.Deck();
+    info.Name = items.Item(2, deck);
+    info.StartingFrames = ExpandForFirstCard(scriptDeck, items.Item(9, deck));
+    info.Frames = ExpandForFirstCard(scriptDeck, items.Item(10, deck));
+    info.Rules = RulesText(items.Item(11, deck));
+    info.Anchor = ReadAnchor(checker, items.Item(12, deck));
+    info.AnchorColor = checker.State().TableAnchorColor;
+    // Names and descriptions belong to the line: every deck of it takes them whole.
+    info.Names = ExpandForFirstCard(scriptDeck, tests.At(13));
+    info.Descriptions = ExpandForFirstCard(scriptDeck, tests.At(14));
+    return passed;
+}
+
+// The switches of a token, one letter each; all stay off when a letter is unknown.
+void ReadTokenFlags(TParameterTests& tests, TTokenInfo& info) {
+    if (!tests.Has(14)) return;
+    const QString flags = tests.At(14);
+    if (!ConsistsOfChars(flags, u"FBLDS", false)) {
+        tests.Warn(InvalidFlagsMessage(QStringLiteral("TOKEN"), flags, {"F", "B", "L", "D", "S"}));
+        return;
+    }
+    const QString upper = flags.toUpper();
+    info.InFront = upper.contains(u'F');
+    info.InBack = upper.contains(u'B');
+    info.LockWheel = upper.contains(u'L');
+    info.LockDoubleClick = upper.contains(u'D');
+    info.SixRotations = upper.contains(u'S');
+}
+
+// A token's colour: an empty one is written back as the default.
+bool ReadTokenColor(TDirectiveChecker& checker, TParameterTests& tests, int position, const QString& empty, TColor& color) {
+    if (tests.At(position).isEmpty()) tests.Replace(position, empty);
+    const QString text = tests.At(position);
+    if (!HasOnlyColorChars(text)) {
+        tests.Warn(InvalidColorMessage(text));
+        return false;
+    }
+    color = checker.Deck().ParseColor(text);
+    return true;
+}
+
+void SetTablePosition(IVirtualTable& table, const QString& flags) {
+    std::optional<TDrawPosition> position;
+    for (const auto& [letter, each] : PositionLetters)
+        if (flags.contains(letter)) position = each;
+    if (position) table.SetDrawPosition(*position);
+}
+
+}  // namespace
+
+// DECK=ranges, names, colours, heights [, flags [, backs [, x, y [, starting frames [, frames
+//      [, rules [, anchor [, names [, descriptions]]]]]]]]]: a "|" sequence in the first eight
+//      parameters makes a deck of each item.
+void CheckDeck(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    const int deckCount = DeckCount(tests);
+    const TDeckItems items(tests, deckCount);
+    for (int deck = 1; deck <= deckCount; ++deck) {
+        TDeckInfo info;
+        if (!ReadDeck(checker, tests, items, deck, info)) continue;
+        if (IVirtualTable* table = HiddenTable(checker)) table->AddDeckInfo(info);
+    }
+}
+
+// The values of a token that are tested: size, colours, number and position; false when one failed.
+bool ReadTestedTokenValues(TDirectiveChecker& checker, TParameterTests& tests, TTokenInfo& info) {
+    info.Width = tests.At(2);
+    info.Height = tests.At(3);
+    bool passed = tests.TestEach(2, 3, TValueKind::SingleCoordinate);
+    passed = ReadTokenColor(checker, tests, 4, QStringLiteral("#000000"), info.FontColor) && passed;
+    passed = ReadTokenColor(checker, tests, 5, QStringLiteral("#FFFFFF"), info.BackColor) && passed;
+    if (tests.Has(6)) {
+        // A number that is no whole number keeps the token off the table without a word.
+        const std::optional<int> number = ParseWholeNumber(tests.At(6));
+        passed = passed && number.has_value();
+        info.Number = number.value_or(1);
+    }
+    if (tests.Count() >= 8)
+        passed = ReadPlacement(tests, tests.At(7), tests.At(8), checker.Deck().Run().Markers, info) && passed;
+    return passed;
+}
+
+// TOKEN=formula, width, height, font colour, back colour [, number [, x, y [, sequence
+//       [, starting frames [, frames [, rules [, anchor [, flags [, map [, rotation]]]]]]]]]]
+void CheckToken(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    TTokenInfo info;
+    info.Formula = tests.At(1);
+    const bool passed = ReadTestedTokenValues(checker, tests, info);
+    info.Sequence = tests.At(9);
+    info.StartingFrames = ExpandForFirstCard(deck, tests.At(10));
+    info.Frames = ExpandForFirstCard(deck, tests.At(11));
+    info.Rules = RulesText(tests.At(12));
+    tests.Replace(13, tests.At(13).toUpper());
+    info.Anchor = ReadAnchor(checker, tests.At(13));
+    info.AnchorColor = checker.State().TableAnchorColor;
+    ReadTokenFlags(tests, info);
+    info.Map = StripOuterQuotes(tests.At(15));
+    info.Rotation = StripOuterQuotes(tests.At(16));
+    if (!passed) return;
+    if (IVirtualTable* table = HiddenTable(checker)) table->AddTokenInfo(info);
+}
+
+// DRAW=deck, new deck, number [, flags [, x, y [, starting frames]]]
+void CheckDraw(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    TDrawInfo info;
+    info.DeckName = tests.At(1);
+    info.NewDeckName = tests.At(2);
+    if (IsInBraces(tests.At(3))) tests.Replace(3, ExpandForFirstCard(deck, tests.At(3)));
+    const std::optional<int> number = ParseWholeNumber(tests.At(3));
+    bool passed = tests.WholeNumber(3, Bracketed(QStringLiteral("Invalid number")));
+    info.Number = number.value_or(0);
+    if (tests.Has(4)) {
+        const QString flags = tests.At(4);
+        if (ConsistsOfChars(flags, u"DUXK", false)) {
+            info.FaceUp = flags.toUpper().contains(u'U');
+            info.KeepFrame = flags.toUpper().contains(u'K');
+        } else {
+            tests.Warn(InvalidFlagsMessage(QStringLiteral("DRAW"), flags, {"D", "U", "X", "K"}));
+            passed = false;
+        }
+    }
+    if (tests.Count() >= 6) {
+        passed = tests.TestEach(5, 6, TValueKind::SingleCoordinate) && passed;
+        info.X = tests.At(5);
+        info.Y = tests.At(6);
+    }
+    info.StartingFrames = ExpandForFirstCard(deck, tests.At(7));
+    if (!passed) return;
+    if (IVirtualTable* table = HiddenTable(checker)) table->AddDrawInfo(info);
+}
+
+// TABLE=cards to draw [, flags]
+void CheckTable(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    IVirtualTable* table = HiddenTable(checker);
+    if (table == nullptr) return;
+    checker.Deck().SetHasTable(true);
+    if (const std::optional<int> count = ParseWholeNumber(tests.At(1))) table->SetDrawCount(*count);
+    if (!tests.Has(2)) return;
+    const QString flags = tests.At(2);
+    if (!ConsistsOfChars(flags, u"RLUBOPNACISTFMH", false)) {
+        tests.Warn(InvalidFlagsMessage(QStringLiteral("TABLE"), flags,
+                                       {"R", "L", "U", "B", "O", "P", "N", "A", "C", "I", "S", "T", "F", "M", "H"}));
+        return;
+    }
+    const QString upper = flags.toUpper();
+    SetTablePosition(*table, upper);
+    for (const auto& [letter, option] : OptionLetters) table->SetOption(option, upper.contains(letter));
+}
+
+// TAG=range, tag [, value]: the values are recorded card by card in the build.
+void CheckTag(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (tests.CountAccepted()) tests.CardRange();
+}
+
+// TAGF=tag, number, card: a filter the hand simulator applies; one that is not a real number
+// for a whole card is left out without a word.
+void CheckTagFilter(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (tests.CountAccepted()) checker.Deck().AddTagFilter(tests.At(1), tests.At(2), tests.At(3));
+}
+
+// TAGS=tag, schema [, schema name]: without a name the schema names itself.
+void CheckTagSchema(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    const QString name = tests.Has(3) ? tests.At(3) : tests.At(2);
+    checker.Deck().AddTagsRule(tests.At(1), tests.At(2), name);
+}
+
+}  // namespace tavomir
