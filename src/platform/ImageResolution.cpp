@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/FileOperations.h"
@@ -89,13 +90,53 @@ TImageDpi ReadJpegDpi(const QByteArray& bytes) {
     return {};
 }
 
-int ReadExifXResolution(const QString& fileName) {
-    const TExifData data = LoadExif(fileName);
-    ExifEntry* entry = FindExifEntry(data.get(), EXIF_TAG_X_RESOLUTION);
-    if (!entry || entry->format != EXIF_FORMAT_RATIONAL || entry->components < 1) return 0;
-    const ExifRational value = exif_get_rational(entry->data, exif_data_get_byte_order(data.get()));
+namespace {
+
+int WholeRational(ExifData* data, ExifTag tag) {
+    ExifEntry* entry = FindExifEntry(data, tag);
+    if (!entry || entry->format != EXIF_FORMAT_RATIONAL || entry->components < 1 || entry->size < 8) return 0;
+    const ExifRational value = exif_get_rational(entry->data, exif_data_get_byte_order(data));
     if (value.denominator == 0 || value.numerator % value.denominator != 0) return 0;
     return int(std::min<ExifLong>(value.numerator / value.denominator, 1u << 30));
+}
+
+void SetRational(ExifData* data, ExifTag tag, int value) {
+    ExifEntry* entry = exif_entry_new();
+    exif_content_add_entry(data->ifd[EXIF_IFD_0], entry);
+    exif_entry_initialize(entry, tag);
+    exif_set_rational(entry->data, exif_data_get_byte_order(data), {ExifLong(value), 1});
+    exif_entry_unref(entry);
+}
+
+}  // namespace
+
+TImageDpi ReadExifDpi(const QByteArray& bytes) {
+    const TExifData data(exif_data_new_from_data(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                 static_cast<unsigned int>(bytes.size())));
+    return {WholeRational(data.get(), EXIF_TAG_X_RESOLUTION), WholeRational(data.get(), EXIF_TAG_Y_RESOLUTION)};
+}
+
+int ReadExifXResolution(const QString& fileName) {
+    const TExifData data = LoadExif(fileName);
+    return WholeRational(data.get(), EXIF_TAG_X_RESOLUTION);
+}
+
+QByteArray ExifResolutionBlock(int dpi) {
+    const TExifData data(exif_data_new());
+    if (!data) return {};
+    exif_data_set_byte_order(data.get(), EXIF_BYTE_ORDER_INTEL);
+    SetRational(data.get(), EXIF_TAG_X_RESOLUTION, dpi);
+    SetRational(data.get(), EXIF_TAG_Y_RESOLUTION, dpi);
+    ExifEntry* unit = exif_entry_new();
+    exif_content_add_entry(data->ifd[EXIF_IFD_0], unit);
+    exif_entry_initialize(unit, EXIF_TAG_RESOLUTION_UNIT);  // inches
+    exif_entry_unref(unit);
+    unsigned char* saved = nullptr;
+    unsigned int size = 0;
+    exif_data_save_data(data.get(), &saved, &size);
+    QByteArray block(reinterpret_cast<const char*>(saved), qsizetype(size));
+    std::free(saved);
+    return block;
 }
 
 int ReadImageDpi(const QString& fileName) {

@@ -22,6 +22,12 @@ TImageDpi ReadPngDpi(const QByteArray& bytes);
 // The JFIF density found in the first 50 bytes; a density in dots per cm is converted.
 TImageDpi ReadJpegDpi(const QByteArray& bytes);
 
+// The EXIF XResolution and YResolution of a JPEG's bytes when they are whole numbers.
+TImageDpi ReadExifDpi(const QByteArray& bytes);
+// An EXIF block ("Exif", two zero bytes and the TIFF structure, as an APP1 marker holds it)
+// that gives the resolution in dots per inch; for JPEG files that have no JFIF header.
+QByteArray ExifResolutionBlock(int dpi);
+
 // The resolution of an image file by its extension (".bmp", ".png", ".jpg", ".jpeg"), the EXIF
 // resolution when that gives none; 0 for a missing file or any other kind.
 int ReadImageDpi(const QString& fileName);

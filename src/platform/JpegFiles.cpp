@@ -161,6 +161,18 @@ TColorTransform CmykTransform(const QByteArray& profile) {
     return TColorTransform(transform);
 }
 
+// Whether the profile describes colours of the components the file stores: a CMYK profile in an
+// RGB file (or the other way round) would make every reader show wrong colours.
+bool ProfileFitsComponents(const QByteArray& profile, int components) {
+    cmsHPROFILE handle = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    if (!handle) return false;
+    const cmsColorSpaceSignature space = cmsGetColorSpace(handle);
+    cmsCloseProfile(handle);
+    if (components == 4) return space == cmsSigCmykData;
+    if (components == 1) return space == cmsSigGrayData;
+    return space == cmsSigRgbData;
+}
+
 // The picture's rows as the encoder takes them, one row at a time.
 struct TEncodeState {
     jpeg_compress_struct Info{};
@@ -169,6 +181,7 @@ struct TEncodeState {
     unsigned long OutputSize = 0;
     std::vector<std::uint8_t> Row;
     TColorTransform Transform;
+    QByteArray ExifBlock;  // the resolution of a file that can have no JFIF header
 };
 
 void FillRow(TEncodeState& state, const QImage& picture, int y, int components) {
@@ -217,7 +230,7 @@ bool RunEncoder(TEncodeState& state, const QImage& picture, const TJpegOptions& 
     if (options.Space == TJpegColorSpace::Ycck || options.Space == TJpegColorSpace::YCbCrK)
         jpeg_set_colorspace(&info, JCS_YCCK);
     jpeg_set_quality(&info, std::clamp(options.Quality, 1, 100), TRUE);
-    // JFIF means YCbCr to every reader: a file stored as RGB gets no JFIF header, and so no density.
+    // JFIF means YCbCr to every reader: a file stored as RGB gets its resolution through EXIF.
     if (options.Dpi > 0 && options.Space != TJpegColorSpace::Rgb) {
         info.write_JFIF_header = TRUE;
         info.density_unit = 1;
@@ -225,7 +238,10 @@ bool RunEncoder(TEncodeState& state, const QImage& picture, const TJpegOptions& 
         info.Y_density = info.X_density;
     }
     jpeg_start_compress(&info, TRUE);
-    if (!options.IccProfile.isEmpty())
+    if (!state.ExifBlock.isEmpty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(state.ExifBlock.constData()),
+                          unsigned(state.ExifBlock.size()));
+    if (!options.IccProfile.isEmpty() && ProfileFitsComponents(options.IccProfile, info.input_components))
         jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET*>(options.IccProfile.constData()),
                                unsigned(options.IccProfile.size()));
     state.Row.resize(std::size_t(picture.width()) * std::size_t(info.input_components));
@@ -257,7 +273,8 @@ TLoadedImage DecodeJpeg(const QByteArray& bytes, TJpegColorSpace space) {
     auto state = std::make_unique<TDecodeState>();
     if (!RunDecoder(*state, bytes, space)) return loaded;
     loaded.Picture = state->Picture;
-    const TImageDpi dpi = ReadJpegDpi(bytes);
+    TImageDpi dpi = ReadJpegDpi(bytes);
+    if (dpi.X == 0) dpi = ReadExifDpi(bytes);
     loaded.DpiX = dpi.X;
     loaded.DpiY = dpi.Y;
     return loaded;
@@ -279,6 +296,7 @@ QByteArray EncodeJpeg(const QImage& picture, const TJpegOptions& options) {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     auto state = std::make_unique<TEncodeState>();
     if (options.Space == TJpegColorSpace::Cmyk) state->Transform = CmykTransform(options.IccProfile);
+    if (options.Space == TJpegColorSpace::Rgb && options.Dpi > 0) state->ExifBlock = ExifResolutionBlock(options.Dpi);
     const bool encoded = RunEncoder(*state, source, options);
     QByteArray bytes;
     if (encoded) bytes = QByteArray(reinterpret_cast<const char*>(state->Output), qsizetype(state->OutputSize));

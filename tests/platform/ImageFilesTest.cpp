@@ -137,8 +137,8 @@ TEST(ImageFilesTest, EveryFormatRoundTripsWithItsResolution) {
         {"bmp", [](const QImage& p) { return EncodeBmp(p, 300); }, ".bmp", 0, true},
         {"png", [](const QImage& p) { return EncodePng(p, {6, TPngFilter::Paeth, false, DpiToDotsPerMeter(300)}).File; }, ".png", 0, true},
         {"jpeg", [](const QImage& p) { return EncodeJpeg(p, {95, TJpegColorSpace::Auto, {}, 300}); }, ".jpg", 4, true, true},
-        // Stored as RGB, a JPEG can have no JFIF header, which holds the density.
-        {"jpeg rgb", [](const QImage& p) { return EncodeJpeg(p, {95, TJpegColorSpace::Rgb, {}, 300}); }, ".jpg", 4, false, true},
+        // Stored as RGB, a JPEG can have no JFIF header: its resolution goes into EXIF.
+        {"jpeg rgb", [](const QImage& p) { return EncodeJpeg(p, {95, TJpegColorSpace::Rgb, {}, 300}); }, ".jpg", 4, true, true},
         {"jpeg cmyk", [](const QImage& p) { return EncodeJpeg(p, {95, TJpegColorSpace::Cmyk, {}, 300}); }, ".jpg", 4, true, true},
         {"tiff", [](const QImage& p) { return EncodeTiff(p, {false, 300, {}}); }, ".tif", 0, true},
         // The inks of a colour without a profile do not quite come back through libtiff's reading.
@@ -267,6 +267,9 @@ TEST(ImageFilesTest, CmykFilesCarryTheProfile) {
     const QString jpeg = WriteFile(folder.filePath("cmyk.jpg"), EncodeJpeg(TestPicture(), {90, TJpegColorSpace::Cmyk, profile, 300}));
     EXPECT_EQ(ReadJpegIccProfile(jpeg), profile);
     EXPECT_FALSE(LoadImageFile(jpeg).Picture.isNull());
+    // A CMYK profile does not describe the colours of an RGB file: it stays out.
+    const QString rgb = WriteFile(folder.filePath("rgb.jpg"), EncodeJpeg(TestPicture(), {90, TJpegColorSpace::Auto, profile, 300}));
+    EXPECT_TRUE(ReadJpegIccProfile(rgb).isEmpty());
     const QString tiffName = WriteFile(folder.filePath("cmyk.tif"), EncodeTiff(TestPicture(), {true, 300, profile}));
     TIFF* tiff = TIFFOpen(QFile::encodeName(tiffName).constData(), "r");
     ASSERT_NE(tiff, nullptr);
