@@ -4,61 +4,27 @@
 
 #include <QPainter>
 
-#include "deck/TDeck.h"
-#include "deck/TLog.h"
-#include "labels/TFunctionEvaluator.h"
+#include "labels/LabelFunctionFixture.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 namespace {
 
-class CoordinateLabelFunctionsTest : public ::testing::Test {
+class CoordinateLabelFunctionsTest : public LabelFunctionFixture {
 protected:
     void SetUp() override {
+        LabelFunctionFixture::SetUp();
         Deck.ResetDeckSettings();
         Deck.SetDpi(254);
         Deck.SetUnit(UNIT_MM);
         Deck.UpdatePixelSizes();
         Deck.ResetCounters();
-        Engine.SetLineReference(QStringLiteral("7"));
-    }
-
-    // One call on its own: the ok flag set again and only the log lines it adds kept.
-    QString Evaluate(const QString& text) {
-        FLogStart = Log.KeptLines().size();
-        Engine.SetValid(true);
-        return Engine.EvaluateLabelFunctions(Deck, text);
-    }
-    QStringList NewLogLines() const { return Log.KeptLines().mid(FLogStart); }
-
-    struct TCallCase {
-        const char* Call;
-        QString Expected;
-    };
-    void ExpectResults(std::initializer_list<TCallCase> cases) {
-        for (const TCallCase& c : cases) {
-            EXPECT_EQ(Evaluate(QString::fromUtf8(c.Call)), c.Expected) << c.Call;
-            EXPECT_TRUE(Engine.Valid()) << c.Call;
-            EXPECT_EQ(NewLogLines(), QStringList()) << c.Call;
-        }
-    }
-    void ExpectError(const char* call, const QString& expected, const QString& message) {
-        EXPECT_EQ(Evaluate(QString::fromUtf8(call)), expected) << call;
-        EXPECT_FALSE(Engine.Valid()) << call;
-        EXPECT_EQ(NewLogLines(), QStringList(QStringLiteral("7: ") + message)) << call;
     }
 
     void StoreFrame(const char* name, const char* left, const char* top) {
         Deck.StoreFrame(QString::fromUtf8(name), QString::fromUtf8(left), QString::fromUtf8(top), QStringLiteral("3"),
                         QStringLiteral("4"), true, QString());
     }
-
-    TLog Log;
-    TDeck Deck;
-    TFunctionEvaluator Engine{Log};
-
-private:
-    qsizetype FLogStart = 0;
 };
 
 TEST_F(CoordinateLabelFunctionsTest, FrameCoordinatesComeUnquotedReadyToFillFourParameters) {
@@ -86,11 +52,11 @@ TEST_F(CoordinateLabelFunctionsTest, FrameCoordinatesComeUnquotedReadyToFillFour
     const QString centre = Deck.GetFrameCoords(1, QStringLiteral("A1,PCC"), false);
     EXPECT_EQ(centre.split(u',').size(), 2);
     EXPECT_NE(centre, QStringLiteral("-10,-10"));
-    EXPECT_EQ(Evaluate(QStringLiteral("COOFRAME(a1, pcc)")), centre);
-    EXPECT_EQ(Evaluate(QStringLiteral("COOFRAME(<a1, pcc>)")), centre);
-    EXPECT_EQ(Evaluate(QStringLiteral("COOFRAMES(<A1>, pcc)")), Deck.GetFrameCoords(1, QStringLiteral("<A1>,PCC"), false))
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOFRAME(a1, pcc)")), centre);
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOFRAME(<a1, pcc>)")), centre);
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOFRAMES(<A1>, pcc)")), Deck.GetFrameCoords(1, QStringLiteral("<A1>,PCC"), false))
         << "without a leading number the first argument is part of the reference";
-    EXPECT_EQ(Evaluate(QStringLiteral("COOFRAMES(1, a1, pcc)")), centre);
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOFRAMES(1, a1, pcc)")), centre);
 }
 
 TEST_F(CoordinateLabelFunctionsTest, WrongArgumentCountsGiveTheFunctionsOwnResult) {
@@ -106,7 +72,7 @@ TEST_F(CoordinateLabelFunctionsTest, WrongArgumentCountsGiveTheFunctionsOwnResul
 }
 
 TEST_F(CoordinateLabelFunctionsTest, IconAreasTakeTheTypeWidthHeightAndInstance) {
-    EXPECT_EQ(Evaluate(QStringLiteral("COOICON(coin)")), QStringLiteral("-999,-999,0.0000001,0.0000001"))
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOICON(coin)")), QStringLiteral("-999,-999,0.0000001,0.0000001"))
         << "no icon drawn yet";
     Deck.AddIconArea(QStringLiteral("COIN"), {100, 200, 300, 400});
     Deck.AddIconArea(QStringLiteral("COIN"), {400, 500, 500, 600});
@@ -123,7 +89,7 @@ TEST_F(CoordinateLabelFunctionsTest, IconAreasTakeTheTypeWidthHeightAndInstance)
         {"COOICON(coin, PBC, 100, 100, x)", box("PBC", 0, "100", "100")},
     });
     // An unknown type is reported, yet the line stays valid and gets the whole box.
-    EXPECT_EQ(Evaluate(QStringLiteral("COOICON(coin, XX)")), box("", 0, "100", "100"));
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("COOICON(coin, XX)")), box("", 0, "100", "100"));
     EXPECT_TRUE(Engine.Valid());
     EXPECT_EQ(NewLogLines(), QStringList(QStringLiteral(
                                  "7: Incorrect function  syntax <COOICON(key{, type, width, height, index})> : coin, XX")));
@@ -164,10 +130,10 @@ TEST_F(CoordinateLabelFunctionsTest, FrameTagsGoRoundTheSequenceAndAreReadBack) 
     });
     // A frame line's fifth value and TAGFRAME write the same tag: the later one wins.
     Engine.DefineFrameLine(Deck, QStringLiteral("<C1>"), QStringLiteral("1,2,3,4,gold"));
-    EXPECT_EQ(Evaluate(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("gold"));
-    EXPECT_EQ(Evaluate(QStringLiteral("TAGFRAME(C1, green)")), QStringLiteral("green"));
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("gold"));
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1, green)")), QStringLiteral("green"));
     Engine.DefineFrameLine(Deck, QStringLiteral("</C1>"), QStringLiteral("1,2,3,4,silver"));
-    EXPECT_EQ(Evaluate(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("silver"));
+    EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("silver"));
 }
 
 }  // namespace
