@@ -11,11 +11,7 @@
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildDriver.h"
-#include "deck/TDMBase.h"
-#include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "support/BuildBenchDeck.h"
 
 namespace {
 
@@ -37,31 +33,19 @@ const QStringList ShapeLines{
 };
 
 void BM_BuildCardsOfShapes(benchmark::State& state) {
-    THeadlessMainWindow window;
-    window.SetQuiet(true);
-    window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300").arg(CardCount));
-    TDMBase settings(&window);
-    settings.SetNoIniSave(true);
-    TLog log(&window);
-    log.SetEnabled(false);
-    TDeck deck(&window);
-    deck.ResetDeckSettings();
-    TEngine engine(log);
-    engine.SetMainWindow(&window);
-    engine.ValidateDeck(deck);
-    if (!deck.Document().Valid) {
+    TBuildBenchDeck bench(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300").arg(CardCount), ShapeLines);
+    if (!bench.IsValid()) {
         state.SkipWithError("deck not valid");
         return;
     }
-    deck.ScriptLines = NumberedScriptLines(ShapeLines);
     TDirectiveExecutors executors;
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     const TBuildSteps steps;
     for (auto _ : state) {
-        TBuildDriver driver(engine, executors, steps);
-        driver.BuildDeck(deck);
+        TBuildDriver driver(bench.Engine, executors, steps);
+        driver.BuildDeck(bench.Deck);
     }
     const double cards = double(CardCount) * state.iterations();
     state.counters["per_card"] = benchmark::Counter(cards, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
