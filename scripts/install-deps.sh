@@ -8,7 +8,8 @@ PACKAGES=(
   libpoppler-qt6-dev libqpdf-dev librsvg2-dev liblitehtml-dev libtiff-dev libjpeg-dev liblcms2-dev
   libpng-dev libgif-dev libwebp-dev libexif-dev libexiv2-dev libzip-dev libpugixml-dev libfreexl-dev
   libxlsxwriter-dev libqrencode-dev libpcre2-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libsqlite3-dev zlib1g-dev libzstd-dev libgs-common icc-profiles-free fonts-dejavu-core fonts-liberation2
+  libqt6sql6-odbc unixodbc libsqliteodbc
+  libsqlite3-dev zlib1g-dev libzstd-dev libdeflate-dev libgs-common icc-profiles-free fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils libtiff-tools zbar-tools xvfb
   clang libclang-rt-14-dev
 )

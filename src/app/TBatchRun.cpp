@@ -20,6 +20,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
+#include "output/OutputExecutors.h"
 #include "platform/FileOperations.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -82,7 +83,9 @@ bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterOutputExecutors(executors);
     TBuildSteps steps;
+    AddOutputSteps(steps, engine.Log());
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
     return deck.Document().Built && !driver.WasCancelled();

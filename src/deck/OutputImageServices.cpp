@@ -1,25 +1,44 @@
-// The output's image loaders before the output exists: PNG files with alpha are read through
-// Qt's reader, the other loaders load nothing yet.
+// The image loaders the deck and the frame functions use, on the platform's readers: every file
+// is read in the format its content shows, whatever its name says.
 #include "deck/OutputImageServices.h"
 
 #include <QFileInfo>
-#include <QImageReader>
+
+#include "platform/ImageReaders.h"
 
 namespace tavomir {
 
-QImage LoadJpegAsBitmap(const QString&, int, int) { return {}; }
-
-QImage LoadWebpAsBitmap(const QString&, bool& converted) {
-    converted = false;
-    return {};
-}
+namespace {
 
 // Only a regular file is read: a FIFO named as a picture would block the run for ever.
+TLoadedImage LoadRegularFile(const QString& fileName, int colorSpaceCode = 0) {
+    if (!QFileInfo(fileName).isFile()) return {};
+    const int code = colorSpaceCode >= 0 && colorSpaceCode <= 6 ? colorSpaceCode : 0;
+    return LoadImageFile(fileName, static_cast<TJpegColorSpace>(code));
+}
+
+}  // namespace
+
+QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode) {
+    const TLoadedImage loaded = LoadRegularFile(fileName, colorSpaceCode);
+    return loaded.Picture.isNull() ? QImage() : loaded.Picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadJpegAsBitmap(const QString& fileName, int, int colorSpaceCode) {
+    return LoadImageAsBitmap(fileName, colorSpaceCode);
+}
+
+QImage LoadWebpAsBitmap(const QString& fileName, bool& converted) {
+    const TLoadedImage loaded = LoadRegularFile(fileName);
+    converted = !loaded.Picture.isNull();
+    return loaded.Picture;
+}
+
 bool ReadPngFileToBitmap32(QImage& picture, const QString& fileName, bool& hasPalette, bool& hasTransparency) {
-    const QImage read = QFileInfo(fileName).isFile() ? QImageReader(fileName, "png").read() : QImage();
-    hasPalette = read.format() == QImage::Format_Indexed8 || read.format() == QImage::Format_Mono;
-    hasTransparency = read.hasAlphaChannel();
-    picture = read.isNull() ? QImage() : read.convertToFormat(QImage::Format_ARGB32);
+    const TLoadedImage loaded = LoadRegularFile(fileName);
+    hasPalette = loaded.HasPalette;
+    hasTransparency = loaded.HasAlpha;
+    picture = loaded.Picture;
     return !picture.isNull();
 }
 

@@ -1,6 +1,6 @@
-// What the deck and the frame functions ask of the output's image code: a placeholder picture
-// for a missing file and the loaders of JPEG, WebP and PNG files. The output fills these in;
-// until then only PNG files are loaded.
+// What the deck and the frame functions ask of the image code: a placeholder picture for a
+// missing file and the loaders of image files, each reading a file in the format its content
+// shows.
 #pragma once
 
 #include <QImage>
@@ -15,7 +15,10 @@ namespace tavomir {
 // the reason when it was not written.
 TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, const QString& textColor,
                                    const QString& fillColor);
-// A 24-bit picture of the JPEG file; a null image when it cannot be read.
+// A 24-bit picture of any image file (BMP, JPEG, PNG, GIF, TIFF, WebP); the colour-space code
+// (0 .. 6) forces how a JPEG's colours are read. A null image when it cannot be read.
+QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode);
+// The same for a JPEG file.
 QImage LoadJpegAsBitmap(const QString& fileName, int option, int colorSpaceCode);
 // The picture of the WebP file; converted tells whether the conversion worked.
 QImage LoadWebpAsBitmap(const QString& fileName, bool& converted);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QDir>
@@ -13,6 +12,8 @@
 
 #include "platform/FileOperations.h"
 #include "platform/GifEncoding.h"
+#include "platform/ImageWriters.h"
+#include "platform/PngWriter.h"
 
 namespace tavomir {
 
@@ -22,7 +23,8 @@ constexpr int PlaceholderSide = 300;
 // The name is repeated until the picture is covered with it.
 constexpr int PlaceholderTextLength = 500;
 constexpr int PlaceholderPointSize = 16;
-// Dots per metre of 96 DPI, so that the point size gives the size the name has on screen.
+// 96 DPI, so that the point size gives the size the name has on screen.
+constexpr int ScreenDpi = 96;
 constexpr int ScreenDotsPerMeter = 3780;
 
 // The writer's format for the extension; nothing for a kind we cannot write.
@@ -56,11 +58,9 @@ void WriteName(QImage& picture, const QString& fileName, const QString& textColo
 
 QByteArray EncodePicture(const QImage& picture, const char* format) {
     if (qstrcmp(format, "GIF") == 0) return EncodeGif(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format)) return {};
-    return bytes;
+    if (qstrcmp(format, "BMP") == 0) return EncodeBmp(picture, ScreenDpi);
+    if (qstrcmp(format, "JPEG") == 0) return EncodeJpeg(picture, {80, TJpegColorSpace::Auto, {}, ScreenDpi});
+    return EncodePng(picture, {9, TPngFilter::Sub, false, ScreenDotsPerMeter}).File;
 }
 
 }  // namespace

@@ -40,15 +40,13 @@ std::unique_ptr<TCacheImg> MakeCacheEntry(const QString& fileName, const QImage&
     return entry;
 }
 
-// An opaque picture of the file by its extension. Only a WebP conversion reports failure; any
-// other decoder that fails gives a null picture.
-QImage DecodeOpaque(const QString& fileName, int jpegOption, int colorSpace, bool& converted) {
+// An opaque picture of the file, read in the format its content shows. Only a WebP file reports
+// a failed conversion; any other decoder that fails gives a null picture.
+QImage DecodeOpaque(const QString& fileName, int colorSpace, bool& converted) {
     converted = true;
     const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == u"jpg" || extension == u"jpeg") return LoadJpegAsBitmap(fileName, jpegOption, colorSpace);
-    if (extension == u"webp") return LoadWebpAsBitmap(fileName, converted);
-    const QImage picture(fileName);
-    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    if (extension == u"webp") return LoadWebpAsBitmap(fileName, converted).convertToFormat(QImage::Format_RGB32);
+    return LoadImageAsBitmap(fileName, colorSpace);
 }
 
 }  // namespace
@@ -112,11 +110,12 @@ void TDeck::PurgeImageCache() {
     }
 }
 
-QImage TDeck::LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace) {
+// The alternative JPEG decoder of the option is the same library here: the option changes nothing.
+QImage TDeck::LoadCachedBitmap(const QString& fileName, int, int colorSpace) {
     const QString key = CacheKey(u"std", fileName);
     if (const TCacheImg* cached = ImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
     bool converted = true;
-    QImage picture = DecodeOpaque(fileName, jpegOption, colorSpace, converted);
+    QImage picture = DecodeOpaque(fileName, colorSpace, converted);
     if (!converted || picture.isNull()) return picture;
     ImageCache.Add(key, MakeCacheEntry(fileName, picture, true));
     return picture;

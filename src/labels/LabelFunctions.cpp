@@ -27,7 +27,8 @@ TLabelFunctionTable BuildLabelFunctionTable() {
 std::vector<TLabelFunctionEntry> RegisteredLabelFunctions() {
     std::vector<TLabelFunctionEntry> entries;
     for (const auto family : {RangeLabelFunctions(), StringLabelFunctions(), TextAndColourLabelFunctions(),
-                              FileAndSystemLabelFunctions(), CalculationLabelFunctions()})
+                              FileAndSystemLabelFunctions(), CalculationLabelFunctions(),
+                              SequenceLabelFunctions()})
         entries.insert(entries.end(), family.begin(), family.end());
     return entries;
 }

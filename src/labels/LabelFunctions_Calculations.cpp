@@ -1,5 +1,5 @@
 // The label functions that compute on values and sequences: calculations and rounding, filters and
-// lookups, and the sequences made by joining, grouping and combining others.
+// lookups. CALC and FILTER have files of their own.
 #include "labels/LabelFunctions.h"
 
 namespace tavomir {
@@ -8,13 +8,8 @@ namespace {
 
 // By function number; a function not computed yet logs that it is missing.
 constexpr TLabelFunctionEntry Entries[] = {
-    NotYetAvailable<LABELFN_AUTOLABEL>(),
-    NotYetAvailable<LABELFN_CALC>(),
-    NotYetAvailable<LABELFN_EVAL>(),
-    NotYetAvailable<LABELFN_EXPAND>(),
-    NotYetAvailable<LABELFN_FILTER>(),
-    NotYetAvailable<LABELFN_GROUP>(),
-    NotYetAvailable<LABELFN_JOIN>(),
+    {LABELFN_CALC, &LabelFnCalc},
+    {LABELFN_FILTER, &LabelFnFilter},
     NotYetAvailable<LABELFN_JOINIF>(),
     NotYetAvailable<LABELFN_LOOKUP>(),
     NotYetAvailable<LABELFN_PRODUCT>(),

@@ -1,4 +1,4 @@
-// The label functions on strings: joining, cutting, searching, replacing, splitting into tokens,
+// The label functions on strings: cutting, searching, replacing, splitting into tokens,
 // changing case and trimming.
 #include "labels/LabelFunctions.h"
 
@@ -9,12 +9,8 @@ namespace {
 // By function number; a function not computed yet logs that it is missing.
 constexpr TLabelFunctionEntry Entries[] = {
     NotYetAvailable<LABELFN_CASESTRING>(),
-    NotYetAvailable<LABELFN_CONCAT>(),
-    NotYetAvailable<LABELFN_CONCAT1>(),
     NotYetAvailable<LABELFN_HTMLTOANSI>(),
     NotYetAvailable<LABELFN_INDEX>(),
-    NotYetAvailable<LABELFN_LABELSTRING>(),
-    NotYetAvailable<LABELFN_LABELSUB>(),
     NotYetAvailable<LABELFN_LENGTH>(),
     NotYetAvailable<LABELFN_REPEAT>(),
     NotYetAvailable<LABELFN_REPLACE>(),

@@ -5,6 +5,7 @@
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "labels/LabelFunctions.h"
+#include "labels/TBoundedText.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CanExpandNow.h"
 #include "vocabulary/CardRanges.h"
@@ -66,6 +67,13 @@ void TFunctionEvaluator::ReportLabelFnSyntaxError(int number, const QString& arg
 void TFunctionEvaluator::ReportLabelFnError(const QString& message) {
     FLog->AddLineMessage(message, FLineReference);
     SetValid(false);
+}
+
+void TFunctionEvaluator::ReportLabelFnTooLarge(int number, const QString& argumentText) {
+    ReportLabelFnError(QStringLiteral("Label function %1 makes a text longer than %2 characters: %3")
+                           .arg(LabelFunctionName(number).chopped(1))
+                           .arg(TBoundedText::MaxSize)
+                           .arg(argumentText));
 }
 
 QString TFunctionEvaluator::LabelFnErrorResult(const TStringListD& arguments) {

@@ -47,6 +47,9 @@ public:
     TFunctionEvaluator& operator=(const TFunctionEvaluator&) = delete;
 
     TLog& Log() const { return *FLog; }
+    // The characters one evaluation may handle; FILTER's comparisons of each element with the
+    // elements before it draw on the same bound.
+    qint64 MaxWork() const { return FMaxRewritingWork; }
     void SetLog(TLog& log) { FLog = &log; }
     // The origin of the script line in hand; every message of a label function carries it.
     const QString& LineReference() const { return FLineReference; }
@@ -95,6 +98,8 @@ public:
     void ReportLabelFnSyntaxError(int number, const QString& argumentText);
     // Any message of a label function: one log line with the line reference, the ok flag cleared.
     void ReportLabelFnError(const QString& message);
+    // A result that would pass the size bound of one script line (TBoundedText).
+    void ReportLabelFnTooLarge(int number, const QString& argumentText);
     // The usual result after an error: the arguments run together, without line breaks, quoted
     // when needed.
     static QString LabelFnErrorResult(const TStringListD& arguments);

@@ -242,6 +242,8 @@ QString TLabelStep::PlainValue(const QString& bracketName, const QString& value,
     if (FStep == 1 || variants) result = FEvaluator.EvaluateFrameFunctions(FDeck, bracketName, result);
     if (groupSize < 0) {
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
+    } else if (groupSize > 1 && result.size() + 1 > MaxExpandedSize / groupSize) {
+        ReportTooLarge(bracketName);  // the value stays unrepeated
     } else if (result.contains(u'|')) {
         result = QStringList(static_cast<qsizetype>(groupSize), result).join(u'|');
     } else {
@@ -329,6 +331,11 @@ QString TLabelStep::EnumeratedGroups(const QString& name, const QStringList& ele
         });
         if (filtered) continue;
         if (parameters.Spot && !PassesSpot(group, result, parameters.SpotSize, parameters.SpotLimit)) continue;
+        // Permutations of a few dozen elements never end: the value stops at the size limit.
+        if (joined.size() + 1 + group.size() > MaxExpandedSize) {
+            ReportTooLarge(name);
+            break;
+        }
         result.append(group);
         if (result.size() > 1) joined += u'|';
         joined += group;

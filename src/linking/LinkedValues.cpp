@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "linking/TDMExcelOEX.h"
 #include "platform/FileOperations.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/TStringListD.h"
@@ -23,9 +24,8 @@ TFileResult CreateCsvFile(const QString& fileName, const QString& header, QChar 
     return WriteFileReplacing(fileName, line.repeated(LineCount));
 }
 
-// Workbooks are written by the spreadsheet module; without it no workbook is made.
-TFileResult CreateSpreadsheetFile(const QString& fileName, const QString&, const QString&) {
-    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("workbooks cannot be written yet")));
+TFileResult CreateSpreadsheetFile(const QString& fileName, const QString& sheetName, const QString& header) {
+    return TDMExcelOEX::CreateSheetFile(fileName, sheetName, header);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // TLinkPass: one call of the link pass. It walks the deck's script lines, applies the option
-// directives of data linking, reads the files of LINK lines (CSV and text files, sheets given
-// by their key) and inline data, turns SEQUENCE blocks into labels, and puts the label lines
+// directives of data linking, reads the files of LINK lines (CSV and text files, workbooks,
+// database sources, sheets given by their key) and inline data, turns SEQUENCE blocks into labels, and puts the label lines
 // of the linked data in place of each LINK line it read.
 #pragma once
 
@@ -111,8 +111,9 @@ private:
     QString FindLinkedFile(const QString& fileName) const;
     QString FetchGoogleSheet(const QString& key, bool& downloadTried);
     void NoteMissingFile(const TLinkEntry& entry, const QString& linkValue);
-    void ReadLinkedFile(const QString& fileName, const QStringList& fields, int& linkCards);
+    void ReadLinkedFile(const QString& fileName, const QString& sheetName, const QStringList& fields, int& linkCards);
     std::optional<TLinkedSource> ReadTextSource(const QString& fileName);
+    std::optional<TLinkedSource> ReadWorkbookSource(const QString& fileName, const QString& sheetName);
     TLinkedSource TextSourceOfLines(const QStringList& lines) const;
     TLinkedSource CsvSourceOfText(const QString& text) const;
     void AppendLinkedRows(TLinkedSource source, const QStringList& fields, int& linkCards);

@@ -14,12 +14,15 @@
 #include "linking/ILinkWindow.h"
 #include "linking/LinkedTextReader.h"
 #include "linking/LinkedValues.h"
+#include "linking/TDMExcelADO.h"
+#include "linking/TDMExcelOEX.h"
 #include "linking/TValidationRun.h"
 #include "platform/Downloads.h"
 #include "platform/FileOperations.h"
 #include "platform/FileReads.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/BraceExpansion.h"
+#include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -89,7 +92,7 @@ void TLinkPass::ReadLinkedFiles(const TStringListD& values, int& linkCards) {
     for (int entryIndex = 0; entryIndex < entries.Count(); ++entryIndex) {
         const TLinkEntry entry = ResolveEntry(entries[entryIndex], values.GetCommaText(), downloadTried);
         if (entry.Exists) {
-            ReadLinkedFile(entry.File, FieldsOfEntry(values, entryIndex), linkCards);
+            ReadLinkedFile(entry.File, entry.Sheet, FieldsOfEntry(values, entryIndex), linkCards);
         } else if (FStep == 1) {
             if (!lineKept) CopyLine(FIndex);
             lineKept = true;
@@ -190,7 +193,8 @@ void TLinkPass::NoteMissingFile(const TLinkEntry& entry, const QString& linkValu
     FDeck.AddLinkFieldNames(linkValue);
 }
 
-void TLinkPass::ReadLinkedFile(const QString& fileName, const QStringList& fields, int& linkCards) {
+void TLinkPass::ReadLinkedFile(const QString& fileName, const QString& sheetName, const QStringList& fields,
+                               int& linkCards) {
     FDeck.AddWatchedFile(fileName);
     QString readName = fileName;
     // A file another program holds open is read from a copy.
@@ -198,12 +202,9 @@ void TLinkPass::ReadLinkedFile(const QString& fileName, const QStringList& field
         const QString copy = TempFilePath(QFileInfo(fileName).fileName());
         if (CopyFileOverwriting(fileName, copy)) readName = copy;
     }
-    if (IsSpreadsheetFile(readName) || IsConnFile(readName)) {
-        ReportError(QStringLiteral("Unable to read linked file <%1>: workbooks cannot be read yet").arg(fileName));
-        return;
-    }
-    ShowHintWhenPending(CsvFileHint);
-    std::optional<TLinkedSource> source = ReadTextSource(readName);
+    const bool workbook = IsSpreadsheetFile(readName) || IsConnFile(readName);
+    if (!workbook) ShowHintWhenPending(CsvFileHint);
+    std::optional<TLinkedSource> source = workbook ? ReadWorkbookSource(readName, sheetName) : ReadTextSource(readName);
     if (!source) return;
     AppendLinkedRows(std::move(*source), fields, linkCards);
     FDeck.AddUsedFile(fileName, QStringLiteral("LINK"), FIndex);
@@ -226,6 +227,32 @@ std::optional<TLinkedSource> TLinkPass::ReadTextSource(const QString& fileName) 
         return source;
     }
     return CsvSourceOfText(DecodeLinkedText(*bytes, link.CsvEncoding));
+}
+
+// A workbook's sheet, or a database table: through the database reader for ".conn" files and,
+// with LINKADO, for XLS, XLSX and XLSM workbooks; through the spreadsheet reader otherwise.
+std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileName, const QString& sheetName) {
+    const TDeckLink& link = FDeck.Link();
+    TSheetReadRules rules;
+    rules.Unicode = link.LinkUnicode;
+    rules.FontTags = link.LinkFont;
+    rules.TrueText = link.LinkTrueText;
+    rules.FalseText = link.LinkFalseText;
+    rules.TabText = link.LinkTab;
+    rules.LineBreakText = link.LinkNewLine;
+    rules.CodeChars = link.LinkEncodeChars;
+    rules.StyleTexts = link.InlineStyleTags;
+    rules.Replacements = FOptions.Replacements;
+    rules.RestoreLess = FOptions.RestoreLess;
+    rules.RestoreGreater = FOptions.RestoreGreater;
+    const bool throughDatabase = IsConnFile(fileName) || (link.LinkAdo && IsExcelFile(fileName));
+    TSheetRead read = throughDatabase ? TDMExcelADO::ReadSheet(fileName, sheetName, rules)
+                                      : TDMExcelOEX::ReadSheet(fileName, sheetName, rules);
+    if (!read.Ok) {
+        ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason));
+        return std::nullopt;
+    }
+    return std::move(read.Source);
 }
 
 // Rows of text: with LINKCSV=ANSI the lines as they stand, separated by LINKSEP; otherwise CSV

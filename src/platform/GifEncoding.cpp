@@ -105,13 +105,31 @@ struct TColorMapFree {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-bool WriteIndexed(GifFileType* gif, const TIndexedPicture& indexed, int width, int height) {
+// The palette index of the colour, or -1 when the palette lacks it.
+int PaletteIndexOf(const std::vector<GifColorType>& palette, QRgb color) {
+    for (std::size_t index = 0; index < palette.size(); ++index)
+        if (qRgb(palette[index].Red, palette[index].Green, palette[index].Blue) == (color | 0xFF000000u))
+            return static_cast<int>(index);
+    return -1;
+}
+
+bool PutTransparentIndex(GifFileType* gif, int index) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSAL_UNSPECIFIED;
+    control.TransparentColor = index;
+    GifByteType extension[4];
+    const std::size_t length = EGifGCBToExtension(&control, extension);
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) != GIF_ERROR;
+}
+
+bool WriteIndexed(GifFileType* gif, const TIndexedPicture& indexed, int width, int height, int transparentIndex) {
     std::vector<GifColorType> colours = indexed.Palette;
     colours.resize(static_cast<std::size_t>(PaletteSizeFor(colours.size())), GifColorType{0, 0, 0});
     const std::unique_ptr<ColorMapObject, TColorMapFree> map(
         GifMakeMapObject(static_cast<int>(colours.size()), colours.data()));
     if (!map) return false;
     if (EGifPutScreenDesc(gif, width, height, map->BitsPerPixel, 0, map.get()) == GIF_ERROR) return false;
+    if (transparentIndex >= 0 && !PutTransparentIndex(gif, transparentIndex)) return false;
     if (EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_ERROR) return false;
     for (int y = 0; y < height; ++y) {
         auto* row = const_cast<GifByteType*>(indexed.Indices.data() + static_cast<std::size_t>(y) * width);
@@ -122,14 +140,17 @@ bool WriteIndexed(GifFileType* gif, const TIndexedPicture& indexed, int width, i
 
 }  // namespace
 
-QByteArray EncodeGif(const QImage& picture) {
+QByteArray EncodeGif(const QImage& picture, std::optional<QRgb> transparentColor) {
     if (picture.isNull()) return {};
     const TIndexedPicture indexed = IndexPicture(picture);
+    const int transparentIndex = transparentColor ? PaletteIndexOf(indexed.Palette, *transparentColor) : -1;
     QByteArray bytes;
     int error = 0;
     std::unique_ptr<GifFileType, TGifWriterCloser> gif(EGifOpen(&bytes, &AppendToBuffer, &error));
     if (!gif) return {};
-    if (!WriteIndexed(gif.get(), indexed, picture.width(), picture.height())) return {};
+    // A graphic control block needs the GIF89a header.
+    if (transparentIndex >= 0) EGifSetGifVersion(gif.get(), true);
+    if (!WriteIndexed(gif.get(), indexed, picture.width(), picture.height(), transparentIndex)) return {};
     // Closing writes the trailer; a failure there leaves no usable file.
     if (EGifCloseFile(gif.release(), &error) == GIF_ERROR) return {};
     return bytes;

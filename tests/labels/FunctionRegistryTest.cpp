@@ -64,14 +64,15 @@ TEST_F(RegisteredBodyTest, AFunctionNotYetAvailableNamesItselfAndGivesNothing) {
         const QString name = LabelFunctionName(number).chopped(1);
         SCOPED_TRACE(name.toStdString());
         const qsizetype linesBefore = Log.KeptLines().size();
+        Evaluator.SetValid(true);
         const QString result = LabelFunctionBody(number)(Evaluator, Deck, QStringLiteral("x"));
         const QStringList lines = Log.KeptLines().mid(linesBefore);
         const bool notAvailable = !lines.isEmpty() && lines.back().endsWith(u" is not available in this version");
         if (!notAvailable) continue;
         EXPECT_EQ(lines, QStringList{"3: The label function " + name + " is not available in this version"});
         EXPECT_EQ(result, QString());
+        EXPECT_TRUE(Evaluator.Valid());
     }
-    EXPECT_TRUE(Evaluator.Valid());
 }
 
 TEST_F(RegisteredBodyTest, UnknownNumbersGiveAnEmptyTextOrTheErrorResult) {

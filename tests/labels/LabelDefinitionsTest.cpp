@@ -138,4 +138,50 @@ TEST_F(LabelDefinitionsTest, DirectiveNamesWithALoopBecomeLines) {
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 }
 
+// Label values computed by label functions, nested calls included; a result with commas or
+// blanks keeps its quotes so that it stays one parameter where the label is used.
+TEST_F(LabelDefinitionsTest, ValuesComputedByLabelFunctionsBecomeTheLabels) {
+    const struct {
+        QString Name;
+        QString Value;
+        QString Expected;
+    } lines[] = {
+        {"[NUMS]", "AUTOLABEL(1, 4)", "1|2|3|4"},
+        {"[LIST]", "AUTOLABEL(1, 3, 1, \", \")", "\"1, 2, 3\""},
+        {"[SINES]", "CALC(S, 0|30|90)", "0|0.5|1"},
+        {"[ODD]", "FILTER(AUTOLABEL(1, 4), 1, 3)", "1|3"},
+        {"[PAIRS]", "JOIN(AUTOLABEL(1, 4), a|b)", "1a|2b|3a|4b"},
+        {"[GROUPED]", "GROUP(CONCAT(3|1|3, 2))", "11|33"},
+        {"[PICKED]", "LABELSUB(JOIN(1|2|3|4, a|b), \"4,1\")", "4b|1a"},
+    };
+    for (const auto& line : lines)
+        EXPECT_EQ(Define(line.Name, line.Value).toStdString(), line.Expected.toStdString()) << line.Name.toStdString();
+    EXPECT_TRUE(Engine.Valid());
+    EXPECT_TRUE(Log.KeptLines().isEmpty());
+}
+
+// Twelve elements have 479001600 permutations, and a group size of a billion repeats a value as
+// often: both stop at the size limit of one line with a message, before memory runs out.
+TEST_F(LabelDefinitionsTest, ExplodingValuesStopAtTheSizeLimit) {
+    const struct {
+        QString Name;
+        QString Value;
+    } lines[] = {
+        {"P[PERMUTED]12", "A|B|C|D|E|F|G|H|I|J|K|L"},
+        {"PR[REPEATS]12", "A|B|C|D|E|F|G|H|I|J|K|L"},
+        {"[REPEATED]1000000000", "abc"},
+        {"[REPEATEDSEQUENCE]1000000000", "a|b"},
+    };
+    for (const auto& line : lines) {
+        const qsizetype linesBefore = Log.KeptLines().size();
+        Engine.SetValid(true);
+        const QString value = Define(line.Name, line.Value);
+        EXPECT_LE(value.size(), TLabelStep::MaxExpandedSize) << line.Name.toStdString();
+        EXPECT_FALSE(Engine.Valid()) << line.Name.toStdString();
+        const QString name = line.Name.mid(line.Name.indexOf(u'['), line.Name.indexOf(u']') - line.Name.indexOf(u'[') + 1);
+        EXPECT_EQ(Log.KeptLines().mid(linesBefore).join(u'\n').toStdString(),
+                  ("4: Label expansion makes the line longer than 1048576 characters: " + name).toStdString());
+    }
+}
+
 }  // namespace

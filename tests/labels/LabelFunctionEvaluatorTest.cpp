@@ -92,7 +92,7 @@ TEST_F(EvaluatorTest, InnerCallsGoFirstAndTheirResultsBecomeArguments) {
     });
     Define(LABELFN_EVAL, [](TFakeFunctionsEngine&, TDeck&, const QString& text) { return u'<' + text + u'>'; });
     EXPECT_EQ(Evaluate(QStringLiteral("EVAL(CONCAT1(a, b))")), "<ab>");
-    EXPECT_EQ(Evaluate(QStringLiteral("JOIN(EVAL(a), EVAL(b))")), "");
+    EXPECT_EQ(Evaluate(QStringLiteral("JOIN(EVAL(a), EVAL(b))")), "<a><b>");
     EXPECT_EQ(Engine.Calls, QStringList({"CONCAT1(a, b)", "EVAL(ab)", "EVAL(a)", "EVAL(b)", "JOIN(<a>, <b>)"}));
 }
 

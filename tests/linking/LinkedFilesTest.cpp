@@ -79,7 +79,7 @@ protected:
     TRecordingLinkWindow Window;
 };
 
-// The workbook arrives, and is then reported as not readable yet.
+// The workbook arrives and is read as one (here a broken one, reported with its cause).
 TEST_F(SheetDownloadTest, AKeyIsDownloadedFromTheServiceAsAWorkbook) {
     TLocalHttpServer server({{ExportPath("abc-DEF_123"), TLocalHttpServer::Response(200, "PK\x03\x04 workbook")}});
     Run.SheetServiceAddress = server.Url(QString());
@@ -87,7 +87,7 @@ TEST_F(SheetDownloadTest, AKeyIsDownloadedFromTheServiceAsAWorkbook) {
     ASSERT_EQ(server.Requests().size(), 1);
     ASSERT_EQ(View.Lines.size(), 1);
     EXPECT_TRUE(View.Lines[0].startsWith(QStringLiteral("1: Unable to read linked file <"))) << View.Lines[0].toStdString();
-    EXPECT_TRUE(View.Lines[0].endsWith(QStringLiteral(".xlsx>: workbooks cannot be read yet")));
+    EXPECT_TRUE(View.Lines[0].endsWith(QStringLiteral(".xlsx>: Not a zip archive"))) << View.Lines[0].toStdString();
     EXPECT_TRUE(Window.Calls.contains(QStringLiteral("SetDirectEditFile(, )")));
 }
 
@@ -176,7 +176,7 @@ TEST_F(LinkWindowTest, TheWindowLearnsTheWatchTheMultiplierAndTheLinkedFiles) {
                                          "SetDirectEditFile(" + Folder.filePath("book.ods") + ", Cards)"}))
         << Window.Calls.join(u'\n').toStdString();
     EXPECT_EQ(View.Lines.value(0),
-              "4: Unable to read linked file <" + Folder.filePath("book.ods") + ">: workbooks cannot be read yet");
+              "4: Unable to read linked file <" + Folder.filePath("book.ods") + ">: not a workbook");
     // Both files are watched for changes.
     EXPECT_FALSE(Deck.HaveWatchedFilesChanged());
 }

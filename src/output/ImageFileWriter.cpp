@@ -1,0 +1,111 @@
+// Writes a picture as an image file of the kind its name ends with.
+#include "output/ImageFileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+#include "deck/TDeck.h"
+#include "platform/FileOperations.h"
+#include "platform/FileReads.h"
+#include "platform/GifEncoding.h"
+
+namespace tavomir {
+
+namespace {
+
+// ICC profiles are small; a larger file is no profile we embed.
+constexpr qint64 MaxProfileSize = qint64(64) << 20;
+
+enum class TImageKind { Bmp, Jpeg, Png, Gif, Tiff };
+
+TImageKind KindOfName(const QString& fileName) {
+    const QString extension = LowerFileExt(fileName);
+    if (extension == u".jpg" || extension == u".jpeg") return TImageKind::Jpeg;
+    if (extension == u".png") return TImageKind::Png;
+    if (extension == u".gif") return TImageKind::Gif;
+    if (extension == u".tif" || extension == u".tiff") return TImageKind::Tiff;
+    return TImageKind::Bmp;
+}
+
+QByteArray ReadProfile(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) return {};
+    return ReadWholeFile(fileName, MaxProfileSize).value_or(QByteArray());
+}
+
+QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFileSettings& settings) {
+    switch (kind) {
+        case TImageKind::Jpeg: {
+            TJpegOptions options = settings.Jpeg;
+            options.Dpi = settings.Dpi;
+            options.IccProfile = ReadProfile(settings.IccProfileFile);
+            return EncodeJpeg(picture, options);
+        }
+        case TImageKind::Png: {
+            TPngOptions options = settings.Png;
+            options.Alpha = picture.hasAlphaChannel();
+            options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
+            return EncodePng(picture, options).File;
+        }
+        case TImageKind::Gif: return EncodeGif(picture, settings.GifTransparent);
+        case TImageKind::Tiff: return EncodeTiff(picture, {settings.TiffCmyk, settings.Dpi, {}});
+        case TImageKind::Bmp: return EncodeBmp(picture, settings.Dpi);
+    }
+    return {};
+}
+
+}  // namespace
+
+TImageFileSettings ImageFileSettingsOf(const TDeck& deck) {
+    TImageFileSettings settings;
+    const TDeckOutput& output = deck.Output();
+    settings.Dpi = deck.Geometry().Dpi;
+    settings.Png.Level = output.PngCompression;
+    settings.Png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));
+    settings.Jpeg.Quality = output.JpegQuality;
+    settings.Jpeg.Space = output.CmykOn ? TJpegColorSpace::Cmyk
+                                         : static_cast<TJpegColorSpace>(std::min<int>(output.CmykColorSpace, 6));
+    settings.IccProfileFile = output.CmykProfile;
+    return settings;
+}
+
+QString ImageFileNameToWrite(const QString& fileName) {
+    const QString extension = LowerFileExt(fileName);
+    if (extension == u".bmp" || KindOfName(fileName) != TImageKind::Bmp) return fileName;
+    return fileName.left(fileName.size() - extension.size()) + QStringLiteral(".bmp");
+}
+
+TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings) {
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0)
+        return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the picture is empty")));
+    const QByteArray bytes = EncodeByKind(picture, KindOfName(fileName), settings);
+    if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
+    return WriteFileReplacing(fileName, bytes);
+}
+
+TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool rgb, int dpi) {
+    TDMData& store = deck.CardStore();
+    const int firstCard = deck.Cards().FirstCard;
+    const int lastCard = deck.Cards().LastCard;
+    std::vector<int> pageRecords;  // the store positions of the pages, counted first
+    int position = 0;
+    for (store.First(); !store.IsEof(); store.Next(), ++position)
+        if (store.GetCardNum() >= firstCard && store.GetCardNum() <= lastCard) pageRecords.push_back(position);
+    // The pages are taken one at a time in store order, walking the cursor forward.
+    store.First();
+    int cursor = 0;
+    const auto page = [&](int index) {
+        while (cursor < pageRecords[std::size_t(index)]) {
+            store.Next();
+            ++cursor;
+        }
+        return store.GetCardImage();
+    };
+    const QByteArray bytes = EncodeMultipageTiff(int(pageRecords.size()), page, {!rgb, dpi, {}});
+    store.First();
+    if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no card to write")));
+    return WriteFileReplacing(fileName, bytes);
+}
+
+}  // namespace tavomir

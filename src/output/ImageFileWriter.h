@@ -1,0 +1,42 @@
+// Writes a picture as an image file of the kind its name ends with, with the deck's resolution
+// and its JPEG and PNG settings; any other ending is written as BMP under the name with ".bmp".
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+#include "platform/FileResult.h"
+#include "platform/ImageWriters.h"
+#include "platform/PngWriter.h"
+
+namespace tavomir {
+
+class TDeck;
+
+struct TImageFileSettings {
+    int Dpi = 300;
+    TPngOptions Png;          // Alpha is set from the picture; DotsPerMeter from the resolution
+    TJpegOptions Jpeg;        // Dpi is set from the resolution
+    QString IccProfileFile;   // embedded into JPEG files when it exists
+    bool TiffCmyk = false;
+    std::optional<QRgb> GifTransparent;  // the colour a GIF marks transparent
+};
+
+// The settings a deck's CMYK and PNGCOMP lines made.
+TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
+
+// The name the file is written under: an unknown ending becomes ".bmp".
+QString ImageFileNameToWrite(const QString& fileName);
+
+// Encodes and writes under a temporary name beside the target that replaces it only when all is
+// written; the reason when nothing was written. GIF files drop the alpha channel and keep only
+// their one transparent colour.
+TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings);
+
+// One TIFF page per stored card from the deck's first to its last card to build, in the store's
+// order, RGB or CMYK with the resolution; the store's cursor goes back to its first record.
+TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool rgb, int dpi);
+
+}  // namespace tavomir

@@ -1,0 +1,32 @@
+// PNG files written by our own encoder on libdeflate: 8-bit RGB or RGBA rows, one filter for all
+// rows, the whole image compressed in one call, the resolution in a pHYs chunk.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace tavomir {
+
+enum class TPngFilter { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
+
+struct TPngOptions {
+    int Level = 7;                    // 0 (stored) .. 9; other values are clamped
+    TPngFilter Filter = TPngFilter::Sub;
+    bool Alpha = false;               // RGBA rows from the picture's alpha, else RGB
+    int DotsPerMeter = 0;             // 0 writes no pHYs chunk
+};
+
+struct TPngEncoded {
+    QByteArray File;        // the whole PNG file; empty when the picture was null
+    // The filtered, compressed rows (a zlib stream, predictor rows of 3 or 4 colours): what a
+    // PDF embeds as an image stream without compressing the card again.
+    QByteArray ImageData;
+};
+
+TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options);
+
+// Pixels per metre of a resolution in dots per inch, and back; both rounded.
+int DpiToDotsPerMeter(int dpi);
+int DotsPerMeterToDpi(int dotsPerMeter);
+
+}  // namespace tavomir

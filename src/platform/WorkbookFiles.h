@@ -1,0 +1,36 @@
+// Workbook files: XLSX and XLSM, ODS and XLS workbooks read into a TWorkbook, and XLSX workbooks
+// written from one. Readers take the file's content, not its extension, for its kind, and keep
+// within bounds whatever the file claims: entries and inflated bytes of the archive, rows,
+// columns and cells of the sheets.
+#pragma once
+
+#include <QString>
+
+#include "platform/FileResult.h"
+#include "platform/TWorkbook.h"
+
+namespace tavomir {
+
+struct TWorkbookLimits {
+    static constexpr int MaxArchiveEntries = 10'000;
+    static constexpr qint64 MaxEntryBytes = 64LL * 1024 * 1024;
+    static constexpr int MaxRows = 1'048'576;
+    static constexpr int MaxColumns = 16'384;
+    static constexpr qint64 MaxCells = 1'000'000;
+    static constexpr int MaxSheets = 1'000;
+    static constexpr qsizetype MaxCellText = 1'000'000;
+};
+
+struct TWorkbookRead {
+    bool Ok = false;
+    QString Reason;  // why not, when not Ok
+    TWorkbook Workbook;
+};
+
+TWorkbookRead ReadWorkbookFile(const QString& fileName);
+
+// Writes the workbook as XLSX through a temporary file beside the target that replaces it only
+// once complete. Sheets keep their cells' values, number places, fonts and backgrounds.
+TFileResult WriteWorkbookFile(const QString& fileName, const TWorkbook& workbook);
+
+}  // namespace tavomir

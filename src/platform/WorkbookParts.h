@@ -1,0 +1,84 @@
+// What the workbook readers share: bounded reading of a workbook's archive, XML parsed with
+// entities and document types left alone, element and attribute lookup by local name (the
+// writers of these formats choose their own namespace prefixes), and the count of cells read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+
+#include "platform/TWorkbook.h"
+
+struct zip;
+
+namespace tavomir {
+
+// The entries of a zip archive, each read whole up to TWorkbookLimits::MaxEntryBytes.
+class TWorkbookArchive {
+public:
+    explicit TWorkbookArchive(const QString& fileName);
+    ~TWorkbookArchive();
+    TWorkbookArchive(const TWorkbookArchive&) = delete;
+    TWorkbookArchive& operator=(const TWorkbookArchive&) = delete;
+
+    // Empty when the archive is open, else the reason.
+    const QString& Error() const { return FError; }
+    bool Has(const QString& entryName) const;
+    // The entry's bytes; nullopt when it is missing or past the bounds (Error() says which).
+    std::optional<QByteArray> Read(const QString& entryName);
+
+private:
+    zip* FArchive = nullptr;
+    QString FError;
+};
+
+// An XML part parsed in its own buffer. DTDs are skipped and no entity but the five of XML and
+// character references is known, so nothing outside the part can enter it.
+class TXmlPart {
+public:
+    // Empty parts (missing entries) parse as documents without elements.
+    explicit TXmlPart(std::optional<QByteArray> bytes);
+    bool Ok() const { return FOk; }
+    pugi::xml_node Root() const { return FDocument.document_element(); }
+
+private:
+    QByteArray FBytes;
+    pugi::xml_document FDocument;
+    bool FOk = false;
+};
+
+// The name without its namespace prefix.
+const char* LocalName(const char* name);
+bool IsElement(pugi::xml_node node, const char* localName);
+pugi::xml_node Child(pugi::xml_node node, const char* localName);
+pugi::xml_attribute Attribute(pugi::xml_node node, const char* localName);
+QString AttributeText(pugi::xml_node node, const char* localName);
+QString NodeText(pugi::xml_node node);
+
+// Counts the cells a read makes and stops it past TWorkbookLimits::MaxCells.
+class TCellBudget {
+public:
+    bool Take(qint64 cells = 1);
+    bool Exhausted() const { return FExhausted; }
+
+private:
+    qint64 FCells = 0;
+    bool FExhausted = false;
+};
+
+// The text of a date cell from its day number: yyyy-MM-dd, with " hh:mm:ss" when it has a time
+// of day, or the time alone below day 1.
+QString DayNumberText(double dayNumber);
+// Day numbers of "yyyy-MM-dd[Thh:mm:ss]" and "hh:mm:ss" texts; nullopt for other texts.
+std::optional<double> DayNumberOfIsoText(const QString& text);
+
+// The readers of the three kinds; the reason is set when they fail.
+bool ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason);
+bool ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason);
+bool ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook, QString& reason);
+
+}  // namespace tavomir

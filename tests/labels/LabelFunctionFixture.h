@@ -1,0 +1,59 @@
+// A deck with an evaluator for the tests of label functions: a text in, the text with its calls
+// replaced out, and the log lines and ok flag the calls left.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "labels/TFunctionEvaluator.h"
+
+namespace tavomir {
+
+class LabelFunctionFixture : public ::testing::Test {
+protected:
+    TLog Log;
+    TDeck Deck;
+    TFunctionEvaluator Engine{Log};
+
+    void SetUp() override { Engine.SetLineReference(QStringLiteral("7")); }
+
+    QString Evaluate(const QString& text) { return Engine.EvaluateLabelFunctions(Deck, text); }
+
+    // One call with the ok flag set again and the log lines it adds kept apart: each case of a
+    // table stands on its own.
+    QString EvaluateAlone(const QString& text) {
+        FLogStart = Log.KeptLines().size();
+        Engine.SetValid(true);
+        return Evaluate(text);
+    }
+    QStringList NewLogLines() const { return Log.KeptLines().mid(FLogStart); }
+
+    // A table of calls and the texts that replace them, none of them reporting anything.
+    struct TCallCase {
+        QString Call;
+        QString Expected;
+    };
+    void ExpectResults(std::initializer_list<TCallCase> cases) {
+        for (const TCallCase& example : cases) {
+            EXPECT_EQ(EvaluateAlone(example.Call).toStdString(), example.Expected.toStdString())
+                << example.Call.toStdString();
+            EXPECT_TRUE(Engine.Valid()) << example.Call.toStdString();
+            EXPECT_EQ(NewLogLines().join(u'\n').toStdString(), "") << example.Call.toStdString();
+        }
+    }
+    // A call that logs the one line and clears the ok flag, replaced by the result.
+    void ExpectError(const QString& call, const QString& expected, const QString& message) {
+        EXPECT_EQ(EvaluateAlone(call).toStdString(), expected.toStdString()) << call.toStdString();
+        EXPECT_FALSE(Engine.Valid()) << call.toStdString();
+        EXPECT_EQ(NewLogLines().join(u'\n').toStdString(), ("7: " + message).toStdString()) << call.toStdString();
+    }
+
+private:
+    qsizetype FLogStart = 0;
+};
+
+}  // namespace tavomir

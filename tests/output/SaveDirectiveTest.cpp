@@ -1,0 +1,370 @@
+// SAVE writes the files its line names: the whole card with the deck's resolution, areas sized,
+// cropped and turned, transparency for PNG, CMYK TIFF, names without a known ending as BMP, the
+// zips and temporary files left for the end of the build; CMYK and PNGCOMP set how JPEG and PNG
+// files are written, and DISPLAY images become SAVE lines.
+#include <gtest/gtest.h>
+
+#include <tiffio.h>
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "build/TBuildDriver.h"
+#include "build/TBuildSteps.h"
+#include "deck/TDeck.h"
+#include "deck/TDisplayData.h"
+#include "deck/TLog.h"
+#include "deck/TScriptLine.h"
+#include "engine/TEngine.h"
+#include "output/DisplayImages.h"
+#include "output/ImageFileWriter.h"
+#include "output/OutputExecutors.h"
+#include "output/OutputSettingDirectives.h"
+#include "output/SaveDirective.h"
+#include "platform/ImageReaders.h"
+#include "platform/ImageResolution.h"
+#include "platform/ImageWriters.h"
+#include "platform/TempFiles.h"
+#include "platform/ZipArchive.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
+#include "support/TestFiles.h"
+#include "support/TestSettingsModule.h"
+
+namespace tavomir {
+namespace {
+
+using testing::ReadAll;
+using testing::WriteFile;
+
+class SaveDirectiveTest : public ::testing::Test {
+protected:
+    SaveDirectiveTest() {
+        QDir::setCurrent(Folder.path());
+        Log.SetLines(&View);
+        Engine.SetMainWindow(&Window);
+        Deck.ResetDeckSettings();
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=3"));
+        Engine.ValidateDeck(Deck);
+        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.UpdatePixelSizes();
+        Card = QImage(Deck.GetCardPixelWidth(), Deck.GetCardPixelHeight(), QImage::Format_ARGB32);
+        Card.fill(Qt::white);
+    }
+    ~SaveDirectiveTest() override { QDir::setCurrent(StartFolder); }
+
+    bool Save(const QString& parameters, int card = 1, bool force = false) {
+        return ExecSave(TExecutorCall{Engine, Deck, &Card, parameters, card, force, 1});
+    }
+    bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters) {
+        return executor(TExecutorCall{Engine, Deck, nullptr, parameters, 1, false, 1});
+    }
+    TLoadedImage Saved(const QString& name) const { return LoadImageFile(Folder.filePath(name)); }
+    QString LogText() const { return View.Lines.join(u'\n'); }
+
+    // A red rectangle on the white card.
+    void DrawShape(const QRect& shape) {
+        QPainter painter(&Card);
+        painter.fillRect(shape, Qt::red);
+    }
+
+    const QString StartFolder = QDir::currentPath();
+    QTemporaryDir Folder;
+    TTestSettings Base;
+    TRecordingMainWindow Window;
+    TRecordingLogView View;
+    TLog Log{&Window};
+    TEngine Engine{Log};
+    TDeck Deck{&Window};
+    QImage Card;
+};
+
+TEST_F(SaveDirectiveTest, WholeCardIsWrittenUnchangedWithTheDeckResolution) {
+    DrawShape({10, 20, 30, 40});
+    ASSERT_TRUE(Save("1,temp.bmp"));
+    const TLoadedImage saved = Saved("temp.bmp");
+    ASSERT_EQ(saved.Picture.size(), Card.size());
+    EXPECT_EQ(saved.Picture.convertToFormat(QImage::Format_RGB32), Card.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ReadImageDpi(Folder.filePath("temp.bmp")), 300);
+}
+
+TEST_F(SaveDirectiveTest, FileKindFollowsTheNameAndUnknownEndingsBecomeBmp) {
+    const struct {
+        const char* Written;
+        const char* File;
+        const char* Type;
+    } cases[] = {{"card.xyz", "card.bmp", ".bmp"}, {"plain", "plain.bmp", ".bmp"}, {"c.PNG", "c.PNG", ".png"},
+                 {"c.jpeg", "c.jpeg", ".jpg"},   {"c.tiff", "c.tiff", ".tif"},   {"c.gif", "c.gif", ".gif"},
+                 {"sub/dir/c.png", "sub/dir/c.png", ".png"}};
+    for (const auto& testCase : cases) {
+        ASSERT_TRUE(Save(QStringLiteral("1,") + testCase.Written));
+        EXPECT_EQ(Saved(testCase.File).Type, QString::fromLatin1(testCase.Type)) << testCase.Written;
+    }
+}
+
+TEST_F(SaveDirectiveTest, CardOutsideTheRangeWritesNothing) {
+    EXPECT_FALSE(Save("2-3,out.png", 1));
+    EXPECT_FALSE(QFile::exists(Folder.filePath("out.png")));
+    EXPECT_TRUE(Save("2-3,out.png", 1, true));  // forced, as DISPLAY and batch mode call it
+    EXPECT_TRUE(QFile::exists(Folder.filePath("out.png")));
+}
+
+TEST_F(SaveDirectiveTest, OutputSizeFollowsOversamplePixelsAndTurns) {
+    const struct {
+        const char* Parameters;
+        double Oversample;
+        QSize Expected;
+    } cases[] = {
+        {"1,a.png", 2, {354, 532}},                  // half the built bitmap, halves rounded to even
+        {"1,b.png,0,0,6,9,,,,300", 1, {300, 450}},   // height follows the area's proportions
+        {"1,c.png,0,0,6,9,,,,,90", 1, {60, 90}},
+        {"1,d.png,,,,,,,,,,,R", 1, {1063, 709}},      // a quarter turn swaps the sides
+        {"1,e.png,,,,,,,,,,,T", 1, {709, 1063}},
+    };
+    for (const auto& testCase : cases) {
+        Deck.SetOversample(testCase.Oversample);
+        ASSERT_TRUE(Save(testCase.Parameters));
+        const QString name = QString::fromLatin1(testCase.Parameters).section(u',', 1, 1);
+        EXPECT_EQ(Saved(name).Picture.size(), testCase.Expected) << testCase.Parameters;
+    }
+}
+
+TEST_F(SaveDirectiveTest, TurnedCardKeepsItsCorners) {
+    DrawShape({0, 0, 10, 10});  // top-left corner
+    ASSERT_TRUE(Save("1,turned.png,,,,,,,,,,,R"));
+    const QImage turned = Saved("turned.png").Picture;
+    // A quarter turn clockwise brings the top-left corner to the top-right.
+    EXPECT_EQ(turned.pixel(turned.width() - 2, 1) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(turned.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(SaveDirectiveTest, CropToContentWritesTheShapeAlone) {
+    DrawShape({100, 200, 50, 80});
+    ASSERT_TRUE(Save("1,k.png,,,,,,,,,,,K"));
+    const QImage kept = Saved("k.png").Picture;
+    EXPECT_EQ(kept.size(), QSize(50, 80));
+    EXPECT_EQ(kept.pixel(25, 40) & 0xFFFFFF, 0xFF0000u);
+    // S scales the same content to the area's size, here the whole card.
+    ASSERT_TRUE(Save("1,s.png,,,,,,,,,,,S"));
+    const QImage scaled = Saved("s.png").Picture;
+    EXPECT_EQ(scaled.size(), Card.size());
+    EXPECT_EQ(scaled.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(SaveDirectiveTest, TransparencyItemsSetThePngAlpha) {
+    Card.fill(Qt::white);
+    QPainter(&Card).fillRect(0, 0, 2, 1, QColor(250, 250, 250));  // near white: distance 2 or so
+    DrawShape({10, 10, 5, 5});
+    ASSERT_TRUE(Save("1,white.png,,,,,#FFFFFF"));
+    QImage picture = Saved("white.png").Picture;
+    EXPECT_EQ(qAlpha(picture.pixel(100, 100)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(12, 12)), 255);
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 255);  // an exact item leaves near colours alone
+
+    ASSERT_TRUE(Save("1,half.png,,,,,#80"));
+    picture = Saved("half.png").Picture;
+    EXPECT_EQ(qAlpha(picture.pixel(12, 12)), 128);
+    EXPECT_EQ(qAlpha(picture.pixel(100, 100)), 128);
+
+    ASSERT_TRUE(Save("1,graded.png,,,,,#00FFFFFF010G"));
+    picture = Saved("graded.png").Picture;
+    EXPECT_EQ(qAlpha(picture.pixel(100, 100)), 0);
+    EXPECT_GT(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_LT(qAlpha(picture.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(picture.pixel(12, 12)), 255);  // red lies far beyond the distance
+}
+
+// A GIF has one transparent colour: the first colour item's, white when only a mask is given.
+TEST_F(SaveDirectiveTest, GifMarksTheFirstColourItemTransparent) {
+    DrawShape({10, 10, 5, 5});
+    const struct {
+        const char* Parameters;
+        QPoint Transparent;
+        QPoint Opaque;
+    } cases[] = {
+        {"1,red.gif,,,,,#FF0000#FFFFFF", {12, 12}, {100, 100}},
+        {"1,white.gif,,,,,#80", {100, 100}, {12, 12}},
+        {"1,none.gif", {-1, -1}, {100, 100}},
+    };
+    for (const auto& testCase : cases) {
+        ASSERT_TRUE(Save(testCase.Parameters));
+        const TLoadedImage saved = Saved(QString::fromLatin1(testCase.Parameters).section(u',', 1, 1));
+        ASSERT_FALSE(saved.Picture.isNull()) << testCase.Parameters;
+        if (testCase.Transparent.x() >= 0) EXPECT_EQ(qAlpha(saved.Picture.pixel(testCase.Transparent)), 0) << testCase.Parameters;
+        else EXPECT_FALSE(saved.HasAlpha);
+        EXPECT_EQ(qAlpha(saved.Picture.pixel(testCase.Opaque)), 255) << testCase.Parameters;
+    }
+}
+
+TEST_F(SaveDirectiveTest, MaskGivesItsAlphaAndAMaskWithoutAlphaIsReported) {
+    QImage mask(2, 1, QImage::Format_ARGB32);
+    mask.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    mask.setPixel(1, 0, qRgba(0, 0, 0, 255));
+    WriteFile(Folder.filePath("mask.png"), EncodePng(mask, {6, TPngFilter::Sub, true, 0}).File);
+    ASSERT_TRUE(Save("1,masked.png,,,,,,,mask.png"));
+    const QImage picture = Saved("masked.png").Picture;
+    EXPECT_EQ(qAlpha(picture.pixel(10, 10)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(picture.width() - 10, 10)), 255);
+
+    WriteFile(Folder.filePath("opaque.png"), EncodePng(mask, {6, TPngFilter::Sub, false, 0}).File);
+    ASSERT_TRUE(Save("1,opaque-mask.png,,,,,,,opaque.png"));
+    EXPECT_TRUE(LogText().contains("Mask file does not contain transparency info.")) << LogText().toStdString();
+    EXPECT_FALSE(Saved("opaque-mask.png").HasAlpha);
+}
+
+TEST_F(SaveDirectiveTest, TiffWithFlagCIsCmyk) {
+    ASSERT_TRUE(Save("1,card.tif,,,,,,,,,,,C"));
+    TIFF* tiff = TIFFOpen(QFile::encodeName(Folder.filePath("card.tif")).constData(), "r");
+    ASSERT_NE(tiff, nullptr);
+    std::uint16_t samples = 0, photometric = 0;
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    EXPECT_EQ(samples, 4);
+    EXPECT_EQ(photometric, PHOTOMETRIC_SEPARATED);
+    TIFFClose(tiff);
+}
+
+TEST_F(SaveDirectiveTest, FailedWriteIsLoggedAndLeavesNoFile) {
+    WriteFile(Folder.filePath("blocked"), "a file where a folder should be");
+    EXPECT_TRUE(Save("1,blocked/card.png"));
+    EXPECT_FALSE(QFile::exists(Folder.filePath("blocked/card.png")));
+    EXPECT_TRUE(LogText().contains("Image not saved")) << LogText().toStdString();
+    // An existing file stays whole when its new content cannot be written (root writes anyway).
+    if (::geteuid() == 0) return;
+    const QString kept = WriteFile(Folder.filePath("kept.png"), "old");
+    QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    Save("1,kept.png");
+    QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadAll(kept), QByteArray("old"));
+}
+
+TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
+    ASSERT_TRUE(Save("1,one.png,,,,,,cards.zip"));
+    ASSERT_TRUE(Save("1,two.png,,,,,,cards.zip,,,,,F"));
+    ASSERT_TRUE(Save("1,page.html.png,,,,,,,,,,,F"));
+    Deck.TempFiles.append(Folder.filePath("note.html"));
+    WriteFile(Folder.filePath("note.html"), "<p>");
+    Deck.SetWorkFolder(Folder.path() + u'/');
+    DeleteTempFiles(Deck, false);  // after a card: only the HTML files
+    EXPECT_FALSE(QFile::exists(Folder.filePath("note.html")));
+    EXPECT_TRUE(QFile::exists(Folder.filePath("two.png")));
+    ZipSavedFiles(Deck, Log);
+    DeleteTempFiles(Deck, true);  // at the end: all of them
+    EXPECT_FALSE(QFile::exists(Folder.filePath("two.png")));
+    EXPECT_TRUE(QFile::exists(Folder.filePath("one.png")));
+    EXPECT_TRUE(Deck.TempFiles.isEmpty());
+    EXPECT_TRUE(Deck.ZipPending.empty());
+    QTemporaryDir extracted;
+    ASSERT_EQ(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()), QString());
+    EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"one.png", "two.png"}));
+}
+
+// The build runs SAVE on every card of its range and zips the files once the cards are done.
+TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
+    Deck.SetWorkFolder(Folder.path() + u'/');
+    TDirectiveExecutors executors;
+    RegisterOutputExecutors(executors);
+    TBuildSteps steps;
+    AddOutputSteps(steps, Log);
+    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")});
+    Window.SetCurrentEditorText(QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip"));
+    TBuildDriver driver(Engine, executors, steps);
+    driver.BuildDeck(Deck);
+    QTemporaryDir extracted;
+    ASSERT_EQ(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path()), QString()) << LogText().toStdString();
+    EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"card1.png", "card2.png"}));
+    EXPECT_FALSE(QFile::exists(Folder.filePath("card3.png")));
+}
+
+// The built deck as one TIFF file, a page for each card, in inks.
+TEST_F(SaveDirectiveTest, BuiltDeckBecomesAMultipageTiff) {
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    TBuildDriver driver(Engine, executors, steps);
+    driver.BuildDeck(Deck);
+    const QString fileName = Folder.filePath("deck.tif");
+    ASSERT_TRUE(SaveDeckAsMultipageTiff(Deck, fileName, false, 300));
+    TIFF* tiff = TIFFOpen(QFile::encodeName(fileName).constData(), "r");
+    ASSERT_NE(tiff, nullptr);
+    EXPECT_EQ(TIFFNumberOfDirectories(tiff), 3);
+    std::uint16_t samples = 0, page = 0, pages = 0;
+    TIFFSetDirectory(tiff, 2);
+    TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_PAGENUMBER, &page, &pages);
+    EXPECT_EQ(samples, 4);
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(pages, 3);
+    TIFFClose(tiff);
+}
+
+TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
+    const struct {
+        const char* Parameters;
+        bool Set;
+        int Level;
+        int Filter;
+    } cases[] = {
+        {"1,3,PAETH", true, 3, 4}, {"1,12", true, 6, 4}, {"1,-1,none", true, 6, 0},
+        {"1,abc,UP", true, 6, 0},  // not an integer: nothing changes, the filter neither
+        {"2,9,SUB", true, 6, 0},   // another card's line
+    };
+    for (const auto& testCase : cases) {
+        Run(ExecPngComp, testCase.Parameters);
+        EXPECT_EQ(Deck.Output().PngCompressionSet, testCase.Set) << testCase.Parameters;
+        EXPECT_EQ(Deck.Output().PngCompression, testCase.Level) << testCase.Parameters;
+        EXPECT_EQ(Deck.Output().PngFilter, testCase.Filter) << testCase.Parameters;
+    }
+    EXPECT_EQ(ImageFileSettingsOf(Deck).Png.Level, 6);
+}
+
+TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
+    const QString profile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+    if (!QFile::exists(profile)) GTEST_SKIP() << "no CMYK profile installed";
+    QImage photo(16, 16, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    WriteFile(Folder.filePath("photo.jpg"), EncodeJpeg(photo, {80, TJpegColorSpace::Cmyk, ReadAll(profile), 0}));
+    ASSERT_TRUE(Run(ExecCmyk, "1,ON,photo.jpg,RGB,70"));
+    EXPECT_TRUE(Deck.Output().CmykOn);
+    EXPECT_EQ(Deck.Output().JpegQuality, 70);
+    EXPECT_EQ(Deck.Output().CmykColorSpace, 2);
+    EXPECT_EQ(QFileInfo(Deck.Output().CmykProfile).fileName(), "photo.icm");
+    EXPECT_EQ(ReadAll(Folder.filePath("photo.icm")), ReadAll(profile));
+    // CMYK on wins over the colour space: the card goes out in inks, with the profile.
+    ASSERT_TRUE(Save("1,card.jpg"));
+    EXPECT_EQ(ReadJpegIccProfile(Folder.filePath("card.jpg")), ReadAll(profile));
+    ASSERT_TRUE(Run(ExecCmyk, "1,OFF,,YCCK"));
+    EXPECT_FALSE(Deck.Output().CmykOn);
+    EXPECT_EQ(Deck.Output().CmykColorSpace, 6);
+    EXPECT_EQ(QFileInfo(Deck.Output().CmykProfile).fileName(), "photo.icm");  // an empty profile keeps it
+}
+
+TEST_F(SaveDirectiveTest, DisplayImageBecomesASaveLine) {
+    TDisplayData display;
+    display.SetGridWidth(12);
+    display.SetGridHeight(18);
+    display.SetResizeWidth(800);
+    display.SetResizeWidthMode(1);
+    Deck.SetZoomX(100);
+    Deck.SetZoomY(100);
+    const QString parameters = DisplaySaveParameters(Deck, "grid.png", display, {}, {10, 10});
+    EXPECT_EQ(parameters, "0,grid.png,0,0,12,18,,,,800,1200,24,E");
+    TDisplayData plain;
+    plain.SetGridWidth(2.54);
+    plain.SetGridHeight(2.54);
+    EXPECT_EQ(DisplaySaveParameters(Deck, "grid.png", plain, {}, {300, 300}), "0,grid.png");
+
+    QImage canvas(300, 300, QImage::Format_ARGB32);
+    canvas.fill(Qt::green);
+    SaveDisplayImage(Engine, Deck, canvas, "display§_#.png", 9, 2, plain, {});
+    EXPECT_EQ(Saved("display2_9.png").Picture.pixel(150, 150), QColor(Qt::green).rgb());
+    SetTempInstanceTag("child");  // a child copy of the program writes no DISPLAY image
+    SaveDisplayImage(Engine, Deck, canvas, "child.png", 1, 1, plain, {});
+    SetTempInstanceTag({});
+    EXPECT_FALSE(QFile::exists(Folder.filePath("child.png")));
+}
+
+}  // namespace
+}  // namespace tavomir
