@@ -45,4 +45,6 @@ void SmoothAreaMasked(QImage& bitmap, const QImage& mask, TColor maskColor, int 
     });
 }
 
+void SmoothBitmap(QImage& bitmap) { SmoothArea(bitmap, 0, 0, bitmap.width(), bitmap.height()); }
+
 }  // namespace tavomir

@@ -13,5 +13,7 @@ namespace tavomir {
 void SmoothArea(QImage& bitmap, int x1, int y1, int x2, int y2);
 // The same pass, changing only the pixels whose colour in the mask bitmap is the mask colour.
 void SmoothAreaMasked(QImage& bitmap, const QImage& mask, TColor maskColor, int x1, int y1, int x2, int y2);
+// The pass over the whole bitmap, its outermost ring left as it is.
+void SmoothBitmap(QImage& bitmap);
 
 }  // namespace tavomir

@@ -61,6 +61,7 @@ private:
     void ShowCardProgress(int card);
     void RestoreFontSmoothing() const;
     QImage& Target();
+    void DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize);
     // TBuildDriver_Finish.cpp: the closing steps.
     void FinishRun();
     void ReportBuilt();

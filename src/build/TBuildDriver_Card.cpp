@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "build/CardStateReset.h"
+#include "build/DrawGraphicTransformed.h"
 #include "build/ShapePen.h"
 #include "build/TLineRunner.h"
 #include "deck/IMainWindow.h"
@@ -47,6 +48,19 @@ QImage InDepth(const QImage& image, std::uint8_t depth) {
 }  // namespace
 
 QImage& TBuildDriver::Target() { return FDeck->TargetBitmap(); }
+
+// The whole picture over the whole canvas with the deck's stretch filter, without a projection
+// or draw parameters of a line. The card's pixels are copied as they are: a blend mode or a mask
+// that the card's last picture line left on would otherwise darken or hollow out the card.
+void TBuildDriver::DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize) {
+    TPictureDrawing drawing = DeckPictureDrawing(*FDeck);
+    InitIdentityQuad(drawing.Corners);
+    drawing.BlendMode = 0;
+    drawing.MaskFile.clear();
+    const TComposeResult drawn =
+        DrawGraphicTransformed(canvas, picture, picture.rect(), QRect(QPoint(0, 0), canvasSize), drawing);
+    if (!drawn) Log(drawn.Reason);
+}
 
 // Every card of the deck gets a record, drawn or not.
 void TBuildDriver::EnsureCardRecord(int card) {
@@ -107,9 +121,7 @@ void TBuildDriver::DrawStoredCard(int card) {
     const QImage stored = store.GetCardImage();
     if (stored.isNull()) return;
     QImage& target = Target();
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target.rect(), stored);
+    DrawWholePicture(target, stored, target.size());
 }
 
 // The card's tile of the canvas: the k-th card of the CANVAS range gets the k-th card-sized cell,
@@ -174,7 +186,9 @@ void TBuildDriver::StoreCardImage(int card) {
     if (oversample != 1 && oversample > 0) {
         const int width = std::max(1, RoundHalfEvenInt(drawn.width() / oversample));
         const int height = std::max(1, RoundHalfEvenInt(drawn.height() / oversample));
-        stored = drawn.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stored = QImage(width, height, QImage::Format_RGB32);
+        stored.fill(Qt::black);
+        DrawWholePicture(stored, drawn, stored.size());
     }
     FDeck->CardStore().StoreCardImage(card, InDepth(stored, FDeck->Geometry().Depth), true);
 }

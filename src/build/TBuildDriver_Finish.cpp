@@ -49,6 +49,7 @@ void TBuildDriver::FinishRun() {
         RunStep(FSteps.DeleteUnchangedPlaceholders);
         FDeck->ClearLayers();
     }
+    FDeck->ShowTracesInLog();
     RestoreFontSmoothing();
     const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows())

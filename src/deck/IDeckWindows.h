@@ -5,11 +5,24 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "deck/IMainWindow.h"
 
 namespace tavomir {
 
 class TDeck;
+
+// What validation and build computed, one text per tab of the log window, each line ended by a
+// line break.
+struct TTraceTexts {
+    QString Counters;
+    QString Conditions;
+    QString LabelRanges;
+    QString Colors;
+    QString HtmlKeys;
+    QString UsedFiles;
+};
 
 // The windows are named by TDeckWindow, as the main window's tool buttons are.
 class IDeckWindows {
@@ -22,6 +35,9 @@ public:
     virtual void SetWindowVisible(TDeckWindow window, bool visible) = 0;
     // Releases the window: it goes once the messages already queued for it are handled.
     virtual void ReleaseWindow(TDeckWindow window) = 0;
+    // The log window takes the texts of its tabs and shows them again; windowless stand-ins
+    // have nowhere to show them.
+    virtual void ShowTraces(const TTraceTexts&) {}
 };
 
 // Makes the windows of a deck whose card store exists already, so that the preview can bind

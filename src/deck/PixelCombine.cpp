@@ -66,6 +66,17 @@ QRgb Combine(QRgb source, QRgb destination) {
     return result;
 }
 
+template <TChannelOp Op>
+void CombineRow(const QRgb* source, QRgb* destination, int count) {
+    for (int index = 0; index < count; ++index) destination[index] = Combine<Op>(source[index], destination[index]);
+}
+
+constexpr std::array<TRowCombine, PixelCombineModeCount> RowHandlers = {
+    CombineRow<Add>,     CombineRow<Subtract>,   CombineRow<Modulate>,  CombineRow<Divide>,   CombineRow<Minimum>,
+    CombineRow<Maximum>, CombineRow<Screen>,     CombineRow<Dodge>,     CombineRow<Burn>,     CombineRow<Difference>,
+    CombineRow<Exclusion>, CombineRow<Average>,  CombineRow<Scale>,     CombineRow<BlendAdd>, CombineRow<BlendModulate>,
+};
+
 constexpr std::array<TPixelCombine, PixelCombineModeCount> Handlers = {
     Combine<Add>,     Combine<Subtract>,   Combine<Modulate>,  Combine<Divide>,   Combine<Minimum>,
     Combine<Maximum>, Combine<Screen>,     Combine<Dodge>,     Combine<Burn>,     Combine<Difference>,
@@ -77,6 +88,11 @@ constexpr std::array<TPixelCombine, PixelCombineModeCount> Handlers = {
 TPixelCombine PixelCombineHandler(int mode) {
     if (mode < 1 || mode > PixelCombineModeCount) return nullptr;
     return Handlers[std::size_t(mode - 1)];
+}
+
+TRowCombine PixelCombineRowHandler(int mode) {
+    if (mode < 1 || mode > PixelCombineModeCount) return nullptr;
+    return RowHandlers[std::size_t(mode - 1)];
 }
 
 }  // namespace tavomir

@@ -854,6 +854,10 @@ public:
     // The five colour variables as they stand on the card, as one entry of the colour trace.
     void TraceColorVariables(int card);
     QString GetColorTraceText() const;
+    // The texts of the log window's tabs: COUNTER, IF, LABELRANGE, COLORS, HTMLKEY and Files.
+    TTraceTexts GetTraceTexts();
+    // Hands them to the deck's log window, when it has one.
+    void ShowTracesInLog();
     QString GetHtmlKeyListText();
     QString GetUsedFilesText() const;
     QString GetTagListText() const;
@@ -875,6 +879,45 @@ public:
     // Clear operations of the validation and build resets (TDeck_Services.cpp).
     void ClearIcons();
     void ClearHtmlImages();
+
+    // ICON definitions and the random layout of ICONS (TDeck_Icons.cpp). Keys are found in any
+    // letter case; a key that is not defined gives the defaults of an ICON line without values.
+    // A key defined again takes all the new values.
+    void DefineIcon(const QString& key, const TIconData& icon);
+    // With a key length, keys are compared padded to that length with the character 255, so a
+    // key shorter than the ICONS line's key length still matches.
+    QString GetIconFile(const QString& key, int keyLength = 0) const;
+    // The factors, offsets and angle are expressions of the deck's counters.
+    QPointF GetIconFactors(const QString& key);
+    QPointF GetIconOffsets(const QString& key);
+    double GetIconAngle(const QString& key);
+    bool GetIconFlags(const QString& key) const;
+    TDrawParams GetIconDrawParams(const QString& key) const;
+    QString GetIconBoundary(const QString& key) const;
+    // The copies a random layout deals; 1 when the number is not an integer.
+    int GetIconNumber(const QString& key) const;
+    int GetIconTotal() const;
+    // One key a line, each as often as its copies, in definition order.
+    QString GetIconDeal() const;
+    int GetShortestIconKey() const;
+    int GetLongestIconKey() const;
+    // A boundary turned n steps clockwise: the last edge character moves to the front; a "|"
+    // sequence lists the turned boundaries itself and gives item n modulo its count.
+    static QString RotateBoundary(const QString& boundary, int steps);
+    // The edge character of a border item for the index-th tile along that border, once for
+    // every edge of a tile; empty for an empty item or a blank.
+    static QString BorderChar(const QString& borderItem, int index, int edges);
+    // The key string of every defined icon dealt onto a grid of the columns so that touching
+    // edges match, each turned tile preceded by "+" per step and key character. betweenPasses
+    // runs after each pass (window messages); a false answer ends the layout (Cancel).
+    QString RandomIconLayout(int columns, int keyLength, const QString& borderText, bool repeatUntilComplete,
+                             bool squareGrid, const std::function<bool()>& betweenPasses = {});
+
+    // HTMLIMAGE definitions (TDeck_Icons.cpp): the tag is upper-cased unless case-sensitive; a
+    // tag defined again takes all the new values.
+    void DefineHtmlImage(THImage image, bool caseSensitive);
+    void DeleteHtmlImage(const QString& tag);
+    int GetHtmlImageCount() const;
     void ClearRangeSubCounters();
     void ClearPdfModules();
     // A MODULEPDF field, listed under its result and source files ("result|source"); fields of the

@@ -16,11 +16,12 @@ namespace tavomir {
 
 namespace {
 
-// The written operator of a condition code; nothing for a code that is none of them.
+// A blank and the written operator of a condition code; nothing for a code that is none of
+// them, so that the left and right values stay one blank apart.
 QString OperatorText(int operatorCode) {
     static const char16_t* const operators[] = {u"=", u"<>", u">", u"<", u">=", u"<=", u"@", u"#"};
     if (operatorCode < 1 || operatorCode > 8) return QString();
-    return QString::fromUtf16(operators[operatorCode - 1]);
+    return u' ' + QString::fromUtf16(operators[operatorCode - 1]);
 }
 
 // Each line ended by a line break, so the log window can append texts of several runs.
@@ -45,7 +46,7 @@ bool CardOfTagKey(const QString& key, int& card) {
 void TDeck::AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
                        const QString& right) {
     TraceIf.append(QString::number(card) + QStringLiteral(") ") + StripGroupMarkers(condition) +
-                   QStringLiteral(" ==> ") + StripGroupMarkers(left) + u' ' + OperatorText(operatorCode) + u' ' +
+                   QStringLiteral(" ==> ") + StripGroupMarkers(left) + OperatorText(operatorCode) + u' ' +
                    StripGroupMarkers(right) + QStringLiteral(" ==> ") +
                    (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
 }
@@ -109,6 +110,15 @@ QString TDeck::GetHtmlKeyListText() {
                              QString::number(key ? key->Count : 0) + u')');
     }
     return LinesText(TraceHtmlKeys);
+}
+
+TTraceTexts TDeck::GetTraceTexts() {
+    return {GetCounterTraceText(), GetIfTraceText(),      GetLabelRangeTraceText(),
+            GetColorTraceText(),   GetHtmlKeyListText(), GetUsedFilesText()};
+}
+
+void TDeck::ShowTracesInLog() {
+    if (FWindows && FWindows->HasWindow(TDeckWindow::Log)) FWindows->ShowTraces(GetTraceTexts());
 }
 
 QString TDeck::GetUsedFilesText() const {

@@ -21,7 +21,7 @@ public:
     std::int32_t Columns = 0;
     std::int32_t Rows = 0;
     std::int32_t CountAfterSlash = -1;  // the number written after "/", -1 when none
-    double GridHeight = 0;              // rows times the cell height, in the deck's unit
+    double GridHeight = 0;              // rows times the cell height, in cm
     double GridWidth = 0;               // columns times the cell width
     QString CardList;                   // the range parameter; when given, the grid shows these cards
     QString TransparentColor;
@@ -29,7 +29,7 @@ public:
     std::uint8_t BitDepth = 3;  // 0 for 4, 1 for 8, 2 for 16, 3 for 24 bits per pixel
     bool AreaGiven = false;     // the saved area (position and size) was given
     TRectLTRB AreaPixels;       // the saved area of each card
-    double AreaWidth = 0;       // of the saved area, in the deck's unit; the cell size when given
+    double AreaWidth = 0;       // of the saved area, in cm; the cell size when given
     double AreaHeight = 0;
     std::int32_t ResizeHeight = 0;
     std::int32_t ResizeWidth = 0;

@@ -3,9 +3,13 @@
 
 #include <array>
 
+#include "engine/FlowChecks.h"
 #include "engine/GeometryChecks.h"
 #include "engine/ImageChecks.h"
+#include "engine/JobChecks.h"
 #include "engine/LineChecks.h"
+#include "engine/OrderChecks.h"
+#include "engine/OutputChecks.h"
 #include "engine/RasterChecks.h"
 #include "engine/RichTextChecks.h"
 #include "engine/ShapeChecks.h"
@@ -79,6 +83,25 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"DECK", &CheckDeck},           {u"TOKEN", &CheckToken},           {u"DRAW", &CheckDraw},
     {u"TABLE", &CheckTable},         {u"TAG", &CheckTag},               {u"TAGF", &CheckTagFilter},
     {u"TAGS", &CheckTagSchema},
+    // Card order and ranges.
+    {u"COPYCARD", &CheckCopyCard},   {u"DUPLEX", &CheckDuplex},         {u"FOLD", &CheckFold},
+    {u"RANGE", &CheckRange},         {u"RENDER", &CheckRender},         {u"BASERANGE", &CheckBaseRange},
+    {u"SEEDRANGE", &CheckSeedRange},
+    // Counters, flow, state and bookmarks.
+    {u"COUNTER", &CheckCounter},     {u"DICE", &CheckDice},             {u"FOR", &CheckFor},
+    {u"COLORS", &CheckColors},       {u"LIMIT", &CheckLimit},           {u"STORE", &CheckStore},
+    {u"LOG", &CheckRangeOnly},       {u"SET", &CheckRangeOnly},         {u"FLAGS", &CheckRangeOnly},
+    {u"EXPRESSION", &CheckExpression}, {u"FACTORS", &CheckFactors},     {u"SPECIAL", &CheckSpecial},
+    {u"FOLDER", &CheckFolder},       {u"BOOKMARK", &CheckBookmark},     {u"LINK", &CheckLink},
+    {u"VISUAL", &CheckVisual},
+    // Image outputs.
+    {u"SAVE", &CheckSave},           {u"PNGCOMP", &CheckPngComp},       {u"CMYK", &CheckCmyk},
+    {u"SAVEGIFA", &CheckSaveGifAnim}, {u"SAVEPAGES", &CheckSavePages},  {u"DISPLAY", &CheckDisplay},
+    // PDF files, the card store, child runs, batch files and downloads.
+    {u"SAVEPDF", &CheckSavePdf},     {u"MERGEPDF", &CheckMergePdf},     {u"MODULEPDF", &CheckModulePdf},
+    {u"STORESAVE", &CheckStoreSave}, {u"STORELOAD", &CheckStoreLoad},   {u"THREADS", &CheckThreads},
+    {u"TAVOMIR", &CheckChildRun},    {u"BATCH", &CheckBatch},           {u"DOWNLOAD", &CheckDownload},
+    {u"COMPARE", &CheckCompare},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own

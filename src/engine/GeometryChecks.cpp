@@ -8,6 +8,8 @@
 #include "deck/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
+#include "engine/FlowChecks.h"
+#include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "vocabulary/BraceExpansion.h"
@@ -25,10 +27,6 @@ namespace {
 // The editor bookmark that the first CARDSIZE line gets.
 constexpr int CardSizeBookmark = 2;
 constexpr int CardSizeBookmarkColumn = 10;
-
-QString ExpandWithLabels(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
-}
 
 // A number written with "." as its decimal point, whatever the locale; nothing for any other text.
 std::optional<double> DecimalNumber(const QString& text) {
@@ -51,14 +49,6 @@ std::optional<double> CheckedLength(TDirectiveChecker& checker, const TCheckedLi
 void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
     int& maximum = checker.State().RunningMaximum;
     maximum = std::max(maximum, checker.Deck().GetRangeMax(range));
-}
-
-// The first CARDSIZE line of the editor gets bookmark 2.
-void MarkCardSizeLine(TDirectiveChecker& checker, const TCheckedLine& line) {
-    IEditorView* editor = checker.Engine().MainWindow();
-    if (editor == nullptr || editor->IsBookmarkSet(CardSizeBookmark)) return;
-    const std::optional<int> lineNumber = ParseInteger(QStringView(checker.Deck().GetLineRef(line.Index)).trimmed());
-    if (lineNumber) editor->SetBookmark(CardSizeBookmark, *lineNumber, CardSizeBookmarkColumn);
 }
 
 // A colour depth in bits as the deck's depth code; nothing for a depth the deck has no code for.
@@ -92,7 +82,7 @@ void CheckCardSize(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (const std::optional<double> width = CheckedLength(checker, line, parameters[0])) checker.Deck().SetCardWidth(*width);
     if (const std::optional<double> height = CheckedLength(checker, line, parameters[1]))
         checker.Deck().SetCardHeight(*height);
-    MarkCardSizeLine(checker, line);
+    MarkLineOnce(checker, line, CardSizeBookmark, 0, CardSizeBookmarkColumn);
 }
 
 // CANVASSIZE=width, height

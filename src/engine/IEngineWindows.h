@@ -38,6 +38,8 @@ public:
     // The named RENDER ranges, which the directive checker lists again.
     virtual void HideRenderings() = 0;
     virtual void ClearRenderings() = 0;
+    // Shows the list, adds a rendering under its caption and selects it.
+    virtual void AddRendering(const QString& caption) = 0;
 };
 
 }  // namespace tavomir

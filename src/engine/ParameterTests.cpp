@@ -1,6 +1,8 @@
 // The value tests shared by the directive checks.
 #include "engine/ParameterTests.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +11,7 @@
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
+#include "vocabulary/BraceExpansion.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
@@ -107,6 +110,10 @@ std::optional<int> ParseWholeNumber(QStringView text) {
     return static_cast<int>(bits);
 }
 
+QString ExpandWithLabels(TDeck& deck, const QString& text) {
+    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+}
+
 TParameterTests::TParameterTests(TDirectiveChecker& checker, const TCheckedLine& line)
     : FChecker(checker), FLine(line) {}
 
@@ -121,6 +128,8 @@ QString TParameterTests::At(int position) const { return Has(position) ? FChecke
 void TParameterTests::Replace(int position, const QString& text) {
     if (Has(position)) FChecker.Parameters().Put(position - 1, text);
 }
+
+QString TParameterTests::Expanded(int position) const { return ExpandWithLabels(FChecker.Deck(), At(position)); }
 
 void TParameterTests::CardRange(int position) {
     if (Has(position)) FChecker.CheckLineRange(At(position), FLine);
@@ -212,6 +221,18 @@ bool TParameterTests::VerticalAlignment(int position) {
 bool TParameterTests::WholeNumber(int position, const TValueMessage& message, TEmpty empty) {
     if (Skipped(position, empty) || ParseWholeNumber(At(position))) return true;
     Warn(message.For(At(position)));
+    return false;
+}
+
+bool TParameterTests::CounterName(int position, bool twoLettersAllowed) {
+    if (!Has(position) || IsCounterName(At(position), twoLettersAllowed)) return true;
+    Warn(QStringLiteral("Invalid counter <") + At(position) + QStringLiteral(">, valid counters are ABCDEFGHIJ"));
+    return false;
+}
+
+bool TParameterTests::ProfileFile(int position) {
+    if (Skipped(position, TEmpty::Ok) || QFileInfo(At(position)).isFile()) return true;
+    Warn(QStringLiteral("ICC profile not found: ") + At(position));
     return false;
 }
 

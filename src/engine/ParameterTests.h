@@ -13,8 +13,12 @@
 
 namespace tavomir {
 
+class TDeck;
 class TDirectiveChecker;
 struct TCheckedLine;
+
+// The text with its labels and braces worked out against the deck's counters.
+QString ExpandWithLabels(TDeck& deck, const QString& text);
 
 // The kinds of value a parameter takes. A text with a brace passes every kind but Numeric, since
 // braces are worked out card by card during the build; the empty text passes only the colours.
@@ -73,6 +77,8 @@ public:
     QString At(int position) const;
     // Later tests and messages of the same check see the new text; the script keeps its own.
     void Replace(int position, const QString& text);
+    // The parameter with its labels and braces worked out; the list keeps it as written.
+    QString Expanded(int position) const;
 
     // The card range: a bad one disables the line, a good one raises the highest card so far.
     void CardRange(int position = 1);
@@ -99,6 +105,10 @@ public:
     bool HorizontalAlignment(int position);
     bool VerticalAlignment(int position);
     bool WholeNumber(int position, const TValueMessage& message, TEmpty empty = TEmpty::Tested);
+    // "Invalid counter <value>, valid counters are ABCDEFGHIJ"; two letters name a real counter.
+    bool CounterName(int position, bool twoLettersAllowed);
+    // An existing file, or the warning "ICC profile not found: value"; the empty text passes.
+    bool ProfileFile(int position);
     // The image files the parameter names, looked up only while the script holds no SAVE line
     // (a SAVE may write them during the build). A missing file is logged, or replaced by a
     // placeholder; the warning "Invalid image <value>" keeps the line.

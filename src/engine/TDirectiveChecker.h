@@ -91,6 +91,8 @@ public:
     // The other form of a range test: the characters of the range only, with "Wrong range <...>"
     // for a bad one; the running maximum takes the range's highest card without the offset.
     void CheckRangeSyntax(const QString& range, const TCheckedLine& line);
+    // The number of cards a range names, its "$" forms counted out; what DUPLEX and FOLD copy.
+    int RangeCardCount(const QString& range);
     // DOWNLOAD at validation: fetches the address into the file unless the file exists or the
     // run is quiet; problems are warnings that disable the DOWNLOAD line.
     void DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText, int lineIndex);

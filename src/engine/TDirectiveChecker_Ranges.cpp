@@ -82,6 +82,12 @@ void TDirectiveChecker::CheckRangeSyntax(const QString& range, const TCheckedLin
     FState.RunningMaximum = std::max(FState.RunningMaximum, Deck().GetRangeMax(range));
 }
 
+int TDirectiveChecker::RangeCardCount(const QString& range) {
+    const QString expanded = Deck().ExpandCardRange(range);
+    const TRangeResult<QString> dollars = ExpandDollarRangeText(expanded);
+    return CountRangeItems(dollars.IsOk() ? dollars.Value : expanded);
+}
+
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
                                            int lineIndex) {
     const IRunModeFlags* runFlags = FEngine.MainWindow();

@@ -98,12 +98,7 @@ void TDirectiveChecker::CountFoldCopies() {
     const bool frontUsable = FoldRangeUsable(front);
     const bool backUsable = FoldRangeUsable(back);
     if (!frontUsable || !backUsable) return;
-    const auto cardCount = [&deck](const QString& range) {
-        const QString expanded = deck.ExpandCardRange(range);
-        const TRangeResult<QString> dollars = ExpandDollarRangeText(expanded);
-        return CountRangeItems(dollars.IsOk() ? dollars.Value : expanded);
-    };
-    const int copies = std::max(cardCount(back), cardCount(front));
+    const int copies = std::max(RangeCardCount(back), RangeCardCount(front));
     FState.FoldFrontCopies += copies;
     if (back != u"0") FState.FoldBackCopies += copies;
 }

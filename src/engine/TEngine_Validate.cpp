@@ -28,6 +28,7 @@ void TEngine::ValidateDeck(TDeck& deck) {
     if (run.Ok) FinishCheckedValidation(run);
     else MarkNotValid(run);
     run.Deck().SetCanvasViewVisible(run.SavedCanvasView);
+    if (deck.Document().UiBound) deck.ShowTracesInLog();
 }
 
 // Everything before the first pass, in its order.

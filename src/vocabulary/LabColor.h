@@ -4,9 +4,9 @@
 namespace tavomir {
 
 struct TLabColor {
-    double L = 0;
-    double A = 0;
-    double B = 0;
+    float L = 0;
+    float A = 0;
+    float B = 0;
 };
 
 // From sRGB channels (0 to 255) with the D65 white point.

@@ -35,4 +35,12 @@ inline void InitDrawParams(TDrawParams& params) {
     params.Extent = defaults.Extent;
 }
 
+// The same with alpha 0 and the second alpha as it was, for text that sets both itself.
+inline void InitDrawParamsZeroAlpha(TDrawParams& params) {
+    const int alpha2 = params.Alpha2;
+    InitDrawParams(params);
+    params.Alpha = 0;
+    params.Alpha2 = alpha2;
+}
+
 }  // namespace tavomir

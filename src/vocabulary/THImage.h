@@ -7,6 +7,7 @@ namespace tavomir {
 
 struct THImage {
     QString Name;
+    QString File;
 };
 
 }  // namespace tavomir

@@ -246,6 +246,23 @@ TEST_F(BuildDriverTest, TheStoredImageFollowsOversampleAndDepth) {
     EXPECT_EQ(Deck.CardStore().GetCardImage().format(), QImage::Format_Indexed8);
 }
 
+TEST_F(BuildDriverTest, AnOversampledCardIsShrunkWithTheFilterAndCopiedAsItIs) {
+    // Red and blue columns in turn; a MOD blend left on by the card must not blacken the card.
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall& call) {
+        if (call.Card == 0) return false;
+        for (int x = 0; x < call.Target->width(); ++x)
+            for (int y = 0; y < call.Target->height(); ++y)
+                call.Target->setPixel(x, y, x % 2 == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 100));
+        call.Deck.SetImageBlend(3);
+        return true;
+    });
+    Build(u"CARDS=1\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"RECTANGLE=1, x"_qs});
+    Deck.CardStore().LocateCard(1);
+    const QImage stored = Deck.CardStore().GetCardImage();
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(stored.pixel(3, 3), qRgb(100, 0, 50));  // each pair of columns averaged (LINEAR)
+}
+
 TEST_F(BuildDriverTest, HighlightAllTintsTheAreaEachLineDrew) {
     Window.SetHighlightAll(true);
     Executors.Register(u"RECTANGLE", [](const TExecutorCall& call) {

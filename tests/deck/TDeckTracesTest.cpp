@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "deck/TDeck.h"
+#include "deck/THeadlessDeckWindows.h"
 
 namespace tavomir {
 namespace {
@@ -18,6 +19,27 @@ TEST(TDeckTracesTest, CounterLinesCarryTheCardAndTheNewValue) {
     deck.ClearTraces();
     EXPECT_EQ(deck.GetCounterTraceText(), QString());
     EXPECT_EQ(deck.GetIfTraceText(), QString());
+}
+
+TEST(TDeckTracesTest, ConditionLinesWriteTheOperatorByItsCode) {
+    struct TCase {
+        int Code;
+        bool Result;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {1, true, "2) [X]=5 ==> 5 = 5 ==> TRUE"},    {2, false, "2) [X]=5 ==> 5 <> 5 ==> FALSE"},
+        {3, false, "2) [X]=5 ==> 5 > 5 ==> FALSE"},  {4, false, "2) [X]=5 ==> 5 < 5 ==> FALSE"},
+        {5, true, "2) [X]=5 ==> 5 >= 5 ==> TRUE"},   {6, true, "2) [X]=5 ==> 5 <= 5 ==> TRUE"},
+        {7, true, "2) [X]=5 ==> 5 @ 5 ==> TRUE"},    {8, false, "2) [X]=5 ==> 5 # 5 ==> FALSE"},
+        {0, false, "2) [X]=5 ==> 5 5 ==> FALSE"},    {9, true, "2) [X]=5 ==> 5 5 ==> TRUE"},
+    };
+    for (const TCase& c : cases) {
+        TDeck deck;
+        deck.AddIfTrace(QStringLiteral("[X]=") + QChar(1) + QStringLiteral("5"), QStringLiteral("5"), c.Result, 2,
+                        c.Code, QStringLiteral("5"));
+        EXPECT_EQ(deck.GetIfTraceText(), QString::fromUtf8(c.Expected) + u'\n') << c.Code;
+    }
 }
 
 TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
@@ -74,6 +96,39 @@ TEST(TDeckTracesTest, TagListPadsValuesAndCardsSoThatTextOrderIsNumericOrder) {
     deck.TagValues.Add(QStringLiteral("00000100ZERO"), std::make_unique<TObjFloat>(0));
     deck.TagValues.Add(QStringLiteral("NOCARD"), std::make_unique<TObjFloat>(3));
     EXPECT_EQ(deck.GetTagListText(), QStringLiteral("STRENGTH (07.5) 012\nSTRENGTH (-12) 100\nZERO 100\n"));
+}
+
+// A log window that keeps the texts it was given.
+class TTraceLogWindows : public THeadlessDeckWindows {
+public:
+    explicit TTraceLogWindows(std::vector<TTraceTexts>& shown) : FShown(shown) {}
+    void ShowTraces(const TTraceTexts& traces) override { FShown.push_back(traces); }
+
+private:
+    std::vector<TTraceTexts>& FShown;
+};
+
+TEST(TDeckTracesTest, TheLogWindowGetsEveryTabsTextWhileItExists) {
+    std::vector<TTraceTexts> shown;
+    SetDeckWindowsFactory([&](TDeck&) { return std::make_unique<TTraceLogWindows>(shown); });
+    TDeck deck;
+    SetDeckWindowsFactory({});
+    deck.AddCounterTrace(QStringLiteral("A+1"), 4, 3);
+    deck.AddIfTrace(QStringLiteral("1=1"), QStringLiteral("1"), true, 3, 1, QStringLiteral("1"));
+    deck.AddLabelRangeTrace(QStringLiteral("RED ==> 1-3"));
+    deck.AddColorTrace(QStringLiteral("3) #ZZZZZZ = #FF0000"));
+    deck.AddUsedFile(QStringLiteral("/data/cards.csv"), QString(), 0);
+    deck.ShowTracesInLog();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Counters, QStringLiteral("3) A+1 ==> 4\n"));
+    EXPECT_EQ(shown[0].Conditions, QStringLiteral("3) 1=1 ==> 1 = 1 ==> TRUE\n"));
+    EXPECT_EQ(shown[0].LabelRanges, QStringLiteral("RED ==> 1-3\n"));
+    EXPECT_EQ(shown[0].Colors, QStringLiteral("3) #ZZZZZZ = #FF0000\n"));
+    EXPECT_EQ(shown[0].HtmlKeys, QString()) << "an empty HTMLKEY table";
+    EXPECT_EQ(shown[0].UsedFiles, QStringLiteral("/data/cards.csv\n"));
+    deck.Windows()->ReleaseWindow(TDeckWindow::Log);
+    deck.ShowTracesInLog();
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

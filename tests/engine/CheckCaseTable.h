@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "engine/DirectiveChecks.h"
 #include "engine/PassTestSupport.h"
+#include "engine/TDirectiveChecker.h"
+#include "vocabulary/Vocabulary.h"
 
 namespace tavomir::testing {
 
@@ -31,6 +34,21 @@ inline void ExpectCheckCases(TDeck& deck, const std::vector<TCheckCase>& cases, 
         EXPECT_EQ(checked.startsWith(u'\''), check.Disabled) << check.Line;
         EXPECT_TRUE(checked.endsWith(line)) << check.Line;
     }
+}
+
+// One line through its directive's check alone, as the line with index 0, so that a test can
+// look at the pass state the check leaves before the work after the last line changes it.
+inline void RunOneCheck(TDirectiveChecker& checker, const QString& text) {
+    TCheckedLine line;
+    line.Text = text;
+    line.Origin = QStringLiteral("1");
+    const qsizetype equals = text.indexOf(u'=');
+    line.EqualsPosition = static_cast<int>(equals + 1);
+    line.Name = equals < 0 ? text.trimmed() : text.left(equals).trimmed();
+    line.ParameterText = equals < 0 ? QString() : text.mid(equals + 1).trimmed();
+    line.DirectiveNumber = FindKeywordIndex(line.Name);
+    checker.Deck().ScriptLines = NumberedScriptLines({text});
+    DirectiveCheck(line.DirectiveNumber)(checker, line);
 }
 
 }  // namespace tavomir::testing

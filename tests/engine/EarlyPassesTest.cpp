@@ -50,6 +50,7 @@ public:
     }
     void HideRenderings() override {}
     void ClearRenderings() override {}
+    void AddRendering(const QString&) override {}
 
 private:
     QStringList FNames;

@@ -26,10 +26,12 @@ public:
     int AddSection(const QString&, bool, int, bool) override { return 0; }
     void SetSectionChecked(int, bool) override {}
     void HideRenderings() override {}
-    void ClearRenderings() override {}
+    void ClearRenderings() override { Renderings.clear(); }
+    void AddRendering(const QString& caption) override { Renderings.append(caption); }
 
     TShowableTable VirtualTable;
     int EmulationRequests = 0;
+    QStringList Renderings;
 };
 
 }  // namespace tavomir::testing

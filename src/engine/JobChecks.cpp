@@ -1,0 +1,277 @@
+// The directive checks of PDF files, the card store, threads, child runs, batch files and
+// downloads.
+#include "engine/JobChecks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+#include "deck/IMainWindow.h"
+#include "deck/StoreFiles.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "engine/DirectiveChecks.h"
+#include "engine/ParameterTests.h"
+#include "engine/TDirectiveChecker.h"
+#include "engine/TEngine.h"
+#include "platform/Processes.h"
+#include "platform/ScreenResolution.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+using enum TValueKind;
+
+constexpr double CmPerInch = 2.54;
+constexpr int UnitMm = 1;
+constexpr int UnitInch = 2;
+// "enable_batch": never run a batch file, ask each time, run it always.
+constexpr int BatchNever = 0;
+constexpr int BatchAsk = 1;
+const QStringList OnOffWords = {QStringLiteral("ON"), QStringLiteral("OFF")};
+
+QString ScriptNotFound(const QString& file) { return QStringLiteral("Tavomir script not found: ") + file; }
+
+// flags -> {"A" | "J" | "S" | "C" | "O" | "N" | "L" | "D" | "M"}; of the compression letters
+// the strongest wins.
+TPDFData PdfSettings(const QString& flags) {
+    TPDFData settings;
+    settings.PdfA = flags.contains(u'A');
+    settings.Jpeg = flags.contains(u'J');
+    settings.ScaleDown = flags.contains(u'S');
+    settings.Cmyk = flags.contains(u'C');
+    settings.OpenAfter = flags.contains(u'O');
+    const QStringView levels = u"NLDM";
+    for (int level = 0; level < levels.size(); ++level)
+        if (flags.contains(levels[level])) settings.Compression = static_cast<std::uint8_t>(level);
+    return settings;
+}
+
+// A length in the deck's unit as pixels of the screen, which PDF form fields are measured in.
+double ScreenPixels(int unit, const QString& text) {
+    double value = 0;
+    if (!TextToReal(text.trimmed(), value)) return 0;
+    const double inches = unit == UnitInch ? value : unit == UnitMm ? value / CmPerInch / 10 : value / CmPerInch;
+    return inches * ScreenPixelsPerInch();
+}
+
+// ON gives true; the keyword test has warned about anything but ON and OFF.
+bool SwitchOn(TParameterTests& tests, int position) {
+    return tests.Has(position) && tests.Keyword(position, QStringLiteral("MODULEPDF switch value"), OnOffWords) &&
+           tests.At(position) == u"ON";
+}
+
+// The store file as written, else its name in the folder of an unpacked zipped script, else in
+// the working folder; empty when none exists.
+QString FindStoreFile(const TDeck& deck, const QString& file) {
+    if (QFileInfo::exists(file)) return file;
+    const QString name = QFileInfo(file).fileName();
+    for (const QString& folder : {deck.Document().ZipFolder, deck.Document().WorkFolder}) {
+        if (folder.isEmpty() || name.isEmpty()) continue;
+        const QString candidate = QDir(folder).filePath(name);
+        if (QFileInfo::exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+// Whether the user lets the batch file run: never without a window to ask in.
+bool BatchPermitted(TDirectiveChecker& checker, const QString& file) {
+    const TDMBase* base = DMBase();
+    const int permission = base != nullptr ? base->EnableBatch() : BatchNever;
+    if (permission == BatchNever) return false;
+    if (permission != BatchAsk) return true;
+    IUserQuestions* user = checker.Engine().MainWindow();
+    return user != nullptr &&
+           user->AskYesNo(QStringLiteral("Do you want to execute this batch? ") + u'\n' + file, false);
+}
+
+// The file part of an address: the text after its last "/".
+QString AfterLastSlash(const QString& address) { return address.mid(address.lastIndexOf(u'/') + 1); }
+
+QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes(text) : text; }
+
+}  // namespace
+
+bool RunBatchFile(const QString& fileName, int card) {
+    const TProcessCommand command{QStringLiteral("/bin/sh"), {fileName, QString::number(card)}, {}, {}, {}};
+    return ExecuteAndWait(command) == 0;
+}
+
+// SAVEPDF=file [, flags [, ICC profile]]
+void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TPDFData settings;
+    if (tests.Has(2)) {
+        tests.Replace(2, tests.At(2).trimmed().toUpper());
+        if (tests.Flags(2, u"AJSNLDMCO", TFlagSequence::Refused)) settings = PdfSettings(tests.At(2));
+    }
+    if (tests.ProfileFile(3)) settings.IccProfile = tests.At(3);
+    checker.Deck().OutputTables().AddPdfOutput(tests.At(1), settings);
+}
+
+// MERGEPDF=result, sources [, page ranges [, rotations]]
+void CheckMergePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    const auto expanded = [&tests](int position) { return tests.Has(position) ? tests.Expanded(position) : QString(); };
+    checker.Deck().OutputTables().AddPdfMerge(expanded(1), expanded(2), expanded(3), expanded(4));
+}
+
+// MODULEPDF=result, source, page, x, y, width, height [, default text [, alignment [, multiline
+//           [, transparent [, type]]]]]
+void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    TModulePDF field;
+    field.ResultFile = tests.Expanded(1);
+    field.SourceFile = tests.Expanded(2);
+    field.Page = ParseWholeNumber(tests.Expanded(3)).value_or(1);
+    const int unit = deck.Geometry().Unit;
+    field.X = ScreenPixels(unit, tests.At(4));
+    field.Y = ScreenPixels(unit, tests.At(5));
+    field.Width = ScreenPixels(unit, tests.At(6));
+    field.Height = ScreenPixels(unit, tests.At(7));
+    field.DefaultText = tests.Has(8) ? tests.Expanded(8) : QString();
+    field.Alignment = QStringLiteral("LEFT");
+    if (tests.Has(9) && tests.Keyword(9, QStringLiteral("alignment"),
+                                      {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")}))
+        field.Alignment = tests.At(9);
+    field.Multiline = SwitchOn(tests, 10);
+    field.Transparent = SwitchOn(tests, 11);
+    if (tests.Has(12) && tests.Keyword(12, QStringLiteral("type"), {QStringLiteral("TEXT"), QStringLiteral("CHECKBOX")}))
+        field.Type = tests.At(12) == u"CHECKBOX" ? 1 : 0;
+    const TDeckOutput& font = deck.Output();
+    field.FontName = font.PdfFontName;
+    field.FontSize = font.PdfFontSize;
+    field.FontColor = font.PdfFontColor;
+    field.BackgroundColor = font.PdfFontBackColor;
+    deck.AddPdfModule(field);
+}
+
+// STORESAVE=file: written at the end of the build.
+void CheckStoreSave(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (tests.CountAccepted()) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
+}
+
+// STORELOAD=file: the cards of the store file replace the deck's card store now, and their
+// number is the deck's card count.
+void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    const QString written = tests.At(1).trimmed();
+    const QString file = FindStoreFile(deck, written);
+    if (file.isEmpty()) {
+        if (const QString name = QFileInfo(written).fileName(); !name.isEmpty())
+            tests.Warn(QStringLiteral("Missing store file <") + name + u'>');
+        return;
+    }
+    TDMBase* base = DMBase();
+    if (base == nullptr) return;
+    const TStoreLoadResult loaded = LoadStore(deck.CardStore(), *base, file);
+    if (!loaded.Loaded) {
+        tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Error);
+        return;
+    }
+    deck.SetCardCount(loaded.RecordCount);
+    deck.SetCardCountFixed(true);
+    deck.SetStoreLoaded(true);
+}
+
+// THREADS=count; anything but a whole number is passed over.
+void CheckThreads(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    if (const std::optional<int> threads = ParseWholeNumber(tests.At(1))) checker.Deck().SetThreads(*threads);
+}
+
+// TAVOMIR=script [, output [, file [, dpi [, oversample [, range [, ... [, ... [, range]]]]]]]]:
+// the build runs the other script as a child.
+void CheckChildRun(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    if (!IsInBraces(tests.At(1))) {
+        const QString script = CleanFilePath(tests.At(1).trimmed().remove(u'*'));
+        tests.Replace(1, script);
+        if (!QFileInfo::exists(script)) tests.Warn(ScriptNotFound(script));
+    }
+    if (const QString output = tests.At(2).trimmed().toUpper(); !output.isEmpty() && !IsOutputFormatName(output))
+        tests.Warn(QStringLiteral("Invalid output <") + tests.At(2) + QStringLiteral(">, only BMP/JPG/PNG/GIF/GIFA/TIF/PDF are accepted"));
+    if (tests.Has(4)) tests.Replace(4, tests.At(4).trimmed());
+    tests.WholeNumber(4, Trailing(QStringLiteral("Invalid DPI value: ")), TEmpty::Ok);
+    double oversample = 0;
+    if (!tests.At(5).isEmpty() && !TextToReal(tests.At(5), oversample))
+        tests.Warn(QStringLiteral("Invalid oversample value: ") + tests.At(5));
+    for (const int position : {6, 9}) {
+        if (!tests.Has(position)) continue;
+        const QString range = tests.At(position).trimmed();
+        if (!IsValidRangeSyntax(range)) tests.Warn(QStringLiteral("Wrong range: ") + range);
+    }
+}
+
+// BATCH=file [, flags V S C E]: V runs it now, S at the start of the build, C after each card,
+// E at the end. Only shell scripts run, and only as the setting "enable_batch" lets them.
+void CheckBatch(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    const QString file = CleanFilePath(tests.At(1));
+    tests.Replace(1, file);
+    if (!QFileInfo::exists(file)) {
+        tests.Warn(QStringLiteral("Batch file not found <") + file + u'>');
+        return;
+    }
+    if (QFileInfo(file).suffix().toLower() != BatchFileSuffix) {
+        tests.Warn(QStringLiteral("Only batch files (.sh) are allowed <") + file + u'>');
+        return;
+    }
+    const bool permitted = BatchPermitted(checker, file);
+    QString flags = QStringLiteral("V");
+    if (tests.Has(2)) {
+        if (!tests.Flags(2, u"VSCE", TFlagSequence::Refused)) return;
+        flags = tests.At(2).toUpper();
+    }
+    if (!permitted) return;
+    checker.Deck().AddBatch(file, flags);
+    if (flags.contains(u'V')) RunBatchFile(file, 0);
+}
+
+// DOWNLOAD=addresses [, files]: each missing file is fetched now; without a file name the
+// address's last part names it.
+void CheckDownload(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    const QString addresses = tests.At(1);
+    if (!addresses.contains(u'|')) {
+        const QString target = tests.Has(2) ? tests.At(2) : AfterLastSlash(addresses);
+        checker.DownloadScriptFile(Unquoted(addresses), Unquoted(target), line.Text, line.Index);
+        return;
+    }
+    const TStringListD each = SplitSequence(addresses);
+    const TStringListD targets = tests.Has(2) ? SplitSequence(tests.At(2)) : TStringListD();
+    const QString cardMarker = QStringLiteral("{") + checker.Deck().Run().Markers.CardNumberChar + u'}';
+    for (int number = 1; number <= each.Count(); ++number) {
+        const QString address = each[number - 1];
+        QString target = targets.Count() > 0 ? targets[(number - 1) % targets.Count()] : AfterLastSlash(address);
+        target = ExpandWithLabels(checker.Deck(), target.replace(cardMarker, QString::number(number)));
+        checker.DownloadScriptFile(Unquoted(address), Unquoted(target), line.Text, line.Index);
+    }
+}
+
+// COMPARE=script: the script the built deck is compared with.
+void CheckCompare(TDirectiveChecker& checker, const TCheckedLine& line) {
+    const QString script = CleanFilePath(line.ParameterText);
+    if (QFileInfo::exists(script)) checker.Deck().SetCompareScript(script);
+    else checker.Warn(ScriptNotFound(line.ParameterText), line);
+}
+
+}  // namespace tavomir
