@@ -8,11 +8,7 @@
 
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
-#include "deck/TDMBase.h"
-#include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
-#include "engine/TEngine.h"
+#include "support/BuildBenchDeck.h"
 
 namespace {
 
@@ -30,30 +26,18 @@ const QStringList CardLines{
 };
 
 void BM_BuildDriver500CardsOfTenLines(benchmark::State& state) {
-    THeadlessMainWindow window;
-    window.SetQuiet(true);
-    window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=100").arg(CardCount));
-    TDMBase settings(&window);
-    settings.SetNoIniSave(true);
-    TLog log(&window);
-    log.SetEnabled(false);
-    TDeck deck(&window);
-    deck.ResetDeckSettings();
-    TEngine engine(log);
-    engine.SetMainWindow(&window);
-    engine.ValidateDeck(deck);
-    if (!deck.Document().Valid) {
+    TBuildBenchDeck bench(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=100").arg(CardCount), CardLines);
+    if (!bench.IsValid()) {
         state.SkipWithError("deck not valid");
         return;
     }
-    deck.ScriptLines = NumberedScriptLines(CardLines);
     TDirectiveExecutors executors;
     for (const char* name : {"RECTANGLE", "CIRCLE", "LINE", "ICON", "COLOR", "TEXT"})
         executors.Register(QString::fromLatin1(name), [](const TExecutorCall&) { return true; });
     const TBuildSteps steps;
     for (auto _ : state) {
-        TBuildDriver driver(engine, executors, steps);
-        driver.BuildDeck(deck);
+        TBuildDriver driver(bench.Engine, executors, steps);
+        driver.BuildDeck(bench.Deck);
     }
     // Time per card and per line; the canvas is a pass of its own.
     const double cards = double(CardCount + 1) * state.iterations();

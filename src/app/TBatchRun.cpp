@@ -10,6 +10,8 @@
 
 #include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
+#include "build/PenExecutors.h"
+#include "build/ShapeExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
 #include "deck/TConsoleLogView.h"
@@ -79,6 +81,8 @@ int TBatchRun::Run() {
 bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
     RegisterColorExecutors(executors);
+    RegisterPenExecutors(executors);
+    RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
     TBuildSteps steps;
     AddOutputSteps(steps, engine.Log());

@@ -11,6 +11,7 @@
 
 #include "build/CardStateReset.h"
 #include "build/DrawGraphicTransformed.h"
+#include "build/ShapePen.h"
 #include "build/TLineRunner.h"
 #include "deck/IMainWindow.h"
 #include "deck/TDMBase.h"
@@ -24,11 +25,6 @@
 namespace tavomir {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-    const TRgbBytes rgb = ColorToRgbBytes(color);
-    return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
 
 // The 16 colours of a 4-bit card image.
 QList<QRgb> SixteenColors() {
@@ -112,7 +108,7 @@ void TBuildDriver::ClearTarget(int card) {
     QString paper = FDeck->Page().PaperColors;
     if (paper.contains(u'|'))
         paper = ExpandSequence(FormatRangeSpan(1, FDeck->GetPageCount()), paper, FDeck->GetPageOfCard(card), true);
-    const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ToQColor(FDeck->ParseColor(paper));
+    const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck->ParseColor(paper));
     QImage& target = Target();
     QPainter painter(&target);
     painter.fillRect(QRect(0, 0, FDeck->GetCardPixelWidth(), FDeck->GetCardPixelHeight()), color);
@@ -156,7 +152,10 @@ void TBuildDriver::DrawCardBorder(int card) {
                               : std::max(1, FDeck->ParseWidth(border.BorderThickness, false, true));
     QImage& target = Target();
     QPainter painter(&target);
-    painter.setPen(QPen(ToQColor(border.BorderColor), thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // EDGE changes the border's pen too once it leaves its defaults.
+    const QColor color = ColorToQColor(border.BorderColor);
+    painter.setPen(FDeck->IsDefaultPen() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                         : MakeShapePen(*FDeck, FEngine, color, thickness));
     painter.setBrush(Qt::NoBrush);
     const QRectF outline(0.5, 0.5, width - 1, height - 1);
     if (border.BorderType == 0) {

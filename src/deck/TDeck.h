@@ -630,7 +630,17 @@ public:
     void AppendLabelValue(const QString& labelName, const QString& value);
     QString MixColors(const QString& firstColor, const QString& secondColor);
     void AddOccupiedRect(const TRectLTRB& rect);
+    // Empties the occupied areas, the distinct rectangles and the contour outline.
     void ClearRectLists();
+    // The contour outline of the occupied areas (TDeck_Outline.cpp): horizontal and vertical
+    // segments, each kept as a rectangle with left = right or top = bottom. A segment equal to a
+    // listed one is not added again.
+    void AddOutlineSegment(const TRectLTRB& segment);
+    // Merges a rectangle drawn over the earlier ones: the outline it covers is hidden and its own
+    // four sides are added.
+    void AddRectToOutline(const TRectLTRB& rect);
+    // The occupied areas as frame lines "<objN>=left%,top%,width%,height%" of the card's size.
+    QString GetObjectFramesText() const;
 
     // Drawn areas and icon geometry (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
     void ClearObjectRect();
@@ -856,6 +866,9 @@ public:
     // zip folder or in the work folder; missing ones are logged with the line's origin.
     bool CheckImageFiles(const QString& files, int line, TLog& log);
     bool CheckFilesExist(const QString& files, int line, TLog& log) const;
+    // The file as named, else its name alone in the folder of an unzipped script, else in the
+    // work folder; empty when none exists.
+    QString FindScriptFile(const QString& fileName) const;
     int GetPlaceholderCount() const;
     QString GetPlaceholder(int index) const;
     // Keeps the file: the user made it real artwork.
@@ -1057,6 +1070,7 @@ public:
     QImage BrushBitmap;  // none while null
     std::vector<TRectLTRB> OccupiedRects;
     std::vector<TRectLTRB> DistinctRects;  // the distinct rectangles of CONTOUR and TEXTFONT
+    std::vector<TRectLTRB> OutlineSegments;  // the contour outline of the occupied areas
     std::array<TVertexStyle, VertexStyleCount> VertexStyles;
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 

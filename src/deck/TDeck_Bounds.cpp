@@ -87,6 +87,7 @@ void TDeck::AddOccupiedRect(const TRectLTRB& rect) { OccupiedRects.push_back(rec
 void TDeck::ClearRectLists() {
     OccupiedRects.clear();
     DistinctRects.clear();
+    OutlineSegments.clear();
 }
 
 }  // namespace tavomir

@@ -82,6 +82,16 @@ bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
     return allFound;
 }
 
+QString TDeck::FindScriptFile(const QString& fileName) const {
+    if (fileName.isEmpty()) return QString();
+    if (IsExistingFile(fileName)) return fileName;
+    const QString namePart = QFileInfo(fileName).fileName();
+    if (namePart.isEmpty()) return QString();
+    for (const QString& folder : {FDocument.ZipFolder, FDocument.WorkFolder})
+        if (const QString candidate = InFolder(folder, namePart); IsExistingFile(candidate)) return candidate;
+    return QString();
+}
+
 int TDeck::GetPlaceholderCount() const { return PlaceholderFiles.Count(); }
 
 QString TDeck::GetPlaceholder(int index) const {

@@ -2,7 +2,6 @@
 // script normalised on the way (lines trimmed; empty lines, comments and inline comments gone).
 #include "engine/TEngine.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -58,21 +57,6 @@ QString IncludeIdentity(const QString& fileName) {
 }
 
 QString FileNamePart(const QString& fileName) { return QFileInfo(fileName).fileName(); }
-
-// The file as named; then its name alone in the folder of an unzipped script; then in the
-// work folder. Empty when none exists.
-QString FindIncludeFile(const TDeck& deck, const QString& fileName) {
-    if (fileName.isEmpty()) return QString();
-    if (QFileInfo(fileName).isFile()) return fileName;
-    const QString namePart = FileNamePart(fileName);
-    if (namePart.isEmpty()) return QString();
-    for (const QString& folder : {deck.Document().ZipFolder, deck.Document().WorkFolder}) {
-        if (folder.isEmpty()) continue;
-        const QString candidate = QDir(folder).filePath(namePart);
-        if (QFileInfo(candidate).isFile()) return candidate;
-    }
-    return QString();
-}
 
 // The script's own file starts every chain, so a script that includes itself is caught too.
 QStringList RootChain(const TDeck& deck) {
@@ -187,7 +171,7 @@ private:
     const TIncludeFile& LookUp(const QString& fileName) {
         if (const auto known = FFiles.constFind(fileName); known != FFiles.constEnd()) return *known;
         TIncludeFile file;
-        const QString found = FindIncludeFile(FDeck, fileName);
+        const QString found = FDeck.FindScriptFile(fileName);
         if (!found.isEmpty()) file.TooLarge = IncludeSizeMessage(found, fileName);
         const std::optional<QStringList> lines =
             found.isEmpty() || !file.TooLarge.isEmpty() ? std::nullopt : ReadScriptFileLines(found);

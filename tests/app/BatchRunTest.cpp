@@ -39,7 +39,8 @@ protected:
 
 TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm")};
+                               QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
+                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm")};
     for (const QString& script : scripts) {
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
         const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
@@ -48,6 +49,7 @@ TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck valid\n"))) << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("Incorrect"))) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Line not built"))) << result.Errors.toStdString();
     }
 }
 
