@@ -8,10 +8,7 @@
 
 #include <cstdio>
 
-#include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
-#include "build/PenExecutors.h"
-#include "build/ShapeExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
 #include "deck/TConsoleLogView.h"
@@ -20,7 +17,7 @@
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
-#include "output/OutputExecutors.h"
+#include "output/BuildServices.h"
 #include "platform/FileOperations.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -80,12 +77,8 @@ int TBatchRun::Run() {
 // A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
 bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
-    RegisterColorExecutors(executors);
-    RegisterPenExecutors(executors);
-    RegisterShapeExecutors(executors);
-    RegisterOutputExecutors(executors);
     TBuildSteps steps;
-    AddOutputSteps(steps, engine.Log());
+    RegisterBuildServices(executors, steps, engine.Log());
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
     return deck.Document().Built && !driver.WasCancelled();
