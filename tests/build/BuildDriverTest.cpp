@@ -19,6 +19,7 @@
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
+#include "BuildTestDeck.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestSettingsModule.h"
 #include "support/SettingsHome.h"
@@ -39,16 +40,12 @@ std::ostream& operator<<(std::ostream& out, const TCall& call) {
     return out << call.Directive.toStdString() << '(' << call.Card << ": " << call.Parameters.toStdString() << ')';
 }
 
-class BuildDriverTest : public ::testing::Test {
+class BuildDriverTest : public TBuildTestDeck {
 protected:
     BuildDriverTest() {
-        Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
-        Deck.ResetDeckSettings();
         Deck.SetDpi(30);  // small cards: the tests look at the flow, not at the pixels
         for (const char* name : {"RECTANGLE", "CIRCLE", "LOG", "ICON"}) Record(name);
     }
-    ~BuildDriverTest() override { QDir::setCurrent(StartFolder); }
 
     // The directive's executor notes each call on a card and applies; the canvas passes (card 0)
     // are left out, as the executors' own card ranges leave them out.
@@ -83,8 +80,6 @@ protected:
         return calls;
     }
 
-    QString LogText() const { return View.Lines.join(u'\n'); }
-
     std::vector<int> StoredCards() {
         std::vector<int> cards;
         TDMData& store = Deck.CardStore();
@@ -92,15 +87,6 @@ protected:
         return cards;
     }
 
-    const QString StartFolder = QDir::currentPath();
-    TTestSettings Base;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{&Window};
-    TDirectiveExecutors Executors;
-    TBuildSteps Steps;
     std::vector<TCall> Calls;
     TDirectiveTimings Timings;
 };

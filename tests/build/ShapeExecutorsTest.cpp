@@ -21,6 +21,7 @@
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
+#include "BuildTestDeck.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestSettingsModule.h"
 
@@ -36,17 +37,13 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Green = qRgb(0, 255, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 
-class ShapeExecutorsTest : public ::testing::Test {
+class ShapeExecutorsTest : public TBuildTestDeck {
 protected:
     ShapeExecutorsTest() {
-        Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
-        Deck.ResetDeckSettings();
         RegisterColorExecutors(Executors);
         RegisterPenExecutors(Executors);
         RegisterShapeExecutors(Executors);
     }
-    ~ShapeExecutorsTest() override { QDir::setCurrent(StartFolder); }
 
     // Builds one card (or the given number) with the lines, without a card border; the card
     // built last is returned.
@@ -61,17 +58,6 @@ protected:
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
 
-    QString LogText() const { return View.Lines.join(u'\n'); }
-
-    const QString StartFolder = QDir::currentPath();
-    TTestSettings Base;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{&Window};
-    TDirectiveExecutors Executors;
-    TBuildSteps Steps;
 };
 
 // The colours along a row from x to x + count - 1, as runs: colour and length.
