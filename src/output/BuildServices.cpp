@@ -2,6 +2,7 @@
 #include "output/BuildServices.h"
 
 #include "build/ColorExecutors.h"
+#include "build/CounterExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
@@ -12,10 +13,12 @@ namespace tavomir {
 
 void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     RegisterColorExecutors(executors);
+    RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
     AddOutputSteps(steps, log);
+    AddCounterSteps(steps, log);
 }
 
 }  // namespace tavomir
