@@ -6,6 +6,7 @@
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
+#include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 
 namespace tavomir {
@@ -15,6 +16,8 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
+    // DISPLAY images and STORESAVE files come before the zips of SAVE.
+    AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);
 }
 
