@@ -7,6 +7,7 @@
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
 #include "output/OutputExecutors.h"
+#include "output/TDeckPages.h"
 
 namespace tavomir {
 
@@ -16,6 +17,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
     AddOutputSteps(steps, log);
+    AddPageLayoutStep(steps);
 }
 
 }  // namespace tavomir
