@@ -2,6 +2,7 @@
 #include "output/BuildServices.h"
 
 #include "build/ColorExecutors.h"
+#include "build/CounterExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
@@ -13,11 +14,13 @@ namespace tavomir {
 
 void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     RegisterColorExecutors(executors);
+    RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
     AddOutputSteps(steps, log);
     AddPageLayoutStep(steps);
+    AddCounterSteps(steps, log);
 }
 
 }  // namespace tavomir
