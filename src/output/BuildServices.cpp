@@ -7,7 +7,9 @@
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
+#include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
+#include "output/TDeckPages.h"
 
 namespace tavomir {
 
@@ -17,7 +19,10 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
+    // DISPLAY images and STORESAVE files come before the zips of SAVE.
+    AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);
+    AddPageLayoutStep(steps);
     AddCounterSteps(steps, log);
 }
 
