@@ -56,6 +56,23 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
     EXPECT_EQ(testing::ReadAll(fileName), latin1 + "'\xE9\n");
 }
 
+// Without cards there is nothing to write; a built deck goes into the PDF the user names.
+TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("first.tvm"));
+    Dialogs.Choice = Folder.filePath("cards.pdf");
+    window.actCreatePDFExecute();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("No cards were created with this script.")));
+    EXPECT_EQ(Dialogs.Shown, 0);
+    window.actValidateExecute();
+    window.actBuildExecute();
+    EXPECT_TRUE(window.Action("actPrint")->isEnabled());
+    window.actCreatePDFExecute();
+    EXPECT_TRUE(testing::ReadAll(Dialogs.Choice).startsWith("%PDF")) << window.LogText().toStdString();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(Dialogs.Choice)));
+    EXPECT_EQ(window.SavedFiles(), QStringList{Dialogs.Choice});
+}
+
 // A build first saves the script; a script without a name asks for one, and no name means no
 // build.
 TEST_F(MainWindowTest, ABuildOfANeverSavedScriptWhoseSaveIsCancelledBuildsNothing) {
