@@ -117,6 +117,31 @@ TEST_F(BatchOutputTest, OutputsAreWrittenInTheirOrderForTheRange) {
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("QStandardPaths"))) << result.Errors.toStdString();
 }
 
+// "/OUTPUT=" with a file name names the PDF; without one the script does. Both pass qpdf's check.
+TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
+    const QString script = WriteScript("CARDS=4\nCARDSIZE=6,9\nDPI=60\nRECTANGLE=1-4,1,1,2,2,#0000FF\n");
+    const struct {
+        QString Switch;
+        QString Output;
+        QString Expected;
+    } cases[] = {
+        {QStringLiteral("/CREATEPDF"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdf/named.pdf")),
+         Folder.filePath(QStringLiteral("pdf/named.pdf"))},
+        {QStringLiteral("/CREATEPDFA"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdfa/")),
+         Folder.filePath(QStringLiteral("pdfa/deck.pdf"))},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = RunProgram({script, test.Switch, test.Output, QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        ASSERT_TRUE(QFile::exists(test.Expected)) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> saved.").arg(test.Expected)));
+        QProcess check;
+        check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), test.Expected});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    }
+}
+
 TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
     const QString valid = WriteScript("CARDS=2\nCARDSIZE=1,1\nDPI=30\n");
     testing::WriteFile(Folder.filePath(QStringLiteral("blocked")), "a file, not a folder");
