@@ -41,7 +41,8 @@ protected:
 TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm")};
+                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm"),
+                               QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm")};
     for (const QString& script : scripts) {
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
         const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
@@ -140,6 +141,19 @@ TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
         ASSERT_TRUE(check.waitForFinished(60000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     }
+}
+
+// The README's example: a PDF and one picture per linked row.
+TEST_F(BatchOutputTest, TheExampleDeckBecomesAPdfAndAPicturePerCard) {
+    const QString out = Folder.filePath(QStringLiteral("example")) + u'/';
+    const TRunResult result = RunProgram({QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm"), QStringLiteral("/CREATEPDF"),
+                                          QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out,
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("example")),
+              (QStringList{"creatures.pdf", "creatures_1.png", "creatures_2.png", "creatures_3.png", "creatures_4.png",
+                           "creatures_5.png", "creatures_6.png"}));
 }
 
 TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
