@@ -44,8 +44,15 @@ QString WithoutDollarForm(const QString& range) {
     return expanded.IsOk() ? expanded.Value : range;
 }
 
-// The cards once each, ascending, as runs.
-QString NormalisedRange(const QString& range) { return CompactRange(WithoutDollarForm(range)); }
+// The range's cards once each, ascending, as runs. Only card numbers count: empty places ("-1"),
+// other numbers below 1 and texts are left out.
+QString CompactCardNumbers(const QString& range) {
+    QStringList cards = Items(range);
+    cards.removeIf([](const QString& item) { return ParseInteger(item).value_or(0) < 1; });
+    return CompactRange(cards.join(u','));
+}
+
+QString NormalisedRange(const QString& range) { return CompactCardNumbers(WithoutDollarForm(range)); }
 
 // RANGEADD("range1", "range2", ..."rangeN"): every card of any range once, as runs; "-1" for none.
 QString LabelFnRangeAdd(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
@@ -54,7 +61,7 @@ QString LabelFnRangeAdd(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList ranges;
     for (const QString& range : checked.Arguments) ranges.append(WithoutDollarForm(range));
-    const QString added = CompactRange(ranges.join(u','));
+    const QString added = CompactCardNumbers(ranges.join(u','));
     return QuoteIfNeeded(added.isEmpty() ? QStringLiteral("-1") : added);
 }
 
@@ -194,7 +201,7 @@ QString LabelFnRangeRem(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     QStringList kept;
     for (auto item = left.cbegin(); item != left.cend(); ++item)
         if (item.value() > 0) kept.append(item.key());
-    return QuoteIfNeeded(CompactRange(kept.join(u',')));
+    return QuoteIfNeeded(CompactCardNumbers(kept.join(u',')));
 }
 
 // RANGEREP("range1", "range2", ...rangeN): every empty place ("-1") of the first range takes the
@@ -236,7 +243,7 @@ QString LabelFnRangeTrans(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGETRANS, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const int offset = LabelFnIntegerOr(checked.Arguments[1], 0);
-    return QuoteIfNeeded(RangeShift(NormalisedRange(checked.Arguments[0]), offset));
+    return QuoteIfNeeded(CompactCardNumbers(RangeShift(NormalisedRange(checked.Arguments[0]), offset)));
 }
 
 // By function number.
