@@ -13,6 +13,7 @@
 #include "labels/TFunctionEvaluator.h"
 #include "platform/WildcardMask.h"
 #include "vocabulary/BraceExpansion.h"
+#include "vocabulary/ConditionOrder.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Sequences.h"
@@ -64,24 +65,12 @@ int ThreeWay(T first, T second) {
     return first < second ? -1 : (second < first ? 1 : 0);
 }
 
-bool OrderHolds(TConditionCode code, int order) {
-    switch (code) {
-    case CONDITION_EQUAL: return order == 0;
-    case CONDITION_DIFFERENT: return order != 0;
-    case CONDITION_GREATER: return order > 0;
-    case CONDITION_LESS: return order < 0;
-    case CONDITION_GREATER_EQ: return order >= 0;
-    case CONDITION_LESS_EQ: return order <= 0;
-    default: return false;
-    }
-}
-
 // Texts: equality is a match of the wildcard mask y, letter case ignored (a mask with an unclosed
 // "[" matches nothing); the order operators compare character codes, letter case counting.
 bool TextComparisonHolds(const QString& x, TConditionCode code, const QString& y) {
     if (code == CONDITION_EQUAL) return MatchesMask(x, y);
     if (code == CONDITION_DIFFERENT) return !MatchesMask(x, y);
-    return OrderHolds(code, ThreeWay(QStringView(x).compare(y, Qt::CaseSensitive), 0));
+    return OrderSatisfies(code, ThreeWay(QStringView(x).compare(y, Qt::CaseSensitive), 0));
 }
 
 // What happens when y is a number and x is a number of another kind or none.
@@ -94,10 +83,10 @@ bool ComparisonHolds(const QString& x, TConditionCode code, const QString& y, TK
     if (code == CONDITION_HASH) return !x.contains(y, Qt::CaseInsensitive);
     if (const std::optional<int> yInteger = ParseInteger(y.trimmed())) {
         if (const std::optional<int> xInteger = ParseInteger(x.trimmed()))
-            return OrderHolds(code, ThreeWay(*xInteger, *yInteger));
+            return OrderSatisfies(code, ThreeWay(*xInteger, *yInteger));
         if (mismatch == TKindMismatch::False) return false;
     } else if (const std::optional<double> yReal = ParsePointFloat(y)) {
-        if (const std::optional<double> xReal = ParsePointFloat(x)) return OrderHolds(code, ThreeWay(*xReal, *yReal));
+        if (const std::optional<double> xReal = ParsePointFloat(x)) return OrderSatisfies(code, ThreeWay(*xReal, *yReal));
         if (mismatch == TKindMismatch::False) return false;
     }
     return TextComparisonHolds(x, code, y);
