@@ -1,8 +1,11 @@
 // The registration of every build executor and build step.
 #include "output/BuildServices.h"
 
+#include "build/CardStateExecutors.h"
 #include "build/ColorExecutors.h"
 #include "build/DirectiveExecutors.h"
+#include "build/ImageExecutors.h"
+#include "build/LayerExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
@@ -14,6 +17,9 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterCardStateExecutors(executors);
+    RegisterLayerExecutors(executors);
+    RegisterImageExecutors(executors);
     RegisterOutputExecutors(executors);
     AddOutputSteps(steps, log);
 }
