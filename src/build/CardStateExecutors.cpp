@@ -45,11 +45,6 @@ QString SoleParameter(const TExecutorCall& call) {
     return items.Count() > 0 ? items[0] : QString();
 }
 
-QString WithBracesExpanded(TDeck& deck, const QString& text) {
-    if (!HasBraces(text)) return text;
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
-}
-
 // A "|" sequence inside a value that braces or labels produced gives the card's element too.
 QString SequenceElementAgain(const TExecutorCall& call, const TExecutorParameters& parameters, const QString& text) {
     return ExpandSequence(parameters.Range(), text, call.Card, call.Deck.IsBaseRangeOn(call.LineIndex));
@@ -164,7 +159,7 @@ bool ExecOrigin(const TExecutorCall& call) {
 
 bool ExecRange(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
-    const QString text = WithBracesExpanded(deck, SoleParameter(call));
+    const QString text = ExpandDeckBraces(deck, SoleParameter(call));
     const double offset = deck.EvaluateWithCounters(text);
     deck.SetRangeOffset(std::isfinite(offset) ? static_cast<int>(std::nearbyint(offset)) : 0);
     return true;
@@ -191,7 +186,7 @@ bool ExecSet(const TExecutorCall& call) {
     if (!parameters.Applies()) return false;
     TDeck& deck = call.Deck;
     const QString name = EnsureBrackets(parameters.ForCard(1).trimmed().toUpper());
-    deck.SetLabel(name, WithBracesExpanded(deck, parameters.Raw(2)));
+    deck.SetLabel(name, ExpandDeckBraces(deck, parameters.Raw(2)));
     return true;
 }
 

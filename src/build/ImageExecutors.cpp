@@ -76,10 +76,6 @@ std::optional<std::uint8_t> CodeOfName(const std::array<const char16_t*, Count>&
     return std::nullopt;
 }
 
-QRect ToQRect(const TRectLTRB& rect) {
-    return QRect(QPoint(rect.Left, rect.Top), QSize(rect.Right - rect.Left, rect.Bottom - rect.Top));
-}
-
 TRectLTRB WholeRect(QSize size) { return {0, 0, size.width(), size.height()}; }
 
 TRectLTRB Shifted(const TRectLTRB& rect, int dx, int dy) {
@@ -121,6 +117,12 @@ struct TImageOptions {
     bool Composed() const { return LocX != -1 || LocY != -1; }
 };
 
+// The picture after turning, smoothing and grey.
+struct TPreparedPicture {
+    QImage Opaque;
+    QImage WithAlpha;
+};
+
 // One IMAGE line on one card.
 class TImageLine {
 public:
@@ -139,11 +141,15 @@ private:
     void PlaceInnerImage(QSize fileSize);
     bool Compose(TLoadedPicture& loaded, bool& composedPng);
     void Draw(const TLoadedPicture& loaded, const QString& path, bool isPng);
+    void Prepare(const TLoadedPicture& loaded, double angle, TPreparedPicture& prepared) const;
+    void Place(const TLoadedPicture& loaded, QSize picture, double angle, TRectLTRB& source, TRectLTRB& target) const;
+    TPictureDrawing Drawing(const TDrawParams& params) const;
     double ReadAngle() const;
     void ApplyExifOrientation(const QString& path, double& angle);
     void ShowTransparencyHint() const;
     TDrawParams ReadAlpha() const;
-    TRectLTRB FitTarget(TRectLTRB target, const TRectLTRB& source, double angle) const;
+    TRectLTRB AlignFitted(const TRectLTRB& fitted, const TRectLTRB& frame) const;
+    TRectLTRB FitTarget(const TRectLTRB& target, const TRectLTRB& source, double angle) const;
     TRectLTRB CutSource(const TRectLTRB& source, const TRectLTRB& target) const;
     TRectLTRB CropSource(QSize picture) const;
     void Record(const TRectLTRB& drawn) const;
@@ -345,23 +351,22 @@ TDrawParams TImageLine::ReadAlpha() const {
     return params;
 }
 
-// The largest rectangle of the source's proportions in the target, centred, then moved to the
-// edge U, S, E or W names.
-TRectLTRB TImageLine::FitTarget(TRectLTRB target, const TRectLTRB& source, double angle) const {
-    const TRectLTRB fitted = FitRotatedBounds(target, source, angle);
-    const int dx = fitted.Left - target.Left, dy = fitted.Top - target.Top;
+// A rectangle fitted centred into the frame, moved to the edge U, S, E or W names.
+TRectLTRB TImageLine::AlignFitted(const TRectLTRB& fitted, const TRectLTRB& frame) const {
+    const int dx = fitted.Left - frame.Left, dy = fitted.Top - frame.Top;
     const int moveY = FFlags.Has(u'U') ? -dy : FFlags.Has(u'S') ? dy : 0;
     const int moveX = FFlags.Has(u'E') ? dx : FFlags.Has(u'W') ? -dx : 0;
     return Shifted(fitted, moveX, moveY);
 }
 
-// The window of the source with the target's proportions, centred, then moved to the edge.
+// The largest rectangle of the source's proportions in the target.
+TRectLTRB TImageLine::FitTarget(const TRectLTRB& target, const TRectLTRB& source, double angle) const {
+    return AlignFitted(FitRotatedBounds(target, source, angle), target);
+}
+
+// The window of the source with the target's proportions.
 TRectLTRB TImageLine::CutSource(const TRectLTRB& source, const TRectLTRB& target) const {
-    const TRectLTRB cut = FitRotatedBounds(source, target, 0);
-    const int dx = cut.Left - source.Left, dy = cut.Top - source.Top;
-    const int moveY = FFlags.Has(u'U') ? -dy : FFlags.Has(u'S') ? dy : 0;
-    const int moveX = FFlags.Has(u'E') ? dx : FFlags.Has(u'W') ? -dx : 0;
-    return Shifted(cut, moveX, moveY);
+    return AlignFitted(FitRotatedBounds(source, target, 0), source);
 }
 
 TRectLTRB TImageLine::CropSource(QSize picture) const {
@@ -375,37 +380,35 @@ void TImageLine::Record(const TRectLTRB& drawn) const {
     FDeck.RecordImageRect(FCall.Switch ? drawn : FDeclared, FDeclared);
 }
 
-// Turning, smoothing, grey, then the rectangles the flags ask for, and the picture composed
-// onto the target.
-void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool isPng) {
-    double angle = ReadAngle();
-    if (FFlags.Has(u'I')) ApplyExifOrientation(path, angle);
-    if (FFlags.Has(u'T') && FFlags.Has(u'N')) ShowTransparencyHint();
-    const TDeckDrawing& settings = FDeck.Drawing();
-    QImage prepared24 = loaded.Opaque, prepared32 = loaded.WithAlpha;
+// The picture turned (the uncovered corners in the colour the colour key removes), smoothed
+// once per A and made grey with G; the 32-bit picture, when there is one, likewise.
+void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPicture& prepared) const {
+    prepared.Opaque = loaded.Opaque;
+    prepared.WithAlpha = loaded.WithAlpha;
     if (angle != 0) {
         const TRectLTRB bounds = RotatedBounds(WholeRect(loaded.Opaque.size()), angle);
-        prepared24 = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
-        prepared24.fill(ColorToPixel32(PickKeyColor(loaded.Opaque, settings.ChromaKeyMode, FDeck.ChromaKeyColors)));
+        prepared.Opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
+        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.Drawing().ChromaKeyMode, FDeck.ChromaKeyColors);
+        prepared.Opaque.fill(ColorToPixel32(corner));
         const TDMBase* module = DMBase();
-        RotateBitmap(loaded.Opaque, prepared24, false, angle, !module || module->FastRotate());
-        if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared32, angle);
+        RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, !module || module->FastRotate());
+        if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared.WithAlpha, angle);
     }
-    for (int pass = FFlags.Letters.count(u'A'); pass > 0; --pass) SmoothBitmap(prepared24);
+    for (int pass = FFlags.Letters.count(u'A'); pass > 0; --pass) SmoothBitmap(prepared.Opaque);
     if (FFlags.Has(u'G')) {
-        GrayscaleBitmap24(prepared24);
-        if (!prepared32.isNull()) GrayscaleBitmap32(prepared32);
+        GrayscaleBitmap24(prepared.Opaque);
+        if (!prepared.WithAlpha.isNull()) GrayscaleBitmap32(prepared.WithAlpha);
     }
-    const TDrawParams params = ReadAlpha();
-    const TDMBase* module = DMBase();
-    if (isPng && (!module || module->FlagNPng()) && !FFlags.Has(u'N')) FFlags.Letters += u'N';
-    const bool withAlpha =
-        FFlags.Has(u'N') && (loaded.HasTransparency || loaded.HasPalette) && !prepared32.isNull();
-    const QImage& picture = withAlpha ? prepared32 : prepared24;
+}
+
+// The source window of the picture and the target rectangle on the card, from the declared
+// box by the flags R, O, P, C and D in that order.
+void TImageLine::Place(const TLoadedPicture& loaded, QSize picture, double angle, TRectLTRB& source,
+                       TRectLTRB& target) const {
     const QSize imageSize = loaded.Opaque.size();
-    TRectLTRB source = WholeRect(picture.size());
-    TRectLTRB target = FDeclared;
-    if (FFlags.Has(u'R') && angle != 0 && imageSize.width() > 0 && imageSize.height() > 0) {
+    source = WholeRect(picture);
+    target = FDeclared;
+    if (FFlags.Has(u'R') && angle != 0 && !imageSize.isEmpty()) {
         const double rectWidth = RectWidth(target), rectHeight = RectHeight(target);
         const int growX = RoundHalfEvenInt((picture.width() - imageSize.width()) / 2.0 * rectWidth / imageSize.width());
         const int growY =
@@ -413,7 +416,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
         target = {target.Left - growX, target.Top - growY, target.Right + growX, target.Bottom + growY};
     }
     const bool crop = FFlags.Has(u'O');
-    if (crop) source = CropSource(picture.size());
+    if (crop) source = CropSource(picture);
     if (FFlags.Has(u'P')) target = crop ? FitTarget(target, source, 0) : FitTarget(target, WholeRect(imageSize), angle);
     if (FFlags.Has(u'C')) source = CutSource(source, target);
     if (FFlags.Has(u'D')) {
@@ -423,6 +426,9 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
         target = FitScaledRotatedRect(target, WholeRect(imageSize), loaded.Dpi > 0 ? loaded.Dpi : deckDpi, angle,
                                       size, alignment);
     }
+}
+
+TPictureDrawing TImageLine::Drawing(const TDrawParams& params) const {
     TPictureDrawing drawing = DeckPictureDrawing(FDeck);
     drawing.Project = FDeck.HasTransform();
     drawing.Params = params;
@@ -434,6 +440,26 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     drawing.Tiling = FFlags.Has(u'X');
     drawing.TileWidth = FOptions.TextureWidth;
     drawing.TileHeight = FOptions.TextureHeight;
+    return drawing;
+}
+
+// A PNG is drawn with its own transparency (N, which the settings give every ".png" by default)
+// when it has any; every other picture opaquely.
+void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool isPng) {
+    double angle = ReadAngle();
+    if (FFlags.Has(u'I')) ApplyExifOrientation(path, angle);
+    if (FFlags.Has(u'T') && FFlags.Has(u'N')) ShowTransparencyHint();
+    TPreparedPicture prepared;
+    Prepare(loaded, angle, prepared);
+    const TDrawParams params = ReadAlpha();
+    const TDMBase* module = DMBase();
+    if (isPng && (!module || module->FlagNPng()) && !FFlags.Has(u'N')) FFlags.Letters += u'N';
+    const bool withAlpha =
+        FFlags.Has(u'N') && (loaded.HasTransparency || loaded.HasPalette) && !prepared.WithAlpha.isNull();
+    const QImage& picture = withAlpha ? prepared.WithAlpha : prepared.Opaque;
+    TRectLTRB source, target;
+    Place(loaded, picture.size(), angle, source, target);
+    const TPictureDrawing drawing = Drawing(params);
     FDeck.DrawParams = params;
     const TComposeResult drawn =
         withAlpha ? DrawBitmap32Transformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing)
@@ -466,8 +492,7 @@ bool ExecImageFilter(const TExecutorCall& call) {
         deck.SetImageMask(QString());
         return true;
     }
-    if (HasBraces(mask)) mask = ExpandBraces(mask, deck.Counters, &deck.Labels(), false, deck.Run());
-    mask = CleanFilePath(mask);
+    mask = CleanFilePath(ExpandDeckBraces(deck, mask));
     if (QFileInfo(mask).isFile() && mask.right(4).toLower() == u".png") deck.SetImageMask(mask);
     return true;
 }

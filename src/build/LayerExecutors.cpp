@@ -28,21 +28,12 @@ namespace {
 // What fills a new layer: white, which the default colour key (the top-left pixel) removes.
 constexpr QRgb LayerBackground = 0xFFFFFFFFu;
 
-QString WithBracesExpanded(TDeck& deck, const QString& text) {
-    if (!HasBraces(text)) return text;
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
-}
-
 // An alpha text read into a draw-parameter record; empty gives the defaults.
 TDrawParams ReadDrawParams(TDeck& deck, const QString& text) {
     TDrawParams params = deck.DrawParams;
     InitDrawParams(params);
-    if (!text.isEmpty()) ParseDrawParams(deck, WithBracesExpanded(deck, text), params);
+    if (!text.isEmpty()) ParseDrawParams(deck, ExpandDeckBraces(deck, text), params);
     return params;
-}
-
-QRect ToQRect(const TRectLTRB& rect) {
-    return QRect(QPoint(rect.Left, rect.Top), QSize(rect.Right - rect.Left, rect.Bottom - rect.Top));
 }
 
 // Both sides of one axis move in by half of what the zoom takes off the size.
@@ -190,7 +181,7 @@ bool ExecEndLayer(const TExecutorCall& call) {
     if (layer.LayerZoomY != 100) ZoomSpan(place.Top, place.Bottom, layer.LayerZoomY);
     LeaveLayer(deck, call.Card);
     QString name = layer.LayerName;
-    if (name.contains(u'{') && name.contains(u'}')) name = WithBracesExpanded(deck, name);
+    if (name.contains(u'{') && name.contains(u'}')) name = ExpandDeckBraces(deck, name);
     if (!name.isEmpty()) {
         StoreNamedLayer(deck, name, picture, source, place);
         return true;

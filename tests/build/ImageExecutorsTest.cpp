@@ -72,6 +72,35 @@ TEST_F(ImageExecutorsTest, FitsCropsTurnsMirrorsAndFadesThePicture) {
     }
 }
 
+// The whole road: validation keeps every line, and the build puts each picture in its box of a
+// 2 x 2 grid of quarter cards.
+TEST_F(ImageExecutorsTest, AScriptOfPictureLinesValidatesAndBuilds) {
+    const QString file = WritePng(QStringLiteral("stripes.png"), StripedPicture());
+    Base.Settings.SetUsePlaceholders(false);
+    const QImage& card = ValidateAndBuild({
+        QStringLiteral("FLAGS=1, IMAGE, H"),
+        QStringLiteral("IMAGE=1, \"%1\", 0, 0, 0.5, 0.5, 0, P").arg(file),
+        QStringLiteral("ORIGIN=1, 0.5, 0"),
+        QStringLiteral("IMAGE=1, \"%1\", 0, 0, 0.5, 0.5, 0, O, 50, 0, 0, 25, 50").arg(file),
+        QStringLiteral("ORIGIN=1, 0, 0"),
+        QStringLiteral("LAYER=100, 0, 0.5"),
+        QStringLiteral("IMAGE=1, \"%1\", 0, 0, 0.5, 0.5, 90, C").arg(file),
+        QStringLiteral("ENDLAYER"),
+        QStringLiteral("IMAGE=1, missing.png, 0.5, 0.5, 0.5, 0.5"),
+        QStringLiteral("RECTANGLE=1, 0.6, 0.6, 0.3, 0.3, #0000FF, #0000FF"),
+    });
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Missing image file <missing.png>"))) << LogText().toStdString();
+    // Top left: fitted and mirrored by the FLAGS default, blue now at the left end.
+    EXPECT_TRUE(NearColor(card.pixel(3, 15), Blue, 3)) << ColorName(card.pixel(3, 15)).toStdString();
+    EXPECT_EQ(card.pixel(25, 5), White);
+    // Top right: the red corner, half transparent and mirrored, over the white card.
+    EXPECT_TRUE(NearColor(card.pixel(75, 25), qRgb(255, 128, 128), 3)) << ColorName(card.pixel(75, 25)).toStdString();
+    // Bottom left, through the layer: turned, cropped to fill and mirrored.
+    EXPECT_FALSE(NearColor(card.pixel(25, 75), White, 3)) << ColorName(card.pixel(25, 75)).toStdString();
+    // Bottom right: the rectangle after the missing picture.
+    EXPECT_EQ(card.pixel(75, 75), Blue);
+}
+
 TEST_F(ImageExecutorsTest, AMissingFileIsLoggedAndTheCardGoesOn) {
     const QImage& card = Build({ImageLine(Files.filePath(QStringLiteral("absent.png"))),
                                 QStringLiteral("RECTANGLE=1, 0.1, 0.1, 0.2, 0.2, #0000FF, #0000FF")});

@@ -54,6 +54,17 @@ protected:
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
 
+    // Validates the whole script as the editor holds it and builds what validation kept.
+    const QImage& ValidateAndBuild(const QStringList& lines, int cards = 1) {
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nUNIT=INCH\nCARDSIZE=1,1\nDPI=100\n").arg(cards) +
+                                    lines.join(u'\n'));
+        Engine.ValidateDeck(Deck);
+        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.SetBorderType(3);
+        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        return Deck.Preview().WorkBitmap(TARGET_CARD);
+    }
+
     // The stored picture of a built card.
     QImage StoredCard(int card) {
         TDMData& store = Deck.CardStore();
