@@ -14,7 +14,7 @@
 #include "build/DrawParamTexts.h"
 #include "build/GreyConversion.h"
 #include "build/ImageLoading.h"
-#include "build/SplitImageComposition.h"
+#include "build/PlacedImageFile.h"
 #include "build/TExecutorParameters.h"
 #include "deck/IMainWindow.h"
 #include "deck/ImageAddresses.h"
@@ -287,25 +287,25 @@ void TImageLine::PlaceInnerImage(QSize fileSize) {
     if (width != 0 && FFlags.Has(u'W')) options.LocX = options.ImageWidth * 100 / width / 2;
 }
 
-// The picture composed into a picture of the rectangle's size, which is then drawn like a PNG
-// with transparency; the crop of O is applied here and O is dropped.
+// The picture placed into a picture of the rectangle's size, which is then drawn like a PNG
+// with transparency; the crop of O is taken here and O is dropped. A location of 0 or more
+// centres the picture there, a negative one splits it.
 bool TImageLine::Compose(TLoadedPicture& loaded, bool& composedPng) {
-    TSplitComposition composition;
-    composition.Output = QSize(FRectSize.x(), FRectSize.y());
-    composition.Inner = QSize(FOptions.ImageWidth, FOptions.ImageHeight);
-    if (composition.Inner.width() == 0 || composition.Inner.height() == 0) composition.Inner = QSize();
-    composition.LocX = FOptions.LocX;
-    composition.LocY = FOptions.LocY;
-    composition.CopyX = FOptions.CopyX;
-    composition.CopyY = FOptions.CopyY;
-    composition.Crop = FFlags.Has(u'O');
-    composition.CropX = FOptions.CropX;
-    composition.CropY = FOptions.CropY;
-    composition.CropWidth = FOptions.CropWidth;
-    composition.CropHeight = FOptions.CropHeight;
-    composition.Filter = StretchFilterFromCode(FDeck.Drawing().ImageResampler);
-    const QImage source = loaded.WithAlpha.isNull() ? loaded.Opaque : loaded.WithAlpha;
-    const QImage composed = ComposeSplitImage(source, composition);
+    const QSize own = loaded.Opaque.size();
+    TPicturePlacement placement;
+    placement.Target = QSize(FRectSize.x(), FRectSize.y());
+    const bool sized = FOptions.ImageWidth != 0 && FOptions.ImageHeight != 0;
+    placement.Image = sized ? QSize(FOptions.ImageWidth, FOptions.ImageHeight) : own;
+    if (FFlags.Has(u'O'))
+        placement.Crop = TCropEdges{FOptions.CropX, FOptions.CropY, FOptions.CropX + FOptions.CropWidth,
+                                    FOptions.CropY + FOptions.CropHeight};
+    placement.LocationX = -FOptions.LocX;
+    placement.LocationY = -FOptions.LocY;
+    placement.CopyX = FOptions.CopyX;
+    placement.CopyY = FOptions.CopyY;
+    placement.Filter = StretchFilterFromCode(FDeck.Drawing().ImageResampler);
+    if (placement.Target.isEmpty()) return false;
+    const QImage composed = PlacePicture(loaded.WithAlpha.isNull() ? loaded.Opaque : loaded.WithAlpha, placement);
     if (composed.isNull()) return false;
     loaded.WithAlpha = composed;
     loaded.Opaque = OnWhite(composed);

@@ -201,7 +201,7 @@ bool ExecLayerDraw(const TExecutorCall& call) {
         ExpandSequence(parameters.Range(), parameters.ForCard(1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
     TLog& log = call.Engine.Log();
     for (const QString& written : names.split(u',')) {
-        const QString name = written.trimmed().toUpper();
+        const QString name = written.trimmed();
         const TObjLayer* stored = deck.Layers.ObjectOf(name);
         if (!stored) {
             log.AddLineMessage(QStringLiteral("Layer not found <") + name + u'>', deck.GetLineRef(call.LineIndex));

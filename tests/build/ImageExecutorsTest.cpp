@@ -159,11 +159,11 @@ TEST_F(ImageExecutorsTest, ALocationPlacesOrSplitsThePictureInsideTheBox) {
     EXPECT_TRUE(NearColor(placed.pixel(32, 50), Red));
     EXPECT_TRUE(NearColor(placed.pixel(44, 50), Blue));
     EXPECT_EQ(placed.pixel(52, 50), White);
-    // Split at 50 %: red at the left end, blue at the right end, the gap filled from the cut on.
+    // Split at 50 %: red at the left end, blue at the right end, each side of the gap filled with
+    // the slice next to it.
     const QImage& split = Build({ImageLine(file, QStringLiteral(", 0, , , , , , , 0.2, 0.2, -50, 50"))});
-    EXPECT_TRUE(NearColor(split.pixel(24, 50), Red));
-    EXPECT_TRUE(NearColor(split.pixel(50, 50), Blue));
-    EXPECT_TRUE(NearColor(split.pixel(76, 50), Blue));
+    for (const auto& [x, color] : std::vector<std::pair<int, QRgb>>{{24, Red}, {40, Red}, {60, Blue}, {76, Blue}})
+        EXPECT_TRUE(NearColor(split.pixel(x, 50), color)) << x << ": " << ColorName(split.pixel(x, 50)).toStdString();
 }
 
 TEST_F(ImageExecutorsTest, PhysicalSizeAndTilesFollowTheFileAndTheTextureSize) {

@@ -56,7 +56,7 @@ TEST_F(LayerExecutorsTest, LayerDrawPutsTheKnownNamesAndLogsTheUnknownOnes) {
                                 QStringLiteral("RECTANGLE=1, 0.7, 0.4, 0.2, 0.2, #0000FF, #0000FF"),
                                 QStringLiteral("ENDLAYER"),
                                 QStringLiteral("LAYERDRAW=1, \"left,nowhere,right\", , 0, 0.1")});
-    EXPECT_TRUE(LogText().contains(QStringLiteral("Layer not found <NOWHERE>"))) << LogText().toStdString();
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Layer not found <nowhere>"))) << LogText().toStdString();
     EXPECT_EQ(card.pixel(20, 55), Red);
     EXPECT_EQ(card.pixel(80, 55), Blue);
     EXPECT_EQ(card.pixel(20, 45), White) << "moved down by the offset";
