@@ -1,7 +1,6 @@
 // The checks of the printed pages, run through the directive checker: the messages each bad value
 // gives and the lines they disable, and the page settings, labels, texts, shapes, watermark and
 // print choice they leave for the page layout.
-#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -14,23 +13,12 @@ using namespace tavomir::testing;
 
 namespace {
 
-class PageChecksTest : public TPassTest {
+class PageChecksTest : public TFontCaseTest {
 protected:
     PageChecksTest() {
         Deck.ResetDeckSettings();
         Deck.Run().Settings.UsePlaceholders = false;
         Engine.SetMainWindow(&Window);
-    }
-    void SetUp() override {
-        const QStringList families = QFontDatabase::families();
-        ASSERT_FALSE(families.isEmpty()) << "the test machine has no fonts";
-        Installed = families.first();
-    }
-    void ExpectEach(const std::vector<TCheckCase>& cases) { ExpectCheckCases(Deck, cases, Installed); }
-    // The lines in one pass, so that the pass state (page font, BORDER seen) carries over.
-    void Check(const QStringList& lines) {
-        SetScript(lines);
-        Engine.CheckDirectiveParameters(Run);
     }
     const std::vector<TPageLabel>& Headers(TPageLabelAlignment alignment) const {
         return Deck.Preview().HeaderLabels.Labels(alignment);
@@ -50,7 +38,6 @@ protected:
     }
 
     TRecordingMainWindow Window;
-    QString Installed;  // "%F" in the cases
 };
 
 const char* const GuidelineWords = "NONE/SOLID/DOTTED/DASHED/MARK/MARKDOT/MARKDASH/CROSS/CROSSDOT/CROSSDASH/LINE/"
