@@ -66,7 +66,7 @@ void TDeckPages::PlanPages() {
         const QString breakValue = BreakValue(FLayout.Setup.PageBreaks, cardNumber);
         if (slot == perPage || (slot > 0 && breakValue != lastBreak)) StartPage(slot);
         lastBreak = breakValue;
-        FPages.back().push_back({cardNumber, slot % FLayout.Columns, slot / FLayout.Columns});
+        FPages.back().push_back({cardNumber, slot % FLayout.Columns, slot / FLayout.Columns, store.GetRecNo()});
         ++slot;
         const std::size_t hash = qHash(table->CurrentCard());
         FHashOfCard.insert(cardNumber, hash);

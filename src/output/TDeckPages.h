@@ -96,6 +96,9 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
 // Whether a card fits between the margins of the deck's pages, across and down.
 bool CardFitsPageWidth(TDeck& deck);
 bool CardFitsPageHeight(TDeck& deck);
+// The message with which printing through the print dialog refuses a card that does not fit the
+// page; empty when it fits. Printing straight to the printer asks CardFitsPageHeight only.
+QString PrintRefusal(TDeck& deck);
 
 // The paper of the deck's pages: width and height in cm as the script gives them, turned when
 // portrait is off.

@@ -19,6 +19,7 @@ struct TPlacedCard {
     int CardNumber = 0;
     int Column = 0;
     int Row = 0;
+    int Record = 0;  // 1-based place in the card store, as filtered for printing
 };
 
 // The page texts and decorations beside the layout, as the deck holds them.
@@ -47,6 +48,7 @@ private:
     void PaintPaper(QPainter& painter, int page) const;
     void PaintEdges(QPainter& painter, int page) const;
     void PaintCards(QPainter& painter, int page, const std::vector<TPlacedCard>& cards) const;
+    void PaintLightBorder(QPainter& painter, const QRectF& cell, int record) const;
     // TPagePainter_Guides.cpp
     void PaintGuides(QPainter& painter, int page) const;
     // TPagePainter_Decorations.cpp

@@ -149,5 +149,27 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 }
 
+TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
+    BuildCards();
+    const struct {
+        double Width;
+        double Height;
+        const char* Refusal;
+        bool FitsHeight;
+    } cases[] = {
+        {6, 9, "", true},
+        {22, 9, "Unable to print: the card width is greater than the page.", true},
+        {6, 29, "Unable to print: the card height is greater than the page.", false},
+        {22, 29, "Unable to print: the card width is greater than the page.", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.Width << " x " << test.Height);
+        Deck.SetCardWidth(test.Width);
+        Deck.SetCardHeight(test.Height);
+        EXPECT_EQ(PrintRefusal(Deck), QString::fromLatin1(test.Refusal));
+        EXPECT_EQ(CardFitsPageHeight(Deck), test.FitsHeight);
+    }
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -124,6 +124,34 @@ TEST_F(PageDecorationsTest, PageEdgesLieUnderTheGuidesUnlessAskedOver) {
     EXPECT_TRUE(IsColor(PixelAt(2, 0.25, 15), PageWhite));
 }
 
+// A light build stores cards without their border: the pages draw it, except on the cards whose
+// place in the store the no-border range names.
+TEST_F(PageDecorationsTest, ALightBuildLeavesTheCardBorderToThePages) {
+    Deck.Run().Settings.LightBuild = true;
+    Deck.SetBorderColor(0xFF0000);
+    Deck.SetBorderThickness(QStringLiteral("0.1"));
+    Deck.SetNoBorderRange(QStringLiteral("2"));
+    const struct {
+        int Type;
+        QRgb Edge1, Middle1, Edge2, CornerMark1, MidEdgeMark1;
+    } cases[] = {
+        {0, Blue, PageRed, PageRed, Blue, Blue},
+        {2, Blue, PageRed, PageRed, Blue, PageRed},
+        {3, PageRed, PageRed, PageRed, PageRed, PageRed},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Type);
+        Deck.SetBorderType(static_cast<std::uint8_t>(test.Type));
+        const QImage page = Page(1);
+        const auto at = [&](double x, double y) { return page.pixel(Px(x), Px(y)); };
+        EXPECT_TRUE(IsColor(at(1.05, 1.2), test.Edge1)) << std::hex << at(1.05, 1.2);
+        EXPECT_TRUE(IsColor(at(4, 5.5), test.Middle1));
+        EXPECT_TRUE(IsColor(at(7.55, 1.2), test.Edge2)) << "no border on the second card";
+        EXPECT_TRUE(IsColor(at(1.3, 1.05), test.CornerMark1));
+        EXPECT_TRUE(IsColor(at(1.05, 5.5), test.MidEdgeMark1)) << std::hex << at(1.05, 5.5);
+    }
+}
+
 // PAGEBREAK values A, A, B repeat over the cards: a page starts wherever the value changes.
 TEST_F(PageDecorationsTest, PageBreaksStartAPageWhereTheValueChanges) {
     Deck.SetPageBreakRange(QStringLiteral("A|A|B"));
