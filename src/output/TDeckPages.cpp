@@ -7,6 +7,7 @@
 #include "build/TBuildSteps.h"
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
+#include "platform/ImageReaders.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -42,6 +43,20 @@ QImage Flattened(const QImage& picture, const QColor& paper) {
 }
 
 }  // namespace
+
+QImage WatermarkPicture(const QString& fileName) {
+    if (fileName.isEmpty()) return {};
+    QImage picture = LoadImageFile(fileName).Picture;
+    if (picture.isNull()) return {};
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = picture.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & RGB_MASK) == key) line[x] = 0;
+    }
+    return picture;
+}
 
 TDeckPages::TDeckPages(TDeck& deck)
     : FDeck(deck), FLayout(ComputePageLayout(PageSetupFromDeck(deck))), FDecorations(DecorationsOf(deck)) {

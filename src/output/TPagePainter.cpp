@@ -29,9 +29,11 @@ void TPagePainter::Paint(QPainter& painter, int page, const std::vector<TPlacedC
     painter.save();
     PaintPaper(painter, page);
     if (!FLayout.Setup.EdgesOverGuides) PaintEdges(painter, page);
+    PaintBands(painter, page);
     PaintCards(painter, page, cards);
     PaintGuides(painter, page);
     PaintShapes(painter, page);
+    PaintWatermark(painter, page);
     PaintTexts(painter, page);
     if (FLayout.Setup.EdgesOverGuides) PaintEdges(painter, page);
     painter.restore();
