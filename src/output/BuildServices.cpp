@@ -7,6 +7,7 @@
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
+#include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
 
@@ -18,6 +19,8 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
+    // DISPLAY images and STORESAVE files come before the zips of SAVE.
+    AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);
     AddPageLayoutStep(steps);
     AddCounterSteps(steps, log);
