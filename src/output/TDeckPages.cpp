@@ -16,8 +16,28 @@ namespace {
 
 constexpr double UnitsPerInch = 25400;
 
-TPageDecorationList DecorationsOf(const TDeck& deck) {
+void AddBandTexts(const TPageLabelList& labels, std::vector<TBandText>& texts) {
+    const std::pair<TPageLabelAlignment, Qt::Alignment> sides[] = {{TPageLabelAlignment::Left, Qt::AlignLeft},
+                                                                  {TPageLabelAlignment::Center, Qt::AlignHCenter},
+                                                                  {TPageLabelAlignment::Right, Qt::AlignRight}};
+    for (const auto& [side, alignment] : sides)
+        for (const TPageLabel& label : labels.Labels(side))
+            texts.push_back({label.Text, label.PageRange, label.Font.Name, label.Font.Size, label.Font.Style,
+                             label.Font.Color, alignment});
+}
+
+TPageDecorationList DecorationsOf(TDeck& deck) {
     TPageDecorationList list;
+    const TPreviewState& preview = deck.Preview();
+    AddBandTexts(preview.HeaderLabels, list.HeaderTexts);
+    AddBandTexts(preview.FooterLabels, list.FooterTexts);
+    list.ExpandTokens = [&deck](const QString& text, int page, int pageCount) {
+        return ExpandPageTokens(deck, text, page, pageCount);
+    };
+    list.Watermark = WatermarkPicture(preview.PageImage.File);
+    list.WatermarkProportional = preview.PageImage.Proportional;
+    list.WatermarkSkipEven = preview.PageImage.SkipEven;
+    list.WatermarkSkipOdd = preview.PageImage.SkipOdd;
     const auto& shapes = deck.OutputTables().PageShapes();
     for (int index = 0; index < shapes.Count(); ++index)
         if (const TObjShape* shape = shapes.Object(index)) list.Shapes.emplace_back(shapes.Key(index), *shape);
