@@ -8,6 +8,7 @@
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
 #include "platform/ImageReaders.h"
+#include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -119,7 +120,9 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
     if (!store.LocateCard(card.CardNumber)) return {};
     const QByteArray bytes = store.DataSourceTable()->CurrentCard();
     const std::size_t hash = FHashOfCard.value(card.CardNumber);
-    const int uses = FUsesOfHash.value(hash);
+    // A picture flattened onto paper that changes colour from page to page is not one picture.
+    const bool paperVaries = FFlatten && HasSeveralColors(FLayout.Setup.PaperColors);
+    const int uses = paperVaries ? 1 : FUsesOfHash.value(hash);
     auto cached = FSharedPictures.find(hash);
     if (cached != FSharedPictures.end() && cached->Bytes == bytes) {
         const QImage picture = cached->Picture;
@@ -134,6 +137,7 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {
     if (page < 1 || page > PageCount()) return;
+    if (flatten != FFlatten) FSharedPictures.clear();
     FLossless = lossless;
     FFlatten = flatten;
     FPaintedPage = page;
