@@ -138,7 +138,6 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {
     if (page < 1 || page > PageCount()) return;
     if (flatten != FFlatten) FSharedPictures.clear();
-    FLossless = lossless;
     FFlatten = flatten;
     FPaintedPage = page;
     painter.save();
