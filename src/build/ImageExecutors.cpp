@@ -220,7 +220,8 @@ void TImageLine::ReadOptions() {
     if (count >= 13) ReadSkewOrCropSize();
     if (count >= 15) {
         FOptions.HasInnerSize = true;
-        const QString width = FParameters.ForCard(ImageWidthParameter), height = FParameters.ForCard(ImageHeightParameter);
+        const QString width = FParameters.ForCard(ImageWidthParameter);
+        const QString height = FParameters.ForCard(ImageHeightParameter);
         FOptions.ImageWidth = width.isEmpty() ? 0 : FDeck.SizeToPixelX(FCanvas, FDeck.ParseCoordX(width));
         FOptions.ImageHeight = height.isEmpty() ? 0 : FDeck.SizeToPixelY(FCanvas, FDeck.ParseCoordY(height));
         if (count <= 16) FOptions.LocX = FOptions.LocY = 50;
@@ -468,7 +469,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     Record(target);
 }
 
-QString SoleParameterText(const TStringListD& items, int index) { return index < items.Count() ? items[index] : QString(); }
+QString ItemText(const TStringListD& items, int index) { return index < items.Count() ? items[index] : QString(); }
 
 }  // namespace
 
@@ -482,7 +483,7 @@ bool ExecImageFilter(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     TStringListD items;
     items.SetCommaText(call.Parameters);
-    if (const auto filter = CodeOfName(FilterNames, SoleParameterText(items, 0).trimmed().toUpper()))
+    if (const auto filter = CodeOfName(FilterNames, ItemText(items, 0).trimmed().toUpper()))
         deck.SetImageResampler(*filter);
     if (items.Count() >= 2)
         if (const auto blend = CodeOfName(BlendNames, items[1].trimmed().toUpper())) deck.SetImageBlend(*blend);

@@ -154,7 +154,8 @@ bool ExecLayer(const TExecutorCall& call) {
     deck.SetLayerParams(ReadDrawParams(deck, items.Count() > 0 ? items[0] : QString()));
     ReadLayerPlacement(deck, items, call.Card);
     bool onCanvas = false;
-    if (items.Count() >= 8) onCanvas = deck.OutputTables().MergeFlags(items[7].toUpper(), QStringLiteral("LAYER")).contains(u'C');
+    if (items.Count() >= 8)
+        onCanvas = deck.OutputTables().MergeFlags(items[7].toUpper(), QStringLiteral("LAYER")).contains(u'C');
     const int layerTarget = onCanvas ? TARGET_CANVAS_LAYER : TARGET_CARD_LAYER;
     deck.SetLayerTarget(layerTarget);
     deck.SetTargetBitmap(layerTarget);
@@ -221,7 +222,8 @@ bool ExecTransform(const TExecutorCall& call) {
         return true;
     }
     std::array<int, 8> values{};
-    for (int index = 0; index < 8; ++index) values[index] = static_cast<int>(std::nearbyint(parameters.Number(index + 1)));
+    for (int index = 0; index < 8; ++index)
+        values[index] = static_cast<int>(std::nearbyint(parameters.Number(index + 1)));
     deck.SetTransform({values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]});
     return true;
 }

@@ -65,6 +65,8 @@ TEST_F(ImageExecutorsTest, FitsCropsTurnsMirrorsAndFadesThePicture) {
         {"half transparent", ", 0, , 50", {{50, 30, halfGreen}}, 3},
         // The colour key takes the top-left pixel's red out.
         {"colour keyed", ", 0, T", {{25, 30, White}, {50, 30, Green}}},
+        // round(0.30 red + 0.59 green + 0.11 blue) of each stripe.
+        {"grey", ", 0, G", {{25, 30, qRgb(77, 77, 77)}, {50, 30, qRgb(150, 150, 150)}, {75, 30, qRgb(28, 28, 28)}}},
     };
     for (const TImageCase& imageCase : cases) {
         const QImage& card = Build({ImageLine(file, QString::fromLatin1(imageCase.Tail))});
@@ -120,7 +122,8 @@ TEST_F(ImageExecutorsTest, AFileNamedAfterAnotherFormatIsReadAsWhatItIs) {
     const QString misnamed = Files.filePath(QStringLiteral("stripes.jpg"));
     ASSERT_TRUE(QFile::copy(png, misnamed));
     const QImage& card = Build({ImageLine(misnamed)});
-    EXPECT_TRUE(LogText().contains(QStringLiteral("Warning: image <") + misnamed + QStringLiteral("> is actually in .png format")))
+    const QString warning = QStringLiteral("Warning: image <") + misnamed + QStringLiteral("> is actually in .png format");
+    EXPECT_TRUE(LogText().contains(warning))
         << LogText().toStdString();
     EXPECT_EQ(card.pixel(50, 30), Green);
 }
@@ -144,7 +147,7 @@ TEST_F(ImageExecutorsTest, FlagDefaultsAddAndRemoveLettersForTheCardOnly) {
     EXPECT_EQ(first.pixel(50, 28), White);
     EXPECT_TRUE(NearColor(first.pixel(25, 42), Red));
     EXPECT_EQ(second.pixel(25, 30), White);
-    EXPECT_TRUE(NearColor(second.pixel(50, 30), Green)) << ColorName(second.pixel(50, 30)).toStdString() << LogText().toStdString();
+    EXPECT_TRUE(NearColor(second.pixel(50, 30), Green)) << ColorName(second.pixel(50, 30)).toStdString();
 }
 
 TEST_F(ImageExecutorsTest, ALocationPlacesOrSplitsThePictureInsideTheBox) {
@@ -177,7 +180,8 @@ TEST_F(ImageExecutorsTest, PhysicalSizeAndTilesFollowTheFileAndTheTextureSize) {
     const QString file = WritePng(QStringLiteral("halves.png"), picture);
     // 20 pixels at 50 DPI are 0.4 inch: 40 pixels of the card, centred in the box at 30 .. 70.
     const QImage& physical = Build({ImageLine(file, QStringLiteral(", 0, D"))});
-    ExpectProbes(physical, {{25, 50, White}, {35, 50, Red}, {65, 50, Blue}, {75, 50, White}, {50, 25, White}}, "physical");
+    ExpectProbes(physical, {{25, 50, White}, {35, 50, Red}, {65, 50, Blue}, {75, 50, White}, {50, 25, White}},
+                 "physical");
     // Tiles of 0.2 inch from the box's corner: red and blue every 10 pixels.
     const QImage& tiled = Build({ImageLine(file, QStringLiteral(", 0, X, , 0.2, 0.2"))});
     ExpectProbes(tiled, {{25, 30, Red}, {35, 30, Blue}, {45, 30, Red}, {75, 75, Blue}}, "tiled");
@@ -232,7 +236,8 @@ TEST_F(ImageExecutorsTest, ImageFilterSetsKnownNamesAndKeepsTheRest) {
     EXPECT_EQ(Deck.Drawing().ImageResampler, 5);
     EXPECT_EQ(Deck.Drawing().ImageBlend, 7);
     EXPECT_EQ(Deck.Drawing().ImageMask, mask);
-    Build({QStringLiteral("IMAGEFILTER=NEAREST, DARKEN, \"%1\"").arg(mask), QStringLiteral("IMAGEFILTER=WRONG, WRONG, ")});
+    Build({QStringLiteral("IMAGEFILTER=NEAREST, DARKEN, \"%1\"").arg(mask),
+           QStringLiteral("IMAGEFILTER=WRONG, WRONG, ")});
     EXPECT_EQ(Deck.Drawing().ImageResampler, 0);
     EXPECT_EQ(Deck.Drawing().ImageBlend, 5);
     EXPECT_TRUE(Deck.Drawing().ImageMask.isEmpty());

@@ -22,7 +22,8 @@ TEST_F(LayerExecutorsTest, ALayerIsPutOnTheCardWithItsAlphaOffsetAndZoom) {
     const std::vector<TLayerCase> cases = {
         {"nothing drawn", QStringLiteral("LAYER=50"), QString(), {{{50, 50}, White}}},
         {"half opaque", QStringLiteral("LAYER=50"), RedSquare, {{{50, 50}, halfRed}, {{10, 10}, White}}},
-        {"moved", QStringLiteral("LAYER=100, 0.2, 0.1"), RedSquare, {{{40, 50}, White}, {{60, 45}, Red}, {{85, 75}, Red}}},
+        {"moved", QStringLiteral("LAYER=100, 0.2, 0.1"), RedSquare,
+         {{{40, 50}, White}, {{60, 45}, Red}, {{85, 75}, Red}}},
         // Half the width, centred on its place: the square of columns 10 .. 90 lands on 30 .. 70.
         {"zoomed across", QStringLiteral("LAYER=100, 0, 0, 0, , 50"),
          QStringLiteral("RECTANGLE=1, 0.1, 0.1, 0.8, 0.8, #FF0000, #FF0000"),
@@ -41,7 +42,8 @@ TEST_F(LayerExecutorsTest, ALayerIsPutOnTheCardWithItsAlphaOffsetAndZoom) {
 }
 
 TEST_F(LayerExecutorsTest, ANamedLayerIsStoredAndDrawnOnALaterCard) {
-    Build({QStringLiteral("LAYER=100, 0, 0, 0, SQUARE"), QStringLiteral("RECTANGLE=1, 0.3, 0.3, 0.4, 0.4, #FF0000, #FF0000"),
+    Build({QStringLiteral("LAYER=100, 0, 0, 0, SQUARE"),
+           QStringLiteral("RECTANGLE=1, 0.3, 0.3, 0.4, 0.4, #FF0000, #FF0000"),
            QStringLiteral("ENDLAYER"), QStringLiteral("LAYERDRAW=2, SQUARE")},
           2);
     EXPECT_EQ(StoredCard(1).pixel(50, 50), White);
@@ -69,7 +71,8 @@ TEST_F(LayerExecutorsTest, TransformProjectsLaterPicturesUntilItIsReset) {
     const QImage& squeezed = Build({QStringLiteral("TRANSFORM=1, 0, 0, 50, 0, 50, 100, 0, 100"), image});
     EXPECT_TRUE(NearColor(squeezed.pixel(45, 25), Blue, 3)) << ColorName(squeezed.pixel(45, 25)).toStdString();
     EXPECT_EQ(squeezed.pixel(75, 25), White);
-    const QImage& reset = Build({QStringLiteral("TRANSFORM=1, 0, 0, 50, 0, 50, 100, 0, 100"), QStringLiteral("TRANSFORM=1"), image});
+    const QImage& reset =
+        Build({QStringLiteral("TRANSFORM=1, 0, 0, 50, 0, 50, 100, 0, 100"), QStringLiteral("TRANSFORM=1"), image});
     EXPECT_FALSE(Deck.HasTransform());
     EXPECT_TRUE(NearColor(reset.pixel(90, 25), Blue, 3));
 }
