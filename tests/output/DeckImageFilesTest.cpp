@@ -336,5 +336,17 @@ TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
     EXPECT_TRUE(LogText().contains(QStringLiteral("anim.gif> not saved: "))) << LogText().toStdString();
 }
 
+// A script's DISPLAY, STORESAVE, SAVEPDF and SAVEGIFA lines, written by the steps of its build.
+TEST_F(DeckImageFilesTest, TheBuildWritesTheOutputsOfItsScript) {
+    Build(QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-4,0,0,100%,100%,#FF0000\n"
+                         "DISPLAY=grid.png,1,4\nSTORESAVE=cards.tvs\nSAVEPDF=sheets\nSAVEGIFA=anim.gif,500"));
+    for (const char* name : {"grid.png", "cards.tvs", "sheets.pdf", "anim.gif"})
+        EXPECT_TRUE(QFile::exists(Folder.filePath(QLatin1String(name)))) << name << '\n' << LogText().toStdString();
+    const QString log = LogText();
+    EXPECT_TRUE(log.indexOf(QStringLiteral("Deck built (")) < log.indexOf(QStringLiteral("Saving PDF...")));
+    EXPECT_TRUE(log.indexOf(QStringLiteral("Saving PDF...")) < log.indexOf(QStringLiteral("Saving GIFa...")));
+    EXPECT_TRUE(log.contains(QStringLiteral("...<%1> saved.").arg(Folder.filePath(QStringLiteral("sheets.pdf")))));
+}
+
 }  // namespace
 }  // namespace tavomir
