@@ -181,6 +181,15 @@ TEST_F(DeckImageFilesTest, AFolderThatCannotBeMadeIsAFailure) {
     EXPECT_FALSE(result.IsOk());
     EXPECT_TRUE(result.Written.isEmpty());
     EXPECT_TRUE(LogText().contains(QStringLiteral("Image not saved: Unable to write to"))) << LogText().toStdString();
+
+    // One card's name is taken by a folder: that card fails, the others written are listed.
+    QDir().mkpath(Folder.filePath(QStringLiteral("taken/deck_02.png")));
+    request.OutputFolder = Folder.filePath(QStringLiteral("taken"));
+    const TDeckImagesResult partly = SaveDeckImages(Deck, Log, request);
+    ASSERT_EQ(partly.Failures.size(), 1);
+    EXPECT_TRUE(partly.Failures.front().contains(QStringLiteral("deck_02.png"))) << partly.Failures.front().toStdString();
+    EXPECT_FALSE(partly.Written.contains(Folder.filePath(QStringLiteral("taken/deck_02.png"))));
+    EXPECT_EQ(partly.Written.value(0), Folder.filePath(QStringLiteral("taken/deck_01.png")));
 }
 
 double MeanRed(const QImage& picture) {
