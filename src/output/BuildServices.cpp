@@ -7,6 +7,7 @@
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
 #include "output/OutputExecutors.h"
+#include "text/TextExecutors.h"
 
 namespace tavomir {
 
@@ -14,6 +15,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     AddOutputSteps(steps, log);
 }
