@@ -19,10 +19,21 @@ void UseOffscreenWithoutDisplay() {
     if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// Qt's own notices about the machine it starts on (a missing runtime folder, fonts, the platform
+// plugin) are no news to the user of a batch run and would mix into the log on standard error;
+// critical and fatal ones still come through.
+void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool notice = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    const QLatin1String category(context.category ? context.category : "");
+    if (notice && (category.startsWith(QLatin1String("qt.")) || category == QLatin1String("default"))) return;
+    QTextStream(stderr) << message << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     UseOffscreenWithoutDisplay();
+    qInstallMessageHandler(&DropQtNotices);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tavomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));

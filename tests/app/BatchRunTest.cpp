@@ -1,6 +1,7 @@
 // The program run from its command line without a display: exit status and what it prints.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -79,12 +80,59 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
     EXPECT_EQ(noAction.ExitCode, 2);
     EXPECT_TRUE(noAction.Errors.contains(QStringLiteral("No action given")));
 
-    const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/CREATEPNG"),
+    const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/PRINT"),
                                           QStringLiteral("/NOINISAVE")},
                                          Home.path());
     EXPECT_EQ(output.ExitCode, 2);
     EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("/CREATEPNG"))) << output.Errors.toStdString();
+    EXPECT_TRUE(output.Errors.contains(QStringLiteral("/PRINT"))) << output.Errors.toStdString();
+}
+
+// Twelve small cards in a folder of the test's own.
+class BatchOutputTest : public BatchRunTest {
+protected:
+    QString WriteScript(const char* text) {
+        return testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), text);
+    }
+    QStringList FilesIn(const QString& folder) const {
+        return QDir(Folder.filePath(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    QTemporaryDir Folder;
+};
+
+TEST_F(BatchOutputTest, OutputsAreWrittenInTheirOrderForTheRange) {
+    const QString script = WriteScript("CARDS=12\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-12,0,0,50%,50%,#FF0000\n");
+    const QString out = Folder.filePath(QStringLiteral("out")) + u'/';
+    const TRunResult result = RunProgram({script, QStringLiteral("/RANGE=3-5"), QStringLiteral("/CREATEJPG"),
+                                          QStringLiteral("/createpng"), QStringLiteral("/CREATEPNG"),
+                                          QStringLiteral("/CREATEGIFA"), QStringLiteral("/OUTPUT=") + out,
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("out")), (QStringList{"deck_03.jpg", "deck_03.png", "deck_04.jpg", "deck_04.png",
+                                                           "deck_05.jpg", "deck_05.png"}));
+    EXPECT_EQ(result.Errors.count(QStringLiteral("Saving images...")), 3);  // PNG twice, in two passes
+    // The animation goes beside the script whatever "/OUTPUT=" says.
+    EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("deck.gif"))));
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("QStandardPaths"))) << result.Errors.toStdString();
+}
+
+TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
+    const QString valid = WriteScript("CARDS=2\nCARDSIZE=1,1\nDPI=30\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("blocked")), "a file, not a folder");
+    const TRunResult unwritable =
+        RunProgram({valid, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("blocked/out/")),
+                    QStringLiteral("/NOINISAVE")},
+                   Home.path());
+    EXPECT_EQ(unwritable.ExitCode, 2);
+    EXPECT_TRUE(unwritable.Errors.contains(QStringLiteral("Image not saved: Unable to write to"))) << unwritable.Errors.toStdString();
+
+    const QString invalid = WriteScript("CARDS=2\nRECTANGLE=1-2,0,0,1,1,#GGHHII\nENDIF\n");
+    const TRunResult notValid = RunProgram({invalid, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE")}, Home.path());
+    EXPECT_EQ(notValid.ExitCode, 1);
+    EXPECT_TRUE(notValid.Errors.contains(QStringLiteral("Error: ENDIF is lacking its opening IF")))
+        << notValid.Errors.toStdString();
+    EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
 }
 
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
