@@ -72,11 +72,11 @@ QImage FilledBitmap(QSize size, const QColor& color) {
 
 // The background a transparent text is prepared on: a colour of the card under the rectangle,
 // never the text colour, which the paste then leaves out.
-QColor PickedBackground(const QImage& target, TDeck& deck, const TTextJob& job, const QColor& textColor) {
+QColor PickedBackground(const QImage& target, TDeck& deck, const TRectLTRB& box, const QColor& textColor) {
     QString chromaColors;
     for (const TColor color : deck.ChromaKeyColors) chromaColors += ColorToHex(color);
-    const std::uint32_t picked = PickKeyColor(target, job.X, job.Y, job.W, job.H, PixelToColor(textColor.rgb()),
-                                              deck.Drawing().ChromaKeyMode, chromaColors);
+    const std::uint32_t picked = PickKeyColor(target, box.Left, box.Top, RectWidth(box), RectHeight(box),
+                                              PixelToColor(textColor.rgb()), deck.Drawing().ChromaKeyMode, chromaColors);
     return QColor::fromRgb(ColorToPixel32(picked));
 }
 
@@ -134,14 +134,15 @@ void PaintTextGradient(TDeck& deck, TRound& round, const TTextJob& job) {
     FillGradient(deck, turned, area, job.TextFill.GradientText, {true, placeholder});
 }
 
-TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const TWorkSizes& sizes, int fontSize) {
+TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const TRectLTRB& box,
+                 const TWorkSizes& sizes, int fontSize) {
     const TDeckFont& settings = job.Settings;
     const bool plate = settings.FontNoClipArea;
     const QColor textColor = FillColor(deck, job.TextFill);
     TRound round;
     round.Key = settings.FontTextTransparent ? textColor : White;
     const QColor background =
-        settings.FontTransparent ? PickedBackground(target, deck, job, textColor) : FillColor(deck, job.BackFill);
+        settings.FontTransparent ? PickedBackground(target, deck, box, textColor) : FillColor(deck, job.BackFill);
     QImage working = FilledBitmap(sizes.Working, background);
     round.Turned = FilledBitmap(sizes.Turned, White);
     if (plate && textColor == White) round.Key = KeyGrey;
@@ -153,10 +154,10 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
     }
     const QFont font = CanvasQFont(job.Font, fontSize);
     const TRectLTRB workingRect = WorkingRect(sizes, plate);
-    TRectLTRB box = TextBox(font, job, workingRect, false);
-    if (job.Wrap == TWrapPlacement::Centre) round.Shift = (sizes.Work.height() + box.Top - box.Bottom) / 2;
-    else if (job.Wrap == TWrapPlacement::Bottom) round.Shift = workingRect.Bottom - box.Bottom;
-    box = {box.Left, box.Top + round.Shift, box.Right, box.Bottom + round.Shift};
+    TRectLTRB textBox = TextBox(font, job, workingRect, false);
+    if (job.Wrap == TWrapPlacement::Centre) round.Shift = (sizes.Work.height() + textBox.Top - textBox.Bottom) / 2;
+    else if (job.Wrap == TWrapPlacement::Bottom) round.Shift = workingRect.Bottom - textBox.Bottom;
+    textBox = OffsetRectBy(textBox, 0, round.Shift);
     const int half = sizes.Side / 2;
     round.Centred = {half - job.W / 2, half - job.H / 2, half + job.W / 2, half + job.H / 2};
     if (job.W == 0 || job.H == 0) return round;
@@ -165,7 +166,7 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
         painter.setFont(font);
         painter.setPen(textColor);
         painter.setBrush(Qt::NoBrush);
-        round.CurveFit = DrawJobText(painter, deck, job, box);
+        round.CurveFit = DrawJobText(painter, deck, job, textBox);
     }
     RotateBitmap(working, round.Turned, false, job.Angle, true);
     PaintTextGradient(deck, round, job);
@@ -186,11 +187,12 @@ bool FitsAt(const TTextJob& job, const TRound& round, int fontSize) {
 }
 
 // The try loop: once, or with F from the font's size down until the text fits or the size is 0.
-TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const TWorkSizes& sizes) {
+TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const TRectLTRB& box,
+                  const TWorkSizes& sizes) {
     const int startSize = job.Font.Size;
     int size = startSize;
     for (;;) {
-        TRound round = DrawRound(target, deck, job, sizes, size);
+        TRound round = DrawRound(target, deck, job, box, sizes, size);
         if (!job.Settings.FontFit) return round;
         bool ends = FitsAt(job, round, size);
         if (!ends) ends = --size <= 0;
@@ -254,7 +256,7 @@ void DrawRotatedText(QImage& target, TDeck& deck, TTextJob& job) {
     ShrinkOrStretch(job, IsNearVerticalAngle(job.Angle));
     Enlarge(job);
     const TWorkSizes sizes = SizesOf(job, job.Settings.FontNoClipArea);
-    const TRound round = DrawFitted(target, deck, job, sizes);
+    const TRound round = DrawFitted(target, deck, job, box, sizes);
     if (job.W != 0 && job.H != 0) Paste(target, deck, job, round, box);
     StoreLastTextRect(deck, job, box, round.Shift);
 }

@@ -4,11 +4,9 @@
 
 #include "build/BuildTestDeck.h"
 #include "TextTestFonts.h"
-#include "build/TBuildDriver.h"
 #include "platform/SystemSettings.h"
 #include "text/FontExecutors.h"
 #include "text/TextExecutors.h"
-#include "text/TextLayout.h"
 
 namespace tavomir {
 namespace {
@@ -16,20 +14,10 @@ namespace {
 class FontExecutorsTest : public TBuildTestDeck {
 protected:
     static void SetUpTestSuite() { LoadTestFonts(); }
-    FontExecutorsTest() {
-        Window.SetCurrentEditorText(u"CARDS=2\nCARDSIZE=6,9\nDPI=300"_qs);
-        Engine.ValidateDeck(Deck);
-        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        // The executors run inside a build, which sets the deck's scales and work bitmaps up.
-        Deck.ScriptLines.clear();
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
-    }
+    // The executors run inside a build, which sets the deck's scales and work bitmaps up.
+    FontExecutorsTest() { Build({}, 2); }
     ~FontExecutorsTest() override { SetFontSmoothing(true); }
 
-    bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
-        const TExecutorCall call{Engine, Deck, &Deck.TargetBitmap(), parameters, card, false, lineIndex};
-        return executor(call);
-    }
     const TDeckFont& Settings() const { return Deck.Font(); }
     const TCanvasFont& CardFont() const { return Deck.Preview().WorkFonts[TARGET_CARD]; }
 };
@@ -104,9 +92,7 @@ TEST_F(FontExecutorsTest, FontRangeAppliesOnlyInsideItsRange) {
 
 TEST_F(FontExecutorsTest, TheCardFontOutlivesTheCardButTheSettingsDoNot) {
     RegisterTextExecutors(Executors);
-    Deck.ScriptLines = NumberedScriptLines({u"FONTRANGE=\"1\", DejaVu Sans, 20, BC, #000000"_qs});
-    Deck.SetBorderType(3);
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    Build({u"FONTRANGE=\"1\", DejaVu Sans, 20, BC, #000000"_qs}, 2);
     EXPECT_TRUE(CardFont().Bold) << "card 2 still draws bold";
     EXPECT_FALSE(Settings().FontCircular) << "but no longer circular";
 }
@@ -126,7 +112,9 @@ TEST_F(FontExecutorsTest, AMissingFontFallsBackAndJoinsTheFontsToReplace) {
     Run(ExecFont, u"No Such Font Family, 12, , #000000"_qs);
     EXPECT_EQ(CardFont().Name, u"No Such Font Family"_qs);
     EXPECT_TRUE(Deck.UsedFonts.contains(u"No Such Font Family"_qs));
-    EXPECT_FALSE(CanvasQFont(CardFont()).family().isEmpty());
+    ASSERT_TRUE(Run(ExecText, u"\"1\", \"fallback\", 1, 1, 4, 1"_qs));
+    const TRectLTRB drawn = Deck.Geometry().LastTextRect;
+    EXPECT_GT(drawn.Right - drawn.Left, 0) << "the text is drawn in a font the system has";
 }
 
 }  // namespace

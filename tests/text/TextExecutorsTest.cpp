@@ -10,8 +10,8 @@
 #include "build/BuildTestDeck.h"
 #include "TextTestFonts.h"
 #include "build/ShapeExecutors.h"
-#include "build/TBuildDriver.h"
 #include "platform/SystemSettings.h"
+#include "text/FontExecutors.h"
 #include "text/TextExecutors.h"
 #include "text/TextLayout.h"
 
@@ -45,22 +45,12 @@ protected:
     }
     ~TextExecutorsTest() override { SetFontSmoothing(true); }
 
-    // Builds the cards with the lines, without a card border; the card built last is returned.
-    const QImage& Build(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6,9\nDPI=300").arg(cards));
-        Engine.ValidateDeck(Deck);
-        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.ScriptLines = NumberedScriptLines(lines);
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
-        EXPECT_FALSE(LogText().contains(u"Line not built"_qs)) << LogText().toStdString();
-        return Deck.Preview().WorkBitmap(TARGET_CARD);
-    }
 
     // The height of one line of the card font at the size FONT gave it.
     int LineHeight() const { return QFontMetrics(CanvasQFont(Deck.Preview().WorkFonts[TARGET_CARD])).height(); }
     TRectLTRB LastText() const { return Deck.Geometry().LastTextRect; }
     int LastTextLines() const { return (LastText().Bottom - LastText().Top) / LineHeight(); }
+    int LastTextWidth() const { return LastText().Right - LastText().Left; }
 };
 
 TEST_F(TextExecutorsTest, LargeTextColoursItsGlyphsAndItsBackgroundBoxOnly) {
@@ -198,6 +188,114 @@ TEST_F(TextExecutorsTest, TextLimitSwitchesOtherThanOnAndOffChangeNothing) {
     Build({u"TEXTLIMIT=\"1\", ON"_qs, u"TEXTLIMIT=\"1\", MAYBE, MAYBE"_qs});
     EXPECT_TRUE(Deck.Limits().AutoTextLimit);
     EXPECT_FALSE(Deck.Limits().AutoHtmlTextLimit);
+}
+
+TEST_F(TextExecutorsTest, FontAliasOffDrawsTextWithoutIntermediateShades) {
+    const auto hasShades = [&](const QString& smoothing) {
+        const QImage& card = Build({QStringLiteral("FONTALIAS=\"1\", %1").arg(smoothing),
+                                    u"FONT=DejaVu Sans, 20, T, #000000"_qs, u"TEXT=\"1\", \"Smooth\", 1, 1, 4, 2"_qs});
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                if (card.pixel(x, y) != White && card.pixel(x, y) != Black) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasShades(u"ON"_qs));
+    EXPECT_FALSE(hasShades(u"OFF"_qs));
+    EXPECT_TRUE(GetFontSmoothing()) << "the build gives the smoothing back after the card";
+}
+
+TEST_F(TextExecutorsTest, ANegativeWidthDrawsTheTextMirrored) {
+    const auto stemSide = [&](const QString& width) {
+        const QImage& card = Build({u"FONT=DejaVu Sans, 100, T, #000000"_qs,
+                                    QStringLiteral("TEXT=\"1\", \"L\", 1, 1, %1, 7").arg(width)});
+        const QRect ink = *BoundsNotOf(card, White);
+        const int middle = ink.top() + ink.height() / 3;
+        return std::pair(card.pixel(ink.left() + 2, middle) == Black, card.pixel(ink.right() - 2, middle) == Black);
+    };
+    EXPECT_EQ(stemSide(u"4"_qs), std::pair(true, false)) << "the stem of an L on the left";
+    EXPECT_EQ(stemSide(u"-4"_qs), std::pair(false, true)) << "mirrored, on the right";
+}
+
+TEST_F(TextExecutorsTest, CharacterReferencesDrawTheTextWideAndUntouchedByEntitiesAndTheVerticalFlag) {
+    Build({u"FONT=DejaVu Sans, 16, , #000000"_qs, u"TEXT=\"1\", \"A&amp;B\", 0.5, 0.5, 5, 1, LEFT"_qs});
+    const int decoded = LastTextWidth();
+    Build({u"FONT=DejaVu Sans, 16, , #000000"_qs, u"TEXT=\"1\", \"&#x41;&amp;B\", 0.5, 0.5, 5, 1, LEFT"_qs});
+    EXPECT_GT(LastTextWidth(), decoded) << "\"&amp;\" stays as written beside a character reference";
+    Build({u"FONT=DejaVu Sans, 16, V, #000000"_qs, u"TEXT=\"1\", \"AB\", 0.5, 0.5, 5, 8, LEFT, TOP"_qs});
+    EXPECT_EQ(LastTextLines(), 2) << "V puts a line break after every character";
+    Build({u"FONT=DejaVu Sans, 16, V, #000000"_qs, u"TEXT=\"1\", \"&#x41;B\", 0.5, 0.5, 5, 8, LEFT, TOP"_qs});
+    EXPECT_EQ(LastTextLines(), 1) << "but not in a wide text";
+}
+
+TEST_F(TextExecutorsTest, TextLimitBeforeAnyTextStoresThePreviousCardsText) {
+    Build({u"FONT=DejaVu Sans, 16, , #000000"_qs, u"TEXTLIMIT=\"1-2\""_qs,
+           u"TEXT=\"1-2\", \"edge\", 1|3, 1, 2, 1, LEFT, TOP"_qs},
+          2);
+    EXPECT_EQ(Deck.Counters.TextLeft, static_cast<int>(std::lround(Deck.PixelToUnitX(Px(1)) * 1000)));
+    EXPECT_EQ(LastText().Left, Px(3));
+}
+
+TEST_F(TextExecutorsTest, CircularTextRunsAroundTheRectangleAndBezierTextAlongTheLastCurve) {
+    const QImage& circular = Build({u"FONT=DejaVu Sans, 14, CT, #000000"_qs,
+                                    u"TEXT=\"1\", \"AROUND THE WHOLE CIRCLE\", 1, 1, 4, 4"_qs});
+    const std::optional<QRect> ring = BoundsNotOf(circular, White);
+    ASSERT_TRUE(ring);
+    EXPECT_LT(ring->left(), Px(1.5));
+    EXPECT_GT(ring->right(), Px(4.5));
+    EXPECT_EQ(circular.pixel(Px(3), Px(3)), White) << "the middle of the circle stays empty";
+    EXPECT_EQ(LastText().Left, Px(1)) << "a curved text records its rectangle";
+
+    Build({});
+    Deck.SetLastBezier({QPoint(Px(1), Px(6)), QPoint(Px(2), Px(4)), QPoint(Px(4), Px(4)), QPoint(Px(5), Px(6))});
+    Run(ExecFont, u"DejaVu Sans, 14, ZT, #000000"_qs);
+    ASSERT_TRUE(Run(ExecText, u"\"1\", \"ALONG THE CURVE\", 0, 0, 6, 9"_qs));
+    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    const std::optional<QRect> ink = BoundsNotOf(card, White);
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->top(), Px(4) - Px(1)) << "the text keeps to the curve";
+    EXPECT_LT(ink->bottom(), Px(6) + Px(0.5));
+    EXPECT_LT(ink->left(), Px(2));
+    EXPECT_GT(ink->right(), Px(4));
+}
+
+TEST_F(TextExecutorsTest, APlateTurnedTextReachesBeyondItsRectangleWithItsCornersLeftOut) {
+    struct Case {
+        QString Font;
+        QRgb Background;  // under the rectangle, where the plate's corners must not show
+    };
+    const Case cases[] = {
+        {u"FONT=DejaVu Sans, 20, P, #000000"_qs, White},
+        {u"FONT=DejaVu Sans, 20, P, #FFFFFF"_qs, Red},  // white text: a grey key
+        {u"FONT=DejaVu Sans, 20, PO, #000000, #FFFF00"_qs, Red},  // hollow: the text colour is the key
+    };
+    for (const Case& c : cases) {
+        const QString paper = c.Background == Red ? u"RECTANGLE=\"1\", 0, 0, 6, 9, #FF0000, #FF0000"_qs
+                                                  : u"RECTANGLE=\"1\", 0, 0, 0.1, 0.1, #FFFFFF, #FFFFFF"_qs;
+        const QImage& card = Build({paper, c.Font, u"TEXT=\"1\", \"A LONG PLATE\", 1, 4, 4, 1, CENTER, CENTER, 30"_qs});
+        const std::optional<QRect> ink = BoundsNotOf(card, c.Background);
+        ASSERT_TRUE(ink) << c.Font.toStdString();
+        EXPECT_TRUE(ink->top() < Px(4) || ink->bottom() > Px(5)) << c.Font.toStdString();
+        // The turned plate's corners lie outside a circle around the rectangle's middle.
+        EXPECT_EQ(card.pixel(Px(1) + 2, Px(4) + 2), c.Background) << c.Font.toStdString();
+        EXPECT_EQ(card.pixel(Px(5) - 2, Px(5) - 2), c.Background) << c.Font.toStdString();
+    }
+}
+
+TEST_F(TextExecutorsTest, DiagonalFlagsTurnTheTextAlongTheRectanglesDiagonals) {
+    const auto inkAt = [&](const QString& flags) {
+        const QImage& card = Build({QStringLiteral("FONT=DejaVu Sans, 24, T%1, #000000").arg(flags),
+                                    u"TEXT=\"1\", \"DIAGONAL TEXT\", 1, 1, 4, 4"_qs});
+        const auto dark = [&](int x0, int y0) {
+            int count = 0;
+            for (int y = y0; y < y0 + Px(1); ++y)
+                for (int x = x0; x < x0 + Px(1); ++x) count += card.pixel(x, y) != White;
+            return count;
+        };
+        // Ink in the top-left and the top-right corner squares of the rectangle.
+        return std::pair(dark(Px(1), Px(1)) > 0, dark(Px(4), Px(1)) > 0);
+    };
+    EXPECT_EQ(inkAt(u"D"_qs), std::pair(true, false)) << "top-left to bottom-right";
+    EXPECT_EQ(inkAt(u"G"_qs), std::pair(false, true)) << "bottom-left to top-right";
 }
 
 }  // namespace

@@ -29,13 +29,18 @@ protected:
     static void SetUpTestSuite() { LoadTestFonts(); }
     TextOnCurvesTest() : Picture(400, 200, QImage::Format_RGB32) { Picture.fill(Qt::white); }
 
-    double Draw(const std::vector<QPoint>& points, const TCurveText& curve, bool closed, const QString& text) {
-        QPainter painter(&Picture);
+    // A painter on the picture that draws black text in the test font at the size in points.
+    static void UseTestFont(QPainter& painter, int size) {
         TCanvasFont font;
         font.Name = TestFontFamily;
-        font.Size = 20;
+        font.Size = size;
         painter.setFont(CanvasQFont(font));
         painter.setPen(Qt::black);
+    }
+
+    double Draw(const std::vector<QPoint>& points, const TCurveText& curve, bool closed, const QString& text) {
+        QPainter painter(&Picture);
+        UseTestFont(painter, 20);
         return DrawTextOnBezier(painter, points, curve, closed, text);
     }
 
@@ -111,11 +116,7 @@ TEST_F(TextOnCurvesTest, EllipsePathsFollowOffsetPartAndDirection) {
 
 TEST_F(TextOnCurvesTest, CircularTextStaysAroundTheEllipse) {
     QPainter painter(&Picture);
-    TCanvasFont font;
-    font.Name = TestFontFamily;
-    font.Size = 12;
-    painter.setFont(CanvasQFont(font));
-    painter.setPen(Qt::black);
+    UseTestFont(painter, 12);
     DrawTextOnCurve(painter, u"ROUND AND ROUND"_qs, {100, 20, 260, 180}, TCurveText{}, 0, 0, true);
     painter.end();
     const std::optional<QRect> ink = InkBounds(Picture);
