@@ -194,9 +194,9 @@ bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
     const QString folder = OutputFolder();
     const QString name = FCommandLine.OutputFileName.isEmpty() ? FCommandLine.Script : FCommandLine.OutputFileName;
     const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
-    TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no PDF writer in this program")));
-    if (writer && !QDir().mkpath(folder)) result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
-    else if (writer) result = writer(deck, SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA));
+    TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
+    if (QDir().mkpath(folder))
+        result = writer(deck, SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA));
     if (result) {
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
         return true;

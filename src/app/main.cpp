@@ -1,5 +1,6 @@
-// The tavomir executable: without arguments it reports its name, version and vocabulary; with a
-// script and switches it runs them as a batch run without a user.
+// The tavomir executable: without arguments it opens its windows (on a machine without a display
+// it reports its name, version and vocabulary instead); with a script and switches it runs them as
+// a batch run without a user.
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -8,15 +9,20 @@
 #include "app/TBatchRun.h"
 #include "app/TCommandLine.h"
 #include "text/TFontsFolder.h"
+#include "ui/ProgramMain.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace {
 
+bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+// The windows need a screen someone looks at.
+bool CanShowWindows() { return HasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != u"offscreen"; }
+
 // Batch runs work on machines without a display: fonts and painting then use the offscreen
 // platform, unless the caller chose a platform.
 void UseOffscreenWithoutDisplay() {
-    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // Qt's own notices about the machine it starts on (a missing runtime folder, fonts, the platform
@@ -32,6 +38,8 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
+    if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
     UseOffscreenWithoutDisplay();
     qInstallMessageHandler(&DropQtNotices);
     QGuiApplication app(argc, argv);

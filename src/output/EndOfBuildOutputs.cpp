@@ -20,6 +20,7 @@
 #include "deck/TLog.h"
 #include "output/DeckImageFiles.h"
 #include "output/DisplayImages.h"
+#include "output/TDeckPages.h"
 #include "platform/FileNameCleaning.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/BraceExpansion.h"
@@ -166,7 +167,11 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 }  // namespace
 
-TDeckPdfWriter DeckPdfWriter() { return {}; }
+TDeckPdfWriter DeckPdfWriter() {
+    return [](TDeck& deck, const TPdfOutputRequest& request) {
+        return WriteDeckPdf(deck, request.FileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
+    };
+}
 
 TPdfOutputRequest SettingsPdfRequest(const QString& fileName, const QString& title, bool pdfA) {
     TPdfOutputRequest request;

@@ -19,8 +19,7 @@ struct TBuildRun;
 struct TBuildSteps;
 struct TPDFData;
 
-// What writes a deck's pages as a PDF file: the page layout provides it; without one SAVEPDF and
-// the PDF outputs of batch mode write nothing.
+// What writes a deck's pages as a PDF file; tests give a writer of their own.
 struct TPdfOutputRequest {
     QString FileName;
     QString Title;
@@ -32,7 +31,7 @@ struct TPdfOutputRequest {
 };
 using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRequest& request)>;
 
-// The page layout's PDF writer; empty while the program has none.
+// The page layout's PDF writer.
 TDeckPdfWriter DeckPdfWriter();
 // A PDF of the deck with the author, compression, scaled-image and JPEG settings of the program.
 TPdfOutputRequest SettingsPdfRequest(const QString& fileName, const QString& title, bool pdfA);

@@ -41,7 +41,8 @@ protected:
 TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm")};
+                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm"),
+                               QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm")};
     for (const QString& script : scripts) {
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
         const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
@@ -115,6 +116,44 @@ TEST_F(BatchOutputTest, OutputsAreWrittenInTheirOrderForTheRange) {
     // The animation goes beside the script whatever "/OUTPUT=" says.
     EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("deck.gif"))));
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("QStandardPaths"))) << result.Errors.toStdString();
+}
+
+// "/OUTPUT=" with a file name names the PDF; without one the script does. Both pass qpdf's check.
+TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
+    const QString script = WriteScript("CARDS=4\nCARDSIZE=6,9\nDPI=60\nRECTANGLE=1-4,1,1,2,2,#0000FF\n");
+    const struct {
+        QString Switch;
+        QString Output;
+        QString Expected;
+    } cases[] = {
+        {QStringLiteral("/CREATEPDF"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdf/named.pdf")),
+         Folder.filePath(QStringLiteral("pdf/named.pdf"))},
+        {QStringLiteral("/CREATEPDFA"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdfa/")),
+         Folder.filePath(QStringLiteral("pdfa/deck.pdf"))},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = RunProgram({script, test.Switch, test.Output, QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        ASSERT_TRUE(QFile::exists(test.Expected)) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> saved.").arg(test.Expected)));
+        QProcess check;
+        check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), test.Expected});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    }
+}
+
+// The README's example: a PDF and one picture per linked row.
+TEST_F(BatchOutputTest, TheExampleDeckBecomesAPdfAndAPicturePerCard) {
+    const QString out = Folder.filePath(QStringLiteral("example")) + u'/';
+    const TRunResult result = RunProgram({QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm"), QStringLiteral("/CREATEPDF"),
+                                          QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out,
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("example")),
+              (QStringList{"creatures.pdf", "creatures_1.png", "creatures_2.png", "creatures_3.png", "creatures_4.png",
+                           "creatures_5.png", "creatures_6.png"}));
 }
 
 TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {

@@ -183,22 +183,41 @@ TEST_F(DeckImageFilesTest, AFolderThatCannotBeMadeIsAFailure) {
     EXPECT_TRUE(LogText().contains(QStringLiteral("Image not saved: Unable to write to"))) << LogText().toStdString();
 }
 
+double MeanRed(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) sum += qRed(rgb.pixel(x, y));
+    return sum / (rgb.width() * rgb.height());
+}
+
 TEST_F(DeckImageFilesTest, AnimatedGifHasAFramePerCardOfTheRangeAndLoops) {
     BuildGreyCards();
     Deck.SetFirstCard(2);
     Deck.SetLastCard(5);
-    for (const bool transparent : {false, true}) {
-        const QString fileName = Folder.filePath(QStringLiteral("deck%1.gif").arg(transparent));
-        TGifAnimationRequest request{fileName, QStringLiteral("#141414"), transparent, transparent, false, 500};
+    const struct {
+        bool Transparent;
+        bool Packed;
+        bool SinglePalette;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& test : cases) {
+        const QString fileName = Folder.filePath(
+            QStringLiteral("deck%1%2%3.gif").arg(test.Transparent).arg(test.Packed).arg(test.SinglePalette));
+        const TGifAnimationRequest request{fileName,    QStringLiteral("#141414"), test.Transparent,
+                                           test.Packed, test.SinglePalette,        500};
         ASSERT_TRUE(SaveAnimatedGif(Deck, request)) << fileName.toStdString();
         QImageReader reader(fileName);
-        EXPECT_EQ(reader.imageCount(), 4);
+        EXPECT_EQ(reader.imageCount(), 4) << fileName.toStdString();
         EXPECT_EQ(reader.loopCount(), -1);  // for ever
         const QImage second = reader.read();
         ASSERT_FALSE(second.isNull());
         EXPECT_EQ(reader.nextImageDelay(), 500);
-        // Card 2's grey is the transparent colour of the second run.
-        EXPECT_EQ(qAlpha(second.pixel(1, 1)), transparent ? 0 : 255);
+        // Card 2's grey is the transparent colour; the others keep their grey on average.
+        EXPECT_EQ(qAlpha(second.pixel(1, 1)), test.Transparent ? 0 : 255) << fileName.toStdString();
+        reader.read();
+        ASSERT_TRUE(Deck.CardStore().LocateCard(4));
+        // Error diffusion keeps a small frame within a few levels of its mean.
+        EXPECT_NEAR(MeanRed(reader.read()), MeanRed(Deck.CardStore().GetCardImage()), 5) << fileName.toStdString();
     }
     EXPECT_FALSE(SaveAnimatedGif(Deck, {Folder.filePath(QStringLiteral("missing/deck.gif")), {}, false, false, false, 100}));
 }
