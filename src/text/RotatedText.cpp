@@ -26,10 +26,6 @@ const QColor White(255, 255, 255);
 const QColor KeyGrey(0xC0, 0xC0, 0xC0);
 constexpr double SmallestFactor = 10;
 
-QRect ToQRect(const TRectLTRB& rectangle) {
-    return QRect(rectangle.Left, rectangle.Top, rectangle.Right - rectangle.Left, rectangle.Bottom - rectangle.Top);
-}
-
 // The area the text is laid out in, in pixels from 0: turned for a near-vertical angle.
 TRectLTRB LayoutSpace(const TTextJob& job, bool nearVertical) {
     return nearVertical ? TRectLTRB{0, 0, job.H - 1, job.W - 1} : TRectLTRB{0, 0, job.W - 1, job.H - 1};
