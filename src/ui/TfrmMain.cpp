@@ -28,8 +28,10 @@
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
+#include "ui/SnippetNames.h"
 #include "ui/TWindowDialogs.h"
 #include "ui/VocabularyCheck.h"
+#include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
 
@@ -108,6 +110,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateMenus();
     ApplySettings();
     CreateLeftButtons();
+    CreateCustomButtons();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) LoadPrivateFonts();
     ShowVocabularyErrors();
@@ -146,6 +149,7 @@ void TfrmMain::CreateWidgets() {
     editorAndLog->setStretchFactor(0, 1);
     columns->addWidget(editorAndLog, 1);
     columns->addWidget(CreateRightPanel());
+    CreateCustomPanel();
     setCentralWidget(central);
     for (std::size_t panel = 0; panel < FStatusPanels.size(); ++panel) {
         FStatusPanels[panel] = new QLabel(this);
@@ -345,7 +349,73 @@ void TfrmMain::CreateMenus() {
         else editMenu->addAction(FActions[QString::fromLatin1(name)]);
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
+    CreateInsertMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
+}
+
+// The edit items in the order the insert menus show them; "-" is a separator.
+constexpr const char* EditActionItems[] = {"actEditUndo", "actEditRedo",      "-", "actEditCut", "actEditCopy",
+                                           "actEditPaste", "actEditDelete", "-", "actEditSelectAll", "-"};
+
+void TfrmMain::CreateInsertMenus() {
+    popEditDir = CreateInsertMenu(QStringLiteral("popEditDir"), DirectiveMenuNames(), &TfrmMain::DirectiveMenuClick);
+    popEditFun = CreateInsertMenu(QStringLiteral("popEditFun"), FunctionMenuNames(), &TfrmMain::FunctionMenuClick);
+}
+
+// The edit items, then one item per name with its number as data. Qt menus have no explicit
+// column break, so the break is kept as the item's "columnBreak" property.
+QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names,
+                                  void (TfrmMain::*click)(int)) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    for (const char* item : EditActionItems) {
+        if (QLatin1String(item) == QLatin1String("-")) menu->addSeparator();
+        else menu->addAction(FActions.at(QString::fromLatin1(item)));
+    }
+    for (const TInsertMenuName& entry : names) {
+        QAction* action = menu->addAction(entry.Name);
+        action->setData(entry.Number);
+        action->setProperty("columnBreak", entry.ColumnBreak);
+        connect(action, &QAction::triggered, this, [this, click, number = entry.Number] { (this->*click)(number); });
+    }
+    connect(menu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
+    return menu;
+}
+
+void TfrmMain::DirectiveMenuClick(int number) { InsertAtCaret(KeywordName(number)); }
+
+void TfrmMain::FunctionMenuClick(int number) { InsertAtCaret(QString::fromUtf16(Function(number).Name)); }
+
+void TfrmMain::InsertAtCaret(const QString& text) {
+    TScriptEditor* editor = CurrentEditor();
+    if (editor == nullptr || editor->isReadOnly()) return;
+    editor->replaceSelectedText(text);
+    editor->setFocus();
+}
+
+void TfrmMain::CreateCustomPanel() {
+    pnCustom = new QWidget(this);
+    pnCustom->setObjectName(QStringLiteral("pnCustom"));
+}
+
+// "custom_panel": 0 docked left, 1 docked right, 2 hidden; any other value leaves it as designed
+// (docked left).
+void TfrmMain::PlaceCustomPanel(QBoxLayout& columns) {
+    columns.removeWidget(pnCustom);
+    if (FSettings.CustomPanel == 1) columns.addWidget(pnCustom);
+    else columns.insertWidget(1, pnCustom);
+    pnCustom->setVisible(FSettings.CustomPanel != 2);
+    pnCustom->setFixedWidth(FSettings.PanelCustomWidth);
+}
+
+// One full-width button per snippet row of "shortcuts.txt"; the row is the button's tag.
+void TfrmMain::CreateCustomButtons() {
+    if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
+    for (const TCustomButtonPlace& place : CustomButtonPlaces(ReadSnippetNames())) {
+        auto* button = new QPushButton(place.Caption, pnCustom);
+        button->setProperty("tag", place.Row);
+        button->setGeometry(0, (place.Row - 1) * LeftRowHeight, FSettings.PanelCustomWidth, LeftRowHeight);
+    }
 }
 
 void TfrmMain::CreateLeftButtons() {

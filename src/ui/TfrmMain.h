@@ -17,11 +17,13 @@
 #include "deck/IMainWindow.h"
 #include "deck/TLog.h"
 #include "ui/CommentCommands.h"
+#include "ui/InsertMenus.h"
 #include "ui/SessionFiles.h"
 #include "ui/TMainSettings.h"
 #include "vocabulary/TListDeck.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -189,6 +191,14 @@ private:
     void CreateMenus();
     void CreateEditActions();
     void UpdateEditActions();
+    void CreateInsertMenus();
+    QMenu* CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TfrmMain::*click)(int));
+    void DirectiveMenuClick(int number);
+    void FunctionMenuClick(int number);
+    void InsertAtCaret(const QString& text);
+    void CreateCustomPanel();
+    void PlaceCustomPanel(QBoxLayout& columns);
+    void CreateCustomButtons();
     void ShowVocabularyErrors();
     void CreateLeftButtons();
     void PlaceLeftButtons();
@@ -234,6 +244,9 @@ private:
     QProgressBar* pbCard2 = nullptr;
     std::array<QLabel*, 3> FStatusPanels{};
     QWidget* pnLeft = nullptr;
+    QWidget* pnCustom = nullptr;
+    QMenu* popEditDir = nullptr;
+    QMenu* popEditFun = nullptr;
     QWidget* pnRight = nullptr;
     QWidget* pnRightClientBottom = nullptr;
     QWidget* pnCard = nullptr;
