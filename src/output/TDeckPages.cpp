@@ -131,8 +131,25 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
     }
     QImage picture = store.GetCardImage();
     if (FFlatten) picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
+    picture = PackedOrAsIs(picture);
     if (uses > 1 && cached == FSharedPictures.end()) FSharedPictures.insert(hash, {bytes, picture, uses - 1});
     return picture;
+}
+
+QImage TDeckPages::PackedOrAsIs(const QImage& picture) {
+    if (!FPacked || picture.isNull() || picture.hasAlphaChannel()) return picture;
+    TPngOptions options = FPackOptions;
+    options.Alpha = false;
+    options.DotsPerMeter = 0;
+    const int index = static_cast<int>(FPacked->size());
+    FPacked->push_back({picture.width(), picture.height(), EncodePng(picture, options).ImageData});
+    return PdfPackedImageMarker(index);
+}
+
+void TDeckPages::PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options) {
+    FSharedPictures.clear();
+    FPacked = &packed;
+    FPackOptions = options;
 }
 
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {
