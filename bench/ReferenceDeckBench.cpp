@@ -25,6 +25,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/TDeckPages.h"
+#include "output/TPackedCardRows.h"
 
 namespace {
 
@@ -118,9 +119,12 @@ bool RunJob(const QDir& folder, bool packCards) {
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;
     images.OutputFolder = folder.filePath(QStringLiteral("out"));
+    TPackedCardRows packedRows;
+    if (packCards) images.PackedRows = &packedRows;
     if (!SaveDeckImages(deck, log, images).IsOk()) return false;
     TPdfOptions pdf;
     pdf.PackCards = packCards;
+    pdf.PackedRows = &packedRows;
     return bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
 }
 
@@ -145,7 +149,7 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     pool.setMaxThreadCount(threadsBefore);
 }
 // First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: the PDF
-// takes the cards' packed rows; 0: the PDF writer compresses the card pixels itself.
+// takes the rows compressed for the PNG files; 0: the PDF writer compresses the card pixels itself.
 BENCHMARK(BM_ReferenceDeckWholeJob)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kSecond)

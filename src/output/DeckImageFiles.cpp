@@ -10,11 +10,13 @@
 
 #include "build/DirectiveExecutors.h"
 #include "deck/IMainWindow.h"
+#include "deck/TCardTable.h"
 #include "deck/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
+#include "output/TPackedCardRows.h"
 #include "platform/GifEncoding.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
@@ -144,8 +146,17 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                                                    request.ZeroPadded ? digits : 0, request.Kind);
         QImage picture = store.GetCardImage();
         if (!transparency.IsEmpty()) picture = ApplyTransparency(picture, transparency);
-        if (const TFileResult written = WriteImageFile(picture, fileName, settings)) result.Written.append(fileName);
-        else result.Failures.append(written.Reason);
+        const bool keepsRows = request.PackedRows && request.Kind == TDeckImageKind::Png && transparency.IsEmpty() &&
+                               !picture.hasAlphaChannel();
+        QByteArray rows;
+        if (const TFileResult written = WriteImageFile(picture, fileName, settings, keepsRows ? &rows : nullptr)) {
+            result.Written.append(fileName);
+            if (keepsRows)
+                request.PackedRows->Add(store.DataSourceTable()->CurrentCard(), settings.Png,
+                                        {picture.width(), picture.height(), rows});
+        } else {
+            result.Failures.append(written.Reason);
+        }
     }
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();

@@ -49,7 +49,7 @@ std::optional<QByteArray> PackedPdf(TDeck& deck, const TPdfOptions& options) {
     buffer.open(QIODevice::WriteOnly);
     {
         TDeckPages pages(deck);
-        pages.PackCardsInto(packed, PackOptionsOf(deck));
+        pages.PackCardsInto(packed, PackOptionsOf(deck), options.PackedRows);
         if (!PaintPdf(buffer, pages, options)) return std::nullopt;
     }
     return InsertPdfPackedImages(buffer.data(), packed);

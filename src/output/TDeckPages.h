@@ -22,6 +22,7 @@
 namespace tavomir {
 
 class TDeck;
+class TPackedCardRows;
 struct TBuildSteps;
 
 // How a PDF is written.
@@ -36,6 +37,8 @@ struct TPdfOptions {
     // Opaque card pictures go in as the compressed rows the PNG writer makes, compressed once;
     // off, their pixels go to the PDF writer, which compresses them itself.
     bool PackCards = true;
+    // Rows the PNG files of the same build kept, taken instead of compressing those cards again.
+    const TPackedCardRows* PackedRows = nullptr;
 };
 
 class TDeckPages {
@@ -62,8 +65,10 @@ public:
     // device could not be painted on.
     bool PaintAllPages(QPagedPaintDevice& device, bool lossless, bool flatten);
     // From now on opaque cards are painted as markers and their packed rows are added to packed,
-    // compressed with the options; transparent cards are painted as they are.
-    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options);
+    // compressed with the options, or taken from kept when it holds them; transparent cards are
+    // painted as they are.
+    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options,
+                       const TPackedCardRows* kept = nullptr);
 
 private:
     struct TCachedCard {
@@ -74,7 +79,7 @@ private:
     void PlanPages();
     void StartPage(int& slot);
     QImage CardPicture(const TPlacedCard& card);
-    QImage PackedOrAsIs(const QImage& picture);
+    QImage PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes);
 
     TDeck& FDeck;
     TPageLayout FLayout;
@@ -90,6 +95,7 @@ private:
     int FPaintedPage = 0;
     std::vector<TPdfPackedImage>* FPacked = nullptr;
     TPngOptions FPackOptions;
+    const TPackedCardRows* FKeptRows = nullptr;
 };
 
 // Writes the deck's pages as a PDF file through a temporary file beside it, so a failed write

@@ -8,6 +8,10 @@
 #include <QPainter>
 
 #include "DeckPagesFixture.h"
+#include "deck/TCardTable.h"
+#include "output/DeckImageFiles.h"
+#include "output/ImageFileWriter.h"
+#include "output/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "support/TestFiles.h"
 
@@ -168,16 +172,30 @@ TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
     plain.PackCards = false;
     const QString plainPdf = WritePdf(u"plain.pdf"_qs, plain);
     const QString packedPdf = WritePdf(u"packed.pdf"_qs);
-    ExpectQpdfAccepts(packedPdf);
-    const QByteArray packedBytes = testing::ReadAll(packedPdf);
-    EXPECT_TRUE(packedBytes.contains("/Predictor 15"));
-    EXPECT_EQ(CountOf(packedBytes, "/Subtype /Image"), CountOf(testing::ReadAll(plainPdf), "/Subtype /Image"));
-    for (const int page : {1, 2}) {
-        SCOPED_TRACE(page);
-        const QImage expected = RenderedByPoppler(plainPdf, page);
-        const QImage actual = RenderedByPoppler(packedPdf, page);
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_TRUE(actual == expected);
+    // The rows kept from the PNG files of the cards serve the PDF as they are.
+    TPackedCardRows keptRows;
+    TDeckImagesRequest images;
+    images.Path = Folder.filePath(u"cards.png"_qs);
+    images.PackedRows = &keptRows;
+    ASSERT_TRUE(SaveDeckImages(Deck, Log, images).IsOk());
+    ASSERT_TRUE(store.LocateCard(5));
+    EXPECT_NE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png), nullptr);
+    TPdfOptions fromPngRows;
+    fromPngRows.PackedRows = &keptRows;
+    const QString fromPngPdf = WritePdf(u"from-png.pdf"_qs, fromPngRows);
+    for (const QString& pdf : {packedPdf, fromPngPdf}) {
+        SCOPED_TRACE(pdf.toStdString());
+        ExpectQpdfAccepts(pdf);
+        const QByteArray bytes = testing::ReadAll(pdf);
+        EXPECT_TRUE(bytes.contains("/Predictor 15"));
+        EXPECT_EQ(CountOf(bytes, "/Subtype /Image"), CountOf(testing::ReadAll(plainPdf), "/Subtype /Image"));
+        for (const int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            const QImage expected = RenderedByPoppler(plainPdf, page);
+            const QImage actual = RenderedByPoppler(pdf, page);
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_TRUE(actual == expected);
+        }
     }
     const QImage page1 = RenderedByPoppler(packedPdf, 1);
     // Card 3 (transparent right half) is the third card of the first row.
