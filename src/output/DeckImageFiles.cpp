@@ -4,8 +4,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "build/DirectiveExecutors.h"
@@ -90,6 +94,72 @@ TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& requ
     return settings;
 }
 
+// Encoding a card's file takes far longer than reading the card from the store: the files are
+// encoded and written by Qt's worker threads while the store is walked here, a bounded number at
+// a time so that a long deck is never held whole. After a failed write no further file starts.
+class TCardFileWriters {
+public:
+    // Opaque cards written as PNG files leave their compressed rows in keptRows when it is given.
+    TCardFileWriters(const TTransparency& transparency, const TImageFileSettings& settings,
+                     TPackedCardRows* keptRows)
+        : FTransparency(transparency), FSettings(settings), FKeptRows(keptRows), FFree(Slots()) {}
+    ~TCardFileWriters() { WaitForAll(); }
+    TCardFileWriters(const TCardFileWriters&) = delete;
+    TCardFileWriters& operator=(const TCardFileWriters&) = delete;
+
+    // cardBytes: the card as the store holds it, which keys its kept rows.
+    bool Start(const QImage& card, const QByteArray& cardBytes, const QString& fileName) {
+        FFree.acquire();
+        if (HasFailed()) {
+            FFree.release();
+            return false;
+        }
+        const int order = FStarted++;
+        QThreadPool::globalInstance()->start([this, card, cardBytes, fileName, order] {
+            Write(card, cardBytes, fileName, order);
+            FFree.release();
+        });
+        return true;
+    }
+    // Waits for the files in hand; the written ones in the order they were started.
+    void Finish(TDeckImagesResult& result) {
+        WaitForAll();
+        std::sort(FWritten.begin(), FWritten.end());
+        for (const auto& written : FWritten) result.Written.append(written.second);
+        result.Failures.append(FFailures);
+    }
+
+private:
+    static int Slots() { return std::max(2, 2 * QThreadPool::globalInstance()->maxThreadCount()); }
+    void WaitForAll() {
+        FFree.acquire(Slots());
+        FFree.release(Slots());
+    }
+    bool HasFailed() {
+        const QMutexLocker lock(&FMutex);
+        return !FFailures.isEmpty();
+    }
+    void Write(const QImage& card, const QByteArray& cardBytes, const QString& fileName, int order) {
+        const QImage picture = FTransparency.IsEmpty() ? card : ApplyTransparency(card, FTransparency);
+        const bool keepsRows = FKeptRows && FTransparency.IsEmpty() && !picture.hasAlphaChannel();
+        QByteArray rows;
+        const TFileResult written = WriteImageFile(picture, fileName, FSettings, keepsRows ? &rows : nullptr);
+        const QMutexLocker lock(&FMutex);
+        if (written) FWritten.emplace_back(order, fileName);
+        else FFailures.append(written.Reason);
+        if (written && !rows.isEmpty()) FKeptRows->Add(cardBytes, FSettings.Png, {picture.width(), picture.height(), rows});
+    }
+
+    const TTransparency& FTransparency;
+    const TImageFileSettings& FSettings;
+    TPackedCardRows* FKeptRows;
+    QSemaphore FFree;
+    QMutex FMutex;
+    int FStarted = 0;
+    std::vector<std::pair<int, QString>> FWritten;
+    QStringList FFailures;
+};
+
 }  // namespace
 
 QString DeckImageFileName(const QString& base, const QString& pattern, const QString& separator, int number,
@@ -136,6 +206,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                                            : TTransparency{};
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
     TDMData& store = deck.CardStore();
+    TCardFileWriters writers(transparency, settings,
+                             request.Kind == TDeckImageKind::Png ? request.PackedRows : nullptr);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
@@ -144,20 +216,9 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
-        QImage picture = store.GetCardImage();
-        if (!transparency.IsEmpty()) picture = ApplyTransparency(picture, transparency);
-        const bool keepsRows = request.PackedRows && request.Kind == TDeckImageKind::Png && transparency.IsEmpty() &&
-                               !picture.hasAlphaChannel();
-        QByteArray rows;
-        if (const TFileResult written = WriteImageFile(picture, fileName, settings, keepsRows ? &rows : nullptr)) {
-            result.Written.append(fileName);
-            if (keepsRows)
-                request.PackedRows->Add(store.DataSourceTable()->CurrentCard(), settings.Png,
-                                        {picture.width(), picture.height(), rows});
-        } else {
-            result.Failures.append(written.Reason);
-        }
+        if (!writers.Start(store.GetCardImage(), store.DataSourceTable()->CurrentCard(), fileName)) break;
     }
+    writers.Finish(result);
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));
