@@ -25,12 +25,20 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/TDeckPages.h"
+#include "output/TPackedCardRows.h"
 
 namespace {
 
 using namespace tavomir;
 
-const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 9 : 540;
+// TAVOMIR_BENCH_CARDS sets another count, to check that the cost grows in step with the cards.
+int ReferenceCardCount() {
+    if (qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE")) return 9;
+    const int asked = qEnvironmentVariableIntValue("TAVOMIR_BENCH_CARDS");
+    return asked > 0 ? asked : 540;
+}
+
+const int CardCount = ReferenceCardCount();
 
 const char* const ReferenceScript = R"(LINK=cards.csv
 CARDSIZE=6.3,8.8
@@ -86,7 +94,7 @@ double PeakMegabytes() {
 }
 
 // One run: validate, build, the PNG files, the PDF. False when any step failed.
-bool RunJob(const QDir& folder) {
+bool RunJob(const QDir& folder, bool packCards) {
     THeadlessMainWindow window;
     window.SetQuiet(true);
     TDMBase settings(&window);
@@ -111,8 +119,13 @@ bool RunJob(const QDir& folder) {
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;
     images.OutputFolder = folder.filePath(QStringLiteral("out"));
+    TPackedCardRows packedRows;
+    if (packCards) images.PackedRows = &packedRows;
     if (!SaveDeckImages(deck, log, images).IsOk()) return false;
-    return bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), {}));
+    TPdfOptions pdf;
+    pdf.PackCards = packCards;
+    pdf.PackedRows = &packedRows;
+    return bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
 }
 
 void BM_ReferenceDeckWholeJob(benchmark::State& state) {
@@ -124,7 +137,7 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     WriteFiles(QDir(folder.path()));
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
-        if (!RunJob(QDir(folder.path()))) {
+        if (!RunJob(QDir(folder.path()), state.range(1) == 1)) {
             state.SkipWithError("the reference deck did not validate, build or write");
             break;
         }
@@ -135,7 +148,12 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["peak_mb"] = PeakMegabytes();
     pool.setMaxThreadCount(threadsBefore);
 }
-// Argument 0: Qt's worker threads on every core; 1: on one.
-BENCHMARK(BM_ReferenceDeckWholeJob)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+// First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: the PDF
+// takes the rows compressed for the PNG files; 0: the PDF writer compresses the card pixels itself.
+BENCHMARK(BM_ReferenceDeckWholeJob)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

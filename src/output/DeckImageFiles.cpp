@@ -14,11 +14,13 @@
 
 #include "build/DirectiveExecutors.h"
 #include "deck/IMainWindow.h"
+#include "deck/TCardTable.h"
 #include "deck/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
+#include "output/TPackedCardRows.h"
 #include "platform/GifEncoding.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
@@ -97,21 +99,24 @@ TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& requ
 // a time so that a long deck is never held whole. After a failed write no further file starts.
 class TCardFileWriters {
 public:
-    TCardFileWriters(const TTransparency& transparency, const TImageFileSettings& settings)
-        : FTransparency(transparency), FSettings(settings), FFree(Slots()) {}
+    // Opaque cards written as PNG files leave their compressed rows in keptRows when it is given.
+    TCardFileWriters(const TTransparency& transparency, const TImageFileSettings& settings,
+                     TPackedCardRows* keptRows)
+        : FTransparency(transparency), FSettings(settings), FKeptRows(keptRows), FFree(Slots()) {}
     ~TCardFileWriters() { WaitForAll(); }
     TCardFileWriters(const TCardFileWriters&) = delete;
     TCardFileWriters& operator=(const TCardFileWriters&) = delete;
 
-    bool Start(const QImage& card, const QString& fileName) {
+    // cardBytes: the card as the store holds it, which keys its kept rows.
+    bool Start(const QImage& card, const QByteArray& cardBytes, const QString& fileName) {
         FFree.acquire();
         if (HasFailed()) {
             FFree.release();
             return false;
         }
         const int order = FStarted++;
-        QThreadPool::globalInstance()->start([this, card, fileName, order] {
-            Write(card, fileName, order);
+        QThreadPool::globalInstance()->start([this, card, cardBytes, fileName, order] {
+            Write(card, cardBytes, fileName, order);
             FFree.release();
         });
         return true;
@@ -134,16 +139,20 @@ private:
         const QMutexLocker lock(&FMutex);
         return !FFailures.isEmpty();
     }
-    void Write(const QImage& card, const QString& fileName, int order) {
+    void Write(const QImage& card, const QByteArray& cardBytes, const QString& fileName, int order) {
         const QImage picture = FTransparency.IsEmpty() ? card : ApplyTransparency(card, FTransparency);
-        const TFileResult written = WriteImageFile(picture, fileName, FSettings);
+        const bool keepsRows = FKeptRows && FTransparency.IsEmpty() && !picture.hasAlphaChannel();
+        QByteArray rows;
+        const TFileResult written = WriteImageFile(picture, fileName, FSettings, keepsRows ? &rows : nullptr);
         const QMutexLocker lock(&FMutex);
         if (written) FWritten.emplace_back(order, fileName);
         else FFailures.append(written.Reason);
+        if (written && !rows.isEmpty()) FKeptRows->Add(cardBytes, FSettings.Png, {picture.width(), picture.height(), rows});
     }
 
     const TTransparency& FTransparency;
     const TImageFileSettings& FSettings;
+    TPackedCardRows* FKeptRows;
     QSemaphore FFree;
     QMutex FMutex;
     int FStarted = 0;
@@ -197,7 +206,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                                            : TTransparency{};
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
     TDMData& store = deck.CardStore();
-    TCardFileWriters writers(transparency, settings);
+    TCardFileWriters writers(transparency, settings,
+                             request.Kind == TDeckImageKind::Png ? request.PackedRows : nullptr);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
@@ -206,7 +216,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
-        if (!writers.Start(store.GetCardImage(), fileName)) break;
+        if (!writers.Start(store.GetCardImage(), store.DataSourceTable()->CurrentCard(), fileName)) break;
     }
     writers.Finish(result);
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));

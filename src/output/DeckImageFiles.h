@@ -15,6 +15,7 @@ namespace tavomir {
 class TDeck;
 class TEngine;
 class TLog;
+class TPackedCardRows;
 
 // The kinds of SaveDeckImages, in the order the output dialogs list them.
 enum class TDeckImageKind { Bmp = 0, Jpeg = 1, Png = 2, Gif = 3, Tiff = 4, TiffCmyk = 5 };
@@ -33,6 +34,9 @@ struct TDeckImagesRequest {
     QString Separator = QStringLiteral("_");
     // When given, the folder of the files, named after the deck's script.
     QString OutputFolder;
+    // When given, the compressed rows of opaque cards written as PNG files go here, for a PDF of
+    // the same build to take.
+    TPackedCardRows* PackedRows = nullptr;
 };
 
 struct TDeckImagesResult {

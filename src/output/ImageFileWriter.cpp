@@ -34,7 +34,8 @@ QByteArray ReadProfile(const QString& fileName) {
     return ReadWholeFile(fileName, MaxProfileSize).value_or(QByteArray());
 }
 
-QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFileSettings& settings) {
+QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFileSettings& settings,
+                        QByteArray* pngRows) {
     switch (kind) {
         case TImageKind::Jpeg: {
             TJpegOptions options = settings.Jpeg;
@@ -46,7 +47,9 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
             TPngOptions options = settings.Png;
             options.Alpha = picture.hasAlphaChannel();
             options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
-            return EncodePng(picture, options).File;
+            TPngEncoded encoded = EncodePng(picture, options);
+            if (pngRows) *pngRows = std::move(encoded.ImageData);
+            return encoded.File;
         }
         case TImageKind::Gif: return EncodeGif(picture, settings.GifTransparent);
         case TImageKind::Tiff: return EncodeTiff(picture, {settings.TiffCmyk, settings.Dpi, {}});
@@ -76,10 +79,11 @@ QString ImageFileNameToWrite(const QString& fileName) {
     return fileName.left(fileName.size() - extension.size()) + QStringLiteral(".bmp");
 }
 
-TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings) {
+TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings,
+                           QByteArray* pngRows) {
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0)
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the picture is empty")));
-    const QByteArray bytes = EncodeByKind(picture, KindOfName(fileName), settings);
+    const QByteArray bytes = EncodeByKind(picture, KindOfName(fileName), settings, pngRows);
     if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot encode the picture")));
     return WriteFileReplacing(fileName, bytes);
 }

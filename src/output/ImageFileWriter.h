@@ -33,7 +33,9 @@ QString ImageFileNameToWrite(const QString& fileName);
 // Encodes and writes under a temporary name beside the target that replaces it only when all is
 // written; the reason when nothing was written. GIF files drop the alpha channel and keep only
 // their one transparent colour.
-TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings);
+// A PNG file's compressed rows go to pngRows when it is given.
+TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings,
+                           QByteArray* pngRows = nullptr);
 
 // One TIFF page per stored card from the deck's first to its last card to build, in the store's
 // order, RGB or CMYK with the resolution; the store's cursor goes back to its first record.

@@ -1,10 +1,15 @@
 // The ways a deck's pages leave the program: a PDF or PDF/A file, page bitmaps, and the questions
 // the print commands ask first.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <optional>
+
+#include "output/ImageFileWriter.h"
 #include "output/TDeckPages.h"
 #include "platform/ImageWriters.h"
 
@@ -19,19 +24,51 @@ QString UnableToCreatePdf(const QString& fileName) {
     return QStringLiteral("Unable to create <") + fileName + QStringLiteral(">\nPlease check if the file is already open in your PDF Viewer");
 }
 
+// The pages painted by Qt's PDF writer on the device; false when it could not paint.
+bool PaintPdf(QIODevice& device, TDeckPages& pages, const TPdfOptions& options) {
+    QPdfWriter writer(&device);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(options.Title);
+    writer.setCreator(QStringLiteral("Tavomir"));
+    writer.setPdfVersion(options.PdfA ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
+    return pages.PaintAllPages(writer, !options.Jpeg, options.PdfA);
+}
+
+// The PNG writer's compression for the packed cards; a deck that stores its PNG files
+// uncompressed still gets compressed cards in its PDF.
+TPngOptions PackOptionsOf(const TDeck& deck) {
+    TPngOptions options = ImageFileSettingsOf(deck).Png;
+    options.Level = std::max(options.Level, 1);
+    return options;
+}
+
+// The whole document with the cards packed; nullopt when painting or packing failed.
+std::optional<QByteArray> PackedPdf(TDeck& deck, const TPdfOptions& options) {
+    std::vector<TPdfPackedImage> packed;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TDeckPages pages(deck);
+        pages.PackCardsInto(packed, PackOptionsOf(deck), options.PackedRows);
+        if (!PaintPdf(buffer, pages, options)) return std::nullopt;
+    }
+    return InsertPdfPackedImages(buffer.data(), packed);
+}
+
 }  // namespace
 
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfResolution);
-        writer.setTitle(options.Title);
-        writer.setCreator(QStringLiteral("Tavomir"));
-        writer.setPdfVersion(options.PdfA ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
+    // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be
+    // packed is written the plain way.
+    const std::optional<QByteArray> packed =
+        options.PackCards && !options.Jpeg && !options.PdfA ? PackedPdf(deck, options) : std::nullopt;
+    if (packed) {
+        file.write(*packed);
+    } else {
         TDeckPages pages(deck);
-        if (!pages.PaintAllPages(writer, !options.Jpeg, options.PdfA)) {
+        if (!PaintPdf(file, pages, options)) {
             file.cancelWriting();
             return TFileResult::Failed(UnableToCreatePdf(fileName));
         }
@@ -39,6 +76,7 @@ TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions
     if (!file.commit()) return TFileResult::Failed(UnableToCreatePdf(fileName));
     return {};
 }
+
 
 QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch) {
     TDeckPages pages(deck);

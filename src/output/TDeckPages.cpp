@@ -7,6 +7,7 @@
 #include "build/TBuildSteps.h"
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
+#include "output/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
@@ -131,8 +132,33 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
     }
     QImage picture = store.GetCardImage();
     if (FFlatten) picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
+    picture = PackedOrAsIs(picture, bytes);
     if (uses > 1 && cached == FSharedPictures.end()) FSharedPictures.insert(hash, {bytes, picture, uses - 1});
     return picture;
+}
+
+QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes) {
+    if (!FPacked || picture.isNull() || picture.hasAlphaChannel()) return picture;
+    const int index = static_cast<int>(FPacked->size());
+    // A flattened picture is no longer the stored card.
+    const TPdfPackedImage* kept = FKeptRows && !FFlatten ? FKeptRows->Find(cardBytes, FPackOptions) : nullptr;
+    if (kept && kept->Width == picture.width() && kept->Height == picture.height()) {
+        FPacked->push_back(*kept);
+    } else {
+        TPngOptions options = FPackOptions;
+        options.Alpha = false;
+        options.DotsPerMeter = 0;
+        FPacked->push_back({picture.width(), picture.height(), EncodePng(picture, options).ImageData});
+    }
+    return PdfPackedImageMarker(index);
+}
+
+void TDeckPages::PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options,
+                               const TPackedCardRows* kept) {
+    FSharedPictures.clear();
+    FPacked = &packed;
+    FPackOptions = options;
+    FKeptRows = kept;
 }
 
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {

@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "output/TPagePainter.h"
+#include "platform/PdfPackedImages.h"
+#include "platform/PngWriter.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
 
 class TDeck;
+class TPackedCardRows;
 struct TBuildSteps;
 
 // How a PDF is written.
@@ -31,6 +34,11 @@ struct TPdfOptions {
     bool Jpeg = false;
     // PDF/A-1b: transparency is flattened onto the paper before the pictures go in.
     bool PdfA = false;
+    // Opaque card pictures go in as the compressed rows the PNG writer makes, compressed once;
+    // off, their pixels go to the PDF writer, which compresses them itself.
+    bool PackCards = true;
+    // Rows the PNG files of the same build kept, taken instead of compressing those cards again.
+    const TPackedCardRows* PackedRows = nullptr;
 };
 
 class TDeckPages {
@@ -56,6 +64,11 @@ public:
     // Every page on a paged device, which takes the paper's size and no margins; false when the
     // device could not be painted on.
     bool PaintAllPages(QPagedPaintDevice& device, bool lossless, bool flatten);
+    // From now on opaque cards are painted as markers and their packed rows are added to packed,
+    // compressed with the options, or taken from kept when it holds them; transparent cards are
+    // painted as they are.
+    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options,
+                       const TPackedCardRows* kept = nullptr);
 
 private:
     struct TCachedCard {
@@ -66,6 +79,7 @@ private:
     void PlanPages();
     void StartPage(int& slot);
     QImage CardPicture(const TPlacedCard& card);
+    QImage PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes);
 
     TDeck& FDeck;
     TPageLayout FLayout;
@@ -79,6 +93,9 @@ private:
     QHash<std::size_t, TCachedCard> FSharedPictures;
     bool FFlatten = false;
     int FPaintedPage = 0;
+    std::vector<TPdfPackedImage>* FPacked = nullptr;
+    TPngOptions FPackOptions;
+    const TPackedCardRows* FKeptRows = nullptr;
 };
 
 // Writes the deck's pages as a PDF file through a temporary file beside it, so a failed write

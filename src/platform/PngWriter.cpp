@@ -54,14 +54,24 @@ QByteArray PhysicalChunk(int dotsPerMeter) {
     return data;
 }
 
-// The picture's rows as raw RGB or RGBA bytes, alpha not premultiplied.
+// A picture whose pixels read as QRgb with straight alpha: the picture itself when it is in such a
+// format already (a card is), so that no copy of the whole picture is made.
+QImage StraightArgbPicture(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) return picture;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// One row of the picture as raw RGB or RGBA bytes, alpha not premultiplied; an opaque format's
+// unused byte never reaches the alpha channel.
 void RawRow(const QImage& source, int y, bool alpha, std::uint8_t* out) {
     const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    for (int x = 0; x < source.width(); ++x) {
+    const int width = source.width();
+    const bool opaque = !source.hasAlphaChannel();
+    for (int x = 0; x < width; ++x) {
         *out++ = static_cast<std::uint8_t>(qRed(pixels[x]));
         *out++ = static_cast<std::uint8_t>(qGreen(pixels[x]));
         *out++ = static_cast<std::uint8_t>(qBlue(pixels[x]));
-        if (alpha) *out++ = static_cast<std::uint8_t>(qAlpha(pixels[x]));
+        if (alpha) *out++ = opaque ? std::uint8_t(255) : static_cast<std::uint8_t>(qAlpha(pixels[x]));
     }
 }
 
@@ -95,16 +105,23 @@ void FilterRow(TPngFilter filter, const std::uint8_t* row, const std::uint8_t* p
     }
 }
 
-TBytes FilteredRows(const QImage& source, bool alpha, TPngFilter filter) {
+// Every row filtered, left uninitialised until written: the rows are the size of the picture.
+struct TFilteredRows {
+    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::size_t Size = 0;
+};
+
+TFilteredRows FilteredRows(const QImage& source, bool alpha, TPngFilter filter) {
     const int bytesPerPixel = alpha ? 4 : 3;
     const std::size_t rowLength = std::size_t(source.width()) * std::size_t(bytesPerPixel);
-    TBytes filtered((rowLength + 1) * std::size_t(source.height()));
+    TFilteredRows filtered{std::make_unique_for_overwrite<std::uint8_t[]>((rowLength + 1) * std::size_t(source.height())),
+                           (rowLength + 1) * std::size_t(source.height())};
     TBytes row(rowLength);
     TBytes previous(rowLength);
     for (int y = 0; y < source.height(); ++y) {
         RawRow(source, y, alpha, row.data());
         FilterRow(filter, row.data(), y > 0 ? previous.data() : nullptr, rowLength, bytesPerPixel,
-                  filtered.data() + std::size_t(y) * (rowLength + 1));
+                  filtered.Bytes.get() + std::size_t(y) * (rowLength + 1));
         row.swap(previous);
     }
     return filtered;
@@ -114,14 +131,15 @@ struct TCompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-QByteArray Compress(const TBytes& data, int level) {
+QByteArray Compress(const TFilteredRows& data, int level) {
     std::unique_ptr<libdeflate_compressor, TCompressorDeleter> compressor(libdeflate_alloc_compressor(level));
     if (!compressor) return {};
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), data.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), data.Size);
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
     const std::size_t written =
-        libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), bound);
+        libdeflate_zlib_compress(compressor.get(), data.Bytes.get(), data.Size, out.data(), bound);
     out.truncate(static_cast<qsizetype>(written));
+    out.squeeze();  // the bound is the size of the rows, many times what a card compresses to
     return out;
 }
 
@@ -132,7 +150,7 @@ int DotsPerMeterToDpi(int dotsPerMeter) { return static_cast<int>(std::lround(do
 
 TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options) {
     if (picture.isNull()) return {};
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = StraightArgbPicture(picture);
     TPngEncoded encoded;
     encoded.ImageData = Compress(FilteredRows(source, options.Alpha, options.Filter),
                                  std::clamp(options.Level, 0, MaxPngLevel));

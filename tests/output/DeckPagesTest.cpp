@@ -8,6 +8,10 @@
 #include <QPainter>
 
 #include "DeckPagesFixture.h"
+#include "deck/TCardTable.h"
+#include "output/DeckImageFiles.h"
+#include "output/ImageFileWriter.h"
+#include "output/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "support/TestFiles.h"
 
@@ -132,6 +136,70 @@ TEST_F(DeckPagesTest, CardPicturesGoInOnceAndLosslessUnlessJpegIsAsked) {
     for (int card = 1; card <= 12; ++card) colors << u"#FF00"_qs + QString::number(card).rightJustified(2, u'0');
     BuildCards(colors.join(u'|'));
     EXPECT_EQ(CountOf(testing::ReadAll(WritePdf(u"distinct.pdf"_qs)), "/Subtype /Image"), 12);
+}
+
+// A card picture of its own kind: a colour pattern with a different value in every pixel, a grey
+// or a black-and-white one (which a PDF writer may store in fewer channels), or one with a
+// transparent half.
+QImage PatternCard(int kind) {
+    QImage card(Px(6), Px(9), kind == 3 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x) {
+            const int value = (x * 7 + y * 13 + kind * 31) & 0xFF;
+            switch (kind) {
+                case 1: card.setPixel(x, y, qRgb(value, value, value)); break;
+                case 2: card.setPixel(x, y, (x / 5 + y / 3) % 2 ? 0xFFFFFFFF : 0xFF000000); break;
+                case 3: card.setPixel(x, y, x < card.width() / 2 ? qRgba(value, 40, 200, 255) : qRgba(0, 0, 0, 0)); break;
+                default: card.setPixel(x, y, qRgb(value, (x * 3) & 0xFF, (y * 5 + kind) & 0xFF)); break;
+            }
+        }
+    return card;
+}
+
+// Cards that go into the PDF as packed rows (compressed once, as for their PNG files) give the
+// same pages, pixel for pixel, as cards whose pixels the PDF writer compresses itself; a card
+// shared by several slots is still one image, and a transparent card keeps its transparency.
+TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
+    BuildCards();
+    TDMData& store = Deck.CardStore();
+    for (int card = 1; card <= 12; ++card) {
+        ASSERT_TRUE(store.LocateCard(card));
+        store.EditCard();
+        store.SetCardImage(PatternCard(card <= 4 ? card % 4 : 0));
+        ASSERT_TRUE(store.PostCard());
+    }
+    TPdfOptions plain;
+    plain.PackCards = false;
+    const QString plainPdf = WritePdf(u"plain.pdf"_qs, plain);
+    const QString packedPdf = WritePdf(u"packed.pdf"_qs);
+    // The rows kept from the PNG files of the cards serve the PDF as they are.
+    TPackedCardRows keptRows;
+    TDeckImagesRequest images;
+    images.Path = Folder.filePath(u"cards.png"_qs);
+    images.PackedRows = &keptRows;
+    ASSERT_TRUE(SaveDeckImages(Deck, Log, images).IsOk());
+    ASSERT_TRUE(store.LocateCard(5));
+    EXPECT_NE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png), nullptr);
+    TPdfOptions fromPngRows;
+    fromPngRows.PackedRows = &keptRows;
+    const QString fromPngPdf = WritePdf(u"from-png.pdf"_qs, fromPngRows);
+    for (const QString& pdf : {packedPdf, fromPngPdf}) {
+        SCOPED_TRACE(pdf.toStdString());
+        ExpectQpdfAccepts(pdf);
+        const QByteArray bytes = testing::ReadAll(pdf);
+        EXPECT_TRUE(bytes.contains("/Predictor 15"));
+        EXPECT_EQ(CountOf(bytes, "/Subtype /Image"), CountOf(testing::ReadAll(plainPdf), "/Subtype /Image"));
+        for (const int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            const QImage expected = RenderedByPoppler(plainPdf, page);
+            const QImage actual = RenderedByPoppler(pdf, page);
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_TRUE(actual == expected);
+        }
+    }
+    const QImage page1 = RenderedByPoppler(packedPdf, 1);
+    // Card 3 (transparent right half) is the third card of the first row.
+    EXPECT_TRUE(IsColor(page1.pixel(Px(14 + 4.5), Px(5.5)), White)) << std::hex << page1.pixel(Px(18.5), Px(5.5));
 }
 
 TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {

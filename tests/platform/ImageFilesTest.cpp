@@ -183,6 +183,34 @@ TEST(ImageFilesTest, PngKeepsAlphaAndEveryFilterGivesTheSamePixels) {
     }
 }
 
+// The encoder reads 32-bit pictures in place and converts the others: every format of one picture
+// gives the same file, and the unused byte of an opaque format never becomes alpha.
+TEST(ImageFilesTest, PngFileIsTheSameWhateverThePictureFormat) {
+    const QImage opaque = TestPicture();
+    QImage noisyRgb32 = opaque.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < noisyRgb32.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noisyRgb32.scanLine(y));
+        for (int x = 0; x < noisyRgb32.width(); ++x) line[x] &= 0x00FFFFFF;
+    }
+    const struct {
+        const char* Name;
+        QImage Picture;
+    } cases[] = {
+        {"RGB32", opaque.convertToFormat(QImage::Format_RGB32)},
+        {"RGB32 with a zero unused byte", noisyRgb32},
+        {"premultiplied", opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+        {"RGB888", opaque.convertToFormat(QImage::Format_RGB888)},
+    };
+    for (const bool alpha : {false, true}) {
+        const TPngOptions options{6, TPngFilter::Paeth, alpha, 0};
+        const QByteArray expected = EncodePng(opaque, options).File;
+        for (const auto& testCase : cases) {
+            SCOPED_TRACE(::testing::Message() << testCase.Name << (alpha ? " as RGBA" : " as RGB"));
+            EXPECT_TRUE(EncodePng(testCase.Picture, options).File == expected);
+        }
+    }
+}
+
 TEST(ImageFilesTest, PngFilesPassTheCheckOfLibpngAndQt) {
     // Qt's reader is libpng as well: a wrong CRC or a bad chunk fails to load.
     const TPngEncoded encoded = EncodePng(TestPicture(), {9, TPngFilter::Sub, false, DpiToDotsPerMeter(300)});

@@ -1,0 +1,31 @@
+// The compressed rows of opaque cards as they were encoded for their PNG files, kept by the
+// card's stored bytes, so that a PDF written from the same build takes them instead of
+// compressing every card again.
+#pragma once
+
+#include <QByteArray>
+#include <QMultiHash>
+
+#include "platform/PdfPackedImages.h"
+#include "platform/PngWriter.h"
+
+namespace tavomir {
+
+class TPackedCardRows {
+public:
+    // The rows of the card stored as cardBytes, compressed with the options' level and filter.
+    void Add(const QByteArray& cardBytes, const TPngOptions& options, TPdfPackedImage rows);
+    // The rows of that card made with the same level and filter; null when there are none.
+    const TPdfPackedImage* Find(const QByteArray& cardBytes, const TPngOptions& options) const;
+
+private:
+    struct TEntry {
+        QByteArray CardBytes;  // shared with the store, not copied
+        int Level = 0;
+        TPngFilter Filter = TPngFilter::None;
+        TPdfPackedImage Rows;
+    };
+    QMultiHash<std::size_t, TEntry> FEntries;
+};
+
+}  // namespace tavomir
