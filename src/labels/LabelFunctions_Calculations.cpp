@@ -13,7 +13,6 @@ constexpr TLabelFunctionEntry Entries[] = {
     NotYetAvailable<LABELFN_JOINIF>(),
     NotYetAvailable<LABELFN_LOOKUP>(),
     NotYetAvailable<LABELFN_PRODUCT>(),
-    NotYetAvailable<LABELFN_ROUND>(),
     NotYetAvailable<LABELFN_SCHEMA>(),
     NotYetAvailable<LABELFN_TRANSLATE>(),
 };
