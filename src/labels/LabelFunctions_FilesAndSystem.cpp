@@ -12,6 +12,7 @@
 
 #include <limits>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "labels/LabelFunctionSkeleton.h"
@@ -30,14 +31,6 @@
 namespace tavomir {
 
 namespace {
-
-// The result as one text, quoted when needed; a text longer than a script line is reported.
-QString FinishText(TFunctionEvaluator& evaluator, int number, const QString& argumentText, const QString& text,
-                   const TStringListD& arguments) {
-    TBoundedText result;
-    result.Append(text);
-    return FinishLabelFnResult(evaluator, number, argumentText, result, arguments);
-}
 
 bool HasWildcard(QStringView text) { return text.contains(u'*') || text.contains(u'?'); }
 
@@ -134,19 +127,6 @@ QString LabelFnEnvironment(TFunctionEvaluator& evaluator, TDeck&, const QString&
     return QuoteIfNeeded(EnvironmentValue(args[0].trimmed().toUpper()));
 }
 
-// Where a file named in a script is looked for: as written, then by its name in the folder a
-// zipped script was unpacked into, then in the script's work folder. Empty when none exists.
-QString FindScriptFile(const TDeck& deck, const QString& fileName) {
-    if (QFileInfo::exists(fileName)) return fileName;
-    const QString name = QFileInfo(fileName).fileName();
-    for (const QString& folder : {deck.Document().ZipFolder, deck.Document().WorkFolder}) {
-        if (folder.isEmpty() || name.isEmpty()) continue;
-        const QString candidate = QDir(folder).filePath(name);
-        if (QFileInfo::exists(candidate)) return candidate;
-    }
-    return QString();
-}
-
 // One file's lines joined by the separator, quotes, commas and semicolons as codes, the whole
 // in double quotes; nothing when the file cannot be read (the reason is reported).
 std::optional<QString> FileLinesText(TFunctionEvaluator& evaluator, const QString& fileName,
@@ -175,7 +155,7 @@ QString LabelFnFileRead(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     TBoundedText result;
     for (const QString& written : SplitSequence(args[0])) {
         const QString name = CleanFilePath(written);
-        const QString found = FindScriptFile(deck, name);
+        const QString found = FindDeckFile(deck, name);
         QString text;
         if (!found.isEmpty()) {
             text = FileLinesText(evaluator, found, separator).value_or(TFunctionEvaluator::LabelFnErrorResult(args));
@@ -239,9 +219,10 @@ QString LabelFnInfo(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFO, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const QDateTime now = QDateTime::currentDateTime();
-    QString result;
-    for (const QChar flag : checked.Arguments[0].toUpper()) result += InfoValue(deck, flag, now);
-    return FinishText(evaluator, LABELFN_INFO, argumentText, result, checked.Arguments);
+    TBoundedText result;
+    for (const QChar flag : checked.Arguments[0].toUpper())
+        if (!result.Append(InfoValue(deck, flag, now))) break;
+    return FinishLabelFnResult(evaluator, LABELFN_INFO, argumentText, result, checked.Arguments);
 }
 
 // INFOFIELDS(filename1{, filename2, ...filenameN}): the column names of the data files, each
@@ -257,7 +238,10 @@ QString LabelFnInfoFields(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
             const QString fileName = CleanFilePath(mark < 0 ? element : element.left(mark));
             evaluator.ReadLinkFileHeader(deck, fileName, names, mark < 0 ? QString() : element.mid(mark + 1));
         }
-    return FinishText(evaluator, LABELFN_INFOFIELDS, argumentText, names.join(u'|'), checked.Arguments);
+    TBoundedText result;
+    for (const QString& name : names)
+        if (!result.AddItem(name)) break;
+    return FinishLabelFnResult(evaluator, LABELFN_INFOFIELDS, argumentText, result, checked.Arguments);
 }
 
 // The width and height of the picture in pixels; 0 and 0 for a file that is no readable
@@ -307,9 +291,10 @@ QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) != TFileCheck::Readable) return QString();
     const TWorkbookRead read = ReadWorkbookFile(fileName);
     if (!read.Ok) return QString();
-    QStringList sheets;
-    for (const TWorksheet& sheet : read.Workbook.Sheets) sheets.append(written + u'!' + sheet.Name);
-    return FinishText(evaluator, LABELFN_INFOSHEETS, argumentText, sheets.join(u'|'), checked.Arguments);
+    TBoundedText result;
+    for (const TWorksheet& sheet : read.Workbook.Sheets)
+        if (!result.AddItem(written + u'!' + sheet.Name)) break;
+    return FinishLabelFnResult(evaluator, LABELFN_INFOSHEETS, argumentText, result, checked.Arguments);
 }
 
 // By function number; a function not computed yet logs that it is missing.

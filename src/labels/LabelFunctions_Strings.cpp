@@ -23,14 +23,6 @@ namespace tavomir {
 
 namespace {
 
-// The result as one text, quoted when needed; a text longer than a script line is reported.
-QString FinishText(TFunctionEvaluator& evaluator, int number, const QString& argumentText, const QString& text,
-                   const TStringListD& arguments) {
-    TBoundedText result;
-    result.Append(text);
-    return FinishLabelFnResult(evaluator, number, argumentText, result, arguments);
-}
-
 QString LowerAscii(QString text) {
     for (QChar& character : text)
         if (character.unicode() >= u'A' && character.unicode() <= u'Z') character = QChar(character.unicode() + 32);
@@ -149,7 +141,9 @@ QString LabelFnStringLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const int length = LabelFnIntegerOr(ArgumentOrEmpty(args, 1), 1);
-    return FinishText(evaluator, LABELFN_STRINGLABEL, argumentText, SplitFixedWidth(args[0], length), args);
+    TBoundedText result;
+    result.Append(SplitFixedWidth(args[0], length));
+    return FinishLabelFnResult(evaluator, LABELFN_STRINGLABEL, argumentText, result, args);
 }
 
 // A start or length element: an expression rounded to the nearest integer, the fallback when
