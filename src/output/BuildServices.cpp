@@ -1,15 +1,19 @@
 // The registration of every build executor and build step.
 #include "output/BuildServices.h"
 
+#include "build/CardStateExecutors.h"
 #include "build/ColorExecutors.h"
 #include "build/CounterExecutors.h"
 #include "build/DirectiveExecutors.h"
+#include "build/ImageExecutors.h"
+#include "build/LayerExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
+#include "text/TextExecutors.h"
 
 namespace tavomir {
 
@@ -18,6 +22,10 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterCardStateExecutors(executors);
+    RegisterLayerExecutors(executors);
+    RegisterImageExecutors(executors);
+    RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());
