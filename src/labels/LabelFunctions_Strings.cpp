@@ -307,13 +307,10 @@ QString LabelFnTrimString(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     return QuoteIfNeeded(text);
 }
 
-// By function number; a function not computed yet logs that it is missing.
+// By function number.
 constexpr TLabelFunctionEntry Entries[] = {
     {LABELFN_CASESTRING, &LabelFnCaseString},
     {LABELFN_HTMLTOANSI, &LabelFnHtmlToAnsi},
-    NotYetAvailable<LABELFN_INDEX>(),
-    NotYetAvailable<LABELFN_LENGTH>(),
-    NotYetAvailable<LABELFN_REPEAT>(),
     {LABELFN_REPLACE, &LabelFnReplace},
     {LABELFN_ROUND, &LabelFnRound},
     {LABELFN_STRINGLABEL, &LabelFnStringLabel},
