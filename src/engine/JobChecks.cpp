@@ -2,11 +2,11 @@
 // downloads.
 #include "engine/JobChecks.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/IMainWindow.h"
 #include "deck/StoreFiles.h"
 #include "deck/TDMBase.h"
@@ -66,19 +66,6 @@ double ScreenPixels(int unit, const QString& text) {
 bool SwitchOn(TParameterTests& tests, int position) {
     return tests.Has(position) && tests.Keyword(position, QStringLiteral("MODULEPDF switch value"), OnOffWords) &&
            tests.At(position) == u"ON";
-}
-
-// The store file as written, else its name in the folder of an unpacked zipped script, else in
-// the working folder; empty when none exists.
-QString FindStoreFile(const TDeck& deck, const QString& file) {
-    if (QFileInfo::exists(file)) return file;
-    const QString name = QFileInfo(file).fileName();
-    for (const QString& folder : {deck.Document().ZipFolder, deck.Document().WorkFolder}) {
-        if (folder.isEmpty() || name.isEmpty()) continue;
-        const QString candidate = QDir(folder).filePath(name);
-        if (QFileInfo::exists(candidate)) return candidate;
-    }
-    return {};
 }
 
 // Whether the user lets the batch file run: never without a window to ask in.
@@ -170,7 +157,7 @@ void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
     const QString written = tests.At(1).trimmed();
-    const QString file = FindStoreFile(deck, written);
+    const QString file = FindDeckFile(deck, written);
     if (file.isEmpty()) {
         if (const QString name = QFileInfo(written).fileName(); !name.isEmpty())
             tests.Warn(QStringLiteral("Missing store file <") + name + u'>');

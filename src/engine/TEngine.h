@@ -81,6 +81,11 @@ public:
     // not a warning: the element will not show. Either text " 000 " silences it.
     void WarnZeroElementSize(const QString& width, const QString& height, const QString& origin);
 
+    // INFOFIELDS' reading of a data file's column names, through the link readers
+    // (TEngine_LinkHeader.cpp).
+    void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
+                            const QString& sheetName) override;
+
 protected:
     // Runs pass 0 to 11, or for higher numbers a repeat of the label step 2; and the checker.
     // Virtual only so that tests can put passes and checkers of their own in their place.

@@ -10,7 +10,7 @@
 #include "deck/TDeck.h"
 #include "deck/ScriptLimits.h"
 #include "deck/TLog.h"
-#include "engine/ScriptFileLines.h"
+#include "platform/ScriptFileLines.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
 #include "platform/FileReads.h"

@@ -11,7 +11,7 @@
 #include "deck/TLog.h"
 #include "engine/IEngineWindows.h"
 #include "engine/SaveExpandedScript.h"
-#include "engine/ScriptFileLines.h"
+#include "platform/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
 #include "linking/TValidationRun.h"
 

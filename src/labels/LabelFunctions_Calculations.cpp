@@ -10,7 +10,7 @@ namespace {
 constexpr TLabelFunctionEntry Entries[] = {
     {LABELFN_CALC, &LabelFnCalc},     {LABELFN_FILTER, &LabelFnFilter},       {LABELFN_JOINIF, &LabelFnJoinIf},
     {LABELFN_LENGTH, &LabelFnLength}, {LABELFN_LOOKUP, &LabelFnLookup},       {LABELFN_PRODUCT, &LabelFnProduct},
-    {LABELFN_REPEAT, &LabelFnRepeat}, NotYetAvailable<LABELFN_ROUND>(),       {LABELFN_SCHEMA, &LabelFnSchema},
+    {LABELFN_REPEAT, &LabelFnRepeat}, {LABELFN_SCHEMA, &LabelFnSchema},
     {LABELFN_TRANSLATE, &LabelFnTranslate},
 };
 

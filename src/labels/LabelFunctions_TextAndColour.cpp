@@ -2,11 +2,22 @@
 // the coordinates and tags of frames.
 #include "labels/LabelFunctions.h"
 
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <array>
+
 #include "deck/MeasureRun.h"
 #include "deck/TDeck.h"
+#include "labels/LabelFunctionSkeleton.h"
+#include "labels/TBoundedText.h"
 #include "labels/TFunctionEvaluator.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CanExpandNow.h"
+#include "vocabulary/ColorTexts.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
 
 namespace tavomir {
@@ -109,15 +120,144 @@ QString LabelFnTagFrame(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     return QuoteIfNeeded(deck.GetFrameTags(args[0]));
 }
 
+// A COLRGB argument as a sequence of values: a single value is one numeric expression
+// ("100+50"), so it is expanded in braces; a sequence is expanded as it stands.
+TStringListD ColourChannelValues(TDeck& deck, const QString& argument) {
+    QString text = argument;
+    if (CanExpandNow(deck.Counters, text)) {
+        if (!text.contains(u'|')) text = u'{' + text + u'}';
+        text = ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+    }
+    return SplitSequence(text);
+}
+
+// A channel value rounded (halves to even) into 0..255; nothing when it is no number.
+std::optional<std::uint8_t> ChannelByte(const QString& text) {
+    double value = 0;
+    if (!TextToReal(text.trimmed(), value)) return std::nullopt;
+    return static_cast<std::uint8_t>(std::clamp(RoundHalfEvenInt(value), 0, 255));
+}
+
+// COLRGB(red, green, blue): one colour per item of the longest sequence, the shorter ones
+// reused from their start; an item with a value that is no number is empty.
+QString LabelFnColRgb(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+    const TStringListD written = WrittenArguments(argumentText);
+    if (!evaluator.CheckLabelFnArgumentCount(LABELFN_COLRGB, written, u"3", argumentText))
+        return TFunctionEvaluator::LabelFnErrorResult(written);
+    const std::array<TStringListD, 3> channels{ColourChannelValues(deck, written[0]),
+                                               ColourChannelValues(deck, written[1]),
+                                               ColourChannelValues(deck, written[2])};
+    const int count = std::max({channels[0].Count(), channels[1].Count(), channels[2].Count()});
+    TBoundedText result;
+    for (int index = 0; index < count; ++index) {
+        const auto red = ChannelByte(CyclicItem(channels[0], index));
+        const auto green = ChannelByte(CyclicItem(channels[1], index));
+        const auto blue = ChannelByte(CyclicItem(channels[2], index));
+        const bool numbers = red && green && blue;
+        if (!result.AddItem(numbers ? ColorToHex(RgbBytesToColor(*red, *green, *blue)) : QString())) break;
+    }
+    return FinishLabelFnResult(evaluator, LABELFN_COLRGB, argumentText, result, written);
+}
+
+// A gradient text: colours of seven characters ("#RRGGBB") one after the other, then a suffix
+// such as "@90" that every gradient made from it keeps.
+struct TGradientText {
+    std::vector<TRgbBytes> Colours;
+    QString Suffix;
+};
+
+// Two hexadecimal digits; a pair that is not one counts as 0.
+std::uint8_t HexChannel(QStringView digits) {
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    return ok ? static_cast<std::uint8_t>(value) : 0;
+}
+
+TGradientText ReadGradientText(const QString& text) {
+    TGradientText gradient;
+    qsizetype position = 0;
+    while (position + ColorTextLength <= text.size() && text[position] == u'#') {
+        const QStringView colour = QStringView(text).mid(position, ColorTextLength);
+        gradient.Colours.push_back({HexChannel(colour.mid(1, 2)), HexChannel(colour.mid(3, 2)),
+                                    HexChannel(colour.mid(5, 2))});
+        position += ColorTextLength;
+    }
+    while (position < text.size() && text[position] == u'#') ++position;
+    gradient.Suffix = text.mid(position);
+    return gradient;
+}
+
+// The colour at the cut point t from 0 to 1, the colours spread evenly over that span.
+QString GradientColourAt(const std::vector<TRgbBytes>& colours, double t) {
+    const double span = double(colours.size() - 1);
+    std::size_t pair = 0;
+    while (pair + 2 < colours.size() && t > (pair + 1) / span) ++pair;
+    const double start = pair / span;
+    const double fraction = (t - start) / ((pair + 1) / span - start);
+    const auto channel = [fraction](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::clamp(RoundHalfEvenInt(from + fraction * (to - from)), 0, 255));
+    };
+    const TRgbBytes& from = colours[pair];
+    const TRgbBytes& to = colours[pair + 1];
+    return ColorToHex(RgbBytesToColor(channel(from.Red, to.Red), channel(from.Green, to.Green),
+                                      channel(from.Blue, to.Blue)));
+}
+
+// Piece k of n, counted from the gradient's end: the colours at the cut points n - k and
+// n - k + 1, and the suffix.
+QString GradientPiece(const TGradientText& gradient, int pieces, int piece) {
+    const auto cutPoint = [pieces](int cut) { return cut == pieces ? 1.0 : double(cut) / pieces; };
+    return GradientColourAt(gradient.Colours, cutPoint(pieces - piece)) +
+           GradientColourAt(gradient.Colours, cutPoint(pieces - piece + 1)) + gradient.Suffix;
+}
+
+// GRADIENTSEQ(gradient, number{, element}): the gradient cut into number smaller ones, listed
+// from its end to its start, or only the one at the element's place.
+QString LabelFnGradientSeq(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_GRADIENTSEQ, u"2-3", argumentText);
+    if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
+    const TStringListD& args = checked.Arguments;
+    const std::optional<int> pieces = ParseInteger(args[1].trimmed());
+    if (!pieces) {
+        evaluator.ReportLabelFnSyntaxError(LABELFN_GRADIENTSEQ, argumentText);
+        return TFunctionEvaluator::LabelFnErrorResult(args);
+    }
+    const int element = args.Count() > 2 ? LabelFnIntegerOr(args[2], 0) : 0;
+    const TGradientText gradient = ReadGradientText(args[0].trimmed());
+    if (*pieces < 2 || gradient.Colours.size() < 2) return QString();
+    TBoundedText result;
+    if (element != 0) {
+        if (element >= 1 && element <= *pieces) result.Append(GradientPiece(gradient, *pieces, element));
+    } else {
+        for (int piece = 1; piece <= *pieces; ++piece)
+            if (!result.AddItem(GradientPiece(gradient, *pieces, piece))) break;
+    }
+    return FinishLabelFnResult(evaluator, LABELFN_GRADIENTSEQ, argumentText, result, args);
+}
+
+// FONTNAME(number): the installed font family at the 1-based place of the sorted list.
+QString LabelFnFontName(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_FONTNAME, u"1", argumentText);
+    if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
+    const std::optional<int> number = ParseInteger(checked.Arguments[0].trimmed());
+    if (!number) {
+        evaluator.ReportLabelFnSyntaxError(LABELFN_FONTNAME, argumentText);
+        return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
+    }
+    const QStringList families = QFontDatabase::families();
+    if (*number < 1 || *number > families.size()) return QString();
+    return QuoteIfNeeded(families[*number - 1]);
+}
+
 // By function number; a function not computed yet logs that it is missing.
 constexpr TLabelFunctionEntry Entries[] = {
-    NotYetAvailable<LABELFN_COLRGB>(),
+    {LABELFN_COLRGB, &LabelFnColRgb},
     {LABELFN_COOFRAME, &LabelFnCooFrame},
     {LABELFN_COOFRAMES, &LabelFnCooFrames},
     {LABELFN_COOICON, &LabelFnCooIcon},
-    NotYetAvailable<LABELFN_FONTNAME>(),
+    {LABELFN_FONTNAME, &LabelFnFontName},
     NotYetAvailable<LABELFN_GAMEICONS>(),
-    NotYetAvailable<LABELFN_GRADIENTSEQ>(),
+    {LABELFN_GRADIENTSEQ, &LabelFnGradientSeq},
     {LABELFN_MEASURE, &LabelFnMeasure},
     {LABELFN_TAGFRAME, &LabelFnTagFrame},
 };

@@ -44,6 +44,8 @@ QString TFunctionEvaluator::DispatchLabelFunction(TDeck& deck, int number, const
     return LabelFunctionBody(number)(*this, deck, argumentText);
 }
 
+void TFunctionEvaluator::ReadLinkFileHeader(TDeck&, const QString&, QStringList&, const QString&) {}
+
 TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes) {
     TStringListD arguments;
     arguments.SetCommaText(argumentText);

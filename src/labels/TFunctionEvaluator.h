@@ -112,6 +112,13 @@ public:
     // The usual result after an error: the joined arguments, the function not completed.
     static TFrameFnResult FrameFnErrorResult(const TFrameFnCall& call);
 
+    // The column names of the first row of a linked data file (of the named sheet of a workbook),
+    // read with the deck's link settings, each added to the names unless the names hold it
+    // already (letter case aside). A missing file adds nothing. The link readers sit above the
+    // label functions, so the script engine provides them; this evaluator reads no file.
+    virtual void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
+                                    const QString& sheetName);
+
 protected:
     // Call the function registered under the number. Virtual only so that tests can check the
     // evaluators with functions of their own.

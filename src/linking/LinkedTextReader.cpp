@@ -4,6 +4,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include "deck/TDeckDrawingProperties.h"
 #include "linking/LinkedValues.h"
 #include "vocabulary/HtmlText.h"
 #include "vocabulary/LinkTexts.h"
@@ -113,6 +114,16 @@ private:
 };
 
 }  // namespace
+
+TCsvCellRules CsvCellRulesOfLink(const TDeckLink& link) {
+    TCsvCellRules rules;
+    rules.Separator = QChar(link.LinkSeparator);
+    rules.Unicode = link.LinkUnicode;
+    rules.TabText = link.LinkTab;
+    rules.LineBreakText = link.LinkNewLine;
+    rules.CodeChars = link.LinkEncodeChars;
+    return rules;
+}
 
 QString DecodeLinkedText(const QByteArray& bytes, int encoding) {
     if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes)) {

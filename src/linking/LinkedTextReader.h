@@ -28,6 +28,12 @@ struct TCsvCellRules {
     bool RestoreGreater = true;
 };
 
+struct TDeckLink;
+
+// The rules the deck's link settings give; the replacements and restorations are the LINK
+// line's own.
+TCsvCellRules CsvCellRulesOfLink(const TDeckLink& link);
+
 // The text of the bytes. A byte-order mark chooses its own encoding and is dropped; without one
 // the encoding decides. ANSI is taken as UTF-8 where the bytes are valid UTF-8, else as the
 // Western code page (Windows-1252).

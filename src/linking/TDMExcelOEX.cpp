@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "deck/TDeckDrawingProperties.h"
 #include "linking/LinkedValues.h"
 #include "platform/FileOperations.h"
 #include "platform/WorkbookFiles.h"
@@ -153,6 +154,19 @@ TLinkedSource SheetSource(const TWorkbook& workbook, const TWorksheet& sheet, co
 }
 
 }  // namespace
+
+TSheetReadRules SheetReadRulesOfLink(const TDeckLink& link) {
+    TSheetReadRules rules;
+    rules.Unicode = link.LinkUnicode;
+    rules.FontTags = link.LinkFont;
+    rules.TrueText = link.LinkTrueText;
+    rules.FalseText = link.LinkFalseText;
+    rules.TabText = link.LinkTab;
+    rules.LineBreakText = link.LinkNewLine;
+    rules.CodeChars = link.LinkEncodeChars;
+    rules.StyleTexts = link.InlineStyleTags;
+    return rules;
+}
 
 TSheetRead TDMExcelOEX::ReadSheet(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules) {
     TSheetRead result;

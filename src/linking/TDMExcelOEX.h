@@ -33,6 +33,12 @@ struct TSheetReadRules {
     bool RestoreGreater = true;
 };
 
+struct TDeckLink;
+
+// The rules the deck's link settings give; the replacements and restorations are the LINK
+// line's own.
+TSheetReadRules SheetReadRulesOfLink(const TDeckLink& link);
+
 struct TSheetRead {
     bool Ok = true;
     QString Reason;        // why not, when not Ok

@@ -233,15 +233,7 @@ std::optional<TLinkedSource> TLinkPass::ReadTextSource(const QString& fileName) 
 // with LINKADO, for XLS, XLSX and XLSM workbooks; through the spreadsheet reader otherwise.
 std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileName, const QString& sheetName) {
     const TDeckLink& link = FDeck.Link();
-    TSheetReadRules rules;
-    rules.Unicode = link.LinkUnicode;
-    rules.FontTags = link.LinkFont;
-    rules.TrueText = link.LinkTrueText;
-    rules.FalseText = link.LinkFalseText;
-    rules.TabText = link.LinkTab;
-    rules.LineBreakText = link.LinkNewLine;
-    rules.CodeChars = link.LinkEncodeChars;
-    rules.StyleTexts = link.InlineStyleTags;
+    TSheetReadRules rules = SheetReadRulesOfLink(link);
     rules.Replacements = FOptions.Replacements;
     rules.RestoreLess = FOptions.RestoreLess;
     rules.RestoreGreater = FOptions.RestoreGreater;
@@ -270,12 +262,7 @@ TLinkedSource TLinkPass::TextSourceOfLines(const QStringList& lines) const {
 
 TLinkedSource TLinkPass::CsvSourceOfText(const QString& text) const {
     const TDeckLink& link = FDeck.Link();
-    TCsvCellRules rules;
-    rules.Separator = QChar(link.LinkSeparator);
-    rules.Unicode = link.LinkUnicode;
-    rules.TabText = link.LinkTab;
-    rules.LineBreakText = link.LinkNewLine;
-    rules.CodeChars = link.LinkEncodeChars;
+    TCsvCellRules rules = CsvCellRulesOfLink(link);
     rules.Replacements = FOptions.Replacements;
     rules.RestoreLess = FOptions.RestoreLess;
     rules.RestoreGreater = FOptions.RestoreGreater;

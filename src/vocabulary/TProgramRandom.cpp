@@ -3,7 +3,7 @@
 
 namespace tavomir {
 
-TProgramRandom::TProgramRandom() : FEngine(std::random_device{}()) {}
+TProgramRandom::TProgramRandom() { Randomize(); }
 
 std::uint32_t TProgramRandom::Randomize() {
     const std::uint32_t seed = std::random_device{}();

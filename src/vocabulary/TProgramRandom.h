@@ -13,10 +13,15 @@ class TProgramRandom {
 public:
     // Seeded from a source of real randomness.
     TProgramRandom();
-    explicit TProgramRandom(std::uint32_t seed) : FEngine(seed) {}
+    explicit TProgramRandom(std::uint32_t seed) : FEngine(seed), FSeed(seed) {}
 
     // The same seed gives the same sequence of draws.
-    void Seed(std::uint32_t seed) { FEngine.seed(seed); }
+    void Seed(std::uint32_t seed) {
+        FEngine.seed(seed);
+        FSeed = seed;
+    }
+    // The seed the draws started from, so that a script can show it and a run can be repeated.
+    std::uint32_t LastSeed() const { return FSeed; }
     // Seeds from a source of real randomness and returns the seed it used.
     std::uint32_t Randomize();
     // A whole number from 0 to count - 1, uniformly; 0 when count is 0 or less.
@@ -26,6 +31,7 @@ public:
 
 private:
     std::mt19937 FEngine;
+    std::uint32_t FSeed = 0;
 };
 
 }  // namespace tavomir

@@ -1,4 +1,4 @@
-// The lines of a script file read the way the script editor opens a script.
+// The lines of a script or text file, decoded the way the script editor opens a script.
 #pragma once
 
 #include <QString>

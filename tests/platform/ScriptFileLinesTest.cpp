@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ScriptFileLines.h"
+#include "platform/ScriptFileLines.h"
 
 using namespace tavomir;
 

@@ -1,5 +1,5 @@
 // The lines of a script file read the way the script editor opens a script.
-#include "engine/ScriptFileLines.h"
+#include "platform/ScriptFileLines.h"
 
 #include "platform/FileReads.h"
 
