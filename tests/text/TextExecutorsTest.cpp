@@ -204,6 +204,21 @@ TEST_F(TextExecutorsTest, FontAliasOffDrawsTextWithoutIntermediateShades) {
     EXPECT_TRUE(GetFontSmoothing()) << "the build gives the smoothing back after the card";
 }
 
+TEST_F(TextExecutorsTest, FlagASpreadsAGradientTextColourOverTheGlyphsInsteadOfTheRectangle) {
+    // A small text in the middle of a large rectangle: over the rectangle the glyphs get only the
+    // middle of a red-to-blue gradient; over the glyphs' own bounds they get both ends.
+    const auto nearlyRed = [&](const QString& flags) {
+        const QImage& card = Build({QStringLiteral("FONT=DejaVu Sans, 30, T%1, #FF0000#0000FF@0").arg(flags),
+                                    u"TEXT=\"1\", \"MID\", 0.5, 0.5, 5, 8"_qs});
+        int count = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) count += qRed(card.pixel(x, y)) > 200 && qBlue(card.pixel(x, y)) < 60;
+        return count;
+    };
+    EXPECT_GT(nearlyRed(u"A"_qs), 0);
+    EXPECT_EQ(nearlyRed(QString()), 0);
+}
+
 TEST_F(TextExecutorsTest, ANegativeWidthDrawsTheTextMirrored) {
     const auto stemSide = [&](const QString& width) {
         const QImage& card = Build({u"FONT=DejaVu Sans, 100, T, #000000"_qs,
