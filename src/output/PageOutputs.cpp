@@ -58,6 +58,8 @@ std::optional<QByteArray> PackedPdf(TDeck& deck, const TPdfOptions& options) {
 }  // namespace
 
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
+    // Pages that hold no card are no print: refuse before any file is made.
+    if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
     // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be
@@ -84,6 +86,7 @@ QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch) {
 }
 
 TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch, QStringList* written) {
+    if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
     const QFileInfo info(fileName);
     const QString stem = info.dir().filePath(info.completeBaseName());
     TDeckPages pages(deck);
@@ -110,9 +113,11 @@ bool CardFitsPageHeight(TDeck& deck) {
     return layout.PaperHeight - top - bottom >= layout.CardHeight + layout.GapY;
 }
 
+// A layout without a column or a row places no card, whatever the margins left.
 QString PrintRefusal(TDeck& deck) {
-    if (!CardFitsPageWidth(deck)) return QStringLiteral("Unable to print: the card width is greater than the page.");
-    if (!CardFitsPageHeight(deck)) return QStringLiteral("Unable to print: the card height is greater than the page.");
+    const TPageLayout layout = ComputePageLayout(PageSetupFromDeck(deck));
+    if (!CardFitsPageWidth(deck) || layout.Columns == 0) return QStringLiteral("Unable to print: the card width is greater than the page.");
+    if (!CardFitsPageHeight(deck) || layout.Rows == 0) return QStringLiteral("Unable to print: the card height is greater than the page.");
     return {};
 }
 

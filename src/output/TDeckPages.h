@@ -112,8 +112,8 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
 // Whether a card fits between the margins of the deck's pages, across and down.
 bool CardFitsPageWidth(TDeck& deck);
 bool CardFitsPageHeight(TDeck& deck);
-// The message with which printing through the print dialog refuses a card that does not fit the
-// page; empty when it fits. Printing straight to the printer asks CardFitsPageHeight only.
+// The message with which printing through the print dialog, the PDF and the page bitmaps refuse
+// a card that does not fit the page or a layout that places no card; empty when it fits. Printing straight to the printer asks CardFitsPageHeight only.
 QString PrintRefusal(TDeck& deck);
 
 // A HEADER or FOOTER text as page (1-based) of so many pages shows it: "{P}", "{N}", "{D}" and

@@ -8,6 +8,8 @@
 
 #include "PictureBuildTest.h"
 #include "deck/TDMBase.h"
+#include "platform/ImageWriters.h"
+#include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
@@ -24,6 +26,29 @@ struct TImageCase {
     std::vector<TProbe> Probes;
     int Tolerance = 2;
 };
+
+// The JPEG with an EXIF block holding only the orientation tag, in Intel or Motorola byte order,
+// put right after the start-of-image marker as cameras write it.
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian) {
+    const auto two = [bigEndian](int value) {
+        const char high = static_cast<char>((value >> 8) & 0xFF), low = static_cast<char>(value & 0xFF);
+        return bigEndian ? QByteArray{} + high + low : QByteArray{} + low + high;
+    };
+    const auto four = [&two, bigEndian](int value) {
+        return bigEndian ? two(value >> 16) + two(value & 0xFFFF) : two(value & 0xFFFF) + two(value >> 16);
+    };
+    QByteArray tiff = bigEndian ? QByteArray("MM") : QByteArray("II");
+    tiff += two(42) + four(8);
+    tiff += two(1);                                            // one entry in IFD0
+    tiff += two(0x0112) + two(3) + four(1) + two(orientation) + two(0);  // orientation, one SHORT
+    tiff += four(0);                                           // no further IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = static_cast<int>(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += static_cast<char>(length >> 8);
+    segment += static_cast<char>(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
 
 class ImageExecutorsTest : public TPictureBuildTest {
 protected:
@@ -241,6 +266,80 @@ TEST_F(ImageExecutorsTest, ImageFilterSetsKnownNamesAndKeepsTheRest) {
     EXPECT_EQ(Deck.Drawing().ImageResampler, 0);
     EXPECT_EQ(Deck.Drawing().ImageBlend, 5);
     EXPECT_TRUE(Deck.Drawing().ImageMask.isEmpty());
+}
+
+// I turns and mirrors a photograph as its EXIF orientation says; the turn adds to the line's angle
+// and a mirror from EXIF undoes the same mirror of the line. The probes are those of the plain
+// picture turned and mirrored by the line itself.
+TEST_F(ImageExecutorsTest, TheExifOrientationTurnsAndMirrorsThePhotograph) {
+    TJpegOptions quality;
+    quality.Quality = 100;
+    const QByteArray jpeg = EncodeJpeg(StripedPicture(), quality);
+    ASSERT_FALSE(jpeg.isEmpty());
+    const std::vector<TProbe> upright = {{25, 30, Red}, {50, 30, Green}, {75, 30, Blue}, {50, 70, Black}};
+    const std::vector<TProbe> quarterTurn = {{30, 50, Black}, {70, 25, Red}, {70, 50, Green}, {70, 75, Blue}};
+    const std::vector<TProbe> halfTurn = {{50, 30, Black}, {25, 70, Blue}, {50, 70, Green}, {75, 70, Red}};
+    const std::vector<TProbe> threeQuarterTurn = {{70, 50, Black}, {30, 75, Red}, {30, 50, Green}, {30, 25, Blue}};
+    const struct {
+        const char* Name;
+        int Orientation;  // 0: no EXIF block
+        bool BigEndian;
+        const char* Tail;
+        std::vector<TProbe> Probes;
+    } cases[] = {
+        {"no EXIF block", 0, false, ", 0, I", upright},
+        {"upright", 1, false, ", 0, I", upright},
+        {"mirrored across", 2, false, ", 0, I", {{25, 30, Blue}, {50, 30, Green}, {75, 30, Red}, {50, 70, Black}}},
+        {"mirror undone by the line's H", 2, false, ", 0, IH", upright},
+        {"half turn", 3, false, ", 0, I", halfTurn},
+        {"mirrored down", 4, false, ", 0, I", {{25, 70, Red}, {50, 70, Green}, {75, 70, Blue}, {50, 30, Black}}},
+        {"quarter turn and mirrored", 5, false, ", 0, I", {{70, 50, Black}, {30, 25, Red}, {30, 75, Blue}}},
+        {"quarter turn", 6, false, ", 0, I", quarterTurn},
+        {"quarter turn in Motorola order", 6, true, ", 0, I", quarterTurn},
+        {"quarter turn added to the line's", 6, false, ", 90, I", halfTurn},
+        {"three quarters and mirrored", 7, false, ", 0, I", {{30, 50, Black}, {70, 75, Red}, {70, 25, Blue}}},
+        {"three quarters", 8, true, ", 0, I", threeQuarterTurn},
+        {"ignored without I", 6, false, ", 0", upright},
+    };
+    for (const auto& test : cases) {
+        const QString file = Files.filePath(QStringLiteral("photo%1%2.jpg").arg(test.Orientation).arg(test.BigEndian ? 1 : 0));
+        testing::WriteFile(file, test.Orientation == 0 ? jpeg : WithExifOrientation(jpeg, test.Orientation, test.BigEndian));
+        const QImage& card = Build({ImageLine(file, QString::fromLatin1(test.Tail))});
+        ExpectProbes(card, test.Probes, test.Name, 24);
+    }
+}
+
+// Skew shears the picture inside its own rectangle: x moves by skew x times y, y by skew y times
+// x, in whole picture widths and heights; what leaves the rectangle is cut off and the corners it
+// leaves show the card, whether the picture is drawn opaque or with its own alpha.
+TEST_F(ImageExecutorsTest, SkewShearsThePictureAndLeavesItsCornersEmpty) {
+    QImage opaque(40, 40, QImage::Format_RGB32);
+    opaque.fill(Red);
+    QImage withAlpha(40, 40, QImage::Format_ARGB32);
+    withAlpha.fill(Red);
+    withAlpha.setPixel(0, 39, qRgba(255, 0, 0, 254));  // an alpha channel, not a visible one
+    const QString files[] = {WritePng(QStringLiteral("opaque.png"), opaque),
+                             WritePng(QStringLiteral("alpha.png"), withAlpha)};
+    const struct {
+        const char* Name;
+        const char* Tail;
+        std::vector<TProbe> Probes;
+    } cases[] = {
+        {"no skew", ", 0, , , 0, 0, 0, 0", {{25, 25, Red}, {25, 75, Red}, {75, 25, Red}, {75, 75, Red}}},
+        {"half a width to the right going down", ", 0, , , 0, 0, 0.5, 0",
+         {{25, 25, Red}, {25, 75, White}, {75, 25, Red}, {75, 75, Red}}},
+        {"half a width to the left going down", ", 0, , , 0, 0, -0.5, 0",
+         {{25, 25, Red}, {25, 75, Red}, {75, 25, Red}, {75, 75, White}}},
+        {"half a height down going right", ", 0, , , 0, 0, 0, 0.5",
+         {{25, 25, Red}, {25, 75, Red}, {75, 25, White}, {75, 75, Red}}},
+    };
+    for (const QString& file : files) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(file.toStdString());
+            const QImage& card = Build({ImageLine(file, QString::fromLatin1(test.Tail))});
+            ExpectProbes(card, test.Probes, test.Name, 8);
+        }
+    }
 }
 
 }  // namespace

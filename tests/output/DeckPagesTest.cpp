@@ -260,5 +260,57 @@ TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
     }
 }
 
+// Page settings the script may give but no page can hold: the writers refuse with the print
+// refusal and leave no file; settings that still leave room write pages that open.
+TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
+    const QString width = u"Unable to print: the card width is greater than the page."_qs;
+    const QString height = u"Unable to print: the card height is greater than the page."_qs;
+    const struct {
+        const char* Name;
+        const char* Lines;
+        QString Refusal;
+    } cases[] = {
+        {"no paper", "PAGE=0,0,PORTRAIT", width},
+        {"no paper height", "PAGE=21,0,PORTRAIT", height},
+        {"negative paper", "PAGE=-21,-29.7,PORTRAIT", width},
+        {"centred on no paper", "PAGE=0,0,PORTRAIT,HV", width},
+        {"card larger than the paper", "PAGE=5,8,PORTRAIT", width},
+        {"margins wider than the paper", "MARGINS=15,15,1,1", width},
+        {"margins higher than the paper", "MARGINS=1,1,20,20", height},
+        {"no gaps", "GAP=0,0", {}},
+        {"gaps taking back a card", "GAP=-6,-9", width},
+        {"page font of size 0", "PAGEFONT=%F,0,,#000000\nHEADER=1-99,Page {P},LEFT\nMARGINS=1,1,2,2", {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Window.SetCurrentEditorText(u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
+        Engine.ValidateDeck(Deck);
+        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs});
+        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        EXPECT_EQ(PrintRefusal(Deck), test.Refusal);
+
+        const QString pdf = Folder.filePath(QString::fromLatin1(test.Name) + u".pdf"_qs);
+        const TFileResult pdfResult = WriteDeckPdf(Deck, pdf, {});
+        QStringList bitmaps;
+        const TFileResult bitmapResult =
+            ExportPagesBmp(Deck, Folder.filePath(QString::fromLatin1(test.Name) + u".bmp"_qs), Dpi, &bitmaps);
+        if (!test.Refusal.isEmpty()) {
+            EXPECT_FALSE(pdfResult.Ok);
+            EXPECT_EQ(pdfResult.Reason, test.Refusal);
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+            EXPECT_FALSE(bitmapResult.Ok);
+            EXPECT_EQ(bitmapResult.Reason, test.Refusal);
+            EXPECT_TRUE(bitmaps.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(pdfResult.Ok) << pdfResult.Reason.toStdString();
+        ExpectQpdfAccepts(pdf);
+        ASSERT_TRUE(bitmapResult.Ok) << bitmapResult.Reason.toStdString();
+        ASSERT_EQ(bitmaps.size(), 1);
+        EXPECT_TRUE(IsColor(LoadImageFile(bitmaps.front()).Picture.pixel(Px(1.5), Px(2.5)), Red));
+    }
+}
+
 }  // namespace
 }  // namespace tavomir

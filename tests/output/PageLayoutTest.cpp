@@ -3,6 +3,8 @@
 // recorded at the grid's edges and in its gaps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "output/TPageLayout.h"
 
 namespace tavomir {
@@ -74,6 +76,50 @@ TEST(PageLayoutTest, CardsFillColumnsAndRowsBetweenTheMargins) {
         for (std::size_t column = 0; column < test.ColumnPositions.size(); ++column)
             EXPECT_NEAR(layout.ColumnPositions[column], test.ColumnPositions[column], 1e-6) << column;
         EXPECT_NEAR(layout.Top, test.Top, 1e-6);
+    }
+}
+
+// Paper, margins or gaps that leave no room: the layout ends with no columns or no rows and
+// finite margins, centred or not, under either count.
+TEST(PageLayoutTest, PaperWithoutRoomLeavesAnEmptyGridAndEnds) {
+    const auto paper = [](double width, double height) {
+        TPageSetup setup = A4(1, 1, 1, 1);
+        setup.PaperWidth = width;
+        setup.PaperHeight = height;
+        return setup;
+    };
+    TPageSetup negativeGaps = A4(1, 1, 1, 1);
+    negativeGaps.GapX = -6;
+    negativeGaps.GapY = -9;
+    const struct {
+        const char* Name;
+        TPageSetup Setup;
+        bool NoColumns;
+        bool NoRows;
+    } cases[] = {
+        {"no paper", paper(0, 0), true, true},
+        {"negative paper", paper(-21, -29.7), true, true},
+        {"paper narrower than the card", paper(5, 29.7), true, false},
+        {"paper lower than the card", paper(21, 8), false, true},
+        {"margins wider than the paper", A4(15, 15, 1, 1), true, false},
+        {"margins higher than the paper", A4(1, 1, 20, 20), false, true},
+        {"gaps as long as the card taken back", negativeGaps, true, true},
+    };
+    for (const auto& test : cases) {
+        for (const bool centred : {false, true}) {
+            for (const bool oldCount : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << test.Name << (centred ? ", centred" : "")
+                                                  << (oldCount ? ", older count" : ""));
+                TPageSetup setup = Centred(test.Setup, centred, centred);
+                setup.AreaCardOld = oldCount;
+                const TPageLayout layout = ComputePageLayout(setup);
+                if (test.NoColumns) EXPECT_EQ(layout.Columns, 0);
+                if (test.NoRows) EXPECT_EQ(layout.Rows, 0);
+                EXPECT_EQ(layout.CardsPerPage(), 0);
+                for (const double margin : {layout.Left, layout.Right, layout.Top, layout.Bottom})
+                    EXPECT_TRUE(std::isfinite(margin));
+            }
+        }
     }
 }
 
