@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/VisualBlockScripts.h"
 #include "support/TRecordingMainWindow.h"
