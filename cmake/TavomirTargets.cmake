@@ -22,17 +22,21 @@ function(tavomir_library folder)
   endif()
 endfunction()
 
-# tavomir_test(<folder> [DEPENDS <targets>...]) builds tests/<folder>/*.cpp into test_<folder>
-# and registers it with CTest. Folders without tests are skipped.
+# tavomir_test(<folder> [SUPPORT <target>] [DEPENDS <targets>...]) builds tests/<folder>/*.cpp
+# into test_<folder> and registers it with CTest. SUPPORT names the library with the test main
+# (tv_testsupport unless given). Folders without tests are skipped.
 function(tavomir_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT" "DEPENDS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT tv_testsupport)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   set(target test_${folder})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE tv_${folder} tv_testsupport ${ARG_DEPENDS})
+  target_link_libraries(${target} PRIVATE tv_${folder} ${ARG_SUPPORT} ${ARG_DEPENDS})
   add_test(NAME ${folder} COMMAND ${target})
   set_tests_properties(${folder} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVOMIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavomir and runs it on the bundled example script.
+# Installs what is missing, builds Tavomir and runs it on the bundled example deck: a PDF and one
+# PNG per card, written into build/example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache: paths below the checkout count relative to it, and the build folder stays out of the
@@ -9,4 +10,7 @@ export CCACHE_NOHASHDIR=1
 bash scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/release/src/app/tavomir examples/first-deck.tvm /EXEC
+output="$PWD/build/example/"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/release/src/app/tavomir examples/creatures.tvm \
+  /CREATEPDF /CREATEPNG "/OUTPUT=$output" /NOINISAVE
+echo "The example deck is in $output: creatures.pdf and one picture per card (creatures_1.png ...)."

@@ -1,6 +1,7 @@
 // TBatchRun: a run of the program from its command line, without a user.
 #include "app/TBatchRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -8,17 +9,20 @@
 
 #include <cstdio>
 
+#include "app/TConsoleProgress.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
-#include "deck/TConsoleLogView.h"
 #include "deck/TDMBase.h"
+#include "deck/TDMData.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
+#include "output/DeckImageFiles.h"
+#include "output/EndOfBuildOutputs.h"
 #include "platform/FileOperations.h"
+#include "platform/SettingsFile.h"
 #include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
@@ -27,12 +31,21 @@ namespace {
 
 void PrintNotice(const QString& text) { QTextStream(stderr) << ShowControlCharacters(text) << '\n'; }
 
-// The switches of the actions that need a build, in the order given.
-QStringList ActionsNeedingBuild(const std::vector<TCommandAction>& actions) {
-    QStringList switches;
-    for (const TCommandAction action : actions)
-        if (action != TCommandAction::ACTION_EXEC) switches.append(CommandActionSwitch(action));
-    return switches;
+TDeckImageKind ImageKindOf(TCommandAction action) {
+    switch (action) {
+        case TCommandAction::ACTION_CREATEBMP: return TDeckImageKind::Bmp;
+        case TCommandAction::ACTION_CREATEJPG: return TDeckImageKind::Jpeg;
+        case TCommandAction::ACTION_CREATEGIF: return TDeckImageKind::Gif;
+        case TCommandAction::ACTION_CREATETIF: return TDeckImageKind::Tiff;
+        case TCommandAction::ACTION_CREATETIFCMYK: return TDeckImageKind::TiffCmyk;
+        default: return TDeckImageKind::Png;
+    }
+}
+
+// The script's path without its extension.
+QString ScriptStem(const QString& script) {
+    const QFileInfo file(script);
+    return file.path() + u'/' + file.completeBaseName();
 }
 
 }  // namespace
@@ -52,10 +65,11 @@ int TBatchRun::Run() {
         PrintNotice(QStringLiteral("No action given: /EXEC validates the script"));
         return ExitFailed;
     }
-    THeadlessMainWindow mainWindow;
+    TConsoleProgress progress;
+    TBatchMainWindow mainWindow(progress);
     TDMBase settings(&mainWindow);
     ApplySettingSwitches(settings);
-    TConsoleLogView console;
+    TBatchLogView console(progress);
     TLog log(&mainWindow);
     log.SetLines(&console);
     log.SetStatusLabel(&console);
@@ -63,15 +77,16 @@ int TBatchRun::Run() {
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     if (!LoadScript(deck, mainWindow, log)) return ExitFailed;
+    deck.SetOutputFolder(OutputFolder());
     TEngine engine(log);
     engine.SetMainWindow(&mainWindow);
     engine.ValidateDeck(deck);
     if (!deck.Document().Valid) return ExitNotValid;
+    ApplyDeckSwitches(deck);
     if (!BuildDeck(engine, deck)) return ExitFailed;
-    const QStringList needingBuild = ActionsNeedingBuild(FCommandLine.Actions);
-    if (needingBuild.isEmpty()) return ExitValid;
-    PrintNotice(QStringLiteral("Not done, this program cannot build decks yet: %1").arg(needingBuild.join(u' ')));
-    return ExitFailed;
+    const bool written = RunActions(engine, deck);
+    deck.SetModified(false);
+    return written ? ExitValid : ExitFailed;
 }
 
 // A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
@@ -81,7 +96,7 @@ bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     RegisterBuildServices(executors, steps, engine.Log());
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
-    return deck.Document().Built && !driver.WasCancelled();
+    return deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
 }
 
 // The switches that change the settings at once; a child copy names its temporary files.
@@ -92,6 +107,17 @@ void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
     for (const TCommandPreset& preset : FCommandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
     for (const TCommandPreset& preset : FCommandLine.SectionPresets)
         settings.AddSectionPreset(preset.Name, preset.Value);
+}
+
+// "/RANGE=", "/DPI=" and "/OVERSAMPLE=" over what the validation set.
+void TBatchRun::ApplyDeckSwitches(TDeck& deck) const {
+    if (!FCommandLine.Range.isEmpty()) {
+        deck.SetRenderRange(FCommandLine.Range);
+        deck.CardStore().SetPrintRange(FCommandLine.Range);
+    }
+    if (FCommandLine.Dpi != 0) deck.SetDpi(FCommandLine.Dpi);
+    if (FCommandLine.Oversample != 1) deck.SetOversample(FCommandLine.Oversample);
+    if (FCommandLine.Dpi != 0 || FCommandLine.Oversample != 1) deck.UpdatePixelSizes();
 }
 
 // The script's text becomes the editor's, read as UTF-8 (a byte-order mark is dropped).
@@ -108,6 +134,94 @@ bool TBatchRun::LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& l
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     mainWindow.SetCurrentEditorText(decoder.decode(file.readAll()));
+    return true;
+}
+
+QString TBatchRun::OutputFolder() const {
+    if (FCommandLine.OutputGiven && !FCommandLine.OutputFolder.isEmpty())
+        return QDir(FCommandLine.OutputFolder).absolutePath() + u'/';
+    return QFileInfo(FCommandLine.Script).absolutePath() + u'/';
+}
+
+bool TBatchRun::RunActions(TEngine& engine, TDeck& deck) const {
+    bool allWritten = true;
+    for (const TCommandAction action : FCommandLine.Actions)
+        if (!RunAction(action, engine, deck)) allWritten = false;
+    return allWritten;
+}
+
+bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck) const {
+    TLog& log = engine.Log();
+    switch (action) {
+        case TCommandAction::ACTION_NONE:
+        case TCommandAction::ACTION_EXEC: return true;
+        case TCommandAction::ACTION_CREATEBMP:
+        case TCommandAction::ACTION_CREATEJPG:
+        case TCommandAction::ACTION_CREATEPNG:
+        case TCommandAction::ACTION_CREATEGIF:
+        case TCommandAction::ACTION_CREATETIF:
+        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log);
+        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log);
+        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log);
+        case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
+        case TCommandAction::ACTION_CANVAS:
+            if (SaveCanvasImage(engine, deck)) return true;
+            PrintNotice(QStringLiteral("Canvas not saved"));
+            return false;
+        case TCommandAction::ACTION_PRINT:
+        case TCommandAction::ACTION_EXPORTTTS: break;
+    }
+    PrintNotice(QStringLiteral("Not done, this program cannot do this without the windows yet: %1")
+                    .arg(CommandActionSwitch(action)));
+    return false;
+}
+
+bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const {
+    TDeckImagesRequest request;
+    request.Path = FCommandLine.Script;
+    request.NameKey = FCommandLine.NameKey;
+    request.Kind = ImageKindOf(action);
+    if (action == TCommandAction::ACTION_CREATEPNG) request.PngTransparency = FCommandLine.PngTransparency;
+    request.OutputFolder = OutputFolder();
+    const TDeckImagesResult result = SaveDeckImages(deck, log, request);
+    for (const QString& failure : result.Failures) PrintNotice(QStringLiteral("Image not saved: %1").arg(failure));
+    return result.IsOk();
+}
+
+// "/OUTPUT=" names the file, else the script does; the folder is made when missing.
+bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
+    const TDeckPdfWriter writer = DeckPdfWriter();
+    const QString folder = OutputFolder();
+    const QString name = FCommandLine.OutputFileName.isEmpty() ? FCommandLine.Script : FCommandLine.OutputFileName;
+    const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
+    TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
+    if (QDir().mkpath(folder))
+        result = writer(deck, SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA));
+    if (result) {
+        log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+        return true;
+    }
+    log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+    PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason));
+    return false;
+}
+
+// Beside the script whatever "/OUTPUT=" says, with the animation settings of the settings file.
+bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
+    const QString main = QStringLiteral("main");
+    TGifAnimationRequest request;
+    request.FileName = ScriptStem(FCommandLine.Script) + QStringLiteral(".gif");
+    request.DelayMilliseconds = ReadIniInteger(main, QStringLiteral("output_gifmsec"), 1000);
+    request.Transparent = ReadIniBool(main, QStringLiteral("output_giftrans"), false);
+    request.TransparentColorText = ReadIniString(main, QStringLiteral("output_giftranscolor"), QStringLiteral("#FFFFFF"));
+    request.Packed = ReadIniBool(main, QStringLiteral("output_gifpack"), false);
+    request.SinglePalette = ReadIniBool(main, QStringLiteral("output_gifoptimized"), false);
+    if (const TFileResult result = SaveAnimatedGif(deck, request); !result) {
+        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, result.Reason));
+        PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason));
+        return false;
+    }
+    log.AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
     return true;
 }
 

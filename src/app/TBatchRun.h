@@ -1,5 +1,6 @@
 // TBatchRun: one run of the program from its command line without a user: the script loaded,
-// validated and built, and the outcome told by the exit status.
+// validated and built, the outputs written in the order asked, and the outcome told by the exit
+// status.
 #pragma once
 
 #include "app/TCommandLine.h"
@@ -14,9 +15,9 @@ class TLog;
 
 class TBatchRun {
 public:
-    // Exit statuses: the deck is valid (and built), the deck is not valid, or the run could not do
-    // what the command line asked (no script, an unreadable script, a build that did not finish,
-    // an action this program lacks).
+    // Exit statuses: the deck is valid (built, every output written), the deck is not valid, or
+    // the run could not do what the command line asked (no script, an unreadable script, a build
+    // that did not finish, an output not written, an action this program lacks).
     static constexpr int ExitValid = 0;
     static constexpr int ExitNotValid = 1;
     static constexpr int ExitFailed = 2;
@@ -28,8 +29,17 @@ public:
 
 private:
     void ApplySettingSwitches(TDMBase& settings) const;
+    void ApplyDeckSwitches(TDeck& deck) const;
     bool BuildDeck(TEngine& engine, TDeck& deck) const;
     bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
+    // The actions in their order; false when any of them wrote nothing or could not run.
+    bool RunActions(TEngine& engine, TDeck& deck) const;
+    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck) const;
+    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log) const;
+    bool SavePdf(bool pdfA, TDeck& deck, TLog& log) const;
+    bool SaveGifAnimation(TDeck& deck, TLog& log) const;
+    // Where the outputs go: the "/OUTPUT=" folder, else the script's.
+    QString OutputFolder() const;
 
     TCommandLine FCommandLine;
 };

@@ -1,5 +1,6 @@
-// The tavomir executable: without arguments it reports its name, version and vocabulary; with a
-// script and switches it runs them as a batch run without a user.
+// The tavomir executable: without arguments it opens its windows (on a machine without a display
+// it reports its name, version and vocabulary instead); with a script and switches it runs them as
+// a batch run without a user.
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -7,21 +8,39 @@
 
 #include "app/TBatchRun.h"
 #include "app/TCommandLine.h"
+#include "ui/ProgramMain.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace {
 
+bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+// The windows need a screen someone looks at.
+bool CanShowWindows() { return HasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != u"offscreen"; }
+
 // Batch runs work on machines without a display: fonts and painting then use the offscreen
 // platform, unless the caller chose a platform.
 void UseOffscreenWithoutDisplay() {
-    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Qt's own notices about the machine it starts on (a missing runtime folder, fonts, the platform
+// plugin) are no news to the user of a batch run and would mix into the log on standard error;
+// critical and fatal ones still come through.
+void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool notice = type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg;
+    const QLatin1String category(context.category ? context.category : "");
+    if (notice && (category.startsWith(QLatin1String("qt.")) || category == QLatin1String("default"))) return;
+    QTextStream(stderr) << message << '\n';
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
+    if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
     UseOffscreenWithoutDisplay();
+    qInstallMessageHandler(&DropQtNotices);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tavomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));

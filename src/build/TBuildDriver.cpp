@@ -39,6 +39,7 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
     FMainWindow = deck.MainWindow();
     FModule = DMBase();
     FRun = TBuildRun{};
+    FRun.Engine = &FEngine;
     FCancelled = false;
     FSilent = FMainWindow && FMainWindow->IsSilentRun();
     FRun.IsChildCopy = FModule && !FModule->InstanceTag().isEmpty();

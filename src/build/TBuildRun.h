@@ -14,6 +14,8 @@
 
 namespace tavomir {
 
+class TEngine;
+
 // The time each directive's lines took, summed over the run, by directive name in alphabetical
 // order.
 using TDirectiveTimings = std::map<QString, std::chrono::nanoseconds>;
@@ -29,6 +31,7 @@ struct TCardPass {
 };
 
 struct TBuildRun {
+    TEngine* Engine = nullptr;  // the engine that builds: outputs of the run write through it
     QElapsedTimer Clock;  // started at entry: "Deck built" and "Deck interrupted" measure from it
     bool KeepStore = false;  // the card store keeps its records instead of being emptied
     bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps

@@ -2,20 +2,28 @@
 #include "output/BuildServices.h"
 
 #include "build/ColorExecutors.h"
+#include "build/CounterExecutors.h"
 #include "build/DirectiveExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
+#include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
+#include "output/TDeckPages.h"
 
 namespace tavomir {
 
 void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     RegisterColorExecutors(executors);
+    RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
     RegisterOutputExecutors(executors);
+    // DISPLAY images and STORESAVE files come before the zips of SAVE.
+    AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);
+    AddPageLayoutStep(steps);
+    AddCounterSteps(steps, log);
 }
 
 }  // namespace tavomir

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 namespace tavomir {
@@ -14,5 +15,19 @@ namespace tavomir {
 // colour is marked transparent in a graphic control block. Empty when the picture is null or
 // giflib fails.
 QByteArray EncodeGif(const QImage& picture, std::optional<QRgb> transparentColor = std::nullopt);
+
+// How the frames of an animated GIF are shown and stored.
+struct TGifAnimation {
+    int DelayHundredths = 100;            // per frame, in hundredths of a second
+    std::optional<QRgb> TransparentColor;  // frames then restore the previous picture when they end
+    bool SinglePalette = false;           // one global colour table, no table per frame
+    bool Packed = false;                  // each colour table holds only the colours it uses
+};
+
+// The frames as an animated GIF that loops for ever: each frame reduced to a fixed palette of
+// 252 colours (a 6 x 7 x 6 cube) with Burkes error diffusion, the same size as the first frame.
+// The source is asked for one frame at a time. Empty when a frame is null or giflib fails.
+QByteArray EncodeAnimatedGif(int frameCount, const std::function<QImage(int index)>& frame,
+                             const TGifAnimation& animation);
 
 }  // namespace tavomir

@@ -1,6 +1,7 @@
 // The program run from its command line without a display: exit status and what it prints.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,7 +41,8 @@ protected:
 TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm")};
+                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm"),
+                               QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm")};
     for (const QString& script : scripts) {
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
         const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
@@ -79,12 +81,97 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
     EXPECT_EQ(noAction.ExitCode, 2);
     EXPECT_TRUE(noAction.Errors.contains(QStringLiteral("No action given")));
 
-    const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/CREATEPNG"),
+    const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/PRINT"),
                                           QStringLiteral("/NOINISAVE")},
                                          Home.path());
     EXPECT_EQ(output.ExitCode, 2);
     EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("/CREATEPNG"))) << output.Errors.toStdString();
+    EXPECT_TRUE(output.Errors.contains(QStringLiteral("/PRINT"))) << output.Errors.toStdString();
+}
+
+// Twelve small cards in a folder of the test's own.
+class BatchOutputTest : public BatchRunTest {
+protected:
+    QString WriteScript(const char* text) {
+        return testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), text);
+    }
+    QStringList FilesIn(const QString& folder) const {
+        return QDir(Folder.filePath(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    QTemporaryDir Folder;
+};
+
+TEST_F(BatchOutputTest, OutputsAreWrittenInTheirOrderForTheRange) {
+    const QString script = WriteScript("CARDS=12\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-12,0,0,50%,50%,#FF0000\n");
+    const QString out = Folder.filePath(QStringLiteral("out")) + u'/';
+    const TRunResult result = RunProgram({script, QStringLiteral("/RANGE=3-5"), QStringLiteral("/CREATEJPG"),
+                                          QStringLiteral("/createpng"), QStringLiteral("/CREATEPNG"),
+                                          QStringLiteral("/CREATEGIFA"), QStringLiteral("/OUTPUT=") + out,
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("out")), (QStringList{"deck_03.jpg", "deck_03.png", "deck_04.jpg", "deck_04.png",
+                                                           "deck_05.jpg", "deck_05.png"}));
+    EXPECT_EQ(result.Errors.count(QStringLiteral("Saving images...")), 3);  // PNG twice, in two passes
+    // The animation goes beside the script whatever "/OUTPUT=" says.
+    EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("deck.gif"))));
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("QStandardPaths"))) << result.Errors.toStdString();
+}
+
+// "/OUTPUT=" with a file name names the PDF; without one the script does. Both pass qpdf's check.
+TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
+    const QString script = WriteScript("CARDS=4\nCARDSIZE=6,9\nDPI=60\nRECTANGLE=1-4,1,1,2,2,#0000FF\n");
+    const struct {
+        QString Switch;
+        QString Output;
+        QString Expected;
+    } cases[] = {
+        {QStringLiteral("/CREATEPDF"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdf/named.pdf")),
+         Folder.filePath(QStringLiteral("pdf/named.pdf"))},
+        {QStringLiteral("/CREATEPDFA"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("pdfa/")),
+         Folder.filePath(QStringLiteral("pdfa/deck.pdf"))},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = RunProgram({script, test.Switch, test.Output, QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        ASSERT_TRUE(QFile::exists(test.Expected)) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> saved.").arg(test.Expected)));
+        QProcess check;
+        check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), test.Expected});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    }
+}
+
+// The README's example: a PDF and one picture per linked row.
+TEST_F(BatchOutputTest, TheExampleDeckBecomesAPdfAndAPicturePerCard) {
+    const QString out = Folder.filePath(QStringLiteral("example")) + u'/';
+    const TRunResult result = RunProgram({QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm"), QStringLiteral("/CREATEPDF"),
+                                          QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out,
+                                          QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("example")),
+              (QStringList{"creatures.pdf", "creatures_1.png", "creatures_2.png", "creatures_3.png", "creatures_4.png",
+                           "creatures_5.png", "creatures_6.png"}));
+}
+
+TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
+    const QString valid = WriteScript("CARDS=2\nCARDSIZE=1,1\nDPI=30\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("blocked")), "a file, not a folder");
+    const TRunResult unwritable =
+        RunProgram({valid, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("blocked/out/")),
+                    QStringLiteral("/NOINISAVE")},
+                   Home.path());
+    EXPECT_EQ(unwritable.ExitCode, 2);
+    EXPECT_TRUE(unwritable.Errors.contains(QStringLiteral("Image not saved: Unable to write to"))) << unwritable.Errors.toStdString();
+
+    const QString invalid = WriteScript("CARDS=2\nRECTANGLE=1-2,0,0,1,1,#GGHHII\nENDIF\n");
+    const TRunResult notValid = RunProgram({invalid, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE")}, Home.path());
+    EXPECT_EQ(notValid.ExitCode, 1);
+    EXPECT_TRUE(notValid.Errors.contains(QStringLiteral("Error: ENDIF is lacking its opening IF")))
+        << notValid.Errors.toStdString();
+    EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
 }
 
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {

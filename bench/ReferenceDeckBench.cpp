@@ -1,0 +1,141 @@
+// The whole job of a batch run on the reference deck: 540 cards linked from a CSV file, each with
+// six shapes, one picture shared by all cards and three lines of text, 63 x 88 mm at 300 DPI;
+// validated, built, written as one RGB PNG a card at level 6 and as a nine-up A4 PDF. Run with
+// Qt's worker threads on every core and on one; the counters give cards per second, CPU
+// milliseconds per card and the process's peak memory.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include "build/DirectiveExecutors.h"
+#include "build/TBuildDriver.h"
+#include "build/TBuildSteps.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/THeadlessMainWindow.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+#include "output/BuildServices.h"
+#include "output/DeckImageFiles.h"
+#include "output/TDeckPages.h"
+
+namespace {
+
+using namespace tavomir;
+
+const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 9 : 540;
+
+const char* const ReferenceScript = R"(LINK=cards.csv
+CARDSIZE=6.3,8.8
+DPI=300
+PAGE=21,29.7,PORTRAIT
+PNGCOMP=1-{(Name)},6
+RECTANGLE=1-{(Name)},0,0,6.3,8.8,#000000,[Color]
+ROUNDRECT=1-{(Name)},0.3,0.3,5.7,8.2,#000000,#FFFFFF
+CIRCLE=1-{(Name)},0.5,0.5,1.2,1.2,#000000,[Color]
+ELLIPSE=1-{(Name)},4.6,0.5,1.2,1.2,#000000,[Color]
+RHOMBUS=1-{(Name)},0.5,7,1.2,1.2,#000000,#FFCC00
+TRIANGLE=1-{(Name)},4.6,8.2,5.8,8.2,5.2,7,#000000,#FFCC00
+IMAGE=1-{(Name)},picture.png,1.65,1.6,3,3
+FONT=Arial,16,B,#000000
+TEXT=1-{(Name)},[Name],0.3,0.4,5.7,1,CENTER,CENTER
+FONT=Arial,11,,#000000
+TEXT=1-{(Name)},"Power [Power]",0.3,4.8,5.7,0.8,CENTER,CENTER
+TEXT=1-{(Name)},[Text],0.6,5.8,5.1,1.5,CENTER,TOP
+)";
+
+void WriteFiles(const QDir& folder) {
+    QFile csv(folder.filePath(QStringLiteral("cards.csv")));
+    csv.open(QIODevice::WriteOnly);
+    csv.write("Name,Power,Color,Text\n");
+    const char* colors[] = {"#8B5A2B", "#4F81BD", "#E46C0A", "#5F497A", "#9BBB59", "#7F7F7F"};
+    for (int card = 1; card <= CardCount; ++card)
+        csv.write(QStringLiteral("Card %1,%2,%3,\"Rule text of card %1, which takes two lines on the card.\"\n")
+                      .arg(card)
+                      .arg(card % 7)
+                      .arg(QLatin1String(colors[card % 6]))
+                      .toUtf8());
+    QImage picture(400, 400, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 40, 40));
+    painter.drawEllipse(20, 20, 360, 360);
+    painter.end();
+    picture.save(folder.filePath(QStringLiteral("picture.png")));
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// One run: validate, build, the PNG files, the PDF. False when any step failed.
+bool RunJob(const QDir& folder) {
+    THeadlessMainWindow window;
+    window.SetQuiet(true);
+    TDMBase settings(&window);
+    settings.SetNoIniSave(true);
+    TLog log(&window);
+    log.SetEnabled(false);
+    TDeck deck(&window);
+    deck.ResetDeckSettings();
+    deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
+    deck.SetWorkFolder(folder.path() + u'/');
+    TEngine engine(log);
+    engine.SetMainWindow(&window);
+    window.SetCurrentEditorText(QString::fromLatin1(ReferenceScript));
+    engine.ValidateDeck(deck);
+    if (!deck.Document().Valid) return false;
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    RegisterBuildServices(executors, steps, log);
+    TBuildDriver driver(engine, executors, steps);
+    driver.BuildDeck(deck);
+    if (!deck.Document().Built) return false;
+    TDeckImagesRequest images;
+    images.Path = deck.Document().FileName;
+    images.OutputFolder = folder.filePath(QStringLiteral("out"));
+    if (!SaveDeckImages(deck, log, images).IsOk()) return false;
+    return bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), {}));
+}
+
+void BM_ReferenceDeckWholeJob(benchmark::State& state) {
+    const bool oneThread = state.range(0) == 1;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threadsBefore = pool.maxThreadCount();
+    if (oneThread) pool.setMaxThreadCount(1);
+    QTemporaryDir folder;
+    WriteFiles(QDir(folder.path()));
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        if (!RunJob(QDir(folder.path()))) {
+            state.SkipWithError("the reference deck did not validate, build or write");
+            break;
+        }
+    }
+    const double cards = double(CardCount) * double(state.iterations());
+    state.counters["cards_per_s"] = benchmark::Counter(cards, benchmark::Counter::kIsRate);
+    state.counters["cpu_ms_per_card"] = cards > 0 ? (ProcessCpuSeconds() - cpuBefore) * 1000.0 / cards : 0;
+    state.counters["peak_mb"] = PeakMegabytes();
+    pool.setMaxThreadCount(threadsBefore);
+}
+// Argument 0: Qt's worker threads on every core; 1: on one.
+BENCHMARK(BM_ReferenceDeckWholeJob)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Pictures tiled inside paths.
+#include "build/PathTexture.h"
+
+#include <QPainter>
+
+namespace tavomir {
+
+void TileGraphicInPath(QImage& bitmap, const QImage& picture, const QRect& rectangle, const QPainterPath& path) {
+    if (picture.isNull() || bitmap.isNull() || rectangle.isEmpty()) return;
+    QPainter painter(&bitmap);
+    painter.setClipPath(path, Qt::ReplaceClip);
+    const int right = rectangle.left() + rectangle.width();
+    const int bottom = rectangle.top() + rectangle.height();
+    for (int y = rectangle.top(); y < bottom; y += picture.height())
+        for (int x = rectangle.left(); x < right; x += picture.width()) painter.drawImage(x, y, picture);
+}
+
+}  // namespace tavomir

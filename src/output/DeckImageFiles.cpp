@@ -1,0 +1,193 @@
+// The built cards of a deck written as image files, as an animated GIF, and the canvas.
+#include "output/DeckImageFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+#include "build/DirectiveExecutors.h"
+#include "deck/IMainWindow.h"
+#include "deck/TDMData.h"
+#include "deck/TDeck.h"
+#include "deck/TLog.h"
+#include "output/ImageFileWriter.h"
+#include "output/SaveDirective.h"
+#include "platform/GifEncoding.h"
+#include "vocabulary/ColorTexts.h"
+#include "vocabulary/ParameterTokens.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+QString KindExtension(TDeckImageKind kind) {
+    switch (kind) {
+        case TDeckImageKind::Bmp: return QStringLiteral(".bmp");
+        case TDeckImageKind::Jpeg: return QStringLiteral(".jpg");
+        case TDeckImageKind::Png: return QStringLiteral(".png");
+        case TDeckImageKind::Gif: return QStringLiteral(".gif");
+        case TDeckImageKind::Tiff:
+        case TDeckImageKind::TiffCmyk: return QStringLiteral(".tiff");
+    }
+    return QStringLiteral(".bmp");
+}
+
+int IntegerOr(const QString& text, int fallback) {
+    bool isNumber = false;
+    const int value = text.trimmed().toInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+struct TCardSpan {
+    int First = 1;
+    int Last = 0;
+    bool Holds(int card) const { return card >= First && card <= Last; }
+};
+
+// The range boxes of the main window, kept within the deck's cards.
+TCardSpan RangeOfBoxes(const TDeck& deck) {
+    const int count = deck.Cards().CardCount;
+    const IMainWindow* window = deck.MainWindow();
+    TCardSpan span{window ? IntegerOr(window->GetRangeStart(), 1) : 1,
+                   window ? IntegerOr(window->GetRangeEnd(), count) : count};
+    span.First = std::clamp(span.First, 1, std::max(count, 1));
+    span.Last = std::clamp(span.Last, 1, std::max(count, 1));
+    return span;
+}
+
+// The label's value when the name key names a label; empty otherwise.
+QString NamePattern(const TDeck& deck, const QString& nameKey) {
+    if (nameKey.isEmpty()) return {};
+    const QString label = AddMissingBrackets(nameKey);
+    return deck.HasLabel(label) ? deck.GetLabelValue(label) : QString();
+}
+
+// The folder the files go to: the output folder, a folder given as path, or the path's folder.
+QString TargetFolder(const TDeckImagesRequest& request) {
+    if (!request.OutputFolder.isEmpty()) return request.OutputFolder;
+    if (QFileInfo(request.Path).isDir()) return request.Path;
+    return QFileInfo(request.Path).path();
+}
+
+QString BaseName(const TDeck& deck, const TDeckImagesRequest& request, const QString& folder, bool withPattern) {
+    QString base = QDir::cleanPath(folder) + u'/';
+    if (withPattern) return base;
+    const bool ofScript = !request.OutputFolder.isEmpty() || QFileInfo(request.Path).isDir();
+    return base + QFileInfo(ofScript ? deck.Document().FileName : request.Path).completeBaseName();
+}
+
+TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& request) {
+    TImageFileSettings settings = ImageFileSettingsOf(deck);
+    if (request.StandardJpeg) settings.IccProfileFile.clear();
+    settings.TiffCmyk = request.Kind == TDeckImageKind::TiffCmyk;
+    return settings;
+}
+
+}  // namespace
+
+QString DeckImageFileName(const QString& base, const QString& pattern, const QString& separator, int number,
+                          int digits, TDeckImageKind kind) {
+    const QString numberText = QString::number(number).rightJustified(digits, u'0');
+    const QString name = pattern.isEmpty() ? separator + numberText : ExpandSequence({}, pattern, number, true);
+    return base + name + KindExtension(kind);
+}
+
+TTransparency ParsePngTransparencyList(const QString& text, TDeck& deck) {
+    TTransparency transparency;
+    if (!text.startsWith(u'#')) return transparency;
+    const auto colorOf = [&deck](const QString& digits) {
+        const TRgbBytes bytes = ColorToRgbBytes(deck.ParseColor(u'#' + digits));
+        return qRgb(bytes.Red, bytes.Green, bytes.Blue);
+    };
+    for (const QString& entry : text.mid(1).split(u'#')) {
+        const qsizetype length = entry.size();
+        if (length == 6) {
+            transparency.Colors.push_back({colorOf(entry), 0, 0, false});
+        } else if (length == 8 || length == 11 || length == 12) {
+            bool ok = false;
+            const int alpha = entry.left(2).toInt(&ok, 16);
+            const int tolerance = length >= 11 ? entry.mid(8, 3).toInt() : 0;
+            const bool graded = length == 12 && entry[11] == u'G';
+            transparency.Colors.push_back({colorOf(entry.mid(2, 6)), ok ? alpha : 0, std::max(tolerance, 0), graded});
+        }
+    }
+    return transparency;
+}
+
+TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request) {
+    log.AddSeparator();
+    log.AddMessage(QStringLiteral("Saving images..."));
+    TDeckImagesResult result;
+    const TCardSpan span = RangeOfBoxes(deck);
+    const int digits = int(QString::number(deck.Cards().CardCount).size());
+    const QString pattern = NamePattern(deck, request.NameKey);
+    const QString folder = TargetFolder(request);
+    const QString base = BaseName(deck, request, folder, !pattern.isEmpty());
+    const TImageFileSettings settings = SettingsFor(deck, request);
+    const TTransparency transparency = request.Kind == TDeckImageKind::Png
+                                           ? ParsePngTransparencyList(request.PngTransparency, deck)
+                                           : TTransparency{};
+    if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
+    TDMData& store = deck.CardStore();
+    int count = 0;
+    for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
+        if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
+        const int card = store.GetCardNum();
+        if (!span.Holds(card)) continue;
+        const int number = request.NumberedByCount ? ++count : card;
+        const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
+                                                   request.ZeroPadded ? digits : 0, request.Kind);
+        QImage picture = store.GetCardImage();
+        if (!transparency.IsEmpty()) picture = ApplyTransparency(picture, transparency);
+        if (const TFileResult written = WriteImageFile(picture, fileName, settings)) result.Written.append(fileName);
+        else result.Failures.append(written.Reason);
+    }
+    for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
+    store.First();
+    log.AddMessage(QStringLiteral("Saving done"));
+    return result;
+}
+
+TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {
+    TDMData& store = deck.CardStore();
+    const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
+    std::vector<int> cards;
+    for (store.First(); !store.IsEof(); store.Next()) {
+        if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
+        if (span.Holds(store.GetCardNum())) cards.push_back(store.GetCardNum());
+    }
+    TGifAnimation animation;
+    animation.DelayHundredths = request.DelayMilliseconds / 10;
+    animation.Packed = request.Packed;
+    animation.SinglePalette = request.SinglePalette;
+    if (request.Transparent) {
+        const QString text = request.TransparentColorText;
+        const TRgbBytes bytes = ColorToRgbBytes(HasOnlyColorChars(text) ? HexToColor(text) : 0xFFFFFF);
+        animation.TransparentColor = qRgb(bytes.Red, bytes.Green, bytes.Blue);
+    }
+    const QByteArray bytes = EncodeAnimatedGif(int(cards.size()), [&](int index) {
+        return store.LocateCard(cards[std::size_t(index)]) ? store.GetCardImage() : QImage();
+    }, animation);
+    store.First();
+    if (cards.empty()) return TFileResult::Failed(UnableToWrite(request.FileName, QStringLiteral("no card was built")));
+    if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(request.FileName, QStringLiteral("the GIF encoder failed")));
+    return WriteFileReplacing(request.FileName, bytes);
+}
+
+bool SaveCanvasImage(TEngine& engine, TDeck& deck) {
+    const QFileInfo script(deck.Document().FileName);
+    const QString fileName = script.path() + u'/' + script.completeBaseName() + QStringLiteral("_0.png");
+    const QDateTime before = QFileInfo(fileName).lastModified();
+    const QString parameter = fileName.contains(u',') ? u'"' + fileName + u'"' : fileName;
+    ExecSave(TExecutorCall{engine, deck, &deck.Preview().WorkBitmap(TARGET_CANVAS),
+                           QStringLiteral("0,") + parameter, 0, true, 0});
+    const QFileInfo written(fileName);
+    return written.exists() && (!before.isValid() || written.lastModified() != before);
+}
+
+}  // namespace tavomir

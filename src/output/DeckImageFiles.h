@@ -1,0 +1,75 @@
+// The built cards of a deck written as files without any window: one image file per card with
+// numbered names, the animated GIF of the cards, and the canvas. Batch mode, the build's SAVEGIFA
+// and the main window's output actions all write through these.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "output/SaveImage.h"
+#include "platform/FileResult.h"
+
+namespace tavomir {
+
+class TDeck;
+class TEngine;
+class TLog;
+
+// The kinds of SaveDeckImages, in the order the output dialogs list them.
+enum class TDeckImageKind { Bmp = 0, Jpeg = 1, Png = 2, Gif = 3, Tiff = 4, TiffCmyk = 5 };
+
+struct TDeckImagesRequest {
+    // A folder, or a file whose folder and name (without extension) the files take.
+    QString Path;
+    // "/PNGTRANS=" entries: "#RRGGBB", "#AARRGGBB", "#AARRGGBBTTT" or "#AARRGGBBTTTG".
+    QString PngTransparency;
+    // A label whose value is the name pattern of the files; empty for none.
+    QString NameKey;
+    bool StandardJpeg = false;   // the JPEG writer without the deck's ICC profile
+    bool ZeroPadded = true;      // numbers padded with "0" to the digits of the card count
+    bool NumberedByCount = false;  // 1, 2, ... over the saved cards instead of the card number
+    TDeckImageKind Kind = TDeckImageKind::Png;
+    QString Separator = QStringLiteral("_");
+    // When given, the folder of the files, named after the deck's script.
+    QString OutputFolder;
+};
+
+struct TDeckImagesResult {
+    QStringList Written;
+    QStringList Failures;  // one reason per file not written
+    bool IsOk() const { return Failures.isEmpty(); }
+};
+
+// One file per stored card of the range given by the main window's range boxes (all cards when
+// they hold no numbers), logged between "Saving images..." and "Saving done"; a file that could
+// not be written is logged with its reason. The store's cursor goes back to its first record.
+TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request);
+
+// The file name of one card: base (folder and name) + the pattern expanded for the number, or
+// the separator and the number, + the extension of the kind.
+QString DeckImageFileName(const QString& base, const QString& pattern, const QString& separator, int number,
+                          int digits, TDeckImageKind kind);
+
+// "/PNGTRANS=" entries read in order: a text that does not start with "#" holds none; entries of
+// another length are left out; unreadable alpha or tolerance digits count as 0.
+TTransparency ParsePngTransparencyList(const QString& text, TDeck& deck);
+
+struct TGifAnimationRequest {
+    QString FileName;
+    QString TransparentColorText;  // "#RRGGBB"; white when it holds other characters
+    bool Transparent = false;
+    bool Packed = false;
+    bool SinglePalette = false;
+    int DelayMilliseconds = 1000;
+};
+
+// The stored cards of the deck's range, in the store's order, as one endlessly looping animated
+// GIF; the store's cursor goes back to its first record. The reason when nothing was written.
+TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request);
+
+// The canvas through SAVE under the script's name with "_0.png"; false when nothing was written
+// (SAVE logs why).
+bool SaveCanvasImage(TEngine& engine, TDeck& deck);
+
+}  // namespace tavomir

@@ -1,0 +1,157 @@
+// The pages of a built deck: the stored cards paged by the layout and PAGEBREAK, painted on any
+// device.
+#include "output/TDeckPages.h"
+
+#include <QPageSize>
+
+#include "build/TBuildSteps.h"
+#include "deck/TCardTable.h"
+#include "deck/TDeck.h"
+#include "vocabulary/Sequences.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr double UnitsPerInch = 25400;
+
+TPageDecorationList DecorationsOf(const TDeck& deck) {
+    TPageDecorationList list;
+    const auto& shapes = deck.OutputTables().PageShapes();
+    for (int index = 0; index < shapes.Count(); ++index)
+        if (const TObjShape* shape = shapes.Object(index)) list.Shapes.emplace_back(shapes.Key(index), *shape);
+    const auto& texts = deck.OutputTables().PageTexts();
+    for (int index = 0; index < texts.Count(); ++index)
+        if (const TObjText* text = texts.Object(index)) list.Texts.emplace_back(texts.Key(index), *text);
+    return list;
+}
+
+// The PAGEBREAK value of a card: a new page starts wherever it changes.
+QString BreakValue(const QString& pageBreaks, int cardNumber) {
+    if (pageBreaks.isEmpty()) return {};
+    return ExpandSequence(QString(), pageBreaks, cardNumber, true);
+}
+
+QImage Flattened(const QImage& picture, const QColor& paper) {
+    if (!picture.hasAlphaChannel()) return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(paper);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
+}
+
+}  // namespace
+
+TDeckPages::TDeckPages(TDeck& deck)
+    : FDeck(deck), FLayout(ComputePageLayout(PageSetupFromDeck(deck))), FDecorations(DecorationsOf(deck)) {
+    FCurrentCardBefore = deck.CardStore().GetCardNum();
+    if (FLayout.CardsPerPage() > 0) PlanPages();
+}
+
+TDeckPages::~TDeckPages() {
+    if (FCurrentCardBefore > 0) FDeck.CardStore().LocateCard(FCurrentCardBefore);
+}
+
+// The cards fill each page row by row; a full page or a changed PAGEBREAK value starts the next.
+void TDeckPages::PlanPages() {
+    TDMData& store = FDeck.CardStore();
+    const TCardTable* table = store.DataSourceTable();
+    if (!table) return;
+    const int perPage = FLayout.CardsPerPage();
+    int slot = perPage;
+    QString lastBreak;
+    for (store.First(); !store.IsEof(); store.Next()) {
+        const int cardNumber = store.GetCardNum();
+        const QString breakValue = BreakValue(FLayout.Setup.PageBreaks, cardNumber);
+        if (slot == perPage || (slot > 0 && breakValue != lastBreak)) StartPage(slot);
+        lastBreak = breakValue;
+        FPages.back().push_back({cardNumber, slot % FLayout.Columns, slot / FLayout.Columns});
+        ++slot;
+        const std::size_t hash = qHash(table->CurrentCard());
+        FHashOfCard.insert(cardNumber, hash);
+        FUsesOfHash[hash] += 1;
+    }
+}
+
+void TDeckPages::StartPage(int& slot) {
+    FPages.emplace_back();
+    slot = 0;
+}
+
+QImage TDeckPages::CardPicture(const TPlacedCard& card) {
+    TDMData& store = FDeck.CardStore();
+    if (!store.LocateCard(card.CardNumber)) return {};
+    const QByteArray bytes = store.DataSourceTable()->CurrentCard();
+    const std::size_t hash = FHashOfCard.value(card.CardNumber);
+    const int uses = FUsesOfHash.value(hash);
+    auto cached = FSharedPictures.find(hash);
+    if (cached != FSharedPictures.end() && cached->Bytes == bytes) {
+        const QImage picture = cached->Picture;
+        if (--cached->UsesLeft <= 0) FSharedPictures.erase(cached);
+        return picture;
+    }
+    QImage picture = store.GetCardImage();
+    if (FFlatten) picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
+    if (uses > 1 && cached == FSharedPictures.end()) FSharedPictures.insert(hash, {bytes, picture, uses - 1});
+    return picture;
+}
+
+void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {
+    if (page < 1 || page > PageCount()) return;
+    FLossless = lossless;
+    FFlatten = flatten;
+    FPaintedPage = page;
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering, lossless);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(dotsPerInch / UnitsPerInch, dotsPerInch / UnitsPerInch);
+    const TPagePainter pagePainter(FLayout, FDecorations, PageCount(),
+                                   [this](const TPlacedCard& card) { return CardPicture(card); });
+    pagePainter.Paint(painter, page, CardsOf(page));
+    painter.restore();
+}
+
+QImage TDeckPages::RenderPage(int page, int dotsPerInch) {
+    if (page < 1 || page > PageCount() || dotsPerInch <= 0) return {};
+    const double scale = dotsPerInch / UnitsPerInch;
+    QImage picture(qRound(FLayout.PaperWidth * scale), qRound(FLayout.PaperHeight * scale), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&picture);
+    PaintPage(painter, page, dotsPerInch);
+    return picture;
+}
+
+bool TDeckPages::PaintAllPages(QPagedPaintDevice& device, bool lossless, bool flatten) {
+    const QSizeF paperMm(FLayout.PaperWidth / 1000, FLayout.PaperHeight / 1000);
+    device.setPageSize(QPageSize(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double dotsPerInch = device.logicalDpiX();
+    for (int page = 1; page <= std::max(PageCount(), 1); ++page) {
+        if (page > 1) device.newPage();
+        PaintPage(painter, page, dotsPerInch, lossless, flatten);
+    }
+    return painter.end();
+}
+
+void SetPaperSize(TDeck& deck, bool portrait, double width, double height) {
+    TPreviewState& preview = deck.Preview();
+    preview.PaperWidth = width;
+    preview.PaperHeight = height;
+    preview.PaperOrientation = portrait ? 1 : 0;
+}
+
+void AddPageLayoutStep(TBuildSteps& steps) {
+    steps.LayoutPages = [](TDeck& deck, TBuildRun&) {
+        const TDeckPage& page = deck.Page();
+        SetPaperSize(deck, page.PageOrientation == 1, page.PageWidth, page.PageHeight);
+        deck.Preview().Oversample = deck.Geometry().Oversample;
+    };
+}
+
+}  // namespace tavomir

@@ -1,0 +1,107 @@
+// TDeckPages: the printed pages of a built deck (the stored cards laid out by the deck's page
+// settings, with guides and decorations) and the ways they leave the program: a PDF or PDF/A
+// file, page bitmaps, or any paged device such as the printer of the windows.
+//
+// Batch mode and the windows call the free functions below; all of them read the card store of
+// the last build through its print range and put the store's current card back afterwards.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <vector>
+
+#include "output/TPagePainter.h"
+#include "platform/FileResult.h"
+
+namespace tavomir {
+
+class TDeck;
+struct TBuildSteps;
+
+// How a PDF is written.
+struct TPdfOptions {
+    QString Title;
+    // The PDF writer of our Qt has no author field; kept so that callers pass what they have.
+    QString Author;
+    // Card pictures as JPEG instead of lossless.
+    bool Jpeg = false;
+    // PDF/A-1b: transparency is flattened onto the paper before the pictures go in.
+    bool PdfA = false;
+};
+
+class TDeckPages {
+public:
+    // Lays out the deck's stored cards as its last build set up the pages.
+    explicit TDeckPages(TDeck& deck);
+    ~TDeckPages();
+    TDeckPages(const TDeckPages&) = delete;
+    TDeckPages& operator=(const TDeckPages&) = delete;
+
+    // 0 when the store holds no card or no card fits between the margins.
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    const TPageLayout& Layout() const { return FLayout; }
+    // The cards of a page (1-based), in the order they fill it.
+    const std::vector<TPlacedCard>& CardsOf(int page) const { return FPages.at(static_cast<std::size_t>(page - 1)); }
+
+    // Draws a page (1-based) on a painter whose device has the given resolution, from the paper's
+    // top-left corner. Lossless keeps card pictures out of JPEG on PDF devices; flattening puts
+    // transparent card pixels on the page's paper colour.
+    void PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless = true, bool flatten = false);
+    // The page as a picture at the resolution; null for a page that does not exist.
+    QImage RenderPage(int page, int dotsPerInch);
+    // Every page on a paged device, which takes the paper's size and no margins; false when the
+    // device could not be painted on.
+    bool PaintAllPages(QPagedPaintDevice& device, bool lossless, bool flatten);
+
+private:
+    struct TCachedCard {
+        QByteArray Bytes;
+        QImage Picture;
+        int UsesLeft = 0;
+    };
+    void PlanPages();
+    void StartPage(int& slot);
+    QImage CardPicture(const TPlacedCard& card);
+
+    TDeck& FDeck;
+    TPageLayout FLayout;
+    TPageDecorationList FDecorations;
+    std::vector<std::vector<TPlacedCard>> FPages;
+    int FCurrentCardBefore = 0;
+    // A picture stored for several cards is decoded once and drawn as one image, which a PDF
+    // then holds once; kept until its last card is drawn.
+    QHash<int, std::size_t> FHashOfCard;
+    QHash<std::size_t, int> FUsesOfHash;
+    QHash<std::size_t, TCachedCard> FSharedPictures;
+    bool FLossless = true;
+    bool FFlatten = false;
+    int FPaintedPage = 0;
+};
+
+// Writes the deck's pages as a PDF file through a temporary file beside it, so a failed write
+// leaves an existing file as it was. The reason names the file when it fails.
+TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options);
+
+// Page n (1-based) of the deck as a picture at the resolution; null when there is no such page.
+QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch);
+
+// One BMP file per page, named after the file without its extension, "_" and the page number
+// (page 1 of deck.bmp is deck_1.bmp). The names written go into written when given.
+TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch, QStringList* written = nullptr);
+
+// Whether a card fits between the margins of the deck's pages, across and down.
+bool CardFitsPageWidth(TDeck& deck);
+bool CardFitsPageHeight(TDeck& deck);
+
+// The paper of the deck's pages: width and height in cm as the script gives them, turned when
+// portrait is off.
+void SetPaperSize(TDeck& deck, bool portrait, double width, double height);
+
+// The build step that sets the paper from the deck's PAGE settings before the first card.
+void AddPageLayoutStep(TBuildSteps& steps);
+
+}  // namespace tavomir

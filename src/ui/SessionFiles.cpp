@@ -1,0 +1,62 @@
+// The scripts of the last run and the recent files in the settings file.
+#include "ui/SessionFiles.h"
+
+#include "platform/SettingsFile.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString LastWorkSection = QStringLiteral("LW");
+const QString RecentSection = QStringLiteral("MRU");
+// What a missing key of "LW" reads as: the end of the list.
+const QString LastWorkEnd = QStringLiteral("S_C_R_I_P_T_N_U_L_L");
+
+// Erases the section and writes the entries under "1", "2", ... in one go.
+TFileResult WriteNumberedSection(const QString& section, const QStringList& values) {
+    const TIniFile file(SettingsFileName());
+    if (const TFileResult erased = file.EraseSection(section); !erased) return erased;
+    std::vector<TIniEntry> entries;
+    for (qsizetype index = 0; index < values.size(); ++index)
+        entries.push_back({QString::number(index + 1), values.at(index)});
+    if (entries.empty()) return {};
+    return file.WriteValues(section, entries);
+}
+
+}  // namespace
+
+QStringList ReadLastWork() {
+    QStringList scripts;
+    for (int number = 1;; ++number) {
+        const QString entry = ReadIniString(LastWorkSection, QString::number(number), LastWorkEnd);
+        if (entry == LastWorkEnd) return scripts;
+        scripts.append(entry);
+    }
+}
+
+TFileResult WriteLastWork(const QStringList& scripts) { return WriteNumberedSection(LastWorkSection, scripts); }
+
+void TRecentFiles::Add(const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    FFiles.removeAll(fileName);
+    FFiles.prepend(fileName);
+    while (FFiles.size() > RecentFileLimit) FFiles.removeLast();
+}
+
+void TRecentFiles::Read() {
+    FFiles.clear();
+    for (int number = 1; number <= RecentFileLimit; ++number) {
+        const QString caption = ReadIniString(RecentSection, QString::number(number), QString());
+        if (!caption.isEmpty()) FFiles.append(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    }
+}
+
+TFileResult TRecentFiles::Write() const {
+    QStringList captions;
+    for (const QString& fileName : FFiles) captions.append(MenuCaption(fileName));
+    return WriteNumberedSection(RecentSection, captions.mid(0, RecentFileLimit));
+}
+
+QString TRecentFiles::MenuCaption(const QString& fileName) { return QString(fileName).replace(u'&', QStringLiteral("&&")); }
+
+}  // namespace tavomir

@@ -1,0 +1,32 @@
+// The log list of the main window.
+#include "ui/TLogMemo.h"
+
+#include <QThread>
+
+namespace tavomir {
+
+TLogMemo::TLogMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setObjectName(QStringLiteral("meLog"));
+}
+
+void TLogMemo::AppendLine(const QString& line) {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, line] { appendPlainText(line); }, Qt::QueuedConnection);
+        return;
+    }
+    appendPlainText(line);
+}
+
+void TLogMemo::ClearLines() {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { clear(); }, Qt::QueuedConnection);
+        return;
+    }
+    clear();
+}
+
+QStringList TLogMemo::Lines() const { return toPlainText().split(u'\n'); }
+
+}  // namespace tavomir

@@ -1,0 +1,443 @@
+// TfrmMain: the main window's creation and destruction, its controls, actions and tabs.
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "engine/TEngine.h"
+#include "output/BuildServices.h"
+#include "platform/FormPlacement.h"
+#include "ui/TLogMemo.h"
+#include "ui/TScriptEditor.h"
+#include "ui/TStatusLabel.h"
+#include "ui/TWindowDialogs.h"
+
+namespace tavomir {
+
+namespace {
+
+// The designed size of the window; it never gets smaller than its minimum.
+constexpr int DesignedWidth = 1227;
+constexpr int DesignedHeight = 731;
+constexpr int LeftPanelWidth = 140;
+constexpr int LeftRowHeight = 25;
+constexpr int LeftBarRows = 22;
+
+// The left bar: row, action, button and horizontal slot of each button.
+struct TLeftBarEntry {
+    int Row;
+    const char* Action;
+    const char* Button;
+    int Slot;
+};
+
+constexpr TLeftBarEntry LeftBar[] = {
+    {1, "actNew", "btnNew", 3},           {1, "actNewWizard", "btnNewEmpty", 4},
+    {2, "actOpen", "btnOpen", 3},         {2, "actOpenAll", "btnOpenAll", 4},
+    {3, "actReopen", "btnReopen", 0},     {4, "actNewLibrary", "btnNewLib", 0},
+    {5, "actSave", "btnSave", 3},         {5, "actSaveAs", "btnSaveAs", 4},
+    {6, "actExit", "btnExit", 0},         {8, "actValidate", "btnValidate", 0},
+    {8, "actValBuild", "btnValBuild", 0}, {9, "actBuild", "btnBuild", 0},
+    {10, "actPrint", "btnPrint", 0},      {11, "actSaveImg", "btnSaveImg", 3},
+    {11, "actSaveImgMT", "btnSaveImgMT", 4}, {12, "actCreatePDF", "btnCreatePDF", 3},
+    {12, "actConvertPDF", "btnConvertPDF", 4}, {13, "actCreateGIF", "btnGIFa", 1},
+    {13, "actCreateTIFF", "btnTIFF", 2},  {15, "actPrintScript", "btnPrintScript", 0},
+    {16, "actInsert", "btnInsert", 0},    {17, "actLinks", "btnLink", 0},
+    {18, "actSearch", "btnSearch", 3},    {18, "actReplace", "btnReplace", 4},
+    {19, "actCommentAdd", "btnComAdd", 5}, {19, "actCommentToggle", "btnComToggle", 6},
+    {19, "actCommentRem", "btnComRem", 7}, {20, "actAutoIndAdd", "btnAutoIndAdd", 1},
+    {20, "actAutoIndRem", "btnAutoIndRem", 2}, {21, "actHelp", "btnHelp", 3},
+    {21, "actModify", "btnModify", 4},    {22, "actSetup", "btnSetup", 3},
+    {22, "actInfo", "btnInfo", 4},
+};
+
+// Left edge and width of a slot in a bar of the given width (less one pixel).
+QPair<int, int> SlotPlace(int slot, int width) {
+    switch (slot) {
+    case 1: return {0, width / 2};
+    case 2: return {width / 2, width - width / 2};
+    case 3: return {0, width * 7 / 10};
+    case 4: return {width * 7 / 10, width - width * 7 / 10};
+    case 5: return {0, width * 33 / 100};
+    case 6: return {width * 33 / 100, width * 34 / 100};
+    case 7: return {width * 67 / 100, width * 33 / 100};
+    default: return {0, width};
+    }
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_unique<TWindowDialogs>(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setMinimumSize(700, 600);
+    CreateWidgets();
+    CreateActions();
+    FModule = std::make_unique<TDMBase>(this, FDialogs.get());
+    setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
+    FLog = std::make_unique<TLog>(this);
+    FLog->SetLines(meLog);
+    FLog->SetStatusLabel(labLog);
+    FEngine = std::make_unique<TEngine>(*FLog);
+    FEngine->SetMainWindow(this);
+    RegisterBuildServices(FExecutors, FSteps, *FLog);
+    CreateFirstDeck();
+    SelectDeckTab(0);
+    FSettings = TMainSettings::Read();
+    RestoreFormPlacement(*this, QString::fromUtf16(MainFormSection), DesignedWidth, DesignedHeight, true);
+    const Qt::WindowStates placedState = windowState();
+    FRecentFiles.Read();
+    CreateMenus();
+    ApplySettings();
+    CreateLeftButtons();
+    ApplyButtonFontSize();
+    if (FSettings.FontAutoload) LoadPrivateFonts();
+    if (FSettings.LastWork) ReopenLastWork();
+    timStart = new QTimer(this);
+    timStart->setSingleShot(true);
+    timStart->setInterval(1000);
+    connect(timStart, &QTimer::timeout, this, &TfrmMain::timStartTimer);
+    timStart->start();
+    setWindowState(placedState);
+}
+
+TfrmMain::~TfrmMain() {
+    UnloadPrivateFonts();
+    WriteSettings();
+    FEngine.reset();
+    FDecks.Clear();
+    SaveRunLog();
+    FLog->SetLines(nullptr);
+    FLog->SetStatusLabel(nullptr);
+    FLog.reset();
+    FModule.reset();
+}
+
+void TfrmMain::CreateWidgets() {
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(2, 2, 2, 2);
+    columns->addWidget(CreateLeftPanel());
+    auto* editorAndLog = new QSplitter(Qt::Vertical, central);
+    pcEdit = new QTabWidget(editorAndLog);
+    pcEdit->setObjectName(QStringLiteral("pcEdit"));
+    connect(pcEdit, &QTabWidget::currentChanged, this, [this] { pcEditChange(); });
+    editorAndLog->addWidget(pcEdit);
+    editorAndLog->addWidget(CreateLogPanel());
+    editorAndLog->setStretchFactor(0, 1);
+    columns->addWidget(editorAndLog, 1);
+    columns->addWidget(CreateRightPanel());
+    setCentralWidget(central);
+    for (std::size_t panel = 0; panel < FStatusPanels.size(); ++panel) {
+        FStatusPanels[panel] = new QLabel(this);
+        FStatusPanels[panel]->setObjectName(QStringLiteral("sbPanel%1").arg(panel));
+        statusBar()->addWidget(FStatusPanels[panel], panel == 1 ? 1 : 0);
+    }
+}
+
+QWidget* TfrmMain::CreateLeftPanel() {
+    pnLeft = new QWidget(this);
+    pnLeft->setObjectName(QStringLiteral("pnLeft"));
+    pnLeft->setFixedWidth(LeftPanelWidth);
+    pnLeft->setMinimumHeight((LeftBarRows + 1) * LeftRowHeight);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->hide();
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::actStopExecute);
+    return pnLeft;
+}
+
+QWidget* TfrmMain::CreateRightPanel() {
+    pnRight = new QWidget(this);
+    pnRight->setObjectName(QStringLiteral("pnRight"));
+    auto* layout = new QVBoxLayout(pnRight);
+    pnCard = new QWidget(pnRight);
+    pnCard->setObjectName(QStringLiteral("pnCard"));
+    pnCard->setMinimumHeight(100);
+    layout->addWidget(pnCard);
+    pnRightClientBottom = new QWidget(pnRight);
+    pnRightClientBottom->setObjectName(QStringLiteral("pnRightClientBottom"));
+    auto* grid = new QGridLayout(pnRightClientBottom);
+    const auto makeCheck = [this](const QString& name, const QString& caption) {
+        auto* box = new QCheckBox(caption, pnRightClientBottom);
+        box->setObjectName(name);
+        return box;
+    };
+    const auto makeToggle = [this](const QString& name, const QString& caption) {
+        auto* button = new QToolButton(pnRightClientBottom);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setCheckable(true);
+        return button;
+    };
+    edtRangeStart = new QLineEdit(pnRightClientBottom);
+    edtRangeStart->setObjectName(QStringLiteral("edtRangeStart"));
+    edtRangeEnd = new QLineEdit(pnRightClientBottom);
+    edtRangeEnd->setObjectName(QStringLiteral("edtRangeEnd"));
+    chkAutoBuild = makeCheck(QStringLiteral("chkAutoBuild"), QStringLiteral("Auto build"));
+    chkPartial = makeCheck(QStringLiteral("chkPartial"), QStringLiteral("Partial"));
+    chkHighlight_all = makeCheck(QStringLiteral("chkHighlight_all"), QStringLiteral("Highlight"));
+    chkTestLink = makeCheck(QStringLiteral("chkTestLink"), QStringLiteral("Link first"));
+    chkTestLinkDis = makeCheck(QStringLiteral("chkTestLinkDis"), QStringLiteral("Link dis."));
+    chkPreview = makeCheck(QStringLiteral("chkPreview"), QStringLiteral("View 1"));
+    btnCardPre = makeToggle(QStringLiteral("btnCardPre"), QStringLiteral("Card preview"));
+    btnCanvasPre = makeToggle(QStringLiteral("btnCanvasPre"), QStringLiteral("Canv"));
+    btnLog = makeToggle(QStringLiteral("btnLog"), QStringLiteral("Log"));
+    connect(btnCardPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetPreviewVisible(down); });
+    connect(btnCanvasPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetCanvasViewVisible(down); });
+    connect(btnLog, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetLogVisible(down); });
+    grid->addWidget(new QLabel(QStringLiteral("Range"), pnRightClientBottom), 0, 0);
+    grid->addWidget(edtRangeStart, 0, 1);
+    grid->addWidget(edtRangeEnd, 0, 2);
+    grid->addWidget(chkAutoBuild, 1, 0);
+    grid->addWidget(chkPartial, 1, 1);
+    grid->addWidget(chkHighlight_all, 1, 2);
+    grid->addWidget(chkTestLink, 2, 0);
+    grid->addWidget(chkTestLinkDis, 2, 1);
+    grid->addWidget(chkPreview, 2, 2);
+    grid->addWidget(btnCardPre, 3, 0);
+    grid->addWidget(btnCanvasPre, 3, 1);
+    grid->addWidget(btnLog, 3, 2);
+    layout->addWidget(pnRightClientBottom);
+    layout->addStretch(1);
+    return pnRight;
+}
+
+QWidget* TfrmMain::CreateLogPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnLog"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    meLog = new TLogMemo(panel);
+    labLog = new TStatusLabel(panel);
+    auto* progress = new QHBoxLayout;
+    pbCard = new QProgressBar(panel);
+    pbCard->setObjectName(QStringLiteral("pbCard"));
+    pbCard2 = new QProgressBar(panel);
+    pbCard2->setObjectName(QStringLiteral("pbCard2"));
+    pbCard->hide();
+    pbCard2->hide();
+    progress->addWidget(labLog, 1);
+    progress->addWidget(pbCard);
+    progress->addWidget(pbCard2);
+    layout->addWidget(meLog, 1);
+    layout->addLayout(progress);
+    return panel;
+}
+
+QAction* TfrmMain::MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    FActions[name] = action;
+    addAction(action);
+    return action;
+}
+
+// Actions of commands this window does not offer yet stay disabled.
+void TfrmMain::CreateActions() {
+    const auto bind = [this](const QString& name, const QString& caption, auto slot, const QKeySequence& keys = {}) {
+        connect(MakeAction(name, caption, keys), &QAction::triggered, this, slot);
+    };
+    bind(QStringLiteral("actOpen"), QStringLiteral("&Open deck"), &TfrmMain::actOpenExecute);
+    bind(QStringLiteral("actOpenAll"), QStringLiteral("all"), &TfrmMain::actOpenAllExecute);
+    bind(QStringLiteral("actSave"), QStringLiteral("Save"), [this] { SaveScript(); });
+    bind(QStringLiteral("actSaveAs"), QStringLiteral("Save as"), &TfrmMain::SaveScriptAs);
+    bind(QStringLiteral("actExit"), QStringLiteral("E&xit program"), &QWidget::close);
+    bind(QStringLiteral("actValidate"), QStringLiteral("&Validate"), &TfrmMain::actValidateExecute,
+         QKeySequence(Qt::ALT | Qt::Key_V));
+    bind(QStringLiteral("actBuild"), QStringLiteral("&Build deck"), &TfrmMain::actBuildExecute,
+         QKeySequence(Qt::ALT | Qt::Key_B));
+    bind(QStringLiteral("actValBuild"), QStringLiteral("Validate + Build"), [this] {
+        actValidateExecute();
+        if (CurrentDeck()->Document().Valid) actBuildExecute();
+    });
+    bind(QStringLiteral("actStop"), QStringLiteral("Cancel"), &TfrmMain::actStopExecute);
+    bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
+    bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
+    bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
+    bind(QStringLiteral("actTabAdd"), QStringLiteral("+"), &TfrmMain::actTabAddExecute);
+    MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
+    for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
+             {"actPrint", "&Print deck"}, {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"},
+             {"actCreatePDF", "PDF"}, {"actConvertPDF", "Conv"}, {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"},
+             {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
+             {"actSearch", "Search"}, {"actReplace", "Replace"}, {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
+             {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
+             {"actGotoCard", "Go to card"}, {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
+             {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
+        MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
+    FActions[QStringLiteral("actStop")]->setVisible(false);
+}
+
+void TfrmMain::CreateMenus() {
+    popMRU = new QMenu(this);
+    popMRU->setObjectName(QStringLiteral("popMRU"));
+    FActions[QStringLiteral("actReopen")]->setMenu(popMRU);
+    connect(FActions[QStringLiteral("actReopen")], &QAction::triggered, this, [this] { popMRU->popup(QCursor::pos()); });
+    FillRecentMenu();
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    for (const char* name : {"actOpen", "actOpenAll", "actReopen", "actSave", "actSaveAs", "actTabAdd", "actExit"})
+        fileMenu->addAction(FActions[QString::fromLatin1(name)]);
+    QMenu* deckMenu = menuBar()->addMenu(QStringLiteral("&Deck"));
+    for (const char* name : {"actValidate", "actBuild", "actValBuild", "actStop"})
+        deckMenu->addAction(FActions[QString::fromLatin1(name)]);
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    for (const char* name : {"actCommentAdd", "actCommentRem", "actCommentToggle"})
+        editMenu->addAction(FActions[QString::fromLatin1(name)]);
+}
+
+void TfrmMain::CreateLeftButtons() {
+    for (const TLeftBarEntry& entry : LeftBar) {
+        auto* button = new QPushButton(pnLeft);
+        button->setObjectName(QString::fromLatin1(entry.Button));
+        QAction* action = FActions.at(QString::fromLatin1(entry.Action));
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button, [button, action] {
+            button->setEnabled(action->isEnabled());
+            button->setText(action->text());
+        });
+        FLeftButtons.push_back({button, entry.Row, entry.Slot});
+    }
+    // "vbbuttons" 1 shows the single Validate + Build button; 0 the two apart.
+    const bool single = FSettings.VbButtons == 1;
+    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValBuild"))->setVisible(single);
+    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValidate"))->setVisible(!single);
+    pnLeft->findChild<QPushButton*>(QStringLiteral("btnBuild"))->setVisible(!single);
+    PlaceLeftButtons();
+}
+
+void TfrmMain::PlaceLeftButtons() {
+    const int width = LeftPanelWidth - 1;
+    for (const TLeftButton& entry : FLeftButtons) {
+        const auto [left, slotWidth] = SlotPlace(entry.Slot, width);
+        entry.Button->setGeometry(left, (entry.Row - 1) * LeftRowHeight, slotWidth, LeftRowHeight);
+    }
+    PlaceCancelButton();
+}
+
+void TfrmMain::CreateFirstDeck() {
+    TDeck& deck = AddDeck();
+    Q_UNUSED(deck);
+}
+
+// The deck is bound to its editor, which is also its tab page.
+TDeck& TfrmMain::AddDeck() {
+    auto* editor = new TScriptEditor(pcEdit);
+    editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
+    auto deck = std::make_unique<TDeck>(this);
+    TDeck& added = *deck;
+    FDecks.Add(std::move(deck));
+    added.ResetDeckSettings();
+    added.UpdatePixelSizes();
+    pcEdit->addTab(editor, QStringLiteral("(new)"));
+    BindEditor(added, editor);
+    return added;
+}
+
+void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
+    deck.SetEditor(editor);
+    deck.SetTabSheet(editor);
+    ApplyEditorSettings(*editor);
+    connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
+        if (FLoadingScript) return;
+        const int index = DeckIndexOfEditor(editor);
+        if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
+    });
+}
+
+void TfrmMain::actTabAddExecute() {
+    AddDeck();
+    SelectDeckTab(FDecks.Count() - 1);
+}
+
+int TfrmMain::DeckIndexOfEditor(const QObject* editor) const {
+    for (int index = 0; index < FDecks.Count(); ++index)
+        if (FDecks.GetDeck(index).Editor() == editor) return index;
+    return -1;
+}
+
+TDeck* TfrmMain::CurrentDeck() const {
+    if (FDecks.IsEmpty()) return nullptr;
+    const int index = DeckIndexOfEditor(pcEdit->currentWidget());
+    return &FDecks.GetDeck(index >= 0 ? index : 0);
+}
+
+TScriptEditor* TfrmMain::CurrentEditor() const {
+    const TDeck* deck = CurrentDeck();
+    return deck ? static_cast<TScriptEditor*>(deck->Editor()) : nullptr;
+}
+
+TScriptEditor* TfrmMain::Editor(int index) const { return static_cast<TScriptEditor*>(Deck(index).Editor()); }
+
+void TfrmMain::SelectDeckTab(int index) {
+    if (index < 0 || index >= FDecks.Count()) return;
+    pcEdit->setCurrentWidget(Editor(index));
+    pcEditChange();
+}
+
+// The actions, tool buttons and status panels follow the deck of the tab shown.
+void TfrmMain::pcEditChange() {
+    TDeck* deck = CurrentDeck();
+    if (deck == nullptr) return;
+    UpdateDeckActions(*deck);
+    SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
+    SetStatusPanel(1, deck->Document().FileName);
+}
+
+QString TfrmMain::StatusText() const { return labLog->text(); }
+
+QString TfrmMain::LogText() const { return meLog->toPlainText(); }
+
+QAction* TfrmMain::Action(const QString& name) const {
+    const auto found = FActions.find(name);
+    return found == FActions.end() ? nullptr : found->second;
+}
+
+void TfrmMain::timStartTimer() {
+    timStart->stop();
+    if (FStartupHandler) FStartupHandler();
+}
+
+// Every modified tab is asked in turn; one Cancel keeps the program open.
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    for (int index = 0; index < FDecks.Count(); ++index)
+        if (!AskSaveChanges(index)) mayClose = false;
+    if (mayClose) event->accept();
+    else event->ignore();
+}
+
+bool TfrmMain::AskSaveChanges(int deckIndex) {
+    TDeck& deck = Deck(deckIndex);
+    if (!deck.Document().SaveNeeded) return true;
+    SelectDeckTab(deckIndex);
+    switch (AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
+    case TAnswer::Yes: return SaveScript();
+    case TAnswer::No: deck.RestoreBackups(); return true;
+    case TAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+}  // namespace tavomir

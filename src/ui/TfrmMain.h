@@ -1,0 +1,273 @@
+// TfrmMain: the main window. It owns the settings module, the log, the engine and one deck per
+// script tab, runs Validate and Build on the current deck, opens and saves scripts, and is the
+// window the engine calls back into for every effect a user sees.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "build/DirectiveExecutors.h"
+#include "build/TBuildSteps.h"
+#include "deck/IMainWindow.h"
+#include "deck/TLog.h"
+#include "ui/CommentCommands.h"
+#include "ui/SessionFiles.h"
+#include "ui/TMainSettings.h"
+#include "vocabulary/TListDeck.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace tavomir {
+
+class TDMBase;
+class TDeck;
+class TEngine;
+class TLogMemo;
+class TScriptEditor;
+class TStatusLabel;
+class TWindowDialogs;
+
+class TfrmMain : public QMainWindow, public IMainWindow {
+    Q_OBJECT
+public:
+    // Creates everything the window owns and reads its settings (FormCreate).
+    explicit TfrmMain(QWidget* parent = nullptr);
+    // Writes the settings back and frees what the window owns (FormDestroy).
+    ~TfrmMain() override;
+
+    TDMBase& Module() { return *FModule; }
+    TLog& Log() { return *FLog; }
+    TEngine& Engine() { return *FEngine; }
+    const TMainSettings& Settings() const { return FSettings; }
+    const TRecentFiles& RecentFiles() const { return FRecentFiles; }
+
+    // The deck and editor of the active tab; there is always at least one.
+    TDeck* CurrentDeck() const;
+    TScriptEditor* CurrentEditor() const;
+    int DeckCount() const { return FDecks.Count(); }
+    TDeck& Deck(int index) const { return FDecks.GetDeck(index); }
+    TScriptEditor* Editor(int index) const;
+    void SelectDeckTab(int index);
+    // A new tab with a new deck, made current.
+    void actTabAddExecute();
+    // The newest status text below the log.
+    QString StatusText() const;
+    QString LogText() const;
+    QAction* Action(const QString& name) const;
+
+    // Validate and Build of the current deck, as the user runs them.
+    void actValidateExecute();
+    void actBuildExecute();
+    // Clears the running flag: the build stops before its next card.
+    void actStopExecute();
+
+    // Script files of the current tab.
+    void LoadScript(const QString& fileName);
+    // False when the script has no name and none was chosen, or when it could not be written.
+    bool SaveScript(const QString& proposedName = {});
+    bool SaveScriptAs();
+    void OpenScriptFile(const QString& fileName);
+    void OpenAllScripts(const QString& folder);
+    void actOpenExecute();
+    void actOpenAllExecute();
+    void AddRecentFile(const QString& fileName);
+    void actCommentAddExecute();
+    void actCommentRemExecute();
+    void actCommentToggleExecute();
+    // Asks "Do you want to save changes?" for the deck when it is modified; false when the user
+    // cancelled or the save failed.
+    bool AskSaveChanges(int deckIndex);
+
+    // Section "LW": the scripts of the tabs.
+    void ReopenLastWork();
+    void SaveLastWork();
+    // Runs once, a second after the window was created (the command line of batch mode).
+    void SetStartupHandler(std::function<void()> handler) { FStartupHandler = std::move(handler); }
+
+    // IRunModeFlags
+    bool IsQuiet() const override { return FQuiet; }
+    void SetQuiet(bool quiet) override { FQuiet = quiet; }
+    bool IsActionUpdateLocked() const override { return FActionUpdateLocked; }
+    void SetActionUpdateLock(bool locked) override { FActionUpdateLocked = locked; }
+    bool IsSingleCard() const override { return FSingleCard; }
+    // IDeckControls
+    void UpdateDeckActions(const TDeck& deck) override;
+    void SetStatusPanel(int panel, const QString& text) override;
+    void SetTabCaption(const TDeck& deck, const QString& caption) override;
+    bool IsWindowButtonDown(TDeckWindow window) const override;
+    void SetWindowButtonDown(TDeckWindow window, bool down) override;
+    int CardPanelWidth() const override;
+    void SetCardPanelHeight(int height) override;
+    int MainWindowHeight() const override { return height(); }
+    void RebindPreview() override {}
+    int DeckNumber() const override { return FDecks.Count() + 1; }
+    // IRangeBoxes
+    QString GetRangeStart() const override;
+    QString GetRangeEnd() const override;
+    void SetRangeStart(const QString& text) override;
+    void SetRangeEnd(const QString& text) override;
+    // IEditorView
+    void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) override;
+    void InsertText(const TDeck& deck, const QString& text) override;
+    QString CurrentEditorText() const override;
+    void FocusCurrentEditor() override;
+    void SetCurrentEditorCaretLine(int lineNumber) override;
+    void ClearBookmarks() override;
+    bool IsBookmarkSet(int number) const override;
+    void SetBookmark(int number, int lineNumber, int column) override;
+    // IBuildProgress
+    void SetBuildBusy(bool busy, bool cancellable) override;
+    void EnableLiveControls(bool enabled) override;
+    void SetProgress(TProgressBar bar, int position, int maximum) override;
+    void ShowProgress(TProgressBar bar, bool shown) override;
+    void ShowZipProgress(bool shown) override;
+    void ProcessMessages() override;
+    void AddSavedFile(const QString& fileName) override { FSavedFiles.append(fileName); }
+    const QStringList& SavedFiles() const { return FSavedFiles; }
+    // IUserQuestions: a hidden window (batch mode) asks nobody and takes the batch answer.
+    bool AskYesNo(const QString& question, bool batchAnswer) override;
+    TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;
+    void ShowMessage(const QString& text) override;
+    TInputAnswers ShowInputDialog(TDeck&, const std::vector<TInputRow>&, const QString&) override { return {}; }
+    // IHintPanel: the hint strips are not shown yet, so no hint is pending.
+    bool IsHintPending(int) const override { return false; }
+    void ShowHintPanel(int) override {}
+    // IScriptCounters
+    int RunBuildCount() const override { return FRunBuildCount; }
+    int TotalBuildCount() const override { return FSettings.RunGlobal; }
+    int SectionLoop() const override { return FSectionCycle; }
+    bool KeepImageCreate() const override { return FSettings.KeepImageCreate; }
+    // IValidationSupport
+    void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
+    void SaveOpenLinkEditors(TDeck&) override {}
+    void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) override;
+    QString GameIconFontName() const override { return FGameIconFontAlias; }
+    // IBuildControls
+    void CountBuild() override;
+    bool IsSilentRun() const override { return false; }
+    void RevealCardImage() override {}
+    bool UsesTaskbarProgress() const override { return false; }
+    void SetTaskbarProgress(int, int, int) override {}
+    bool IsPartialBuild() const override;
+    int CaretLineNumber() const override;
+    bool IsHighlightAll() const override;
+    bool AutoCountersEnabled() const override { return FSettings.AutoCounters; }
+    void RepaintEditor() override;
+    void ShowRendering(bool) override {}
+    bool IsCanvasRealTime(const TDeck&) const override { return false; }
+    void ShowCanvas(TDeck&) override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // TfrmMain.cpp: the window's parts.
+    void CreateWidgets();
+    QWidget* CreateLeftPanel();
+    QWidget* CreateRightPanel();
+    QWidget* CreateLogPanel();
+    void CreateActions();
+    QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    void CreateMenus();
+    void CreateLeftButtons();
+    void PlaceLeftButtons();
+    void CreateFirstDeck();
+    TDeck& AddDeck();
+    void BindEditor(TDeck& deck, TScriptEditor* editor);
+    int DeckIndexOfEditor(const QObject* editor) const;
+    void pcEditChange();
+    void timStartTimer();
+    // TfrmMain_Settings.cpp: settings, fonts and the scripts of the last run.
+    void ApplySettings();
+    void ApplyEditorSettings(TScriptEditor& editor) const;
+    void ApplyButtonFontSize();
+    void WriteSettings();
+    void LoadPrivateFonts();
+    void UnloadPrivateFonts();
+    void SaveRunLog();
+    void FillRecentMenu();
+    // TfrmMain_Run.cpp: saving before a build, the busy state.
+    bool SaveBeforeBuild();
+    void PlaceCancelButton();
+    // TfrmMain_Files.cpp: reading a script into the editor.
+    bool ReadPlainScript(TDeck& deck, const QString& fileName);
+    bool ReadZippedScript(TDeck& deck, const QString& archiveName);
+    bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
+    void ForgetUnpackFolder(TDeck& deck);
+    TCommentMarks CommentMarks() const;
+
+    std::unique_ptr<TWindowDialogs> FDialogs;
+    std::unique_ptr<TDMBase> FModule;
+    std::unique_ptr<TLog> FLog;
+    std::unique_ptr<TEngine> FEngine;
+    TListDeck FDecks;
+    TDirectiveExecutors FExecutors;
+    TBuildSteps FSteps;
+    TMainSettings FSettings;
+    TRecentFiles FRecentFiles;
+
+    QTabWidget* pcEdit = nullptr;
+    TLogMemo* meLog = nullptr;
+    TStatusLabel* labLog = nullptr;
+    QProgressBar* pbCard = nullptr;
+    QProgressBar* pbCard2 = nullptr;
+    std::array<QLabel*, 3> FStatusPanels{};
+    QWidget* pnLeft = nullptr;
+    QWidget* pnRight = nullptr;
+    QWidget* pnRightClientBottom = nullptr;
+    QWidget* pnCard = nullptr;
+    QLineEdit* edtRangeStart = nullptr;
+    QLineEdit* edtRangeEnd = nullptr;
+    QCheckBox* chkAutoBuild = nullptr;
+    QCheckBox* chkPartial = nullptr;
+    QCheckBox* chkHighlight_all = nullptr;
+    QCheckBox* chkTestLink = nullptr;
+    QCheckBox* chkTestLinkDis = nullptr;
+    QCheckBox* chkPreview = nullptr;
+    QToolButton* btnCardPre = nullptr;
+    QToolButton* btnCanvasPre = nullptr;
+    QToolButton* btnLog = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QMenu* popMRU = nullptr;
+    QTimer* timStart = nullptr;
+    std::map<QString, QAction*> FActions;
+    // The buttons of the left bar with their row and slot.
+    struct TLeftButton {
+        QPushButton* Button;
+        int Row;
+        int Slot;
+    };
+    std::vector<TLeftButton> FLeftButtons;
+
+    std::function<void()> FStartupHandler;
+    bool FQuiet = false;
+    bool FActionUpdateLocked = false;
+    bool FSingleCard = false;
+    bool FPrintAfterBuild = false;
+    bool FLabelErrorActionEnabled = false;
+    // On while a script is read into an editor, so that the change does not count as an edit.
+    bool FLoadingScript = false;
+    int FRunBuildCount = 0;
+    int FSectionCycle = 1;
+    QStringList FLoadedFonts;
+    QString FGameIconFontAlias;
+    QStringList FSavedFiles;
+    QStringList FSeedEntries;
+};
+
+}  // namespace tavomir

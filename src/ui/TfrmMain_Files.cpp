@@ -1,0 +1,219 @@
+// TfrmMain: script files and zipped decks loaded into the current tab and saved from it, and the
+// comment commands.
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "platform/FileOperations.h"
+#include "ui/ScriptFileText.h"
+#include "ui/TScriptEditor.h"
+#include "ui/ZippedDecks.h"
+
+namespace tavomir {
+
+namespace {
+
+bool IsZipName(const QString& fileName) { return LowerFileExt(fileName) == u".zip"; }
+
+QString FolderOf(const QString& fileName) { return WithTrailingSlash(QFileInfo(fileName).absolutePath()); }
+
+}  // namespace
+
+void TfrmMain::LoadScript(const QString& fileName) {
+    TDeck& deck = *CurrentDeck();
+    if (deck.CardStore().StorageType() == TDMData::StorageEmbedded) {
+        deck.CardStore().CloseCardTable();
+        deck.CardStore().DeleteCardTableFile();
+    } else {
+        deck.CardStore().EmptyCardTable();
+    }
+    ForgetUnpackFolder(deck);
+    const QString oldName = deck.Document().FileName;
+    const QString oldFolder = deck.Document().WorkFolder;
+    deck.SetFileName(fileName);
+    deck.SetWorkFolder(FolderOf(fileName));
+    FLog->AddSeparator();
+    FLog->AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
+    const bool loaded = IsZipName(fileName) ? ReadZippedScript(deck, fileName) : ReadPlainScript(deck, fileName);
+    if (!loaded) {
+        // The editor keeps the text it had, so the tab keeps the name that text belongs to.
+        FLog->AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
+        deck.SetFileName(oldName);
+        deck.SetWorkFolder(oldFolder);
+        deck.SetValidAndBuilt(false, false);
+        return;
+    }
+    deck.PreviousScript.clear();
+    deck.SetModified(false);
+    deck.SetValidAndBuilt(false, false);
+    deck.ClearImageCache();
+    ClearBookmarks();
+}
+
+bool TfrmMain::ReadPlainScript(TDeck& deck, const QString& fileName) {
+    const std::optional<TScriptText> script = ReadScriptFile(fileName);
+    if (!script) return false;
+    FLoadingScript = true;
+    static_cast<TScriptEditor*>(deck.Editor())->SetScriptText(*script);
+    FLoadingScript = false;
+    return true;
+}
+
+// The archive is unpacked into a new folder of its own; the folder goes again when the script
+// cannot be found in it.
+bool TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
+    const QString folder = MakeUnpackFolder(archiveName);
+    if (folder.isEmpty()) return false;
+    ShowZipProgress(true);
+    const TFileResult unpacked = FModule->UnzipAll(archiveName, folder);
+    ShowZipProgress(false);
+    if (!unpacked) FLog->AddMessage(unpacked.Reason);
+    const QString script = unpacked ? FindZippedScript(folder, archiveName) : QString();
+    if (script.isEmpty() || !ReadPlainScript(deck, script)) {
+        DeleteFolder(folder);
+        return false;
+    }
+    deck.SetZipFolder(folder);
+    return true;
+}
+
+void TfrmMain::ForgetUnpackFolder(TDeck& deck) {
+    if (deck.Document().ZipFolder.isEmpty()) return;
+    DeleteFolder(deck.Document().ZipFolder);
+    deck.SetZipFolder(QString());
+}
+
+bool TfrmMain::SaveScript(const QString& proposedName) {
+    TDeck& deck = *CurrentDeck();
+    TScriptEditor& editor = *CurrentEditor();
+    if (deck.Document().FileName.isEmpty()) {
+        const QString chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
+        if (chosen.isEmpty()) return false;
+        deck.SetFileName(chosen);
+        deck.SetWorkFolder(FolderOf(chosen));
+    }
+    const QString fileName = deck.Document().FileName;
+    if (IsZipName(fileName)) {
+        if (!WriteZippedScript(deck, editor)) return false;
+    } else {
+        TScriptEncoding encoding = editor.Encoding();
+        if (const TFileResult written = WriteScriptFile(fileName, editor.text(), encoding); !written) {
+            FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, written.Reason));
+            return false;
+        }
+        editor.SetEncoding(encoding);
+    }
+    AddRecentFile(fileName);
+    deck.SetModified(false);
+    deck.DeleteBackups();
+    return true;
+}
+
+// The script goes into the unpack folder first; the archive is then written anew with it and
+// every file the script uses, replacing the old archive only once complete.
+bool TfrmMain::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
+    const QString archiveName = deck.Document().FileName;
+    if (deck.Document().ZipFolder.isEmpty()) deck.SetZipFolder(MakeUnpackFolder(archiveName));
+    const QString folder = deck.Document().ZipFolder;
+    const QString scriptName = ZippedScriptName(folder, archiveName);
+    TScriptEncoding encoding = editor.Encoding();
+    TFileResult result = folder.isEmpty() ? TFileResult::Failed(QStringLiteral("no temporary folder"))
+                                          : WriteScriptFile(scriptName, editor.text(), encoding);
+    if (result) {
+        editor.SetEncoding(encoding);
+        deck.AddUsedFile(scriptName, QString(), 0);
+        QStringList files;
+        for (int index = 0; index < deck.GetUsedFileCount(); ++index) files.append(deck.GetUsedFile(index));
+        ShowZipProgress(true);
+        result = FModule->ZipFiles(archiveName, files);
+        ShowZipProgress(false);
+    }
+    if (!result) FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason));
+    return result.Ok;
+}
+
+bool TfrmMain::SaveScriptAs() {
+    TDeck& deck = *CurrentDeck();
+    const QString oldName = deck.Document().FileName;
+    deck.SetFileName(QString());
+    if (SaveScript(oldName)) return true;
+    deck.SetFileName(oldName);
+    return false;
+}
+
+void TfrmMain::OpenScriptFile(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) {
+        FLog->AddMessage(QStringLiteral("I can't find the deck file <%1>").arg(fileName));
+        CurrentDeck()->SetValidAndBuilt(false, false);
+        return;
+    }
+    LoadScript(fileName);
+    AddRecentFile(fileName);
+    FocusCurrentEditor();
+}
+
+void TfrmMain::actOpenExecute() {
+    if (!AskSaveChanges(pcEdit->currentIndex())) return;
+    const QString fileName = FModule->OpenScriptDialog(true, CurrentDeck()->Document().WorkFolder);
+    if (fileName.isEmpty()) return;
+    if (FSettings.NewTabNewOpen && !CurrentEditor()->text().isEmpty()) actTabAddExecute();
+    OpenScriptFile(fileName);
+}
+
+// Closing the other tabs belongs to the tab commands; the folder's scripts go into new tabs.
+void TfrmMain::actOpenAllExecute() {
+    QString folder = CurrentDeck()->Document().WorkFolder;
+    if (!PromptForFolder(QStringLiteral("Select a folder"), folder)) return;
+    OpenAllScripts(folder);
+}
+
+void TfrmMain::OpenAllScripts(const QString& folder) {
+    QStringList scripts;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        const QString extension = LowerFileExt(file.fileName());
+        if (extension == u".txt" || extension == u".tvm") scripts.append(file.absoluteFilePath());
+    }
+    std::sort(scripts.begin(), scripts.end(),
+              [](const QString& left, const QString& right) { return left.compare(right, Qt::CaseInsensitive) < 0; });
+    for (qsizetype index = 0; index < scripts.size(); ++index) {
+        if (index > 0) actTabAddExecute();
+        LoadScript(scripts.at(index));
+    }
+    AddRecentFile(folder);
+}
+
+void TfrmMain::AddRecentFile(const QString& fileName) {
+    FRecentFiles.Add(fileName);
+    FillRecentMenu();
+}
+
+// A recent file opens in the current tab; a recent folder opens all its scripts.
+void TfrmMain::FillRecentMenu() {
+    if (popMRU == nullptr) return;
+    popMRU->clear();
+    for (const QString& fileName : FRecentFiles.Files()) {
+        connect(popMRU->addAction(TRecentFiles::MenuCaption(fileName)), &QAction::triggered, this, [this, fileName] {
+            if (!AskSaveChanges(pcEdit->currentIndex())) return;
+            if (QFileInfo(fileName).isDir()) OpenAllScripts(fileName);
+            else OpenScriptFile(fileName);
+        });
+    }
+}
+
+TCommentMarks TfrmMain::CommentMarks() const {
+    return {FModule->GetCommentMark(), FModule->CustomCommentMark()};
+}
+
+void TfrmMain::actCommentAddExecute() { CurrentEditor()->AddComments(CommentMarks()); }
+void TfrmMain::actCommentRemExecute() { CurrentEditor()->RemoveComments(CommentMarks()); }
+void TfrmMain::actCommentToggleExecute() { CurrentEditor()->ToggleComments(CommentMarks()); }
+
+}  // namespace tavomir

@@ -1,0 +1,340 @@
+// The built deck written as files: one image per card with numbered names in the range of the
+// range boxes, PNG transparency from "/PNGTRANS=" entries, the animated GIF, DISPLAY images and
+// the outputs the build writes at its end.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "build/DirectiveExecutors.h"
+#include "build/TBuildDriver.h"
+#include "build/TBuildSteps.h"
+#include "deck/TDMData.h"
+#include "deck/TDeck.h"
+#include "deck/TDisplayData.h"
+#include "deck/TLog.h"
+#include "engine/TEngine.h"
+#include "output/BuildServices.h"
+#include "output/DeckImageFiles.h"
+#include "output/EndOfBuildOutputs.h"
+#include "platform/ImageReaders.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
+#include "support/TestFiles.h"
+#include "support/TestSettingsModule.h"
+
+namespace tavomir {
+namespace {
+
+// A deck of twelve cards, card n filled with grey level 10 n, built in a folder of its own.
+class DeckImageFilesTest : public ::testing::Test {
+protected:
+    DeckImageFilesTest() {
+        QDir::setCurrent(Folder.path());
+        Log.SetLines(&View);
+        Engine.SetMainWindow(&Window);
+        Deck.ResetDeckSettings();
+        Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
+        Deck.SetWorkFolder(Folder.path() + u'/');
+    }
+    ~DeckImageFilesTest() override { QDir::setCurrent(StartFolder); }
+
+    void Build(const QString& script) {
+        Window.SetCurrentEditorText(script);
+        Engine.ValidateDeck(Deck);
+        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        TDirectiveExecutors executors;
+        TBuildSteps steps;
+        RegisterBuildServices(executors, steps, Log);
+        TBuildDriver driver(Engine, executors, steps);
+        driver.BuildDeck(Deck);
+        ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
+    }
+    void BuildGreyCards() {
+        Build(QStringLiteral("CARDS=12\nCARDSIZE=1,1\nDPI=30\n"
+                             "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E|#282828|#323232|#3C3C3C|"
+                             "#464646|#505050|#5A5A5A|#646464|#6E6E6E|#787878"));
+    }
+    QStringList FilesIn(const QString& folder) const {
+        return QDir(Folder.filePath(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    QString LogText() const { return View.Lines.join(u'\n'); }
+
+    const QString StartFolder = QDir::currentPath();
+    QTemporaryDir Folder;
+    TTestSettings Base;
+    TRecordingMainWindow Window;
+    TRecordingLogView View;
+    TLog Log{&Window};
+    TEngine Engine{Log};
+    TDeck Deck{&Window};
+};
+
+TEST(DeckImageFileName, NumbersPatternsAndKinds) {
+    const struct {
+        QString Pattern;
+        int Number;
+        int Digits;
+        TDeckImageKind Kind;
+        QString Expected;
+    } cases[] = {
+        {{}, 3, 2, TDeckImageKind::Jpeg, QStringLiteral("/out/deck_03.jpg")},
+        {{}, 12, 2, TDeckImageKind::Png, QStringLiteral("/out/deck_12.png")},
+        {{}, 7, 0, TDeckImageKind::Bmp, QStringLiteral("/out/deck_7.bmp")},
+        {{}, 1, 3, TDeckImageKind::TiffCmyk, QStringLiteral("/out/deck_001.tiff")},
+        {QStringLiteral("ace|two|three"), 2, 2, TDeckImageKind::Gif, QStringLiteral("/out/decktwo.gif")},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(DeckImageFileName(QStringLiteral("/out/deck"), test.Pattern, QStringLiteral("_"), test.Number,
+                                    test.Digits, test.Kind),
+                  test.Expected);
+}
+
+TEST_F(DeckImageFilesTest, PngTransparencyEntries) {
+    const struct {
+        QString Text;
+        std::vector<TTransparencyItem> Expected;
+    } cases[] = {
+        {QStringLiteral("#FFFFFF#80000000010G"),
+         {{qRgb(255, 255, 255), 0, 0, false}, {qRgb(0, 0, 0), 128, 10, true}}},
+        {QStringLiteral("#40FF0000"), {{qRgb(255, 0, 0), 64, 0, false}}},
+        {QStringLiteral("#ZZ00FF00XYZ"), {{qRgb(0, 255, 0), 0, 0, false}}},  // unreadable alpha and tolerance: 0
+        {QStringLiteral("#12345#80#FFFFFF"), {{qRgb(255, 255, 255), 0, 0, false}}},  // other lengths left out
+        {QStringLiteral("FFFFFF#000000"), {}},  // no "#" first: no entries
+    };
+    for (const auto& test : cases) {
+        const TTransparency parsed = ParsePngTransparencyList(test.Text, Deck);
+        EXPECT_EQ(parsed.BaseAlpha, -1) << test.Text.toStdString();
+        ASSERT_EQ(parsed.Colors.size(), test.Expected.size()) << test.Text.toStdString();
+        for (std::size_t index = 0; index < parsed.Colors.size(); ++index) {
+            EXPECT_EQ(parsed.Colors[index].Color & 0xFFFFFF, test.Expected[index].Color & 0xFFFFFF);
+            EXPECT_EQ(parsed.Colors[index].Alpha, test.Expected[index].Alpha) << test.Text.toStdString();
+            EXPECT_EQ(parsed.Colors[index].Likeness, test.Expected[index].Likeness);
+            EXPECT_EQ(parsed.Colors[index].Graded, test.Expected[index].Graded);
+        }
+    }
+}
+
+// White goes, black and its near neighbours fade in from alpha 128 with their distance.
+TEST_F(DeckImageFilesTest, PngTransparencyGivesEachPixelItsAlpha) {
+    QImage picture(4, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 255, 255));
+    picture.setPixel(1, 0, qRgb(0, 0, 0));
+    picture.setPixel(2, 0, qRgb(8, 8, 8));  // a small distance from black
+    picture.setPixel(3, 0, qRgb(200, 0, 0));
+    const QImage result = ApplyTransparency(picture, ParsePngTransparencyList(QStringLiteral("#FFFFFF#80000000010G"), Deck));
+    EXPECT_EQ(qAlpha(result.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(result.pixel(1, 0)), 128);
+    EXPECT_GT(qAlpha(result.pixel(2, 0)), 128);
+    EXPECT_LT(qAlpha(result.pixel(2, 0)), 255);
+    EXPECT_EQ(qAlpha(result.pixel(3, 0)), 255);
+}
+
+// "/RANGE=3-5" on twelve cards: three files, numbered by card with two digits, or by count.
+TEST_F(DeckImageFilesTest, OnlyTheCardsOfTheRangeBoxesAreWritten) {
+    BuildGreyCards();
+    Window.SetRangeStart(QStringLiteral("3"));
+    Window.SetRangeEnd(QStringLiteral("5"));
+    TDeckImagesRequest request;
+    request.Path = Deck.Document().FileName;
+    request.Kind = TDeckImageKind::Jpeg;
+    request.OutputFolder = Folder.filePath(QStringLiteral("byCard"));
+    EXPECT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("byCard")), (QStringList{"deck_03.jpg", "deck_04.jpg", "deck_05.jpg"}));
+
+    request.Kind = TDeckImageKind::Png;
+    request.NumberedByCount = true;
+    request.OutputFolder = Folder.filePath(QStringLiteral("byCount"));
+    const TDeckImagesResult result = SaveDeckImages(Deck, Log, request);
+    EXPECT_EQ(FilesIn(QStringLiteral("byCount")), (QStringList{"deck_01.png", "deck_02.png", "deck_03.png"}));
+    // The count follows the cards: file 1 holds card 3.
+    const TLoadedImage first = LoadImageFile(result.Written.value(0));
+    EXPECT_EQ(qRed(first.Picture.pixel(1, 1)), 30);
+    EXPECT_EQ(Deck.CardStore().GetCardNum(), 1);  // the cursor is back on the first record
+}
+
+// The name key's label gives each file its name; a PNG with transparency gets an alpha channel.
+TEST_F(DeckImageFilesTest, NamesFromALabelAndTransparentPng) {
+    Build(QStringLiteral("[names]=ace|deuce\nCARDS=2\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1,0,0,100%,100%,#FFFFFF"));
+    TDeckImagesRequest request;
+    request.Path = Folder.filePath(QStringLiteral("cards/"));
+    QDir().mkpath(request.Path);
+    request.NameKey = QStringLiteral("NAMES");
+    request.PngTransparency = QStringLiteral("#FFFFFF");
+    const TDeckImagesResult result = SaveDeckImages(Deck, Log, request);
+    ASSERT_TRUE(result.IsOk()) << LogText().toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("cards")), (QStringList{"ace.png", "deuce.png"}));
+    const TLoadedImage ace = LoadImageFile(Folder.filePath(QStringLiteral("cards/ace.png")));
+    EXPECT_EQ(qAlpha(ace.Picture.pixel(1, 1)), 0);
+}
+
+// A folder that cannot be made: every failure is reported, nothing is called written.
+TEST_F(DeckImageFilesTest, AFolderThatCannotBeMadeIsAFailure) {
+    BuildGreyCards();
+    testing::WriteFile(Folder.filePath(QStringLiteral("blocked")), "a file, not a folder");
+    TDeckImagesRequest request;
+    request.Path = Deck.Document().FileName;
+    request.OutputFolder = Folder.filePath(QStringLiteral("blocked/out"));
+    const TDeckImagesResult result = SaveDeckImages(Deck, Log, request);
+    EXPECT_FALSE(result.IsOk());
+    EXPECT_TRUE(result.Written.isEmpty());
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Image not saved: Unable to write to"))) << LogText().toStdString();
+}
+
+double MeanRed(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) sum += qRed(rgb.pixel(x, y));
+    return sum / (rgb.width() * rgb.height());
+}
+
+TEST_F(DeckImageFilesTest, AnimatedGifHasAFramePerCardOfTheRangeAndLoops) {
+    BuildGreyCards();
+    Deck.SetFirstCard(2);
+    Deck.SetLastCard(5);
+    const struct {
+        bool Transparent;
+        bool Packed;
+        bool SinglePalette;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& test : cases) {
+        const QString fileName = Folder.filePath(
+            QStringLiteral("deck%1%2%3.gif").arg(test.Transparent).arg(test.Packed).arg(test.SinglePalette));
+        const TGifAnimationRequest request{fileName,    QStringLiteral("#141414"), test.Transparent,
+                                           test.Packed, test.SinglePalette,        500};
+        ASSERT_TRUE(SaveAnimatedGif(Deck, request)) << fileName.toStdString();
+        QImageReader reader(fileName);
+        EXPECT_EQ(reader.imageCount(), 4) << fileName.toStdString();
+        EXPECT_EQ(reader.loopCount(), -1);  // for ever
+        const QImage second = reader.read();
+        ASSERT_FALSE(second.isNull());
+        EXPECT_EQ(reader.nextImageDelay(), 500);
+        // Card 2's grey is the transparent colour; the others keep their grey on average.
+        EXPECT_EQ(qAlpha(second.pixel(1, 1)), test.Transparent ? 0 : 255) << fileName.toStdString();
+        reader.read();
+        ASSERT_TRUE(Deck.CardStore().LocateCard(4));
+        // Error diffusion keeps a small frame within a few levels of its mean.
+        EXPECT_NEAR(MeanRed(reader.read()), MeanRed(Deck.CardStore().GetCardImage()), 5) << fileName.toStdString();
+    }
+    EXPECT_FALSE(SaveAnimatedGif(Deck, {Folder.filePath(QStringLiteral("missing/deck.gif")), {}, false, false, false, 100}));
+}
+
+TEST(DisplayFlags, MarkersBecomeLettersAndLeaveTheName) {
+    const struct {
+        QString Name;
+        QString Flags;
+        QString Left;
+    } cases[] = {
+        {QStringLiteral("out(R90).png"), QStringLiteral("R"), QStringLiteral("out.png")},
+        {QStringLiteral("out(r180)(jpga).jpg"), QStringLiteral("TA"), QStringLiteral("out.jpg")},
+        {QStringLiteral("(R90)out(R270).png"), QStringLiteral("L"), QStringLiteral("out.png")},
+        {QStringLiteral("plain.png"), QString(), QStringLiteral("plain.png")},
+    };
+    for (const auto& test : cases) {
+        QString name = test.Name;
+        EXPECT_EQ(TakeDisplayFlags(name), test.Flags) << test.Name.toStdString();
+        EXPECT_EQ(name, test.Left);
+    }
+}
+
+// DISPLAY grids fill images and save each when it is full, then the cards left over.
+TEST_F(DeckImageFilesTest, DisplayImagesHoldTheirShareOfCards) {
+    BuildGreyCards();
+    const struct {
+        int Columns;
+        int Rows;
+        int PerFile;
+        int LastCard;
+        QStringList Files;
+    } cases[] = {
+        {3, 2, -1, 7, {"grid1_6.png", "grid2_1.png"}},
+        {2, 2, 3, 7, {"grid1_3.png", "grid2_3.png", "grid3_1.png"}},
+        {4, 3, 12, 12, {"grid1_12.png"}},
+    };
+    for (const auto& test : cases) {
+        QDir(Folder.filePath(QStringLiteral("display"))).removeRecursively();
+        TDisplayData display;
+        display.SetFirstCard(1);
+        display.SetLastCard(test.LastCard);
+        display.SetColumns(test.Columns);
+        display.SetRows(test.Rows);
+        display.SetCountAfterSlash(test.PerFile);
+        display.SetGridWidth(test.Columns * 1.0);
+        display.SetGridHeight(test.Rows * 1.0);
+        Deck.SetCanvasPixelWidth(test.Columns * 30);
+        Deck.SetCanvasPixelHeight(test.Rows * 30);
+        Deck.RecreateWorkBitmaps();
+        ComposeDisplayImages(Engine, Deck, Folder.filePath(QStringLiteral("display/grid§_#.png")), display);
+        EXPECT_EQ(FilesIn(QStringLiteral("display")), test.Files) << LogText().toStdString();
+        // The last image starts again in the top-left cell, with card 7 or 1.
+        const QImage last = LoadImageFile(Folder.filePath(QStringLiteral("display/") + test.Files.back())).Picture;
+        ASSERT_FALSE(last.isNull());
+        EXPECT_EQ(qRed(last.pixel(5, 5)), test.LastCard == 7 ? 70 : 10);
+    }
+}
+
+// A "?" name whose file exists is kept when nobody agrees to replace it.
+TEST_F(DeckImageFilesTest, DisplayAsksBeforeReplacingAFile) {
+    BuildGreyCards();
+    const QString existing = testing::WriteFile(Folder.filePath(QStringLiteral("one.png")), "old");
+    TDisplayData display;
+    display.SetFirstCard(1);
+    display.SetLastCard(1);
+    display.SetColumns(1);
+    display.SetRows(1);
+    display.SetGridWidth(1);
+    display.SetGridHeight(1);
+    Deck.RecreateWorkBitmaps();
+    Window.Answers.push_back(TAnswer::No);
+    ComposeDisplayImages(Engine, Deck, u'?' + Folder.filePath(QStringLiteral("one(R90).png")), display);
+    EXPECT_EQ(testing::ReadAll(existing), QByteArray("old"));
+    ASSERT_FALSE(Window.Questions.isEmpty());
+    EXPECT_EQ(Window.Questions.back(),
+              QStringLiteral("File <%1> already exists, do you want to overwrite it?").arg(existing));
+}
+
+// SAVEPDF entries go to the writer under their cleaned names; failures are never called saved.
+TEST_F(DeckImageFilesTest, PdfOutputsReportWhatTheWriterDid) {
+    BuildGreyCards();
+    testing::WriteFile(Folder.filePath(QStringLiteral("kept.pdf")), "old");
+    TDeckOutputTables& tables = Deck.OutputTables();
+    tables.AddPdfOutput(QStringLiteral("sub/first<1>.txt"), TPDFData{});
+    tables.AddPdfOutput(QStringLiteral("?kept"), TPDFData{});
+    tables.AddPdfOutput(QStringLiteral("refused"), TPDFData{});
+    QStringList asked;
+    const TDeckPdfWriter writer = [&asked](TDeck&, const TPdfOutputRequest& request) {
+        asked.append(request.FileName);
+        if (request.FileName.endsWith(QStringLiteral("refused.pdf"))) return TFileResult::Failed(QStringLiteral("disk full"));
+        return TFileResult{};
+    };
+    SavePdfOutputs(Deck, Log, writer);
+    const QString folder = Folder.path() + u'/';
+    EXPECT_EQ(asked, (QStringList{folder + "sub/first1.pdf", folder + "refused.pdf"}));
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("...<%1sub/first1.pdf> saved.").arg(folder))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("...<%1kept.pdf> not saved.").arg(folder))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("...<%1refused.pdf> not saved: disk full").arg(folder))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("refused.pdf> saved.")));
+}
+
+// SAVEGIFA's animation goes into the script's folder; a folder that cannot be made is no success.
+TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
+    BuildGreyCards();
+    Deck.SetGifAnimFile(QStringLiteral("anim.gif"));
+    SaveGifAnimationOutput(Deck, Log);
+    const QString animation = Folder.filePath(QStringLiteral("anim.gif"));
+    EXPECT_EQ(QImageReader(animation).imageCount(), 12);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("...<%1> saved.").arg(animation))) << LogText().toStdString();
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("AddSavedFile(%1)").arg(animation)));
+
+    Deck.SetGifAnimFile(QStringLiteral("missing/anim.gif"));
+    testing::WriteFile(Folder.filePath(QStringLiteral("missing")), "a file, not a folder");
+    SaveGifAnimationOutput(Deck, Log);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("anim.gif> not saved: "))) << LogText().toStdString();
+}
+
+}  // namespace
+}  // namespace tavomir

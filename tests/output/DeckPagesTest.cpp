@@ -1,0 +1,231 @@
+// A built deck leaves as pages: PDF and PDF/A files that qpdf accepts, whose pages (rendered by
+// pdftoppm) show the cards, gaps and guides where the layout puts them and match the page
+// bitmaps; one image object for a picture several cards share; lossless pictures unless JPEG is
+// asked; page bitmaps per page; a write that cannot be made leaves a reason and no file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "build/BuildTestDeck.h"
+#include "build/TBuildDriver.h"
+#include "deck/TScriptLine.h"
+#include "output/BuildServices.h"
+#include "output/TDeckPages.h"
+#include "platform/ImageReaders.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+constexpr int Dpi = 100;
+
+int Px(double cm) { return qRound(cm / 2.54 * Dpi); }
+
+struct TToolRun {
+    int ExitCode = -1;
+    QString Output;
+};
+
+TToolRun RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+int CountOf(const QByteArray& bytes, const char* text) { return static_cast<int>(bytes.count(text)); }
+
+bool IsColor(QRgb pixel, QRgb expected, int tolerance = 40) {
+    return std::abs(qRed(pixel) - qRed(expected)) <= tolerance && std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
+}
+
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+// Twelve red 6 x 9 cm cards on A4 with margins of 1 cm and gaps of 0.5 cm: three columns at 1,
+// 7.5 and 14 cm, three rows at 1, 10 and 19 cm, nine cards on page 1 and three on page 2.
+class DeckPagesTest : public TBuildTestDeck {
+protected:
+    DeckPagesTest() {
+        QDir::setCurrent(Folder.path());
+        RegisterBuildServices(Executors, Steps, Log);
+    }
+
+    void BuildCards(const QString& rectangleLine = u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs) {
+        Window.SetCurrentEditorText(u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
+        Engine.ValidateDeck(Deck);
+        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.SetBorderType(3);
+        Deck.SetMarginLeft(1);
+        Deck.SetMarginRight(1);
+        Deck.SetMarginTop(1);
+        Deck.SetMarginBottom(1);
+        Deck.SetGapX(0.5);
+        Deck.SetGapY(0.5);
+        Deck.ScriptLines = NumberedScriptLines({rectangleLine});
+        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
+    }
+
+    QString WritePdf(const QString& name, TPdfOptions options = {}) {
+        const QString path = Folder.filePath(name);
+        const TFileResult result = WriteDeckPdf(Deck, path, options);
+        EXPECT_TRUE(result.Ok) << result.Reason.toStdString();
+        return path;
+    }
+
+    // The page as pdftoppm draws it.
+    QImage RenderedByPoppler(const QString& pdf, int page) {
+        const QString prefix = Folder.filePath(u"poppler"_qs + QString::number(page));
+        const TToolRun run = RunTool(u"pdftoppm"_qs, {u"-r"_qs, QString::number(Dpi), u"-f"_qs, QString::number(page),
+                                                       u"-l"_qs, QString::number(page), u"-singlefile"_qs, u"-png"_qs, pdf,
+                                                       prefix});
+        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+        return QImage(prefix + u".png"_qs).convertToFormat(QImage::Format_RGB32);
+    }
+
+    void ExpectQpdfAccepts(const QString& pdf) {
+        const TToolRun run = RunTool(u"qpdf"_qs, {u"--check"_qs, pdf});
+        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(DeckPagesTest, PdfAndPdfAPassTheCheckAndShowTheCardsWhereTheLayoutPutsThem) {
+    BuildCards();
+    Deck.SetBorderGuideType(1);
+    Deck.SetBorderGuideThickness(0.1);
+    for (const bool pdfA : {false, true}) {
+        SCOPED_TRACE(pdfA ? "PDF/A" : "PDF");
+        TPdfOptions options;
+        options.PdfA = pdfA;
+        const QString pdf = WritePdf(pdfA ? u"deck-a.pdf"_qs : u"deck.pdf"_qs, options);
+        ExpectQpdfAccepts(pdf);
+        const QImage page1 = RenderedByPoppler(pdf, 1);
+        const QImage page2 = RenderedByPoppler(pdf, 2);
+        ASSERT_FALSE(page1.isNull());
+        ASSERT_FALSE(page2.isNull());
+        EXPECT_NEAR(page1.width(), Px(21), 1);
+        EXPECT_NEAR(page1.height(), Px(29.7), 1);
+        const struct {
+            const char* Place;
+            const QImage& Page;
+            double X;
+            double Y;
+            QRgb Color;
+        } probes[] = {
+            {"first card", page1, 4, 5.5, Red},
+            {"last card of the first row", page1, 17, 5.5, Red},
+            {"last row", page1, 10.5, 23.5, Red},
+            {"gap between columns", page1, 7.25, 5.5, White},
+            {"gap between rows", page1, 4, 10.25, White},
+            {"margin left of the cards", page1, 0.5, 5.5, White},
+            {"solid guide at the top edge crosses the margin", page1, 0.5, 1, Black},
+            {"solid guide at the left edge crosses the top margin", page1, 1, 0.5, Black},
+            {"solid guide at a right edge in the gap", page1, 7, 10.25, Black},
+            {"page 2 starts with card 10", page2, 4, 5.5, Red},
+            {"page 2 has no second row", page2, 4, 14.5, White},
+        };
+        for (const auto& probe : probes) {
+            const QRgb pixel = probe.Page.pixel(Px(probe.X), Px(probe.Y));
+            EXPECT_TRUE(IsColor(pixel, probe.Color)) << probe.Place << ": " << std::hex << pixel;
+        }
+        const QByteArray bytes = testing::ReadAll(pdf);
+        EXPECT_EQ(bytes.contains("pdfaid:part"), pdfA);
+        // PDF/A allows no soft masks: transparency is flattened before the pictures go in.
+        if (pdfA) EXPECT_EQ(CountOf(bytes, "/SMask"), CountOf(bytes, "/SMask /None"));
+    }
+}
+
+// A card whose right half is transparent: the paper shows through in a PDF and, flattened, in a
+// PDF/A, which holds no transparency.
+TEST_F(DeckPagesTest, TransparentCardPixelsShowThePaperInPdfA) {
+    BuildCards();
+    Deck.SetPaperColors(u"#FFFF00"_qs);
+    QImage halfClear(Px(6), Px(9), QImage::Format_ARGB32);
+    halfClear.fill(Qt::transparent);
+    QPainter(&halfClear).fillRect(0, 0, Px(3), Px(9), Qt::red);
+    TDMData& store = Deck.CardStore();
+    ASSERT_TRUE(store.LocateCard(1));
+    store.EditCard();
+    store.SetCardImage(halfClear);
+    ASSERT_TRUE(store.PostCard());
+    for (const bool pdfA : {false, true}) {
+        SCOPED_TRACE(pdfA ? "PDF/A" : "PDF");
+        TPdfOptions options;
+        options.PdfA = pdfA;
+        const QImage page = RenderedByPoppler(WritePdf(u"clear.pdf"_qs, options), 1);
+        EXPECT_TRUE(IsColor(page.pixel(Px(2.5), Px(5.5)), Red)) << std::hex << page.pixel(Px(2.5), Px(5.5));
+        EXPECT_TRUE(IsColor(page.pixel(Px(5.5), Px(5.5)), qRgb(255, 255, 0))) << std::hex << page.pixel(Px(5.5), Px(5.5));
+    }
+}
+
+TEST_F(DeckPagesTest, PageBitmapsMatchThePdfPages) {
+    BuildCards();
+    Deck.SetBorderGuideType(7);
+    Deck.SetBorderMarkSize(u"0.5"_qs);
+    Deck.SetPaperColors(u"#FFFF00|#00FFFF"_qs);
+    const QString pdf = WritePdf(u"deck.pdf"_qs);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const QImage bitmap = RenderDeckPage(Deck, page, Dpi).convertToFormat(QImage::Format_RGB32);
+        const QImage fromPdf = RenderedByPoppler(pdf, page);
+        // The PDF's paper is rounded to whole points: a pixel row more or less.
+        ASSERT_LE(std::abs(bitmap.width() - fromPdf.width()) + std::abs(bitmap.height() - fromPdf.height()), 1);
+        const QSize common = bitmap.size().boundedTo(fromPdf.size());
+        std::int64_t difference = 0;
+        for (int y = 0; y < common.height(); ++y)
+            for (int x = 0; x < common.width(); ++x) {
+                const QRgb a = bitmap.pixel(x, y), b = fromPdf.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        const double meanDifference = double(difference) / (common.width() * common.height() * 3);
+        EXPECT_LT(meanDifference, 2.0);
+        const QRgb paper = page == 1 ? qRgb(255, 255, 0) : qRgb(0, 255, 255);
+        EXPECT_TRUE(IsColor(bitmap.pixel(Px(0.5), Px(5.5)), paper)) << std::hex << bitmap.pixel(Px(0.5), Px(5.5));
+    }
+    EXPECT_TRUE(RenderDeckPage(Deck, 3, Dpi).isNull());
+}
+
+TEST_F(DeckPagesTest, CardPicturesGoInOnceAndLosslessUnlessJpegIsAsked) {
+    BuildCards();
+    for (const bool jpeg : {false, true}) {
+        SCOPED_TRACE(jpeg ? "JPEG" : "lossless");
+        TPdfOptions options;
+        options.Jpeg = jpeg;
+        const QByteArray bytes = testing::ReadAll(WritePdf(u"deck.pdf"_qs, options));
+        EXPECT_EQ(CountOf(bytes, "/Subtype /Image"), 1);
+        EXPECT_EQ(bytes.contains("/DCTDecode"), jpeg);
+    }
+    // Cards of their own each take an image object.
+    QStringList colors;
+    for (int card = 1; card <= 12; ++card) colors << u"#FF00"_qs + QString::number(card).rightJustified(2, u'0');
+    BuildCards(u"RECTANGLE=\"1-12\", 0, 0, 6, 9, "_qs + colors.join(u'|'));
+    EXPECT_EQ(CountOf(testing::ReadAll(WritePdf(u"distinct.pdf"_qs)), "/Subtype /Image"), 12);
+}
+
+TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
+    BuildCards();
+    QStringList written;
+    ASSERT_TRUE(ExportPagesBmp(Deck, Folder.filePath(u"pages.bmp"_qs), Dpi, &written).Ok);
+    EXPECT_EQ(written, (QStringList{Folder.filePath(u"pages_1.bmp"_qs), Folder.filePath(u"pages_2.bmp"_qs)}));
+    EXPECT_EQ(LoadImageFile(written.front()).Picture.width(), Px(21));
+
+    const QString missingFolder = Folder.filePath(u"no-such-folder/deck.pdf"_qs);
+    const TFileResult result = WriteDeckPdf(Deck, missingFolder, {});
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, u"Unable to create <"_qs + missingFolder +
+                                 u">\nPlease check if the file is already open in your PDF Viewer"_qs);
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,174 @@
+// The main window on the offscreen platform: a script opened, validated, built and saved, the
+// busy state of a build, and the settings and scripts that come back at the next start.
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/TScriptEditor.h"
+
+namespace tavomir {
+namespace {
+
+TEST_F(MainWindowTest, AnOpenedScriptIsValidatedAndBuilt) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("first.tvm"));
+    EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
+    EXPECT_FALSE(window.Action("actBuild")->isEnabled());
+    window.actValidateExecute();
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Deck valid"));
+    EXPECT_TRUE(window.Action("actBuild")->isEnabled());
+    window.actBuildExecute();
+    const TDeck& deck = *window.CurrentDeck();
+    EXPECT_TRUE(deck.Document().Built) << window.LogText().toStdString();
+    EXPECT_EQ(const_cast<TDeck&>(deck).CardStore().GetRecordCount(), 10);
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck built")));
+    EXPECT_EQ(window.RunBuildCount(), 1);
+}
+
+TEST_F(MainWindowTest, AnEditThrowsAwayTheValidationAndASaveWritesTheEditorsText) {
+    TfrmMain& window = StartWindow();
+    const QString fileName = WriteScript("first.tvm");
+    window.OpenScriptFile(fileName);
+    window.actValidateExecute();
+    window.CurrentEditor()->append(QStringLiteral("RECTANGLE=\"1\", 0, 0, 1, 1, #FF0000\n"));
+    EXPECT_TRUE(window.CurrentDeck()->Document().Modified);
+    EXPECT_FALSE(window.CurrentDeck()->Document().Valid);
+    EXPECT_FALSE(window.Action("actBuild")->isEnabled());
+    EXPECT_TRUE(window.Action("actSave")->isEnabled());
+    ASSERT_TRUE(window.SaveScript());
+    EXPECT_EQ(testing::ReadAll(fileName), QByteArray(FirstDeck) + "RECTANGLE=\"1\", 0, 0, 1, 1, #FF0000\n");
+    EXPECT_FALSE(window.Action("actSave")->isEnabled());
+    EXPECT_EQ(window.RecentFiles().Files().value(0), fileName);
+}
+
+// The script is written back in the single-byte encoding it was read in.
+TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
+    TfrmMain& window = StartWindow();
+    const QByteArray latin1 = QString::fromUtf8(FirstDeck).toLatin1();
+    const QString fileName = WriteScript("latin.txt", latin1);
+    window.OpenScriptFile(fileName);
+    EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
+    window.CurrentEditor()->append(QStringLiteral("'\u00E9\n"));
+    ASSERT_TRUE(window.SaveScript());
+    EXPECT_EQ(testing::ReadAll(fileName), latin1 + "'\xE9\n");
+}
+
+// A build first saves the script; a script without a name asks for one, and no name means no
+// build.
+TEST_F(MainWindowTest, ABuildOfANeverSavedScriptWhoseSaveIsCancelledBuildsNothing) {
+    TfrmMain& window = StartWindow();
+    window.CurrentEditor()->setText(QString::fromUtf8(FirstDeck));
+    window.actValidateExecute();
+    ASSERT_TRUE(window.CurrentDeck()->Document().Valid);
+    window.actBuildExecute();
+    EXPECT_EQ(Dialogs.Shown, 1);
+    EXPECT_FALSE(window.CurrentDeck()->Document().Built);
+    Dialogs.Choice = Folder.filePath("named");
+    window.actBuildExecute();
+    EXPECT_TRUE(window.CurrentDeck()->Document().Built);
+    // The dialog adds the default extension to a name without one.
+    EXPECT_EQ(window.CurrentDeck()->Document().FileName, Folder.filePath("named.txt"));
+    EXPECT_EQ(testing::ReadAll(Folder.filePath("named.txt")), QByteArray(FirstDeck));
+}
+
+// A write that failed is reported as such, and the script still needs saving.
+TEST_F(MainWindowTest, AFailedSaveIsLoggedAndTheScriptStaysModified) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.CurrentEditor()->append(QStringLiteral("'changed\n"));
+    // A folder now stands where the script was: no file can replace it.
+    QFile::remove(Folder.filePath("first.tvm"));
+    ASSERT_TRUE(QDir().mkpath(Folder.filePath("first.tvm")));
+    EXPECT_FALSE(window.SaveScript());
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck not saved <%1>").arg(Folder.filePath("first.tvm"))));
+    EXPECT_TRUE(window.CurrentDeck()->Document().SaveNeeded);
+    EXPECT_TRUE(window.Action("actSave")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AMissingFileIsNamedInTheLogAndTheEditorKeepsItsText) {
+    TfrmMain& window = StartWindow();
+    window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\n"));
+    const QString missing = Folder.filePath("gone.tvm");
+    window.OpenScriptFile(missing);
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("I can't find the deck file <%1>").arg(missing)));
+    EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
+}
+
+TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) {
+    TfrmMain& window = StartWindow();
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("btnCancel"));
+    auto* leftBar = window.findChild<QWidget*>(QStringLiteral("pnLeft"));
+    ASSERT_NE(cancel, nullptr);
+    window.SetBuildBusy(true, true);
+    EXPECT_FALSE(cancel->isHidden());
+    EXPECT_FALSE(leftBar->isEnabled());
+    EXPECT_TRUE(window.Module().Running());
+    window.actStopExecute();
+    EXPECT_FALSE(window.Module().Running());
+    window.SetBuildBusy(false, false);
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_TRUE(leftBar->isEnabled());
+    window.SetQuiet(true);
+    window.SetBuildBusy(true, true);
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_TRUE(window.Module().Running());
+}
+
+TEST_F(MainWindowTest, TheCommentCommandsChangeTheSelectedLinesAndKeepThemSelected) {
+    TfrmMain& window = StartWindow();
+    TScriptEditor& editor = *window.CurrentEditor();
+    editor.setText(QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
+    editor.setSelection(1, 0, 3, 0);
+    window.actCommentAddExecute();
+    const QString mark = window.Module().GetCommentMark();
+    EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\n%1A=1\n%1B=2\nC=3\n").arg(mark));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("%1A=1\n%1B=2\n").arg(mark));
+    window.actCommentToggleExecute();
+    EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
+    editor.setCursorPosition(3, 1);
+    window.actCommentToggleExecute();
+    EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\n%1C=3\n").arg(mark));
+}
+
+TEST_F(MainWindowTest, TheSettingsAndOpenScriptsComeBackAtTheNextStart) {
+    const QString first = WriteScript("first.tvm");
+    const QString second = WriteScript("second.tvm", "CARDSIZE=5,5\n");
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(first);
+    window.actTabAddExecute();
+    window.OpenScriptFile(second);
+    window.actTabAddExecute();
+    window.findChild<QWidget*>(QStringLiteral("chkAutoBuild"))->setProperty("checked", true);
+    EndWindow();
+
+    TfrmMain& again = StartWindow();
+    ASSERT_EQ(again.DeckCount(), 3);
+    EXPECT_EQ(again.CurrentDeck(), &again.Deck(0));
+    EXPECT_EQ(again.Deck(0).Document().FileName, first);
+    EXPECT_EQ(again.Editor(1)->text(), QStringLiteral("CARDSIZE=5,5\n"));
+    EXPECT_TRUE(again.Editor(2)->text().isEmpty());
+    EXPECT_FALSE(again.Deck(1).Document().Modified);
+    EXPECT_TRUE(again.Settings().AutoBuild);
+}
+
+// A script deleted since the last run leaves its tab empty; "/NOINISAVE" keeps the list.
+TEST_F(MainWindowTest, AGoneScriptLeavesAnEmptyTabAndNoIniSaveKeepsTheList) {
+    const QString first = WriteScript("first.tvm");
+    const QString second = WriteScript("second.tvm");
+    const QString third = WriteScript("third.tvm", "CARDSIZE=3,3\n");
+    WriteLastWork({first, second, third});
+    QFile::remove(second);
+    TfrmMain& window = StartWindow();
+    ASSERT_EQ(window.DeckCount(), 3);
+    EXPECT_TRUE(window.Editor(1)->text().isEmpty());
+    EXPECT_EQ(window.Editor(2)->text(), QStringLiteral("CARDSIZE=3,3\n"));
+    window.Module().SetNoIniSave(true);
+    EndWindow();
+    EXPECT_EQ(ReadLastWork(), (QStringList{first, second, third}));
+}
+
+}  // namespace
+}  // namespace tavomir
