@@ -9,6 +9,7 @@
 #include <array>
 
 #include "deck/TDeckProperties.h"
+#include "deck/TPageDecorations.h"
 
 namespace tavomir {
 
@@ -22,6 +23,13 @@ struct TPreviewState {
     std::uint8_t PaperOrientation = 1;
     // The OVERSAMPLE factor the page layout works with.
     double Oversample = 1;
+    // The page header and footer labels and the watermark, as the last validation recorded them.
+    TPageLabelList HeaderLabels;
+    TPageLabelList FooterLabels;
+    TPageWatermark PageImage;
+
+    // No labels and no watermark, as every validation starts.
+    void ClearPageDecorations();
 
     // Throws std::out_of_range for a target outside 0..3: drawing must never go astray.
     QImage& WorkBitmap(int target) { return WorkBitmaps.at(target); }

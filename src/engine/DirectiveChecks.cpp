@@ -10,6 +10,8 @@
 #include "engine/LineChecks.h"
 #include "engine/OrderChecks.h"
 #include "engine/OutputChecks.h"
+#include "engine/PageChecks.h"
+#include "engine/PageElementChecks.h"
 #include "engine/RasterChecks.h"
 #include "engine/RichTextChecks.h"
 #include "engine/ShapeChecks.h"
@@ -102,6 +104,11 @@ constexpr TNamedCheck OwnChecks[] = {
     {u"STORESAVE", &CheckStoreSave}, {u"STORELOAD", &CheckStoreLoad},   {u"THREADS", &CheckThreads},
     {u"TAVOMIR", &CheckChildRun},    {u"BATCH", &CheckBatch},           {u"DOWNLOAD", &CheckDownload},
     {u"COMPARE", &CheckCompare},
+    // The printed pages: sheet, margins, gaps, border, page elements and the cards printed.
+    {u"PAGE", &CheckPage},           {u"MARGINS", &CheckMargins},       {u"GAP", &CheckGap},
+    {u"BORDER", &CheckBorder},       {u"PAGEFONT", &CheckPageFont},     {u"HEADER", &CheckHeader},
+    {u"FOOTER", &CheckFooter},       {u"PAGETEXT", &CheckPageText},     {u"PAGESHAPE", &CheckPageShape},
+    {u"PAGEIMAGE", &CheckPageImage}, {u"PAGEBREAK", &CheckPageBreak},   {u"PRINT", &CheckPrint},
 };
 
 // Every directive starts with the common count test; the directives with checks of their own

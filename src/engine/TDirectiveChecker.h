@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "deck/TPageDecorations.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/TStringListD.h"
 
@@ -13,14 +14,6 @@ namespace tavomir {
 class TDeck;
 class TEngine;
 class TValidationRun;
-
-// The font that PAGEFONT changes and HEADER and FOOTER hand to the page layout.
-struct TPageFont {
-    QString Name = QStringLiteral("Arial");
-    int Size = 10;
-    QString Style;         // style letters; empty for none
-    TColor Color = 0;      // black
-};
 
 // What the pass carries from line to line; the directive checks read and change it.
 struct TCheckerState {
@@ -33,7 +26,7 @@ struct TCheckerState {
     int FoldLine = 0;        // the last FOLD line; the FOLD checks after the loop report against it
     bool RenderGiven = false;  // RENDER gave a whole first and last card
     bool FoldOrientationGiven = false;
-    TPageFont HeaderFooterFont;
+    TPageFont PageFont;  // of HEADER, FOOTER and PAGETEXT
     bool BorderSeen = false;
     // The colour a DECK or TOKEN anchor names last; handed with every table entry.
     TColor TableAnchorColor = 0;  // black

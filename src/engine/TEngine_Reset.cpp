@@ -61,6 +61,7 @@ void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearBatches();
     deck.OutputTables().ClearPageShapes();
     deck.OutputTables().ClearPageTexts();
+    deck.Preview().ClearPageDecorations();
     InitDrawParams(deck.DrawParams);
     deck.WarningLines.Clear();
     deck.ClearTags();

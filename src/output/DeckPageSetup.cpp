@@ -1,4 +1,6 @@
 // The page settings a validation stored in the deck, gathered for the page layout.
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "output/TPageLayout.h"
@@ -67,6 +69,20 @@ void ReadBorderGuides(const TDeck& deck, TPageSetup& setup) {
     setup.BorderGuideThickness = border.BorderGuideThickness;
 }
 
+// The border a light build leaves to the pages, as wide as a built card would draw it.
+void ReadLightBorder(TDeck& deck, TPageSetup& setup) {
+    if (!deck.Run().Settings.LightBuild) return;
+    const TDeckBorder& border = deck.Border();
+    setup.LightBorderType = border.BorderType;
+    setup.LightBorderColor = border.BorderColor;
+    const int cardPixels = std::max(1, deck.GetCardPixelWidth());
+    const int thickness =
+        border.BorderThickness.trimmed().isEmpty() ? 1 : std::max(1, deck.ParseWidth(border.BorderThickness, false, true));
+    setup.LightBorderWidth = thickness * deck.Geometry().CardWidth / cardPixels;
+    setup.LightBorderMark = MarkLength(deck, border.BorderMarkSize);
+    setup.NoBorderRange = deck.Cards().NoBorderRange;
+}
+
 }  // namespace
 
 TPageSetup PageSetupFromDeck(TDeck& deck) {
@@ -79,6 +95,7 @@ TPageSetup PageSetupFromDeck(TDeck& deck) {
     setup.BorderGuideLength = MarkLength(deck, deck.Border().BorderMarkSize);
     setup.GapCrossLength = MarkLength(deck, deck.Gaps().GapCrossSize);
     setup.PageBreaks = deck.Cards().PageBreakRange;
+    ReadLightBorder(deck, setup);
     if (const TDMBase* module = DMBase()) setup.AreaCardOld = module->AreaCardOld();
     return setup;
 }

@@ -72,4 +72,10 @@ bool CardFitsPageHeight(TDeck& deck) {
     return layout.PaperHeight - top - bottom >= layout.CardHeight + layout.GapY;
 }
 
+QString PrintRefusal(TDeck& deck) {
+    if (!CardFitsPageWidth(deck)) return QStringLiteral("Unable to print: the card width is greater than the page.");
+    if (!CardFitsPageHeight(deck)) return QStringLiteral("Unable to print: the card height is greater than the page.");
+    return {};
+}
+
 }  // namespace tavomir

@@ -7,6 +7,7 @@
 #include "build/TBuildSteps.h"
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
+#include "platform/ImageReaders.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -43,6 +44,20 @@ QImage Flattened(const QImage& picture, const QColor& paper) {
 
 }  // namespace
 
+QImage WatermarkPicture(const QString& fileName) {
+    if (fileName.isEmpty()) return {};
+    QImage picture = LoadImageFile(fileName).Picture;
+    if (picture.isNull()) return {};
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = picture.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & RGB_MASK) == key) line[x] = 0;
+    }
+    return picture;
+}
+
 TDeckPages::TDeckPages(TDeck& deck)
     : FDeck(deck), FLayout(ComputePageLayout(PageSetupFromDeck(deck))), FDecorations(DecorationsOf(deck)) {
     FCurrentCardBefore = deck.CardStore().GetCardNum();
@@ -66,7 +81,7 @@ void TDeckPages::PlanPages() {
         const QString breakValue = BreakValue(FLayout.Setup.PageBreaks, cardNumber);
         if (slot == perPage || (slot > 0 && breakValue != lastBreak)) StartPage(slot);
         lastBreak = breakValue;
-        FPages.back().push_back({cardNumber, slot % FLayout.Columns, slot / FLayout.Columns});
+        FPages.back().push_back({cardNumber, slot % FLayout.Columns, slot / FLayout.Columns, store.GetRecNo()});
         ++slot;
         const std::size_t hash = qHash(table->CurrentCard());
         FHashOfCard.insert(cardNumber, hash);

@@ -96,6 +96,19 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
 // Whether a card fits between the margins of the deck's pages, across and down.
 bool CardFitsPageWidth(TDeck& deck);
 bool CardFitsPageHeight(TDeck& deck);
+// The message with which printing through the print dialog refuses a card that does not fit the
+// page; empty when it fits. Printing straight to the printer asks CardFitsPageHeight only.
+QString PrintRefusal(TDeck& deck);
+
+// A HEADER or FOOTER text as page (1-based) of so many pages shows it: "{P}", "{N}", "{D}" and
+// "{T}" in any letter case become the page number, the page count, today's date and the time,
+// then brace blocks are expanded with the deck's labels and counters, the page standing for the
+// card number.
+QString ExpandPageTokens(TDeck& deck, const QString& text, int page, int pageCount);
+
+// The PAGEIMAGE picture with the colour of its top-left pixel made transparent; null when the
+// file is missing or unreadable.
+QImage WatermarkPicture(const QString& fileName);
 
 // The paper of the deck's pages: width and height in cm as the script gives them, turned when
 // portrait is off.

@@ -84,6 +84,15 @@ struct TPageSetup {
     QString PageBreaks;
     // Setting "area_card_old" of section "main": the older count of columns and rows.
     bool AreaCardOld = true;
+    // In a light build the cards are stored without their border and the pages draw it: type 0
+    // rectangle, 1 rounded, 2 corner marks, 3 none; pen width and mark length in cm (mark length
+    // 0: a tenth of the smaller card side); cards at these 1-based places of the store go
+    // without.
+    int LightBorderType = 3;
+    std::uint32_t LightBorderColor = 0;
+    double LightBorderWidth = 0;
+    double LightBorderMark = 0;
+    QString NoBorderRange;
     // Whether HEADER or FOOTER texts exist: their bands take the top or bottom margin.
     bool HasHeader = false;
     bool HasFooter = false;

@@ -2,6 +2,7 @@
 #include "output/TPagePainter.h"
 
 #include "build/ShapePen.h"
+#include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
 
@@ -28,9 +29,11 @@ void TPagePainter::Paint(QPainter& painter, int page, const std::vector<TPlacedC
     painter.save();
     PaintPaper(painter, page);
     if (!FLayout.Setup.EdgesOverGuides) PaintEdges(painter, page);
+    PaintBands(painter, page);
     PaintCards(painter, page, cards);
     PaintGuides(painter, page);
     PaintShapes(painter, page);
+    PaintWatermark(painter, page);
     PaintTexts(painter, page);
     if (FLayout.Setup.EdgesOverGuides) PaintEdges(painter, page);
     painter.restore();
@@ -70,7 +73,35 @@ void TPagePainter::PaintCards(QPainter& painter, int page, const std::vector<TPl
         const QRectF cell(FLayout.ColumnLeft(page, card.Column), FLayout.RowTop(page, card.Row), FLayout.CardWidth,
                           FLayout.CardHeight);
         painter.drawImage(cell, picture);
+        PaintLightBorder(painter, cell, card.Record);
     }
+}
+
+// The border a light build left out of the stored cards, drawn as the build would have drawn it.
+void TPagePainter::PaintLightBorder(QPainter& painter, const QRectF& cell, int record) const {
+    const TPageSetup& setup = FLayout.Setup;
+    if (setup.LightBorderType > 2) return;
+    if (!setup.NoBorderRange.isEmpty() && RangeListContains(setup.NoBorderRange, record)) return;
+    const double width = setup.LightBorderWidth * PageUnitsPerCm;
+    painter.save();
+    painter.setPen(QPen(ColorToQColor(setup.LightBorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outline = cell.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    if (setup.LightBorderType == 0) {
+        painter.drawRect(outline);
+    } else if (setup.LightBorderType == 1) {
+        painter.drawRoundedRect(outline, cell.width() / 10, cell.height() / 10, Qt::AbsoluteSize);
+    } else {
+        const double mark = setup.LightBorderMark > 0 ? setup.LightBorderMark * PageUnitsPerCm
+                                                      : std::min(cell.width(), cell.height()) / 10;
+        const QPointF corners[] = {outline.topLeft(), outline.topRight(), outline.bottomRight(), outline.bottomLeft()};
+        for (const QPointF& corner : corners) {
+            const double towardX = corner.x() < outline.center().x() ? mark : -mark;
+            const double towardY = corner.y() < outline.center().y() ? mark : -mark;
+            painter.drawPolyline(QPolygonF({corner + QPointF(0, towardY), corner, corner + QPointF(towardX, 0)}));
+        }
+    }
+    painter.restore();
 }
 
 }  // namespace tavomir

@@ -19,12 +19,35 @@ struct TPlacedCard {
     int CardNumber = 0;
     int Column = 0;
     int Row = 0;
+    int Record = 0;  // 1-based place in the card store, as filtered for printing
+};
+
+// One HEADER or FOOTER text: shown on the pages of its range (every page when empty), in its
+// band's width with its alignment, its page tokens replaced on each page.
+struct TBandText {
+    QString Text;
+    QString PageRange;
+    QString FontName;
+    int FontSize = 10;  // points
+    std::uint8_t FontStyle = 0;
+    std::uint32_t Color = 0;
+    Qt::Alignment Alignment = Qt::AlignHCenter;
 };
 
 // The page texts and decorations beside the layout, as the deck holds them.
 struct TPageDecorationList {
     std::vector<std::pair<QString, TObjShape>> Shapes;  // flags, shape
     std::vector<std::pair<QString, TObjText>> Texts;    // flags, text
+    std::vector<TBandText> HeaderTexts;
+    std::vector<TBandText> FooterTexts;
+    // The text a band shows on a page (1-based) of so many pages; the text itself without it.
+    std::function<QString(const QString& text, int page, int pageCount)> ExpandTokens;
+    // The PAGEIMAGE watermark over the whole paper, its keyed colour already transparent; null
+    // for none.
+    QImage Watermark;
+    bool WatermarkProportional = false;
+    bool WatermarkSkipEven = false;
+    bool WatermarkSkipOdd = false;
 };
 
 class TPagePainter {
@@ -47,11 +70,15 @@ private:
     void PaintPaper(QPainter& painter, int page) const;
     void PaintEdges(QPainter& painter, int page) const;
     void PaintCards(QPainter& painter, int page, const std::vector<TPlacedCard>& cards) const;
+    void PaintLightBorder(QPainter& painter, const QRectF& cell, int record) const;
     // TPagePainter_Guides.cpp
     void PaintGuides(QPainter& painter, int page) const;
     // TPagePainter_Decorations.cpp
     void PaintShapes(QPainter& painter, int page) const;
     void PaintTexts(QPainter& painter, int page) const;
+    void PaintWatermark(QPainter& painter, int page) const;
+    void PaintBands(QPainter& painter, int page) const;
+    void PaintBand(QPainter& painter, const std::vector<TBandText>& texts, const QRectF& band, int page) const;
 
     const TPageLayout& FLayout;
     const TPageDecorationList& FDecorations;

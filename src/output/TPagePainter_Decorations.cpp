@@ -1,4 +1,5 @@
-// The page painter's decorations: the shapes of PAGESHAPE and the texts of PAGETEXT.
+// The page painter's decorations: the shapes of PAGESHAPE, the texts of PAGETEXT, the PAGEIMAGE
+// watermark and the HEADER and FOOTER texts in their bands.
 #include "build/ShapePen.h"
 #include "output/TPagePainter.h"
 #include "vocabulary/CardRanges.h"
@@ -99,6 +100,43 @@ void TPagePainter::PaintTexts(QPainter& painter, int page) const {
         painter.rotate(-text.Angle);
         painter.drawText(QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height()), Qt::AlignCenter,
                          text.Text);
+        painter.restore();
+    }
+}
+
+// The watermark covers the paper, centred, stretched or with its proportions kept.
+void TPagePainter::PaintWatermark(QPainter& painter, int page) const {
+    const QImage& picture = FDecorations.Watermark;
+    if (picture.isNull()) return;
+    const bool odd = page % 2 != 0;
+    if ((odd && FDecorations.WatermarkSkipOdd) || (!odd && FDecorations.WatermarkSkipEven)) return;
+    const QRectF paper(0, 0, FLayout.PaperWidth, FLayout.PaperHeight);
+    QRectF target = paper;
+    if (FDecorations.WatermarkProportional) {
+        const QSizeF fitted = QSizeF(picture.size()).scaled(paper.size(), Qt::KeepAspectRatio);
+        target = QRectF(QPointF(0, 0), fitted);
+        target.moveCenter(paper.center());
+    }
+    painter.drawImage(target, picture);
+}
+
+void TPagePainter::PaintBands(QPainter& painter, int page) const {
+    if (FLayout.HeaderHeight > 0) PaintBand(painter, FDecorations.HeaderTexts, QRectF(0, 0, FLayout.PaperWidth, FLayout.HeaderHeight), page);
+    if (FLayout.FooterHeight > 0)
+        PaintBand(painter, FDecorations.FooterTexts,
+                  QRectF(0, FLayout.PaperHeight - FLayout.FooterHeight, FLayout.PaperWidth, FLayout.FooterHeight), page);
+}
+
+// A text outside its page range shows nothing on that page.
+void TPagePainter::PaintBand(QPainter& painter, const std::vector<TBandText>& texts, const QRectF& band,
+                             int page) const {
+    for (const TBandText& text : texts) {
+        if (!text.PageRange.isEmpty() && !CardInRange(text.PageRange, page, FPageCount)) continue;
+        const QString shown = FDecorations.ExpandTokens ? FDecorations.ExpandTokens(text.Text, page, FPageCount) : text.Text;
+        painter.save();
+        painter.setFont(PageFont(text.FontName, text.FontSize, text.FontStyle));
+        painter.setPen(ColorToQColor(text.Color));
+        painter.drawText(band, static_cast<int>(text.Alignment | Qt::AlignVCenter), shown);
         painter.restore();
     }
 }

@@ -2,6 +2,8 @@
 // it must log (after the origin "1: ") and whether it must come out disabled.
 #pragma once
 
+#include <QFontDatabase>
+
 #include <vector>
 
 #include "engine/DirectiveChecks.h"
@@ -35,6 +37,25 @@ inline void ExpectCheckCases(TDeck& deck, const std::vector<TCheckCase>& cases, 
         EXPECT_TRUE(checked.endsWith(line)) << check.Line;
     }
 }
+
+// A fixture for checks of lines that name fonts: "%F" in its cases stands for a font the test
+// machine has.
+class TFontCaseTest : public TPassTest {
+protected:
+    void SetUp() override {
+        const QStringList families = QFontDatabase::families();
+        ASSERT_FALSE(families.isEmpty()) << "the test machine has no fonts";
+        Installed = families.first();
+    }
+    void ExpectEach(const std::vector<TCheckCase>& cases) { ExpectCheckCases(Deck, cases, Installed); }
+    // The lines in one pass, so that the pass state carries from line to line.
+    void Check(const QStringList& lines) {
+        SetScript(lines);
+        Engine.CheckDirectiveParameters(Run);
+    }
+
+    QString Installed;  // "%F" in the cases
+};
 
 // One line through its directive's check alone, as the line with index 0, so that a test can
 // look at the pass state the check leaves before the work after the last line changes it.

@@ -1,8 +1,6 @@
 // The checks of the HTML and RTF directives, run through the directive checker: the messages each
 // bad value gives, the lines they disable or keep, the rich-text flag and the hyphenation
 // language they leave in the deck, and the browser-emulation question HTML text asks once a run.
-#include <QFontDatabase>
-
 #include "deck/TDMBase.h"
 #include "engine/CheckCaseTable.h"
 #include "engine/StubEngineWindows.h"
@@ -13,21 +11,12 @@ using namespace tavomir::testing;
 
 namespace {
 
-class RichTextChecksTest : public TPassTest {
+class RichTextChecksTest : public TFontCaseTest {
 protected:
     void SetUp() override {
-        const QStringList families = QFontDatabase::families();
-        ASSERT_FALSE(families.isEmpty()) << "the test machine has no fonts";
-        Installed = families.first();
+        TFontCaseTest::SetUp();
         Deck.Run().Settings.UsePlaceholders = false;
     }
-    void ExpectEach(const std::vector<TCheckCase>& cases) { ExpectCheckCases(Deck, cases, Installed); }
-    void Check(const QStringList& lines) {
-        SetScript(lines);
-        Engine.CheckDirectiveParameters(Run);
-    }
-
-    QString Installed;  // "%F" in the cases
 };
 
 TEST_F(RichTextChecksTest, RichTextBlocks) {

@@ -1,8 +1,6 @@
 // The checks of the font and text directives, run through the directive checker: the messages
 // each bad value gives, the lines they disable, and what FONT and FONTCHANGE leave in the deck
 // for the lines below them and for PDF form fields.
-#include <QFontDatabase>
-
 #include "engine/CheckCaseTable.h"
 
 using namespace tavomir;
@@ -10,21 +8,7 @@ using namespace tavomir::testing;
 
 namespace {
 
-class TextChecksTest : public TPassTest {
-protected:
-    void SetUp() override {
-        const QStringList families = QFontDatabase::families();
-        ASSERT_FALSE(families.isEmpty()) << "the test machine has no fonts";
-        Installed = families.first();
-    }
-    void ExpectEach(const std::vector<TCheckCase>& cases) { ExpectCheckCases(Deck, cases, Installed); }
-    void Check(const QStringList& lines) {
-        SetScript(lines);
-        Engine.CheckDirectiveParameters(Run);
-    }
-
-    QString Installed;  // "%F" in the cases
-};
+class TextChecksTest : public TFontCaseTest {};
 
 TEST_F(TextChecksTest, FontLines) {
     ExpectEach({

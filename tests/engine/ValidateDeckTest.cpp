@@ -324,6 +324,20 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
 }
 
+// The page labels and the watermark belong to the script that recorded them: a script without
+// them prints pages without them.
+TEST_F(ValidateDeckTest, PageLabelsAndTheWatermarkAreThoseOfTheLastValidation) {
+    Validate(QStringLiteral("HEADER=1,Title,LEFT\nFOOTER=1,Page #\nPAGEIMAGE=http://example.org/mark.png,P"));
+    EXPECT_EQ(Deck.Preview().HeaderLabels.Labels(TPageLabelAlignment::Left).size(), 1U);
+    EXPECT_EQ(Deck.Preview().PageImage.File, QStringLiteral("http://example.org/mark.png"));
+
+    Validate(QStringLiteral("CARDS=1"));
+    EXPECT_TRUE(Deck.Preview().HeaderLabels.IsEmpty());
+    EXPECT_TRUE(Deck.Preview().FooterLabels.IsEmpty());
+    EXPECT_TRUE(Deck.Preview().PageImage.File.isEmpty());
+    EXPECT_FALSE(Deck.Preview().PageImage.Proportional);
+}
+
 // A build raises the card total for its copies; the next validation starts the totals and the
 // rich-text switch afresh, also when it stops before the checker sets them again.
 TEST_F(ValidateDeckTest, CardTotalsAndRichTextAreThoseOfTheLastValidation) {

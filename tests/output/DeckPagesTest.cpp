@@ -4,100 +4,22 @@
 // asked; page bitmaps per page; a write that cannot be made leaves a reason and no file.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include "build/BuildTestDeck.h"
-#include "build/TBuildDriver.h"
-#include "deck/TScriptLine.h"
-#include "output/BuildServices.h"
-#include "output/TDeckPages.h"
+#include "DeckPagesFixture.h"
 #include "platform/ImageReaders.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-constexpr int Dpi = 100;
-
-int Px(double cm) { return qRound(cm / 2.54 * Dpi); }
-
-struct TToolRun {
-    int ExitCode = -1;
-    QString Output;
-};
-
-TToolRun RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) return {};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
-}
-
-int CountOf(const QByteArray& bytes, const char* text) { return static_cast<int>(bytes.count(text)); }
-
-bool IsColor(QRgb pixel, QRgb expected, int tolerance = 40) {
-    return std::abs(qRed(pixel) - qRed(expected)) <= tolerance && std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
-           std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
-}
-
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-
-// Twelve red 6 x 9 cm cards on A4 with margins of 1 cm and gaps of 0.5 cm: three columns at 1,
-// 7.5 and 14 cm, three rows at 1, 10 and 19 cm, nine cards on page 1 and three on page 2.
-class DeckPagesTest : public TBuildTestDeck {
-protected:
-    DeckPagesTest() {
-        QDir::setCurrent(Folder.path());
-        RegisterBuildServices(Executors, Steps, Log);
-    }
-
-    void BuildCards(const QString& rectangleLine = u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs) {
-        Window.SetCurrentEditorText(u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
-        Engine.ValidateDeck(Deck);
-        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.SetMarginLeft(1);
-        Deck.SetMarginRight(1);
-        Deck.SetMarginTop(1);
-        Deck.SetMarginBottom(1);
-        Deck.SetGapX(0.5);
-        Deck.SetGapY(0.5);
-        Deck.ScriptLines = NumberedScriptLines({rectangleLine});
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
-        ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
-    }
-
-    QString WritePdf(const QString& name, TPdfOptions options = {}) {
-        const QString path = Folder.filePath(name);
-        const TFileResult result = WriteDeckPdf(Deck, path, options);
-        EXPECT_TRUE(result.Ok) << result.Reason.toStdString();
-        return path;
-    }
-
-    // The page as pdftoppm draws it.
-    QImage RenderedByPoppler(const QString& pdf, int page) {
-        const QString prefix = Folder.filePath(u"poppler"_qs + QString::number(page));
-        const TToolRun run = RunTool(u"pdftoppm"_qs, {u"-r"_qs, QString::number(Dpi), u"-f"_qs, QString::number(page),
-                                                       u"-l"_qs, QString::number(page), u"-singlefile"_qs, u"-png"_qs, pdf,
-                                                       prefix});
-        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
-        return QImage(prefix + u".png"_qs).convertToFormat(QImage::Format_RGB32);
-    }
-
-    void ExpectQpdfAccepts(const QString& pdf) {
-        const TToolRun run = RunTool(u"qpdf"_qs, {u"--check"_qs, pdf});
-        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
-    }
-
-    QTemporaryDir Folder;
-};
+using DeckPagesTest = TDeckPagesFixture;
+constexpr QRgb Red = PageRed;
+constexpr QRgb White = PageWhite;
+constexpr QRgb Black = PageBlack;
+constexpr int Dpi = TDeckPagesFixture::Dpi;
+int Px(double cm) { return TDeckPagesFixture::Px(cm); }
 
 TEST_F(DeckPagesTest, PdfAndPdfAPassTheCheckAndShowTheCardsWhereTheLayoutPutsThem) {
     BuildCards();
@@ -208,7 +130,7 @@ TEST_F(DeckPagesTest, CardPicturesGoInOnceAndLosslessUnlessJpegIsAsked) {
     // Cards of their own each take an image object.
     QStringList colors;
     for (int card = 1; card <= 12; ++card) colors << u"#FF00"_qs + QString::number(card).rightJustified(2, u'0');
-    BuildCards(u"RECTANGLE=\"1-12\", 0, 0, 6, 9, "_qs + colors.join(u'|'));
+    BuildCards(colors.join(u'|'));
     EXPECT_EQ(CountOf(testing::ReadAll(WritePdf(u"distinct.pdf"_qs)), "/Subtype /Image"), 12);
 }
 
@@ -225,6 +147,28 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
     EXPECT_EQ(result.Reason, u"Unable to create <"_qs + missingFolder +
                                  u">\nPlease check if the file is already open in your PDF Viewer"_qs);
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
+}
+
+TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
+    BuildCards();
+    const struct {
+        double Width;
+        double Height;
+        const char* Refusal;
+        bool FitsHeight;
+    } cases[] = {
+        {6, 9, "", true},
+        {22, 9, "Unable to print: the card width is greater than the page.", true},
+        {6, 29, "Unable to print: the card height is greater than the page.", false},
+        {22, 29, "Unable to print: the card width is greater than the page.", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.Width << " x " << test.Height);
+        Deck.SetCardWidth(test.Width);
+        Deck.SetCardHeight(test.Height);
+        EXPECT_EQ(PrintRefusal(Deck), QString::fromLatin1(test.Refusal));
+        EXPECT_EQ(CardFitsPageHeight(Deck), test.FitsHeight);
+    }
 }
 
 }  // namespace

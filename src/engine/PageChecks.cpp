@@ -1,0 +1,272 @@
+// The directive checks of the printed sheet, its margins, the gaps between cards and the card
+// border with its cut guidelines.
+#include "engine/PageChecks.h"
+
+#include <array>
+#include <optional>
+
+#include "deck/IMainWindow.h"
+#include "deck/TDeck.h"
+#include "engine/DirectiveChecks.h"
+#include "engine/FlowChecks.h"
+#include "engine/ParameterTests.h"
+#include "engine/TDirectiveChecker.h"
+#include "engine/TEngine.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Expressions.h"
+#include "vocabulary/ParameterTokens.h"
+#include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+// The guideline styles of BORDER and GAP; a style's code is its place in the list.
+const QStringList GuidelineStyles = {
+    QStringLiteral("NONE"),     QStringLiteral("SOLID"),     QStringLiteral("DOTTED"),   QStringLiteral("DASHED"),
+    QStringLiteral("MARK"),     QStringLiteral("MARKDOT"),   QStringLiteral("MARKDASH"), QStringLiteral("CROSS"),
+    QStringLiteral("CROSSDOT"), QStringLiteral("CROSSDASH"), QStringLiteral("LINE"),     QStringLiteral("LINEDOT"),
+    QStringLiteral("LINEDASH")};
+const QStringList Orientations = {QStringLiteral("LANDSCAPE"), QStringLiteral("PORTRAIT")};
+const QStringList BorderTypes = {QStringLiteral("RECTANGLE"), QStringLiteral("ROUNDED"), QStringLiteral("MARK"),
+                                 QStringLiteral("NONE")};
+const QStringList MidLineWords = {QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("HOR"),
+                                  QStringLiteral("VER")};
+const QStringList OnOffWords = {QStringLiteral("ON"), QStringLiteral("OFF")};
+
+constexpr QStringView PageFlagLetters = u"HVDEOMLRTBU";
+// The first of these flags present names the half of the sheet without guides.
+constexpr QStringView GuideHalfLetters = u"LRTB";
+constexpr std::uint8_t GuideHalfCodes[] = {3, 4, 1, 2};
+
+constexpr int PageBookmark = 1;
+constexpr int PageBookmarkColumn = 6;
+constexpr int CenterPageHint = 20;
+constexpr int SeveralBordersHint = 10;
+
+// The sheet's own lengths are plain expressions; the guides' take percentages too.
+constexpr TValueKind SheetLength = TValueKind::Numeric;
+constexpr TValueKind GuideLength = TValueKind::SingleCoordinate;
+
+// The parameter as a length in cm: the expression evaluated in the deck's unit. Nothing when the
+// line does not reach it, or (after "Invalid expression <...>") when it is no length.
+std::optional<double> LengthInCm(TDirectiveChecker& checker, TParameterTests& tests, int position, TValueKind kind) {
+    if (!tests.Has(position) || !tests.Test(position, kind)) return std::nullopt;
+    TDeck& deck = checker.Deck();
+    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(tests.At(position), deck.Counters, deck.Run()));
+}
+
+using TLengthSetter = void (TDeck::*)(double);
+
+// A length that passes its test goes to the deck; a failing one leaves the setting as it was.
+void StoreLength(TDirectiveChecker& checker, TParameterTests& tests, int position, TValueKind kind,
+                 TLengthSetter setter) {
+    if (const std::optional<double> length = LengthInCm(checker, tests, position, kind))
+        (checker.Deck().*setter)(*length);
+}
+
+// across [, down]: the shift across starts at 0, and the one down takes it unless given.
+void StoreGuideOffsets(TDirectiveChecker& checker, TParameterTests& tests, int acrossPosition, TLengthSetter setAcross,
+                       TLengthSetter setDown) {
+    TDeck& deck = checker.Deck();
+    const double across = LengthInCm(checker, tests, acrossPosition, GuideLength).value_or(0);
+    (deck.*setAcross)(across);
+    if (tests.Has(acrossPosition + 1))
+        StoreLength(checker, tests, acrossPosition + 1, GuideLength, setDown);
+    else
+        (deck.*setDown)(across);
+}
+
+// A whole number that is also an expression, as guide counts are; "Invalid integer expression
+// <...>" for anything else.
+std::optional<int> GuideCount(TParameterTests& tests, int position, const TMarkerChars& markers) {
+    if (!tests.Has(position)) return std::nullopt;
+    const QString text = tests.At(position);
+    if (IsExpressionText(text, markers))
+        if (const std::optional<int> count = ParseWholeNumber(text)) return count;
+    tests.Warn(QStringLiteral("Invalid integer expression <") + text + u'>');
+    return std::nullopt;
+}
+
+// A text stored as written once it passes its test: colours and mark sizes.
+std::optional<QString> PassingText(TParameterTests& tests, int position, TValueKind kind) {
+    if (!tests.Has(position) || !tests.Test(position, kind)) return std::nullopt;
+    return tests.At(position);
+}
+
+// A keyword parameter's place in its list; nothing when absent or (after the warning) unknown.
+std::optional<int> KeywordIndex(TParameterTests& tests, int position, const QString& what, const QStringList& words) {
+    if (!tests.Has(position) || !tests.Keyword(position, what, words)) return std::nullopt;
+    return static_cast<int>(words.indexOf(tests.At(position)));
+}
+
+void ShowHintWhenPending(TDirectiveChecker& checker, int hint) {
+    IMainWindow* window = checker.Engine().MainWindow();
+    if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
+}
+
+// flags -> { H | V | D | E | O | M | L | R | T | B | U }
+// Every switch is off unless the flags that pass their test turn it on; U counts only when no
+// half of the sheet is named.
+void ApplyPageFlags(TDeck& deck, TParameterTests& tests) {
+    deck.SetPageCenterH(false);
+    deck.SetPageCenterV(false);
+    deck.SetPageCenterNoEdges(false);
+    deck.SetPageNoGuidesEven(false);
+    deck.SetPageNoGuidesOdd(false);
+    deck.SetPageMirrorMargins(false);
+    deck.SetPageEdgesOverGuides(false);
+    deck.SetPageGuideHalf(0);
+    if (!tests.Has(4)) return;
+    const QString flags = tests.At(4);
+    if (!ConsistsOfChars(flags, PageFlagLetters, false)) {
+        // The message has always read with two blanks after PAGE.
+        const QStringList letters = PageFlagLetters.toString().split(QString(), Qt::SkipEmptyParts);
+        tests.Warn(InvalidFlagsMessage(QStringLiteral("PAGE "), flags, letters));
+        return;
+    }
+    const QString upper = flags.toUpper();
+    tests.Replace(4, upper);
+    deck.SetPageCenterH(upper.contains(u'H'));
+    deck.SetPageCenterV(upper.contains(u'V'));
+    deck.SetPageCenterNoEdges(upper.contains(u'D'));
+    deck.SetPageNoGuidesEven(upper.contains(u'E'));
+    deck.SetPageNoGuidesOdd(upper.contains(u'O'));
+    deck.SetPageMirrorMargins(upper.contains(u'M'));
+    for (qsizetype index = 0; index < GuideHalfLetters.size(); ++index) {
+        if (!upper.contains(GuideHalfLetters[index])) continue;
+        deck.SetPageGuideHalf(GuideHalfCodes[index]);
+        return;
+    }
+    deck.SetPageEdgesOverGuides(upper.contains(u'U'));
+}
+
+// The paper colour (5), the cards without border (6) and the coloured edges (7 to 11).
+void ApplyPageColors(TDirectiveChecker& checker, TParameterTests& tests) {
+    TDeck& deck = checker.Deck();
+    if (const std::optional<QString> paper = PassingText(tests, 5, TValueKind::PlainColorList))
+        deck.SetPaperColors(paper->isEmpty() ? QStringLiteral("#FFFFFF") : *paper);
+    if (tests.Has(6)) {
+        const QString range = tests.At(6);
+        if (IsValidRangeSyntax(range))
+            deck.SetNoBorderRange(ExpandWithLabels(deck, StripOuterQuotes(range)));
+        else
+            tests.Warn(WrongRangeMessage(range));
+    }
+    deck.SetPageEdgeColored(false);
+    deck.SetPageEdgeColors(QStringLiteral("#FFFFFF"));
+    if (const std::optional<QString> edge = PassingText(tests, 7, TValueKind::PlainColorList); edge && !edge->isEmpty()) {
+        deck.SetPageEdgeColored(true);
+        deck.SetPageEdgeColors(*edge);
+    }
+    static constexpr std::array<TLengthSetter, 4> edgeSetters = {&TDeck::SetPageEdgeLeft, &TDeck::SetPageEdgeRight,
+                                                                 &TDeck::SetPageEdgeTop, &TDeck::SetPageEdgeBottom};
+    int position = 8;
+    for (const TLengthSetter setter : edgeSetters) {
+        if (tests.Has(position))
+            StoreLength(checker, tests, position, SheetLength, setter);
+        else
+            (deck.*setter)(0);
+        ++position;
+    }
+}
+
+}  // namespace
+
+// PAGE=width, height, LANDSCAPE|PORTRAIT [, flags [, paper colours [, cards without border
+//      [, edge colours [, edge left [, edge right [, edge top [, edge bottom]]]]]]]]
+void CheckPage(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    StoreLength(checker, tests, 1, SheetLength, &TDeck::SetPageWidth);
+    StoreLength(checker, tests, 2, SheetLength, &TDeck::SetPageHeight);
+    if (const std::optional<int> orientation = KeywordIndex(tests, 3, QStringLiteral("orientation"), Orientations))
+        deck.SetPageOrientation(static_cast<std::uint8_t>(*orientation));
+    ApplyPageFlags(deck, tests);
+    ApplyPageColors(checker, tests);
+    MarkLineOnce(checker, line, PageBookmark, 0, PageBookmarkColumn);
+    if (!deck.Page().PageCenterH || !deck.Page().PageCenterV) ShowHintWhenPending(checker, CenterPageHint);
+}
+
+// MARGINS=left, right, top, bottom [, odd x [, odd y [, even x [, even y]]]]: offsets not given
+// keep what an earlier line stored.
+void CheckMargins(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    static constexpr std::array<TLengthSetter, 8> setters = {
+        &TDeck::SetMarginLeft,  &TDeck::SetMarginRight, &TDeck::SetMarginTop,   &TDeck::SetMarginBottom,
+        &TDeck::SetOddOffsetX, &TDeck::SetOddOffsetY,  &TDeck::SetEvenOffsetX, &TDeck::SetEvenOffsetY};
+    int position = 1;
+    for (const TLengthSetter setter : setters) StoreLength(checker, tests, position++, SheetLength, setter);
+}
+
+// GAP=horizontal, vertical [, mid-line ON|OFF|HOR|VER [, fill ON|OFF [, guideline style
+//     [, guideline colour [, mark size [, guide count [, guide thickness]]]]]]]
+// The guideline's style, colour and mark size start from BORDER's as they stand at this line.
+void CheckGap(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TDeck& deck = checker.Deck();
+    StoreLength(checker, tests, 1, SheetLength, &TDeck::SetGapX);
+    StoreLength(checker, tests, 2, SheetLength, &TDeck::SetGapY);
+    deck.SetGapLineHorizontal(false);
+    deck.SetGapLineVertical(false);
+    if (KeywordIndex(tests, 3, QStringLiteral("gap mid-line flag"), MidLineWords)) {
+        const QString midLine = tests.At(3);
+        deck.SetGapLineHorizontal(midLine == u"ON" || midLine == u"HOR");
+        deck.SetGapLineVertical(midLine == u"ON" || midLine == u"VER");
+    }
+    deck.SetGapFill(false);
+    if (KeywordIndex(tests, 4, QStringLiteral("gap fill flag"), OnOffWords)) deck.SetGapFill(tests.At(4) == u"ON");
+    const TDeckBorder& border = deck.Border();
+    deck.SetGapGuideType(border.BorderGuideType);
+    if (const std::optional<int> style = KeywordIndex(tests, 5, QStringLiteral("middle guideline"), GuidelineStyles))
+        deck.SetGapGuideType(static_cast<std::uint8_t>(*style));
+    deck.SetGapGuideColors(border.BorderGuideColors);
+    if (const std::optional<QString> color = PassingText(tests, 6, TValueKind::PlainColor))
+        deck.SetGapGuideColors(*color);
+    deck.SetGapCrossSize(border.BorderMarkSize);
+    if (const std::optional<QString> size = PassingText(tests, 7, GuideLength)) deck.SetGapCrossSize(*size);
+    deck.SetGapGuideCount(-1);
+    if (const std::optional<int> count = GuideCount(tests, 8, deck.Run().Markers)) deck.SetGapGuideCount(*count);
+    deck.SetGapGuideThickness(-1);
+    StoreLength(checker, tests, 9, GuideLength, &TDeck::SetGapGuideThickness);
+}
+
+// BORDER=RECTANGLE|ROUNDED|MARK|NONE [, colour [, thickness [, guideline style [, guideline colour
+//        [, mark size [, guide offset x [, guide offset y [, guide count [, gap offset x
+//        [, gap offset y [, guide thickness]]]]]]]]]]]
+// Everything after the type starts from its default on every line, so the last line wins whole.
+void CheckBorder(TDirectiveChecker& checker, const TCheckedLine& line) {
+    TParameterTests tests(checker, line);
+    if (!tests.CountAccepted()) return;
+    TCheckerState& state = checker.State();
+    if (state.BorderSeen) ShowHintWhenPending(checker, SeveralBordersHint);
+    state.BorderSeen = true;
+    TDeck& deck = checker.Deck();
+    if (const std::optional<int> type = KeywordIndex(tests, 1, QStringLiteral("border"), BorderTypes))
+        deck.SetBorderType(static_cast<std::uint8_t>(*type));
+    deck.SetBorderColor(0);
+    if (const std::optional<QString> color = PassingText(tests, 2, TValueKind::PlainColor))
+        deck.SetBorderColor(deck.ParseColor(*color));
+    deck.SetBorderThickness(QString());
+    if (const std::optional<QString> thickness = PassingText(tests, 3, GuideLength)) deck.SetBorderThickness(*thickness);
+    deck.SetBorderGuideType(0);
+    if (const std::optional<int> style = KeywordIndex(tests, 4, QStringLiteral("guidelines"), GuidelineStyles))
+        deck.SetBorderGuideType(static_cast<std::uint8_t>(*style));
+    deck.SetBorderGuideColors(ColorToHex(deck.Border().BorderColor));
+    if (const std::optional<QString> color = PassingText(tests, 5, TValueKind::PlainColor))
+        deck.SetBorderGuideColors(*color);
+    deck.SetBorderMarkSize(QString());
+    if (const std::optional<QString> size = PassingText(tests, 6, GuideLength)) deck.SetBorderMarkSize(*size);
+    StoreGuideOffsets(checker, tests, 7, &TDeck::SetBorderGuideOffsetX, &TDeck::SetBorderGuideOffsetY);
+    deck.SetBorderGuideCount(0);
+    if (const std::optional<int> count = GuideCount(tests, 9, deck.Run().Markers)) deck.SetBorderGuideCount(*count);
+    StoreGuideOffsets(checker, tests, 10, &TDeck::SetBorderGapOffsetX, &TDeck::SetBorderGapOffsetY);
+    deck.SetBorderGuideThickness(0);
+    StoreLength(checker, tests, 12, GuideLength, &TDeck::SetBorderGuideThickness);
+}
+
+}  // namespace tavomir
