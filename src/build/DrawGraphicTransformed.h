@@ -13,6 +13,7 @@
 
 #include "deck/InitIdentityQuad.h"
 #include "vocabulary/ColorTexts.h"
+#include "vocabulary/DeckRecords.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/TProgramRandom.h"
 
@@ -58,6 +59,11 @@ struct TComposeResult {
     QString Reason;
     explicit operator bool() const { return Ok; }
 };
+
+// The area of a left, top, right, bottom rectangle (right and bottom exclusive).
+inline QRect ToQRect(const TRectLTRB& rect) {
+    return QRect(QPoint(rect.Left, rect.Top), QSize(rect.Right - rect.Left, rect.Bottom - rect.Top));
+}
 
 // The deck's IMAGEFILTER filter, blend and mask, CHROMAKEY mode, colours and levels, COLOR's
 // texts, tile factor and TRANSFORM corners, with default draw parameters.

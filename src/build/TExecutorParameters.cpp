@@ -11,6 +11,11 @@
 
 namespace tavomir {
 
+QString ExpandDeckBraces(TDeck& deck, const QString& text) {
+    if (!HasBraces(text)) return text;
+    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+}
+
 TExecutorParameters::TExecutorParameters(const TExecutorCall& call) : FCall(call) {
     FItems.SetCommaText(call.Parameters);
     FRange = call.Deck.ExpandCardRange(Raw(0));
@@ -23,9 +28,7 @@ bool TExecutorParameters::Applies() const {
 
 QString TExecutorParameters::ForCard(int index) const {
     const QString element = ExpandSequence(FRange, Raw(index), FCall.Card, FByCardNumber);
-    if (!HasBraces(element)) return element;
-    TDeck& deck = FCall.Deck;
-    return ExpandBraces(element, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandDeckBraces(FCall.Deck, element);
 }
 
 double TExecutorParameters::Number(int index) const {

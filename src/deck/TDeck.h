@@ -492,6 +492,7 @@ public:
     void SetLayerZoomY(double value);
     void SetLayerDrawn(bool value);
     void SetLayerTarget(int value);
+    void SetLayerParams(const TDrawParams& value);
 
     // Bezier
     void SetBezierRestart(bool value);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "vocabulary/ColorTexts.h"
+#include "vocabulary/TDrawParams.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -72,6 +73,7 @@ struct TDeckLayer {
     double LayerZoomY = 100;
     bool LayerDrawn = false;  // something was drawn since LAYER
     int LayerTarget = 2;      // the open layer's bitmap: 2 on a card, 3 on the canvas
+    TDrawParams LayerParams;  // the alpha of LAYER, with which ENDLAYER puts the layer on
 };
 
 // BEZIER and BEZIERS: what the next curve and FONT flag Z continue from, in pixels.

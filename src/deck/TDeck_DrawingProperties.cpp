@@ -130,6 +130,7 @@ void TDeck::SetLayerZoomX(double value) { FLayer.LayerZoomX = value; }
 void TDeck::SetLayerZoomY(double value) { FLayer.LayerZoomY = value; }
 void TDeck::SetLayerDrawn(bool value) { FLayer.LayerDrawn = value; }
 void TDeck::SetLayerTarget(int value) { FLayer.LayerTarget = value; }
+void TDeck::SetLayerParams(const TDrawParams& value) { FLayer.LayerParams = value; }
 
 // Bezier
 

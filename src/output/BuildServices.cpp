@@ -1,9 +1,12 @@
 // The registration of every build executor and build step.
 #include "output/BuildServices.h"
 
+#include "build/CardStateExecutors.h"
 #include "build/ColorExecutors.h"
 #include "build/CounterExecutors.h"
 #include "build/DirectiveExecutors.h"
+#include "build/ImageExecutors.h"
+#include "build/LayerExecutors.h"
 #include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "build/TBuildSteps.h"
@@ -18,6 +21,9 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterCardStateExecutors(executors);
+    RegisterLayerExecutors(executors);
+    RegisterImageExecutors(executors);
     RegisterOutputExecutors(executors);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());

@@ -96,6 +96,8 @@ TPageSetup PageSetupFromDeck(TDeck& deck) {
     setup.GapCrossLength = MarkLength(deck, deck.Gaps().GapCrossSize);
     setup.PageBreaks = deck.Cards().PageBreakRange;
     ReadLightBorder(deck, setup);
+    setup.HasHeader = !deck.Preview().HeaderLabels.IsEmpty();
+    setup.HasFooter = !deck.Preview().FooterLabels.IsEmpty();
     if (const TDMBase* module = DMBase()) setup.AreaCardOld = module->AreaCardOld();
     return setup;
 }

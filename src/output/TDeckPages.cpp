@@ -8,6 +8,7 @@
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
 #include "platform/ImageReaders.h"
+#include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -16,8 +17,28 @@ namespace {
 
 constexpr double UnitsPerInch = 25400;
 
-TPageDecorationList DecorationsOf(const TDeck& deck) {
+void AddBandTexts(const TPageLabelList& labels, std::vector<TBandText>& texts) {
+    const std::pair<TPageLabelAlignment, Qt::Alignment> sides[] = {{TPageLabelAlignment::Left, Qt::AlignLeft},
+                                                                  {TPageLabelAlignment::Center, Qt::AlignHCenter},
+                                                                  {TPageLabelAlignment::Right, Qt::AlignRight}};
+    for (const auto& [side, alignment] : sides)
+        for (const TPageLabel& label : labels.Labels(side))
+            texts.push_back({label.Text, label.PageRange, label.Font.Name, label.Font.Size, label.Font.Style,
+                             label.Font.Color, alignment});
+}
+
+TPageDecorationList DecorationsOf(TDeck& deck) {
     TPageDecorationList list;
+    const TPreviewState& preview = deck.Preview();
+    AddBandTexts(preview.HeaderLabels, list.HeaderTexts);
+    AddBandTexts(preview.FooterLabels, list.FooterTexts);
+    list.ExpandTokens = [&deck](const QString& text, int page, int pageCount) {
+        return ExpandPageTokens(deck, text, page, pageCount);
+    };
+    list.Watermark = WatermarkPicture(preview.PageImage.File);
+    list.WatermarkProportional = preview.PageImage.Proportional;
+    list.WatermarkSkipEven = preview.PageImage.SkipEven;
+    list.WatermarkSkipOdd = preview.PageImage.SkipOdd;
     const auto& shapes = deck.OutputTables().PageShapes();
     for (int index = 0; index < shapes.Count(); ++index)
         if (const TObjShape* shape = shapes.Object(index)) list.Shapes.emplace_back(shapes.Key(index), *shape);
@@ -99,7 +120,9 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
     if (!store.LocateCard(card.CardNumber)) return {};
     const QByteArray bytes = store.DataSourceTable()->CurrentCard();
     const std::size_t hash = FHashOfCard.value(card.CardNumber);
-    const int uses = FUsesOfHash.value(hash);
+    // A picture flattened onto paper that changes colour from page to page is not one picture.
+    const bool paperVaries = FFlatten && HasSeveralColors(FLayout.Setup.PaperColors);
+    const int uses = paperVaries ? 1 : FUsesOfHash.value(hash);
     auto cached = FSharedPictures.find(hash);
     if (cached != FSharedPictures.end() && cached->Bytes == bytes) {
         const QImage picture = cached->Picture;
@@ -114,7 +137,7 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {
     if (page < 1 || page > PageCount()) return;
-    FLossless = lossless;
+    if (flatten != FFlatten) FSharedPictures.clear();
     FFlatten = flatten;
     FPaintedPage = page;
     painter.save();

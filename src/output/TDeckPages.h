@@ -77,7 +77,6 @@ private:
     QHash<int, std::size_t> FHashOfCard;
     QHash<std::size_t, int> FUsesOfHash;
     QHash<std::size_t, TCachedCard> FSharedPictures;
-    bool FLossless = true;
     bool FFlatten = false;
     int FPaintedPage = 0;
 };

@@ -149,6 +149,27 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 }
 
+// The build sets the paper from PAGE: landscape turns it, and four columns of two rows fit.
+TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
+    Window.SetCurrentEditorText(u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
+    Engine.ValidateDeck(Deck);
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    Deck.SetPageOrientation(0);
+    Deck.SetMarginLeft(1);
+    Deck.SetMarginRight(1);
+    Deck.SetMarginTop(1);
+    Deck.SetMarginBottom(1);
+    Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs});
+    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TDeckPages pages(Deck);
+    EXPECT_EQ(pages.Layout().Columns, 4);
+    EXPECT_EQ(pages.Layout().Rows, 2);
+    EXPECT_EQ(pages.PageCount(), 2);
+    const QImage page = pages.RenderPage(1, Dpi);
+    EXPECT_EQ(page.size(), QSize(Px(29.7), Px(21)));
+    EXPECT_TRUE(IsColor(page.pixel(Px(22), Px(5)), Red));
+}
+
 TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
     BuildCards();
     const struct {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "DeckPagesFixture.h"
+#include "deck/TScriptLine.h"
 #include "platform/ImageWriters.h"
 #include "support/TestFiles.h"
 
@@ -35,10 +36,11 @@ protected:
         return picture;
     }
 
+    // Text and the watermark's square are black; the cards are red.
     static int DarkPixels(const QImage& page, double left, double top, double width, double height) {
         int count = 0;
         for (int y = Px(top); y < Px(top + height); ++y)
-            for (int x = Px(left); x < Px(left + width); ++x) count += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            for (int x = Px(left); x < Px(left + width); ++x) count += IsColor(page.pixel(x, y), PageBlack, 100) ? 1 : 0;
         return count;
     }
 };
@@ -114,6 +116,32 @@ TEST_F(PageBandsTest, TheWatermarkCoversThePaperWithItsKeyColourClear) {
         EXPECT_EQ(DarkPixels(odd, 1, 1, 3, 3), 0);
         EXPECT_EQ(DarkPixels(odd, 10, 8, 1, 1) > 0, !proportional);
         EXPECT_EQ(DarkPixels(PaintPage(decorations, 2, 2), 10, 14, 1, 1), 0) << "skipped on even pages";
+    }
+}
+
+// The whole road: validated HEADER, FOOTER and PAGEIMAGE lines reach the PDF's pages. Margins of
+// 2 cm at the top and bottom leave two rows of three cards a page.
+TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
+    QImage mark(40, 40, QImage::Format_RGB32);
+    mark.fill(Qt::white);
+    QPainter(&mark).fillRect(10, 10, 20, 20, Qt::black);
+    testing::WriteFile(Folder.filePath(QStringLiteral("mark.bmp")), EncodeBmp(mark, 0));
+    Window.SetCurrentEditorText(QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,2\n"
+                                               "FOOTER=1-99,Page {P} of {N},RIGHT\nHEADER=2-3,{d},LEFT\n"
+                                               "PAGEIMAGE=mark.bmp,PE"));
+    Engine.ValidateDeck(Deck);
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")});
+    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    const QString pdf = WritePdf(QStringLiteral("bands.pdf"));
+    ExpectQpdfAccepts(pdf);
+    EXPECT_EQ(TDeckPages(Deck).PageCount(), 2);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const QImage rendered = RenderedByPoppler(pdf, page);
+        EXPECT_GT(DarkPixels(rendered, 14, 27.7, 7, 2), 20) << "footer on the right";
+        EXPECT_EQ(DarkPixels(rendered, 0, 0, 10, 1.9) > 20, page == 2) << "header on page 2 only";
+        EXPECT_EQ(DarkPixels(rendered, 10, 14.5, 1, 1) > 0, page == 1) << "watermark on odd pages only";
     }
 }
 

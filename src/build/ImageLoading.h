@@ -1,0 +1,31 @@
+// Image files read for the picture directives: the real format checked against the name, the
+// private copy of a child run, the deck's image cache, and the resolution stored in the file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tavomir {
+
+class TDeck;
+class TLog;
+
+// One image file as the picture directives use it.
+struct TLoadedPicture {
+    bool Ok = false;
+    QImage Opaque;             // RGB32
+    QImage WithAlpha;          // ARGB32, for PNG files only
+    bool HasTransparency = false;  // the PNG has an alpha channel or a transparent colour
+    bool HasPalette = false;
+    int Dpi = 0;               // 0 when the file stores none
+};
+
+// Reads an existing file. A file whose content is of another kind than its name says is read as
+// what it is, after "Warning: image <path> is actually in <kind> format"; a WebP that does not
+// decode logs "Image not loaded <path>", any other unreadable file "Image corrupted <path>".
+// mayCache lets the deck's image cache serve the picture when the settings switch it on. The
+// file is recorded among the deck's used files for the directive.
+TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
+                                bool alternativeJpeg, const QString& directive);
+
+}  // namespace tavomir

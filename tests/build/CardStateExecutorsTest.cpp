@@ -1,0 +1,118 @@
+// FLAGS, FOLDER, LIMIT, LOG, ORIGIN, RANGE, SEEDRANGE, SET, STORE and TAG on a 100 x 100 pixel
+// card: what each leaves in the deck, the log, the files and the later lines of the card.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "PictureBuildTest.h"
+#include "vocabulary/NumberTexts.h"
+
+namespace tavomir {
+namespace {
+
+class CardStateExecutorsTest : public TPictureBuildTest {
+protected:
+    QString LabelValue(const QString& name) const {
+        const int index = Deck.FindLabel(name);
+        return index < 0 ? QStringLiteral("<none>") : Deck.Labels()[index].Value;
+    }
+
+    QString FileText(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+        return QString::fromUtf8(file.readAll());
+    }
+};
+
+TEST_F(CardStateExecutorsTest, SetAndTagKeepValuesAcrossTheCards) {
+    Build({QStringLiteral("SET=1, test, \"Two\""), QStringLiteral("TAG=1-3, value, 1|2|3"),
+           QStringLiteral("TAG=2, bare")},
+          3);
+    EXPECT_EQ(LabelValue(QStringLiteral("[TEST]")), QStringLiteral("Two"));
+    for (const int card : {1, 2, 3}) EXPECT_EQ(Deck.GetTagValue(card, QStringLiteral("value")), card);
+    EXPECT_EQ(Deck.GetTagValue(2, QStringLiteral("bare")), 0);
+}
+
+TEST_F(CardStateExecutorsTest, LogAppendsLinesDeletesTheFileOrWritesIntoTheLog) {
+    const QString path = Files.filePath(QStringLiteral("notes/out.txt"));
+    Build({QStringLiteral("LOG=1-2, \"%1\", Card {§}").arg(path)}, 2);
+    EXPECT_EQ(FileText(path), QStringLiteral("Card 1\nCard 2\n"));
+    Build({QStringLiteral("LOG=1, \"%1\"").arg(path)});
+    EXPECT_FALSE(QFile::exists(path));
+    Build({QStringLiteral("LOG=1, , Card {§}")});
+    EXPECT_TRUE(View.Lines.contains(QStringLiteral("Card 1"))) << LogText().toStdString();
+}
+
+TEST_F(CardStateExecutorsTest, LogDoesNothingInQuietMode) {
+    const QString path = Files.filePath(QStringLiteral("quiet.txt"));
+    Window.SetQuiet(true);
+    Build({QStringLiteral("LOG=1, \"%1\", text").arg(path)});
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(CardStateExecutorsTest, OriginTakesOnePercentageForBothAxesAndAnExpandedHeight) {
+    Build({QStringLiteral("ORIGIN=1, 1, 1, 50")});
+    EXPECT_EQ(Deck.Geometry().OriginPercentX, 50);
+    EXPECT_EQ(Deck.Geometry().OriginPercentY, 50);
+    Build({QStringLiteral("ORIGIN=1, 0, 0, 100, 100, 1, {1+1}")});
+    EXPECT_NEAR(Deck.Geometry().OriginWidth, 2.54, 1e-9);
+    EXPECT_NEAR(Deck.Geometry().OriginHeight, 5.08, 1e-9);
+}
+
+TEST_F(CardStateExecutorsTest, OriginActsOnTheLaterLinesOfItsCardOnly) {
+    const QString square = QStringLiteral("RECTANGLE=1-2, 0.1, 0.1, 0.1, 0.1, #0000FF, #0000FF");
+    Build({QStringLiteral("ORIGIN=1, 0.5, 0.5"), square}, 2);
+    EXPECT_EQ(StoredCard(1).pixel(65, 65), Blue);
+    EXPECT_EQ(StoredCard(1).pixel(15, 15), White);
+    EXPECT_EQ(StoredCard(2).pixel(15, 15), Blue);
+}
+
+TEST_F(CardStateExecutorsTest, RangeShiftsTheRangesOfTheLaterLines) {
+    Build({QStringLiteral("RANGE={0+1}"), QStringLiteral("RECTANGLE=1, 0.1, 0.1, 0.1, 0.1, #0000FF, #0000FF")}, 2);
+    EXPECT_EQ(StoredCard(1).pixel(15, 15), White);
+    EXPECT_EQ(StoredCard(2).pixel(15, 15), Blue);
+}
+
+TEST_F(CardStateExecutorsTest, SeedRangeRepeatsTheRandomChoicesOrReportsADrawnSeed) {
+    Build({QStringLiteral("SEEDRANGE=1, 10")});
+    const int first = Deck.Run().Random.Below(1000000);
+    Build({QStringLiteral("SEEDRANGE=1, 10")});
+    EXPECT_EQ(Deck.Run().Random.Below(1000000), first);
+    Build({QStringLiteral("SEEDRANGE=1, 0"), QStringLiteral("SEEDRANGE=1, x")});
+    const QStringList drawn = Window.SeedEntries().filter(QStringLiteral("SEEDRANGE"));
+    ASSERT_EQ(drawn.size(), 1) << Window.SeedEntries().join(u'/').toStdString();
+    EXPECT_TRUE(drawn.front().startsWith(QStringLiteral("SEEDRANGE (1) "))) << drawn.front().toStdString();
+}
+
+TEST_F(CardStateExecutorsTest, LimitWritesTheBoundsOfEveryLaterObject) {
+    Build({QStringLiteral("LIMIT=1, ON, left, right, top, bottom"),
+           QStringLiteral("RECTANGLE=1, 0.2, 0.3, 0.4, 0.5, #0000FF, #0000FF"),
+           QStringLiteral("RECTANGLE=1, 0.1, 0.1, 0.1, 0.1, #0000FF, #0000FF")});
+    const QStringList lefts = LabelValue(QStringLiteral("[LEFT]")).split(u'|');
+    const QStringList tops = LabelValue(QStringLiteral("[TOP]")).split(u'|');
+    ASSERT_EQ(lefts.size(), 2) << LabelValue(QStringLiteral("[LEFT]")).toStdString();
+    EXPECT_NEAR(ParsePointFloat(lefts[0]).value_or(-1), 0.2, 0.011);
+    EXPECT_NEAR(ParsePointFloat(lefts[1]).value_or(-1), 0.1, 0.011);
+    EXPECT_NEAR(ParsePointFloat(tops[0]).value_or(-1), 0.3, 0.011);
+}
+
+TEST_F(CardStateExecutorsTest, StoreOffKeepsTheCardsOutOfTheStore) {
+    Build({QStringLiteral("STORE=1, OFF")});
+    EXPECT_FALSE(Deck.Flow().StoreCards);
+    Build({QStringLiteral("STORE=1, maybe")});
+    EXPECT_TRUE(Deck.Flow().StoreCards) << "validation switches it on again; an unknown value leaves it";
+}
+
+TEST_F(CardStateExecutorsTest, FolderEntersAnExistingFolderOnly) {
+    ASSERT_TRUE(QDir(Files.path()).mkdir(QStringLiteral("art")));
+    Deck.SetFileName(Files.filePath(QStringLiteral("deck.txt")));
+    Build({QStringLiteral("FOLDER=art")});
+    EXPECT_EQ(Deck.Document().WorkFolder, Files.filePath(QStringLiteral("art")) + u'/');
+    EXPECT_EQ(QDir::currentPath(), Files.filePath(QStringLiteral("art")));
+    Build({QStringLiteral("FOLDER=nowhere")});
+    EXPECT_EQ(QDir::currentPath(), Files.path()) << "the script's folder stays current";
+}
+
+}  // namespace
+}  // namespace tavomir
