@@ -8,6 +8,7 @@
 
 #include "app/TBatchRun.h"
 #include "app/TCommandLine.h"
+#include "text/TFontsFolder.h"
 #include "ui/ProgramMain.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tavomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
+    const tavomir::TFontsFolder userFonts(tavomir::TFontsFolder::DataFontsFolder());
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         QTextStream(stdout) << "Tavomir " << QGuiApplication::applicationVersion() << '\n'

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "vocabulary/BraceExpansion.h"
+#include "vocabulary/ConditionOrder.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Delimiters.h"
 #include "vocabulary/IntegerText.h"
@@ -135,16 +136,7 @@ bool Compare(const QString& left, TConditionCode code, const QString& right) {
     case CONDITION_NONE: return false;
     default: break;
     }
-    const int order = CompareOperands(left, right);
-    switch (code) {
-    case CONDITION_EQUAL: return order == 0;
-    case CONDITION_DIFFERENT: return order != 0;
-    case CONDITION_GREATER: return order > 0;
-    case CONDITION_LESS: return order < 0;
-    case CONDITION_GREATER_EQ: return order >= 0;
-    case CONDITION_LESS_EQ: return order <= 0;
-    default: return false;
-    }
+    return OrderSatisfies(code, CompareOperands(left, right));
 }
 
 // 1-based positions of a "(" and its ")"; the ends of the text when widened that far.

@@ -26,6 +26,7 @@ void TPreviewState::RecreateWorkBitmaps(QSize card, QSize canvas, QImage::Format
     WorkBitmaps[TARGET_CANVAS] = BlackBitmap(canvas, canvasFormat);
     WorkBitmaps[TARGET_CARD_LAYER] = BlackBitmap(card, QImage::Format_RGB32);
     WorkBitmaps[TARGET_CANVAS_LAYER] = BlackBitmap(canvas, QImage::Format_RGB32);
+    WorkFonts.fill(TCanvasFont());
 }
 
 QImage& TDeck::TargetBitmap() { return FPreview.WorkBitmap(FGeometry.TargetBitmap); }

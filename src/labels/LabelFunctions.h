@@ -24,16 +24,28 @@ struct TLabelFunctionEntry {
 };
 
 // The families, each registering its functions once.
-std::span<const TLabelFunctionEntry> RangeLabelFunctions();          // RANGEADD, AUTORANGE, ...
+std::span<const TLabelFunctionEntry> RangeLabelFunctions();          // RANGEADD, AUTORANGE, INDEX, ...
 std::span<const TLabelFunctionEntry> StringLabelFunctions();         // REPLACE, TOKENIZE, ...
 std::span<const TLabelFunctionEntry> TextAndColourLabelFunctions();  // COLRGB, FONTNAME, COOFRAME, ...
 std::span<const TLabelFunctionEntry> FileAndSystemLabelFunctions();  // FILEREAD, INFO, PDFPAGES, ...
-std::span<const TLabelFunctionEntry> CalculationLabelFunctions();    // CALC, FILTER, PRODUCT, ...
+std::span<const TLabelFunctionEntry> CalculationLabelFunctions();    // CALC, FILTER, PRODUCT, LENGTH, ...
 std::span<const TLabelFunctionEntry> SequenceLabelFunctions();       // AUTOLABEL, CONCAT, EXPAND, ...
 
 // Bodies with a file of their own, registered by their family.
 QString LabelFnCalc(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
 QString LabelFnFilter(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+// Selecting by position or comparison (LabelFunctions_Selection.cpp).
+QString LabelFnAutoRange(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnIndex(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnJoinIf(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnLabelRange(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+// Mapping sequences to sequences (LabelFunctions_Mappings.cpp).
+QString LabelFnLength(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnLookup(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnProduct(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnRepeat(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnSchema(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnTranslate(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
 
 // The entries of every family, in family order.
 std::vector<TLabelFunctionEntry> RegisteredLabelFunctions();

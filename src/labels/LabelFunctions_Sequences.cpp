@@ -6,6 +6,7 @@
 #include <map>
 
 #include "deck/TDeck.h"
+#include "labels/LabelFunctionSkeleton.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
 #include "labels/TFunctionEvaluator.h"
@@ -20,56 +21,25 @@ namespace tavomir {
 
 namespace {
 
-// The argument counts written as card ranges: "1 or more" has no upper bound worth naming.
-constexpr QStringView OneOrMore = u"1-2147483647";
-
-int IntegerOr(const QString& text, int fallback) { return ParseInteger(text.trimmed()).value_or(fallback); }
-
-// The split and expanded arguments, and whether their count is accepted (when it is not, the
-// syntax error has been reported).
-struct TCheckedArguments {
-    TStringListD Arguments;
-    bool Accepted = false;
-};
-
-TCheckedArguments CheckedArguments(TFunctionEvaluator& evaluator, TDeck& deck, int number, QStringView acceptedCounts,
-                                   const QString& argumentText) {
-    TCheckedArguments checked{evaluator.SplitLabelFnArguments(deck, argumentText)};
-    checked.Accepted = evaluator.CheckLabelFnArgumentCount(number, checked.Arguments, acceptedCounts, argumentText);
-    return checked;
-}
-
-// The finished result: quoted when needed, or the report of a result that passed the bound.
-QString Finish(TFunctionEvaluator& evaluator, int number, const QString& argumentText, const TBoundedText& result,
-               const TStringListD& arguments) {
-    if (!result.Overflowed()) return QuoteIfNeeded(result.Text());
-    evaluator.ReportLabelFnTooLarge(number, argumentText);
-    return TFunctionEvaluator::LabelFnErrorResult(arguments);
-}
-
-const QString& ItemAt(const TStringListD& sequence, qsizetype index) {
-    return sequence[static_cast<int>(index % sequence.Count())];
-}
-
 // AUTOLABEL(start, end{, step, separator, padding})
 QString LabelFnAutoLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_AUTOLABEL, u"2-5", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
-    const qint64 start = IntegerOr(args[0], 1);
-    const qint64 end = IntegerOr(args[1], 1);
-    qint64 step = args.Count() > 2 ? IntegerOr(args[2], 1) : 1;
+    const qint64 start = LabelFnIntegerOr(args[0], 1);
+    const qint64 end = LabelFnIntegerOr(args[1], 1);
+    qint64 step = args.Count() > 2 ? LabelFnIntegerOr(args[2], 1) : 1;
     if (step == 0) step = 1;
     QString separator = args.Count() > 3 ? StripOuterQuotes(args[3]) : QString();
     if (separator.isEmpty()) separator = QStringLiteral("|");
-    const int padding = args.Count() > 4 ? IntegerOr(args[4], 0) : 0;
+    const int padding = args.Count() > 4 ? LabelFnIntegerOr(args[4], 0) : 0;
     TBoundedText result;
     for (qint64 value = start; step > 0 ? value <= end : value >= end; value += step) {
         QString number = QString::number(value);
         if (padding != 0) number = PadLeft(number, padding, u'0');
         if (!result.AddItem(number, separator)) break;
     }
-    return Finish(evaluator, LABELFN_AUTOLABEL, argumentText, result, args);
+    return FinishLabelFnResult(evaluator, LABELFN_AUTOLABEL, argumentText, result, args);
 }
 
 // The largest item count among the arguments holding "|" as written, before their braces are
@@ -92,7 +62,7 @@ public:
     // integer adds nothing. False once the items together would pass the bound.
     bool AddRepeated(int item, const QString& piece, const QString& repeat) {
         if (piece.isEmpty()) return true;
-        for (int copy = IntegerOr(repeat, 0); copy > 0; --copy) {
+        for (int copy = LabelFnIntegerOr(repeat, 0); copy > 0; --copy) {
             FSize += piece.size();
             if (FSize > TBoundedText::MaxSize) return false;
             FItems[item] += piece;
@@ -109,7 +79,7 @@ private:
 // CONCAT(param1, repeat1, param2, repeat2, ...paramN, repeatN)
 QString LabelFnConcat(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
     const int itemCount = LargestWrittenSequence(argumentText);
-    TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT, OneOrMore, argumentText);
+    TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     TStringListD& args = checked.Arguments;
     if (args.Count() % 2 == 1) args.Add(QStringLiteral("1"));
@@ -123,7 +93,7 @@ QString LabelFnConcat(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
         const TStringListD params = SplitSequence(args[pair]);
         const TStringListD repeats = SplitSequence(args[pair + 1]);
         for (int item = 0; fits && item < itemCount; ++item)
-            fits = items.AddRepeated(item, ItemAt(params, item), ItemAt(repeats, item));
+            fits = items.AddRepeated(item, CyclicItem(params, item), CyclicItem(repeats, item));
     }
     if (fits) return QuoteIfNeeded(items.Joined());
     evaluator.ReportLabelFnTooLarge(LABELFN_CONCAT, argumentText);
@@ -132,7 +102,7 @@ QString LabelFnConcat(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 
 // CONCAT1(param1, param2, ...paramN)
 QString LabelFnConcat1(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT1, OneOrMore, argumentText);
+    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT1, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     return QuoteIfNeeded(checked.Arguments.Items().join(QString()));
 }
@@ -168,17 +138,17 @@ QString LabelFnExpand(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     TBoundedText repeated;
-    for (int copy = std::max(IntegerOr(args[1], 1), 1); copy > 0; --copy)
+    for (int copy = std::max(LabelFnIntegerOr(args[1], 1), 1); copy > 0; --copy)
         if (!repeated.AddItem(args[0])) break;
     if (args.Count() < 3 || repeated.Overflowed())
-        return Finish(evaluator, LABELFN_EXPAND, argumentText, repeated, args);
+        return FinishLabelFnResult(evaluator, LABELFN_EXPAND, argumentText, repeated, args);
     const TStringListD elements = SplitSequence(repeated.Text());
     const TStringListD counts = SplitSequence(args[2]);
     TBoundedText result;
     for (int element = 0; element < elements.Count() && !result.Overflowed(); ++element)
-        for (int copy = IntegerOr(ItemAt(counts, element), 0); copy > 0; --copy)
+        for (int copy = LabelFnIntegerOr(CyclicItem(counts, element), 0); copy > 0; --copy)
             if (!result.AddItem(elements[element])) break;
-    return Finish(evaluator, LABELFN_EXPAND, argumentText, result, args);
+    return FinishLabelFnResult(evaluator, LABELFN_EXPAND, argumentText, result, args);
 }
 
 // One distinct element of GROUP: as first written, the zeros its padding added, its count.
@@ -249,8 +219,8 @@ QString LabelFnJoin(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
         const TStringListD right = JoinSide(arguments[next]);
         TBoundedText result;
         for (int item = 0; item < std::max(left.Count(), right.Count()); ++item)
-            if (!result.AddItem(ItemAt(left, item) + ItemAt(right, item))) break;
-        if (result.Overflowed()) return Finish(evaluator, LABELFN_JOIN, argumentText, result, arguments);
+            if (!result.AddItem(CyclicItem(left, item) + CyclicItem(right, item))) break;
+        if (result.Overflowed()) return FinishLabelFnResult(evaluator, LABELFN_JOIN, argumentText, result, arguments);
         joined = result.Text();
     }
     return QuoteIfNeeded(joined);
@@ -285,9 +255,9 @@ QString LabelFnLabelSub(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     TBoundedText result;
     for (const QString& item : RangeToList(args[1], false)) {
         const std::optional<int> position = ParseInteger(item);
-        if (position && *position > 0 && !result.AddItem(ItemAt(elements, *position - 1))) break;
+        if (position && *position > 0 && !result.AddItem(CyclicItem(elements, *position - 1))) break;
     }
-    return Finish(evaluator, LABELFN_LABELSUB, argumentText, result, args);
+    return FinishLabelFnResult(evaluator, LABELFN_LABELSUB, argumentText, result, args);
 }
 
 constexpr TLabelFunctionEntry Entries[] = {

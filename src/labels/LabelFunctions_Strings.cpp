@@ -10,9 +10,6 @@ namespace {
 constexpr TLabelFunctionEntry Entries[] = {
     NotYetAvailable<LABELFN_CASESTRING>(),
     NotYetAvailable<LABELFN_HTMLTOANSI>(),
-    NotYetAvailable<LABELFN_INDEX>(),
-    NotYetAvailable<LABELFN_LENGTH>(),
-    NotYetAvailable<LABELFN_REPEAT>(),
     NotYetAvailable<LABELFN_REPLACE>(),
     NotYetAvailable<LABELFN_STRINGLABEL>(),
     NotYetAvailable<LABELFN_STRINGSUB>(),

@@ -17,6 +17,8 @@ public:
     bool Append(QStringView piece);
     // Adds the item, after the separator when an item came before it (an empty one too).
     bool AddItem(QStringView item, QStringView separator = u"|");
+    // For work that gives up before its text grows past the bound (many empty pieces).
+    void SetOverflowed() { FOverflowed = true; }
     // Whether an addition was refused: the text is incomplete.
     bool Overflowed() const { return FOverflowed; }
     const QString& Text() const { return FText; }

@@ -13,6 +13,7 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
+#include "text/TextExecutors.h"
 
 namespace tavomir {
 
@@ -24,6 +25,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCardStateExecutors(executors);
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);
+    RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());

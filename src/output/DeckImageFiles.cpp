@@ -4,8 +4,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "build/DirectiveExecutors.h"
@@ -88,6 +92,65 @@ TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& requ
     return settings;
 }
 
+// Encoding a card's file takes far longer than reading the card from the store: the files are
+// encoded and written by Qt's worker threads while the store is walked here, a bounded number at
+// a time so that a long deck is never held whole. After a failed write no further file starts.
+class TCardFileWriters {
+public:
+    TCardFileWriters(const TTransparency& transparency, const TImageFileSettings& settings)
+        : FTransparency(transparency), FSettings(settings), FFree(Slots()) {}
+    ~TCardFileWriters() { WaitForAll(); }
+    TCardFileWriters(const TCardFileWriters&) = delete;
+    TCardFileWriters& operator=(const TCardFileWriters&) = delete;
+
+    bool Start(const QImage& card, const QString& fileName) {
+        FFree.acquire();
+        if (HasFailed()) {
+            FFree.release();
+            return false;
+        }
+        const int order = FStarted++;
+        QThreadPool::globalInstance()->start([this, card, fileName, order] {
+            Write(card, fileName, order);
+            FFree.release();
+        });
+        return true;
+    }
+    // Waits for the files in hand; the written ones in the order they were started.
+    void Finish(TDeckImagesResult& result) {
+        WaitForAll();
+        std::sort(FWritten.begin(), FWritten.end());
+        for (const auto& written : FWritten) result.Written.append(written.second);
+        result.Failures.append(FFailures);
+    }
+
+private:
+    static int Slots() { return std::max(2, 2 * QThreadPool::globalInstance()->maxThreadCount()); }
+    void WaitForAll() {
+        FFree.acquire(Slots());
+        FFree.release(Slots());
+    }
+    bool HasFailed() {
+        const QMutexLocker lock(&FMutex);
+        return !FFailures.isEmpty();
+    }
+    void Write(const QImage& card, const QString& fileName, int order) {
+        const QImage picture = FTransparency.IsEmpty() ? card : ApplyTransparency(card, FTransparency);
+        const TFileResult written = WriteImageFile(picture, fileName, FSettings);
+        const QMutexLocker lock(&FMutex);
+        if (written) FWritten.emplace_back(order, fileName);
+        else FFailures.append(written.Reason);
+    }
+
+    const TTransparency& FTransparency;
+    const TImageFileSettings& FSettings;
+    QSemaphore FFree;
+    QMutex FMutex;
+    int FStarted = 0;
+    std::vector<std::pair<int, QString>> FWritten;
+    QStringList FFailures;
+};
+
 }  // namespace
 
 QString DeckImageFileName(const QString& base, const QString& pattern, const QString& separator, int number,
@@ -134,6 +197,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                                            : TTransparency{};
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
     TDMData& store = deck.CardStore();
+    TCardFileWriters writers(transparency, settings);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
@@ -142,11 +206,9 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
-        QImage picture = store.GetCardImage();
-        if (!transparency.IsEmpty()) picture = ApplyTransparency(picture, transparency);
-        if (const TFileResult written = WriteImageFile(picture, fileName, settings)) result.Written.append(fileName);
-        else result.Failures.append(written.Reason);
+        if (!writers.Start(store.GetCardImage(), fileName)) break;
     }
+    writers.Finish(result);
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));

@@ -187,14 +187,22 @@ constexpr std::array<TFontStandIn, 3> MetricCompatibleFonts{{
 
 }  // namespace
 
-bool IsInstalledFont(const QString& name) {
+QString InstalledFontFamily(const QString& name) {
     const QStringList families = QFontDatabase::families();
-    if (families.contains(name, Qt::CaseInsensitive)) return true;
-    return std::any_of(MetricCompatibleFonts.begin(), MetricCompatibleFonts.end(), [&](const TFontStandIn& font) {
-        return name.compare(QStringView(font.Name), Qt::CaseInsensitive) == 0 &&
-               families.contains(QString::fromUtf16(font.StandIn), Qt::CaseInsensitive);
-    });
+    const auto installed = [&](const QString& family) {
+        const auto found = std::find_if(families.begin(), families.end(), [&](const QString& candidate) {
+            return candidate.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        return found == families.end() ? QString() : *found;
+    };
+    if (QString family = installed(name); !family.isEmpty()) return family;
+    for (const TFontStandIn& font : MetricCompatibleFonts)
+        if (name.compare(QStringView(font.Name), Qt::CaseInsensitive) == 0)
+            return installed(QString::fromUtf16(font.StandIn));
+    return {};
 }
+
+bool IsInstalledFont(const QString& name) { return !InstalledFontFamily(name).isEmpty(); }
 
 bool AreInstalledFonts(const QString& text) { return EverySequenceItem(text, IsInstalledFont); }
 

@@ -58,6 +58,9 @@ bool IsVAlignWrapList(const QString& text);
 bool IsCounterName(const QString& text, bool allowRealCounters);
 bool IsBorderTypeList(const QString& text);
 bool IsInstalledFont(const QString& name);
+// The installed family a font name draws with: the family itself (any case), else its installed
+// metric-compatible stand-in; empty when neither is installed.
+QString InstalledFontFamily(const QString& name);
 bool AreInstalledFonts(const QString& text);
 bool IsFontStyleList(const QString& text);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "build/DirectiveExecutors.h"
+#include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
@@ -28,6 +29,26 @@ protected:
     ~TBuildTestDeck() override { QDir::setCurrent(StartFolder); }
 
     QString LogText() const { return View.Lines.join(u'\n'); }
+
+    // Validates a deck of the given number of 6 x 9 cm cards at 300 DPI and builds it with the
+    // lines and the test's executors, without a card border; the card built last is returned.
+    const QImage& Build(const QStringList& lines, int cards = 1) {
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6,9\nDPI=300").arg(cards));
+        Engine.ValidateDeck(Deck);
+        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.SetBorderType(3);
+        Deck.ScriptLines = NumberedScriptLines(lines);
+        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
+        return Deck.Preview().WorkBitmap(TARGET_CARD);
+    }
+
+    // Calls one executor on the drawing target as the build calls a line of the card, once a
+    // build has set the deck's scales and work bitmaps up.
+    bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
+        const TExecutorCall call{Engine, Deck, &Deck.TargetBitmap(), parameters, card, false, lineIndex};
+        return executor(call);
+    }
 
     const QString StartFolder = QDir::currentPath();
     TTestSettings Base;

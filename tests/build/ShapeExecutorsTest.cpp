@@ -44,20 +44,6 @@ protected:
         RegisterPenExecutors(Executors);
         RegisterShapeExecutors(Executors);
     }
-
-    // Builds one card (or the given number) with the lines, without a card border; the card
-    // built last is returned.
-    const QImage& Build(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6,9\nDPI=300").arg(cards));
-        Engine.ValidateDeck(Deck);
-        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.ScriptLines = NumberedScriptLines(lines);
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
-        EXPECT_FALSE(LogText().contains(u"Line not built"_qs)) << LogText().toStdString();
-        return Deck.Preview().WorkBitmap(TARGET_CARD);
-    }
-
 };
 
 // The colours along a row from x to x + count - 1, as runs: colour and length.

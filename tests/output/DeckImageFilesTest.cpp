@@ -181,6 +181,15 @@ TEST_F(DeckImageFilesTest, AFolderThatCannotBeMadeIsAFailure) {
     EXPECT_FALSE(result.IsOk());
     EXPECT_TRUE(result.Written.isEmpty());
     EXPECT_TRUE(LogText().contains(QStringLiteral("Image not saved: Unable to write to"))) << LogText().toStdString();
+
+    // One card's name is taken by a folder: that card fails, the others written are listed.
+    QDir().mkpath(Folder.filePath(QStringLiteral("taken/deck_02.png")));
+    request.OutputFolder = Folder.filePath(QStringLiteral("taken"));
+    const TDeckImagesResult partly = SaveDeckImages(Deck, Log, request);
+    ASSERT_EQ(partly.Failures.size(), 1);
+    EXPECT_TRUE(partly.Failures.front().contains(QStringLiteral("deck_02.png"))) << partly.Failures.front().toStdString();
+    EXPECT_FALSE(partly.Written.contains(Folder.filePath(QStringLiteral("taken/deck_02.png"))));
+    EXPECT_EQ(partly.Written.value(0), Folder.filePath(QStringLiteral("taken/deck_01.png")));
 }
 
 double MeanRed(const QImage& picture) {
@@ -334,6 +343,18 @@ TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
     testing::WriteFile(Folder.filePath(QStringLiteral("missing")), "a file, not a folder");
     SaveGifAnimationOutput(Deck, Log);
     EXPECT_TRUE(LogText().contains(QStringLiteral("anim.gif> not saved: "))) << LogText().toStdString();
+}
+
+// A script's DISPLAY, STORESAVE, SAVEPDF and SAVEGIFA lines, written by the steps of its build.
+TEST_F(DeckImageFilesTest, TheBuildWritesTheOutputsOfItsScript) {
+    Build(QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-4,0,0,100%,100%,#FF0000\n"
+                         "DISPLAY=grid.png,1,4\nSTORESAVE=cards.tvs\nSAVEPDF=sheets\nSAVEGIFA=anim.gif,500"));
+    for (const char* name : {"grid.png", "cards.tvs", "sheets.pdf", "anim.gif"})
+        EXPECT_TRUE(QFile::exists(Folder.filePath(QLatin1String(name)))) << name << '\n' << LogText().toStdString();
+    const QString log = LogText();
+    EXPECT_TRUE(log.indexOf(QStringLiteral("Deck built (")) < log.indexOf(QStringLiteral("Saving PDF...")));
+    EXPECT_TRUE(log.indexOf(QStringLiteral("Saving PDF...")) < log.indexOf(QStringLiteral("Saving GIFa...")));
+    EXPECT_TRUE(log.contains(QStringLiteral("...<%1> saved.").arg(Folder.filePath(QStringLiteral("sheets.pdf")))));
 }
 
 }  // namespace

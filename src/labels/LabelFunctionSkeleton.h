@@ -1,0 +1,42 @@
+// The steps that label functions share around their own computation: the arguments split,
+// expanded and counted on the way in, the result bounded and quoted on the way out.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "vocabulary/TStringListD.h"
+
+namespace tavomir {
+
+class TBoundedText;
+class TDeck;
+class TFunctionEvaluator;
+
+// Accepted argument counts written as card ranges: "1 or more" has no upper bound worth naming.
+inline constexpr QStringView OneOrMoreArguments = u"1-2147483647";
+inline constexpr QStringView TwoOrMoreArguments = u"2-2147483647";
+
+// The integer the text holds (blanks around it allowed), else the fallback.
+int LabelFnIntegerOr(const QString& text, int fallback);
+
+// The item at the index of a sequence that is reused from its start when it is shorter; the
+// sequence holds at least one item.
+const QString& CyclicItem(const TStringListD& sequence, qsizetype index);
+
+// The split and expanded arguments, and whether their count is accepted (when it is not, the
+// syntax error has been reported).
+struct TCheckedArguments {
+    TStringListD Arguments;
+    bool Accepted = false;
+};
+
+TCheckedArguments CheckedArguments(TFunctionEvaluator& evaluator, TDeck& deck, int number, QStringView acceptedCounts,
+                                   const QString& argumentText);
+
+// The finished result: quoted when needed, or the report of a result that passed the bound
+// followed by the error result.
+QString FinishLabelFnResult(TFunctionEvaluator& evaluator, int number, const QString& argumentText,
+                            const TBoundedText& result, const TStringListD& arguments);
+
+}  // namespace tavomir

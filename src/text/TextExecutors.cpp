@@ -1,0 +1,320 @@
+// TEXT and TEXTLIMIT.
+#include "text/TextExecutors.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "build/DrawGraphicTransformed.h"
+#include "build/DrawParamTexts.h"
+#include "build/GradientFill.h"
+#include "build/TExecutorParameters.h"
+#include "deck/TDeck.h"
+#include "text/FontExecutors.h"
+#include "text/RotatedText.h"
+#include "text/TextDrawing.h"
+#include "text/TextLayout.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/ColorTexts.h"
+#include "vocabulary/Geometry.h"
+#include "vocabulary/HtmlText.h"
+#include "vocabulary/Rounding.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+const QString LineBreakMarker = QStringLiteral("#LINE#BREAK#");
+
+// Reads what a TEXT line draws, in the order the values depend on one another.
+class TTextReader {
+public:
+    TTextReader(const TExecutorCall& call, const TExecutorParameters& parameters)
+        : FCall(call), FDeck(call.Deck), FParameters(parameters),
+          FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {}
+
+    TTextJob Read() {
+        FJob.Settings = FDeck.Font();
+        FJob.Font = FDeck.Preview().WorkFont(FDeck.Geometry().TargetBitmap);
+        ReadText();
+        ReadRectangle();
+        ReadAlignments();
+        ReadAngle();
+        ReadDrawParams();
+        ReadCurveValues();
+        FJob.WidthFactor = Factor(13);
+        FJob.HeightFactor = Factor(14);
+        FJob.TextFill = FillOf(FJob.Settings.FontColor, 1);
+        FJob.BackFill = FillOf(FJob.Settings.FontBackColor, 2);
+        return FJob;
+    }
+
+private:
+    QString Raw(int index) const { return FParameters.Raw(index); }
+    bool Given(int index) const { return FParameters.Has(index) && !Raw(index).isEmpty(); }
+    QString Sequence(const QString& text) const {
+        return ExpandSequence(FParameters.Range(), text, FCall.Card, FByCardNumber);
+    }
+    QString Braces(const QString& text, bool decodeCodes = false) const {
+        return ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), decodeCodes, FDeck.Run());
+    }
+    double Evaluate(const QString& text) const { return FDeck.EvaluateWithCounters(text); }
+
+    // The card's text with its braces, character codes and line breaks expanded; character
+    // references make it a wide text, which keeps everything else as written.
+    void ReadText() {
+        QString text = Braces(Sequence(Raw(1)));
+        if (text.contains(u'\\')) text = Braces(text, true);
+        if (text.contains(LineBreakMarker)) text = Braces(text.replace(LineBreakMarker, QStringLiteral("\\13\\")), true);
+        text = Sequence(text);
+        if (HasHexEntity(text)) {
+            FJob.Wide = true;
+            FJob.Text = DecodeHexEntities(text);
+            return;
+        }
+        text = DecodeHtmlEntities(text);
+        if (FJob.Settings.FontVertical) text = MakeVerticalText(text, false);
+        FJob.Text = text;
+    }
+
+    void ReadRectangle() {
+        const TDeckGeometry& geometry = FDeck.Geometry();
+        if (FParameters.Count() < 6) {
+            FJob.X = geometry.LastX;
+            FJob.Y = geometry.LastY;
+            FJob.W = geometry.LastWidth;
+            FJob.H = geometry.LastHeight;
+        } else {
+            const auto value = [&](int index) {
+                const QString text = Raw(index);
+                return HasBraces(text) ? Braces(text) : text;
+            };
+            const QString& range = FParameters.Range();
+            FJob.X = FDeck.PickParamX(range, value(2), FCall.Card, FByCardNumber);
+            FJob.Y = FDeck.PickParamY(range, value(3), FCall.Card, FByCardNumber);
+            FJob.W = FDeck.PickParamWidth(range, value(4), FCall.Card, FByCardNumber);
+            FJob.H = FDeck.PickParamHeight(range, value(5), FCall.Card, FByCardNumber);
+        }
+        FJob.MirrorH = FJob.W < 0;
+        FJob.MirrorV = FJob.H < 0;
+        FJob.W = std::abs(FJob.W);
+        FJob.H = std::abs(FJob.H);
+    }
+
+    QString Keyword(int index) const {
+        return FParameters.Has(index) ? Sequence(Raw(index).toUpper()) : QStringLiteral("CENTER");
+    }
+
+    void ReadAlignments() {
+        unsigned format = 0;
+        const QString horizontal = Keyword(6);
+        if (horizontal == u"LEFT") {
+            FJob.HorizontalCode = 0;
+            FJob.CurveAlignment = 0;
+        } else if (horizontal == u"CENTER") {
+            format |= TEXT_CENTER;
+        } else if (horizontal == u"RIGHT") {
+            format |= TEXT_RIGHT;
+            FJob.HorizontalCode = 2;
+            FJob.CurveAlignment = 2;
+        } else {
+            FJob.HorizontalCode = 0;
+        }
+        format |= VerticalFormat(Keyword(7));
+        if (FJob.Settings.FontNoClip) format |= TEXT_NOCLIP;
+        if (FJob.Text.contains(u'\r') || FJob.Text.contains(u'\n')) format = (format & ~TEXT_SINGLELINE) | TEXT_WORDBREAK;
+        FJob.Format = format | TEXT_NOPREFIX;
+    }
+
+    unsigned VerticalFormat(const QString& vertical) {
+        FJob.VerticalCode = 0;
+        if (vertical == u"TOP") return TEXT_SINGLELINE;
+        if (vertical == u"CENTER") {
+            FJob.VerticalCode = 1;
+            return TEXT_SINGLELINE | TEXT_VCENTER;
+        }
+        if (vertical == u"BOTTOM") {
+            FJob.VerticalCode = 2;
+            return TEXT_SINGLELINE | TEXT_BOTTOM;
+        }
+        if (vertical == u"WORDWRAP" || vertical == u"WWTOP") return TEXT_WORDBREAK;
+        if (vertical == u"WWCENTER" || vertical == u"WWBOTTOM") {
+            FJob.Wrap = vertical == u"WWCENTER" ? TWrapPlacement::Centre : TWrapPlacement::Bottom;
+            return TEXT_WORDBREAK;
+        }
+        if (vertical == u"CHARWRAP") {
+            FJob.VerticalCode = 1;
+            if (!FJob.Wide) FJob.Text = BalanceTextLines(FJob.Text, FJob.H < FJob.W, false);
+            return TEXT_VCENTER;
+        }
+        return 0;
+    }
+
+    void ReadAngle() {
+        if (Given(8)) {
+            QString text = Sequence(Raw(8).toUpper());
+            if (text.contains(u'{')) text = Braces(text);
+            double angle = Evaluate(text);
+            if (!std::isfinite(angle)) angle = 0;
+            while (angle < 0) angle += 360;
+            FJob.Angle = angle;
+            return;
+        }
+        if (!FJob.Settings.FontDiagonalDown && !FJob.Settings.FontDiagonalUp) return;
+        const double slope = FJob.W == 0 ? 90 : std::atan(static_cast<double>(FJob.H) / FJob.W) * RadiansToDegrees;
+        FJob.Angle = FJob.Settings.FontDiagonalDown ? slope : 360 - slope;
+    }
+
+    void ReadDrawParams() {
+        FJob.Params = DeckPictureDrawing(FDeck).Params;
+        InitDrawParams(FJob.Params);
+        if (!Given(9)) return;
+        QString text = Raw(9);
+        if (text.contains(u'{')) text = Braces(text);
+        ParseDrawParams(FDeck, text, FJob.Params);
+    }
+
+    void ReadCurveValues() {
+        FJob.OutlineGiven = Given(10);
+        const bool offsetGiven = Given(11), angleGiven = Given(12);
+        if (FJob.OutlineGiven) FJob.OutlineWidth = FDeck.ParseWidth(Sequence(Raw(10)), FCall.Card == 0);
+        if (offsetGiven) FJob.CircleOffset = RoundHalfEvenInt(Evaluate(Sequence(Raw(11))));
+        if (offsetGiven && angleGiven) FJob.CircleAngle = Evaluate(Sequence(Raw(12)));
+    }
+
+    double Factor(int index) const {
+        if (!Given(index)) return 100;
+        QString text = Raw(index);
+        if (IsInBraces(text)) text = Braces(text);
+        const double factor = Evaluate(Sequence(text));
+        return std::isfinite(factor) ? factor : 100;
+    }
+
+    // A colour list of several colours is drawn in a placeholder colour that its gradient replaces.
+    static TFill FillOf(const QString& color, int placeholder) {
+        if (HasSeveralColors(color)) return {true, true, GradientPlaceholderColor(placeholder), color};
+        return {true, false, color, QString()};
+    }
+
+    const TExecutorCall& FCall;
+    TDeck& FDeck;
+    const TExecutorParameters& FParameters;
+    bool FByCardNumber;
+    TTextJob FJob;
+};
+
+bool TakesDirectPath(const TTextJob& job) {
+    const TDeckFont& s = job.Settings;
+    return job.Angle == 0 && job.Params.Alpha == 255 && job.Params.Gradient == 9999 && !job.MirrorH &&
+           !job.MirrorV && !s.FontFit && !s.FontShrink && !s.FontStretch && !s.FontTextTransparent &&
+           !s.FontGradientFromText && job.WidthFactor == 100 && job.HeightFactor == 100;
+}
+
+int WrapShift(const TTextJob& job, TRectLTRB& box, int areaHeight, int areaBottom) {
+    int shift = 0;
+    if (job.Wrap == TWrapPlacement::Centre) {
+        shift = (areaHeight + box.Top - box.Bottom) / 2;
+        box.Top += shift;
+        box.Bottom += shift;
+    } else if (job.Wrap == TWrapPlacement::Bottom) {
+        shift = areaBottom - box.Bottom;
+        box.Top += shift;
+        box.Bottom = areaBottom;
+    }
+    return shift;
+}
+
+void PaintGradient(TDeck& deck, QImage& target, const TFill& fill, const TRectLTRB& area) {
+    if (!fill.IsGradient) return;
+    FillGradient(deck, target, area, fill.GradientText, {true, deck.ParseColor(fill.ColorText)});
+}
+
+// The plain text straight onto the target: its background box unless transparent, the text in
+// the box its layout covers, clamped into the rectangle, and the gradients over the rectangle.
+void DrawDirectText(QImage& target, TDeck& deck, TTextJob& job) {
+    const QFont font = CanvasQFont(job.Font);
+    TRectLTRB rectangle = job.Rectangle();
+    TRectLTRB box = TextBox(font, job, rectangle, false);
+    {
+        QPainter painter(&target);
+        if (!job.Settings.FontTransparent) painter.fillRect(QRect(job.X, job.Y, job.W, job.H), FillColor(deck, job.BackFill));
+        const int shift = WrapShift(job, box, job.H, job.Y + job.H);
+        box = {std::max(box.Left, job.X), std::max(box.Top, job.Y), std::min(box.Right, job.X + job.W),
+               std::min(box.Bottom, job.Y + job.H)};
+        if (job.W != 0 && job.H != 0) {
+            painter.setFont(font);
+            painter.setPen(FillColor(deck, job.TextFill));
+            DrawJobText(painter, deck, job, box);
+        }
+        rectangle.Top += shift;
+        rectangle.Bottom += shift;
+        job.Y += shift;
+    }
+    PaintGradient(deck, target, job.TextFill, job.Rectangle());
+    PaintGradient(deck, target, job.BackFill, job.Rectangle());
+    deck.SetLastTextRect(TextBox(font, job, job.Rectangle(), false));
+}
+
+void RecordTextRectangles(TDeck& deck, const TTextJob& job) {
+    if (job.WidthFactor != 100 || job.HeightFactor != 100) {
+        deck.RecordObjectRect(job.X, job.Y, job.X + RoundHalfEvenInt(job.WidthFactor * job.W / 100),
+                              job.Y + RoundHalfEvenInt(job.HeightFactor * job.H / 100));
+        deck.SetLastTextRect(
+            ScaleRectAroundCentre(deck.Geometry().LastTextRect, job.WidthFactor, job.HeightFactor));
+    } else {
+        deck.RecordObjectRect(job.X, job.Y, job.X + job.W, job.Y + job.H);
+    }
+}
+
+}  // namespace
+
+bool ExecText(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies() || call.Target == nullptr) return false;
+    TDeck& deck = call.Deck;
+    deck.SetLayerDrawn(true);
+    TTextJob job = TTextReader(call, parameters).Read();
+    if (TakesDirectPath(job)) DrawDirectText(*call.Target, deck, job);
+    else DrawRotatedText(*call.Target, deck, job);
+    RecordTextRectangles(deck, job);
+    if (deck.Limits().AutoTextLimit) {
+        deck.StoreTextLimits();
+        deck.AppendTextLimitSeqs();
+    }
+    return true;
+}
+
+bool ExecTextLimit(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    deck.StoreTextLimits();
+    if (parameters.Count() == 7) {
+        const auto name = [&](int index) { return parameters.Raw(index).trimmed().toUpper(); };
+        deck.SetTextLimitSeqLeft(name(3));
+        deck.SetTextLimitSeqRight(name(4));
+        deck.SetTextLimitSeqTop(name(5));
+        deck.SetTextLimitSeqBottom(name(6));
+        if (deck.Limits().AutoTextLimit || deck.Limits().AutoHtmlTextLimit) deck.AppendTextLimitSeqs();
+    }
+    const auto applySwitch = [&](int index, void (TDeck::*setter)(bool)) {
+        const QString value = parameters.Raw(index).trimmed().toUpper();
+        if (value == u"ON") (deck.*setter)(true);
+        else if (value == u"OFF") (deck.*setter)(false);
+    };
+    if (parameters.Count() >= 2) applySwitch(1, &TDeck::SetAutoTextLimit);
+    if (parameters.Count() >= 3) applySwitch(2, &TDeck::SetAutoHtmlTextLimit);
+    return true;
+}
+
+void RegisterTextExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"FONT", ExecFont);
+    executors.Register(u"FONTRANGE", ExecFontRange);
+    executors.Register(u"FONTALIAS", ExecFontAlias);
+    executors.Register(u"TEXT", ExecText);
+    executors.Register(u"TEXTLIMIT", ExecTextLimit);
+}
+
+}  // namespace tavomir
