@@ -29,6 +29,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
 #include "ui/TWindowDialogs.h"
+#include "ui/VocabularyCheck.h"
 
 namespace tavomir {
 
@@ -109,6 +110,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateLeftButtons();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) LoadPrivateFonts();
+    ShowVocabularyErrors();
     if (FSettings.LastWork) ReopenLastWork();
     timStart = new QTimer(this);
     timStart->setSingleShot(true);
@@ -274,11 +276,12 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
     bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
     bind(QStringLiteral("actTabAdd"), QStringLiteral("+"), &TfrmMain::actTabAddExecute);
+    bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
+    bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
     MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
              {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
-             {"actPrint", "&Print deck"}, {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"},
-             {"actCreatePDF", "PDF"}, {"actConvertPDF", "Conv"}, {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"},
+             {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"}, {"actConvertPDF", "Conv"}, {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"},
              {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
              {"actSearch", "Search"}, {"actReplace", "Replace"}, {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
              {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
@@ -286,6 +289,40 @@ void TfrmMain::CreateActions() {
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     FActions[QStringLiteral("actStop")]->setVisible(false);
+    FActions[QStringLiteral("actPrint")]->setEnabled(false);
+    CreateEditActions();
+}
+
+// The editor's own commands on the current editor; each is enabled when it can act.
+void TfrmMain::CreateEditActions() {
+    const auto edit = [this](const QString& name, const QString& caption, const QKeySequence& keys, auto command) {
+        QAction* action = MakeAction(name, caption, keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, command] { command(*CurrentEditor()); });
+    };
+    edit(QStringLiteral("actEditUndo"), QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](TScriptEditor& e) { e.undo(); });
+    edit(QStringLiteral("actEditRedo"), QStringLiteral("&Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+         [](TScriptEditor& e) { e.redo(); });
+    edit(QStringLiteral("actEditCut"), QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [](TScriptEditor& e) { e.cut(); });
+    edit(QStringLiteral("actEditCopy"), QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [](TScriptEditor& e) { e.copy(); });
+    edit(QStringLiteral("actEditPaste"), QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [](TScriptEditor& e) { e.paste(); });
+    edit(QStringLiteral("actEditDelete"), QStringLiteral("De&lete"), QKeySequence(), [](TScriptEditor& e) { e.removeSelectedText(); });
+    edit(QStringLiteral("actEditSelectAll"), QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+         [](TScriptEditor& e) { e.selectAll(); });
+}
+
+void TfrmMain::UpdateEditActions() {
+    const TScriptEditor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    const bool selection = editor->hasSelectedText();
+    FActions[QStringLiteral("actEditUndo")]->setEnabled(editor->isUndoAvailable());
+    FActions[QStringLiteral("actEditRedo")]->setEnabled(editor->isRedoAvailable());
+    FActions[QStringLiteral("actEditCut")]->setEnabled(selection && !editor->isReadOnly());
+    FActions[QStringLiteral("actEditCopy")]->setEnabled(selection);
+    FActions[QStringLiteral("actEditPaste")]->setEnabled(!editor->isReadOnly());
+    FActions[QStringLiteral("actEditDelete")]->setEnabled(selection && !editor->isReadOnly());
+    FActions[QStringLiteral("actEditSelectAll")]->setEnabled(editor->length() > 0);
 }
 
 void TfrmMain::CreateMenus() {
@@ -301,8 +338,14 @@ void TfrmMain::CreateMenus() {
     for (const char* name : {"actValidate", "actBuild", "actValBuild", "actStop"})
         deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    for (const char* name : {"actCommentAdd", "actCommentRem", "actCommentToggle"})
-        editMenu->addAction(FActions[QString::fromLatin1(name)]);
+    for (const char* name : {"actEditUndo", "actEditRedo", "-", "actEditCut", "actEditCopy", "actEditPaste",
+                             "actEditDelete", "-", "actEditSelectAll", "-", "actCommentAdd", "actCommentRem",
+                             "actCommentToggle"}) {
+        if (QLatin1String(name) == QLatin1String("-")) editMenu->addSeparator();
+        else editMenu->addAction(FActions[QString::fromLatin1(name)]);
+    }
+    connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
+    for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
 }
 
 void TfrmMain::CreateLeftButtons() {
@@ -359,7 +402,9 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetEditor(editor);
     deck.SetTabSheet(editor);
     ApplyEditorSettings(*editor);
+    connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
+        UpdateEditActions();
         if (FLoadingScript) return;
         const int index = DeckIndexOfEditor(editor);
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
@@ -401,6 +446,7 @@ void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
     UpdateDeckActions(*deck);
+    UpdateEditActions();
     SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
     SetStatusPanel(1, deck->Document().FileName);
 }
@@ -412,6 +458,11 @@ QString TfrmMain::LogText() const { return meLog->toPlainText(); }
 QAction* TfrmMain::Action(const QString& name) const {
     const auto found = FActions.find(name);
     return found == FActions.end() ? nullptr : found->second;
+}
+
+// A directive whose flags parameter and flag letters disagree (one given without the other).
+void TfrmMain::ShowVocabularyErrors() {
+    for (const QString& name : InconsistentFlagDirectives()) ShowMessage(QStringLiteral("Error ") + name);
 }
 
 void TfrmMain::timStartTimer() {

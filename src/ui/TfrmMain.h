@@ -75,6 +75,9 @@ public:
     void actBuildExecute();
     // Clears the running flag: the build stops before its next card.
     void actStopExecute();
+    // The built deck's pages in a print preview, and as a PDF file.
+    void actPrintExecute();
+    void actCreatePDFExecute();
 
     // Script files of the current tab.
     void LoadScript(const QString& fileName);
@@ -185,6 +188,9 @@ private:
     void CreateActions();
     QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void CreateMenus();
+    void CreateEditActions();
+    void UpdateEditActions();
+    void ShowVocabularyErrors();
     void CreateLeftButtons();
     void PlaceLeftButtons();
     void CreateFirstDeck();

@@ -168,8 +168,11 @@ void TfrmMain::actOpenExecute() {
     OpenScriptFile(fileName);
 }
 
-// Closing the other tabs belongs to the tab commands; the folder's scripts go into new tabs.
+// The first script replaces the current tab's, so every changed script is offered for saving
+// first; the further scripts go into new tabs.
 void TfrmMain::actOpenAllExecute() {
+    for (int index = 0; index < FDecks.Count(); ++index)
+        if (!AskSaveChanges(index)) return;
     QString folder = CurrentDeck()->Document().WorkFolder;
     if (!PromptForFolder(QStringLiteral("Select a folder"), folder)) return;
     OpenAllScripts(folder);

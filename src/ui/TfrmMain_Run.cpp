@@ -38,8 +38,10 @@ void TfrmMain::actBuildExecute() {
     driver.BuildDeck(*deck);
     deck->CardStore().LocateCard(cardNumber);
     UpdateDeckActions(*deck);
-    // Printing after a build waits for the print action; the request is not kept for later.
-    FPrintAfterBuild = false;
+    if (FPrintAfterBuild) {
+        FPrintAfterBuild = false;
+        actPrintExecute();
+    }
     if (FSettings.BeepBuild) QApplication::beep();
 }
 
@@ -97,7 +99,8 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     const TDeckDocument& document = deck.Document();
     FActions[QStringLiteral("actSave")]->setEnabled(document.SaveNeeded);
     FActions[QStringLiteral("actBuild")]->setEnabled(document.Valid);
-    // Printing, the card store and the modules need the output windows, which are not here yet.
+    FActions[QStringLiteral("actPrint")]->setEnabled(document.Built);
+    // Going to a card, the card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);
     btnLog->setChecked(document.LogVisible);

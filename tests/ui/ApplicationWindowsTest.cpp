@@ -8,6 +8,7 @@
 #include "ui/TApplicationWindows.h"
 #include "ui/TSingleInstance.h"
 #include "ui/TfrmMain.h"
+#include "ui/VocabularyCheck.h"
 
 namespace tavomir {
 namespace {
@@ -21,6 +22,11 @@ TEST(ApplicationWindows, TheMainWindowComesFirstAndTheWaitWindowLast) {
     EXPECT_EQ(windows.Window("frmMain"), &windows.Main());
     EXPECT_TRUE(windows.Main().windowTitle().startsWith(QStringLiteral("Tavomir - Ver. ")));
     QFile::remove(SettingsFileName());
+}
+
+// The tables the program ships give the user no "Error " box at start-up.
+TEST(VocabularyCheck, TheShippedTablesHaveFlagLettersExactlyWhereTheyHaveAFlagsParameter) {
+    EXPECT_EQ(InconsistentFlagDirectives(), QStringList());
 }
 
 TEST(SingleInstance, ASecondHolderOfTheLockIsRefused) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -56,6 +57,23 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
     EXPECT_EQ(testing::ReadAll(fileName), latin1 + "'\xE9\n");
 }
 
+// Without cards there is nothing to write; a built deck goes into the PDF the user names.
+TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("first.tvm"));
+    Dialogs.Choice = Folder.filePath("cards.pdf");
+    window.actCreatePDFExecute();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("No cards were created with this script.")));
+    EXPECT_EQ(Dialogs.Shown, 0);
+    window.actValidateExecute();
+    window.actBuildExecute();
+    EXPECT_TRUE(window.Action("actPrint")->isEnabled());
+    window.actCreatePDFExecute();
+    EXPECT_TRUE(testing::ReadAll(Dialogs.Choice).startsWith("%PDF")) << window.LogText().toStdString();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(Dialogs.Choice)));
+    EXPECT_EQ(window.SavedFiles(), QStringList{Dialogs.Choice});
+}
+
 // A build first saves the script; a script without a name asks for one, and no name means no
 // build.
 TEST_F(MainWindowTest, ABuildOfANeverSavedScriptWhoseSaveIsCancelledBuildsNothing) {
@@ -88,6 +106,43 @@ TEST_F(MainWindowTest, AFailedSaveIsLoggedAndTheScriptStaysModified) {
     EXPECT_TRUE(window.Action("actSave")->isEnabled());
 }
 
+// With "autosavetabs" every tab is saved before a build; after a save that did not happen the
+// later tabs are not saved and nothing is built; the tab that was active is active again.
+TEST_F(MainWindowTest, SavingEveryTabStopsAtTheFirstCancelledSaveAndBuildsNothing) {
+    TfrmMain& window = StartWindow();
+    window.Module().SetAutoSaveTabs(true);
+    const QString first = WriteScript("first.tvm");
+    const QString third = WriteScript("third.tvm");
+    window.OpenScriptFile(first);
+    window.actTabAddExecute();
+    window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=5,5\n"));
+    window.actTabAddExecute();
+    window.OpenScriptFile(third);
+    for (int index : {0, 2}) window.Editor(index)->append(QStringLiteral("'edited\n"));
+    window.SelectDeckTab(0);
+    window.actValidateExecute();
+    ASSERT_TRUE(window.CurrentDeck()->Document().Valid);
+    window.actBuildExecute();
+    EXPECT_EQ(Dialogs.Shown, 1);
+    EXPECT_TRUE(testing::ReadAll(first).endsWith("'edited\n"));
+    EXPECT_FALSE(testing::ReadAll(third).endsWith("'edited\n"));
+    EXPECT_EQ(window.CurrentDeck(), &window.Deck(0));
+    EXPECT_FALSE(window.Deck(0).Document().Built);
+}
+
+// Scripts of the folder only, one a tab, in the order of their names whatever their case.
+TEST_F(MainWindowTest, OpeningAFolderOpensItsScriptsInNameOrder) {
+    WriteScript("b.txt", "CARDSIZE=2,2\n");
+    WriteScript("A.tvm", "CARDSIZE=1,1\n");
+    WriteScript("c.bmp", "BM");
+    TfrmMain& window = StartWindow();
+    window.OpenAllScripts(Folder.path());
+    ASSERT_EQ(window.DeckCount(), 2);
+    EXPECT_EQ(window.Editor(0)->text(), QStringLiteral("CARDSIZE=1,1\n"));
+    EXPECT_EQ(window.Editor(1)->text(), QStringLiteral("CARDSIZE=2,2\n"));
+    EXPECT_EQ(window.RecentFiles().Files().value(0), Folder.path());
+}
+
 TEST_F(MainWindowTest, AMissingFileIsNamedInTheLogAndTheEditorKeepsItsText) {
     TfrmMain& window = StartWindow();
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\n"));
@@ -115,6 +170,19 @@ TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) 
     window.SetBuildBusy(true, true);
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(window.Module().Running());
+}
+
+// Cancel, clicked while the build lets the window handle its events, stops it between cards.
+TEST_F(MainWindowTest, CancelDuringABuildStopsIt) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.actValidateExecute();
+    QTimer::singleShot(0, &window, [&window] { window.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
+    window.actBuildExecute();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck interrupted"))) << window.LogText().toStdString();
+    EXPECT_LT(window.CurrentDeck()->CardStore().GetRecordCount(), 10);
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("btnCancel"))->isHidden());
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("pnLeft"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheCommentCommandsChangeTheSelectedLinesAndKeepThemSelected) {
