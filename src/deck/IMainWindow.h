@@ -99,6 +99,9 @@ public:
     virtual void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) = 0;
     // Replaces the selection of the deck's editor with the text, keeping the editor's undo.
     virtual void InsertText(const TDeck& deck, const QString& text) = 0;
+    // Selects length characters of the deck's editor text from the 0-based position, so that
+    // the next InsertText replaces them.
+    virtual void SelectEditorText(const TDeck& deck, int start, int length) = 0;
     // The whole text of the current script editor.
     virtual QString CurrentEditorText() const = 0;
     virtual void FocusCurrentEditor() = 0;

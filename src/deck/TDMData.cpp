@@ -234,6 +234,7 @@ int TDMData::GetRecNo() const {
 }
 
 bool TDMData::IsLastCard() const { return GetRecNo() == GetRecordCount(); }
+bool TDMData::IsFirstRecord() const { return GetRecNo() == 1; }
 
 int TDMData::GetRecordCount() const {
     const TCardTable* table = ActiveTable();

@@ -85,6 +85,8 @@ public:
     bool IsEof() const;
     int GetRecNo() const;
     bool IsLastCard() const;
+    // The current record is the first one (record number 1).
+    bool IsFirstRecord() const;
     int GetRecordCount() const;
     bool IsEmpty() const;
     // The current record's card number; 0 while the num field is not bound.

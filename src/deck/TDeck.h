@@ -94,6 +94,12 @@ struct TScriptVersion {
     QString Time;
 };
 
+// What keeping a data version did: the version's index, and whether it is new.
+struct TScriptVersionAdded {
+    int Index = -1;
+    bool Added = false;
+};
+
 // The range cursor of one range text (upper case): the position the range functions reached,
 // as a text.
 struct TRangeCursor {
@@ -182,8 +188,35 @@ public:
     void ClearPlaceholders();
     // Deletes every image made by IMAGECREATE, then forgets them.
     void ClearImageCreateFiles();
+    // VISUAL blocks (TDeck_VisualBlocks.cpp), as the last validation found them: each with its
+    // opening and closing line (0-based, -1 while unknown) and the parameter text of its VISUAL
+    // line. Getters give -1 or an empty text for an index outside the list; setters ignore it.
     // Appends an open VISUAL block: no start or end line yet, no parameters.
     void AddVisualBlock();
+    void ClearVisualBlocks();
+    int GetVisualBlockCount() const;
+    int GetVisualBlockStart(int index) const;
+    int GetVisualBlockEnd(int index) const;
+    void SetVisualBlockStart(int index, int line);
+    void SetVisualBlockEnd(int index, int line);
+    QString GetVisualBlockParams(int index) const;
+    void SetVisualBlockText(int index, const QString& parameters);
+    // The block the visual editor opens for the editor's caret: the last complete block holding
+    // the caret line, else the complete block whose opening or closing line lies nearest (the
+    // first on a tie), else the last block (the open one, for a new block at the end).
+    int FindVisualBlockAtCaret() const;
+    int FindVisualBlockAtLine(int caretLine) const;
+    // The editor lines strictly between the block's opening and closing line, each ended by a
+    // line break; empty when either line is unknown.
+    QString GetVisualBlockText(int index) const;
+    QString GetVisualBlockText(int index, const QStringList& editorLines) const;
+    // Whether a line above the first block sets something the block's drawing needs (icons, HTML
+    // definitions, ORIGIN, BASERANGE, included files), so that a build must run before the
+    // visual editor opens.
+    bool HasDeckLevelLines() const;
+    bool HasDeckLevelLines(const QStringList& editorLines) const;
+    // The current editor's lines while the deck is bound to the main window; none otherwise.
+    QStringList EditorLines() const;
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
 
@@ -928,6 +961,19 @@ public:
     void ClearBatches();
     void AddBatch(const QString& fileName, const QString& flags);
     void ClearTodoItems();
+    void AddTodoItem(const QString& text);
+    // The to-do items, one a line.
+    QString GetTodoText() const;
+    // Data versions (TDeck_Versions.cpp): each distinct text of the linked data once (letter
+    // case ignored), with the time of day it was first kept. Whether the text was added, and
+    // the index of its version; the caller refreshes or checks the main window's version list.
+    TScriptVersionAdded AddScriptVersion(const QString& text);
+    QString GetScriptVersionName(int index) const;
+    QString GetScriptVersionTime(int index) const;
+    // Every version's time, one a line.
+    QString GetScriptVersionTimes() const;
+    // Forgets the copy of the last validated script, so the next build cannot be a light one.
+    void ClearPreviousScript();
     void ClearWarnings();
     void ClearGeneratedFiles();
     void AddGeneratedFile(const QString& fileName);
@@ -937,6 +983,11 @@ public:
     // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
     // was written.
     TFileResult SavePrecomputed() const;
+    // The script's name with its extension replaced by ".precomp"; empty for an unnamed script.
+    QString PrecomputedFileName() const;
+    // Replaces the pairs by those of "<script>.precomp" when that file exists; keeps them when
+    // it does not. A value that is no number reads as 0; an incomplete last entry is dropped.
+    void LoadPrecomputed();
     // The FONT and MODULEPDF lines that add the form fields of the PDF file to a copy of it, each
     // field after a comment line naming it; empty when the file is missing or has no fields.
     QString GenerateModulePdfLines(const QString& pdfFile, const QString& commentPrefix, bool withNames) const;
@@ -1173,5 +1224,9 @@ private:
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
 };
+
+// True when the deck's card store holds no card or its table is closed: nothing to show, print or
+// save.
+bool IsCardStoreEmpty(const TDeck& deck);
 
 }  // namespace tavomir

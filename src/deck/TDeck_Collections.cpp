@@ -35,8 +35,6 @@ void TDeck::ClearImageCreateFiles() {
     ImageCreateFiles.Clear();
 }
 
-void TDeck::AddVisualBlock() { VisualBlocks.Add(QString(), std::make_unique<TObjIntDuo>(-1, -1)); }
-
 int TDeck::NextRangeStart(const QString& rangeText, int count) {
     const QString key = rangeText.toUpper();
     const auto found = std::find_if(RangeCursors.begin(), RangeCursors.end(),

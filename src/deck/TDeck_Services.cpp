@@ -39,23 +39,18 @@ QString TDeck::GetLinkFilter(int index) const { return LinkFilters.value(index);
 
 void TDeck::SetTileFactor(double value) { TileFactor = value; }
 
-namespace {
-
-// The script's name with its extension replaced by ".precomp"; empty for an unnamed script.
-QString PrecomputedFileNameOf(const QString& scriptFile) {
+QString TDeck::PrecomputedFileName() const {
+    const QString& scriptFile = Document().FileName;
     if (scriptFile.isEmpty()) return QString();
-    const QFileInfo info(scriptFile);
-    const QString suffix = info.suffix();
+    const QString suffix = QFileInfo(scriptFile).suffix();
     if (suffix.isEmpty()) return scriptFile + QStringLiteral(".precomp");
     return scriptFile.left(scriptFile.size() - suffix.size()) + QStringLiteral("precomp");
 }
 
-}  // namespace
-
 // Three lines an entry: the key, then the two measures. An empty list leaves a former file alone;
 // the file is replaced whole so that an interrupted write cannot lose the former pairs.
 TFileResult TDeck::SavePrecomputed() const {
-    const QString fileName = PrecomputedFileNameOf(Document().FileName);
+    const QString fileName = PrecomputedFileName();
     if (fileName.isEmpty())
         return TFileResult::Failed(QStringLiteral("No precomputed file for a script without a name"));
     if (HtmlPrecomputed.IsEmpty())

@@ -29,6 +29,7 @@ public:
     int MainWindowHeight() const override { return 0; }
     void ApplyEditorAppearance(const TDeck&, const TEditorAppearance&) override {}
     void InsertText(const TDeck&, const QString&) override {}
+    void SelectEditorText(const TDeck&, int, int) override {}
 
     QString GetRangeStart() const override { return FRangeStart; }
     QString GetRangeEnd() const override { return FRangeEnd; }

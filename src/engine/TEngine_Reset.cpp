@@ -55,7 +55,7 @@ void TEngine::ResetFontAliases(TDeck& deck) {
 // directives fill, the link styles, copies, gradients, corners and layers of the last run.
 void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearRenderRanges();
-    deck.VisualBlocks.Clear();
+    deck.ClearVisualBlocks();
     deck.AddVisualBlock();
     deck.OutputTables().ClearSavePages();
     deck.ClearBatches();

@@ -51,6 +51,11 @@ bool IsSpreadsheetFile(const QString& fileName) {
 }
 bool IsXlsxFile(const QString& fileName) { return HasExtension(fileName, {u".xlsx", u".xlsm"}); }
 bool IsConnFile(const QString& fileName) { return HasExtension(fileName, {u".conn"}); }
+bool IsImageFileName(const QString& fileName, bool withTiff) {
+    if (fileName.contains(u'*') || fileName.contains(u'?')) return false;
+    if (HasExtension(fileName, {u".bmp", u".png", u".gif", u".jpg", u".jpeg"})) return true;
+    return withTiff && HasExtension(fileName, {u".tif", u".tiff"});
+}
 
 bool IsGoogleSheetKey(const QString& key) {
     return !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), IsKeyCharacter);

@@ -25,6 +25,9 @@ bool IsCsvFile(const QString& fileName);
 bool IsSpreadsheetFile(const QString& fileName);
 bool IsXlsxFile(const QString& fileName);
 bool IsConnFile(const QString& fileName);
+// A picture a dropped or linked name can stand for: no wildcard, and ".bmp", ".png", ".gif",
+// ".jpg" or ".jpeg", with the switch also ".tif" and ".tiff".
+bool IsImageFileName(const QString& fileName, bool withTiff);
 
 // A spreadsheet key as the sheet service hands it out: letters, digits, "-" and "_" only. Any
 // other text is refused before it reaches an address or a file name.

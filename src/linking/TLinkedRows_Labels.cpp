@@ -2,7 +2,6 @@
 // versions of the linked data.
 #include "linking/TLinkedRows.h"
 
-#include <QTime>
 
 #include "deck/IMainWindow.h"
 #include "deck/TDeck.h"
@@ -99,10 +98,7 @@ QStringList TLinkedRows::CheckedVersionLines(int& fileCards) const {
 
 // Each distinct text of the linked data is kept once, with the time it was first read.
 void TLinkedRows::AddVersion(const QString& text) {
-    for (const TScriptVersion& version : FDeck.ScriptVersions)
-        if (version.Name == text) return;
-    FDeck.ScriptVersions.push_back(TScriptVersion{text, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))});
-    if (FRun.LinkWindow) FRun.LinkWindow->LoadVersionList(FDeck);
+    if (FDeck.AddScriptVersion(text).Added && FRun.LinkWindow) FRun.LinkWindow->LoadVersionList(FDeck);
 }
 
 QStringList TLinkedRows::ExecLines() const {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "vocabulary/TextLines.h"
+
 namespace tavomir {
 
 // A byte-order mark chooses UTF-8, UTF-16 or UTF-32; without one the text is UTF-8, or Latin-1
@@ -16,9 +18,5 @@ std::optional<QStringList> ReadScriptFileLines(const QString& fileName);
 
 // The same reading of bytes already in memory.
 QStringList ScriptTextLines(const QByteArray& bytes);
-
-// The lines of a text as the script editor shows them: a line ends at CR LF, CR or LF, and a
-// break after the last line adds no empty line.
-QStringList SplitScriptLines(const QString& text);
 
 }  // namespace tavomir

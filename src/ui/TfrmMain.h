@@ -129,6 +129,7 @@ public:
     // IEditorView
     void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) override;
     void InsertText(const TDeck& deck, const QString& text) override;
+    void SelectEditorText(const TDeck& deck, int start, int length) override;
     QString CurrentEditorText() const override;
     void FocusCurrentEditor() override;
     void SetCurrentEditorCaretLine(int lineNumber) override;

@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 #include "build/TBuildDriver.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -223,6 +226,27 @@ void TfrmMain::ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance&
 
 void TfrmMain::InsertText(const TDeck& deck, const QString& text) {
     if (auto* editor = static_cast<TScriptEditor*>(deck.Editor())) editor->replaceSelectedText(text);
+}
+
+namespace {
+
+// The 0-based line and column of a position of the editor's text, so that the selection does not
+// depend on how the editor stores its line breaks.
+std::pair<int, int> LineAndColumnAt(const QString& text, int position) {
+    const QStringView before = QStringView(text).left(std::clamp(position, 0, static_cast<int>(text.size())));
+    const qsizetype lineStart = before.lastIndexOf(u'\n') + 1;
+    return {static_cast<int>(before.count(u'\n')), static_cast<int>(before.size() - lineStart)};
+}
+
+}  // namespace
+
+void TfrmMain::SelectEditorText(const TDeck& deck, int start, int length) {
+    auto* editor = static_cast<TScriptEditor*>(deck.Editor());
+    if (editor == nullptr) return;
+    const QString text = editor->text();
+    const auto [lineFrom, indexFrom] = LineAndColumnAt(text, start);
+    const auto [lineTo, indexTo] = LineAndColumnAt(text, start + length);
+    editor->setSelection(lineFrom, indexFrom, lineTo, indexTo);
 }
 
 QString TfrmMain::CurrentEditorText() const { return CurrentEditor()->text(); }

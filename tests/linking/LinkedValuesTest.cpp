@@ -9,6 +9,22 @@
 namespace tavomir {
 namespace {
 
+// Dropped and linked names that stand for pictures; a wildcard names several files, not one.
+TEST(LinkedValues, ImageFileNamesByExtension) {
+    struct TCase {
+        const char* Name;
+        bool WithTiff;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"art/Hero.PNG", false, true}, {"back.jpeg", false, true}, {"x.bmp", false, true},
+        {"map.tif", false, false},     {"map.TIFF", true, true},   {"cards.csv", true, false},
+        {"*.png", true, false},        {"card?.gif", true, false}, {"png", true, false},
+    };
+    for (const TCase& test : cases)
+        EXPECT_EQ(IsImageFileName(QString::fromUtf8(test.Name), test.WithTiff), test.Expected) << test.Name;
+}
+
 TEST(LinkedValues, NewCsvFileRepeatsItsHeaderElevenTimes) {
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("cards.csv"));

@@ -57,7 +57,21 @@ void TRecordingMainWindow::ApplyEditorAppearance(const TDeck&, const TEditorAppe
     Note("ApplyEditorAppearance", {DeckArgument, QString::number(appearance.FontSize)});
 }
 
-void TRecordingMainWindow::InsertText(const TDeck&, const QString& text) { Note("InsertText", {DeckArgument, text}); }
+void TRecordingMainWindow::InsertText(const TDeck&, const QString& text) {
+    Note("InsertText", {DeckArgument, text});
+    QString editorText = CurrentEditorText();
+    if (FSelectionStart < 0) FSelectionStart = static_cast<int>(editorText.size());
+    editorText.replace(FSelectionStart, FSelectionLength, text);
+    SetCurrentEditorText(editorText);
+    FSelectionStart = -1;
+    FSelectionLength = 0;
+}
+
+void TRecordingMainWindow::SelectEditorText(const TDeck&, int start, int length) {
+    Note("SelectEditorText", {DeckArgument, QString::number(start), QString::number(length)});
+    FSelectionStart = start;
+    FSelectionLength = length;
+}
 
 void TRecordingMainWindow::SetRangeStart(const QString& text) {
     THeadlessMainWindow::SetRangeStart(text);

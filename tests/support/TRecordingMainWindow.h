@@ -36,7 +36,10 @@ public:
     void SetCardPanelHeight(int height) override;
     int MainWindowHeight() const override { return WindowHeight; }
     void ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) override;
+    // The editor text is the current one: a selection made through SelectEditorText is replaced
+    // by the inserted text; without one the text goes in at the end.
     void InsertText(const TDeck& deck, const QString& text) override;
+    void SelectEditorText(const TDeck& deck, int start, int length) override;
     void SetRangeStart(const QString& text) override;
     void SetRangeEnd(const QString& text) override;
     void RebindPreview() override;
@@ -63,6 +66,9 @@ public:
     std::vector<TInputRow> InputRows;  // the rows of the last dialog
 
 private:
+    int FSelectionStart = -1;
+    int FSelectionLength = 0;
+
     void Note(const char* name, const QStringList& arguments = {});
     TAnswer NextAnswer(TAnswer batchAnswer);
 };

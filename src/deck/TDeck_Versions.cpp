@@ -1,0 +1,75 @@
+// TDeck's records that outlive a validation for the main window and the next build: the data
+// versions, the to-do list, the copy of the last validated script and the precomputed pairs read
+// back from the script's ".precomp" file.
+#include "deck/TDeck.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+#include "deck/TDMData.h"
+#include "vocabulary/TextLines.h"
+
+namespace tavomir {
+
+void TDeck::AddTodoItem(const QString& text) { TodoItems.append(text); }
+
+QString TDeck::GetTodoText() const {
+    QString text;
+    for (const QString& item : TodoItems) text += item + u'\n';
+    return text;
+}
+
+TScriptVersionAdded TDeck::AddScriptVersion(const QString& text) {
+    for (std::size_t index = 0; index < ScriptVersions.size(); ++index)
+        if (ScriptVersions[index].Name.compare(text, Qt::CaseInsensitive) == 0)
+            return TScriptVersionAdded{static_cast<int>(index), false};
+    ScriptVersions.push_back(TScriptVersion{text, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))});
+    return TScriptVersionAdded{static_cast<int>(ScriptVersions.size()) - 1, true};
+}
+
+QString TDeck::GetScriptVersionName(int index) const {
+    if (index < 0 || index >= static_cast<int>(ScriptVersions.size())) return QString();
+    return ScriptVersions[static_cast<std::size_t>(index)].Name;
+}
+
+QString TDeck::GetScriptVersionTime(int index) const {
+    if (index < 0 || index >= static_cast<int>(ScriptVersions.size())) return QString();
+    return ScriptVersions[static_cast<std::size_t>(index)].Time;
+}
+
+QString TDeck::GetScriptVersionTimes() const {
+    QString text;
+    for (const TScriptVersion& version : ScriptVersions) text += version.Time + u'\n';
+    return text;
+}
+
+void TDeck::ClearPreviousScript() { PreviousScript.clear(); }
+
+namespace {
+
+// A measure as SavePrecomputed writes it ("." as decimal point); anything else counts 0.
+double PrecomputedValue(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+}  // namespace
+
+// The file holds three lines an entry: key, first and second measure.
+void TDeck::LoadPrecomputed() {
+    const QString fileName = PrecomputedFileName();
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QStringList lines = SplitScriptLines(QString::fromUtf8(file.readAll()));
+    ClearPrecomputed();
+    for (qsizetype first = 0; first + 2 < lines.size(); first += 3)
+        HtmlPrecomputed.Add(lines[first], std::make_unique<TObjFloatDuo>(PrecomputedValue(lines[first + 1]),
+                                                                         PrecomputedValue(lines[first + 2])));
+}
+
+bool IsCardStoreEmpty(const TDeck& deck) { return deck.CardStore().IsEmpty(); }
+
+}  // namespace tavomir

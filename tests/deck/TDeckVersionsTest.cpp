@@ -1,0 +1,113 @@
+// What the deck keeps for the main window between validations: data versions, to-do items, the
+// precomputed pairs read back from the script's file, and whether the card store holds cards.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "deck/TDMData.h"
+#include "deck/TDeck.h"
+
+namespace tavomir {
+namespace {
+
+TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
+    TDeck deck;
+    const TScriptVersionAdded first = deck.AddScriptVersion(QStringLiteral("[A]=1|2"));
+    const TScriptVersionAdded second = deck.AddScriptVersion(QStringLiteral("[A]=1|3"));
+    // Letter case does not make a new version.
+    const TScriptVersionAdded again = deck.AddScriptVersion(QStringLiteral("[a]=1|2"));
+    EXPECT_TRUE(first.Added && second.Added);
+    EXPECT_FALSE(again.Added);
+    EXPECT_EQ(first.Index, 0);
+    EXPECT_EQ(second.Index, 1);
+    EXPECT_EQ(again.Index, 0);
+    EXPECT_EQ(deck.GetScriptVersionName(1), "[A]=1|3");
+    const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    EXPECT_TRUE(timeOfDay.match(deck.GetScriptVersionTime(0)).hasMatch()) << deck.GetScriptVersionTime(0).toStdString();
+    EXPECT_EQ(deck.GetScriptVersionTimes(), deck.GetScriptVersionTime(0) + u'\n' + deck.GetScriptVersionTime(1) + u'\n');
+    for (int outside : {-1, 2}) {
+        EXPECT_EQ(deck.GetScriptVersionName(outside), "");
+        EXPECT_EQ(deck.GetScriptVersionTime(outside), "");
+    }
+}
+
+TEST(TDeckVersionsTest, TodoItemsAreListedOneALine) {
+    TDeck deck;
+    EXPECT_EQ(deck.GetTodoText(), "");
+    deck.AddTodoItem(QStringLiteral(" art for card 3"));
+    deck.AddTodoItem(QStringLiteral("Missing: [NAME]"));
+    EXPECT_EQ(deck.GetTodoText(), " art for card 3\nMissing: [NAME]\n");
+}
+
+class PrecomputedFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    TDeck Deck;
+
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
+    }
+    void WriteFile(const QByteArray& content) {
+        QFile file(Folder.filePath(QStringLiteral("deck.precomp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+TEST_F(PrecomputedFileTest, SavedPairsComeBackWhenTheScriptIsLoaded) {
+    Deck.HtmlPrecomputed.Add(QStringLiteral("<b>Title</b>"), std::make_unique<TObjFloatDuo>(12.5, 3));
+    Deck.HtmlPrecomputed.Add(QStringLiteral("small"), std::make_unique<TObjFloatDuo>(0.00001, 1e20));
+    ASSERT_TRUE(Deck.SavePrecomputed());
+    TDeck loaded;
+    loaded.SetFileName(Deck.Document().FileName);
+    loaded.LoadPrecomputed();
+    ASSERT_EQ(loaded.HtmlPrecomputed.Count(), 2);
+    EXPECT_EQ(loaded.HtmlPrecomputed.Key(0), "<b>Title</b>");
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(0)->First, 12.5);
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(1)->First, 0.00001);
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(1)->Second, 1e20);
+}
+
+TEST_F(PrecomputedFileTest, BadNumbersReadAsZeroAndAnIncompleteEntryIsDropped) {
+    Deck.HtmlPrecomputed.Add(QStringLiteral("old"), std::make_unique<TObjFloatDuo>(1, 1));
+    WriteFile("key\r\nwide\r\n4.25\r\nkey\r\n2\r\n");  // the same key twice is kept as written
+    Deck.LoadPrecomputed();
+    ASSERT_EQ(Deck.HtmlPrecomputed.Count(), 1);
+    EXPECT_EQ(Deck.HtmlPrecomputed.Key(0), "key");
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed.Object(0)->First, 0.0);
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed.Object(0)->Second, 4.25);
+}
+
+TEST_F(PrecomputedFileTest, WithoutAFileThePairsStay) {
+    Deck.HtmlPrecomputed.Add(QStringLiteral("kept"), std::make_unique<TObjFloatDuo>(1, 2));
+    Deck.LoadPrecomputed();
+    TDeck unnamed;
+    unnamed.HtmlPrecomputed.Add(QStringLiteral("kept"), std::make_unique<TObjFloatDuo>(1, 2));
+    unnamed.LoadPrecomputed();
+    EXPECT_EQ(Deck.HtmlPrecomputed.Count(), 1);
+    EXPECT_EQ(unnamed.HtmlPrecomputed.Count(), 1);
+}
+
+TEST(TDeckVersionsTest, TheCardStoreIsEmptyUntilACardIsStored) {
+    TDeck deck;
+    EXPECT_TRUE(IsCardStoreEmpty(deck));
+    TDMData& store = deck.CardStore();
+    const bool kept = store.PrepareBuildTable(false, false);
+    EXPECT_TRUE(IsCardStoreEmpty(deck));
+    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), kept));
+    ASSERT_TRUE(store.StoreCardImage(2, QImage(2, 2, QImage::Format_RGB32), kept));
+    EXPECT_FALSE(IsCardStoreEmpty(deck));
+    store.First();
+    EXPECT_TRUE(store.IsFirstRecord());
+    store.Next();
+    EXPECT_FALSE(store.IsFirstRecord());
+    store.CloseCardTable();
+    EXPECT_TRUE(IsCardStoreEmpty(deck));
+}
+
+}  // namespace
+}  // namespace tavomir
