@@ -8,7 +8,7 @@
 #include <QTime>
 
 #include "deck/TDMData.h"
-#include "vocabulary/TextLines.h"
+#include "platform/TextLines.h"
 
 namespace tavomir {
 

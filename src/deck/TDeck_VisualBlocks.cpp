@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "deck/IMainWindow.h"
-#include "vocabulary/TextLines.h"
+#include "platform/TextLines.h"
 
 namespace tavomir {
 

@@ -11,7 +11,7 @@
 #include "deck/TDeck.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
-#include "vocabulary/TextLines.h"
+#include "platform/TextLines.h"
 #include "vocabulary/SmallHelpers.h"
 #include "vocabulary/TokenTools.h"
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "vocabulary/TextLines.h"
+#include "platform/TextLines.h"
 
 namespace tavomir {
 

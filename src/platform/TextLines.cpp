@@ -1,5 +1,5 @@
 // The lines of a text as the script editor shows them.
-#include "vocabulary/TextLines.h"
+#include "platform/TextLines.h"
 
 namespace tavomir {
 
