@@ -51,6 +51,8 @@ void TfrmMain::LoadScript(const QString& fileName) {
         deck.SetValidAndBuilt(false, false);
         return;
     }
+    // The HTML measures kept by an earlier build spare the next build from measuring again.
+    if (!IsZipName(fileName) && FModule->StoreAdjust()) deck.LoadPrecomputed();
     deck.PreviousScript.clear();
     deck.SetModified(false);
     deck.SetValidAndBuilt(false, false);

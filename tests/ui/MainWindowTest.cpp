@@ -152,6 +152,18 @@ TEST_F(MainWindowTest, AMissingFileIsNamedInTheLogAndTheEditorKeepsItsText) {
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
 }
 
+TEST_F(MainWindowTest, AnOpenedScriptReadsItsKeptHtmlMeasuresOnlyWhenStoreAdjustIsOn) {
+    const QString script = WriteScript(QStringLiteral("measured.tvm"));
+    testing::WriteFile(Folder.filePath("measured.precomp"), "<b>key</b>\n12.5\n3\n");
+    for (const bool storeAdjust : {false, true}) {
+        TfrmMain& window = StartWindow();
+        window.Module().SetStoreAdjust(storeAdjust);
+        window.OpenScriptFile(script);
+        EXPECT_EQ(window.CurrentDeck()->HtmlPrecomputed.Count(), storeAdjust ? 1 : 0) << storeAdjust;
+        EndWindow();
+    }
+}
+
 TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) {
     TfrmMain& window = StartWindow();
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("btnCancel"));
