@@ -34,20 +34,11 @@ const QStringList ShapeLines{
 
 void BM_BuildCardsOfShapes(benchmark::State& state) {
     TBuildBenchDeck bench(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300").arg(CardCount), ShapeLines);
-    if (!bench.IsValid()) {
-        state.SkipWithError("deck not valid");
-        return;
-    }
     TDirectiveExecutors executors;
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
-    const TBuildSteps steps;
-    for (auto _ : state) {
-        TBuildDriver driver(bench.Engine, executors, steps);
-        driver.BuildDeck(bench.Deck);
-    }
-    const double cards = double(CardCount) * state.iterations();
+    const double cards = BuildEveryIteration(state, bench, executors, CardCount);
     state.counters["per_card"] = benchmark::Counter(cards, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["per_shape"] = benchmark::Counter(cards * 6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

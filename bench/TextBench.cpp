@@ -28,18 +28,9 @@ const QStringList TextLines{
 
 void BM_BuildCardsWithThreeTexts(benchmark::State& state) {
     TBuildBenchDeck bench(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300").arg(CardCount), TextLines);
-    if (!bench.IsValid()) {
-        state.SkipWithError("deck not valid");
-        return;
-    }
     TDirectiveExecutors executors;
     RegisterTextExecutors(executors);
-    const TBuildSteps steps;
-    for (auto _ : state) {
-        TBuildDriver driver(bench.Engine, executors, steps);
-        driver.BuildDeck(bench.Deck);
-    }
-    const double cards = double(CardCount) * state.iterations();
+    const double cards = BuildEveryIteration(state, bench, executors, CardCount);
     state.counters["per_card"] = benchmark::Counter(cards, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildCardsWithThreeTexts)->Unit(benchmark::kMillisecond);

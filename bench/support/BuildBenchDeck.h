@@ -2,8 +2,14 @@
 // build then runs as they stand: what the build benchmarks start from.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QString>
 #include <QStringList>
+
+#include "build/DirectiveExecutors.h"
+#include "build/TBuildDriver.h"
+#include "build/TBuildSteps.h"
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -34,5 +40,21 @@ public:
     TDeck Deck{&Window};
     TEngine Engine{Log};
 };
+
+// Builds the deck once per iteration with the given executors and no further build steps; a
+// deck that is not valid ends the benchmark with an error. The number of cards built.
+inline double BuildEveryIteration(benchmark::State& state, TBuildBenchDeck& bench, const TDirectiveExecutors& executors,
+                                  int cardCount) {
+    if (!bench.IsValid()) {
+        state.SkipWithError("deck not valid");
+        return 0;
+    }
+    const TBuildSteps steps;
+    for (auto _ : state) {
+        TBuildDriver driver(bench.Engine, executors, steps);
+        driver.BuildDeck(bench.Deck);
+    }
+    return double(cardCount) * state.iterations();
+}
 
 }  // namespace tavomir

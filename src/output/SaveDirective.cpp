@@ -26,7 +26,6 @@ namespace tavomir {
 
 namespace {
 
-constexpr int SaveParameterCount = 14;
 constexpr int AreaParameterCount = 6;
 
 enum SaveParameter {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build/ColorKeys.h"
+#include "build/PathTexture.h"
 #include "deck/TDeck.h"
 #include "text/TextLayout.h"
 #include "text/TextOnCurves.h"
@@ -37,9 +38,8 @@ void DrawPlainText(QPainter& painter, TDeck& deck, const TTextJob& job, const TR
     painter.save();
     ClipUnlessNoClip(painter, box, job.Format);
     if (!deck.BrushBitmap.isNull()) {
-        QBrush texture(deck.BrushBitmap);
-        texture.setTransform(QTransform::fromTranslate(box.Left, box.Top));
-        painter.fillPath(GlyphOutlines(painter.font(), lines), texture);
+        const QRect area(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+        TileGraphicInPath(painter, deck.BrushBitmap, area, GlyphOutlines(painter.font(), lines));
     } else {
         const double ascent = QFontMetrics(painter.font()).ascent();
         for (const TPlacedLine& line : lines) painter.drawText(line.TopLeft + QPointF(0, ascent), line.Text);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QTemporaryDir>
 
 #include <optional>
 
 #include "build/BuildTestDeck.h"
 #include "TextTestFonts.h"
+#include "build/PenExecutors.h"
 #include "build/ShapeExecutors.h"
 #include "platform/SystemSettings.h"
 #include "text/FontExecutors.h"
@@ -62,6 +64,21 @@ TEST_F(TextExecutorsTest, LargeTextColoursItsGlyphsAndItsBackgroundBoxOnly) {
     EXPECT_EQ(card.pixel(Px(5) - 3, centre.y()), Yellow);
     EXPECT_EQ(card.pixel(Px(0.5), Px(0.5)), White) << "outside the rectangle the card stays";
     EXPECT_EQ(card.pixel(Px(5) + 2, centre.y()), White);
+}
+
+TEST_F(TextExecutorsTest, ABrushPictureFillsTheGlyphsAndNothingAroundThem) {
+    RegisterPenExecutors(Executors);
+    QTemporaryDir folder;
+    QImage tile(30, 30, QImage::Format_RGB32);
+    tile.fill(Red);
+    const QString tileFile = folder.filePath(u"tile.png"_qs);
+    ASSERT_TRUE(tile.save(tileFile));
+    const QImage& card = Build({u"FONT=DejaVu Sans, 150, T, #000000"_qs,
+                                u"BRUSH=1, CUSTOM, \"%1\", 0.254"_qs.arg(tileFile),
+                                u"TEXT=\"1\", \"I\", 1, 1, 4, 7"_qs});
+    const QPoint centre((Px(1) + Px(5)) / 2, (Px(1) + Px(8)) / 2);
+    EXPECT_EQ(card.pixel(centre), Red) << "the stem of the I shows the picture";
+    EXPECT_EQ(card.pixel(Px(1) + 3, Px(1) + 3), White) << "beside the glyph the card stays";
 }
 
 TEST_F(TextExecutorsTest, FlagTLeavesOutTheBackgroundAndFlagOCutsTheTextOutOfIt) {
