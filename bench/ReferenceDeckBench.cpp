@@ -7,7 +7,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -93,8 +96,19 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Wall-clock seconds of each step, summed over the runs.
+struct TStepTimes {
+    double Validate = 0, Build = 0, Images = 0, Pdf = 0;
+};
+
 // One run: validate, build, the PNG files, the PDF. False when any step failed.
-bool RunJob(const QDir& folder, bool packCards) {
+bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
+    QElapsedTimer clock;
+    const auto lap = [&clock](double& step) {
+        step += double(clock.nsecsElapsed()) / 1e9;
+        clock.restart();
+    };
+    clock.start();
     THeadlessMainWindow window;
     window.SetQuiet(true);
     TDMBase settings(&window);
@@ -110,22 +124,27 @@ bool RunJob(const QDir& folder, bool packCards) {
     window.SetCurrentEditorText(QString::fromLatin1(ReferenceScript));
     engine.ValidateDeck(deck);
     if (!deck.Document().Valid) return false;
+    lap(times.Validate);
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, executors, steps);
     driver.BuildDeck(deck);
     if (!deck.Document().Built) return false;
+    lap(times.Build);
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;
     images.OutputFolder = folder.filePath(QStringLiteral("out"));
     TPackedCardRows packedRows;
     if (packCards) images.PackedRows = &packedRows;
     if (!SaveDeckImages(deck, log, images).IsOk()) return false;
+    lap(times.Images);
     TPdfOptions pdf;
     pdf.PackCards = packCards;
     pdf.PackedRows = &packedRows;
-    return bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
+    const bool written = bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
+    lap(times.Pdf);
+    return written;
 }
 
 void BM_ReferenceDeckWholeJob(benchmark::State& state) {
@@ -136,8 +155,9 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     QTemporaryDir folder;
     WriteFiles(QDir(folder.path()));
     const double cpuBefore = ProcessCpuSeconds();
+    TStepTimes times;
     for (auto _ : state) {
-        if (!RunJob(QDir(folder.path()), state.range(1) == 1)) {
+        if (!RunJob(QDir(folder.path()), state.range(1) == 1, times)) {
             state.SkipWithError("the reference deck did not validate, build or write");
             break;
         }
@@ -146,6 +166,11 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["cards_per_s"] = benchmark::Counter(cards, benchmark::Counter::kIsRate);
     state.counters["cpu_ms_per_card"] = cards > 0 ? (ProcessCpuSeconds() - cpuBefore) * 1000.0 / cards : 0;
     state.counters["peak_mb"] = PeakMegabytes();
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["validate_s"] = times.Validate / runs;
+    state.counters["build_s"] = times.Build / runs;
+    state.counters["images_s"] = times.Images / runs;
+    state.counters["pdf_s"] = times.Pdf / runs;
     pool.setMaxThreadCount(threadsBefore);
 }
 // First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: the PDF

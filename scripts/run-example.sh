@@ -12,5 +12,5 @@ cmake --preset release
 cmake --build --preset release
 output="$PWD/build/example/"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/release/src/app/tavomir examples/creatures.tvm \
-  /CREATEPDF /CREATEPNG "/OUTPUT=$output" /NOINISAVE
+  /CREATEPNG /CREATEPDF "/OUTPUT=$output" /NOINISAVE
 echo "The example deck is in $output: creatures.pdf and one picture per card (creatures_1.png ...)."

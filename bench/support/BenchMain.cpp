@@ -5,9 +5,11 @@
 
 #include <QGuiApplication>
 
+#include "platform/LargeBlockMemory.h"
 #include "support/PrivateHome.h"
 
 int main(int argc, char** argv) {
+    tavomir::KeepLargeBlocksInHeap();
     const tavomir::testing::TPrivateHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;

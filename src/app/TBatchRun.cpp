@@ -7,7 +7,9 @@
 #include <QStringDecoder>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/TConsoleProgress.h"
 #include "build/DirectiveExecutors.h"
@@ -21,6 +23,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
+#include "output/TPackedCardRows.h"
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "vocabulary/ControlCharacters.h"
@@ -145,12 +148,20 @@ QString TBatchRun::OutputFolder() const {
 
 bool TBatchRun::RunActions(TEngine& engine, TDeck& deck) const {
     bool allWritten = true;
-    for (const TCommandAction action : FCommandLine.Actions)
-        if (!RunAction(action, engine, deck)) allWritten = false;
+    TPackedCardRows keptRows;
+    const auto& actions = FCommandLine.Actions;
+    for (auto action = actions.begin(); action != actions.end(); ++action) {
+        // The rows of the PNG files are kept only for a PDF still to come; they take memory.
+        const bool pdfFollows = std::any_of(std::next(action), actions.end(), [](TCommandAction later) {
+            return later == TCommandAction::ACTION_CREATEPDF;
+        });
+        if (!RunAction(*action, engine, deck, keptRows, pdfFollows)) allWritten = false;
+    }
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck) const {
+bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows,
+                          bool pdfFollows) const {
     TLog& log = engine.Log();
     switch (action) {
         case TCommandAction::ACTION_NONE:
@@ -160,9 +171,9 @@ bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck) c
         case TCommandAction::ACTION_CREATEPNG:
         case TCommandAction::ACTION_CREATEGIF:
         case TCommandAction::ACTION_CREATETIF:
-        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log);
-        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log);
-        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log);
+        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log, pdfFollows ? &keptRows : nullptr);
+        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log, keptRows);
+        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log, keptRows);
         case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
         case TCommandAction::ACTION_CANVAS:
             if (SaveCanvasImage(engine, deck)) return true;
@@ -176,8 +187,9 @@ bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck) c
     return false;
 }
 
-bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const {
+bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows* keptRows) const {
     TDeckImagesRequest request;
+    request.PackedRows = keptRows;
     request.Path = FCommandLine.Script;
     request.NameKey = FCommandLine.NameKey;
     request.Kind = ImageKindOf(action);
@@ -189,14 +201,17 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const 
 }
 
 // "/OUTPUT=" names the file, else the script does; the folder is made when missing.
-bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
+bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const {
     const TDeckPdfWriter writer = DeckPdfWriter();
     const QString folder = OutputFolder();
     const QString name = FCommandLine.OutputFileName.isEmpty() ? FCommandLine.Script : FCommandLine.OutputFileName;
     const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
-    if (QDir().mkpath(folder))
-        result = writer(deck, SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA));
+    if (QDir().mkpath(folder)) {
+        TPdfOutputRequest request = SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA);
+        request.PackedRows = &keptRows;
+        result = writer(deck, request);
+    }
     if (result) {
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
         return true;

@@ -7,6 +7,8 @@
 
 namespace tavomir {
 
+class TPackedCardRows;
+
 class TDMBase;
 class TDeck;
 class TEngine;
@@ -34,9 +36,12 @@ private:
     bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
     bool RunActions(TEngine& engine, TDeck& deck) const;
-    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck) const;
-    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log) const;
-    bool SavePdf(bool pdfA, TDeck& deck, TLog& log) const;
+    // keptRows: the compressed rows of the PNG files written so far, which a later PDF takes;
+    // PNG files add theirs only when a PDF follows.
+    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows,
+                   bool pdfFollows) const;
+    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows* keptRows) const;
+    bool SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const;
     bool SaveGifAnimation(TDeck& deck, TLog& log) const;
     // Where the outputs go: the "/OUTPUT=" folder, else the script's.
     QString OutputFolder() const;

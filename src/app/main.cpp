@@ -8,6 +8,7 @@
 
 #include "app/TBatchRun.h"
 #include "app/TCommandLine.h"
+#include "platform/LargeBlockMemory.h"
 #include "text/TFontsFolder.h"
 #include "ui/ProgramMain.h"
 #include "vocabulary/Vocabulary.h"
@@ -38,6 +39,7 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tavomir::KeepLargeBlocksInHeap();
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
     if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
     UseOffscreenWithoutDisplay();

@@ -15,6 +15,7 @@
 #include "build/ColorBalance.h"
 #include "build/ColorKeys.h"
 #include "build/PictureResampler.h"
+#include "build/StretchMemo.h"
 #include "deck/PixelCombine.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
@@ -150,7 +151,7 @@ void DrawStretched(const QImage& work, QSize sourceSize, const QRect& onCanvas, 
     const QRect visible = onCanvas.intersected(canvas.rect());
     if (visible.isEmpty()) return;
     const QRect window = visible.translated(-onCanvas.topLeft());
-    StretchRows(work, sourceSize, onCanvas.size(), window, filter, [&](int row, const QRgb* pixels) {
+    StretchRowsRemembered(work, sourceSize, onCanvas.size(), window, filter, [&](int row, const QRgb* pixels) {
         composer.Compose(visible.left(), onCanvas.top() + row, pixels, visible.width());
     });
 }

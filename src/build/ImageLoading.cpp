@@ -58,13 +58,10 @@ void LoadWithAlpha(TDeck& deck, const QString& file, bool cache, TLoadedPicture&
     if (!loaded.WithAlpha.isNull()) loaded.WithAlpha = loaded.WithAlpha.convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace
-
-TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
-                                bool alternativeJpeg, const QString& directive) {
+// Reads and decodes the file; a null Opaque picture after the error was logged.
+TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, const QString& file,
+                             const QString& format, bool mayCache, bool alternativeJpeg) {
     TLoadedPicture loaded;
-    const QString format = ReadingFormat(deck, log, lineIndex, path);
-    const QString file = CopyToInstanceTemp(path, TempInstanceTag());
     const bool cache = CachesImages(mayCache);
     const QString reference = deck.GetLineRef(lineIndex);
     if (!LoadOpaque(deck, file, format, cache, alternativeJpeg, loaded.Opaque)) {
@@ -76,8 +73,46 @@ TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QSt
         log.AddLineMessage(QStringLiteral("Image corrupted <") + path + u'>', reference);
         return loaded;
     }
-    deck.AddUsedFile(path, directive, lineIndex);
     loaded.Dpi = ReadImageDpi(file);
+    return loaded;
+}
+
+QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJpeg) {
+    return format + u'|' + QString::number(deck.Output().CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
+}
+
+TDecodedPicture DecodedOf(const TLoadedPicture& loaded) {
+    return {loaded.Opaque, loaded.WithAlpha, loaded.HasTransparency, loaded.HasPalette, loaded.Dpi};
+}
+
+TLoadedPicture LoadedOf(const TDecodedPicture& decoded) {
+    TLoadedPicture loaded;
+    loaded.Opaque = decoded.Opaque;
+    loaded.WithAlpha = decoded.WithAlpha;
+    loaded.HasTransparency = decoded.HasTransparency;
+    loaded.HasPalette = decoded.HasPalette;
+    loaded.Dpi = decoded.Dpi;
+    return loaded;
+}
+
+}  // namespace
+
+// A picture drawn on many cards is decoded once a build: the memo serves it again while its file
+// is unchanged. The warnings and the used-file record come on every call, as before.
+TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
+                                bool alternativeJpeg, const QString& directive) {
+    const QString format = ReadingFormat(deck, log, lineIndex, path);
+    const QString file = CopyToInstanceTemp(path, TempInstanceTag());
+    const QString variant = MemoVariant(deck, format, alternativeJpeg);
+    TLoadedPicture loaded;
+    if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
+        loaded = LoadedOf(*kept);
+    } else {
+        loaded = DecodeChecked(deck, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
+        if (loaded.Opaque.isNull()) return loaded;
+        deck.DecodedPictures().Keep(file, variant, DecodedOf(loaded));
+    }
+    deck.AddUsedFile(path, directive, lineIndex);
     loaded.Ok = true;
     return loaded;
 }

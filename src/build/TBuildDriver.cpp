@@ -64,6 +64,7 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
 
 void TBuildDriver::StartRun() {
     FRun.Clock.start();
+    FDeck->DecodedPictures().Clear();
     if (FMainWindow) {
         FMainWindow->CountBuild();
         FMainWindow->RevealCardImage();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "build/StretchMemo.h"
 #include "deck/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -51,6 +52,8 @@ void TBuildDriver::FinishRun() {
     }
     FDeck->ShowTracesInLog();
     RestoreFontSmoothing();
+    FDeck->DecodedPictures().Clear();
+    ForgetStretchedPictures();
     const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows())
         FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, FRun.CanvasWasShown);

@@ -128,6 +128,13 @@ bool TCardTable::Post() {
     return written;
 }
 
+bool TCardTable::PostPending(std::shared_future<QByteArray> card) {
+    if (!FEditing) return false;
+    FEditing = false;
+    FEditCard.clear();
+    return StoreWritePending(CurrentRow(), std::move(card));
+}
+
 void TCardTable::Empty() {
     StoreEmpty();
     ForgetRecords();

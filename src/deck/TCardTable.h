@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <future>
 #include <vector>
 
 namespace tavomir {
@@ -53,6 +54,10 @@ public:
     void Edit();
     void SetCard(const QByteArray& card);
     bool Post();
+    // Post with an image whose encoding is still under way. A table that keeps its images in
+    // memory takes the future and waits for it only when the image is first read; others wait
+    // for it here.
+    bool PostPending(std::shared_future<QByteArray> card);
     bool IsEditing() const { return FEditing; }
     void Empty();
 
@@ -78,6 +83,7 @@ protected:
     virtual bool StoreAppend(int cardNumber) = 0;
     virtual QByteArray StoreRead(int row) const = 0;
     virtual bool StoreWrite(int row, const QByteArray& card) = 0;
+    virtual bool StoreWritePending(int row, std::shared_future<QByteArray> card) { return StoreWrite(row, card.get()); }
     virtual void StoreEmpty() = 0;
     // Stores the records in place of all others; the number stored (fewer when storage failed).
     virtual std::size_t StoreReplace(std::vector<TCardRecord> records) = 0;

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "deck/CardImageCodec.h"
@@ -269,9 +272,11 @@ std::uint32_t TDMData::GetCardHash() const {
     return table ? StringCrcKey(QString::fromLatin1(table->CurrentCard())) : 0;
 }
 
-QImage TDMData::GetCardImage() const {
+QImage TDMData::GetCardImage() const { return DecodeCardImage(GetCardBytes()); }
+
+QByteArray TDMData::GetCardBytes() const {
     const TCardTable* table = ActiveTable();
-    return table ? DecodeCardImage(table->CurrentCard()) : QImage();
+    return table ? table->CurrentCard() : QByteArray();
 }
 
 void TDMData::SetPrintRange(const QString& range) { FPrintRange = range; }
@@ -332,12 +337,41 @@ bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
     return kept;
 }
 
+// A card in memory is compressed on a worker thread while the build draws the next one; the
+// table waits for it when the card is first read.
 bool TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept) {
     const bool hasRecord = tableKept && LocateCard(cardNumber);
     if (!hasRecord && !AppendCard(cardNumber)) return false;
     EditCard();
-    SetCardImage(image);
-    return PostCard();
+    TCardTable* table = ActiveTable();
+    if (FStorageType != StorageMemory || !table) {
+        SetCardImage(image);
+        return PostCard();
+    }
+    return table->PostPending(EncodeLater(image));
+}
+
+std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const std::size_t mostAtOnce = std::size_t(std::max(2, 2 * pool.maxThreadCount()));
+    while (!FEncodings.empty() &&
+           (FEncodings.size() >= mostAtOnce || FEncodings.front().wait_for(std::chrono::seconds(0)) ==
+                                                   std::future_status::ready)) {
+        FEncodings.front().wait();
+        FEncodings.pop_front();
+    }
+    auto promise = std::make_shared<std::promise<QByteArray>>();
+    std::shared_future<QByteArray> encoded = promise->get_future().share();
+    // The picture is shared, not copied: the next card's drawing detaches the build's bitmap.
+    pool.start([promise, image] {
+        try {
+            promise->set_value(EncodeCardImage(image));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    FEncodings.push_back(encoded);
+    return encoded;
 }
 
 void TDMData::FinishBuildTable(bool lightBuild) {

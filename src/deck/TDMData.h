@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "deck/TMemoryCardTable.h"
@@ -98,6 +100,9 @@ public:
     // storage type.
     std::uint32_t GetCardHash() const;
     // The current record's card image; a null image without one.
+    // The current card in its compressed form, which DecodeCardImage turns into GetCardImage's
+    // picture; empty when no card is current.
+    QByteArray GetCardBytes() const;
     QImage GetCardImage() const;
 
     // The print range the filter lets through; an empty range lets every card through.
@@ -155,6 +160,9 @@ private:
     bool AcceptsCard(int cardNumber) const;
     template <typename Move>
     void MoveTables(Move move);
+    // The card's encoding started on a worker thread; at most a few run at once, so that the
+    // pictures waiting for it stay few.
+    std::shared_future<QByteArray> EncodeLater(const QImage& image);
 
     IUserQuestions* FMessages = nullptr;
     std::unique_ptr<TSqliteCardTable> FEmbeddedTable;
@@ -170,6 +178,7 @@ private:
     QString FInstanceTag;
     int FStorageIndex = 1;
     std::function<void(int)> FDirectEditCardHandler;
+    std::deque<std::shared_future<QByteArray>> FEncodings;  // started, oldest first
 };
 
 }  // namespace tavomir

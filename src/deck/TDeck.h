@@ -31,6 +31,7 @@
 #include "deck/TDeckProperties.h"
 #include "deck/TKeyedList.h"
 #include "deck/TLabelNameIndex.h"
+#include "deck/TPictureMemo.h"
 #include "deck/TPreviewState.h"
 #include "deck/TScriptLine.h"
 #include "deck/TRunContext.h"
@@ -637,6 +638,8 @@ public:
     QImage LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace);
     QImage LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency);
     QString GetImageCacheSizeText();
+    // The pictures decoded in the current build; emptied when a build starts and ends.
+    TPictureMemo& DecodedPictures() { return FDecodedPictures; }
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
@@ -1127,6 +1130,7 @@ public:
     QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:
+    TPictureMemo FDecodedPictures;
     TLabelList FLabels;
     TLabelNameIndex FLabelIndex;  // in step with FLabels: every change of a name goes through it
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);

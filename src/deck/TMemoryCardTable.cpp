@@ -10,9 +10,17 @@ void TMemoryCardTable::DefineCardFields() {
     SetHasFields(true);
 }
 
+const QByteArray& TMemoryCardTable::TStoredCard::Value() const {
+    if (Pending.valid()) {
+        Bytes = Pending.get();
+        Pending = {};
+    }
+    return Bytes;
+}
+
 qint64 TMemoryCardTable::StoredBytes() const {
     qint64 total = 0;
-    for (const QByteArray& card : FCards) total += card.size();
+    for (const TStoredCard& card : FCards) total += card.Value().size();
     return total;
 }
 
@@ -21,10 +29,15 @@ bool TMemoryCardTable::StoreAppend(int) {
     return true;
 }
 
-QByteArray TMemoryCardTable::StoreRead(int row) const { return FCards[std::size_t(row)]; }
+QByteArray TMemoryCardTable::StoreRead(int row) const { return FCards[std::size_t(row)].Value(); }
 
 bool TMemoryCardTable::StoreWrite(int row, const QByteArray& card) {
-    FCards[std::size_t(row)] = card;
+    FCards[std::size_t(row)] = {card, {}};
+    return true;
+}
+
+bool TMemoryCardTable::StoreWritePending(int row, std::shared_future<QByteArray> card) {
+    FCards[std::size_t(row)] = {QByteArray(), std::move(card)};
     return true;
 }
 
@@ -33,7 +46,7 @@ void TMemoryCardTable::StoreEmpty() { FCards.clear(); }
 std::size_t TMemoryCardTable::StoreReplace(std::vector<TCardRecord> records) {
     FCards.clear();
     FCards.reserve(records.size());
-    for (TCardRecord& record : records) FCards.push_back(std::move(record.Card));
+    for (TCardRecord& record : records) FCards.push_back({std::move(record.Card), {}});
     SetHasFields(true);
     return FCards.size();
 }

@@ -20,11 +20,18 @@ protected:
     bool StoreAppend(int cardNumber) override;
     QByteArray StoreRead(int row) const override;
     bool StoreWrite(int row, const QByteArray& card) override;
+    bool StoreWritePending(int row, std::shared_future<QByteArray> card) override;
     void StoreEmpty() override;
     std::size_t StoreReplace(std::vector<TCardRecord> records) override;
 
 private:
-    std::vector<QByteArray> FCards;
+    // An image, or the encoding that will give it: taken over on the first read.
+    struct TStoredCard {
+        mutable QByteArray Bytes;
+        mutable std::shared_future<QByteArray> Pending;
+        const QByteArray& Value() const;
+    };
+    std::vector<TStoredCard> FCards;
 };
 
 }  // namespace tavomir

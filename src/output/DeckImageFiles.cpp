@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "build/DirectiveExecutors.h"
+#include "deck/CardImageCodec.h"
 #include "deck/IMainWindow.h"
 #include "deck/TCardTable.h"
 #include "deck/TDMData.h"
@@ -94,9 +95,9 @@ TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& requ
     return settings;
 }
 
-// Encoding a card's file takes far longer than reading the card from the store: the files are
-// encoded and written by Qt's worker threads while the store is walked here, a bounded number at
-// a time so that a long deck is never held whole. After a failed write no further file starts.
+// Decoding a card and encoding its file take far longer than reading the card from the store:
+// the cards are decoded, encoded and written by Qt's worker threads while the store is walked
+// here, a bounded number at a time so that a long deck is never held whole. After a failed write no further file starts.
 class TCardFileWriters {
 public:
     // Opaque cards written as PNG files leave their compressed rows in keptRows when it is given.
@@ -107,16 +108,17 @@ public:
     TCardFileWriters(const TCardFileWriters&) = delete;
     TCardFileWriters& operator=(const TCardFileWriters&) = delete;
 
-    // cardBytes: the card as the store holds it, which keys its kept rows.
-    bool Start(const QImage& card, const QByteArray& cardBytes, const QString& fileName) {
+    // imageBytes: the compressed card, decoded by the worker; cardBytes: the card as the store
+    // holds it, which keys its kept rows.
+    bool Start(const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName) {
         FFree.acquire();
         if (HasFailed()) {
             FFree.release();
             return false;
         }
         const int order = FStarted++;
-        QThreadPool::globalInstance()->start([this, card, cardBytes, fileName, order] {
-            Write(card, cardBytes, fileName, order);
+        QThreadPool::globalInstance()->start([this, imageBytes, cardBytes, fileName, order] {
+            Write(DecodeCardImage(imageBytes), cardBytes, fileName, order);
             FFree.release();
         });
         return true;
@@ -216,7 +218,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
-        if (!writers.Start(store.GetCardImage(), store.DataSourceTable()->CurrentCard(), fileName)) break;
+        if (!writers.Start(store.GetCardBytes(), store.DataSourceTable()->CurrentCard(), fileName)) break;
     }
     writers.Finish(result);
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));

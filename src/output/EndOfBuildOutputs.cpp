@@ -169,7 +169,9 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 TDeckPdfWriter DeckPdfWriter() {
     return [](TDeck& deck, const TPdfOutputRequest& request) {
-        return WriteDeckPdf(deck, request.FileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
+        TPdfOptions options{request.Title, request.Author, request.Jpeg, request.PdfA};
+        options.PackedRows = request.PackedRows;
+        return WriteDeckPdf(deck, request.FileName, options);
     };
 }
 

@@ -11,6 +11,8 @@
 
 namespace tavomir {
 
+class TPackedCardRows;
+
 class TDeck;
 class TDisplayData;
 class TEngine;
@@ -28,6 +30,8 @@ struct TPdfOutputRequest {
     bool Jpeg = false;
     bool ScaleDown = false;
     int Compression = 2;
+    // The rows the PNG files of the same build kept, so that their cards are not compressed again.
+    const TPackedCardRows* PackedRows = nullptr;
 };
 using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRequest& request)>;
 

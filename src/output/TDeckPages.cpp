@@ -130,26 +130,34 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
         if (--cached->UsesLeft <= 0) FSharedPictures.erase(cached);
         return picture;
     }
-    QImage picture = store.GetCardImage();
-    if (FFlatten) picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
-    picture = PackedOrAsIs(picture, bytes);
+    QImage picture = KeptRowsMarker(bytes);
+    if (picture.isNull()) {
+        picture = store.GetCardImage();
+        if (FFlatten)
+            picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
+        picture = PackedOrAsIs(picture);
+    }
     if (uses > 1 && cached == FSharedPictures.end()) FSharedPictures.insert(hash, {bytes, picture, uses - 1});
     return picture;
 }
 
-QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes) {
+// Rows are kept only for opaque cards written as they are stored, so the card needs no decoding
+// when its rows were kept. A flattened picture is no longer the stored card.
+QImage TDeckPages::KeptRowsMarker(const QByteArray& cardBytes) {
+    if (!FPacked || !FKeptRows || FFlatten) return {};
+    const TPdfPackedImage* kept = FKeptRows->Find(cardBytes, FPackOptions);
+    if (!kept) return {};
+    FPacked->push_back(*kept);
+    return PdfPackedImageMarker(static_cast<int>(FPacked->size()) - 1);
+}
+
+QImage TDeckPages::PackedOrAsIs(const QImage& picture) {
     if (!FPacked || picture.isNull() || picture.hasAlphaChannel()) return picture;
     const int index = static_cast<int>(FPacked->size());
-    // A flattened picture is no longer the stored card.
-    const TPdfPackedImage* kept = FKeptRows && !FFlatten ? FKeptRows->Find(cardBytes, FPackOptions) : nullptr;
-    if (kept && kept->Width == picture.width() && kept->Height == picture.height()) {
-        FPacked->push_back(*kept);
-    } else {
-        TPngOptions options = FPackOptions;
-        options.Alpha = false;
-        options.DotsPerMeter = 0;
-        FPacked->push_back({picture.width(), picture.height(), EncodePng(picture, options).ImageData});
-    }
+    TPngOptions options = FPackOptions;
+    options.Alpha = false;
+    options.DotsPerMeter = 0;
+    FPacked->push_back({picture.width(), picture.height(), EncodePng(picture, options).ImageData});
     return PdfPackedImageMarker(index);
 }
 

@@ -79,7 +79,8 @@ private:
     void PlanPages();
     void StartPage(int& slot);
     QImage CardPicture(const TPlacedCard& card);
-    QImage PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes);
+    QImage KeptRowsMarker(const QByteArray& cardBytes);
+    QImage PackedOrAsIs(const QImage& picture);
 
     TDeck& FDeck;
     TPageLayout FLayout;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -66,12 +67,20 @@ QImage StraightArgbPicture(const QImage& picture) {
 void RawRow(const QImage& source, int y, bool alpha, std::uint8_t* out) {
     const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(y));
     const int width = source.width();
+    if (!alpha) {
+        for (int x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(qRed(pixels[x]));
+            out[1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
+            out[2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
+        }
+        return;
+    }
     const bool opaque = !source.hasAlphaChannel();
-    for (int x = 0; x < width; ++x) {
-        *out++ = static_cast<std::uint8_t>(qRed(pixels[x]));
-        *out++ = static_cast<std::uint8_t>(qGreen(pixels[x]));
-        *out++ = static_cast<std::uint8_t>(qBlue(pixels[x]));
-        if (alpha) *out++ = opaque ? std::uint8_t(255) : static_cast<std::uint8_t>(qAlpha(pixels[x]));
+    for (int x = 0; x < width; ++x, out += 4) {
+        out[0] = static_cast<std::uint8_t>(qRed(pixels[x]));
+        out[1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
+        out[2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
+        out[3] = opaque ? std::uint8_t(255) : static_cast<std::uint8_t>(qAlpha(pixels[x]));
     }
 }
 
@@ -85,23 +94,41 @@ std::uint8_t Paeth(int left, int up, int upLeft) {
     return static_cast<std::uint8_t>(upLeft);
 }
 
-// One filtered row: the filter byte, then each byte less its predictor (modulo 256).
+// The predictor of one byte from its left, upper and upper-left neighbours.
+template <TPngFilter Filter>
+int Predictor(int left, int up, int upLeft) {
+    if constexpr (Filter == TPngFilter::Sub) return left;
+    else if constexpr (Filter == TPngFilter::Up) return up;
+    else if constexpr (Filter == TPngFilter::Average) return (left + up) / 2;
+    else if constexpr (Filter == TPngFilter::Paeth) return Paeth(left, up, upLeft);
+    else return 0;
+}
+
+// Each byte less its predictor (modulo 256). The first pixel has no left neighbours and the
+// first row no upper ones (previous is then a row of zeros); the loop over the rest has no tests
+// left, which lets the compiler vectorise the simple filters.
+template <TPngFilter Filter>
+void FilterBytes(const std::uint8_t* row, const std::uint8_t* previous, std::size_t length, std::size_t bytesPerPixel,
+                 std::uint8_t* out) {
+    const std::size_t head = std::min(length, bytesPerPixel);
+    for (std::size_t index = 0; index < head; ++index)
+        out[index] = static_cast<std::uint8_t>(row[index] - Predictor<Filter>(0, previous[index], 0));
+    for (std::size_t index = head; index < length; ++index)
+        out[index] = static_cast<std::uint8_t>(
+            row[index] - Predictor<Filter>(row[index - bytesPerPixel], previous[index], previous[index - bytesPerPixel]));
+}
+
+// One filtered row: the filter byte, then the filtered bytes.
 void FilterRow(TPngFilter filter, const std::uint8_t* row, const std::uint8_t* previous, std::size_t length,
                int bytesPerPixel, std::uint8_t* out) {
     *out++ = static_cast<std::uint8_t>(filter);
-    for (std::size_t index = 0; index < length; ++index) {
-        const int left = index >= std::size_t(bytesPerPixel) ? row[index - bytesPerPixel] : 0;
-        const int up = previous ? previous[index] : 0;
-        const int upLeft = previous && index >= std::size_t(bytesPerPixel) ? previous[index - bytesPerPixel] : 0;
-        int predictor = 0;
-        switch (filter) {
-            case TPngFilter::None: predictor = 0; break;
-            case TPngFilter::Sub: predictor = left; break;
-            case TPngFilter::Up: predictor = up; break;
-            case TPngFilter::Average: predictor = (left + up) / 2; break;
-            case TPngFilter::Paeth: predictor = Paeth(left, up, upLeft); break;
-        }
-        out[index] = static_cast<std::uint8_t>(row[index] - predictor);
+    const auto pixelBytes = std::size_t(bytesPerPixel);
+    switch (filter) {
+        case TPngFilter::None: std::memcpy(out, row, length); break;
+        case TPngFilter::Sub: FilterBytes<TPngFilter::Sub>(row, previous, length, pixelBytes, out); break;
+        case TPngFilter::Up: FilterBytes<TPngFilter::Up>(row, previous, length, pixelBytes, out); break;
+        case TPngFilter::Average: FilterBytes<TPngFilter::Average>(row, previous, length, pixelBytes, out); break;
+        case TPngFilter::Paeth: FilterBytes<TPngFilter::Paeth>(row, previous, length, pixelBytes, out); break;
     }
 }
 
@@ -117,10 +144,10 @@ TFilteredRows FilteredRows(const QImage& source, bool alpha, TPngFilter filter) 
     TFilteredRows filtered{std::make_unique_for_overwrite<std::uint8_t[]>((rowLength + 1) * std::size_t(source.height())),
                            (rowLength + 1) * std::size_t(source.height())};
     TBytes row(rowLength);
-    TBytes previous(rowLength);
+    TBytes previous(rowLength, 0);  // the row above the first is all zeros
     for (int y = 0; y < source.height(); ++y) {
         RawRow(source, y, alpha, row.data());
-        FilterRow(filter, row.data(), y > 0 ? previous.data() : nullptr, rowLength, bytesPerPixel,
+        FilterRow(filter, row.data(), previous.data(), rowLength, bytesPerPixel,
                   filtered.Bytes.get() + std::size_t(y) * (rowLength + 1));
         row.swap(previous);
     }

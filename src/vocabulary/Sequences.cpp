@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "vocabulary/CardRanges.h"
@@ -196,11 +198,28 @@ QString QuotedGroupToMarkers(QString text) {
     return text;
 }
 
+namespace {
+
+// The items of a sequence split lately on this thread. A build picks one item of the same long
+// sequence (a linked column's values, say) on every card: split once, the build stays linear in
+// the number of cards.
+const TStringListD& SplitSequenceRemembered(const QString& sequence) {
+    constexpr std::size_t MaxEntries = 8;
+    thread_local std::deque<std::pair<QString, TStringListD>> memory;
+    for (const auto& [text, items] : memory)
+        if (text.isSharedWith(sequence) || text == sequence) return items;
+    if (memory.size() >= MaxEntries) memory.pop_front();
+    memory.emplace_back(sequence, SplitSequence(sequence));
+    return memory.back().second;
+}
+
+}  // namespace
+
 QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber) {
     if (sequence.isEmpty()) return {};
     const int position = byCardNumber || range.isEmpty() ? card : CardPositionInRange(range, card);
     if (position == 0) return {};
-    const TStringListD items = SplitSequence(sequence);
+    const TStringListD& items = SplitSequenceRemembered(sequence);
     if (items.IsEmpty()) return {};
     int item = position % items.Count();
     if (item < 0) item += items.Count();

@@ -1,7 +1,11 @@
 // Tools on parameter tokens.
 #include "vocabulary/TokenTools.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TextHelpers.h"
@@ -173,12 +177,52 @@ TBalance CheckBalance(QStringView text) {
     return {parentheses == 0, brackets == 0, braces == 0};
 }
 
+namespace {
+
+// The label-function names (each ending in its bracket) for lookups of the text before a bracket.
+struct TFunctionNameSet {
+    std::unordered_set<std::u16string_view> Names;
+    qsizetype Longest = 0;
+};
+
+const TFunctionNameSet& FunctionNameSet() {
+    static const TFunctionNameSet set = [] {
+        TFunctionNameSet built;
+        for (const QString& name : FunctionNameTable()) {
+            built.Names.emplace(reinterpret_cast<const char16_t*>(name.constData()), std::size_t(name.size()));
+            built.Longest = std::max(built.Longest, name.size());
+        }
+        return built;
+    }();
+    return set;
+}
+
+}  // namespace
+
+// Every name ends in "(", so a name occurs in the line exactly when it ends at one of the line's
+// brackets: a few lookups per bracket instead of a search for every name. Build runs call this
+// for every line of every card.
 bool HasLabelFunction(const QString& line, bool labelRangeCounts, const TCommentStyle& comments) {
-    if (comments.IsCommentLine(line)) return false;
-    const QString upper = line.toUpper();
-    for (const QString& name : FunctionNameTable()) {
-        if (!labelRangeCounts && name == u"LABELRANGE(") continue;
-        if (upper.contains(name)) return true;
+    if (!line.contains(u'(') || comments.IsCommentLine(line)) return false;
+    // Upper case of other than ASCII text can change its length (and make "SS" of one letter):
+    // only ASCII text is turned to upper case a bracket's reach at a time.
+    const bool ascii = std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString upper = ascii ? line : line.toUpper();
+    const TFunctionNameSet& set = FunctionNameSet();
+    const auto* text = reinterpret_cast<const char16_t*>(upper.constData());
+    std::u16string reach;
+    for (qsizetype bracket = upper.indexOf(u'('); bracket >= 0; bracket = upper.indexOf(u'(', bracket + 1)) {
+        const qsizetype longest = std::min(set.Longest, bracket + 1);
+        reach.assign(text + bracket + 1 - longest, std::size_t(longest));
+        if (ascii)
+            for (char16_t& c : reach)
+                if (c >= u'a' && c <= u'z') c = char16_t(c - (u'a' - u'A'));
+        for (qsizetype length = 2; length <= longest; ++length) {
+            const std::u16string_view candidate(reach.data() + longest - length, std::size_t(length));
+            if (!set.Names.contains(candidate)) continue;
+            if (!labelRangeCounts && candidate == u"LABELRANGE(") continue;
+            return true;
+        }
     }
     return false;
 }

@@ -242,6 +242,12 @@ TEST(TokenTools, LabelFunctions) {
     // a custom mark of two characters never matches
     EXPECT_TRUE(HasLabelFunction(S("// CALC(1)"), false, TCommentStyle{2, S("//")}));
     EXPECT_FALSE(HasLabelFunction(S("# CALC(1)"), false, TCommentStyle{2, S("#")}));
+    // a name counts wherever it ends at a bracket, also at the end of a longer word
+    EXPECT_TRUE(HasLabelFunction(S("[x]=XCALC(1)"), false, semicolon));
+    EXPECT_TRUE(HasLabelFunction(S("TEXT=1,(a),b,calc(1)"), false, semicolon));
+    EXPECT_TRUE(HasLabelFunction(S("calc("), false, semicolon));
+    EXPECT_FALSE(HasLabelFunction(S("[x]=CALC (1)"), false, semicolon));
+    EXPECT_FALSE(HasLabelFunction(S("(((("), false, semicolon));
 }
 
 TEST(TokenTools, ParametersOfALine) {
