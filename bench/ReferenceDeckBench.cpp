@@ -28,7 +28,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/TDeckPages.h"
-#include "output/TPackedCardRows.h"
+#include "deck/TPackedCardRows.h"
 
 namespace {
 
@@ -129,19 +129,20 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, executors, steps);
+    const auto packedRows = std::make_shared<TPackedCardRows>();
+    if (packCards) KeepPngRowsDuringBuild(deck, packedRows);
     driver.BuildDeck(deck);
     if (!deck.Document().Built) return false;
     lap(times.Build);
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;
     images.OutputFolder = folder.filePath(QStringLiteral("out"));
-    TPackedCardRows packedRows;
-    if (packCards) images.PackedRows = &packedRows;
+    if (packCards) images.PackedRows = packedRows.get();
     if (!SaveDeckImages(deck, log, images).IsOk()) return false;
     lap(times.Images);
     TPdfOptions pdf;
     pdf.PackCards = packCards;
-    pdf.PackedRows = &packedRows;
+    pdf.PackedRows = packedRows.get();
     const bool written = bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
     lap(times.Pdf);
     return written;
@@ -173,8 +174,9 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["pdf_s"] = times.Pdf / runs;
     pool.setMaxThreadCount(threadsBefore);
 }
-// First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: the PDF
-// takes the rows compressed for the PNG files; 0: the PDF writer compresses the card pixels itself.
+// First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: each
+// card's PNG rows are made while the deck is built and serve the PNG file and the PDF; 0: the PNG
+// files compress the cards, and the PDF writer compresses the card pixels itself.
 BENCHMARK(BM_ReferenceDeckWholeJob)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kSecond)

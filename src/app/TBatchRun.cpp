@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
+#include <memory>
 
 #include "app/TConsoleProgress.h"
 #include "build/DirectiveExecutors.h"
@@ -23,7 +23,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
-#include "output/TPackedCardRows.h"
+#include "deck/TPackedCardRows.h"
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "vocabulary/ControlCharacters.h"
@@ -86,8 +86,12 @@ int TBatchRun::Run() {
     engine.ValidateDeck(deck);
     if (!deck.Document().Valid) return ExitNotValid;
     ApplyDeckSwitches(deck);
+    // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
+    // for the PNG files and the PDF to take.
+    const auto keptRows = std::make_shared<TPackedCardRows>();
+    if (TakesPngRows()) KeepPngRowsDuringBuild(deck, keptRows);
     if (!BuildDeck(engine, deck)) return ExitFailed;
-    const bool written = RunActions(engine, deck);
+    const bool written = RunActions(engine, deck, *keptRows);
     deck.SetModified(false);
     return written ? ExitValid : ExitFailed;
 }
@@ -140,28 +144,26 @@ bool TBatchRun::LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& l
     return true;
 }
 
+bool TBatchRun::TakesPngRows() const {
+    return std::any_of(FCommandLine.Actions.begin(), FCommandLine.Actions.end(), [](TCommandAction action) {
+        return action == TCommandAction::ACTION_CREATEPNG || action == TCommandAction::ACTION_CREATEPDF;
+    });
+}
+
 QString TBatchRun::OutputFolder() const {
     if (FCommandLine.OutputGiven && !FCommandLine.OutputFolder.isEmpty())
         return QDir(FCommandLine.OutputFolder).absolutePath() + u'/';
     return QFileInfo(FCommandLine.Script).absolutePath() + u'/';
 }
 
-bool TBatchRun::RunActions(TEngine& engine, TDeck& deck) const {
+bool TBatchRun::RunActions(TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const {
     bool allWritten = true;
-    TPackedCardRows keptRows;
-    const auto& actions = FCommandLine.Actions;
-    for (auto action = actions.begin(); action != actions.end(); ++action) {
-        // The rows of the PNG files are kept only for a PDF still to come; they take memory.
-        const bool pdfFollows = std::any_of(std::next(action), actions.end(), [](TCommandAction later) {
-            return later == TCommandAction::ACTION_CREATEPDF;
-        });
-        if (!RunAction(*action, engine, deck, keptRows, pdfFollows)) allWritten = false;
-    }
+    for (const TCommandAction action : FCommandLine.Actions)
+        if (!RunAction(action, engine, deck, keptRows)) allWritten = false;
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows,
-                          bool pdfFollows) const {
+bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const {
     TLog& log = engine.Log();
     switch (action) {
         case TCommandAction::ACTION_NONE:
@@ -171,7 +173,7 @@ bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, T
         case TCommandAction::ACTION_CREATEPNG:
         case TCommandAction::ACTION_CREATEGIF:
         case TCommandAction::ACTION_CREATETIF:
-        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log, pdfFollows ? &keptRows : nullptr);
+        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log, keptRows);
         case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log, keptRows);
         case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log, keptRows);
         case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
@@ -187,9 +189,9 @@ bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, T
     return false;
 }
 
-bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows* keptRows) const {
+bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows& keptRows) const {
     TDeckImagesRequest request;
-    request.PackedRows = keptRows;
+    request.PackedRows = &keptRows;
     request.Path = FCommandLine.Script;
     request.NameKey = FCommandLine.NameKey;
     request.Kind = ImageKindOf(action);

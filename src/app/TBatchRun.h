@@ -35,14 +35,14 @@ private:
     bool BuildDeck(TEngine& engine, TDeck& deck) const;
     bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
-    bool RunActions(TEngine& engine, TDeck& deck) const;
-    // keptRows: the compressed rows of the PNG files written so far, which a later PDF takes;
-    // PNG files add theirs only when a PDF follows.
-    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows,
-                   bool pdfFollows) const;
-    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows* keptRows) const;
+    // keptRows: the compressed PNG rows of the cards, which the PNG files and the PDF take.
+    bool RunActions(TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const;
+    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const;
+    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows& keptRows) const;
     bool SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const;
     bool SaveGifAnimation(TDeck& deck, TLog& log) const;
+    // A PNG file or a PDF is asked for: the cards' PNG rows are worth making during the build.
+    bool TakesPngRows() const;
     // Where the outputs go: the "/OUTPUT=" folder, else the script's.
     QString OutputFolder() const;
 

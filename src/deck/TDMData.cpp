@@ -61,6 +61,7 @@ TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QStri
 }
 
 TDMData::~TDMData() {
+    WaitForEncodings();
     if (FRebuild) {
         CloseCardTable();
         DeleteCardTableFile();
@@ -354,24 +355,47 @@ bool TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept
 std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const std::size_t mostAtOnce = std::size_t(std::max(2, 2 * pool.maxThreadCount()));
-    while (!FEncodings.empty() &&
-           (FEncodings.size() >= mostAtOnce || FEncodings.front().wait_for(std::chrono::seconds(0)) ==
-                                                   std::future_status::ready)) {
+    while (!FEncodings.empty() && (FEncodings.size() >= mostAtOnce ||
+                                   FEncodings.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         FEncodings.front().wait();
         FEncodings.pop_front();
     }
-    auto promise = std::make_shared<std::promise<QByteArray>>();
-    std::shared_future<QByteArray> encoded = promise->get_future().share();
+    auto encoded = std::make_shared<std::promise<QByteArray>>();
+    auto finished = std::make_shared<std::promise<void>>();
+    std::shared_future<QByteArray> result = encoded->get_future().share();
+    FEncodings.push_back(finished->get_future().share());
+    std::shared_ptr<TPackedCardRows> rows = image.hasAlphaChannel() ? nullptr : FRowsAhead;
+    TPngOptions png = rows && FRowsAheadOptions ? FRowsAheadOptions() : TPngOptions{};
+    png.Alpha = false;
+    png.DotsPerMeter = 0;
     // The picture is shared, not copied: the next card's drawing detaches the build's bitmap.
-    pool.start([promise, image] {
+    pool.start([encoded, finished, image, rows, png] {
+        QByteArray bytes;
         try {
-            promise->set_value(EncodeCardImage(image));
+            bytes = EncodeCardImage(image);
+            encoded->set_value(bytes);
         } catch (...) {
-            promise->set_exception(std::current_exception());
+            encoded->set_exception(std::current_exception());
         }
+        // Rows are a saving, not a must: without them the outputs compress the card themselves.
+        try {
+            if (rows && !bytes.isEmpty())
+                rows->Add(bytes, png, {image.width(), image.height(), EncodePng(image, png).ImageData});
+        } catch (...) {
+        }
+        finished->set_value();
     });
-    FEncodings.push_back(encoded);
-    return encoded;
+    return result;
+}
+
+void TDMData::KeepPngRowsAhead(std::shared_ptr<TPackedCardRows> rows, std::function<TPngOptions()> options) {
+    FRowsAhead = std::move(rows);
+    FRowsAheadOptions = std::move(options);
+}
+
+void TDMData::WaitForEncodings() {
+    for (const std::shared_future<void>& finished : FEncodings) finished.wait();
+    FEncodings.clear();
 }
 
 void TDMData::FinishBuildTable(bool lightBuild) {

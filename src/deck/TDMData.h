@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "deck/TMemoryCardTable.h"
+#include "deck/TPackedCardRows.h"
 #include "deck/TSqliteCardTable.h"
 
 namespace tavomir {
@@ -142,6 +143,13 @@ public:
     void SetDirectEditCardHandler(std::function<void(int cardNumber)> handler) {
         FDirectEditCardHandler = std::move(handler);
     }
+    // From now on the worker that compresses an opaque card for the memory tables also makes the
+    // card's PNG rows into rows, with the options the function gives when the card is stored
+    // (a null rows stops it): the image files and the PDF written after the build then only
+    // wrap them.
+    void KeepPngRowsAhead(std::shared_ptr<TPackedCardRows> rows, std::function<TPngOptions()> options);
+    // Waits until every compression started so far has finished, its PNG rows included.
+    void WaitForEncodings();
     // The table the card preview and the outputs read, and the memory its images take.
     const TCardTable* DataSourceTable() const { return FDataSource; }
     std::int64_t StoredBytes() const;
@@ -178,7 +186,9 @@ private:
     QString FInstanceTag;
     int FStorageIndex = 1;
     std::function<void(int)> FDirectEditCardHandler;
-    std::deque<std::shared_future<QByteArray>> FEncodings;  // started, oldest first
+    std::deque<std::shared_future<void>> FEncodings;  // ends of the started ones, oldest first
+    std::shared_ptr<TPackedCardRows> FRowsAhead;
+    std::function<TPngOptions()> FRowsAheadOptions;
 };
 
 }  // namespace tavomir

@@ -21,7 +21,7 @@
 #include "deck/TLog.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
-#include "output/TPackedCardRows.h"
+#include "deck/TPackedCardRows.h"
 #include "platform/GifEncoding.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
@@ -118,7 +118,7 @@ public:
         }
         const int order = FStarted++;
         QThreadPool::globalInstance()->start([this, imageBytes, cardBytes, fileName, order] {
-            Write(DecodeCardImage(imageBytes), cardBytes, fileName, order);
+            Write(imageBytes, cardBytes, fileName, order);
             FFree.release();
         });
         return true;
@@ -141,15 +141,26 @@ private:
         const QMutexLocker lock(&FMutex);
         return !FFailures.isEmpty();
     }
-    void Write(const QImage& card, const QByteArray& cardBytes, const QString& fileName, int order) {
+    // A card whose rows were kept (made while the deck was built, or for an earlier file) is
+    // only wrapped as a PNG file; others are decoded and encoded here.
+    void Write(const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName, int order) {
+        const bool plainPng = FKeptRows && FTransparency.IsEmpty();
+        if (const std::optional<TPdfPackedImage> kept = plainPng ? FKeptRows->Find(cardBytes, FSettings.Png) : std::nullopt) {
+            Record(WriteOpaquePngFromRows(*kept, fileName, FSettings), fileName, order);
+            return;
+        }
+        const QImage card = DecodeCardImage(imageBytes);
         const QImage picture = FTransparency.IsEmpty() ? card : ApplyTransparency(card, FTransparency);
-        const bool keepsRows = FKeptRows && FTransparency.IsEmpty() && !picture.hasAlphaChannel();
+        const bool keepsRows = plainPng && !picture.hasAlphaChannel();
         QByteArray rows;
         const TFileResult written = WriteImageFile(picture, fileName, FSettings, keepsRows ? &rows : nullptr);
+        Record(written, fileName, order);
+        if (written && !rows.isEmpty()) FKeptRows->Add(cardBytes, FSettings.Png, {picture.width(), picture.height(), rows});
+    }
+    void Record(const TFileResult& written, const QString& fileName, int order) {
         const QMutexLocker lock(&FMutex);
         if (written) FWritten.emplace_back(order, fileName);
         else FFailures.append(written.Reason);
-        if (written && !rows.isEmpty()) FKeptRows->Add(cardBytes, FSettings.Png, {picture.width(), picture.height(), rows});
     }
 
     const TTransparency& FTransparency;
@@ -208,6 +219,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                                            : TTransparency{};
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
     TDMData& store = deck.CardStore();
+    store.WaitForEncodings();  // the PNG rows made during the build are all there
     TCardFileWriters writers(transparency, settings,
                              request.Kind == TDeckImageKind::Png ? request.PackedRows : nullptr);
     int count = 0;
@@ -225,6 +237,14 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     store.First();
     log.AddMessage(QStringLiteral("Saving done"));
     return result;
+}
+
+void KeepPngRowsDuringBuild(TDeck& deck, std::shared_ptr<TPackedCardRows> rows) {
+    if (!rows) {
+        deck.CardStore().KeepPngRowsAhead(nullptr, {});
+        return;
+    }
+    deck.CardStore().KeepPngRowsAhead(std::move(rows), [&deck] { return ImageFileSettingsOf(deck).Png; });
 }
 
 TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "output/SaveImage.h"
 #include "platform/FileResult.h"
 
@@ -34,8 +36,9 @@ struct TDeckImagesRequest {
     QString Separator = QStringLiteral("_");
     // When given, the folder of the files, named after the deck's script.
     QString OutputFolder;
-    // When given, the compressed rows of opaque cards written as PNG files go here, for a PDF of
-    // the same build to take.
+    // When given, opaque cards whose rows are here (made during the build, or by an earlier
+    // save) are only wrapped as PNG files, and the rows of the others go here, for a PDF of the
+    // same build to take.
     TPackedCardRows* PackedRows = nullptr;
 };
 
@@ -49,6 +52,10 @@ struct TDeckImagesResult {
 // they hold no numbers), logged between "Saving images..." and "Saving done"; a file that could
 // not be written is logged with its reason. The store's cursor goes back to its first record.
 TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request);
+
+// The next builds make each opaque card's PNG rows, with the deck's PNG settings of that card,
+// into rows as they store the card; a null rows stops it.
+void KeepPngRowsDuringBuild(TDeck& deck, std::shared_ptr<TPackedCardRows> rows);
 
 // The file name of one card: base (folder and name) + the pattern expanded for the number, or
 // the separator and the number, + the extension of the kind.

@@ -34,6 +34,13 @@ QByteArray ReadProfile(const QString& fileName) {
     return ReadWholeFile(fileName, MaxProfileSize).value_or(QByteArray());
 }
 
+TPngOptions PngFileOptions(const TImageFileSettings& settings, bool alpha) {
+    TPngOptions options = settings.Png;
+    options.Alpha = alpha;
+    options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
+    return options;
+}
+
 QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFileSettings& settings,
                         QByteArray* pngRows) {
     switch (kind) {
@@ -44,10 +51,7 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
             return EncodeJpeg(picture, options);
         }
         case TImageKind::Png: {
-            TPngOptions options = settings.Png;
-            options.Alpha = picture.hasAlphaChannel();
-            options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
-            TPngEncoded encoded = EncodePng(picture, options);
+            TPngEncoded encoded = EncodePng(picture, PngFileOptions(settings, picture.hasAlphaChannel()));
             if (pngRows) *pngRows = std::move(encoded.ImageData);
             return encoded.File;
         }
@@ -110,6 +114,12 @@ TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool r
     store.First();
     if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no card to write")));
     return WriteFileReplacing(fileName, bytes);
+}
+
+TFileResult WriteOpaquePngFromRows(const TPdfPackedImage& rows, const QString& fileName,
+                                   const TImageFileSettings& settings) {
+    const QByteArray file = PngFileFromRows({rows.Width, rows.Height}, PngFileOptions(settings, false), rows.Rows);
+    return WriteFileReplacing(fileName, file);
 }
 
 }  // namespace tavomir

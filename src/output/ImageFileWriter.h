@@ -9,6 +9,7 @@
 
 #include "platform/FileResult.h"
 #include "platform/ImageWriters.h"
+#include "platform/PdfPackedImages.h"
 #include "platform/PngWriter.h"
 
 namespace tavomir {
@@ -36,6 +37,10 @@ QString ImageFileNameToWrite(const QString& fileName);
 // A PNG file's compressed rows go to pngRows when it is given.
 TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings,
                            QByteArray* pngRows = nullptr);
+// The PNG file WriteImageFile writes for an opaque picture whose rows were compressed already
+// with the settings' level and filter.
+TFileResult WriteOpaquePngFromRows(const TPdfPackedImage& rows, const QString& fileName,
+                                   const TImageFileSettings& settings);
 
 // One TIFF page per stored card from the deck's first to its last card to build, in the store's
 // order, RGB or CMYK with the resolution; the store's cursor goes back to its first record.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "deck/TDeck.h"
 #include "output/ImageFileWriter.h"
 #include "output/TDeckPages.h"
 #include "platform/ImageWriters.h"
@@ -60,6 +61,7 @@ std::optional<QByteArray> PackedPdf(TDeck& deck, const TPdfOptions& options) {
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
     // Pages that hold no card are no print: refuse before any file is made.
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
+    deck.CardStore().WaitForEncodings();  // the PNG rows made during the build are all there
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
     // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be

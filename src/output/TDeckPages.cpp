@@ -7,7 +7,7 @@
 #include "build/TBuildSteps.h"
 #include "deck/TCardTable.h"
 #include "deck/TDeck.h"
-#include "output/TPackedCardRows.h"
+#include "deck/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
@@ -145,9 +145,9 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 // when its rows were kept. A flattened picture is no longer the stored card.
 QImage TDeckPages::KeptRowsMarker(const QByteArray& cardBytes) {
     if (!FPacked || !FKeptRows || FFlatten) return {};
-    const TPdfPackedImage* kept = FKeptRows->Find(cardBytes, FPackOptions);
+    std::optional<TPdfPackedImage> kept = FKeptRows->Find(cardBytes, FPackOptions);
     if (!kept) return {};
-    FPacked->push_back(*kept);
+    FPacked->push_back(std::move(*kept));
     return PdfPackedImageMarker(static_cast<int>(FPacked->size()) - 1);
 }
 

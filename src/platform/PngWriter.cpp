@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,16 +32,16 @@ void AppendBigEndian32(QByteArray& out, std::uint32_t value) {
 // Length, type, data and the CRC-32 of type and data.
 void AppendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
     AppendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-    QByteArray typed(type, 4);
-    typed.append(data);
-    out.append(typed);
-    AppendBigEndian32(out, libdeflate_crc32(0, typed.constData(), static_cast<std::size_t>(typed.size())));
+    out.append(type, 4);
+    out.append(data);
+    const std::uint32_t typeCrc = libdeflate_crc32(0, type, 4);
+    AppendBigEndian32(out, libdeflate_crc32(typeCrc, data.constData(), static_cast<std::size_t>(data.size())));
 }
 
-QByteArray HeaderChunk(const QImage& picture, bool alpha) {
+QByteArray HeaderChunk(QSize size, bool alpha) {
     QByteArray data;
-    AppendBigEndian32(data, static_cast<std::uint32_t>(picture.width()));
-    AppendBigEndian32(data, static_cast<std::uint32_t>(picture.height()));
+    AppendBigEndian32(data, static_cast<std::uint32_t>(size.width()));
+    AppendBigEndian32(data, static_cast<std::uint32_t>(size.height()));
     data.append(char(8));                 // bits per channel
     data.append(char(alpha ? 6 : 2));     // RGBA or RGB
     data.append(3, char(0));              // deflate, adaptive filtering, no interlace
@@ -158,13 +159,21 @@ struct TCompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
+// One compressor a level and thread, made on first use: making one costs more than a small card.
+libdeflate_compressor* CompressorFor(int level) {
+    thread_local std::array<std::unique_ptr<libdeflate_compressor, TCompressorDeleter>, MaxPngLevel + 1> compressors;
+    auto& compressor = compressors[std::size_t(level)];
+    if (!compressor) compressor.reset(libdeflate_alloc_compressor(level));
+    return compressor.get();
+}
+
 QByteArray Compress(const TFilteredRows& data, int level) {
-    std::unique_ptr<libdeflate_compressor, TCompressorDeleter> compressor(libdeflate_alloc_compressor(level));
+    libdeflate_compressor* const compressor = CompressorFor(level);
     if (!compressor) return {};
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), data.Size);
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, data.Size);
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
     const std::size_t written =
-        libdeflate_zlib_compress(compressor.get(), data.Bytes.get(), data.Size, out.data(), bound);
+        libdeflate_zlib_compress(compressor, data.Bytes.get(), data.Size, out.data(), bound);
     out.truncate(static_cast<qsizetype>(written));
     out.squeeze();  // the bound is the size of the rows, many times what a card compresses to
     return out;
@@ -182,13 +191,19 @@ TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options) {
     encoded.ImageData = Compress(FilteredRows(source, options.Alpha, options.Filter),
                                  std::clamp(options.Level, 0, MaxPngLevel));
     if (encoded.ImageData.isEmpty()) return {};
-    QByteArray& file = encoded.File;
-    file.append("\x89PNG\r\n\x1a\n", 8);
-    AppendChunk(file, "IHDR", HeaderChunk(source, options.Alpha));
-    if (options.DotsPerMeter > 0) AppendChunk(file, "pHYs", PhysicalChunk(options.DotsPerMeter));
-    AppendChunk(file, "IDAT", encoded.ImageData);
-    AppendChunk(file, "IEND", {});
+    encoded.File = PngFileFromRows(source.size(), options, encoded.ImageData);
     return encoded;
+}
+
+QByteArray PngFileFromRows(QSize size, const TPngOptions& options, const QByteArray& imageData) {
+    QByteArray file;
+    file.reserve(imageData.size() + 128);
+    file.append("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(file, "IHDR", HeaderChunk(size, options.Alpha));
+    if (options.DotsPerMeter > 0) AppendChunk(file, "pHYs", PhysicalChunk(options.DotsPerMeter));
+    AppendChunk(file, "IDAT", imageData);
+    AppendChunk(file, "IEND", {});
+    return file;
 }
 
 }  // namespace tavomir

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 namespace tavomir {
 
@@ -24,6 +25,9 @@ struct TPngEncoded {
 };
 
 TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options);
+// The PNG file around rows compressed earlier with the same alpha switch; the file EncodePng
+// writes for them.
+QByteArray PngFileFromRows(QSize size, const TPngOptions& options, const QByteArray& imageData);
 
 // Pixels per metre of a resolution in dots per inch, and back; both rounded.
 int DpiToDotsPerMeter(int dpi);

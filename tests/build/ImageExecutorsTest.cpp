@@ -146,10 +146,10 @@ TEST_F(ImageExecutorsTest, AFileNamedAfterAnotherFormatIsReadAsWhatItIs) {
     const QString png = WritePng(QStringLiteral("stripes.png"), StripedPicture());
     const QString misnamed = Files.filePath(QStringLiteral("stripes.jpg"));
     ASSERT_TRUE(QFile::copy(png, misnamed));
-    const QImage& card = Build({ImageLine(misnamed)});
+    const QImage& card = Build({ImageLine(misnamed)}, 3);
     const QString warning = QStringLiteral("Warning: image <") + misnamed + QStringLiteral("> is actually in .png format");
-    EXPECT_TRUE(LogText().contains(warning))
-        << LogText().toStdString();
+    // The picture is decoded once for the build, yet every card warns as it did when each read it.
+    EXPECT_EQ(LogText().count(warning), 3) << LogText().toStdString();
     EXPECT_EQ(card.pixel(50, 30), Green);
 }
 

@@ -2,9 +2,11 @@
 // match the whole, and samples for transformed pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "build/PictureResampler.h"
+#include "build/StretchMemo.h"
 
 namespace tavomir {
 namespace {
@@ -83,6 +85,54 @@ TEST(PictureResampler, AWindowGivesTheSameRowsAsTheWhole) {
         ++rows;
     });
     EXPECT_EQ(rows, window.height());
+}
+
+// The remembered stretch hands over the rows StretchRows gives, for a repeated picture (a new
+// image with the same pixels), a picture changed in place, and another window or filter.
+TEST(PictureResampler, RememberedStretchGivesTheRowsOfAFreshOne) {
+    ForgetStretchedPictures();
+    QImage picture(9, 7, QImage::Format_ARGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) picture.setPixel(x, y, qRgba((x * 29) % 256, (y * 37) % 256, (x * y) % 256, 200));
+    const QSize target(20, 15);
+    const auto rowsOf = [&](const QImage& source, const QRect& window, TStretchFilter filter, bool remembered) {
+        QImage rows(target, QImage::Format_ARGB32);
+        rows.fill(0);
+        const auto copy = [&](int row, const QRgb* pixels) {
+            std::copy_n(pixels, window.width(), reinterpret_cast<QRgb*>(rows.scanLine(row)) + window.left());
+        };
+        if (remembered) StretchRowsRemembered(source, source.size(), target, window, filter, copy);
+        else StretchRows(source, source.size(), target, window, filter, copy);
+        return rows;
+    };
+    const QRect whole(QPoint(0, 0), target);
+    const QRect part(3, 2, 9, 8);
+    QImage changed = picture.copy();
+    changed.setPixel(4, 3, qRgba(0, 0, 0, 255));
+    const struct {
+        const char* Name;
+        QImage Source;
+        QRect Window;
+        TStretchFilter Filter;
+    } calls[] = {
+        {"first", picture, whole, TStretchFilter::Linear},
+        {"same pixels, new image", picture.copy(), whole, TStretchFilter::Linear},
+        {"one pixel changed", changed, whole, TStretchFilter::Linear},
+        {"another window", picture, part, TStretchFilter::Linear},
+        {"another filter", picture, whole, TStretchFilter::Lanczos},
+        {"back to the first", picture.copy(), whole, TStretchFilter::Linear},
+    };
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.Name);
+        EXPECT_EQ(rowsOf(call.Source, call.Window, call.Filter, true), rowsOf(call.Source, call.Window, call.Filter, false));
+    }
+    // A picture changed in place after it was stretched is stretched anew.
+    QImage reused = picture.copy();
+    const QImage before = rowsOf(reused, whole, TStretchFilter::Linear, true);
+    reused.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    const QImage after = rowsOf(reused, whole, TStretchFilter::Linear, true);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, rowsOf(reused, whole, TStretchFilter::Linear, false));
 }
 
 TEST(PictureResampler, SamplesAtRealPositions) {

@@ -9,6 +9,7 @@
 
 #include "deck/CardStoreFormat.h"
 #include "deck/StoreFiles.h"
+#include "deck/TPackedCardRows.h"
 #include "deck/TDMBase.h"
 #include "support/SettingsHome.h"
 #include "support/TestFiles.h"
@@ -163,6 +164,54 @@ TEST_P(CardStoreTest, HashesAreEqualForEqualImagesOnly) {
     store.Next();
     EXPECT_NE(store.GetCardHash(), first);
     EXPECT_NE(first, 0u);
+}
+
+// Cards are compressed on worker threads while the next ones are stored: a long run, a card
+// stored again before its first compression was read, and the store's figures all see every
+// card as it was stored, in order.
+TEST_P(CardStoreTest, CardsStoredInARowReadBackAsStored) {
+    TDMData store(1, Settings(), QString());
+    const int cards = 60;  // more than the compressions allowed at once
+    Build(store, cards, QString());
+    const bool kept = store.PrepareBuildTable(true, false);
+    ASSERT_TRUE(store.StoreCardImage(7, CardImage(50), kept));
+    ASSERT_TRUE(store.StoreCardImage(7, CardImage(51), kept));
+    EXPECT_GT(store.StoredBytes(), 0);
+    for (int card = 1; card <= cards; ++card) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(store.LocateCard(card));
+        EXPECT_EQ(store.GetCardImage(), card == 7 ? CardImage(51) : CardImage(card));
+    }
+}
+
+// With PNG rows asked for, every opaque card gets the rows the PNG encoder makes for it, keyed
+// by its stored bytes and the options of the moment it was stored; a transparent card gets none.
+// Only the memory tables compress on worker threads, so only they make rows.
+TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
+    const QTemporaryDir folder;
+    TDMData store(1, {TDMData::StorageMemory, true, folder.path()}, QString());
+    auto rows = std::make_shared<TPackedCardRows>();
+    TPngOptions options;
+    options.Level = 3;
+    options.Filter = TPngFilter::Paeth;
+    store.KeepPngRowsAhead(rows, [&options] { return options; });
+    store.PrepareBuildTable(false, false);
+    const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
+    ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
+    store.WaitForEncodings();
+
+    ASSERT_TRUE(store.LocateCard(1));
+    const std::optional<TPdfPackedImage> made = rows->Find(store.GetCardBytes(), options);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Width, opaque.width());
+    EXPECT_EQ(made->Height, opaque.height());
+    EXPECT_EQ(made->Rows, EncodePng(opaque, options).ImageData);
+    TPngOptions otherLevel = options;
+    otherLevel.Level = 6;
+    EXPECT_FALSE(rows->Find(store.GetCardBytes(), otherLevel));
+    ASSERT_TRUE(store.LocateCard(2));
+    EXPECT_FALSE(rows->Find(store.GetCardBytes(), options));
 }
 
 TEST_P(CardStoreTest, UnknownStorageTypeDoesNothing) {

@@ -12,6 +12,7 @@
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
 #include "deck/TDMData.h"
+#include "deck/TPackedCardRows.h"
 #include "deck/TDeck.h"
 #include "deck/TDisplayData.h"
 #include "deck/TLog.h"
@@ -153,6 +154,35 @@ TEST_F(DeckImageFilesTest, OnlyTheCardsOfTheRangeBoxesAreWritten) {
     const TLoadedImage first = LoadImageFile(result.Written.value(0));
     EXPECT_EQ(qRed(first.Picture.pixel(1, 1)), 30);
     EXPECT_EQ(Deck.CardStore().GetCardNum(), 1);  // the cursor is back on the first record
+}
+
+// PNG rows made while the deck was built give the very files that encoding each card gives, and
+// with the deck's PNG settings changed after the build the cards are encoded anew.
+TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
+    const auto rows = std::make_shared<TPackedCardRows>();
+    KeepPngRowsDuringBuild(Deck, rows);
+    BuildGreyCards();
+    KeepPngRowsDuringBuild(Deck, nullptr);
+    const auto save = [this](const QString& folder, TPackedCardRows* kept) {
+        TDeckImagesRequest request;
+        request.Path = Deck.Document().FileName;
+        request.OutputFolder = Folder.filePath(folder);
+        request.PackedRows = kept;
+        EXPECT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
+    };
+    save(QStringLiteral("encoded"), nullptr);
+    save(QStringLiteral("wrapped"), rows.get());
+    Deck.SetPngCompression(1);
+    save(QStringLiteral("level1"), rows.get());
+    save(QStringLiteral("level1-encoded"), nullptr);
+    ASSERT_EQ(FilesIn(QStringLiteral("wrapped")).size(), 12);
+    for (const QString& name : FilesIn(QStringLiteral("encoded"))) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(u"wrapped/"_qs + name)),
+                  testing::ReadAll(Folder.filePath(u"encoded/"_qs + name)));
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(u"level1/"_qs + name)),
+                  testing::ReadAll(Folder.filePath(u"level1-encoded/"_qs + name)));
+    }
 }
 
 // The name key's label gives each file its name; a PNG with transparency gets an alpha channel.

@@ -11,7 +11,7 @@
 #include "deck/TCardTable.h"
 #include "output/DeckImageFiles.h"
 #include "output/ImageFileWriter.h"
-#include "output/TPackedCardRows.h"
+#include "deck/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "support/TestFiles.h"
 
@@ -179,7 +179,7 @@ TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
     images.PackedRows = &keptRows;
     ASSERT_TRUE(SaveDeckImages(Deck, Log, images).IsOk());
     ASSERT_TRUE(store.LocateCard(5));
-    EXPECT_NE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png), nullptr);
+    EXPECT_TRUE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png));
     TPdfOptions fromPngRows;
     fromPngRows.PackedRows = &keptRows;
     const QString fromPngPdf = WritePdf(u"from-png.pdf"_qs, fromPngRows);

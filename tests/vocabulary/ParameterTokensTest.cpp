@@ -248,6 +248,9 @@ TEST(TokenTools, LabelFunctions) {
     EXPECT_TRUE(HasLabelFunction(S("calc("), false, semicolon));
     EXPECT_FALSE(HasLabelFunction(S("[x]=CALC (1)"), false, semicolon));
     EXPECT_FALSE(HasLabelFunction(S("(((("), false, semicolon));
+    // text beyond ASCII is compared in upper case as a whole, as before
+    EXPECT_TRUE(HasLabelFunction(S("TEXT=1,\"Äpfel\",calc(2)"), false, semicolon));
+    EXPECT_FALSE(HasLabelFunction(S("TEXT=1,\"Äpfel (2)\""), false, semicolon));
 }
 
 TEST(TokenTools, ParametersOfALine) {

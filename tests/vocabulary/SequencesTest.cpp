@@ -53,6 +53,22 @@ TEST(Sequences, GuillemetsAndQuotedGroups) {
     EXPECT_EQ(QuotedGroupToMarkers(S("\"\"")), "\"\"");
 }
 
+// A long sequence is split once and then served from memory: an equal text in another string,
+// and a text that differs only late, still give their own items.
+TEST(Sequences, ItemForCardOfRepeatedLongSequences) {
+    QStringList names;
+    for (int item = 1; item <= 500; ++item) names.append(QStringLiteral("Card %1").arg(item));
+    const QString sequence = names.join(u'|');
+    for (const int card : {1, 250, 500, 501})
+        EXPECT_EQ(SequenceItemForCard({}, sequence, card, true), names[(card - 1) % 500]);
+    const QString copy = QString::fromUtf8(sequence.toUtf8());
+    EXPECT_EQ(SequenceItemForCard({}, copy, 42, true), QStringLiteral("Card 42"));
+    QString changed = sequence;
+    changed.replace(QStringLiteral("Card 499"), QStringLiteral("Changed"));
+    EXPECT_EQ(SequenceItemForCard({}, changed, 499, true), QStringLiteral("Changed"));
+    EXPECT_EQ(SequenceItemForCard({}, sequence, 499, true), QStringLiteral("Card 499"));
+}
+
 TEST(Sequences, ItemForCard) {
     struct TCase {
         const char* Range;

@@ -1,10 +1,13 @@
 // The compressed rows of opaque cards as they were encoded for their PNG files, kept by the
-// card's stored bytes, so that a PDF written from the same build takes them instead of
-// compressing every card again.
+// card's stored bytes, so that the PNG files and the PDF written from the same build take them
+// instead of compressing every card again. Worker threads add to it while others read.
 #pragma once
 
 #include <QByteArray>
 #include <QMultiHash>
+#include <QMutex>
+
+#include <optional>
 
 #include "platform/PdfPackedImages.h"
 #include "platform/PngWriter.h"
@@ -15,8 +18,8 @@ class TPackedCardRows {
 public:
     // The rows of the card stored as cardBytes, compressed with the options' level and filter.
     void Add(const QByteArray& cardBytes, const TPngOptions& options, TPdfPackedImage rows);
-    // The rows of that card made with the same level and filter; null when there are none.
-    const TPdfPackedImage* Find(const QByteArray& cardBytes, const TPngOptions& options) const;
+    // The rows of that card made with the same level and filter; nullopt when there are none.
+    std::optional<TPdfPackedImage> Find(const QByteArray& cardBytes, const TPngOptions& options) const;
 
 private:
     struct TEntry {
@@ -25,6 +28,9 @@ private:
         TPngFilter Filter = TPngFilter::None;
         TPdfPackedImage Rows;
     };
+    const TEntry* FindEntry(const QByteArray& cardBytes, const TPngOptions& options) const;
+
+    mutable QMutex FMutex;
     QMultiHash<std::size_t, TEntry> FEntries;
 };
 
