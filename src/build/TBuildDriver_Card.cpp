@@ -26,6 +26,18 @@ namespace tavomir {
 
 namespace {
 
+// A bitmap of the same size, format and resolution whose pixels are not set.
+QImage BlankLike(const QImage& picture) {
+    QImage blank(picture.size(), picture.format());
+    blank.setDotsPerMeterX(picture.dotsPerMeterX());
+    blank.setDotsPerMeterY(picture.dotsPerMeterY());
+    blank.setDevicePixelRatio(picture.devicePixelRatio());
+    blank.setOffset(picture.offset());
+    blank.setColorTable(picture.colorTable());
+    for (const QString& key : picture.textKeys()) blank.setText(key, picture.text(key));
+    return blank;
+}
+
 // The 16 colours of a 4-bit card image.
 QList<QRgb> SixteenColors() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
@@ -110,8 +122,14 @@ void TBuildDriver::ClearTarget(int card) {
         paper = ExpandSequence(FormatRangeSpan(1, FDeck->GetPageCount()), paper, FDeck->GetPageOfCard(card), true);
     const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck->ParseColor(paper));
     QImage& target = Target();
+    const QRect whole(0, 0, FDeck->GetCardPixelWidth(), FDeck->GetCardPixelHeight());
+    // The last card's bitmap may still be shared with the store, which compresses it on another
+    // thread. The painter would copy it only for the opaque paper to cover it whole: the card
+    // gets a bitmap of its own instead.
+    if (!target.isDetached() && target.rect() == whole)
+        if (QImage blank = BlankLike(target); !blank.isNull()) target = std::move(blank);
     QPainter painter(&target);
-    painter.fillRect(QRect(0, 0, FDeck->GetCardPixelWidth(), FDeck->GetCardPixelHeight()), color);
+    painter.fillRect(whole, color);
 }
 
 // A card store loaded from a file: the card starts from its stored picture.
