@@ -138,7 +138,7 @@ QStringList TLineRunner::FrameGroupCopies(const QString& text) {
 void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex) {
     pass.Snapshot = FDeck.Counters;
     FDeck.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
-    const int base = CountOccurrences(u" 000 ", text) == 2 ? 1 : 2;
+    const int base = PaddedMarkCount(text, copyIndex < 0 ? lineIndex : -1) == 2 ? 1 : 2;
     FDeck.Counters.FrameNumber = std::max(1, base + copyIndex);
 
     const qsizetype equals = text.indexOf(u'=');
@@ -161,6 +161,19 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
         }
     }
     HighlightDrawnArea(text, lineIndex);
+}
+
+// Two padded coordinates " 000 " make a line's frame copies count from 1. A line's own text is
+// the same on every card, and may hold a label's whole sequence: it is searched once a build.
+int TLineRunner::PaddedMarkCount(const QString& text, int lineIndex) {
+    if (lineIndex < 0) return CountOccurrences(u" 000 ", text);
+    if (std::size_t(lineIndex) >= FPaddedMarks.size()) FPaddedMarks.resize(std::size_t(lineIndex) + 1);
+    auto& [searched, count] = FPaddedMarks[std::size_t(lineIndex)];
+    if (searched.isNull() || !searched.isSharedWith(text)) {
+        searched = text;
+        count = CountOccurrences(u" 000 ", text);
+    }
+    return count;
 }
 
 bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildRun.h"
 
@@ -38,6 +41,7 @@ private:
     void RunLine(TCardPass& pass, int& lineIndex);
     QStringList FrameGroupCopies(const QString& text);
     void RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex);
+    int PaddedMarkCount(const QString& text, int lineIndex);
     bool RunFlowKeyword(const QString& name, const QString& parameters);
     QString ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex);
     bool Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex, int& lineIndex);
@@ -55,6 +59,8 @@ private:
     TBuildRun& FRun;
     IMainWindow* FMainWindow;
     int FLineCount = 0;
+    // Per script line: the text last searched for padded marks, and how many it holds.
+    std::vector<std::pair<QString, int>> FPaddedMarks;
     bool FHighlightAll = false;
     bool FCanvasRealTime = false;
 };

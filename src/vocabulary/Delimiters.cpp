@@ -5,21 +5,29 @@
 
 namespace tavomir {
 
+// The text is searched, not walked a character at a time: build runs meet long label values
+// (a linked column's whole sequence) on every line of every card.
 TDelimiterPair FindDelimiterPair(QStringView text, QStringView opener, QStringView closer) {
-    // Both delimiters are compared over the opener's length, as the script's block forms expect.
+    // Both delimiters are compared over the opener's length, as the script's block forms expect;
+    // a closer shorter than the opener never matches.
     const qsizetype width = opener.size();
     if (width == 0) return {};
     const QStringView closerKey = closer.left(width);
-    int open = 0;
-    for (qsizetype index = 0; index + width <= text.size(); ++index) {
-        const QStringView here = text.mid(index, width);
-        if (here == opener) {
-            open = static_cast<int>(index + 1);
-        } else if (open > 0 && here == closerKey) {
-            return {open, static_cast<int>(index + 1)};
-        }
+    const bool closerCounts = closerKey.size() == width;
+    qsizetype opening = text.indexOf(opener);
+    if (opening < 0) return {};
+    qsizetype from = opening + 1;
+    qsizetype closing = closerCounts ? text.indexOf(closerKey, from) : -1;
+    while (true) {
+        // Where the two meet, the place counts as an opener.
+        const qsizetype nextOpening = text.indexOf(opener, from);
+        if (closing >= 0 && closing < from) closing = text.indexOf(closerKey, from);
+        if (closing >= 0 && (nextOpening < 0 || closing < nextOpening))
+            return {static_cast<int>(opening + 1), static_cast<int>(closing + 1)};
+        if (nextOpening < 0) return {static_cast<int>(opening + 1), 0};
+        opening = nextOpening;
+        from = opening + 1;
     }
-    return {open, 0};
 }
 
 // The first closer after the first opener, and the last opener before that closer; closers

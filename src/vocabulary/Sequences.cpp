@@ -200,9 +200,12 @@ QString QuotedGroupToMarkers(QString text) {
 
 namespace {
 
-// The items of a sequence split lately on this thread. A build picks one item of the same long
-// sequence (a linked column's values, say) on every card: split once, the build stays linear in
-// the number of cards.
+// The items of a long sequence split lately on this thread. A build picks one item of the same
+// long sequence (a linked column's values, say) on every card: split once, the build stays
+// linear in the number of cards. Short texts, which each card brings anew, are split at once and
+// never push the long ones out.
+constexpr qsizetype LongSequence = 256;
+
 const TStringListD& SplitSequenceRemembered(const QString& sequence) {
     constexpr std::size_t MaxEntries = 8;
     thread_local std::deque<std::pair<QString, TStringListD>> memory;
@@ -219,7 +222,8 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
     if (sequence.isEmpty()) return {};
     const int position = byCardNumber || range.isEmpty() ? card : CardPositionInRange(range, card);
     if (position == 0) return {};
-    const TStringListD& items = SplitSequenceRemembered(sequence);
+    const TStringListD split = sequence.size() < LongSequence ? SplitSequence(sequence) : TStringListD(u'|');
+    const TStringListD& items = sequence.size() < LongSequence ? split : SplitSequenceRemembered(sequence);
     if (items.IsEmpty()) return {};
     int item = position % items.Count();
     if (item < 0) item += items.Count();

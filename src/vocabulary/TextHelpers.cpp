@@ -129,7 +129,9 @@ int PosOfEitherChar(QChar first, QChar second, QStringView text) {
     return 0;
 }
 
-bool HasSemicolonOutsideQuotes(QStringView text) { return CountCharOutsideQuotes(text, u';') > 0; }
+bool HasSemicolonOutsideQuotes(QStringView text) {
+    return text.contains(u';') && CountCharOutsideQuotes(text, u';') > 0;
+}
 
 bool StartsWithSemicolon(QStringView text) {
     if (text.startsWith(u'"')) return text.size() > 1 && text[1] == u';';

@@ -163,6 +163,30 @@ TEST(Delimiters, Pairs) {
     EXPECT_EQ(FindDelimiterPair(u"x<<a>>y", u"<<", u">>"), (TDelimiterPair{2, 5}));
     EXPECT_EQ(FindDelimiterPair(u"{a}{b}", u"{", u"}"), (TDelimiterPair{1, 3}));
 
+    // Overlapping and equal delimiters, and a closer shorter than the opener, against a walk
+    // through every place of many small texts.
+    const auto walked = [](QStringView text, QStringView opener, QStringView closer) {
+        const qsizetype width = opener.size();
+        const QStringView key = closer.left(width);
+        int open = 0;
+        for (qsizetype index = 0; index + width <= text.size(); ++index) {
+            const QStringView here = text.mid(index, width);
+            if (here == opener) open = int(index + 1);
+            else if (open > 0 && here == key) return TDelimiterPair{open, int(index + 1)};
+        }
+        return TDelimiterPair{open, 0};
+    };
+    const QString letters = QStringLiteral("<>ab");
+    const std::pair<const char16_t*, const char16_t*> delimiters[] = {
+        {u"<", u">"}, {u"<<", u">>"}, {u"ab", u"ba"}, {u"a", u"a"}, {u"<<", u">"}, {u"<", u">>"}, {u"aa", u"a"}};
+    for (int seed = 0; seed < 4096; ++seed) {
+        QString text;
+        for (int value = seed; text.size() < 6; value /= 4) text += letters[value % 4];
+        for (const auto& [opener, closer] : delimiters)
+            ASSERT_EQ(FindDelimiterPair(text, opener, closer), walked(text, opener, closer))
+                << text.toStdString() << " " << QString::fromUtf16(opener).toStdString();
+    }
+
     EXPECT_EQ(FindDelimiterPairOutside(u"(\"(\"x)", u'(', u')'), (TDelimiterPair{1, 6}));
     EXPECT_EQ(FindDelimiterPairOutside(u"\"(\"(a)", u'(', u')'), (TDelimiterPair{4, 6}));
     EXPECT_EQ(FindDelimiterPairOutside(u"(a\")\"b)", u'(', u')'), (TDelimiterPair{1, 7}));
