@@ -138,23 +138,26 @@ QStringList TLineRunner::FrameGroupCopies(const QString& text) {
 void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex) {
     pass.Snapshot = FDeck.Counters;
     FDeck.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
-    const int base = PaddedMarkCount(text, copyIndex < 0 ? lineIndex : -1) == 2 ? 1 : 2;
+    // A copy, not a reference: the executors may run lines themselves.
+    const TLineParts parts = copyIndex < 0 ? RememberedParts(text, lineIndex) : PartsOf(text);
+    const int base = parts.PaddedMarks == 2 ? 1 : 2;
     FDeck.Counters.FrameNumber = std::max(1, base + copyIndex);
 
-    const qsizetype equals = text.indexOf(u'=');
-    const QString name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
-    QString parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
+    const QString name = parts.Name;
+    QString parameters = parts.Parameters;
+    bool semicolons = parts.Semicolons;
     const bool flow = IsFlowKeyword(name);
     if (flow || (FDeck.IsIfActive() && FDeck.IsSelectActive())) {
-        if (NameTakesLabelFunctions(name) && HasLabelFunction(parameters, true, FDeck.Run().Comments))
+        if (parts.LabelFunctions) {
             parameters = FEngine.EvaluateLabelFunctions(FDeck, parameters);
+            semicolons = HasSemicolonOutsideQuotes(parameters);
+        }
         if (flow) {
             RunFlowKeyword(name, parameters);
         } else {
             QElapsedTimer clock;
             clock.start();
-            if (HasSemicolonOutsideQuotes(parameters))
-                parameters = ApplySemicolonSyntax(parameters, FDeck.Counters.CardNumber, lineIndex);
+            if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Counters.CardNumber, lineIndex);
             const int directiveNumber = FindKeywordIndex(name);
             if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Counters = pass.Snapshot;
             if (directiveNumber > 0) FRun.Timings[name] += std::chrono::nanoseconds(clock.nsecsElapsed());
@@ -163,17 +166,26 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     HighlightDrawnArea(text, lineIndex);
 }
 
-// Two padded coordinates " 000 " make a line's frame copies count from 1. A line's own text is
-// the same on every card, and may hold a label's whole sequence: it is searched once a build.
-int TLineRunner::PaddedMarkCount(const QString& text, int lineIndex) {
-    if (lineIndex < 0) return CountOccurrences(u" 000 ", text);
-    if (std::size_t(lineIndex) >= FPaddedMarks.size()) FPaddedMarks.resize(std::size_t(lineIndex) + 1);
-    auto& [searched, count] = FPaddedMarks[std::size_t(lineIndex)];
-    if (searched.isNull() || !searched.isSharedWith(text)) {
-        searched = text;
-        count = CountOccurrences(u" 000 ", text);
-    }
-    return count;
+// Two padded coordinates " 000 " make a line's frame copies count from 1.
+TLineRunner::TLineParts TLineRunner::PartsOf(const QString& text) const {
+    TLineParts parts;
+    parts.Text = text;
+    parts.PaddedMarks = CountOccurrences(u" 000 ", text);
+    const qsizetype equals = text.indexOf(u'=');
+    parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
+    parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
+    parts.LabelFunctions =
+        NameTakesLabelFunctions(parts.Name) && HasLabelFunction(parts.Parameters, true, FDeck.Run().Comments);
+    parts.Semicolons = HasSemicolonOutsideQuotes(parts.Parameters);
+    return parts;
+}
+
+const TLineRunner::TLineParts& TLineRunner::RememberedParts(const QString& text, int lineIndex) {
+    const auto index = std::size_t(std::max(lineIndex, 0));
+    if (index >= FLineParts.size()) FLineParts.resize(index + 1);
+    TLineParts& parts = FLineParts[index];
+    if (parts.Text.isNull() || !parts.Text.isSharedWith(text)) parts = PartsOf(text);
+    return parts;
 }
 
 bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
 #include <vector>
 
 #include "build/DirectiveExecutors.h"
@@ -40,8 +39,20 @@ private:
     int PartialLineCount() const;
     void RunLine(TCardPass& pass, int& lineIndex);
     QStringList FrameGroupCopies(const QString& text);
+    // A line's text taken apart, with what its parameters hold: the same on every card.
+    struct TLineParts {
+        QString Text;
+        QString Name;
+        QString Parameters;
+        int PaddedMarks = 0;
+        bool LabelFunctions = false;
+        bool Semicolons = false;
+    };
     void RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex);
-    int PaddedMarkCount(const QString& text, int lineIndex);
+    TLineParts PartsOf(const QString& text) const;
+    // The parts of a script line's own text (lineIndex >= 0) are worked out once a build: the
+    // text may hold a label's whole sequence, and cards share its parameters unchanged.
+    const TLineParts& RememberedParts(const QString& text, int lineIndex);
     bool RunFlowKeyword(const QString& name, const QString& parameters);
     QString ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex);
     bool Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex, int& lineIndex);
@@ -59,8 +70,7 @@ private:
     TBuildRun& FRun;
     IMainWindow* FMainWindow;
     int FLineCount = 0;
-    // Per script line: the text last searched for padded marks, and how many it holds.
-    std::vector<std::pair<QString, int>> FPaddedMarks;
+    std::vector<TLineParts> FLineParts;  // by line index
     bool FHighlightAll = false;
     bool FCanvasRealTime = false;
 };
