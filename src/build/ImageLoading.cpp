@@ -81,20 +81,6 @@ QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJp
     return format + u'|' + QString::number(deck.Output().CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
 }
 
-TDecodedPicture DecodedOf(const TLoadedPicture& loaded) {
-    return {loaded.Opaque, loaded.WithAlpha, loaded.HasTransparency, loaded.HasPalette, loaded.Dpi};
-}
-
-TLoadedPicture LoadedOf(const TDecodedPicture& decoded) {
-    TLoadedPicture loaded;
-    loaded.Opaque = decoded.Opaque;
-    loaded.WithAlpha = decoded.WithAlpha;
-    loaded.HasTransparency = decoded.HasTransparency;
-    loaded.HasPalette = decoded.HasPalette;
-    loaded.Dpi = decoded.Dpi;
-    return loaded;
-}
-
 }  // namespace
 
 // A picture drawn on many cards is decoded once a build: the memo serves it again while its file
@@ -106,11 +92,11 @@ TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QSt
     const QString variant = MemoVariant(deck, format, alternativeJpeg);
     TLoadedPicture loaded;
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
-        loaded = LoadedOf(*kept);
+        static_cast<TDecodedPicture&>(loaded) = *kept;
     } else {
         loaded = DecodeChecked(deck, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
         if (loaded.Opaque.isNull()) return loaded;
-        deck.DecodedPictures().Keep(file, variant, DecodedOf(loaded));
+        deck.DecodedPictures().Keep(file, variant, loaded);
     }
     deck.AddUsedFile(path, directive, lineIndex);
     loaded.Ok = true;

@@ -5,19 +5,16 @@
 #include <QImage>
 #include <QString>
 
+#include "deck/TPictureMemo.h"
+
 namespace tavomir {
 
 class TDeck;
 class TLog;
 
 // One image file as the picture directives use it.
-struct TLoadedPicture {
+struct TLoadedPicture : TDecodedPicture {
     bool Ok = false;
-    QImage Opaque;             // RGB32
-    QImage WithAlpha;          // ARGB32, for PNG files only
-    bool HasTransparency = false;  // the PNG has an alpha channel or a transparent colour
-    bool HasPalette = false;
-    int Dpi = 0;               // 0 when the file stores none
 };
 
 // Reads an existing file. A file whose content is of another kind than its name says is read as

@@ -19,9 +19,9 @@ namespace tavomir {
 struct TDecodedPicture {
     QImage Opaque;                 // RGB32
     QImage WithAlpha;              // ARGB32, for PNG files only
-    bool HasTransparency = false;
+    bool HasTransparency = false;  // the PNG has an alpha channel or a transparent colour
     bool HasPalette = false;
-    int Dpi = 0;
+    int Dpi = 0;                   // 0 when the file stores none
 };
 
 class TPictureMemo {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
+
 namespace tavomir {
 namespace {
 
@@ -19,12 +21,7 @@ TDecodedPicture Picture(QRgb color, int side = 4) {
 
 class PictureMemoTest : public ::testing::Test {
 protected:
-    QString Write(const QByteArray& content) {
-        QFile file(FileName);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return FileName;
-    }
+    QString Write(const QByteArray& content) { return testing::WriteFile(FileName, content); }
     void SetModified(const QDateTime& time) {
         QFile file(FileName);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
