@@ -24,11 +24,11 @@
 #include "deck/TDeck.h"
 #include "deck/THeadlessMainWindow.h"
 #include "deck/TLog.h"
+#include "deck/TPackedCardRows.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/TDeckPages.h"
-#include "deck/TPackedCardRows.h"
 
 namespace {
 

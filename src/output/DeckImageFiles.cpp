@@ -19,9 +19,9 @@
 #include "deck/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TLog.h"
+#include "deck/TPackedCardRows.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
-#include "deck/TPackedCardRows.h"
 #include "platform/GifEncoding.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
@@ -97,7 +97,8 @@ TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& requ
 
 // Decoding a card and encoding its file take far longer than reading the card from the store:
 // the cards are decoded, encoded and written by Qt's worker threads while the store is walked
-// here, a bounded number at a time so that a long deck is never held whole. After a failed write no further file starts.
+// here, a bounded number at a time so that a long deck is never held whole. After a failed write
+// no further file starts.
 class TCardFileWriters {
 public:
     // Opaque cards written as PNG files leave their compressed rows in keptRows when it is given.

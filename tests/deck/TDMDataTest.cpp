@@ -9,8 +9,8 @@
 
 #include "deck/CardStoreFormat.h"
 #include "deck/StoreFiles.h"
-#include "deck/TPackedCardRows.h"
 #include "deck/TDMBase.h"
+#include "deck/TPackedCardRows.h"
 #include "support/SettingsHome.h"
 #include "support/TestFiles.h"
 #include "support/TRecordingMainWindow.h"

@@ -9,9 +9,9 @@
 
 #include "DeckPagesFixture.h"
 #include "deck/TCardTable.h"
+#include "deck/TPackedCardRows.h"
 #include "output/DeckImageFiles.h"
 #include "output/ImageFileWriter.h"
-#include "deck/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "support/TestFiles.h"
 
