@@ -119,15 +119,12 @@ void ApplyPageFlags(TDeck& deck, TParameterTests& tests) {
     deck.SetPageEdgesOverGuides(false);
     deck.SetPageGuideHalf(0);
     if (!tests.Has(4)) return;
-    const QString flags = tests.At(4);
-    if (!ConsistsOfChars(flags, PageFlagLetters, false)) {
-        // The message has always read with two blanks after PAGE.
-        const QStringList letters = PageFlagLetters.toString().split(QString(), Qt::SkipEmptyParts);
-        tests.Warn(InvalidFlagsMessage(QStringLiteral("PAGE "), flags, letters));
-        return;
-    }
-    const QString upper = flags.toUpper();
-    tests.Replace(4, upper);
+    // The message has always read with two blanks after PAGE.
+    const QStringList letters = PageFlagLetters.toString().split(QString(), Qt::SkipEmptyParts);
+    const std::optional<QString> flags =
+        tests.UpperLetters(4, PageFlagLetters, InvalidFlagsMessage(QStringLiteral("PAGE "), tests.At(4), letters));
+    if (!flags) return;
+    const QString& upper = *flags;
     deck.SetPageCenterH(upper.contains(u'H'));
     deck.SetPageCenterV(upper.contains(u'V'));
     deck.SetPageCenterNoEdges(upper.contains(u'D'));

@@ -56,14 +56,9 @@ void TestPageFontSize(TParameterTests& tests, TPageFont& font) {
 }
 
 void TestPageFontStyle(TParameterTests& tests, TPageFont& font) {
-    const QString style = tests.At(3);
-    if (!ConsistsOfChars(style, PageFontStyleLetters, false)) {
-        tests.Warn(QStringLiteral("Invalid style (B/I/U/S) <") + style + u'>');
-        return;
-    }
-    const QString upper = style.toUpper();
-    tests.Replace(3, upper);
-    font.Style = PageFontStyleBits(upper);
+    const std::optional<QString> style =
+        tests.UpperLetters(3, PageFontStyleLetters, QStringLiteral("Invalid style (B/I/U/S) <") + tests.At(3) + u'>');
+    if (style) font.Style = PageFontStyleBits(*style);
 }
 
 void TestPageFontColor(TDirectiveChecker& checker, TParameterTests& tests, TPageFont& font) {
@@ -182,16 +177,12 @@ void CheckPageImage(TDirectiveChecker& checker, const TCheckedLine& line) {
     watermark.File = tests.At(1);
     tests.ImageFiles(1);
     if (!tests.Has(2)) return;
-    const QString flags = tests.At(2);
-    if (!ConsistsOfChars(flags, PageImageFlagLetters, false)) {
-        tests.Warn(QStringLiteral("Invalid PAGEIMAGE flags (P/E/O) <") + flags + u'>');
-        return;
-    }
-    const QString upper = flags.toUpper();
-    tests.Replace(2, upper);
-    watermark.Proportional = upper.contains(u'P');
-    watermark.SkipEven = upper.contains(u'E');
-    watermark.SkipOdd = upper.contains(u'O');
+    const std::optional<QString> flags = tests.UpperLetters(
+        2, PageImageFlagLetters, QStringLiteral("Invalid PAGEIMAGE flags (P/E/O) <") + tests.At(2) + u'>');
+    if (!flags) return;
+    watermark.Proportional = flags->contains(u'P');
+    watermark.SkipEven = flags->contains(u'E');
+    watermark.SkipOdd = flags->contains(u'O');
 }
 
 // PAGEBREAK=value per card: untested; a page break comes where the value changes.

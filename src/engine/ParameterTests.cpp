@@ -172,6 +172,17 @@ bool TParameterTests::Flags(int position, QStringView letters, TFlagSequence seq
     return false;
 }
 
+std::optional<QString> TParameterTests::UpperLetters(int position, QStringView letters, const QString& warning) {
+    const QString value = At(position);
+    if (!ConsistsOfChars(value, letters, false)) {
+        Warn(warning);
+        return std::nullopt;
+    }
+    const QString upper = value.toUpper();
+    Replace(position, upper);
+    return upper;
+}
+
 bool TParameterTests::Pattern(int position) {
     if (!Has(position)) return true;
     const QString value = At(position);

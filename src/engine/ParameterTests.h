@@ -91,6 +91,9 @@ public:
     bool TestEach(int first, int last, TValueKind kind, TEmpty empty = TEmpty::Tested);
     // "Invalid NAME flags <value>, only A/B/C are accepted"; the empty text passes.
     bool Flags(int position, QStringView letters, TFlagSequence sequence = TFlagSequence::Accepted);
+    // The parameter in upper case, also written back into the line, when it holds only the
+    // letters (in any case, each at most once); else the warning and nullopt.
+    std::optional<QString> UpperLetters(int position, QStringView letters, const QString& warning);
     // A line pattern of O, D and S.
     bool Pattern(int position);
     // One word of the list in any letter case, left upper-cased in the list: "Invalid " + what +

@@ -184,15 +184,6 @@ QString LabelFnSchema(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
     return FinishLabelFnResult(evaluator, LABELFN_SCHEMA, argumentText, result, args);
 }
 
-namespace {
-
-QString WithoutEnclosingQuotes(const QString& text) {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) return text.mid(1, text.size() - 2);
-    return text;
-}
-
-}  // namespace
-
 // TRANSLATE(sequence, sequence key, sequence value): each element replaced by the value at the
 // position of its key (letter case ignored), the values reused from their start; an element
 // without a key becomes empty.
@@ -200,12 +191,12 @@ QString LabelFnTranslate(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_TRANSLATE, u"3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
-    const TStringListD keys = SplitSequence(WithoutEnclosingQuotes(args[1]).toUpper());
-    const TStringListD values = SplitSequence(WithoutEnclosingQuotes(args[2]));
+    const TStringListD keys = SplitSequence(StripEnclosingQuotes(args[1]).toUpper());
+    const TStringListD values = SplitSequence(StripEnclosingQuotes(args[2]));
     QHash<QString, int> positions;
     for (int position = keys.Count() - 1; position >= 0; --position) positions.insert(keys[position], position);
     TBoundedText translated;
-    for (const QString& element : SplitSequence(WithoutEnclosingQuotes(args[0]))) {
+    for (const QString& element : SplitSequence(StripEnclosingQuotes(args[0]))) {
         const auto key = positions.constFind(element.toUpper());
         if (!translated.AddItem(key == positions.cend() ? QString() : CyclicItem(values, key.value()))) break;
     }

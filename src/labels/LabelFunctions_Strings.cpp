@@ -182,8 +182,6 @@ QString LabelFnStringSub(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
 // The argument trimmed and without its enclosing double quotes.
 QString TrimmedUnquoted(const QString& text) { return StripOuterQuotes(text.trimmed()); }
 
-QString WithoutEnclosingQuotes(const QString& text) { return IsQuoted(text) ? StripOuterQuotes(text) : text; }
-
 // Which tokens TOKENIZE and TOKENIZESEQ take: all of them (TOKENIZE with an empty number), one
 // by its 1-based number, or a sequence of numbers, each taken round the token list.
 struct TTokenChoice {
@@ -234,7 +232,7 @@ QString LabelFnTokenize(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText, true);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_TOKENIZE, args, u"2-4", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(args);
-    const QString text = WithoutEnclosingQuotes(args[0]);
+    const QString text = StripEnclosingQuotes(args[0]);
     const TTokenChoice choice = ReadTokenChoice(deck, args[1], true);
     const QChar separator = SeparatorCharacter(TrimmedUnquoted(ArgumentOrEmpty(args, 2)));
     const QString fallback = TrimmedUnquoted(ArgumentOrEmpty(args, 3));
@@ -258,7 +256,7 @@ QString LabelFnTokenizeSeq(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_TOKENIZESEQ, u"3-4", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
-    const QString sequence = WithoutEnclosingQuotes(args[0]);
+    const QString sequence = StripEnclosingQuotes(args[0]);
     const TTokenChoice choice = ReadTokenChoice(deck, args[1], false);
     const QChar separator = SeparatorCharacter(StripOuterQuotes(args[2]));
     const QString fallback = TrimmedUnquoted(ArgumentOrEmpty(args, 3));

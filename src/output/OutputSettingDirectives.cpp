@@ -36,12 +36,6 @@ bool ReadLineForCard(const TExecutorCall& call, TStringListD& items, QString& ra
     return call.Force || CardInRange(range, call.Card, call.Deck.Cards().CardTotal);
 }
 
-QString StripOuterQuotes(QString text) {
-    text = text.trimmed();
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) text = text.mid(1, text.size() - 2);
-    return text;
-}
-
 // The ICC profile embedded in a JPEG, kept beside it as a ".icm" file of the same name; that
 // file is used when it exists already. Empty when the JPEG carries no profile.
 QString ProfileOfJpeg(const QString& jpegName) {
@@ -54,7 +48,7 @@ QString ProfileOfJpeg(const QString& jpegName) {
 }
 
 void SetProfile(TDeck& deck, const QString& text) {
-    const QString profile = CleanFilePath(StripOuterQuotes(text));
+    const QString profile = CleanFilePath(StripEnclosingQuotes(text.trimmed()));
     if (profile.isEmpty()) return;
     const QString extension = QFileInfo(profile).suffix();
     if (extension != u"jpg" && extension != u"jpeg") {

@@ -106,6 +106,7 @@ QString StripOuterBrackets(const QString& text) { return StripEach(text, u"[", u
 QString StripOuterQuotes(const QString& text) { return StripEach(text, u"\"", u"\""); }
 QString StripOuterBraces(const QString& text) { return StripEach(text, u"{", u"}"); }
 QString StripAnyOuterQuotes(const QString& text) { return StripEach(text, u"\"'", u"\"'"); }
+QString StripEnclosingQuotes(const QString& text) { return StripBoth(text, u'"', u'"'); }
 QString StripAngleBrackets(const QString& text) { return StripBoth(text, u'<', u'>'); }
 QString StripOuterParentheses(const QString& text) { return StripBoth(text, u'(', u')'); }
 

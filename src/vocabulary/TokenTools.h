@@ -29,6 +29,8 @@ QString StripOuterBrackets(const QString& text);
 QString StripOuterQuotes(const QString& text);
 QString StripOuterBraces(const QString& text);
 QString StripAnyOuterQuotes(const QString& text);
+// Both enclosing double quotes, or none when the text is not quoted at both ends.
+QString StripEnclosingQuotes(const QString& text);
 QString StripAngleBrackets(const QString& text);
 QString StripOuterParentheses(const QString& text);
 QString QuoteForHtmlAttribute(const QString& text);

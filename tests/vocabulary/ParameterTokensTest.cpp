@@ -166,6 +166,9 @@ TEST(TokenTools, Enclosures) {
     EXPECT_EQ(StripOuterQuotes(S("\"a b\"")), "a b");
     EXPECT_EQ(StripOuterBraces(S("{x}")), "x");
     EXPECT_EQ(StripAnyOuterQuotes(S("'a\"")), "a");
+    EXPECT_EQ(StripEnclosingQuotes(S("\"a b\"")), "a b");
+    EXPECT_EQ(StripEnclosingQuotes(S("\"a b")), "\"a b");  // one quote alone stays
+    EXPECT_EQ(StripEnclosingQuotes(S("\"")), "\"");
     EXPECT_EQ(StripAngleBrackets(S("<F>")), "F");
     EXPECT_EQ(StripAngleBrackets(S("<F")), "<F");
     EXPECT_EQ(StripOuterParentheses(S("(x)")), "x");
