@@ -30,10 +30,11 @@ protected:
 
     QString LogText() const { return View.Lines.join(u'\n'); }
 
-    // Validates a deck of the given number of 6 x 9 cm cards at 300 DPI and builds it with the
-    // lines and the test's executors, without a card border; the card built last is returned.
+    // Validates a deck of the given number of cards (6 x 9 cm at 300 DPI, unless the fixture's
+    // header says otherwise) and builds it with the lines and the test's executors, without a
+    // card border; the card built last is returned.
     const QImage& Build(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nCARDSIZE=6,9\nDPI=300").arg(cards));
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
@@ -50,6 +51,8 @@ protected:
         return executor(call);
     }
 
+    // The lines after CARDS that set the card's size and resolution up.
+    QString DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=300");
     const QString StartFolder = QDir::currentPath();
     TTestSettings Base;
     TRecordingMainWindow Window;

@@ -39,25 +39,12 @@ protected:
         RegisterCardStateExecutors(Executors);
         RegisterLayerExecutors(Executors);
         RegisterImageExecutors(Executors);
-    }
-
-    // Validates a deck of the given number of cards, then builds the lines on every card; the
-    // work bitmap of the card built last is returned.
-    const QImage& Build(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nUNIT=INCH\nCARDSIZE=1,1\nDPI=100").arg(cards));
-        Engine.ValidateDeck(Deck);
-        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.ScriptLines = NumberedScriptLines(lines);
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
-        EXPECT_FALSE(LogText().contains(QStringLiteral("Line not built"))) << LogText().toStdString();
-        return Deck.Preview().WorkBitmap(TARGET_CARD);
+        DeckHeader = QStringLiteral("UNIT=INCH\nCARDSIZE=1,1\nDPI=100");
     }
 
     // Validates the whole script as the editor holds it and builds what validation kept.
     const QImage& ValidateAndBuild(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\nUNIT=INCH\nCARDSIZE=1,1\nDPI=100\n").arg(cards) +
-                                    lines.join(u'\n'));
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
