@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "build/BuildTestDeck.h"
 #include "build/DirectiveExecutors.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
@@ -30,47 +31,34 @@ namespace tavomir {
 namespace {
 
 // A deck of twelve cards, card n filled with grey level 10 n, built in a folder of its own.
-class DeckImageFilesTest : public ::testing::Test {
+class DeckImageFilesTest : public TBuildTestDeck {
 protected:
     DeckImageFilesTest() {
         QDir::setCurrent(Folder.path());
-        Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
-        Deck.ResetDeckSettings();
+        RegisterBuildServices(Executors, Steps, Log);
         Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
         Deck.SetWorkFolder(Folder.path() + u'/');
     }
-    ~DeckImageFilesTest() override { QDir::setCurrent(StartFolder); }
 
-    void Build(const QString& script) {
+    // Validates the whole script and builds it with every executor and step of a run.
+    void BuildScript(const QString& script) {
         Window.SetCurrentEditorText(script);
         Engine.ValidateDeck(Deck);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        TDirectiveExecutors executors;
-        TBuildSteps steps;
-        RegisterBuildServices(executors, steps, Log);
-        TBuildDriver driver(Engine, executors, steps);
+        TBuildDriver driver(Engine, Executors, Steps);
         driver.BuildDeck(Deck);
         ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
     }
     void BuildGreyCards() {
-        Build(QStringLiteral("CARDS=12\nCARDSIZE=1,1\nDPI=30\n"
-                             "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E|#282828|#323232|#3C3C3C|"
-                             "#464646|#505050|#5A5A5A|#646464|#6E6E6E|#787878"));
+        BuildScript(QStringLiteral("CARDS=12\nCARDSIZE=1,1\nDPI=30\n"
+                                   "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E|#282828|#323232|#3C3C3C|"
+                                   "#464646|#505050|#5A5A5A|#646464|#6E6E6E|#787878"));
     }
     QStringList FilesIn(const QString& folder) const {
         return QDir(Folder.filePath(folder)).entryList(QDir::Files, QDir::Name);
     }
-    QString LogText() const { return View.Lines.join(u'\n'); }
 
-    const QString StartFolder = QDir::currentPath();
     QTemporaryDir Folder;
-    TTestSettings Base;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{&Window};
 };
 
 TEST(DeckImageFileName, NumbersPatternsAndKinds) {
@@ -187,7 +175,7 @@ TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
 
 // The name key's label gives each file its name; a PNG with transparency gets an alpha channel.
 TEST_F(DeckImageFilesTest, NamesFromALabelAndTransparentPng) {
-    Build(QStringLiteral("[names]=ace|deuce\nCARDS=2\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1,0,0,100%,100%,#FFFFFF"));
+    BuildScript(QStringLiteral("[names]=ace|deuce\nCARDS=2\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1,0,0,100%,100%,#FFFFFF"));
     TDeckImagesRequest request;
     request.Path = Folder.filePath(QStringLiteral("cards/"));
     QDir().mkpath(request.Path);
@@ -377,7 +365,7 @@ TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
 
 // A script's DISPLAY, STORESAVE, SAVEPDF and SAVEGIFA lines, written by the steps of its build.
 TEST_F(DeckImageFilesTest, TheBuildWritesTheOutputsOfItsScript) {
-    Build(QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-4,0,0,100%,100%,#FF0000\n"
+    BuildScript(QStringLiteral("CARDS=4\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-4,0,0,100%,100%,#FF0000\n"
                          "DISPLAY=grid.png,1,4\nSTORESAVE=cards.tvs\nSAVEPDF=sheets\nSAVEGIFA=anim.gif,500"));
     for (const char* name : {"grid.png", "cards.tvs", "sheets.pdf", "anim.gif"})
         EXPECT_TRUE(QFile::exists(Folder.filePath(QLatin1String(name)))) << name << '\n' << LogText().toStdString();

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "build/BuildTestDeck.h"
 #include "build/TBuildDriver.h"
 #include "build/TBuildSteps.h"
 #include "deck/TDeck.h"
@@ -40,13 +41,10 @@ namespace {
 using testing::ReadAll;
 using testing::WriteFile;
 
-class SaveDirectiveTest : public ::testing::Test {
+class SaveDirectiveTest : public TBuildTestDeck {
 protected:
     SaveDirectiveTest() {
         QDir::setCurrent(Folder.path());
-        Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
-        Deck.ResetDeckSettings();
         Window.SetCurrentEditorText(QStringLiteral("CARDS=3"));
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
@@ -54,16 +52,15 @@ protected:
         Card = QImage(Deck.GetCardPixelWidth(), Deck.GetCardPixelHeight(), QImage::Format_ARGB32);
         Card.fill(Qt::white);
     }
-    ~SaveDirectiveTest() override { QDir::setCurrent(StartFolder); }
 
     bool Save(const QString& parameters, int card = 1, bool force = false) {
         return ExecSave(TExecutorCall{Engine, Deck, &Card, parameters, card, force, 1});
     }
-    bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters) {
+    // A settings directive of the card's first line, which draws nothing.
+    bool RunSetting(bool (*executor)(const TExecutorCall&), const QString& parameters) {
         return executor(TExecutorCall{Engine, Deck, nullptr, parameters, 1, false, 1});
     }
     TLoadedImage Saved(const QString& name) const { return LoadImageFile(Folder.filePath(name)); }
-    QString LogText() const { return View.Lines.join(u'\n'); }
 
     // A red rectangle on the white card.
     void DrawShape(const QRect& shape) {
@@ -71,14 +68,7 @@ protected:
         painter.fillRect(shape, Qt::red);
     }
 
-    const QString StartFolder = QDir::currentPath();
     QTemporaryDir Folder;
-    TTestSettings Base;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{&Window};
     QImage Card;
 };
 
@@ -312,7 +302,7 @@ TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
         {"2,9,SUB", true, 6, 0},   // another card's line
     };
     for (const auto& testCase : cases) {
-        Run(ExecPngComp, testCase.Parameters);
+        RunSetting(ExecPngComp, testCase.Parameters);
         EXPECT_EQ(Deck.Output().PngCompressionSet, testCase.Set) << testCase.Parameters;
         EXPECT_EQ(Deck.Output().PngCompression, testCase.Level) << testCase.Parameters;
         EXPECT_EQ(Deck.Output().PngFilter, testCase.Filter) << testCase.Parameters;
@@ -326,7 +316,7 @@ TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
     QImage photo(16, 16, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     WriteFile(Folder.filePath("photo.jpg"), EncodeJpeg(photo, {80, TJpegColorSpace::Cmyk, ReadAll(profile), 0}));
-    ASSERT_TRUE(Run(ExecCmyk, "1,ON,photo.jpg,RGB,70"));
+    ASSERT_TRUE(RunSetting(ExecCmyk, "1,ON,photo.jpg,RGB,70"));
     EXPECT_TRUE(Deck.Output().CmykOn);
     EXPECT_EQ(Deck.Output().JpegQuality, 70);
     EXPECT_EQ(Deck.Output().CmykColorSpace, 2);
@@ -335,7 +325,7 @@ TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
     // CMYK on wins over the colour space: the card goes out in inks, with the profile.
     ASSERT_TRUE(Save("1,card.jpg"));
     EXPECT_EQ(ReadJpegIccProfile(Folder.filePath("card.jpg")), ReadAll(profile));
-    ASSERT_TRUE(Run(ExecCmyk, "1,OFF,,YCCK"));
+    ASSERT_TRUE(RunSetting(ExecCmyk, "1,OFF,,YCCK"));
     EXPECT_FALSE(Deck.Output().CmykOn);
     EXPECT_EQ(Deck.Output().CmykColorSpace, 6);
     EXPECT_EQ(QFileInfo(Deck.Output().CmykProfile).fileName(), "photo.icm");  // an empty profile keeps it
