@@ -3,8 +3,8 @@
 // card and resident memory; drawing one such card is measured beside it for scale.
 #include <benchmark/benchmark.h>
 
-#include "deck/CardImageCodec.h"
-#include "deck/TDMData.h"
+#include "deck/store/CardImageCodec.h"
+#include "deck/store/TDMData.h"
 
 #include <QFile>
 #include <QPainter>

@@ -6,7 +6,7 @@
 
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 using namespace tavomir;

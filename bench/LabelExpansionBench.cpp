@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "labels/TLabelStep.h"
 

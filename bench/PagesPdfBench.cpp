@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "build/TBuildDriver.h"
+#include "render/TBuildDriver.h"
 #include "output/BuildServices.h"
 #include "output/TDeckPages.h"
 #include "support/BuildBenchDeck.h"

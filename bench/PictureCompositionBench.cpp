@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "build/DrawGraphicTransformed.h"
+#include "render/DrawGraphicTransformed.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildDriver.h"
-#include "build/TBuildSteps.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
-#include "deck/TPackedCardRows.h"
+#include "deck/host/THeadlessMainWindow.h"
+#include "deck/host/TLog.h"
+#include "deck/store/TPackedCardRows.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"

@@ -6,11 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "build/ColorExecutors.h"
-#include "build/DirectiveExecutors.h"
-#include "build/PenExecutors.h"
-#include "build/ShapeExecutors.h"
-#include "build/TBuildDriver.h"
+#include "render/ColorExecutors.h"
+#include "render/DirectiveExecutors.h"
+#include "render/PenExecutors.h"
+#include "render/ShapeExecutors.h"
+#include "render/TBuildDriver.h"
 #include "support/BuildBenchDeck.h"
 
 namespace {

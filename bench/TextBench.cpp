@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildDriver.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
 #include "support/BuildBenchDeck.h"
 #include "text/TextExecutors.h"
 

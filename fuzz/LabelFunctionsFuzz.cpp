@@ -5,7 +5,7 @@
 #include "HeadlessFuzzApp.h"
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/LabelFunctionCalls.h"
 #include "labels/TFunctionEvaluator.h"
 

@@ -9,8 +9,8 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
+#include "deck/host/THeadlessMainWindow.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/LinkPass.h"
 #include "linking/TValidationRun.h"

@@ -15,8 +15,8 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
+#include "deck/host/THeadlessMainWindow.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 
 using namespace tavomir;

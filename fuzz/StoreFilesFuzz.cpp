@@ -2,8 +2,8 @@
 // records, and the encoded card image of every record.
 #include "FuzzInput.h"
 
-#include "deck/CardImageCodec.h"
-#include "deck/CardStoreFormat.h"
+#include "deck/store/CardImageCodec.h"
+#include "deck/store/CardStoreFormat.h"
 
 using namespace tavomir;
 

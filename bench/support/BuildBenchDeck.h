@@ -7,14 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildDriver.h"
-#include "build/TBuildSteps.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessMainWindow.h"
-#include "deck/TLog.h"
+#include "deck/host/THeadlessMainWindow.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 
 namespace tavomir {

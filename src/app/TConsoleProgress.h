@@ -2,8 +2,8 @@
 // log lines wipe before they are printed so that the two never share a line.
 #pragma once
 
-#include "deck/TConsoleLogView.h"
-#include "deck/THeadlessMainWindow.h"
+#include "deck/host/TConsoleLogView.h"
+#include "deck/host/THeadlessMainWindow.h"
 
 namespace tavomir {
 

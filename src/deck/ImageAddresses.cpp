@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "platform/CurlDownload.h"
 #include "platform/FileOperations.h"
 #include "platform/FileNameCleaning.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "deck/BrowserEmulation.h"
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "deck/ISharedDialogs.h"
-#include "deck/PixelCombine.h"
+#include "deck/host/ISharedDialogs.h"
+#include "geometry/PixelCombine.h"
 #include "platform/FileResult.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TLabel.h"

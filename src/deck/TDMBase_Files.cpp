@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/SettingsFile.h"
 #include "platform/ZipArchive.h"

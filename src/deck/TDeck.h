@@ -19,10 +19,10 @@
 #include <memory>
 #include <vector>
 
-#include "deck/IDeckWindows.h"
-#include "deck/ILinkEditor.h"
-#include "deck/IMainWindow.h"
-#include "deck/TDMData.h"
+#include "deck/host/IDeckWindows.h"
+#include "deck/host/ILinkEditor.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDisplayData.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
@@ -38,12 +38,12 @@
 #include "platform/FileResult.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/DeckRecords.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/TarCounters.h"
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/TListHImage.h"
-#include "vocabulary/TVoroSeed.h"
+#include "geometry/TVoroSeed.h"
 #include "vocabulary/ValueHolders.h"
 #include "vocabulary/VocabularyTypes.h"
 

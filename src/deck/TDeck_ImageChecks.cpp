@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "deck/OutputImageServices.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "platform/Checksums.h"
 #include "platform/CurlDownload.h"
 #include "vocabulary/DelimitedLists.h"

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTime>
 
-#include "deck/TDMData.h"
+#include "deck/store/TDMData.h"
 #include "platform/TextLines.h"
 
 namespace tavomir {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "platform/TextLines.h"
 
 namespace tavomir {

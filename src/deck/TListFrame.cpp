@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "vocabulary/BraceExpansion.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/NumberTexts.h"
 
 namespace tavomir {

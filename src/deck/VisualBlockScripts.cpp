@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ColorTexts.h"

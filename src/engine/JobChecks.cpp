@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/IMainWindow.h"
-#include "deck/StoreFiles.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/store/StoreFiles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/FlowChecks.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "deck/ResolvePercentExpr.h"
-#include "deck/TDMData.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ParameterTests.h"

@@ -1,7 +1,7 @@
 // The directive checks of HTML and RTF text.
 #include "engine/RichTextChecks.h"
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/IEngineWindows.h"

@@ -1,6 +1,6 @@
 // The directive checker as the last pass of TEngine's validation, and the note on elements of
 // no size that the checks of the drawing directives share.
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "vocabulary/ParameterTokens.h"

@@ -4,7 +4,7 @@
 #include "engine/TEngine.h"
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ScriptLineParts.h"
 #include "engine/SectionState.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/FrameGrids.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"

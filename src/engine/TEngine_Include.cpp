@@ -9,7 +9,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/ScriptLimits.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "platform/ScriptFileLines.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"

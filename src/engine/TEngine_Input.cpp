@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
 #include "platform/FileReads.h"

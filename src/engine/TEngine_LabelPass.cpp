@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "labels/TLabelStep.h"
 #include "vocabulary/BraceExpansion.h"

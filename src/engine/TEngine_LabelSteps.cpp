@@ -4,7 +4,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/Sequences.h"

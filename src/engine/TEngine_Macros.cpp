@@ -7,7 +7,7 @@
 
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/DelimitedLists.h"

@@ -3,8 +3,8 @@
 #include "engine/TEngine.h"
 
 #include "deck/GameIconFont.h"
-#include "deck/IMainWindow.h"
-#include "deck/TDMData.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TListFrame.h"
 #include "linking/TValidationRun.h"

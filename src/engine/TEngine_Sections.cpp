@@ -5,7 +5,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/IEngineWindows.h"
 #include "engine/ScriptLineParts.h"
 #include "engine/SectionState.h"

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/IEngineWindows.h"
 #include "engine/SaveExpandedScript.h"
 #include "platform/ScriptFileLines.h"

@@ -3,7 +3,7 @@
 #include "engine/TEngine.h"
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/TokenTools.h"

@@ -7,7 +7,7 @@
 
 #include "deck/TDeck.h"
 #include "vocabulary/BraceExpansion.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"

@@ -14,7 +14,7 @@
 #include "deck/TDeck.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {

@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/TBoundedText.h"

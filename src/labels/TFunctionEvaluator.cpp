@@ -3,7 +3,7 @@
 #include "labels/TFunctionEvaluator.h"
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
 #include "vocabulary/BraceExpansion.h"

@@ -4,7 +4,7 @@
 #include "labels/TFunctionEvaluator.h"
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/FrameFunctions.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/SmallHelpers.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"

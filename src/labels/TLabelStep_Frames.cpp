@@ -7,7 +7,7 @@
 
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/Delimiters.h"

@@ -1,9 +1,9 @@
 // TLinkPass: the walk over the script lines, the label map, and the start and end of a call.
 #include "linking/TLinkPass.h"
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/ILinkWindow.h"
 #include "linking/TValidationRun.h"

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkedTextReader.h"

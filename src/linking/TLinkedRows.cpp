@@ -6,7 +6,7 @@
 
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkFilters.h"

@@ -3,7 +3,7 @@
 #include "linking/TLinkedRows.h"
 
 
-#include "deck/IMainWindow.h"
+#include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkedValues.h"

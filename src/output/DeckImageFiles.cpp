@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "build/DirectiveExecutors.h"
-#include "deck/CardImageCodec.h"
-#include "deck/IMainWindow.h"
-#include "deck/TCardTable.h"
-#include "deck/TDMData.h"
+#include "render/DirectiveExecutors.h"
+#include "deck/store/CardImageCodec.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/store/TCardTable.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
-#include "deck/TPackedCardRows.h"
+#include "deck/host/TLog.h"
+#include "deck/store/TPackedCardRows.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
 #include "platform/GifEncoding.h"

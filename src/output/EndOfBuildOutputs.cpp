@@ -8,16 +8,16 @@
 #include <cmath>
 #include <vector>
 
-#include "build/ShapePen.h"
-#include "build/TBuildRun.h"
-#include "build/TBuildSteps.h"
-#include "deck/IMainWindow.h"
-#include "deck/StoreFiles.h"
+#include "render/ShapePen.h"
+#include "render/TBuildRun.h"
+#include "render/TBuildSteps.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/store/StoreFiles.h"
 #include "deck/TDMBase.h"
-#include "deck/TDMData.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TDisplayData.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "output/DeckImageFiles.h"
 #include "output/DisplayImages.h"
 #include "output/TDeckPages.h"

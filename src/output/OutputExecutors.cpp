@@ -1,8 +1,8 @@
 // What the output adds to a build.
 #include "output/OutputExecutors.h"
 
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildSteps.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildSteps.h"
 #include "output/OutputSettingDirectives.h"
 #include "output/SaveDirective.h"
 

@@ -1,7 +1,7 @@
 // CMYK and PNGCOMP: how SAVE writes JPEG and PNG files.
 #pragma once
 
-#include "build/DirectiveExecutors.h"
+#include "render/DirectiveExecutors.h"
 
 namespace tavomir {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveImage.h"

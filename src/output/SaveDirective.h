@@ -2,7 +2,7 @@
 // and the files it leaves for the end of the build (zipped, or deleted as temporary).
 #pragma once
 
-#include "build/DirectiveExecutors.h"
+#include "render/DirectiveExecutors.h"
 
 namespace tavomir {
 

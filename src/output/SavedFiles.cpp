@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "output/SaveDirective.h"
 #include "platform/ZipArchive.h"
 

@@ -4,10 +4,10 @@
 
 #include <QPageSize>
 
-#include "build/TBuildSteps.h"
-#include "deck/TCardTable.h"
+#include "render/TBuildSteps.h"
+#include "deck/store/TCardTable.h"
 #include "deck/TDeck.h"
-#include "deck/TPackedCardRows.h"
+#include "deck/store/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"

@@ -1,7 +1,7 @@
 // The page painter: the order of a page's layers, its paper and edges and its cards.
 #include "output/TPagePainter.h"
 
-#include "build/ShapePen.h"
+#include "render/ShapePen.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"

@@ -1,6 +1,6 @@
 // The page painter's decorations: the shapes of PAGESHAPE, the texts of PAGETEXT, the PAGEIMAGE
 // watermark and the HEADER and FOOTER texts in their bands.
-#include "build/ShapePen.h"
+#include "render/ShapePen.h"
 #include "output/TPagePainter.h"
 #include "vocabulary/CardRanges.h"
 

@@ -3,7 +3,7 @@
 // that PAGE leaves them.
 #include <cmath>
 
-#include "build/ShapePen.h"
+#include "render/ShapePen.h"
 #include "output/TPagePainter.h"
 #include "vocabulary/ColorTexts.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "build/TExecutorParameters.h"
+#include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/BraceExpansion.h"

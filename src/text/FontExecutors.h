@@ -3,7 +3,7 @@
 // smoothing for the rest of the card.
 #pragma once
 
-#include "build/DirectiveExecutors.h"
+#include "render/DirectiveExecutors.h"
 
 namespace tavomir {
 

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "build/BitmapRotation.h"
-#include "build/ColorKeys.h"
-#include "build/DrawGraphicTransformed.h"
-#include "build/GradientFill.h"
+#include "render/BitmapRotation.h"
+#include "render/ColorKeys.h"
+#include "render/DrawGraphicTransformed.h"
+#include "render/GradientFill.h"
 #include "deck/TDeck.h"
 #include "text/TextLayout.h"
-#include "vocabulary/BitmapAreas.h"
+#include "geometry/BitmapAreas.h"
 #include "vocabulary/ColorTexts.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/SmallHelpers.h"
 

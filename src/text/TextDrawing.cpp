@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "build/ColorKeys.h"
-#include "build/PathTexture.h"
+#include "render/ColorKeys.h"
+#include "render/PathTexture.h"
 #include "deck/TDeck.h"
 #include "text/TextLayout.h"
 #include "text/TextOnCurves.h"

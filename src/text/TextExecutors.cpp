@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "build/DrawGraphicTransformed.h"
-#include "build/DrawParamTexts.h"
-#include "build/GradientFill.h"
-#include "build/TExecutorParameters.h"
+#include "render/DrawGraphicTransformed.h"
+#include "render/DrawParamTexts.h"
+#include "render/GradientFill.h"
+#include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
 #include "text/FontExecutors.h"
 #include "text/RotatedText.h"
@@ -16,7 +16,7 @@
 #include "text/TextLayout.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/ColorTexts.h"
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/HtmlText.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"

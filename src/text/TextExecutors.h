@@ -1,7 +1,7 @@
 // The executors of TEXT and TEXTLIMIT, and the registration of every executor of plain text.
 #pragma once
 
-#include "build/DirectiveExecutors.h"
+#include "render/DirectiveExecutors.h"
 
 namespace tavomir {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vocabulary/Geometry.h"
+#include "geometry/Geometry.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {

@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-#include "deck/ILogView.h"
+#include "deck/host/ILogView.h"
 
 namespace tavomir {
 

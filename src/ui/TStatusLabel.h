@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "deck/ILogView.h"
+#include "deck/host/ILogView.h"
 
 namespace tavomir {
 

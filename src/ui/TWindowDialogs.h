@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "deck/ISharedDialogs.h"
+#include "deck/host/ISharedDialogs.h"
 
 namespace tavomir {
 

@@ -12,10 +12,10 @@
 #include <map>
 #include <memory>
 
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildSteps.h"
-#include "deck/IMainWindow.h"
-#include "deck/TLog.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildSteps.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/host/TLog.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
 #include "ui/SessionFiles.h"

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "build/TBuildDriver.h"
+#include "render/TBuildDriver.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"

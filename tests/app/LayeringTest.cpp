@@ -14,8 +14,8 @@ namespace tavomir {
 namespace {
 
 // Bottom to top.
-const QStringList LayerOrder = {"platform", "vocabulary", "deck", "labels", "linking", "engine", "build",
-                                "text",     "output",     "ui",   "visual", "table",   "app"};
+const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck", "labels", "linking", "engine",
+                                "render",   "text",       "output",   "ui",   "visual", "table",   "app"};
 
 // "folder/File.cpp: includes above/Header.h" for every include of a header from a folder above
 // the including file's own (first) folder under the root.

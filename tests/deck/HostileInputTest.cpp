@@ -1,7 +1,7 @@
 // Store-file inputs found by fuzzing that once overflowed: each must now be refused cleanly.
 #include <gtest/gtest.h>
 
-#include "deck/CardImageCodec.h"
+#include "deck/store/CardImageCodec.h"
 
 namespace tavomir {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "platform/PngWriter.h"
 #include "support/LocalHttpServer.h"
 #include "support/TRecordingLogView.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "support/SettingsHome.h"
 
 namespace tavomir {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "deck/IDeckWindows.h"
+#include "deck/host/IDeckWindows.h"
 #include "deck/TDeck.h"
-#include "deck/THeadlessDeckWindows.h"
-#include "deck/THeadlessMainWindow.h"
+#include "deck/host/THeadlessDeckWindows.h"
+#include "deck/host/THeadlessMainWindow.h"
 #include "platform/Checksums.h"
 
 namespace tavomir {

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "deck/TDeck.h"
-#include "deck/THeadlessDeckWindows.h"
+#include "deck/host/THeadlessDeckWindows.h"
 
 namespace tavomir {
 namespace {

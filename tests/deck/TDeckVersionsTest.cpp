@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "deck/TDMData.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 
 namespace tavomir {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
-#include "deck/THeadlessDeckWindows.h"
+#include "deck/host/THeadlessDeckWindows.h"
 #include "support/TRecordingMainWindow.h"
 
 namespace tavomir {

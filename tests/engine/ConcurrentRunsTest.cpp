@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"

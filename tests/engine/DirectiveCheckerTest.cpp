@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"

@@ -13,7 +13,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "support/TRecordingMainWindow.h"
 #include "engine/TEngine.h"
 #include "support/TestFiles.h"

@@ -5,7 +5,7 @@
 
 #include "../support/TestFiles.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "platform/WorkbookFiles.h"
 

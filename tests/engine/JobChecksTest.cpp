@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "deck/TDMData.h"
+#include "deck/store/TDMData.h"
 #include "engine/CheckCaseTable.h"
 #include "engine/JobChecks.h"
 #include "platform/ScreenResolution.h"

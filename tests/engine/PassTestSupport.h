@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/ScriptMarkers.h"

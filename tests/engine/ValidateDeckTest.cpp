@@ -12,7 +12,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"

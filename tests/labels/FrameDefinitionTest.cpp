@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/MazeWalls.h"
 #include "labels/TFunctionEvaluator.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {

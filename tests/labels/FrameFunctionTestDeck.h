@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "labels/TLabelStep.h"
 #include "vocabulary/Vocabulary.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/FrameFunctions.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TFunctionEvaluator.h"

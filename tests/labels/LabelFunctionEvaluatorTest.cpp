@@ -6,7 +6,7 @@
 #include <map>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/TokenTools.h"
 

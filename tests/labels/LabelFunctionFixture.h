@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {

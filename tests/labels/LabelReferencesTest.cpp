@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "labels/TLabelStep.h"
 #include "vocabulary/DelimitedLists.h"

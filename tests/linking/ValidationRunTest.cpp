@@ -4,7 +4,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/TValidationRun.h"
 #include "support/TRecordingLogView.h"

@@ -8,15 +8,15 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "build/BuildTestDeck.h"
-#include "build/DirectiveExecutors.h"
-#include "build/TBuildDriver.h"
-#include "build/TBuildSteps.h"
-#include "deck/TDMData.h"
-#include "deck/TPackedCardRows.h"
+#include "render/BuildTestDeck.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
+#include "deck/store/TDMData.h"
+#include "deck/store/TPackedCardRows.h"
 #include "deck/TDeck.h"
 #include "deck/TDisplayData.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"

@@ -12,8 +12,8 @@
 
 #include <cstdlib>
 
-#include "build/BuildTestDeck.h"
-#include "build/TBuildDriver.h"
+#include "render/BuildTestDeck.h"
+#include "render/TBuildDriver.h"
 #include "deck/TScriptLine.h"
 #include "output/BuildServices.h"
 #include "output/TDeckPages.h"

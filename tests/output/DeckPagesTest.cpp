@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "DeckPagesFixture.h"
-#include "deck/TCardTable.h"
-#include "deck/TPackedCardRows.h"
+#include "deck/store/TCardTable.h"
+#include "deck/store/TPackedCardRows.h"
 #include "output/DeckImageFiles.h"
 #include "output/ImageFileWriter.h"
 #include "platform/ImageReaders.h"

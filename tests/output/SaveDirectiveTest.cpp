@@ -12,12 +12,12 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "build/BuildTestDeck.h"
-#include "build/TBuildDriver.h"
-#include "build/TBuildSteps.h"
+#include "render/BuildTestDeck.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
 #include "deck/TDeck.h"
 #include "deck/TDisplayData.h"
-#include "deck/TLog.h"
+#include "deck/host/TLog.h"
 #include "deck/TScriptLine.h"
 #include "engine/TEngine.h"
 #include "output/DisplayImages.h"

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "deck/ILogView.h"
+#include "deck/host/ILogView.h"
 
 namespace tavomir {
 

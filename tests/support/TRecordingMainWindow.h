@@ -8,7 +8,7 @@
 #include <deque>
 #include <set>
 
-#include "deck/THeadlessMainWindow.h"
+#include "deck/host/THeadlessMainWindow.h"
 
 namespace tavomir {
 

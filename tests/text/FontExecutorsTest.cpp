@@ -2,7 +2,7 @@
 // the deck's text settings they leave.
 #include <gtest/gtest.h>
 
-#include "build/BuildTestDeck.h"
+#include "render/BuildTestDeck.h"
 #include "TextTestFonts.h"
 #include "platform/SystemSettings.h"
 #include "text/FontExecutors.h"

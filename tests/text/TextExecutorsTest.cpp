@@ -8,10 +8,10 @@
 
 #include <optional>
 
-#include "build/BuildTestDeck.h"
+#include "render/BuildTestDeck.h"
 #include "TextTestFonts.h"
-#include "build/PenExecutors.h"
-#include "build/ShapeExecutors.h"
+#include "render/PenExecutors.h"
+#include "render/ShapeExecutors.h"
 #include "platform/SystemSettings.h"
 #include "text/FontExecutors.h"
 #include "text/TextExecutors.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "deck/ISharedDialogs.h"
+#include "deck/host/ISharedDialogs.h"
 #include "deck/TDMBase.h"
 #include "platform/SettingsFile.h"
 #include "support/TestFiles.h"

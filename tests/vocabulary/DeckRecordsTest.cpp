@@ -9,7 +9,7 @@
 #include "vocabulary/TCacheImg.h"
 #include "vocabulary/TListHImage.h"
 #include "vocabulary/TOwningList.h"
-#include "vocabulary/TVoroSeed.h"
+#include "geometry/TVoroSeed.h"
 #include "vocabulary/ValueHolders.h"
 
 using namespace tavomir;

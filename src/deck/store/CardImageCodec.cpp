@@ -1,0 +1,282 @@
+// Lossless compression of card images: rows are packed (an opaque alpha byte dropped), each byte
+// replaced by its difference to the same channel of the left neighbour, and the whole compressed
+// with zstd at its fastest level. Flat colours and text then shrink to little, and photo-like
+// areas still gain from the delta; a card costs a few milliseconds each way.
+#include "deck/store/CardImageCodec.h"
+
+#include <QtEndian>
+
+#include <zstd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace tavomir {
+
+namespace {
+
+constexpr char Magic[4] = {'T', 'V', 'C', 'I'};
+constexpr std::uint8_t Version = 1;
+constexpr int ZstdLevel = 1;
+constexpr std::uint8_t FlagAlphaDropped = 1;
+// Larger images are no card; the limit keeps a damaged header from asking for gigabytes.
+constexpr qint64 MaxPixels = qint64(1) << 28;
+
+// Fixed little-endian header that precedes the colour table and the zstd frame.
+struct THeader {
+    std::uint32_t Format = 0;
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    std::int32_t DotsPerMeterX = 0;
+    std::int32_t DotsPerMeterY = 0;
+    std::uint32_t RowBytes = 0;    // stored bytes of one row
+    std::uint8_t PixelBytes = 1;   // distance of the delta
+    std::uint8_t Flags = 0;
+    std::uint32_t ColorCount = 0;
+};
+constexpr int HeaderSize = 4 + 1 + 6 * 4 + 2 + 4;
+
+// The byte of a pixel that holds alpha (or the padding of RGB32), -1 when the format has none.
+int AlphaByteIndex(QImage::Format format) {
+    switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_RGBA8888_Premultiplied:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+THeader DescribeImage(const QImage& image, bool dropAlpha) {
+    THeader header;
+    header.Format = static_cast<std::uint32_t>(image.format());
+    header.Width = static_cast<std::uint32_t>(image.width());
+    header.Height = static_cast<std::uint32_t>(image.height());
+    header.DotsPerMeterX = image.dotsPerMeterX();
+    header.DotsPerMeterY = image.dotsPerMeterY();
+    header.ColorCount = static_cast<std::uint32_t>(image.colorTable().size());
+    if (dropAlpha) {
+        header.Flags = FlagAlphaDropped;
+        header.PixelBytes = 3;
+        header.RowBytes = header.Width * 3;
+    } else {
+        header.PixelBytes = static_cast<std::uint8_t>(qMax(1, image.depth() / 8));
+        header.RowBytes = static_cast<std::uint32_t>((qint64(image.width()) * image.depth() + 7) / 8);
+    }
+    return header;
+}
+
+// Packs a row of 32-bit pixels without the alpha byte, as differences to the left neighbour;
+// false as soon as the row turns out not to be opaque. The alpha byte's place is a template
+// argument so that the compiler sees fixed offsets in this hot loop.
+template <int AlphaIndex>
+bool PackOpaqueRow(const uchar* source, uchar* target, std::uint32_t width) {
+    constexpr int First = AlphaIndex == 0 ? 1 : 0;
+    uchar first = 0, second = 0, third = 0;
+    uchar alpha = 0xFF;
+    for (std::uint32_t x = 0; x < width; ++x, source += 4, target += 3) {
+        alpha &= source[AlphaIndex];
+        target[0] = uchar(source[First] - first);
+        target[1] = uchar(source[First + 1] - second);
+        target[2] = uchar(source[First + 2] - third);
+        first = source[First];
+        second = source[First + 1];
+        third = source[First + 2];
+    }
+    return alpha == 0xFF;
+}
+
+bool PackOpaqueRow(const uchar* source, uchar* target, std::uint32_t width, int alphaIndex) {
+    return alphaIndex == 0 ? PackOpaqueRow<0>(source, target, width) : PackOpaqueRow<3>(source, target, width);
+}
+
+void PackRow(const uchar* source, uchar* target, const THeader& header) {
+    const std::uint32_t step = header.PixelBytes;
+    const std::uint32_t head = qMin(step, header.RowBytes);
+    for (std::uint32_t i = 0; i < head; ++i) target[i] = source[i];
+    for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(source[i] - source[i - step]);
+}
+
+// Packs every row into the scratch buffer; false when an opaque packing met a transparent pixel.
+bool PackImage(const QImage& image, const THeader& header, int alphaIndex, std::vector<uchar>& raw) {
+    raw.resize(std::size_t(header.RowBytes) * header.Height);
+    for (std::uint32_t y = 0; y < header.Height; ++y) {
+        uchar* target = raw.data() + std::size_t(y) * header.RowBytes;
+        if (!(header.Flags & FlagAlphaDropped))
+            PackRow(image.constScanLine(int(y)), target, header);
+        else if (!PackOpaqueRow(image.constScanLine(int(y)), target, header.Width, alphaIndex))
+            return false;
+    }
+    return true;
+}
+
+template <int AlphaIndex>
+void UnpackOpaqueRow(const uchar* packed, uchar* target, std::uint32_t width) {
+    constexpr int First = AlphaIndex == 0 ? 1 : 0;
+    uchar first = 0, second = 0, third = 0;
+    for (std::uint32_t x = 0; x < width; ++x, packed += 3, target += 4) {
+        first = uchar(first + packed[0]);
+        second = uchar(second + packed[1]);
+        third = uchar(third + packed[2]);
+        target[First] = first;
+        target[First + 1] = second;
+        target[First + 2] = third;
+        target[AlphaIndex] = 0xFF;
+    }
+}
+
+void UnpackOpaqueRow(const uchar* packed, uchar* target, std::uint32_t width, int alphaIndex) {
+    if (alphaIndex == 0)
+        UnpackOpaqueRow<0>(packed, target, width);
+    else
+        UnpackOpaqueRow<3>(packed, target, width);
+}
+
+void UnpackRow(const uchar* packed, uchar* target, const THeader& header, int alphaIndex) {
+    if (header.Flags & FlagAlphaDropped) {
+        UnpackOpaqueRow(packed, target, header.Width, alphaIndex);
+        return;
+    }
+    const std::uint32_t step = header.PixelBytes;
+    const std::uint32_t head = qMin(step, header.RowBytes);
+    for (std::uint32_t i = 0; i < head; ++i) target[i] = packed[i];
+    for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(packed[i] + target[i - step]);
+}
+
+struct TZstdFree {
+    void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+};
+
+// One context per thread saves its set-up on every card.
+ZSTD_CCtx* CompressContext() {
+    thread_local std::unique_ptr<ZSTD_CCtx, TZstdFree> context(ZSTD_createCCtx());
+    return context.get();
+}
+
+ZSTD_DCtx* DecompressContext() {
+    thread_local std::unique_ptr<ZSTD_DCtx, TZstdFree> context(ZSTD_createDCtx());
+    return context.get();
+}
+
+std::vector<uchar>& Scratch() {
+    thread_local std::vector<uchar> buffer;
+    return buffer;
+}
+
+std::vector<uchar>& PackedScratch() {
+    thread_local std::vector<uchar> buffer;
+    return buffer;
+}
+
+void WriteHeader(uchar* out, const THeader& header) {
+    std::memcpy(out, Magic, 4);
+    out[4] = Version;
+    qToLittleEndian(header.Format, out + 5);
+    qToLittleEndian(header.Width, out + 9);
+    qToLittleEndian(header.Height, out + 13);
+    qToLittleEndian(header.DotsPerMeterX, out + 17);
+    qToLittleEndian(header.DotsPerMeterY, out + 21);
+    qToLittleEndian(header.RowBytes, out + 25);
+    out[29] = header.PixelBytes;
+    out[30] = header.Flags;
+    qToLittleEndian(header.ColorCount, out + 31);
+}
+
+bool ReadHeader(const uchar* in, qsizetype size, THeader& header) {
+    if (size < HeaderSize || std::memcmp(in, Magic, 4) != 0 || in[4] != Version) return false;
+    header.Format = qFromLittleEndian<std::uint32_t>(in + 5);
+    header.Width = qFromLittleEndian<std::uint32_t>(in + 9);
+    header.Height = qFromLittleEndian<std::uint32_t>(in + 13);
+    header.DotsPerMeterX = qFromLittleEndian<std::int32_t>(in + 17);
+    header.DotsPerMeterY = qFromLittleEndian<std::int32_t>(in + 21);
+    header.RowBytes = qFromLittleEndian<std::uint32_t>(in + 25);
+    header.PixelBytes = in[29];
+    header.Flags = in[30];
+    header.ColorCount = qFromLittleEndian<std::uint32_t>(in + 31);
+    // Width and height are tested apart first: their product can overflow even 64 bits.
+    return header.Width > 0 && header.Height > 0 && header.Width <= MaxPixels && header.Height <= MaxPixels &&
+           qint64(header.Width) * header.Height <= MaxPixels &&
+           header.ColorCount <= 256 && header.PixelBytes >= 1 && header.PixelBytes <= 8 &&
+           header.Format > QImage::Format_Invalid && header.Format < QImage::NImageFormats;
+}
+
+// The header must describe exactly the rows that an image of its format and size holds.
+bool MatchesImage(const THeader& header, const QImage& image) {
+    const bool alphaDropped = header.Flags & FlagAlphaDropped;
+    if (alphaDropped && AlphaByteIndex(image.format()) < 0) return false;
+    const THeader expected = DescribeImage(image, alphaDropped);
+    return header.RowBytes == expected.RowBytes && header.PixelBytes == expected.PixelBytes;
+}
+
+}  // namespace
+
+QByteArray EncodeCardImage(const QImage& image) {
+    if (image.isNull()) return {};
+    const int alphaIndex = AlphaByteIndex(image.format());
+    std::vector<uchar>& raw = Scratch();
+    THeader header = DescribeImage(image, alphaIndex >= 0);
+    if (!PackImage(image, header, alphaIndex, raw)) {
+        header = DescribeImage(image, false);
+        PackImage(image, header, alphaIndex, raw);
+    }
+    const std::size_t rawSize = raw.size();
+
+    // Compress into scratch space, then copy: a truncated QByteArray would keep the capacity of
+    // the worst case, several times the card's real size, for as long as the store holds it.
+    std::vector<uchar>& packed = PackedScratch();
+    packed.resize(ZSTD_compressBound(rawSize));
+    const std::size_t packedSize =
+        ZSTD_compressCCtx(CompressContext(), packed.data(), packed.size(), raw.data(), rawSize, ZstdLevel);
+    if (ZSTD_isError(packedSize)) return {};
+
+    const qsizetype prefix = HeaderSize + qsizetype(header.ColorCount) * 4;
+    QByteArray bytes(prefix + qsizetype(packedSize), Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    WriteHeader(out, header);
+    const QList<QRgb> colors = image.colorTable();
+    for (qsizetype i = 0; i < colors.size(); ++i) qToLittleEndian<std::uint32_t>(colors[i], out + HeaderSize + i * 4);
+    std::memcpy(out + prefix, packed.data(), packedSize);
+    return bytes;
+}
+
+QImage DecodeCardImage(const QByteArray& bytes) {
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+    THeader header;
+    if (!ReadHeader(in, bytes.size(), header)) return {};
+    const qsizetype prefix = HeaderSize + qsizetype(header.ColorCount) * 4;
+    if (bytes.size() < prefix) return {};
+    QImage image(int(header.Width), int(header.Height), static_cast<QImage::Format>(header.Format));
+    if (image.isNull() || !MatchesImage(header, image)) return {};
+
+    const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
+    const unsigned long long frameSize = ZSTD_getFrameContentSize(in + prefix, std::size_t(bytes.size() - prefix));
+    if (frameSize != rawSize) return {};
+    std::vector<uchar>& raw = Scratch();
+    raw.resize(rawSize);
+    const std::size_t unpacked =
+        ZSTD_decompressDCtx(DecompressContext(), raw.data(), rawSize, in + prefix, std::size_t(bytes.size() - prefix));
+    if (ZSTD_isError(unpacked) || unpacked != rawSize) return {};
+
+    if (header.ColorCount > 0) {
+        QList<QRgb> colors(header.ColorCount);
+        for (std::uint32_t i = 0; i < header.ColorCount; ++i)
+            colors[i] = qFromLittleEndian<std::uint32_t>(in + HeaderSize + i * 4);
+        image.setColorTable(colors);
+    }
+    const int alphaIndex = AlphaByteIndex(image.format());
+    for (std::uint32_t y = 0; y < header.Height; ++y)
+        UnpackRow(raw.data() + std::size_t(y) * header.RowBytes, image.scanLine(int(y)), header, alphaIndex);
+    image.setDotsPerMeterX(header.DotsPerMeterX);
+    image.setDotsPerMeterY(header.DotsPerMeterY);
+    return image;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,194 @@
+// The card store of one deck: the table into which a build writes one record per card (the card
+// number and the finished card image), kept in memory (two tables, so two builds can be
+// compared) or in an embedded database file, filtered by the print range, moved through by the
+// preview and the outputs, and saved to and loaded from store files.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+
+#include "deck/store/TMemoryCardTable.h"
+#include "deck/store/TPackedCardRows.h"
+#include "deck/store/TSqliteCardTable.h"
+
+namespace tavomir {
+
+class IMainWindow;
+class IUserQuestions;
+
+// The store's keys of section "main".
+struct TCardStoreSettings {
+    int StorageType = 1;  // "dbtype": 0 embedded table on disk, 1 tables in memory
+    bool Rebuild = true;  // "dbrebuild": a new table for every build instead of an emptied one
+    QString StoreFolder;  // "dbpath": the folder of the embedded table
+
+    // Read once, when a store is created; "dbrebuild" defaults to off for type 0 and on for type
+    // 1, "dbpath" to the data folder.
+    static TCardStoreSettings Read();
+};
+
+class TDMData {
+public:
+    static constexpr int StorageEmbedded = 0;
+    static constexpr int StorageMemory = 1;
+
+    // The deck number is the main window's count of decks created in this run; the instance tag
+    // the "/ID=" value of a child copy. Unless rebuild is on, the table is created at once.
+    TDMData(int deckNumber, const TCardStoreSettings& settings, const QString& instanceTag,
+            IUserQuestions* messages = nullptr);
+    // With rebuild on, closes the table and deletes its file; else empties and closes it.
+    ~TDMData();
+    TDMData(const TDMData&) = delete;
+    TDMData& operator=(const TDMData&) = delete;
+
+    // A deck's store as the program makes it: the deck number from the main window (1 without
+    // one), the settings of section "main" and the instance tag of the command line.
+    static std::unique_ptr<TDMData> DataModuleCreate(IMainWindow* mainWindow);
+    // The last "/ID=" argument's value, upper-cased; empty when there is none.
+    static QString ReadInstanceTag(const QStringList& arguments);
+
+    int DeckNumber() const { return FDeckNumber; }
+    const QString& InstanceTag() const { return FInstanceTag; }
+    int StorageType() const { return FStorageType; }
+    bool Rebuild() const { return FRebuild; }
+    const QString& StoreFolder() const { return FStoreFolder; }
+    // "ffDeck" and the deck number, then "_" and the instance tag when there is one.
+    QString TableName() const;
+    QString ClientName() const;
+    QString SessionName() const;
+    // The embedded table's database file in the store folder.
+    QString TableFilePath() const;
+
+    // Table life; each acts on the storage type and does nothing for an unknown one.
+    void CreateCardTable();
+    void CloseCardTable();
+    void DeleteCardTableFile();
+    void EmptyCardTable();
+    bool IsCardTableOpen() const;
+
+    // Records, all on the active table. A new record's image goes in by EditCard, SetCardImage
+    // and PostCard; PostCard is false when the storage refused it.
+    bool AppendCard(int cardNumber);
+    void EditCard();
+    void SetCardImage(const QImage& image);
+    bool PostCard();
+    bool LocateCard(int cardNumber);
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+    bool IsBof() const;
+    bool IsEof() const;
+    int GetRecNo() const;
+    bool IsLastCard() const;
+    // The current record is the first one (record number 1).
+    bool IsFirstRecord() const;
+    int GetRecordCount() const;
+    bool IsEmpty() const;
+    // The current record's card number; 0 while the num field is not bound.
+    int GetCardNum() const;
+    // The current record's card number; 1 when the table has no fields yet.
+    int GetCurrentCardNum() const;
+    void ClearCardImage();
+    // A key of the current record's image bytes, equal for equal images; 0 for an unknown
+    // storage type.
+    std::uint32_t GetCardHash() const;
+    // The current record's card image; a null image without one.
+    // The current card in its compressed form, which DecodeCardImage turns into GetCardImage's
+    // picture; empty when no card is current.
+    QByteArray GetCardBytes() const;
+    QImage GetCardImage() const;
+
+    // The print range the filter lets through; an empty range lets every card through.
+    const QString& PrintRange() const { return FPrintRange; }
+    void SetPrintRange(const QString& range);
+    void SetFiltered(bool filtered);
+    // The filter is on exactly when the print range is not empty.
+    void ApplyPrintRange();
+
+    // 1 or 2: which in-memory table is active.
+    int StorageIndex() const { return FStorageIndex; }
+    void SetStorageIndex(int index);
+
+    // The active in-memory table writes itself to the file, records and field definitions; empty
+    // on success, else the reason. The embedded table writes nothing.
+    QString SaveStoreFile(const QString& fileName);
+    // Replaces the active in-memory table's records by the file's and opens it; a file that
+    // cannot be read leaves the table as it was. The number of records read, or -1 with the
+    // reason in error.
+    int LoadStoreFile(const QString& fileName, QString* error);
+
+    // Free bytes on the drive of the store folder.
+    std::int64_t DiskFreeInStoreFolder() const;
+
+    // The build's use of the table. It is kept (when quick or light builds find it open, or when
+    // the deck holds a loaded store) or made empty; the filter goes off. Whether it was kept.
+    bool PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded);
+    // Writes one built card: into its record when the table was kept and has one, else into a
+    // new record. False when the storage refused it.
+    bool StoreCardImage(int cardNumber, const QImage& image, bool tableKept);
+    // Clears the images of cards outside the print range (not in a light build), then applies
+    // the print range.
+    void FinishBuildTable(bool lightBuild);
+
+    // Called after every successful LocateCard with the card number, while the direct-edit
+    // window of linked data is visible; the window installs it.
+    void SetDirectEditCardHandler(std::function<void(int cardNumber)> handler) {
+        FDirectEditCardHandler = std::move(handler);
+    }
+    // From now on the worker that compresses an opaque card for the memory tables also makes the
+    // card's PNG rows into rows, with the options the function gives when the card is stored
+    // (a null rows stops it): the image files and the PDF written after the build then only
+    // wrap them.
+    void KeepPngRowsAhead(std::shared_ptr<TPackedCardRows> rows, std::function<TPngOptions()> options);
+    // Waits until every compression started so far has finished, its PNG rows included.
+    void WaitForEncodings();
+    // The table the card preview and the outputs read, and the memory its images take.
+    const TCardTable* DataSourceTable() const { return FDataSource; }
+    std::int64_t StoredBytes() const;
+
+private:
+    TCardTable* ActiveTable() const;
+    // The in-memory table of the storage index, or the other one; an index other than 1 or 2 is
+    // reported and taken as 1.
+    TMemoryCardTable* MemoryTable(bool other) const;
+    TMemoryCardTable* ActiveCardTable() const { return MemoryTable(false); }
+    TMemoryCardTable* OtherCardTable() const { return MemoryTable(true); }
+    void BindDataSource();
+    void ShowMessage(const QString& text) const;
+    void RemoveLeftoverStoreFile() const;
+    bool IsKnownStorage() const { return FStorageType == StorageEmbedded || FStorageType == StorageMemory; }
+    bool AcceptsCard(int cardNumber) const;
+    template <typename Move>
+    void MoveTables(Move move);
+    // The card's encoding started on a worker thread; at most a few run at once, so that the
+    // pictures waiting for it stay few.
+    std::shared_future<QByteArray> EncodeLater(const QImage& image);
+
+    IUserQuestions* FMessages = nullptr;
+    std::unique_ptr<TSqliteCardTable> FEmbeddedTable;
+    std::unique_ptr<TMemoryCardTable> FVirtualTable1;
+    std::unique_ptr<TMemoryCardTable> FVirtualTable2;
+    TCardTable* FDataSource = nullptr;
+    bool FNumFieldBound = false;
+    QString FPrintRange;
+    bool FRebuild = true;
+    QString FStoreFolder;
+    int FStorageType = StorageMemory;
+    int FDeckNumber = 1;
+    QString FInstanceTag;
+    int FStorageIndex = 1;
+    std::function<void(int)> FDirectEditCardHandler;
+    std::deque<std::shared_future<void>> FEncodings;  // ends of the started ones, oldest first
+    std::shared_ptr<TPackedCardRows> FRowsAhead;
+    std::function<TPngOptions()> FRowsAheadOptions;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,178 @@
+// Gradient texts painted with the deck's GRADIENTS settings, and the two-pass fills of shapes.
+#include "render/GradientFill.h"
+
+#include <cmath>
+#include <optional>
+
+#include "render/FillPixels.h"
+#include "deck/TDeck.h"
+#include "geometry/Geometry.h"
+#include "vocabulary/Rounding.h"
+#include "vocabulary/SmallHelpers.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr double DegreesToRadians = 3.14159265358979323846 / 180;
+
+int RoundedExpression(TDeck& deck, const QString& text) {
+    const double value = deck.EvaluateWithCounters(text);
+    return std::isfinite(value) ? RoundHalfEvenInt(std::clamp(value, -2147483648.0, 2147483647.0)) : 0;
+}
+
+// The value after a sign, up to the other sign or the end, whichever comes first.
+QString ValueAfter(const QString& rest, QChar sign, QChar other) {
+    const qsizetype start = rest.indexOf(sign);
+    if (start < 0) return {};
+    const qsizetype end = rest.indexOf(other, start + 1);
+    return rest.mid(start + 1, end < 0 ? -1 : end - start - 1);
+}
+
+// The codes after the last colour: angles, or a noise or pattern amount with its smoothing.
+// Returns the last colour's own text.
+QString ReadCodes(TDeck& deck, const QString& rest, TGradientText& read) {
+    if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
+        for (const QString& angle : rest.mid(at + 1).split(u'@'))
+            read.Angles.push_back(angle.isEmpty() ? 0 : deck.EvaluateWithCounters(angle));
+        return rest.left(at);
+    }
+    const QChar amountSign = rest.contains(u'&') ? u'&' : rest.contains(u'%') ? u'%' : QChar();
+    if (rest.contains(u'$')) read.Smoothing = RoundedExpression(deck, ValueAfter(rest, u'$', amountSign));
+    if (amountSign.isNull()) return rest.left(rest.indexOf(u'$'));
+    const int amount = RoundedExpression(deck, ValueAfter(rest, amountSign, u'$'));
+    read.IsTexture = amountSign == u'&';
+    (read.IsTexture ? read.NoiseAmount : read.Percentage) = amount;
+    const qsizetype dollar = rest.indexOf(u'$'), sign = rest.indexOf(amountSign);
+    return rest.left(dollar < 0 ? sign : std::min(dollar, sign));
+}
+
+void AddColor(TDeck& deck, const QString& text, TGradientText& read) {
+    read.Colors.push_back(deck.ParseColor(text));
+    read.ColorList += ColorToHex(read.Colors.back());
+}
+
+// The half length of an axis: half the area's height for a near-vertical angle, else half its
+// width, shortened by the compression.
+int AxisHalfLength(double angle, double compression, const TRectLTRB& box) {
+    // Without compression the half length has no size; the axis is then taken uncompressed.
+    if (compression == 0) compression = 1;
+    const double side = IsNearVerticalAngle(angle) ? RectHeight(box) : RectWidth(box);
+    return RoundHalfEvenInt(side / (2 * compression));
+}
+
+// A point (length, 0) turned by the angle about the area's centre, with y growing upward.
+QPoint AxisEnd(int length, double angle, const TRectLTRB& box) {
+    const QPoint turned = RotatePoint(QPoint(length, 0), angle * DegreesToRadians);
+    return QPoint(RoundHalfEvenInt(turned.x() + box.Left + RectWidth(box) / 2.0),
+                  RoundHalfEvenInt(box.Bottom - (turned.y() + RectHeight(box) / 2.0)));
+}
+
+void FillAlongAxes(TDeck& deck, QImage& bitmap, const TFillArea& area, const TGradientText& read) {
+    const TDeckGradient& settings = deck.Gradient();
+    const TRectLTRB& box = area.Rect;
+    if (read.Angles.size() == 1 && deck.GradientBands.Count() == 0) {
+        // A lone axis ignores the GRADIENTS rotation.
+        const double angle = read.Angles.front();
+        const int half = AxisHalfLength(angle, settings.GradientCompression, box);
+        LinearGradientFill(bitmap, area, AxisEnd(half, angle, box), AxisEnd(-half, angle, box), read.ColorList,
+                           settings.GradientMap, deck.Run().Random);
+        return;
+    }
+    std::vector<TGradientAxis> axes;
+    for (const double angle : read.Angles) {
+        const double turned = angle + settings.GradientRotation;
+        axes.push_back({AxisEnd(AxisHalfLength(turned, settings.GradientCompression, box), turned, box), turned,
+                        read.ColorList, settings.GradientPoint});
+    }
+    for (int index = 0; index < deck.GradientBands.Count(); ++index) {
+        const TObjBand& band = *deck.GradientBands.Object(index);
+        const double turned = band.Angle + band.Rotation;
+        axes.push_back({AxisEnd(AxisHalfLength(turned, band.Factor, box), turned, box), turned,
+                        deck.GradientBands.Key(index), QPoint(band.X, band.Y)});
+    }
+    MultiAxisGradientFill(bitmap, area, AxisEnd(0, 0, box), axes, settings.GradientMap, settings.GradientSectorRule,
+                          deck.Run().Random);
+}
+
+// The shape of a first angle 360..364 or 401..500, or none.
+std::optional<TShapedGradient> ShapeOfAngle(TDeck& deck, const TGradientText& read) {
+    const double code = read.Angles.front();
+    const bool star = code >= 401 && code <= 500;
+    if (!star && code != 360 && code != 361 && code != 362 && code != 363 && code != 364) return std::nullopt;
+    TShapedGradient shape;
+    shape.Shape = star ? TGradientShape::Star : static_cast<TGradientShape>(static_cast<int>(code) - 360);
+    shape.StarPoints = star ? RoundHalfEvenInt(code - 400) : 5;
+    shape.Settings = deck.Gradient();
+    shape.UsePoint = shape.Settings.GradientSectorRule == static_cast<int>(TSectorRule::ByPointDistance);
+    // Cones and stars take a second angle as a turn of their own.
+    if ((star || code == 364) && read.Angles.size() > 1) shape.Settings.GradientRotation += read.Angles[1];
+    return shape;
+}
+
+// Mask colours are plain colour texts; the border's needs no other colour to differ from.
+TFill GradientFillOf(const QString& gradient, const QString& maskColor) { return {true, true, maskColor, gradient}; }
+
+}  // namespace
+
+// gradient -> colour {colour} [codes], codes -> "@" angle {"@" angle} | amounts; amounts -> "&" n
+// | "%" n | "$" n in either order; "ç" and "!" anywhere
+TGradientText ReadGradientText(TDeck& deck, const QString& gradient) {
+    TGradientText read;
+    QString text = gradient;
+    read.Stripes = static_cast<int>(text.count(u'ç'));
+    text.remove(u'ç');
+    read.NoContinuation = text.contains(u'!');
+    text.remove(u'!');
+    qsizetype next = text.indexOf(u'#', 1);
+    for (; next > 0; next = text.indexOf(u'#', 1)) {
+        AddColor(deck, text.left(next), read);
+        text = text.mid(next);
+    }
+    AddColor(deck, ReadCodes(deck, text, read), read);
+    if (read.Colors.size() == 1) {
+        read.Colors.push_back(read.Colors.front());
+        read.ColorList += read.ColorList;
+    }
+    return read;
+}
+
+void FillGradient(TDeck& deck, QImage& bitmap, const TRectLTRB& box, const QString& gradient, const TFillMask& mask) {
+    if (!IsFillable(bitmap)) bitmap.convertTo(QImage::Format_RGB32);
+    const TGradientText read = ReadGradientText(deck, gradient);
+    const TFillArea area{box, mask};
+    const TDeckGradient& settings = deck.Gradient();
+    TProgramRandom& random = deck.Run().Random;
+    if (read.IsTexture)
+        return TextureFill(bitmap, area, read.Colors, settings.GradientCompression, read.Smoothing, read.NoiseAmount,
+                           random);
+    if (read.Angles.empty())
+        return RandomPatternFill(bitmap, area, read.Colors,
+                                 {read.Stripes, read.Smoothing, read.Percentage, read.NoContinuation}, random);
+    if (const std::optional<TShapedGradient> shape = ShapeOfAngle(deck, read))
+        return ShapedGradientFill(bitmap, area, read.Colors, *shape, random);
+    FillAlongAxes(deck, bitmap, area, read);
+}
+
+TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QString& insideText) {
+    TShapeFills fills;
+    if (HasSeveralColors(borderText))
+        fills.Border = GradientFillOf(borderText, deck.GradientMaskColor(QString(), QString()));
+    else fills.Border = {true, false, borderText, QString()};
+    if (!insideText.isEmpty() && insideText.compare(u"EMPTY", Qt::CaseInsensitive) != 0) {
+        if (HasSeveralColors(insideText))
+            fills.Inside = GradientFillOf(insideText, deck.GradientMaskColor(insideText, borderText));
+        else fills.Inside = {true, false, insideText, QString()};
+    }
+    return fills;
+}
+
+void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth) {
+    const TRectLTRB grown{bounds.Left - penWidth, bounds.Top - penWidth, bounds.Right + penWidth + 1,
+                          bounds.Bottom + penWidth + 1};
+    for (const TFill* fill : {&fills.Border, &fills.Inside})
+        if (fill->IsUsed && fill->IsGradient)
+            FillGradient(deck, bitmap, grown, fill->GradientText, {true, deck.ParseColor(fill->ColorText)});
+}
+
+}  // namespace tavomir

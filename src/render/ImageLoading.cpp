@@ -1,0 +1,106 @@
+// The checked loading of image files.
+#include "render/ImageLoading.h"
+
+#include <QFileInfo>
+
+#include "deck/OutputImageServices.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "platform/ImageResolution.h"
+#include "platform/ImageTypes.h"
+#include "platform/InstanceCopies.h"
+#include "platform/TempFiles.h"
+
+namespace tavomir {
+
+namespace {
+
+// The kind the file is read as: what its content shows, else what its name says. ".jpeg" and
+// ".tiff" count as ".jpg" and ".tif".
+QString ReadingFormat(TDeck& deck, TLog& log, int lineIndex, const QString& path) {
+    QString declared = u'.' + QFileInfo(path).suffix().toLower();
+    if (declared == u".jpeg") declared = QStringLiteral(".jpg");
+    if (declared == u".tiff") declared = QStringLiteral(".tif");
+    const QString real = DetectImageType(path);
+    if (real.isEmpty() || IsSameImageExtension(declared, real)) return declared;
+    log.AddLineMessage(QStringLiteral("Warning: image <") + path + QStringLiteral("> is actually in ") + real +
+                           QStringLiteral(" format"),
+                       deck.GetLineRef(lineIndex));
+    return real;
+}
+
+bool CachesImages(bool mayCache) {
+    const TDMBase* module = DMBase();
+    return mayCache && module && module->CacheImages();
+}
+
+// The opaque picture; false only for a WebP file that did not convert.
+bool LoadOpaque(TDeck& deck, const QString& file, const QString& format, bool cache, bool alternativeJpeg,
+                QImage& picture) {
+    const int colorSpace = deck.Output().CmykColorSpace;
+    if (format == u".tif") picture = LoadImageAsBitmap(file, colorSpace);
+    else if (cache) picture = deck.LoadCachedBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
+    else if (format == u".jpg") picture = LoadJpegAsBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
+    else if (format == u".webp") {
+        bool converted = true;
+        picture = LoadWebpAsBitmap(file, converted);
+        if (!converted) return false;
+    } else picture = LoadImageAsBitmap(file, colorSpace);
+    if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+void LoadWithAlpha(TDeck& deck, const QString& file, bool cache, TLoadedPicture& loaded) {
+    if (cache) loaded.WithAlpha = deck.LoadCachedBitmap32(file, loaded.HasPalette, loaded.HasTransparency);
+    else if (!ReadPngFileToBitmap32(loaded.WithAlpha, file, loaded.HasPalette, loaded.HasTransparency))
+        loaded.WithAlpha = QImage();
+    if (!loaded.WithAlpha.isNull()) loaded.WithAlpha = loaded.WithAlpha.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Reads and decodes the file; a null Opaque picture after the error was logged.
+TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, const QString& file,
+                             const QString& format, bool mayCache, bool alternativeJpeg) {
+    TLoadedPicture loaded;
+    const bool cache = CachesImages(mayCache);
+    const QString reference = deck.GetLineRef(lineIndex);
+    if (!LoadOpaque(deck, file, format, cache, alternativeJpeg, loaded.Opaque)) {
+        log.AddLineMessage(QStringLiteral("Image not loaded <") + path + u'>', reference);
+        return loaded;
+    }
+    if (format == u".png") LoadWithAlpha(deck, file, cache, loaded);
+    if (loaded.Opaque.isNull()) {
+        log.AddLineMessage(QStringLiteral("Image corrupted <") + path + u'>', reference);
+        return loaded;
+    }
+    loaded.Dpi = ReadImageDpi(file);
+    return loaded;
+}
+
+QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJpeg) {
+    return format + u'|' + QString::number(deck.Output().CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
+}
+
+}  // namespace
+
+// A picture drawn on many cards is decoded once a build: the memo serves it again while its file
+// is unchanged. The warnings and the used-file record come on every call, as before.
+TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
+                                bool alternativeJpeg, const QString& directive) {
+    const QString format = ReadingFormat(deck, log, lineIndex, path);
+    const QString file = CopyToInstanceTemp(path, TempInstanceTag());
+    const QString variant = MemoVariant(deck, format, alternativeJpeg);
+    TLoadedPicture loaded;
+    if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
+        static_cast<TDecodedPicture&>(loaded) = *kept;
+    } else {
+        loaded = DecodeChecked(deck, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
+        if (loaded.Opaque.isNull()) return loaded;
+        deck.DecodedPictures().Keep(file, variant, loaded);
+    }
+    deck.AddUsedFile(path, directive, lineIndex);
+    loaded.Ok = true;
+    return loaded;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,138 @@
+// The executors of the pen and brush settings.
+#include "render/PenExecutors.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
+
+#include "render/TExecutorParameters.h"
+#include "deck/BrushBitmap.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+struct TNamedCode {
+    const char16_t* Name;
+    std::uint8_t Code;
+};
+
+constexpr std::array<TNamedCode, 6> EdgeTypes{{
+    {u"SOLID", 0}, {u"DASH", 1}, {u"DOT", 2}, {u"DASHDOT", 3}, {u"DASHDOTDOT", 4}, {u"INSIDE", 6}}};
+constexpr std::array<TNamedCode, 3> EdgeTips{{{u"ROUND", 0}, {u"SQUARE", 1}, {u"FLAT", 2}}};
+constexpr std::array<TNamedCode, 3> EdgeJoins{{{u"ROUND", 0}, {u"BEVEL", 1}, {u"MITER", 2}}};
+constexpr std::array<TNamedCode, 7> BrushStyles{{{u"SOLID", 0}, {u"HORIZONTAL", 2}, {u"VERTICAL", 3},
+                                                 {u"DIAGRIGHT", 4}, {u"DIAGLEFT", 5}, {u"SQUARE", 6},
+                                                 {u"CROSS", 7}}};
+
+template <std::size_t N>
+std::optional<std::uint8_t> CodeOf(const std::array<TNamedCode, N>& table, const QString& word) {
+    for (const TNamedCode& entry : table)
+        if (word == QStringView(entry.Name)) return entry.Code;
+    return std::nullopt;
+}
+
+void SetEdgeType(TDeck& deck, const TExecutorParameters& parameters) {
+    const QString type = parameters.ForCard(1).toUpper();
+    if (const std::optional<std::uint8_t> code = CodeOf(EdgeTypes, type)) {
+        deck.SetEdgeType(*code);
+        deck.SetEdgePattern(QString());
+        deck.SetEdgeNull(false);
+    } else if (type == u"NULL") {
+        deck.SetEdgeType(5);
+        deck.SetEdgePattern(QString());
+        deck.SetEdgeNull(true);
+    } else if (type == u"CUSTOM") {
+        deck.SetEdgeType(5);
+        deck.SetEdgePattern(parameters.ForCard(2).toUpper());
+        deck.SetEdgeNull(false);
+    }
+}
+
+// The picture's flags: A places it on the card (against R), T leaves out its key colour, P
+// keeps its proportions.
+void SetBrushFlags(TDeck& deck, const TExecutorParameters& parameters) {
+    deck.SetBrushRelative(false);
+    deck.SetBrushTransparent(false);
+    deck.SetBrushProportional(false);
+    if (parameters.Count() < 6) return;
+    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(5).toUpper(), QStringLiteral("BRUSH"));
+    if (!flags.contains(u'A') && flags.contains(u'R')) deck.SetBrushRelative(true);
+    if (flags.contains(u'T')) deck.SetBrushTransparent(true);
+    if (flags.contains(u'P')) deck.SetBrushProportional(true);
+}
+
+void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    const bool canvas = call.Card == 0;
+    deck.SetBrushStyle(0);
+    const QString written = StripOuterQuotes(parameters.ForCard(2).trimmed()).trimmed();
+    const int width = deck.ParseWidth(parameters.ForCard(3), canvas, true);
+    const int height = parameters.Count() >= 5 ? deck.ParseHeight(parameters.ForCard(4), canvas) : 0;
+    deck.BrushBitmap = QImage();
+    SetBrushFlags(deck, parameters);
+    const QString fileName = CleanFilePath(written);
+    const QString found = deck.FindScriptFile(fileName);
+    const QString reported = found == fileName ? fileName : QFileInfo(fileName).fileName();
+    TLog& log = call.Engine.Log();
+    const QString origin = deck.GetLineRef(call.LineIndex);
+    if (found.isEmpty()) {
+        if (!reported.isEmpty()) log.AddLineMessage(QStringLiteral("Missing image file <") + reported + u'>', origin);
+        return;
+    }
+    const TDeckDrawing& drawing = deck.Drawing();
+    deck.BrushBitmap = LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
+                                       drawing.BrushTransparent, height);
+    deck.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
+    if (deck.BrushBitmap.isNull())
+        log.AddLineMessage(QStringLiteral("Image corrupted <") + reported + u'>', origin);
+}
+
+}  // namespace
+
+bool ExecEdge(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    SetEdgeType(deck, parameters);
+    if (parameters.Count() >= 4)
+        if (const std::optional<std::uint8_t> tip = CodeOf(EdgeTips, parameters.ForCard(3).toUpper()))
+            deck.SetEdgeTip(*tip);
+    if (parameters.Count() >= 5)
+        if (const std::optional<std::uint8_t> join = CodeOf(EdgeJoins, parameters.ForCard(4).toUpper()))
+            deck.SetEdgeJoin(*join);
+    return true;
+}
+
+bool ExecBrush(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    const QString style = parameters.ForCard(1).toUpper();
+    if (const std::optional<std::uint8_t> code = CodeOf(BrushStyles, style)) {
+        call.Deck.SetBrushStyle(*code);
+        call.Deck.BrushBitmap = QImage();
+    } else if (style == u"CUSTOM") {
+        LoadCustomBrush(call, parameters);
+    }
+    return true;
+}
+
+bool ExecCorrection(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    call.Deck.SetCorrection(parameters.ForCard(1).toUpper() == u"ON");
+    return true;
+}
+
+void RegisterPenExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"EDGE", ExecEdge);
+    executors.Register(u"BRUSH", ExecBrush);
+    executors.Register(u"CORRECTION", ExecCorrection);
+}
+
+}  // namespace tavomir

@@ -1,0 +1,211 @@
+// The executors of the rectangle, rhombus, rounded rectangle and triangle.
+#include "render/ShapeExecutors.h"
+
+#include <QPolygon>
+#include <QRect>
+
+#include <algorithm>
+#include <array>
+
+#include "render/DrawingSupport.h"
+#include "render/TShapeStyle.h"
+#include "deck/TDeck.h"
+#include "vocabulary/Rounding.h"
+
+namespace tavomir {
+
+namespace {
+
+// The marker frame expansion writes for the size of a frame that does not exist.
+const QString MissingFrameSize = QStringLiteral(" 000 ");
+
+// Positions on one axis of the card, so that x and y share the same reading.
+class TAxisReader {
+public:
+    TAxisReader(TDeck& deck, bool canvas, bool horizontal) : FDeck(deck), FCanvas(canvas), FHorizontal(horizontal) {}
+
+    double Coordinate(const QString& text) const {
+        return FHorizontal ? FDeck.ParseCoordX(text) : FDeck.ParseCoordY(text);
+    }
+    int PositionPixel(double coordinate) const {
+        return FHorizontal ? FDeck.UnitToPixelX(FCanvas, coordinate) : FDeck.UnitToPixelY(FCanvas, coordinate);
+    }
+    int SizePixels(double length) const {
+        return FHorizontal ? FDeck.SizeToPixelX(FCanvas, length) : FDeck.SizeToPixelY(FCanvas, length);
+    }
+    int LastPosition() const { return FHorizontal ? FDeck.Geometry().LastX : FDeck.Geometry().LastY; }
+    int LastSize() const { return FHorizontal ? FDeck.Geometry().LastWidth : FDeck.Geometry().LastHeight; }
+    void RememberPosition(int pixel) const { FHorizontal ? FDeck.SetLastX(pixel) : FDeck.SetLastY(pixel); }
+    void RememberSize(int pixels) const { FHorizontal ? FDeck.SetLastWidth(pixels) : FDeck.SetLastHeight(pixels); }
+
+private:
+    TDeck& FDeck;
+    bool FCanvas;
+    bool FHorizontal;
+};
+
+// One side of a box in pixels: where it starts, where it ends (exclusive) and its size.
+struct TSpan {
+    int Start = 0;
+    int End = 0;
+    int Size = 0;
+};
+
+// A position and a size; either may be empty and then repeats the remembered value. The end
+// is measured in the deck's unit from the position when one is given, so it rounds once.
+TSpan ReadRememberedSpan(const TAxisReader& axis, const QString& position, const QString& size) {
+    TSpan span;
+    double coordinate = 0;
+    if (position.isEmpty()) {
+        span.Start = axis.LastPosition();
+    } else {
+        coordinate = axis.Coordinate(position);
+        span.Start = axis.PositionPixel(coordinate);
+        axis.RememberPosition(span.Start);
+    }
+    if (size.isEmpty()) {
+        span.Size = axis.LastSize();
+        span.End = span.Start + span.Size;
+        return span;
+    }
+    const double length = axis.Coordinate(size);
+    span.Size = axis.SizePixels(length);
+    axis.RememberSize(span.Size);
+    span.End = position.isEmpty() ? span.Start + span.Size : axis.PositionPixel(coordinate + length);
+    return span;
+}
+
+struct TBox {
+    TSpan X;
+    TSpan Y;
+    // Where the shape's size starts: left, top and the size in pixels.
+    TRectLTRB Bounds() const { return {X.Start, Y.Start, X.Start + X.Size, Y.Start + Y.Size}; }
+};
+
+TBox ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    const bool canvas = call.Card == 0;
+    return {ReadRememberedSpan(TAxisReader(call.Deck, canvas, true), parameters.ForCard(1), parameters.ForCard(3)),
+            ReadRememberedSpan(TAxisReader(call.Deck, canvas, false), parameters.ForCard(2), parameters.ForCard(4))};
+}
+
+// The last pixel column and row the shape covers: CORRECTION takes the end itself in.
+QPoint LastPixel(const TDeck& deck, const TBox& box) {
+    const int correction = deck.Drawing().Correction ? 1 : 0;
+    return {box.X.End - 1 + correction, box.Y.End - 1 + correction};
+}
+
+// The rectangle the outline runs on: the covered pixels, drawn by a pen of one pixel exactly on
+// them. An inside-frame pen is moved in by half its width so the whole stroke stays inside; a
+// shape without an outline is filled out to the covered pixels.
+QRect OutlineRect(const TShapeStyle& style, int left, int top, QPoint last) {
+    if (!style.HasOutline()) return QRect(QPoint(left, top), last);
+    const int inset = style.IsInsideFrame() ? style.Thickness() / 2 : 0;
+    return QRect(left + inset, top + inset, last.x() - left - 2 * inset, last.y() - top - 2 * inset);
+}
+
+// The corner ellipse of a rounded rectangle w x h pixels: by factors of the size (the corner
+// height, when absent, makes the corners circular), or with R by radii in the deck's unit.
+QSize CornerEllipse(const TExecutorCall& call, const TExecutorParameters& parameters, int width, int height) {
+    const QString flags =
+        call.Deck.OutputTables().MergeFlags(parameters.ForCard(10).toUpper(), QStringLiteral("ROUNDRECT"));
+    const QString cornerWidth = parameters.ForCard(8), cornerHeight = parameters.ForCard(9);
+    if (flags.contains(u'R')) {
+        const bool canvas = call.Card == 0;
+        const TAxisReader across(call.Deck, canvas, true), down(call.Deck, canvas, false);
+        return {cornerWidth.isEmpty() ? RoundHalfEvenInt(width / 2.5) : 2 * across.SizePixels(across.Coordinate(cornerWidth)),
+                cornerHeight.isEmpty() ? RoundHalfEvenInt(height / 2.5) : 2 * down.SizePixels(down.Coordinate(cornerHeight))};
+    }
+    double factorWidth = parameters.Number(8);
+    if (factorWidth == 0) factorWidth = 5;
+    double factorHeight = parameters.Number(9);
+    if (cornerHeight.isEmpty()) factorHeight = width == 0 ? factorWidth : factorWidth * height / width;
+    else if (factorHeight == 0) factorHeight = 5;
+    return {RoundHalfEvenInt(width / factorWidth), RoundHalfEvenInt(height / factorHeight)};
+}
+
+// Every shape marks the open layer as drawn before it reads its values.
+bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    if (!parameters.Applies()) return false;
+    call.Deck.SetLayerDrawn(true);
+    return true;
+}
+
+}  // namespace
+
+bool ExecRectangle(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    if (parameters.Raw(3) == MissingFrameSize || parameters.Raw(4) == MissingFrameSize) return false;
+    StartShape(call, parameters);
+    TShapeStyle style(call, parameters, 5, 6, 7);
+    const TBox box = ReadRememberedBox(call, parameters);
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    style.Draw(box.Bounds(), [&](QPainter& painter) { painter.drawRect(outline); });
+    return true;
+}
+
+bool ExecRoundRect(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TShapeStyle style(call, parameters, 5, 6, 7);
+    const TBox box = ReadRememberedBox(call, parameters);
+    const QSize corner = CornerEllipse(call, parameters, box.X.Size, box.Y.Size);
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    style.Draw(box.Bounds(), [&](QPainter& painter) {
+        painter.drawRoundedRect(outline, corner.width() / 2.0, corner.height() / 2.0, Qt::AbsoluteSize);
+    });
+    return true;
+}
+
+// The box in the deck's unit, empty values 0; an inside-frame edge of a given thickness keeps the
+// corners half the thickness inside every side.
+bool ExecRhombus(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TShapeStyle style(call, parameters, 5, 6, 7);
+    TDeck& deck = call.Deck;
+    const bool canvas = call.Card == 0;
+    const auto unit = [&](int index, bool horizontal) {
+        const QString text = parameters.ForCard(index);
+        if (text.isEmpty()) return 0.0;
+        return horizontal ? deck.ParseCoordX(text) : deck.ParseCoordY(text);
+    };
+    const double x = unit(1, true), y = unit(2, false), width = unit(3, true), height = unit(4, false);
+    const double inset = deck.Drawing().EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
+    const int correction = deck.Drawing().Correction ? 1 : 0;
+    const int left = deck.UnitToPixelX(canvas, x + inset), top = deck.UnitToPixelY(canvas, y + inset);
+    const int right = deck.UnitToPixelX(canvas, x + width - inset) + correction;
+    const int bottom = deck.UnitToPixelY(canvas, y + height - inset) + correction;
+    const int widthPixels = deck.SizeToPixelX(canvas, width), heightPixels = deck.SizeToPixelY(canvas, height);
+    deck.SetLastWidth(widthPixels);
+    deck.SetLastHeight(heightPixels);
+    style.Draw({left, top, left + widthPixels, top + heightPixels},
+               [&](QPainter& painter) { DrawRhombusShape(painter, left, top, bottom, right); });
+    return true;
+}
+
+bool ExecTriangle(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TShapeStyle style(call, parameters, 7, 8, 9);
+    const bool canvas = call.Card == 0;
+    std::array<QPoint, 3> corners;
+    for (int corner = 0; corner < 3; ++corner)
+        corners[corner] = QPoint(call.Deck.ParsePosX(parameters.ForCard(1 + 2 * corner), canvas),
+                                 call.Deck.ParsePosY(parameters.ForCard(2 + 2 * corner), canvas));
+    const auto [minX, maxX] = std::minmax({corners[0].x(), corners[1].x(), corners[2].x()});
+    const auto [minY, maxY] = std::minmax({corners[0].y(), corners[1].y(), corners[2].y()});
+    style.Draw({minX, minY, maxX, maxY}, [&](QPainter& painter) {
+        painter.drawPolygon(QPolygon({corners[0], corners[1], corners[2]}));
+    });
+    return true;
+}
+
+void RegisterShapeExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"RECTANGLE", ExecRectangle);
+    executors.Register(u"RHOMBUS", ExecRhombus);
+    executors.Register(u"ROUNDRECT", ExecRoundRect);
+    executors.Register(u"TRIANGLE", ExecTriangle);
+}
+
+}  // namespace tavomir

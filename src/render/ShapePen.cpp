@@ -1,0 +1,120 @@
+// The pen and brush of shapes from the deck's EDGE and BRUSH settings.
+#include "render/ShapePen.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+#include "deck/TDeck.h"
+#include "engine/TEngine.h"
+
+namespace tavomir {
+
+namespace {
+
+bool IsMark(QChar letter) { return letter == u'O' || letter == u'D'; }
+
+// The pattern turned so that it starts with a mark; empty when it holds nothing but spaces.
+QString StartingWithMark(QString pattern) {
+    if (pattern.isEmpty()) pattern = QStringLiteral("OS");
+    const qsizetype first = pattern.indexOf(QRegularExpression(QStringLiteral("[^S]")));
+    if (first < 0) return QString();
+    return pattern.mid(first) + pattern.left(first);
+}
+
+// The dash lengths in units of the pen width, an even count of them (an odd list is run twice so
+// marks and gaps keep alternating); none when the lengths hold no mark.
+QList<qreal> QtDashPattern(const std::vector<std::uint32_t>& pixels, int width) {
+    QList<qreal> lengths;
+    for (const std::uint32_t length : pixels) lengths.append(qreal(length) / width);
+    if (lengths.size() % 2 != 0) lengths += lengths;
+    const qreal total = std::accumulate(lengths.begin(), lengths.end(), qreal(0));
+    if (total <= 0) return {};
+    return lengths;
+}
+
+Qt::PenStyle LineStyle(std::uint8_t edgeType) {
+    switch (edgeType) {
+        case 1: return Qt::DashLine;
+        case 2: return Qt::DotLine;
+        case 3: return Qt::DashDotLine;
+        case 4: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
+    }
+}
+
+Qt::PenCapStyle CapStyle(std::uint8_t tip) {
+    if (tip == 1) return Qt::SquareCap;
+    if (tip == 2) return Qt::FlatCap;
+    return Qt::RoundCap;
+}
+
+Qt::PenJoinStyle JoinStyle(std::uint8_t join) {
+    if (join == 1) return Qt::BevelJoin;
+    if (join == 2) return Qt::MiterJoin;
+    return Qt::RoundJoin;
+}
+
+Qt::BrushStyle HatchStyle(std::uint8_t brushStyle) {
+    switch (brushStyle) {
+        case 2: return Qt::HorPattern;
+        case 3: return Qt::VerPattern;
+        case 4: return Qt::FDiagPattern;   // down to the right
+        case 5: return Qt::BDiagPattern;   // up to the right
+        case 6: return Qt::CrossPattern;
+        case 7: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
+    }
+}
+
+}  // namespace
+
+QColor ColorToQColor(TColor color) {
+    const TRgbBytes rgb = ColorToRgbBytes(color);
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+// Each letter after the first extends the length before it when it is of the same kind (mark or
+// space), else starts a new length; a letter other than O, D and S changes nothing.
+std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth) {
+    const QString letters = StartingWithMark(pattern);
+    if (letters.isEmpty()) return {};
+    const auto lengthOf = [penWidth](QChar letter) -> std::uint32_t {
+        return letter == u'O' ? 1 : static_cast<std::uint32_t>(2 * std::max(0, penWidth));
+    };
+    std::vector<std::uint32_t> lengths{IsMark(letters[0]) ? lengthOf(letters[0]) : 0};
+    for (qsizetype index = 1; index < letters.size(); ++index) {
+        const QChar before = letters[index - 1], letter = letters[index];
+        const bool markBefore = IsMark(before), spaceBefore = before == u'S';
+        if (!markBefore && !spaceBefore) continue;
+        if (IsMark(letter)) {
+            if (markBefore) lengths.back() += lengthOf(letter);
+            else lengths.push_back(lengthOf(letter));
+        } else if (letter == u'S') {
+            if (spaceBefore) lengths.back() += lengthOf(letter);
+            else lengths.push_back(lengthOf(letter));
+        }
+    }
+    return lengths;
+}
+
+QPen MakeShapePen(const TDeck& deck, TEngine& engine, const QColor& color, int width) {
+    const TDeckDrawing& drawing = deck.Drawing();
+    if (deck.IsDefaultPen()) return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (drawing.EdgeNull) return QPen(Qt::NoPen);
+    QPen pen(QBrush(color), width, LineStyle(drawing.EdgeType), CapStyle(drawing.EdgeTip), JoinStyle(drawing.EdgeJoin));
+    if (drawing.EdgeType == 5) {
+        engine.SetDashPattern(BuildDashPattern(drawing.EdgePattern, width));
+        if (const QList<qreal> dashes = QtDashPattern(engine.DashPattern(), std::max(1, width)); !dashes.isEmpty())
+            pen.setDashPattern(dashes);
+    }
+    return pen;
+}
+
+QBrush MakeShapeBrush(const TDeck& deck, const QColor& color) {
+    if (!deck.BrushBitmap.isNull()) return QBrush(deck.BrushBitmap);
+    return QBrush(color, HatchStyle(deck.Drawing().BrushStyle));
+}
+
+}  // namespace tavomir

@@ -1,0 +1,225 @@
+// The start of a build run and its card loop.
+#include "render/TBuildDriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "render/TLineRunner.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "platform/SystemSettings.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/IntegerText.h"
+
+namespace tavomir {
+
+namespace {
+
+// The start or end box of the main window as a card number; the fallback when it holds no integer.
+int RangeBoxCard(const QString& text, int fallback) { return ParseInteger(text.trimmed()).value_or(fallback); }
+
+bool HasRenderLine(const TDeck& deck) {
+    return std::any_of(deck.ScriptLines.begin(), deck.ScriptLines.end(), [](const TScriptLine& line) {
+        return line.Text.trimmed().startsWith(QStringLiteral("RENDER="));
+    });
+}
+
+}  // namespace
+
+TBuildDriver::TBuildDriver(TEngine& engine, const TDirectiveExecutors& executors, const TBuildSteps& steps)
+    : FEngine(engine), FExecutors(executors), FSteps(steps) {}
+
+void TBuildDriver::BuildDeck(TDeck& deck) {
+    FDeck = &deck;
+    FMainWindow = deck.MainWindow();
+    FModule = DMBase();
+    FRun = TBuildRun{};
+    FRun.Engine = &FEngine;
+    FCancelled = false;
+    FSilent = FMainWindow && FMainWindow->IsSilentRun();
+    FRun.IsChildCopy = FModule && !FModule->InstanceTag().isEmpty();
+    // Whatever leaves the run early, the user gets the window back.
+    struct TBusyGuard {
+        TBuildDriver& Driver;
+        ~TBusyGuard() { Driver.EndBusyState(); }
+    } busyGuard{*this};
+    StartRun();
+    if (FRun.Go) {
+        Log(QStringLiteral("Building deck..."));
+        PrepareDrawing();
+        if (BuildsInThisProcess()) {
+            RunStep(FSteps.PrepareCardCopies);
+            RunCardLoop();
+        } else {
+            RunStep(FSteps.BuildInChildCopies);
+        }
+    }
+    FinishRun();
+}
+
+void TBuildDriver::StartRun() {
+    FRun.Clock.start();
+    FDeck->DecodedPictures().Clear();
+    if (FMainWindow) {
+        FMainWindow->CountBuild();
+        FMainWindow->RevealCardImage();
+    }
+    if (FModule) FModule->SetRunning(true);
+    FBusyEnded = false;
+    if (FMainWindow && !FSilent) {
+        FMainWindow->SetBuildBusy(true, true);
+        FMainWindow->EnableLiveControls(false);
+    }
+    if (FMainWindow) FMainWindow->SaveOpenLinkEditors(*FDeck);
+    const QString workFolder = FDeck->Document().WorkFolder;
+    if (!workFolder.isEmpty() && QFileInfo(workFolder).isDir()) QDir::setCurrent(workFolder);
+    FDeck->ResetIfStack();
+    FDeck->ResetSelectStack();
+    ChooseCardRange();
+    if (FModule) FModule->SetBuildCompleted(false);
+    PrepareCardStore();
+    ShowDeckSize();
+    FRun.CanvasWasShown = FDeck->Document().CanvasViewVisible;
+    const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
+    if (!canvasRealTime && FDeck->Windows()) FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, false);
+    FRun.FontSmoothing = GetFontSmoothing();
+    if (FMainWindow && FDeck->Flow().UsesRichText) FMainWindow->ShowRendering(true);
+    FRun.Go = HasEnoughDiskSpace();
+}
+
+// The range boxes of the main window, each held within 1 and the card count; a first card above
+// the last draws no card.
+void TBuildDriver::ChooseCardRange() {
+    const int count = FDeck->Cards().CardCount;
+    int first = FMainWindow ? RangeBoxCard(FMainWindow->GetRangeStart(), 1) : 1;
+    int last = FMainWindow ? RangeBoxCard(FMainWindow->GetRangeEnd(), count) : count;
+    if (first < 1) first = 1;
+    if (first > count) first = count;
+    if (last < 1) last = 1;
+    if (last > count) last = count;
+    FFirstCard = first;
+    FLastCard = last;
+    FDeck->SetFirstCard(first);
+    FDeck->SetLastCard(last);
+}
+
+// "Build card" and a light build keep an open card table; a store loaded from a file keeps its
+// images; every other build starts from an empty table.
+void TBuildDriver::PrepareCardStore() {
+    const bool quickOrLight = (FMainWindow && FMainWindow->IsSingleCard()) || FDeck->Flow().LightBuild;
+    FRun.KeepStore = FDeck->CardStore().PrepareBuildTable(quickOrLight, FDeck->Cards().StoreLoaded);
+    if (!FRun.KeepStore) FDeck->SetCardTotal(FDeck->Cards().ValidatedCardTotal);
+}
+
+void TBuildDriver::ShowDeckSize() {
+    FEngine.Log().AddSeparator();
+    if (!FMainWindow) return;
+    QString text = FDeck->GetDeckSizeText();
+    if (FModule && FModule->CacheImages())
+        text += QStringLiteral(" (Cache: ") + FDeck->GetImageCacheSizeText() + u')';
+    FMainWindow->SetStatusPanel(0, text);
+}
+
+// Only the embedded table writes the cards to disk.
+bool TBuildDriver::HasEnoughDiskSpace() {
+    TDMData& store = FDeck->CardStore();
+    if (store.StorageType() != TDMData::StorageEmbedded) return true;
+    Log(FDeck->GetFreeDiskText());
+    if (store.DiskFreeInStoreFolder() >= FDeck->GetDeckBytes()) return true;
+    Log(QStringLiteral("There is not enough free space on this disk, try moving the program to another disk..."));
+    Log(QStringLiteral("Building aborted."));
+    return false;
+}
+
+void TBuildDriver::PrepareDrawing() {
+    FDeck->UpdatePixelSizes();
+    RunStep(FSteps.LayoutPages);
+    FDeck->RecreateWorkBitmaps();
+    FDeck->FitPreviewPanel();
+    FDeck->ResetDrawingState();
+    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'S', 0);
+    StartProgress();
+    FRun.CardMap.assign(static_cast<std::size_t>(std::max(0, FDeck->Cards().CardCount)), 0);
+    FRun.FlipFlags.assign(FRun.CardMap.size(), false);
+    MapLinkedCopies();
+    CheckThreads();
+}
+
+void TBuildDriver::StartProgress() {
+    FRun.ShowsProgress = FEngine.ShowProgress() && !FSilent && FMainWindow;
+    const int count = FDeck->Cards().CardCount;
+    if (FRun.ShowsProgress) FMainWindow->SetProgress(TProgressBar::Card, 0, std::max(count, 0));
+    if (!FRun.IsChildCopy && FMainWindow && FMainWindow->UsesTaskbarProgress())
+        FMainWindow->SetTaskbarProgress(2, 0, count);
+}
+
+// LINKMULCOPY names, per card, the card it copies ("-1" for none); the map only holds when it
+// covers the deck exactly.
+void TBuildDriver::MapLinkedCopies() {
+    QStringList& copyMap = FDeck->CardCopyMap;
+    if (copyMap.size() != static_cast<qsizetype>(FRun.CardMap.size())) {
+        copyMap.clear();
+        return;
+    }
+    for (qsizetype index = 0; index < copyMap.size(); ++index) {
+        const std::optional<int> source = ParseInteger(copyMap[index]);
+        if (!source || *source == -1) continue;
+        FRun.CardMap[static_cast<std::size_t>(index)] = *source + 1;
+        FRun.Copies = true;
+    }
+}
+
+// Child copies build whole decks only: a typed or rendered range is built here.
+void TBuildDriver::CheckThreads() {
+    if (FDeck->Flow().Threads == 1) return;
+    const TDeckCards& cards = FDeck->Cards();
+    const bool partial = cards.ManualFirstCard != 0 || cards.ManualLastCard != 0 || !cards.RenderRange.isEmpty() ||
+                         HasRenderLine(*FDeck);
+    if (!partial) return;
+    FDeck->SetThreads(1);
+    if (FMainWindow && FMainWindow->IsHintPending(ThreadsHint)) FMainWindow->ShowHintPanel(ThreadsHint);
+}
+
+bool TBuildDriver::BuildsInThisProcess() const {
+    return FRun.IsChildCopy || FDeck->Flow().Threads == 1 || !FSteps.BuildInChildCopies;
+}
+
+// Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
+// no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
+void TBuildDriver::RunCardLoop() {
+    TLineRunner lines(FEngine, *FDeck, FExecutors, FRun);
+    FLines = &lines;
+    const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
+    for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
+        if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
+        if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
+        if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, false);
+    }
+    FLines = nullptr;
+}
+
+void TBuildDriver::RunCardPass(int loopCard, int card) {
+    if (FMainWindow) FMainWindow->ProcessMessages();
+    FDeck->ClearTracks();
+    if (FCancelled || (FModule && !FModule->Running())) {
+        FCancelled = true;
+        return;
+    }
+    RestoreFontSmoothing();
+    if (card > 0) EnsureCardRecord(card);
+    if (card == 0 || IsDrawn(card)) DrawPass(loopCard, card);
+    ShowCardProgress(card);
+}
+
+void TBuildDriver::RunStep(const TBuildSteps::TDeckStep& step) {
+    if (step) step(*FDeck, FRun);
+}
+
+void TBuildDriver::Log(const QString& text) const { FEngine.Log().AddMessage(text); }
+
+}  // namespace tavomir

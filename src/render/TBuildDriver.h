@@ -1,0 +1,90 @@
+// The build of a validated deck: every card of the range drawn by running the script's lines for
+// it, framed with the card border and stored in the deck's card store; the canvas drawn in the
+// same loop; the card copies and the outputs that need the whole deck at the end.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildRun.h"
+#include "render/TBuildSteps.h"
+
+namespace tavomir {
+
+class IMainWindow;
+class TDMBase;
+class TDeck;
+class TEngine;
+class TLineRunner;
+
+class TBuildDriver {
+public:
+    // The hint shown when THREADS gives way to a typed or rendered range.
+    static constexpr int ThreadsHint = 17;
+
+    TBuildDriver(TEngine& engine, const TDirectiveExecutors& executors, const TBuildSteps& steps);
+
+    // Builds the deck the last validation left valid. The card store ends with one record per
+    // card and the image of every card drawn; the deck is marked valid and built unless the free
+    // disk space stopped the run; the log shows its course. Cancel (the running switch going
+    // off) stops the run between cards.
+    void BuildDeck(TDeck& deck);
+
+    // The time the last run's lines of each directive took.
+    const TDirectiveTimings& Timings() const { return FRun.Timings; }
+    bool WasCancelled() const { return FCancelled; }
+
+private:
+    // TBuildDriver.cpp: the start of the run and the card loop.
+    void StartRun();
+    void ChooseCardRange();
+    void PrepareCardStore();
+    void ShowDeckSize();
+    bool HasEnoughDiskSpace();
+    void PrepareDrawing();
+    void StartProgress();
+    void MapLinkedCopies();
+    void CheckThreads();
+    bool BuildsInThisProcess() const;
+    void RunCardLoop();
+    void RunCardPass(int loopCard, int card);
+    // TBuildDriver_Card.cpp: one card or the canvas.
+    void EnsureCardRecord(int card);
+    bool IsDrawn(int card) const;
+    void DrawPass(int loopCard, int card);
+    void ClearTarget(int card);
+    void DrawStoredCard(int card);
+    void CopyCanvasTile(int card);
+    void DrawCardBorder(int card);
+    void StoreCardImage(int card);
+    void ShowCardProgress(int card);
+    void RestoreFontSmoothing() const;
+    QImage& Target();
+    void DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize);
+    // TBuildDriver_Finish.cpp: the closing steps.
+    void FinishRun();
+    void ReportBuilt();
+    void ReportTimings(double elapsedDays);
+    void EndBusyState();
+
+    void RunStep(const TBuildSteps::TDeckStep& step);
+    void Log(const QString& text) const;
+
+    TEngine& FEngine;
+    const TDirectiveExecutors& FExecutors;
+    const TBuildSteps& FSteps;
+    // Of the run in hand.
+    TDeck* FDeck = nullptr;
+    IMainWindow* FMainWindow = nullptr;
+    TDMBase* FModule = nullptr;
+    TBuildRun FRun;
+    TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
+    bool FSilent = false;
+    bool FCancelled = false;
+    bool FBusyEnded = true;
+    int FFirstCard = 1;
+    int FLastCard = 0;
+};
+
+}  // namespace tavomir

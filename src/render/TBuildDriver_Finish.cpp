@@ -1,0 +1,99 @@
+// The closing steps of a build run: the card copies, the outputs, "Deck built" with the time
+// each directive took, and the window given back to the user.
+#include "render/TBuildDriver.h"
+
+#include <cmath>
+
+#include "render/StretchMemo.h"
+#include "deck/host/IMainWindow.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "platform/SystemSettings.h"
+#include "vocabulary/NumberTexts.h"
+#include "vocabulary/Rounding.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr double NanosecondsPerDay = 86400.0 * 1e9;
+constexpr double DaysPerMillisecond = 1.0 / 86400000.0;
+
+double ToDays(std::chrono::nanoseconds time) { return static_cast<double>(time.count()) / NanosecondsPerDay; }
+
+}  // namespace
+
+void TBuildDriver::FinishRun() {
+    if (FRun.Go) {
+        const int count = FDeck->Cards().CardCount;
+        if (FRun.ShowsProgress) {
+            FMainWindow->SetProgress(TProgressBar::Inner, 0, std::max(count, 0));
+            FMainWindow->ShowProgress(TProgressBar::Inner, true);
+        }
+        if (FRun.Copies && !FCancelled) RunStep(FSteps.MakeCardCopies);
+        FRun.CopyBitmaps.clear();
+        RunStep(FSteps.SaveDeckOutputs);
+        if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, true);
+        if (FRun.ShowsProgress) FMainWindow->ShowProgress(TProgressBar::Inner, false);
+        FDeck->CardStore().LocateCard(FFirstCard);
+        FDeck->SetValidAndBuilt(true, true);
+        if (FCancelled) {
+            Log(QStringLiteral("Deck interrupted (") + FormatDuration(FRun.Clock.nsecsElapsed() / NanosecondsPerDay) +
+                u')');
+        } else {
+            ReportBuilt();
+        }
+        RunStep(FSteps.WarnUninitializedCounters);
+        if (FDeck->CardStore().StorageType() == TDMData::StorageEmbedded) Log(FDeck->GetFreeDiskText());
+        RunStep(FSteps.DeleteUnchangedPlaceholders);
+        FDeck->ClearLayers();
+    }
+    FDeck->ShowTracesInLog();
+    RestoreFontSmoothing();
+    FDeck->DecodedPictures().Clear();
+    ForgetStretchedPictures();
+    const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
+    if (!canvasRealTime && FDeck->Windows())
+        FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, FRun.CanvasWasShown);
+    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'E', FDeck->Cards().CardCount);
+    EndBusyState();
+    RunStep(FSteps.FinishRun);
+}
+
+// The print range of COMPARE, "Deck built" with the run's time and each directive's share of it.
+void TBuildDriver::ReportBuilt() {
+    RunStep(FSteps.ComparePrintRange);
+    FDeck->CardStore().FinishBuildTable(FDeck->Run().Settings.LightBuild);
+    const double elapsed = FRun.Clock.nsecsElapsed() / NanosecondsPerDay;
+    Log(QStringLiteral("Deck built (") + FormatDuration(elapsed) + u')');
+    ReportTimings(elapsed);
+    if (FModule) FModule->SetBuildCompleted(true);
+    RunStep(FSteps.SaveCompleteDeckOutputs);
+}
+
+// Directives in alphabetical order; one whose lines took less than a millisecond is left out.
+void TBuildDriver::ReportTimings(double elapsedDays) {
+    for (const auto& [name, time] : FRun.Timings) {
+        const double days = ToDays(time);
+        if (days < DaysPerMillisecond) continue;
+        const std::int64_t percent = elapsedDays > 0 ? RoundHalfEven(days * 100 / elapsedDays) : 0;
+        Log(name + u' ' + FormatDuration(days) + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)"));
+    }
+}
+
+// Once per run, also when the run is left by an exception.
+void TBuildDriver::EndBusyState() {
+    if (FBusyEnded) return;
+    FBusyEnded = true;
+    if (FModule && !FSilent) FModule->SetRunning(false);
+    if (FMainWindow && !FSilent) {
+        FMainWindow->SetBuildBusy(false, false);
+        FMainWindow->EnableLiveControls(true);
+    }
+    if (FMainWindow && FMainWindow->UsesTaskbarProgress()) FMainWindow->SetTaskbarProgress(0, 0, 0);
+    if (FMainWindow) FMainWindow->ShowRendering(false);
+}
+
+}  // namespace tavomir

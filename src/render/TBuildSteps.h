@@ -1,0 +1,46 @@
+// The steps of a build that the subsystems above the driver provide: the page layout, the card
+// copies, the child-process build, the outputs that wait for the whole deck and the batch files.
+// The driver calls each in its place; a step nobody provided is left out.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "render/TBuildRun.h"
+
+namespace tavomir {
+
+class TDeck;
+
+struct TBuildSteps {
+    using TDeckStep = std::function<void(TDeck& deck, TBuildRun& run)>;
+
+    // Paper size and page layout of the preview before the cards are drawn.
+    TDeckStep LayoutPages;
+    // The maps of COPYCARD, DUPLEX and FOLD, made before the card loop, and the copies made
+    // after it.
+    TDeckStep PrepareCardCopies;
+    TDeckStep MakeCardCopies;
+    // With THREADS above 1: the whole range rendered by child copies of the program into the
+    // card store. Without this step the run draws every card itself.
+    TDeckStep BuildInChildCopies;
+    // After the card loop, cancelled or not: DISPLAY images, STORESAVE files, the zips of SAVE.
+    TDeckStep SaveDeckOutputs;
+    // COMPARE and its print range, before the card store applies the print range.
+    TDeckStep ComparePrintRange;
+    // After "Deck built": SAVEPAGES, SAVEPDF, SAVEGIFA, MERGEPDF and MODULEPDF.
+    TDeckStep SaveCompleteDeckOutputs;
+    // The counters a script used without setting them.
+    TDeckStep WarnUninitializedCounters;
+    // The generated placeholder images nobody changed.
+    TDeckStep DeleteUnchangedPlaceholders;
+    // The last steps: preview, virtual table, log-window tabs, created images, precomputed values.
+    TDeckStep FinishRun;
+    // BATCH files registered with the flag letter, for the card.
+    std::function<void(TDeck& deck, QChar flag, int card)> RunBatches;
+    // The deck's temporary files of the run; with allFiles off only those of the card.
+    std::function<void(TDeck& deck, bool allFiles)> DeleteTempFiles;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,68 @@
+// The parameters of one executor call.
+#include "render/TExecutorParameters.h"
+
+#include <cmath>
+#include <deque>
+#include <utility>
+
+#include "deck/TDeck.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+QString ExpandDeckBraces(TDeck& deck, const QString& text) {
+    if (!HasBraces(text)) return text;
+    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+}
+
+namespace {
+
+// Parameter lists split lately on this thread, found only by the very text they came from: a
+// line's parameters reach its executor as the same shared text on every card, and a long one
+// (holding a label's whole sequence) is then split once a build.
+constexpr qsizetype LongParameters = 256;
+
+TStringListD SplitParameters(const QString& text) {
+    TStringListD items;
+    if (text.size() < LongParameters) {
+        items.SetCommaText(text);
+        return items;
+    }
+    constexpr std::size_t MaxEntries = 16;
+    thread_local std::deque<std::pair<QString, TStringListD>> memory;
+    for (const auto& [split, known] : memory)
+        if (split.isSharedWith(text)) return known;
+    items.SetCommaText(text);
+    if (memory.size() >= MaxEntries) memory.pop_front();
+    memory.emplace_back(text, items);
+    return items;
+}
+
+}  // namespace
+
+TExecutorParameters::TExecutorParameters(const TExecutorCall& call) : FCall(call) {
+    FItems = SplitParameters(call.Parameters);
+    FRange = call.Deck.ExpandCardRange(Raw(0));
+    FByCardNumber = call.Deck.IsBaseRangeOn(call.LineIndex);
+}
+
+bool TExecutorParameters::Applies() const {
+    return FCall.Force || CardInRange(FRange, FCall.Card, FCall.Deck.Cards().CardTotal);
+}
+
+QString TExecutorParameters::ForCard(int index) const {
+    const QString element = ExpandSequence(FRange, Raw(index), FCall.Card, FByCardNumber);
+    return ExpandDeckBraces(FCall.Deck, element);
+}
+
+double TExecutorParameters::Number(int index) const {
+    const QString text = ForCard(index);
+    if (text.isEmpty()) return 0;
+    const double value = FCall.Deck.EvaluateWithCounters(text);
+    return std::isnan(value) ? 0 : value;
+}
+
+}  // namespace tavomir

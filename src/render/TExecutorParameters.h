@@ -1,0 +1,42 @@
+// The parameters of one executor call read the way every executor reads them: split at commas,
+// the card range (parameter 0) expanded, and each parameter taken as the card's element of its
+// "|" sequence with its braces expanded.
+#pragma once
+
+#include <QString>
+
+#include "render/DirectiveExecutors.h"
+#include "vocabulary/TStringListD.h"
+
+namespace tavomir {
+
+class TDeck;
+
+// The text with its braces expanded over the deck's counters and labels; unchanged without any.
+QString ExpandDeckBraces(TDeck& deck, const QString& text);
+
+class TExecutorParameters {
+public:
+    explicit TExecutorParameters(const TExecutorCall& call);
+
+    // Whether the line applies to the call's card: forced, or the card lies in the range.
+    bool Applies() const;
+    // How many parameters the line has, the range included.
+    int Count() const { return FItems.Count(); }
+    bool Has(int index) const { return index < FItems.Count(); }
+    const QString& Range() const { return FRange; }
+    // The parameter as written; empty past the end.
+    QString Raw(int index) const { return Has(index) ? FItems[index] : QString(); }
+    // The card's element of the parameter, its braces expanded when it has any.
+    QString ForCard(int index) const;
+    // ForCard read as a numeric expression with the deck's counters; 0 for an empty parameter.
+    double Number(int index) const;
+
+private:
+    const TExecutorCall& FCall;
+    TStringListD FItems;
+    QString FRange;
+    bool FByCardNumber = false;
+};
+
+}  // namespace tavomir

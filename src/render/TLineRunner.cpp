@@ -1,0 +1,343 @@
+// The line loop of one card pass.
+#include "render/TLineRunner.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "deck/host/IMainWindow.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "linking/TrimUnlessMarked.h"
+#include "platform/WildcardMask.h"
+#include "geometry/BitmapAreas.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/ColorTexts.h"
+#include "vocabulary/Expressions.h"
+#include "vocabulary/IntegerText.h"
+#include "vocabulary/Rounding.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/SmallHelpers.h"
+#include "vocabulary/TStringListD.h"
+#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TokenTools.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+
+namespace {
+
+// The colours handed out to the highlighted lines of a card, in order: background, foreground.
+struct THighlightColors {
+    const char16_t* Background;
+    const char16_t* Foreground;
+};
+
+constexpr std::array<THighlightColors, TLineRunner::MaxHighlights> HighlightColors{{
+    {u"#000000", u"#FFFFFF"}, {u"#FF0000", u"#FFFFFF"}, {u"#00FF00", u"#FFFFFF"}, {u"#0000FF", u"#FFFFFF"},
+    {u"#00FFFF", u"#FFFFFF"}, {u"#FF00FF", u"#FFFFFF"}, {u"#FFFF00", u"#000000"}, {u"#404040", u"#FFFFFF"},
+    {u"#808080", u"#FFFFFF"}, {u"#C0C0C0", u"#000000"}, {u"#660000", u"#FFFFFF"}, {u"#990000", u"#FFFFFF"},
+    {u"#CC0000", u"#000000"}, {u"#006600", u"#FFFFFF"}, {u"#009900", u"#FFFFFF"}, {u"#00CC00", u"#000000"},
+    {u"#000066", u"#FFFFFF"}, {u"#000099", u"#FFFFFF"}, {u"#0000CC", u"#FFFFFF"}, {u"#66FF00", u"#000000"},
+    {u"#99FF00", u"#000000"}, {u"#CCFF00", u"#000000"}, {u"#0066FF", u"#FFFFFF"}, {u"#0099FF", u"#FFFFFF"},
+    {u"#00CCFF", u"#000000"}, {u"#FF0066", u"#FFFFFF"}, {u"#FF0099", u"#FFFFFF"}, {u"#FF00CC", u"#FFFFFF"},
+}};
+
+// A highlight tint keeps this much of the drawn pixels, in percent.
+constexpr int HighlightKeepPercent = 30;
+
+const QString LoopQuestion =
+    QStringLiteral("It seems to me that there is an infinite FOR..NEXT loop, do you want to continue?");
+
+bool IsFlowKeyword(const QString& name) {
+    static const std::array<QString, 8> keywords{
+        QStringLiteral("IF"),   QStringLiteral("ELSE"),     QStringLiteral("ELSEIF"),    QStringLiteral("ENDIF"),
+        QStringLiteral("SELECT"), QStringLiteral("CASE"), QStringLiteral("CASEELSE"), QStringLiteral("ENDSELECT")};
+    return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
+}
+
+// Label functions are evaluated in the parameters unless the name is a label or frame reference.
+bool NameTakesLabelFunctions(const QString& name) {
+    return !name.contains(u'[') && !name.contains(u']') && !name.contains(u'<') && !name.contains(u'>');
+}
+
+std::int32_t ClampToCounter(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+TLineRunner::TLineRunner(TEngine& engine, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run)
+    : FEngine(engine), FDeck(deck), FExecutors(executors), FRun(run), FMainWindow(deck.MainWindow()) {
+    const bool partial = FMainWindow && FMainWindow->IsPartialBuild();
+    FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines.size());
+    FHighlightAll = FMainWindow && FMainWindow->IsHighlightAll();
+    FCanvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(FDeck);
+}
+
+// The script line written on the caret's editor line, or on the nearest line above it (down to
+// line 2); the lines from the first to that one run, none when no line matched.
+int TLineRunner::PartialLineCount() const {
+    for (int lineNumber = FMainWindow->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
+        const QString reference = QString::number(lineNumber);
+        for (int index = 0; index < FDeck.ScriptLines.size(); ++index)
+            if (FDeck.ScriptLines[index].Origin.trimmed() == reference) return index + 1;
+    }
+    return 0;
+}
+
+void TLineRunner::RunLines(TCardPass& pass) {
+    for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines.size(); ++lineIndex) {
+        RunLine(pass, lineIndex);
+        if (FCanvasRealTime) {
+            FMainWindow->ShowCanvas(FDeck);
+            FMainWindow->ProcessMessages();
+        }
+    }
+}
+
+void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
+    const QString text = FDeck.ScriptLines[lineIndex].Text;
+    if (text.isEmpty() || FDeck.Run().Comments.IsCommentLine(text)) return;
+    FDeck.Counters.FrameNumber = 1;
+    FDeck.SetLastObjectRectSet(false);
+    const QStringList copies = FrameGroupCopies(text);
+    const int lineItself = lineIndex;
+    RunCopy(pass, FDeck.FillFrameNameMarker(text), -1, lineIndex);
+    for (int copyIndex = 0; copyIndex < copies.size(); ++copyIndex) {
+        int copyLine = lineItself;
+        RunCopy(pass, copies[copyIndex], copyIndex, copyLine);
+    }
+}
+
+// One copy per frame of a group the line names whose condition holds: a condition with "*" or
+// "?" is a mask for the frame's name, any other must equal it.
+QStringList TLineRunner::FrameGroupCopies(const QString& text) {
+    QStringList copies;
+    const QChar nameMarker = FDeck.Run().Markers.FrameNameChar;
+    for (const qsizetype row : FDeck.FrameRefRowsIn(text)) {
+        const TFrameReference& entry = FDeck.FrameReferences()[row];
+        if (!entry.Text.isEmpty()) {
+            const QString condition =
+                ExpandBraces(entry.Text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+            const bool isMask = condition.contains(u'*') || condition.contains(u'?');
+            if (isMask ? !MatchesMask(entry.Name, condition) : entry.Name != condition) continue;
+            ++FDeck.Counters.FrameNumber;
+        }
+        QString copy = text;
+        copy.replace(entry.Padded, entry.Coords);
+        copies.append(copy.replace(nameMarker, entry.Name));
+    }
+    return copies;
+}
+
+void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex) {
+    pass.Snapshot = FDeck.Counters;
+    FDeck.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
+    // A copy, not a reference: the executors may run lines themselves.
+    const TLineParts parts = copyIndex < 0 ? RememberedParts(text, lineIndex) : PartsOf(text);
+    const int base = parts.PaddedMarks == 2 ? 1 : 2;
+    FDeck.Counters.FrameNumber = std::max(1, base + copyIndex);
+
+    const QString name = parts.Name;
+    QString parameters = parts.Parameters;
+    bool semicolons = parts.Semicolons;
+    const bool flow = IsFlowKeyword(name);
+    if (flow || (FDeck.IsIfActive() && FDeck.IsSelectActive())) {
+        if (parts.LabelFunctions) {
+            parameters = FEngine.EvaluateLabelFunctions(FDeck, parameters);
+            semicolons = HasSemicolonOutsideQuotes(parameters);
+        }
+        if (flow) {
+            RunFlowKeyword(name, parameters);
+        } else {
+            QElapsedTimer clock;
+            clock.start();
+            if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Counters.CardNumber, lineIndex);
+            const int directiveNumber = FindKeywordIndex(name);
+            if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Counters = pass.Snapshot;
+            if (directiveNumber > 0) FRun.Timings[name] += std::chrono::nanoseconds(clock.nsecsElapsed());
+        }
+    }
+    HighlightDrawnArea(text, lineIndex);
+}
+
+// Two padded coordinates " 000 " make a line's frame copies count from 1.
+TLineRunner::TLineParts TLineRunner::PartsOf(const QString& text) const {
+    TLineParts parts;
+    parts.Text = text;
+    parts.PaddedMarks = CountOccurrences(u" 000 ", text);
+    const qsizetype equals = text.indexOf(u'=');
+    parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
+    parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
+    parts.LabelFunctions =
+        NameTakesLabelFunctions(parts.Name) && HasLabelFunction(parts.Parameters, true, FDeck.Run().Comments);
+    parts.Semicolons = HasSemicolonOutsideQuotes(parts.Parameters);
+    return parts;
+}
+
+const TLineRunner::TLineParts& TLineRunner::RememberedParts(const QString& text, int lineIndex) {
+    const auto index = std::size_t(std::max(lineIndex, 0));
+    if (index >= FLineParts.size()) FLineParts.resize(index + 1);
+    TLineParts& parts = FLineParts[index];
+    if (parts.Text.isNull() || !parts.Text.isSharedWith(text)) parts = PartsOf(text);
+    return parts;
+}
+
+bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {
+    if (name == u"IF") FDeck.ExecIf(parameters, FDeck.Counters);
+    else if (name == u"ELSEIF") FDeck.ExecElseIf(parameters, FDeck.Counters);
+    else if (name == u"ELSE") FDeck.ExecElse();
+    else if (name == u"ENDIF") FDeck.ExecEndIf();
+    else if (name == u"SELECT") FDeck.ExecSelect(parameters);
+    else if (name == u"CASE") FDeck.ExecCase(parameters, FDeck.Counters);
+    else if (name == u"CASEELSE") FDeck.ExecCaseElse();
+    else if (name == u"ENDSELECT") FDeck.ExecEndSelect();
+    return true;
+}
+
+// parameters -> range "," item { "," item }, where an item may be a sequence whose elements
+// hold ";"-separated parameters: on a card of the range each item becomes its element for the
+// card with its ";" turned into ","; off the range the text stays as it is.
+QString TLineRunner::ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex) {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    if (items.IsEmpty()) return parameters;
+    const QString range = FDeck.ExpandCardRange(items[0]);
+    if (!CardInRange(range, card, 0)) return parameters;
+    const bool byCardNumber = FDeck.IsBaseRangeOn(lineIndex);
+    QString result = items[0];
+    for (int index = 1; index < items.Count(); ++index) {
+        const QString element = ExpandSequence(range, items[index], card, byCardNumber);
+        result += u',' + ReplaceCharOutsideQuotes(element, u';', u',');
+    }
+    return result;
+}
+
+// Whether the line applied to the card.
+bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex,
+                           int& lineIndex) {
+    const TDispatchCase dispatch = DispatchCase(directiveNumber);
+    switch (dispatch.Kind) {
+        case TDispatchKind::None:
+            return true;
+        case TDispatchKind::CardCopies:
+            FRun.Copies = true;
+            return true;
+        case TDispatchKind::ForLoop:
+            RunFor(parameters, lineIndex);
+            return true;
+        case TDispatchKind::NextLoop:
+            RunNext(lineIndex);
+            return true;
+        case TDispatchKind::Drawing:
+        case TDispatchKind::Setting:
+        case TDispatchKind::Unanswered:
+            break;
+    }
+    const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
+    if (!executor) return true;
+    QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
+    const TExecutorCall call{FEngine, FDeck, target, parameters, pass.Card, false, lineIndex, copyIndex, dispatch.Switch};
+    const bool applied = RunExecutor(*executor, call, lineIndex);
+    return dispatch.Kind == TDispatchKind::Unanswered || applied;
+}
+
+// A line whose executor fails in a way nobody foresaw is logged with its origin and counts as not
+// applied; the build goes on with the next line, so one bad line never costs the user a build.
+bool TLineRunner::RunExecutor(const TDirectiveExecutor& executor, const TExecutorCall& call, int lineIndex) {
+    QString problem;
+    try {
+        return executor(call);
+    } catch (const std::exception& error) {
+        problem = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        problem = QStringLiteral("unknown error");
+    }
+    FEngine.Log().AddLineMessage(QStringLiteral("Line not built (%1): ").arg(problem) + call.Parameters,
+                                 FDeck.GetLineRef(lineIndex));
+    return false;
+}
+
+// FOR=counter, start, end [, step]: start, end and step are the card's elements of sequences over
+// all cards, braces expanded.
+void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    if (items.IsEmpty() || items[0].isEmpty()) return;
+    const QChar letter = items[0].front().toUpper();
+    if (letter < u'A' || letter > u'J') return;
+    const auto item = [&](int index) { return index < items.Count() ? items[index] : QString(); };
+    const int card = FDeck.Counters.CardNumber;
+    const std::int64_t start = RoundHalfEven(EvaluateForValue(item(1), card));
+    const std::int64_t end = RoundHalfEven(EvaluateForValue(item(2), card));
+    const std::int64_t step = items.Count() > 3 ? RoundHalfEven(EvaluateForValue(item(3), card)) : 1;
+    if ((end >= start && step > 0) || (start >= end && step < 0)) {
+        TarCounter& counter = FDeck.Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
+        counter.Value = ClampToCounter(start);
+        counter.IsSet = true;
+        counter.IsUsed = true;
+        counter.IsDice = false;
+        FDeck.ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
+                              QString::number(lineIndex));
+        FDeck.SetLoopCount(0);
+    } else {
+        lineIndex = FDeck.FindMatchingNext(lineIndex);
+    }
+}
+
+double TLineRunner::EvaluateForValue(const QString& parameter, int card) {
+    QString text = parameter;
+    if (text.contains(u'{')) text = ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+    const QString element = ExpandSequence(FormatRangeSpan(1, FDeck.Cards().CardCount), text, card, true);
+    return EvaluateExpression(element, FDeck.Counters, FDeck.Run());
+}
+
+void TLineRunner::RunNext(int& lineIndex) {
+    if (FDeck.ForStack.isEmpty()) return;
+    if (FDeck.Flow().LoopCount >= LoopQuestionSteps) {
+        // Without a user nobody can say yes: the loop is left here.
+        const bool goOn = FMainWindow && FMainWindow->AskYesNo(LoopQuestion, false);
+        if (!goOn) return;
+    }
+    lineIndex = FDeck.NextLoopStep(lineIndex);
+}
+
+// The area a line drew is tinted in its highlight colour: with "Highlight all" every drawing
+// line of the card gets the next colour; the line highlighted in the editor gets its own.
+void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
+    if (!FDeck.Geometry().LastObjectRectSet) return;
+    if (FHighlightAll && FDeck.Highlights.size() < HighlightColors.size()) {
+        const std::optional<int> lineNumber = ParseInteger(FDeck.GetLineRef(lineIndex));
+        if (lineNumber) {
+            const THighlightColors& colors = HighlightColors[FDeck.Highlights.size()];
+            const std::uint32_t background = HexToColor(colors.Background);
+            FDeck.Highlights.push_back({UpperNoSpaces(EditorLineText(*lineNumber)), HexToColor(colors.Foreground),
+                                        background});
+            TintLastObjectRect(background);
+        }
+    }
+    if (!FDeck.HighlightLine.isEmpty() && FDeck.HighlightLine == UpperNoSpaces(text))
+        TintLastObjectRect(FDeck.HighlightBackColor);
+}
+
+void TLineRunner::TintLastObjectRect(std::uint32_t color) {
+    const TRectLTRB& rect = FDeck.Geometry().LastObjectRect;
+    QImage& target = FDeck.TargetBitmap();
+    BlendAreaWithColor(target, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, color,
+                       HighlightKeepPercent);
+}
+
+// The text of the 1-based line of the current editor; empty past its end.
+QString TLineRunner::EditorLineText(int lineNumber) const {
+    if (!FMainWindow || lineNumber < 1) return {};
+    const QStringList lines = FMainWindow->CurrentEditorText().split(u'\n');
+    return lineNumber <= lines.size() ? lines[lineNumber - 1].chopped(lines[lineNumber - 1].endsWith(u'\r') ? 1 : 0)
+                                      : QString();
+}
+
+}  // namespace tavomir

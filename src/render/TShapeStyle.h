@@ -1,0 +1,44 @@
+// How a shape directive outlines and fills its shape: the border and inside fills with their
+// gradients, the pen of the line's thickness and the deck's EDGE settings, the brush of the deck's
+// BRUSH settings; and the drawing of the shape with them, its gradient passes and its record.
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <functional>
+
+#include "render/GradientFill.h"
+#include "render/TExecutorParameters.h"
+
+namespace tavomir {
+
+class TShapeStyle {
+public:
+    // The parameters at the three positions: the border colour (empty: black), the fill (absent:
+    // the border's colour; empty or EMPTY: hollow) and the thickness in the deck's unit (absent or
+    // below one pixel: one pixel). Colours are read now, in that order.
+    TShapeStyle(const TExecutorCall& call, const TExecutorParameters& parameters, int borderIndex, int fillIndex,
+                int thicknessIndex);
+
+    int Thickness() const { return FThickness; }
+    bool HasOutline() const { return FPen.style() != Qt::NoPen; }
+    // Whether the EDGE type keeps the outline inside the shape's area.
+    bool IsInsideFrame() const;
+
+    // Paints the shape with the pen and brush (a brush picture placed at the shape's top-left
+    // corner when BRUSH asked for it), then paints the gradients over the bounds grown by the
+    // thickness, and records the bounds as the drawn and occupied area.
+    void Draw(const TRectLTRB& bounds, const std::function<void(QPainter&)>& paint);
+
+private:
+    const TExecutorCall& FCall;
+    TShapeFills FFills;
+    QPen FPen;
+    QBrush FBrush;
+    int FThickness = 1;
+};
+
+}  // namespace tavomir

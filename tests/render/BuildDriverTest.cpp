@@ -1,0 +1,394 @@
+// The build from end to end: a validated script's lines run card by card through the dispatch,
+// with their flow control, the counters given back by lines that did not apply, bad lines
+// logged and passed over, Cancel between cards, the range boxes, the canvas passes and the
+// stored card images.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <stdexcept>
+
+#include "render/ColorExecutors.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TLineRunner.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "support/TRecordingLogView.h"
+#include "BuildTestDeck.h"
+#include "support/TRecordingMainWindow.h"
+#include "support/TestSettingsModule.h"
+#include "support/SettingsHome.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace tavomir {
+namespace {
+
+// One executor call as the tests see it: the card, then the parameters.
+struct TCall {
+    QString Directive;
+    int Card;
+    QString Parameters;
+    bool operator==(const TCall&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TCall& call) {
+    return out << call.Directive.toStdString() << '(' << call.Card << ": " << call.Parameters.toStdString() << ')';
+}
+
+class BuildDriverTest : public TBuildTestDeck {
+protected:
+    BuildDriverTest() {
+        Deck.SetDpi(30);  // small cards: the tests look at the flow, not at the pixels
+        for (const char* name : {"RECTANGLE", "CIRCLE", "LOG", "ICON"}) Record(name);
+    }
+
+    // The directive's executor notes each call on a card and applies; the canvas passes (card 0)
+    // are left out, as the executors' own card ranges leave them out.
+    void Record(const char* name) {
+        Executors.Register(QString::fromLatin1(name), [this, name](const TExecutorCall& call) {
+            if (call.Card > 0) Calls.push_back({QString::fromLatin1(name), call.Card, call.Parameters});
+            return true;
+        });
+    }
+
+    // The deck is validated with the deck-level lines; the build then runs the given lines as
+    // they stand, numbered from 1, so the tests see the driver and not the checker.
+    void Build(const QString& deckLines, const QStringList& lines) {
+        Window.SetCurrentEditorText(deckLines);
+        Engine.ValidateDeck(Deck);
+        ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.ScriptLines = NumberedScriptLines(lines);
+        Window.SetCurrentEditorText(lines.join(u'\n'));
+        Rebuild();
+    }
+
+    void Rebuild() {
+        TBuildDriver driver(Engine, Executors, Steps);
+        driver.BuildDeck(Deck);
+        Timings = driver.Timings();
+    }
+
+    std::vector<TCall> CallsOf(const QString& directive) const {
+        std::vector<TCall> calls;
+        for (const TCall& call : Calls)
+            if (call.Directive == directive) calls.push_back(call);
+        return calls;
+    }
+
+    std::vector<int> StoredCards() {
+        std::vector<int> cards;
+        TDMData& store = Deck.CardStore();
+        for (store.First(); !store.IsEof(); store.Next()) cards.push_back(store.GetCardNum());
+        return cards;
+    }
+
+    std::vector<TCall> Calls;
+    TDirectiveTimings Timings;
+};
+
+TEST_F(BuildDriverTest, EveryCardIsDrawnAndStoredWithItsFlowControl) {
+    Build(u"CARDS=4"_qs, {u"IF={§}=2"_qs, u"RECTANGLE=1-4, two"_qs, u"ELSEIF={§}>2"_qs, u"CIRCLE=1-4, many"_qs, u"ELSE"_qs, u"LOG=1-4, one"_qs, u"ENDIF"_qs});
+    EXPECT_EQ(CallsOf(QStringLiteral("RECTANGLE")), (std::vector<TCall>{{u"RECTANGLE"_qs, 2, u"1-4, two"_qs}}));
+    EXPECT_EQ(CallsOf(QStringLiteral("CIRCLE")),
+              (std::vector<TCall>{{u"CIRCLE"_qs, 3, u"1-4, many"_qs}, {u"CIRCLE"_qs, 4, u"1-4, many"_qs}}));
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")), (std::vector<TCall>{{u"LOG"_qs, 1, u"1-4, one"_qs}}));
+    EXPECT_EQ(StoredCards(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(Deck.Document().Valid);
+    EXPECT_TRUE(Deck.Document().Built);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Building deck...")));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Deck built (")));
+    EXPECT_TRUE(Base.Settings.BuildCompleted());
+    EXPECT_FALSE(Base.Settings.Running());
+}
+
+TEST_F(BuildDriverTest, SelectPicksOneCasePerCard) {
+    Build(u"CARDS=3"_qs, {u"SELECT={§}"_qs, u"CASE=1"_qs, u"LOG=1-3, first"_qs, u"CASE=3"_qs, u"LOG=1-3, third"_qs, u"CASEELSE"_qs, u"LOG=1-3, other"_qs, u"ENDSELECT"_qs});
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")),
+              (std::vector<TCall>{{u"LOG"_qs, 1, u"1-3, first"_qs}, {u"LOG"_qs, 2, u"1-3, other"_qs},
+                                  {u"LOG"_qs, 3, u"1-3, third"_qs}}));
+}
+
+TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
+    QStringList seen;
+    Executors.Register(u"LOG", [&seen](const TExecutorCall& call) {
+        if (call.Card == 0) return true;
+        const auto& counters = call.Deck.Counters.Counters;
+        seen.append(call.Parameters + u':' + QString::number(counters[0].Value) + QString::number(counters[1].Value));
+        return true;
+    });
+    Build(u"CARDS=1"_qs, {u"FOR=A, 1, 3"_qs, u"FOR=B, 2, 1, -1"_qs, u"LOG=1, body"_qs, u"NEXT"_qs, u"NEXT"_qs, u"FOR=C, 1, 3, 0"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"FOR=D, 3, 1"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"LOG=1, after"_qs});
+    EXPECT_EQ(seen, (QStringList{u"1, body:12"_qs, u"1, body:11"_qs, u"1, body:22"_qs, u"1, body:21"_qs,
+                                 u"1, body:32"_qs, u"1, body:31"_qs, u"1, after:40"_qs}));
+    EXPECT_TRUE(Deck.ForStack.isEmpty());
+}
+
+TEST_F(BuildDriverTest, ALoopThatSeemsEndlessAsksAndStopsWhenTheAnswerIsNo) {
+    Build(u"CARDS=1"_qs, {u"FOR=A, 1, 20000"_qs, u"LOG=1, x"_qs, u"NEXT"_qs});
+    // Asked once in the canvas pass and once on the card; nobody answers in a test.
+    EXPECT_EQ(Window.Questions,
+              QStringList(2, u"It seems to me that there is an infinite FOR..NEXT loop, do you want to continue?"_qs));
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")).size(), std::size_t(TLineRunner::LoopQuestionSteps + 1));
+}
+
+TEST_F(BuildDriverTest, TheSemicolonSyntaxGivesEachCardItsElementsAsParameters) {
+    Build(u"CARDS=4"_qs, {u"RECTANGLE=1-3, 0;0;1;1|2;2;3;3, #FF0000"_qs});
+    EXPECT_EQ(CallsOf(QStringLiteral("RECTANGLE")),
+              (std::vector<TCall>{{u"RECTANGLE"_qs, 1, u"1-3,0,0,1,1,#FF0000"_qs},
+                                  {u"RECTANGLE"_qs, 2, u"1-3,2,2,3,3,#FF0000"_qs},
+                                  {u"RECTANGLE"_qs, 3, u"1-3,0,0,1,1,#FF0000"_qs},
+                                  {u"RECTANGLE"_qs, 4, u"1-3, 0;0;1;1|2;2;3;3, #FF0000"_qs}}));
+}
+
+TEST_F(BuildDriverTest, ALineThatDidNotApplyGivesTheCountersBack) {
+    Executors.Register(u"ICON", [](const TExecutorCall& call) {
+        call.Deck.Counters.Counters[1].Value += 5;  // B
+        return call.Card == 2;  // the canvas and the other cards lie outside
+    });
+    Build(u"CARDS=3"_qs, {u"ICON=1-3, x"_qs});
+    EXPECT_EQ(Deck.Counters.Counters[1].Value, 5);  // only card 2 kept its change
+}
+
+TEST_F(BuildDriverTest, ABadLineIsLoggedWithItsOriginAndTheBuildGoesOn) {
+    Executors.Register(u"CIRCLE", [](const TExecutorCall&) -> bool { throw std::runtime_error("broken pen"); });
+    Build(u"CARDS=2"_qs, {u"CIRCLE=1-2, a"_qs, u"LOG=1-2, after"_qs});
+    EXPECT_TRUE(LogText().contains(QStringLiteral("1: Line not built (broken pen): 1-2, a"))) << LogText().toStdString();
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")).size(), 2u);
+    EXPECT_TRUE(Deck.Document().Built);
+}
+
+TEST_F(BuildDriverTest, CancelStopsBetweenCards) {
+    Executors.Register(u"LOG", [this](const TExecutorCall& call) {
+        if (call.Card > 0) Calls.push_back({u"LOG"_qs, call.Card, call.Parameters});
+        if (call.Card == 2) Base.Settings.SetRunning(false);  // the user clicks Cancel
+        return true;
+    });
+    Build(u"CARDS=4"_qs, {u"LOG=1-4, x"_qs});
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")).size(), 2u);
+    EXPECT_EQ(StoredCards(), (std::vector<int>{1, 2}));  // card 2 is finished and stored
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Deck interrupted (")));
+    EXPECT_FALSE(LogText().contains(QStringLiteral("Deck built (")));
+    EXPECT_FALSE(Base.Settings.BuildCompleted());
+    EXPECT_TRUE(Deck.Document().Built);
+}
+
+TEST_F(BuildDriverTest, TheRangeBoxesChooseTheCardsDrawnButEveryCardGetsARecord) {
+    const struct {
+        const char* Start;
+        const char* End;
+        std::vector<int> Drawn;
+    } cases[] = {
+        {"abc", "", {1, 2, 3, 4, 5}},
+        {"0", "2", {1, 2}},
+        {"15", "", {5}},
+        {"4", "2", {}},
+    };
+    for (const auto& entry : cases) {
+        Calls.clear();
+        Window.SetRangeStart(QString::fromLatin1(entry.Start));
+        Window.SetRangeEnd(QString::fromLatin1(entry.End));
+        Build(u"CARDS=5"_qs, {u"LOG=1-5, x"_qs});
+        std::vector<int> drawn;
+        for (const TCall& call : CallsOf(QStringLiteral("LOG"))) drawn.push_back(call.Card);
+        EXPECT_EQ(drawn, entry.Drawn) << entry.Start << " to " << entry.End;
+        EXPECT_EQ(StoredCards(), (std::vector<int>{1, 2, 3, 4, 5})) << entry.Start << " to " << entry.End;
+    }
+}
+
+TEST_F(BuildDriverTest, TheCanvasIsDrawnFirstOrAfterTheCardsOfCanvasWork) {
+    std::vector<int> passes;
+    Executors.Register(u"LOG", [&passes](const TExecutorCall& call) {
+        passes.push_back(call.Card);
+        return true;
+    });
+    Build(u"CARDS=3"_qs, {u"LOG=1-3, x"_qs});
+    EXPECT_EQ(passes, (std::vector<int>{0, 1, 2, 3}));
+    passes.clear();
+    Deck.SetCanvasWorkRange(QStringLiteral("2-3"));
+    Rebuild();
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 0, 3, 0}));
+}
+
+TEST_F(BuildDriverTest, TheStoredImageFollowsOversampleAndDepth) {
+    Build(u"CARDS=2\nCARDSIZE=6,9"_qs, {});
+    Deck.CardStore().LocateCard(1);
+    EXPECT_EQ(Deck.CardStore().GetCardImage().format(), Deck.Preview().WorkBitmap(TARGET_CARD).format());
+
+    Executors.Register(u"ICON", [](const TExecutorCall& call) {
+        call.Deck.SetDepth(1);  // 8 bits
+        return true;
+    });
+    Build(u"CARDS=2\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"ICON=2, x"_qs});
+    const QSize drawn = Deck.Preview().WorkBitmap(TARGET_CARD).size();
+    const QSize stored(Deck.Geometry().CardPixelWidth, Deck.Geometry().CardPixelHeight);
+    EXPECT_EQ(drawn, stored * 2);
+    Deck.CardStore().LocateCard(1);
+    EXPECT_EQ(Deck.CardStore().GetCardImage().size(), stored);
+    Deck.CardStore().LocateCard(2);
+    EXPECT_EQ(Deck.CardStore().GetCardImage().format(), QImage::Format_Indexed8);
+}
+
+TEST_F(BuildDriverTest, AnOversampledCardIsShrunkWithTheFilterAndCopiedAsItIs) {
+    // Red and blue columns in turn; a MOD blend left on by the card must not blacken the card.
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall& call) {
+        if (call.Card == 0) return false;
+        for (int x = 0; x < call.Target->width(); ++x)
+            for (int y = 0; y < call.Target->height(); ++y)
+                call.Target->setPixel(x, y, x % 2 == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 100));
+        call.Deck.SetImageBlend(3);
+        return true;
+    });
+    Build(u"CARDS=1\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"RECTANGLE=1, x"_qs});
+    Deck.CardStore().LocateCard(1);
+    const QImage stored = Deck.CardStore().GetCardImage();
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(stored.pixel(3, 3), qRgb(100, 0, 50));  // each pair of columns averaged (LINEAR)
+}
+
+TEST_F(BuildDriverTest, HighlightAllTintsTheAreaEachLineDrew) {
+    Window.SetHighlightAll(true);
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall& call) {
+        if (call.Card == 0) return false;
+        call.Target->fill(Qt::white);
+        call.Deck.RecordObjectRect(0, 0, 2, 2);
+        return true;
+    });
+    Build(u"CARDS=1"_qs, {u"RECTANGLE=1, a"_qs, u"RECTANGLE=1, b"_qs});
+    ASSERT_EQ(Deck.Highlights.size(), 2u);
+    EXPECT_EQ(Deck.Highlights[0].Text, u"RECTANGLE=1,A"_qs);
+    // The second line painted white again and got the second colour, red, at 70 %.
+    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    EXPECT_EQ(card.pixel(1, 1), qRgb(255, 76, 76));  // 76.5 rounds to even
+}
+
+TEST_F(BuildDriverTest, DirectiveTimingsAreKeptByNameAndFlowKeywordsGetNone) {
+    Executors.Register(u"CIRCLE", [](const TExecutorCall& call) {
+        if (call.Card > 0) QThread::msleep(3);
+        return true;
+    });
+    Build(u"CARDS=1"_qs, {u"IF=1=1"_qs, u"CIRCLE=1, a"_qs, u"ENDIF"_qs, u"BLEEP=3"_qs});
+    EXPECT_EQ(Timings.count(u"IF"_qs), 0u);
+    EXPECT_EQ(Timings.count(u"BLEEP"_qs), 0u);  // no directive
+    ASSERT_EQ(Timings.count(u"CIRCLE"_qs), 1u);
+    EXPECT_GE(Timings.at(u"CIRCLE"_qs), std::chrono::milliseconds(3));
+    EXPECT_TRUE(LogText().contains(QRegularExpression(u"CIRCLE \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d \\(\\d+%\\)"_qs)));
+}
+
+TEST_F(BuildDriverTest, TheCardBorderFollowsBorderAndItsExceptions) {
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb paper = qRgb(255, 255, 255);
+    const struct {
+        int Type;
+        const char* NoBorder;
+        QRgb Corner;
+        QRgb TopMiddle;
+    } cases[] = {
+        {0, "", red, red},          // rectangle
+        {2, "", red, paper},        // corner marks only
+        {3, "", paper, paper},      // none
+        {0, "1", paper, paper},     // the card lies in PAGE's no-border range
+    };
+    for (const auto& entry : cases) {
+        Build(u"CARDS=1"_qs, {});
+        Deck.SetBorderType(static_cast<std::uint8_t>(entry.Type));
+        Deck.SetBorderColor(0x0000FF);  // red: deck colours hold red in the low byte
+        Deck.SetNoBorderRange(QString::fromLatin1(entry.NoBorder));
+        Rebuild();
+        const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+        EXPECT_EQ(card.pixel(0, 0), entry.Corner) << entry.Type << entry.NoBorder;
+        EXPECT_EQ(card.pixel(card.width() / 2, 0), entry.TopMiddle) << entry.Type << entry.NoBorder;
+    }
+}
+
+TEST(DirectiveDispatch, EightyNineDirectivesActWhileACardIsBuilt) {
+    int withCase = 0;
+    for (int number = 1; number <= KeywordCount; ++number)
+        if (DispatchCase(number).Kind != TDispatchKind::None) ++withCase;
+    EXPECT_EQ(withCase, 89);  // a misspelt name in the table would lose its directive's case
+    EXPECT_TRUE(DispatchCase(FindKeywordIndex(u"IMAGE")).Switch);
+    EXPECT_TRUE(DispatchCase(FindKeywordIndex(u"TRACKRECT")).Switch);
+    EXPECT_TRUE(DispatchCase(FindKeywordIndex(u"FONT")).WithTarget);
+    EXPECT_EQ(DispatchCase(FindKeywordIndex(u"FONT")).Kind, TDispatchKind::Unanswered);
+    EXPECT_EQ(DispatchCase(FindKeywordIndex(u"PAGE")).Kind, TDispatchKind::None);
+    EXPECT_EQ(DispatchCase(FindKeywordIndex(u"COPYCARD")).Kind, TDispatchKind::CardCopies);
+    EXPECT_EQ(DispatchCase(0).Kind, TDispatchKind::None);
+}
+
+}  // namespace
+}  // namespace tavomir
+
+namespace tavomir {
+namespace {
+
+class BuildDiskSpaceTest : public SettingsHomeTest {};
+
+// The embedded table writes every card to disk: a deck larger than the free space is not built.
+TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
+    WriteSettings("[main]\ndbtype=0\n");
+    TTestSettings base;
+    TRecordingMainWindow window;
+    TRecordingLogView view;
+    TLog log(&window);
+    log.SetLines(&view);
+    TEngine engine(log);
+    engine.SetMainWindow(&window);
+    TDeck deck(&window);
+    deck.ResetDeckSettings();
+    window.SetCurrentEditorText(QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
+    engine.ValidateDeck(deck);
+    ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
+    const TDirectiveExecutors executors;
+    const TBuildSteps steps;
+    TBuildDriver(engine, executors, steps).BuildDeck(deck);
+    const QString logText = view.Lines.join(u'\n');
+    EXPECT_TRUE(logText.contains(QStringLiteral("Free disk space: ")));
+    EXPECT_TRUE(logText.contains(
+        QStringLiteral("There is not enough free space on this disk, try moving the program to another disk...\n"
+                       "Building aborted.")));
+    EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
+    EXPECT_FALSE(deck.Document().Built);
+    EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+}
+
+TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        const TDeckGradient& gradient = call.Deck.Gradient();
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(gradient.GradientCompression)
+                            .arg(gradient.GradientRotation).arg(int(gradient.GradientSectorRule))
+                            .arg(call.Deck.GradientBands.Count()).arg(gradient.GradientMap));
+        return true;
+    });
+    Build(u"CARDS=3"_qs, {u"RECTANGLE=1-3"_qs, u"GRADIENTS=1-2, {§}+1, 30, MA, 0, 0, #FF0000#00FF00@0@90, 1, 0, 0, 5A"_qs,
+                          u"GRADIENTS=2, 1, , D"_qs, u"RECTANGLE=1-3"_qs});
+    EXPECT_EQ(seen, (QStringList{u"1: 1 0 0 0 "_qs, u"1: 2 30 3 2 5A"_qs, u"2: 1 0 0 0 "_qs,
+                                 u"2: 1 0 0 0 5A"_qs, u"3: 1 0 0 0 "_qs, u"3: 1 0 0 0 "_qs}));
+}
+
+TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
+    RegisterColorExecutors(Executors);
+    QStringList seen;
+    Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
+        TDeck& deck = call.Deck;
+        if (call.Card > 0)
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.ParseColor(u"#ZZZZZZ"_qs)))
+                            .arg(deck.Colors().Variables[2]).arg(deck.Colors().Variables[4])
+                            .arg(deck.Drawing().TintColor).arg(deck.Drawing().BriConSat));
+        return true;
+    });
+    Build(u"CARDS=2"_qs, {u"COLORS=1, #FF0000, , #FF0000++0+0+120, , #FFFFFF>#111111<#222222, -R16"_qs,
+                          u"COLOR=1-2, #00FF00, 10|20"_qs, u"RECTANGLE=1-2"_qs});
+    // The trace of card 1 used Z once: the rectangle sees the first step of its rule already.
+    EXPECT_EQ(seen, (QStringList{u"1: #EF0000 #00FF00 #111111 #00FF00 10"_qs,
+                                 u"2: #DF0000 #00FF00 #111111 #00FF00 20"_qs}));
+    EXPECT_TRUE(Deck.GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,67 @@
+// The fixture of tests that validate a deck and build it: a recording main window and log, the
+// engine, the deck, and an empty table of executors and steps that each test fills.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "engine/TEngine.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
+#include "support/TestSettingsModule.h"
+
+namespace tavomir {
+
+class TBuildTestDeck : public ::testing::Test {
+protected:
+    TBuildTestDeck() {
+        Log.SetLines(&View);
+        Engine.SetMainWindow(&Window);
+        Deck.ResetDeckSettings();
+    }
+    // Validation and the build enter the script's folder.
+    ~TBuildTestDeck() override { QDir::setCurrent(StartFolder); }
+
+    QString LogText() const { return View.Lines.join(u'\n'); }
+
+    // Validates a deck of the given number of cards (6 x 9 cm at 300 DPI, unless the fixture's
+    // header says otherwise) and builds it with the lines and the test's executors, without a
+    // card border; the card built last is returned.
+    const QImage& Build(const QStringList& lines, int cards = 1) {
+        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
+        Engine.ValidateDeck(Deck);
+        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.SetBorderType(3);
+        Deck.ScriptLines = NumberedScriptLines(lines);
+        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
+        return Deck.Preview().WorkBitmap(TARGET_CARD);
+    }
+
+    // Calls one executor on the drawing target as the build calls a line of the card, once a
+    // build has set the deck's scales and work bitmaps up.
+    bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
+        const TExecutorCall call{Engine, Deck, &Deck.TargetBitmap(), parameters, card, false, lineIndex};
+        return executor(call);
+    }
+
+    // The lines after CARDS that set the card's size and resolution up.
+    QString DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=300");
+    const QString StartFolder = QDir::currentPath();
+    TTestSettings Base;
+    TRecordingMainWindow Window;
+    TRecordingLogView View;
+    TLog Log{&Window};
+    TEngine Engine{Log};
+    TDeck Deck{&Window};
+    TDirectiveExecutors Executors;
+    TBuildSteps Steps;
+};
+
+}  // namespace tavomir
