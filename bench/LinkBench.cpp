@@ -57,6 +57,7 @@ void RunLink(benchmark::State& state, const QString& encodingLine) {
         TLog log;
         TFunctionEvaluator evaluator(log);
         TDeck deck;
+        deck.StartRun(TRunSettings::FromModule(&settings), &settings);
         deck.SetWorkFolder(folder.path() + u'/');
         deck.ScriptLines = NumberedScriptLines({encodingLine, QStringLiteral("LINK=cards.csv")});
         TValidationRun run(evaluator, deck);

@@ -121,8 +121,8 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     deck.SetWorkFolder(folder.path() + u'/');
     TEngine engine(log);
     engine.SetMainWindow(&window);
-    window.SetCurrentEditorText(QString::fromLatin1(ReferenceScript));
-    engine.ValidateDeck(deck);
+    engine.SetSettingsModule(&settings);
+    engine.ValidateDeck(deck, QString::fromLatin1(ReferenceScript));
     if (!deck.Document().Valid) return false;
     lap(times.Validate);
     TDirectiveExecutors executors;

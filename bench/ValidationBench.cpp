@@ -59,7 +59,7 @@ void RunValidation(benchmark::State& state, int lineCount) {
     lineCount /= SizeDivisor;
     THeadlessMainWindow window;
     window.SetQuiet(true);
-    window.SetCurrentEditorText(RealisticDeck(lineCount));
+    const QString script = RealisticDeck(lineCount);
     TDMBase settings(&window);
     settings.SetNoIniSave(true);
     for (auto _ : state) {
@@ -69,7 +69,8 @@ void RunValidation(benchmark::State& state, int lineCount) {
         deck.UpdatePixelSizes();
         TEngine engine(log);
         engine.SetMainWindow(&window);
-        engine.ValidateDeck(deck);
+        engine.SetSettingsModule(&settings);
+        engine.ValidateDeck(deck, script);
         if (!deck.Document().Valid) {
             state.SkipWithError(("deck not valid: " + log.KeptLines().join(u'\n').right(400)).toStdString().c_str());
             break;

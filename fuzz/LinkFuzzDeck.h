@@ -23,6 +23,7 @@ struct TLinkFuzzDeck {
     TLinkFuzzDeck() {
         window.SetQuiet(true);
         settings.SetNoIniSave(true);
+        deck.StartRun(TRunSettings::FromModule(&settings), &settings);
         deck.SetWorkFolder(LinkFolder() + u'/');
         run.SheetServiceAddress = QStringLiteral("http://127.0.0.1:9");
     }

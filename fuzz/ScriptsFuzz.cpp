@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResetScriptFolder();
     THeadlessMainWindow window;
     window.SetQuiet(true);
-    window.SetCurrentEditorText(fuzz::FuzzText(data, size));
     TDMBase settings(&window);
     settings.SetNoIniSave(true);
     settings.SetUsePlaceholders(false);
@@ -69,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     deck.SetWorkFolder(ScriptFolder() + u'/');
     TEngine engine(log);
     engine.SetMainWindow(&window);
-    engine.ValidateDeck(deck);
+    engine.SetSettingsModule(&settings);
+    engine.ValidateDeck(deck, fuzz::FuzzText(data, size));
     // A validation enters the script's folder.
     QDir::setCurrent(StartFolder);
     return 0;

@@ -23,12 +23,12 @@ class TBuildBenchDeck {
 public:
     TBuildBenchDeck(const QString& deckLines, const QStringList& cardLines) {
         Window.SetQuiet(true);
-        Window.SetCurrentEditorText(deckLines);
         Settings.SetNoIniSave(true);
         Log.SetEnabled(false);
         Deck.ResetDeckSettings();
         Engine.SetMainWindow(&Window);
-        Engine.ValidateDeck(Deck);
+        Engine.SetSettingsModule(&Settings);
+        Engine.ValidateDeck(Deck, deckLines);
         Deck.ScriptLines = NumberedScriptLines(cardLines);
     }
 

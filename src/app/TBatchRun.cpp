@@ -76,14 +76,16 @@ int TBatchRun::Run() {
     TLog log(&mainWindow);
     log.SetLines(&console);
     log.SetStatusLabel(&console);
-    TDeck deck(&mainWindow);
+    TDeck deck(&mainWindow, TRunSettings::FromModule(&settings), &settings);
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
-    if (!LoadScript(deck, mainWindow, log)) return ExitFailed;
+    const std::optional<QString> scriptText = LoadScript(deck, log);
+    if (!scriptText) return ExitFailed;
     deck.SetOutputFolder(OutputFolder());
     TEngine engine(log);
     engine.SetMainWindow(&mainWindow);
-    engine.ValidateDeck(deck);
+    engine.SetSettingsModule(&settings);
+    engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
     ApplyDeckSwitches(deck);
     // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
@@ -127,8 +129,8 @@ void TBatchRun::ApplyDeckSwitches(TDeck& deck) const {
     if (FCommandLine.Dpi != 0 || FCommandLine.Oversample != 1) deck.UpdatePixelSizes();
 }
 
-// The script's text becomes the editor's, read as UTF-8 (a byte-order mark is dropped).
-bool TBatchRun::LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const {
+// The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.
+std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     const QString& fileName = FCommandLine.Script;
     deck.SetFileName(fileName);
     deck.SetWorkFolder(QFileInfo(fileName).absolutePath() + u'/');
@@ -137,11 +139,10 @@ bool TBatchRun::LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& l
     QFile file(fileName);
     if (LowerFileExt(fileName) == u".zip" || !file.open(QIODevice::ReadOnly)) {
         log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
-        return false;
+        return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    mainWindow.SetCurrentEditorText(decoder.decode(file.readAll()));
-    return true;
+    return QString(decoder.decode(file.readAll()));
 }
 
 bool TBatchRun::TakesPngRows() const {
@@ -210,7 +211,8 @@ bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows
     const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(folder)) {
-        TPdfOutputRequest request = SettingsPdfRequest(fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA);
+        TPdfOutputRequest request =
+            SettingsPdfRequest(*DMBase(), fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA);
         request.PackedRows = &keptRows;
         result = writer(deck, request);
     }

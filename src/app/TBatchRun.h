@@ -3,6 +3,10 @@
 // status.
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 #include "app/TCommandLine.h"
 
 namespace tavomir {
@@ -12,7 +16,6 @@ class TPackedCardRows;
 class TDMBase;
 class TDeck;
 class TEngine;
-class THeadlessMainWindow;
 class TLog;
 
 class TBatchRun {
@@ -33,7 +36,7 @@ private:
     void ApplySettingSwitches(TDMBase& settings) const;
     void ApplyDeckSwitches(TDeck& deck) const;
     bool BuildDeck(TEngine& engine, TDeck& deck) const;
-    bool LoadScript(TDeck& deck, THeadlessMainWindow& mainWindow, TLog& log) const;
+    std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
     // keptRows: the compressed PNG rows of the cards, which the PNG files and the PDF take.
     bool RunActions(TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const;

@@ -8,8 +8,14 @@
 
 namespace tavomir {
 
+QString ResolveDeckPath(const TDeck& deck, const QString& fileName) {
+    const QString& workFolder = deck.Document().WorkFolder;
+    if (fileName.isEmpty() || workFolder.isEmpty() || QFileInfo(fileName).isAbsolute()) return fileName;
+    return QDir(workFolder).filePath(fileName);
+}
+
 QString FindDeckFile(const TDeck& deck, const QString& fileName) {
-    if (QFileInfo::exists(fileName)) return fileName;
+    if (const QString written = ResolveDeckPath(deck, fileName); QFileInfo::exists(written)) return written;
     const QString name = QFileInfo(fileName).fileName();
     for (const QString& folder : {deck.Document().ZipFolder, deck.Document().WorkFolder}) {
         if (folder.isEmpty() || name.isEmpty()) continue;

@@ -7,7 +7,13 @@ namespace tavomir {
 
 class TDeck;
 
-// The file as written, else by its name in the folder a zipped script was unpacked into, else
+// The name as the script wrote it, a relative one taken from the deck's work folder (the script's
+// folder, or the one FOLDER chose): the process's current folder never counts, so that decks run
+// side by side and the windows never find their files moved. As written when it is absolute,
+// empty or the deck has no work folder.
+QString ResolveDeckPath(const TDeck& deck, const QString& fileName);
+
+// The file as written (from the work folder), else by its name in the folder a zipped script was unpacked into, else
 // in the script's work folder; empty when none exists.
 QString FindDeckFile(const TDeck& deck, const QString& fileName);
 

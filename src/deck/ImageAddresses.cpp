@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "platform/CurlDownload.h"
@@ -66,8 +67,8 @@ QString ResolveImagePath(TDeck& deck, const QString& name, int lineIndex, TLog& 
     if (expanded.contains(u'{')) expanded = ExpandBraces(expanded, deck.Counters, &deck.Labels(), false, deck.Run());
     const QString cleaned = CleanFilePath(expanded);
     const QString& workFolder = deck.Document().WorkFolder;
-    if (QFileInfo(cleaned).isFile())
-        return cleaned.contains(u'/') ? QFileInfo(cleaned).absoluteFilePath() : workFolder + cleaned;
+    if (const QFileInfo written(ResolveDeckPath(deck, cleaned)); written.isFile())
+        return cleaned.contains(u'/') ? written.absoluteFilePath() : workFolder + cleaned;
     const QString bare = FileNamePart(cleaned);
     if (const QString unpacked = deck.Document().ZipFolder + bare; QFileInfo(unpacked).isFile()) return unpacked;
     if (const QString inWorkFolder = workFolder + bare; QFileInfo(inWorkFolder).isFile()) return inWorkFolder;

@@ -245,13 +245,6 @@ void TDMBase::AddSectionPreset(const QString& name, const QString& value) {
     FSectionPresetValues.append(value.toUpper());
 }
 
-bool TDMBase::HasSectionPreset(const QString& name) const { return FSectionPresetNames.contains(name.toUpper()); }
-
-bool TDMBase::IsSectionPresetOn(const QString& name) const {
-    const qsizetype index = FSectionPresetNames.indexOf(name.toUpper());
-    return index >= 0 && FSectionPresetValues[index] == u"ON";
-}
-
 void TDMBase::ShowMessage(const QString& text) {
     if (FMainWindow) FMainWindow->ShowMessage(text);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/IRunModule.h"
 #include "deck/host/ISharedDialogs.h"
 #include "geometry/PixelCombine.h"
 #include "platform/FileResult.h"
@@ -28,7 +29,7 @@ class TDMBase;
 // The one instance; nullptr before it is created and after it is freed.
 TDMBase* DMBase();
 
-class TDMBase {
+class TDMBase : public IRunModule {
 public:
     // Reads its keys of section "main" at once. The main window and the dialogs may be absent
     // (batch mode, tests): then nothing is shown and every dialog is cancelled.
@@ -83,6 +84,7 @@ public:
     void SetEnableBatch(int value) { FEnableBatch = value; }
     int CardCount() const { return FCardCount; }
     void SetCardCount(int value) { FCardCount = value; }
+    void CountBuiltCard() override { ++FCardCount; }
     int HtmlEngine() const { return FHtmlEngine; }
     void SetHtmlEngine(int value) { FHtmlEngine = value; }
     int HtmlGraphicsLibrary() const { return FHtmlGraphicsLibrary; }
@@ -162,12 +164,10 @@ public:
     bool OnWindows() const { return FOnWindows; }
     bool VersionCheckDue() const { return FVersionCheckDue; }
     void SetVersionCheckDue(bool value) { FVersionCheckDue = value; }
-    bool BuildAfterValidate() const { return FBuildAfterValidate; }
-    void SetBuildAfterValidate(bool value) { FBuildAfterValidate = value; }
-    bool Running() const { return FRunning; }
-    void SetRunning(bool value) { FRunning = value; }
+    bool Running() const override { return FRunning; }
+    void SetRunning(bool value) override { FRunning = value; }
     bool BuildCompleted() const { return FBuildCompleted; }
-    void SetBuildCompleted(bool value) { FBuildCompleted = value; }
+    void SetBuildCompleted(bool value) override { FBuildCompleted = value; }
     const QString& InstanceTag() const { return FInstanceTag; }
     // Also names this copy's temporary files.
     void SetInstanceTag(const QString& tag);
@@ -175,9 +175,9 @@ public:
     void SetShowPdfProgress(bool value) { FShowPdfProgress = value; }
     bool NoIniSave() const { return FNoIniSave; }
     void SetNoIniSave(bool value) { FNoIniSave = value; }
-    bool IE11Enabled() const { return FIE11Enabled; }
-    bool IE11Asked() const { return FIE11Asked; }
-    void SetIE11Asked(bool value) { FIE11Asked = value; }
+    bool IE11Enabled() const override { return FIE11Enabled; }
+    bool IE11Asked() const override { return FIE11Asked; }
+    void SetIE11Asked(bool value) override { FIE11Asked = value; }
 
     // Directive names in directive-table order: the directive number of an exact,
     // case-sensitive name, 0 when it is none.
@@ -192,8 +192,6 @@ public:
     void AddLabelPreset(const QString& name, const QString& value);
     const TLabelList& LabelPresets() const { return FLabelPresets; }
     void AddSectionPreset(const QString& name, const QString& value);
-    bool HasSectionPreset(const QString& name) const;
-    bool IsSectionPresetOn(const QString& name) const;
     const QStringList& SectionPresetNames() const { return FSectionPresetNames; }
     const QStringList& SectionPresetValues() const { return FSectionPresetValues; }
 
@@ -233,8 +231,8 @@ public:
     // Zip files; each gives the reason when it failed.
     TFileResult ZipFiles(const QString& zipName, const QStringList& fileNames);
     TFileResult UnzipAll(const QString& zipName, const QString& folder);
-    TFileResult ZipFile(const QString& fileName, const QString& zipName);
-    TFileResult UnzipFile(const QString& fileName, const QString& zipName);
+    TFileResult ZipFile(const QString& fileName, const QString& zipName) override;
+    TFileResult UnzipFile(const QString& fileName, const QString& zipName) override;
 
     // The colour picker: the chosen colour text, empty when cancelled.
     QString PickColor(const QString& colorText, const TDeck* editorDeck);
@@ -315,7 +313,6 @@ private:
 
     bool FOnWindows = true;
     bool FVersionCheckDue = true;
-    bool FBuildAfterValidate = false;
     bool FRunning = false;
     bool FBuildCompleted = false;
     QString FInstanceTag;

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <utility>
 
-#include "deck/TDMBase.h"
 
 namespace tavomir {
 
@@ -24,7 +24,8 @@ int NextDeckNumber(const IDeckControls* controls) {
 
 }  // namespace
 
-TDeck::TDeck(IMainWindow* mainWindow) : FRun(TRunSettings::FromModule(DMBase())), FMainWindow(mainWindow) {
+TDeck::TDeck(IMainWindow* mainWindow, TRunSettings settings, IRunModule* module)
+    : FRun(std::move(settings), module), FMainWindow(mainWindow) {
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
     // binds to the card store as it is made, so the store comes first.

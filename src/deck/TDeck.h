@@ -138,7 +138,9 @@ public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
     // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
     // window numbers the decks it makes; without one (batch tools, tests) the deck counts itself.
-    explicit TDeck(IMainWindow* mainWindow = nullptr);
+    // The settings are those of the run that the deck starts in, until a validation starts the
+    // next; a deck of a tool or a test takes the defaults.
+    explicit TDeck(IMainWindow* mainWindow = nullptr, TRunSettings settings = {}, IRunModule* module = nullptr);
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
@@ -164,7 +166,9 @@ public:
     // module; every validation starts a fresh one with the settings as they are then.
     TRunContext& Run() { return FRun; }
     const TRunContext& Run() const { return FRun; }
-    void StartRun(TRunSettings settings) { FRun = TRunContext(std::move(settings)); }
+    void StartRun(TRunSettings settings, IRunModule* module = nullptr) {
+        FRun = TRunContext(std::move(settings), module);
+    }
 
     // The counters A to J and AA to JJ with the card and page metrics, back to their start:
     // counter D rolls one six-sided die.
@@ -207,17 +211,13 @@ public:
     // first on a tie), else the last block (the open one, for a new block at the end).
     int FindVisualBlockAtCaret() const;
     int FindVisualBlockAtLine(int caretLine) const;
-    // The editor lines strictly between the block's opening and closing line, each ended by a
-    // line break; empty when either line is unknown.
-    QString GetVisualBlockText(int index) const;
+    // The editor lines (the caller's) strictly between the block's opening and closing line, each
+    // ended by a line break; empty when either line is unknown.
     QString GetVisualBlockText(int index, const QStringList& editorLines) const;
     // Whether a line above the first block sets something the block's drawing needs (icons, HTML
     // definitions, ORIGIN, BASERANGE, included files), so that a build must run before the
     // visual editor opens.
-    bool HasDeckLevelLines() const;
     bool HasDeckLevelLines(const QStringList& editorLines) const;
-    // The current editor's lines while the deck is bound to the main window; none otherwise.
-    QStringList EditorLines() const;
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
 

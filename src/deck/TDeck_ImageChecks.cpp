@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/OutputImageServices.h"
 #include "deck/host/TLog.h"
 #include "platform/Checksums.h"
@@ -28,15 +29,17 @@ QString InFolder(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
-// Pictures are looked for as written, then beside an unpacked zipped script, then in the
-// work folder.
+// Pictures are looked for as written (from the work folder), then beside an unpacked zipped
+// script, then by their name in the work folder.
 bool IsAvailable(const TDeck& deck, const QString& item) {
-    return IsExistingFile(item) || IsExistingFile(InFolder(deck.Document().ZipFolder, item)) ||
+    return IsExistingFile(ResolveDeckPath(deck, item)) || IsExistingFile(InFolder(deck.Document().ZipFolder, item)) ||
            IsExistingFile(InFolder(deck.Document().WorkFolder, item));
 }
 
-// Placeholders take the highlight colour pairs in turn, the 29th the first pair again.
-bool WritePlaceholder(TDeck& deck, const QString& fileName) {
+// Placeholders take the highlight colour pairs in turn, the 29th the first pair again; a
+// relative name is written in the work folder.
+bool WritePlaceholder(TDeck& deck, const QString& written) {
+    const QString fileName = ResolveDeckPath(deck, written);
     const int pair = deck.PlaceholderFiles.Count() % HighlightPairCount + 1;
     if (!CreatePlaceholderImage(fileName, true, HighlightForeground(pair), HighlightBackground(pair))) return false;
     deck.PlaceholderFiles.Add(fileName, std::make_unique<TObjDWord>(FileCrc32(fileName)));
@@ -84,7 +87,7 @@ bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
 
 QString TDeck::FindScriptFile(const QString& fileName) const {
     if (fileName.isEmpty()) return QString();
-    if (IsExistingFile(fileName)) return fileName;
+    if (const QString written = ResolveDeckPath(*this, fileName); IsExistingFile(written)) return written;
     const QString namePart = QFileInfo(fileName).fileName();
     if (namePart.isEmpty()) return QString();
     for (const QString& folder : {FDocument.ZipFolder, FDocument.WorkFolder})

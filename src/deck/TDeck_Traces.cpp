@@ -1,11 +1,11 @@
 // The trace lines the deck keeps for the log window's tabs.
 #include "deck/TDeck.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
+#include "deck/DeckFileLookup.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/NumberTexts.h"
@@ -125,7 +125,8 @@ QString TDeck::GetUsedFilesText() const {
     QString text;
     for (int index = 0; index < FUsedFiles.Count(); ++index) {
         QString fileName = FUsedFiles.Key(index);
-        if (QFileInfo(fileName).fileName() == fileName) fileName = QDir::current().absoluteFilePath(fileName);
+        if (QFileInfo(fileName).fileName() == fileName)
+            fileName = QFileInfo(ResolveDeckPath(*this, fileName)).absoluteFilePath();
         text += fileName;
         const TObjStringInt* use = FUsedFiles.Object(index);
         if (use && !use->Text.isEmpty())

@@ -11,7 +11,6 @@
 #include <limits>
 
 #include "deck/host/IMainWindow.h"
-#include "platform/TextLines.h"
 
 namespace tavomir {
 
@@ -95,13 +94,6 @@ int TDeck::FindVisualBlockAtLine(int caretLine) const {
     return VisualBlocks.Count() - 1;
 }
 
-QStringList TDeck::EditorLines() const {
-    if (!FMainWindow || !Document().UiBound) return {};
-    return SplitScriptLines(FMainWindow->CurrentEditorText());
-}
-
-QString TDeck::GetVisualBlockText(int index) const { return GetVisualBlockText(index, EditorLines()); }
-
 QString TDeck::GetVisualBlockText(int index, const QStringList& editorLines) const {
     const int start = GetVisualBlockStart(index);
     const int end = GetVisualBlockEnd(index);
@@ -110,8 +102,6 @@ QString TDeck::GetVisualBlockText(int index, const QStringList& editorLines) con
     for (int line = start + 1; line < end && line < editorLines.size(); ++line) text += editorLines[line] + u'\n';
     return text;
 }
-
-bool TDeck::HasDeckLevelLines() const { return HasDeckLevelLines(EditorLines()); }
 
 bool TDeck::HasDeckLevelLines(const QStringList& editorLines) const {
     const int firstStart = GetVisualBlockStart(0);

@@ -21,14 +21,33 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.FactorizeDisplay = module->FactorizeDisplay();
     settings.BaseRangeOn = module->BaseRangeOn();
     settings.HtmlExpSingle = module->HtmlExpSingle();
+    settings.FastRotate = module->FastRotate();
+    settings.FlagNPng = module->FlagNPng();
+    settings.ResetHtmlKeys = module->ResetHtmlKeys();
+    settings.CacheImages = module->CacheImages();
+    settings.AreaCardOld = module->AreaCardOld();
+    settings.StoreAdjust = module->StoreAdjust();
+    settings.IsChildCopy = !module->InstanceTag().isEmpty();
+    settings.EnableBatch = module->EnableBatch();
     settings.FrameInception = module->FrameInception();
     settings.FontMultiStep = module->FontMultiStep();
     settings.RandomSeed = module->RandomSeed();
+    settings.PdfAuthor = module->PdfAuthor();
     settings.Comments = module->Comments();
     settings.LabelPresets = module->LabelPresets();
+    settings.SectionPresetNames = module->SectionPresetNames();
+    settings.SectionPresetValues = module->SectionPresetValues();
     return settings;
 }
 
-TRunContext::TRunContext(TRunSettings settings) : Settings(std::move(settings)) { Comments = Settings.Comments; }
+std::optional<bool> TRunSettings::SectionPresetOn(const QString& name) const {
+    const qsizetype index = SectionPresetNames.indexOf(name.toUpper());
+    if (index < 0) return std::nullopt;
+    return SectionPresetValues.value(index) == u"ON";
+}
+
+TRunContext::TRunContext(TRunSettings settings, IRunModule* module) : Settings(std::move(settings)), Module(module) {
+    Comments = Settings.Comments;
+}
 
 }  // namespace tavomir

@@ -5,12 +5,15 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
 
 namespace tavomir {
 
+class IRunModule;
 class TDMBase;
 
 // The settings a run reads, copied from the settings module when the run starts, so that a
@@ -28,15 +31,30 @@ struct TRunSettings {
     bool FactorizeDisplay = false;
     bool BaseRangeOn = true;
     bool HtmlExpSingle = true;
+    bool FastRotate = true;
+    bool FlagNPng = true;
+    bool ResetHtmlKeys = false;
+    bool CacheImages = false;
+    bool AreaCardOld = true;
+    bool StoreAdjust = false;
+    // The copy of the program that builds part of the cards for another (it was given a tag).
+    bool IsChildCopy = false;
+    int EnableBatch = 0;  // never
     int FrameInception = 2;
     int FontMultiStep = 1;
     int RandomSeed = 0;  // 0: a new seed each run
+    QString PdfAuthor;
     TCommentStyle Comments;
     // Label presets of the command line.
     TLabelList LabelPresets;
+    // Section presets of the command line: upper-case names and their values.
+    QStringList SectionPresetNames;
+    QStringList SectionPresetValues;
 
     // The module's values; the defaults above when there is none.
     static TRunSettings FromModule(const TDMBase* module);
+    // The switch a command-line preset gives the section, letter case ignored; none without one.
+    std::optional<bool> SectionPresetOn(const QString& name) const;
 };
 
 // Each deck owns the context of its current run and a validation starts a fresh one, so two
@@ -44,9 +62,14 @@ struct TRunSettings {
 // the same draws whichever thread runs the deck. SPECIAL and COMMENT change the markers and the
 // comment style of this run only.
 struct TRunContext : TScriptContext {
-    explicit TRunContext(TRunSettings settings = {});
+    explicit TRunContext(TRunSettings settings = {}, IRunModule* module = nullptr);
 
     TRunSettings Settings;
+    // The settings module's services for this run, as the caller of the validation gave them;
+    // nullptr without a module.
+    IRunModule* Module = nullptr;
+    // The script's text as the validation received it: the build looks up editor lines here.
+    QString ScriptText;
     // IF, ELSEIF and CASE are evaluated against these while validation checks the lines and
     // while the build looks ahead over them; the cards being built use the deck's own counters.
     TarCounters ConditionCounters;

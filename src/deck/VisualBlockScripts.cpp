@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
@@ -72,14 +71,13 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
     return TVisualBlockSelection{start, std::max(0, end - start), false};
 }
 
-void ReplaceVisualBlock(TDeck& deck, int blockIndex, const QString& body) {
+void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body) {
     IMainWindow* mainWindow = deck.MainWindow();
     if (!mainWindow || !deck.Document().UiBound) return;
     QString block = QStringLiteral("VISUAL=") + deck.GetVisualBlockParams(blockIndex) + u'\n';
     for (const QString& line : SplitScriptLines(body)) block += line + u'\n';
     block += QStringLiteral("ENDVISUAL\n");
 
-    const QString editorText = mainWindow->CurrentEditorText();
     const TVisualBlockSelection selection =
         FindVisualBlockSelection(editorText, blockIndex, deck.GetVisualBlockStart(blockIndex) >= 0,
                                  deck.GetVisualBlockEnd(blockIndex) >= 0);
@@ -270,14 +268,10 @@ void AppendDrawingLines(QStringList& lines, const TAutoField& field, const TFiel
     }
 }
 
-QString CurrentCommentMark(const TDeck& deck) {
-    if (TDMBase* module = DMBase()) return module->GetCommentMark();
-    return deck.Run().Comments.Mark();
-}
-
 }  // namespace
 
-QStringList GenerateScriptFromFields(TDeck& deck, bool color, bool inverse, bool shuffle) {
+QStringList GenerateScriptFromFields(TDeck& deck, const QString& visualOptions, bool color, bool inverse,
+                                     bool shuffle) {
     const TFieldColors colors = ChooseColors(deck, color, inverse);
     std::vector<TAutoField> fields;
     for (int labelIndex : LabelOrder(deck, shuffle)) {
@@ -285,13 +279,13 @@ QStringList GenerateScriptFromFields(TDeck& deck, bool color, bool inverse, bool
         if (deck.IndexOfLinkMultiField(StripOuterBrackets(label.Name)) >= 0) continue;
         fields.push_back(MakeField(deck, label));
     }
-    QStringList lines{QStringLiteral("VISUAL=") + (DMBase() ? DMBase()->GetVisualOptions() : QString())};
+    QStringList lines{QStringLiteral("VISUAL=") + visualOptions};
     const int rows = PlaceFieldsInRows(fields);
     if (rows > 0) {
         LayOutFrames(fields, rows);
         for (const TAutoField& field : fields)
             if (field.Drawn) AppendFrameLines(lines, field);
-        const QString commentMark = CurrentCommentMark(deck);
+        const QString commentMark = deck.Run().Comments.Mark();
         for (const TAutoField& field : fields)
             if (field.Drawn) AppendDrawingLines(lines, field, colors, commentMark);
     }

@@ -27,8 +27,9 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
 // The block as "VISUAL=" with the block's parameter text, the body's lines and "ENDVISUAL", each
 // line ended by a line break, put in place of the block's old lines (or at the end for the open
 // block) through the main window's text insertion, so the editor's undo keeps working; the
-// caret goes to the block's first line. Nothing happens for a deck not bound to the main window.
-void ReplaceVisualBlock(TDeck& deck, int blockIndex, const QString& body);
+// caret goes to the block's first line. The editor's text is the caller's: the block's lines are
+// found in it. Nothing happens for a deck not bound to the main window.
+void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body);
 
 // A VISUAL block that shows every label of the validated deck's linked data: frames laid out in
 // rows (long texts and pictures take a double row, short texts share a row by three), with the
@@ -36,6 +37,9 @@ void ReplaceVisualBlock(TDeck& deck, int blockIndex, const QString& body);
 // inverse, or a random pair of colours of clearly different brightness; the labels in table
 // order or shuffled. Labels that multiply cards (LINKMULTI) are left out; "REM_" labels take
 // their place in the layout but are not drawn; a "LAB_" label gets a caption under its value.
-QStringList GenerateScriptFromFields(TDeck& deck, bool color, bool inverse, bool shuffle);
+// The VISUAL line takes the visual editor's options the caller gives, the comments the run's
+// comment mark.
+QStringList GenerateScriptFromFields(TDeck& deck, const QString& visualOptions, bool color, bool inverse,
+                                     bool shuffle);
 
 }  // namespace tavomir

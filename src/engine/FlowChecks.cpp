@@ -2,9 +2,11 @@
 #include "engine/FlowChecks.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
@@ -154,14 +156,16 @@ void CheckSpecial(TDirectiveChecker& checker, const TCheckedLine& line) {
         if (const QString value = tests.At(position).trimmed(); !value.isEmpty()) *targets[position - 1] = value[0];
 }
 
-// FOLDER=folder: the lines after it read their relative file names from there.
+// FOLDER=folder: the lines after it read their relative file names from there; a relative folder
+// is taken from the work folder so far.
 void CheckFolder(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     QString folder = tests.At(1);
     if (!folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
     tests.Replace(1, folder);
-    if (QDir::setCurrent(folder)) checker.Deck().SetWorkFolder(folder);
+    const QFileInfo found(ResolveDeckPath(checker.Deck(), folder));
+    if (found.isDir()) checker.Deck().SetWorkFolder(QDir::cleanPath(found.absoluteFilePath()) + u'/');
     else tests.Warn(QStringLiteral("Folder not found: ") + folder);
 }
 

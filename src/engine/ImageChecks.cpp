@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
@@ -47,13 +48,13 @@ QString FolderPart(const QString& mask) {
     return end < 0 ? QString() : mask.left(end + 1);
 }
 
-// A mosaic's pictures are looked for in a folder that must be there; a mask without a folder
-// looks in the current one, which is.
-void TestMosaicFolder(TParameterTests& tests, int position) {
+// A mosaic's pictures are looked for in a folder that must be there, taken from the work folder;
+// a mask without a folder looks in the work folder, which is.
+void TestMosaicFolder(const TDeck& deck, TParameterTests& tests, int position) {
     const QString mask = tests.At(position);
     if (mask.isEmpty()) return;
     const QString folder = FolderPart(mask);
-    if (folder.isEmpty() || QDir(QDir::current().absoluteFilePath(QString(folder).replace(u'\\', u'/'))).exists())
+    if (folder.isEmpty() || QDir(ResolveDeckPath(deck, QString(folder).replace(u'\\', u'/'))).exists())
         return;
     tests.Warn(QStringLiteral("Folder not found: ") + folder);
 }
@@ -192,7 +193,7 @@ void CheckLoadPdf(TDirectiveChecker& checker, const TCheckedLine& line) {
 void CheckMosaic(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
-    TestMosaicFolder(tests, 2);
+    TestMosaicFolder(checker.Deck(), tests, 2);
     tests.NoteZeroSize(5, 6);
     tests.CardRange();
     tests.TestEach(3, 6, TValueKind::Coordinate);

@@ -9,7 +9,7 @@
 #include "deck/DeckFileLookup.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/store/StoreFiles.h"
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ParameterTests.h"
@@ -70,8 +70,7 @@ bool SwitchOn(TParameterTests& tests, int position) {
 
 // Whether the user lets the batch file run: never without a window to ask in.
 bool BatchPermitted(TDirectiveChecker& checker, const QString& file) {
-    const TDMBase* base = DMBase();
-    const int permission = base != nullptr ? base->EnableBatch() : BatchNever;
+    const int permission = checker.Deck().Run().Settings.EnableBatch;
     if (permission == BatchNever) return false;
     if (permission != BatchAsk) return true;
     IUserQuestions* user = checker.Engine().MainWindow();
@@ -86,8 +85,8 @@ QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes
 
 }  // namespace
 
-bool RunBatchFile(const QString& fileName, int card) {
-    const TProcessCommand command{QStringLiteral("/bin/sh"), {fileName, QString::number(card)}, {}, {}, {}};
+bool RunBatchFile(const QString& fileName, const QString& folder, int card) {
+    const TProcessCommand command{QStringLiteral("/bin/sh"), {fileName, QString::number(card)}, folder, {}, {}};
     return ExecuteAndWait(command) == 0;
 }
 
@@ -100,7 +99,7 @@ void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
         tests.Replace(2, tests.At(2).trimmed().toUpper());
         if (tests.Flags(2, u"AJSNLDMCO", TFlagSequence::Refused)) settings = PdfSettings(tests.At(2));
     }
-    if (tests.ProfileFile(3)) settings.IccProfile = tests.At(3);
+    if (tests.ProfileFile(3)) settings.IccProfile = ResolveDeckPath(checker.Deck(), tests.At(3));
     checker.Deck().OutputTables().AddPdfOutput(tests.At(1), settings);
 }
 
@@ -163,7 +162,7 @@ void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
             tests.Warn(QStringLiteral("Missing store file <") + name + u'>');
         return;
     }
-    TDMBase* base = DMBase();
+    IRunModule* base = deck.Run().Module;
     if (base == nullptr) return;
     const TStoreLoadResult loaded = LoadStore(deck.CardStore(), *base, file);
     if (!loaded.Loaded) {
@@ -190,7 +189,7 @@ void CheckChildRun(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!IsInBraces(tests.At(1))) {
         const QString script = CleanFilePath(tests.At(1).trimmed().remove(u'*'));
         tests.Replace(1, script);
-        if (!QFileInfo::exists(script)) tests.Warn(ScriptNotFound(script));
+        if (!QFileInfo::exists(ResolveDeckPath(checker.Deck(), script))) tests.Warn(ScriptNotFound(script));
     }
     if (const QString output = tests.At(2).trimmed().toUpper(); !output.isEmpty() && !IsOutputFormatName(output))
         tests.Warn(QStringLiteral("Invalid output <") + tests.At(2) + QStringLiteral(">, only BMP/JPG/PNG/GIF/GIFA/TIF/PDF are accepted"));
@@ -213,7 +212,9 @@ void CheckBatch(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!tests.CountAccepted()) return;
     const QString file = CleanFilePath(tests.At(1));
     tests.Replace(1, file);
-    if (!QFileInfo::exists(file)) {
+    TDeck& deck = checker.Deck();
+    const QString found = ResolveDeckPath(deck, file);
+    if (!QFileInfo::exists(found)) {
         tests.Warn(QStringLiteral("Batch file not found <") + file + u'>');
         return;
     }
@@ -228,8 +229,8 @@ void CheckBatch(TDirectiveChecker& checker, const TCheckedLine& line) {
         flags = tests.At(2).toUpper();
     }
     if (!permitted) return;
-    checker.Deck().AddBatch(file, flags);
-    if (flags.contains(u'V')) RunBatchFile(file, 0);
+    deck.AddBatch(found, flags);
+    if (flags.contains(u'V')) RunBatchFile(found, deck.Document().WorkFolder, 0);
 }
 
 // DOWNLOAD=addresses [, files]: each missing file is fetched now; without a file name the
@@ -256,7 +257,7 @@ void CheckDownload(TDirectiveChecker& checker, const TCheckedLine& line) {
 
 // COMPARE=script: the script the built deck is compared with.
 void CheckCompare(TDirectiveChecker& checker, const TCheckedLine& line) {
-    const QString script = CleanFilePath(line.ParameterText);
+    const QString script = ResolveDeckPath(checker.Deck(), CleanFilePath(line.ParameterText));
     if (QFileInfo::exists(script)) checker.Deck().SetCompareScript(script);
     else checker.Warn(ScriptNotFound(line.ParameterText), line);
 }

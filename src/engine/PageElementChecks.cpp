@@ -6,6 +6,7 @@
 
 #include "deck/ResolvePercentExpr.h"
 #include "deck/store/TDMData.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ParameterTests.h"
@@ -174,7 +175,7 @@ void CheckPageImage(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TPageWatermark& watermark = checker.Deck().Preview().PageImage;
-    watermark.File = tests.At(1);
+    watermark.File = ResolveDeckPath(checker.Deck(), tests.At(1));
     tests.ImageFiles(1);
     if (!tests.Has(2)) return;
     const std::optional<QString> flags = tests.UpperLetters(

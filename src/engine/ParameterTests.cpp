@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TDirectiveChecker.h"
@@ -242,7 +243,8 @@ bool TParameterTests::CounterName(int position, bool twoLettersAllowed) {
 }
 
 bool TParameterTests::ProfileFile(int position) {
-    if (Skipped(position, TEmpty::Ok) || QFileInfo(At(position)).isFile()) return true;
+    if (Skipped(position, TEmpty::Ok)) return true;
+    if (QFileInfo(ResolveDeckPath(FChecker.Deck(), At(position))).isFile()) return true;
     Warn(QStringLiteral("ICC profile not found: ") + At(position));
     return false;
 }

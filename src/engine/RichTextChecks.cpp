@@ -2,7 +2,7 @@
 #include "engine/RichTextChecks.h"
 
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "engine/IEngineWindows.h"
 #include "engine/ParameterTests.h"
@@ -41,8 +41,7 @@ void TestRichTextBlock(TDirectiveChecker& checker, TParameterTests& tests, TValu
 
 // HTML text is drawn by the web-browser control, which does best at its newest emulation; the
 // user is asked once a program run whether to switch to it.
-void OfferBrowserEmulation(TEngine& engine) {
-    TDMBase* base = DMBase();
+void OfferBrowserEmulation(TEngine& engine, IRunModule* base) {
     IMainWindow* mainWindow = engine.MainWindow();
     if (base == nullptr || mainWindow == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
     if (mainWindow->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
@@ -64,7 +63,7 @@ void CheckHtmlText(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TestRichTextBlock(checker, tests, Expression, u"THVAEIK248RBFMSLWOCNZXQYPJGUD");
-    OfferBrowserEmulation(checker.Engine());
+    OfferBrowserEmulation(checker.Engine(), checker.Deck().Run().Module);
 }
 
 // HTMLFILE=range, file, x, y, width, height [, background [, angle [, flags [, alpha]]]]

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
@@ -41,10 +42,10 @@ bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
 }
 
 // A network name ("\\server\share\file") keeps its form; any other name is taken from the
-// current folder, which validation has made the script's folder.
-QString FullFileName(const QString& fileName) {
+// deck's work folder.
+QString FullFileName(const TDeck& deck, const QString& fileName) {
     if (fileName.startsWith(QStringLiteral("\\\\"))) return fileName;
-    return QFileInfo(fileName).absoluteFilePath();
+    return QFileInfo(ResolveDeckPath(deck, fileName)).absoluteFilePath();
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
                                            int lineIndex) {
     const IRunModeFlags* runFlags = FEngine.MainWindow();
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
-    const QString target = FullFileName(fileName);
+    const QString target = FullFileName(Deck(), fileName);
     if (QFileInfo::exists(target)) return;
     if (!IsHttpUrl(address)) {
         FRun.ReportWarningCommentOut(QStringLiteral("The filename must start with <http://> or with <https://> : ") +

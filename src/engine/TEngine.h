@@ -12,8 +12,15 @@ namespace tavomir {
 class IEngineWindows;
 class ILinkWindow;
 class IMainWindow;
+class TDMBase;
 class TDeck;
 class TValidationRun;
+
+// What a validation gives back besides the deck's valid flag and the log.
+struct TValidationOutcome {
+    // The user asked in the input dialog for a build once the deck is valid.
+    bool BuildAfter = false;
+};
 
 // Everything the engine learns about a script lives in the deck; the engine itself carries only
 // the log, the line in hand and the ok flag (in its function evaluator) for the passes and functions it runs,
@@ -38,6 +45,9 @@ public:
     // engine asks nothing and the script is empty. The other windows may be absent as well.
     IMainWindow* MainWindow() const { return FMainWindow; }
     void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
+    // The settings module that a run's settings are copied from when it starts, and whose
+    // services the run uses; without one (tools, tests) the run takes the default settings.
+    void SetSettingsModule(TDMBase* module) { FModule = module; }
     IEngineWindows* Windows() const { return FWindows; }
     void SetWindows(IEngineWindows* windows) { FWindows = windows; }
     // The windows' virtual table; without windows, the records the engine keeps in its place.
@@ -54,10 +64,11 @@ public:
     const std::vector<std::uint32_t>& DashPattern() const { return FDashPattern; }
     void SetDashPattern(std::vector<std::uint32_t> pattern) { FDashPattern = std::move(pattern); }
 
-    // Validate: the deck is put back into its just-loaded state, takes the current editor's
-    // text, runs the passes and the directive checker, and ends valid ("Deck valid") or not
-    // (the first error with its origin). The outcome is the deck's valid flag and the log.
-    void ValidateDeck(TDeck& deck);
+    // Validate: the deck is put back into its just-loaded state, takes the script's text its
+    // caller gives (the editor's, a file's), runs the passes and the directive checker, and ends
+    // valid ("Deck valid") or not (the first error with its origin). The outcome is the deck's
+    // valid flag, the log and what the result holds.
+    TValidationOutcome ValidateDeck(TDeck& deck, const QString& scriptText);
 
     // The validation passes (TEngine_Passes.cpp); each returns false, after logging why, to
     // stop the run.
@@ -94,7 +105,7 @@ protected:
 
 private:
     // The steps of a validation (TEngine_Validate.cpp).
-    void PrepareValidation(TValidationRun& run);
+    void PrepareValidation(TValidationRun& run, const QString& scriptText);
     void StartDeckRun(TDeck& deck);
     void MarkValidationStart(TDeck& deck);
     void EnterScriptFolder(TDeck& deck);
@@ -114,6 +125,7 @@ private:
     static void ResetDeckDrawingState(TDeck& deck);
 
     IMainWindow* FMainWindow = nullptr;
+    TDMBase* FModule = nullptr;
     IEngineWindows* FWindows = nullptr;
     ILinkWindow* FLinkWindow = nullptr;
     bool FShowProgress = true;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -166,7 +165,7 @@ bool TEngine::AskInputs(TValidationRun& run) {
     }
     DefineInputLabels(deck, rows, answers.Values);
     StoreInputAnswers(*this, iniFile, rows, answers.Values);
-    if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(answers.BuildAfter);
+    run.BuildAfter = answers.BuildAfter;
     return true;
 }
 

@@ -3,7 +3,6 @@
 // line of a block switched off becomes a comment that no later pass and no build sees.
 #include "engine/TEngine.h"
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/IEngineWindows.h"
@@ -103,8 +102,8 @@ private:
         section.Switch = FLabels.Replace(items[1].toUpper());
         if (HasLabelFunction(section.Switch, false, FDeck.Run().Comments))
             section.Switch = FEngine.EvaluateLabelFunctions(FDeck, section.Switch);
-        if (const TDMBase* base = DMBase(); base != nullptr && base->HasSectionPreset(section.Name))
-            section.Switch = base->IsSectionPresetOn(section.Name) ? QStringLiteral("ON") : QStringLiteral("OFF");
+        if (const std::optional<bool> preset = FDeck.Run().Settings.SectionPresetOn(section.Name))
+            section.Switch = *preset ? QStringLiteral("ON") : QStringLiteral("OFF");
         section.Flags = items.value(2);
         if (items.size() > 3)
             section.RepeatCount = ParseInteger(FLabels.Replace(items[3].trimmed())).value_or(1);

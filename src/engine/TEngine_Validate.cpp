@@ -1,10 +1,11 @@
-// TEngine.ValidateDeck: the deck put back into its just-loaded state, the editor's script copied
+// TEngine.ValidateDeck: the deck put back into its just-loaded state, the caller's script copied
 // in with its line origins, the passes run in their fixed order, and the outcome reported.
 #include "engine/TEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -17,10 +18,10 @@
 
 namespace tavomir {
 
-void TEngine::ValidateDeck(TDeck& deck) {
+TValidationOutcome TEngine::ValidateDeck(TDeck& deck, const QString& scriptText) {
     TValidationRun run(*this, deck);
     run.LinkWindow = FLinkWindow;
-    PrepareValidation(run);
+    PrepareValidation(run, scriptText);
     run.Ok = RunValidationPasses(run);
     KeepLinkedCardCount(run);
     OfferMissingLinkedFiles(run);
@@ -29,19 +30,20 @@ void TEngine::ValidateDeck(TDeck& deck) {
     else MarkNotValid(run);
     run.Deck().SetCanvasViewVisible(run.SavedCanvasView);
     if (deck.Document().UiBound) deck.ShowTracesInLog();
+    return TValidationOutcome{run.BuildAfter};
 }
 
 // Everything before the first pass, in its order.
-void TEngine::PrepareValidation(TValidationRun& run) {
+void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) {
     TDeck& deck = run.Deck();
     StartDeckRun(deck);
+    deck.Run().ScriptText = scriptText;
     MarkValidationStart(deck);
     ResetDeckForValidation(run);
     run.StillValid = true;
     Log().Clear();
     run.ErrorLine = -1;
-    if (TDMBase* base = DMBase()) base->SetBuildAfterValidate(false);
-    deck.ScriptLines = NumberedScriptLines(SplitScriptLines(FMainWindow ? FMainWindow->CurrentEditorText() : QString()));
+    deck.ScriptLines = NumberedScriptLines(SplitScriptLines(scriptText));
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
     SeedValidationRandom(deck);
@@ -56,17 +58,14 @@ void TEngine::MarkValidationStart(TDeck& deck) {
     if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(true);
     Table().Reset(deck);
     if (FMainWindow) FMainWindow->SaveOpenLinkEditors(deck);
-    const QString workFolder = deck.Document().WorkFolder;
-    if (!workFolder.isEmpty()) QDir::setCurrent(workFolder);
 }
 
-// Relative names in the script are read from the script's own folder.
+// Relative names in the script are read from the script's own folder; a script without a file
+// keeps the work folder it has.
 void TEngine::EnterScriptFolder(TDeck& deck) {
     const QString fileName = deck.Document().FileName;
-    if (!fileName.isEmpty()) {
-        const QString folder = QFileInfo(fileName).absolutePath();
-        if (QDir::setCurrent(folder)) deck.SetWorkFolder(folder + u'/');
-    }
+    if (const QFileInfo script(fileName); !fileName.isEmpty() && script.absoluteDir().exists())
+        deck.SetWorkFolder(script.absolutePath() + u'/');
     deck.TodoItems.clear();
     deck.ResetColorVariables();
     deck.SetFlipReturnCard(0);
@@ -75,9 +74,8 @@ void TEngine::EnterScriptFolder(TDeck& deck) {
 // The run takes the settings as they are now, the comment style read again from the settings
 // file; its markers and counters start afresh.
 void TEngine::StartDeckRun(TDeck& deck) {
-    TDMBase* base = DMBase();
-    if (base != nullptr) base->ReadCommentSettings();
-    deck.StartRun(TRunSettings::FromModule(base));
+    if (FModule != nullptr) FModule->ReadCommentSettings();
+    deck.StartRun(TRunSettings::FromModule(FModule), FModule);
 }
 
 // A fixed seed repeats every random choice of the script; otherwise the seed is listed so that
@@ -164,7 +162,8 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        const TFileResult created = CreateCsvFile(fileName, header, QChar(deck.Link().LinkSeparator));
+        const TFileResult created =
+            CreateCsvFile(ResolveDeckPath(deck, fileName), header, QChar(deck.Link().LinkSeparator));
         Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason);
     }
     for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {
@@ -172,7 +171,8 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
         const QString question =
             QStringLiteral("Spreadsheet file <%1> not found, do you want to create it?").arg(fileName);
         if (!FMainWindow->AskYesNo(question, false)) continue;
-        const TFileResult created = CreateSpreadsheetFile(fileName, run.MissingSheetNames.value(index), header);
+        const TFileResult created =
+            CreateSpreadsheetFile(ResolveDeckPath(deck, fileName), run.MissingSheetNames.value(index), header);
         Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason);
     }
 }

@@ -40,10 +40,11 @@ QString ScriptPath(const QString& text) { return QString(text).replace(u'\\', u'
 // The folder part of a path, with its closing "/"; empty for a bare name.
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
 
-// The folders and files of one folder whose names match the mask, sorted by name. Linked
-// folders are not entered, so that a link back to a parent cannot make the listing endless.
-QFileInfoList EntriesMatching(const QString& folder, const QString& mask, QDir::Filters kinds) {
-    QDir directory(folder.isEmpty() ? QStringLiteral(".") : folder);
+// The folders and files of one folder (from the work folder) whose names match the mask, sorted
+// by name. Linked folders are not entered, so that a link back to a parent cannot make the
+// listing endless.
+QFileInfoList EntriesMatching(const TDeck& deck, const QString& folder, const QString& mask, QDir::Filters kinds) {
+    QDir directory(ResolveDeckPath(deck, folder.isEmpty() ? QStringLiteral(".") : folder));
     QFileInfoList matching;
     for (const QFileInfo& entry : directory.entryInfoList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
         if (MatchesMask(entry.fileName(), mask)) matching.append(entry);
@@ -52,8 +53,8 @@ QFileInfoList EntriesMatching(const QString& folder, const QString& mask, QDir::
 
 // The files of the folder that match the masks, those of its subfolders first; a subfolder
 // is entered when its name matches the subfolder mask (by default names without an extension).
-// A mask without wildcards is an extension.
-void ListFolderFiles(const QString& folderText, const TStringListD& masks, TBoundedText& result) {
+// A mask without wildcards is an extension. The files are named as the folder was written.
+void ListFolderFiles(const TDeck& deck, const QString& folderText, const TStringListD& masks, TBoundedText& result) {
     QString folder = folderText;
     QString subfolderMask = QStringLiteral("*.");
     if (HasWildcard(folderText)) {
@@ -64,15 +65,15 @@ void ListFolderFiles(const QString& folderText, const TStringListD& masks, TBoun
     }
     // "*." stands for names without a dot, as it does in the masks users know from file dialogs.
     const bool withoutExtension = subfolderMask == u"*.";
-    for (const QFileInfo& subfolder : EntriesMatching(folder, withoutExtension ? QStringLiteral("*") : subfolderMask,
-                                                      QDir::Dirs | QDir::NoSymLinks)) {
+    const QString folderMask = withoutExtension ? QStringLiteral("*") : subfolderMask;
+    for (const QFileInfo& subfolder : EntriesMatching(deck, folder, folderMask, QDir::Dirs | QDir::NoSymLinks)) {
         if (withoutExtension && subfolder.fileName().contains(u'.')) continue;
-        ListFolderFiles(folder + subfolder.fileName(), masks, result);
+        ListFolderFiles(deck, folder + subfolder.fileName(), masks, result);
         if (result.Overflowed()) return;
     }
     for (const QString& mask : masks) {
         const QString pattern = HasWildcard(mask) ? mask : QStringLiteral("*.") + mask;
-        for (const QFileInfo& file : EntriesMatching(folder, pattern, QDir::Files | QDir::System))
+        for (const QFileInfo& file : EntriesMatching(deck, folder, pattern, QDir::Files | QDir::System))
             if (!result.AddItem(folder + file.fileName())) return;
     }
 }
@@ -98,7 +99,7 @@ QString LabelFnDirFiles(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
             masks.Add(masked ? namePart : QStringLiteral("*"));
         }
         TBoundedText files;
-        ListFolderFiles(folder, masks, files);
+        ListFolderFiles(deck, folder, masks, files);
         if (files.Overflowed()) result.SetOverflowed();
         else if (files.ItemCount() > 0) result.AddItem(files.Text());
     }
@@ -235,7 +236,7 @@ QString LabelFnInfoFields(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     for (const QString& argument : checked.Arguments)
         for (const QString& element : SplitSequence(argument)) {
             const qsizetype mark = element.indexOf(u'!');
-            const QString fileName = CleanFilePath(mark < 0 ? element : element.left(mark));
+            const QString fileName = ResolveDeckPath(deck, CleanFilePath(mark < 0 ? element : element.left(mark)));
             evaluator.ReadLinkFileHeader(deck, fileName, names, mark < 0 ? QString() : element.mid(mark + 1));
         }
     TBoundedText result;
@@ -277,7 +278,7 @@ QString LabelFnInfoFile(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     const QString flags = args[0].trimmed().toUpper();
     TBoundedText result;
     for (const QString& fileName : SplitSequence(args[1]))
-        if (!result.AddItem(FileInfoItem(CleanFilePath(fileName), flags))) break;
+        if (!result.AddItem(FileInfoItem(ResolveDeckPath(deck, CleanFilePath(fileName)), flags))) break;
     return FinishLabelFnResult(evaluator, LABELFN_INFOFILE, argumentText, result, args);
 }
 
@@ -287,7 +288,7 @@ QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFOSHEETS, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const QString written = checked.Arguments[0].trimmed();
-    const QString fileName = CleanFilePath(written);
+    const QString fileName = ResolveDeckPath(deck, CleanFilePath(written));
     if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) != TFileCheck::Readable) return QString();
     const TWorkbookRead read = ReadWorkbookFile(fileName);
     if (!read.Ok) return QString();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -64,7 +65,7 @@ void TLinkPass::ReadImageBlock(const QString& value) {
         const QString fileName = values[0].trimmed();
         const QString cleaned = QDir::cleanPath(fileName);
         const bool outside = cleaned == u".." || cleaned.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(cleaned);
-        const QString target = QDir(FDeck.Document().WorkFolder).filePath(cleaned);
+        const QString target = ResolveDeckPath(FDeck, cleaned);
         if (fileName.isEmpty() || outside) {
             ReportError(QStringLiteral("IMAGEENC file <%1> must lie in the script's folder").arg(fileName));
         } else if (const TFileResult written = DecodeBase64LinesToFile(target, block.Lines); !written) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -135,11 +136,11 @@ TLinkPass::TLinkEntry TLinkPass::ResolveEntry(QString entry, const QString& link
     return resolved;
 }
 
-// As written, in the folder of an unpacked zipped script, or in the script's folder; empty when
-// none of them is a file.
+// As written (from the work folder), in the folder of an unpacked zipped script, or in the
+// script's folder; empty when none of them is a file.
 QString TLinkPass::FindLinkedFile(const QString& fileName) const {
     if (fileName.isEmpty()) return {};
-    if (QFileInfo(fileName).isFile()) return fileName;
+    if (const QString written = ResolveDeckPath(FDeck, fileName); QFileInfo(written).isFile()) return written;
     const QString bareName = QFileInfo(fileName).fileName();
     for (const QString& folder : {FDeck.Document().ZipFolder, FDeck.Document().WorkFolder}) {
         if (folder.isEmpty()) continue;

@@ -49,6 +49,8 @@ public:
     QStringList MissingTextFiles;
     QStringList MissingSpreadsheets;
     QStringList MissingSheetNames;
+    // The input dialog's "build after validation" choice.
+    bool BuildAfter = false;
     // The deck's canvas-view switch before the run, given back at its end.
     bool SavedCanvasView = false;
     // The main window's side of linking; none without a window.

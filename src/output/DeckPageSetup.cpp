@@ -1,7 +1,6 @@
 // The page settings a validation stored in the deck, gathered for the page layout.
 #include <algorithm>
 
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "output/TPageLayout.h"
 
@@ -98,7 +97,7 @@ TPageSetup PageSetupFromDeck(TDeck& deck) {
     ReadLightBorder(deck, setup);
     setup.HasHeader = !deck.Preview().HeaderLabels.IsEmpty();
     setup.HasFooter = !deck.Preview().FooterLabels.IsEmpty();
-    if (const TDMBase* module = DMBase()) setup.AreaCardOld = module->AreaCardOld();
+    setup.AreaCardOld = deck.Run().Settings.AreaCardOld;
     return setup;
 }
 

@@ -11,6 +11,7 @@
 #include "render/ShapePen.h"
 #include "render/TBuildRun.h"
 #include "render/TBuildSteps.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/TDMBase.h"
@@ -127,12 +128,6 @@ private:
     bool FPending = false;
 };
 
-// A file name without a folder, or with a relative one, lies in the script's folder.
-QString InWorkFolder(const TDeck& deck, const QString& fileName) {
-    if (QFileInfo(fileName).isAbsolute()) return fileName;
-    return deck.Document().WorkFolder + fileName;
-}
-
 void ComposeAllDisplayImages(TEngine& engine, TDeck& deck) {
     const TDeckOutputTables& tables = deck.OutputTables();
     for (int index = 0; index < tables.GetDisplayCount(); ++index) {
@@ -141,11 +136,11 @@ void ComposeAllDisplayImages(TEngine& engine, TDeck& deck) {
     }
 }
 
-TPdfOutputRequest PdfRequest(const QString& fileName, const TPDFData& entry) {
+TPdfOutputRequest PdfRequest(const TDeck& deck, const QString& fileName, const TPDFData& entry) {
     TPdfOutputRequest request;
     request.FileName = fileName;
     request.Title = QFileInfo(fileName).completeBaseName();
-    request.Author = DMBase() ? DMBase()->PdfAuthor() : QString();
+    request.Author = deck.Run().Settings.PdfAuthor;
     request.PdfA = entry.PdfA;
     request.Jpeg = entry.Jpeg;
     request.ScaleDown = entry.ScaleDown;
@@ -161,7 +156,7 @@ QString PdfFileName(TDeck& deck, const QString& written) {
     const qsizetype slash = name.lastIndexOf(u'/');
     QString base = name.mid(slash + 1);
     if (const qsizetype dot = base.lastIndexOf(u'.'); dot > 0) base.truncate(dot);
-    name = InWorkFolder(deck, name.left(slash + 1) + base + QStringLiteral(".pdf"));
+    name = ResolveDeckPath(deck, name.left(slash + 1) + base + QStringLiteral(".pdf"));
     return asks ? u'?' + name : name;
 }
 
@@ -175,17 +170,16 @@ TDeckPdfWriter DeckPdfWriter() {
     };
 }
 
-TPdfOutputRequest SettingsPdfRequest(const QString& fileName, const QString& title, bool pdfA) {
+TPdfOutputRequest SettingsPdfRequest(const TDMBase& settings, const QString& fileName, const QString& title,
+                                     bool pdfA) {
     TPdfOutputRequest request;
     request.FileName = fileName;
     request.Title = title;
     request.PdfA = pdfA;
-    if (const TDMBase* settings = DMBase()) {
-        request.Author = settings->PdfAuthor();
-        request.Compression = settings->PdfLevel();
-        request.ScaleDown = settings->PdfScaleImages();
-        request.Jpeg = settings->PdfJpeg();
-    }
+    request.Author = settings.PdfAuthor();
+    request.Compression = settings.PdfLevel();
+    request.ScaleDown = settings.PdfScaleImages();
+    request.Jpeg = settings.PdfJpeg();
     return request;
 }
 
@@ -241,9 +235,10 @@ void ComposeDisplayImages(TEngine& engine, TDeck& deck, const QString& fileName,
 void SaveStoreFiles(TDeck& deck, TLog& log) {
     const TDeckOutputTables& tables = deck.OutputTables();
     for (int index = 0; index < tables.GetStoreFileCount(); ++index) {
-        const QString fileName = InWorkFolder(deck, tables.GetStoreFile(index));
-        if (!DMBase()) break;
-        const QString failure = SaveStore(deck.CardStore(), *DMBase(), fileName, true);
+        const QString fileName = ResolveDeckPath(deck, tables.GetStoreFile(index));
+        IRunModule* module = deck.Run().Module;
+        if (module == nullptr) break;
+        const QString failure = SaveStore(deck.CardStore(), *module, fileName, true);
         if (!failure.isEmpty()) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, failure));
     }
 }
@@ -252,7 +247,7 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     const TDeckOutput& output = deck.Output();
     if (output.GifAnimFile.isEmpty()) return;
     log.AddMessage(QStringLiteral("Saving GIFa..."));
-    const QString fileName = InWorkFolder(deck, output.GifAnimFile);
+    const QString fileName = ResolveDeckPath(deck, output.GifAnimFile);
     deck.SetGifAnimFile(fileName);
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(QFileInfo(fileName).absolutePath())) {
@@ -278,7 +273,7 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
         }
         TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
         if (QDir().mkpath(QFileInfo(fileName).absolutePath()))
-            result = writer(deck, PdfRequest(fileName, *tables.GetPdfOutput(index)));
+            result = writer(deck, PdfRequest(deck, fileName, *tables.GetPdfOutput(index)));
         if (!result) {
             log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
             continue;
@@ -292,7 +287,7 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
     deck.Preview().Oversample = deck.Geometry().Oversample;
     const IMainWindow* window = deck.MainWindow();
     if (!window || !window->KeepImageCreate()) deck.ClearImageCreateFiles();
-    if (!DMBase() || !DMBase()->StoreAdjust()) return;
+    if (!deck.Run().Settings.StoreAdjust) return;
     if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason);
 }
 

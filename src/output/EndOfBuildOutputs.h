@@ -13,6 +13,7 @@ namespace tavomir {
 
 class TPackedCardRows;
 
+class TDMBase;
 class TDeck;
 class TDisplayData;
 class TEngine;
@@ -37,8 +38,10 @@ using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRe
 
 // The page layout's PDF writer.
 TDeckPdfWriter DeckPdfWriter();
-// A PDF of the deck with the author, compression, scaled-image and JPEG settings of the program.
-TPdfOutputRequest SettingsPdfRequest(const QString& fileName, const QString& title, bool pdfA);
+// A PDF of the deck with the author, compression, scaled-image and JPEG settings of the caller's
+// settings module.
+TPdfOutputRequest SettingsPdfRequest(const TDMBase& settings, const QString& fileName, const QString& title,
+                                     bool pdfA);
 
 // The canvas filled with the paper colour of PAGE (the oversampled canvas size).
 void ClearCardCanvas(TDeck& deck);

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "platform/FileResult.h"
 #include "platform/ImageReaders.h"
@@ -48,7 +49,7 @@ QString ProfileOfJpeg(const QString& jpegName) {
 }
 
 void SetProfile(TDeck& deck, const QString& text) {
-    const QString profile = CleanFilePath(StripEnclosingQuotes(text.trimmed()));
+    const QString profile = ResolveDeckPath(deck, CleanFilePath(StripEnclosingQuotes(text.trimmed())));
     if (profile.isEmpty()) return;
     const QString extension = QFileInfo(profile).suffix();
     if (extension != u"jpg" && extension != u"jpeg") {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -131,14 +132,15 @@ bool ReadPixelSize(TDeck& deck, const TSaveLine& line, QSize area, QSize& output
     return true;
 }
 
-// A name without folder goes to the output folder of the command line, else the script's.
+// A name without folder goes to the output folder of the command line, else the script's; a
+// relative name with a folder is taken from the work folder.
 QString FullOutputName(const TDeck& deck, const QString& written) {
     QString name = NormalizeFilePath(SanitizeFileName(DecodeHexEntities(written), true));
     name = ImageFileNameToWrite(name);
-    if (!QFileInfo(name).isRelative() || name.contains(u'/')) return QDir::cleanPath(QDir::current().absoluteFilePath(name));
     const QString& outputFolder = deck.Document().OutputFolder;
-    const QString folder = !outputFolder.isEmpty() ? outputFolder : QDir::currentPath();
-    return QDir(folder).absoluteFilePath(name);
+    if (!QFileInfo(name).isRelative() || name.contains(u'/') || outputFolder.isEmpty())
+        return QDir::cleanPath(QFileInfo(ResolveDeckPath(deck, name)).absoluteFilePath());
+    return QDir(outputFolder).absoluteFilePath(name);
 }
 
 QRgb ColorTextToRgb(TDeck& deck, const QString& text) {
@@ -153,7 +155,7 @@ TTransparency LineTransparency(const TExecutorCall& call, const TSaveLine& line)
 
 // The mask's alpha, or the transparency items, for a PNG; a mask without alpha is reported.
 QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, const QImage& picture) {
-    const QString maskFile = CleanFilePath(line.Element(MaskFile));
+    const QString maskFile = ResolveDeckPath(call.Deck, CleanFilePath(line.Element(MaskFile)));
     if (!maskFile.isEmpty() && LowerFileExt(maskFile) == u".png" && QFileInfo(maskFile).isFile()) {
         const TLoadedImage mask = LoadImageFile(maskFile);
         if (mask.HasAlpha && !mask.Picture.isNull()) return ApplyMask(picture, mask.Picture);

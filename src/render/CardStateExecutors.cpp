@@ -9,6 +9,7 @@
 
 #include "render/TExecutorParameters.h"
 #include "deck/host/IMainWindow.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -60,7 +61,7 @@ std::optional<bool> OnOffSwitch(const QString& text) {
 
 QString LogFilePath(const TDeck& deck, const QString& written) {
     const QString path = CleanFilePath(written);
-    if (path.isEmpty() || path.contains(u'/')) return path;
+    if (path.isEmpty() || path.contains(u'/')) return ResolveDeckPath(deck, path);
     return ScriptFolder(deck) + path;
 }
 
@@ -90,15 +91,15 @@ bool ExecFlags(const TExecutorCall& call) {
     return true;
 }
 
+// FOLDER=folder: relative names are taken from the folder, itself taken from the script's
+// folder; without a folder that exists they are taken from the script's folder.
 bool ExecFolder(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     const QString scriptFolder = ScriptFolder(deck);
-    if (!scriptFolder.isEmpty()) QDir::setCurrent(scriptFolder);
     const QString written = CleanFilePath(StripOuterQuotes(SoleParameter(call)));
-    if (written.isEmpty()) return true;
     const QString folder = QDir(scriptFolder).absoluteFilePath(written);
-    if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) return true;
-    deck.SetWorkFolder(QDir::cleanPath(folder) + u'/');
+    if (!written.isEmpty() && QFileInfo(folder).isDir()) deck.SetWorkFolder(QDir::cleanPath(folder) + u'/');
+    else if (!scriptFolder.isEmpty()) deck.SetWorkFolder(scriptFolder);
     return true;
 }
 

@@ -84,8 +84,7 @@ void ResetHtmlText(TDeck& deck) {
     deck.SetHtmlFontStep(1);
     deck.SetHtmlFontMultiStep(deck.Run().Settings.FontMultiStep);
     deck.SetHtmlMinLineWidth(0);
-    const TDMBase* module = DMBase();
-    if (module && module->ResetHtmlKeys()) {
+    if (deck.Run().Settings.ResetHtmlKeys) {
         deck.HtmlKeyColors = {0xFFFFFF};
         deck.HtmlKeyLevels = {0};
         deck.ClearHtmlImages();

@@ -18,7 +18,7 @@
 #include "render/TExecutorParameters.h"
 #include "deck/host/IMainWindow.h"
 #include "deck/ImageAddresses.h"
-#include "deck/TDMBase.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -391,8 +391,7 @@ void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPi
         prepared.Opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
         const TColor corner = PickKeyColor(loaded.Opaque, FDeck.Drawing().ChromaKeyMode, FDeck.ChromaKeyColors);
         prepared.Opaque.fill(ColorToPixel32(corner));
-        const TDMBase* module = DMBase();
-        RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, !module || module->FastRotate());
+        RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, FDeck.Run().Settings.FastRotate);
         if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared.WithAlpha, angle);
     }
     for (int pass = FFlags.Letters.count(u'A'); pass > 0; --pass) SmoothBitmap(prepared.Opaque);
@@ -453,8 +452,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     TPreparedPicture prepared;
     Prepare(loaded, angle, prepared);
     const TDrawParams params = ReadAlpha();
-    const TDMBase* module = DMBase();
-    if (isPng && (!module || module->FlagNPng()) && !FFlags.Has(u'N')) FFlags.Letters += u'N';
+    if (isPng && FDeck.Run().Settings.FlagNPng && !FFlags.Has(u'N')) FFlags.Letters += u'N';
     const bool withAlpha =
         FFlags.Has(u'N') && (loaded.HasTransparency || loaded.HasPalette) && !prepared.WithAlpha.isNull();
     const QImage& picture = withAlpha ? prepared.WithAlpha : prepared.Opaque;
@@ -493,7 +491,7 @@ bool ExecImageFilter(const TExecutorCall& call) {
         deck.SetImageMask(QString());
         return true;
     }
-    mask = CleanFilePath(ExpandDeckBraces(deck, mask));
+    mask = ResolveDeckPath(deck, CleanFilePath(ExpandDeckBraces(deck, mask)));
     if (QFileInfo(mask).isFile() && mask.right(4).toLower() == u".png") deck.SetImageMask(mask);
     return true;
 }

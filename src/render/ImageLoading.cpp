@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "deck/OutputImageServices.h"
-#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "platform/ImageResolution.h"
@@ -30,9 +29,8 @@ QString ReadingFormat(TDeck& deck, TLog& log, int lineIndex, const QString& path
     return real;
 }
 
-bool CachesImages(bool mayCache) {
-    const TDMBase* module = DMBase();
-    return mayCache && module && module->CacheImages();
+bool CachesImages(const TDeck& deck, bool mayCache) {
+    return mayCache && deck.Run().Settings.CacheImages;
 }
 
 // The opaque picture; false only for a WebP file that did not convert.
@@ -62,7 +60,7 @@ void LoadWithAlpha(TDeck& deck, const QString& file, bool cache, TLoadedPicture&
 TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, const QString& file,
                              const QString& format, bool mayCache, bool alternativeJpeg) {
     TLoadedPicture loaded;
-    const bool cache = CachesImages(mayCache);
+    const bool cache = CachesImages(deck, mayCache);
     const QString reference = deck.GetLineRef(lineIndex);
     if (!LoadOpaque(deck, file, format, cache, alternativeJpeg, loaded.Opaque)) {
         log.AddLineMessage(QStringLiteral("Image not loaded <") + path + u'>', reference);

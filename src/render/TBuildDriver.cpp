@@ -1,14 +1,11 @@
 // The start of a build run and its card loop.
 #include "render/TBuildDriver.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include "render/TLineRunner.h"
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -37,12 +34,12 @@ TBuildDriver::TBuildDriver(TEngine& engine, const TDirectiveExecutors& executors
 void TBuildDriver::BuildDeck(TDeck& deck) {
     FDeck = &deck;
     FMainWindow = deck.MainWindow();
-    FModule = DMBase();
+    FModule = deck.Run().Module;
     FRun = TBuildRun{};
     FRun.Engine = &FEngine;
     FCancelled = false;
     FSilent = FMainWindow && FMainWindow->IsSilentRun();
-    FRun.IsChildCopy = FModule && !FModule->InstanceTag().isEmpty();
+    FRun.IsChildCopy = deck.Run().Settings.IsChildCopy;
     // Whatever leaves the run early, the user gets the window back.
     struct TBusyGuard {
         TBuildDriver& Driver;
@@ -76,8 +73,6 @@ void TBuildDriver::StartRun() {
         FMainWindow->EnableLiveControls(false);
     }
     if (FMainWindow) FMainWindow->SaveOpenLinkEditors(*FDeck);
-    const QString workFolder = FDeck->Document().WorkFolder;
-    if (!workFolder.isEmpty() && QFileInfo(workFolder).isDir()) QDir::setCurrent(workFolder);
     FDeck->ResetIfStack();
     FDeck->ResetSelectStack();
     ChooseCardRange();
@@ -120,7 +115,7 @@ void TBuildDriver::ShowDeckSize() {
     FEngine.Log().AddSeparator();
     if (!FMainWindow) return;
     QString text = FDeck->GetDeckSizeText();
-    if (FModule && FModule->CacheImages())
+    if (FDeck->Run().Settings.CacheImages)
         text += QStringLiteral(" (Cache: ") + FDeck->GetImageCacheSizeText() + u')';
     FMainWindow->SetStatusPanel(0, text);
 }

@@ -13,7 +13,7 @@
 namespace tavomir {
 
 class IMainWindow;
-class TDMBase;
+class IRunModule;
 class TDeck;
 class TEngine;
 class TLineRunner;
@@ -77,7 +77,7 @@ private:
     // Of the run in hand.
     TDeck* FDeck = nullptr;
     IMainWindow* FMainWindow = nullptr;
-    TDMBase* FModule = nullptr;
+    IRunModule* FModule = nullptr;
     TBuildRun FRun;
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
     bool FSilent = false;

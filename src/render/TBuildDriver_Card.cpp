@@ -14,7 +14,7 @@
 #include "render/ShapePen.h"
 #include "render/TLineRunner.h"
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
@@ -111,7 +111,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     }
     if (FDeck->Flow().StoreCards && FDeck->Geometry().TargetBitmap == TARGET_CARD && card > 0) StoreCardImage(card);
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'C', card);
-    if (FModule) FModule->SetCardCount(FModule->CardCount() + 1);
+    if (FModule) FModule->CountBuiltCard();
     if (FMainWindow) FMainWindow->RepaintEditor();
 }
 

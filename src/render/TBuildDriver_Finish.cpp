@@ -6,7 +6,7 @@
 
 #include "render/StretchMemo.h"
 #include "deck/host/IMainWindow.h"
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"

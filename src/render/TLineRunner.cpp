@@ -332,10 +332,10 @@ void TLineRunner::TintLastObjectRect(std::uint32_t color) {
                        HighlightKeepPercent);
 }
 
-// The text of the 1-based line of the current editor; empty past its end.
+// The text of the 1-based line of the script as the validation received it; empty past its end.
 QString TLineRunner::EditorLineText(int lineNumber) const {
-    if (!FMainWindow || lineNumber < 1) return {};
-    const QStringList lines = FMainWindow->CurrentEditorText().split(u'\n');
+    if (lineNumber < 1) return {};
+    const QStringList lines = FDeck.Run().ScriptText.split(u'\n');
     return lineNumber <= lines.size() ? lines[lineNumber - 1].chopped(lines[lineNumber - 1].endsWith(u'\r') ? 1 : 0)
                                       : QString();
 }

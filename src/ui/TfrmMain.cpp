@@ -100,6 +100,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FLog->SetStatusLabel(labLog);
     FEngine = std::make_unique<TEngine>(*FLog);
     FEngine->SetMainWindow(this);
+    FEngine->SetSettingsModule(FModule.get());
     RegisterBuildServices(FExecutors, FSteps, *FLog);
     CreateFirstDeck();
     SelectDeckTab(0);
@@ -458,7 +459,7 @@ void TfrmMain::CreateFirstDeck() {
 TDeck& TfrmMain::AddDeck() {
     auto* editor = new TScriptEditor(pcEdit);
     editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
-    auto deck = std::make_unique<TDeck>(this);
+    auto deck = std::make_unique<TDeck>(this, TRunSettings::FromModule(FModule.get()), FModule.get());
     TDeck& added = *deck;
     FDecks.Add(std::move(deck));
     added.ResetDeckSettings();

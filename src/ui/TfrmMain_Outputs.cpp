@@ -49,7 +49,7 @@ void TfrmMain::actCreatePDFExecute() {
     SetBuildBusy(false, false);
     if (fileName.isEmpty()) return;
     const TPdfOutputRequest request =
-        SettingsPdfRequest(fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
+        SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
     const TFileResult result = WriteDeckPdf(deck, fileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
     if (!result) {
         FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));

@@ -25,8 +25,7 @@ namespace tavomir {
 
 void TfrmMain::actValidateExecute() {
     TDeck* deck = CurrentDeck();
-    FEngine->ValidateDeck(*deck);
-    if (FModule->BuildAfterValidate()) actBuildExecute();
+    if (FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter) actBuildExecute();
 }
 
 void TfrmMain::actBuildExecute() {

@@ -1,5 +1,7 @@
 // The folders of src/ form layers: a file may include headers of its own folder and of the folders
-// beneath it, never of a folder above, so each library links only what lies below it.
+// beneath it, never of a folder above, so each library links only what lies below it. Below the
+// windows nothing reaches for the program-wide settings module or moves the process's current
+// folder: a run reads its settings snapshot and resolves names against its deck's folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +9,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "support/TestFiles.h"
 
@@ -17,30 +23,63 @@ namespace {
 const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck", "labels", "linking", "engine",
                                 "render",   "text",       "output",   "ui",   "visual", "table",   "app"};
 
+// The text of every source file under the root whose (first) folder is a layer, by its path
+// relative to the root; an unreadable file has no text.
+std::vector<std::pair<QString, std::optional<QString>>> LayerSources(const QString& sourceRoot) {
+    std::vector<std::pair<QString, std::optional<QString>>> sources;
+    const QDir root(sourceRoot);
+    QDirIterator files(sourceRoot, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString relative = root.relativeFilePath(files.next());
+        if (!LayerOrder.contains(relative.section(u'/', 0, 0))) continue;
+        QFile file(files.filePath());
+        if (!file.open(QIODevice::ReadOnly)) sources.emplace_back(relative, std::nullopt);
+        else sources.emplace_back(relative, QString::fromUtf8(file.readAll()));
+    }
+    return sources;
+}
+
+qsizetype LayerOf(const QString& relative) { return LayerOrder.indexOf(relative.section(u'/', 0, 0)); }
+
 // "folder/File.cpp: includes above/Header.h" for every include of a header from a folder above
 // the including file's own (first) folder under the root.
 QStringList UpwardIncludes(const QString& sourceRoot) {
     static const QRegularExpression includeLine(QStringLiteral(R"(^\s*#\s*include\s*["<]([A-Za-z_]+)/([^">]+)[">])"),
                                                 QRegularExpression::MultilineOption);
     QStringList violations;
-    const QDir root(sourceRoot);
-    QDirIterator files(sourceRoot, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString relative = root.relativeFilePath(files.next());
-        const qsizetype ownLayer = LayerOrder.indexOf(relative.section(u'/', 0, 0));
-        if (ownLayer < 0) continue;
-        QFile file(files.filePath());
-        if (!file.open(QIODevice::ReadOnly)) {
+    for (const auto& [relative, text] : LayerSources(sourceRoot)) {
+        const qsizetype ownLayer = LayerOf(relative);
+        if (!text) {
             violations.append(relative + QStringLiteral(": unreadable"));
             continue;
         }
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = includeLine.globalMatch(text); match.hasNext();) {
+        for (auto match = includeLine.globalMatch(*text); match.hasNext();) {
             const auto include = match.next();
             if (LayerOrder.indexOf(include.captured(1)) > ownLayer)
                 violations.append(relative + QStringLiteral(": includes ") + include.captured(1) + u'/' +
                                   include.captured(2));
         }
+    }
+    violations.sort();
+    return violations;
+}
+
+// "folder/File.cpp: calls DMBase()" or "...: calls QDir::setCurrent" for every file below the
+// windows that reaches for the settings module through its global accessor (its declaration and
+// definition, typed "TDMBase* DMBase()", are no calls) or changes the process's current folder.
+QStringList ProcessWideCallsBelowWindows(const QString& sourceRoot) {
+    static const QRegularExpression moduleCall(QStringLiteral(R"((?<!\* )(?<![\w~:])DMBase\s*\(\s*\))"));
+    static const QRegularExpression folderChange(QStringLiteral(R"(\bQDir\s*::\s*setCurrent\b)"));
+    const qsizetype windows = LayerOrder.indexOf(QStringLiteral("ui"));
+    QStringList violations;
+    for (const auto& [relative, text] : LayerSources(sourceRoot)) {
+        if (LayerOf(relative) >= windows) continue;
+        if (!text) {
+            violations.append(relative + QStringLiteral(": unreadable"));
+            continue;
+        }
+        if (text->contains(moduleCall)) violations.append(relative + QStringLiteral(": calls DMBase()"));
+        if (text->contains(folderChange)) violations.append(relative + QStringLiteral(": calls QDir::setCurrent"));
     }
     violations.sort();
     return violations;
@@ -64,6 +103,30 @@ TEST(Layering, TheScanFindsUpwardIncludes) {
     write("notalayer/Any.cpp", "#include \"app/TBatchRun.h\"\n");
     EXPECT_EQ(UpwardIncludes(root.path()),
               (QStringList{"engine/widgets/Form.cpp: includes ui/TfrmMain.h", "vocabulary/Up.cpp: includes deck/TDeck.h"}));
+}
+
+TEST(Layering, NothingBelowTheWindowsReadsTheSettingsModuleOrMovesTheCurrentFolder) {
+    const QStringList violations = ProcessWideCallsBelowWindows(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
+}
+
+// The scan itself: calls are found in any form and nested folder below the windows; the
+// accessor's own declaration and definition, other names ending in it, and the windows and the
+// program above them pass.
+TEST(Layering, TheScanFindsModuleCallsAndFolderChangesBelowTheWindows) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    write("deck/TDMBase.h", "TDMBase* DMBase();\nclass TDMBase {\n    ~TDMBase();\n};\n");
+    write("deck/TDMBase.cpp", "TDMBase* DMBase() { return Instance; }\nTDMBase::~TDMBase() {}\n");
+    write("engine/Reads.cpp", "if (const TDMBase* base = DMBase ( )) return;\n");
+    write("render/steps/Moves.cpp", "QDir :: setCurrent(folder);\n");
+    write("output/Both.cpp", "return DMBase()->PdfAuthor();\nQDir::setCurrent(f);\n");
+    write("ui/Window.cpp", "DMBase()->SetRunning(false);\nQDir::setCurrent(f);\n");
+    write("app/Main.cpp", "DMBase();\n");
+    EXPECT_EQ(ProcessWideCallsBelowWindows(root.path()),
+              (QStringList{"engine/Reads.cpp: calls DMBase()", "output/Both.cpp: calls DMBase()",
+                           "output/Both.cpp: calls QDir::setCurrent", "render/steps/Moves.cpp: calls QDir::setCurrent"}));
 }
 
 }  // namespace

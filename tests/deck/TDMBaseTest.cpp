@@ -11,6 +11,7 @@
 
 #include <deque>
 
+#include "deck/TRunContext.h"
 #include "platform/TempFiles.h"
 #include "support/SettingsHome.h"
 #include "support/TestFiles.h"
@@ -225,17 +226,19 @@ TEST_F(TDMBaseTest, LabelAndSectionPresets) {
     base.AddLabelPreset("[Title]", "again");
     EXPECT_EQ(base.LabelPresets(), (TLabelList{{"[TITLE]", "My Game"}, {"[TITLE]", "again"}}));
 
+    const auto sectionPreset = [&](const QString& name) {
+        return TRunSettings::FromModule(&base).SectionPresetOn(name);
+    };
     base.AddSectionPreset("(Intro)", "on");
-    EXPECT_TRUE(base.HasSectionPreset("intro"));
-    EXPECT_TRUE(base.IsSectionPresetOn("intro"));
+    EXPECT_EQ(sectionPreset("intro"), true);
     base.AddSectionPreset("(Intro)", "off");
-    EXPECT_FALSE(base.IsSectionPresetOn("Intro"));
+    EXPECT_EQ(sectionPreset("Intro"), false);
     EXPECT_EQ(base.SectionPresetNames(), QStringList({"INTRO"}));
     EXPECT_EQ(base.SectionPresetValues(), QStringList({"OFF"}));
     base.AddSectionPreset("Intro", "on");
     base.AddSectionPreset("[Other]", "on");
-    EXPECT_FALSE(base.HasSectionPreset("other"));
-    EXPECT_FALSE(base.IsSectionPresetOn("intro"));
+    EXPECT_EQ(sectionPreset("other"), std::nullopt);
+    EXPECT_EQ(sectionPreset("intro"), false);
 }
 
 TEST_F(TDMBaseTest, InstanceTagNamesTemporaryFilesToo) {

@@ -50,6 +50,7 @@ TEST_F(DeckPresetLabels, PresetsComeFirstAndALaterDefinitionReplacesThem) {
     TDMBase settings;
     settings.AddLabelPreset(QStringLiteral("[SIZE]"), QStringLiteral("5"));
     TDeck deck;
+    deck.StartRun(TRunSettings::FromModule(&settings));
     deck.SetLabel(QStringLiteral("OLD"), QStringLiteral("1"));
     deck.ClearLabels();
     deck.CopyPresetLabels();

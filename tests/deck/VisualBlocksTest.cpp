@@ -145,7 +145,8 @@ TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
         QStringLiteral("CARDS=2\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\nTEXT=1,x\nVISUAL=\nLINE=1,0,0,1,1\nENDVISUAL"));
     SetBlocks(Deck, {{1, 3, "HG"}, {5, 7, ""}});
     Deck.SetVisualBlockText(1, QStringLiteral("GP, 5, 5"));
-    ReplaceVisualBlock(Deck, 1, QStringLiteral("<B>=2,2,2,2\r\n\r\nRECTANGLE=1,<B>,#FF0000\n"));
+    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 1,
+                       QStringLiteral("<B>=2,2,2,2\r\n\r\nRECTANGLE=1,<B>,#FF0000\n"));
     EXPECT_EQ(MainWindow.CurrentEditorText(),
               "CARDS=2\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\nTEXT=1,x\n"
               "VISUAL=GP, 5, 5\n<B>=2,2,2,2\n\nRECTANGLE=1,<B>,#FF0000\nENDVISUAL\n");
@@ -155,7 +156,7 @@ TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
 TEST_F(ReplaceVisualBlockTest, ANewBlockGoesAfterAnEmptyLineAtTheEnd) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2\nRECTANGLE=1,0,0,1,1"));
     SetBlocks(Deck, {});
-    ReplaceVisualBlock(Deck, 0, QStringLiteral("<A>=1,1,1,1"));
+    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"));
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2\nRECTANGLE=1,0,0,1,1\nVISUAL=\n<A>=1,1,1,1\nENDVISUAL\n");
     EXPECT_EQ(MainWindow.CurrentEditorCaretLine(), 3);
 }
@@ -164,7 +165,7 @@ TEST_F(ReplaceVisualBlockTest, ADeckNotBoundToItsTabLeavesTheEditorAlone) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2"));
     SetBlocks(Deck, {});
     Deck.SetUiBound(false);
-    ReplaceVisualBlock(Deck, 0, QStringLiteral("<A>=1,1,1,1"));
+    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"));
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2");
 }
 
@@ -181,9 +182,8 @@ TEST(GenerateScriptFromFieldsTest, TwoShortFieldsGetARowEach) {
     deck.AddLabel(QStringLiteral("[A]"), QStringLiteral("x|y"));
     deck.AddLabel(QStringLiteral("[B]"), QStringLiteral("hello"));
     const QString mark = deck.Run().Comments.Mark();
-    ASSERT_EQ(DMBase(), nullptr);
-    EXPECT_EQ(GenerateScriptFromFields(deck, false, false, false),
-              QStringList({"VISUAL=", "<FRAME_A>=0%,0%,100%,50%", "<FRAME_B>=0%,50%,100%,50%",
+    EXPECT_EQ(GenerateScriptFromFields(deck, QStringLiteral("HG, 5, 5"), false, false, false),
+              QStringList({"VISUAL=HG, 5, 5", "<FRAME_A>=0%,0%,100%,50%", "<FRAME_B>=0%,50%,100%,50%",
                            "FONT=Arial,24,F,#000000,#FFFFFF", mark + "Field: A", "TEXT=\"1-{(A)}\",[A],<FRAME_A>",
                            "FONT=Arial,24,F,#000000,#FFFFFF", mark + "Field: B", "TEXT=\"1-{(B)}\",[B],<FRAME_B>",
                            "ENDVISUAL"}));
@@ -209,7 +209,7 @@ TEST(GenerateScriptFromFieldsTest, FieldsShareRowsByThreeAndLongTextsTakeADouble
         TDeck deck;
         for (int index = 0; index < test.Values.size(); ++index)
             deck.AddLabel(QStringLiteral("[F%1]").arg(index + 1), test.Values[index]);
-        const QStringList lines = GenerateScriptFromFields(deck, false, false, false);
+        const QStringList lines = GenerateScriptFromFields(deck, QString(), false, false, false);
         EXPECT_EQ(FrameLines(lines), test.Frames) << test.Values.join(u'|').toStdString();
         EXPECT_EQ(lines.last(), "ENDVISUAL");
     }
@@ -227,7 +227,7 @@ TEST(GenerateScriptFromFieldsTest, CaptionsPicturesAndLeftOutLabels) {
     deck.AddLabel(QStringLiteral("[COPIES]"), QStringLiteral("2"));
     deck.AddLabel(QStringLiteral("[PIC]"), picture);
     deck.AddLinkMultiField(QStringLiteral("COPIES"));
-    const QStringList lines = GenerateScriptFromFields(deck, false, true, false);
+    const QStringList lines = GenerateScriptFromFields(deck, QString(), false, true, false);
     EXPECT_EQ(FrameLines(lines), QStringList({"<FRAME_LAB_Name>=0%,0%,50%,22%", "<FRAME_LAB_Name_L>=0%,22%,50%,11%",
                                               "<FRAME_PIC>=0%,33%,100%,66%"}));
     const QString text = lines.join(u'\n');
@@ -243,7 +243,7 @@ TEST(GenerateScriptFromFieldsTest, RandomColoursDifferClearlyInBrightness) {
     deck.AddLabel(QStringLiteral("[A]"), QStringLiteral("x"));
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         deck.Run().Random.Seed(seed);
-        const QStringList lines = GenerateScriptFromFields(deck, true, false, false);
+        const QStringList lines = GenerateScriptFromFields(deck, QString(), true, false, false);
         const QStringList font = lines[2].split(u',');  // FONT=Arial,24,F,text,background
         ASSERT_EQ(font.size(), 5) << lines[2].toStdString();
         const auto value = [](const QString& color) {

@@ -52,8 +52,7 @@ public:
     }
 
     TRunResult Validate(const QString& script) {
-        Window.SetCurrentEditorText(script);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, script);
         return {View.Lines, View.StatusText, ScriptLineTexts(Deck.ScriptLines), NextDraws(Deck)};
     }
 

@@ -204,8 +204,7 @@ TEST_F(DirectiveCheckerTest, DisplayGridsTakeTheLastCardAndWidenTheCanvas) {
 }
 
 TEST_F(DirectiveCheckerTest, ValidationEndsWithTheChecker) {
-    MainWindow.SetCurrentEditorText("RECTANGLE=1-8,CALC(1),1,2,2,#00FF00\nCIRCLE=1,2,3,4,5\nNOSUCHTHING");
-    Engine.ValidateDeck(Deck);
+    Engine.ValidateDeck(Deck, "RECTANGLE=1-8,CALC(1),1,2,2,#00FF00\nCIRCLE=1,2,3,4,5\nNOSUCHTHING");
     const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
     EXPECT_TRUE(Log.KeptLines().contains("2: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"));
     EXPECT_TRUE(Log.KeptLines().contains("3: Incorrect directive syntax <NOSUCHTHING> : "));

@@ -277,14 +277,14 @@ protected:
     EarlyPassValidationTest() {
         Base.SetNoIniSave(true);
         Engine.SetMainWindow(&Window);
+        Engine.SetSettingsModule(&Base);
         Deck.ResetDeckSettings();
     }
     ~EarlyPassValidationTest() override { QDir::setCurrent(StartFolder); }
     // The lines this validation logged (the log keeps those of earlier runs too).
     QStringList Validate(const QString& script) {
         const qsizetype earlier = Log.KeptLines().size();
-        Window.SetCurrentEditorText(script);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, script);
         return Log.KeptLines().mid(earlier);
     }
 

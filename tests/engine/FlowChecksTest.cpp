@@ -87,17 +87,23 @@ TEST_F(FlowChecksTest, SpecialChangesOnlyTheMarkersItGives) {
     EXPECT_EQ(markers.LineSplitChar, QChar(u'¶'));
 }
 
-TEST_F(FlowChecksTest, FolderChangesTheCurrentAndTheWorkFolder) {
+// FOLDER moves the deck's work folder, a relative folder taken from the one before; the
+// process's current folder never moves.
+TEST_F(FlowChecksTest, FolderChangesTheWorkFolderOnly) {
     const QString before = QDir::currentPath();
     QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("art/cards")));
     RunOneCheck(Checker, QStringLiteral("FOLDER=") + folder.path());
-    EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).canonicalPath());
     EXPECT_EQ(Deck.Document().WorkFolder, folder.path() + u'/');
-    QDir::setCurrent(before);
+    RunOneCheck(Checker, QStringLiteral("FOLDER=art"));
+    EXPECT_EQ(Deck.Document().WorkFolder, folder.filePath(QStringLiteral("art/")));
+    RunOneCheck(Checker, QStringLiteral("FOLDER=cards/"));
+    EXPECT_EQ(Deck.Document().WorkFolder, folder.filePath(QStringLiteral("art/cards/")));
+    EXPECT_EQ(Logged(), QStringList());
 
     RunOneCheck(Checker, QStringLiteral("FOLDER=") + folder.path() + QStringLiteral("/missing"));
+    EXPECT_EQ(Deck.Document().WorkFolder, folder.filePath(QStringLiteral("art/cards/")));
     EXPECT_EQ(QDir::currentPath(), before);
-    EXPECT_EQ(Deck.Document().WorkFolder, folder.path() + u'/');
 }
 
 TEST_F(FlowChecksTest, BookmarksGoToTheFirstLinkVisualAndCardSizeLines) {

@@ -37,7 +37,6 @@ protected:
 
     QStringList Validate(const QString& script) {
         TRecordingMainWindow window;
-        window.SetCurrentEditorText(script);
         TLog log(&window);
         TDeck deck(&window);
         deck.ResetDeckSettings();
@@ -45,7 +44,8 @@ protected:
         deck.SetWorkFolder(Folder.path() + u'/');
         TEngine engine(log);
         engine.SetMainWindow(&window);
-        engine.ValidateDeck(deck);
+        engine.SetSettingsModule(&Settings);
+        engine.ValidateDeck(deck, script);
         EXPECT_FALSE(deck.Document().Valid);
         return log.KeptLines();
     }

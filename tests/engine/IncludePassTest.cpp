@@ -12,19 +12,11 @@ using namespace tavomir::testing;
 
 namespace {
 
-// Include files are looked for as named (relative to the current folder, which validation
-// makes the script's folder) and then by name in the work folder.
+// Include files are looked for as named (a relative name from the deck's work folder, whatever
+// the process's current folder) and then by name in the work folder.
 class IncludePassTest : public TPassTest {
 protected:
-    IncludePassTest() : FSavedFolder(QDir::currentPath()) {
-        const QString folder = TestData(QStringLiteral("include"));
-        QDir::setCurrent(folder);
-        Deck.SetWorkFolder(folder);
-    }
-    ~IncludePassTest() override { QDir::setCurrent(FSavedFolder); }
-
-private:
-    QString FSavedFolder;
+    IncludePassTest() { Deck.SetWorkFolder(TestData(QStringLiteral("include")) + u'/'); }
 };
 
 TEST_F(IncludePassTest, NestedFilesTakeThePlaceAndOriginOfTheirIncludeLine) {

@@ -123,6 +123,7 @@ TEST_F(JobChecksTest, PdfJobsAreRecordedForTheEndOfTheBuild) {
 
 TEST_F(JobChecksTest, StoreLoadFindsTheFileInTheWorkFolderAndFixesTheCardCount) {
     TTestSettings settings;
+    Deck.Run().Module = &settings.Settings;
     const QString store = Folder.filePath(QStringLiteral("cards.tvs"));
     ASSERT_EQ(Deck.CardStore().SaveStoreFile(store), QString());
     Deck.SetWorkFolder(Folder.path());
@@ -143,7 +144,6 @@ struct TBatchCase {
 };
 
 TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
-    TTestSettings settings;
     TRecordingMainWindow window;
     Engine.SetMainWindow(&window);
     const QString script = Folder.filePath(QStringLiteral("note card.sh"));
@@ -157,7 +157,7 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
         {2, {}, "vc", true, true},
     };
     for (const TBatchCase& each : cases) {
-        settings.Settings.SetEnableBatch(each.Permission);
+        Deck.Run().Settings.EnableBatch = each.Permission;
         window.Answers.assign(each.Answers.begin(), each.Answers.end());
         window.Questions.clear();
         Deck.ClearBatches();
@@ -179,8 +179,7 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
 }
 
 TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {
-    TTestSettings settings;
-    settings.Settings.SetEnableBatch(1);
+    Deck.Run().Settings.EnableBatch = 1;
     const QString script = Folder.filePath(QStringLiteral("run.sh"));
     WriteFile(script, "touch \"$(dirname \"$0\")/ran.txt\"\n");
     RunOneCheck(Checker, QStringLiteral("BATCH=") + script);
@@ -191,13 +190,11 @@ TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {
 TEST_F(JobChecksTest, DownloadFetchesEachMissingFileAtValidation) {
     TLocalHttpServer server({{"/a/first.txt", TLocalHttpServer::Response(200, "one")},
                              {"/b/second.txt", TLocalHttpServer::Response(200, "two")}});
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(Folder.path());
+    Deck.SetWorkFolder(Folder.path() + u'/');
     const QString both = server.Url(QStringLiteral("/a/first.txt")) + u'|' + server.Url(QStringLiteral("/b/second.txt"));
     SetScript({QStringLiteral("DOWNLOAD=") + both, QStringLiteral("DOWNLOAD=") + both + QStringLiteral(",copy{§}.txt"),
                QStringLiteral("DOWNLOAD=\"") + server.Url(QStringLiteral("/a/first.txt")) + QStringLiteral("\",single.txt")});
     Engine.CheckDirectiveParameters(Run);
-    QDir::setCurrent(before);
     EXPECT_EQ(Logged(), QStringList());
     EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("first.txt"))), QByteArray("one"));
     EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("second.txt"))), QByteArray("two"));

@@ -23,15 +23,13 @@ protected:
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
         Engine.SetMainWindow(&Window);
+        Engine.SetSettingsModule(&Settings);
         Deck.ResetDeckSettings();
         Deck.SetFileName(WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
     }
-    // A validation enters the script's folder.
-    ~LinkValidationTest() override { QDir::setCurrent(FStartFolder); }
 
     void Validate(const QString& script) {
-        Window.SetCurrentEditorText(script);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, script);
     }
 
     QTemporaryDir Folder;

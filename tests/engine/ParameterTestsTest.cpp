@@ -221,8 +221,7 @@ TEST_F(ParameterTestsTest, KeywordsStayUpperCasedForTheLaterTestsOfTheLine) {
 
 TEST_F(ParameterTestsTest, AMissingImageIsLoggedAndKeepsItsLine) {
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    Deck.SetWorkFolder(folder.path() + u'/');
     Deck.Run().Settings.UsePlaceholders = false;
     TParameterTests& tests = Line(QStringLiteral("IMAGESIZE=1,pic.png|http://x/y.png|{[f]}"));
     EXPECT_FALSE(tests.ImageFiles(2));
@@ -230,19 +229,16 @@ TEST_F(ParameterTestsTest, AMissingImageIsLoggedAndKeepsItsLine) {
                                      "1: Invalid image <pic.png|http://x/y.png|{[f]}>"}));
     EXPECT_EQ(Deck.ScriptLines[0].Text, QStringLiteral("IMAGESIZE=1,pic.png|http://x/y.png|{[f]}"));
     EXPECT_TRUE(Deck.Flow().HasWarnings);
-    QDir::setCurrent(previous);
 }
 
 TEST_F(ParameterTestsTest, AMissingImageGetsAPlaceholderAndNoWarning) {
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    Deck.SetWorkFolder(folder.path() + u'/');
     TParameterTests& tests = Line(QStringLiteral("IMAGESIZE=1,pic.png"));
     EXPECT_TRUE(tests.ImageFiles(2));
     EXPECT_EQ(Logged(), QStringList{"1: Create placeholder image for file <pic.png>"});
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("pic.png"))));
     EXPECT_FALSE(Deck.Flow().HasWarnings);
-    QDir::setCurrent(previous);
 }
 
 // A SAVE line may write the very files that later lines read, so none is looked for.

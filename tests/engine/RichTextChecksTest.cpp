@@ -123,7 +123,8 @@ TEST_F(RichTextChecksTest, HtmlLangSetsTheLanguageWithoutItsQuotes) {
 
 // The settings module and the windows of a program run, the user giving one answer.
 struct TWindowedProgram {
-    TWindowedProgram(TEngine& engine, TAnswer answer) {
+    TWindowedProgram(TEngine& engine, TDeck& deck, TAnswer answer) {
+        deck.Run().Module = &Base;
         engine.SetMainWindow(&Window);
         engine.SetWindows(&Windows);
         Window.Answers.push_back(answer);
@@ -136,7 +137,7 @@ struct TWindowedProgram {
 // The question about the browser emulation comes with the first HTML text of a program run and
 // never again, whatever the answer; a Yes switches the emulation.
 TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
-    TWindowedProgram program(Engine, TAnswer::Yes);
+    TWindowedProgram program(Engine, Deck, TAnswer::Yes);
     auto& [base, window, windows] = program;
     Check({QStringLiteral("RTFTEXT=1,t,0,0,6,2"), QStringLiteral("HTMLTEXT=1,t,0,0,6,2"),
            QStringLiteral("HTMLTEXT=1,u,0,0,6,2")});
@@ -147,7 +148,7 @@ TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
 }
 
 TEST_F(RichTextChecksTest, ANoLeavesTheEmulationAsItIs) {
-    TWindowedProgram program(Engine, TAnswer::No);
+    TWindowedProgram program(Engine, Deck, TAnswer::No);
     auto& [base, window, windows] = program;
     Check({QStringLiteral("HTMLTEXT=1,t,0,0,6,2")});
     EXPECT_EQ(window.Questions.size(), 1);

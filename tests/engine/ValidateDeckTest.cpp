@@ -53,14 +53,12 @@ protected:
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
         Engine.SetMainWindow(&Window);
+        Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
-    // A validation enters the script's folder.
-    ~ValidateDeckTest() override { QDir::setCurrent(StartFolder); }
 
     void Validate(const QString& script) {
-        Window.SetCurrentEditorText(script);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, script);
     }
 
     // The deck's script becomes "deck.tvm" in a folder of the test's own, with the dumps on.

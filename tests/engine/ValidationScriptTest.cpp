@@ -22,16 +22,14 @@ protected:
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
         Engine.SetMainWindow(&Window);
+        Engine.SetSettingsModule(&Settings);
         Deck.ResetDeckSettings();
     }
-    // A validation enters the script's folder.
-    ~ValidationScriptTest() override { QDir::setCurrent(FStartFolder); }
 
     void Validate(const QString& scriptName) {
         const QString fileName = TestData(QStringLiteral("validation/") + scriptName);
         Deck.SetFileName(fileName);
-        Window.SetCurrentEditorText(QString::fromUtf8(ReadAll(fileName)));
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, QString::fromUtf8(ReadAll(fileName)));
     }
 
     TDMBase Settings;

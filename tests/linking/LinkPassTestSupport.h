@@ -54,6 +54,7 @@ class LinkPassFixture : public ::testing::Test {
 protected:
     LinkPassFixture() {
         Settings.SetNoIniSave(true);
+        Deck.StartRun(TRunSettings::FromModule(&Settings), &Settings);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
         Deck.SetWorkFolder(Folder.path() + u'/');

@@ -16,6 +16,7 @@ class ValidationRunTest : public ::testing::Test {
 protected:
     ValidationRunTest() {
         Settings.SetNoIniSave(true);
+        Deck.StartRun(TRunSettings::FromModule(&Settings), &Settings);
         Log.SetLines(&View);
         Deck.ScriptLines = {{QStringLiteral("CARDSIZE=6,9"), QStringLiteral("1")},
                             {QStringLiteral("  CIRCLE=1,2"), QStringLiteral(" 7 ")},

@@ -42,8 +42,7 @@ protected:
 
     // Validates the whole script and builds it with every executor and step of a run.
     void BuildScript(const QString& script) {
-        Window.SetCurrentEditorText(script);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, script);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         TBuildDriver driver(Engine, Executors, Steps);
         driver.BuildDeck(Deck);

@@ -57,8 +57,7 @@ protected:
     }
 
     void BuildCards(const QString& color = QStringLiteral("#FF0000")) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100"));
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100"));
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
         Deck.SetMarginLeft(1);

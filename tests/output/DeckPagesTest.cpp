@@ -219,8 +219,7 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
 
 // The build sets the paper from PAGE: landscape turns it, and four columns of two rows fit.
 TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
-    Window.SetCurrentEditorText(u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
-    Engine.ValidateDeck(Deck);
+    Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.SetPageOrientation(0);
     Deck.SetMarginLeft(1);
@@ -283,8 +282,7 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        Window.SetCurrentEditorText(u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs});
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);

@@ -126,10 +126,9 @@ TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
     mark.fill(Qt::white);
     QPainter(&mark).fillRect(10, 10, 20, 20, Qt::black);
     testing::WriteFile(Folder.filePath(QStringLiteral("mark.bmp")), EncodeBmp(mark, 0));
-    Window.SetCurrentEditorText(QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,2\n"
-                                               "FOOTER=1-99,Page {P} of {N},RIGHT\nHEADER=2-3,{d},LEFT\n"
-                                               "PAGEIMAGE=mark.bmp,PE"));
-    Engine.ValidateDeck(Deck);
+    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,2\n"
+                                             "FOOTER=1-99,Page {P} of {N},RIGHT\nHEADER=2-3,{d},LEFT\n"
+                                             "PAGEIMAGE=mark.bmp,PE"));
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")});
     TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);

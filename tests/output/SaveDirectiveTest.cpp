@@ -45,8 +45,7 @@ class SaveDirectiveTest : public TBuildTestDeck {
 protected:
     SaveDirectiveTest() {
         QDir::setCurrent(Folder.path());
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=3"));
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3"));
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.UpdatePixelSizes();
         Card = QImage(Deck.GetCardPixelWidth(), Deck.GetCardPixelHeight(), QImage::Format_ARGB32);
@@ -260,7 +259,6 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     TBuildSteps steps;
     AddOutputSteps(steps, Log);
     Deck.ScriptLines = NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")});
-    Window.SetCurrentEditorText(QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip"));
     TBuildDriver driver(Engine, executors, steps);
     driver.BuildDeck(Deck);
     QTemporaryDir extracted;

@@ -59,11 +59,10 @@ protected:
     // The deck is validated with the deck-level lines; the build then runs the given lines as
     // they stand, numbered from 1, so the tests see the driver and not the checker.
     void Build(const QString& deckLines, const QStringList& lines) {
-        Window.SetCurrentEditorText(deckLines);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, deckLines);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.ScriptLines = NumberedScriptLines(lines);
-        Window.SetCurrentEditorText(lines.join(u'\n'));
+        Deck.Run().ScriptText = lines.join(u'\n');
         Rebuild();
     }
 
@@ -336,10 +335,10 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     log.SetLines(&view);
     TEngine engine(log);
     engine.SetMainWindow(&window);
+    engine.SetSettingsModule(&base.Settings);
     TDeck deck(&window);
     deck.ResetDeckSettings();
-    window.SetCurrentEditorText(QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
-    engine.ValidateDeck(deck);
+    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
     ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     const TDirectiveExecutors executors;
     const TBuildSteps steps;

@@ -23,10 +23,9 @@ protected:
     TBuildTestDeck() {
         Log.SetLines(&View);
         Engine.SetMainWindow(&Window);
+        Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
-    // Validation and the build enter the script's folder.
-    ~TBuildTestDeck() override { QDir::setCurrent(StartFolder); }
 
     QString LogText() const { return View.Lines.join(u'\n'); }
 
@@ -34,8 +33,7 @@ protected:
     // header says otherwise) and builds it with the lines and the test's executors, without a
     // card border; the card built last is returned.
     const QImage& Build(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
         Deck.ScriptLines = NumberedScriptLines(lines);

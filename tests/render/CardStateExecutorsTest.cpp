@@ -104,14 +104,17 @@ TEST_F(CardStateExecutorsTest, StoreOffKeepsTheCardsOutOfTheStore) {
     EXPECT_TRUE(Deck.Flow().StoreCards) << "validation switches it on again; an unknown value leaves it";
 }
 
+// FOLDER takes a folder that exists, from the script's folder; one that does not exist sends
+// relative names back to the script's folder. The process's current folder never moves.
 TEST_F(CardStateExecutorsTest, FolderEntersAnExistingFolderOnly) {
+    const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir(Files.path()).mkdir(QStringLiteral("art")));
     Deck.SetFileName(Files.filePath(QStringLiteral("deck.txt")));
     Build({QStringLiteral("FOLDER=art")});
     EXPECT_EQ(Deck.Document().WorkFolder, Files.filePath(QStringLiteral("art")) + u'/');
-    EXPECT_EQ(QDir::currentPath(), Files.filePath(QStringLiteral("art")));
     Build({QStringLiteral("FOLDER=nowhere")});
-    EXPECT_EQ(QDir::currentPath(), Files.path()) << "the script's folder stays current";
+    EXPECT_EQ(Deck.Document().WorkFolder, Files.path() + u'/');
+    EXPECT_EQ(QDir::currentPath(), before);
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ protected:
     // Validates the deck-level lines, then builds the given lines as they stand.
     void Build(const QString& deckLines, const QStringList& lines) {
         Logged.clear();
-        Window.SetCurrentEditorText(deckLines);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, deckLines);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.ScriptLines = NumberedScriptLines(lines);
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
@@ -44,8 +43,7 @@ protected:
     }
 
     void ValidateElevenCards() {
-        Window.SetCurrentEditorText(u"CARDS=11"_qs);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, u"CARDS=11"_qs);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     }
 

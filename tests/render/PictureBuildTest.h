@@ -42,10 +42,9 @@ protected:
         DeckHeader = QStringLiteral("UNIT=INCH\nCARDSIZE=1,1\nDPI=100");
     }
 
-    // Validates the whole script as the editor holds it and builds what validation kept.
+    // Validates the whole script and builds what validation kept.
     const QImage& ValidateAndBuild(const QStringList& lines, int cards = 1) {
-        Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);

@@ -266,8 +266,7 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
 
 TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
     for (const bool dashed : {true, false}) {
-        Window.SetCurrentEditorText(u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs);
         Deck.SetBorderType(0);
         Deck.SetBorderColor(0);
         Deck.ScriptLines = NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs});
@@ -355,8 +354,7 @@ protected:
     // Runs BRUSH on its own card of a deck whose work folder is the temporary one.
     void RunBrush(const QString& line) {
         View.Lines.clear();
-        Window.SetCurrentEditorText(u"CARDS=1"_qs);
-        Engine.ValidateDeck(Deck);
+        Engine.ValidateDeck(Deck, u"CARDS=1"_qs);
         Deck.SetWorkFolder(Folder.path());
         Deck.ScriptLines = NumberedScriptLines({line, u"TEXT=1"_qs});
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {

@@ -76,7 +76,8 @@ public:
     const QStringList& SeedEntries() const { return FSeedEntries; }
     QString GameIconFontName() const override { return FGameIconFontName; }
     void SetGameIconFontName(const QString& name) { FGameIconFontName = name; }
-    // The script loaded for the run stands in for the editor's text.
+    // No editor: the text is whatever the caller set; a batch run hands its script to the
+    // validation itself.
     QString CurrentEditorText() const override { return FEditorText; }
     void SetCurrentEditorText(const QString& text) { FEditorText = text; }
     void FocusCurrentEditor() override {}

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "deck/TDMBase.h"
+#include "deck/IRunModule.h"
 #include "deck/store/TDMData.h"
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
@@ -16,12 +16,12 @@ namespace {
 
 const QString StoreEntryName = QStringLiteral("store.tvs");
 
-QString SaveZippedStore(TDMData& store, TDMBase& base, const QString& fileName) {
+QString SaveZippedStore(TDMData& store, IRunModule& module, const QString& fileName) {
     const QString storeFile = TempFilePath(StoreEntryName);
     const QString zipFile = TempFilePath(QStringLiteral("temp.zip"));
     QFile::remove(zipFile);
     QString error = store.SaveStoreFile(storeFile);
-    if (error.isEmpty()) error = base.ZipFile(storeFile, zipFile).Reason;
+    if (error.isEmpty()) error = module.ZipFile(storeFile, zipFile).Reason;
     QFile::remove(storeFile);
     if (error.isEmpty()) error = MoveToWideName(zipFile, fileName).Reason;
     QFile::remove(zipFile);
@@ -30,11 +30,11 @@ QString SaveZippedStore(TDMData& store, TDMBase& base, const QString& fileName) 
 
 }  // namespace
 
-QString SaveStore(TDMData& store, TDMBase& base, const QString& fileName, bool zipped) {
-    return zipped ? SaveZippedStore(store, base, fileName) : store.SaveStoreFile(fileName);
+QString SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped) {
+    return zipped ? SaveZippedStore(store, module, fileName) : store.SaveStoreFile(fileName);
 }
 
-TStoreLoadResult LoadStore(TDMData& store, TDMBase& base, const QString& fileName) {
+TStoreLoadResult LoadStore(TDMData& store, IRunModule& module, const QString& fileName) {
     TStoreLoadResult result;
     if (!QFileInfo::exists(fileName)) return result;
     QString plainFile = fileName;
@@ -42,7 +42,7 @@ TStoreLoadResult LoadStore(TDMData& store, TDMBase& base, const QString& fileNam
     if (zipped) {
         plainFile = TempFilePath(StoreEntryName);
         QFile::remove(plainFile);
-        if (const TFileResult unzipped = base.UnzipFile(plainFile, fileName); !unzipped) {
+        if (const TFileResult unzipped = module.UnzipFile(plainFile, fileName); !unzipped) {
             result.Error = unzipped.Reason;
             return result;
         }

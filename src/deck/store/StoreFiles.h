@@ -7,17 +7,17 @@
 
 namespace tavomir {
 
-class TDMBase;
+class IRunModule;
 class TDMData;
 
 // Empty on success, else the reason; an existing file stays as it was when saving fails.
-QString SaveStore(TDMData& store, TDMBase& base, const QString& fileName, bool zipped);
+QString SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped);
 
 struct TStoreLoadResult {
     bool Loaded = false;  // false also when the file does not exist, which is no error
     int RecordCount = 0;
     QString Error;
 };
-TStoreLoadResult LoadStore(TDMData& store, TDMBase& base, const QString& fileName);
+TStoreLoadResult LoadStore(TDMData& store, IRunModule& module, const QString& fileName);
 
 }  // namespace tavomir
