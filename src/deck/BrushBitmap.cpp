@@ -14,7 +14,7 @@ namespace {
 // pixel when there is none), 1 to 5 a corner or the centre of the picture, any other the top-left.
 QRgb BrushKeyColor(const TDeck& deck, const QImage& picture) {
     const int right = picture.width() - 1, bottom = picture.height() - 1;
-    switch (deck.Drawing().ChromaKeyMode) {
+    switch (deck.CardState().Drawing.ChromaKeyMode) {
         case 0:
             if (!deck.ChromaKeyColors.empty()) {
                 const TRgbBytes key = ColorToRgbBytes(deck.ChromaKeyColors.front());

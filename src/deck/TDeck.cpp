@@ -54,6 +54,16 @@ TDeck::~TDeck() {
 
 void TDeck::ResetCounters() { Counters.Reset(); }
 
+TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state)
+    : FDeck(deck), FState(state), FOuter(deck.FCardStateInUse) {
+    FDeck.FCardStateInUse = &FState;
+}
+
+TCardStateScope::~TCardStateScope() {
+    FDeck.FCardStateInUse = FOuter;
+    *FOuter = FState;
+}
+
 void TDeck::ReleaseWindows() {
     if (!FWindows) return;
     for (const TDeckWindow window : {TDeckWindow::Preview, TDeckWindow::CanvasView, TDeckWindow::Log})

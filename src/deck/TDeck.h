@@ -26,6 +26,7 @@
 #include "deck/TDisplayData.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
+#include "deck/TCardState.h"
 #include "deck/TDeckDrawingProperties.h"
 #include "deck/TDeckOutputTables.h"
 #include "deck/TDeckProperties.h"
@@ -134,6 +135,8 @@ struct TFramePathOptions {
 };
 
 class TDeck {
+    friend class TCardStateScope;
+
 public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
     // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
@@ -169,6 +172,11 @@ public:
     void StartRun(TRunSettings settings, IRunModule* module = nullptr) {
         FRun = TRunContext(std::move(settings), module);
     }
+    // What a card's lines draw with and change: while a build runs a card pass, the pass's own
+    // state (TCardStateScope); otherwise the deck's, which validation and the visual editor use
+    // and which keeps the last pass's state after it.
+    TCardState& CardState() { return *FCardStateInUse; }
+    const TCardState& CardState() const { return *FCardStateInUse; }
 
     // The counters A to J and AA to JJ with the card and page metrics, back to their start:
     // counter D rolls one six-sided die.
@@ -272,8 +280,6 @@ public:
     void SetStoreLoaded(bool value);
     void SetCardTotal(int value);
     void SetValidatedCardTotal(int value);
-    void SetAutoRangeEnd(int value);
-    void SetAutoRangeEndExpr(const QString& value);
     void SetFirstCard(int value);
     void SetLastCard(int value);
     void SetManualFirstCard(int value);
@@ -290,8 +296,6 @@ public:
     void SetPrintFold(bool value);
     void SetPrintCompare(bool value);
     void SetCompareScript(const QString& value);
-    void SetRangeOffset(int value);
-    void SetBaseRangeMode(std::uint8_t value);
     void SetFlipReturnCard(int value);
 
     // Geometry
@@ -309,13 +313,6 @@ public:
     void SetZoomX(double value);
     void SetZoomY(double value);
     void SetOversample(double value);
-    void SetOriginX(double value);
-    void SetOriginY(double value);
-    void SetOriginPercentX(double value);
-    void SetOriginPercentY(double value);
-    void SetOriginWidth(double value);
-    void SetOriginHeight(double value);
-    void SetTargetBitmap(int value);
     void SetLastX(int value);
     void SetLastY(int value);
     void SetLastWidth(int value);
@@ -323,7 +320,6 @@ public:
     void SetLastObjectRect(const TRectLTRB& value);
     void SetLastObjectRectSet(bool value);
     void SetLastTextRect(const TRectLTRB& value);
-    void SetDepth(std::uint8_t value);
     void SetDeckDepth(std::uint8_t value);
 
     // Page
@@ -394,7 +390,6 @@ public:
     // Flow
     void SetIfState(const QString& value);
     void SetSelectState(const QString& value);
-    void SetLoopCount(int value);
     void SetThreads(int value);
     void SetStoreCards(bool value);
     void SetLightBuild(bool value);
@@ -419,70 +414,27 @@ public:
     void SetHtmlBackgroundFactor(double value);
     void SetHtmlFontFactor(double value);
     void SetHtmlSizeFactor(double value);
-    void SetHtmlFontStep(double value);
-    void SetHtmlFontMultiStep(int value);
-    void SetHtmlMinLineWidth(int value);
-    void SetHtmlBaseFontSize(double value);
     void SetHtmlLanguage(const QString& value);
     void SetHtmlMarginUnitV(const QString& value);
     void SetHtmlMarginUnitH(const QString& value);
 
-    // Properties of FONT, drawing, LIMIT, linked data and output (TDeck_DrawingProperties.cpp).
-    const TDeckFont& Font() const { return FFont; }
-    const TDeckDrawing& Drawing() const { return FDrawing; }
+    // Properties of EDGE, LAYER, linked data and output (TDeck_DrawingProperties.cpp).
+    const TDeckPen& Pen() const { return FPen; }
     const TDeckLayer& Layer() const { return FLayer; }
-    const TDeckBezier& Bezier() const { return FBezier; }
-    const TDeckGradient& Gradient() const { return FGradient; }
-    const TDeckLimits& Limits() const { return FLimits; }
     const TDeckLink& Link() const { return FLink; }
     const TDeckOutput& Output() const { return FOutput; }
     // LastColor, the colour variables Z, Y, X, W and V and their change rules.
     const TColorState& Colors() const { return FColors; }
 
     // Font
-    void SetFontColor(const QString& value);
-    void SetFontBackColor(const QString& value);
-    void SetFontTransparent(bool value);
-    void SetFontTextTransparent(bool value);
-    void SetFontNoClip(bool value);
-    void SetFontNoClipArea(bool value);
-    void SetFontOutlineX(int value);
-    void SetFontOutlineY(int value);
-    void SetFontStepX(int value);
-    void SetFontStepY(int value);
-    void SetFontVertical(bool value);
-    void SetFontCircular(bool value);
-    void SetFontCircularReversed(bool value);
-    void SetFontCirclePart(std::uint8_t value);
-    void SetFontCircleJustify(bool value);
-    void SetFontCharSpace(double value);
-    void SetFontDiagonalDown(bool value);
-    void SetFontDiagonalUp(bool value);
-    void SetFontOnBezier(bool value);
-    void SetFontFit(bool value);
-    void SetFontGradientFromText(bool value);
-    void SetFontShrink(bool value);
-    void SetFontStretch(bool value);
-    void SetFontLowContrast(bool value);
-    void SetMinHtmlFontSize(int value);
 
     // Drawing
-    void SetCorrection(bool value);
     void SetEdgeType(std::uint8_t value);
     void SetEdgeTip(std::uint8_t value);
     void SetEdgeJoin(std::uint8_t value);
     void SetEdgePattern(const QString& value);
     void SetEdgeNull(bool value);
     void SetBrushStyle(std::uint8_t value);
-    void SetBrushRelative(bool value);
-    void SetBrushTransparent(bool value);
-    void SetBrushProportional(bool value);
-    void SetImageResampler(std::uint8_t value);
-    void SetImageBlend(std::uint8_t value);
-    void SetImageMask(const QString& value);
-    void SetChromaKeyMode(std::uint8_t value);
-    void SetTintColor(const QString& value);
-    void SetBriConSat(const QString& value);
 
     // Layer
     void SetLayerOffsetX(int value);
@@ -492,41 +444,13 @@ public:
     void SetLayerZoomX(double value);
     void SetLayerZoomY(double value);
     void SetLayerDrawn(bool value);
-    void SetLayerTarget(int value);
     void SetLayerParams(const TDrawParams& value);
 
     // Bezier
-    void SetBezierRestart(bool value);
-    void SetBezierLastX(int value);
-    void SetBezierLastY(int value);
-    void SetBezierHandleX(int value);
-    void SetBezierHandleY(int value);
-    void SetLastBezier(const std::array<QPoint, 4>& value);
 
     // Gradient
-    void SetGradientMap(const QString& value);
-    void SetGradientCompression(double value);
-    void SetGradientFactor(double value);
-    void SetGradientRotation(double value);
-    void SetGradientTwist(double value);
-    void SetGradientScatter(double value);
-    void SetGradientSectorRule(std::uint8_t value);
-    void SetGradientPoint(const QPoint& value);
-    void SetGradientPointX(double value);
-    void SetGradientPointY(double value);
 
     // Limits
-    void SetLimitOn(bool value);
-    void SetLimitSeqLeft(const QString& value);
-    void SetLimitSeqRight(const QString& value);
-    void SetLimitSeqTop(const QString& value);
-    void SetLimitSeqBottom(const QString& value);
-    void SetTextLimitSeqLeft(const QString& value);
-    void SetTextLimitSeqRight(const QString& value);
-    void SetTextLimitSeqTop(const QString& value);
-    void SetTextLimitSeqBottom(const QString& value);
-    void SetAutoTextLimit(bool value);
-    void SetAutoHtmlTextLimit(bool value);
 
     // Colors
     void SetLastColor(const QString& value);
@@ -568,13 +492,6 @@ public:
     void SetGifAnimPacked(bool value);
     void SetGifAnimTransparent(bool value);
     void SetGifAnimTransColor(const QString& value);
-    void SetPngCompression(int value);
-    void SetPngCompressionSet(bool value);
-    void SetPngFilter(std::uint8_t value);
-    void SetCmykOn(bool value);
-    void SetCmykProfile(const QString& value);
-    void SetCmykColorSpace(std::uint8_t value);
-    void SetJpegQuality(int value);
     void SetPdfFontName(const QString& value);
     void SetPdfFontSize(int value);
     void SetPdfFontColor(TColor value);
@@ -1060,11 +977,10 @@ public:
     QString GetFrameTags(const QString& mask);
     QString FillFrameNameMarker(const QString& line) const;
 
-    // Records carried from line to line: the counters, the parameters of the last picture
-    // drawn, and the TRANSFORM corners.
+    // Records carried from line to line: the counters and the parameters of the last picture
+    // drawn.
     TarCounters Counters;
     TDrawParams DrawParams;
-    TQuadCorners TransformQuad;
 
     // Collections. Plain lists are unsorted; keyed tables carry their sort, letter-case and
     // duplicate rules; an owning table frees its objects when cleared or destroyed.
@@ -1100,13 +1016,11 @@ public:
     TKeyedList<> TagNames{true};
     TKeyedList<TObjStringDuo> TagRules;
     TKeyedList<TObjIntFloat> TagFilters;
-    TKeyedList<TObjBand> GradientBands;
     QStringList TraceCounters;
     QStringList TraceIf;
     TKeyedList<> TraceLabelRange{true};
     QStringList TraceColors;
     QStringList TraceHtmlKeys;
-    std::vector<THighlight> Highlights;
     QString HighlightLine;
     TColor HighlightColor = 0xFFFFFF;  // white
     TColor HighlightBackColor = 0x0000FF;  // on red
@@ -1120,14 +1034,9 @@ public:
     std::vector<int> ChromaKeyLevels{0};
     std::vector<TColor> HtmlKeyColors{0xFFFFFF};
     std::vector<int> HtmlKeyLevels{0};
-    std::vector<QPoint> PolyPoints;
     TKeyedList<TObjString> FlipPairs;
     QImage BrushBitmap;  // none while null
-    std::vector<TRectLTRB> OccupiedRects;
-    std::vector<TRectLTRB> DistinctRects;  // the distinct rectangles of CONTOUR and TEXTFONT
-    std::vector<TRectLTRB> OutlineSegments;  // the contour outline of the occupied areas
     std::array<TVertexStyle, VertexStyleCount> VertexStyles;
-    QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
 
 private:
     TPictureMemo FDecodedPictures;
@@ -1205,18 +1114,16 @@ private:
     TDeckFold FFold;
     TDeckFlow FFlow;
     TDeckTextExpressions FTextExpressions;
-    TDeckFont FFont;
-    TDeckDrawing FDrawing;
+    TDeckPen FPen;
     TDeckLayer FLayer;
-    TDeckBezier FBezier;
-    TDeckGradient FGradient;
-    TDeckLimits FLimits;
     TDeckLink FLink;
     TDeckOutput FOutput;
     TColorState FColors;
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
+    TCardState FCardState;
+    TCardState* FCardStateInUse = &FCardState;
     TRunContext FRun;
     IMainWindow* FMainWindow = nullptr;
     std::unique_ptr<TDMData> FCardStore;
@@ -1227,6 +1134,21 @@ private:
     std::vector<qsizetype> FFrameRefCommaless;  // first rows of padded texts without a comma
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
+};
+
+// Points the deck's card state at the state of a card pass for the scope's life; at its end the
+// deck keeps a copy of the pass's state, as the drawing left it, for what reads it between passes.
+class TCardStateScope {
+public:
+    TCardStateScope(TDeck& deck, TCardState& state);
+    ~TCardStateScope();
+    TCardStateScope(const TCardStateScope&) = delete;
+    TCardStateScope& operator=(const TCardStateScope&) = delete;
+
+private:
+    TDeck& FDeck;
+    TCardState& FState;
+    TCardState* FOuter;
 };
 
 // True when the deck's card store holds no card or its table is closed: nothing to show, print or

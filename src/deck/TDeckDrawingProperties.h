@@ -43,15 +43,19 @@ struct TDeckFont {
     int MinHtmlFontSize = 2147483647;   // pixels: the smallest HTMLFONT size seen so far
 };
 
-// EDGE, BRUSH, CORRECTION, IMAGEFILTER, CHROMAKEY and COLOR.
-struct TDeckDrawing {
-    bool Correction = true;          // one pixel more for ellipses, rectangles and rhombi
+// EDGE and the BRUSH style: the pen and hatch of shapes, which carry over from card to card.
+struct TDeckPen {
     std::uint8_t EdgeType = 0;       // 0 SOLID, 1 DASH, 2 DOT, 3 DASHDOT, 4 DASHDOTDOT, 5 CUSTOM, 6 INSIDE
     std::uint8_t EdgeTip = 0;        // 0 ROUND, 1 SQUARE, 2 FLAT
     std::uint8_t EdgeJoin = 0;       // 0 ROUND, 1 BEVEL, 2 MITER
     QString EdgePattern;             // the CUSTOM dash pattern
     bool EdgeNull = false;           // borders are not drawn
     std::uint8_t BrushStyle = 0;     // 0 SOLID, 2 HORIZONTAL, 3 VERTICAL, 4 DIAGRIGHT, 5 DIAGLEFT, 6 SQUARE, 7 CROSS
+};
+
+// The flags of a BRUSH picture, CORRECTION, IMAGEFILTER, CHROMAKEY and COLOR.
+struct TDeckDrawing {
+    bool Correction = true;          // one pixel more for ellipses, rectangles and rhombi
     bool BrushRelative = false;      // the brush bitmap is placed relative to the shape
     bool BrushTransparent = false;
     bool BrushProportional = false;
@@ -72,7 +76,6 @@ struct TDeckLayer {
     double LayerZoomX = 100;  // %
     double LayerZoomY = 100;
     bool LayerDrawn = false;  // something was drawn since LAYER
-    int LayerTarget = 2;      // the open layer's bitmap: 2 on a card, 3 on the canvas
     TDrawParams LayerParams;  // the alpha of LAYER, with which ENDLAYER puts the layer on
 };
 
@@ -137,7 +140,7 @@ struct TDeckLink {
     THtmlTags InlineStyleTags = DefaultHtmlTags();  // bold, italic, underline, strike-out, sup, sub
 };
 
-// SAVEGIFA, PNG, CMYK, JPEG and the font of PDF form fields.
+// SAVEGIFA and the font of PDF form fields.
 struct TDeckOutput {
     QString GifAnimFile;
     int GifAnimDelay = 1000;  // ms between frames
@@ -145,13 +148,6 @@ struct TDeckOutput {
     bool GifAnimPacked = false;       // P
     bool GifAnimTransparent = false;  // T
     QString GifAnimTransColor = QStringLiteral("#FFFFFF");
-    int PngCompression = 7;  // 0 to 9
-    bool PngCompressionSet = false;
-    std::uint8_t PngFilter = 1;  // 0 NONE, 1 SUB, 2 UP, 3 AVERAGE, 4 PAETH
-    bool CmykOn = false;         // JPEG files in CMYK
-    QString CmykProfile;
-    std::uint8_t CmykColorSpace = 0;  // 0 AUTO, 1 GRAY, 2 RGB, 3 CMYK, 4 YCBCR, 5 YCBCRK, 6 YCCK
-    int JpegQuality = 80;
     QString PdfFontName = QStringLiteral("Arial");
     int PdfFontSize = 10;
     TColor PdfFontColor = 0x000000;

@@ -47,8 +47,6 @@ struct TDeckCards {
     bool StoreLoaded = false;
     int CardTotal = 0;
     int ValidatedCardTotal = 0;
-    int AutoRangeEnd = 0;
-    QString AutoRangeEndExpr;
     int FirstCard = 1;
     int LastCard = 1;
     int ManualFirstCard = 0;
@@ -65,12 +63,10 @@ struct TDeckCards {
     bool PrintFold = false;
     bool PrintCompare = false;
     QString CompareScript;
-    int RangeOffset = 0;
-    std::uint8_t BaseRangeMode = 0;  // 1 ON, 2 OFF, 0 decided per line; set from the settings
     int FlipReturnCard = 0;
 };
 
-// Card and canvas size, resolution, unit, zoom, ORIGIN and the last parsed position.
+// Card and canvas size, resolution, unit, zoom and the last parsed position.
 // Lengths marked cm are stored in cm whatever the script's unit.
 struct TDeckGeometry {
     double CardWidth = 0;  // cm
@@ -87,13 +83,6 @@ struct TDeckGeometry {
     double ZoomX = 0;  // %
     double ZoomY = 0;
     double Oversample = 1;
-    double OriginX = 0;  // deck unit
-    double OriginY = 0;
-    double OriginPercentX = 100;
-    double OriginPercentY = 100;
-    double OriginWidth = 0;  // cm; 0 = the card's width
-    double OriginHeight = 0;
-    int TargetBitmap = TARGET_CARD;
     int LastX = 0;  // pixels
     int LastY = 0;
     int LastWidth = 0;
@@ -101,7 +90,6 @@ struct TDeckGeometry {
     TRectLTRB LastObjectRect;
     bool LastObjectRectSet = false;
     TRectLTRB LastTextRect;
-    std::uint8_t Depth = 0;  // 0 = 4, 1 = 8, 2 = 16, 3 = 24 bit planes
     std::uint8_t DeckDepth = 0;
 };
 
@@ -188,7 +176,6 @@ struct TDeckFlow {
     // without reading every level (scripts may nest blocks thousands deep).
     qsizetype IfLevelsOff = 0;
     qsizetype SelectLevelsOff = 0;
-    int LoopCount = 0;
     int Threads = 1;
     bool StoreCards = true;
     bool LightBuild = false;
@@ -206,7 +193,7 @@ struct TDeckFlow {
     bool UseTemp = false;  // set from the settings
 };
 
-// Expression delimiters inside HTML and RTF texts, the FACTORS of HTML text, and HTMLFONTSTEP,
+// Expression delimiters inside HTML and RTF texts, the FACTORS of HTML text,
 // HTMLLANG and HTMLMARGINS.
 struct TDeckTextExpressions {
     QString HtmlExprStart;
@@ -216,10 +203,6 @@ struct TDeckTextExpressions {
     double HtmlBackgroundFactor = 0;
     double HtmlFontFactor = 0;
     double HtmlSizeFactor = 0;
-    double HtmlFontStep = 1;      // font size step of the fit loop
-    int HtmlFontMultiStep = 1;    // its starting decrement; set from the settings
-    int HtmlMinLineWidth = 0;     // difference below which lines count as equally long
-    double HtmlBaseFontSize = 0;  // pixels, from the resizable size marker of an HTML font style
     QString HtmlLanguage;         // hyphenation language
     QString HtmlMarginUnitV = QStringLiteral("%");  // written after HTMLMARGINS' vertical values
     QString HtmlMarginUnitH = QStringLiteral("%");

@@ -44,12 +44,12 @@ void TDeck::StoreTextLimits() {
 }
 
 void TDeck::AppendObjectLimitSeqs() {
-    const TDeckLimits& l = FLimits;
+    const TDeckLimits& l = CardState().Limits;
     AppendEdgeSeqs(FGeometry.LastObjectRect, {l.LimitSeqLeft, l.LimitSeqRight, l.LimitSeqTop, l.LimitSeqBottom});
 }
 
 void TDeck::AppendTextLimitSeqs() {
-    const TDeckLimits& l = FLimits;
+    const TDeckLimits& l = CardState().Limits;
     AppendEdgeSeqs(FGeometry.LastTextRect,
                    {l.TextLimitSeqLeft, l.TextLimitSeqRight, l.TextLimitSeqTop, l.TextLimitSeqBottom});
 }
@@ -62,7 +62,7 @@ void TDeck::AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& 
 }
 
 bool TDeck::HasAllLimitSeqs() const {
-    const TDeckLimits& l = FLimits;
+    const TDeckLimits& l = CardState().Limits;
     return !l.LimitSeqLeft.isEmpty() && !l.LimitSeqRight.isEmpty() && !l.LimitSeqTop.isEmpty() &&
            !l.LimitSeqBottom.isEmpty();
 }
@@ -82,12 +82,12 @@ QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) 
                                       mean(first.Blue, second.Blue)));
 }
 
-void TDeck::AddOccupiedRect(const TRectLTRB& rect) { OccupiedRects.push_back(rect); }
+void TDeck::AddOccupiedRect(const TRectLTRB& rect) { CardState().OccupiedRects.push_back(rect); }
 
 void TDeck::ClearRectLists() {
-    OccupiedRects.clear();
-    DistinctRects.clear();
-    OutlineSegments.clear();
+    CardState().OccupiedRects.clear();
+    CardState().DistinctRects.clear();
+    CardState().OutlineSegments.clear();
 }
 
 }  // namespace tavomir

@@ -6,15 +6,15 @@
 
 namespace tavomir {
 
-void TDeck::ClearGradientBands() { GradientBands.Clear(); }
+void TDeck::ClearGradientBands() { CardState().GradientBands.clear(); }
 
 void TDeck::AddGradientBand(const QString& key, const QPoint& point, double factor, double angle, double rotation) {
-    GradientBands.Add(key, std::make_unique<TObjBand>(point, factor, angle, rotation));
+    CardState().GradientBands.push_back(TGradientBand{key, TObjBand(point, factor, angle, rotation)});
 }
 
-void TDeck::ClearPolyPoints() { PolyPoints.clear(); }
-void TDeck::AddPolyPoint(int x, int y) { PolyPoints.emplace_back(x, y); }
-int TDeck::GetPolyPointCount() const { return int(PolyPoints.size()); }
+void TDeck::ClearPolyPoints() { CardState().PolyPoints.clear(); }
+void TDeck::AddPolyPoint(int x, int y) { CardState().PolyPoints.emplace_back(x, y); }
+int TDeck::GetPolyPointCount() const { return int(CardState().PolyPoints.size()); }
 
 void TDeck::SetChromaColors(const QString& text) {
     ChromaKeyColors.clear();

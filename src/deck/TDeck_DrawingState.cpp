@@ -53,18 +53,18 @@ TColor PixelColor(const QImage& bitmap, int column, int row) {
 
 void TDeck::ResetDrawingState() {
     ZipPending.clear();
-    FDrawing.ChromaKeyMode = 1;
-    FDrawing.EdgeType = 0;
-    FDrawing.EdgeTip = 0;
-    FDrawing.EdgeJoin = 0;
-    FDrawing.EdgePattern.clear();
-    FDrawing.EdgeNull = false;
-    FDrawing.BrushStyle = 0;
+    FCardState.Drawing.ChromaKeyMode = 1;
+    FPen.EdgeType = 0;
+    FPen.EdgeTip = 0;
+    FPen.EdgeJoin = 0;
+    FPen.EdgePattern.clear();
+    FPen.EdgeNull = false;
+    FPen.BrushStyle = 0;
     if (!BrushBitmap.isNull()) {
         BrushBitmap = QImage();
-        FDrawing.BrushRelative = false;
-        FDrawing.BrushTransparent = false;
-        FDrawing.BrushProportional = false;
+        FCardState.Drawing.BrushRelative = false;
+        FCardState.Drawing.BrushTransparent = false;
+        FCardState.Drawing.BrushProportional = false;
     }
     ClearHtmlStyleTags();
     ChromaKeyColors = {White};
@@ -116,17 +116,17 @@ void TDeck::ClearHtmlStyleTags() {
     for (QStringList& table : HtmlStyleTables) table.clear();
 }
 
-bool TDeck::IsDefaultPen() const { return FDrawing.EdgeType == 0 && FDrawing.EdgeTip == 0 && FDrawing.EdgeJoin == 0; }
+bool TDeck::IsDefaultPen() const { return FPen.EdgeType == 0 && FPen.EdgeTip == 0 && FPen.EdgeJoin == 0; }
 
 bool TDeck::HasTransform() const {
     TQuadCorners identity;
     InitIdentityQuad(identity);
-    return !(TransformQuad == identity);
+    return !(CardState().TransformQuad == identity);
 }
 
-void TDeck::ResetTransform() { InitIdentityQuad(TransformQuad); }
-void TDeck::SetTransform(const TQuadCorners& corners) { TransformQuad = corners; }
-TQuadCorners TDeck::GetTransform() const { return TransformQuad; }
+void TDeck::ResetTransform() { InitIdentityQuad(CardState().TransformQuad); }
+void TDeck::SetTransform(const TQuadCorners& corners) { CardState().TransformQuad = corners; }
+TQuadCorners TDeck::GetTransform() const { return CardState().TransformQuad; }
 
 // Styles 1 to 13 bend one way by 5 to 65 degrees, 14 to 26 the other way, and 27 to 52 are
 // random lines of growing roughness.

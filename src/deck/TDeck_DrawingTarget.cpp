@@ -29,7 +29,7 @@ void TPreviewState::RecreateWorkBitmaps(QSize card, QSize canvas, QImage::Format
     WorkFonts.fill(TCanvasFont());
 }
 
-QImage& TDeck::TargetBitmap() { return FPreview.WorkBitmap(FGeometry.TargetBitmap); }
+QImage& TDeck::TargetBitmap() { return FPreview.WorkBitmap(CardState().TargetBitmap); }
 
 void TDeck::RecreateWorkBitmaps() {
     FPreview.RecreateWorkBitmaps(QSize(GetCardPixelWidth(), GetCardPixelHeight()),

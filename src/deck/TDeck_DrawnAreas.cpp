@@ -145,7 +145,7 @@ void TDeck::RecordImageRect(const TRectLTRB& drawn, const TRectLTRB& occupied) {
 void TDeck::NoteDrawnRect(const TRectLTRB& rect) {
     FGeometry.LastObjectRect = rect;
     FGeometry.LastObjectRectSet = true;
-    if (FLimits.LimitOn) StoreObjectLimits();
+    if (CardState().Limits.LimitOn) StoreObjectLimits();
     if (HasAllLimitSeqs()) AppendObjectLimitSeqs();
 }
 

@@ -45,11 +45,11 @@ double TDeck::ZoomedToPixelsY(bool canvas, double zoomed) const {
 }
 
 double TDeck::UnitToPixelXF(bool canvas, double position) const {
-    return ZoomedToPixelsX(canvas, (position + FGeometry.OriginX) * FGeometry.ZoomX / 100);
+    return ZoomedToPixelsX(canvas, (position + CardState().Origin.OriginX) * FGeometry.ZoomX / 100);
 }
 
 double TDeck::UnitToPixelYF(bool canvas, double position) const {
-    return ZoomedToPixelsY(canvas, (position + FGeometry.OriginY) * FGeometry.ZoomY / 100);
+    return ZoomedToPixelsY(canvas, (position + CardState().Origin.OriginY) * FGeometry.ZoomY / 100);
 }
 
 double TDeck::SizeToPixelXF(bool canvas, double length) const {
@@ -82,16 +82,20 @@ double TDeck::PixelToUnitY(int pixels) const {
 // ORIGIN length when one is given, else to the card.
 double TDeck::ParseCoordX(const QString& text) {
     const TDeckGeometry& g = FGeometry;
-    if (g.TargetBitmap == TARGET_CANVAS) return ResolvePercentExpr(*this, text, g.CanvasWidth, 100, g.OriginPercentX);
-    const double reference = g.OriginWidth != 0 ? g.OriginWidth : g.CardWidth;
-    return ResolvePercentExpr(*this, text, reference, g.ZoomX, g.OriginPercentX);
+    const TCardOrigin& origin = CardState().Origin;
+    if (CardState().TargetBitmap == TARGET_CANVAS)
+        return ResolvePercentExpr(*this, text, g.CanvasWidth, 100, origin.OriginPercentX);
+    const double reference = origin.OriginWidth != 0 ? origin.OriginWidth : g.CardWidth;
+    return ResolvePercentExpr(*this, text, reference, g.ZoomX, origin.OriginPercentX);
 }
 
 double TDeck::ParseCoordY(const QString& text) {
     const TDeckGeometry& g = FGeometry;
-    if (g.TargetBitmap == TARGET_CANVAS) return ResolvePercentExpr(*this, text, g.CanvasHeight, 100, g.OriginPercentY);
-    const double reference = g.OriginHeight != 0 ? g.OriginHeight : g.CardHeight;
-    return ResolvePercentExpr(*this, text, reference, g.ZoomY, g.OriginPercentY);
+    const TCardOrigin& origin = CardState().Origin;
+    if (CardState().TargetBitmap == TARGET_CANVAS)
+        return ResolvePercentExpr(*this, text, g.CanvasHeight, 100, origin.OriginPercentY);
+    const double reference = origin.OriginHeight != 0 ? origin.OriginHeight : g.CardHeight;
+    return ResolvePercentExpr(*this, text, reference, g.ZoomY, origin.OriginPercentY);
 }
 
 // An empty parameter repeats the last position or size, also across directives.
@@ -132,10 +136,11 @@ double TDeck::ParseFontSize(const QString& text) {
     const bool percentage = expression.endsWith(QLatin1Char('%'));
     if (percentage) expression.chop(1);
     const double value = EvaluateWithCounters(expression);
+    const double percent = CardState().Origin.OriginPercentX;
     double size = 0;
     if (!percentage) size = value * g.Dpi / ScreenPixelsPerInch();
-    else if (g.TargetBitmap == TARGET_CANVAS) size = value * g.CanvasPixelHeight / g.OriginPercentX;
-    else size = value * g.CardPixelHeight / g.OriginPercentX;
+    else if (CardState().TargetBitmap == TARGET_CANVAS) size = value * g.CanvasPixelHeight / percent;
+    else size = value * g.CardPixelHeight / percent;
     return size * g.ZoomX * g.Oversample / 100;
 }
 

@@ -51,7 +51,8 @@ QString PercentText(int part, int whole) {
 
 void TDeck::AddOutlineSegment(const TRectLTRB& segment) {
     const auto same = [&](const TRectLTRB& listed) { return SameRect(listed, segment); };
-    if (std::none_of(OutlineSegments.begin(), OutlineSegments.end(), same)) OutlineSegments.push_back(segment);
+    std::vector<TRectLTRB>& segments = CardState().OutlineSegments;
+    if (std::none_of(segments.begin(), segments.end(), same)) segments.push_back(segment);
 }
 
 // Segments split by the rectangle keep their place; their lower or right-hand pieces go to the end
@@ -59,7 +60,7 @@ void TDeck::AddOutlineSegment(const TRectLTRB& segment) {
 void TDeck::AddRectToOutline(const TRectLTRB& rect) {
     std::vector<TRectLTRB> kept;
     std::vector<TRectLTRB> tails;
-    for (TRectLTRB segment : OutlineSegments) {
+    for (TRectLTRB segment : CardState().OutlineSegments) {
         int tailStart = 0, tailEnd = -1;
         TCut cut = TCut::Keep;
         const bool vertical = segment.Left == segment.Right;
@@ -73,7 +74,7 @@ void TDeck::AddRectToOutline(const TRectLTRB& rect) {
         if (cut == TCut::Keep) kept.push_back(segment);
     }
     kept.insert(kept.end(), tails.begin(), tails.end());
-    OutlineSegments = std::move(kept);
+    CardState().OutlineSegments = std::move(kept);
     AddOutlineSegment({rect.Left, rect.Top, rect.Right, rect.Top});
     AddOutlineSegment({rect.Right, rect.Top, rect.Right, rect.Bottom});
     AddOutlineSegment({rect.Left, rect.Bottom, rect.Right, rect.Bottom});
@@ -83,8 +84,8 @@ void TDeck::AddRectToOutline(const TRectLTRB& rect) {
 QString TDeck::GetObjectFramesText() const {
     const int width = GetCardPixelWidth(), height = GetCardPixelHeight();
     QStringList lines;
-    for (std::size_t index = 0; index < OccupiedRects.size(); ++index) {
-        const TRectLTRB& area = OccupiedRects[index];
+    for (std::size_t index = 0; index < CardState().OccupiedRects.size(); ++index) {
+        const TRectLTRB& area = CardState().OccupiedRects[index];
         lines.append(QStringLiteral("<obj%1>=").arg(index + 1) + PercentText(area.Left, width) + u',' +
                      PercentText(area.Top, height) + u',' + PercentText(area.Right - area.Left, width) + u',' +
                      PercentText(area.Bottom - area.Top, height));

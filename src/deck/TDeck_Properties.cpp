@@ -26,9 +26,9 @@ void TDeck::ResetGeometrySettings() {
     FGeometry.Unit = UNIT_CM;
     FGeometry.ZoomX = 100;
     FGeometry.ZoomY = 100;
-    FGeometry.OriginWidth = 0;
-    FGeometry.OriginHeight = 0;
-    FGeometry.Depth = 3;
+    FCardState.Origin.OriginWidth = 0;
+    FCardState.Origin.OriginHeight = 0;
+    FCardState.ImageOutput.Depth = 3;
     FGeometry.DeckDepth = 3;
 }
 
@@ -80,8 +80,8 @@ void TDeck::ResetForValidation() {
     FCards.CardCount = created.CardCount;
     FCards.LastLinkedCardCount = created.LastLinkedCardCount;
     FCards.ValidatedCardTotal = created.ValidatedCardTotal;
-    FCards.AutoRangeEnd = 0;
-    FCards.AutoRangeEndExpr = QStringLiteral("0");
+    FCardState.AutoRangeEnd = 0;
+    FCardState.AutoRangeEndExpr = QStringLiteral("0");
     FCards.RenderRange = created.RenderRange;
     FCards.RenderGiven = created.RenderGiven;
     FCards.CanvasRange = created.CanvasRange;
@@ -93,15 +93,16 @@ void TDeck::ResetForValidation() {
     FCards.PrintFold = created.PrintFold;
     FCards.PrintCompare = created.PrintCompare;
     FCards.CompareScript = created.CompareScript;
-    FCards.RangeOffset = created.RangeOffset;
+    const TCardOrigin origin;
+    FCardState.Origin.RangeOffset = origin.RangeOffset;
     FCards.FlipReturnCard = created.FlipReturnCard;
 
     const TDeckGeometry geometry;
     FGeometry.Oversample = geometry.Oversample;
-    FGeometry.OriginX = geometry.OriginX;
-    FGeometry.OriginY = geometry.OriginY;
-    FGeometry.OriginPercentX = geometry.OriginPercentX;
-    FGeometry.OriginPercentY = geometry.OriginPercentY;
+    FCardState.Origin.OriginX = origin.OriginX;
+    FCardState.Origin.OriginY = origin.OriginY;
+    FCardState.Origin.OriginPercentX = origin.OriginPercentX;
+    FCardState.Origin.OriginPercentY = origin.OriginPercentY;
     FGeometry.LastObjectRect = geometry.LastObjectRect;
     FGeometry.LastObjectRectSet = geometry.LastObjectRectSet;
 
@@ -156,8 +157,6 @@ void TDeck::SetLastLinkedCardCount(int value) { FCards.LastLinkedCardCount = val
 void TDeck::SetStoreLoaded(bool value) { FCards.StoreLoaded = value; }
 void TDeck::SetCardTotal(int value) { FCards.CardTotal = value; }
 void TDeck::SetValidatedCardTotal(int value) { FCards.ValidatedCardTotal = value; }
-void TDeck::SetAutoRangeEnd(int value) { FCards.AutoRangeEnd = value; }
-void TDeck::SetAutoRangeEndExpr(const QString& value) { FCards.AutoRangeEndExpr = value; }
 void TDeck::SetManualFirstCard(int value) { FCards.ManualFirstCard = value; }
 void TDeck::SetManualLastCard(int value) { FCards.ManualLastCard = value; }
 void TDeck::SetRenderRange(const QString& value) { FCards.RenderRange = value; }
@@ -172,8 +171,6 @@ void TDeck::SetPrintDuplex(bool value) { FCards.PrintDuplex = value; }
 void TDeck::SetPrintFold(bool value) { FCards.PrintFold = value; }
 void TDeck::SetPrintCompare(bool value) { FCards.PrintCompare = value; }
 void TDeck::SetCompareScript(const QString& value) { FCards.CompareScript = value; }
-void TDeck::SetRangeOffset(int value) { FCards.RangeOffset = value; }
-void TDeck::SetBaseRangeMode(std::uint8_t value) { FCards.BaseRangeMode = value; }
 void TDeck::SetFlipReturnCard(int value) { FCards.FlipReturnCard = value; }
 
 // Geometry
@@ -192,13 +189,6 @@ void TDeck::SetUnit(std::uint8_t value) { FGeometry.Unit = value; }
 void TDeck::SetZoomX(double value) { FGeometry.ZoomX = value; }
 void TDeck::SetZoomY(double value) { FGeometry.ZoomY = value; }
 void TDeck::SetOversample(double value) { FGeometry.Oversample = value; }
-void TDeck::SetOriginX(double value) { FGeometry.OriginX = value; }
-void TDeck::SetOriginY(double value) { FGeometry.OriginY = value; }
-void TDeck::SetOriginPercentX(double value) { FGeometry.OriginPercentX = value; }
-void TDeck::SetOriginPercentY(double value) { FGeometry.OriginPercentY = value; }
-void TDeck::SetOriginWidth(double value) { FGeometry.OriginWidth = value; }
-void TDeck::SetOriginHeight(double value) { FGeometry.OriginHeight = value; }
-void TDeck::SetTargetBitmap(int value) { FGeometry.TargetBitmap = value; }
 void TDeck::SetLastX(int value) { FGeometry.LastX = value; }
 void TDeck::SetLastY(int value) { FGeometry.LastY = value; }
 void TDeck::SetLastWidth(int value) { FGeometry.LastWidth = value; }
@@ -206,7 +196,6 @@ void TDeck::SetLastHeight(int value) { FGeometry.LastHeight = value; }
 void TDeck::SetLastObjectRect(const TRectLTRB& value) { FGeometry.LastObjectRect = value; }
 void TDeck::SetLastObjectRectSet(bool value) { FGeometry.LastObjectRectSet = value; }
 void TDeck::SetLastTextRect(const TRectLTRB& value) { FGeometry.LastTextRect = value; }
-void TDeck::SetDepth(std::uint8_t value) { FGeometry.Depth = value; }
 void TDeck::SetDeckDepth(std::uint8_t value) { FGeometry.DeckDepth = value; }
 
 // Page
@@ -281,7 +270,6 @@ void TDeck::SetFoldFlags(const QString& value) { FFold.FoldFlags = value; }
 
 // Flow
 
-void TDeck::SetLoopCount(int value) { FFlow.LoopCount = value; }
 void TDeck::SetThreads(int value) { FFlow.Threads = value; }
 void TDeck::SetStoreCards(bool value) { FFlow.StoreCards = value; }
 void TDeck::SetLightBuild(bool value) { FFlow.LightBuild = value; }
@@ -307,10 +295,6 @@ void TDeck::SetRtfExprEnd(const QString& value) { FTextExpressions.RtfExprEnd = 
 void TDeck::SetHtmlBackgroundFactor(double value) { FTextExpressions.HtmlBackgroundFactor = value; }
 void TDeck::SetHtmlFontFactor(double value) { FTextExpressions.HtmlFontFactor = value; }
 void TDeck::SetHtmlSizeFactor(double value) { FTextExpressions.HtmlSizeFactor = value; }
-void TDeck::SetHtmlFontStep(double value) { FTextExpressions.HtmlFontStep = value; }
-void TDeck::SetHtmlFontMultiStep(int value) { FTextExpressions.HtmlFontMultiStep = value; }
-void TDeck::SetHtmlMinLineWidth(int value) { FTextExpressions.HtmlMinLineWidth = value; }
-void TDeck::SetHtmlBaseFontSize(double value) { FTextExpressions.HtmlBaseFontSize = value; }
 void TDeck::SetHtmlLanguage(const QString& value) { FTextExpressions.HtmlLanguage = value; }
 void TDeck::SetHtmlMarginUnitV(const QString& value) { FTextExpressions.HtmlMarginUnitV = value; }
 void TDeck::SetHtmlMarginUnitH(const QString& value) { FTextExpressions.HtmlMarginUnitH = value; }

@@ -60,7 +60,7 @@ QString LineKeyword(const QString& line) {
 
 QString TDeck::ExpandCardRange(const QString& range) {
     const QString expanded = ExpandBraces(range, Counters, &FLabels, false, FRun);
-    const int offset = FCards.RangeOffset;
+    const int offset = CardState().Origin.RangeOffset;
     if (offset == 0) return expanded;
     QStringList shifted;
     for (const QString& item : RangeToList(expanded, false))
@@ -98,8 +98,8 @@ TRangeDuo TDeck::PairDuplexRanges(const QString& fronts, const QString& backs, c
 }
 
 bool TDeck::IsBaseRangeOn(int line) const {
-    if (FCards.BaseRangeMode == 1) return true;
-    if (FCards.BaseRangeMode == 2) return false;
+    if (CardState().BaseRangeMode == 1) return true;
+    if (CardState().BaseRangeMode == 2) return false;
     return LineHasLabelRange(line);
 }
 
@@ -124,7 +124,7 @@ int TDeck::NextLoopStep(int endLine) {
     if (!limit || !step || !forLine || letter < u'A' || letter > u'J') return endLine;
     TarCounter& counter = Counters.Counters[std::size_t(letter.unicode() - u'A')];
     counter.Value = static_cast<std::int32_t>(qint64(counter.Value) + *step);
-    ++FFlow.LoopCount;
+    ++CardState().LoopCount;
     const bool ended = *step >= 0 ? counter.Value > *limit : counter.Value < *limit;
     if (!ended) return *forLine;
     ForStack.removeLast();

@@ -11,9 +11,9 @@ void TDeck::ApplySettingDefaults() {
     FFlow.UseTemp = ReadIniBool(QStringLiteral("main"), QStringLiteral("usetemp"), false);
     FGeometry.DpiLow = ReadIniBool(QStringLiteral("main"), QStringLiteral("dpi_low"), false);
     const TRunSettings& settings = FRun.Settings;
-    FCards.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
+    FCardState.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
     FFlow.FrameRecursion = settings.FrameInception;
-    FTextExpressions.HtmlFontMultiStep = settings.FontMultiStep;
+    FCardState.HtmlText.HtmlFontMultiStep = settings.FontMultiStep;
 }
 
 bool TDeck::HtmlExpressionsSingle() const { return FRun.Settings.HtmlExpSingle; }

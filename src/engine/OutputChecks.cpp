@@ -212,7 +212,7 @@ void TDisplayLine::AddImages() {
         const TDeckCards& cards = deck.Cards();
         FGrid.SetLastCard(*last != 0 ? *last
                                      : std::max({cards.LinkedCardCount, FChecker.State().RunningMaximum,
-                                                 cards.AutoRangeEnd}));
+                                                 deck.CardState().AutoRangeEnd}));
         deck.OutputTables().AddDisplay(count >= 1 ? Item(1, image) : QString(), FGrid);
     }
 }

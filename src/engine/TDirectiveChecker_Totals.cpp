@@ -150,7 +150,7 @@ void TDirectiveChecker::ComputeCardTotal() {
     if (deck.Cards().CardCountFixed) {
         deck.SetCardTotal(std::max(deck.Cards().CardCount, FState.RunningMaximum));
     } else {
-        deck.SetCardTotal(std::max({deck.Cards().LinkedCardCount, FState.RunningMaximum, deck.Cards().AutoRangeEnd}));
+        deck.SetCardTotal(std::max({deck.Cards().LinkedCardCount, FState.RunningMaximum, deck.CardState().AutoRangeEnd}));
         FillUpCopies();
         const std::int64_t count = static_cast<std::int64_t>(deck.Cards().CardTotal) + FState.DuplexFrontCopies +
                                    FState.DuplexBackCopies + FState.FoldFrontCopies + FState.FoldBackCopies;

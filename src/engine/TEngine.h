@@ -60,9 +60,6 @@ public:
     // Quick builds of the current card switch the progress bars off around their runs.
     bool ShowProgress() const { return FShowProgress; }
     void SetShowProgress(bool showProgress) { FShowProgress = showProgress; }
-    // The pen's dash pattern in pixels, mark and gap in turn; empty for a solid pen.
-    const std::vector<std::uint32_t>& DashPattern() const { return FDashPattern; }
-    void SetDashPattern(std::vector<std::uint32_t> pattern) { FDashPattern = std::move(pattern); }
 
     // Validate: the deck is put back into its just-loaded state, takes the script's text its
     // caller gives (the editor's, a file's), runs the passes and the directive checker, and ends
@@ -129,7 +126,6 @@ private:
     IEngineWindows* FWindows = nullptr;
     ILinkWindow* FLinkWindow = nullptr;
     bool FShowProgress = true;
-    std::vector<std::uint32_t> FDashPattern;
     TTableRecords FTableRecords;
 };
 

@@ -285,16 +285,16 @@ private:
         if (!CardInRange(items[0], 0, FDeck.Cards().CardTotal)) return;
         for (qsizetype item = 1; item < items.size(); ++item)
             if (items[item].contains(u'{') && items[item].contains(u'}')) items[item] = ExpandWithLabels(items[item]);
-        FDeck.SetOriginX(FDeck.ParseCoordX(items[1]));
-        FDeck.SetOriginY(FDeck.ParseCoordY(items[2]));
+        FDeck.CardState().Origin.OriginX = FDeck.ParseCoordX(items[1]);
+        FDeck.CardState().Origin.OriginY = FDeck.ParseCoordY(items[2]);
         if (items.size() > 3) {
             const double horizontal = FDeck.EvaluateWithCounters(items[3]);
-            FDeck.SetOriginPercentX(horizontal);
-            FDeck.SetOriginPercentY(items.size() > 4 ? FDeck.EvaluateWithCounters(items[4]) : horizontal);
+            FDeck.CardState().Origin.OriginPercentX = horizontal;
+            FDeck.CardState().Origin.OriginPercentY = items.size() > 4 ? FDeck.EvaluateWithCounters(items[4]) : horizontal;
         }
         const int unit = FDeck.Geometry().Unit;
-        if (items.size() > 5) FDeck.SetOriginWidth(UnitToCm(unit, FDeck.EvaluateWithCounters(items[5])));
-        if (items.size() > 6) FDeck.SetOriginHeight(UnitToCm(unit, FDeck.EvaluateWithCounters(items[6])));
+        if (items.size() > 5) FDeck.CardState().Origin.OriginWidth = UnitToCm(unit, FDeck.EvaluateWithCounters(items[5]));
+        if (items.size() > 6) FDeck.CardState().Origin.OriginHeight = UnitToCm(unit, FDeck.EvaluateWithCounters(items[6]));
     }
 
     // Lines joined with the line-break character become lines of their own, from the last line

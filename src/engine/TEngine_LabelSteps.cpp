@@ -78,8 +78,8 @@ bool TEngine::JoinMultiLineDirectives(TDeck& deck, int step) {
 bool TEngine::ValidateLabels(TValidationRun& run, int step) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating labels (step %1)...").arg(step));
-    deck.SetAutoRangeEnd(0);
-    deck.SetAutoRangeEndExpr(QStringLiteral("0"));
+    deck.CardState().AutoRangeEnd = 0;
+    deck.CardState().AutoRangeEndExpr = QStringLiteral("0");
     deck.ClearRangeSubCounters();
     deck.SetLabelMerge(false);
     if (step == 1) deck.ClearFrames();

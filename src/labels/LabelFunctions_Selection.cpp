@@ -96,16 +96,16 @@ bool ComparisonHolds(const QString& x, TConditionCode code, const QString& y, TK
 
 // The next count cards after the last one handed out, as "first-last"; they are handed out now.
 QString HandOutCards(TDeck& deck, qint64 count) {
-    const qint64 end = deck.Cards().AutoRangeEnd;
+    const qint64 end = deck.CardState().AutoRangeEnd;
     const qint64 last = std::clamp<qint64>(end + count, INT_MIN, INT_MAX);
-    deck.SetAutoRangeEnd(int(last));
+    deck.CardState().AutoRangeEnd = int(last);
     return QString::number(end + 1) + u'-' + QString::number(last);
 }
 
 // The same for a count known only per card: expressions on the end expression, which grows by it.
 QString HandOutExpression(TDeck& deck, const QString& count) {
-    const QString end = deck.Cards().AutoRangeEndExpr;
-    deck.SetAutoRangeEndExpr(end + u'+' + count);
+    const QString end = deck.CardState().AutoRangeEndExpr;
+    deck.CardState().AutoRangeEndExpr = end + u'+' + count;
     return u'{' + end + QStringLiteral("+1}-{") + end + u'+' + count + u'}';
 }
 
@@ -119,7 +119,7 @@ QString LabelFnAutoRange(TFunctionEvaluator&, TDeck& deck, const QString& argume
     if (count.isEmpty()) return HandOutCards(deck, deck.Cards().LinkedCardCount);
     if (const std::optional<int> cards = ParseInteger(count)) {
         if (*cards == 0) return QStringLiteral("0");
-        if (*cards < 0) deck.SetAutoRangeEnd(0);
+        if (*cards < 0) deck.CardState().AutoRangeEnd = 0;
         return HandOutCards(deck, std::abs(qint64(*cards)));
     }
     if (IsInBraces(count)) return HandOutExpression(deck, count.mid(1, count.size() - 2));

@@ -279,7 +279,7 @@ bool SaveCanvasImage(TEngine& engine, TDeck& deck) {
     const QString fileName = script.path() + u'/' + script.completeBaseName() + QStringLiteral("_0.png");
     const QDateTime before = QFileInfo(fileName).lastModified();
     const QString parameter = fileName.contains(u',') ? u'"' + fileName + u'"' : fileName;
-    ExecSave(TExecutorCall{engine, deck, &deck.Preview().WorkBitmap(TARGET_CANVAS),
+    ExecSave(TExecutorCall{engine, deck, deck.CardState(), &deck.Preview().WorkBitmap(TARGET_CANVAS),
                            QStringLiteral("0,") + parameter, 0, true, 0});
     const QFileInfo written(fileName);
     return written.exists() && (!before.isValid() || written.lastModified() != before);

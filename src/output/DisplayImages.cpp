@@ -71,7 +71,7 @@ void SaveDisplayImage(TEngine& engine, TDeck& deck, QImage& canvas, const QStrin
     name.replace(u'§', QString::number(counter));
     name.replace(u'#', QString::number(count));
     const QString parameters = DisplaySaveParameters(deck, name, display, flags, canvas.size());
-    ExecSave(TExecutorCall{engine, deck, &canvas, parameters, 0, true, 0});
+    ExecSave(TExecutorCall{engine, deck, deck.CardState(), &canvas, parameters, 0, true, 0});
 }
 
 }  // namespace tavomir

@@ -66,7 +66,7 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
 
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck) {
     TImageFileSettings settings;
-    const TDeckOutput& output = deck.Output();
+    const TCardImageOutput& output = deck.CardState().ImageOutput;
     settings.Dpi = deck.Geometry().Dpi;
     settings.Png.Level = output.PngCompression;
     settings.Png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));

@@ -53,10 +53,10 @@ void SetProfile(TDeck& deck, const QString& text) {
     if (profile.isEmpty()) return;
     const QString extension = QFileInfo(profile).suffix();
     if (extension != u"jpg" && extension != u"jpeg") {
-        deck.SetCmykProfile(profile);
+        deck.CardState().ImageOutput.CmykProfile = profile;
         return;
     }
-    if (const QString kept = ProfileOfJpeg(profile); !kept.isEmpty()) deck.SetCmykProfile(kept);
+    if (const QString kept = ProfileOfJpeg(profile); !kept.isEmpty()) deck.CardState().ImageOutput.CmykProfile = kept;
 }
 
 }  // namespace
@@ -67,14 +67,14 @@ bool ExecCmyk(const TExecutorCall& call) {
     if (!ReadLineForCard(call, items, range)) return false;
     TDeck& deck = call.Deck;
     const QString onOff = Item(items, 1).trimmed().toUpper();
-    if (onOff == u"ON") deck.SetCmykOn(true);
-    else if (onOff == u"OFF") deck.SetCmykOn(false);
+    if (onOff == u"ON") call.State.ImageOutput.CmykOn = true;
+    else if (onOff == u"OFF") call.State.ImageOutput.CmykOn = false;
     if (items.Count() > 2) SetProfile(deck, items[2]);
     if (items.Count() > 3)
         if (const int space = IndexOfName(ColorSpaceNames, items[3].trimmed().toUpper()); space >= 0)
-            deck.SetCmykColorSpace(std::uint8_t(space));
+            call.State.ImageOutput.CmykColorSpace = std::uint8_t(space);
     bool ok = false;
-    if (const int quality = Item(items, 4).trimmed().toInt(&ok); ok) deck.SetJpegQuality(quality);
+    if (const int quality = Item(items, 4).trimmed().toInt(&ok); ok) call.State.ImageOutput.JpegQuality = quality;
     return true;
 }
 
@@ -88,10 +88,10 @@ bool ExecPngComp(const TExecutorCall& call) {
     int level = ExpandBraces(element, deck.Counters, &deck.Labels(), false, deck.Run()).trimmed().toInt(&ok);
     if (!ok) return true;
     if (level < 0 || level > 9) level = OutOfRangePngLevel;
-    deck.SetPngCompressionSet(true);
-    deck.SetPngCompression(level);
+    call.State.ImageOutput.PngCompressionSet = true;
+    call.State.ImageOutput.PngCompression = level;
     if (const int filter = IndexOfName(PngFilterNames, Item(items, 2).trimmed().toUpper()); filter >= 0)
-        deck.SetPngFilter(std::uint8_t(filter));
+        call.State.ImageOutput.PngFilter = std::uint8_t(filter);
     return true;
 }
 

@@ -72,7 +72,7 @@ int ChosenBitPlanes(const TExecutorCall& call, const QString& text) {
     bool ok = false;
     const int given = text.trimmed().toInt(&ok);
     if (ok && (given == 4 || given == 8 || given == 16 || given == 24)) return given;
-    return call.Card == 0 ? BitPlanesOfDepthCode(call.Deck.Geometry().Depth) : 24;
+    return call.Card == 0 ? BitPlanesOfDepthCode(call.State.ImageOutput.Depth) : 24;
 }
 
 int QuarterTurn(const QString& flags) {

@@ -109,13 +109,13 @@ bool ExecLimit(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     deck.StoreObjectLimits();
     if (parameters.Count() >= 6) {
-        deck.SetLimitSeqLeft(parameters.ForCard(2).trimmed().toUpper());
-        deck.SetLimitSeqRight(parameters.ForCard(3).trimmed().toUpper());
-        deck.SetLimitSeqTop(parameters.ForCard(4).trimmed().toUpper());
-        deck.SetLimitSeqBottom(parameters.ForCard(5).trimmed().toUpper());
-        if (deck.Limits().LimitOn) deck.AppendObjectLimitSeqs();
+        call.State.Limits.LimitSeqLeft = parameters.ForCard(2).trimmed().toUpper();
+        call.State.Limits.LimitSeqRight = parameters.ForCard(3).trimmed().toUpper();
+        call.State.Limits.LimitSeqTop = parameters.ForCard(4).trimmed().toUpper();
+        call.State.Limits.LimitSeqBottom = parameters.ForCard(5).trimmed().toUpper();
+        if (call.State.Limits.LimitOn) deck.AppendObjectLimitSeqs();
     }
-    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) deck.SetLimitOn(*on);
+    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.State.Limits.LimitOn = *on;
     return true;
 }
 
@@ -145,16 +145,16 @@ bool ExecOrigin(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     TDeck& deck = call.Deck;
-    deck.SetOriginX(deck.ParseCoordX(parameters.ForCard(1)));
-    deck.SetOriginY(deck.ParseCoordY(parameters.ForCard(2)));
+    call.State.Origin.OriginX = deck.ParseCoordX(parameters.ForCard(1));
+    call.State.Origin.OriginY = deck.ParseCoordY(parameters.ForCard(2));
     if (parameters.Count() >= 4) {
         const double percentX = deck.ParseCoordX(parameters.ForCard(3));
-        deck.SetOriginPercentX(percentX);
-        deck.SetOriginPercentY(parameters.Count() == 4 ? percentX : deck.ParseCoordY(parameters.ForCard(4)));
+        call.State.Origin.OriginPercentX = percentX;
+        call.State.Origin.OriginPercentY = parameters.Count() == 4 ? percentX : deck.ParseCoordY(parameters.ForCard(4));
     }
     const int unit = deck.Geometry().Unit;
-    if (parameters.Count() >= 6) deck.SetOriginWidth(UnitToCm(unit, parameters.Number(5)));
-    if (parameters.Count() >= 7) deck.SetOriginHeight(UnitToCm(unit, parameters.Number(6)));
+    if (parameters.Count() >= 6) call.State.Origin.OriginWidth = UnitToCm(unit, parameters.Number(5));
+    if (parameters.Count() >= 7) call.State.Origin.OriginHeight = UnitToCm(unit, parameters.Number(6));
     return true;
 }
 
@@ -162,7 +162,7 @@ bool ExecRange(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     const QString text = ExpandDeckBraces(deck, SoleParameter(call));
     const double offset = deck.EvaluateWithCounters(text);
-    deck.SetRangeOffset(std::isfinite(offset) ? static_cast<int>(std::nearbyint(offset)) : 0);
+    call.State.Origin.RangeOffset = std::isfinite(offset) ? static_cast<int>(std::nearbyint(offset)) : 0;
     return true;
 }
 

@@ -1,14 +1,16 @@
-// What every card starts from: the drawing, text and output state that one card's lines may
-// change and the next card must not inherit.
+// What every card starts from besides its card state: the deck's tables that one card's lines
+// fill and the next card must find empty.
 #pragma once
 
 namespace tavomir {
 
 class TDeck;
 
-// Puts the deck's per-card state back to its defaults before a card's lines run. EDGE, the BRUSH
-// style and the CHROMAKEY colours carry over from card to card; so do the counters and the IF,
-// SELECT and FOR state. autoCounters is the main window's switch for the automatic increments.
-void ResetCardState(TDeck& deck, bool autoCounters);
+// Empties the icons, snaps, icon areas and FLAGS defaults of the card before, and the HTML key
+// colours when the settings ask for it. The card state itself starts afresh by assignment (see
+// FreshCardState); EDGE, the BRUSH style and the CHROMAKEY colours carry over from card to card,
+// and so do the counters and the IF, SELECT and FOR state. autoCounters is the main window's
+// switch for the automatic increments.
+void ResetCardTables(TDeck& deck, bool autoCounters);
 
 }  // namespace tavomir

@@ -17,7 +17,7 @@ void ApplyGradientFlags(TDeck& deck, const QString& written) {
     const QString flags = deck.OutputTables().MergeFlags(written.toUpper(), QStringLiteral("GRADIENTS"));
     for (qsizetype rule = SectorRuleLetters.size() - 1; rule >= 0; --rule)
         if (flags.contains(SectorRuleLetters[rule])) {
-            deck.SetGradientSectorRule(static_cast<std::uint8_t>(rule));
+            deck.CardState().Gradient.GradientSectorRule = static_cast<std::uint8_t>(rule);
             break;
         }
     if (flags.contains(u'D')) deck.ClearGradientBands();
@@ -27,11 +27,11 @@ void ApplyGradientFlags(TDeck& deck, const QString& written) {
 void SetGradientPoint(TDeck& deck, const TExecutorParameters& parameters, int card) {
     const bool canvas = card == 0;
     const QPoint point(deck.ParsePosX(parameters.ForCard(4), canvas), deck.ParsePosY(parameters.ForCard(5), canvas));
-    deck.SetGradientPoint(point);
+    deck.CardState().Gradient.GradientPoint = point;
     const int width = canvas ? deck.GetCanvasPixelWidth() : deck.GetCardPixelWidth();
     const int height = canvas ? deck.GetCanvasPixelHeight() : deck.GetCardPixelHeight();
-    if (width != 0) deck.SetGradientPointX(double(point.x()) / width);
-    if (height != 0) deck.SetGradientPointY(double(point.y()) / height);
+    if (width != 0) deck.CardState().Gradient.GradientPointX = double(point.x()) / width;
+    if (height != 0) deck.CardState().Gradient.GradientPointY = double(point.y()) / height;
 }
 
 // A COLORS colour after sampling and the choice by level: "++"/"--" shift hue, saturation and
@@ -64,7 +64,7 @@ QString ColorsValue(const TExecutorCall& call, QString text) {
 // bands -> piece {piece}, piece -> [colours] "@" angle, ending at the next "@" or "#"; a text
 // without "@" is one band at angle 0
 void AddGradientBands(TDeck& deck, const QString& bands, double compression, double rotation) {
-    const QPoint point = deck.Gradient().GradientPoint;
+    const QPoint point = deck.CardState().Gradient.GradientPoint;
     if (!bands.contains(u'@')) {
         deck.AddGradientBand(bands, point, compression, 0, rotation);
         return;
@@ -88,18 +88,18 @@ bool ExecGradients(const TExecutorCall& call) {
     if (!parameters.Applies()) return false;
     TDeck& deck = call.Deck;
     const double compression = parameters.Number(1);
-    deck.SetGradientCompression(compression);
+    call.State.Gradient.GradientCompression = compression;
     const double rotation = parameters.Has(2) ? parameters.Number(2) : 0;
-    if (parameters.Has(2)) deck.SetGradientRotation(rotation);
-    deck.SetGradientSectorRule(0);
+    if (parameters.Has(2)) call.State.Gradient.GradientRotation = rotation;
+    call.State.Gradient.GradientSectorRule = 0;
     if (parameters.Has(3)) ApplyGradientFlags(deck, parameters.ForCard(3));
     if (parameters.Count() >= 6) SetGradientPoint(deck, parameters, call.Card);
     if (const QString bands = parameters.ForCard(6); !bands.isEmpty())
         AddGradientBands(deck, bands, compression, rotation);
-    if (parameters.Has(7)) deck.SetGradientFactor(parameters.Number(7));
-    if (parameters.Has(8)) deck.SetGradientTwist(parameters.Number(8));
-    if (parameters.Has(9)) deck.SetGradientScatter(parameters.Number(9));
-    if (parameters.Has(10)) deck.SetGradientMap(parameters.ForCard(10));
+    if (parameters.Has(7)) call.State.Gradient.GradientFactor = parameters.Number(7);
+    if (parameters.Has(8)) call.State.Gradient.GradientTwist = parameters.Number(8);
+    if (parameters.Has(9)) call.State.Gradient.GradientScatter = parameters.Number(9);
+    if (parameters.Has(10)) call.State.Gradient.GradientMap = parameters.ForCard(10);
     return true;
 }
 
@@ -121,8 +121,8 @@ bool ExecColors(const TExecutorCall& call) {
 bool ExecColor(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    call.Deck.SetTintColor(parameters.ForCard(1));
-    if (parameters.Count() >= 3) call.Deck.SetBriConSat(parameters.ForCard(2));
+    call.State.Drawing.TintColor = parameters.ForCard(1);
+    if (parameters.Count() >= 3) call.State.Drawing.BriConSat = parameters.ForCard(2);
     return true;
 }
 

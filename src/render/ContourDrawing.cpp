@@ -101,8 +101,8 @@ public:
     // The lines of one colour, and their curves.
     void DrawColor(int distance) {
         std::vector<TLineEnd> ends;
-        for (std::size_t index = 0; index < FDeck.OutlineSegments.size(); ++index) {
-            const TRectLTRB& segment = FDeck.OutlineSegments[index];
+        for (std::size_t index = 0; index < FDeck.CardState().OutlineSegments.size(); ++index) {
+            const TRectLTRB& segment = FDeck.CardState().OutlineSegments[index];
             QPoint from, to;
             int gap = 0;
             if (!Shorten(segment, from, to, gap)) continue;
@@ -149,8 +149,8 @@ void DrawContour(TDeck& deck, QImage& bitmap, const TContourSettings& settings) 
     for (qsizetype at = 0; at < settings.Colors.size(); at += ColorTextLength)
         colors.append(settings.Colors.mid(at, ColorTextLength));
     const int count = static_cast<int>(colors.size());
-    deck.OutlineSegments.clear();
-    for (const TRectLTRB& area : deck.OccupiedRects)
+    deck.CardState().OutlineSegments.clear();
+    for (const TRectLTRB& area : deck.CardState().OccupiedRects)
         deck.AddRectToOutline({area.Left - settings.Offset, area.Top - settings.Offset, area.Right + settings.Offset,
                                area.Bottom + settings.Offset});
     if (count == 0) return;

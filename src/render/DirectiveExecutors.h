@@ -15,6 +15,7 @@ namespace tavomir {
 
 class TDeck;
 class TEngine;
+struct TCardState;
 
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
@@ -22,6 +23,7 @@ class TEngine;
 struct TExecutorCall {
     TEngine& Engine;
     TDeck& Deck;
+    TCardState& State;  // the card state the line reads and changes
     QImage* Target;  // the work bitmap a drawing directive draws into; null for the others
     QString Parameters;
     int Card = 0;

@@ -242,7 +242,7 @@ TComposeResult Compose(QImage& canvas, const QImage& picture, const QRect& sourc
 
 TPictureDrawing DeckPictureDrawing(TDeck& deck) {
     TPictureDrawing drawing;
-    const TDeckDrawing& settings = deck.Drawing();
+    const TDeckDrawing& settings = deck.CardState().Drawing;
     drawing.KeyMode = settings.ChromaKeyMode;
     drawing.TintText = settings.TintColor;
     drawing.BriConSatText = settings.BriConSat;

@@ -41,7 +41,7 @@ void ParseDrawParams(TDeck& deck, const QString& text, TDrawParams& params) {
     params.FlagBang = rest.contains(u'!');
     params.FlagDollar = rest.contains(u'$');
     params.FlagPercent = rest.contains(u'%');
-    const TDeckGradient& gradient = deck.Gradient();
+    const TDeckGradient& gradient = deck.CardState().Gradient;
     params.CenterX = gradient.GradientPointX;
     params.CenterY = gradient.GradientPointY;
     params.Rotation = gradient.GradientRotation;

@@ -69,9 +69,9 @@ QPoint AxisEnd(int length, double angle, const TRectLTRB& box) {
 }
 
 void FillAlongAxes(TDeck& deck, QImage& bitmap, const TFillArea& area, const TGradientText& read) {
-    const TDeckGradient& settings = deck.Gradient();
+    const TDeckGradient& settings = deck.CardState().Gradient;
     const TRectLTRB& box = area.Rect;
-    if (read.Angles.size() == 1 && deck.GradientBands.Count() == 0) {
+    if (read.Angles.size() == 1 && deck.CardState().GradientBands.empty()) {
         // A lone axis ignores the GRADIENTS rotation.
         const double angle = read.Angles.front();
         const int half = AxisHalfLength(angle, settings.GradientCompression, box);
@@ -85,11 +85,11 @@ void FillAlongAxes(TDeck& deck, QImage& bitmap, const TFillArea& area, const TGr
         axes.push_back({AxisEnd(AxisHalfLength(turned, settings.GradientCompression, box), turned, box), turned,
                         read.ColorList, settings.GradientPoint});
     }
-    for (int index = 0; index < deck.GradientBands.Count(); ++index) {
-        const TObjBand& band = *deck.GradientBands.Object(index);
+    for (const TGradientBand& entry : deck.CardState().GradientBands) {
+        const TObjBand& band = entry.Band;
         const double turned = band.Angle + band.Rotation;
-        axes.push_back({AxisEnd(AxisHalfLength(turned, band.Factor, box), turned, box), turned,
-                        deck.GradientBands.Key(index), QPoint(band.X, band.Y)});
+        axes.push_back({AxisEnd(AxisHalfLength(turned, band.Factor, box), turned, box), turned, entry.Key,
+                        QPoint(band.X, band.Y)});
     }
     MultiAxisGradientFill(bitmap, area, AxisEnd(0, 0, box), axes, settings.GradientMap, settings.GradientSectorRule,
                           deck.Run().Random);
@@ -103,7 +103,7 @@ std::optional<TShapedGradient> ShapeOfAngle(TDeck& deck, const TGradientText& re
     TShapedGradient shape;
     shape.Shape = star ? TGradientShape::Star : static_cast<TGradientShape>(static_cast<int>(code) - 360);
     shape.StarPoints = star ? RoundHalfEvenInt(code - 400) : 5;
-    shape.Settings = deck.Gradient();
+    shape.Settings = deck.CardState().Gradient;
     shape.UsePoint = shape.Settings.GradientSectorRule == static_cast<int>(TSectorRule::ByPointDistance);
     // Cones and stars take a second angle as a turn of their own.
     if ((star || code == 364) && read.Angles.size() > 1) shape.Settings.GradientRotation += read.Angles[1];
@@ -141,7 +141,7 @@ void FillGradient(TDeck& deck, QImage& bitmap, const TRectLTRB& box, const QStri
     if (!IsFillable(bitmap)) bitmap.convertTo(QImage::Format_RGB32);
     const TGradientText read = ReadGradientText(deck, gradient);
     const TFillArea area{box, mask};
-    const TDeckGradient& settings = deck.Gradient();
+    const TDeckGradient& settings = deck.CardState().Gradient;
     TProgramRandom& random = deck.Run().Random;
     if (read.IsTexture)
         return TextureFill(bitmap, area, read.Colors, settings.GradientCompression, read.Smoothing, read.NoiseAmount,

@@ -304,7 +304,7 @@ bool TImageLine::Compose(TLoadedPicture& loaded, bool& composedPng) {
     placement.LocationY = -FOptions.LocY;
     placement.CopyX = FOptions.CopyX;
     placement.CopyY = FOptions.CopyY;
-    placement.Filter = StretchFilterFromCode(FDeck.Drawing().ImageResampler);
+    placement.Filter = StretchFilterFromCode(FDeck.CardState().Drawing.ImageResampler);
     if (placement.Target.isEmpty()) return false;
     const QImage composed = PlacePicture(loaded.WithAlpha.isNull() ? loaded.Opaque : loaded.WithAlpha, placement);
     if (composed.isNull()) return false;
@@ -389,7 +389,7 @@ void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPi
     if (angle != 0) {
         const TRectLTRB bounds = RotatedBounds(WholeRect(loaded.Opaque.size()), angle);
         prepared.Opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
-        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.Drawing().ChromaKeyMode, FDeck.ChromaKeyColors);
+        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.CardState().Drawing.ChromaKeyMode, FDeck.ChromaKeyColors);
         prepared.Opaque.fill(ColorToPixel32(corner));
         RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, FDeck.Run().Settings.FastRotate);
         if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared.WithAlpha, angle);
@@ -482,17 +482,17 @@ bool ExecImageFilter(const TExecutorCall& call) {
     TStringListD items;
     items.SetCommaText(call.Parameters);
     if (const auto filter = CodeOfName(FilterNames, ItemText(items, 0).trimmed().toUpper()))
-        deck.SetImageResampler(*filter);
+        call.State.Drawing.ImageResampler = *filter;
     if (items.Count() >= 2)
-        if (const auto blend = CodeOfName(BlendNames, items[1].trimmed().toUpper())) deck.SetImageBlend(*blend);
+        if (const auto blend = CodeOfName(BlendNames, items[1].trimmed().toUpper())) call.State.Drawing.ImageBlend = *blend;
     if (items.Count() < 3) return true;
     QString mask = items[2].trimmed();
     if (mask.isEmpty()) {
-        deck.SetImageMask(QString());
+        call.State.Drawing.ImageMask = QString();
         return true;
     }
     mask = ResolveDeckPath(deck, CleanFilePath(ExpandDeckBraces(deck, mask)));
-    if (QFileInfo(mask).isFile() && mask.right(4).toLower() == u".png") deck.SetImageMask(mask);
+    if (QFileInfo(mask).isFile() && mask.right(4).toLower() == u".png") call.State.Drawing.ImageMask = mask;
     return true;
 }
 

@@ -36,7 +36,7 @@ bool CachesImages(const TDeck& deck, bool mayCache) {
 // The opaque picture; false only for a WebP file that did not convert.
 bool LoadOpaque(TDeck& deck, const QString& file, const QString& format, bool cache, bool alternativeJpeg,
                 QImage& picture) {
-    const int colorSpace = deck.Output().CmykColorSpace;
+    const int colorSpace = deck.CardState().ImageOutput.CmykColorSpace;
     if (format == u".tif") picture = LoadImageAsBitmap(file, colorSpace);
     else if (cache) picture = deck.LoadCachedBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
     else if (format == u".jpg") picture = LoadJpegAsBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
@@ -76,7 +76,7 @@ TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QStrin
 }
 
 QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJpeg) {
-    return format + u'|' + QString::number(deck.Output().CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
+    return format + u'|' + QString::number(deck.CardState().ImageOutput.CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
 }
 
 }  // namespace

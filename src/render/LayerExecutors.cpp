@@ -45,7 +45,7 @@ void ZoomSpan(int& start, int& end, double zoomPercent) {
 }
 
 // The target goes back from the layer to the card, or to the canvas in the canvas pass.
-void LeaveLayer(TDeck& deck, int card) { deck.SetTargetBitmap(card != 0 ? TARGET_CARD : TARGET_CANVAS); }
+void LeaveLayer(TDeck& deck, int card) { deck.CardState().TargetBitmap = card != 0 ? TARGET_CARD : TARGET_CANVAS; }
 
 void StoreNamedLayer(TDeck& deck, const QString& name, const QImage& picture, const TRectLTRB& source,
                      const TRectLTRB& target) {
@@ -157,8 +157,8 @@ bool ExecLayer(const TExecutorCall& call) {
     if (items.Count() >= 8)
         onCanvas = deck.OutputTables().MergeFlags(items[7].toUpper(), QStringLiteral("LAYER")).contains(u'C');
     const int layerTarget = onCanvas ? TARGET_CANVAS_LAYER : TARGET_CARD_LAYER;
-    deck.SetLayerTarget(layerTarget);
-    deck.SetTargetBitmap(layerTarget);
+    call.State.LayerTarget = layerTarget;
+    call.State.TargetBitmap = layerTarget;
     QImage& layer = deck.TargetBitmap();
     const QSize size = onCanvas ? QSize(deck.GetCanvasPixelWidth(), deck.GetCanvasPixelHeight())
                                 : QSize(deck.GetCardPixelWidth(), deck.GetCardPixelHeight());
@@ -174,7 +174,7 @@ bool ExecEndLayer(const TExecutorCall& call) {
         LeaveLayer(deck, call.Card);
         return true;
     }
-    const QImage& picture = deck.Preview().WorkBitmap(layer.LayerTarget);
+    const QImage& picture = deck.Preview().WorkBitmap(call.State.LayerTarget);
     const TRectLTRB source{0, 0, picture.width(), picture.height()};
     TRectLTRB place{layer.LayerOffsetX, layer.LayerOffsetY, picture.width() + layer.LayerOffsetX,
                     picture.height() + layer.LayerOffsetY};

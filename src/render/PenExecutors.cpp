@@ -57,14 +57,14 @@ void SetEdgeType(TDeck& deck, const TExecutorParameters& parameters) {
 // The picture's flags: A places it on the card (against R), T leaves out its key colour, P
 // keeps its proportions.
 void SetBrushFlags(TDeck& deck, const TExecutorParameters& parameters) {
-    deck.SetBrushRelative(false);
-    deck.SetBrushTransparent(false);
-    deck.SetBrushProportional(false);
+    deck.CardState().Drawing.BrushRelative = false;
+    deck.CardState().Drawing.BrushTransparent = false;
+    deck.CardState().Drawing.BrushProportional = false;
     if (parameters.Count() < 6) return;
     const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(5).toUpper(), QStringLiteral("BRUSH"));
-    if (!flags.contains(u'A') && flags.contains(u'R')) deck.SetBrushRelative(true);
-    if (flags.contains(u'T')) deck.SetBrushTransparent(true);
-    if (flags.contains(u'P')) deck.SetBrushProportional(true);
+    if (!flags.contains(u'A') && flags.contains(u'R')) deck.CardState().Drawing.BrushRelative = true;
+    if (flags.contains(u'T')) deck.CardState().Drawing.BrushTransparent = true;
+    if (flags.contains(u'P')) deck.CardState().Drawing.BrushProportional = true;
 }
 
 void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& parameters) {
@@ -85,7 +85,7 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
         if (!reported.isEmpty()) log.AddLineMessage(QStringLiteral("Missing image file <") + reported + u'>', origin);
         return;
     }
-    const TDeckDrawing& drawing = deck.Drawing();
+    const TDeckDrawing& drawing = call.State.Drawing;
     deck.BrushBitmap = LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
                                        drawing.BrushTransparent, height);
     deck.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
@@ -125,7 +125,7 @@ bool ExecBrush(const TExecutorCall& call) {
 bool ExecCorrection(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    call.Deck.SetCorrection(parameters.ForCard(1).toUpper() == u"ON");
+    call.State.Drawing.Correction = parameters.ForCard(1).toUpper() == u"ON";
     return true;
 }
 

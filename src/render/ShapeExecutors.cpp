@@ -90,7 +90,7 @@ TBox ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& par
 
 // The last pixel column and row the shape covers: CORRECTION takes the end itself in.
 QPoint LastPixel(const TDeck& deck, const TBox& box) {
-    const int correction = deck.Drawing().Correction ? 1 : 0;
+    const int correction = deck.CardState().Drawing.Correction ? 1 : 0;
     return {box.X.End - 1 + correction, box.Y.End - 1 + correction};
 }
 
@@ -171,8 +171,8 @@ bool ExecRhombus(const TExecutorCall& call) {
         return horizontal ? deck.ParseCoordX(text) : deck.ParseCoordY(text);
     };
     const double x = unit(1, true), y = unit(2, false), width = unit(3, true), height = unit(4, false);
-    const double inset = deck.Drawing().EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
-    const int correction = deck.Drawing().Correction ? 1 : 0;
+    const double inset = deck.Pen().EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
+    const int correction = call.State.Drawing.Correction ? 1 : 0;
     const int left = deck.UnitToPixelX(canvas, x + inset), top = deck.UnitToPixelY(canvas, y + inset);
     const int right = deck.UnitToPixelX(canvas, x + width - inset) + correction;
     const int bottom = deck.UnitToPixelY(canvas, y + height - inset) + correction;

@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "deck/TDeck.h"
-#include "engine/TEngine.h"
 
 namespace tavomir {
 
@@ -99,14 +98,14 @@ std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth
     return lengths;
 }
 
-QPen MakeShapePen(const TDeck& deck, TEngine& engine, const QColor& color, int width) {
-    const TDeckDrawing& drawing = deck.Drawing();
+QPen MakeShapePen(const TDeck& deck, TCardState& state, const QColor& color, int width) {
+    const TDeckPen& edge = deck.Pen();
     if (deck.IsDefaultPen()) return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (drawing.EdgeNull) return QPen(Qt::NoPen);
-    QPen pen(QBrush(color), width, LineStyle(drawing.EdgeType), CapStyle(drawing.EdgeTip), JoinStyle(drawing.EdgeJoin));
-    if (drawing.EdgeType == 5) {
-        engine.SetDashPattern(BuildDashPattern(drawing.EdgePattern, width));
-        if (const QList<qreal> dashes = QtDashPattern(engine.DashPattern(), std::max(1, width)); !dashes.isEmpty())
+    if (edge.EdgeNull) return QPen(Qt::NoPen);
+    QPen pen(QBrush(color), width, LineStyle(edge.EdgeType), CapStyle(edge.EdgeTip), JoinStyle(edge.EdgeJoin));
+    if (edge.EdgeType == 5) {
+        state.DashPattern = BuildDashPattern(edge.EdgePattern, width);
+        if (const QList<qreal> dashes = QtDashPattern(state.DashPattern, std::max(1, width)); !dashes.isEmpty())
             pen.setDashPattern(dashes);
     }
     return pen;
@@ -114,7 +113,7 @@ QPen MakeShapePen(const TDeck& deck, TEngine& engine, const QColor& color, int w
 
 QBrush MakeShapeBrush(const TDeck& deck, const QColor& color) {
     if (!deck.BrushBitmap.isNull()) return QBrush(deck.BrushBitmap);
-    return QBrush(color, HatchStyle(deck.Drawing().BrushStyle));
+    return QBrush(color, HatchStyle(deck.Pen().BrushStyle));
 }
 
 }  // namespace tavomir

@@ -61,6 +61,7 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
 
 void TBuildDriver::StartRun() {
     FRun.Clock.start();
+    FRun.FreshState = FreshCardState(FDeck->Run().Settings);
     FDeck->DecodedPictures().Clear();
     if (FMainWindow) {
         FMainWindow->CountBuild();

@@ -56,7 +56,7 @@ private:
     void ClearTarget(int card);
     void DrawStoredCard(int card);
     void CopyCanvasTile(int card);
-    void DrawCardBorder(int card);
+    void DrawCardBorder(int card, TCardState& state);
     void StoreCardImage(int card);
     void ShowCardProgress(int card);
     void RestoreFontSmoothing() const;

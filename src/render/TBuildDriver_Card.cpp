@@ -90,26 +90,32 @@ bool TBuildDriver::IsDrawn(int card) const {
     return FDeck->IsInRenderRange(card) && !FDeck->Flow().LightBuild;
 }
 
+// The bitmap is cleared and the stored card drawn with the card state the card before left;
+// the card's own lines then draw with a fresh state of the pass's own.
 void TBuildDriver::DrawPass(int loopCard, int card) {
-    FDeck->SetTargetBitmap(card > 0 ? TARGET_CARD : TARGET_CANVAS);
+    const int target = card > 0 ? TARGET_CARD : TARGET_CANVAS;
+    FDeck->CardState().TargetBitmap = target;
     ClearTarget(card);
     if (card > 0 && FDeck->Cards().StoreLoaded) DrawStoredCard(card);
-    ResetCardState(*FDeck, !FMainWindow || FMainWindow->AutoCountersEnabled());
-    const QString& canvasRange = FDeck->Cards().CanvasRange;
-    if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     TCardPass pass;
     pass.Card = card;
     pass.LoopCard = loopCard;
-    pass.Target = FDeck->Geometry().TargetBitmap;
+    pass.Target = target;
+    pass.State = FRun.FreshState;
+    pass.State.TargetBitmap = target;
+    const TCardStateScope scope(*FDeck, pass.State);
+    ResetCardTables(*FDeck, !FMainWindow || FMainWindow->AutoCountersEnabled());
+    const QString& canvasRange = FDeck->Cards().CanvasRange;
+    if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     FLines->RunLines(pass);
-    if (card > 0) DrawCardBorder(card);
+    if (card > 0) DrawCardBorder(card, pass.State);
     if (!FDeck->BrushBitmap.isNull()) {
         FDeck->BrushBitmap = QImage();
-        FDeck->SetBrushRelative(false);
-        FDeck->SetBrushTransparent(false);
-        FDeck->SetBrushProportional(false);
+        pass.State.Drawing.BrushRelative = false;
+        pass.State.Drawing.BrushTransparent = false;
+        pass.State.Drawing.BrushProportional = false;
     }
-    if (FDeck->Flow().StoreCards && FDeck->Geometry().TargetBitmap == TARGET_CARD && card > 0) StoreCardImage(card);
+    if (FDeck->Flow().StoreCards && pass.State.TargetBitmap == TARGET_CARD && card > 0) StoreCardImage(card);
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'C', card);
     if (FModule) FModule->CountBuiltCard();
     if (FMainWindow) FMainWindow->RepaintEditor();
@@ -157,7 +163,7 @@ void TBuildDriver::CopyCanvasTile(int card) {
 
 // Cards of PAGE's no-border range, the copies past the validated total and light builds have
 // none. Type 0 a rectangle, 1 rounded corners, 2 corner marks.
-void TBuildDriver::DrawCardBorder(int card) {
+void TBuildDriver::DrawCardBorder(int card, TCardState& state) {
     const TDeckBorder& border = FDeck->Border();
     const QString& noBorder = FDeck->Cards().NoBorderRange;
     if (border.BorderType > 2) return;
@@ -173,7 +179,7 @@ void TBuildDriver::DrawCardBorder(int card) {
     // EDGE changes the border's pen too once it leaves its defaults.
     const QColor color = ColorToQColor(border.BorderColor);
     painter.setPen(FDeck->IsDefaultPen() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                                         : MakeShapePen(*FDeck, FEngine, color, thickness));
+                                         : MakeShapePen(*FDeck, state, color, thickness));
     painter.setBrush(Qt::NoBrush);
     const QRectF outline(0.5, 0.5, width - 1, height - 1);
     if (border.BorderType == 0) {
@@ -208,7 +214,7 @@ void TBuildDriver::StoreCardImage(int card) {
         stored.fill(Qt::black);
         DrawWholePicture(stored, drawn, stored.size());
     }
-    FDeck->CardStore().StoreCardImage(card, InDepth(stored, FDeck->Geometry().Depth), true);
+    FDeck->CardStore().StoreCardImage(card, InDepth(stored, FDeck->CardState().ImageOutput.Depth), true);
 }
 
 void TBuildDriver::ShowCardProgress(int card) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "deck/TCardState.h"
 #include "vocabulary/TarCounters.h"
 
 namespace tavomir {
@@ -21,13 +22,15 @@ class TEngine;
 using TDirectiveTimings = std::map<QString, std::chrono::nanoseconds>;
 
 // Everything one card (or the canvas) pass reads and changes besides the deck: the card number,
-// the outer loop's counter, the drawing target and the counters as they were before the line in
-// hand. Kept together so that ranges of cards can later be drawn side by side.
+// the outer loop's counter, the drawing target, the counters as they were before the line in
+// hand and the card state its lines draw with. Kept together so that ranges of cards can later
+// be drawn side by side.
 struct TCardPass {
     int Card = 0;         // 0 for the canvas
     int LoopCard = 0;     // the outer loop's counter: the card after which the canvas is drawn
     int Target = 0;       // 0 the card bitmap, 1 the canvas bitmap
     TarCounters Snapshot;
+    TCardState State;
 };
 
 struct TBuildRun {
@@ -45,6 +48,8 @@ struct TBuildRun {
     std::vector<int> CardMap;
     std::vector<bool> FlipFlags;
     TDirectiveTimings Timings;
+    // What every card pass starts from, made once from the run's settings.
+    TCardState FreshState;
     // Finished copies of cards, keyed by card number.
     std::map<int, QImage> CopyBitmaps;
 };

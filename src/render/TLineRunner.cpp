@@ -242,7 +242,8 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) return true;
     QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
-    const TExecutorCall call{FEngine, FDeck, target, parameters, pass.Card, false, lineIndex, copyIndex, dispatch.Switch};
+    const TExecutorCall call{FEngine,   FDeck, pass.State, target,   parameters,
+                             pass.Card, false, lineIndex,  copyIndex, dispatch.Switch};
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }
@@ -284,7 +285,7 @@ void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
         counter.IsDice = false;
         FDeck.ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
                               QString::number(lineIndex));
-        FDeck.SetLoopCount(0);
+        FDeck.CardState().LoopCount = 0;
     } else {
         lineIndex = FDeck.FindMatchingNext(lineIndex);
     }
@@ -299,7 +300,7 @@ double TLineRunner::EvaluateForValue(const QString& parameter, int card) {
 
 void TLineRunner::RunNext(int& lineIndex) {
     if (FDeck.ForStack.isEmpty()) return;
-    if (FDeck.Flow().LoopCount >= LoopQuestionSteps) {
+    if (FDeck.CardState().LoopCount >= LoopQuestionSteps) {
         // Without a user nobody can say yes: the loop is left here.
         const bool goOn = FMainWindow && FMainWindow->AskYesNo(LoopQuestion, false);
         if (!goOn) return;
@@ -311,13 +312,14 @@ void TLineRunner::RunNext(int& lineIndex) {
 // line of the card gets the next colour; the line highlighted in the editor gets its own.
 void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
     if (!FDeck.Geometry().LastObjectRectSet) return;
-    if (FHighlightAll && FDeck.Highlights.size() < HighlightColors.size()) {
+    std::vector<THighlight>& highlights = FDeck.CardState().Highlights;
+    if (FHighlightAll && highlights.size() < HighlightColors.size()) {
         const std::optional<int> lineNumber = ParseInteger(FDeck.GetLineRef(lineIndex));
         if (lineNumber) {
-            const THighlightColors& colors = HighlightColors[FDeck.Highlights.size()];
+            const THighlightColors& colors = HighlightColors[highlights.size()];
             const std::uint32_t background = HexToColor(colors.Background);
-            FDeck.Highlights.push_back({UpperNoSpaces(EditorLineText(*lineNumber)), HexToColor(colors.Foreground),
-                                        background});
+            highlights.push_back({UpperNoSpaces(EditorLineText(*lineNumber)), HexToColor(colors.Foreground),
+                                  background});
             TintLastObjectRect(background);
         }
     }

@@ -27,12 +27,12 @@ TShapeStyle::TShapeStyle(const TExecutorCall& call, const TExecutorParameters& p
     const bool fillGiven = parameters.Has(fillIndex);
     FFills = PrepareShapeFills(deck, border, fillGiven ? parameters.ForCard(fillIndex) : QString());
     const QColor penColor = ColorToQColor(deck.ParseColor(FFills.Border.ColorText));
-    FPen = MakeShapePen(deck, call.Engine, penColor, FThickness);
+    FPen = MakeShapePen(deck, call.State, penColor, FThickness);
     if (!fillGiven) FBrush = MakeShapeBrush(deck, penColor);
     else if (FFills.Inside.IsUsed) FBrush = MakeShapeBrush(deck, ColorToQColor(deck.ParseColor(FFills.Inside.ColorText)));
 }
 
-bool TShapeStyle::IsInsideFrame() const { return HasOutline() && FCall.Deck.Drawing().EdgeType == 6; }
+bool TShapeStyle::IsInsideFrame() const { return HasOutline() && FCall.Deck.Pen().EdgeType == 6; }
 
 void TShapeStyle::Draw(const TRectLTRB& bounds, const std::function<void(QPainter&)>& paint) {
     TDeck& deck = FCall.Deck;
@@ -42,7 +42,7 @@ void TShapeStyle::Draw(const TRectLTRB& bounds, const std::function<void(QPainte
         QPainter painter(&target);
         painter.setPen(FPen);
         painter.setBrush(FBrush);
-        if (!deck.BrushBitmap.isNull() && deck.Drawing().BrushRelative)
+        if (!deck.BrushBitmap.isNull() && deck.CardState().Drawing.BrushRelative)
             painter.setBrushOrigin(bounds.Left, bounds.Top);
         paint(painter);
     }

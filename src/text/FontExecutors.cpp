@@ -51,32 +51,32 @@ void ApplyStyle(TCanvasFont& font, const QString& flags) {
     font.StrikeOut = flags.contains(u'S');
 }
 
-void ApplyFlags(TDeck& deck, const QString& flags) {
+void ApplyFlags(TDeckFont& font, const QString& flags) {
     const auto has = [&](char16_t letter) { return flags.contains(QChar(letter)); };
-    deck.SetFontTransparent(has(u'T'));
-    deck.SetFontTextTransparent(has(u'O'));
-    deck.SetFontNoClip(has(u'N'));
-    deck.SetFontCircular(has(u'C'));
-    deck.SetFontCircularReversed(has(u'R'));
-    deck.SetFontOnBezier(has(u'Z'));
-    deck.SetFontFit(has(u'F'));
-    deck.SetFontVertical(has(u'V'));
-    deck.SetFontNoClipArea(has(u'P'));
-    deck.SetFontDiagonalDown(has(u'D'));
-    deck.SetFontDiagonalUp(has(u'G'));
-    deck.SetFontGradientFromText(has(u'A'));
-    deck.SetFontShrink(has(u'X'));
-    deck.SetFontStretch(has(u'Y'));
-    deck.SetFontLowContrast(has(u'L'));
+    font.FontTransparent = has(u'T');
+    font.FontTextTransparent = has(u'O');
+    font.FontNoClip = has(u'N');
+    font.FontCircular = has(u'C');
+    font.FontCircularReversed = has(u'R');
+    font.FontOnBezier = has(u'Z');
+    font.FontFit = has(u'F');
+    font.FontVertical = has(u'V');
+    font.FontNoClipArea = has(u'P');
+    font.FontDiagonalDown = has(u'D');
+    font.FontDiagonalUp = has(u'G');
+    font.FontGradientFromText = has(u'A');
+    font.FontShrink = has(u'X');
+    font.FontStretch = has(u'Y');
+    font.FontLowContrast = has(u'L');
     // E wins over Q and Q over H.
     std::uint8_t part = 0;
     if (has(u'H')) part = 2;
     if (has(u'Q')) part = 3;
     if (has(u'E')) part = 1;
-    deck.SetFontCirclePart(part);
-    deck.SetFontCircleJustify(true);
-    deck.SetFontCharSpace(0);
-    if (has(u'O')) deck.SetFontTransparent(false);
+    font.FontCirclePart = part;
+    font.FontCircleJustify = true;
+    font.FontCharSpace = 0;
+    if (has(u'O')) font.FontTransparent = false;
 }
 
 // The font's name as it draws: its FONTCHANGE replacement, and a name the system lacks joins the
@@ -91,20 +91,20 @@ void ApplyOutline(const TExecutorCall& call, const TFontLine& line, int count) {
     TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     if (count < 7) {
-        deck.SetFontOutlineX(0);
-        deck.SetFontOutlineY(0);
+        call.State.Font.FontOutlineX = 0;
+        call.State.Font.FontOutlineY = 0;
     } else {
-        deck.SetFontOutlineX(deck.ParseWidth(Item(line, 5), canvas));
-        deck.SetFontOutlineY(deck.ParseHeight(Item(line, 6), canvas));
+        call.State.Font.FontOutlineX = deck.ParseWidth(Item(line, 5), canvas);
+        call.State.Font.FontOutlineY = deck.ParseHeight(Item(line, 6), canvas);
     }
     const auto step = [&](int index) {
         return std::max(2, RoundHalfEvenInt(deck.EvaluateWithCounters(Item(line, index))));
     };
-    deck.SetFontStepX(count < 9 ? 3 : step(7));
-    deck.SetFontStepY(count < 9 ? 3 : step(8));
+    call.State.Font.FontStepX = count < 9 ? 3 : step(7);
+    call.State.Font.FontStepY = count < 9 ? 3 : step(8);
     if (count >= 10) {
-        deck.SetFontCircleJustify(false);
-        deck.SetFontCharSpace(deck.ParseWidthF(Item(line, 9), canvas));
+        call.State.Font.FontCircleJustify = false;
+        call.State.Font.FontCharSpace = deck.ParseWidthF(Item(line, 9), canvas);
     }
 }
 
@@ -117,15 +117,15 @@ void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
             line.Items[index] = ExpandSequence(line.SequenceRange, line.Items[index], call.Card, byCardNumber);
         line.Items[index] = ExpandWholeBraces(deck, line.Items[index]);
     }
-    TCanvasFont& font = deck.Preview().WorkFont(deck.Geometry().TargetBitmap);
+    TCanvasFont& font = deck.Preview().WorkFont(call.State.TargetBitmap);
     font.Name = ResolveName(deck, Item(line, 0));
     font.Size = RoundHalfEvenInt(deck.ParseFontSize(Item(line, 1)));
     const QString flags = deck.OutputTables().MergeFlags(Item(line, 2).toUpper(), line.FlagDefaults);
     ApplyStyle(font, flags);
-    ApplyFlags(deck, flags);
-    deck.SetFontColor(ColorItem(call, line, 3, QStringLiteral("#000000")));
-    if (count >= 5) deck.SetFontBackColor(ColorItem(call, line, 4, QStringLiteral("#FFFFFF")));
-    else if (call.LineIndex == 0) deck.SetFontBackColor(QStringLiteral("#FFFFFF"));
+    ApplyFlags(call.State.Font, flags);
+    call.State.Font.FontColor = ColorItem(call, line, 3, QStringLiteral("#000000"));
+    if (count >= 5) call.State.Font.FontBackColor = ColorItem(call, line, 4, QStringLiteral("#FFFFFF"));
+    else if (call.LineIndex == 0) call.State.Font.FontBackColor = QStringLiteral("#FFFFFF");
     ApplyOutline(call, line, count);
 }
 

@@ -72,7 +72,7 @@ QColor PickedBackground(const QImage& target, TDeck& deck, const TRectLTRB& box,
     QString chromaColors;
     for (const TColor color : deck.ChromaKeyColors) chromaColors += ColorToHex(color);
     const std::uint32_t picked = PickKeyColor(target, box.Left, box.Top, RectWidth(box), RectHeight(box),
-                                              PixelToColor(textColor.rgb()), deck.Drawing().ChromaKeyMode, chromaColors);
+                                              PixelToColor(textColor.rgb()), deck.CardState().Drawing.ChromaKeyMode, chromaColors);
     return QColor::fromRgb(ColorToPixel32(picked));
 }
 

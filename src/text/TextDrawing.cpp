@@ -70,7 +70,7 @@ bool DrawCurvedText(QPainter& painter, TDeck& deck, const TTextJob& job, const T
         fit = DrawTextOnCurve(painter, job.Text, box, curve, outlined ? job.CircleOffset : DefaultCircleOffset,
                               job.Settings.FontCirclePart, job.Settings.FontCircular);
     } else {
-        const auto& bezier = deck.Bezier().LastBezier;
+        const auto& bezier = deck.CardState().Bezier.LastBezier;
         fit = DrawTextOnBezier(painter, std::vector<QPoint>(bezier.begin(), bezier.end()), curve, false, job.Text);
     }
     return true;

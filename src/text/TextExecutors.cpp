@@ -36,8 +36,8 @@ public:
           FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {}
 
     TTextJob Read() {
-        FJob.Settings = FDeck.Font();
-        FJob.Font = FDeck.Preview().WorkFont(FDeck.Geometry().TargetBitmap);
+        FJob.Settings = FDeck.CardState().Font;
+        FJob.Font = FDeck.Preview().WorkFont(FDeck.CardState().TargetBitmap);
         ReadText();
         ReadRectangle();
         ReadAlignments();
@@ -279,7 +279,7 @@ bool ExecText(const TExecutorCall& call) {
     if (TakesDirectPath(job)) DrawDirectText(*call.Target, deck, job);
     else DrawRotatedText(*call.Target, deck, job);
     RecordTextRectangles(deck, job);
-    if (deck.Limits().AutoTextLimit) {
+    if (call.State.Limits.AutoTextLimit) {
         deck.StoreTextLimits();
         deck.AppendTextLimitSeqs();
     }
@@ -293,19 +293,19 @@ bool ExecTextLimit(const TExecutorCall& call) {
     deck.StoreTextLimits();
     if (parameters.Count() == 7) {
         const auto name = [&](int index) { return parameters.Raw(index).trimmed().toUpper(); };
-        deck.SetTextLimitSeqLeft(name(3));
-        deck.SetTextLimitSeqRight(name(4));
-        deck.SetTextLimitSeqTop(name(5));
-        deck.SetTextLimitSeqBottom(name(6));
-        if (deck.Limits().AutoTextLimit || deck.Limits().AutoHtmlTextLimit) deck.AppendTextLimitSeqs();
+        call.State.Limits.TextLimitSeqLeft = name(3);
+        call.State.Limits.TextLimitSeqRight = name(4);
+        call.State.Limits.TextLimitSeqTop = name(5);
+        call.State.Limits.TextLimitSeqBottom = name(6);
+        if (call.State.Limits.AutoTextLimit || call.State.Limits.AutoHtmlTextLimit) deck.AppendTextLimitSeqs();
     }
-    const auto applySwitch = [&](int index, void (TDeck::*setter)(bool)) {
+    const auto applySwitch = [&](int index, bool TDeckLimits::*flag) {
         const QString value = parameters.Raw(index).trimmed().toUpper();
-        if (value == u"ON") (deck.*setter)(true);
-        else if (value == u"OFF") (deck.*setter)(false);
+        if (value == u"ON") call.State.Limits.*flag = true;
+        else if (value == u"OFF") call.State.Limits.*flag = false;
     };
-    if (parameters.Count() >= 2) applySwitch(1, &TDeck::SetAutoTextLimit);
-    if (parameters.Count() >= 3) applySwitch(2, &TDeck::SetAutoHtmlTextLimit);
+    if (parameters.Count() >= 2) applySwitch(1, &TDeckLimits::AutoTextLimit);
+    if (parameters.Count() >= 3) applySwitch(2, &TDeckLimits::AutoHtmlTextLimit);
     return true;
 }
 

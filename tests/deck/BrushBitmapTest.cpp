@@ -49,7 +49,7 @@ TEST_F(BrushBitmapTest, TransparentBrushesLeaveTheKeyColourToTheBackground) {
         {9, red, yellow, green},
     };
     for (const TCase& test : cases) {
-        Deck.SetChromaKeyMode(static_cast<std::uint8_t>(test.Mode));
+        Deck.CardState().Drawing.ChromaKeyMode = static_cast<std::uint8_t>(test.Mode);
         const QImage brush = LoadBrushBitmap(Deck, File, 4, HexToColor(u"#FF0000"), false, true, 2);
         EXPECT_EQ(brush.pixel(0, 0), test.Left) << test.Mode;
         EXPECT_EQ(brush.pixel(3, 1), test.Right) << test.Mode;

@@ -24,7 +24,7 @@ TEST(TDeckBounds, TextBoundsBecomeThousandthsAndSequenceItems) {
     EXPECT_EQ(deck.Counters.TextRight, 1998);
     EXPECT_EQ(deck.Counters.TextTop, 254);
     EXPECT_EQ(deck.Counters.TextBottom, 508);
-    deck.SetTextLimitSeqLeft(QStringLiteral("LEFTS"));
+    deck.CardState().Limits.TextLimitSeqLeft = QStringLiteral("LEFTS");
     deck.AppendTextLimitSeqs();
     EXPECT_EQ(deck.Labels(), (TLabelList{{"[LEFTS]", "0.999066666666667"}})) << "only the named edge collects";
 }
@@ -40,10 +40,10 @@ TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
     EXPECT_EQ(deck.Counters.ObjectBottom, 2540);
     EXPECT_EQ(deck.Counters.TextLeft, 0);
     EXPECT_FALSE(deck.HasAllLimitSeqs());
-    deck.SetLimitSeqLeft(QStringLiteral("[PL]"));
-    deck.SetLimitSeqRight(QStringLiteral("PR"));
-    deck.SetLimitSeqTop(QStringLiteral("PT"));
-    deck.SetLimitSeqBottom(QStringLiteral("PB"));
+    deck.CardState().Limits.LimitSeqLeft = QStringLiteral("[PL]");
+    deck.CardState().Limits.LimitSeqRight = QStringLiteral("PR");
+    deck.CardState().Limits.LimitSeqTop = QStringLiteral("PT");
+    deck.CardState().Limits.LimitSeqBottom = QStringLiteral("PB");
     EXPECT_TRUE(deck.HasAllLimitSeqs());
     deck.AppendObjectLimitSeqs();
     EXPECT_EQ(deck.Labels(), (TLabelList{{"[PL]", "0"}, {"[PR]", "2.54"}, {"[PT]", "1.27"}, {"[PB]", "2.54"}}));

@@ -26,39 +26,39 @@ QString Text(const QString& value) { return value; }
 // The properties every validation puts back, each with the value of a new deck.
 const std::vector<TValueCase>& ValidationResets() {
     static const std::vector<TValueCase> cases = {
-        {"FontColor", [](const TDeck& d) { return Text(d.Font().FontColor); }, "#000000"},
-        {"FontBackColor", [](const TDeck& d) { return Text(d.Font().FontBackColor); }, "#FFFFFF"},
-        {"FontTransparent", [](const TDeck& d) { return Text(d.Font().FontTransparent); }, "0"},
-        {"FontOutlineX", [](const TDeck& d) { return Text(d.Font().FontOutlineX); }, "0"},
-        {"FontStepX", [](const TDeck& d) { return Text(d.Font().FontStepX); }, "3"},
-        {"FontStepY", [](const TDeck& d) { return Text(d.Font().FontStepY); }, "3"},
-        {"FontCirclePart", [](const TDeck& d) { return Text(d.Font().FontCirclePart); }, "0"},
-        {"FontCircleJustify", [](const TDeck& d) { return Text(d.Font().FontCircleJustify); }, "1"},
-        {"FontCharSpace", [](const TDeck& d) { return Text(d.Font().FontCharSpace); }, "0"},
-        {"FontFit", [](const TDeck& d) { return Text(d.Font().FontFit); }, "0"},
-        {"FontLowContrast", [](const TDeck& d) { return Text(d.Font().FontLowContrast); }, "0"},
-        {"MinHtmlFontSize", [](const TDeck& d) { return Text(d.Font().MinHtmlFontSize); }, "2147483647"},
-        {"HtmlFontStep", [](const TDeck& d) { return Text(d.TextExpressions().HtmlFontStep); }, "1"},
-        {"HtmlMinLineWidth", [](const TDeck& d) { return Text(d.TextExpressions().HtmlMinLineWidth); }, "0"},
-        {"HtmlBaseFontSize", [](const TDeck& d) { return Text(d.TextExpressions().HtmlBaseFontSize); }, "0"},
+        {"FontColor", [](const TDeck& d) { return Text(d.CardState().Font.FontColor); }, "#000000"},
+        {"FontBackColor", [](const TDeck& d) { return Text(d.CardState().Font.FontBackColor); }, "#FFFFFF"},
+        {"FontTransparent", [](const TDeck& d) { return Text(d.CardState().Font.FontTransparent); }, "0"},
+        {"FontOutlineX", [](const TDeck& d) { return Text(d.CardState().Font.FontOutlineX); }, "0"},
+        {"FontStepX", [](const TDeck& d) { return Text(d.CardState().Font.FontStepX); }, "3"},
+        {"FontStepY", [](const TDeck& d) { return Text(d.CardState().Font.FontStepY); }, "3"},
+        {"FontCirclePart", [](const TDeck& d) { return Text(d.CardState().Font.FontCirclePart); }, "0"},
+        {"FontCircleJustify", [](const TDeck& d) { return Text(d.CardState().Font.FontCircleJustify); }, "1"},
+        {"FontCharSpace", [](const TDeck& d) { return Text(d.CardState().Font.FontCharSpace); }, "0"},
+        {"FontFit", [](const TDeck& d) { return Text(d.CardState().Font.FontFit); }, "0"},
+        {"FontLowContrast", [](const TDeck& d) { return Text(d.CardState().Font.FontLowContrast); }, "0"},
+        {"MinHtmlFontSize", [](const TDeck& d) { return Text(d.CardState().Font.MinHtmlFontSize); }, "2147483647"},
+        {"HtmlFontStep", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlFontStep); }, "1"},
+        {"HtmlMinLineWidth", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlMinLineWidth); }, "0"},
+        {"HtmlBaseFontSize", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlBaseFontSize); }, "0"},
         {"HtmlLanguage", [](const TDeck& d) { return Text(d.TextExpressions().HtmlLanguage); }, ""},
-        {"Correction", [](const TDeck& d) { return Text(d.Drawing().Correction); }, "1"},
-        {"TintColor", [](const TDeck& d) { return Text(d.Drawing().TintColor); }, ""},
-        {"BriConSat", [](const TDeck& d) { return Text(d.Drawing().BriConSat); }, ""},
+        {"Correction", [](const TDeck& d) { return Text(d.CardState().Drawing.Correction); }, "1"},
+        {"TintColor", [](const TDeck& d) { return Text(d.CardState().Drawing.TintColor); }, ""},
+        {"BriConSat", [](const TDeck& d) { return Text(d.CardState().Drawing.BriConSat); }, ""},
         {"LayerOffsetX", [](const TDeck& d) { return Text(d.Layer().LayerOffsetX); }, "0"},
         {"LayerAngle", [](const TDeck& d) { return Text(d.Layer().LayerAngle); }, "0"},
         {"LayerName", [](const TDeck& d) { return Text(d.Layer().LayerName); }, ""},
         {"LayerZoomX", [](const TDeck& d) { return Text(d.Layer().LayerZoomX); }, "100"},
         {"LayerZoomY", [](const TDeck& d) { return Text(d.Layer().LayerZoomY); }, "100"},
-        {"LastBezier end x", [](const TDeck& d) { return Text(d.Bezier().LastBezier[3].x()); }, "0"},
-        {"GradientMap", [](const TDeck& d) { return Text(d.Gradient().GradientMap); }, ""},
-        {"GradientCompression", [](const TDeck& d) { return Text(d.Gradient().GradientCompression); }, "1"},
-        {"GradientFactor", [](const TDeck& d) { return Text(d.Gradient().GradientFactor); }, "1"},
-        {"GradientTwist", [](const TDeck& d) { return Text(d.Gradient().GradientTwist); }, "0"},
-        {"GradientSectorRule", [](const TDeck& d) { return Text(d.Gradient().GradientSectorRule); }, "0"},
-        {"GradientPoint x", [](const TDeck& d) { return Text(d.Gradient().GradientPoint.x()); }, "0"},
-        {"GradientPointX", [](const TDeck& d) { return Text(d.Gradient().GradientPointX); }, "0.5"},
-        {"GradientPointY", [](const TDeck& d) { return Text(d.Gradient().GradientPointY); }, "0.5"},
+        {"LastBezier end x", [](const TDeck& d) { return Text(d.CardState().Bezier.LastBezier[3].x()); }, "0"},
+        {"GradientMap", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientMap); }, ""},
+        {"GradientCompression", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientCompression); }, "1"},
+        {"GradientFactor", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientFactor); }, "1"},
+        {"GradientTwist", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientTwist); }, "0"},
+        {"GradientSectorRule", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientSectorRule); }, "0"},
+        {"GradientPoint x", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientPoint.x()); }, "0"},
+        {"GradientPointX", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientPointX); }, "0.5"},
+        {"GradientPointY", [](const TDeck& d) { return Text(d.CardState().Gradient.GradientPointY); }, "0.5"},
         {"LinkAdo", [](const TDeck& d) { return Text(d.Link().LinkAdo); }, "0"},
         {"LinkEncodeChars", [](const TDeck& d) { return Text(d.Link().LinkEncodeChars); }, "\",;[]{}"},
         {"LinkEncodeCsvChars", [](const TDeck& d) { return Text(d.Link().LinkEncodeCsvChars); }, ""},
@@ -75,39 +75,39 @@ const std::vector<TValueCase>& ValidationResets() {
 }
 
 void DisturbValidationResets(TDeck& deck) {
-    deck.SetFontColor(QStringLiteral("#FF0000"));
-    deck.SetFontBackColor(QStringLiteral("#00FF00"));
-    deck.SetFontTransparent(true);
-    deck.SetFontOutlineX(4);
-    deck.SetFontStepX(7);
-    deck.SetFontStepY(8);
-    deck.SetFontCirclePart(2);
-    deck.SetFontCircleJustify(false);
-    deck.SetFontCharSpace(1.5);
-    deck.SetFontFit(true);
-    deck.SetFontLowContrast(true);
-    deck.SetMinHtmlFontSize(12);
-    deck.SetHtmlFontStep(0.5);
-    deck.SetHtmlMinLineWidth(3);
-    deck.SetHtmlBaseFontSize(14);
+    deck.CardState().Font.FontColor = QStringLiteral("#FF0000");
+    deck.CardState().Font.FontBackColor = QStringLiteral("#00FF00");
+    deck.CardState().Font.FontTransparent = true;
+    deck.CardState().Font.FontOutlineX = 4;
+    deck.CardState().Font.FontStepX = 7;
+    deck.CardState().Font.FontStepY = 8;
+    deck.CardState().Font.FontCirclePart = 2;
+    deck.CardState().Font.FontCircleJustify = false;
+    deck.CardState().Font.FontCharSpace = 1.5;
+    deck.CardState().Font.FontFit = true;
+    deck.CardState().Font.FontLowContrast = true;
+    deck.CardState().Font.MinHtmlFontSize = 12;
+    deck.CardState().HtmlText.HtmlFontStep = 0.5;
+    deck.CardState().HtmlText.HtmlMinLineWidth = 3;
+    deck.CardState().HtmlText.HtmlBaseFontSize = 14;
     deck.SetHtmlLanguage(QStringLiteral("en"));
-    deck.SetCorrection(false);
-    deck.SetTintColor(QStringLiteral("#112233"));
-    deck.SetBriConSat(QStringLiteral("#808080"));
+    deck.CardState().Drawing.Correction = false;
+    deck.CardState().Drawing.TintColor = QStringLiteral("#112233");
+    deck.CardState().Drawing.BriConSat = QStringLiteral("#808080");
     deck.SetLayerOffsetX(5);
     deck.SetLayerAngle(30);
     deck.SetLayerName(QStringLiteral("TOP"));
     deck.SetLayerZoomX(50);
     deck.SetLayerZoomY(60);
-    deck.SetLastBezier({QPoint(1, 2), QPoint(3, 4), QPoint(5, 6), QPoint(7, 8)});
-    deck.SetGradientMap(QStringLiteral("map"));
-    deck.SetGradientCompression(2);
-    deck.SetGradientFactor(3);
-    deck.SetGradientTwist(4);
-    deck.SetGradientSectorRule(2);
-    deck.SetGradientPoint(QPoint(9, 9));
-    deck.SetGradientPointX(0.1);
-    deck.SetGradientPointY(0.2);
+    deck.CardState().Bezier.LastBezier = {QPoint(1, 2), QPoint(3, 4), QPoint(5, 6), QPoint(7, 8)};
+    deck.CardState().Gradient.GradientMap = QStringLiteral("map");
+    deck.CardState().Gradient.GradientCompression = 2;
+    deck.CardState().Gradient.GradientFactor = 3;
+    deck.CardState().Gradient.GradientTwist = 4;
+    deck.CardState().Gradient.GradientSectorRule = 2;
+    deck.CardState().Gradient.GradientPoint = QPoint(9, 9);
+    deck.CardState().Gradient.GradientPointX = 0.1;
+    deck.CardState().Gradient.GradientPointY = 0.2;
     deck.SetLinkAdo(true);
     deck.SetLinkEncodeChars(QStringLiteral("x"));
     deck.SetLinkEncodeCsvChars(QStringLiteral(";"));
@@ -125,19 +125,19 @@ TEST(TDeckDrawingProperties, NewDeckHoldsTheCreatedValues) {
     const TDeck deck;
     for (const TValueCase& value : ValidationResets())
         EXPECT_EQ(value.Read(deck), QString::fromUtf8(value.Created)) << value.Name;
-    EXPECT_EQ(deck.Drawing().ImageResampler, 2);
-    EXPECT_EQ(deck.Drawing().ChromaKeyMode, 1);
-    EXPECT_EQ(deck.Layer().LayerTarget, 2);
-    EXPECT_TRUE(deck.Bezier().BezierRestart);
+    EXPECT_EQ(deck.CardState().Drawing.ImageResampler, 2);
+    EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 1);
+    EXPECT_EQ(deck.CardState().LayerTarget, 2);
+    EXPECT_TRUE(deck.CardState().Bezier.BezierRestart);
     EXPECT_EQ(deck.Link().LinkSeparator, 44);
     EXPECT_EQ(deck.Link().LinkNewLine, QStringLiteral("#LINE#BREAK#"));
     EXPECT_EQ(deck.Link().LinkTrueText, QStringLiteral("True"));
     EXPECT_TRUE(deck.Link().LinkUnicode);
     EXPECT_TRUE(deck.Link().LinkTrim);
     EXPECT_TRUE(deck.Link().LinkMulCopy);
-    EXPECT_EQ(deck.Output().PngCompression, 7);
-    EXPECT_EQ(deck.Output().PngFilter, 1);
-    EXPECT_EQ(deck.Output().JpegQuality, 80);
+    EXPECT_EQ(deck.CardState().ImageOutput.PngCompression, 7);
+    EXPECT_EQ(deck.CardState().ImageOutput.PngFilter, 1);
+    EXPECT_EQ(deck.CardState().ImageOutput.JpegQuality, 80);
     EXPECT_EQ(deck.TextExpressions().HtmlMarginUnitV, QStringLiteral("%"));
     EXPECT_EQ(deck.Link().InlineStyleTags[0], QStringLiteral("<b>"));
     EXPECT_EQ(deck.Link().InlineStyleTags[11], QStringLiteral("</sub>"));
@@ -170,33 +170,33 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
     deck.SetLinkTrim(false);
     deck.SetEdgeType(3);
     deck.SetBrushStyle(6);
-    deck.SetImageResampler(5);
-    deck.SetChromaKeyMode(4);
+    deck.CardState().Drawing.ImageResampler = 5;
+    deck.CardState().Drawing.ChromaKeyMode = 4;
     deck.SetLayerDrawn(true);
-    deck.SetLayerTarget(3);
-    deck.SetBezierRestart(false);
-    deck.SetBezierLastX(40);
-    deck.SetLimitOn(true);
-    deck.SetLimitSeqLeft(QStringLiteral("L"));
-    deck.SetPngCompression(3);
-    deck.SetCmykOn(true);
+    deck.CardState().LayerTarget = 3;
+    deck.CardState().Bezier.BezierRestart = false;
+    deck.CardState().Bezier.BezierLastX = 40;
+    deck.CardState().Limits.LimitOn = true;
+    deck.CardState().Limits.LimitSeqLeft = QStringLiteral("L");
+    deck.CardState().ImageOutput.PngCompression = 3;
+    deck.CardState().ImageOutput.CmykOn = true;
     deck.SetCsvEncoding(2);
     deck.SetHtmlMarginUnitV(QStringLiteral("px"));
     deck.ResetForValidation();
     EXPECT_EQ(deck.Link().LinkSeparator, 59);
     EXPECT_FALSE(deck.Link().LinkTrim);
-    EXPECT_EQ(deck.Drawing().EdgeType, 3);
-    EXPECT_EQ(deck.Drawing().BrushStyle, 6);
-    EXPECT_EQ(deck.Drawing().ImageResampler, 5);
-    EXPECT_EQ(deck.Drawing().ChromaKeyMode, 4);
+    EXPECT_EQ(deck.Pen().EdgeType, 3);
+    EXPECT_EQ(deck.Pen().BrushStyle, 6);
+    EXPECT_EQ(deck.CardState().Drawing.ImageResampler, 5);
+    EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 4);
     EXPECT_TRUE(deck.Layer().LayerDrawn);
-    EXPECT_EQ(deck.Layer().LayerTarget, 3);
-    EXPECT_FALSE(deck.Bezier().BezierRestart);
-    EXPECT_EQ(deck.Bezier().BezierLastX, 40);
-    EXPECT_TRUE(deck.Limits().LimitOn);
-    EXPECT_EQ(deck.Limits().LimitSeqLeft, QStringLiteral("L"));
-    EXPECT_EQ(deck.Output().PngCompression, 3);
-    EXPECT_TRUE(deck.Output().CmykOn);
+    EXPECT_EQ(deck.CardState().LayerTarget, 3);
+    EXPECT_FALSE(deck.CardState().Bezier.BezierRestart);
+    EXPECT_EQ(deck.CardState().Bezier.BezierLastX, 40);
+    EXPECT_TRUE(deck.CardState().Limits.LimitOn);
+    EXPECT_EQ(deck.CardState().Limits.LimitSeqLeft, QStringLiteral("L"));
+    EXPECT_EQ(deck.CardState().ImageOutput.PngCompression, 3);
+    EXPECT_TRUE(deck.CardState().ImageOutput.CmykOn);
     EXPECT_EQ(deck.Link().CsvEncoding, 2);
     EXPECT_EQ(deck.TextExpressions().HtmlMarginUnitV, QStringLiteral("px"));
 }
@@ -233,12 +233,12 @@ TEST_F(TDeckHtmlStepSettingTest, FontMultiStepComesFromTheSettingsAtEachValidati
     auto base = std::make_unique<TDMBase>();
     base->SetNoIniSave(true);
     TDeck deck;
-    EXPECT_EQ(deck.TextExpressions().HtmlFontMultiStep, 4);
-    deck.SetHtmlFontMultiStep(9);
+    EXPECT_EQ(deck.CardState().HtmlText.HtmlFontMultiStep, 4);
+    deck.CardState().HtmlText.HtmlFontMultiStep = 9;
     base->SetFontMultiStep(2);
     deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetForValidation();
-    EXPECT_EQ(deck.TextExpressions().HtmlFontMultiStep, 2);
+    EXPECT_EQ(deck.CardState().HtmlText.HtmlFontMultiStep, 2);
 }
 
 }  // namespace

@@ -73,15 +73,15 @@ TEST(TDeckDrawingState, FindColorBoundsGivesBothCornersOrTheirStart) {
 TEST(TDeckDrawingState, ResetBeforeABuild) {
     TDeck deck;
     deck.ZipPending.push_back(TZipPending{QStringLiteral("a.png"), QStringLiteral("a.zip")});
-    deck.SetChromaKeyMode(3);
+    deck.CardState().Drawing.ChromaKeyMode = 3;
     deck.SetEdgeType(2);
     deck.SetEdgeTip(1);
     deck.SetEdgeJoin(2);
     deck.SetEdgePattern(QStringLiteral("DDS"));
     deck.SetEdgeNull(true);
     deck.SetBrushStyle(7);
-    deck.SetBrushRelative(true);
-    deck.SetBrushTransparent(true);
+    deck.CardState().Drawing.BrushRelative = true;
+    deck.CardState().Drawing.BrushTransparent = true;
     deck.BrushBitmap = QImage(4, 4, QImage::Format_RGB32);
     deck.HtmlStyleTables[24].append(QStringLiteral("style"));
     deck.SetChromaColors(QStringLiteral("#FF0000|#00FF00"));
@@ -89,14 +89,14 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.HtmlKeyColors = {0x123456};
     deck.ResetDrawingState();
     EXPECT_TRUE(deck.ZipPending.empty());
-    EXPECT_EQ(deck.Drawing().ChromaKeyMode, 1);
+    EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 1);
     EXPECT_TRUE(deck.IsDefaultPen());
-    EXPECT_TRUE(deck.Drawing().EdgePattern.isEmpty());
-    EXPECT_FALSE(deck.Drawing().EdgeNull);
-    EXPECT_EQ(deck.Drawing().BrushStyle, 0);
+    EXPECT_TRUE(deck.Pen().EdgePattern.isEmpty());
+    EXPECT_FALSE(deck.Pen().EdgeNull);
+    EXPECT_EQ(deck.Pen().BrushStyle, 0);
     EXPECT_TRUE(deck.BrushBitmap.isNull());
-    EXPECT_FALSE(deck.Drawing().BrushRelative);
-    EXPECT_FALSE(deck.Drawing().BrushTransparent);
+    EXPECT_FALSE(deck.CardState().Drawing.BrushRelative);
+    EXPECT_FALSE(deck.CardState().Drawing.BrushTransparent);
     EXPECT_TRUE(deck.HtmlStyleTables[24].isEmpty());
     EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
     EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
@@ -106,9 +106,9 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
 // The brush switches go with the brush bitmap only.
 TEST(TDeckDrawingState, ResetKeepsBrushSwitchesWithoutABrushBitmap) {
     TDeck deck;
-    deck.SetBrushProportional(true);
+    deck.CardState().Drawing.BrushProportional = true;
     deck.ResetDrawingState();
-    EXPECT_TRUE(deck.Drawing().BrushProportional);
+    EXPECT_TRUE(deck.CardState().Drawing.BrushProportional);
 }
 
 TEST(TDeckDrawingState, ChromaListsReadColoursAndTolerances) {

@@ -39,7 +39,7 @@ TEST(TDeckDrawingTarget, WorkBitmapsTakeTheCardAndCanvasSizesWithOversampling) {
         {TARGET_CANVAS_LAYER, QSize(600, 400)},
     };
     for (const auto& c : cases) {
-        deck.SetTargetBitmap(c.Target);
+        deck.CardState().TargetBitmap = c.Target;
         EXPECT_EQ(deck.TargetBitmap().size(), c.Size) << "target " << c.Target;
         EXPECT_EQ(deck.TargetBitmap().pixelColor(0, 0), QColor(Qt::black)) << "target " << c.Target;
     }
@@ -63,7 +63,7 @@ TEST(TDeckDrawingTarget, CanvasFormatFollowsTheDepthAndStaysPaintable) {
         deck.RecreateWorkBitmaps();
         for (int target : {TARGET_CARD, TARGET_CARD_LAYER, TARGET_CANVAS_LAYER})
             EXPECT_EQ(deck.Preview().WorkBitmap(target).format(), QImage::Format_RGB32) << "target " << target;
-        deck.SetTargetBitmap(TARGET_CANVAS);
+        deck.CardState().TargetBitmap = TARGET_CANVAS;
         ASSERT_EQ(deck.TargetBitmap().format(), c.Canvas) << "depth " << int(c.Depth);
         PaintRed(deck.TargetBitmap());
         EXPECT_EQ(deck.TargetBitmap().pixelColor(5, 5), QColor(Qt::red)) << "depth " << int(c.Depth);
@@ -75,19 +75,19 @@ TEST(TDeckDrawingTarget, DrawingGoesOnlyIntoTheSelectedBitmap) {
     TDeck deck;
     MakeOversampledCanvas(deck);
     deck.RecreateWorkBitmaps();
-    deck.SetTargetBitmap(TARGET_CARD_LAYER);
+    deck.CardState().TargetBitmap = TARGET_CARD_LAYER;
     PaintRed(deck.TargetBitmap());
     EXPECT_EQ(deck.Preview().WorkBitmap(TARGET_CARD_LAYER).pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(deck.Preview().WorkBitmap(TARGET_CARD).pixelColor(1, 1), QColor(Qt::black));
 
-    deck.SetTargetBitmap(TARGET_CARD);
+    deck.CardState().TargetBitmap = TARGET_CARD;
     EXPECT_EQ(&deck.TargetBitmap(), &deck.Preview().WorkBitmap(TARGET_CARD));
 }
 
 TEST(TDeckDrawingTarget, TargetOutsideTheFourBitmapsIsRefused) {
     TDeck deck;
     for (int target : {-1, 4}) {
-        deck.SetTargetBitmap(target);
+        deck.CardState().TargetBitmap = target;
         EXPECT_THROW(deck.TargetBitmap(), std::out_of_range) << "target " << target;
     }
 }

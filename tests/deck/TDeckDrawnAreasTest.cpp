@@ -12,16 +12,16 @@ namespace {
 using testing::MakeInchCard;
 
 void SetAllLimitSeqs(TDeck& deck) {
-    deck.SetLimitSeqLeft(QStringLiteral("L"));
-    deck.SetLimitSeqRight(QStringLiteral("R"));
-    deck.SetLimitSeqTop(QStringLiteral("T"));
-    deck.SetLimitSeqBottom(QStringLiteral("B"));
+    deck.CardState().Limits.LimitSeqLeft = QStringLiteral("L");
+    deck.CardState().Limits.LimitSeqRight = QStringLiteral("R");
+    deck.CardState().Limits.LimitSeqTop = QStringLiteral("T");
+    deck.CardState().Limits.LimitSeqBottom = QStringLiteral("B");
 }
 
 TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     TDeck deck;
     MakeInchCard(deck);
-    deck.SetLimitOn(true);
+    deck.CardState().Limits.LimitOn = true;
     deck.RecordObjectRect(10, 20, 30, 40);
     EXPECT_TRUE(deck.Geometry().LastObjectRectSet);
     EXPECT_EQ(deck.Geometry().LastObjectRect.Right, 30);
@@ -29,8 +29,8 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     EXPECT_EQ(deck.Counters.ObjectTop, 200);
     EXPECT_EQ(deck.Counters.ObjectRight, 300);
     EXPECT_EQ(deck.Counters.ObjectBottom, 400);
-    ASSERT_EQ(deck.OccupiedRects.size(), 1u);
-    EXPECT_EQ(deck.OccupiedRects[0].Bottom, 40);
+    ASSERT_EQ(deck.CardState().OccupiedRects.size(), 1u);
+    EXPECT_EQ(deck.CardState().OccupiedRects[0].Bottom, 40);
     EXPECT_TRUE(deck.Labels().isEmpty()) << "no sequence names, no sequences";
     deck.ClearObjectRect();
     EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 0);
@@ -41,7 +41,7 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
 TEST(TDeckDrawnAreas, LimitSequencesNeedAllFourNamesNotTheSwitch) {
     TDeck deck;
     MakeInchCard(deck);
-    deck.SetLimitSeqLeft(QStringLiteral("L"));
+    deck.CardState().Limits.LimitSeqLeft = QStringLiteral("L");
     deck.RecordObjectRect(10, 20, 30, 40);
     EXPECT_TRUE(deck.Labels().isEmpty());
     SetAllLimitSeqs(deck);
@@ -58,10 +58,10 @@ TEST(TDeckDrawnAreas, ImageRecordsItsOccupiedAreaApart) {
     MakeInchCard(deck);
     deck.RecordImageRect({10, 10, 20, 20}, {5, 5, 25, 25});
     EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 10);
-    ASSERT_EQ(deck.OccupiedRects.size(), 1u);
-    EXPECT_EQ(deck.OccupiedRects[0].Left, 5);
+    ASSERT_EQ(deck.CardState().OccupiedRects.size(), 1u);
+    EXPECT_EQ(deck.CardState().OccupiedRects[0].Left, 5);
     deck.ClearRectLists();
-    EXPECT_TRUE(deck.OccupiedRects.empty());
+    EXPECT_TRUE(deck.CardState().OccupiedRects.empty());
 }
 
 TEST(TDeckDrawnAreas, FillerKeysAreNeverRecorded) {

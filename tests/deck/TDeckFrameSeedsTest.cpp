@@ -41,7 +41,7 @@ TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
     EXPECT_EQ(seeds.Object(2)->Blue, 255);
     EXPECT_DOUBLE_EQ(seeds.Object(3)->Weight, 1);  // untagged: a random colour
     // ORIGIN moves the seed with its frame, not by half as much again.
-    Deck.SetOriginX(1);
+    Deck.CardState().Origin.OriginX = 1;
     EXPECT_EQ(Deck.MakeVoronoiSeeds("F1").Object(0)->Point, QPointF(300, 200));
 }
 

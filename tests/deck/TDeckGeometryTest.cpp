@@ -55,11 +55,11 @@ TEST_F(TDeckGeometryTest, LengthsToPixels) {
         {"10 mm", [](TDeck& d) { d.SetUnit(UNIT_MM); }, [](TDeck& d) { return d.UnitToPixelX(false, 10); }, 100},
         {"1 inch", [](TDeck& d) { d.SetUnit(UNIT_INCH); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 254},
         {"unknown unit as cm", [](TDeck& d) { d.SetUnit(7); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
-        {"ORIGIN offset", [](TDeck& d) { d.SetOriginX(0.5); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 150},
-        {"ORIGIN offset in mm", [](TDeck& d) { d.SetUnit(UNIT_MM); d.SetOriginX(5); },
+        {"ORIGIN offset", [](TDeck& d) { d.CardState().Origin.OriginX = 0.5; }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 150},
+        {"ORIGIN offset in mm", [](TDeck& d) { d.SetUnit(UNIT_MM); d.CardState().Origin.OriginX = 5; },
          [](TDeck& d) { return d.UnitToPixelX(false, 10); }, 150},
         {"zoom", [](TDeck& d) { d.SetZoomX(200); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
-        {"zoom scales the offset too", [](TDeck& d) { d.SetZoomX(200); d.SetOriginX(0.5); },
+        {"zoom scales the offset too", [](TDeck& d) { d.SetZoomX(200); d.CardState().Origin.OriginX = 0.5; },
          [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 300},
         {"oversample", [](TDeck& d) { d.SetOversample(2); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
         {"half rounds down to even", {}, [](TDeck& d) { return d.UnitToPixelX(false, 0.125); }, 12},
@@ -69,15 +69,15 @@ TEST_F(TDeckGeometryTest, LengthsToPixels) {
          [](TDeck& d) { return d.UnitToPixelX(true, 1); }, 50},
         {"card ratio beside a canvas", [](TDeck& d) { d.SetCanvasWidth(10); d.SetCanvasPixelWidth(500); },
          [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
-        {"vertical with its own offset and zoom", [](TDeck& d) { d.SetOriginY(0.25); d.SetZoomY(200); d.SetOriginX(9); },
+        {"vertical with its own offset and zoom", [](TDeck& d) { d.CardState().Origin.OriginY = 0.25; d.SetZoomY(200); d.CardState().Origin.OriginX = 9; },
          [](TDeck& d) { return d.UnitToPixelY(false, 1); }, 250},
-        {"size ignores ORIGIN", [](TDeck& d) { d.SetOriginX(0.5); }, [](TDeck& d) { return d.SizeToPixelX(false, 1); }, 100},
+        {"size ignores ORIGIN", [](TDeck& d) { d.CardState().Origin.OriginX = 0.5; }, [](TDeck& d) { return d.SizeToPixelX(false, 1); }, 100},
         {"size zoomed", [](TDeck& d) { d.SetZoomY(50); }, [](TDeck& d) { return d.SizeToPixelY(false, 3); }, 150},
         {"size unrounded", [](TDeck& d) { d.SetOversample(3); }, [](TDeck& d) { return d.SizeToPixelYF(false, 0.125); }, 37.5},
         {"pixels back to cm", [](TDeck& d) { d.SetOversample(2); }, [](TDeck& d) { return d.PixelToUnitX(300); }, 1.5},
         {"pixels back to mm", [](TDeck& d) { d.SetUnit(UNIT_MM); }, [](TDeck& d) { return d.PixelToUnitX(150); }, 15},
         {"pixels back without zoom", [](TDeck& d) { d.SetZoomY(200); }, [](TDeck& d) { return d.PixelToUnitY(200); }, 1},
-        {"pixels back ignore ORIGIN", [](TDeck& d) { d.SetOriginX(3); }, [](TDeck& d) { return d.PixelToUnitX(100); }, 1},
+        {"pixels back ignore ORIGIN", [](TDeck& d) { d.CardState().Origin.OriginX = 3; }, [](TDeck& d) { return d.PixelToUnitX(100); }, 1},
     };
     for (const TPixelCase& c : cases) {
         TDeck caseDeck;
@@ -114,15 +114,15 @@ TEST_F(TDeckGeometryTest, CoordinateTexts) {
         {"100%-1", {}, 5},
         {"50%", [](TDeck& d) { d.SetUnit(UNIT_MM); }, 30},
         {"50%", [](TDeck& d) { d.SetUnit(UNIT_INCH); }, 3 / 2.54},
-        {"50%", [](TDeck& d) { d.SetOriginWidth(10); }, 5},
+        {"50%", [](TDeck& d) { d.CardState().Origin.OriginWidth = 10; }, 5},
         {"50%", [](TDeck& d) { d.SetZoomX(200); }, 1.5},
-        {"50%", [](TDeck& d) { d.SetOriginPercentX(50); }, 1.5},
-        {"1+10%+10%", [](TDeck& d) { d.SetOriginPercentX(50); }, 1.9},
-        {"2", [](TDeck& d) { d.SetOriginPercentX(50); }, 1},
-        {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS); d.SetCanvasWidth(10); d.SetZoomX(200); }, 5},
-        {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS); d.SetCanvasWidth(10); d.SetOriginWidth(2); }, 5},
-        {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CARD_LAYER); d.SetCanvasWidth(10); }, 3},
-        {"50%", [](TDeck& d) { d.SetTargetBitmap(TARGET_CANVAS_LAYER); d.SetCanvasWidth(10); }, 3},
+        {"50%", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1.5},
+        {"1+10%+10%", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1.9},
+        {"2", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.SetCanvasWidth(10); d.SetZoomX(200); }, 5},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.SetCanvasWidth(10); d.CardState().Origin.OriginWidth = 2; }, 5},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CARD_LAYER; d.SetCanvasWidth(10); }, 3},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS_LAYER; d.SetCanvasWidth(10); }, 3},
     };
     for (const TCoordCase& c : cases) {
         TDeck caseDeck;
@@ -136,10 +136,10 @@ TEST_F(TDeckGeometryTest, CoordinateTexts) {
 
 TEST_F(TDeckGeometryTest, VerticalCoordinatesUseTheHeights) {
     EXPECT_DOUBLE_EQ(deck.ParseCoordY(QStringLiteral("50%")), 4.5);
-    deck.SetOriginHeight(4);
-    deck.SetOriginPercentY(50);
+    deck.CardState().Origin.OriginHeight = 4;
+    deck.CardState().Origin.OriginPercentY = 50;
     EXPECT_DOUBLE_EQ(deck.ParseCoordY(QStringLiteral("50%")), 1);
-    deck.SetTargetBitmap(TARGET_CANVAS);
+    deck.CardState().TargetBitmap = TARGET_CANVAS;
     deck.SetCanvasHeight(20);
     EXPECT_DOUBLE_EQ(deck.ParseCoordY(QStringLiteral("50%")), 5);
 }
@@ -183,9 +183,9 @@ TEST_F(TDeckGeometryTest, FontSizes) {
     deck.SetZoomX(200);
     deck.SetOversample(2);
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10%")), 425.2);
-    deck.SetTargetBitmap(TARGET_CANVAS);
+    deck.CardState().TargetBitmap = TARGET_CANVAS;
     deck.SetCanvasPixelHeight(2000);
-    deck.SetOriginPercentX(50);
+    deck.CardState().Origin.OriginPercentX = 50;
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10%")), 1600);
     EXPECT_DOUBLE_EQ(deck.FontSizeToPoints(300), screen);
 }

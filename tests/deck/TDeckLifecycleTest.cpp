@@ -104,7 +104,7 @@ TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
     EXPECT_EQ(deck.HtmlKeyLevels, std::vector<int>{0});
     EXPECT_EQ(deck.HighlightColor, 0xFFFFFFu);
     EXPECT_EQ(deck.HighlightBackColor, 0x0000FFu);
-    EXPECT_EQ(deck.TransformQuad, TQuadCorners{});
+    EXPECT_EQ(deck.CardState().TransformQuad, TQuadCorners{});
     EXPECT_EQ(deck.DrawParams.Alpha, 255);
     EXPECT_EQ(deck.DrawParams.Gradient, 9999);
 }
@@ -176,7 +176,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->ImageCache.Add(QStringLiteral("stdfile"), std::make_unique<TCacheImg>(true));
     deck->CardCopies.Add(QStringLiteral("1|2|3|4|5|6|7"), std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
     deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
-    deck->GradientBands.Add(QStringLiteral("#FF0000@45"), std::make_unique<TObjBand>(QPoint(1, 2), 1.0, 45.0, 0.0));
+    deck->AddGradientBand(QStringLiteral("#FF0000@45"), QPoint(1, 2), 1.0, 45.0, 0.0);
     deck->HtmlImages().Add(std::make_unique<THImage>());
     deck->Frames().Add(TFrame(QStringLiteral("box"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QString()));

@@ -15,7 +15,7 @@ TSegments Outline(const std::vector<TRectLTRB>& rects) {
     TDeck deck;
     for (const TRectLTRB& rect : rects) deck.AddRectToOutline(rect);
     TSegments segments;
-    for (const TRectLTRB& segment : deck.OutlineSegments)
+    for (const TRectLTRB& segment : deck.CardState().OutlineSegments)
         segments.push_back({segment.Left, segment.Top, segment.Right, segment.Bottom});
     return segments;
 }

@@ -46,7 +46,7 @@ TEST_F(TDeckPositionsTest, EmptyParametersRepeatTheLastValueRead) {
 }
 
 TEST_F(TDeckPositionsTest, SizePointsAreLengthsAndRememberNothing) {
-    deck.SetOriginX(1);
+    deck.CardState().Origin.OriginX = 1;
     deck.SetLastWidth(11);
     EXPECT_EQ(deck.ParseSizePoint(QStringLiteral("1-2"), QStringLiteral("1|3"), QString(), 2, false), QPoint(300, 0));
     EXPECT_EQ(deck.ParseSizePoint(QStringLiteral("1"), QStringLiteral("{1+1}"), QStringLiteral("0.5"), 1, false),

@@ -33,9 +33,9 @@ const std::vector<TNumberCase>& ResetNumbers() {
         {"Unit", [](const TDeck& d) { return d.Geometry().Unit; }, UNIT_CM},
         {"ZoomX", [](const TDeck& d) { return d.Geometry().ZoomX; }, 100},
         {"ZoomY", [](const TDeck& d) { return d.Geometry().ZoomY; }, 100},
-        {"OriginWidth", [](const TDeck& d) { return d.Geometry().OriginWidth; }, 0},
-        {"OriginHeight", [](const TDeck& d) { return d.Geometry().OriginHeight; }, 0},
-        {"Depth", [](const TDeck& d) { return d.Geometry().Depth; }, 3},
+        {"OriginWidth", [](const TDeck& d) { return d.CardState().Origin.OriginWidth; }, 0},
+        {"OriginHeight", [](const TDeck& d) { return d.CardState().Origin.OriginHeight; }, 0},
+        {"Depth", [](const TDeck& d) { return d.CardState().ImageOutput.Depth; }, 3},
         {"DeckDepth", [](const TDeck& d) { return d.Geometry().DeckDepth; }, 3},
         {"PageWidth", [](const TDeck& d) { return d.Page().PageWidth; }, 21},
         {"PageHeight", [](const TDeck& d) { return d.Page().PageHeight; }, 29.7},
@@ -111,9 +111,9 @@ void DisturbResetProperties(TDeck& deck) {
     deck.SetUnit(UNIT_INCH);
     deck.SetZoomX(50);
     deck.SetZoomY(70);
-    deck.SetOriginWidth(4);
-    deck.SetOriginHeight(5);
-    deck.SetDepth(1);
+    deck.CardState().Origin.OriginWidth = 4;
+    deck.CardState().Origin.OriginHeight = 5;
+    deck.CardState().ImageOutput.Depth = 1;
     deck.SetDeckDepth(2);
     deck.SetPageWidth(10);
     deck.SetPageHeight(12);
@@ -199,7 +199,7 @@ TEST(TDeckProperties, ResetLeavesOtherPropertiesAndCollections) {
     deck.SetFoldFrontRange(QStringLiteral("1-9"));
     deck.SetFileName(QStringLiteral("/tmp/deck.tvm"));
     deck.SetOversample(2);
-    deck.SetOriginX(1.5);
+    deck.CardState().Origin.OriginX = 1.5;
     deck.SetCardCount(40);
     deck.ScriptLines << TScriptLine{QStringLiteral("CARDS=40"), QStringLiteral("1")};
     deck.ResetDeckSettings();
@@ -210,7 +210,7 @@ TEST(TDeckProperties, ResetLeavesOtherPropertiesAndCollections) {
     EXPECT_EQ(deck.Fold().FoldFrontRange, QStringLiteral("1-9"));
     EXPECT_EQ(deck.Document().FileName, QStringLiteral("/tmp/deck.tvm"));
     EXPECT_EQ(deck.Geometry().Oversample, 2);
-    EXPECT_EQ(deck.Geometry().OriginX, 1.5);
+    EXPECT_EQ(deck.CardState().Origin.OriginX, 1.5);
     EXPECT_EQ(deck.Cards().CardCount, 40);
     EXPECT_EQ(deck.ScriptLines.size(), 1);
 }
@@ -231,8 +231,8 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     deck.SetCardCount(12);
     deck.SetLastLinkedCardCount(30);
     deck.SetValidatedCardTotal(14);
-    deck.SetAutoRangeEnd(8);
-    deck.SetAutoRangeEndExpr(QStringLiteral("8"));
+    deck.CardState().AutoRangeEnd = 8;
+    deck.CardState().AutoRangeEndExpr = QStringLiteral("8");
     deck.SetRenderRange(QStringLiteral("2-3"));
     deck.SetRenderGiven(true);
     deck.SetCanvasRange(QStringLiteral("1"));
@@ -244,13 +244,13 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     deck.SetPrintFold(true);
     deck.SetPrintCompare(true);
     deck.SetCompareScript(QStringLiteral("other.tvm"));
-    deck.SetRangeOffset(10);
+    deck.CardState().Origin.RangeOffset = 10;
     deck.SetFlipReturnCard(3);
     deck.SetOversample(4);
-    deck.SetOriginX(1);
-    deck.SetOriginY(2);
-    deck.SetOriginPercentX(50);
-    deck.SetOriginPercentY(60);
+    deck.CardState().Origin.OriginX = 1;
+    deck.CardState().Origin.OriginY = 2;
+    deck.CardState().Origin.OriginPercentX = 50;
+    deck.CardState().Origin.OriginPercentY = 60;
     deck.SetLastObjectRect(TRectLTRB{1, 2, 3, 4});
     deck.SetLastObjectRectSet(true);
     deck.SetIfState(QStringLiteral("1"));
@@ -264,7 +264,7 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     deck.SetLinkedCardCount(30);
     deck.SetFirstCard(5);
     deck.SetLastCard(9);
-    deck.SetLoopCount(3);
+    deck.CardState().LoopCount = 3;
     deck.SetLabelMerge(true);
     deck.SetFrameReferenceText(QStringLiteral("<A>"));
 
@@ -273,8 +273,9 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     EXPECT_EQ(cards.CardCount, 0);
     EXPECT_EQ(cards.LastLinkedCardCount, 0);
     EXPECT_EQ(cards.ValidatedCardTotal, 0);
-    EXPECT_EQ(cards.AutoRangeEnd, 0);
-    EXPECT_EQ(cards.AutoRangeEndExpr, QStringLiteral("0"));
+    const TCardState& state = deck.CardState();
+    EXPECT_EQ(state.AutoRangeEnd, 0);
+    EXPECT_EQ(state.AutoRangeEndExpr, QStringLiteral("0"));
     EXPECT_TRUE(cards.RenderRange.isEmpty());
     EXPECT_FALSE(cards.RenderGiven);
     EXPECT_TRUE(cards.CanvasRange.isEmpty());
@@ -283,14 +284,14 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     EXPECT_TRUE(cards.NoBorderRange.isEmpty());
     EXPECT_FALSE(cards.PrintDuplex || cards.PrintFold || cards.PrintCompare);
     EXPECT_TRUE(cards.CompareScript.isEmpty());
-    EXPECT_EQ(cards.RangeOffset, 0);
+    EXPECT_EQ(state.Origin.RangeOffset, 0);
     EXPECT_EQ(cards.FlipReturnCard, 0);
     const TDeckGeometry& geometry = deck.Geometry();
     EXPECT_EQ(geometry.Oversample, 1);
-    EXPECT_EQ(geometry.OriginX, 0);
-    EXPECT_EQ(geometry.OriginY, 0);
-    EXPECT_EQ(geometry.OriginPercentX, 100);
-    EXPECT_EQ(geometry.OriginPercentY, 100);
+    EXPECT_EQ(state.Origin.OriginX, 0);
+    EXPECT_EQ(state.Origin.OriginY, 0);
+    EXPECT_EQ(state.Origin.OriginPercentX, 100);
+    EXPECT_EQ(state.Origin.OriginPercentY, 100);
     EXPECT_EQ(geometry.LastObjectRect.Left + geometry.LastObjectRect.Top + geometry.LastObjectRect.Right +
                   geometry.LastObjectRect.Bottom,
               0);
@@ -305,7 +306,7 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     EXPECT_EQ(cards.LinkedCardCount, 30);
     EXPECT_EQ(cards.FirstCard, 5);
     EXPECT_EQ(cards.LastCard, 9);
-    EXPECT_EQ(flow.LoopCount, 3);
+    EXPECT_EQ(state.LoopCount, 3);
     EXPECT_TRUE(flow.LabelMerge);
     EXPECT_EQ(flow.FrameReferenceText, QStringLiteral("<A>"));
 }

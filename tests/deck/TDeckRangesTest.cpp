@@ -21,7 +21,7 @@ TEST(TDeckRanges, ExpandCardRangeAppliesTheRangeOffset) {
     };
     for (const TCase& range : cases) {
         TDeck deck;
-        deck.SetRangeOffset(range.Offset);
+        deck.CardState().Origin.RangeOffset = range.Offset;
         EXPECT_EQ(deck.ExpandCardRange(QString::fromUtf8(range.Range)), QString::fromUtf8(range.Expanded))
             << range.Range << " with offset " << range.Offset;
     }
@@ -76,7 +76,7 @@ TEST(TDeckRanges, DuplexPairsFrontsWithBacks) {
 
 TEST(TDeckRanges, DuplexPairingTakesTheRangeOffset) {
     TDeck deck;
-    deck.SetRangeOffset(10);
+    deck.CardState().Origin.RangeOffset = 10;
     const TRangeDuo paired = deck.PairDuplexRanges(QStringLiteral("1-2"), QStringLiteral("3"), QStringLiteral("1"));
     EXPECT_EQ(paired.First, QStringLiteral("11,12"));
     EXPECT_EQ(paired.Second, QStringLiteral("13,13"));
@@ -85,13 +85,13 @@ TEST(TDeckRanges, DuplexPairingTakesTheRangeOffset) {
 TEST(TDeckRanges, BaseRangeAndRenderTests) {
     TDeck deck;
     deck.ScriptLines = NumberedScriptLines({"TEXT=1,[NAME]", "TEXT=labelrange(1-3,[A]),x"});
-    deck.SetBaseRangeMode(0);
+    deck.CardState().BaseRangeMode = 0;
     EXPECT_FALSE(deck.IsBaseRangeOn(0));
     EXPECT_TRUE(deck.IsBaseRangeOn(1)) << "a line with LABELRANGE( pairs by its base range";
     EXPECT_FALSE(deck.IsBaseRangeOn(2));
-    deck.SetBaseRangeMode(1);
+    deck.CardState().BaseRangeMode = 1;
     EXPECT_TRUE(deck.IsBaseRangeOn(0));
-    deck.SetBaseRangeMode(2);
+    deck.CardState().BaseRangeMode = 2;
     EXPECT_FALSE(deck.IsBaseRangeOn(1));
     EXPECT_TRUE(deck.IsInRenderRange(42));
     deck.SetRenderRange(QStringLiteral("2-4,9"));
@@ -118,7 +118,7 @@ TEST(TDeckRanges, ForLoopRunsUpAndDownToItsLimit) {
         deck.ForStack.append(QString::fromUtf8(loop.Entry));
         for (const int expected : loop.Returns) EXPECT_EQ(deck.NextLoopStep(9), expected) << loop.Entry;
         EXPECT_EQ(deck.Counters.Counters[0].Value, loop.Final) << loop.Entry;
-        EXPECT_EQ(deck.Flow().LoopCount, int(loop.Returns.size())) << loop.Entry;
+        EXPECT_EQ(deck.CardState().LoopCount, int(loop.Returns.size())) << loop.Entry;
         EXPECT_EQ(deck.ForStack.isEmpty(), loop.Returns.back() == 9) << loop.Entry;
     }
 }
@@ -131,7 +131,7 @@ TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
         deck.ForStack.append(QString::fromUtf8(entry));
         EXPECT_EQ(deck.NextLoopStep(9), 9) << entry;
         EXPECT_EQ(deck.Counters.Counters[0].Value, 1) << entry;
-        EXPECT_EQ(deck.Flow().LoopCount, 0) << entry;
+        EXPECT_EQ(deck.CardState().LoopCount, 0) << entry;
         EXPECT_EQ(deck.ForStack.size(), 1) << entry;
     }
     TDeck deck;

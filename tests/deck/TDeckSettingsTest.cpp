@@ -24,7 +24,7 @@ TEST_F(TDeckSettingsTest, WithoutSettingsTheDefaultsApply) {
     TDeck deck;
     EXPECT_FALSE(deck.Flow().UseTemp);
     EXPECT_FALSE(deck.Geometry().DpiLow);
-    EXPECT_EQ(deck.Cards().BaseRangeMode, 1);
+    EXPECT_EQ(deck.CardState().BaseRangeMode, 1);
     EXPECT_EQ(deck.Flow().FrameRecursion, 2);
     deck.ResetDeckSettings();
     EXPECT_EQ(deck.TextExpressions().HtmlExprStart, QStringLiteral("{"));
@@ -37,7 +37,7 @@ TEST_F(TDeckSettingsTest, NewDeckTakesItsSwitchesFromTheSettings) {
     TDeck deck(nullptr, TRunSettings::FromModule(base.get()));
     EXPECT_TRUE(deck.Flow().UseTemp);
     EXPECT_TRUE(deck.Geometry().DpiLow);
-    EXPECT_EQ(deck.Cards().BaseRangeMode, 0) << "off leaves the mode to be decided per line";
+    EXPECT_EQ(deck.CardState().BaseRangeMode, 0) << "off leaves the mode to be decided per line";
     EXPECT_EQ(deck.Flow().FrameRecursion, 4);
 }
 
@@ -63,7 +63,7 @@ TEST_F(TDeckSettingsTest, HtmlExpressionDelimitersFollowTheSetting) {
 TEST_F(TDeckSettingsTest, ValidationStartReadsTheSettingsAgain) {
     const auto base = MakeSettingsModule();
     TDeck deck;
-    deck.SetBaseRangeMode(2);
+    deck.CardState().BaseRangeMode = 2;
     deck.SetFrameRecursion(9);
     deck.SetUseTemp(false);
     WriteSettings("[main]\r\nusetemp=1\r\ndpi_low=1\r\n");
@@ -71,7 +71,7 @@ TEST_F(TDeckSettingsTest, ValidationStartReadsTheSettingsAgain) {
     base->SetBaseRangeOn(true);
     deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetForValidation();
-    EXPECT_EQ(deck.Cards().BaseRangeMode, 1);
+    EXPECT_EQ(deck.CardState().BaseRangeMode, 1);
     EXPECT_EQ(deck.Flow().FrameRecursion, 3);
     EXPECT_TRUE(deck.Flow().UseTemp);
     EXPECT_TRUE(deck.Geometry().DpiLow);

@@ -317,16 +317,16 @@ TEST(TDeckTables, PdfJobsAndOutputs) {
 TEST(TDeckTables, DrawingLists) {
     TDeck deck;
     deck.AddGradientBand(QStringLiteral("#FF0000@45"), QPoint(3, 4), 2, 45, 10);
-    ASSERT_EQ(deck.GradientBands.Count(), 1);
-    EXPECT_EQ(deck.GradientBands.Object(0)->Angle, 45);
-    EXPECT_EQ(deck.GradientBands.Object(0)->Factor, 2);
-    EXPECT_EQ(deck.GradientBands.Object(0)->Y, 4);
+    ASSERT_EQ(deck.CardState().GradientBands.size(), 1u);
+    EXPECT_EQ(deck.CardState().GradientBands[0].Band.Angle, 45);
+    EXPECT_EQ(deck.CardState().GradientBands[0].Band.Factor, 2);
+    EXPECT_EQ(deck.CardState().GradientBands[0].Band.Y, 4);
     deck.ClearGradientBands();
-    EXPECT_EQ(deck.GradientBands.Count(), 0);
+    EXPECT_TRUE(deck.CardState().GradientBands.empty());
     deck.AddPolyPoint(1, 2);
     deck.AddPolyPoint(3, 4);
     EXPECT_EQ(deck.GetPolyPointCount(), 2);
-    EXPECT_EQ(deck.PolyPoints[1], QPoint(3, 4));
+    EXPECT_EQ(deck.CardState().PolyPoints[1], QPoint(3, 4));
     deck.ClearPolyPoints();
     EXPECT_EQ(deck.GetPolyPointCount(), 0);
 }

@@ -128,7 +128,7 @@ TEST_F(DirectiveCheckerTest, TheCardTotalTakesTheLargestOfRangesLinksAndAutoRang
     EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 30);
     EXPECT_EQ(Deck.Cards().FirstCard, 1);
     EXPECT_EQ(Deck.Cards().LastCard, 30);
-    Deck.SetAutoRangeEnd(44);
+    Deck.CardState().AutoRangeEnd = 44;
     MainWindow.SetRangeStart("3");
     MainWindow.SetRangeEnd("9");
     Check({});

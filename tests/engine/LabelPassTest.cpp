@@ -112,15 +112,15 @@ TEST_F(LabelPassTest, SizeSettingsAreTakenBeforeTheChecker) {
 TEST_F(LabelPassTest, OriginIsTakenOnlyForTheCanvas) {
     SetScript({QStringLiteral("ORIGIN=1-5,1,1,50")});
     EXPECT_TRUE(Engine.BuildLabelsAndFrames(Deck, 2));
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginPercentX, 100.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginPercentX, 100.0);
     SetScript({QStringLiteral("ORIGIN=0,1,2,50,60,4,5")});
     EXPECT_TRUE(Engine.BuildLabelsAndFrames(Deck, 2));
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginX, 1.0);
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginY, 2.0);
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginPercentX, 50.0);
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginPercentY, 60.0);
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginWidth, 4.0);
-    EXPECT_DOUBLE_EQ(Deck.Geometry().OriginHeight, 5.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginX, 1.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginY, 2.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginPercentX, 50.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginPercentY, 60.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginWidth, 4.0);
+    EXPECT_DOUBLE_EQ(Deck.CardState().Origin.OriginHeight, 5.0);
 }
 
 TEST_F(LabelPassTest, LabelMergeMessagesAndSwitch) {

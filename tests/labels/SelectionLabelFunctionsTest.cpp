@@ -10,14 +10,14 @@ class SelectionLabelFunctionsTest : public LabelFunctionFixture {
 protected:
     void SetUp() override {
         LabelFunctionFixture::SetUp();
-        Deck.SetAutoRangeEnd(0);
-        Deck.SetAutoRangeEndExpr(QStringLiteral("0"));
+        Deck.CardState().AutoRangeEnd = 0;
+        Deck.CardState().AutoRangeEndExpr = QStringLiteral("0");
     }
 };
 
 TEST_F(SelectionLabelFunctionsTest, AutoRangeHandsOutConsecutiveRanges) {
     ExpectResults({{"AUTORANGE(10)", "1-10"}, {"AUTORANGE(5)", "11-15"}, {"AUTORANGE(8)", "16-23"}});
-    EXPECT_EQ(Deck.Cards().AutoRangeEnd, 23);
+    EXPECT_EQ(Deck.CardState().AutoRangeEnd, 23);
 }
 
 TEST_F(SelectionLabelFunctionsTest, AutoRangeStartsAgainAfterANegativeCount) {
@@ -32,7 +32,7 @@ TEST_F(SelectionLabelFunctionsTest, AutoRangeWithoutCountTakesTheLinkedRows) {
 TEST_F(SelectionLabelFunctionsTest, AutoRangeExpandsItsCountAndKeepsOtherTextsAsWritten) {
     Deck.AddLabel(QStringLiteral("[N]"), QStringLiteral("4"));
     ExpectResults({{"AUTORANGE({2*3})", "1-6"}, {"AUTORANGE([N])", "[N]"}, {"AUTORANGE(a b)", "\"a b\""}});
-    EXPECT_EQ(Deck.Cards().AutoRangeEnd, 6);
+    EXPECT_EQ(Deck.CardState().AutoRangeEnd, 6);
 }
 
 TEST_F(SelectionLabelFunctionsTest, IndexFindsTheNthOccurrenceFromEitherSide) {

@@ -159,7 +159,7 @@ TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
     };
     save(QStringLiteral("encoded"), nullptr);
     save(QStringLiteral("wrapped"), rows.get());
-    Deck.SetPngCompression(1);
+    Deck.CardState().ImageOutput.PngCompression = 1;
     save(QStringLiteral("level1"), rows.get());
     save(QStringLiteral("level1-encoded"), nullptr);
     ASSERT_EQ(FilesIn(QStringLiteral("wrapped")).size(), 12);

@@ -53,11 +53,11 @@ protected:
     }
 
     bool Save(const QString& parameters, int card = 1, bool force = false) {
-        return ExecSave(TExecutorCall{Engine, Deck, &Card, parameters, card, force, 1});
+        return ExecSave(TExecutorCall{Engine, Deck, Deck.CardState(), &Card, parameters, card, force, 1});
     }
     // A settings directive of the card's first line, which draws nothing.
     bool RunSetting(bool (*executor)(const TExecutorCall&), const QString& parameters) {
-        return executor(TExecutorCall{Engine, Deck, nullptr, parameters, 1, false, 1});
+        return executor(TExecutorCall{Engine, Deck, Deck.CardState(), nullptr, parameters, 1, false, 1});
     }
     TLoadedImage Saved(const QString& name) const { return LoadImageFile(Folder.filePath(name)); }
 
@@ -301,9 +301,9 @@ TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
     };
     for (const auto& testCase : cases) {
         RunSetting(ExecPngComp, testCase.Parameters);
-        EXPECT_EQ(Deck.Output().PngCompressionSet, testCase.Set) << testCase.Parameters;
-        EXPECT_EQ(Deck.Output().PngCompression, testCase.Level) << testCase.Parameters;
-        EXPECT_EQ(Deck.Output().PngFilter, testCase.Filter) << testCase.Parameters;
+        EXPECT_EQ(Deck.CardState().ImageOutput.PngCompressionSet, testCase.Set) << testCase.Parameters;
+        EXPECT_EQ(Deck.CardState().ImageOutput.PngCompression, testCase.Level) << testCase.Parameters;
+        EXPECT_EQ(Deck.CardState().ImageOutput.PngFilter, testCase.Filter) << testCase.Parameters;
     }
     EXPECT_EQ(ImageFileSettingsOf(Deck).Png.Level, 6);
 }
@@ -315,18 +315,18 @@ TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
     photo.fill(Qt::blue);
     WriteFile(Folder.filePath("photo.jpg"), EncodeJpeg(photo, {80, TJpegColorSpace::Cmyk, ReadAll(profile), 0}));
     ASSERT_TRUE(RunSetting(ExecCmyk, "1,ON,photo.jpg,RGB,70"));
-    EXPECT_TRUE(Deck.Output().CmykOn);
-    EXPECT_EQ(Deck.Output().JpegQuality, 70);
-    EXPECT_EQ(Deck.Output().CmykColorSpace, 2);
-    EXPECT_EQ(QFileInfo(Deck.Output().CmykProfile).fileName(), "photo.icm");
+    EXPECT_TRUE(Deck.CardState().ImageOutput.CmykOn);
+    EXPECT_EQ(Deck.CardState().ImageOutput.JpegQuality, 70);
+    EXPECT_EQ(Deck.CardState().ImageOutput.CmykColorSpace, 2);
+    EXPECT_EQ(QFileInfo(Deck.CardState().ImageOutput.CmykProfile).fileName(), "photo.icm");
     EXPECT_EQ(ReadAll(Folder.filePath("photo.icm")), ReadAll(profile));
     // CMYK on wins over the colour space: the card goes out in inks, with the profile.
     ASSERT_TRUE(Save("1,card.jpg"));
     EXPECT_EQ(ReadJpegIccProfile(Folder.filePath("card.jpg")), ReadAll(profile));
     ASSERT_TRUE(RunSetting(ExecCmyk, "1,OFF,,YCCK"));
-    EXPECT_FALSE(Deck.Output().CmykOn);
-    EXPECT_EQ(Deck.Output().CmykColorSpace, 6);
-    EXPECT_EQ(QFileInfo(Deck.Output().CmykProfile).fileName(), "photo.icm");  // an empty profile keeps it
+    EXPECT_FALSE(Deck.CardState().ImageOutput.CmykOn);
+    EXPECT_EQ(Deck.CardState().ImageOutput.CmykColorSpace, 6);
+    EXPECT_EQ(QFileInfo(Deck.CardState().ImageOutput.CmykProfile).fileName(), "photo.icm");  // an empty profile keeps it
 }
 
 TEST_F(SaveDirectiveTest, DisplayImageBecomesASaveLine) {

@@ -218,7 +218,7 @@ TEST_F(BuildDriverTest, TheStoredImageFollowsOversampleAndDepth) {
     EXPECT_EQ(Deck.CardStore().GetCardImage().format(), Deck.Preview().WorkBitmap(TARGET_CARD).format());
 
     Executors.Register(u"ICON", [](const TExecutorCall& call) {
-        call.Deck.SetDepth(1);  // 8 bits
+        call.Deck.CardState().ImageOutput.Depth = 1;  // 8 bits
         return true;
     });
     Build(u"CARDS=2\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"ICON=2, x"_qs});
@@ -238,7 +238,7 @@ TEST_F(BuildDriverTest, AnOversampledCardIsShrunkWithTheFilterAndCopiedAsItIs) {
         for (int x = 0; x < call.Target->width(); ++x)
             for (int y = 0; y < call.Target->height(); ++y)
                 call.Target->setPixel(x, y, x % 2 == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 100));
-        call.Deck.SetImageBlend(3);
+        call.Deck.CardState().Drawing.ImageBlend = 3;
         return true;
     });
     Build(u"CARDS=1\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"RECTANGLE=1, x"_qs});
@@ -257,8 +257,8 @@ TEST_F(BuildDriverTest, HighlightAllTintsTheAreaEachLineDrew) {
         return true;
     });
     Build(u"CARDS=1"_qs, {u"RECTANGLE=1, a"_qs, u"RECTANGLE=1, b"_qs});
-    ASSERT_EQ(Deck.Highlights.size(), 2u);
-    EXPECT_EQ(Deck.Highlights[0].Text, u"RECTANGLE=1,A"_qs);
+    ASSERT_EQ(Deck.CardState().Highlights.size(), 2u);
+    EXPECT_EQ(Deck.CardState().Highlights[0].Text, u"RECTANGLE=1,A"_qs);
     // The second line painted white again and got the second colour, red, at 70 %.
     const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(1, 1), qRgb(255, 76, 76));  // 76.5 rounds to even
@@ -357,11 +357,11 @@ TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
     RegisterColorExecutors(Executors);
     QStringList seen;
     Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
-        const TDeckGradient& gradient = call.Deck.Gradient();
+        const TDeckGradient& gradient = call.Deck.CardState().Gradient;
         if (call.Card > 0)
             seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(gradient.GradientCompression)
                             .arg(gradient.GradientRotation).arg(int(gradient.GradientSectorRule))
-                            .arg(call.Deck.GradientBands.Count()).arg(gradient.GradientMap));
+                            .arg(call.State.GradientBands.size()).arg(gradient.GradientMap));
         return true;
     });
     Build(u"CARDS=3"_qs, {u"RECTANGLE=1-3"_qs, u"GRADIENTS=1-2, {§}+1, 30, MA, 0, 0, #FF0000#00FF00@0@90, 1, 0, 0, 5A"_qs,
@@ -378,7 +378,7 @@ TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
         if (call.Card > 0)
             seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.ParseColor(u"#ZZZZZZ"_qs)))
                             .arg(deck.Colors().Variables[2]).arg(deck.Colors().Variables[4])
-                            .arg(deck.Drawing().TintColor).arg(deck.Drawing().BriConSat));
+                            .arg(deck.CardState().Drawing.TintColor).arg(deck.CardState().Drawing.BriConSat));
         return true;
     });
     Build(u"CARDS=2"_qs, {u"COLORS=1, #FF0000, , #FF0000++0+0+120, , #FFFFFF>#111111<#222222, -R16"_qs,

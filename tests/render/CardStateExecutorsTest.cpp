@@ -53,11 +53,11 @@ TEST_F(CardStateExecutorsTest, LogDoesNothingInQuietMode) {
 
 TEST_F(CardStateExecutorsTest, OriginTakesOnePercentageForBothAxesAndAnExpandedHeight) {
     Build({QStringLiteral("ORIGIN=1, 1, 1, 50")});
-    EXPECT_EQ(Deck.Geometry().OriginPercentX, 50);
-    EXPECT_EQ(Deck.Geometry().OriginPercentY, 50);
+    EXPECT_EQ(Deck.CardState().Origin.OriginPercentX, 50);
+    EXPECT_EQ(Deck.CardState().Origin.OriginPercentY, 50);
     Build({QStringLiteral("ORIGIN=1, 0, 0, 100, 100, 1, {1+1}")});
-    EXPECT_NEAR(Deck.Geometry().OriginWidth, 2.54, 1e-9);
-    EXPECT_NEAR(Deck.Geometry().OriginHeight, 5.08, 1e-9);
+    EXPECT_NEAR(Deck.CardState().Origin.OriginWidth, 2.54, 1e-9);
+    EXPECT_NEAR(Deck.CardState().Origin.OriginHeight, 5.08, 1e-9);
 }
 
 TEST_F(CardStateExecutorsTest, OriginActsOnTheLaterLinesOfItsCardOnly) {

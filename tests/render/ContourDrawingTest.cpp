@@ -52,7 +52,7 @@ TEST_F(ContourDrawingTest, ColoursAreDrawnFromTheOutsideInWithWidthsShareOfTheTh
     EXPECT_NEAR(CountInRow(bitmap, 150, 90, 110, Black) + CountInRow(bitmap, 150, 90, 110, Red), 5, 1);
     EXPECT_EQ(bitmap.pixel(100, 150), Black);
     EXPECT_EQ(bitmap.pixel(150, 150), White);
-    ASSERT_EQ(Deck.OutlineSegments.size(), 4u);
+    ASSERT_EQ(Deck.CardState().OutlineSegments.size(), 4u);
 }
 
 TEST_F(ContourDrawingTest, OffsetGrowsTheAreasAndGapsShortenTheLines) {

@@ -39,7 +39,7 @@ protected:
 
     // One COUNTER or DICE line run on card 1 of an 11-card deck, outside any build.
     bool RunOnCard(const TDirectiveExecutor& executor, const QString& parameters, int card = 1) {
-        return executor(TExecutorCall{Engine, Deck, nullptr, parameters, card});
+        return executor(TExecutorCall{Engine, Deck, Deck.CardState(), nullptr, parameters, card});
     }
 
     void ValidateElevenCards() {

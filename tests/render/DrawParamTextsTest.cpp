@@ -47,12 +47,12 @@ TEST(DrawParamTexts, OpacitiesGradientsExtentsAndMarks) {
 
 TEST(DrawParamTexts, TheDecksGradientSettingsComeAlong) {
     TDeck deck;
-    deck.SetGradientPointX(0.25);
-    deck.SetGradientPointY(0.75);
-    deck.SetGradientRotation(30);
-    deck.SetGradientFactor(2);
-    deck.SetGradientTwist(3);
-    deck.SetGradientScatter(4);
+    deck.CardState().Gradient.GradientPointX = 0.25;
+    deck.CardState().Gradient.GradientPointY = 0.75;
+    deck.CardState().Gradient.GradientRotation = 30;
+    deck.CardState().Gradient.GradientFactor = 2;
+    deck.CardState().Gradient.GradientTwist = 3;
+    deck.CardState().Gradient.GradientScatter = 4;
     TDrawParams params{};
     ParseDrawParams(deck, QStringLiteral("100@360"), params);
     EXPECT_EQ(params.CenterX, 0.25);

@@ -59,7 +59,7 @@ TEST_F(GradientFillTest, OneAxisRunsFromItsTurnedEndToTheOtherEnd) {
 }
 
 TEST_F(GradientFillTest, AMapOfZeroStepsEachSegmentAtItsMiddle) {
-    Deck.SetGradientMap(QStringLiteral("0"));
+    Deck.CardState().Gradient.GradientMap = QStringLiteral("0");
     // Level (100 - x) * 2.55 reaches the middle 128 at x = 49; the two colours meet there.
     const QImage linear = Filled(100, 20, QStringLiteral("#000000#FFFFFF@0"));
     for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{0, 255}, {49, 255}, {50, 0}, {99, 0}})
@@ -200,8 +200,8 @@ TEST_F(GradientFillTest, ShapedGradientsMeasureFromTheCentre) {
 }
 
 TEST_F(GradientFillTest, CircleCentresOnTheGradientsPointUnderRuleP) {
-    Deck.SetGradientSectorRule(4);
-    Deck.SetGradientPoint(QPoint(20, 30));
+    Deck.CardState().Gradient.GradientSectorRule = 4;
+    Deck.CardState().Gradient.GradientPoint = QPoint(20, 30);
     const QImage bitmap = Filled(101, 101, QStringLiteral("#000000#FFFFFF@360"));
     EXPECT_EQ(At(bitmap, 20, 30).Green, 0);
     EXPECT_EQ(At(bitmap, 30, 30).Green, ChannelAt(0, 255, 10 * 255 / std::hypot(50.0, 50.0)));
@@ -216,7 +216,7 @@ TEST_F(GradientFillTest, CodesOutsideTheShapesAreAxisAngles) {
 TEST_F(GradientFillTest, RotationTurnsSeveralAxesButNotALoneOne) {
     const QImage lone = Filled(60, 40, QStringLiteral("#000000#FFFFFF@0"));
     const QImage pair = Filled(60, 40, QStringLiteral("#000000#FFFFFF@0@90"));
-    Deck.SetGradientRotation(30);
+    Deck.CardState().Gradient.GradientRotation = 30;
     EXPECT_EQ(Filled(60, 40, QStringLiteral("#000000#FFFFFF@0")), lone);
     EXPECT_NE(Filled(60, 40, QStringLiteral("#000000#FFFFFF@0@90")), pair);
 }
@@ -308,12 +308,13 @@ TEST_F(GradientFillTest, BandsOfAGradientsLine) {
     };
     for (const TCase& test : cases) {
         Deck.ClearGradientBands();
-        Deck.SetGradientPoint(QPoint(4, 5));
+        Deck.CardState().Gradient.GradientPoint = QPoint(4, 5);
         AddGradientBands(Deck, QString::fromLatin1(test.Text), 2.5, 10);
-        ASSERT_EQ(Deck.GradientBands.Count(), int(test.Bands.size())) << test.Text;
-        for (int band = 0; band < Deck.GradientBands.Count(); ++band) {
-            EXPECT_EQ(Deck.GradientBands.Key(band), test.Bands[std::size_t(band)].first) << test.Text;
-            const TObjBand& stored = *Deck.GradientBands.Object(band);
+        const std::vector<TGradientBand>& bands = Deck.CardState().GradientBands;
+        ASSERT_EQ(bands.size(), test.Bands.size()) << test.Text;
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            EXPECT_EQ(bands[band].Key, test.Bands[band].first) << test.Text;
+            const TObjBand& stored = bands[band].Band;
             EXPECT_EQ(stored.Angle, test.Bands[std::size_t(band)].second);
             EXPECT_EQ(stored.Factor, 2.5);
             EXPECT_EQ(stored.Rotation, 10);

@@ -258,14 +258,14 @@ TEST_F(ImageExecutorsTest, ImageFilterSetsKnownNamesAndKeepsTheRest) {
     QFile(text).open(QIODevice::WriteOnly);
     Build({QStringLiteral("IMAGEFILTER=LANCZOS, SCREEN, \"%1\"").arg(mask),
            QStringLiteral("IMAGEFILTER=LANCZOS, , \"%1\"").arg(text)});
-    EXPECT_EQ(Deck.Drawing().ImageResampler, 5);
-    EXPECT_EQ(Deck.Drawing().ImageBlend, 7);
-    EXPECT_EQ(Deck.Drawing().ImageMask, mask);
+    EXPECT_EQ(Deck.CardState().Drawing.ImageResampler, 5);
+    EXPECT_EQ(Deck.CardState().Drawing.ImageBlend, 7);
+    EXPECT_EQ(Deck.CardState().Drawing.ImageMask, mask);
     Build({QStringLiteral("IMAGEFILTER=NEAREST, DARKEN, \"%1\"").arg(mask),
            QStringLiteral("IMAGEFILTER=WRONG, WRONG, ")});
-    EXPECT_EQ(Deck.Drawing().ImageResampler, 0);
-    EXPECT_EQ(Deck.Drawing().ImageBlend, 5);
-    EXPECT_TRUE(Deck.Drawing().ImageMask.isEmpty());
+    EXPECT_EQ(Deck.CardState().Drawing.ImageResampler, 0);
+    EXPECT_EQ(Deck.CardState().Drawing.ImageBlend, 5);
+    EXPECT_TRUE(Deck.CardState().Drawing.ImageMask.isEmpty());
 }
 
 // I turns and mirrors a photograph as its EXIF orientation says; the turn adds to the line's angle

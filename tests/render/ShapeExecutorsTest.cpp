@@ -74,8 +74,8 @@ TEST_F(ShapeExecutorsTest, RectangleCoversItsBoxAndCorrectionAddsTheLastColumnAn
         EXPECT_EQ(card.pixel(middleX, lastY + 1), White) << correction;
         EXPECT_EQ(card.pixel(middleX, top - 1), White) << correction;
         EXPECT_EQ(card.pixel(middleX, middleY), Red) << correction;  // no fill: the border's colour
-        ASSERT_FALSE(Deck.OccupiedRects.empty());
-        const TRectLTRB recorded = Deck.OccupiedRects.back();
+        ASSERT_FALSE(Deck.CardState().OccupiedRects.empty());
+        const TRectLTRB recorded = Deck.CardState().OccupiedRects.back();
         EXPECT_EQ((std::array{recorded.Left, recorded.Top, recorded.Right, recorded.Bottom}),
                   (std::array{left, top, left + Px(2), top + Px(1)}));
     }
@@ -245,8 +245,8 @@ TEST_F(ShapeExecutorsTest, TriangleTakesEachCornersCardElement) {
     EXPECT_EQ(card.pixel(Px(2), Px(1)), Black);
     EXPECT_EQ(card.pixel(Px(2.4), Px(1.2)), Green);
     EXPECT_EQ(card.pixel(Px(1.2), Px(1.2)), White);
-    ASSERT_FALSE(Deck.OccupiedRects.empty());
-    const TRectLTRB box = Deck.OccupiedRects.back();
+    ASSERT_FALSE(Deck.CardState().OccupiedRects.empty());
+    const TRectLTRB box = Deck.CardState().OccupiedRects.back();
     EXPECT_EQ((std::array{box.Left, box.Top, box.Right, box.Bottom}), (std::array{Px(1), Px(1), Px(3), Px(3)}));
 }
 
@@ -257,7 +257,7 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
     Deck.SetLayerDrawn(false);
     for (const char16_t* parameters : {u"1, 0, 0, \" 000 \", 1, #FF0000", u"1, 0, 0, 1, \" 000 \", #FF0000",
                                        u"2, 0, 0, 1, 1, #FF0000"}) {
-        const TExecutorCall call{Engine, Deck, &target, QString::fromUtf16(parameters), 1};
+        const TExecutorCall call{Engine, Deck, Deck.CardState(), &target, QString::fromUtf16(parameters), 1};
         EXPECT_FALSE(ExecRectangle(call)) << QString::fromUtf16(parameters).toStdString();
     }
     EXPECT_FALSE(Deck.Layer().LayerDrawn);
@@ -284,7 +284,7 @@ TEST_F(ShapeExecutorsTest, EdgeBrushAndCorrectionKeepWhatTheyDoNotName) {
         bool operator==(const TEdgeState&) const = default;
     };
     const auto state = [this] {
-        const TDeckDrawing& d = Deck.Drawing();
+        const TDeckPen& d = Deck.Pen();
         return TEdgeState{d.EdgeType, d.EdgeTip, d.EdgeJoin, d.EdgePattern, d.EdgeNull};
     };
     const struct {
@@ -310,14 +310,14 @@ TEST_F(ShapeExecutorsTest, EdgeBrushAndCorrectionKeepWhatTheyDoNotName) {
     for (const auto& entry : corrections) {
         Executors.Register(u"TEXT", [&](const TExecutorCall& call) {
             if (call.Card == 1)
-                EXPECT_EQ(call.Deck.Drawing().Correction, entry.Correction) << QString::fromUtf16(entry.Line).toStdString();
+                EXPECT_EQ(call.Deck.CardState().Drawing.Correction, entry.Correction) << QString::fromUtf16(entry.Line).toStdString();
             return true;
         });
         Build({QString::fromUtf16(entry.Line), u"TEXT=1"_qs});
     }
 
     Executors.Register(u"TEXT", [](const TExecutorCall& call) {
-        if (call.Card == 1) EXPECT_EQ(call.Deck.Drawing().BrushStyle, 7);
+        if (call.Card == 1) EXPECT_EQ(call.Deck.Pen().BrushStyle, 7);
         return true;
     });
     Build({u"BRUSH=1, CROSS"_qs, u"BRUSH=1, DOTTED"_qs, u"TEXT=1"_qs});

@@ -18,7 +18,7 @@ protected:
     FontExecutorsTest() { Build({}, 2); }
     ~FontExecutorsTest() override { SetFontSmoothing(true); }
 
-    const TDeckFont& Settings() const { return Deck.Font(); }
+    const TDeckFont& Settings() const { return Deck.CardState().Font; }
     const TCanvasFont& CardFont() const { return Deck.Preview().WorkFonts[TARGET_CARD]; }
 };
 

@@ -203,8 +203,8 @@ TEST_F(TextExecutorsTest, TextLimitsBecomeCounterValuesAndLabelSequences) {
 
 TEST_F(TextExecutorsTest, TextLimitSwitchesOtherThanOnAndOffChangeNothing) {
     Build({u"TEXTLIMIT=\"1\", ON"_qs, u"TEXTLIMIT=\"1\", MAYBE, MAYBE"_qs});
-    EXPECT_TRUE(Deck.Limits().AutoTextLimit);
-    EXPECT_FALSE(Deck.Limits().AutoHtmlTextLimit);
+    EXPECT_TRUE(Deck.CardState().Limits.AutoTextLimit);
+    EXPECT_FALSE(Deck.CardState().Limits.AutoHtmlTextLimit);
 }
 
 TEST_F(TextExecutorsTest, FontAliasOffDrawsTextWithoutIntermediateShades) {
@@ -278,7 +278,7 @@ TEST_F(TextExecutorsTest, CircularTextRunsAroundTheRectangleAndBezierTextAlongTh
     EXPECT_EQ(LastText().Left, Px(1)) << "a curved text records its rectangle";
 
     Build({});
-    Deck.SetLastBezier({QPoint(Px(1), Px(6)), QPoint(Px(2), Px(4)), QPoint(Px(4), Px(4)), QPoint(Px(5), Px(6))});
+    Deck.CardState().Bezier.LastBezier = {QPoint(Px(1), Px(6)), QPoint(Px(2), Px(4)), QPoint(Px(4), Px(4)), QPoint(Px(5), Px(6))};
     Run(ExecFont, u"DejaVu Sans, 14, ZT, #000000"_qs);
     ASSERT_TRUE(Run(ExecText, u"\"1\", \"ALONG THE CURVE\", 0, 0, 6, 9"_qs));
     const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
