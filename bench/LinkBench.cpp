@@ -57,12 +57,12 @@ void RunLink(benchmark::State& state, const QString& encodingLine) {
         TLog log;
         TFunctionEvaluator evaluator(log);
         TDeck deck;
-        deck.SetWorkFolder(folder.path() + u'/');
-        deck.ScriptLines = NumberedScriptLines({encodingLine, QStringLiteral("LINK=cards.csv")});
+        deck.Document().WorkFolder = folder.path() + u'/';
+        deck.SetScriptLines(NumberedScriptLines({encodingLine, QStringLiteral("LINK=cards.csv")}));
         TValidationRun run(evaluator, deck);
         int cards = 0;
         ValidateLinks(run, 2, true, cards);
-        if (cards != RowCount || deck.ScriptLines.size() != ColumnCount) {
+        if (cards != RowCount || deck.ScriptLines().size() != ColumnCount) {
             state.SkipWithError("the rows did not become cards");
             break;
         }

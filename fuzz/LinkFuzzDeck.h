@@ -23,7 +23,7 @@ struct TLinkFuzzDeck {
     TLinkFuzzDeck() {
         window.SetQuiet(true);
         settings.SetNoIniSave(true);
-        deck.SetWorkFolder(LinkFolder() + u'/');
+        deck.Document().WorkFolder = LinkFolder() + u'/';
         run.SheetServiceAddress = QStringLiteral("http://127.0.0.1:9");
     }
 

@@ -29,7 +29,7 @@ public:
         Deck.ResetDeckSettings();
         Engine.SetMainWindow(&Window);
         Engine.ValidateDeck(Deck);
-        Deck.ScriptLines = NumberedScriptLines(cardLines);
+        Deck.SetScriptLines(NumberedScriptLines(cardLines));
     }
 
     bool IsValid() const { return Deck.Document().Valid; }

@@ -51,7 +51,7 @@ TDeck::~TDeck() {
     ClearImageCache();
 }
 
-void TDeck::ResetCounters() { Counters.Reset(); }
+void TDeck::ResetCounters() { FRun.Counters.Reset(); }
 
 void TDeck::ReleaseWindows() {
     if (!FWindows) return;

@@ -52,7 +52,7 @@ TColor PixelColor(const QImage& bitmap, int column, int row) {
 }  // namespace
 
 void TDeck::ResetDrawingState() {
-    ZipPending.clear();
+    FZipPending.clear();
     FDrawing.ChromaKeyMode = 1;
     FDrawing.EdgeType = 0;
     FDrawing.EdgeTip = 0;
@@ -113,7 +113,7 @@ TColorBounds TDeck::FindColorBounds(const QImage& bitmap, TColor color) const {
 }
 
 void TDeck::ClearHtmlStyleTags() {
-    for (QStringList& table : HtmlStyleTables) table.clear();
+    for (QStringList& table : FHtmlStyleTables) table.clear();
 }
 
 bool TDeck::IsDefaultPen() const { return FDrawing.EdgeType == 0 && FDrawing.EdgeTip == 0 && FDrawing.EdgeJoin == 0; }

@@ -126,10 +126,10 @@ void CheckExpression(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    if (tests.Has(1)) deck.SetHtmlExprStart(tests.At(1));
-    if (tests.Has(2)) deck.SetHtmlExprEnd(tests.At(2));
-    if (tests.Has(3)) deck.SetRtfExprStart(tests.At(3));
-    if (tests.Has(4)) deck.SetRtfExprEnd(tests.At(4));
+    if (tests.Has(1)) deck.TextExpressions().HtmlExprStart = tests.At(1);
+    if (tests.Has(2)) deck.TextExpressions().HtmlExprEnd = tests.At(2);
+    if (tests.Has(3)) deck.TextExpressions().RtfExprStart = tests.At(3);
+    if (tests.Has(4)) deck.TextExpressions().RtfExprEnd = tests.At(4);
 }
 
 // FACTORS=background [, font [, sizes]]: what is no number is passed over.
@@ -137,9 +137,9 @@ void CheckFactors(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    if (const std::optional<double> factor = Factor(tests, 1)) deck.SetHtmlBackgroundFactor(*factor);
-    if (const std::optional<double> factor = Factor(tests, 2)) deck.SetHtmlFontFactor(*factor);
-    if (const std::optional<double> factor = Factor(tests, 3)) deck.SetHtmlSizeFactor(*factor);
+    if (const std::optional<double> factor = Factor(tests, 1)) deck.TextExpressions().HtmlBackgroundFactor = *factor;
+    if (const std::optional<double> factor = Factor(tests, 2)) deck.TextExpressions().HtmlFontFactor = *factor;
+    if (const std::optional<double> factor = Factor(tests, 3)) deck.TextExpressions().HtmlSizeFactor = *factor;
 }
 
 // SPECIAL=card number [, frame number [, frame name [, line split]]]: the first character of
@@ -161,7 +161,7 @@ void CheckFolder(TDirectiveChecker& checker, const TCheckedLine& line) {
     QString folder = tests.At(1);
     if (!folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
     tests.Replace(1, folder);
-    if (QDir::setCurrent(folder)) checker.Deck().SetWorkFolder(folder);
+    if (QDir::setCurrent(folder)) checker.Deck().Document().WorkFolder = folder;
     else tests.Warn(QStringLiteral("Folder not found: ") + folder);
 }
 

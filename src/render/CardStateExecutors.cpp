@@ -98,7 +98,7 @@ bool ExecFolder(const TExecutorCall& call) {
     if (written.isEmpty()) return true;
     const QString folder = QDir(scriptFolder).absoluteFilePath(written);
     if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) return true;
-    deck.SetWorkFolder(QDir::cleanPath(folder) + u'/');
+    deck.Document().WorkFolder = QDir::cleanPath(folder) + u'/';
     return true;
 }
 
@@ -193,7 +193,7 @@ bool ExecSet(const TExecutorCall& call) {
 bool ExecStore(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.Deck.SetStoreCards(*on);
+    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.Deck.Flow().StoreCards = *on;
     return true;
 }
 

@@ -131,7 +131,7 @@ void ResetCardState(TDeck& deck, bool autoCounters) {
     deck.SetBaseRangeMode(deck.Run().Settings.BaseRangeOn ? 1 : 0);
     ResetOrigin(deck);
     deck.SetLoopCount(0);
-    deck.Counters.ManualCounters = !autoCounters;
+    deck.Run().Counters.ManualCounters = !autoCounters;
     deck.ClearIconAreas();
     ResetImageOutput(deck);
     ResetHtmlText(deck);

@@ -10,8 +10,8 @@ namespace {
 // A card of 2.54 cm at 300 DPI, measured in cm: exactly 300 pixels across.
 void MakeCmCard(TDeck& deck) {
     deck.ResetDeckSettings();
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
+    deck.Geometry().CardWidth = 2.54;
+    deck.Geometry().CardHeight = 2.54;
     deck.UpdatePixelSizes();
 }
 
@@ -20,10 +20,10 @@ TEST(TDeckBounds, TextBoundsBecomeThousandthsAndSequenceItems) {
     MakeCmCard(deck);
     deck.SetLastTextRect({118, 30, 236, 60});
     deck.StoreTextLimits();
-    EXPECT_EQ(deck.Counters.TextLeft, 999);
-    EXPECT_EQ(deck.Counters.TextRight, 1998);
-    EXPECT_EQ(deck.Counters.TextTop, 254);
-    EXPECT_EQ(deck.Counters.TextBottom, 508);
+    EXPECT_EQ(deck.Run().Counters.TextLeft, 999);
+    EXPECT_EQ(deck.Run().Counters.TextRight, 1998);
+    EXPECT_EQ(deck.Run().Counters.TextTop, 254);
+    EXPECT_EQ(deck.Run().Counters.TextBottom, 508);
     deck.SetTextLimitSeqLeft(QStringLiteral("LEFTS"));
     deck.AppendTextLimitSeqs();
     EXPECT_EQ(deck.Labels(), (TLabelList{{"[LEFTS]", "0.999066666666667"}})) << "only the named edge collects";
@@ -34,11 +34,11 @@ TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
     MakeCmCard(deck);
     deck.SetLastObjectRect({0, 150, 300, 300});
     deck.StoreObjectLimits();
-    EXPECT_EQ(deck.Counters.ObjectLeft, 0);
-    EXPECT_EQ(deck.Counters.ObjectTop, 1270);
-    EXPECT_EQ(deck.Counters.ObjectRight, 2540);
-    EXPECT_EQ(deck.Counters.ObjectBottom, 2540);
-    EXPECT_EQ(deck.Counters.TextLeft, 0);
+    EXPECT_EQ(deck.Run().Counters.ObjectLeft, 0);
+    EXPECT_EQ(deck.Run().Counters.ObjectTop, 1270);
+    EXPECT_EQ(deck.Run().Counters.ObjectRight, 2540);
+    EXPECT_EQ(deck.Run().Counters.ObjectBottom, 2540);
+    EXPECT_EQ(deck.Run().Counters.TextLeft, 0);
     EXPECT_FALSE(deck.HasAllLimitSeqs());
     deck.SetLimitSeqLeft(QStringLiteral("[PL]"));
     deck.SetLimitSeqRight(QStringLiteral("PR"));

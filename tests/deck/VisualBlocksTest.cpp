@@ -163,7 +163,7 @@ TEST_F(ReplaceVisualBlockTest, ANewBlockGoesAfterAnEmptyLineAtTheEnd) {
 TEST_F(ReplaceVisualBlockTest, ADeckNotBoundToItsTabLeavesTheEditorAlone) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2"));
     SetBlocks(Deck, {});
-    Deck.SetUiBound(false);
+    Deck.Document().UiBound = false;
     ReplaceVisualBlock(Deck, 0, QStringLiteral("<A>=1,1,1,1"));
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2");
 }

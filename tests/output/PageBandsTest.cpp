@@ -131,7 +131,7 @@ TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
                                                "PAGEIMAGE=mark.bmp,PE"));
     Engine.ValidateDeck(Deck);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")});
+    Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")}));
     TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
     const QString pdf = WritePdf(QStringLiteral("bands.pdf"));
     ExpectQpdfAccepts(pdf);

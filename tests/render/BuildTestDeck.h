@@ -37,8 +37,8 @@ protected:
         Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.Border().BorderType = 3;
+        Deck.SetScriptLines(NumberedScriptLines(lines));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
         return Deck.Preview().WorkBitmap(TARGET_CARD);

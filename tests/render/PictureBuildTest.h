@@ -47,7 +47,7 @@ protected:
         Window.SetCurrentEditorText(QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
+        Deck.Border().BorderType = 3;
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
