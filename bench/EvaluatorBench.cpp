@@ -28,7 +28,7 @@ void RunEvaluator(benchmark::State& state, const QString& line) {
     TLog log;
     TDeck deck;
     TJoiningEngine engine(log);
-    deck.Counters.CardNumber = 3;
+    deck.Run().Counters.CardNumber = 3;
     for (auto _ : state) benchmark::DoNotOptimize(engine.EvaluateLabelFunctions(deck, line));
 }
 

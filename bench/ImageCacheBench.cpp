@@ -31,7 +31,7 @@ void BM_LoadCachedPicture(benchmark::State& state) {
         card.setPixel(0, 0, 0);  // a card draws on its copy
         benchmark::DoNotOptimize(card.constBits());
     }
-    state.counters["entries"] = double(deck.ImageCache.Count());
+    state.counters["entries"] = double(deck.ImageCache().Count());
 }
 BENCHMARK(BM_LoadCachedPicture)->Unit(benchmark::kMicrosecond);
 

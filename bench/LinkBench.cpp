@@ -58,12 +58,12 @@ void RunLink(benchmark::State& state, const QString& encodingLine) {
         TFunctionEvaluator evaluator(log);
         TDeck deck;
         deck.StartRun(TRunSettings::FromModule(&settings), &settings);
-        deck.SetWorkFolder(folder.path() + u'/');
-        deck.ScriptLines = NumberedScriptLines({encodingLine, QStringLiteral("LINK=cards.csv")});
+        deck.Document().WorkFolder = folder.path() + u'/';
+        deck.SetScriptLines(NumberedScriptLines({encodingLine, QStringLiteral("LINK=cards.csv")}));
         TValidationRun run(evaluator, deck);
         int cards = 0;
         ValidateLinks(run, 2, true, cards);
-        if (cards != RowCount || deck.ScriptLines.size() != ColumnCount) {
+        if (cards != RowCount || deck.ScriptLines().size() != ColumnCount) {
             state.SkipWithError("the rows did not become cards");
             break;
         }

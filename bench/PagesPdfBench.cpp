@@ -41,10 +41,10 @@ void BM_WriteDeckPdf540CardsAt300Dpi(benchmark::State& state) {
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, bench.Log);
     TBuildDriver(bench.Engine, executors, steps).BuildDeck(bench.Deck);
-    bench.Deck.SetMarginLeft(1);
-    bench.Deck.SetMarginRight(1);
-    bench.Deck.SetMarginTop(1);
-    bench.Deck.SetMarginBottom(1);
+    bench.Deck.Margins().MarginLeft = 1;
+    bench.Deck.Margins().MarginRight = 1;
+    bench.Deck.Margins().MarginTop = 1;
+    bench.Deck.Margins().MarginBottom = 1;
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("deck.pdf"));
     const double peakBefore = PeakMegabytes();

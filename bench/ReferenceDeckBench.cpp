@@ -118,7 +118,7 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     TDeck deck(&window);
     deck.ResetDeckSettings();
     deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
-    deck.SetWorkFolder(folder.path() + u'/');
+    deck.Document().WorkFolder = folder.path() + u'/';
     TEngine engine(log);
     engine.SetMainWindow(&window);
     engine.SetSettingsModule(&settings);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString start = QDir::currentPath();
     QDir::setCurrent(fuzz::LinkFolder());
     fuzz::TLinkFuzzDeck link;
-    link.deck.ScriptLines = NumberedScriptLines(fuzz::FuzzText(data, size).split(u'\n'));
+    link.deck.SetScriptLines(NumberedScriptLines(fuzz::FuzzText(data, size).split(u'\n')));
     link.LinkAllSteps();
     QDir::setCurrent(start);
     return 0;

@@ -24,7 +24,7 @@ struct TLinkFuzzDeck {
         window.SetQuiet(true);
         settings.SetNoIniSave(true);
         deck.StartRun(TRunSettings::FromModule(&settings), &settings);
-        deck.SetWorkFolder(LinkFolder() + u'/');
+        deck.Document().WorkFolder = LinkFolder() + u'/';
         run.SheetServiceAddress = QStringLiteral("http://127.0.0.1:9");
     }
 

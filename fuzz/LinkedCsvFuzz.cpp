@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
     const int choice = data[0];
     fuzz::TLinkFuzzDeck link;
-    link.deck.ScriptLines = NumberedScriptLines(
+    link.deck.SetScriptLines(NumberedScriptLines(
         {QStringLiteral("LINKCSV=") + QLatin1String(Encodings[choice % 5]),
          QStringLiteral("LINKSEP=") + QLatin1String(Separators[(choice / 5) % 4]),
-         choice & 0x80 ? QStringLiteral("LINKMULTI=2") : QStringLiteral("LINKTRIM=ON"), QStringLiteral("LINK=cards.csv")});
+         choice & 0x80 ? QStringLiteral("LINKMULTI=2") : QStringLiteral("LINKTRIM=ON"), QStringLiteral("LINK=cards.csv")}));
     link.LinkAllSteps();
     return 0;
 }

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     deck.SetFileName(QDir(ScriptFolder()).filePath(QStringLiteral("fuzz.tvm")));
-    deck.SetWorkFolder(ScriptFolder() + u'/');
+    deck.Document().WorkFolder = ScriptFolder() + u'/';
     TEngine engine(log);
     engine.SetMainWindow(&window);
     engine.SetSettingsModule(&settings);

@@ -29,7 +29,7 @@ public:
         Engine.SetMainWindow(&Window);
         Engine.SetSettingsModule(&Settings);
         Engine.ValidateDeck(Deck, deckLines);
-        Deck.ScriptLines = NumberedScriptLines(cardLines);
+        Deck.SetScriptLines(NumberedScriptLines(cardLines));
     }
 
     bool IsValid() const { return Deck.Document().Valid; }

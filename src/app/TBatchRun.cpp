@@ -81,7 +81,7 @@ int TBatchRun::Run() {
     deck.UpdatePixelSizes();
     const std::optional<QString> scriptText = LoadScript(deck, log);
     if (!scriptText) return ExitFailed;
-    deck.SetOutputFolder(OutputFolder());
+    deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
     engine.SetMainWindow(&mainWindow);
     engine.SetSettingsModule(&settings);
@@ -121,11 +121,11 @@ void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
 // "/RANGE=", "/DPI=" and "/OVERSAMPLE=" over what the validation set.
 void TBatchRun::ApplyDeckSwitches(TDeck& deck) const {
     if (!FCommandLine.Range.isEmpty()) {
-        deck.SetRenderRange(FCommandLine.Range);
+        deck.Cards().RenderRange = FCommandLine.Range;
         deck.CardStore().SetPrintRange(FCommandLine.Range);
     }
-    if (FCommandLine.Dpi != 0) deck.SetDpi(FCommandLine.Dpi);
-    if (FCommandLine.Oversample != 1) deck.SetOversample(FCommandLine.Oversample);
+    if (FCommandLine.Dpi != 0) deck.Geometry().Dpi = FCommandLine.Dpi;
+    if (FCommandLine.Oversample != 1) deck.Geometry().Oversample = FCommandLine.Oversample;
     if (FCommandLine.Dpi != 0 || FCommandLine.Oversample != 1) deck.UpdatePixelSizes();
 }
 
@@ -133,7 +133,7 @@ void TBatchRun::ApplyDeckSwitches(TDeck& deck) const {
 std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     const QString& fileName = FCommandLine.Script;
     deck.SetFileName(fileName);
-    deck.SetWorkFolder(QFileInfo(fileName).absolutePath() + u'/');
+    deck.Document().WorkFolder = QFileInfo(fileName).absolutePath() + u'/';
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
     QFile file(fileName);

@@ -64,7 +64,7 @@ QString ResolveImageUrl(const QString& name, const QString& lineReference, const
 
 QString ResolveImagePath(TDeck& deck, const QString& name, int lineIndex, TLog& log) {
     QString expanded = name;
-    if (expanded.contains(u'{')) expanded = ExpandBraces(expanded, deck.Counters, &deck.Labels(), false, deck.Run());
+    if (expanded.contains(u'{')) expanded = ExpandBraces(expanded, deck.Run().Counters, &deck.Labels(), false, deck.Run());
     const QString cleaned = CleanFilePath(expanded);
     const QString& workFolder = deck.Document().WorkFolder;
     if (const QFileInfo written(ResolveDeckPath(deck, cleaned)); written.isFile())

@@ -52,7 +52,7 @@ TDeck::~TDeck() {
     ClearImageCache();
 }
 
-void TDeck::ResetCounters() { Counters.Reset(); }
+void TDeck::ResetCounters() { FRun.Counters.Reset(); }
 
 TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state)
     : FDeck(deck), FState(state), FOuter(deck.FCardStateInUse) {

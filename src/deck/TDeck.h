@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "deck/host/IDeckWindows.h"
@@ -100,13 +101,6 @@ struct TScriptVersion {
 struct TScriptVersionAdded {
     int Index = -1;
     bool Added = false;
-};
-
-// The range cursor of one range text (upper case): the position the range functions reached,
-// as a text.
-struct TRangeCursor {
-    QString Range;
-    QString Reached;
 };
 
 // A BATCH file with its flag letters.
@@ -229,17 +223,28 @@ public:
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
 
-    // Properties (TDeck_Properties.cpp): read through the groups, written through the setters.
+    // Properties (TDeck_Properties.cpp): read and written through the groups; a property whose
+    // change must reach something else (the main window, a caption, a paired field) keeps a setter.
     const TDeckDocument& Document() const { return FDocument; }
+    TDeckDocument& Document() { return FDocument; }
     const TDeckCards& Cards() const { return FCards; }
+    TDeckCards& Cards() { return FCards; }
     const TDeckGeometry& Geometry() const { return FGeometry; }
+    TDeckGeometry& Geometry() { return FGeometry; }
     const TDeckPage& Page() const { return FPage; }
+    TDeckPage& Page() { return FPage; }
     const TDeckMargins& Margins() const { return FMargins; }
+    TDeckMargins& Margins() { return FMargins; }
     const TDeckGaps& Gaps() const { return FGaps; }
+    TDeckGaps& Gaps() { return FGaps; }
     const TDeckBorder& Border() const { return FBorder; }
+    TDeckBorder& Border() { return FBorder; }
     const TDeckFold& Fold() const { return FFold; }
+    TDeckFold& Fold() { return FFold; }
     const TDeckFlow& Flow() const { return FFlow; }
+    TDeckFlow& Flow() { return FFlow; }
     const TDeckTextExpressions& TextExpressions() const { return FTextExpressions; }
+    TDeckTextExpressions& TextExpressions() { return FTextExpressions; }
     QObject* Editor() const { return FEditor; }
     QObject* TabSheet() const { return FTabSheet; }
 
@@ -257,11 +262,6 @@ public:
 
     // Document
     void SetFileName(const QString& value);
-    void SetThreadScriptFile(const QString& value);
-    void SetWorkFolder(const QString& value);
-    void SetZipFolder(const QString& value);
-    void SetOutputFolder(const QString& value);
-    void SetInputIniFile(const QString& value);
     void SetStatusText(const QString& value);
     void SetModified(bool value);
     void SetSaveNeeded(bool value);
@@ -270,49 +270,12 @@ public:
     void SetPreviewVisible(bool value);
     void SetCanvasViewVisible(bool value);
     void SetLogVisible(bool value);
-    void SetUiBound(bool value);
 
     // Cards
-    void SetCardCount(int value);
-    void SetCardCountFixed(bool value);
-    void SetLinkedCardCount(int value);
-    void SetLastLinkedCardCount(int value);
-    void SetStoreLoaded(bool value);
-    void SetCardTotal(int value);
-    void SetValidatedCardTotal(int value);
     void SetFirstCard(int value);
     void SetLastCard(int value);
-    void SetManualFirstCard(int value);
-    void SetManualLastCard(int value);
-    void SetRenderRange(const QString& value);
-    void SetRenderGiven(bool value);
-    void SetCanvasRange(const QString& value);
-    void SetCanvasCenterH(bool value);
-    void SetCanvasCenterV(bool value);
-    void SetCanvasWorkRange(const QString& value);
-    void SetNoBorderRange(const QString& value);
-    void SetPageBreakRange(const QString& value);
-    void SetPrintDuplex(bool value);
-    void SetPrintFold(bool value);
-    void SetPrintCompare(bool value);
-    void SetCompareScript(const QString& value);
-    void SetFlipReturnCard(int value);
 
     // Geometry
-    void SetCardWidth(double value);
-    void SetCardHeight(double value);
-    void SetCardPixelWidth(int value);
-    void SetCardPixelHeight(int value);
-    void SetCanvasWidth(double value);
-    void SetCanvasHeight(double value);
-    void SetCanvasPixelWidth(int value);
-    void SetCanvasPixelHeight(int value);
-    void SetDpi(int value);
-    void SetDpiLow(bool value);
-    void SetUnit(std::uint8_t value);
-    void SetZoomX(double value);
-    void SetZoomY(double value);
-    void SetOversample(double value);
     void SetLastX(int value);
     void SetLastY(int value);
     void SetLastWidth(int value);
@@ -320,109 +283,18 @@ public:
     void SetLastObjectRect(const TRectLTRB& value);
     void SetLastObjectRectSet(bool value);
     void SetLastTextRect(const TRectLTRB& value);
-    void SetDeckDepth(std::uint8_t value);
-
-    // Page
-    void SetPageWidth(double value);
-    void SetPageHeight(double value);
-    void SetPageOrientation(std::uint8_t value);
-    void SetPageCenterH(bool value);
-    void SetPageCenterV(bool value);
-    void SetPageCenterNoEdges(bool value);
-    void SetPageNoGuidesEven(bool value);
-    void SetPageNoGuidesOdd(bool value);
-    void SetPageMirrorMargins(bool value);
-    void SetPageGuideHalf(std::uint8_t value);
-    void SetPageEdgesOverGuides(bool value);
-    void SetPaperColors(const QString& value);
-    void SetPageEdgeColored(bool value);
-    void SetPageEdgeColors(const QString& value);
-    void SetPageEdgeLeft(double value);
-    void SetPageEdgeRight(double value);
-    void SetPageEdgeTop(double value);
-    void SetPageEdgeBottom(double value);
-
-    // Margins
-    void SetMarginLeft(double value);
-    void SetMarginRight(double value);
-    void SetMarginTop(double value);
-    void SetMarginBottom(double value);
-    void SetOddOffsetX(double value);
-    void SetOddOffsetY(double value);
-    void SetEvenOffsetX(double value);
-    void SetEvenOffsetY(double value);
-
-    // Gaps
-    void SetGapX(double value);
-    void SetGapY(double value);
-    void SetGapLineHorizontal(bool value);
-    void SetGapLineVertical(bool value);
-    void SetGapFill(bool value);
-    void SetGapGuideType(std::uint8_t value);
-    void SetGapGuideColors(const QString& value);
-    void SetGapCrossSize(const QString& value);
-    void SetGapGuideCount(int value);
-    void SetGapGuideThickness(double value);
-
-    // Border
-    void SetBorderType(std::uint8_t value);
-    void SetBorderColor(TColor value);
-    void SetBorderThickness(const QString& value);
-    void SetBorderGuideType(std::uint8_t value);
-    void SetBorderGuideColors(const QString& value);
-    void SetBorderMarkSize(const QString& value);
-    void SetBorderGuideOffsetX(double value);
-    void SetBorderGuideOffsetY(double value);
-    void SetBorderGuideCount(int value);
-    void SetBorderGapOffsetX(double value);
-    void SetBorderGapOffsetY(double value);
-    void SetBorderGuideThickness(double value);
-
-    // Fold
-    void SetFoldHorizontal(bool value);
-    void SetFoldReversed(bool value);
-    void SetFoldAdjustGap(bool value);
-    void SetFoldFrontRange(const QString& value);
-    void SetFoldBackRange(const QString& value);
-    void SetFoldCopies(const QString& value);
-    void SetFoldFlags(const QString& value);
 
     // Flow
     void SetIfState(const QString& value);
     void SetSelectState(const QString& value);
-    void SetThreads(int value);
-    void SetStoreCards(bool value);
-    void SetLightBuild(bool value);
-    void SetHasTable(bool value);
-    void SetHasSaveDirective(bool value);
-    void SetFirstPassSaveSeen(bool value);
-    void SetUsesRichText(bool value);
-    void SetHasWarnings(bool value);
-    void SetAutoCycleBuild(bool value);
-    void SetCycleBuildRunning(bool value);
-    void SetLabelMerge(bool value);
-    void SetFrameRecursion(int value);
-    void SetFrameRefPadding(int value);
-    void SetFrameReferenceText(const QString& value);
-    void SetUseTemp(bool value);
-
-    // TextExpressions
-    void SetHtmlExprStart(const QString& value);
-    void SetHtmlExprEnd(const QString& value);
-    void SetRtfExprStart(const QString& value);
-    void SetRtfExprEnd(const QString& value);
-    void SetHtmlBackgroundFactor(double value);
-    void SetHtmlFontFactor(double value);
-    void SetHtmlSizeFactor(double value);
-    void SetHtmlLanguage(const QString& value);
-    void SetHtmlMarginUnitV(const QString& value);
-    void SetHtmlMarginUnitH(const QString& value);
 
     // Properties of EDGE, LAYER, linked data and output (TDeck_DrawingProperties.cpp).
     const TDeckPen& Pen() const { return FPen; }
     const TDeckLayer& Layer() const { return FLayer; }
     const TDeckLink& Link() const { return FLink; }
+    TDeckLink& Link() { return FLink; }
     const TDeckOutput& Output() const { return FOutput; }
+    TDeckOutput& Output() { return FOutput; }
     // LastColor, the colour variables Z, Y, X, W and V and their change rules.
     const TColorState& Colors() const { return FColors; }
 
@@ -465,37 +337,7 @@ public:
     void SetColorRuleW(const QString& value);
     void SetColorRuleV(const QString& value);
 
-    // Link
-    void SetLinkSeparator(int value);
-    void SetLinkNewLine(const QString& value);
-    void SetLinkTab(const QString& value);
-    void SetLinkTrueText(const QString& value);
-    void SetLinkFalseText(const QString& value);
-    void SetLinkUnicode(bool value);
-    void SetLinkFont(bool value);
-    void SetLinkFill(bool value);
-    void SetLinkFillColumns(int value);
-    void SetLinkTrim(bool value);
-    void SetLinkMulCopy(bool value);
-    void SetLinkMultiUsed(bool value);
-    void SetLinkRandom(bool value);
-    void SetLinkAdo(bool value);
-    void SetLinkEncodeChars(const QString& value);
-    void SetLinkEncodeCsvChars(const QString& value);
-    void SetCsvEncoding(std::uint8_t value);
-    void SetInlineStyleTags(const THtmlTags& value);
-
     // Output
-    void SetGifAnimFile(const QString& value);
-    void SetGifAnimDelay(int value);
-    void SetGifAnimOnePalette(bool value);
-    void SetGifAnimPacked(bool value);
-    void SetGifAnimTransparent(bool value);
-    void SetGifAnimTransColor(const QString& value);
-    void SetPdfFontName(const QString& value);
-    void SetPdfFontSize(int value);
-    void SetPdfFontColor(TColor value);
-    void SetPdfFontBackColor(TColor value);
 
     // The last colour and the five colour variables black, their change rules empty.
     void ResetColorVariables();
@@ -827,6 +669,8 @@ public:
     QString GetPlaceholder(int index) const;
     // Keeps the file: the user made it real artwork.
     void ForgetPlaceholder(const QString& fileName);
+    // Records a placeholder with the checksum of the file as it is now.
+    void AddPlaceholder(const QString& fileName);
     QString GetImageCreateFile(const QString& key) const;
     void AddImageCreateFile(const QString& key, const QString& fileName);
 
@@ -877,7 +721,6 @@ public:
     // A MODULEPDF field, listed under its result and source files ("result|source"); fields of the
     // same two files all stay, in the order given.
     void AddPdfModule(const TModulePDF& field);
-    int GetPdfModuleCount() const;
     void ClearBatches();
     void AddBatch(const QString& fileName, const QString& flags);
     void ClearTodoItems();
@@ -888,8 +731,6 @@ public:
     // case ignored), with the time of day it was first kept. Whether the text was added, and
     // the index of its version; the caller refreshes or checks the main window's version list.
     TScriptVersionAdded AddScriptVersion(const QString& text);
-    QString GetScriptVersionName(int index) const;
-    QString GetScriptVersionTime(int index) const;
     // Every version's time, one a line.
     QString GetScriptVersionTimes() const;
     // Forgets the copy of the last validated script, so the next build cannot be a light one.
@@ -897,8 +738,6 @@ public:
     void ClearWarnings();
     void ClearGeneratedFiles();
     void AddGeneratedFile(const QString& fileName);
-    int GetLinkFilterCount() const;
-    QString GetLinkFilter(int index) const;
     void SetTileFactor(double value);
     // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
     // was written.
@@ -977,64 +816,56 @@ public:
     QString GetFrameTags(const QString& mask);
     QString FillFrameNameMarker(const QString& line) const;
 
-    // Records carried from line to line: the counters and the parameters of the last picture
-    // drawn.
-    TarCounters Counters;
+    // The script's lines as the passes leave them, each with the origin it was written on.
+    const TScriptLines& ScriptLines() const { return FScriptLines; }
+    void SetScriptLines(TScriptLines lines) { FScriptLines = std::move(lines); }
+    void SetScriptLineText(qsizetype index, const QString& text) { FScriptLines[index].Text = text; }
+    void InsertScriptLine(qsizetype index, TScriptLine line) { FScriptLines.insert(index, std::move(line)); }
+    // The expanded script of the last build, which the next one compares its own with.
+    const QStringList& PreviousScript() const { return FPreviousScript; }
+    void SetPreviousScript(QStringList lines) { FPreviousScript = std::move(lines); }
+    // What validation and the build collected, as the log, the main window and the checks read it.
+    const QStringList& UsedFonts() const { return FUsedFonts; }
+    const QStringList& TodoItems() const { return FTodoItems; }
+    const QStringList& LinkFilters() const { return FLinkFilters; }
+    const std::vector<TScriptVersion>& ScriptVersions() const { return FScriptVersions; }
+    const std::vector<TBatchFile>& Batches() const { return FBatches; }
+    const TKeyedList<TModulePDF>& PdfModules() const { return FPdfModules; }
+    const TKeyedList<TRectData>& DrawnIcons() const { return FDrawnIcons; }
+    const TKeyedList<TObjFloat>& TagValues() const { return FTagValues; }
+    const TKeyedList<TObjIntFloat>& TagFilters() const { return FTagFilters; }
+    const QStringList& GeneratedFiles() const { return FGeneratedFiles; }
+    const TKeyedList<TCacheImg>& ImageCache() const { return FImageCache; }
+    // The lines that drew a warning, as validation left them.
+    const TKeyedList<>& WarningLines() const { return FWarningLines; }
+    void AddWarningLine(const QString& text) { FWarningLines.Add(text); }
+    // The two measures of each HTML text kept from earlier builds, by text.
+    const TKeyedList<TObjFloatDuo>& HtmlPrecomputed() const { return FHtmlPrecomputed; }
+    void AddPrecomputed(const QString& html, double first, double second);
+    // Files SAVE wrote: those that go into a zip archive when the build ends, and temporary ones.
+    void AddZipPending(const QString& file, const QString& archive) { FZipPending.push_back({file, archive}); }
+    std::vector<TZipPending> TakeZipPending() { return std::exchange(FZipPending, {}); }
+    const QStringList& TempFiles() const { return FTempFiles; }
+    void AddTempFile(const QString& fileName) { FTempFiles.append(fileName); }
+    void ClearTempFiles() { FTempFiles.clear(); }
+    // An editor open on one of the linked files (not owned), whose file is backed up before a
+    // build; ADO editors are opened only for decks linked through ADO.
+    void AddLinkEditor(ILinkEditor* editor, bool ado) { (ado ? FAdoEditors : FLinkEditors).push_back(editor); }
+
+    // Records carried from line to line: the parameters of the last picture drawn.
     TDrawParams DrawParams;
 
     // Collections. Plain lists are unsorted; keyed tables carry their sort, letter-case and
     // duplicate rules; an owning table frees its objects when cleared or destroyed.
-    TScriptLines ScriptLines;
-    QStringList PreviousScript;
-    QStringList LinkFieldNames;
-    QStringList UsedFonts;
-    TKeyedList<TIconData> IconKeys;
-    QStringList ForStack;
-    QStringList SelectValues;
-    std::vector<ILinkEditor*> LinkEditors;  // not owned
-    std::vector<ILinkEditor*> AdoEditors;  // not owned
-    QStringList CardCopyMap;
-    QStringList RenderRanges;
-    TKeyedList<TObjDWord> PlaceholderFiles;  // key: the file; object: its CRC-32 when written
-    TKeyedList<TObjString> ImageCreateFiles;  // object: the image file made for the key
-    QStringList LinkFilters;
-    std::array<QStringList, 4> LinkColorLists;
-    std::vector<TZipPending> ZipPending;
-    TKeyedList<QImage> CardCopies;
-    TKeyedList<TObjIntDuo> VisualBlocks;  // object: start and end line
-
-    std::vector<TScriptVersion> ScriptVersions;
-    QStringList TodoItems;
-    std::vector<TTrack> Tracks;
-    std::array<QStringList, 25> HtmlStyleTables;
-    std::vector<TRangeCursor> RangeCursors;
-    TKeyedList<TObjFloatDuo> HtmlPrecomputed;
-    std::vector<TBatchFile> Batches;
-    TKeyedList<TModulePDF> PdfModules;
-    TKeyedList<TRectData> DrawnIcons;
-    TKeyedList<TObjFloat> TagValues{true};
-    TKeyedList<> TagNames{true};
-    TKeyedList<TObjStringDuo> TagRules;
-    TKeyedList<TObjIntFloat> TagFilters;
-    QStringList TraceCounters;
-    QStringList TraceIf;
-    TKeyedList<> TraceLabelRange{true};
-    QStringList TraceColors;
-    QStringList TraceHtmlKeys;
     QString HighlightLine;
     TColor HighlightColor = 0xFFFFFF;  // white
     TColor HighlightBackColor = 0x0000FF;  // on red
-    QStringList GeneratedFiles;  // files decoded from IMAGEENC blocks during the run
     double TileFactor = 1.0;  // tile size over picture size when a tile's width or height is 0
-    TKeyedList<> WarningLines{true};
-    TKeyedList<TCacheImg> ImageCache{true, false, TDuplicates::Error};
-    QStringList TempFiles;
     TKeyedList<TObjLayer> Layers{true, false, TDuplicates::Error};
     std::vector<TColor> ChromaKeyColors{0xFFFFFF};
     std::vector<int> ChromaKeyLevels{0};
     std::vector<TColor> HtmlKeyColors{0xFFFFFF};
     std::vector<int> HtmlKeyLevels{0};
-    TKeyedList<TObjString> FlipPairs;
     QImage BrushBitmap;  // none while null
     std::array<TVertexStyle, VertexStyleCount> VertexStyles;
 
@@ -1094,6 +925,45 @@ private:
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
+    // The deck's collections behind the methods above. Plain lists are unsorted; keyed tables carry
+    // their sort, letter-case and duplicate rules; an owning table frees its objects when cleared.
+    TScriptLines FScriptLines;
+    QStringList FPreviousScript;
+    QStringList FLinkFieldNames;
+    QStringList FUsedFonts;
+    TKeyedList<TIconData> FIconKeys;
+    std::vector<ILinkEditor*> FLinkEditors;  // not owned
+    std::vector<ILinkEditor*> FAdoEditors;  // not owned
+    QStringList FRenderRanges;
+    TKeyedList<TObjDWord> FPlaceholderFiles;  // key: the file; object: its CRC-32 when written
+    TKeyedList<TObjString> FImageCreateFiles;  // object: the image file made for the key
+    QStringList FLinkFilters;
+    std::array<QStringList, 4> FLinkColorLists;
+    std::vector<TZipPending> FZipPending;
+    TKeyedList<QImage> FCardCopies;
+    TKeyedList<TObjIntDuo> FVisualBlocks;  // object: start and end line
+    std::vector<TScriptVersion> FScriptVersions;
+    QStringList FTodoItems;
+    std::vector<TTrack> FTracks;
+    std::array<QStringList, 25> FHtmlStyleTables;
+    TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
+    std::vector<TBatchFile> FBatches;
+    TKeyedList<TModulePDF> FPdfModules;
+    TKeyedList<TRectData> FDrawnIcons;
+    TKeyedList<TObjFloat> FTagValues{true};
+    TKeyedList<> FTagNames{true};
+    TKeyedList<TObjStringDuo> FTagRules;
+    TKeyedList<TObjIntFloat> FTagFilters;
+    QStringList FTraceCounters;
+    QStringList FTraceIf;
+    TKeyedList<> FTraceLabelRange{true};
+    QStringList FTraceColors;
+    QStringList FTraceHtmlKeys;
+    QStringList FGeneratedFiles;  // files decoded from IMAGEENC blocks during the run
+    TKeyedList<> FWarningLines{true};
+    TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};
+    QStringList FTempFiles;
+    TKeyedList<TObjString> FFlipPairs;
     std::vector<TMacroDefinition> FMacros;
     std::vector<TFileBackup> FBackups;
     std::vector<TFontAlias> FFontAliases;

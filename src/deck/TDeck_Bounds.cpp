@@ -29,18 +29,18 @@ std::array<std::int32_t, 4> LimitValues(const TDeck& deck, const TRectLTRB& rect
 
 void TDeck::StoreObjectLimits() {
     const auto [left, right, top, bottom] = LimitValues(*this, FGeometry.LastObjectRect);
-    Counters.ObjectLeft = left;
-    Counters.ObjectRight = right;
-    Counters.ObjectTop = top;
-    Counters.ObjectBottom = bottom;
+    FRun.Counters.ObjectLeft = left;
+    FRun.Counters.ObjectRight = right;
+    FRun.Counters.ObjectTop = top;
+    FRun.Counters.ObjectBottom = bottom;
 }
 
 void TDeck::StoreTextLimits() {
     const auto [left, right, top, bottom] = LimitValues(*this, FGeometry.LastTextRect);
-    Counters.TextLeft = left;
-    Counters.TextRight = right;
-    Counters.TextTop = top;
-    Counters.TextBottom = bottom;
+    FRun.Counters.TextLeft = left;
+    FRun.Counters.TextRight = right;
+    FRun.Counters.TextTop = top;
+    FRun.Counters.TextBottom = bottom;
 }
 
 void TDeck::AppendObjectLimitSeqs() {

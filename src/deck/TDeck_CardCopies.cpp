@@ -51,13 +51,13 @@ void TDeck::StoreCopyArea(const QImage& picture, const QString& destinationRange
         QPainter painter(area.get());
         painter.drawImage(area->rect(), picture, ToQRect(source));
     }
-    CardCopies.Add(CopyAreaKey(RangeToList(destinationRange, true), width, height, destination), std::move(area));
+    FCardCopies.Add(CopyAreaKey(RangeToList(destinationRange, true), width, height, destination), std::move(area));
 }
 
 void TDeck::PasteCopyAreas(QImage& card, int cardNumber) const {
-    for (int index = 0; index < CardCopies.Count(); ++index) {
-        const std::optional<TStoredArea> area = ParseCopyAreaKey(CardCopies.Key(index));
-        const QImage* picture = CardCopies.Object(index);
+    for (int index = 0; index < FCardCopies.Count(); ++index) {
+        const std::optional<TStoredArea> area = ParseCopyAreaKey(FCardCopies.Key(index));
+        const QImage* picture = FCardCopies.Object(index);
         if (!area || !picture || picture->isNull() || !CardInRange(area->Cards, cardNumber, FCards.CardCount)) continue;
         QPainter painter(&card);
         painter.drawImage(area->TopLeft, *picture);
@@ -90,17 +90,17 @@ void TDeck::RecordFlipPairs(const std::vector<int>& cardMap, const QString& fron
     for (std::size_t position = 0; position < cardMap.size(); ++position) {
         if (cardMap[position] == 0) continue;
         const QString card = QString::number(cardMap[position]);
-        PairWithOtherRange(FlipPairs, position, card, fronts, backs);
-        PairWithOtherRange(FlipPairs, position, card, backs, fronts);
+        PairWithOtherRange(FFlipPairs, position, card, fronts, backs);
+        PairWithOtherRange(FFlipPairs, position, card, backs, fronts);
     }
 }
 
 int TDeck::FlipPartnerCard(int position) const {
-    if (position < 1 || position > FlipPairs.Count()) return 0;
-    const QString partner = FlipPairs.Object(position - 1)->Value;
+    if (position < 1 || position > FFlipPairs.Count()) return 0;
+    const QString partner = FFlipPairs.Object(position - 1)->Value;
     if (partner.isEmpty()) return 0;
-    for (int index = 0; index < FlipPairs.Count(); ++index)
-        if (FlipPairs.Key(index) == partner) return index + 1;
+    for (int index = 0; index < FFlipPairs.Count(); ++index)
+        if (FFlipPairs.Key(index) == partner) return index + 1;
     return 0;
 }
 

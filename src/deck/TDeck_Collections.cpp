@@ -11,36 +11,36 @@
 namespace tavomir {
 
 void TDeck::ClearLayers() { Layers.Clear(); }
-void TDeck::ClearTracks() { Tracks.clear(); }
-void TDeck::ClearCardCopies() { CardCopies.Clear(); }
-void TDeck::ClearFlipPairs() { FlipPairs.Clear(); }
-void TDeck::ClearPrecomputed() { HtmlPrecomputed.Clear(); }
+void TDeck::ClearTracks() { FTracks.clear(); }
+void TDeck::ClearCardCopies() { FCardCopies.Clear(); }
+void TDeck::ClearFlipPairs() { FFlipPairs.Clear(); }
+void TDeck::ClearPrecomputed() { FHtmlPrecomputed.Clear(); }
 
 // A placeholder the user has replaced or edited since it was written is kept.
 void TDeck::ClearPlaceholders() {
-    for (int index = 0; index < PlaceholderFiles.Count(); ++index) {
-        const QString& fileName = PlaceholderFiles.Key(index);
-        const TObjDWord* written = PlaceholderFiles.Object(index);
+    for (int index = 0; index < FPlaceholderFiles.Count(); ++index) {
+        const QString& fileName = FPlaceholderFiles.Key(index);
+        const TObjDWord* written = FPlaceholderFiles.Object(index);
         if (written && QFile::exists(fileName) && FileCrc32(fileName) == written->Value)
             QFile::remove(fileName);
     }
-    PlaceholderFiles.Clear();
+    FPlaceholderFiles.Clear();
 }
 
 void TDeck::ClearImageCreateFiles() {
-    for (int index = ImageCreateFiles.Count() - 1; index >= 0; --index) {
-        const TObjString* image = ImageCreateFiles.Object(index);
+    for (int index = FImageCreateFiles.Count() - 1; index >= 0; --index) {
+        const TObjString* image = FImageCreateFiles.Object(index);
         if (image && QFile::exists(image->Value)) QFile::remove(image->Value);
     }
-    ImageCreateFiles.Clear();
+    FImageCreateFiles.Clear();
 }
 
 int TDeck::NextRangeStart(const QString& rangeText, int count) {
     const QString key = rangeText.toUpper();
-    const auto found = std::find_if(RangeCursors.begin(), RangeCursors.end(),
+    const auto found = std::find_if(FRun.RangeCursors.begin(), FRun.RangeCursors.end(),
                                     [&key](const TRangeCursor& cursor) { return cursor.Range == key; });
-    if (found == RangeCursors.end()) {
-        RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
+    if (found == FRun.RangeCursors.end()) {
+        FRun.RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
         return 1;
     }
     bool isInteger = false;

@@ -215,7 +215,7 @@ void TDeck::ResetIfStack() { SetIfState(QString()); }
 
 void TDeck::ResetSelectStack() {
     SetSelectState(QString());
-    SelectValues.clear();
+    FRun.SelectValues.clear();
 }
 
 // IF=condition. Without a card a sequence cannot be picked, so such a condition counts as true.
@@ -250,7 +250,7 @@ void TDeck::ExecEndIf() {
 bool TDeck::IsIfActive() const { return FFlow.IfLevelsOff == 0; }
 
 void TDeck::ExecSelect(const QString& selector) {
-    SelectValues.append(selector);
+    FRun.SelectValues.append(selector);
     PushLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectWaiting, SelectOn);
 }
 
@@ -258,8 +258,8 @@ void TDeck::ExecSelect(const QString& selector) {
 // with each value, and any match turns the case on.
 void TDeck::ExecCase(const QString& caseText, const TarCounters& counters) {
     QString& state = FFlow.SelectState;
-    if (state.isEmpty() || SelectValues.isEmpty()) return;
-    const QString condition = CaseCondition(SelectValues.back(), caseText);
+    if (state.isEmpty() || FRun.SelectValues.isEmpty()) return;
+    const QString condition = CaseCondition(FRun.SelectValues.back(), caseText);
     const bool holds = !condition.isEmpty() && EvalCondition(condition, counters);
     if (holds) SetLastLevel(state, FFlow.SelectLevelsOff, SelectOn, SelectOn);
     else if (state.back() == SelectOn) SetLastLevel(state, FFlow.SelectLevelsOff, SelectDone, SelectOn);
@@ -274,7 +274,7 @@ void TDeck::ExecCaseElse() {
 
 void TDeck::ExecEndSelect() {
     if (!FFlow.SelectState.isEmpty()) PopLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectOn);
-    if (!SelectValues.isEmpty()) SelectValues.removeLast();
+    if (!FRun.SelectValues.isEmpty()) FRun.SelectValues.removeLast();
 }
 
 bool TDeck::IsSelectActive() const { return FFlow.SelectLevelsOff == 0; }

@@ -105,38 +105,7 @@ void TDeck::SetLayerParams(const TDrawParams& value) { FLayer.LayerParams = valu
 // Limits
 
 
-// Link
-
-void TDeck::SetLinkSeparator(int value) { FLink.LinkSeparator = value; }
-void TDeck::SetLinkNewLine(const QString& value) { FLink.LinkNewLine = value; }
-void TDeck::SetLinkTab(const QString& value) { FLink.LinkTab = value; }
-void TDeck::SetLinkTrueText(const QString& value) { FLink.LinkTrueText = value; }
-void TDeck::SetLinkFalseText(const QString& value) { FLink.LinkFalseText = value; }
-void TDeck::SetLinkUnicode(bool value) { FLink.LinkUnicode = value; }
-void TDeck::SetLinkFont(bool value) { FLink.LinkFont = value; }
-void TDeck::SetLinkFill(bool value) { FLink.LinkFill = value; }
-void TDeck::SetLinkFillColumns(int value) { FLink.LinkFillColumns = value; }
-void TDeck::SetLinkTrim(bool value) { FLink.LinkTrim = value; }
-void TDeck::SetLinkMulCopy(bool value) { FLink.LinkMulCopy = value; }
-void TDeck::SetLinkMultiUsed(bool value) { FLink.LinkMultiUsed = value; }
-void TDeck::SetLinkRandom(bool value) { FLink.LinkRandom = value; }
-void TDeck::SetLinkAdo(bool value) { FLink.LinkAdo = value; }
-void TDeck::SetLinkEncodeChars(const QString& value) { FLink.LinkEncodeChars = value; }
-void TDeck::SetLinkEncodeCsvChars(const QString& value) { FLink.LinkEncodeCsvChars = value; }
-void TDeck::SetCsvEncoding(std::uint8_t value) { FLink.CsvEncoding = value; }
-void TDeck::SetInlineStyleTags(const THtmlTags& value) { FLink.InlineStyleTags = value; }
-
 // Output
 
-void TDeck::SetGifAnimFile(const QString& value) { FOutput.GifAnimFile = value; }
-void TDeck::SetGifAnimDelay(int value) { FOutput.GifAnimDelay = value; }
-void TDeck::SetGifAnimOnePalette(bool value) { FOutput.GifAnimOnePalette = value; }
-void TDeck::SetGifAnimPacked(bool value) { FOutput.GifAnimPacked = value; }
-void TDeck::SetGifAnimTransparent(bool value) { FOutput.GifAnimTransparent = value; }
-void TDeck::SetGifAnimTransColor(const QString& value) { FOutput.GifAnimTransColor = value; }
-void TDeck::SetPdfFontName(const QString& value) { FOutput.PdfFontName = value; }
-void TDeck::SetPdfFontSize(int value) { FOutput.PdfFontSize = value; }
-void TDeck::SetPdfFontColor(TColor value) { FOutput.PdfFontColor = value; }
-void TDeck::SetPdfFontBackColor(TColor value) { FOutput.PdfFontBackColor = value; }
 
 }  // namespace tavomir

@@ -52,7 +52,7 @@ TColor PixelColor(const QImage& bitmap, int column, int row) {
 }  // namespace
 
 void TDeck::ResetDrawingState() {
-    ZipPending.clear();
+    FZipPending.clear();
     FCardState.Drawing.ChromaKeyMode = 1;
     FPen.EdgeType = 0;
     FPen.EdgeTip = 0;
@@ -113,7 +113,7 @@ TColorBounds TDeck::FindColorBounds(const QImage& bitmap, TColor color) const {
 }
 
 void TDeck::ClearHtmlStyleTags() {
-    for (QStringList& table : HtmlStyleTables) table.clear();
+    for (QStringList& table : FHtmlStyleTables) table.clear();
 }
 
 bool TDeck::IsDefaultPen() const { return FPen.EdgeType == 0 && FPen.EdgeTip == 0 && FPen.EdgeJoin == 0; }

@@ -172,22 +172,22 @@ void TDeck::AddIconArea(const QString& key, const TRectLTRB& rect) {
     const QString trimmed = key.trimmed();
     if (IsFillerIconKey(trimmed)) return;
     int earlier = 0;
-    for (int index = 0; index < DrawnIcons.Count(); ++index)
-        if (DrawnIcons.Key(index) == trimmed) ++earlier;
+    for (int index = 0; index < FDrawnIcons.Count(); ++index)
+        if (FDrawnIcons.Key(index) == trimmed) ++earlier;
     auto area = std::make_unique<TRectData>(earlier + 1);
     area->SetRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    DrawnIcons.Add(trimmed, std::move(area));
+    FDrawnIcons.Add(trimmed, std::move(area));
 }
 
 int TDeck::CountIconAreas(const QString& key) const {
     const QString wanted = key.toUpper().trimmed();
     int count = 0;
-    for (int index = 0; index < DrawnIcons.Count(); ++index)
-        if (DrawnIcons.Key(index) == wanted) ++count;
+    for (int index = 0; index < FDrawnIcons.Count(); ++index)
+        if (FDrawnIcons.Key(index) == wanted) ++count;
     return count;
 }
 
-void TDeck::ClearIconAreas() { DrawnIcons.Clear(); }
+void TDeck::ClearIconAreas() { FDrawnIcons.Clear(); }
 
 QString TDeck::IconBoxPoint(const QString& keyText, const QString& typeCode, int instance,
                             const QString& heightPercent, const QString& widthPercent) const {
@@ -200,9 +200,9 @@ QString TDeck::IconBoxPoint(const QString& keyText, const QString& typeCode, int
     const TAreaType& type = FindAreaType(code);
     TIconBox box;
     bool found = false;
-    for (int index = 0; index < DrawnIcons.Count(); ++index) {
-        const TRectData* area = DrawnIcons.Object(index);
-        if (!area || !KeyTextHolds(keys, DrawnIcons.Key(index))) continue;
+    for (int index = 0; index < FDrawnIcons.Count(); ++index) {
+        const TRectData* area = FDrawnIcons.Object(index);
+        if (!area || !KeyTextHolds(keys, FDrawnIcons.Key(index))) continue;
         if (instance != 0 && instance != area->Id) continue;
         found = true;
         box.L = std::min(box.L, area->Left);

@@ -176,7 +176,7 @@ QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFr
     if (options.KeepEnd) path.append(endEntry.second);
 
     QSet<QString> excluded;
-    for (const int index : FFrames->SelectByMask(exclusions, Counters, &FLabels, FRun))
+    for (const int index : FFrames->SelectByMask(exclusions, FRun.Counters, &FLabels, FRun))
         excluded.insert(FFrames->GetFrame(index).JoinFrameValue());
     auto dropUnlessExcluded = [&](const TNamedEntry& frame) {
         if (!excluded.contains(frame.second)) DeleteFrames(frame.first);
@@ -222,7 +222,7 @@ QString TDeck::GetFrameTag(const QString& name) const {
 void TDeck::TagFrames(const QString& mask, const QString& tags) {
     const QStringList items = SplitSequence(tags).Items();
     if (items.isEmpty()) return;
-    const std::vector<int> selected = FFrames->SelectByMask(StripAngleBrackets(mask), Counters, &FLabels, FRun);
+    const std::vector<int> selected = FFrames->SelectByMask(StripAngleBrackets(mask), FRun.Counters, &FLabels, FRun);
     for (std::size_t position = 0; position < selected.size(); ++position) {
         const QString& name = FFrames->GetFrame(selected[position]).Name;
         if (!name.isEmpty()) SetFrameTag(name, items[qsizetype(position % std::size_t(items.size()))]);
@@ -231,7 +231,7 @@ void TDeck::TagFrames(const QString& mask, const QString& tags) {
 
 QString TDeck::GetFrameTags(const QString& mask) {
     QStringList tags;
-    for (const int index : FFrames->SelectByMask(StripAngleBrackets(mask), Counters, &FLabels, FRun))
+    for (const int index : FFrames->SelectByMask(StripAngleBrackets(mask), FRun.Counters, &FLabels, FRun))
         tags.append(GetFrameTag(FFrames->GetFrame(index).Name));
     return tags.join(u'|');
 }

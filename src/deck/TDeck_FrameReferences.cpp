@@ -141,7 +141,7 @@ std::vector<qsizetype> TDeck::FrameRefRowsIn(const QString& line) const {
 }
 
 QString TDeck::ResolveFrameReference(const QString& reference) {
-    const QStringList entries = FFrames->ExpandReference(reference, true, Counters, &FLabels, FRun);
+    const QStringList entries = FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun);
     if (entries.isEmpty()) return QString();
     if (entries.size() == 1) return EntryCoords(entries.front());
     const bool braced = !FFlow.FrameReferenceText.isEmpty();
@@ -168,7 +168,7 @@ QString TDeck::ResolveFrameReference(const QString& reference) {
 
 // A frame expression may come with its angle brackets.
 QStringList TDeck::ExpandFrameList(const QString& reference) {
-    return FFrames->ExpandReference(StripAngleBrackets(reference), false, Counters, &FLabels, FRun);
+    return FFrames->ExpandReference(StripAngleBrackets(reference), false, FRun.Counters, &FLabels, FRun);
 }
 
 int TDeck::CountFrameMatches(const QString& reference) { return int(ExpandFrameList(reference).size()); }
@@ -182,7 +182,7 @@ QString TDeck::GetFrameCoords(int n, const QString& frameExpression, bool wrap) 
     return entries[n - 1];
 }
 
-int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, Counters, &FLabels, FRun).size()); }
+int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, FRun.Counters, &FLabels, FRun).size()); }
 
 QStringList TDeck::GetFrameRefs() const { return FFrames->GetFrameRefs(); }
 

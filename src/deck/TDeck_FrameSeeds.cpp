@@ -75,7 +75,7 @@ bool TakeLeading(QString& text, QChar marker) {
 TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
     TKeyedList<TVoroSeed> seeds;
     const TColorParser parseColor = [this](const QString& text) { return ParseColor(text); };
-    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, &FLabels, FRun)) {
+    for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;
@@ -105,7 +105,7 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
 TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
     TKeyedList<TObjRect> pieces;
     int frameNumber = 0;
-    for (const QString& entry : FFrames->ExpandReference(reference, true, Counters, &FLabels, FRun)) {
+    for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;

@@ -147,7 +147,7 @@ double TDeck::ParseFontSize(const QString& text) {
 double TDeck::FontSizeToPoints(int size) const { return size * ScreenPixelsPerInch() / FGeometry.Dpi; }
 
 double TDeck::EvaluateWithCounters(const QString& text) {
-    return EvaluateExpression(text, Counters, FRun);
+    return EvaluateExpression(text, FRun.Counters, FRun);
 }
 
 int TDeck::CardsAcross() const {

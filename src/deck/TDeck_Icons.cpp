@@ -138,72 +138,72 @@ int FittingTurn(TDeck& deck, const TIconGrid& grid, int cell, const QString& key
 }  // namespace
 
 void TDeck::DefineIcon(const QString& key, const TIconData& icon) {
-    if (TIconData* existing = IconKeys.ObjectOf(key)) {
+    if (TIconData* existing = FIconKeys.ObjectOf(key)) {
         *existing = icon;
         return;
     }
-    IconKeys.Add(key, std::make_unique<TIconData>(icon));
+    FIconKeys.Add(key, std::make_unique<TIconData>(icon));
 }
 
 QString TDeck::GetIconFile(const QString& key, int keyLength) const {
     if (keyLength == 0) {
-        const TIconData* icon = IconKeys.ObjectOf(key);
+        const TIconData* icon = FIconKeys.ObjectOf(key);
         return icon ? icon->File : QString();
     }
     const QString padded = key.leftJustified(keyLength, QChar(255));
-    for (int index = 0; index < IconKeys.Count(); ++index)
-        if (IconKeys.Key(index).leftJustified(keyLength, QChar(255)).compare(padded, Qt::CaseInsensitive) == 0)
-            return IconKeys.Object(index)->File;
+    for (int index = 0; index < FIconKeys.Count(); ++index)
+        if (FIconKeys.Key(index).leftJustified(keyLength, QChar(255)).compare(padded, Qt::CaseInsensitive) == 0)
+            return FIconKeys.Object(index)->File;
     return QString();
 }
 
 QPointF TDeck::GetIconFactors(const QString& key) {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     if (!icon) return {100, 100};
     return {EvaluateWithCounters(icon->WidthFactor), EvaluateWithCounters(icon->HeightFactor)};
 }
 
 QPointF TDeck::GetIconOffsets(const QString& key) {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     if (!icon) return {0, 0};
     return {EvaluateWithCounters(icon->OffsetX), EvaluateWithCounters(icon->OffsetY)};
 }
 
 double TDeck::GetIconAngle(const QString& key) {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     return icon ? EvaluateWithCounters(icon->Angle) : 0.0;
 }
 
 bool TDeck::GetIconFlags(const QString& key) const {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     return icon && icon->AlphaGiven;
 }
 
 TDrawParams TDeck::GetIconDrawParams(const QString& key) const {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     return icon ? icon->Placement : TDrawParams();
 }
 
 QString TDeck::GetIconBoundary(const QString& key) const {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     return icon ? icon->Boundary : QString();
 }
 
 int TDeck::GetIconNumber(const QString& key) const {
-    const TIconData* icon = IconKeys.ObjectOf(key);
+    const TIconData* icon = FIconKeys.ObjectOf(key);
     return icon ? ParseInteger(icon->Number).value_or(1) : 1;
 }
 
 int TDeck::GetIconTotal() const {
     qint64 total = 0;
-    for (int index = 0; index < IconKeys.Count(); ++index) total += GetIconNumber(IconKeys.Key(index));
+    for (int index = 0; index < FIconKeys.Count(); ++index) total += GetIconNumber(FIconKeys.Key(index));
     return int(std::clamp<qint64>(total, INT_MIN, INT_MAX));
 }
 
 QString TDeck::GetIconDeal() const {
     QString deal;
-    for (int index = 0; index < IconKeys.Count(); ++index) {
-        const QString& key = IconKeys.Key(index);
+    for (int index = 0; index < FIconKeys.Count(); ++index) {
+        const QString& key = FIconKeys.Key(index);
         for (int copy = 0; copy < GetIconNumber(key); ++copy) deal += key + u'\n';
     }
     return deal;
@@ -211,8 +211,8 @@ QString TDeck::GetIconDeal() const {
 
 int TDeck::GetShortestIconKey() const {
     int shortest = 0;
-    for (int index = 0; index < IconKeys.Count(); ++index) {
-        const int length = int(IconKeys.Key(index).size());
+    for (int index = 0; index < FIconKeys.Count(); ++index) {
+        const int length = int(FIconKeys.Key(index).size());
         if (index == 0 || length < shortest) shortest = length;
     }
     return shortest;
@@ -220,7 +220,7 @@ int TDeck::GetShortestIconKey() const {
 
 int TDeck::GetLongestIconKey() const {
     int longest = 0;
-    for (int index = 0; index < IconKeys.Count(); ++index) longest = std::max(longest, int(IconKeys.Key(index).size()));
+    for (int index = 0; index < FIconKeys.Count(); ++index) longest = std::max(longest, int(FIconKeys.Key(index).size()));
     return longest;
 }
 

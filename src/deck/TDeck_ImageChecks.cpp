@@ -40,9 +40,9 @@ bool IsAvailable(const TDeck& deck, const QString& item) {
 // relative name is written in the work folder.
 bool WritePlaceholder(TDeck& deck, const QString& written) {
     const QString fileName = ResolveDeckPath(deck, written);
-    const int pair = deck.PlaceholderFiles.Count() % HighlightPairCount + 1;
+    const int pair = deck.GetPlaceholderCount() % HighlightPairCount + 1;
     if (!CreatePlaceholderImage(fileName, true, HighlightForeground(pair), HighlightBackground(pair))) return false;
-    deck.PlaceholderFiles.Add(fileName, std::make_unique<TObjDWord>(FileCrc32(fileName)));
+    deck.AddPlaceholder(fileName);
     return true;
 }
 
@@ -53,7 +53,7 @@ bool WritePlaceholder(TDeck& deck, const QString& written) {
 bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
     if (files.contains(GroupOpenMarker) || files.contains(GroupCloseMarker)) return true;
     const bool usePlaceholders = FRun.Settings.UsePlaceholders;
-    const QString origin = ScriptLines.value(line).Origin;
+    const QString origin = FScriptLines.value(line).Origin;
     bool allFound = true;
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {
@@ -73,7 +73,7 @@ bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
 
 // The same walk for VECTOR files, which are taken as written and never get placeholders.
 bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
-    const QString origin = ScriptLines.value(line).Origin;
+    const QString origin = FScriptLines.value(line).Origin;
     bool allFound = true;
     const TStringListD items = SplitSequence(files);
     for (int index = 0; index < items.Count(); ++index) {
@@ -95,25 +95,29 @@ QString TDeck::FindScriptFile(const QString& fileName) const {
     return QString();
 }
 
-int TDeck::GetPlaceholderCount() const { return PlaceholderFiles.Count(); }
+void TDeck::AddPlaceholder(const QString& fileName) {
+    FPlaceholderFiles.Add(fileName, std::make_unique<TObjDWord>(FileCrc32(fileName)));
+}
+
+int TDeck::GetPlaceholderCount() const { return FPlaceholderFiles.Count(); }
 
 QString TDeck::GetPlaceholder(int index) const {
-    if (index < 0 || index >= PlaceholderFiles.Count()) return QString();
-    return PlaceholderFiles.Key(index);
+    if (index < 0 || index >= FPlaceholderFiles.Count()) return QString();
+    return FPlaceholderFiles.Key(index);
 }
 
 void TDeck::ForgetPlaceholder(const QString& fileName) {
-    const int index = PlaceholderFiles.IndexOf(fileName);
-    if (index >= 0) PlaceholderFiles.Delete(index);
+    const int index = FPlaceholderFiles.IndexOf(fileName);
+    if (index >= 0) FPlaceholderFiles.Delete(index);
 }
 
 QString TDeck::GetImageCreateFile(const QString& key) const {
-    const TObjString* image = ImageCreateFiles.ObjectOf(key);
+    const TObjString* image = FImageCreateFiles.ObjectOf(key);
     return image ? image->Value : QString();
 }
 
 void TDeck::AddImageCreateFile(const QString& key, const QString& fileName) {
-    ImageCreateFiles.Add(key, std::make_unique<TObjString>(fileName));
+    FImageCreateFiles.Add(key, std::make_unique<TObjString>(fileName));
 }
 
 }  // namespace tavomir

@@ -95,47 +95,47 @@ QString TDeck::GetFreeDiskText() const {
            QStringLiteral(" MBytes");
 }
 
-void TDeck::ClearImageCache() { ImageCache.Clear(); }
+void TDeck::ClearImageCache() { FImageCache.Clear(); }
 
 // A picture whose file has gone or was written again since it was read is dropped; entries
 // without a file name stay.
 void TDeck::PurgeImageCache() {
-    for (int index = ImageCache.Count() - 1; index >= 0; --index) {
-        TCacheImg* entry = ImageCache.Object(index);
+    for (int index = FImageCache.Count() - 1; index >= 0; --index) {
+        TCacheImg* entry = FImageCache.Object(index);
         if (!entry || entry->FileName.isEmpty()) continue;
         const std::optional<double> modified = FileModifiedDays(entry->FileName);
         if (modified && *modified <= entry->Date) continue;
         entry->Clear();
-        ImageCache.Delete(index);
+        FImageCache.Delete(index);
     }
 }
 
 // The alternative JPEG decoder of the option is the same library here: the option changes nothing.
 QImage TDeck::LoadCachedBitmap(const QString& fileName, int, int colorSpace) {
     const QString key = CacheKey(u"std", fileName);
-    if (const TCacheImg* cached = ImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
+    if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
     bool converted = true;
     QImage picture = DecodeOpaque(fileName, colorSpace, converted);
     if (!converted || picture.isNull()) return picture;
-    ImageCache.Add(key, MakeCacheEntry(fileName, picture, true));
+    FImageCache.Add(key, MakeCacheEntry(fileName, picture, true));
     return picture;
 }
 
 // On a hit the two flags are left as the caller had them: the cache does not keep them.
 QImage TDeck::LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency) {
     const QString key = CacheKey(u"b32", fileName);
-    if (const TCacheImg* cached = ImageCache.ObjectOf(key); cached && cached->Bitmap32) return *cached->Bitmap32;
+    if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap32) return *cached->Bitmap32;
     QImage picture;
     if (!ReadPngFileToBitmap32(picture, fileName, hasPalette, hasTransparency) || picture.isNull()) return {};
-    ImageCache.Add(key, MakeCacheEntry(fileName, picture, false));
+    FImageCache.Add(key, MakeCacheEntry(fileName, picture, false));
     return picture;
 }
 
 QString TDeck::GetImageCacheSizeText() {
     PurgeImageCache();
     std::int64_t bytes = 0;
-    for (int index = 0; index < ImageCache.Count(); ++index)
-        if (const TCacheImg* entry = ImageCache.Object(index)) bytes += entry->MemorySize();
+    for (int index = 0; index < FImageCache.Count(); ++index)
+        if (const TCacheImg* entry = FImageCache.Object(index)) bytes += entry->MemorySize();
     return MegabyteText(bytes) + QStringLiteral(" MBytes");
 }
 

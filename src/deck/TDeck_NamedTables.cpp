@@ -117,9 +117,9 @@ QString TDeck::MarkLabelValues(const QString& text) const {
 
 // Linked-data field names
 
-void TDeck::ClearLinkFieldNames() { LinkFieldNames.clear(); }
+void TDeck::ClearLinkFieldNames() { FLinkFieldNames.clear(); }
 
-void TDeck::AddLinkFieldName(const QString& name) { AppendWhenAbsent(LinkFieldNames, name); }
+void TDeck::AddLinkFieldName(const QString& name) { AppendWhenAbsent(FLinkFieldNames, name); }
 
 void TDeck::AddLinkFieldNames(const QString& text) {
     TStringListD items;
@@ -128,14 +128,14 @@ void TDeck::AddLinkFieldNames(const QString& text) {
 }
 
 QString TDeck::GetLinkFieldNames() const {
-    return LinkFieldNames.isEmpty() ? QStringLiteral("Field1,Field2,Field3") : LinkFieldNames.join(u',');
+    return FLinkFieldNames.isEmpty() ? QStringLiteral("Field1,Field2,Field3") : FLinkFieldNames.join(u',');
 }
 
 // Fonts
 
-void TDeck::ClearUsedFonts() { UsedFonts.clear(); }
+void TDeck::ClearUsedFonts() { FUsedFonts.clear(); }
 
-void TDeck::AddUsedFont(const QString& name) { AppendWhenAbsent(UsedFonts, name); }
+void TDeck::AddUsedFont(const QString& name) { AppendWhenAbsent(FUsedFonts, name); }
 
 // Macros
 
@@ -165,29 +165,29 @@ QString TDeck::GetMacroHead(int index) const {
 
 // RENDER ranges
 
-void TDeck::ClearRenderRanges() { RenderRanges.clear(); }
+void TDeck::ClearRenderRanges() { FRenderRanges.clear(); }
 
 int TDeck::AddRenderRange(const QString& name) {
-    RenderRanges.append(name + u'|' + QString::number(Cards().FirstCard) + u'|' + QString::number(Cards().LastCard) +
+    FRenderRanges.append(name + u'|' + QString::number(Cards().FirstCard) + u'|' + QString::number(Cards().LastCard) +
                         u'|' + Cards().RenderRange);
-    return static_cast<int>(RenderRanges.size() - 1);
+    return static_cast<int>(FRenderRanges.size() - 1);
 }
 
 QString TDeck::GetRenderName(int index) const {
-    if (index < 0 || index >= RenderRanges.size()) return QString();
-    return SplitRenderEntry(RenderRanges[index]).value(0);
+    if (index < 0 || index >= FRenderRanges.size()) return QString();
+    return SplitRenderEntry(FRenderRanges[index]).value(0);
 }
 
 TRenderCards TDeck::GetRenderCards(int index) const {
-    if (index < 0 || index >= RenderRanges.size()) return {};
-    const QStringList items = SplitRenderEntry(RenderRanges[index]);
+    if (index < 0 || index >= FRenderRanges.size()) return {};
+    const QStringList items = SplitRenderEntry(FRenderRanges[index]);
     if (items.size() < 3) return {};
     return {ParseInteger(items[1]).value_or(0), ParseInteger(items[2]).value_or(0)};
 }
 
 QString TDeck::GetRenderRangeText(int index) const {
-    if (index < 0 || index >= RenderRanges.size()) return QString();
-    return SplitRenderEntry(RenderRanges[index]).value(3);
+    if (index < 0 || index >= FRenderRanges.size()) return QString();
+    return SplitRenderEntry(FRenderRanges[index]).value(3);
 }
 
 QString TDeck::GetRenderCaption(int index) const {
@@ -234,9 +234,9 @@ void TDeck::BackupEditedLinkFiles() {
             if (!HasBackup(original)) BackupFile(original);
         }
     };
-    backUp(LinkEditors);
+    backUp(FLinkEditors);
     // ADO data editors are opened only for decks linked through ADO.
-    backUp(AdoEditors);
+    backUp(FAdoEditors);
 }
 
 void TDeck::RestoreBackups() {

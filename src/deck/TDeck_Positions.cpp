@@ -33,7 +33,7 @@ int TDeck::PickParamHeight(const QString& range, const QString& parameter, int c
 QPoint TDeck::ParseSizePoint(const QString& range, const QString& xText, const QString& yText, int card,
                              bool byCardNumber) {
     const auto prepared = [&](const QString& text) {
-        const QString expanded = IsInBraces(text) ? ExpandBraces(text, Counters, &FLabels, false, FRun) : text;
+        const QString expanded = IsInBraces(text) ? ExpandBraces(text, FRun.Counters, &FLabels, false, FRun) : text;
         return ExpandSequence(range, expanded, card, byCardNumber);
     };
     const QString x = prepared(xText), y = prepared(yText);

@@ -59,7 +59,7 @@ QString LineKeyword(const QString& line) {
 }  // namespace
 
 QString TDeck::ExpandCardRange(const QString& range) {
-    const QString expanded = ExpandBraces(range, Counters, &FLabels, false, FRun);
+    const QString expanded = ExpandBraces(range, FRun.Counters, &FLabels, false, FRun);
     const int offset = CardState().Origin.RangeOffset;
     if (offset == 0) return expanded;
     QStringList shifted;
@@ -104,7 +104,7 @@ bool TDeck::IsBaseRangeOn(int line) const {
 }
 
 bool TDeck::LineHasLabelRange(int line) const {
-    return line >= 0 && line < ScriptLines.size() && HasLabelRange(ScriptLines[line].Text);
+    return line >= 0 && line < FScriptLines.size() && HasLabelRange(FScriptLines[line].Text);
 }
 
 bool TDeck::IsInRenderRange(int card) const {
@@ -114,27 +114,27 @@ bool TDeck::IsInRenderRange(int card) const {
 // entry -> letter "|" limit "|" step "|" line
 // An entry that cannot be read leaves the loop without touching the stack.
 int TDeck::NextLoopStep(int endLine) {
-    if (ForStack.isEmpty()) return endLine;
-    const QStringList items = ForStack.last().split(u'|');
+    if (FRun.ForStack.isEmpty()) return endLine;
+    const QStringList items = FRun.ForStack.last().split(u'|');
     if (items.size() != 4) return endLine;
     const std::optional<int> limit = ParseInteger(items[1]);
     const std::optional<int> step = ParseInteger(items[2]);
     const std::optional<int> forLine = ParseInteger(items[3]);
     const QChar letter = items[0].isEmpty() ? QChar() : items[0].front().toUpper();
     if (!limit || !step || !forLine || letter < u'A' || letter > u'J') return endLine;
-    TarCounter& counter = Counters.Counters[std::size_t(letter.unicode() - u'A')];
+    TarCounter& counter = FRun.Counters.Counters[std::size_t(letter.unicode() - u'A')];
     counter.Value = static_cast<std::int32_t>(qint64(counter.Value) + *step);
     ++CardState().LoopCount;
     const bool ended = *step >= 0 ? counter.Value > *limit : counter.Value < *limit;
     if (!ended) return *forLine;
-    ForStack.removeLast();
+    FRun.ForStack.removeLast();
     return endLine;
 }
 
 int TDeck::FindMatchingNext(int forLine) const {
     int depth = 0;
-    for (int index = forLine + 1; index < ScriptLines.size(); ++index) {
-        const QString keyword = LineKeyword(ScriptLines[index].Text);
+    for (int index = forLine + 1; index < FScriptLines.size(); ++index) {
+        const QString keyword = LineKeyword(FScriptLines[index].Text);
         if (keyword == u"FOR") {
             ++depth;
         } else if (keyword == u"NEXT") {
@@ -189,7 +189,7 @@ TRectLTRB TDeck::GetCanvasCellRect(int card) const {
 QSize TDeck::ParseSizeText(const QString& text) {
     const QString lower = text.toLower();
     const auto integerOf = [&](const QString& part) {
-        return IntegerOr(ExpandBraces(part, Counters, &FLabels, false, FRun), 0);
+        return IntegerOr(ExpandBraces(part, FRun.Counters, &FLabels, false, FRun), 0);
     };
     const qsizetype times = lower.indexOf(u'x');
     if (times < 0) return {integerOf(lower), 0};

@@ -8,34 +8,31 @@
 
 namespace tavomir {
 
-void TDeck::ClearIcons() { IconKeys.Clear(); }
+void TDeck::ClearIcons() { FIconKeys.Clear(); }
 
 void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
 
 // RANGESUB starts every range from its first card again.
-void TDeck::ClearRangeSubCounters() { RangeCursors.clear(); }
+void TDeck::ClearRangeSubCounters() { FRun.RangeCursors.clear(); }
 
-void TDeck::ClearPdfModules() { PdfModules.Clear(); }
+void TDeck::ClearPdfModules() { FPdfModules.Clear(); }
 void TDeck::AddPdfModule(const TModulePDF& field) {
-    PdfModules.Add(field.ResultFile + u'|' + field.SourceFile, std::make_unique<TModulePDF>(field));
+    FPdfModules.Add(field.ResultFile + u'|' + field.SourceFile, std::make_unique<TModulePDF>(field));
 }
-int TDeck::GetPdfModuleCount() const { return PdfModules.Count(); }
 
-void TDeck::ClearBatches() { Batches.clear(); }
-void TDeck::AddBatch(const QString& fileName, const QString& flags) { Batches.push_back(TBatchFile{fileName, flags}); }
+void TDeck::ClearBatches() { FBatches.clear(); }
+void TDeck::AddBatch(const QString& fileName, const QString& flags) { FBatches.push_back(TBatchFile{fileName, flags}); }
 
-void TDeck::ClearTodoItems() { TodoItems.clear(); }
+void TDeck::ClearTodoItems() { FTodoItems.clear(); }
 
 void TDeck::ClearWarnings() {
-    WarningLines.Clear();
-    SetHasWarnings(false);
+    FWarningLines.Clear();
+    FFlow.HasWarnings = false;
 }
 
-void TDeck::ClearGeneratedFiles() { GeneratedFiles.clear(); }
-void TDeck::AddGeneratedFile(const QString& fileName) { GeneratedFiles.append(fileName); }
+void TDeck::ClearGeneratedFiles() { FGeneratedFiles.clear(); }
+void TDeck::AddGeneratedFile(const QString& fileName) { FGeneratedFiles.append(fileName); }
 
-int TDeck::GetLinkFilterCount() const { return static_cast<int>(LinkFilters.size()); }
-QString TDeck::GetLinkFilter(int index) const { return LinkFilters.value(index); }
 
 void TDeck::SetTileFactor(double value) { TileFactor = value; }
 
@@ -53,12 +50,12 @@ TFileResult TDeck::SavePrecomputed() const {
     const QString fileName = PrecomputedFileName();
     if (fileName.isEmpty())
         return TFileResult::Failed(QStringLiteral("No precomputed file for a script without a name"));
-    if (HtmlPrecomputed.IsEmpty())
+    if (FHtmlPrecomputed.IsEmpty())
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("nothing to write")));
     QString text;
-    for (int index = 0; index < HtmlPrecomputed.Count(); ++index) {
-        const TObjFloatDuo* pair = HtmlPrecomputed.Object(index);
-        text += HtmlPrecomputed.Key(index) + QStringLiteral("\r\n");
+    for (int index = 0; index < FHtmlPrecomputed.Count(); ++index) {
+        const TObjFloatDuo* pair = FHtmlPrecomputed.Object(index);
+        text += FHtmlPrecomputed.Key(index) + QStringLiteral("\r\n");
         text += FloatToPointStr(pair ? pair->First : 0.0) + QStringLiteral("\r\n");
         text += FloatToPointStr(pair ? pair->Second : 0.0) + QStringLiteral("\r\n");
     }

@@ -102,11 +102,11 @@ QString TDeck::ResolveFontName(const QString& name) const {
 
 // Link options
 
-void TDeck::ClearLinkFilters() { LinkFilters.clear(); }
+void TDeck::ClearLinkFilters() { FLinkFilters.clear(); }
 
 void TDeck::AddLinkFilter(const QString& text) {
-    if (text.toUpper() == u"CLEAR") LinkFilters.clear();
-    else if (IndexIgnoringCase(LinkFilters, text) < 0) LinkFilters.append(text);
+    if (text.toUpper() == u"CLEAR") FLinkFilters.clear();
+    else if (IndexIgnoringCase(FLinkFilters, text) < 0) FLinkFilters.append(text);
 }
 
 void TDeck::AddLinkMulDisField(const QString& field) { FLinkMulDisFields.append(field); }
@@ -121,16 +121,16 @@ QString TDeck::GetLinkExecField(int index) const { return ItemOrEmpty(FLinkExecF
 
 void TDeck::AddLinkColor(const QString& label, const QString& column, int kind) {
     if (!IsLinkColorKind(kind)) return;
-    LinkColorLists[std::size_t(kind)].append((label + u',' + column).toUpper());
+    FLinkColorLists[std::size_t(kind)].append((label + u',' + column).toUpper());
 }
 
 void TDeck::ClearLinkColors() {
-    for (QStringList& list : LinkColorLists) list.clear();
+    for (QStringList& list : FLinkColorLists) list.clear();
 }
 
 int TDeck::FindLinkColor(const QString& column, int kind) const {
     if (!IsLinkColorKind(kind)) return -1;
-    const QStringList& list = LinkColorLists[std::size_t(kind)];
+    const QStringList& list = FLinkColorLists[std::size_t(kind)];
     for (int index = int(list.size()) - 1; index >= 0; --index) {
         const QStringList items = list[index].split(u',');
         if (items.size() > 1 && items[1].toUpper() == column) return index;
@@ -140,7 +140,7 @@ int TDeck::FindLinkColor(const QString& column, int kind) const {
 
 QString TDeck::GetLinkColorLabel(int index, int kind) const {
     if (!IsLinkColorKind(kind)) return {};
-    const QString entry = ItemOrEmpty(LinkColorLists[std::size_t(kind)], index);
+    const QString entry = ItemOrEmpty(FLinkColorLists[std::size_t(kind)], index);
     const qsizetype comma = entry.indexOf(u',');
     return comma < 0 ? QString() : entry.left(comma);
 }
@@ -171,46 +171,46 @@ QString TDeck::ReplaceLabelNames(const QString& text) const {
 }
 
 QString TDeck::GetLineRef(int index) const {
-    if (index < 0 || index >= ScriptLines.size()) return QStringLiteral("0");
-    return ScriptLines[index].Origin;
+    if (index < 0 || index >= FScriptLines.size()) return QStringLiteral("0");
+    return FScriptLines[index].Origin;
 }
 
 // TAG tables
 
 void TDeck::ClearTags() {
-    TagValues.Clear();
-    TagNames.Clear();
-    TagRules.Clear();
-    TagFilters.Clear();
+    FTagValues.Clear();
+    FTagNames.Clear();
+    FTagRules.Clear();
+    FTagFilters.Clear();
 }
 
 void TDeck::SetTagValue(int card, const QString& tag, double value) {
-    TagNames.Add(tag.toUpper());
-    TagValues.SetValueOf(TagValueKey(card, tag), value);
+    FTagNames.Add(tag.toUpper());
+    FTagValues.SetValueOf(TagValueKey(card, tag), value);
 }
 
 double TDeck::GetTagValue(int card, const QString& tag) const {
-    const TObjFloat* stored = TagValues.ObjectOf(TagValueKey(card, tag));
+    const TObjFloat* stored = FTagValues.ObjectOf(TagValueKey(card, tag));
     return stored ? stored->Value : 0.0;
 }
 
-int TDeck::GetTagNameCount() const { return TagNames.Count(); }
+int TDeck::GetTagNameCount() const { return FTagNames.Count(); }
 
 QString TDeck::GetTagName(int index) const {
-    return index >= 0 && index < TagNames.Count() ? TagNames.Key(index) : QString();
+    return index >= 0 && index < FTagNames.Count() ? FTagNames.Key(index) : QString();
 }
 
 void TDeck::AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName) {
-    TagRules.Add(tag.toUpper(), std::make_unique<TObjStringDuo>(schema, schemaName));
+    FTagRules.Add(tag.toUpper(), std::make_unique<TObjStringDuo>(schema, schemaName));
 }
 
-int TDeck::GetTagsRuleCount() const { return TagRules.Count(); }
+int TDeck::GetTagsRuleCount() const { return FTagRules.Count(); }
 
 QString TDeck::GetTagsRule(int index, int part) const {
-    if (index < 0 || index >= TagRules.Count()) return {};
-    const TObjStringDuo* rule = TagRules.Object(index);
+    if (index < 0 || index >= FTagRules.Count()) return {};
+    const TObjStringDuo* rule = FTagRules.Object(index);
     switch (part) {
-        case 1: return TagRules.Key(index);
+        case 1: return FTagRules.Key(index);
         case 2: return rule ? rule->First : QString();
         case 3: return rule ? rule->Second : QString();
         default: return {};
@@ -221,7 +221,7 @@ void TDeck::AddTagFilter(const QString& tag, const QString& valueText, const QSt
     const std::optional<int> card = ParseInteger(cardText);
     const std::optional<double> value = ParsePointFloat(valueText);
     if (!card || !value) return;
-    TagFilters.Add(tag.toUpper(), std::make_unique<TObjIntFloat>(*card, *value));
+    FTagFilters.Add(tag.toUpper(), std::make_unique<TObjIntFloat>(*card, *value));
 }
 
 }  // namespace tavomir

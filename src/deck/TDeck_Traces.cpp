@@ -45,7 +45,7 @@ bool CardOfTagKey(const QString& key, int& card) {
 // "card) condition ==> left op right ==> TRUE", so that the log window can keep one card's lines.
 void TDeck::AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
                        const QString& right) {
-    TraceIf.append(QString::number(card) + QStringLiteral(") ") + StripGroupMarkers(condition) +
+    FTraceIf.append(QString::number(card) + QStringLiteral(") ") + StripGroupMarkers(condition) +
                    QStringLiteral(" ==> ") + StripGroupMarkers(left) + OperatorText(operatorCode) + u' ' +
                    StripGroupMarkers(right) + QStringLiteral(" ==> ") +
                    (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
@@ -53,38 +53,38 @@ void TDeck::AddIfTrace(const QString& condition, const QString& left, bool resul
 
 
 void TDeck::ClearTraces() {
-    TraceCounters.clear();
-    TraceIf.clear();
-    TraceLabelRange.Clear();
-    TraceColors.clear();
-    TraceHtmlKeys.clear();
+    FTraceCounters.clear();
+    FTraceIf.clear();
+    FTraceLabelRange.Clear();
+    FTraceColors.clear();
+    FTraceHtmlKeys.clear();
 }
 
 // "card) expression ==> value", the form the log window filters by card.
 void TDeck::AddCounterTrace(const QString& expression, int value, int card) {
-    TraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
+    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
                          QString::number(value));
 }
 
 void TDeck::AddCounterTrace(const QString& expression, double value, int card) {
-    TraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
+    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
                          FloatToPointText(value));
 }
 
-QString TDeck::GetCounterTraceText() const { return LinesText(TraceCounters); }
-QString TDeck::GetIfTraceText() const { return LinesText(TraceIf); }
+QString TDeck::GetCounterTraceText() const { return LinesText(FTraceCounters); }
+QString TDeck::GetIfTraceText() const { return LinesText(FTraceIf); }
 
 // The list is sorted and ignores a line it holds already, so a call repeated on every card
 // leaves one line.
-void TDeck::AddLabelRangeTrace(const QString& text) { TraceLabelRange.Add(StripGroupMarkers(text)); }
+void TDeck::AddLabelRangeTrace(const QString& text) { FTraceLabelRange.Add(StripGroupMarkers(text)); }
 
 QString TDeck::GetLabelRangeTraceText() const {
     QString text;
-    for (int index = 0; index < TraceLabelRange.Count(); ++index) text += TraceLabelRange.Key(index) + u'\n';
+    for (int index = 0; index < FTraceLabelRange.Count(); ++index) text += FTraceLabelRange.Key(index) + u'\n';
     return text;
 }
 
-void TDeck::AddColorTrace(const QString& text) { TraceColors.append(text); }
+void TDeck::AddColorTrace(const QString& text) { FTraceColors.append(text); }
 // Tracing must not move the last colour that the "L" and "I" digits of the next line read.
 void TDeck::TraceColorVariables(int card) {
     const QString lastColor = FColors.LastColor;
@@ -95,21 +95,21 @@ void TDeck::TraceColorVariables(int card) {
                      ColorToHex(ParseColor(name)));
     }
     FColors.LastColor = lastColor;
-    TraceColors.append(lines.join(u'\n'));
+    FTraceColors.append(lines.join(u'\n'));
 }
 
-QString TDeck::GetColorTraceText() const { return LinesText(TraceColors); }
+QString TDeck::GetColorTraceText() const { return LinesText(FTraceColors); }
 
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.
 QString TDeck::GetHtmlKeyListText() {
-    TraceHtmlKeys.clear();
+    FTraceHtmlKeys.clear();
     for (int index = 0; index < FOutputTables.HtmlKeys().Count(); ++index) {
         const TObjStrBool* key = FOutputTables.HtmlKeys().Object(index);
         const QString cards = key ? CompactRange(key->Cards) : QString();
-        TraceHtmlKeys.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
+        FTraceHtmlKeys.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
                              QString::number(key ? key->Count : 0) + u')');
     }
-    return LinesText(TraceHtmlKeys);
+    return LinesText(FTraceHtmlKeys);
 }
 
 TTraceTexts TDeck::GetTraceTexts() {
@@ -140,24 +140,24 @@ QString TDeck::GetUsedFilesText() const {
 // "CARD k" line per card when the script has no TAG.
 QString TDeck::GetTagListText() const {
     QString text;
-    if (TagValues.IsEmpty()) {
+    if (FTagValues.IsEmpty()) {
         for (int card = 1; card <= Cards().CardCount; ++card) text += QStringLiteral("CARD ") + QString::number(card) + u'\n';
         return text;
     }
     int cardDigits = 1;
     int valueDigits = 1;
     int card = 0;
-    for (int index = 0; index < TagValues.Count(); ++index) {
-        if (!CardOfTagKey(TagValues.Key(index), card)) continue;
+    for (int index = 0; index < FTagValues.Count(); ++index) {
+        if (!CardOfTagKey(FTagValues.Key(index), card)) continue;
         cardDigits = std::max(cardDigits, static_cast<int>(QString::number(card).size()));
-        const TObjFloat* value = TagValues.Object(index);
+        const TObjFloat* value = FTagValues.Object(index);
         valueDigits = std::max(valueDigits, DigitCountOfIntPart(value ? value->Value : 0.0));
     }
-    for (int index = 0; index < TagValues.Count(); ++index) {
-        if (!CardOfTagKey(TagValues.Key(index), card)) continue;
-        const TObjFloat* value = TagValues.Object(index);
+    for (int index = 0; index < FTagValues.Count(); ++index) {
+        if (!CardOfTagKey(FTagValues.Key(index), card)) continue;
+        const TObjFloat* value = FTagValues.Object(index);
         const double number = value ? value->Value : 0.0;
-        text += TagValues.Key(index).mid(8);
+        text += FTagValues.Key(index).mid(8);
         text += number != 0.0 ? QStringLiteral(" (") + PadNumberWithDecimals(valueDigits, number) + QStringLiteral(") ")
                               : QStringLiteral(" ");
         text += QString::number(card).rightJustified(cardDigits, u'0') + u'\n';

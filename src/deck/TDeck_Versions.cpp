@@ -12,39 +12,29 @@
 
 namespace tavomir {
 
-void TDeck::AddTodoItem(const QString& text) { TodoItems.append(text); }
+void TDeck::AddTodoItem(const QString& text) { FTodoItems.append(text); }
 
 QString TDeck::GetTodoText() const {
     QString text;
-    for (const QString& item : TodoItems) text += item + u'\n';
+    for (const QString& item : FTodoItems) text += item + u'\n';
     return text;
 }
 
 TScriptVersionAdded TDeck::AddScriptVersion(const QString& text) {
-    for (std::size_t index = 0; index < ScriptVersions.size(); ++index)
-        if (ScriptVersions[index].Name.compare(text, Qt::CaseInsensitive) == 0)
+    for (std::size_t index = 0; index < FScriptVersions.size(); ++index)
+        if (FScriptVersions[index].Name.compare(text, Qt::CaseInsensitive) == 0)
             return TScriptVersionAdded{static_cast<int>(index), false};
-    ScriptVersions.push_back(TScriptVersion{text, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))});
-    return TScriptVersionAdded{static_cast<int>(ScriptVersions.size()) - 1, true};
-}
-
-QString TDeck::GetScriptVersionName(int index) const {
-    if (index < 0 || index >= static_cast<int>(ScriptVersions.size())) return QString();
-    return ScriptVersions[static_cast<std::size_t>(index)].Name;
-}
-
-QString TDeck::GetScriptVersionTime(int index) const {
-    if (index < 0 || index >= static_cast<int>(ScriptVersions.size())) return QString();
-    return ScriptVersions[static_cast<std::size_t>(index)].Time;
+    FScriptVersions.push_back(TScriptVersion{text, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))});
+    return TScriptVersionAdded{static_cast<int>(FScriptVersions.size()) - 1, true};
 }
 
 QString TDeck::GetScriptVersionTimes() const {
     QString text;
-    for (const TScriptVersion& version : ScriptVersions) text += version.Time + u'\n';
+    for (const TScriptVersion& version : FScriptVersions) text += version.Time + u'\n';
     return text;
 }
 
-void TDeck::ClearPreviousScript() { PreviousScript.clear(); }
+void TDeck::ClearPreviousScript() { FPreviousScript.clear(); }
 
 namespace {
 
@@ -66,8 +56,11 @@ void TDeck::LoadPrecomputed() {
     const QStringList lines = SplitScriptLines(QString::fromUtf8(file.readAll()));
     ClearPrecomputed();
     for (qsizetype first = 0; first + 2 < lines.size(); first += 3)
-        HtmlPrecomputed.Add(lines[first], std::make_unique<TObjFloatDuo>(PrecomputedValue(lines[first + 1]),
-                                                                         PrecomputedValue(lines[first + 2])));
+        AddPrecomputed(lines[first], PrecomputedValue(lines[first + 1]), PrecomputedValue(lines[first + 2]));
+}
+
+void TDeck::AddPrecomputed(const QString& html, double first, double second) {
+    FHtmlPrecomputed.Add(html, std::make_unique<TObjFloatDuo>(first, second));
 }
 
 bool IsCardStoreEmpty(const TDeck& deck) { return deck.CardStore().IsEmpty(); }

@@ -30,42 +30,42 @@ bool StartsWithPreVisualDirective(const QString& line) {
 
 }  // namespace
 
-void TDeck::AddVisualBlock() { VisualBlocks.Add(QString(), std::make_unique<TObjIntDuo>(-1, -1)); }
+void TDeck::AddVisualBlock() { FVisualBlocks.Add(QString(), std::make_unique<TObjIntDuo>(-1, -1)); }
 
-void TDeck::ClearVisualBlocks() { VisualBlocks.Clear(); }
+void TDeck::ClearVisualBlocks() { FVisualBlocks.Clear(); }
 
-int TDeck::GetVisualBlockCount() const { return VisualBlocks.Count(); }
+int TDeck::GetVisualBlockCount() const { return FVisualBlocks.Count(); }
 
 int TDeck::GetVisualBlockStart(int index) const {
-    if (index < 0 || index >= VisualBlocks.Count()) return -1;
-    const TObjIntDuo* lines = VisualBlocks.Object(index);
+    if (index < 0 || index >= FVisualBlocks.Count()) return -1;
+    const TObjIntDuo* lines = FVisualBlocks.Object(index);
     return lines ? lines->First : -1;
 }
 
 int TDeck::GetVisualBlockEnd(int index) const {
-    if (index < 0 || index >= VisualBlocks.Count()) return -1;
-    const TObjIntDuo* lines = VisualBlocks.Object(index);
+    if (index < 0 || index >= FVisualBlocks.Count()) return -1;
+    const TObjIntDuo* lines = FVisualBlocks.Object(index);
     return lines ? lines->Second : -1;
 }
 
 void TDeck::SetVisualBlockStart(int index, int line) {
-    if (index < 0 || index >= VisualBlocks.Count()) return;
-    if (TObjIntDuo* lines = VisualBlocks.Object(index)) lines->SetFirst(line);
+    if (index < 0 || index >= FVisualBlocks.Count()) return;
+    if (TObjIntDuo* lines = FVisualBlocks.Object(index)) lines->SetFirst(line);
 }
 
 void TDeck::SetVisualBlockEnd(int index, int line) {
-    if (index < 0 || index >= VisualBlocks.Count()) return;
-    if (TObjIntDuo* lines = VisualBlocks.Object(index)) lines->SetSecond(line);
+    if (index < 0 || index >= FVisualBlocks.Count()) return;
+    if (TObjIntDuo* lines = FVisualBlocks.Object(index)) lines->SetSecond(line);
 }
 
 QString TDeck::GetVisualBlockParams(int index) const {
-    if (index < 0 || index >= VisualBlocks.Count()) return QString();
-    return VisualBlocks.Key(index);
+    if (index < 0 || index >= FVisualBlocks.Count()) return QString();
+    return FVisualBlocks.Key(index);
 }
 
 void TDeck::SetVisualBlockText(int index, const QString& parameters) {
-    if (index < 0 || index >= VisualBlocks.Count()) return;
-    VisualBlocks.SetKey(index, parameters);
+    if (index < 0 || index >= FVisualBlocks.Count()) return;
+    FVisualBlocks.SetKey(index, parameters);
 }
 
 int TDeck::FindVisualBlockAtCaret() const {
@@ -77,7 +77,7 @@ int TDeck::FindVisualBlockAtLine(int caretLine) const {
     int enclosing = -1;
     int nearest = -1;
     long long nearestDistance = std::numeric_limits<long long>::max();
-    for (int index = 0; index < VisualBlocks.Count(); ++index) {
+    for (int index = 0; index < FVisualBlocks.Count(); ++index) {
         const int start = GetVisualBlockStart(index);
         const int end = GetVisualBlockEnd(index);
         if (start < 0 || end < 0) continue;
@@ -91,7 +91,7 @@ int TDeck::FindVisualBlockAtLine(int caretLine) const {
     }
     if (enclosing >= 0) return enclosing;
     if (nearest >= 0) return nearest;
-    return VisualBlocks.Count() - 1;
+    return FVisualBlocks.Count() - 1;
 }
 
 QString TDeck::GetVisualBlockText(int index, const QStringList& editorLines) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
@@ -15,6 +16,13 @@ namespace tavomir {
 
 class IRunModule;
 class TDMBase;
+
+// The range cursor of one range text (upper case): the position the range functions reached,
+// as a text.
+struct TRangeCursor {
+    QString Range;
+    QString Reached;
+};
 
 // The settings a run reads, copied from the settings module when the run starts, so that a
 // change made in the settings while a run goes on never reaches it half-way and no pass reads the
@@ -75,6 +83,15 @@ struct TRunContext : TScriptContext {
     TarCounters ConditionCounters;
     // Range texts examined outside any card expand their expressions with these.
     TarCounters RangeCounters;
+    // The counters of the card being built, carried from line to line and card to card.
+    TarCounters Counters;
+    // The open FOR loops and SELECT blocks of the build.
+    QStringList ForStack;
+    QStringList SelectValues;
+    // RANGESUB's cursor per range text.
+    std::vector<TRangeCursor> RangeCursors;
+    // LINKMULCOPY: per card, the card it copies ("-1" for none), as the link pass found it.
+    QStringList CardCopyMap;
 };
 
 }  // namespace tavomir

@@ -128,10 +128,10 @@ void CheckExpression(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    if (tests.Has(1)) deck.SetHtmlExprStart(tests.At(1));
-    if (tests.Has(2)) deck.SetHtmlExprEnd(tests.At(2));
-    if (tests.Has(3)) deck.SetRtfExprStart(tests.At(3));
-    if (tests.Has(4)) deck.SetRtfExprEnd(tests.At(4));
+    if (tests.Has(1)) deck.TextExpressions().HtmlExprStart = tests.At(1);
+    if (tests.Has(2)) deck.TextExpressions().HtmlExprEnd = tests.At(2);
+    if (tests.Has(3)) deck.TextExpressions().RtfExprStart = tests.At(3);
+    if (tests.Has(4)) deck.TextExpressions().RtfExprEnd = tests.At(4);
 }
 
 // FACTORS=background [, font [, sizes]]: what is no number is passed over.
@@ -139,9 +139,9 @@ void CheckFactors(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    if (const std::optional<double> factor = Factor(tests, 1)) deck.SetHtmlBackgroundFactor(*factor);
-    if (const std::optional<double> factor = Factor(tests, 2)) deck.SetHtmlFontFactor(*factor);
-    if (const std::optional<double> factor = Factor(tests, 3)) deck.SetHtmlSizeFactor(*factor);
+    if (const std::optional<double> factor = Factor(tests, 1)) deck.TextExpressions().HtmlBackgroundFactor = *factor;
+    if (const std::optional<double> factor = Factor(tests, 2)) deck.TextExpressions().HtmlFontFactor = *factor;
+    if (const std::optional<double> factor = Factor(tests, 3)) deck.TextExpressions().HtmlSizeFactor = *factor;
 }
 
 // SPECIAL=card number [, frame number [, frame name [, line split]]]: the first character of
@@ -165,7 +165,7 @@ void CheckFolder(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
     tests.Replace(1, folder);
     const QFileInfo found(ResolveDeckPath(checker.Deck(), folder));
-    if (found.isDir()) checker.Deck().SetWorkFolder(QDir::cleanPath(found.absoluteFilePath()) + u'/');
+    if (found.isDir()) checker.Deck().Document().WorkFolder = QDir::cleanPath(found.absoluteFilePath()) + u'/';
     else tests.Warn(QStringLiteral("Folder not found: ") + folder);
 }
 

@@ -43,7 +43,7 @@ std::optional<double> CheckedLength(TDirectiveChecker& checker, const TCheckedLi
         checker.Warn(InvalidExpressionMessage(text), line);
         return std::nullopt;
     }
-    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(text, deck.Counters, deck.Run()));
+    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(text, deck.Run().Counters, deck.Run()));
 }
 
 void TakeRangeMax(TDirectiveChecker& checker, const QString& range) {
@@ -71,17 +71,18 @@ void CheckCards(TDirectiveChecker& checker, const TCheckedLine& line) {
     QString text = line.ParameterText;
     if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandWithLabels(deck, text);
     const std::optional<int> count = ParseInteger(QStringView(text).trimmed());
-    deck.SetCardCount(count.value_or(0));
-    deck.SetCardCountFixed(count.has_value());
+    deck.Cards().CardCount = count.value_or(0);
+    deck.Cards().CardCountFixed = count.has_value();
 }
 
 // CARDSIZE=width, height
 void CheckCardSize(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
     const TStringListD& parameters = checker.Parameters();
-    if (const std::optional<double> width = CheckedLength(checker, line, parameters[0])) checker.Deck().SetCardWidth(*width);
+    if (const std::optional<double> width = CheckedLength(checker, line, parameters[0]))
+        checker.Deck().Geometry().CardWidth = *width;
     if (const std::optional<double> height = CheckedLength(checker, line, parameters[1]))
-        checker.Deck().SetCardHeight(*height);
+        checker.Deck().Geometry().CardHeight = *height;
     MarkLineOnce(checker, line, CardSizeBookmark, 0, CardSizeBookmarkColumn);
 }
 
@@ -90,9 +91,9 @@ void CheckCanvasSize(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
     const TStringListD& parameters = checker.Parameters();
     if (const std::optional<double> width = CheckedLength(checker, line, parameters[0]))
-        checker.Deck().SetCanvasWidth(*width);
+        checker.Deck().Geometry().CanvasWidth = *width;
     if (const std::optional<double> height = CheckedLength(checker, line, parameters[1]))
-        checker.Deck().SetCanvasHeight(*height);
+        checker.Deck().Geometry().CanvasHeight = *height;
 }
 
 // CANVAS=range [, flags H V]. The flags only ever switch the centring on, also after a bad range.
@@ -105,7 +106,7 @@ void CheckCanvas(TDirectiveChecker& checker, const TCheckedLine& line) {
     } else {
         if (HasBraces(parameters[0])) parameters.Put(0, ExpandWithLabels(deck, parameters[0]));
         TakeRangeMax(checker, parameters[0]);
-        deck.SetCanvasRange(parameters[0]);
+        deck.Cards().CanvasRange = parameters[0];
     }
     if (parameters.Count() < 2) return;
     const QString& flags = parameters[1];
@@ -114,8 +115,8 @@ void CheckCanvas(TDirectiveChecker& checker, const TCheckedLine& line) {
                      line);
         return;
     }
-    if (flags.contains(u'H', Qt::CaseInsensitive)) deck.SetCanvasCenterH(true);
-    if (flags.contains(u'V', Qt::CaseInsensitive)) deck.SetCanvasCenterV(true);
+    if (flags.contains(u'H', Qt::CaseInsensitive)) deck.Cards().CanvasCenterH = true;
+    if (flags.contains(u'V', Qt::CaseInsensitive)) deck.Cards().CanvasCenterV = true;
 }
 
 // CANVASWORK=range
@@ -126,7 +127,7 @@ void CheckCanvasWork(TDirectiveChecker& checker, const TCheckedLine& line) {
         return;
     }
     TakeRangeMax(checker, range);
-    checker.Deck().SetCanvasWorkRange(range);
+    checker.Deck().Cards().CanvasWorkRange = range;
 }
 
 // DPI=resolution; a resolution below 1 is passed over.
@@ -139,7 +140,7 @@ void CheckDpi(TDirectiveChecker& checker, const TCheckedLine& line) {
         checker.Warn(QStringLiteral("Invalid value <") + parameters[0] + u'>', line);
         return;
     }
-    if (*dpi >= 1) checker.Deck().SetDpi(static_cast<int>(std::min(std::trunc(*dpi), 2147483647.0)));
+    if (*dpi >= 1) checker.Deck().Geometry().Dpi = static_cast<int>(std::min(std::trunc(*dpi), 2147483647.0));
 }
 
 // UNIT=CM|MM|INCH
@@ -157,11 +158,11 @@ void CheckZoom(TDirectiveChecker& checker, const TCheckedLine& line) {
     const TStringListD& parameters = checker.Parameters();
     TDeck& deck = checker.Deck();
     if (const std::optional<double> horizontal = DecimalNumber(parameters[0]); horizontal && *horizontal > 0)
-        deck.SetZoomX(*horizontal);
-    deck.SetZoomY(deck.Geometry().ZoomX);
+        deck.Geometry().ZoomX = *horizontal;
+    deck.Geometry().ZoomY = deck.Geometry().ZoomX;
     if (parameters.Count() < 2) return;
     if (const std::optional<double> vertical = DecimalNumber(parameters[1]); vertical && *vertical > 0)
-        deck.SetZoomY(*vertical);
+        deck.Geometry().ZoomY = *vertical;
 }
 
 // OVERSAMPLE=factor; a quick build of the current card keeps its own.
@@ -176,7 +177,7 @@ void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
     }
     const IRunModeFlags* runFlags = checker.Engine().MainWindow();
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
-    checker.Deck().SetOversample(*factor);
+    checker.Deck().Geometry().Oversample = *factor;
 }
 
 // ORIGIN=range, x, y [, horizontal % [, vertical % [, width [, height]]]]: tested only; the
@@ -209,7 +210,7 @@ void CheckDepth(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!depthValid) checker.Warn(InvalidExpressionMessage(parameters[1]), line);
     if (!rangeValid || !depthValid || !RangeListContains(parameters[0], 0)) return;
     if (const std::optional<int> bits = ParseInteger(QStringView(parameters[1]).trimmed()))
-        if (const std::optional<std::uint8_t> code = DepthCode(*bits)) checker.Deck().SetDeckDepth(*code);
+        if (const std::optional<std::uint8_t> code = DepthCode(*bits)) checker.Deck().Geometry().DeckDepth = *code;
 }
 
 }  // namespace tavomir

@@ -169,16 +169,16 @@ void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
         tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Error);
         return;
     }
-    deck.SetCardCount(loaded.RecordCount);
-    deck.SetCardCountFixed(true);
-    deck.SetStoreLoaded(true);
+    deck.Cards().CardCount = loaded.RecordCount;
+    deck.Cards().CardCountFixed = true;
+    deck.Cards().StoreLoaded = true;
 }
 
 // THREADS=count; anything but a whole number is passed over.
 void CheckThreads(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
-    if (const std::optional<int> threads = ParseWholeNumber(tests.At(1))) checker.Deck().SetThreads(*threads);
+    if (const std::optional<int> threads = ParseWholeNumber(tests.At(1))) checker.Deck().Flow().Threads = *threads;
 }
 
 // TAVOMIR=script [, output [, file [, dpi [, oversample [, range [, ... [, ... [, range]]]]]]]]:
@@ -258,7 +258,7 @@ void CheckDownload(TDirectiveChecker& checker, const TCheckedLine& line) {
 // COMPARE=script: the script the built deck is compared with.
 void CheckCompare(TDirectiveChecker& checker, const TCheckedLine& line) {
     const QString script = ResolveDeckPath(checker.Deck(), CleanFilePath(line.ParameterText));
-    if (QFileInfo::exists(script)) checker.Deck().SetCompareScript(script);
+    if (QFileInfo::exists(script)) checker.Deck().Cards().CompareScript = script;
     else checker.Warn(ScriptNotFound(line.ParameterText), line);
 }
 

@@ -127,11 +127,11 @@ void CheckFold(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    deck.SetFoldFrontRange(Appended(deck.Fold().FoldFrontRange, StripOuterQuotes(tests.At(1))));
-    deck.SetFoldBackRange(Appended(deck.Fold().FoldBackRange, StripOuterQuotes(tests.At(2))));
+    deck.Fold().FoldFrontRange = Appended(deck.Fold().FoldFrontRange, StripOuterQuotes(tests.At(1)));
+    deck.Fold().FoldBackRange = Appended(deck.Fold().FoldBackRange, StripOuterQuotes(tests.At(2)));
     const QString copies = tests.Has(3) ? StripOuterQuotes(tests.At(3)) : QStringLiteral("1");
-    deck.SetFoldCopies(Appended(deck.Fold().FoldCopies, copies));
-    if (tests.Has(4)) deck.SetFoldFlags(tests.At(4));
+    deck.Fold().FoldCopies = Appended(deck.Fold().FoldCopies, copies);
+    if (tests.Has(4)) deck.Fold().FoldFlags = tests.At(4);
     checker.State().FoldLine = line.Index;
 }
 
@@ -140,7 +140,7 @@ void CheckRange(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted() || !tests.Test(1, Numeric)) return;
     TDeck& deck = checker.Deck();
-    checker.State().RangeOffset = RoundHalfEvenInt(EvaluateExpression(tests.At(1), deck.Counters, deck.Run()));
+    checker.State().RangeOffset = RoundHalfEvenInt(EvaluateExpression(tests.At(1), deck.Run().Counters, deck.Run()));
 }
 
 // RENDER=first card, last card [, name [, range]]
@@ -153,7 +153,7 @@ void CheckRender(TDirectiveChecker& checker, const TCheckedLine& line) {
     const auto takeCard = [&](int position, void (TDeck::*setCard)(int)) {
         if (const std::optional<int> card = RenderCard(tests, position)) {
             (deck.*setCard)(*card);
-            deck.SetRenderGiven(true);
+            deck.Cards().RenderGiven = true;
         } else {
             renderGiven = false;
         }
@@ -165,7 +165,7 @@ void CheckRender(TDirectiveChecker& checker, const TCheckedLine& line) {
         const QString range = tests.At(4);
         if (IsValidRangeSyntax(range)) {
             checker.CheckRangeSyntax(range, line);
-            deck.SetRenderRange(range);
+            deck.Cards().RenderRange = range;
             return;
         }
         tests.Warn(WrongRangeMessage(range));

@@ -165,7 +165,7 @@ int TDisplayLine::ResizeValue(int position, std::int32_t& mode) const {
     if (mode != 0) text = text.mid(2);
     TDeck& deck = FChecker.Deck();
     if (HasBraces(text)) text = ExpandWithLabels(deck, text);
-    return RoundHalfEvenInt(EvaluateExpression(text, deck.Counters, deck.Run()));
+    return RoundHalfEvenInt(EvaluateExpression(text, deck.Run().Counters, deck.Run()));
 }
 
 void TDisplayLine::ReadResize() {
@@ -263,18 +263,18 @@ void CheckSaveGifAnim(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    deck.SetGifAnimFile(WithExtension(CleanFilePath(tests.At(1)), QStringLiteral(".gif")));
-    deck.SetGifAnimDelay(ParseWholeNumber(tests.At(2)).value_or(DefaultGifDelayMs));
+    deck.Output().GifAnimFile = WithExtension(CleanFilePath(tests.At(1)), QStringLiteral(".gif"));
+    deck.Output().GifAnimDelay = ParseWholeNumber(tests.At(2)).value_or(DefaultGifDelayMs);
     if (tests.Has(3)) {
         tests.Replace(3, tests.At(3).trimmed().toUpper());
         if (tests.Flags(3, u"OPT", TFlagSequence::Refused)) {
             const QString flags = tests.At(3);
-            deck.SetGifAnimOnePalette(flags.contains(u'O'));
-            deck.SetGifAnimPacked(flags.contains(u'P'));
-            deck.SetGifAnimTransparent(flags.contains(u'T'));
+            deck.Output().GifAnimOnePalette = flags.contains(u'O');
+            deck.Output().GifAnimPacked = flags.contains(u'P');
+            deck.Output().GifAnimTransparent = flags.contains(u'T');
         }
     }
-    if (tests.Has(4)) deck.SetGifAnimTransColor(tests.At(4).trimmed().toUpper());
+    if (tests.Has(4)) deck.Output().GifAnimTransColor = tests.At(4).trimmed().toUpper();
 }
 
 // SAVEPAGES=file [, CMYK ON|OFF [, ICC profile [, transparent colour [, mask file]]]]

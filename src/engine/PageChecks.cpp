@@ -54,28 +54,22 @@ constexpr TValueKind GuideLength = TValueKind::SingleCoordinate;
 std::optional<double> LengthInCm(TDirectiveChecker& checker, TParameterTests& tests, int position, TValueKind kind) {
     if (!tests.Has(position) || !tests.Test(position, kind)) return std::nullopt;
     TDeck& deck = checker.Deck();
-    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(tests.At(position), deck.Counters, deck.Run()));
+    return UnitToCm(deck.Geometry().Unit, EvaluateExpression(tests.At(position), deck.Run().Counters, deck.Run()));
 }
 
-using TLengthSetter = void (TDeck::*)(double);
-
 // A length that passes its test goes to the deck; a failing one leaves the setting as it was.
-void StoreLength(TDirectiveChecker& checker, TParameterTests& tests, int position, TValueKind kind,
-                 TLengthSetter setter) {
-    if (const std::optional<double> length = LengthInCm(checker, tests, position, kind))
-        (checker.Deck().*setter)(*length);
+void StoreLength(TDirectiveChecker& checker, TParameterTests& tests, int position, TValueKind kind, double& setting) {
+    if (const std::optional<double> length = LengthInCm(checker, tests, position, kind)) setting = *length;
 }
 
 // across [, down]: the shift across starts at 0, and the one down takes it unless given.
-void StoreGuideOffsets(TDirectiveChecker& checker, TParameterTests& tests, int acrossPosition, TLengthSetter setAcross,
-                       TLengthSetter setDown) {
-    TDeck& deck = checker.Deck();
-    const double across = LengthInCm(checker, tests, acrossPosition, GuideLength).value_or(0);
-    (deck.*setAcross)(across);
+void StoreGuideOffsets(TDirectiveChecker& checker, TParameterTests& tests, int acrossPosition, double& across,
+                       double& down) {
+    across = LengthInCm(checker, tests, acrossPosition, GuideLength).value_or(0);
     if (tests.Has(acrossPosition + 1))
-        StoreLength(checker, tests, acrossPosition + 1, GuideLength, setDown);
+        StoreLength(checker, tests, acrossPosition + 1, GuideLength, down);
     else
-        (deck.*setDown)(across);
+        down = across;
 }
 
 // A whole number that is also an expression, as guide counts are; "Invalid integer expression
@@ -110,14 +104,14 @@ void ShowHintWhenPending(TDirectiveChecker& checker, int hint) {
 // Every switch is off unless the flags that pass their test turn it on; U counts only when no
 // half of the sheet is named.
 void ApplyPageFlags(TDeck& deck, TParameterTests& tests) {
-    deck.SetPageCenterH(false);
-    deck.SetPageCenterV(false);
-    deck.SetPageCenterNoEdges(false);
-    deck.SetPageNoGuidesEven(false);
-    deck.SetPageNoGuidesOdd(false);
-    deck.SetPageMirrorMargins(false);
-    deck.SetPageEdgesOverGuides(false);
-    deck.SetPageGuideHalf(0);
+    deck.Page().PageCenterH = false;
+    deck.Page().PageCenterV = false;
+    deck.Page().PageCenterNoEdges = false;
+    deck.Page().PageNoGuidesEven = false;
+    deck.Page().PageNoGuidesOdd = false;
+    deck.Page().PageMirrorMargins = false;
+    deck.Page().PageEdgesOverGuides = false;
+    deck.Page().PageGuideHalf = 0;
     if (!tests.Has(4)) return;
     // The message has always read with two blanks after PAGE.
     const QStringList letters = PageFlagLetters.toString().split(QString(), Qt::SkipEmptyParts);
@@ -125,46 +119,47 @@ void ApplyPageFlags(TDeck& deck, TParameterTests& tests) {
         tests.UpperLetters(4, PageFlagLetters, InvalidFlagsMessage(QStringLiteral("PAGE "), tests.At(4), letters));
     if (!flags) return;
     const QString& upper = *flags;
-    deck.SetPageCenterH(upper.contains(u'H'));
-    deck.SetPageCenterV(upper.contains(u'V'));
-    deck.SetPageCenterNoEdges(upper.contains(u'D'));
-    deck.SetPageNoGuidesEven(upper.contains(u'E'));
-    deck.SetPageNoGuidesOdd(upper.contains(u'O'));
-    deck.SetPageMirrorMargins(upper.contains(u'M'));
+    deck.Page().PageCenterH = upper.contains(u'H');
+    deck.Page().PageCenterV = upper.contains(u'V');
+    deck.Page().PageCenterNoEdges = upper.contains(u'D');
+    deck.Page().PageNoGuidesEven = upper.contains(u'E');
+    deck.Page().PageNoGuidesOdd = upper.contains(u'O');
+    deck.Page().PageMirrorMargins = upper.contains(u'M');
     for (qsizetype index = 0; index < GuideHalfLetters.size(); ++index) {
         if (!upper.contains(GuideHalfLetters[index])) continue;
-        deck.SetPageGuideHalf(GuideHalfCodes[index]);
+        deck.Page().PageGuideHalf = GuideHalfCodes[index];
         return;
     }
-    deck.SetPageEdgesOverGuides(upper.contains(u'U'));
+    deck.Page().PageEdgesOverGuides = upper.contains(u'U');
 }
 
 // The paper colour (5), the cards without border (6) and the coloured edges (7 to 11).
 void ApplyPageColors(TDirectiveChecker& checker, TParameterTests& tests) {
     TDeck& deck = checker.Deck();
     if (const std::optional<QString> paper = PassingText(tests, 5, TValueKind::PlainColorList))
-        deck.SetPaperColors(paper->isEmpty() ? QStringLiteral("#FFFFFF") : *paper);
+        deck.Page().PaperColors = paper->isEmpty() ? QStringLiteral("#FFFFFF") : *paper;
     if (tests.Has(6)) {
         const QString range = tests.At(6);
         if (IsValidRangeSyntax(range))
-            deck.SetNoBorderRange(ExpandWithLabels(deck, StripOuterQuotes(range)));
+            deck.Cards().NoBorderRange = ExpandWithLabels(deck, StripOuterQuotes(range));
         else
             tests.Warn(WrongRangeMessage(range));
     }
-    deck.SetPageEdgeColored(false);
-    deck.SetPageEdgeColors(QStringLiteral("#FFFFFF"));
+    deck.Page().PageEdgeColored = false;
+    deck.Page().PageEdgeColors = QStringLiteral("#FFFFFF");
     if (const std::optional<QString> edge = PassingText(tests, 7, TValueKind::PlainColorList); edge && !edge->isEmpty()) {
-        deck.SetPageEdgeColored(true);
-        deck.SetPageEdgeColors(*edge);
+        deck.Page().PageEdgeColored = true;
+        deck.Page().PageEdgeColors = *edge;
     }
-    static constexpr std::array<TLengthSetter, 4> edgeSetters = {&TDeck::SetPageEdgeLeft, &TDeck::SetPageEdgeRight,
-                                                                 &TDeck::SetPageEdgeTop, &TDeck::SetPageEdgeBottom};
+    static constexpr std::array<double TDeckPage::*, 4> edges = {&TDeckPage::PageEdgeLeft, &TDeckPage::PageEdgeRight,
+                                                                 &TDeckPage::PageEdgeTop, &TDeckPage::PageEdgeBottom};
     int position = 8;
-    for (const TLengthSetter setter : edgeSetters) {
+    for (const auto edge : edges) {
+        double& setting = deck.Page().*edge;
         if (tests.Has(position))
-            StoreLength(checker, tests, position, SheetLength, setter);
+            StoreLength(checker, tests, position, SheetLength, setting);
         else
-            (deck.*setter)(0);
+            setting = 0;
         ++position;
     }
 }
@@ -177,10 +172,10 @@ void CheckPage(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    StoreLength(checker, tests, 1, SheetLength, &TDeck::SetPageWidth);
-    StoreLength(checker, tests, 2, SheetLength, &TDeck::SetPageHeight);
+    StoreLength(checker, tests, 1, SheetLength, deck.Page().PageWidth);
+    StoreLength(checker, tests, 2, SheetLength, deck.Page().PageHeight);
     if (const std::optional<int> orientation = KeywordIndex(tests, 3, QStringLiteral("orientation"), Orientations))
-        deck.SetPageOrientation(static_cast<std::uint8_t>(*orientation));
+        deck.Page().PageOrientation = static_cast<std::uint8_t>(*orientation);
     ApplyPageFlags(deck, tests);
     ApplyPageColors(checker, tests);
     MarkLineOnce(checker, line, PageBookmark, 0, PageBookmarkColumn);
@@ -192,11 +187,12 @@ void CheckPage(TDirectiveChecker& checker, const TCheckedLine& line) {
 void CheckMargins(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
-    static constexpr std::array<TLengthSetter, 8> setters = {
-        &TDeck::SetMarginLeft,  &TDeck::SetMarginRight, &TDeck::SetMarginTop,   &TDeck::SetMarginBottom,
-        &TDeck::SetOddOffsetX, &TDeck::SetOddOffsetY,  &TDeck::SetEvenOffsetX, &TDeck::SetEvenOffsetY};
+    static constexpr std::array<double TDeckMargins::*, 8> margins = {
+        &TDeckMargins::MarginLeft, &TDeckMargins::MarginRight, &TDeckMargins::MarginTop,  &TDeckMargins::MarginBottom,
+        &TDeckMargins::OddOffsetX, &TDeckMargins::OddOffsetY,  &TDeckMargins::EvenOffsetX, &TDeckMargins::EvenOffsetY};
+    TDeckMargins& settings = checker.Deck().Margins();
     int position = 1;
-    for (const TLengthSetter setter : setters) StoreLength(checker, tests, position++, SheetLength, setter);
+    for (const auto margin : margins) StoreLength(checker, tests, position++, SheetLength, settings.*margin);
 }
 
 // GAP=horizontal, vertical [, mid-line ON|OFF|HOR|VER [, fill ON|OFF [, guideline style
@@ -206,30 +202,30 @@ void CheckGap(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TDeck& deck = checker.Deck();
-    StoreLength(checker, tests, 1, SheetLength, &TDeck::SetGapX);
-    StoreLength(checker, tests, 2, SheetLength, &TDeck::SetGapY);
-    deck.SetGapLineHorizontal(false);
-    deck.SetGapLineVertical(false);
+    StoreLength(checker, tests, 1, SheetLength, deck.Gaps().GapX);
+    StoreLength(checker, tests, 2, SheetLength, deck.Gaps().GapY);
+    deck.Gaps().GapLineHorizontal = false;
+    deck.Gaps().GapLineVertical = false;
     if (KeywordIndex(tests, 3, QStringLiteral("gap mid-line flag"), MidLineWords)) {
         const QString midLine = tests.At(3);
-        deck.SetGapLineHorizontal(midLine == u"ON" || midLine == u"HOR");
-        deck.SetGapLineVertical(midLine == u"ON" || midLine == u"VER");
+        deck.Gaps().GapLineHorizontal = midLine == u"ON" || midLine == u"HOR";
+        deck.Gaps().GapLineVertical = midLine == u"ON" || midLine == u"VER";
     }
-    deck.SetGapFill(false);
-    if (KeywordIndex(tests, 4, QStringLiteral("gap fill flag"), OnOffWords)) deck.SetGapFill(tests.At(4) == u"ON");
+    deck.Gaps().GapFill = false;
+    if (KeywordIndex(tests, 4, QStringLiteral("gap fill flag"), OnOffWords)) deck.Gaps().GapFill = tests.At(4) == u"ON";
     const TDeckBorder& border = deck.Border();
-    deck.SetGapGuideType(border.BorderGuideType);
+    deck.Gaps().GapGuideType = border.BorderGuideType;
     if (const std::optional<int> style = KeywordIndex(tests, 5, QStringLiteral("middle guideline"), GuidelineStyles))
-        deck.SetGapGuideType(static_cast<std::uint8_t>(*style));
-    deck.SetGapGuideColors(border.BorderGuideColors);
+        deck.Gaps().GapGuideType = static_cast<std::uint8_t>(*style);
+    deck.Gaps().GapGuideColors = border.BorderGuideColors;
     if (const std::optional<QString> color = PassingText(tests, 6, TValueKind::PlainColor))
-        deck.SetGapGuideColors(*color);
-    deck.SetGapCrossSize(border.BorderMarkSize);
-    if (const std::optional<QString> size = PassingText(tests, 7, GuideLength)) deck.SetGapCrossSize(*size);
-    deck.SetGapGuideCount(-1);
-    if (const std::optional<int> count = GuideCount(tests, 8, deck.Run().Markers)) deck.SetGapGuideCount(*count);
-    deck.SetGapGuideThickness(-1);
-    StoreLength(checker, tests, 9, GuideLength, &TDeck::SetGapGuideThickness);
+        deck.Gaps().GapGuideColors = *color;
+    deck.Gaps().GapCrossSize = border.BorderMarkSize;
+    if (const std::optional<QString> size = PassingText(tests, 7, GuideLength)) deck.Gaps().GapCrossSize = *size;
+    deck.Gaps().GapGuideCount = -1;
+    if (const std::optional<int> count = GuideCount(tests, 8, deck.Run().Markers)) deck.Gaps().GapGuideCount = *count;
+    deck.Gaps().GapGuideThickness = -1;
+    StoreLength(checker, tests, 9, GuideLength, deck.Gaps().GapGuideThickness);
 }
 
 // BORDER=RECTANGLE|ROUNDED|MARK|NONE [, colour [, thickness [, guideline style [, guideline colour
@@ -244,26 +240,28 @@ void CheckBorder(TDirectiveChecker& checker, const TCheckedLine& line) {
     state.BorderSeen = true;
     TDeck& deck = checker.Deck();
     if (const std::optional<int> type = KeywordIndex(tests, 1, QStringLiteral("border"), BorderTypes))
-        deck.SetBorderType(static_cast<std::uint8_t>(*type));
-    deck.SetBorderColor(0);
+        deck.Border().BorderType = static_cast<std::uint8_t>(*type);
+    deck.Border().BorderColor = 0;
     if (const std::optional<QString> color = PassingText(tests, 2, TValueKind::PlainColor))
-        deck.SetBorderColor(deck.ParseColor(*color));
-    deck.SetBorderThickness(QString());
-    if (const std::optional<QString> thickness = PassingText(tests, 3, GuideLength)) deck.SetBorderThickness(*thickness);
-    deck.SetBorderGuideType(0);
+        deck.Border().BorderColor = deck.ParseColor(*color);
+    deck.Border().BorderThickness = QString();
+    if (const std::optional<QString> thickness = PassingText(tests, 3, GuideLength))
+        deck.Border().BorderThickness = *thickness;
+    deck.Border().BorderGuideType = 0;
     if (const std::optional<int> style = KeywordIndex(tests, 4, QStringLiteral("guidelines"), GuidelineStyles))
-        deck.SetBorderGuideType(static_cast<std::uint8_t>(*style));
-    deck.SetBorderGuideColors(ColorToHex(deck.Border().BorderColor));
+        deck.Border().BorderGuideType = static_cast<std::uint8_t>(*style);
+    deck.Border().BorderGuideColors = ColorToHex(deck.Border().BorderColor);
     if (const std::optional<QString> color = PassingText(tests, 5, TValueKind::PlainColor))
-        deck.SetBorderGuideColors(*color);
-    deck.SetBorderMarkSize(QString());
-    if (const std::optional<QString> size = PassingText(tests, 6, GuideLength)) deck.SetBorderMarkSize(*size);
-    StoreGuideOffsets(checker, tests, 7, &TDeck::SetBorderGuideOffsetX, &TDeck::SetBorderGuideOffsetY);
-    deck.SetBorderGuideCount(0);
-    if (const std::optional<int> count = GuideCount(tests, 9, deck.Run().Markers)) deck.SetBorderGuideCount(*count);
-    StoreGuideOffsets(checker, tests, 10, &TDeck::SetBorderGapOffsetX, &TDeck::SetBorderGapOffsetY);
-    deck.SetBorderGuideThickness(0);
-    StoreLength(checker, tests, 12, GuideLength, &TDeck::SetBorderGuideThickness);
+        deck.Border().BorderGuideColors = *color;
+    deck.Border().BorderMarkSize = QString();
+    if (const std::optional<QString> size = PassingText(tests, 6, GuideLength)) deck.Border().BorderMarkSize = *size;
+    StoreGuideOffsets(checker, tests, 7, deck.Border().BorderGuideOffsetX, deck.Border().BorderGuideOffsetY);
+    deck.Border().BorderGuideCount = 0;
+    if (const std::optional<int> count = GuideCount(tests, 9, deck.Run().Markers))
+        deck.Border().BorderGuideCount = *count;
+    StoreGuideOffsets(checker, tests, 10, deck.Border().BorderGapOffsetX, deck.Border().BorderGapOffsetY);
+    deck.Border().BorderGuideThickness = 0;
+    StoreLength(checker, tests, 12, GuideLength, deck.Border().BorderGuideThickness);
 }
 
 }  // namespace tavomir

@@ -190,7 +190,7 @@ void CheckPageImage(TDirectiveChecker& checker, const TCheckedLine& line) {
 void CheckPageBreak(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
-    checker.Deck().SetPageBreakRange(tests.Expanded(1));
+    checker.Deck().Cards().PageBreakRange = tests.Expanded(1);
 }
 
 // PRINT=DUPLEX|FOLD|COMPARE|range: the whole parameter text, so a range with commas stays whole.
@@ -198,9 +198,19 @@ void CheckPrint(TDirectiveChecker& checker, const TCheckedLine& line) {
     TDeck& deck = checker.Deck();
     const QString text = StripOuterQuotes(line.ParameterText);
     const QString word = text.trimmed().toUpper();
-    if (word == u"DUPLEX") return deck.SetPrintDuplex(true);
-    if (word == u"FOLD") return deck.SetPrintFold(true);
-    if (word == u"COMPARE") return deck.SetPrintCompare(true);
+    TDeckCards& cards = deck.Cards();
+    if (word == u"DUPLEX") {
+        cards.PrintDuplex = true;
+        return;
+    }
+    if (word == u"FOLD") {
+        cards.PrintFold = true;
+        return;
+    }
+    if (word == u"COMPARE") {
+        cards.PrintCompare = true;
+        return;
+    }
     if (!IsValidRangeSyntax(text)) {
         checker.Warn(WrongRangeMessage(text), line);
         return;

@@ -112,7 +112,7 @@ std::optional<int> ParseWholeNumber(QStringView text) {
 }
 
 QString ExpandWithLabels(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
 TParameterTests::TParameterTests(TDirectiveChecker& checker, const TCheckedLine& line)

@@ -36,7 +36,7 @@ void TestRichTextBlock(TDirectiveChecker& checker, TParameterTests& tests, TValu
     tests.Test(8, angle);
     tests.Flags(9, flags);
     tests.Test(10, Alpha, TEmpty::Ok);
-    checker.Deck().SetUsesRichText(true);
+    checker.Deck().Flow().UsesRichText = true;
 }
 
 // HTML text is drawn by the web-browser control, which does best at its newest emulation; the
@@ -174,7 +174,7 @@ void CheckHtmlFontStep(TDirectiveChecker& checker, const TCheckedLine& line) {
 // HTMLLANG=language, the language of hyphenation.
 void CheckHtmlLang(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (tests.CountAccepted()) checker.Deck().SetHtmlLanguage(StripOuterQuotes(tests.At(1)));
+    if (tests.CountAccepted()) checker.Deck().TextExpressions().HtmlLanguage = StripOuterQuotes(tests.At(1));
 }
 
 }  // namespace tavomir

@@ -19,18 +19,18 @@ TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines)
 
 TFileResult SaveExpandedScript(TDeck& deck) {
     if (deck.Flow().Threads == 1) {
-        deck.SetThreadScriptFile(QString());
+        deck.Document().ThreadScriptFile = QString();
         return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    TFileResult written = WriteScriptLines(fileName, deck.ScriptLines);
-    deck.SetThreadScriptFile(written ? fileName : QString());
+    TFileResult written = WriteScriptLines(fileName, deck.ScriptLines());
+    deck.Document().ThreadScriptFile = written ? fileName : QString();
     return written;
 }
 
 void KeepValidatedLines(TDeck& deck) {
-    QStringList texts = ScriptLineTexts(deck.ScriptLines);
-    if (deck.PreviousScript != texts) deck.PreviousScript = std::move(texts);
+    QStringList texts = ScriptLineTexts(deck.ScriptLines());
+    if (deck.PreviousScript() != texts) deck.SetPreviousScript(std::move(texts));
 }
 
 }  // namespace tavomir

@@ -82,7 +82,7 @@ TDeck& TDirectiveChecker::Deck() const { return FRun.Deck(); }
 
 void TDirectiveChecker::CheckDirectiveParameters() {
     StartPass();
-    const int lineCount = static_cast<int>(Deck().ScriptLines.size());
+    const int lineCount = static_cast<int>(Deck().ScriptLines().size());
     for (int index = 0; index < lineCount; ++index) CheckLine(index);
     FinishPass();
 }
@@ -91,8 +91,8 @@ void TDirectiveChecker::StartPass() {
     FParameters.Clear();
     FState = TCheckerState{};
     TDeck& deck = Deck();
-    deck.SetCardCountFixed(false);
-    deck.SetStoreLoaded(false);
+    deck.Cards().CardCountFixed = false;
+    deck.Cards().StoreLoaded = false;
     if (IEditorView* editor = FEngine.MainWindow()) editor->ClearBookmarks();
     deck.ClearFold();
 }
@@ -102,8 +102,8 @@ void TDirectiveChecker::StartPass() {
 bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     const TDeck& deck = Deck();
     line.Index = index;
-    line.Text = deck.ScriptLines[index].Text;
-    line.Origin = deck.ScriptLines[index].Origin;
+    line.Text = deck.ScriptLines()[index].Text;
+    line.Origin = deck.ScriptLines()[index].Origin;
     if (line.Text.trimmed().isEmpty()) return false;
     if (deck.Run().Comments.IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
     const qsizetype equals = line.Text.indexOf(u'=');
@@ -118,7 +118,7 @@ void TDirectiveChecker::CheckLine(int index) {
     if (!ReadLine(index, line)) return;
     TestBalance(line);
     if (!FollowBlocks(line)) {
-        if (IsRichTextDirective(line.Name)) Deck().SetUsesRichText(true);
+        if (IsRichTextDirective(line.Name)) Deck().Flow().UsesRichText = true;
         return;
     }
     line.DirectiveNumber = FindKeywordIndex(line.Name);
@@ -167,7 +167,7 @@ bool TDirectiveChecker::FollowBlocks(const TCheckedLine& line) {
 // A line whose parameters call label functions can be known only card by card: only its card
 // range is tested, and not even that when a function computes the range.
 void TDirectiveChecker::CheckReduced(const TCheckedLine& line) {
-    if (IsRichTextDirective(line.Name)) Deck().SetUsesRichText(true);
+    if (IsRichTextDirective(line.Name)) Deck().Flow().UsesRichText = true;
     const QString upper = line.Text.toUpper();
     for (const QString& function : RangeFunctionNames())
         if (upper.contains(function)) return;

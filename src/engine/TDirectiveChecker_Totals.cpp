@@ -52,11 +52,11 @@ void TDirectiveChecker::FinishPass() {
         CountFoldCopies();
         ApplyFoldFlags();
     }
-    if (!FState.FoldOrientationGiven) deck.SetFoldHorizontal(deck.Page().PageOrientation == 0);
+    if (!FState.FoldOrientationGiven) deck.Fold().FoldHorizontal = deck.Page().PageOrientation == 0;
     if (deck.Fold().FoldAdjustGap) AdjustFoldGap();
     const bool copies = FState.DuplexFrontCopies != 0 || FState.DuplexBackCopies != 0 || FState.FoldFrontCopies != 0 ||
                         FState.FoldBackCopies != 0;
-    if (copies) deck.SetCardCountFixed(false);
+    if (copies) deck.Cards().CardCountFixed = false;
     ComputeCardTotal();
     SetFirstAndLastCard();
     LayoutDisplays();
@@ -70,8 +70,8 @@ void TDirectiveChecker::PairFoldRanges() {
     const TDeckFold& fold = deck.Fold();
     if (fold.FoldFrontRange.contains(u'|') || fold.FoldBackRange.contains(u'|')) {
         const TRangeDuo paired = deck.PairDuplexRanges(fold.FoldFrontRange, fold.FoldBackRange, fold.FoldCopies);
-        deck.SetFoldFrontRange(paired.First);
-        deck.SetFoldBackRange(paired.Second);
+        deck.Fold().FoldFrontRange = paired.First;
+        deck.Fold().FoldBackRange = paired.Second;
     }
     FState.RunningMaximum =
         CheckCardRange(deck.Fold().FoldFrontRange, FState.FoldLine, FState.RunningMaximum, FState.RangeOffset);
@@ -108,7 +108,7 @@ void TDirectiveChecker::ApplyFoldFlags() {
     TDeck& deck = Deck();
     const QString flags = deck.Fold().FoldFlags.toUpper();
     if (flags.isEmpty()) return;
-    deck.SetFoldFlags(flags);
+    deck.Fold().FoldFlags = flags;
     const bool known =
         std::all_of(flags.begin(), flags.end(), [](QChar letter) { return FoldFlagLetters.contains(QString(letter)); });
     if (!known) {
@@ -117,15 +117,15 @@ void TDirectiveChecker::ApplyFoldFlags() {
         return;
     }
     if (flags.contains(u'H')) {
-        deck.SetFoldHorizontal(true);
+        deck.Fold().FoldHorizontal = true;
         FState.FoldOrientationGiven = true;
     }
     if (flags.contains(u'V')) {
-        deck.SetFoldHorizontal(false);
+        deck.Fold().FoldHorizontal = false;
         FState.FoldOrientationGiven = true;
     }
-    if (flags.contains(u'A')) deck.SetFoldAdjustGap(true);
-    if (flags.contains(u'R')) deck.SetFoldReversed(true);
+    if (flags.contains(u'A')) deck.Fold().FoldAdjustGap = true;
+    if (flags.contains(u'R')) deck.Fold().FoldReversed = true;
 }
 
 // A folded sheet needs an even number of rows (horizontal fold) or columns (vertical fold); the
@@ -136,11 +136,11 @@ void TDirectiveChecker::AdjustFoldGap() {
         if (deck.Fold().FoldHorizontal) {
             const int down = deck.CardsDown();
             if (down <= 1 || down % 2 == 0) return;
-            deck.SetGapY(deck.Gaps().GapY + FoldGapStep);
+            deck.Gaps().GapY = deck.Gaps().GapY + FoldGapStep;
         } else {
             const int across = deck.CardsAcross();
             if (across <= 1 || across % 2 == 0) return;
-            deck.SetGapX(deck.Gaps().GapX + FoldGapStep);
+            deck.Gaps().GapX = deck.Gaps().GapX + FoldGapStep;
         }
     }
 }
@@ -148,15 +148,16 @@ void TDirectiveChecker::AdjustFoldGap() {
 void TDirectiveChecker::ComputeCardTotal() {
     TDeck& deck = Deck();
     if (deck.Cards().CardCountFixed) {
-        deck.SetCardTotal(std::max(deck.Cards().CardCount, FState.RunningMaximum));
+        deck.Cards().CardTotal = std::max(deck.Cards().CardCount, FState.RunningMaximum);
     } else {
-        deck.SetCardTotal(std::max({deck.Cards().LinkedCardCount, FState.RunningMaximum, deck.CardState().AutoRangeEnd}));
+        TDeckCards& cards = deck.Cards();
+        cards.CardTotal = std::max({cards.LinkedCardCount, FState.RunningMaximum, deck.CardState().AutoRangeEnd});
         FillUpCopies();
         const std::int64_t count = static_cast<std::int64_t>(deck.Cards().CardTotal) + FState.DuplexFrontCopies +
                                    FState.DuplexBackCopies + FState.FoldFrontCopies + FState.FoldBackCopies;
-        deck.SetCardCount(static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max())));
+        deck.Cards().CardCount = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
     }
-    deck.SetValidatedCardTotal(deck.Cards().CardTotal);
+    deck.Cards().ValidatedCardTotal = deck.Cards().CardTotal;
 }
 
 // Copies fill whole pages: DUPLEX fronts a page, DUPLEX backs a row, FOLD sides half a page.
@@ -194,8 +195,8 @@ void TDirectiveChecker::LayoutDisplays() {
     const TCanvasSize canvas = LayoutDisplayGrids(grids, deck.Cards().CardCount, deck.Geometry().CardWidth,
                                                   deck.Geometry().CardHeight, bestFit,
                                                   {deck.Geometry().CanvasWidth, deck.Geometry().CanvasHeight});
-    if (canvas.Width > deck.Geometry().CanvasWidth) deck.SetCanvasWidth(canvas.Width);
-    if (canvas.Height > deck.Geometry().CanvasHeight) deck.SetCanvasHeight(canvas.Height);
+    if (canvas.Width > deck.Geometry().CanvasWidth) deck.Geometry().CanvasWidth = canvas.Width;
+    if (canvas.Height > deck.Geometry().CanvasHeight) deck.Geometry().CanvasHeight = canvas.Height;
 }
 
 void TDirectiveChecker::ResetLastPosition() {

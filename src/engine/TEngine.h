@@ -117,7 +117,6 @@ private:
     void MarkNotValid(TValidationRun& run);
     // The resets (TEngine_Reset.cpp).
     void ResetDeckForValidation(TValidationRun& run);
-    static void ClearTraces(TDeck& deck);
     void ResetFontAliases(TDeck& deck);
     static void ResetDeckDrawingState(TDeck& deck);
 

@@ -26,9 +26,9 @@ public:
     TFirstScan(TEngine& engine, TValidationRun& run) : FEngine(engine), FRun(run), FDeck(run.Deck()) {}
 
     bool Scan() {
-        FDeck.SetFirstPassSaveSeen(false);
+        FDeck.Flow().FirstPassSaveSeen = false;
         bool ok = true;
-        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines.size()) && ok; ++index) ok = ScanLine(index);
+        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines().size()) && ok; ++index) ok = ScanLine(index);
         FDeck.ResetIfStack();
         FDeck.ResetSelectStack();
         return ok && !FFailed;
@@ -37,7 +37,7 @@ public:
 private:
     // False when the scan must stop at once.
     bool ScanLine(int index) {
-        const QString& text = FDeck.ScriptLines[index].Text;
+        const QString& text = FDeck.ScriptLines()[index].Text;
         if (FDeck.Run().Comments.IsCommentLine(text)) {
             NoteTodo(text);
             return true;
@@ -47,7 +47,7 @@ private:
         const QString& name = parts.Name;
         if (name == u"COMMENT") return SetCommentStyle(parts.Value, index);
         if (FollowBlock(name, parts.Value)) return true;
-        if (name == u"SAVE" || name == u"LABELMERGE") FDeck.SetFirstPassSaveSeen(true);
+        if (name == u"SAVE" || name == u"LABELMERGE") FDeck.Flow().FirstPassSaveSeen = true;
         else if (name == u"SECTION") OpenSection(parts.Value);
         else if (name == u"ENDSECTION") FSections.Close();
         else if (name == u"CARDSIZE" && CanTakeCardSize(parts.Value)) TakeCardSize(parts.Value, index);
@@ -56,7 +56,7 @@ private:
 
     // comment -> mark "TODO" text: the text from the sixth character on joins the to-do list.
     void NoteTodo(const QString& text) {
-        if (text.mid(1, 4).compare(u"TODO", Qt::CaseInsensitive) == 0) FDeck.TodoItems.append(text.mid(5));
+        if (text.mid(1, 4).compare(u"TODO", Qt::CaseInsensitive) == 0) FDeck.AddTodoItem(text.mid(5));
     }
 
     // COMMENT=mark [, "INLINE"]: "'" or ";" or a custom mark; INLINE lets the mark doubled end a
@@ -118,17 +118,17 @@ private:
                 FFailed = true;
                 return false;
             }
-            centimetres = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(item, FDeck.Counters, FDeck.Run()));
+            centimetres = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(item, FDeck.Run().Counters, FDeck.Run()));
             return true;
         };
         double width = 0;
         double height = 0;
-        if (length(items[0], width)) FDeck.SetCardWidth(width);
-        if (length(items[1], height)) FDeck.SetCardHeight(height);
+        if (length(items[0], width)) FDeck.Geometry().CardWidth = width;
+        if (length(items[1], height)) FDeck.Geometry().CardHeight = height;
     }
 
     QString SyntaxError(const QString& directive, int index) const {
-        return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(directive))) + FDeck.ScriptLines[index].Text;
+        return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(directive))) + FDeck.ScriptLines()[index].Text;
     }
 
     bool AbortWithSyntaxError(const QString& directive, int index) {

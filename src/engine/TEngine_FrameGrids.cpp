@@ -81,15 +81,15 @@ bool TEngine::ExpandFrameBlocks(TValidationRun& run) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating frameblocks..."));
     TFrameBlockReader reader(Log());
-    for (int index = 0; index < deck.ScriptLines.size(); ++index) {
+    for (int index = 0; index < deck.ScriptLines().size(); ++index) {
         const TCommentStyle& comments = deck.Run().Comments;
-        const TScriptLine& scriptLine = deck.ScriptLines[index];
+        const TScriptLine& scriptLine = deck.ScriptLines()[index];
         const QString line = comments.CutInlineComment(scriptLine.Text.trimmed()).trimmed();
         if (line.isEmpty() || comments.IsCommentLine(line)) continue;
         reader.Take(line, scriptLine.Origin);
     }
     const bool ok = reader.Finish();
-    deck.ScriptLines = std::move(reader.Lines);
+    deck.SetScriptLines(std::move(reader.Lines));
     return ok;
 }
 

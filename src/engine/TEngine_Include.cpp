@@ -69,7 +69,7 @@ QStringList RootChain(const TDeck& deck) {
 QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
     QString fileName = StripOuterQuotes(value);
     for (int round = 0; round < MaxFileNameExpansions && HasBraces(fileName); ++round) {
-        const QString expanded = ExpandBraces(fileName, deck.Counters, &deck.Labels(), false, deck.Run());
+        const QString expanded = ExpandBraces(fileName, deck.Run().Counters, &deck.Labels(), false, deck.Run());
         if (expanded == fileName) break;
         fileName = expanded;
     }
@@ -115,7 +115,7 @@ public:
     // False when the run must stop; the error is logged and the lines gathered so far are the
     // script then.
     bool Run() {
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index)
+        for (int index = 0; index < FDeck.ScriptLines().size(); ++index)
             if (!TakeLine(index)) {
                 FEngine.Log().AddMessage(QStringLiteral("Validation aborted"));
                 Store();
@@ -129,7 +129,7 @@ public:
 private:
     bool TakeLine(int index) {
         const TCommentStyle& comments = FDeck.Run().Comments;
-        const QString line = comments.CutInlineComment(FDeck.ScriptLines[index].Text).trimmed();
+        const QString line = comments.CutInlineComment(FDeck.ScriptLines()[index].Text).trimmed();
         if (line.isEmpty() || comments.IsCommentLine(line)) return true;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (parts.Name != u"INCLUDE") {
@@ -151,7 +151,7 @@ private:
             else FRun.ReportValidationError(QStringLiteral("Include file not found: ") + FileNamePart(fileName), index);
             return FMode == TEngine::IncludesMayBeMissing;
         }
-        const TScriptLine& includeLine = FDeck.ScriptLines[index];
+        const TScriptLine& includeLine = FDeck.ScriptLines()[index];
         const QStringList& chain = includeLine.IncludeChain;
         QString problem = IncludeLoopMessage(chain, file.Identity, fileName);
         if (problem.isEmpty()) problem = IncludeTotalsMessage(FGathered, file, fileName);
@@ -188,11 +188,11 @@ private:
     }
 
     void Keep(const QString& line, int index) {
-        const TScriptLine& kept = FDeck.ScriptLines[index];
+        const TScriptLine& kept = FDeck.ScriptLines()[index];
         FGathered.Add(line, kept.Origin, kept.IncludeChain);
     }
 
-    void Store() { FDeck.ScriptLines = std::move(FGathered.Lines); }
+    void Store() { FDeck.SetScriptLines(std::move(FGathered.Lines)); }
 
     TEngine& FEngine;
     TValidationRun& FRun;
@@ -211,10 +211,12 @@ bool TEngine::ExpandIncludes(TValidationRun& run, int mode) {
     TDeck& deck = run.Deck();
     Log().SetStatus(QStringLiteral("Validating includes..."));
     const QStringList rootChain = RootChain(deck);
-    for (TScriptLine& line : deck.ScriptLines) {
+    TScriptLines lines = deck.ScriptLines();
+    for (TScriptLine& line : lines) {
         line.Text = line.Text.trimmed();
         line.IncludeChain = rootChain;
     }
+    deck.SetScriptLines(std::move(lines));
     for (;;) {
         TIncludeSweep sweep(*this, run, mode);
         if (!sweep.Run()) return false;

@@ -98,8 +98,8 @@ std::optional<TInputRow> ReadInputRow(const TScriptLineParts& parts, const QStri
 // Each INPUT line becomes the definition of its label; the answer goes in unquoted.
 void DefineInputLabels(TDeck& deck, const std::vector<TInputRow>& rows, const QStringList& answers) {
     for (std::size_t row = 0; row < rows.size(); ++row)
-        deck.ScriptLines[rows[row].LineIndex].Text =
-            u'[' + rows[row].Label + QStringLiteral("]=") + answers.value(static_cast<qsizetype>(row));
+        deck.SetScriptLineText(rows[row].LineIndex, u'[' + rows[row].Label + QStringLiteral("]=") +
+                                                        answers.value(static_cast<qsizetype>(row)));
 }
 
 QStringList RowValues(const std::vector<TInputRow>& rows) {
@@ -110,8 +110,8 @@ QStringList RowValues(const std::vector<TInputRow>& rows) {
 
 // Reads the INPUT lines into rows; false with the message logged when one is malformed.
 bool GatherInputRows(TEngine& engine, const TDeck& deck, const QString& iniFile, std::vector<TInputRow>& rows) {
-    for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        const QString& line = deck.ScriptLines[index].Text;
+    for (int index = 0; index < deck.ScriptLines().size(); ++index) {
+        const QString& line = deck.ScriptLines()[index].Text;
         if (deck.Run().Comments.IsCommentLine(line)) continue;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (!IsInputDirective(parts.Name)) continue;

@@ -69,13 +69,13 @@ public:
           FMarkers(deck.Run().Markers) {}
 
     void Run() {
-        FDeck.SetHasSaveDirective(false);
+        FDeck.Flow().HasSaveDirective = false;
         FEngine.SetValid(true);
-        for (qsizetype index = 0; index < FDeck.ScriptLines.size(); ++index) FLineKeys.append(QString());
+        for (qsizetype index = 0; index < FDeck.ScriptLines().size(); ++index) FLineKeys.append(QString());
         qsizetype characters = 0;
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
+        for (int index = 0; index < FDeck.ScriptLines().size(); ++index) {
             DoLine(index);
-            characters += FDeck.ScriptLines[index].Text.size();
+            characters += FDeck.ScriptLines()[index].Text.size();
             if (characters > ScriptLimits::MaxCharacters) {
                 Fail(QStringLiteral("Label expansion makes the script longer than %1 characters")
                          .arg(ScriptLimits::MaxCharacters));
@@ -89,14 +89,14 @@ public:
 
 private:
     void DoLine(int index) {
-        const QString line = FDeck.ScriptLines[index].Text;
-        const QString origin = FDeck.ScriptLines[index].Origin;
+        const QString line = FDeck.ScriptLines()[index].Text;
+        const QString origin = FDeck.ScriptLines()[index].Origin;
         FEngine.SetLineReference(origin);
         if (line.trimmed().isEmpty() || FDeck.Run().Comments.IsCommentLine(line)) return;
         const QStringList variants = FrameGroupVariants(line);
         if (!variants.isEmpty()) FVariants = true;
         FLineKeys[index] = LineKey(line, origin);
-        FDeck.ScriptLines[index].Text = DoText(line, origin, 1);
+        FDeck.SetScriptLineText(index, DoText(line, origin, 1));
         for (int variant = 0; variant < variants.size(); ++variant) DoText(variants[variant], origin, variant + 2);
     }
 
@@ -104,7 +104,7 @@ private:
     // condition holds, the group's placeholder replaced by the frame and "µ" by its name.
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
-        FDeck.Counters.FrameNumber = 1;
+        FDeck.Run().Counters.FrameNumber = 1;
         for (const qsizetype row : FDeck.FrameRefRowsIn(line)) {
             const TFrameReference& entry = FDeck.FrameReferences()[row];
             const QString& placeholder = entry.Padded;
@@ -116,7 +116,7 @@ private:
                 variant.replace(placeholder, entry.Coords);
                 variants.append(variant.replace(FMarkers.FrameNameChar, name));
             }
-            if (!condition.isEmpty()) ++FDeck.Counters.FrameNumber;
+            if (!condition.isEmpty()) ++FDeck.Run().Counters.FrameNumber;
         }
         return variants;
     }
@@ -138,7 +138,7 @@ private:
     }
 
     QString ExpandWithLabels(const QString& text) {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+        return ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
     }
 
     // The label references after the first "," of a name.
@@ -207,7 +207,7 @@ private:
         else if (name == u"ENDSELECT") --FDepths.Select;
         else if (name == u"FOR") ++FDepths.For;
         else if (name == u"NEXT") --FDepths.For;
-        else if (name == u"SAVE") FDeck.SetHasSaveDirective(true);
+        else if (name == u"SAVE") FDeck.Flow().HasSaveDirective = true;
         else if (name == u"UNIT") SetUnit(SplitCommaText(parts.Value));
         else if (name == u"CARDSIZE") SetSize(SplitCommaText(parts.Value), true);
         else if (name == u"CANVASSIZE") SetSize(SplitCommaText(parts.Value), false);
@@ -237,7 +237,7 @@ private:
 
     void SetFrameRecursion(const QString& value) {
         const std::optional<int> levels = ParseInteger(QStringView(LabelOrValue(value)).trimmed());
-        if (levels && *levels > 0) FDeck.SetFrameRecursion(*levels);
+        if (levels && *levels > 0) FDeck.Flow().FrameRecursion = *levels;
     }
 
     void SetUnit(const QStringList& items) {
@@ -250,13 +250,13 @@ private:
         for (int item = 0; item < 2; ++item) {
             const QString text = FDeck.ReplaceLabelNames(items[item]);
             if (!IsNumericExpression(text, FDeck.Run().Markers)) continue;
-            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Counters, FDeck.Run()));
+            const double length = UnitToCm(FDeck.Geometry().Unit, EvaluateExpression(text, FDeck.Run().Counters, FDeck.Run()));
             if (item == 0) {
-                if (card) FDeck.SetCardWidth(length);
-                FDeck.SetCanvasWidth(length);
+                if (card) FDeck.Geometry().CardWidth = length;
+                FDeck.Geometry().CanvasWidth = length;
             } else {
-                if (card) FDeck.SetCardHeight(length);
-                FDeck.SetCanvasHeight(length);
+                if (card) FDeck.Geometry().CardHeight = length;
+                FDeck.Geometry().CanvasHeight = length;
             }
         }
     }
@@ -271,7 +271,7 @@ private:
             return;
         }
         const QString value = items[0].toUpper();
-        if (value == u"ON" || value == u"OFF") FDeck.SetLabelMerge(value == u"ON");
+        if (value == u"ON" || value == u"OFF") FDeck.Flow().LabelMerge = value == u"ON";
         else Fail(QStringLiteral("Invalid LABELMERGE switch value <") + items[0] + QStringLiteral(">, only ON/OFF are accepted"));
     }
 
@@ -300,14 +300,14 @@ private:
     // Lines joined with the line-break character become lines of their own, from the last line
     // to the first; each new line's name is upper-cased.
     void SplitDividedLines() {
-        for (int index = static_cast<int>(FDeck.ScriptLines.size()) - 1; index >= 0; --index) {
-            const QString line = FDeck.ScriptLines[index].Text;
+        for (int index = static_cast<int>(FDeck.ScriptLines().size()) - 1; index >= 0; --index) {
+            const QString line = FDeck.ScriptLines()[index].Text;
             if (!line.contains(FMarkers.LineSplitChar)) continue;
             const QStringList parts = line.split(FMarkers.LineSplitChar);
-            FDeck.ScriptLines[index].Text = parts[0];
-            const QString origin = FDeck.ScriptLines[index].Origin;
+            FDeck.SetScriptLineText(index, parts[0]);
+            const QString origin = FDeck.ScriptLines()[index].Origin;
             for (qsizetype part = parts.size() - 1; part >= 1; --part) {
-                FDeck.ScriptLines.insert(index + 1, TScriptLine{UpperCaseName(parts[part]), origin});
+                FDeck.InsertScriptLine(index + 1, TScriptLine{UpperCaseName(parts[part]), origin});
                 FLineKeys.insert(index + 1, QString());
             }
         }
@@ -326,15 +326,15 @@ private:
         if (generated.isEmpty()) return;
         const QStringList& keys = FLabels.GeneratedKeys();
         TScriptLines lines;
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index) {
-            const TScriptLine& scriptLine = FDeck.ScriptLines[index];
+        for (int index = 0; index < FDeck.ScriptLines().size(); ++index) {
+            const TScriptLine& scriptLine = FDeck.ScriptLines()[index];
             const QString key = FLineKeys.value(index);
             const bool replaced = !key.isEmpty() && keys.contains(key);
             for (qsizetype made = 0; replaced && made < generated.size(); ++made)
                 if (keys[made] == key) lines.append(TScriptLine{generated[made].trimmed(), scriptLine.Origin});
             if (!replaced) lines.append(TScriptLine{scriptLine.Text.trimmed(), scriptLine.Origin});
         }
-        FDeck.ScriptLines = std::move(lines);
+        FDeck.SetScriptLines(std::move(lines));
     }
 
     void ReportDepth(int depth, const char* unclosed, const char* unopened) {

@@ -17,7 +17,7 @@ bool ShowScript(const TDeck& deck) { return !deck.Run().Settings.NoShowScript; }
 
 // Each line with its origin; a line that names a group of frames once more per frame.
 void ListExpandedScript(TLog& log, const TDeck& deck) {
-    for (const TScriptLine& scriptLine : deck.ScriptLines) {
+    for (const TScriptLine& scriptLine : deck.ScriptLines()) {
         const QString line = GuillemetsToBrackets(scriptLine.Text);
         const QString& origin = scriptLine.Origin;
         log.AddLineMessage(line, origin);
@@ -33,21 +33,21 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
 // emptied; comment lines among them stay. The index of the last line taken, and whether the
 // end was found.
 bool JoinFromLine(TDeck& deck, int first, int& last) {
-    QString joined = deck.ScriptLines[first].Text.mid(1);
+    QString joined = deck.ScriptLines()[first].Text.mid(1);
     last = first;
-    for (int index = first + 1; index < deck.ScriptLines.size(); ++index) {
-        QString& line = deck.ScriptLines[index].Text;
+    for (int index = first + 1; index < deck.ScriptLines().size(); ++index) {
+        const QString line = deck.ScriptLines()[index].Text;
         if (deck.Run().Comments.IsCommentLine(line)) continue;
         last = index;
         const bool end = line.endsWith(u'}');
         joined += end ? line.chopped(1) : line;
-        line.clear();
+        deck.SetScriptLineText(index, QString());
         if (end) {
-            deck.ScriptLines[first].Text = joined;
+            deck.SetScriptLineText(first, joined);
             return true;
         }
     }
-    deck.ScriptLines[first].Text = joined;
+    deck.SetScriptLineText(first, joined);
     return false;
 }
 
@@ -55,18 +55,18 @@ bool JoinFromLine(TDeck& deck, int first, int& last) {
 
 bool TEngine::JoinMultiLineDirectives(TDeck& deck, int step) {
     bool ok = true;
-    for (int index = 0; index < deck.ScriptLines.size(); ++index) {
-        QString& line = deck.ScriptLines[index].Text;
+    for (int index = 0; index < deck.ScriptLines().size(); ++index) {
+        const QString line = deck.ScriptLines()[index].Text;
         if (!line.startsWith(u'{') || deck.Run().Comments.IsCommentLine(line)) continue;
         if (line.size() > 1 && line.endsWith(u'}')) {
-            line = line.mid(1, line.size() - 2);
+            deck.SetScriptLineText(index, line.mid(1, line.size() - 2));
             continue;
         }
         int last = index;
         if (!JoinFromLine(deck, index, last)) {
             ok = false;
             if (step == 2)
-                Log().AddLineMessage(QStringLiteral("Multi-line start without end"), deck.ScriptLines[index].Origin);
+                Log().AddLineMessage(QStringLiteral("Multi-line start without end"), deck.ScriptLines()[index].Origin);
         }
         index = last;
     }
@@ -81,7 +81,7 @@ bool TEngine::ValidateLabels(TValidationRun& run, int step) {
     deck.CardState().AutoRangeEnd = 0;
     deck.CardState().AutoRangeEndExpr = QStringLiteral("0");
     deck.ClearRangeSubCounters();
-    deck.SetLabelMerge(false);
+    deck.Flow().LabelMerge = false;
     if (step == 1) deck.ClearFrames();
     if (!JoinMultiLineDirectives(deck, step)) {
         if (step == 1) return true;

@@ -81,7 +81,7 @@ public:
     // Empty when every definition is closed; else the message that stops the run.
     QString Collect() {
         bool open = false;
-        for (const TScriptLine& scriptLine : std::as_const(FDeck.ScriptLines)) {
+        for (const TScriptLine& scriptLine : std::as_const(FDeck.ScriptLines())) {
             const QString& line = scriptLine.Text;
             const QString& origin = scriptLine.Origin;
             if (FDeck.Run().Comments.IsCommentLine(line)) continue;
@@ -235,7 +235,7 @@ bool TEngine::ExpandMacros(TValidationRun& run) {
         Log().AddLineMessage(problem.Message, problem.Origin);
         return false;
     }
-    deck.ScriptLines = std::move(expansion.Lines);
+    deck.SetScriptLines(std::move(expansion.Lines));
     return true;
 }
 

@@ -29,19 +29,11 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
     deck.ClearLinkFilters();
     deck.Frames().ClearSnaps();
     deck.OutputTables().ClearPdfMerges();
-    deck.PdfModules.Clear();
-    ClearTraces(deck);
+    deck.ClearPdfModules();
+    deck.ClearTraces();
     run.SavedCanvasView = deck.Document().CanvasViewVisible;
     deck.SetCanvasViewVisible(false);
     ResetFontAliases(deck);
-}
-
-void TEngine::ClearTraces(TDeck& deck) {
-    deck.TraceCounters.clear();
-    deck.TraceIf.clear();
-    deck.TraceLabelRange.Clear();
-    deck.TraceColors.clear();
-    deck.TraceHtmlKeys.clear();
 }
 
 // Scripts address the installed game-icon font by a fixed name, whatever the font calls itself.
@@ -63,7 +55,7 @@ void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.OutputTables().ClearPageTexts();
     deck.Preview().ClearPageDecorations();
     InitDrawParams(deck.DrawParams);
-    deck.WarningLines.Clear();
+    deck.ClearWarnings();
     deck.ClearTags();
     deck.OutputTables().ClearDisplays();
     deck.OutputTables().ClearStoreFiles();
@@ -72,7 +64,7 @@ void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.HtmlImages().Clear();
     deck.ClearLinkColors();
     deck.ResetHtmlStyleTags();
-    deck.CardCopyMap.clear();
+    deck.Run().CardCopyMap.clear();
     deck.ClearLinkExecFields();
     deck.ClearGradientBands();
     deck.ResetTransform();

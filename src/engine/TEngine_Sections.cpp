@@ -56,7 +56,7 @@ public:
         : FEngine(engine), FRun(run), FDeck(run.Deck()), FLabels(run.Deck().Run().Settings.LabelPresets) {}
 
     bool Check() {
-        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines.size()); ++index)
+        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines().size()); ++index)
             if (!CheckLine(index)) return false;
         if (FRun.StillValid && !FState.IsEmpty())
             FEngine.Log().AddMessage(QStringLiteral("Warning: SECTION and ENDSECTION are not balanced "));
@@ -65,7 +65,7 @@ public:
 
 private:
     bool CheckLine(int index) {
-        TScriptLine& line = FDeck.ScriptLines[index];
+        const TScriptLine& line = FDeck.ScriptLines()[index];
         if (FDeck.Run().Comments.IsCommentLine(line.Text)) return true;
         const TScriptLineParts parts = SplitScriptLine(line.Text);
         if (IsInBrackets(parts.Name)) FLabels.Define(parts.Name, parts.Value);
@@ -73,7 +73,7 @@ private:
         if (parts.Name == u"ENDSECTION") {
             CloseSection(line.Text);
         } else if (!FState.IsActive()) {
-            line.Text.prepend(FDeck.Run().Comments.Mark());
+            FDeck.SetScriptLineText(index, FDeck.Run().Comments.Mark() + line.Text);
         }
         return true;
     }
@@ -86,7 +86,7 @@ private:
         if (section.Switch != u"ON" && section.Switch != u"OFF") return Abort(SyntaxError(index), index);
         const bool on = section.Switch == u"ON";
         FState.Open(on);
-        FDeck.SetAutoCycleBuild(section.Flags.contains(u'A', Qt::CaseInsensitive));
+        FDeck.Flow().AutoCycleBuild = section.Flags.contains(u'A', Qt::CaseInsensitive);
         if (!ConsistsOfChars(section.Flags, u"NOA", false)) {
             return Abort(QStringLiteral("Invalid SECTION flags <") + section.Flags +
                              QStringLiteral(">, only N/O/A are accepted"),
@@ -128,7 +128,7 @@ private:
     }
 
     QString SyntaxError(int index) const {
-        return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(u"SECTION"))) + FDeck.ScriptLines[index].Text;
+        return DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(u"SECTION"))) + FDeck.ScriptLines()[index].Text;
     }
 
     bool Abort(const QString& message, int index) {

@@ -43,12 +43,12 @@ void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) 
     run.StillValid = true;
     Log().Clear();
     run.ErrorLine = -1;
-    deck.ScriptLines = NumberedScriptLines(SplitScriptLines(scriptText));
+    deck.SetScriptLines(NumberedScriptLines(SplitScriptLines(scriptText)));
     ResetDeckDrawingState(deck);
     EnterScriptFolder(deck);
     SeedValidationRandom(deck);
     if (FWindows) FWindows->HidePlaceholders();
-    if (deck.Geometry().DpiLow && FMainWindow && FMainWindow->IsQuiet()) deck.SetDpi(LowDpi);
+    if (deck.Geometry().DpiLow && FMainWindow && FMainWindow->IsQuiet()) deck.Geometry().Dpi = LowDpi;
     NumberScriptLines(deck);
 }
 
@@ -65,10 +65,10 @@ void TEngine::MarkValidationStart(TDeck& deck) {
 void TEngine::EnterScriptFolder(TDeck& deck) {
     const QString fileName = deck.Document().FileName;
     if (const QFileInfo script(fileName); !fileName.isEmpty() && script.absoluteDir().exists())
-        deck.SetWorkFolder(script.absolutePath() + u'/');
-    deck.TodoItems.clear();
+        deck.Document().WorkFolder = script.absolutePath() + u'/';
+    deck.ClearTodoItems();
     deck.ResetColorVariables();
-    deck.SetFlipReturnCard(0);
+    deck.Cards().FlipReturnCard = 0;
 }
 
 // The run takes the settings as they are now, the comment style read again from the settings
@@ -93,11 +93,13 @@ void TEngine::SeedValidationRandom(TDeck& deck) {
 
 // No-break spaces count as blanks; each line's origin is its 1-based editor line.
 void TEngine::NumberScriptLines(TDeck& deck) {
-    for (qsizetype index = 0; index < deck.ScriptLines.size(); ++index) {
-        TScriptLine& line = deck.ScriptLines[index];
+    TScriptLines lines = deck.ScriptLines();
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        TScriptLine& line = lines[index];
         line.Text.replace(QChar(0xA0), QChar(u' '));
         line.Origin = QString::number(index + 1);
     }
+    deck.SetScriptLines(std::move(lines));
 }
 
 // The passes in order, each after its dump; the first false result ends the sequence. After the
@@ -141,7 +143,7 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
-    if (const TFileResult written = WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines); !written)
+    if (const TFileResult written = WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines()); !written)
         Log().AddMessage(written.Reason);
 }
 
@@ -149,8 +151,8 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
 void TEngine::KeepLinkedCardCount(TValidationRun& run) {
     int largest = 0;
     for (const int count : run.LinkCounts) largest = std::max(largest, count);
-    run.Deck().SetLinkedCardCount(largest);
-    run.Deck().SetLastLinkedCardCount(largest);
+    run.Deck().Cards().LinkedCardCount = largest;
+    run.Deck().Cards().LastLinkedCardCount = largest;
 }
 
 // Each missing linked file is offered for creation, with the undefined labels as its columns.
@@ -189,15 +191,14 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
     Log().SetStatus(QStringLiteral("Deck valid"));
     deck.SetValidAndBuilt(true, false);
     if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(false);
-    if (FWindows && !deck.PlaceholderFiles.IsEmpty()) {
+    if (FWindows && deck.GetPlaceholderCount() > 0) {
         QStringList fileNames;
-        for (int index = 0; index < deck.PlaceholderFiles.Count(); ++index)
-            fileNames.append(deck.PlaceholderFiles.Key(index));
+        for (int index = 0; index < deck.GetPlaceholderCount(); ++index) fileNames.append(deck.GetPlaceholder(index));
         FWindows->ShowPlaceholders(deck, fileNames);
     }
     if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason);
     // Without the comparison of the lines with the kept copy every build is a full one.
-    deck.SetLightBuild(false);
+    deck.Flow().LightBuild = false;
     if (deck.Run().Settings.LightBuild) KeepValidatedLines(deck);
 }
 

@@ -27,8 +27,8 @@ public:
 
     bool Check() {
         bool ok = true;
-        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines.size()); ++index) {
-            const QString& text = FDeck.ScriptLines[index].Text;
+        for (int index = 0; index < static_cast<int>(FDeck.ScriptLines().size()); ++index) {
+            const QString& text = FDeck.ScriptLines()[index].Text;
             if (FDeck.Run().Comments.IsCommentLine(text)) continue;
             const TScriptLineParts parts = SplitScriptLine(text);
             if (parts.Name == u"VISUAL") {
@@ -37,7 +37,7 @@ public:
                 if (!CloseBlock(index)) return false;
             } else if (IsInsideBlock() && !parts.Name.isEmpty() && !IsAllowedInside(parts.Name)) {
                 FEngine.Log().AddLineMessage(QStringLiteral("Unsupported directive in visual section: ") + text.trimmed(),
-                                             FDeck.ScriptLines[index].Origin);
+                                             FDeck.ScriptLines()[index].Origin);
                 ok = false;
             }
         }
@@ -51,32 +51,36 @@ public:
 private:
     // The last block is always the open one: no start until a VISUAL line, no end until its
     // ENDVISUAL.
-    TObjIntDuo& OpenEntry() const { return *FDeck.VisualBlocks.Object(FDeck.VisualBlocks.Count() - 1); }
-    bool IsInsideBlock() const { return OpenEntry().First >= 0 && OpenEntry().Second < 0; }
+    int OpenBlockIndex() const { return FDeck.GetVisualBlockCount() - 1; }
+    bool IsInsideBlock() const {
+        return FDeck.GetVisualBlockStart(OpenBlockIndex()) >= 0 && FDeck.GetVisualBlockEnd(OpenBlockIndex()) < 0;
+    }
 
     static bool IsAllowedInside(const QString& name) { return IsInAngleBrackets(name) || IsVisualToolDirective(name); }
 
     // The block keeps the VISUAL line's parameters as its key.
     bool OpenBlock(int index, const QString& parameters) {
-        if (OpenEntry().First >= 0) {
+        const int open = OpenBlockIndex();
+        if (FDeck.GetVisualBlockStart(open) >= 0) {
             FRun.ReportValidationError(QStringLiteral("You must use a <ENDVISUAL> to close the current visual structure, "
                                                       "before using again a <VISUAL> directive"),
                                        index);
             return false;
         }
-        FDeck.VisualBlocks.Delete(FDeck.VisualBlocks.Count() - 1);
-        FDeck.VisualBlocks.Add(parameters, std::make_unique<TObjIntDuo>(index, -1));
+        FDeck.SetVisualBlockText(open, parameters);
+        FDeck.SetVisualBlockStart(open, index);
         return true;
     }
 
     bool CloseBlock(int index) {
-        if (OpenEntry().First < 0) {
+        const int open = OpenBlockIndex();
+        if (FDeck.GetVisualBlockStart(open) < 0) {
             FRun.ReportValidationError(QStringLiteral("You must use a <VISUAL> to open a new visual structure, "
                                                       "before using again a <ENDVISUAL> directive"),
                                        index);
             return false;
         }
-        OpenEntry().SetSecond(index);
+        FDeck.SetVisualBlockEnd(open, index);
         FDeck.AddVisualBlock();
         return true;
     }
@@ -89,7 +93,7 @@ private:
 }  // namespace
 
 bool TEngine::ValidateVisualBlocks(TValidationRun& run) {
-    if (run.Deck().VisualBlocks.IsEmpty()) run.Deck().AddVisualBlock();
+    if (run.Deck().GetVisualBlockCount() == 0) run.Deck().AddVisualBlock();
     return TVisualBlocks(*this, run).Check();
 }
 

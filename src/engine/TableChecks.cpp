@@ -60,7 +60,7 @@ IVirtualTable* HiddenTable(TDirectiveChecker& checker) {
 
 // Frames and card numbers in braces are taken as they come out for the first card.
 QString ExpandForFirstCard(TDeck& deck, const QString& text) {
-    TarCounters counters = deck.Counters;
+    TarCounters counters = deck.Run().Counters;
     counters.CardNumber = 1;
     return ExpandBraces(text, counters, &deck.Labels(), false, deck.Run());
 }
@@ -321,7 +321,7 @@ void CheckTable(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!tests.CountAccepted()) return;
     IVirtualTable* table = HiddenTable(checker);
     if (table == nullptr) return;
-    checker.Deck().SetHasTable(true);
+    checker.Deck().Flow().HasTable = true;
     if (const std::optional<int> count = ParseWholeNumber(tests.At(1))) table->SetDrawCount(*count);
     if (!tests.Has(2)) return;
     const QString flags = tests.At(2);

@@ -48,8 +48,8 @@ void TestTextPlacement(TParameterTests& tests) {
 // The PDF form fields take each value of the last FONT line whose own test passed.
 void RecordPdfFont(TDirectiveChecker& checker, TParameterTests& tests, bool namePassed, bool sizePassed) {
     TDeck& deck = checker.Deck();
-    if (namePassed) deck.SetPdfFontName(tests.At(1));
-    if (sizePassed) deck.SetPdfFontSize(ParseWholeNumber(tests.At(2)).value_or(DefaultPdfFontSize));
+    if (namePassed) deck.Output().PdfFontName = tests.At(1);
+    if (sizePassed) deck.Output().PdfFontSize = ParseWholeNumber(tests.At(2)).value_or(DefaultPdfFontSize);
 }
 
 }  // namespace
@@ -89,8 +89,8 @@ void CheckFont(TDirectiveChecker& checker, const TCheckedLine& line) {
     RecordPdfFont(checker, tests, namePassed, sizePassed);
     TestStyle(tests, 3, false);
     TDeck& deck = checker.Deck();
-    if (tests.Test(4, TValueKind::Color)) deck.SetPdfFontColor(deck.ParseColor(tests.At(4)));
-    if (tests.Has(5) && tests.Test(5, TValueKind::Color)) deck.SetPdfFontBackColor(deck.ParseColor(tests.At(5)));
+    if (tests.Test(4, TValueKind::Color)) deck.Output().PdfFontColor = deck.ParseColor(tests.At(4));
+    if (tests.Has(5) && tests.Test(5, TValueKind::Color)) deck.Output().PdfFontBackColor = deck.ParseColor(tests.At(5));
     tests.TestEach(6, 7, TValueKind::SingleCoordinate);
     tests.TestEach(8, 10, TValueKind::Numeric);
 }

@@ -66,7 +66,7 @@ QString JoinedFrameFnArguments(const TStringListD& arguments) {
 
 QString ExpandBracedArgument(TDeck& deck, const QString& argument) {
     if (!IsInBraces(argument)) return argument;
-    return ExpandBraces(argument, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(argument, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
 int FrameFnInteger(const QString& text, int defaultValue) {
@@ -121,7 +121,7 @@ double TZoomSequence::Percent(TDeck& deck, int frameNumber) const {
     if (FItems.isEmpty()) return 100;
     const qsizetype count = FItems.size();
     const QString item = FItems[((frameNumber - 1) % count + count) % count];
-    return FrameFnReal(ExpandBraces(item, deck.Counters, &deck.Labels(), false, deck.Run()).trimmed(), 100);
+    return FrameFnReal(ExpandBraces(item, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed(), 100);
 }
 
 QRectF ZoomFrameRect(const QRectF& rectangle, double percentX, double percentY) {

@@ -23,7 +23,7 @@ void ExpandBracedArguments(TDeck& deck, TFrameFnCall& call, int first, int last)
 }
 
 QString ExpandArgument(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
 QString ScriptFloatRectText(const QRectF& rectangle) {

@@ -44,7 +44,7 @@ TStringListD Elements(const QString& value) { return SplitSequence(value); }
 
 // An element as a number after its braces are expanded; nothing when it is no number.
 std::optional<double> ExpandedNumber(TDeck& deck, const QString& element) {
-    return ParsePointFloat(ExpandBraces(element, deck.Counters, &deck.Labels(), true, deck.Run()));
+    return ParsePointFloat(ExpandBraces(element, deck.Run().Counters, &deck.Labels(), true, deck.Run()));
 }
 
 const QString& ItemAt(const TStringListD& sequence, int index) { return sequence[index % sequence.Count()]; }
@@ -146,13 +146,13 @@ qint64 PlacesOf(const QString& text) {
 QString ConditionPerCard(TDeck& deck, const QString& condition) {
     const int cardCount = deck.MaxContainedSequence(condition);
     const QString marked = deck.MarkLabelValues(condition);
-    const std::int32_t savedCard = deck.Counters.CardNumber;
+    const std::int32_t savedCard = deck.Run().Counters.CardNumber;
     QStringList results;
     for (int card = 1; card <= cardCount; ++card) {
-        deck.Counters.CardNumber = card;
-        results.append(deck.EvalCondition(marked, deck.Counters) ? QStringLiteral("_TRUE_") : QStringLiteral("_FALSE_"));
+        deck.Run().Counters.CardNumber = card;
+        results.append(deck.EvalCondition(marked, deck.Run().Counters) ? QStringLiteral("_TRUE_") : QStringLiteral("_FALSE_"));
     }
-    deck.Counters.CardNumber = savedCard;
+    deck.Run().Counters.CardNumber = savedCard;
     return results.join(u'|');
 }
 

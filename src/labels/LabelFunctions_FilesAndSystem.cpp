@@ -192,7 +192,7 @@ QString InfoValue(TDeck& deck, QChar flag, const QDateTime& now) {
     case u'S': return QFileInfo(deck.Document().FileName).completeBaseName();
     case u'F': return deck.Document().FileName;
     case u'P': return QCoreApplication::applicationDirPath() + u'/';
-    case u'C': return QString::number(deck.Counters.CardNumber);
+    case u'C': return QString::number(deck.Run().Counters.CardNumber);
     case u'N': return QString::number(deck.Cards().CardCount);
     case u'R': return QStringLiteral("1-") + QString::number(deck.Cards().CardCount);
     case u'W': return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardWidth));

@@ -76,7 +76,7 @@ void AppendCopies(TBoundedText& result, TDeck& deck, const QString& part, int co
     qint64 work = 0;  // an expansion to nothing still costs its turn
     for (int copy = 0; copy < copies && !result.Overflowed(); ++copy) {
         const QString expanded =
-            part.contains(u'{') ? ExpandBraces(part, deck.Counters, &deck.Labels(), false, deck.Run()) : part;
+            part.contains(u'{') ? ExpandBraces(part, deck.Run().Counters, &deck.Labels(), false, deck.Run()) : part;
         work += std::max<qsizetype>(expanded.size(), 1);
         if (work > TBoundedText::MaxSize) result.SetOverflowed();
         else result.Append(expanded);
@@ -97,7 +97,7 @@ QString LabelFnRepeat(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
     TBoundedText result;
     for (int step = 0; step < std::max(parts.Count(), counts.Count()) && !result.Overflowed(); ++step) {
         if (step > 0) result.Append(u"|");
-        const QString count = ExpandBraces(CyclicItem(counts, step), deck.Counters, &deck.Labels(), false, deck.Run());
+        const QString count = ExpandBraces(CyclicItem(counts, step), deck.Run().Counters, &deck.Labels(), false, deck.Run());
         if (const std::optional<int> copies = ParseInteger(count.trimmed()); copies && *copies > 0)
             AppendCopies(result, deck, CyclicItem(parts, step), *copies);
     }

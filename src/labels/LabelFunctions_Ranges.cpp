@@ -73,7 +73,7 @@ QString LabelFnRangeCount(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_RANGECOUNT, arguments, u"0-1", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(arguments);
     if (arguments.Count() == 0) return QStringLiteral("0");
-    const QString range = ExpandBraces(arguments[0], deck.Counters, &deck.Labels(), false, deck.Run());
+    const QString range = ExpandBraces(arguments[0], deck.Run().Counters, &deck.Labels(), false, deck.Run());
     const QStringList items = Items(range);
     return QString::number(items.size() - items.count(QStringLiteral("-1")));
 }

@@ -115,7 +115,7 @@ QString HandOutExpression(TDeck& deck, const QString& count) {
 // rows; a negative count starts again from card 1; 0 gives "0" and hands out nothing.
 QString LabelFnAutoRange(TFunctionEvaluator&, TDeck& deck, const QString& argumentText) {
     const QString count =
-        ExpandBraces(argumentText, deck.Counters, &deck.Labels(), false, deck.Run()).trimmed();
+        ExpandBraces(argumentText, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed();
     if (count.isEmpty()) return HandOutCards(deck, deck.Cards().LinkedCardCount);
     if (const std::optional<int> cards = ParseInteger(count)) {
         if (*cards == 0) return QStringLiteral("0");

@@ -111,7 +111,7 @@ QString LabelFnConcat1(TFunctionEvaluator& evaluator, TDeck& deck, const QString
 QString ExpandElements(TDeck& deck, const QString& text) {
     TStringListD elements = SplitSequence(text);
     for (QString& element : elements.Items())
-        element = ExpandBraces(element, deck.Counters, &deck.Labels(), true, deck.Run());
+        element = ExpandBraces(element, deck.Run().Counters, &deck.Labels(), true, deck.Run());
     return elements.Items().join(u'|');
 }
 

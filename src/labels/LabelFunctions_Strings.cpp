@@ -129,7 +129,7 @@ QString LabelFnRound(TFunctionEvaluator& evaluator, TDeck& deck, const QString& 
     const QString keyword = ArgumentOrEmpty(args, 2).trimmed().toUpper();
     TBoundedText result;
     for (const QString& element : SplitSequence(args[0])) {
-        const double value = EvaluateExpression(element, deck.Counters, deck.Run());
+        const double value = EvaluateExpression(element, deck.Run().Counters, deck.Run());
         if (!result.AddItem(FloatToPointText(RoundAtPrecision(value, precision, keyword)))) break;
     }
     return FinishLabelFnResult(evaluator, LABELFN_ROUND, argumentText, result, args);
@@ -150,7 +150,7 @@ QString LabelFnStringLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
 // empty, and kept within the 32-bit range.
 int EvaluatedPosition(TDeck& deck, const QString& element, int whenEmpty) {
     if (element.trimmed().isEmpty()) return whenEmpty;
-    return RoundHalfEvenInt(EvaluateExpression(element, deck.Counters, deck.Run()));
+    return RoundHalfEvenInt(EvaluateExpression(element, deck.Run().Counters, deck.Run()));
 }
 
 // The substring from the 1-based start of at most length characters.
@@ -193,7 +193,7 @@ struct TTokenChoice {
 // An integer, or the number in braces expanded ("{2+1}"), else 1.
 int TokenNumber(TDeck& deck, const QString& text) {
     if (const std::optional<int> number = ParseInteger(text.trimmed())) return *number;
-    const QString expanded = ExpandBraces(u'{' + text + u'}', deck.Counters, &deck.Labels(), false, deck.Run());
+    const QString expanded = ExpandBraces(u'{' + text + u'}', deck.Run().Counters, &deck.Labels(), false, deck.Run());
     return ParseInteger(expanded.trimmed()).value_or(1);
 }
 

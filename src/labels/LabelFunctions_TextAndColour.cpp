@@ -124,9 +124,9 @@ QString LabelFnTagFrame(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 // ("100+50"), so it is expanded in braces; a sequence is expanded as it stands.
 TStringListD ColourChannelValues(TDeck& deck, const QString& argument) {
     QString text = argument;
-    if (CanExpandNow(deck.Counters, text)) {
+    if (CanExpandNow(deck.Run().Counters, text)) {
         if (!text.contains(u'|')) text = u'{' + text + u'}';
-        text = ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+        text = ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
     }
     return SplitSequence(text);
 }

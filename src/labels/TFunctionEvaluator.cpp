@@ -50,8 +50,8 @@ TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QStrin
     TStringListD arguments;
     arguments.SetCommaText(argumentText);
     for (QString& argument : arguments.Items())
-        if (CanExpandNow(deck.Counters, argument))
-            argument = ExpandBraces(argument, deck.Counters, &deck.Labels(), decodeCodes, deck.Run());
+        if (CanExpandNow(deck.Run().Counters, argument))
+            argument = ExpandBraces(argument, deck.Run().Counters, &deck.Labels(), decodeCodes, deck.Run());
     return arguments;
 }
 

@@ -124,7 +124,7 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
             QString iterationName = labelName;
             if (looped) iterationName.replace(placeholder.toUpper(), loopValue.toUpper());
             if (HasBraces(iterationName))
-                iterationName = ExpandBraces(iterationName, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+                iterationName = ExpandBraces(iterationName, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
             iterationName = iterationName.toUpper();
             const QString iterationValue = looped ? IterationValue(value, placeholder, loopValue) : value;
             lastName = iterationName;
@@ -208,7 +208,7 @@ void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {
     QString bound = EvaluateValueFunctions(text);
     if (braceWithCounters && IsInBraces(bound))
-        bound = ExpandBraces(bound, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+        bound = ExpandBraces(bound, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
     TarCounters noCounters;
     return ExpandBraces(bound, noCounters, &FDeck.Labels(), false, FDeck.Run());
 }
@@ -223,7 +223,7 @@ QString TLabelStep::IterationValue(const QString& value, const QString& placehol
     for (int round = 0; round < MaxBraceRounds; ++round) {
         if (!HasBraces(result) || result.contains(markers.CardNumberChar) || result.contains(markers.FrameNumberChar))
             break;
-        const QString expanded = ExpandBraces(result, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+        const QString expanded = ExpandBraces(result, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
         if (expanded == result) break;
         result = expanded;
     }

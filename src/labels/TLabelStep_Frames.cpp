@@ -114,10 +114,10 @@ bool TLabelStep::ResolveFrameReference(QString& text, int open, int close) {
         if (items.size() >= 2 && !CheckFrameReferenceType(items)) return false;
         QString reference = content;
         if (content.contains(u'{') && content.contains(u'}')) {
-            FDeck.SetFrameReferenceText(content);
+            FDeck.Flow().FrameReferenceText = content;
             reference = BracesAsWildcards(content);
         } else {
-            FDeck.SetFrameReferenceText(QString());
+            FDeck.Flow().FrameReferenceText = QString();
         }
         const QString frameText = FDeck.ResolveFrameReference(reference);
         if (frameText.isEmpty()) {

@@ -19,7 +19,7 @@ TLinkPass::TLinkPass(TValidationRun& run, int step, bool firstCall)
 
 bool TLinkPass::Run(int& cardCount) {
     StartCall();
-    for (FIndex = 0; FIndex < FDeck.ScriptLines.size(); ++FIndex) WalkLine();
+    for (FIndex = 0; FIndex < FDeck.ScriptLines().size(); ++FIndex) WalkLine();
     EndCall();
     cardCount = FCardCount;
     return FOk;
@@ -31,23 +31,23 @@ void TLinkPass::StartCall() {
     FRun.Engine().Log().SetStatus(QStringLiteral("Validating links (step %1)...").arg(FStep));
     if (FFirstCall) {
         const TDeckLink start;
-        FDeck.SetLinkSeparator(start.LinkSeparator);
-        FDeck.SetLinkNewLine(start.LinkNewLine);
-        FDeck.SetLinkTab(start.LinkTab);
-        FDeck.SetLinkTrueText(start.LinkTrueText);
-        FDeck.SetLinkFalseText(start.LinkFalseText);
-        FDeck.SetLinkUnicode(start.LinkUnicode);
-        FDeck.SetLinkFont(start.LinkFont);
-        FDeck.SetLinkFill(start.LinkFill);
-        FDeck.SetLinkFillColumns(start.LinkFillColumns);
-        FDeck.SetLinkTrim(start.LinkTrim);
-        FDeck.SetLinkMulCopy(start.LinkMulCopy);
+        FDeck.Link().LinkSeparator = start.LinkSeparator;
+        FDeck.Link().LinkNewLine = start.LinkNewLine;
+        FDeck.Link().LinkTab = start.LinkTab;
+        FDeck.Link().LinkTrueText = start.LinkTrueText;
+        FDeck.Link().LinkFalseText = start.LinkFalseText;
+        FDeck.Link().LinkUnicode = start.LinkUnicode;
+        FDeck.Link().LinkFont = start.LinkFont;
+        FDeck.Link().LinkFill = start.LinkFill;
+        FDeck.Link().LinkFillColumns = start.LinkFillColumns;
+        FDeck.Link().LinkTrim = start.LinkTrim;
+        FDeck.Link().LinkMulCopy = start.LinkMulCopy;
         FDeck.ClearLinkMultiFields();
-        FDeck.SetLinkMultiUsed(true);
+        FDeck.Link().LinkMultiUsed = true;
         FDeck.ClearLinkMulDisFields();
-        FDeck.SetLinkRandom(start.LinkRandom);
-        FDeck.SetLabelMerge(false);
-        FDeck.SetCsvEncoding(start.CsvEncoding);
+        FDeck.Link().LinkRandom = start.LinkRandom;
+        FDeck.Flow().LabelMerge = false;
+        FDeck.Link().CsvEncoding = start.CsvEncoding;
         FDeck.ClearWatchedFiles();
         if (FRun.LinkWindow) FRun.LinkWindow->SetLinkWatchEnabled(false);
     }
@@ -57,7 +57,7 @@ void TLinkPass::StartCall() {
 // name "=" value: comments go, lines between MACRO and END stay as they are, label lines feed
 // the label map, and the name picks the handling.
 void TLinkPass::WalkLine() {
-    const QString& text = FDeck.ScriptLines[FIndex].Text;
+    const QString& text = FDeck.ScriptLines()[FIndex].Text;
     if (FDeck.Run().Comments.IsCommentLine(text)) return;
     const qsizetype equals = text.indexOf(u'=');
     FName = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).left(equals)).toUpper();
@@ -85,11 +85,11 @@ void TLinkPass::Dispatch(const QString& value) {
     }
 }
 
-void TLinkPass::CopyLine(int index) { FOutput.append(FDeck.ScriptLines[index]); }
+void TLinkPass::CopyLine(int index) { FOutput.append(FDeck.ScriptLines()[index]); }
 
 // Lines made for the line in hand carry its origin.
 void TLinkPass::AppendLines(const QStringList& texts) {
-    const QString& origin = FDeck.ScriptLines[FIndex].Origin;
+    const QString& origin = FDeck.ScriptLines()[FIndex].Origin;
     for (const QString& text : texts) FOutput.append(TScriptLine{text, origin});
 }
 
@@ -111,7 +111,7 @@ void TLinkPass::SetLabelMapEntry(const QString& name, const QString& value) {
 }
 
 void TLinkPass::EndCall() {
-    FDeck.ScriptLines = std::move(FOutput);
+    FDeck.SetScriptLines(std::move(FOutput));
     if (FStep == 2 && !FDeck.Link().LinkMultiUsed)
         FRun.Engine().Log().AddMessage(QStringLiteral("LINKMULTI field(s) not used:\r\n") +
                                        FDeck.GetLinkMultiFieldsText());
@@ -123,8 +123,8 @@ void TLinkPass::EndCall() {
 TLinkPass::TBlock TLinkPass::TakeBlock(QStringView closingKeyword) const {
     TBlock block;
     block.EndIndex = FIndex;
-    while (block.EndIndex + 1 < FDeck.ScriptLines.size()) {
-        const QString& text = FDeck.ScriptLines[++block.EndIndex].Text;
+    while (block.EndIndex + 1 < FDeck.ScriptLines().size()) {
+        const QString& text = FDeck.ScriptLines()[++block.EndIndex].Text;
         if (QStringView(text).trimmed().compare(closingKeyword, Qt::CaseInsensitive) == 0) {
             block.Closed = true;
             return block;
@@ -137,7 +137,7 @@ TLinkPass::TBlock TLinkPass::TakeBlock(QStringView closingKeyword) const {
 void TLinkPass::ReportError(const QString& message) { FRun.ReportValidationError(message, FIndex); }
 
 void TLinkPass::ReportSyntaxError() {
-    ReportError(DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(FName))) + FDeck.ScriptLines[FIndex].Text);
+    ReportError(DirectiveSyntaxError(DirectiveSyntaxText(FindKeywordIndex(FName))) + FDeck.ScriptLines()[FIndex].Text);
 }
 
 void TLinkPass::ShowHintWhenPending(int hint) const {

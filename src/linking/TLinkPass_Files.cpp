@@ -56,7 +56,7 @@ QStringList FieldsOfEntry(const TStringListD& values, int entryIndex) {
 void TLinkPass::ReadLinkLine(QString value) {
     value = Substituted(value);
     if (HasLabelFunction(value, false, FDeck.Run().Comments)) {
-        FRun.Engine().SetLineReference(FDeck.ScriptLines[FIndex].Origin);
+        FRun.Engine().SetLineReference(FDeck.ScriptLines()[FIndex].Origin);
         value = FRun.Engine().EvaluateLabelFunctions(FDeck, value);
     }
     const TStringListD values = Values(value);
@@ -109,7 +109,7 @@ void TLinkPass::ReadLinkedFiles(const TStringListD& values, int& linkCards) {
 // entry -> file ["!" sheet] | sheet key
 TLinkPass::TLinkEntry TLinkPass::ResolveEntry(QString entry, const QString& linkValue, bool& downloadTried) {
     for (int round = 0; round < MaxBraceRounds && entry.contains(u'{') && entry.contains(u'}'); ++round) {
-        const QString expanded = ExpandBraces(entry, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+        const QString expanded = ExpandBraces(entry, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
         if (expanded == entry) break;
         entry = expanded;
     }

@@ -105,35 +105,38 @@ void TLinkPass::OptionSeparator(const QString& value) {
     if (value.isEmpty()) return ReportSyntaxError();
     const qsizetype first = value.indexOf(u'\\');
     const qsizetype second = first < 0 ? -1 : value.indexOf(u'\\', first + 1);
-    if (second < 0) return FDeck.SetLinkSeparator(value[0].unicode());
+    if (second < 0) {
+        FDeck.Link().LinkSeparator = value[0].unicode();
+        return;
+    }
     if (const std::optional<int> code = ParseInteger(value.mid(first + 1, second - first - 1).trimmed());
         code && *code > 0 && *code <= 0xFFFF)
-        FDeck.SetLinkSeparator(*code);
+        FDeck.Link().LinkSeparator = *code;
 }
 
 void TLinkPass::OptionNewLine(const QString& value) {
     if (value.isEmpty()) return ReportSyntaxError();
-    FDeck.SetLinkNewLine(value);
+    FDeck.Link().LinkNewLine = value;
 }
 
 void TLinkPass::OptionTab(const QString& value) {
     if (value.isEmpty()) return ReportSyntaxError();
-    FDeck.SetLinkTab(value);
+    FDeck.Link().LinkTab = value;
 }
 
 // LINKBOOL=true text, false text
 void TLinkPass::OptionBool(const QString& value) {
     const TStringListD values = Values(value);
     if (values.Count() != 2) return ReportSyntaxError();
-    FDeck.SetLinkTrueText(StripOuterQuotes(values[0]));
-    FDeck.SetLinkFalseText(StripOuterQuotes(values[1]));
+    FDeck.Link().LinkTrueText = StripOuterQuotes(values[0]);
+    FDeck.Link().LinkFalseText = StripOuterQuotes(values[1]);
 }
 
 void TLinkPass::OptionMulti(const QString& value) {
     if (value.isEmpty()) return ReportSyntaxError();
     const QString field = StripOuterQuotes(value);
     FDeck.AddLinkMultiField(field);
-    FDeck.SetLinkMultiUsed(false);
+    FDeck.Link().LinkMultiUsed = false;
     if (FRun.LinkWindow) FRun.LinkWindow->SetDirectEditMultiField(field);
     ShowHintWhenPending(MultiplierHint);
 }
@@ -142,27 +145,27 @@ void TLinkPass::OptionMulDis(const QString& value) {
     const TStringListD values = Values(value);
     if (values.IsEmpty()) return ReportSyntaxError();
     for (const QString& field : values) FDeck.AddLinkMulDisField(StripOuterQuotes(field));
-    FDeck.SetLinkMulCopy(false);
+    FDeck.Link().LinkMulCopy = false;
 }
 
 void TLinkPass::OptionMulCopy(const QString& value) {
-    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.SetLinkMulCopy(*on);
+    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.Link().LinkMulCopy = *on;
 }
 
 void TLinkPass::OptionUnicode(const QString& value) {
-    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.SetLinkUnicode(*on);
+    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.Link().LinkUnicode = *on;
 }
 
 void TLinkPass::OptionTrim(const QString& value) {
-    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.SetLinkTrim(*on);
+    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.Link().LinkTrim = *on;
 }
 
 void TLinkPass::OptionFont(const QString& value) {
-    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.SetLinkFont(*on);
+    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.Link().LinkFont = *on;
 }
 
 void TLinkPass::OptionAdo(const QString& value) {
-    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.SetLinkAdo(*on);
+    if (const std::optional<bool> on = SingleSwitch(value)) FDeck.Link().LinkAdo = *on;
 }
 
 void TLinkPass::OptionAuto(const QString& value) {
@@ -192,16 +195,16 @@ void TLinkPass::OptionPost(const QString& value) {
 void TLinkPass::OptionFill(const QString& value) {
     const TStringListD values = Values(value);
     if (values.Count() < 1 || values.Count() > 2) return ReportSyntaxError();
-    if (const std::optional<bool> on = SwitchOf(values[0])) FDeck.SetLinkFill(*on);
-    FDeck.SetLinkFillColumns(0);
+    if (const std::optional<bool> on = SwitchOf(values[0])) FDeck.Link().LinkFill = *on;
+    FDeck.Link().LinkFillColumns = 0;
     if (values.Count() == 2)
-        if (const std::optional<int> columns = ParseInteger(values[1])) FDeck.SetLinkFillColumns(*columns);
+        if (const std::optional<int> columns = ParseInteger(values[1])) FDeck.Link().LinkFillColumns = *columns;
 }
 
 void TLinkPass::OptionRandom(const QString& value) {
     const QString upper = value.trimmed().toUpper();
     if (upper != u"ON" && upper != u"OFF") return ReportSyntaxError();
-    FDeck.SetLinkRandom(upper == u"ON");
+    FDeck.Link().LinkRandom = upper == u"ON";
 }
 
 // LINKCSV=ANSI | UTF7 | UTF8 | UTF16 | UTF16BE
@@ -210,14 +213,16 @@ void TLinkPass::OptionCsv(const QString& value) {
     const TStringListD values = Values(value);
     if (values.Count() == 1)
         for (std::size_t code = 0; code < Encodings.size(); ++code)
-            if (values[0].trimmed().toUpper() == QStringView(Encodings[code]))
-                return FDeck.SetCsvEncoding(static_cast<std::uint8_t>(code));
+            if (values[0].trimmed().toUpper() == QStringView(Encodings[code])) {
+                FDeck.Link().CsvEncoding = static_cast<std::uint8_t>(code);
+                return;
+            }
     ReportSyntaxError();
 }
 
-void TLinkPass::OptionEncode(const QString& value) { FDeck.SetLinkEncodeChars(value); }
+void TLinkPass::OptionEncode(const QString& value) { FDeck.Link().LinkEncodeChars = value; }
 
-void TLinkPass::OptionEncodeCsv(const QString& value) { FDeck.SetLinkEncodeCsvChars(value); }
+void TLinkPass::OptionEncodeCsv(const QString& value) { FDeck.Link().LinkEncodeCsvChars = value; }
 
 // LINKREP=from, to
 void TLinkPass::OptionReplace(const QString& value) {
@@ -234,7 +239,7 @@ void TLinkPass::OptionStyles(const QString& value) {
     if (values.Count() < 1 || values.Count() > LinkStyleCount) return ReportSyntaxError();
     THtmlTags tags = FDeck.Link().InlineStyleTags;
     for (int index = 0; index < values.Count(); ++index) tags[static_cast<std::size_t>(index)] = values[index];
-    FDeck.SetInlineStyleTags(tags);
+    FDeck.Link().InlineStyleTags = tags;
 }
 
 void TLinkPass::OptionExec(const QString& value) {

@@ -127,7 +127,7 @@ void TLinkedRows::ResolveMultiplier() {
                                        FDeck.GetLinkMultiFieldsText());
         return;
     }
-    FDeck.SetLinkMultiUsed(true);
+    FDeck.Link().LinkMultiUsed = true;
     for (int index = 0; index < FDeck.GetLinkMulDisFieldCount(); ++index)
         if (const int column = FindLinkedField(FDeck.GetLinkMulDisField(index)); column >= 0)
             FDistributedColumns.push_back(column);
@@ -169,7 +169,7 @@ QStringList TLinkedRows::RowCells(const QString& row) const {
 
 bool TLinkedRows::RowPasses(const QStringList& cells) const {
     const auto column = [this](const QString& name) { return FindLinkedField(name); };
-    return std::all_of(FDeck.LinkFilters.cbegin(), FDeck.LinkFilters.cend(),
+    return std::all_of(FDeck.LinkFilters().cbegin(), FDeck.LinkFilters().cend(),
                        [&](const QString& condition) { return MatchLinkFilter(cells, condition, column); });
 }
 
@@ -185,7 +185,7 @@ int TLinkedRows::CopiesOfRow(int rowIndex, QStringList& cells) {
 // ending before a word separator, a blank unless c names another), one card each.
 int TLinkedRows::CopiesOfCell(QString cell, QStringList& cells) {
     cell = StripInlineTags(cell);
-    if (IsInBraces(cell)) cell = ExpandBraces(cell, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+    if (IsInBraces(cell)) cell = ExpandBraces(cell, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
     if (cell.isEmpty()) return 0;
     if (const std::optional<int> copies = ParseInteger(cell)) return std::max(0, *copies);
     const qsizetype cut = std::min<qsizetype>(cell.indexOf(u'/') < 0 ? cell.size() : cell.indexOf(u'/'),
@@ -212,12 +212,13 @@ void TLinkedRows::AddCopy(const QStringList& cells, int copy, int copies, int fi
             if (copy != 1) continue;
             cell = ExpandCounterSequence(cell, copies);
         }
-        if (!cell.toUpper().contains(QStringLiteral("{\\RTF1"))) cell = EncodeSeparatorCodes(cell, QString(), true, false);
+        if (!cell.toUpper().contains(QStringLiteral("{\\RTF1")))
+            cell = EncodeSeparatorCodes(cell, QString(), true, false);
         FValues[field] += u'|' + cell;
         FValueCharacters += cell.size() + 1;
     }
     if (!FDeck.Link().LinkMulCopy || FDeck.Flow().FirstPassSaveSeen) return;
-    FDeck.CardCopyMap.append(copy == 1 ? QStringLiteral("-1") : QString::number(firstCardIndex));
+    FDeck.Run().CardCopyMap.append(copy == 1 ? QStringLiteral("-1") : QString::number(firstCardIndex));
 }
 
 void TLinkedRows::RemoveListRow(int rowIndex) {

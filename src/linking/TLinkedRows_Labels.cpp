@@ -89,7 +89,7 @@ QStringList TLinkedRows::CellListLines(int fieldIndex) const {
 // A checked version of the linked data stands in for the file's rows.
 QStringList TLinkedRows::CheckedVersionLines(int& fileCards) const {
     const int index = FRun.LinkWindow->CheckedVersionIndex();
-    const auto& versions = FDeck.ScriptVersions;
+    const auto& versions = FDeck.ScriptVersions();
     const QString text = index < static_cast<int>(versions.size()) ? versions[static_cast<std::size_t>(index)].Name : QString();
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     fileCards = MaxSequenceLength(lines);
@@ -121,7 +121,7 @@ QStringList TLinkedRows::ExecFieldLines(int fieldIndex) const {
         // The cells were stored with their commas as codes; as a script line they are its
         // parameter separators again.
         const QString line = DecodeSeparatorCodes(element, QString(), true, false);
-        lines.append(SetRangeParameter(ExpandBraces(line, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run()), card));
+        lines.append(SetRangeParameter(ExpandBraces(line, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run()), card));
     }
     return lines;
 }

@@ -16,7 +16,7 @@ bool StopOnWarnings(const TDeck& deck) { return deck.Run().Settings.StopErrors; 
 }  // namespace
 
 bool TValidationRun::IsLineIndex(int lineIndex) const {
-    return lineIndex >= 0 && lineIndex < FDeck.ScriptLines.size();
+    return lineIndex >= 0 && lineIndex < FDeck.ScriptLines().size();
 }
 
 // The message with its origin; inside the lines the origin also names the editor line, or no
@@ -43,11 +43,11 @@ void TValidationRun::ReportValidationWarning(const QString& message, int lineInd
     if (!StillValid) return;
     LogWithOrigin(message, lineIndex);
     if (IsLineIndex(lineIndex)) {
-        FDeck.WarningLines.Add(FDeck.ScriptLines[lineIndex].Text);
+        FDeck.AddWarningLine(FDeck.ScriptLines()[lineIndex].Text);
         // An apostrophe turns the line off whatever the comment style: it is no directive name.
-        if (disableLine) FDeck.ScriptLines[lineIndex].Text.prepend(u'\'');
+        if (disableLine) FDeck.SetScriptLineText(lineIndex, u'\'' + FDeck.ScriptLines()[lineIndex].Text);
     }
-    FDeck.SetHasWarnings(true);
+    FDeck.Flow().HasWarnings = true;
 }
 
 void TValidationRun::ReportWarningKeepLine(const QString& message, int lineIndex) {

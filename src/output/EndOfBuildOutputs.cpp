@@ -150,7 +150,7 @@ TPdfOutputRequest PdfRequest(const TDeck& deck, const QString& fileName, const T
 
 // The SAVEPDF name expanded for the deck, cleaned, with ".pdf" and a folder.
 QString PdfFileName(TDeck& deck, const QString& written) {
-    QString name = ExpandBraces(written, deck.Counters, &deck.Labels(), false, deck.Run());
+    QString name = ExpandBraces(written, deck.Run().Counters, &deck.Labels(), false, deck.Run());
     const bool asks = name.startsWith(u'?');
     name = NormalizeFilePath(SanitizeFileName(asks ? name.mid(1) : name, true));
     const qsizetype slash = name.lastIndexOf(u'/');
@@ -248,7 +248,7 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     if (output.GifAnimFile.isEmpty()) return;
     log.AddMessage(QStringLiteral("Saving GIFa..."));
     const QString fileName = ResolveDeckPath(deck, output.GifAnimFile);
-    deck.SetGifAnimFile(fileName);
+    deck.Output().GifAnimFile = fileName;
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(QFileInfo(fileName).absolutePath())) {
         result = SaveAnimatedGif(deck, {fileName, output.GifAnimTransColor, output.GifAnimTransparent,

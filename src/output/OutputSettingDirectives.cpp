@@ -85,7 +85,7 @@ bool ExecPngComp(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     const QString element = ExpandSequence(range, Item(items, 1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
     bool ok = false;
-    int level = ExpandBraces(element, deck.Counters, &deck.Labels(), false, deck.Run()).trimmed().toInt(&ok);
+    int level = ExpandBraces(element, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed().toInt(&ok);
     if (!ok) return true;
     if (level < 0 || level > 9) level = OutOfRangePngLevel;
     call.State.ImageOutput.PngCompressionSet = true;

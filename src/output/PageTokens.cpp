@@ -29,7 +29,7 @@ QString ExpandPageTokens(TDeck& deck, const QString& text, int page, int pageCou
     expanded = ReplaceToken(expanded, u"{T}", locale.toString(now.time(), QLocale::ShortFormat));
     // Brace blocks see the page number where a card line sees the card's; the deck's own
     // counters stay as they are.
-    TarCounters counters = deck.Counters;
+    TarCounters counters = deck.Run().Counters;
     counters.CardNumber = page;
     return ExpandBraces(expanded, counters, &deck.Labels(), false, deck.Run());
 }

@@ -53,7 +53,7 @@ public:
     }
     QString Expand(const QString& text) const {
         TDeck& deck = FCall.Deck;
-        return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+        return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
     }
 
 private:
@@ -238,8 +238,8 @@ bool ExecSave(const TExecutorCall& call) {
         LogNotSaved(call, result.Reason);
         return true;
     }
-    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.ZipPending.push_back({fileName, zipName});
-    if (flags.contains(u'F')) deck.TempFiles.append(fileName);
+    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.AddZipPending(fileName, zipName);
+    if (flags.contains(u'F')) deck.AddTempFile(fileName);
     return true;
 }
 

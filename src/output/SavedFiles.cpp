@@ -21,19 +21,18 @@ QString ZipPath(const TDeck& deck, const QString& zipName) {
 }  // namespace
 
 void ZipSavedFiles(TDeck& deck, TLog& log) {
-    for (const TZipPending& pending : deck.ZipPending) {
+    for (const TZipPending& pending : deck.TakeZipPending()) {
         if (!QFileInfo::exists(pending.File)) continue;
         const QString zipName = ZipPath(deck, pending.Archive);
         if (const QString failure = AddFileToZipArchive(zipName, pending.File); !failure.isEmpty())
             log.AddMessage(QStringLiteral("Zip file <%1> not saved: %2").arg(zipName, failure));
     }
-    deck.ZipPending.clear();
 }
 
 void DeleteTempFiles(TDeck& deck, bool allFiles) {
-    for (const QString& fileName : deck.TempFiles)
+    for (const QString& fileName : deck.TempFiles())
         if (allFiles || fileName.endsWith(QStringLiteral(".html"))) QFile::remove(fileName);
-    if (allFiles) deck.TempFiles.clear();
+    if (allFiles) deck.ClearTempFiles();
 }
 
 }  // namespace tavomir

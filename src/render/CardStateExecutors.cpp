@@ -98,8 +98,8 @@ bool ExecFolder(const TExecutorCall& call) {
     const QString scriptFolder = ScriptFolder(deck);
     const QString written = CleanFilePath(StripOuterQuotes(SoleParameter(call)));
     const QString folder = QDir(scriptFolder).absoluteFilePath(written);
-    if (!written.isEmpty() && QFileInfo(folder).isDir()) deck.SetWorkFolder(QDir::cleanPath(folder) + u'/');
-    else if (!scriptFolder.isEmpty()) deck.SetWorkFolder(scriptFolder);
+    if (!written.isEmpty() && QFileInfo(folder).isDir()) deck.Document().WorkFolder = QDir::cleanPath(folder) + u'/';
+    else if (!scriptFolder.isEmpty()) deck.Document().WorkFolder = scriptFolder;
     return true;
 }
 
@@ -194,7 +194,7 @@ bool ExecSet(const TExecutorCall& call) {
 bool ExecStore(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.Deck.SetStoreCards(*on);
+    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.Deck.Flow().StoreCards = *on;
     return true;
 }
 

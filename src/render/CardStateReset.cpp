@@ -20,7 +20,7 @@ void ResetHtmlKeys(TDeck& deck) {
 void ResetCardTables(TDeck& deck, bool autoCounters) {
     deck.ClearIcons();
     deck.ClearSnaps();
-    deck.Counters.ManualCounters = !autoCounters;
+    deck.Run().Counters.ManualCounters = !autoCounters;
     deck.ClearIconAreas();
     ResetHtmlKeys(deck);
     deck.OutputTables().ClearFlagDefaults();

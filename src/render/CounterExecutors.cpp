@@ -88,11 +88,11 @@ bool ExecCounter(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     const TCounterTexts texts = CounterTexts(parameters);
     if (name.size() == 1) {
-        TarCounter& counter = deck.Counters.Counters[*index];
+        TarCounter& counter = deck.Run().Counters.Counters[*index];
         SetIntegerCounter(deck, counter, texts);
         deck.AddCounterTrace(name, static_cast<int>(counter.Value), call.Card);
     } else {
-        TarCountfl& counter = deck.Counters.FloatCounters[*index];
+        TarCountfl& counter = deck.Run().Counters.FloatCounters[*index];
         SetRealCounter(deck, counter, texts);
         deck.AddCounterTrace(name, counter.Value, call.Card);
     }
@@ -103,7 +103,7 @@ bool ExecDice(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     if (const std::optional<std::size_t> index = CounterIndex(parameters.Raw(1)))
-        SetDiceFields(call.Deck, call.Deck.Counters.Counters[*index], parameters);
+        SetDiceFields(call.Deck, call.Deck.Run().Counters.Counters[*index], parameters);
     return true;
 }
 
@@ -113,11 +113,11 @@ void WarnUninitializedCounters(const TDeck& deck, TLog& log) {
                        firstUse);
     };
     for (std::size_t index = 0; index < CounterCount; ++index) {
-        const TarCounter& counter = deck.Counters.Counters[index];
+        const TarCounter& counter = deck.Run().Counters.Counters[index];
         if (counter.IsUsed && !counter.IsSet) warn(QString(CounterLetter(index)), counter.FirstUse);
     }
     for (std::size_t index = 0; index < CounterCount; ++index) {
-        const TarCountfl& counter = deck.Counters.FloatCounters[index];
+        const TarCountfl& counter = deck.Run().Counters.FloatCounters[index];
         if (counter.IsUsed && !counter.IsSet) warn(QString(2, CounterLetter(index)), counter.FirstUse);
     }
 }

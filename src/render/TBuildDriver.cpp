@@ -21,7 +21,7 @@ namespace {
 int RangeBoxCard(const QString& text, int fallback) { return ParseInteger(text.trimmed()).value_or(fallback); }
 
 bool HasRenderLine(const TDeck& deck) {
-    return std::any_of(deck.ScriptLines.begin(), deck.ScriptLines.end(), [](const TScriptLine& line) {
+    return std::any_of(deck.ScriptLines().begin(), deck.ScriptLines().end(), [](const TScriptLine& line) {
         return line.Text.trimmed().startsWith(QStringLiteral("RENDER="));
     });
 }
@@ -109,7 +109,7 @@ void TBuildDriver::ChooseCardRange() {
 void TBuildDriver::PrepareCardStore() {
     const bool quickOrLight = (FMainWindow && FMainWindow->IsSingleCard()) || FDeck->Flow().LightBuild;
     FRun.KeepStore = FDeck->CardStore().PrepareBuildTable(quickOrLight, FDeck->Cards().StoreLoaded);
-    if (!FRun.KeepStore) FDeck->SetCardTotal(FDeck->Cards().ValidatedCardTotal);
+    if (!FRun.KeepStore) FDeck->Cards().CardTotal = FDeck->Cards().ValidatedCardTotal;
 }
 
 void TBuildDriver::ShowDeckSize() {
@@ -157,7 +157,7 @@ void TBuildDriver::StartProgress() {
 // LINKMULCOPY names, per card, the card it copies ("-1" for none); the map only holds when it
 // covers the deck exactly.
 void TBuildDriver::MapLinkedCopies() {
-    QStringList& copyMap = FDeck->CardCopyMap;
+    QStringList& copyMap = FDeck->Run().CardCopyMap;
     if (copyMap.size() != static_cast<qsizetype>(FRun.CardMap.size())) {
         copyMap.clear();
         return;
@@ -177,7 +177,7 @@ void TBuildDriver::CheckThreads() {
     const bool partial = cards.ManualFirstCard != 0 || cards.ManualLastCard != 0 || !cards.RenderRange.isEmpty() ||
                          HasRenderLine(*FDeck);
     if (!partial) return;
-    FDeck->SetThreads(1);
+    FDeck->Flow().Threads = 1;
     if (FMainWindow && FMainWindow->IsHintPending(ThreadsHint)) FMainWindow->ShowHintPanel(ThreadsHint);
 }
 

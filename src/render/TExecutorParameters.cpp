@@ -15,7 +15,7 @@ namespace tavomir {
 
 QString ExpandDeckBraces(TDeck& deck, const QString& text) {
     if (!HasBraces(text)) return text;
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
 namespace {

@@ -74,7 +74,7 @@ std::int32_t ClampToCounter(std::int64_t value) {
 TLineRunner::TLineRunner(TEngine& engine, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run)
     : FEngine(engine), FDeck(deck), FExecutors(executors), FRun(run), FMainWindow(deck.MainWindow()) {
     const bool partial = FMainWindow && FMainWindow->IsPartialBuild();
-    FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines.size());
+    FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines().size());
     FHighlightAll = FMainWindow && FMainWindow->IsHighlightAll();
     FCanvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(FDeck);
 }
@@ -84,14 +84,14 @@ TLineRunner::TLineRunner(TEngine& engine, TDeck& deck, const TDirectiveExecutors
 int TLineRunner::PartialLineCount() const {
     for (int lineNumber = FMainWindow->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
         const QString reference = QString::number(lineNumber);
-        for (int index = 0; index < FDeck.ScriptLines.size(); ++index)
-            if (FDeck.ScriptLines[index].Origin.trimmed() == reference) return index + 1;
+        for (int index = 0; index < FDeck.ScriptLines().size(); ++index)
+            if (FDeck.ScriptLines()[index].Origin.trimmed() == reference) return index + 1;
     }
     return 0;
 }
 
 void TLineRunner::RunLines(TCardPass& pass) {
-    for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines.size(); ++lineIndex) {
+    for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
         RunLine(pass, lineIndex);
         if (FCanvasRealTime) {
             FMainWindow->ShowCanvas(FDeck);
@@ -101,9 +101,9 @@ void TLineRunner::RunLines(TCardPass& pass) {
 }
 
 void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
-    const QString text = FDeck.ScriptLines[lineIndex].Text;
+    const QString text = FDeck.ScriptLines()[lineIndex].Text;
     if (text.isEmpty() || FDeck.Run().Comments.IsCommentLine(text)) return;
-    FDeck.Counters.FrameNumber = 1;
+    FDeck.Run().Counters.FrameNumber = 1;
     FDeck.SetLastObjectRectSet(false);
     const QStringList copies = FrameGroupCopies(text);
     const int lineItself = lineIndex;
@@ -123,10 +123,10 @@ QStringList TLineRunner::FrameGroupCopies(const QString& text) {
         const TFrameReference& entry = FDeck.FrameReferences()[row];
         if (!entry.Text.isEmpty()) {
             const QString condition =
-                ExpandBraces(entry.Text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+                ExpandBraces(entry.Text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
             const bool isMask = condition.contains(u'*') || condition.contains(u'?');
             if (isMask ? !MatchesMask(entry.Name, condition) : entry.Name != condition) continue;
-            ++FDeck.Counters.FrameNumber;
+            ++FDeck.Run().Counters.FrameNumber;
         }
         QString copy = text;
         copy.replace(entry.Padded, entry.Coords);
@@ -136,12 +136,12 @@ QStringList TLineRunner::FrameGroupCopies(const QString& text) {
 }
 
 void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex) {
-    pass.Snapshot = FDeck.Counters;
-    FDeck.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
+    pass.Snapshot = FDeck.Run().Counters;
+    FDeck.Run().Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
     // A copy, not a reference: the executors may run lines themselves.
     const TLineParts parts = copyIndex < 0 ? RememberedParts(text, lineIndex) : PartsOf(text);
     const int base = parts.PaddedMarks == 2 ? 1 : 2;
-    FDeck.Counters.FrameNumber = std::max(1, base + copyIndex);
+    FDeck.Run().Counters.FrameNumber = std::max(1, base + copyIndex);
 
     const QString name = parts.Name;
     QString parameters = parts.Parameters;
@@ -157,9 +157,9 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
         } else {
             QElapsedTimer clock;
             clock.start();
-            if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Counters.CardNumber, lineIndex);
+            if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Run().Counters.CardNumber, lineIndex);
             const int directiveNumber = FindKeywordIndex(name);
-            if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Counters = pass.Snapshot;
+            if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Run().Counters = pass.Snapshot;
             if (directiveNumber > 0) FRun.Timings[name] += std::chrono::nanoseconds(clock.nsecsElapsed());
         }
     }
@@ -189,12 +189,12 @@ const TLineRunner::TLineParts& TLineRunner::RememberedParts(const QString& text,
 }
 
 bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {
-    if (name == u"IF") FDeck.ExecIf(parameters, FDeck.Counters);
-    else if (name == u"ELSEIF") FDeck.ExecElseIf(parameters, FDeck.Counters);
+    if (name == u"IF") FDeck.ExecIf(parameters, FDeck.Run().Counters);
+    else if (name == u"ELSEIF") FDeck.ExecElseIf(parameters, FDeck.Run().Counters);
     else if (name == u"ELSE") FDeck.ExecElse();
     else if (name == u"ENDIF") FDeck.ExecEndIf();
     else if (name == u"SELECT") FDeck.ExecSelect(parameters);
-    else if (name == u"CASE") FDeck.ExecCase(parameters, FDeck.Counters);
+    else if (name == u"CASE") FDeck.ExecCase(parameters, FDeck.Run().Counters);
     else if (name == u"CASEELSE") FDeck.ExecCaseElse();
     else if (name == u"ENDSELECT") FDeck.ExecEndSelect();
     return true;
@@ -273,17 +273,17 @@ void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
     const QChar letter = items[0].front().toUpper();
     if (letter < u'A' || letter > u'J') return;
     const auto item = [&](int index) { return index < items.Count() ? items[index] : QString(); };
-    const int card = FDeck.Counters.CardNumber;
+    const int card = FDeck.Run().Counters.CardNumber;
     const std::int64_t start = RoundHalfEven(EvaluateForValue(item(1), card));
     const std::int64_t end = RoundHalfEven(EvaluateForValue(item(2), card));
     const std::int64_t step = items.Count() > 3 ? RoundHalfEven(EvaluateForValue(item(3), card)) : 1;
     if ((end >= start && step > 0) || (start >= end && step < 0)) {
-        TarCounter& counter = FDeck.Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
+        TarCounter& counter = FDeck.Run().Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
         counter.Value = ClampToCounter(start);
         counter.IsSet = true;
         counter.IsUsed = true;
         counter.IsDice = false;
-        FDeck.ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
+        FDeck.Run().ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
                               QString::number(lineIndex));
         FDeck.CardState().LoopCount = 0;
     } else {
@@ -293,13 +293,13 @@ void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
 
 double TLineRunner::EvaluateForValue(const QString& parameter, int card) {
     QString text = parameter;
-    if (text.contains(u'{')) text = ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), false, FDeck.Run());
+    if (text.contains(u'{')) text = ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
     const QString element = ExpandSequence(FormatRangeSpan(1, FDeck.Cards().CardCount), text, card, true);
-    return EvaluateExpression(element, FDeck.Counters, FDeck.Run());
+    return EvaluateExpression(element, FDeck.Run().Counters, FDeck.Run());
 }
 
 void TLineRunner::RunNext(int& lineIndex) {
-    if (FDeck.ForStack.isEmpty()) return;
+    if (FDeck.Run().ForStack.isEmpty()) return;
     if (FDeck.CardState().LoopCount >= LoopQuestionSteps) {
         // Without a user nobody can say yes: the loop is left here.
         const bool goOn = FMainWindow && FMainWindow->AskYesNo(LoopQuestion, false);

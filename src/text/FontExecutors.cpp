@@ -30,7 +30,7 @@ QString Item(const TFontLine& line, int index) { return index < line.Items.size(
 
 QString ExpandWholeBraces(TDeck& deck, const QString& text) {
     if (!IsInBraces(text)) return text;
-    return ExpandBraces(text, deck.Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
 // A colour parameter: the card's element of its sequence over the line's range, its braces
@@ -40,7 +40,7 @@ QString ColorItem(const TExecutorCall& call, const TFontLine& line, int index, c
     if (text.isEmpty()) return empty;
     TDeck& deck = call.Deck;
     QString color = ExpandSequence(line.SequenceRange, text, call.Card, deck.IsBaseRangeOn(call.LineIndex));
-    if (HasBraces(color)) color = ExpandBraces(color, deck.Counters, &deck.Labels(), false, deck.Run());
+    if (HasBraces(color)) color = ExpandBraces(color, deck.Run().Counters, &deck.Labels(), false, deck.Run());
     return color;
 }
 

@@ -192,8 +192,8 @@ TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const 
         if (!job.Settings.FontFit) return round;
         bool ends = FitsAt(job, round, size);
         if (!ends) ends = --size <= 0;
-        deck.Counters.TextFit = deck.FontSizeToPoints(size);
-        deck.Counters.TextUnfitted = deck.FontSizeToPoints(startSize);
+        deck.Run().Counters.TextFit = deck.FontSizeToPoints(size);
+        deck.Run().Counters.TextUnfitted = deck.FontSizeToPoints(startSize);
         if (ends || job.W == 0 || job.H == 0) return round;
     }
 }

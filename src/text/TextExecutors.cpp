@@ -58,7 +58,7 @@ private:
         return ExpandSequence(FParameters.Range(), text, FCall.Card, FByCardNumber);
     }
     QString Braces(const QString& text, bool decodeCodes = false) const {
-        return ExpandBraces(text, FDeck.Counters, &FDeck.Labels(), decodeCodes, FDeck.Run());
+        return ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), decodeCodes, FDeck.Run());
     }
     double Evaluate(const QString& text) const { return FDeck.EvaluateWithCounters(text); }
 

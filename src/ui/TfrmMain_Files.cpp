@@ -39,7 +39,7 @@ void TfrmMain::LoadScript(const QString& fileName) {
     const QString oldName = deck.Document().FileName;
     const QString oldFolder = deck.Document().WorkFolder;
     deck.SetFileName(fileName);
-    deck.SetWorkFolder(FolderOf(fileName));
+    deck.Document().WorkFolder = FolderOf(fileName);
     FLog->AddSeparator();
     FLog->AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
     const bool loaded = IsZipName(fileName) ? ReadZippedScript(deck, fileName) : ReadPlainScript(deck, fileName);
@@ -47,13 +47,13 @@ void TfrmMain::LoadScript(const QString& fileName) {
         // The editor keeps the text it had, so the tab keeps the name that text belongs to.
         FLog->AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
         deck.SetFileName(oldName);
-        deck.SetWorkFolder(oldFolder);
+        deck.Document().WorkFolder = oldFolder;
         deck.SetValidAndBuilt(false, false);
         return;
     }
     // The HTML measures kept by an earlier build spare the next build from measuring again.
     if (!IsZipName(fileName) && FModule->StoreAdjust()) deck.LoadPrecomputed();
-    deck.PreviousScript.clear();
+    deck.ClearPreviousScript();
     deck.SetModified(false);
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
@@ -83,14 +83,14 @@ bool TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
         DeleteFolder(folder);
         return false;
     }
-    deck.SetZipFolder(folder);
+    deck.Document().ZipFolder = folder;
     return true;
 }
 
 void TfrmMain::ForgetUnpackFolder(TDeck& deck) {
     if (deck.Document().ZipFolder.isEmpty()) return;
     DeleteFolder(deck.Document().ZipFolder);
-    deck.SetZipFolder(QString());
+    deck.Document().ZipFolder = QString();
 }
 
 bool TfrmMain::SaveScript(const QString& proposedName) {
@@ -100,7 +100,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
         const QString chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
         if (chosen.isEmpty()) return false;
         deck.SetFileName(chosen);
-        deck.SetWorkFolder(FolderOf(chosen));
+        deck.Document().WorkFolder = FolderOf(chosen);
     }
     const QString fileName = deck.Document().FileName;
     if (IsZipName(fileName)) {
@@ -123,7 +123,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
 // every file the script uses, replacing the old archive only once complete.
 bool TfrmMain::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
     const QString archiveName = deck.Document().FileName;
-    if (deck.Document().ZipFolder.isEmpty()) deck.SetZipFolder(MakeUnpackFolder(archiveName));
+    if (deck.Document().ZipFolder.isEmpty()) deck.Document().ZipFolder = MakeUnpackFolder(archiveName);
     const QString folder = deck.Document().ZipFolder;
     const QString scriptName = ZippedScriptName(folder, archiveName);
     TScriptEncoding encoding = editor.Encoding();

@@ -9,10 +9,10 @@ namespace tavomir::testing {
 // A card of one inch at 100 DPI, measured in inches: 100 x 100 pixels, pixel 10 is 0.1.
 inline void MakeInchCard(TDeck& deck) {
     deck.ResetDeckSettings();
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
-    deck.SetDpi(100);
-    deck.SetUnit(UNIT_INCH);
+    deck.Geometry().CardWidth = 2.54;
+    deck.Geometry().CardHeight = 2.54;
+    deck.Geometry().Dpi = 100;
+    deck.Geometry().Unit = UNIT_INCH;
     deck.UpdatePixelSizes();
 }
 

@@ -81,7 +81,7 @@ TEST_F(ImageAddressesTest, NamesThatAreNoAddressComeBackUnchanged) {
 TEST_F(ImageAddressesTest, HtmlImageIsFoundInTheScriptFolderByItsBareName) {
     TDeck deck(&Window);
     deck.ResetDeckSettings();
-    deck.SetWorkFolder(Folder.path() + u'/');
+    deck.Document().WorkFolder = Folder.path() + u'/';
     WriteFile(Folder.filePath("shield.png"), PngBytes());
     EXPECT_EQ(ResolveImagePath(deck, "missing/folder/shield.png", 1, Log), Folder.path() + "/shield.png");
     EXPECT_EQ(ResolveImagePath(deck, "other.png", 1, Log), "other.png");

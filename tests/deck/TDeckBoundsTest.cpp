@@ -10,8 +10,8 @@ namespace {
 // A card of 2.54 cm at 300 DPI, measured in cm: exactly 300 pixels across.
 void MakeCmCard(TDeck& deck) {
     deck.ResetDeckSettings();
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
+    deck.Geometry().CardWidth = 2.54;
+    deck.Geometry().CardHeight = 2.54;
     deck.UpdatePixelSizes();
 }
 
@@ -34,11 +34,11 @@ TEST(TDeckBounds, ObjectBoundsGoToTheirOwnValuesAndSequences) {
     MakeCmCard(deck);
     deck.SetLastObjectRect({0, 150, 300, 300});
     deck.StoreObjectLimits();
-    EXPECT_EQ(deck.Counters.ObjectLeft, 0);
-    EXPECT_EQ(deck.Counters.ObjectTop, 1270);
-    EXPECT_EQ(deck.Counters.ObjectRight, 2540);
-    EXPECT_EQ(deck.Counters.ObjectBottom, 2540);
-    EXPECT_EQ(deck.Counters.TextLeft, 0);
+    EXPECT_EQ(deck.Run().Counters.ObjectLeft, 0);
+    EXPECT_EQ(deck.Run().Counters.ObjectTop, 1270);
+    EXPECT_EQ(deck.Run().Counters.ObjectRight, 2540);
+    EXPECT_EQ(deck.Run().Counters.ObjectBottom, 2540);
+    EXPECT_EQ(deck.Run().Counters.TextLeft, 0);
     EXPECT_FALSE(deck.HasAllLimitSeqs());
     deck.CardState().Limits.LimitSeqLeft = QStringLiteral("[PL]");
     deck.CardState().Limits.LimitSeqRight = QStringLiteral("PR");

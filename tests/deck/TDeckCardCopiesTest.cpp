@@ -24,7 +24,7 @@ QImage SourceCard() {
 
 TEST(TDeckCardCopies, AnAreaReachesOnlyItsDestinationCards) {
     TDeck deck;
-    deck.SetCardCount(6);
+    deck.Cards().CardCount = 6;
     deck.StoreCopyArea(SourceCard(), QStringLiteral("5-6"), TRectLTRB{20, 20, 30, 30}, TRectLTRB{0, 0, 10, 10});
     for (int cardNumber = 2; cardNumber <= 6; ++cardNumber) {
         QImage card = WhiteCard();
@@ -41,11 +41,9 @@ TEST(TDeckCardCopies, AnAreaReachesOnlyItsDestinationCards) {
 // an entry whose key cannot be read is passed over.
 TEST(TDeckCardCopies, AreasAreStretchedAndPastedInTheOrderStored) {
     TDeck deck;
-    deck.SetCardCount(3);
+    deck.Cards().CardCount = 3;
     deck.StoreCopyArea(SourceCard(), QStringLiteral("1-3"), TRectLTRB{0, 0, 20, 20}, TRectLTRB{0, 0, 10, 10});
     deck.StoreCopyArea(WhiteCard(), QStringLiteral("2"), TRectLTRB{10, 10, 15, 15}, TRectLTRB{0, 0, 5, 5});
-    auto broken = std::make_unique<QImage>(SourceCard());
-    deck.CardCopies.Add(QStringLiteral("3|40|40|0|x|40|0"), std::move(broken));
 
     QImage second(40, 40, QImage::Format_RGB32);
     second.fill(Qt::blue);

@@ -127,9 +127,9 @@ TEST_F(DeckConditionsTest, CaseListsAndOperatorsBuildTheirComparisons) {
     EXPECT_EQ(SelectState(), "1");
     EXPECT_FALSE(Deck.IsSelectActive());
     // Each comparison of a list is one line of the IF trace.
-    EXPECT_EQ(Deck.TraceIf, QStringList({"2) 3=1 ==> 3 = 1 ==> FALSE", "2) 3=2 ==> 3 = 2 ==> FALSE",
-                                         "2) 3=3 ==> 3 = 3 ==> TRUE", "2) 3>2 ==> 3 > 2 ==> TRUE",
-                                         "2) 3<>3 ==> 3 <> 3 ==> FALSE"}));
+    EXPECT_EQ(Deck.GetIfTraceText(), QStringLiteral("2) 3=1 ==> 3 = 1 ==> FALSE\n2) 3=2 ==> 3 = 2 ==> FALSE\n"
+                                                   "2) 3=3 ==> 3 = 3 ==> TRUE\n2) 3>2 ==> 3 > 2 ==> TRUE\n"
+                                                   "2) 3<>3 ==> 3 <> 3 ==> FALSE\n"));
 }
 
 TEST_F(DeckConditionsTest, EveryMatchingCaseRunsAndCaseElseOnlyWithoutAnEarlierMatch) {
@@ -149,10 +149,10 @@ TEST_F(DeckConditionsTest, EveryMatchingCaseRunsAndCaseElseOnlyWithoutAnEarlierM
     EXPECT_EQ(SelectState(), "12");
     Deck.ExecEndSelect();
     EXPECT_EQ(SelectState(), "1");
-    EXPECT_EQ(Deck.SelectValues, QStringList{"3"});
+    EXPECT_EQ(Deck.Run().SelectValues, QStringList{"3"});
     Deck.ResetSelectStack();
     EXPECT_EQ(SelectState(), "");
-    EXPECT_TRUE(Deck.SelectValues.isEmpty());
+    EXPECT_TRUE(Deck.Run().SelectValues.isEmpty());
     // Without an open SELECT nothing happens.
     Deck.ExecCase(QStringLiteral("1"), counters);
     Deck.ExecCaseElse();
@@ -205,7 +205,7 @@ TEST(DeckConditionsTrace, EachComparisonIsTracedWithItsCardAndOperands) {
     TDeck deck;
     deck.SetLabel(QStringLiteral("N"), QStringLiteral("5"));
     EXPECT_TRUE(deck.EvalComparison(QStringLiteral("{[N]?1} >= 4"), OnCard(7)));
-    EXPECT_EQ(deck.TraceIf, QStringList{"7) {[N]?1} >= 4 ==> 5 >= 4 ==> TRUE"});
+    EXPECT_EQ(deck.GetIfTraceText(), QStringLiteral("7) {[N]?1} >= 4 ==> 5 >= 4 ==> TRUE\n"));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void DisturbValidationResets(TDeck& deck) {
     deck.CardState().HtmlText.HtmlFontStep = 0.5;
     deck.CardState().HtmlText.HtmlMinLineWidth = 3;
     deck.CardState().HtmlText.HtmlBaseFontSize = 14;
-    deck.SetHtmlLanguage(QStringLiteral("en"));
+    deck.TextExpressions().HtmlLanguage = QStringLiteral("en");
     deck.CardState().Drawing.Correction = false;
     deck.CardState().Drawing.TintColor = QStringLiteral("#112233");
     deck.CardState().Drawing.BriConSat = QStringLiteral("#808080");
@@ -108,17 +108,17 @@ void DisturbValidationResets(TDeck& deck) {
     deck.CardState().Gradient.GradientPoint = QPoint(9, 9);
     deck.CardState().Gradient.GradientPointX = 0.1;
     deck.CardState().Gradient.GradientPointY = 0.2;
-    deck.SetLinkAdo(true);
-    deck.SetLinkEncodeChars(QStringLiteral("x"));
-    deck.SetLinkEncodeCsvChars(QStringLiteral(";"));
-    deck.SetGifAnimFile(QStringLiteral("a.gif"));
-    deck.SetGifAnimDelay(10);
-    deck.SetGifAnimPacked(true);
-    deck.SetGifAnimTransColor(QStringLiteral("#000000"));
-    deck.SetPdfFontName(QStringLiteral("Courier"));
-    deck.SetPdfFontSize(22);
-    deck.SetPdfFontColor(0x0000FF);
-    deck.SetPdfFontBackColor(0x00FF00);
+    deck.Link().LinkAdo = true;
+    deck.Link().LinkEncodeChars = QStringLiteral("x");
+    deck.Link().LinkEncodeCsvChars = QStringLiteral(";");
+    deck.Output().GifAnimFile = QStringLiteral("a.gif");
+    deck.Output().GifAnimDelay = 10;
+    deck.Output().GifAnimPacked = true;
+    deck.Output().GifAnimTransColor = QStringLiteral("#000000");
+    deck.Output().PdfFontName = QStringLiteral("Courier");
+    deck.Output().PdfFontSize = 22;
+    deck.Output().PdfFontColor = 0x0000FF;
+    deck.Output().PdfFontBackColor = 0x00FF00;
 }
 
 TEST(TDeckDrawingProperties, NewDeckHoldsTheCreatedValues) {
@@ -166,8 +166,8 @@ TEST(TDeckDrawingProperties, ValidationPutsTheMarkedPropertiesBack) {
 
 TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
     TDeck deck;
-    deck.SetLinkSeparator(59);
-    deck.SetLinkTrim(false);
+    deck.Link().LinkSeparator = 59;
+    deck.Link().LinkTrim = false;
     deck.SetEdgeType(3);
     deck.SetBrushStyle(6);
     deck.CardState().Drawing.ImageResampler = 5;
@@ -180,8 +180,8 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
     deck.CardState().Limits.LimitSeqLeft = QStringLiteral("L");
     deck.CardState().ImageOutput.PngCompression = 3;
     deck.CardState().ImageOutput.CmykOn = true;
-    deck.SetCsvEncoding(2);
-    deck.SetHtmlMarginUnitV(QStringLiteral("px"));
+    deck.Link().CsvEncoding = 2;
+    deck.TextExpressions().HtmlMarginUnitV = QStringLiteral("px");
     deck.ResetForValidation();
     EXPECT_EQ(deck.Link().LinkSeparator, 59);
     EXPECT_FALSE(deck.Link().LinkTrim);
@@ -220,7 +220,7 @@ TEST(TDeckDrawingProperties, StyleTagsGoBackToTheStandardTags) {
     THtmlTags tags = deck.Link().InlineStyleTags;
     tags[0] = QStringLiteral("<strong>");
     tags[1] = QStringLiteral("</strong>");
-    deck.SetInlineStyleTags(tags);
+    deck.Link().InlineStyleTags = tags;
     EXPECT_EQ(deck.Link().InlineStyleTags[0], QStringLiteral("<strong>"));
     deck.ResetHtmlStyleTags();
     EXPECT_EQ(deck.Link().InlineStyleTags, DefaultHtmlTags());

@@ -83,7 +83,6 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.CardState().Drawing.BrushRelative = true;
     deck.CardState().Drawing.BrushTransparent = true;
     deck.BrushBitmap = QImage(4, 4, QImage::Format_RGB32);
-    deck.HtmlStyleTables[24].append(QStringLiteral("style"));
     deck.SetChromaColors(QStringLiteral("#FF0000|#00FF00"));
     deck.SetChromaTolerances(QStringLiteral("5|x"));
     deck.HtmlKeyColors = {0x123456};

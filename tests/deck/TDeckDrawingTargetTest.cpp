@@ -14,10 +14,10 @@ namespace {
 // A card of 100 x 100 pixels on a canvas of 300 x 200, drawn at twice the resolution.
 void MakeOversampledCanvas(TDeck& deck) {
     testing::MakeInchCard(deck);
-    deck.SetCanvasWidth(3 * 2.54);
-    deck.SetCanvasHeight(2 * 2.54);
+    deck.Geometry().CanvasWidth = 3 * 2.54;
+    deck.Geometry().CanvasHeight = 2 * 2.54;
     deck.UpdatePixelSizes();
-    deck.SetOversample(2);
+    deck.Geometry().Oversample = 2;
 }
 
 void PaintRed(QImage& bitmap) {
@@ -59,7 +59,7 @@ TEST(TDeckDrawingTarget, CanvasFormatFollowsTheDepthAndStaysPaintable) {
     for (const auto& c : cases) {
         TDeck deck;
         MakeOversampledCanvas(deck);
-        deck.SetDeckDepth(c.Depth);
+        deck.Geometry().DeckDepth = c.Depth;
         deck.RecreateWorkBitmaps();
         for (int target : {TARGET_CARD, TARGET_CARD_LAYER, TARGET_CANVAS_LAYER})
             EXPECT_EQ(deck.Preview().WorkBitmap(target).format(), QImage::Format_RGB32) << "target " << target;

@@ -50,7 +50,7 @@ TEST(TDeckDrawnAreas, LimitSequencesNeedAllFourNamesNotTheSwitch) {
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[L]")), QStringLiteral("0.1|0.5"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[R]")), QStringLiteral("0.3|0.7"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[B]")), QStringLiteral("0.4|0.8"));
-    EXPECT_EQ(deck.Counters.ObjectLeft, 0) << "LIMIT is off: no expression values";
+    EXPECT_EQ(deck.Run().Counters.ObjectLeft, 0) << "LIMIT is off: no expression values";
 }
 
 TEST(TDeckDrawnAreas, ImageRecordsItsOccupiedAreaApart) {
@@ -76,7 +76,7 @@ TEST(TDeckDrawnAreas, FillerKeysAreNeverRecorded) {
     TDeck deck;
     deck.AddIconArea(QStringLiteral(" ++ "), {0, 0, 10, 10});
     deck.AddIconArea(QStringLiteral("  "), {0, 0, 10, 10});
-    EXPECT_EQ(deck.DrawnIcons.Count(), 0);
+    EXPECT_EQ(deck.DrawnIcons().Count(), 0);
 }
 
 TEST(TDeckDrawnAreas, AreasAreNumberedPerKey) {
@@ -86,15 +86,15 @@ TEST(TDeckDrawnAreas, AreasAreNumberedPerKey) {
     deck.AddIconArea(QStringLiteral("A"), {20, 20, 35, 30});
     deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
     deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
-    ASSERT_EQ(deck.DrawnIcons.Count(), 5);
-    EXPECT_EQ(deck.DrawnIcons.Key(0), QStringLiteral("A"));
-    EXPECT_EQ(deck.DrawnIcons.Object(2)->Id, 2);
-    EXPECT_EQ(deck.DrawnIcons.Object(2)->Width, 15);
-    EXPECT_EQ(deck.DrawnIcons.Object(2)->Height, 10);
-    EXPECT_EQ(deck.DrawnIcons.Object(4)->Id, 2) << "unscaled areas are numbered among themselves";
+    ASSERT_EQ(deck.DrawnIcons().Count(), 5);
+    EXPECT_EQ(deck.DrawnIcons().Key(0), QStringLiteral("A"));
+    EXPECT_EQ(deck.DrawnIcons().Object(2)->Id, 2);
+    EXPECT_EQ(deck.DrawnIcons().Object(2)->Width, 15);
+    EXPECT_EQ(deck.DrawnIcons().Object(2)->Height, 10);
+    EXPECT_EQ(deck.DrawnIcons().Object(4)->Id, 2) << "unscaled areas are numbered among themselves";
     EXPECT_EQ(deck.CountIconAreas(QStringLiteral(" a ")), 2) << "the key is upper-cased first";
     deck.ClearIconAreas();
-    EXPECT_EQ(deck.DrawnIcons.Count(), 0);
+    EXPECT_EQ(deck.DrawnIcons().Count(), 0);
 }
 
 TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {

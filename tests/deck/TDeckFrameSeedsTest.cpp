@@ -11,7 +11,7 @@ class TDeckFrameSeedsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Deck.ResetDeckSettings();
-        Deck.SetDpi(254);
+        Deck.Geometry().Dpi = 254;
         Deck.UpdatePixelSizes();
         for (const auto& [name, x] : {std::pair{"F1", "1"}, {"F2", "3"}, {"F3", "5"}, {"F4", "7"}})
             Deck.StoreFrame(name, x, "1", "2", "2", true, "row");

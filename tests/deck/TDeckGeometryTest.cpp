@@ -25,7 +25,7 @@ protected:
 
     // 254 DPI makes exactly 100 pixels a centimetre: 600 x 900 for the card.
     void UseHundredPixelsPerCm() {
-        deck.SetDpi(254);
+        deck.Geometry().Dpi = 254;
         deck.UpdatePixelSizes();
     }
 
@@ -52,37 +52,39 @@ struct TPixelCase {
 TEST_F(TDeckGeometryTest, LengthsToPixels) {
     const std::vector<TPixelCase> cases = {
         {"1 cm", {}, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
-        {"10 mm", [](TDeck& d) { d.SetUnit(UNIT_MM); }, [](TDeck& d) { return d.UnitToPixelX(false, 10); }, 100},
-        {"1 inch", [](TDeck& d) { d.SetUnit(UNIT_INCH); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 254},
-        {"unknown unit as cm", [](TDeck& d) { d.SetUnit(7); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
+        {"10 mm", [](TDeck& d) { d.Geometry().Unit = UNIT_MM; }, [](TDeck& d) { return d.UnitToPixelX(false, 10); }, 100},
+        {"1 inch", [](TDeck& d) { d.Geometry().Unit = UNIT_INCH; }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 254},
+        {"unknown unit as cm", [](TDeck& d) { d.Geometry().Unit = 7; }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
         {"ORIGIN offset", [](TDeck& d) { d.CardState().Origin.OriginX = 0.5; }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 150},
-        {"ORIGIN offset in mm", [](TDeck& d) { d.SetUnit(UNIT_MM); d.CardState().Origin.OriginX = 5; },
+        {"ORIGIN offset in mm", [](TDeck& d) { d.Geometry().Unit = UNIT_MM; d.CardState().Origin.OriginX = 5; },
          [](TDeck& d) { return d.UnitToPixelX(false, 10); }, 150},
-        {"zoom", [](TDeck& d) { d.SetZoomX(200); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
-        {"zoom scales the offset too", [](TDeck& d) { d.SetZoomX(200); d.CardState().Origin.OriginX = 0.5; },
+        {"zoom", [](TDeck& d) { d.Geometry().ZoomX = 200; }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
+        {"zoom scales the offset too", [](TDeck& d) { d.Geometry().ZoomX = 200; d.CardState().Origin.OriginX = 0.5; },
          [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 300},
-        {"oversample", [](TDeck& d) { d.SetOversample(2); }, [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
+        {"oversample", [](TDeck& d) { d.Geometry().Oversample = 2; },
+         [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 200},
         {"half rounds down to even", {}, [](TDeck& d) { return d.UnitToPixelX(false, 0.125); }, 12},
         {"half rounds up to even", {}, [](TDeck& d) { return d.UnitToPixelX(false, 0.375); }, 38},
         {"unrounded", {}, [](TDeck& d) { return d.UnitToPixelXF(false, 0.125); }, 12.5},
-        {"canvas ratio", [](TDeck& d) { d.SetCanvasWidth(10); d.SetCanvasPixelWidth(500); },
+        {"canvas ratio", [](TDeck& d) { d.Geometry().CanvasWidth = 10; d.Geometry().CanvasPixelWidth = 500; },
          [](TDeck& d) { return d.UnitToPixelX(true, 1); }, 50},
-        {"card ratio beside a canvas", [](TDeck& d) { d.SetCanvasWidth(10); d.SetCanvasPixelWidth(500); },
+        {"card ratio beside a canvas",
+         [](TDeck& d) { d.Geometry().CanvasWidth = 10; d.Geometry().CanvasPixelWidth = 500; },
          [](TDeck& d) { return d.UnitToPixelX(false, 1); }, 100},
-        {"vertical with its own offset and zoom", [](TDeck& d) { d.CardState().Origin.OriginY = 0.25; d.SetZoomY(200); d.CardState().Origin.OriginX = 9; },
+        {"vertical with its own offset and zoom", [](TDeck& d) { d.CardState().Origin.OriginY = 0.25; d.Geometry().ZoomY = 200; d.CardState().Origin.OriginX = 9; },
          [](TDeck& d) { return d.UnitToPixelY(false, 1); }, 250},
         {"size ignores ORIGIN", [](TDeck& d) { d.CardState().Origin.OriginX = 0.5; }, [](TDeck& d) { return d.SizeToPixelX(false, 1); }, 100},
-        {"size zoomed", [](TDeck& d) { d.SetZoomY(50); }, [](TDeck& d) { return d.SizeToPixelY(false, 3); }, 150},
-        {"size unrounded", [](TDeck& d) { d.SetOversample(3); }, [](TDeck& d) { return d.SizeToPixelYF(false, 0.125); }, 37.5},
-        {"pixels back to cm", [](TDeck& d) { d.SetOversample(2); }, [](TDeck& d) { return d.PixelToUnitX(300); }, 1.5},
-        {"pixels back to mm", [](TDeck& d) { d.SetUnit(UNIT_MM); }, [](TDeck& d) { return d.PixelToUnitX(150); }, 15},
-        {"pixels back without zoom", [](TDeck& d) { d.SetZoomY(200); }, [](TDeck& d) { return d.PixelToUnitY(200); }, 1},
+        {"size zoomed", [](TDeck& d) { d.Geometry().ZoomY = 50; }, [](TDeck& d) { return d.SizeToPixelY(false, 3); }, 150},
+        {"size unrounded", [](TDeck& d) { d.Geometry().Oversample = 3; }, [](TDeck& d) { return d.SizeToPixelYF(false, 0.125); }, 37.5},
+        {"pixels back to cm", [](TDeck& d) { d.Geometry().Oversample = 2; }, [](TDeck& d) { return d.PixelToUnitX(300); }, 1.5},
+        {"pixels back to mm", [](TDeck& d) { d.Geometry().Unit = UNIT_MM; }, [](TDeck& d) { return d.PixelToUnitX(150); }, 15},
+        {"pixels back without zoom", [](TDeck& d) { d.Geometry().ZoomY = 200; }, [](TDeck& d) { return d.PixelToUnitY(200); }, 1},
         {"pixels back ignore ORIGIN", [](TDeck& d) { d.CardState().Origin.OriginX = 3; }, [](TDeck& d) { return d.PixelToUnitX(100); }, 1},
     };
     for (const TPixelCase& c : cases) {
         TDeck caseDeck;
         caseDeck.ResetDeckSettings();
-        caseDeck.SetDpi(254);
+        caseDeck.Geometry().Dpi = 254;
         caseDeck.UpdatePixelSizes();
         if (c.Arrange) c.Arrange(caseDeck);
         EXPECT_DOUBLE_EQ(c.Act(caseDeck), c.Expected) << c.Name;
@@ -91,7 +93,7 @@ TEST_F(TDeckGeometryTest, LengthsToPixels) {
 
 TEST_F(TDeckGeometryTest, MillimetresGiveTheSamePixelAsCentimetres) {
     const int inCm = deck.UnitToPixelX(false, 1);
-    deck.SetUnit(UNIT_MM);
+    deck.Geometry().Unit = UNIT_MM;
     EXPECT_EQ(deck.UnitToPixelX(false, 10), inCm);
 }
 
@@ -109,20 +111,20 @@ TEST_F(TDeckGeometryTest, CoordinateTexts) {
         {"1+10%", {}, 1.6},
         {"10%+10%", {}, 1.2},
         {"{2+3}*2", {}, 10},
-        {"{A*10}%", [](TDeck& d) { d.Counters.Counters[0].Value = 5; }, 3},
-        {"a*10%", [](TDeck& d) { d.Counters.Counters[0].Value = 5; }, 3},
+        {"{A*10}%", [](TDeck& d) { d.Run().Counters.Counters[0].Value = 5; }, 3},
+        {"a*10%", [](TDeck& d) { d.Run().Counters.Counters[0].Value = 5; }, 3},
         {"100%-1", {}, 5},
-        {"50%", [](TDeck& d) { d.SetUnit(UNIT_MM); }, 30},
-        {"50%", [](TDeck& d) { d.SetUnit(UNIT_INCH); }, 3 / 2.54},
+        {"50%", [](TDeck& d) { d.Geometry().Unit = UNIT_MM; }, 30},
+        {"50%", [](TDeck& d) { d.Geometry().Unit = UNIT_INCH; }, 3 / 2.54},
         {"50%", [](TDeck& d) { d.CardState().Origin.OriginWidth = 10; }, 5},
-        {"50%", [](TDeck& d) { d.SetZoomX(200); }, 1.5},
+        {"50%", [](TDeck& d) { d.Geometry().ZoomX = 200; }, 1.5},
         {"50%", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1.5},
         {"1+10%+10%", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1.9},
         {"2", [](TDeck& d) { d.CardState().Origin.OriginPercentX = 50; }, 1},
-        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.SetCanvasWidth(10); d.SetZoomX(200); }, 5},
-        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.SetCanvasWidth(10); d.CardState().Origin.OriginWidth = 2; }, 5},
-        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CARD_LAYER; d.SetCanvasWidth(10); }, 3},
-        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS_LAYER; d.SetCanvasWidth(10); }, 3},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.Geometry().CanvasWidth = 10; d.Geometry().ZoomX = 200; }, 5},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS; d.Geometry().CanvasWidth = 10; d.CardState().Origin.OriginWidth = 2; }, 5},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CARD_LAYER; d.Geometry().CanvasWidth = 10; }, 3},
+        {"50%", [](TDeck& d) { d.CardState().TargetBitmap = TARGET_CANVAS_LAYER; d.Geometry().CanvasWidth = 10; }, 3},
     };
     for (const TCoordCase& c : cases) {
         TDeck caseDeck;
@@ -140,15 +142,15 @@ TEST_F(TDeckGeometryTest, VerticalCoordinatesUseTheHeights) {
     deck.CardState().Origin.OriginPercentY = 50;
     EXPECT_DOUBLE_EQ(deck.ParseCoordY(QStringLiteral("50%")), 1);
     deck.CardState().TargetBitmap = TARGET_CANVAS;
-    deck.SetCanvasHeight(20);
+    deck.Geometry().CanvasHeight = 20;
     EXPECT_DOUBLE_EQ(deck.ParseCoordY(QStringLiteral("50%")), 5);
 }
 
 // ZOOM=200 makes the card 12 cm wide; "50%" is then 6 cm divided by the zoom, and the pixel
 // conversion doubles it again: the middle of the card.
 TEST_F(TDeckGeometryTest, ZoomedPercentageStaysInTheMiddle) {
-    deck.SetZoomX(200);
-    deck.SetZoomY(200);
+    deck.Geometry().ZoomX = 200;
+    deck.Geometry().ZoomY = 200;
     deck.ApplyZoomToCardSize();
     deck.UpdatePixelSizes();
     const double middle = deck.ParseCoordX(QStringLiteral("50%"));
@@ -180,11 +182,11 @@ TEST_F(TDeckGeometryTest, FontSizes) {
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10")), 10 * 300 / screen);
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral(" 10% ")), 106.3);
     EXPECT_EQ(deck.ParseWidth(QStringLiteral("10%"), false), 71);
-    deck.SetZoomX(200);
-    deck.SetOversample(2);
+    deck.Geometry().ZoomX = 200;
+    deck.Geometry().Oversample = 2;
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10%")), 425.2);
     deck.CardState().TargetBitmap = TARGET_CANVAS;
-    deck.SetCanvasPixelHeight(2000);
+    deck.Geometry().CanvasPixelHeight = 2000;
     deck.CardState().Origin.OriginPercentX = 50;
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10%")), 1600);
     EXPECT_DOUBLE_EQ(deck.FontSizeToPoints(300), screen);
@@ -232,21 +234,27 @@ struct TPageCase {
 TEST_F(TDeckGeometryTest, CardsOnAPage) {
     const std::vector<TPageCase> cases = {
         {"A4 portrait, default margins", {}, 3, 3},
-        {"6.33 cm cards", [](TDeck& d) { d.SetCardWidth(6.33); }, 3, 3},
-        {"a card as wide as the space", [](TDeck& d) { d.SetCardWidth(19); }, 1, 3},
-        {"a card wider than the space", [](TDeck& d) { d.SetCardWidth(19.5); }, 1, 3},
-        {"landscape", [](TDeck& d) { d.SetPageOrientation(0); }, 4, 2},
-        {"unknown orientation", [](TDeck& d) { d.SetPageOrientation(5); d.SetCardWidth(1); }, 1, 1},
-        {"page narrower than the margins", [](TDeck& d) { d.SetPageWidth(1.5); d.SetPageHeight(1.5); }, 1, 1},
-        {"centred", [](TDeck& d) { d.SetPageCenterH(true); d.SetCardWidth(7); }, 3, 3},
-        {"gap within the right margin", [](TDeck& d) { d.SetMarginLeft(1); d.SetMarginRight(1); d.SetGapX(0.5); }, 3, 3},
-        {"gap wider than the right margin", [](TDeck& d) { d.SetMarginLeft(1); d.SetMarginRight(1); d.SetGapX(2); }, 2, 3},
+        {"6.33 cm cards", [](TDeck& d) { d.Geometry().CardWidth = 6.33; }, 3, 3},
+        {"a card as wide as the space", [](TDeck& d) { d.Geometry().CardWidth = 19; }, 1, 3},
+        {"a card wider than the space", [](TDeck& d) { d.Geometry().CardWidth = 19.5; }, 1, 3},
+        {"landscape", [](TDeck& d) { d.Page().PageOrientation = 0; }, 4, 2},
+        {"unknown orientation", [](TDeck& d) { d.Page().PageOrientation = 5; d.Geometry().CardWidth = 1; }, 1, 1},
+        {"page narrower than the margins", [](TDeck& d) { d.Page().PageWidth = 1.5; d.Page().PageHeight = 1.5; }, 1, 1},
+        {"centred", [](TDeck& d) { d.Page().PageCenterH = true; d.Geometry().CardWidth = 7; }, 3, 3},
+        {"gap within the right margin",
+         [](TDeck& d) { d.Margins().MarginLeft = 1; d.Margins().MarginRight = 1; d.Gaps().GapX = 0.5; },
+         3, 3},
+        {"gap wider than the right margin",
+         [](TDeck& d) { d.Margins().MarginLeft = 1; d.Margins().MarginRight = 1; d.Gaps().GapX = 2; },
+         2, 3},
         {"given margins do not fit beside the gaps",
-         [](TDeck& d) { d.SetMarginLeft(1); d.SetMarginRight(1); d.SetGapX(0.9); }, 2, 3},
+         [](TDeck& d) { d.Margins().MarginLeft = 1; d.Margins().MarginRight = 1; d.Gaps().GapX = 0.9; }, 2, 3},
         {"centred cards leave too little for the margins",
-         [](TDeck& d) { d.SetPageCenterH(true); d.SetMarginLeft(2); d.SetMarginRight(2); }, 2, 3},
-        {"vertical margins and gap", [](TDeck& d) { d.SetMarginTop(0); d.SetMarginBottom(0); d.SetGapY(0.3); }, 3, 3},
-        {"vertical centring", [](TDeck& d) { d.SetPageCenterV(true); d.SetCardHeight(9.9); }, 3, 3},
+         [](TDeck& d) { d.Page().PageCenterH = true; d.Margins().MarginLeft = 2; d.Margins().MarginRight = 2; }, 2, 3},
+        {"vertical margins and gap",
+         [](TDeck& d) { d.Margins().MarginTop = 0; d.Margins().MarginBottom = 0; d.Gaps().GapY = 0.3; },
+         3, 3},
+        {"vertical centring", [](TDeck& d) { d.Page().PageCenterV = true; d.Geometry().CardHeight = 9.9; }, 3, 3},
     };
     for (const TPageCase& c : cases) {
         TDeck caseDeck;

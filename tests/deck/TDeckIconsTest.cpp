@@ -51,7 +51,7 @@ TEST(TDeckIconsTest, LookupsFindKeysInAnyCaseAndGiveDefaultsForUnknownKeys) {
 
     // A key defined again takes every new value, the old ones do not linger.
     deck.DefineIcon(QStringLiteral("SUN"), Icon("sun2.png", "", "x"));
-    EXPECT_EQ(deck.IconKeys.Count(), 1);
+    EXPECT_EQ(deck.GetIconDeal().count(u'\n'), 1) << "one key, dealt once";
     EXPECT_EQ(deck.GetIconFile(QStringLiteral("sun")), QStringLiteral("sun2.png"));
     EXPECT_EQ(deck.GetIconBoundary(QStringLiteral("sun")), QString());
     EXPECT_FALSE(deck.GetIconFlags(QStringLiteral("sun")));

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         SettingsHomeTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
-        Deck.SetWorkFolder(Folder.path() + u'/');
-        Deck.ScriptLines = {TScriptLine{QString(), QStringLiteral("12")}};
+        Deck.Document().WorkFolder = Folder.path() + u'/';
+        Deck.SetScriptLines({TScriptLine{QString(), QStringLiteral("12")}});
     }
     QString InFolder(const QString& name) const { return Folder.filePath(name); }
     void Touch(const QString& name) const {
@@ -113,7 +113,7 @@ TEST_F(TDeckImageChecksTest, PlaceholdersAreWrittenInTheFormatOfTheirExtension) 
     };
     for (const TCase& test : cases) {
         TDeck deck;
-        deck.ScriptLines = Deck.ScriptLines;
+        deck.SetScriptLines(Deck.ScriptLines());
         const QString fileName = InFolder(QString::fromUtf8(test.Name));
         ASSERT_TRUE(deck.CheckImageFiles(fileName, 0, Log)) << test.Name;
         QImageReader reader(fileName);

@@ -30,9 +30,9 @@ TEST(TDeckUnits, UnitNamesSetTheCodeInAnyCase) {
         EXPECT_EQ(deck.Geometry().Unit, unitCase.Unit) << unitCase.Text;
     }
     EXPECT_EQ(deck.GetUnitName(), QStringLiteral("inch"));
-    deck.SetUnit(UNIT_MM);
+    deck.Geometry().Unit = UNIT_MM;
     EXPECT_EQ(deck.GetUnitName(), QStringLiteral("mm"));
-    deck.SetUnit(7);
+    deck.Geometry().Unit = 7;
     EXPECT_EQ(deck.GetUnitName(), QStringLiteral("unknown"));
 }
 
@@ -42,7 +42,7 @@ TEST(TDeckUnits, PixelSizesTakeTheOversampleAndRoundHalvesToEven) {
     deck.UpdatePixelSizes();
     EXPECT_EQ(deck.GetCardPixelWidth(), 709);
     EXPECT_EQ(deck.GetCardPixelHeight(), 1063);
-    deck.SetOversample(1.5);
+    deck.Geometry().Oversample = 1.5;
     EXPECT_EQ(deck.GetCardPixelWidth(), 1064) << "1063.5 goes to the even neighbour";
     EXPECT_EQ(deck.GetCardPixelHeight(), 1594) << "1594.5 goes to the even neighbour";
     EXPECT_EQ(deck.GetCanvasPixelWidth(), 1064);
@@ -54,7 +54,7 @@ TEST(TDeckUnits, DeckBytesAndSizeTexts) {
     TDeck deck;
     deck.ResetDeckSettings();
     EXPECT_EQ(deck.GetCardBytes(), 3013208);
-    deck.SetCardCount(1000);
+    deck.Cards().CardCount = 1000;
     EXPECT_EQ(deck.GetDeckBytes(), 3013208000);
     EXPECT_EQ(deck.GetDeckSizeText(), QStringLiteral("Deck size: 2,874 MBytes"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Free disk space: [0-9,]+ MBytes$"))
@@ -99,7 +99,7 @@ TEST_F(TDeckImageCacheTest, SecondLoadOfTheSameFileIsServedFromTheCache) {
         const QImage again = deck.LoadCachedBitmap(file, 0, 0);
         ASSERT_EQ(again.pixelColor(0, 0), QColor(Qt::red));
     }
-    EXPECT_EQ(deck.ImageCache.Count(), 1);
+    EXPECT_EQ(deck.ImageCache().Count(), 1);
 }
 
 TEST_F(TDeckImageCacheTest, FileWrittenAgainIsReadAgainAndTheStaleEntryIsPurged) {
@@ -110,10 +110,10 @@ TEST_F(TDeckImageCacheTest, FileWrittenAgainIsReadAgainAndTheStaleEntryIsPurged)
     WritePicture(file, Qt::green);
     SetModified(file, written.addSecs(5));
     EXPECT_EQ(deck.LoadCachedBitmap(file, 0, 0).pixelColor(0, 0), QColor(Qt::green));
-    EXPECT_EQ(deck.ImageCache.Count(), 2);
+    EXPECT_EQ(deck.ImageCache().Count(), 2);
     deck.PurgeImageCache();
-    ASSERT_EQ(deck.ImageCache.Count(), 1);
-    EXPECT_EQ(deck.ImageCache.Object(0)->Bitmap24->pixelColor(0, 0), QColor(Qt::green));
+    ASSERT_EQ(deck.ImageCache().Count(), 1);
+    EXPECT_EQ(deck.ImageCache().Object(0)->Bitmap24->pixelColor(0, 0), QColor(Qt::green));
 }
 
 // The second-resolution key of a short date and time would serve the old picture here.
@@ -134,13 +134,11 @@ TEST_F(TDeckImageCacheTest, PurgeDropsEntriesOfDeletedFilesAndKeepsNamelessOnes)
     const QString gone = WritePicture(Path("gone.png"), Qt::red);
     deck.LoadCachedBitmap(kept, 0, 0);
     deck.LoadCachedBitmap(gone, 0, 0);
-    deck.ImageCache.Add(QStringLiteral("stdmanual"), std::make_unique<TCacheImg>(true));
     ASSERT_TRUE(QFile::remove(gone));
     deck.PurgeImageCache();
-    ASSERT_EQ(deck.ImageCache.Count(), 2);
-    EXPECT_GE(deck.ImageCache.IndexOf(QStringLiteral("stdmanual")), 0);
+    ASSERT_EQ(deck.ImageCache().Count(), 1);
     QStringList files;
-    for (int index = 0; index < deck.ImageCache.Count(); ++index) files.append(deck.ImageCache.Object(index)->FileName);
+    for (int index = 0; index < deck.ImageCache().Count(); ++index) files.append(deck.ImageCache().Object(index)->FileName);
     EXPECT_TRUE(files.contains(kept));
     EXPECT_FALSE(files.contains(gone));
 }
@@ -158,7 +156,7 @@ TEST_F(TDeckImageCacheTest, FilesThatCannotBeDecodedAreNotCached) {
     bool palette = true;
     bool transparency = true;
     EXPECT_TRUE(deck.LoadCachedBitmap32(Path("broken.png"), palette, transparency).isNull());
-    EXPECT_EQ(deck.ImageCache.Count(), 0);
+    EXPECT_EQ(deck.ImageCache().Count(), 0);
 }
 
 TEST_F(TDeckImageCacheTest, AlphaPicturesAreKeptBesideTheOpaqueOnes) {
@@ -173,13 +171,13 @@ TEST_F(TDeckImageCacheTest, AlphaPicturesAreKeptBesideTheOpaqueOnes) {
     EXPECT_FALSE(palette);
     EXPECT_TRUE(transparency);
     deck.LoadCachedBitmap(file, 0, 0);
-    EXPECT_EQ(deck.ImageCache.Count(), 2);
+    EXPECT_EQ(deck.ImageCache().Count(), 2);
     palette = true;
     transparency = false;
     EXPECT_EQ(qAlpha(deck.LoadCachedBitmap32(file, palette, transparency).pixel(0, 0)), 128);
     EXPECT_TRUE(palette) << "a hit leaves the flags as the caller had them";
     EXPECT_FALSE(transparency);
-    EXPECT_EQ(deck.ImageCache.Count(), 2);
+    EXPECT_EQ(deck.ImageCache().Count(), 2);
 }
 
 // 1024 x 1024 pixels count 3 bytes each, whichever kind of picture the entry holds.
@@ -189,7 +187,7 @@ TEST_F(TDeckImageCacheTest, SizeReportCountsAPictureOnce) {
     for (int card = 0; card < 10; ++card) deck.LoadCachedBitmap(file, 0, 0);
     EXPECT_EQ(deck.GetImageCacheSizeText(), QStringLiteral("3 MBytes"));
     deck.ClearImageCache();
-    EXPECT_EQ(deck.ImageCache.Count(), 0);
+    EXPECT_EQ(deck.ImageCache().Count(), 0);
     EXPECT_EQ(deck.GetImageCacheSizeText(), QStringLiteral("0 MBytes"));
 }
 

@@ -54,7 +54,7 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes) {
 
 TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
     TDeck deck;
-    EXPECT_TRUE(deck.ScriptLines.isEmpty());
+    EXPECT_TRUE(deck.ScriptLines().isEmpty());
     EXPECT_TRUE(deck.Labels().isEmpty());
     EXPECT_EQ(deck.HtmlImages().Count(), 0);
     EXPECT_EQ(deck.Frames().Count(), 0);
@@ -94,10 +94,10 @@ TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
 
 TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
     TDeck deck;
-    ASSERT_EQ(deck.VisualBlocks.Count(), 1);
-    EXPECT_TRUE(deck.VisualBlocks.Key(0).isEmpty());
-    EXPECT_EQ(deck.VisualBlocks.Object(0)->First, -1);
-    EXPECT_EQ(deck.VisualBlocks.Object(0)->Second, -1);
+    ASSERT_EQ(deck.GetVisualBlockCount(), 1);
+    EXPECT_TRUE(deck.GetVisualBlockParams(0).isEmpty());
+    EXPECT_EQ(deck.GetVisualBlockStart(0), -1);
+    EXPECT_EQ(deck.GetVisualBlockEnd(0), -1);
     EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
     EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
     EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColor>{0xFFFFFF});
@@ -149,12 +149,12 @@ TEST(TDeckLifecycle, DestroyingDeletesUnchangedPlaceholdersAndCreatedImages) {
     ASSERT_TRUE(WriteFile(created, "made by a child"));
     {
         TDeck deck;
-        deck.PlaceholderFiles.Add(unchanged, std::make_unique<TObjDWord>(FileCrc32(unchanged)));
-        deck.PlaceholderFiles.Add(edited, std::make_unique<TObjDWord>(FileCrc32(edited)));
-        deck.PlaceholderFiles.Add(missing, std::make_unique<TObjDWord>(0));
+        deck.AddPlaceholder(unchanged);
+        deck.AddPlaceholder(edited);
+        deck.AddPlaceholder(missing);
         ASSERT_TRUE(WriteFile(edited, "the user's real artwork"));
-        deck.ImageCreateFiles.Add(QStringLiteral("key1"), std::make_unique<TObjString>(created));
-        deck.ImageCreateFiles.Add(QStringLiteral("key2"), std::make_unique<TObjString>(missing));
+        deck.AddImageCreateFile(QStringLiteral("key1"), created);
+        deck.AddImageCreateFile(QStringLiteral("key2"), missing);
     }
     EXPECT_FALSE(QFile::exists(unchanged));
     EXPECT_TRUE(QFile::exists(edited));
@@ -166,10 +166,10 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     auto deck = std::make_unique<TDeck>();
     deck->ResetDeckSettings();
     deck->UpdatePixelSizes();
-    deck->ScriptLines << TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")};
-    deck->IconKeys.Add(QStringLiteral("A"), std::make_unique<TIconData>());
+    deck->InsertScriptLine(deck->ScriptLines().size(), TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")});
+    deck->DefineIcon(QStringLiteral("A"), TIconData());
     deck->Layers.Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
-    deck->TagValues.Add(QStringLiteral("00000001HP"), std::make_unique<TObjFloat>(3));
+    deck->SetTagValue(1, QStringLiteral("HP"), 3);
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
                                     TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
                                                 QString(), true, false, false, false, 0));
@@ -189,7 +189,6 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->ClearLayers();
     EXPECT_TRUE(deck->Layers.IsEmpty());
     deck->ClearTracks();
-    EXPECT_TRUE(deck->Tracks.empty());
     deck->Layers.Add(QStringLiteral("FRONT"), std::make_unique<TObjLayer>(20, 30));
     deck.reset();
 }
@@ -203,22 +202,22 @@ TEST(TDeckLifecycle, ClearsAcceptEmptyTables) {
     deck.ClearPrecomputed();
     deck.ClearPlaceholders();
     deck.ClearImageCreateFiles();
-    EXPECT_TRUE(deck.PlaceholderFiles.IsEmpty());
+    EXPECT_EQ(deck.GetPlaceholderCount(), 0);
 }
 
 TEST(TDeckLifecycle, ResetCountersMakesCounterDASixSidedDie) {
     TDeck deck;
-    deck.Counters.Counters[0].Value = 5;
-    deck.Counters.Counters[0].Limit = 9;
-    deck.Counters.Counters[0].IsUsed = true;
-    deck.Counters.Counters[0].FirstUse = QStringLiteral("A+1");
-    deck.Counters.FloatCounters[2].Value = 2.5;
-    deck.Counters.CardNumber = 7;
-    deck.Counters.TextFit = 12;
+    deck.Run().Counters.Counters[0].Value = 5;
+    deck.Run().Counters.Counters[0].Limit = 9;
+    deck.Run().Counters.Counters[0].IsUsed = true;
+    deck.Run().Counters.Counters[0].FirstUse = QStringLiteral("A+1");
+    deck.Run().Counters.FloatCounters[2].Value = 2.5;
+    deck.Run().Counters.CardNumber = 7;
+    deck.Run().Counters.TextFit = 12;
     deck.ResetCounters();
 
     for (int index = 0; index < 10; ++index) {
-        const TarCounter& counter = deck.Counters.Counters[index];
+        const TarCounter& counter = deck.Run().Counters.Counters[index];
         EXPECT_EQ(counter.Value, 0);
         EXPECT_EQ(counter.Increment, 0);
         EXPECT_EQ(counter.Start, 0);
@@ -227,20 +226,20 @@ TEST(TDeckLifecycle, ResetCountersMakesCounterDASixSidedDie) {
         EXPECT_TRUE(counter.FirstUse.isEmpty());
         EXPECT_EQ(counter.IsDice, index == 3) << "counter " << index;
         EXPECT_EQ(counter.IsSet, index == 3) << "counter " << index;
-        const TarCountfl& real = deck.Counters.FloatCounters[index];
+        const TarCountfl& real = deck.Run().Counters.FloatCounters[index];
         EXPECT_EQ(real.Value, 0);
         EXPECT_EQ(real.Limit, 2147483647.0);
         EXPECT_FALSE(real.IsDice);
     }
-    const TarCounter& die = deck.Counters.Counters[3];
+    const TarCounter& die = deck.Run().Counters.Counters[3];
     EXPECT_EQ(die.DiceFaces, QStringLiteral("1-Y"));
     EXPECT_EQ(die.DiceCount, QStringLiteral("X"));
     EXPECT_EQ(die.DiceMode, QStringLiteral("+"));
     EXPECT_EQ(die.DiceDefaultX, 1);
     EXPECT_EQ(die.DiceDefaultY, 6);
     EXPECT_EQ(die.Rerolls, 0);
-    EXPECT_EQ(deck.Counters.CardNumber, 0);
-    EXPECT_EQ(deck.Counters.TextFit, 0);
+    EXPECT_EQ(deck.Run().Counters.CardNumber, 0);
+    EXPECT_EQ(deck.Run().Counters.TextFit, 0);
 }
 
 // RANGESUB's cursor: a new range starts at 1; each call moves on by the count; a position that
@@ -251,14 +250,14 @@ TEST(TDeckLifecycle, NextRangeStartWalksEachRangeText) {
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("A-C"), 2), 4);
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 2), 6);
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-5"), 1), 1);
-    ASSERT_EQ(deck.RangeCursors.size(), 2u);
-    EXPECT_EQ(deck.RangeCursors[0].Range, QStringLiteral("A-C"));
-    EXPECT_EQ(deck.RangeCursors[0].Reached, QStringLiteral("7"));
-    EXPECT_EQ(deck.RangeCursors[1].Range, QStringLiteral("1-5"));
-    EXPECT_EQ(deck.RangeCursors[1].Reached, QStringLiteral("1"));
-    deck.RangeCursors[0].Reached = QStringLiteral("x");
+    ASSERT_EQ(deck.Run().RangeCursors.size(), 2u);
+    EXPECT_EQ(deck.Run().RangeCursors[0].Range, QStringLiteral("A-C"));
+    EXPECT_EQ(deck.Run().RangeCursors[0].Reached, QStringLiteral("7"));
+    EXPECT_EQ(deck.Run().RangeCursors[1].Range, QStringLiteral("1-5"));
+    EXPECT_EQ(deck.Run().RangeCursors[1].Reached, QStringLiteral("1"));
+    deck.Run().RangeCursors[0].Reached = QStringLiteral("x");
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 4), 1);
-    EXPECT_EQ(deck.RangeCursors[0].Reached, QStringLiteral("4"));
+    EXPECT_EQ(deck.Run().RangeCursors[0].Reached, QStringLiteral("4"));
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(DeckUsedFonts, EachFontIsListedOnce) {
     deck.AddUsedFont(QStringLiteral("Arial"));
     deck.AddUsedFont(QStringLiteral("arial"));
     deck.AddUsedFont(QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(deck.UsedFonts, QStringList({"Arial", "Liberation Serif"}));
+    EXPECT_EQ(deck.UsedFonts(), QStringList({"Arial", "Liberation Serif"}));
     deck.ClearUsedFonts();
-    EXPECT_TRUE(deck.UsedFonts.isEmpty());
+    EXPECT_TRUE(deck.UsedFonts().isEmpty());
 }
 
 TEST(DeckMacros, FindsTheMacroALineCallsAndShowsItsHead) {
@@ -119,9 +119,9 @@ TEST(DeckRenderRanges, EntriesKeepTheCurrentCardsAndRange) {
     TDeck deck;
     deck.SetFirstCard(2);
     deck.SetLastCard(5);
-    deck.SetRenderRange(QStringLiteral("1-3,7"));
+    deck.Cards().RenderRange = QStringLiteral("1-3,7");
     EXPECT_EQ(deck.AddRenderRange(QStringLiteral("My front")), 0);
-    deck.SetRenderRange(QString());
+    deck.Cards().RenderRange = QString();
     EXPECT_EQ(deck.AddRenderRange(QStringLiteral("Back")), 1);
     EXPECT_EQ(deck.GetRenderName(0), "My front");
     EXPECT_EQ(deck.GetRenderCards(0).First, 2);
@@ -134,12 +134,18 @@ TEST(DeckRenderRanges, EntriesKeepTheCurrentCardsAndRange) {
     EXPECT_EQ(deck.GetRenderCards(-1).First, 0);
     EXPECT_EQ(deck.GetRenderRangeText(5), "");
     deck.ClearRenderRanges();
-    EXPECT_TRUE(deck.RenderRanges.isEmpty());
+    EXPECT_EQ(deck.GetRenderName(0), "");
 }
 
 TEST(DeckRenderRanges, OddEntriesGiveZerosWhereNoCardIsWritten) {
     TDeck deck;
-    deck.RenderRanges = {QStringLiteral("X|a|3"), QStringLiteral("Y|4"), QStringLiteral("\"a|b\"|1|2|3|4")};
+    // Names holding "|" give the entries "X|a|3|7|", "Y|a|b||3|7|" and "\"a|b\"|3|7|3".
+    deck.SetFirstCard(3);
+    deck.SetLastCard(7);
+    deck.AddRenderRange(QStringLiteral("X|a"));
+    deck.AddRenderRange(QStringLiteral("Y|a|b|"));
+    deck.Cards().RenderRange = QStringLiteral("3");
+    deck.AddRenderRange(QStringLiteral("\"a|b\""));
     EXPECT_EQ(deck.GetRenderCards(0).First, 0);
     EXPECT_EQ(deck.GetRenderCards(0).Last, 3);
     EXPECT_EQ(deck.GetRenderCards(1).First, 0);
@@ -249,8 +255,9 @@ TEST_F(DeckBackups, OpenEditorsHaveTheirFilesBackedUpOnce) {
     TFakeLinkEditor first(First);
     TFakeLinkEditor again(First);
     TFakeLinkEditor ado(Third);
-    deck.LinkEditors = {&first, &again};
-    deck.AdoEditors = {&ado};
+    deck.AddLinkEditor(&first, false);
+    deck.AddLinkEditor(&again, false);
+    deck.AddLinkEditor(&ado, true);
     deck.BackupEditedLinkFiles();
     deck.BackupEditedLinkFiles();
     EXPECT_EQ(Originals(deck), QStringList({First, Third}));

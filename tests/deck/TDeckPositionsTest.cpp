@@ -11,7 +11,7 @@ class TDeckPositionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         deck.ResetDeckSettings();
-        deck.SetDpi(254);
+        deck.Geometry().Dpi = 254;
         deck.UpdatePixelSizes();
         deck.ResetCounters();
     }

@@ -43,7 +43,7 @@ TEST(TDeckRanges, RangeMaxIsTheLargestCardNamed) {
 TEST(TDeckRanges, RangeMaxExpandsWithTheDefaultCountersAndTheLabels) {
     TDeck deck;
     deck.InitRangeCounters();
-    deck.Counters.Counters[0].Value = 50;
+    deck.Run().Counters.Counters[0].Value = 50;
     deck.AddLabel(QStringLiteral("[LAST]"), QStringLiteral("9"));
     EXPECT_EQ(deck.GetRangeMax(QStringLiteral("{A+5}")), 5) << "not the deck's own counters";
     EXPECT_EQ(deck.GetRangeMax(QStringLiteral("1-{LAST?1}")), 9);
@@ -94,7 +94,7 @@ TEST(TDeckRanges, BaseRangeAndRenderTests) {
     deck.CardState().BaseRangeMode = 2;
     EXPECT_FALSE(deck.IsBaseRangeOn(1));
     EXPECT_TRUE(deck.IsInRenderRange(42));
-    deck.SetRenderRange(QStringLiteral("2-4,9"));
+    deck.Cards().RenderRange = QStringLiteral("2-4,9");
     EXPECT_TRUE(deck.IsInRenderRange(3));
     EXPECT_TRUE(deck.IsInRenderRange(9));
     EXPECT_FALSE(deck.IsInRenderRange(5));
@@ -114,8 +114,8 @@ TEST(TDeckRanges, ForLoopRunsUpAndDownToItsLimit) {
     };
     for (const TCase& loop : cases) {
         TDeck deck;
-        deck.Counters.Counters[0].Value = loop.Start;
-        deck.ForStack.append(QString::fromUtf8(loop.Entry));
+        deck.Run().Counters.Counters[0].Value = loop.Start;
+        deck.Run().ForStack.append(QString::fromUtf8(loop.Entry));
         for (const int expected : loop.Returns) EXPECT_EQ(deck.NextLoopStep(9), expected) << loop.Entry;
         EXPECT_EQ(deck.Counters.Counters[0].Value, loop.Final) << loop.Entry;
         EXPECT_EQ(deck.CardState().LoopCount, int(loop.Returns.size())) << loop.Entry;
@@ -127,8 +127,8 @@ TEST(TDeckRanges, ForLoopRunsUpAndDownToItsLimit) {
 TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
     for (const char* entry : {"A|x|1|5", "A|3|1", "K|3|1|5", "|3|1|5", "A|3|1|5|6", "A|3|1.5|5"}) {
         TDeck deck;
-        deck.Counters.Counters[0].Value = 1;
-        deck.ForStack.append(QString::fromUtf8(entry));
+        deck.Run().Counters.Counters[0].Value = 1;
+        deck.Run().ForStack.append(QString::fromUtf8(entry));
         EXPECT_EQ(deck.NextLoopStep(9), 9) << entry;
         EXPECT_EQ(deck.Counters.Counters[0].Value, 1) << entry;
         EXPECT_EQ(deck.CardState().LoopCount, 0) << entry;
@@ -140,9 +140,9 @@ TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
 
 TEST(TDeckRanges, FindMatchingNextSkipsNestedLoops) {
     TDeck deck;
-    deck.ScriptLines = NumberedScriptLines({
+    deck.SetScriptLines(NumberedScriptLines({
         "FOR=A,1,3", "FOR=B,1,2", "TEXT=1,x", " NEXT = ", "NEXT", "FOR=C,1,2", "NEXT ",
-    });
+    }));
     EXPECT_EQ(deck.FindMatchingNext(0), 4);
     EXPECT_EQ(deck.FindMatchingNext(1), 3);
     EXPECT_EQ(deck.FindMatchingNext(5), 5) << "a NEXT with a blank and no '=' is no keyword";
@@ -159,7 +159,7 @@ TEST(TDeckRanges, PagesOfNineCards) {
     EXPECT_EQ(deck.GetPageOfCard(10), 2);
     EXPECT_EQ(deck.GetPageOfCard(19), 3);
     for (const auto& [cards, pages] : {std::pair{19, 3}, {18, 2}, {0, 0}, {1, 1}}) {
-        deck.SetCardCount(cards);
+        deck.Cards().CardCount = cards;
         EXPECT_EQ(deck.GetPageCount(), pages) << cards;
     }
 }
@@ -167,7 +167,7 @@ TEST(TDeckRanges, PagesOfNineCards) {
 TEST(TDeckRanges, CanvasCentringOverWholeCards) {
     TDeck deck;
     deck.ResetDeckSettings();
-    deck.SetCanvasWidth(10);
+    deck.Geometry().CanvasWidth = 10;
     deck.UpdatePixelSizes();
     const QPoint offset = deck.GetCanvasCentring();
     EXPECT_EQ(offset.x(), 118) << "two cards are 2 cm wider than the canvas: 1 cm each side";
@@ -186,13 +186,13 @@ TEST(TDeckRanges, CanvasCellsFillRowsAndStartAgainAtTheTop) {
     };
     TDeck deck;
     deck.ResetDeckSettings();
-    deck.SetDpi(100);
-    deck.SetCardWidth(2.54);
-    deck.SetCardHeight(2.54);
-    deck.SetCanvasWidth(7.62);
-    deck.SetCanvasHeight(5.08);
+    deck.Geometry().Dpi = 100;
+    deck.Geometry().CardWidth = 2.54;
+    deck.Geometry().CardHeight = 2.54;
+    deck.Geometry().CanvasWidth = 7.62;
+    deck.Geometry().CanvasHeight = 5.08;
     deck.UpdatePixelSizes();
-    deck.SetCanvasRange(QStringLiteral("1-8"));
+    deck.Cards().CanvasRange = QStringLiteral("1-8");
     for (const TCase& cell : cases) {
         const TRectLTRB rect = deck.GetCanvasCellRect(cell.Card);
         EXPECT_EQ(rect.Left, cell.Cell.Left) << cell.Card;
@@ -226,7 +226,7 @@ TEST(TDeckRanges, RectAndPointParametersForACard) {
     const TRectLTRB second = deck.ParseRectParams(QStringLiteral("1-3"), QStringLiteral("1|2|3"), QStringLiteral("0"),
                                                   QStringLiteral("1"), QStringLiteral("1"), 2);
     EXPECT_EQ(second.Left, 236) << "the card's item of the sequence";
-    deck.SetUnit(UNIT_MM);
+    deck.Geometry().Unit = UNIT_MM;
     const QPointF point = deck.ParsePointParams(QString(), QStringLiteral("10"), QStringLiteral("25"), 1);
     EXPECT_DOUBLE_EQ(point.x(), 1);
     EXPECT_DOUBLE_EQ(point.y(), 2.5);

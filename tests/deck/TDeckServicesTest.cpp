@@ -21,8 +21,8 @@ TEST(TDeckServicesTest, PrecomputedMeasuresAreWrittenThreeLinesAnEntryBesideTheS
     EXPECT_EQ(empty.Reason,
               "Unable to write to " + folder.filePath(QStringLiteral("deck.precomp")) + ": nothing to write");
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("deck.precomp"))));
-    deck.HtmlPrecomputed.Add(QStringLiteral("<b>Title</b>"), std::make_unique<TObjFloatDuo>(12.5, 3));
-    deck.HtmlPrecomputed.Add(QStringLiteral("small"), std::make_unique<TObjFloatDuo>(0.00001, 1e20));
+    deck.AddPrecomputed(QStringLiteral("<b>Title</b>"), 12.5, 3);
+    deck.AddPrecomputed(QStringLiteral("small"), 0.00001, 1e20);
     ASSERT_TRUE(deck.SavePrecomputed());
     QFile file(folder.filePath(QStringLiteral("deck.precomp")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -43,9 +43,9 @@ TEST(TDeckServicesTest, PdfModuleFieldsAreListedUnderTheirResultAndSource) {
         field.DefaultText = QString::fromUtf8(name);
         deck.AddPdfModule(field);
     }
-    ASSERT_EQ(deck.GetPdfModuleCount(), 2);
-    for (int index = 0; index < 2; ++index) EXPECT_EQ(deck.PdfModules.Key(index), QStringLiteral("out.pdf|form.pdf"));
-    EXPECT_EQ(deck.PdfModules.Object(1)->DefaultText, QStringLiteral("second"));
+    ASSERT_EQ(deck.PdfModules().Count(), 2);
+    for (int index = 0; index < 2; ++index) EXPECT_EQ(deck.PdfModules().Key(index), QStringLiteral("out.pdf|form.pdf"));
+    EXPECT_EQ(deck.PdfModules().Object(1)->DefaultText, QStringLiteral("second"));
 }
 
 TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
@@ -55,33 +55,32 @@ TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     deck.ClearRangeSubCounters();
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
 
-    deck.Batches = {TBatchFile{QStringLiteral("run.sh"), QStringLiteral("E")}};
-    deck.TodoItems = {QStringLiteral("art")};
-    deck.WarningLines.Add(QStringLiteral("3"));
-    deck.SetHasWarnings(true);
-    auto sun = std::make_unique<TIconData>();
-    sun->File = QStringLiteral("sun.png");
-    deck.IconKeys.Add(QStringLiteral("SUN"), std::move(sun));
+    deck.AddBatch(QStringLiteral("run.sh"), QStringLiteral("E"));
+    deck.AddTodoItem(QStringLiteral("art"));
+    deck.AddWarningLine(QStringLiteral("3"));
+    deck.Flow().HasWarnings = true;
+    TIconData sun;
+    sun.File = QStringLiteral("sun.png");
+    deck.DefineIcon(QStringLiteral("SUN"), sun);
     deck.AddGeneratedFile(QStringLiteral("decoded.png"));
     deck.ClearBatches();
     deck.ClearTodoItems();
     deck.ClearWarnings();
     deck.ClearIcons();
-    EXPECT_TRUE(deck.Batches.empty() && deck.TodoItems.isEmpty());
-    EXPECT_TRUE(deck.WarningLines.IsEmpty());
+    EXPECT_TRUE(deck.Batches().empty() && deck.TodoItems().isEmpty());
+    EXPECT_TRUE(deck.WarningLines().IsEmpty());
     EXPECT_FALSE(deck.Flow().HasWarnings);
-    EXPECT_TRUE(deck.IconKeys.IsEmpty());
-    EXPECT_EQ(deck.GeneratedFiles, QStringList(QStringLiteral("decoded.png")));
+    EXPECT_EQ(deck.GetIconFile(QStringLiteral("SUN")), QString());
+    EXPECT_EQ(deck.GeneratedFiles(), QStringList(QStringLiteral("decoded.png")));
     deck.ClearGeneratedFiles();
-    EXPECT_TRUE(deck.GeneratedFiles.isEmpty());
+    EXPECT_TRUE(deck.GeneratedFiles().isEmpty());
 }
 
-TEST(TDeckServicesTest, LinkFiltersAreReadByIndex) {
+TEST(TDeckServicesTest, LinkFiltersKeepTheOrderGiven) {
     TDeck deck;
-    deck.LinkFilters = {QStringLiteral("RED"), QStringLiteral("BLUE")};
-    EXPECT_EQ(deck.GetLinkFilterCount(), 2);
-    EXPECT_EQ(deck.GetLinkFilter(1), QStringLiteral("BLUE"));
-    EXPECT_EQ(deck.GetLinkFilter(2), QString());
+    deck.AddLinkFilter(QStringLiteral("RED"));
+    deck.AddLinkFilter(QStringLiteral("BLUE"));
+    EXPECT_EQ(deck.LinkFilters(), QStringList({QStringLiteral("RED"), QStringLiteral("BLUE")}));
 }
 
 TEST(TDeckServicesTest, RangeFunctionTestFindsAnyOfTheElevenCalls) {

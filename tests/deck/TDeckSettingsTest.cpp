@@ -64,8 +64,8 @@ TEST_F(TDeckSettingsTest, ValidationStartReadsTheSettingsAgain) {
     const auto base = MakeSettingsModule();
     TDeck deck;
     deck.CardState().BaseRangeMode = 2;
-    deck.SetFrameRecursion(9);
-    deck.SetUseTemp(false);
+    deck.Flow().FrameRecursion = 9;
+    deck.Flow().UseTemp = false;
     WriteSettings("[main]\r\nusetemp=1\r\ndpi_low=1\r\n");
     base->SetFrameInception(3);
     base->SetBaseRangeOn(true);

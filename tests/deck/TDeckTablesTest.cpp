@@ -70,9 +70,9 @@ TEST(TDeckTables, LinkOptionLists) {
     deck.AddLinkFilter(QStringLiteral("COST > 2"));
     deck.AddLinkFilter(QStringLiteral("cost > 2"));
     deck.AddLinkFilter(QStringLiteral("TYPE = A"));
-    EXPECT_EQ(deck.LinkFilters.size(), 2);
+    EXPECT_EQ(deck.LinkFilters().size(), 2);
     deck.AddLinkFilter(QStringLiteral("Clear"));
-    EXPECT_TRUE(deck.LinkFilters.isEmpty());
+    EXPECT_TRUE(deck.LinkFilters().isEmpty());
 
     deck.AddLinkMulDisField(QStringLiteral("COPIES"));
     deck.AddLinkMulDisField(QStringLiteral("COPIES"));
@@ -92,7 +92,8 @@ TEST(TDeckTables, LinkColorsAreFoundByColumnAndKind) {
     deck.AddLinkColor(QStringLiteral("head"), QStringLiteral("name"), 0);
     deck.AddLinkColor(QStringLiteral("back"), QStringLiteral("NAME"), 1);
     deck.AddLinkColor(QStringLiteral("ignored"), QStringLiteral("NAME"), 4);
-    EXPECT_EQ(deck.LinkColorLists[0], (QStringList{"TITLE,NAME", "HEAD,NAME"}));
+    EXPECT_EQ(deck.GetLinkColorLabel(0, 0), QStringLiteral("TITLE"));
+    EXPECT_EQ(deck.GetLinkColorLabel(1, 0), QStringLiteral("HEAD"));
     EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 0), 1) << "the last entry of the kind";
     EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 1), 0);
     EXPECT_EQ(deck.FindLinkColor(QStringLiteral("name"), 0), -1) << "the column text is compared as given";
@@ -125,7 +126,7 @@ TEST(TDeckTables, LabelNamesAreReplacedByTheirValuesInAnyCase) {
 
 TEST(TDeckTables, LineRefsFollowTheScriptLines) {
     TDeck deck;
-    deck.ScriptLines = {{"CARDS=3", "1"}, {"FONT=Arial,12", "4"}};
+    deck.SetScriptLines({{"CARDS=3", "1"}, {"FONT=Arial,12", "4"}});
     EXPECT_EQ(deck.GetLineRef(1), QStringLiteral("4"));
     EXPECT_EQ(deck.GetLineRef(2), QStringLiteral("0"));
     EXPECT_EQ(deck.GetLineRef(-1), QStringLiteral("0"));
@@ -138,10 +139,10 @@ TEST(TDeckTables, TagValuesAreKeyedByEightDigitCardNumbers) {
     deck.SetTagValue(12, QStringLiteral("Value"), 1);
     deck.SetTagValue(3, QStringLiteral("VALUE"), 4);
     deck.SetTagValue(3, QStringLiteral("cost"), 7);
-    ASSERT_EQ(deck.TagValues.Count(), 3);
-    EXPECT_EQ(deck.TagValues.Key(0), QStringLiteral("00000003COST"));
-    EXPECT_EQ(deck.TagValues.Key(1), QStringLiteral("00000003VALUE"));
-    EXPECT_EQ(deck.TagValues.Key(2), QStringLiteral("00000012VALUE")) << "text order is card order";
+    ASSERT_EQ(deck.TagValues().Count(), 3);
+    EXPECT_EQ(deck.TagValues().Key(0), QStringLiteral("00000003COST"));
+    EXPECT_EQ(deck.TagValues().Key(1), QStringLiteral("00000003VALUE"));
+    EXPECT_EQ(deck.TagValues().Key(2), QStringLiteral("00000012VALUE")) << "text order is card order";
     EXPECT_EQ(deck.GetTagValue(3, QStringLiteral("Value")), 4);
     EXPECT_EQ(deck.GetTagValue(4, QStringLiteral("Value")), 0);
     ASSERT_EQ(deck.GetTagNameCount(), 2);
@@ -162,13 +163,13 @@ TEST(TDeckTables, TagRulesAndFilters) {
     deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("3"));
     deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("x"));
     deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2,5"), QStringLiteral("3"));
-    ASSERT_EQ(deck.TagFilters.Count(), 1);
-    EXPECT_EQ(deck.TagFilters.Key(0), QStringLiteral("POWER"));
-    EXPECT_EQ(deck.TagFilters.Object(0)->Value, 3);
-    EXPECT_EQ(deck.TagFilters.Object(0)->Amount, 2.5);
+    ASSERT_EQ(deck.TagFilters().Count(), 1);
+    EXPECT_EQ(deck.TagFilters().Key(0), QStringLiteral("POWER"));
+    EXPECT_EQ(deck.TagFilters().Object(0)->Value, 3);
+    EXPECT_EQ(deck.TagFilters().Object(0)->Amount, 2.5);
     deck.SetTagValue(1, QStringLiteral("power"), 1);
     deck.ClearTags();
-    EXPECT_EQ(deck.TagValues.Count() + deck.TagNames.Count() + deck.TagRules.Count() + deck.TagFilters.Count(), 0);
+    EXPECT_EQ(deck.TagValues().Count() + deck.GetTagNameCount() + deck.GetTagsRuleCount() + deck.TagFilters().Count(), 0);
 }
 
 TEST(TDeckTables, CardHtmlValuesAreKeyedByEightDigitCardNumbers) {

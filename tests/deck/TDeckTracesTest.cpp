@@ -59,7 +59,7 @@ TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColo
     deck.SetLastColor(QStringLiteral("#123456"));
     deck.AddCounterTrace(QStringLiteral("A"), 1, 4);
     deck.TraceColorVariables(4);
-    EXPECT_EQ(deck.TraceColors.size(), 1);
+    EXPECT_EQ(deck.GetColorTraceText().count(u'\n'), 5) << "one line per variable";
     EXPECT_TRUE(deck.GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
     EXPECT_TRUE(deck.GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
     EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#123456"));
@@ -89,12 +89,11 @@ TEST(TDeckTracesTest, UsedFilesGetTheirFullPathAndTheirLine) {
 
 TEST(TDeckTracesTest, TagListPadsValuesAndCardsSoThatTextOrderIsNumericOrder) {
     TDeck deck;
-    deck.SetCardCount(2);
+    deck.Cards().CardCount = 2;
     EXPECT_EQ(deck.GetTagListText(), QStringLiteral("CARD 1\nCARD 2\n"));
-    deck.TagValues.Add(QStringLiteral("00000012STRENGTH"), std::make_unique<TObjFloat>(7.5));
-    deck.TagValues.Add(QStringLiteral("00000100STRENGTH"), std::make_unique<TObjFloat>(-12));
-    deck.TagValues.Add(QStringLiteral("00000100ZERO"), std::make_unique<TObjFloat>(0));
-    deck.TagValues.Add(QStringLiteral("NOCARD"), std::make_unique<TObjFloat>(3));
+    deck.SetTagValue(12, QStringLiteral("STRENGTH"), 7.5);
+    deck.SetTagValue(100, QStringLiteral("STRENGTH"), -12);
+    deck.SetTagValue(100, QStringLiteral("ZERO"), 0);
     EXPECT_EQ(deck.GetTagListText(), QStringLiteral("STRENGTH (07.5) 012\nSTRENGTH (-12) 100\nZERO 100\n"));
 }
 

@@ -24,14 +24,12 @@ TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
     EXPECT_EQ(first.Index, 0);
     EXPECT_EQ(second.Index, 1);
     EXPECT_EQ(again.Index, 0);
-    EXPECT_EQ(deck.GetScriptVersionName(1), "[A]=1|3");
+    const std::vector<TScriptVersion>& versions = deck.ScriptVersions();
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].Name, "[A]=1|3");
     const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-    EXPECT_TRUE(timeOfDay.match(deck.GetScriptVersionTime(0)).hasMatch()) << deck.GetScriptVersionTime(0).toStdString();
-    EXPECT_EQ(deck.GetScriptVersionTimes(), deck.GetScriptVersionTime(0) + u'\n' + deck.GetScriptVersionTime(1) + u'\n');
-    for (int outside : {-1, 2}) {
-        EXPECT_EQ(deck.GetScriptVersionName(outside), "");
-        EXPECT_EQ(deck.GetScriptVersionTime(outside), "");
-    }
+    EXPECT_TRUE(timeOfDay.match(versions[0].Time).hasMatch()) << versions[0].Time.toStdString();
+    EXPECT_EQ(deck.GetScriptVersionTimes(), versions[0].Time + u'\n' + versions[1].Time + u'\n');
 }
 
 TEST(TDeckVersionsTest, TodoItemsAreListedOneALine) {
@@ -59,37 +57,37 @@ protected:
 };
 
 TEST_F(PrecomputedFileTest, SavedPairsComeBackWhenTheScriptIsLoaded) {
-    Deck.HtmlPrecomputed.Add(QStringLiteral("<b>Title</b>"), std::make_unique<TObjFloatDuo>(12.5, 3));
-    Deck.HtmlPrecomputed.Add(QStringLiteral("small"), std::make_unique<TObjFloatDuo>(0.00001, 1e20));
+    Deck.AddPrecomputed(QStringLiteral("<b>Title</b>"), 12.5, 3);
+    Deck.AddPrecomputed(QStringLiteral("small"), 0.00001, 1e20);
     ASSERT_TRUE(Deck.SavePrecomputed());
     TDeck loaded;
     loaded.SetFileName(Deck.Document().FileName);
     loaded.LoadPrecomputed();
-    ASSERT_EQ(loaded.HtmlPrecomputed.Count(), 2);
-    EXPECT_EQ(loaded.HtmlPrecomputed.Key(0), "<b>Title</b>");
-    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(0)->First, 12.5);
-    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(1)->First, 0.00001);
-    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed.Object(1)->Second, 1e20);
+    ASSERT_EQ(loaded.HtmlPrecomputed().Count(), 2);
+    EXPECT_EQ(loaded.HtmlPrecomputed().Key(0), "<b>Title</b>");
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed().Object(0)->First, 12.5);
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed().Object(1)->First, 0.00001);
+    EXPECT_DOUBLE_EQ(loaded.HtmlPrecomputed().Object(1)->Second, 1e20);
 }
 
 TEST_F(PrecomputedFileTest, BadNumbersReadAsZeroAndAnIncompleteEntryIsDropped) {
-    Deck.HtmlPrecomputed.Add(QStringLiteral("old"), std::make_unique<TObjFloatDuo>(1, 1));
+    Deck.AddPrecomputed(QStringLiteral("old"), 1, 1);
     WriteFile("key\r\nwide\r\n4.25\r\nkey\r\n2\r\n");  // the same key twice is kept as written
     Deck.LoadPrecomputed();
-    ASSERT_EQ(Deck.HtmlPrecomputed.Count(), 1);
-    EXPECT_EQ(Deck.HtmlPrecomputed.Key(0), "key");
-    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed.Object(0)->First, 0.0);
-    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed.Object(0)->Second, 4.25);
+    ASSERT_EQ(Deck.HtmlPrecomputed().Count(), 1);
+    EXPECT_EQ(Deck.HtmlPrecomputed().Key(0), "key");
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed().Object(0)->First, 0.0);
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed().Object(0)->Second, 4.25);
 }
 
 TEST_F(PrecomputedFileTest, WithoutAFileThePairsStay) {
-    Deck.HtmlPrecomputed.Add(QStringLiteral("kept"), std::make_unique<TObjFloatDuo>(1, 2));
+    Deck.AddPrecomputed(QStringLiteral("kept"), 1, 2);
     Deck.LoadPrecomputed();
     TDeck unnamed;
-    unnamed.HtmlPrecomputed.Add(QStringLiteral("kept"), std::make_unique<TObjFloatDuo>(1, 2));
+    unnamed.AddPrecomputed(QStringLiteral("kept"), 1, 2);
     unnamed.LoadPrecomputed();
-    EXPECT_EQ(Deck.HtmlPrecomputed.Count(), 1);
-    EXPECT_EQ(unnamed.HtmlPrecomputed.Count(), 1);
+    EXPECT_EQ(Deck.HtmlPrecomputed().Count(), 1);
+    EXPECT_EQ(unnamed.HtmlPrecomputed().Count(), 1);
 }
 
 TEST(TDeckVersionsTest, TheCardStoreIsEmptyUntilACardIsStored) {

@@ -44,7 +44,7 @@ TEST_F(DeckWindowsTest, AnEditClearsValidAndBuiltButSavingDoesNot) {
 }
 
 TEST_F(DeckWindowsTest, AnUnboundDeckOnlyStoresItsValues) {
-    Deck.SetUiBound(false);
+    Deck.Document().UiBound = false;
     Deck.SetFileName(QStringLiteral("a.tvm"));
     Deck.SetModified(true);
     Deck.SetFirstCard(4);

@@ -164,7 +164,7 @@ TEST_F(ReplaceVisualBlockTest, ANewBlockGoesAfterAnEmptyLineAtTheEnd) {
 TEST_F(ReplaceVisualBlockTest, ADeckNotBoundToItsTabLeavesTheEditorAlone) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2"));
     SetBlocks(Deck, {});
-    Deck.SetUiBound(false);
+    Deck.Document().UiBound = false;
     ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"));
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2");
 }

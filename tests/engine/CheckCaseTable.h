@@ -26,13 +26,13 @@ inline void ExpectCheckCases(TDeck& deck, const std::vector<TCheckCase>& cases, 
     for (const TCheckCase& check : cases) {
         const QString line = text(check.Line);
         TSeparateRun separate(deck);
-        deck.ScriptLines = NumberedScriptLines({line});
+        deck.SetScriptLines(NumberedScriptLines({line}));
         separate.Engine.CheckDirectiveParameters(separate.Run);
         QStringList expected;
         for (const char* message : check.Messages) expected.append(QStringLiteral("1: ") + text(message));
         EXPECT_EQ(separate.Logged(), expected) << check.Line;
         // Each warning that disables the line puts its own apostrophe in front.
-        const QString checked = deck.ScriptLines.value(0).Text;
+        const QString checked = deck.ScriptLines().value(0).Text;
         EXPECT_EQ(checked.startsWith(u'\''), check.Disabled) << check.Line;
         EXPECT_TRUE(checked.endsWith(line)) << check.Line;
     }
@@ -68,7 +68,7 @@ inline void RunOneCheck(TDirectiveChecker& checker, const QString& text) {
     line.Name = equals < 0 ? text.trimmed() : text.left(equals).trimmed();
     line.ParameterText = equals < 0 ? QString() : text.mid(equals + 1).trimmed();
     line.DirectiveNumber = FindKeywordIndex(line.Name);
-    checker.Deck().ScriptLines = NumberedScriptLines({text});
+    checker.Deck().SetScriptLines(NumberedScriptLines({text}));
     DirectiveCheck(line.DirectiveNumber)(checker, line);
 }
 

@@ -131,14 +131,14 @@ TRunResult ReadWithMarkers(int deckNumber, bool special) {
         deck.Run().Comments = TCommentStyle{0, QString()};
     }
     TRunResult result;
-    deck.Counters.CardNumber = 3;
+    deck.Run().Counters.CardNumber = 3;
     for (const QString& expression : {QStringLiteral("~*2"), QStringLiteral("§*2"), QStringLiteral("{~+1}")})
         result.Log.append(QString::number(deck.EvaluateWithCounters(expression)));
     result.Log.append(deck.ExpandCardRange(QStringLiteral("{~}-{§+1}")));
-    deck.ScriptLines = NumberedScriptLines({QStringLiteral("'old"), QStringLiteral(";kept"), QStringLiteral("TEXT=1,a ''cut ;;x")});
+    deck.SetScriptLines(NumberedScriptLines({QStringLiteral("'old"), QStringLiteral(";kept"), QStringLiteral("TEXT=1,a ''cut ;;x")}));
     TValidationRun run(tab.Engine, deck);
     tab.Engine.ExpandIncludes(run, TEngine::IncludesMustExist);
-    result.Lines = ScriptLineTexts(deck.ScriptLines);
+    result.Lines = ScriptLineTexts(deck.ScriptLines());
     return result;
 }
 

@@ -41,7 +41,7 @@ protected:
 
     // The lines with origins 1, 2, ... checked from start to end; the messages logged.
     QStringList Check(const QStringList& lines) {
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.SetScriptLines(NumberedScriptLines(lines));
         Checker.CheckDirectiveParameters();
         return Log.KeptLines();
     }
@@ -58,8 +58,8 @@ TEST_F(DirectiveCheckerTest, AWrongNumberOfParametersGivesTheSyntaxOfTheDirectiv
     const QStringList messages = Check({"CIRCLE=1,2,3,4,5", "CIRCLE=1-2,1,1,2,2,#FF0000"});
     const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
     EXPECT_EQ(messages, QStringList{"1: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"});
-    EXPECT_EQ(Deck.ScriptLines[0].Text, "'CIRCLE=1,2,3,4,5");
-    EXPECT_EQ(Deck.ScriptLines[1].Text, "CIRCLE=1-2,1,1,2,2,#FF0000");
+    EXPECT_EQ(Deck.ScriptLines()[0].Text, "'CIRCLE=1,2,3,4,5");
+    EXPECT_EQ(Deck.ScriptLines()[1].Text, "CIRCLE=1-2,1,1,2,2,#FF0000");
     EXPECT_TRUE(Run.StillValid);
     EXPECT_TRUE(Deck.Flow().HasWarnings);
 }
@@ -114,14 +114,14 @@ TEST_F(DirectiveCheckerTest, CardRangesGiveTheHighestCardTheyReach) {
     EXPECT_EQ(Checker.CheckCardRanges("", 0, 7, 0), 0);
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 
-    Deck.ScriptLines = {{"A", "1"}, {"B", "2"}, {"C", "10"}};
+    Deck.SetScriptLines({{"A", "1"}, {"B", "2"}, {"C", "10"}});
     EXPECT_EQ(Checker.CheckCardRange("3-", 2, 12, 0), 12);
     EXPECT_EQ(Log.KeptLines(), QStringList{"10: Wrong range <3->"});
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"A", "B", "'C"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"A", "B", "'C"}));
 }
 
 TEST_F(DirectiveCheckerTest, TheCardTotalTakesTheLargestOfRangesLinksAndAutoRange) {
-    Deck.SetLinkedCardCount(20);
+    Deck.Cards().LinkedCardCount = 20;
     Check({"RECTANGLE=1-30,CALC(1)"});
     EXPECT_EQ(Deck.Cards().CardTotal, 30);
     EXPECT_EQ(Deck.Cards().CardCount, 30);
@@ -141,9 +141,9 @@ TEST_F(DirectiveCheckerTest, TheCardTotalTakesTheLargestOfRangesLinksAndAutoRang
 TEST_F(DirectiveCheckerTest, FoldCopiesFillHalfPagesAndTheGapMakesRowsEven) {
     const int rowsBefore = Deck.CardsDown();
     ASSERT_EQ(rowsBefore % 2, 1) << "the default page must hold an odd number of rows";
-    Deck.SetFoldFrontRange("1-3");
-    Deck.SetFoldBackRange("4-5");
-    Deck.SetFoldFlags("ha");
+    Deck.Fold().FoldFrontRange = "1-3";
+    Deck.Fold().FoldBackRange = "4-5";
+    Deck.Fold().FoldFlags = "ha";
     Checker.FinishPass();
     EXPECT_TRUE(Log.KeptLines().isEmpty());
     EXPECT_TRUE(Deck.Fold().FoldHorizontal);
@@ -168,8 +168,8 @@ TEST_F(DirectiveCheckerTest, FoldCopiesFollowTheLargerSide) {
     const std::pair<QString, QString> sides[] = {{largeRange, "1-2"}, {"1-2", largeRange}};
     for (const auto& [front, back] : sides) {
         Check({});  // a fresh pass, no copies yet
-        Deck.SetFoldFrontRange(front);
-        Deck.SetFoldBackRange(back);
+        Deck.Fold().FoldFrontRange = front;
+        Deck.Fold().FoldBackRange = back;
         Checker.FinishPass();
         const int copiesPerSide = (Deck.Cards().CardCount - Deck.Cards().CardTotal) / 2;
         EXPECT_EQ(copiesPerSide, 4 * halfPage) << front.toStdString() << " / " << back.toStdString();
@@ -179,9 +179,9 @@ TEST_F(DirectiveCheckerTest, FoldCopiesFollowTheLargerSide) {
 TEST_F(DirectiveCheckerTest, BadFoldRangesAndFlagsAreReportedAgainstTheFoldLine) {
     Check({"A=1", "B=2"});
     Checker.State().FoldLine = 1;
-    Deck.SetFoldFrontRange("1-3");
-    Deck.SetFoldBackRange("x");
-    Deck.SetFoldFlags("HQ");
+    Deck.Fold().FoldFrontRange = "1-3";
+    Deck.Fold().FoldBackRange = "x";
+    Deck.Fold().FoldFlags = "HQ";
     Checker.FinishPass();
     EXPECT_EQ(Log.KeptLines(), QStringList({"2: Wrong range <x>", "2: Wrong range <x>",
                                             "2: Invalid FOLD flags <HQ>, only H/V/A/R are accepted"}));
@@ -227,7 +227,7 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
                              {"/page.png", TLocalHttpServer::Response(200, "<html>not an image</html>")},
                              {"/notes.txt", TLocalHttpServer::Response(200, "notes")}});
     QTemporaryDir folder;
-    Deck.ScriptLines = NumberedScriptLines({"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."});
+    Deck.SetScriptLines(NumberedScriptLines({"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."}));
 
     Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
     EXPECT_FALSE(QImage(folder.filePath("sub/card.png")).isNull());
@@ -252,7 +252,7 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
                            "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",
                            "4: Error during download of <" + server.Url("/gone.txt") + ">: Download failed <" +
                                server.Url("/gone.txt") + ">: HTTP status 404"}));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=...", "'DOWNLOAD=..."}));
 }
 
 }  // namespace

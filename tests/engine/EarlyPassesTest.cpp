@@ -63,7 +63,7 @@ protected:
         Deck.ResetDeckSettings();
         Engine.SetWindows(&Sections);
     }
-    QStringList Texts() const { return ScriptLineTexts(Deck.ScriptLines); }
+    QStringList Texts() const { return ScriptLineTexts(Deck.ScriptLines()); }
 
     TRecordingSections Sections;
 };
@@ -108,7 +108,7 @@ TEST_F(EarlyPassesTest, ACommentLineOfWrongSyntaxStopsTheScan) {
 TEST_F(EarlyPassesTest, ToDoCommentsAreListedUnderTheStyleInForce) {
     SetScript({"'TODO not a comment yet", "COMMENT='", "'todo: check the backs", "; TODO now a plain line"});
     EXPECT_TRUE(Engine.ScanScriptFirstPass(Run));
-    EXPECT_EQ(Deck.TodoItems, QStringList{QStringLiteral(": check the backs")});
+    EXPECT_EQ(Deck.TodoItems(), QStringList{QStringLiteral(": check the backs")});
 }
 
 TEST_F(EarlyPassesTest, AnEarlyCardSizeIsTakenOnlyWhereItHoldsForEveryCard) {
@@ -167,15 +167,14 @@ TEST_F(EarlyPassesTest, VisualBlocksAreRecordedWithTheirLinesAndParameters) {
                "ENDVISUAL", "VISUAL", "ENDVISUAL"});
     EXPECT_TRUE(Engine.ValidateVisualBlocks(Run));
     EXPECT_TRUE(Logged().isEmpty());
-    const TKeyedList<TObjIntDuo>& blocks = Deck.VisualBlocks;
-    ASSERT_EQ(blocks.Count(), 3);
-    EXPECT_EQ(blocks.Key(0), QStringLiteral("grid, 5"));
-    EXPECT_EQ(blocks.Object(0)->First, 1);
-    EXPECT_EQ(blocks.Object(0)->Second, 6);
-    EXPECT_EQ(blocks.Object(1)->First, 7);
-    EXPECT_EQ(blocks.Object(1)->Second, 8);
-    EXPECT_EQ(blocks.Object(2)->First, -1);
-    EXPECT_EQ(blocks.Object(2)->Second, -1);
+    ASSERT_EQ(Deck.GetVisualBlockCount(), 3);
+    EXPECT_EQ(Deck.GetVisualBlockParams(0), QStringLiteral("grid, 5"));
+    EXPECT_EQ(Deck.GetVisualBlockStart(0), 1);
+    EXPECT_EQ(Deck.GetVisualBlockEnd(0), 6);
+    EXPECT_EQ(Deck.GetVisualBlockStart(1), 7);
+    EXPECT_EQ(Deck.GetVisualBlockEnd(1), 8);
+    EXPECT_EQ(Deck.GetVisualBlockStart(2), -1);
+    EXPECT_EQ(Deck.GetVisualBlockEnd(2), -1);
 }
 
 TEST_F(EarlyPassesTest, VisualBlocksOutOfTurnStopThePass) {
@@ -194,7 +193,7 @@ TEST_F(EarlyPassesTest, VisualBlocksOutOfTurnStopThePass) {
          {"2: Unsupported directive in visual section: CARDSIZE=6,9", "4: Unsupported directive in visual section: [L]=1"}},
     };
     for (const TCase& test : cases) {
-        Deck.VisualBlocks.Clear();
+        Deck.ClearVisualBlocks();
         Deck.AddVisualBlock();
         TSeparateRun separate(Deck);
         SetScript(test.Lines);
@@ -307,7 +306,7 @@ TEST_F(EarlyPassValidationTest, CommandLinePresetsOverrideSectionSwitches) {
     Validate(QStringLiteral("SECTION=backs,ON\nCIRCLE=1,0,0,1,1,#000000\nENDSECTION\n"));
     EXPECT_TRUE(Deck.Document().Valid);
     // The line switched off is a comment that the later passes drop.
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), (QStringList{"SECTION=backs,ON", "ENDSECTION"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), (QStringList{"SECTION=backs,ON", "ENDSECTION"}));
 }
 
 TEST_F(EarlyPassValidationTest, ABadShapeValueIsAWarningOrWithStopErrorsTheError) {

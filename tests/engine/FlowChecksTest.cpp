@@ -70,7 +70,7 @@ TEST_F(FlowChecksTest, ExpressionAndFactorsStoreWhatTheyCan) {
     EXPECT_EQ(Deck.TextExpressions().RtfExprStart, QString());
     EXPECT_EQ(Deck.TextExpressions().RtfExprEnd, QString());
 
-    Deck.SetHtmlFontFactor(1.0);
+    Deck.TextExpressions().HtmlFontFactor = 1.0;
     RunOneCheck(Checker, QStringLiteral("FACTORS=1.5,large,{1+1}"));
     EXPECT_DOUBLE_EQ(Deck.TextExpressions().HtmlBackgroundFactor, 1.5);
     EXPECT_DOUBLE_EQ(Deck.TextExpressions().HtmlFontFactor, 1.0);

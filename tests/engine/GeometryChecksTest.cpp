@@ -63,7 +63,7 @@ TEST_F(GeometryChecksTest, WarningsNameTheBadValueAndDisableTheLine) {
         SetScript({QString::fromUtf8(test.Line)});
         separate.Engine.CheckDirectiveParameters(separate.Run);
         EXPECT_EQ(separate.Logged().value(0), QString::fromUtf8(test.Message)) << test.Line;
-        EXPECT_EQ(Deck.ScriptLines.value(0).Text, u'\'' + QString::fromUtf8(test.Line)) << test.Line;
+        EXPECT_EQ(Deck.ScriptLines().value(0).Text, u'\'' + QString::fromUtf8(test.Line)) << test.Line;
     }
 }
 

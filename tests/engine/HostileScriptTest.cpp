@@ -41,7 +41,7 @@ protected:
         TDeck deck(&window);
         deck.ResetDeckSettings();
         deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
-        deck.SetWorkFolder(Folder.path() + u'/');
+        deck.Document().WorkFolder = Folder.path() + u'/';
         TEngine engine(log);
         engine.SetMainWindow(&window);
         engine.SetSettingsModule(&Settings);

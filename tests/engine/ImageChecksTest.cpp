@@ -126,12 +126,12 @@ TEST_F(ImageChecksTest, WithPlaceholdersOnAMissingPictureIsWrittenAndAMissingDra
     EXPECT_EQ(QImage(picture).size(), QSize(300, 300));
     EXPECT_FALSE(QFile::exists(drawing));
     EXPECT_EQ(Deck.GetPlaceholderCount(), 1);
-    EXPECT_FALSE(Deck.ScriptLines.value(1).Text.startsWith(u'\''));
+    EXPECT_FALSE(Deck.ScriptLines().value(1).Text.startsWith(u'\''));
 }
 
 // A SAVE line may write during the build the very files that later lines read.
 TEST_F(ImageChecksTest, AScriptThatSavesLooksAtNoPictureFile) {
-    Deck.SetHasSaveDirective(true);
+    Deck.Flow().HasSaveDirective = true;
     SetScript({QStringLiteral("IMAGE=1,missing.png,0,0,6,9"), QStringLiteral("IMAGESIZE=1,missing.png"),
                QStringLiteral("PATTERN=1,missing.png,1,0,0,6,9,1,1"), QStringLiteral("ICON=1,K,missing.png"),
                QStringLiteral("VECTOR=1,missing.svg,0,0,6,9")});
@@ -146,7 +146,7 @@ TEST_F(ImageChecksTest, WithStopErrorsABadValueIsAnError) {
     Engine.CheckDirectiveParameters(Run);
     EXPECT_EQ(Logged(), QStringList(QStringLiteral("1: Invalid color <black>")));
     EXPECT_FALSE(Run.StillValid);
-    EXPECT_EQ(Deck.ScriptLines.value(0).Text, QStringLiteral("QRCODE=1,hello,0,0,6,9,black"));
+    EXPECT_EQ(Deck.ScriptLines().value(0).Text, QStringLiteral("QRCODE=1,hello,0,0,6,9,black"));
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ namespace {
 // the process's current folder) and then by name in the work folder.
 class IncludePassTest : public TPassTest {
 protected:
-    IncludePassTest() { Deck.SetWorkFolder(TestData(QStringLiteral("include")) + u'/'); }
+    IncludePassTest() { Deck.Document().WorkFolder = TestData(QStringLiteral("include")) + u'/'; }
 };
 
 TEST_F(IncludePassTest, NestedFilesTakeThePlaceAndOriginOfTheirIncludeLine) {
     SetScript({QStringLiteral("CARDS=3"), QStringLiteral("  "), QStringLiteral("INCLUDE=outer.txt"),
                QStringLiteral("; note"), QStringLiteral("FONT=Arial,10 ;; size")});
     ASSERT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMustExist));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines),
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()),
               QStringList({"CARDS=3", "TEXT=1,\"outer\"", "RECTANGLE=1,0,0,1,1", "CIRCLE=1,0,0,1,1",
                            "LINE=1,0,0,1,1", "FONT=Arial,10"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "3", "3", "3", "3", "5"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "3", "3", "3", "3", "5"}));
     EXPECT_EQ(Deck.GetUsedFileCount(), 3);
     EXPECT_TRUE(Logged().isEmpty());
     EXPECT_TRUE(Run.StillValid);
@@ -36,21 +36,21 @@ TEST_F(IncludePassTest, AMissingFileWaitsInTheFirstPassAndStopsTheSecond) {
     SetScript({QStringLiteral("CARDS=3"), QStringLiteral("INCLUDE=\"nowhere/missing.txt\""),
                QStringLiteral("TEXT=1,x")});
     ASSERT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMayBeMissing));
-    EXPECT_EQ(Deck.ScriptLines.size(), 3);
+    EXPECT_EQ(Deck.ScriptLines().size(), 3);
     EXPECT_TRUE(Logged().isEmpty());
 
     EXPECT_FALSE(Engine.ExpandIncludes(Run, TEngine::IncludesMustExist));
     EXPECT_EQ(Logged(), QStringList({"2: Include file not found: missing.txt", "Validation aborted"}));
     EXPECT_EQ(Run.ErrorLine, 1);
     EXPECT_FALSE(Run.StillValid);
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"CARDS=3"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"CARDS=3"}));
 }
 
 TEST_F(IncludePassTest, AFileFolderThatDoesNotExistIsFoundByNameInTheWorkFolder) {
-    Deck.SetWorkFolder(TestData(QStringLiteral("include/sub")));
+    Deck.Document().WorkFolder = TestData(QStringLiteral("include/sub"));
     SetScript({QStringLiteral("INCLUDE=/no/such/folder/leaf.txt")});
     EXPECT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMustExist));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"CIRCLE=1,0,0,1,1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"CIRCLE=1,0,0,1,1"}));
 }
 
 TEST_F(IncludePassTest, FilesThatIncludeThemselvesStopTheRunInEitherMode) {
@@ -82,15 +82,15 @@ TEST_F(IncludePassTest, FileNamesTakeLabelsFromBracesAndSurviveBracesThatDoNotEx
     Deck.AddLabel(QStringLiteral("[PART]"), QStringLiteral("sub/leaf"));
     SetScript({QStringLiteral("INCLUDE={PART?1}.txt"), QStringLiteral("INCLUDE=x}{y")});
     EXPECT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMayBeMissing));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"CIRCLE=1,0,0,1,1", "INCLUDE=x}{y"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"CIRCLE=1,0,0,1,1", "INCLUDE=x}{y"}));
 }
 
 TEST_F(IncludePassTest, CommentsFollowTheCommentStyle) {
     Deck.Run().Comments = TCommentStyle{0, QString()};
     SetScript({QStringLiteral("'old"), QStringLiteral(";kept"), QStringLiteral("TEXT=1,a ''cut")});
     EXPECT_TRUE(Engine.ExpandIncludes(Run, TEngine::IncludesMustExist));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({";kept", "TEXT=1,a"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"2", "3"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({";kept", "TEXT=1,a"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"2", "3"}));
 }
 
 // The layout drawn in the directive's own help text.
@@ -123,9 +123,9 @@ TEST_F(TPassTest, FrameBlocksBecomeFrameLinesWithTheEndFrameOrigin) {
     SetScript({QStringLiteral("CARDS=1"), QStringLiteral("FRAME"), QStringLiteral("ab"), QStringLiteral(" ab "),
                QStringLiteral("ENDFRAME"), QStringLiteral("TEXT=1,x")});
     EXPECT_TRUE(Engine.ExpandFrameBlocks(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines),
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()),
               QStringList({"CARDS=1", "<A>=0%,0%,50%,100%", "<B>=50%,0%,50%,100%", "TEXT=1,x"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "5", "5", "6"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "5", "5", "6"}));
 }
 
 TEST_F(TPassTest, UnbalancedFrameBlocksAreReportedWithoutOrigin) {

@@ -75,7 +75,7 @@ TEST_F(InfoFieldsTest, NamesOfAllFilesAndSheetsEachOnce) {
 
 TEST_F(InfoFieldsTest, TheDeckSeparatorSplitsThePlainHeader) {
     const QString csv = WriteFile(PathOf("data.csv"), "name;cost\n");
-    Deck.SetLinkSeparator(';');
+    Deck.Link().LinkSeparator = ';';
     EXPECT_EQ(Evaluate("INFOFIELDS(" + csv + ")"), "name|cost");
 }
 

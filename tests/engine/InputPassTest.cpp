@@ -41,13 +41,13 @@ TEST_F(InputPassTest, ConfirmedAnswersDefineLabelsAndAreOfferedNextTime) {
     EXPECT_EQ(Window.InputRows[0].Value, QStringLiteral("5"));
     EXPECT_EQ(Window.InputRows[0].Minimum, QStringLiteral("1"));
     EXPECT_EQ(Window.InputRows[0].Maximum, QStringLiteral("10"));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7", "TEXT=1,[N]"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"[N]=7", "TEXT=1,[N]"}));
     EXPECT_EQ(Stored(QStringLiteral("N")), QStringLiteral("7"));
 
     SetScript({QStringLiteral("INPUTNUMBER=N,Number of players,5,1,10")});
     Window.SetQuiet(true);
     ASSERT_TRUE(Engine.AskInputs(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"[N]=7"}));
     EXPECT_TRUE(Logged().isEmpty());
 }
 
@@ -64,26 +64,26 @@ TEST_F(InputPassTest, RowsCarryWhatEachDirectiveGives) {
     EXPECT_EQ(rows[2].ListValues, QStringLiteral("a|b|c"));
     EXPECT_EQ(rows[2].LineIndex, 3);
     // The answer goes in unquoted.
-    EXPECT_EQ(Deck.ScriptLines.value(0).Text, QStringLiteral("[T]=Big deck"));
-    EXPECT_EQ(Deck.ScriptLines.value(3).Text, QStringLiteral("[L]=b"));
+    EXPECT_EQ(Deck.ScriptLines().value(0).Text, QStringLiteral("[T]=Big deck"));
+    EXPECT_EQ(Deck.ScriptLines().value(3).Text, QStringLiteral("[L]=b"));
 }
 
 TEST_F(InputPassTest, WithoutAUserTheStoredAnswersStand) {
     WriteIniFileString(IniFile(), QStringLiteral("Parameters"), QStringLiteral("N"), QStringLiteral("3"));
     SetScript({QStringLiteral("INPUTNUMBER=N,Players,5,1,10"), QStringLiteral("INPUTTEXT=T,Title,Deck")});
     ASSERT_TRUE(Engine.AskInputs(Run));  // the recording window has no answer queued
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=3", "[T]=Deck"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"[N]=3", "[T]=Deck"}));
     EXPECT_EQ(Stored(QStringLiteral("T")), QStringLiteral("<none>"));
 }
 
 TEST_F(InputPassTest, TheDialogsIniFileTakesPrecedence) {
     const QString other = QDir(QFileInfo(IniFile()).path()).filePath(QStringLiteral("preview.ini"));
     WriteIniFileString(other, QStringLiteral("Parameters"), QStringLiteral("N"), QStringLiteral("9"));
-    Deck.SetInputIniFile(other);
+    Deck.Document().InputIniFile = other;
     SetScript({QStringLiteral("INPUTNUMBER=N,Players,5,1,10")});
     Window.SetQuiet(true);
     ASSERT_TRUE(Engine.AskInputs(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=9"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"[N]=9"}));
 }
 
 // A stored-answers file that is a FIFO would block the run: it is said, the defaults hold, and the
@@ -95,7 +95,7 @@ TEST_F(InputPassTest, AnAnswersFileThatIsNoRegularFileIsLeftAlone) {
     ASSERT_TRUE(Engine.AskInputs(Run));
     ASSERT_EQ(Window.InputRows.size(), 1u);
     EXPECT_EQ(Window.InputRows[0].Value, QStringLiteral("5"));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"[N]=7"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"[N]=7"}));
     EXPECT_EQ(Logged(), QStringList({"Input file <" + IniFile() + "> not read, not a regular file: default answers used"}));
     EXPECT_FALSE(QFileInfo(IniFile()).isFile());
 }
@@ -105,7 +105,7 @@ TEST_F(InputPassTest, CancellingStopsTheRunAndChangesNothing) {
     Window.InputAnswers.push_back({TInputOutcome::Cancelled, {}, false});
     EXPECT_FALSE(Engine.AskInputs(Run));
     EXPECT_EQ(Logged(), QStringList({"Input dialog canceled"}));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"INPUTTEXT=T,Title,Deck"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"INPUTTEXT=T,Title,Deck"}));
     EXPECT_FALSE(QFileInfo::exists(IniFile()));
 }
 

@@ -98,10 +98,10 @@ TEST_F(JobChecksTest, PdfJobsAreRecordedForTheEndOfTheBuild) {
     EXPECT_EQ(merge.Rotations, QString());
 
     Deck.ClearPdfModules();
-    Deck.SetPdfFontName(QStringLiteral("Courier New"));
+    Deck.Output().PdfFontName = QStringLiteral("Courier New");
     RunOneCheck(Checker, QStringLiteral("MODULEPDF=r.pdf,s.pdf,x,2,1.5,word,0,Name,right,on,,checkbox"));
-    ASSERT_EQ(Deck.GetPdfModuleCount(), 1);
-    const TModulePDF& field = *Deck.PdfModules.Object(0);
+    ASSERT_EQ(Deck.PdfModules().Count(), 1);
+    const TModulePDF& field = *Deck.PdfModules().Object(0);
     EXPECT_EQ(field.ResultFile, QStringLiteral("r.pdf"));
     EXPECT_EQ(field.Page, 1);
     EXPECT_NEAR(field.X, 2 / 2.54 * ScreenPixelsPerInch(), 1e-9);
@@ -126,8 +126,8 @@ TEST_F(JobChecksTest, StoreLoadFindsTheFileInTheWorkFolderAndFixesTheCardCount) 
     Deck.Run().Module = &settings.Settings;
     const QString store = Folder.filePath(QStringLiteral("cards.tvs"));
     ASSERT_EQ(Deck.CardStore().SaveStoreFile(store), QString());
-    Deck.SetWorkFolder(Folder.path());
-    Deck.SetCardCount(7);
+    Deck.Document().WorkFolder = Folder.path();
+    Deck.Cards().CardCount = 7;
     RunOneCheck(Checker, QStringLiteral("STORELOAD=elsewhere/cards.tvs"));
     EXPECT_EQ(Logged(), QStringList());
     EXPECT_TRUE(Deck.Cards().StoreLoaded);
@@ -169,9 +169,9 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
                                       ? QStringList{QStringLiteral("Do you want to execute this batch? \n") + script}
                                       : QStringList();
         EXPECT_EQ(window.Questions, asked) << label.toStdString();
-        ASSERT_EQ(Deck.Batches.size(), each.Registered ? 1U : 0U) << label.toStdString();
+        ASSERT_EQ(Deck.Batches().size(), each.Registered ? 1U : 0U) << label.toStdString();
         if (each.Registered)
-            EXPECT_EQ(Deck.Batches.front().Flags, flags.isEmpty() ? QStringLiteral("V") : flags.toUpper());
+            EXPECT_EQ(Deck.Batches().front().Flags, flags.isEmpty() ? QStringLiteral("V") : flags.toUpper());
         EXPECT_EQ(ReadAll(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
     }
     EXPECT_EQ(Logged(), QStringList());
@@ -183,14 +183,14 @@ TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {
     const QString script = Folder.filePath(QStringLiteral("run.sh"));
     WriteFile(script, "touch \"$(dirname \"$0\")/ran.txt\"\n");
     RunOneCheck(Checker, QStringLiteral("BATCH=") + script);
-    EXPECT_TRUE(Deck.Batches.empty());
+    EXPECT_TRUE(Deck.Batches().empty());
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("ran.txt"))));
 }
 
 TEST_F(JobChecksTest, DownloadFetchesEachMissingFileAtValidation) {
     TLocalHttpServer server({{"/a/first.txt", TLocalHttpServer::Response(200, "one")},
                              {"/b/second.txt", TLocalHttpServer::Response(200, "two")}});
-    Deck.SetWorkFolder(Folder.path() + u'/');
+    Deck.Document().WorkFolder = Folder.path() + u'/';
     const QString both = server.Url(QStringLiteral("/a/first.txt")) + u'|' + server.Url(QStringLiteral("/b/second.txt"));
     SetScript({QStringLiteral("DOWNLOAD=") + both, QStringLiteral("DOWNLOAD=") + both + QStringLiteral(",copy{§}.txt"),
                QStringLiteral("DOWNLOAD=\"") + server.Url(QStringLiteral("/a/first.txt")) + QStringLiteral("\",single.txt")});

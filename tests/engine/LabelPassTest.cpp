@@ -28,7 +28,7 @@ TEST_F(LabelPassTest, MultiLineDirectivesAreJoinedIntoTheirFirstLine) {
                QStringLiteral("1,1,"), QStringLiteral("\"x\"}"), QStringLiteral("{LINE=1,0,0,1,1}"),
                QStringLiteral("CIRCLE=1,{2*3},0,1,1}")});
     EXPECT_TRUE(Engine.JoinMultiLineDirectives(Deck, 2));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"TEXT=1,0,0,1,1,\"x\"", "", "; note", "", "", "", "LINE=1,0,0,1,1",
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"TEXT=1,0,0,1,1,\"x\"", "", "; note", "", "", "", "LINE=1,0,0,1,1",
                                              "CIRCLE=1,{2*3},0,1,1}"}));
     EXPECT_TRUE(Logged().isEmpty());
 }
@@ -47,8 +47,8 @@ TEST_F(LabelPassTest, LabelsAndFramesAreDefinedAndTheirReferencesExpanded) {
                QStringLiteral("RECTANGLE=1,<BOX>,#FF0000"), QStringLiteral("SAVE=1,x.png")});
     EXPECT_TRUE(Engine.ValidateLabels(Run, 2));
     EXPECT_EQ(Label(QStringLiteral("NAME")), QStringLiteral("Bob"));
-    EXPECT_EQ(Deck.ScriptLines.value(2).Text, QStringLiteral("TEXT=1,Bob"));
-    EXPECT_EQ(Deck.ScriptLines.value(3).Text, QStringLiteral("RECTANGLE=1,1,2,3,4,#FF0000"));
+    EXPECT_EQ(Deck.ScriptLines().value(2).Text, QStringLiteral("TEXT=1,Bob"));
+    EXPECT_EQ(Deck.ScriptLines().value(3).Text, QStringLiteral("RECTANGLE=1,1,2,3,4,#FF0000"));
     EXPECT_TRUE(Deck.Flow().HasSaveDirective);
     // The expanded script is listed with its origins.
     EXPECT_EQ(Logged().value(2), QStringLiteral("3: TEXT=1,Bob"));
@@ -144,19 +144,19 @@ TEST_F(LabelPassTest, ASeedOfZeroAddsASeedEntryEachStep) {
 TEST_F(LabelPassTest, DividedLinesBecomeLinesOfTheirOwnInTheSecondStep) {
     SetScript({QStringLiteral("text=1,a¶text=1,b¶circle=1,0,0,1,1")});
     EXPECT_TRUE(Engine.BuildLabelsAndFrames(Deck, 1));
-    EXPECT_EQ(Deck.ScriptLines.size(), 1);
+    EXPECT_EQ(Deck.ScriptLines().size(), 1);
     EXPECT_TRUE(Engine.BuildLabelsAndFrames(Deck, 2));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"TEXT=1,a", "TEXT=1,b", "CIRCLE=1,0,0,1,1"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "1", "1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"TEXT=1,a", "TEXT=1,b", "CIRCLE=1,0,0,1,1"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "1", "1"}));
 }
 
 TEST_F(LabelPassTest, LoopDefinitionsOfDirectivesTakeThePlaceOfTheirLine) {
     SetScript({QStringLiteral("TEXT=1,first"), QStringLiteral("Rectangle%,(I),1,3=(I),0,0,1,1"),
                QStringLiteral("TEXT=1,last")});
     EXPECT_TRUE(Engine.BuildLabelsAndFrames(Deck, 2));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"TEXT=1,first", "RECTANGLE=1,0,0,1,1", "RECTANGLE=2,0,0,1,1",
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"TEXT=1,first", "RECTANGLE=1,0,0,1,1", "RECTANGLE=2,0,0,1,1",
                                              "RECTANGLE=3,0,0,1,1", "TEXT=1,last"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "2", "2", "2", "3"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "2", "2", "2", "3"}));
 }
 
 }  // namespace

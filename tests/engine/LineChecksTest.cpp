@@ -116,7 +116,7 @@ TEST_F(LineChecksTest, PensAndBrushes) {
 }
 
 TEST_F(LineChecksTest, ABrushImageIsNotLookedForWhileTheScriptSavesImages) {
-    Deck.SetHasSaveDirective(true);
+    Deck.Flow().HasSaveDirective = true;
     ExpectEach({{"BRUSH=1,custom,missing.png,1,1", {}, false}});
 }
 

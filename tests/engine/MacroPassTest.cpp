@@ -15,10 +15,10 @@ TEST_F(MacroPassTest, CallsTakeArgumentsOrDefaultsAndTheOriginOfTheBodyLine) {
                QStringLiteral("TEXT=1,\"(x)/(y)\""), QStringLiteral("END"), QStringLiteral("box=,7"),
                QStringLiteral("BOX=a b,\"c,d\"")});
     ASSERT_TRUE(Engine.ExpandMacros(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"RECTANGLE=1,5,2,1,1", "TEXT=1,\"5/2\"", "RECTANGLE=1,1,7,1,1",
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"RECTANGLE=1,5,2,1,1", "TEXT=1,\"5/2\"", "RECTANGLE=1,1,7,1,1",
                                              "TEXT=1,\"1/7\"", "RECTANGLE=1,\"a b\",\"c,d\",1,1",
                                              "TEXT=1,\"\"a b\"/\"c,d\"\""}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"3", "4", "3", "4", "3", "4"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"3", "4", "3", "4", "3", "4"}));
     EXPECT_EQ(Deck.FindMacro(QStringLiteral("BOX=1")), 1);
     EXPECT_EQ(Deck.GetMacroHead(0), QStringLiteral("BOX=(x)1,(y)2"));
     EXPECT_TRUE(Logged().isEmpty());
@@ -30,8 +30,8 @@ TEST_F(MacroPassTest, MacrosCallMacrosAndMayReplaceADirective) {
                QStringLiteral("END"), QStringLiteral("MACRO=CIRCLE"), QStringLiteral("ELLIPSE=1,0,0,2,2"),
                QStringLiteral("END"), QStringLiteral("OUTER=9"), QStringLiteral("CIRCLE=1,0,0,1,1")});
     ASSERT_TRUE(Engine.ExpandMacros(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"LINE=1,9,0,1,1", "LINE=1,0,0,1,1", "ELLIPSE=1,0,0,2,2"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"2", "2", "9"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"LINE=1,9,0,1,1", "LINE=1,0,0,1,1", "ELLIPSE=1,0,0,2,2"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"2", "2", "9"}));
 }
 
 TEST_F(MacroPassTest, ErrorsStopTheRunAndLeaveTheScriptAsItWas) {
@@ -52,7 +52,7 @@ TEST_F(MacroPassTest, ErrorsStopTheRunAndLeaveTheScriptAsItWas) {
         SetScript(test.Script);
         EXPECT_FALSE(separate.Engine.ExpandMacros(separate.Run)) << test.Message;
         EXPECT_EQ(separate.Logged(), QStringList{QString::fromUtf8(test.Message)});
-        EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), test.Script);
+        EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), test.Script);
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(MacroPassTest, CommentLinesAreDropped) {
     SetScript({QStringLiteral("; head"), QStringLiteral("MACRO=M"), QStringLiteral("; inside"),
                QStringLiteral("TEXT=1,m"), QStringLiteral("END"), QStringLiteral("M")});
     ASSERT_TRUE(Engine.ExpandMacros(Run));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"TEXT=1,m"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"TEXT=1,m"}));
 }
 
 }  // namespace

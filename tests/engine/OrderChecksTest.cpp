@@ -104,7 +104,8 @@ TEST_F(OrderChecksTest, ANamedRenderingWithoutRangeIsListedAtOnce) {
     Engine.CheckDirectiveParameters(Run);
     EXPECT_EQ(windows.Renderings, (QStringList{QStringLiteral("FRONTS (1, 4)"), QStringLiteral("BACKS (5, 6) 2-3")}));
     EXPECT_EQ(Deck.Cards().RenderRange, QStringLiteral("2-3"));
-    EXPECT_EQ(Deck.RenderRanges.size(), 2);
+    EXPECT_FALSE(Deck.GetRenderName(1).isEmpty());
+    EXPECT_TRUE(Deck.GetRenderName(2).isEmpty()) << "two entries";
     Engine.SetWindows(nullptr);
 }
 

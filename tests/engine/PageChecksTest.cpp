@@ -459,7 +459,7 @@ TEST_F(PageChecksTest, TheWatermarkIsSetBeforeItsTestsAndFlagsSetAllThreeSwitche
 }
 
 TEST_F(PageChecksTest, AScriptWithASaveLineLooksForNoWatermark) {
-    Deck.SetHasSaveDirective(true);
+    Deck.Flow().HasSaveDirective = true;
     Check({QStringLiteral("PAGEIMAGE=made-by-save.png")});
     EXPECT_TRUE(Logged().isEmpty());
     EXPECT_EQ(Deck.Preview().PageImage.File, QStringLiteral("made-by-save.png"));

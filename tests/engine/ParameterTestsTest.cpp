@@ -92,7 +92,7 @@ protected:
         SetScript({text});
         Checked.Index = 0;
         Checked.Text = text;
-        Checked.Origin = Deck.ScriptLines[0].Origin;
+        Checked.Origin = Deck.ScriptLines()[0].Origin;
         const qsizetype equals = text.indexOf(u'=');
         Checked.Name = text.left(equals);
         Checked.ParameterText = text.mid(equals + 1);
@@ -162,7 +162,7 @@ TEST_F(ParameterTestsTest, FailingTestsNameTheValueAndEachAddsItsWarning) {
         ASSERT_TRUE(tests.CountAccepted()) << test.Line;
         EXPECT_FALSE(test.Test(tests)) << test.Line;
         EXPECT_EQ(separate->Run.Logged(), QStringList{QString::fromUtf8(test.Message)}) << test.Line;
-        EXPECT_EQ(Deck.ScriptLines[0].Text, u'\'' + QString::fromUtf8(test.Line)) << test.Line;
+        EXPECT_EQ(Deck.ScriptLines()[0].Text, u'\'' + QString::fromUtf8(test.Line)) << test.Line;
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(ParameterTestsTest, TestsPassOverWhatTheLineDoesNotHoldAndEmptyValuesWher
     EXPECT_TRUE(tests.Test(8, TValueKind::Coordinate));
     EXPECT_TRUE(tests.Flags(9, u"X"));
     EXPECT_TRUE(Logged().isEmpty());
-    EXPECT_EQ(Deck.ScriptLines[0].Text, QStringLiteral("ELLIPSE=1,,,2,2,#000000"));
+    EXPECT_EQ(Deck.ScriptLines()[0].Text, QStringLiteral("ELLIPSE=1,,,2,2,#000000"));
 }
 
 TEST_F(ParameterTestsTest, TwoBadParametersGiveTwoWarningsInTheirOrder) {
@@ -207,7 +207,7 @@ TEST_F(ParameterTestsTest, ZeroSizesAreNotedWithoutDisablingTheLine) {
         ASSERT_TRUE(tests.CountAccepted()) << test.Line;
         tests.NoteZeroSize(4, 5);
         EXPECT_EQ(separate->Run.Logged(), test.Logged) << test.Line;
-        EXPECT_EQ(Deck.ScriptLines[0].Text, QString::fromUtf8(test.Line)) << test.Line;
+        EXPECT_EQ(Deck.ScriptLines()[0].Text, QString::fromUtf8(test.Line)) << test.Line;
         EXPECT_TRUE(separate->Run.Run.StillValid);
     }
 }
@@ -216,24 +216,24 @@ TEST_F(ParameterTestsTest, KeywordsStayUpperCasedForTheLaterTestsOfTheLine) {
     TParameterTests& tests = Line(QStringLiteral("EDGE=1,custom"));
     EXPECT_TRUE(tests.Keyword(2, QStringLiteral("style"), {QStringLiteral("CUSTOM")}));
     EXPECT_EQ(tests.At(2), QStringLiteral("CUSTOM"));
-    EXPECT_EQ(Deck.ScriptLines[0].Text, QStringLiteral("EDGE=1,custom"));
+    EXPECT_EQ(Deck.ScriptLines()[0].Text, QStringLiteral("EDGE=1,custom"));
 }
 
 TEST_F(ParameterTestsTest, AMissingImageIsLoggedAndKeepsItsLine) {
     QTemporaryDir folder;
-    Deck.SetWorkFolder(folder.path() + u'/');
+    Deck.Document().WorkFolder = folder.path() + u'/';
     Deck.Run().Settings.UsePlaceholders = false;
     TParameterTests& tests = Line(QStringLiteral("IMAGESIZE=1,pic.png|http://x/y.png|{[f]}"));
     EXPECT_FALSE(tests.ImageFiles(2));
     EXPECT_EQ(Logged(), (QStringList{"1: Missing image file <pic.png>",
                                      "1: Invalid image <pic.png|http://x/y.png|{[f]}>"}));
-    EXPECT_EQ(Deck.ScriptLines[0].Text, QStringLiteral("IMAGESIZE=1,pic.png|http://x/y.png|{[f]}"));
+    EXPECT_EQ(Deck.ScriptLines()[0].Text, QStringLiteral("IMAGESIZE=1,pic.png|http://x/y.png|{[f]}"));
     EXPECT_TRUE(Deck.Flow().HasWarnings);
 }
 
 TEST_F(ParameterTestsTest, AMissingImageGetsAPlaceholderAndNoWarning) {
     QTemporaryDir folder;
-    Deck.SetWorkFolder(folder.path() + u'/');
+    Deck.Document().WorkFolder = folder.path() + u'/';
     TParameterTests& tests = Line(QStringLiteral("IMAGESIZE=1,pic.png"));
     EXPECT_TRUE(tests.ImageFiles(2));
     EXPECT_EQ(Logged(), QStringList{"1: Create placeholder image for file <pic.png>"});
@@ -244,7 +244,7 @@ TEST_F(ParameterTestsTest, AMissingImageGetsAPlaceholderAndNoWarning) {
 // A SAVE line may write the very files that later lines read, so none is looked for.
 TEST_F(ParameterTestsTest, ImagesAreNotLookedForWhileTheScriptSaves) {
     Deck.Run().Settings.UsePlaceholders = false;
-    Deck.SetHasSaveDirective(true);
+    Deck.Flow().HasSaveDirective = true;
     TParameterTests& tests = Line(QStringLiteral("IMAGESIZE=1,nowhere/pic.png"));
     EXPECT_TRUE(tests.ImageFiles(2));
     EXPECT_TRUE(Logged().isEmpty());

@@ -26,7 +26,7 @@ class TPassTest : public ::testing::Test {
 protected:
     // The lines with origins "1", "2", ...
     void SetScript(const QStringList& lines) {
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.SetScriptLines(NumberedScriptLines(lines));
     }
     QStringList Logged() const { return Log.KeptLines(); }
 

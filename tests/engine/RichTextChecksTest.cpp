@@ -107,11 +107,11 @@ TEST_F(RichTextChecksTest, HtmlImagesKeysAndSteps) {
 TEST_F(RichTextChecksTest, RichTextLinesMarkTheDeckWhateverTheirValues) {
     const char* lines[] = {"HTMLTEXT=1,t,0,0,6,2,,0,TV5", "RTFFILE=1,f,q,0,6,2", "HTMLFILE=1,f,0,0,6,2"};
     for (const char* line : lines) {
-        Deck.SetUsesRichText(false);
+        Deck.Flow().UsesRichText = false;
         Check({QString::fromUtf8(line)});
         EXPECT_TRUE(Deck.Flow().UsesRichText) << line;
     }
-    Deck.SetUsesRichText(false);
+    Deck.Flow().UsesRichText = false;
     Check({QStringLiteral("HTMLFONT=h1,Nope,12,B,#000000"), QStringLiteral("TEXT=1,plain")});
     EXPECT_FALSE(Deck.Flow().UsesRichText);
 }

@@ -29,7 +29,7 @@ protected:
         separate.Engine.CheckDirectiveParameters(separate.Run);
         EXPECT_EQ(separate.Logged(), test.Logged) << test.Line << " logs " << separate.Logged().join(" | ").toStdString();
         // Each warning puts its own mark in front of the line.
-        const QString text = Deck.ScriptLines[1].Text;
+        const QString text = Deck.ScriptLines()[1].Text;
         EXPECT_EQ(text.startsWith(u'\'') && text.endsWith(line), test.Disabled) << test.Line;
         EXPECT_TRUE(text == line || test.Disabled) << test.Line;
         EXPECT_TRUE(separate.Run.StillValid) << test.Line;

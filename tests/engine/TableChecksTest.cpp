@@ -132,7 +132,7 @@ TEST_F(TableChecksTest, TokensTakeTheirDefaultsAndSwitches) {
     const TTokenInfo& badFlags = Table().Tokens[2];
     EXPECT_FALSE(badFlags.InFront || badFlags.InBack || badFlags.LockWheel || badFlags.LockDoubleClick ||
                  badFlags.SixRotations);
-    EXPECT_TRUE(Deck.ScriptLines[2].Text.startsWith(u'\''));
+    EXPECT_TRUE(Deck.ScriptLines()[2].Text.startsWith(u'\''));
 }
 
 TEST_F(TableChecksTest, DrawsTakeTheirNumberForTheFirstCard) {
@@ -183,11 +183,11 @@ TEST_F(TableChecksTest, AShownTableIsHandedNothing) {
 TEST_F(TableChecksTest, TagFiltersAndSchemasFillTheDecksLists) {
     Check({QStringLiteral("TAGF=power,2.5,3"), QStringLiteral("TAGF=power,x,3"), QStringLiteral("TAGF=power,1,3.5"),
            QStringLiteral("TAGF=speed,1,4"), QStringLiteral("TAGS=power,1|2|3"), QStringLiteral("TAGS=power,a,b")});
-    ASSERT_EQ(Deck.TagFilters.Count(), 2);
-    EXPECT_EQ(Deck.TagFilters.Key(0), QStringLiteral("POWER"));
-    EXPECT_EQ(Deck.TagFilters.Object(0)->Value, 3);
-    EXPECT_EQ(Deck.TagFilters.Object(0)->Amount, 2.5);
-    EXPECT_EQ(Deck.TagFilters.Key(1), QStringLiteral("SPEED"));
+    ASSERT_EQ(Deck.TagFilters().Count(), 2);
+    EXPECT_EQ(Deck.TagFilters().Key(0), QStringLiteral("POWER"));
+    EXPECT_EQ(Deck.TagFilters().Object(0)->Value, 3);
+    EXPECT_EQ(Deck.TagFilters().Object(0)->Amount, 2.5);
+    EXPECT_EQ(Deck.TagFilters().Key(1), QStringLiteral("SPEED"));
     ASSERT_EQ(Deck.GetTagsRuleCount(), 2);
     EXPECT_EQ(Deck.GetTagsRule(0, 1), QStringLiteral("POWER"));
     EXPECT_EQ(Deck.GetTagsRule(0, 3), QStringLiteral("1|2|3"));

@@ -85,7 +85,7 @@ TEST_F(TextChecksTest, AFontChangeAnswersForTheLinesBelowIt) {
            QStringLiteral("TEXTFONT=1,hi,0,0,6,1,LEFT,TOP,0,,NOPE"), QStringLiteral("FONTRANGE=1,Nope,12,B,#000000")});
     EXPECT_EQ(Logged(), QStringList({QStringLiteral("1: Unknown font <Nope>"), QStringLiteral("2: Unknown font <Nope>")}));
     EXPECT_EQ(Deck.Output().PdfFontName, QStringLiteral("Nope"));
-    EXPECT_EQ(Deck.UsedFonts, QStringList(QStringLiteral("Nope")));
+    EXPECT_EQ(Deck.UsedFonts(), QStringList(QStringLiteral("Nope")));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     // The label step 1 sets the frame recursion, as FRAMEREC does.
     void SetFrameRecursionInLabelStep(int frameRecursion) {
         Engine.Passes[9] = [frameRecursion](TValidationRun& run) {
-            run.Deck().SetFrameRecursion(frameRecursion);
+            run.Deck().Flow().FrameRecursion = frameRecursion;
             return true;
         };
     }
@@ -118,8 +118,8 @@ TEST_F(ValidateDeckTest, LinesCarryTheirEditorLineAndNoBreakSpacesBecomeBlanks) 
     QStringList seenLines;
     QStringList seenOrigins;
     Engine.Passes[0] = [&](TValidationRun& run) {
-        seenLines = ScriptLineTexts(run.Deck().ScriptLines);
-        seenOrigins = ScriptLineOrigins(run.Deck().ScriptLines);
+        seenLines = ScriptLineTexts(run.Deck().ScriptLines());
+        seenOrigins = ScriptLineOrigins(run.Deck().ScriptLines());
         return true;
     };
     Validate(QStringLiteral("A=1\r\nB=\u00A02\rC=3\n\nD"));
@@ -200,7 +200,7 @@ TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
 TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
     SaveScriptWithDumps();
     Engine.Passes[2] = [](TValidationRun& run) {
-        run.Deck().ScriptLines.append(TScriptLine{QStringLiteral("ADDED=1"), QString()});
+        run.Deck().InsertScriptLine(run.Deck().ScriptLines().size(), TScriptLine{QStringLiteral("ADDED=1"), QString()});
         return true;
     };
     Engine.Passes[4] = [](TValidationRun&) { return false; };
@@ -217,19 +217,19 @@ TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
 TEST_F(ValidateDeckTest, AValidDeckKeepsItsExpandedLinesForThreadsAndTheLightBuild) {
     Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
     Base.Settings.SetLightBuild(true);
-    Engine.Checker = [](TValidationRun& run) { run.Deck().SetThreads(2); };
+    Engine.Checker = [](TValidationRun& run) { run.Deck().Flow().Threads = 2; };
     Validate(QStringLiteral("A=1\r\nB=\u00E9"));
     const QString expanded = Deck.Document().ThreadScriptFile;
     ASSERT_FALSE(expanded.isEmpty());
     EXPECT_EQ(QFileInfo(expanded).fileName(), QStringLiteral("deck.tvm"));
     EXPECT_EQ(testing::ReadAll(expanded), QByteArray("A=1\nB=\xC3\xA9\n"));
-    EXPECT_EQ(Deck.PreviousScript, QStringList({QStringLiteral("A=1"), QStringLiteral("B=\u00E9")}));
+    EXPECT_EQ(Deck.PreviousScript(), QStringList({QStringLiteral("A=1"), QStringLiteral("B=\u00E9")}));
     QFile::remove(expanded);
 
-    Engine.Checker = [](TValidationRun& run) { run.Deck().SetThreads(1); };
+    Engine.Checker = [](TValidationRun& run) { run.Deck().Flow().Threads = 1; };
     Validate(QStringLiteral("A=1"));
     EXPECT_TRUE(Deck.Document().ThreadScriptFile.isEmpty());
-    EXPECT_EQ(Deck.PreviousScript, QStringList({QStringLiteral("A=1")}));
+    EXPECT_EQ(Deck.PreviousScript(), QStringList({QStringLiteral("A=1")}));
 }
 
 TEST_F(ValidateDeckTest, ASeedFromTheClockIsListedAndAFixedOneRepeatsTheDraws) {
@@ -303,23 +303,23 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     Engine.Checker = [](TValidationRun& run) {
         run.ReportWarningCommentOut(QStringLiteral("Odd value"), 0);
         run.Deck().SetLabel(QStringLiteral("[OLD]"), QStringLiteral("1"));
-        run.Deck().TodoItems.append(QStringLiteral("later"));
+        run.Deck().AddTodoItem(QStringLiteral("later"));
     };
     Deck.SetCanvasViewVisible(true);
     Validate(QStringLiteral("X=1"));
     EXPECT_TRUE(Deck.Document().Valid);  // a warning alone keeps the deck valid
     EXPECT_TRUE(Deck.Flow().HasWarnings);
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"'X=1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"'X=1"}));
     EXPECT_TRUE(Deck.Document().CanvasViewVisible);
 
     Engine.Checker = nullptr;
     Base.Settings.AddLabelPreset(QStringLiteral("[title]"), QStringLiteral("Preset"));
     Validate(QStringLiteral("X=1"));
     EXPECT_FALSE(Deck.Flow().HasWarnings);
-    EXPECT_TRUE(Deck.WarningLines.IsEmpty());
-    EXPECT_TRUE(Deck.TodoItems.isEmpty());
+    EXPECT_TRUE(Deck.WarningLines().IsEmpty());
+    EXPECT_TRUE(Deck.TodoItems().isEmpty());
     EXPECT_EQ(Deck.Labels(), (TLabelList{{"[TITLE]", "Preset"}}));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"X=1"}));
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"X=1"}));
 }
 
 // The page labels and the watermark belong to the script that recorded them: a script without
@@ -342,7 +342,7 @@ TEST_F(ValidateDeckTest, CardTotalsAndRichTextAreThoseOfTheLastValidation) {
     Validate(QStringLiteral("CARDS=12\nHTMLTEXT=1,CALC(1)"));
     EXPECT_TRUE(Deck.Flow().UsesRichText);
     EXPECT_EQ(Deck.Cards().ValidatedCardTotal, 12);
-    Deck.SetCardTotal(20);
+    Deck.Cards().CardTotal = 20;
 
     Validate(QStringLiteral("CARDS=5"));
     EXPECT_FALSE(Deck.Flow().UsesRichText);

@@ -48,11 +48,11 @@ TEST_F(ValidationScriptTest, AScriptWithIncludesMacrosAndLabelsRecordsItsGeometr
     EXPECT_EQ(View.StatusText, QStringLiteral("Deck valid"));
     EXPECT_TRUE(Deck.Document().Valid);
     EXPECT_TRUE(View.Lines.isEmpty()) << View.Lines.join(u'\n').toStdString();
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"UNIT=MM", "CARDSIZE=63,88", "DPI=150", "[RED]=#FF0000",
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"UNIT=MM", "CARDSIZE=63,88", "DPI=150", "[RED]=#FF0000",
                                              "OVERSAMPLE=2", "RECTANGLE=2,0,0,10,10,#FF0000",
                                              "RECTANGLE=3,0,0,10,10,#000000", "CARDS=3"}));
     // Included lines carry the INCLUDE line, macro lines the line inside the macro.
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"2", "3", "4", "5", "5", "7", "7", "11"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"2", "3", "4", "5", "5", "7", "7", "11"}));
     const TDeckGeometry& geometry = Deck.Geometry();
     EXPECT_EQ(geometry.Unit, UNIT_MM);
     EXPECT_DOUBLE_EQ(geometry.CardWidth, 6.3);
@@ -80,8 +80,8 @@ TEST_F(ValidationScriptTest, AFileThatIncludesTheScriptIsAnErrorNotALoop) {
 TEST_F(ValidationScriptTest, AnIncludeNamedByALabelWaitsForTheLabel) {
     Validate(QStringLiteral("later.tvm"));
     EXPECT_EQ(View.StatusText, QStringLiteral("Deck valid"));
-    EXPECT_EQ(Deck.ScriptLines.value(1).Text, QStringLiteral("OVERSAMPLE=2"));
-    EXPECT_EQ(Deck.ScriptLines.value(1).Origin, QStringLiteral("2"));
+    EXPECT_EQ(Deck.ScriptLines().value(1).Text, QStringLiteral("OVERSAMPLE=2"));
+    EXPECT_EQ(Deck.ScriptLines().value(1).Origin, QStringLiteral("2"));
 }
 
 }  // namespace

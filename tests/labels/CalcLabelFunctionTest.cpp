@@ -102,9 +102,9 @@ TEST_F(CalcLabelFunctionTest, PiAndFlagsWithoutValues) {
 // L evaluates the condition for each card up to the longest label sequence it holds.
 TEST_F(CalcLabelFunctionTest, ConditionForEachCard) {
     Deck.AddLabel(QStringLiteral("[N]"), QStringLiteral("1|5|3"));
-    Deck.Counters.CardNumber = 9;
+    Deck.Run().Counters.CardNumber = 9;
     ExpectResults({{"CALC(L, 1|5|3>2)", "_FALSE_|_TRUE_|_TRUE_"}, {"CALC(L, 4>2)", ""}});
-    EXPECT_EQ(Deck.Counters.CardNumber, 9);
+    EXPECT_EQ(Deck.Run().Counters.CardNumber, 9);
 }
 
 TEST_F(CalcLabelFunctionTest, InvalidFlagsAndWrongCountsAreReported) {

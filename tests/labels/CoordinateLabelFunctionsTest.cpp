@@ -15,8 +15,8 @@ protected:
     void SetUp() override {
         LabelFunctionFixture::SetUp();
         Deck.ResetDeckSettings();
-        Deck.SetDpi(254);
-        Deck.SetUnit(UNIT_MM);
+        Deck.Geometry().Dpi = 254;
+        Deck.Geometry().Unit = UNIT_MM;
         Deck.UpdatePixelSizes();
         Deck.ResetCounters();
     }

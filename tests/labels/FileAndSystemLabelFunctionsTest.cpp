@@ -76,7 +76,7 @@ TEST_F(FileAndSystemLabelFunctionsTest, FileReadJoinsLinesAndWritesSeparatorsAsC
     const QString lines = MakeFile("lines.txt", "a,b\r\nc\n");
     const QString quoted = MakeFile("quoted.txt", "say \"hi\"; ok");
     MakeFile("note.txt", "found");
-    Deck.SetWorkFolder(Root());
+    Deck.Document().WorkFolder = Root();
     ExpectResults({
         {"FILEREAD(" + lines + ", \";\")", "\"a\\44\\b;c\""},
         {"FILEREAD(" + lines + ")", "\"a\\44\\bc\""},
@@ -101,8 +101,8 @@ TEST_F(FileAndSystemLabelFunctionsTest, FileReadRefusesAFifoInsteadOfWaitingForI
 TEST_F(FileAndSystemLabelFunctionsTest, InfoGivesDeckProgramAndClockValuesInTheOrderWritten) {
     Deck.ResetDeckSettings();
     Deck.SetFileName("/decks/My Deck.tvm");
-    Deck.SetCardCount(54);
-    Deck.Counters.CardNumber = 7;
+    Deck.Cards().CardCount = 54;
+    Deck.Run().Counters.CardNumber = 7;
     Deck.Run().Random.Seed(1234);
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     ExpectResults({
@@ -117,9 +117,9 @@ TEST_F(FileAndSystemLabelFunctionsTest, InfoGivesDeckProgramAndClockValuesInTheO
         {"INFO(Z)", "1234"},
         {"INFO(LGB)", "000"},
     });
-    Deck.SetUnit(UNIT_MM);
+    Deck.Geometry().Unit = UNIT_MM;
     ExpectResults({{"INFO(W:H U)", "\"60:90 mm\""}});
-    Deck.SetUnit(7);
+    Deck.Geometry().Unit = 7;
     ExpectResults({{"INFO(U)", "unknown"}});
     ExpectError("INFO(a, b)", "ab", "Incorrect function  syntax <INFO(flags SFPCNRWHDUYMAOIEXLGBZT)> : a, b");
 }

@@ -135,7 +135,7 @@ TEST_F(FrameTest, SnappedPiecesStackOnOneCard) {
 
 TEST_F(FrameTest, MasksSelectCountAndConsume) {
     for (const char* name : {"A1", "A2", "A3", "B1"}) FrameLine(u'<' + QString::fromLatin1(name) + u'>', "1,1,1,1");
-    Deck.Counters.Counters[1].Value = 2;  // B
+    Deck.Run().Counters.Counters[1].Value = 2;  // B
     const struct {
         const char* Mask;
         int Count;
@@ -168,7 +168,7 @@ TEST_F(FrameTest, SeveralFramesArePaddedAndLogged) {
     EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Text), QStringList({"", ""}));
     EXPECT_EQ(Deck.ResolveFrameReference("A*,PTL"), "1   ,   1");
     // A reference with a braced expression marks the size unknown and logs every frame.
-    Deck.SetFrameReferenceText("a{x}");
+    Deck.Flow().FrameReferenceText = "a{x}";
     EXPECT_EQ(Deck.ResolveFrameReference("A*"), "1    ,    1    ,    \" 000 \"    ,    \" 000 \"");
     EXPECT_EQ(Deck.FrameReferences().size(), 7u);
     EXPECT_EQ(Deck.FrameReferences().back().Text, "A{X}");
@@ -305,7 +305,7 @@ struct TTransformCase {
 };
 
 TEST_F(FrameTest, TransformsMoveResizeMirrorAndRotate) {
-    Deck.Counters.Counters[0].Value = 3;  // A
+    Deck.Run().Counters.Counters[0].Value = 3;  // A
     const std::vector<TTransformCase> cases = {
         {"1,1,4,4", "0", "C", "2", "0", "0", "0,1,6,4"},
         {"1,1,2,2", "0", "H", "5", "0", "0", "7,1,2,2"},

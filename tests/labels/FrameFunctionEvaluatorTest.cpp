@@ -265,7 +265,7 @@ TEST(FrameFunctionConventionsTest, NamingSuffixes) {
 
 TEST(FrameFunctionConventionsTest, ZoomSequencesNumbersAndArguments) {
     TDeck deck;
-    deck.Counters.Counters[1].Value = 25;  // B
+    deck.Run().Counters.Counters[1].Value = 25;  // B
     const TZoomSequence zoom("50|{B*2}|x");
     EXPECT_DOUBLE_EQ(zoom.Percent(deck, 1), 50);
     EXPECT_DOUBLE_EQ(zoom.Percent(deck, 2), 50);

@@ -95,11 +95,11 @@ TEST_F(LabelDefinitionsTest, ALabelThatNamesItselfLosesThatName) {
 }
 
 TEST_F(LabelDefinitionsTest, LabelMergeJoinsTheDefinitionsOfStepTwo) {
-    Deck.SetLabelMerge(true);
+    Deck.Flow().LabelMerge = true;
     EXPECT_EQ(Define("[M]", "one", 1), "<none>");
     EXPECT_EQ(Define("[M]", "one", 2), "one");
     EXPECT_EQ(Define("[M]", "two", 2), "one|two");
-    Deck.SetLabelMerge(false);
+    Deck.Flow().LabelMerge = false;
     EXPECT_EQ(Define("[M]", "three", 2), "three");
 }
 

@@ -142,9 +142,9 @@ TEST_F(EvaluatorTest, ArgumentsAreSplitAtCommasOutsideQuotesAndExpanded) {
 TEST_F(EvaluatorTest, ArgumentsThatDependOnTheCardWaitForTheBuild) {
     DefineSkeleton(LABELFN_CONCAT1, QStringLiteral("1-9"));
     // Validation: no card yet, so "§" and "?}" are left for the build.
-    Deck.Counters.CardNumber = 0;
+    Deck.Run().Counters.CardNumber = 0;
     EXPECT_EQ(Evaluate(QStringLiteral("CONCAT1({§+1}, {1+1})")), "{§+1}/2");
-    Deck.Counters.CardNumber = 4;
+    Deck.Run().Counters.CardNumber = 4;
     EXPECT_EQ(Evaluate(QStringLiteral("CONCAT1({§+1}, {1+1})")), "5/2");
 }
 

@@ -71,13 +71,13 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
     for (const TCase& c : cases) EXPECT_EQ(Expand(c.Text), c.Expected) << c.Text.toStdString();
     EXPECT_TRUE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());
-    EXPECT_TRUE(Deck.TodoItems.isEmpty());
+    EXPECT_TRUE(Deck.TodoItems().isEmpty());
 }
 
 TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     EXPECT_EQ(Expand("x[MISSING]y"), "xMISSINGy");
-    EXPECT_TRUE(Deck.TodoItems.contains("Missing: [MISSING]"));
-    EXPECT_TRUE(Deck.LinkFieldNames.contains("MISSING"));
+    EXPECT_TRUE(Deck.TodoItems().contains("Missing: [MISSING]"));
+    EXPECT_TRUE(Deck.GetLinkFieldNames().split(u',').contains("MISSING"));
     EXPECT_TRUE(Engine.Valid());
 
     Deck.Run().Settings.UseLabelPlaceholders = false;
@@ -89,7 +89,7 @@ TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     Expand("x[GONE]y", 2);
     EXPECT_FALSE(Engine.Valid());
     EXPECT_EQ(Log.KeptLines(), QStringList{"7: Label unknown: <GONE>"});
-    EXPECT_TRUE(Deck.LinkFieldNames.contains("GONE"));
+    EXPECT_TRUE(Deck.GetLinkFieldNames().split(u',').contains("GONE"));
 }
 
 TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
@@ -98,7 +98,7 @@ TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
     EXPECT_EQ(labelStep.ExpandLabelReferences("[LATER]"), "«LATER»");
     labelStep.SetLineName(QStringLiteral("TEXT"));
     EXPECT_EQ(labelStep.ExpandLabelReferences("[CARD{A}]"), "«CARD{A}»");
-    EXPECT_TRUE(Deck.TodoItems.isEmpty());
+    EXPECT_TRUE(Deck.TodoItems().isEmpty());
 }
 
 TEST_F(LabelReferencesTest, LabelsThatNameThemselvesCannotLoopForEver) {

@@ -36,7 +36,7 @@ TEST_F(RangeLabelFunctionsTest, RangeCountCountsCardsWithRepeatsButNoEmptyPlaces
 
 // The card being built is not known in a validation; RANGECOUNT expands its range all the same.
 TEST_F(RangeLabelFunctionsTest, RangeCountExpandsCardDependentBracesEvenBeforeTheBuild) {
-    Deck.Counters.CardNumber = 0;
+    Deck.Run().Counters.CardNumber = 0;
     ExpectResults({{"RANGECOUNT(1-{§+3})", "3"}});
 }
 

@@ -25,7 +25,7 @@ TEST_F(SelectionLabelFunctionsTest, AutoRangeStartsAgainAfterANegativeCount) {
 }
 
 TEST_F(SelectionLabelFunctionsTest, AutoRangeWithoutCountTakesTheLinkedRows) {
-    Deck.SetLinkedCardCount(12);
+    Deck.Cards().LinkedCardCount = 12;
     ExpectResults({{"AUTORANGE()", "1-12"}, {"AUTORANGE( )", "13-24"}, {"AUTORANGE(0)", "0"}, {"AUTORANGE(1)", "25-25"}});
 }
 
@@ -113,7 +113,7 @@ TEST_F(SelectionLabelFunctionsTest, LabelRangeListsTheCardsWhoseElementPasses) {
 }
 
 TEST_F(SelectionLabelFunctionsTest, LabelRangeExaminesEveryCardOfTheValidatedDeck) {
-    Deck.SetValidatedCardTotal(6);
+    Deck.Cards().ValidatedCardTotal = 6;
     ExpectResults({{"LABELRANGE(0|1)", "\"2,4,6\""}, {"LABELRANGE(1|0|0|0|0|0|0|1)", "1"}});
 }
 

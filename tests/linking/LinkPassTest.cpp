@@ -30,7 +30,7 @@ TEST_F(LinkPassTest, ACsvOfTwelveRowsMakesTwelveCardsAndOneLabelPerColumn) {
     EXPECT_EQ(cards, 12);
     EXPECT_TRUE(Ok);
     // The label lines stand where the LINK line stood.
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "2", "2", "2", "3"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "2", "2", "2", "3"}));
     EXPECT_EQ(Deck.GetUsedFileDirective(0), QStringLiteral("LINK"));
     EXPECT_EQ(View.StatusText, QStringLiteral("Validating links (step 2)..."));
 }
@@ -81,7 +81,7 @@ TEST_F(LinkPassTest, OptionsGiveTheLabelsOfTheirExamples) {
     };
     for (const TOptionCase& testCase : cases) {
         AddFile(QStringLiteral("cards.csv"), testCase.Csv);
-        Deck.CardCopyMap.clear();
+        Deck.Run().CardCopyMap.clear();
         Deck.ClearLinkFilters();
         int cards = 0;
         QStringList script = testCase.Options;
@@ -95,12 +95,12 @@ TEST_F(LinkPassTest, OptionsGiveTheLabelsOfTheirExamples) {
 TEST_F(LinkPassTest, CopiesOfARowReuseItsFirstCardInTheCopyMap) {
     AddFile(QStringLiteral("cards.csv"), PlanetsCsv);
     Linked({"LINKMULTI=count", "LINK=cards.csv"});
-    EXPECT_EQ(Deck.CardCopyMap, QStringList({"-1", "-1", "1", "-1", "3", "3"}));
+    EXPECT_EQ(Deck.Run().CardCopyMap, QStringList({"-1", "-1", "1", "-1", "3", "3"}));
     EXPECT_TRUE(Deck.Link().LinkMultiUsed);
 
-    Deck.CardCopyMap.clear();
+    Deck.Run().CardCopyMap.clear();
     Linked({"LINKMULTI=count", "LINKMULCOPY=OFF", "LINK=cards.csv"});
-    EXPECT_TRUE(Deck.CardCopyMap.isEmpty());
+    EXPECT_TRUE(Deck.Run().CardCopyMap.isEmpty());
 }
 
 TEST_F(LinkPassTest, FieldNamesRowsAndValuesOfTheFile) {
@@ -118,7 +118,7 @@ TEST_F(LinkPassTest, FieldNamesRowsAndValuesOfTheFile) {
         EXPECT_EQ(Linked({"LINK=cards.csv"}), labels) << csv.toStdString();
     }
     // A file of a header alone makes no card; its text is kept as an empty version.
-    EXPECT_EQ(Deck.ScriptVersions.back().Name, QString());
+    EXPECT_EQ(Deck.ScriptVersions().back().Name, QString());
 }
 
 TEST_F(LinkPassTest, FieldNamesOnTheLinkLinePickColumnsOrReadTheFirstRowAsData) {
@@ -149,7 +149,7 @@ TEST_F(LinkPassTest, CommentsGoAndTheOtherLinesKeepTheirOrigins) {
     SetScript({"LINK=a.csv", "; a comment", "LINK=b.csv", "MACRO=M", "LINKSEP=;", "END"});
     Link(1, true);
     EXPECT_EQ(Lines(), QStringList({"[A]=1", "[B]=2", "MACRO=M", "LINKSEP=;", "END"}));
-    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines), QStringList({"1", "3", "4", "5", "6"}));
+    EXPECT_EQ(ScriptLineOrigins(Deck.ScriptLines()), QStringList({"1", "3", "4", "5", "6"}));
     EXPECT_EQ(Deck.Link().LinkSeparator, u',');  // inside a macro the option is left alone
 }
 
@@ -272,7 +272,7 @@ TEST_F(LinkPassTest, ImageBlocksBecomeFilesInTheScriptsFolder) {
     Linked({"IMAGEENC=dot.bin", "SGVsbG8=", "ENDIMAGEENC"});
     EXPECT_TRUE(Run.StillValid) << View.Lines.join(u'\n').toStdString();
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("dot.bin"))), QByteArray("Hello"));
-    EXPECT_EQ(Deck.GeneratedFiles, QStringList({Folder.filePath(QStringLiteral("dot.bin"))}));
+    EXPECT_EQ(Deck.GeneratedFiles(), QStringList({Folder.filePath(QStringLiteral("dot.bin"))}));
 }
 
 }  // namespace

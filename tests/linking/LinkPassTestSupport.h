@@ -57,13 +57,13 @@ protected:
         Deck.StartRun(TRunSettings::FromModule(&Settings), &Settings);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Deck.SetWorkFolder(Folder.path() + u'/');
+        Deck.Document().WorkFolder = Folder.path() + u'/';
     }
 
     // A file of the deck's folder; its full name.
     QString AddFile(const QString& name, const QByteArray& bytes) { return WriteFile(Folder.filePath(name), bytes); }
 
-    void SetScript(const QStringList& lines) { Deck.ScriptLines = NumberedScriptLines(lines); }
+    void SetScript(const QStringList& lines) { Deck.SetScriptLines(NumberedScriptLines(lines)); }
 
     // One call of the pass; its card count.
     int Link(int step, bool firstCall) {
@@ -85,10 +85,10 @@ protected:
         SetScript(script);
         const int count = LinkAllSteps();
         if (cards) *cards = count;
-        return ScriptLineTexts(Deck.ScriptLines);
+        return ScriptLineTexts(Deck.ScriptLines());
     }
 
-    QStringList Lines() const { return ScriptLineTexts(Deck.ScriptLines); }
+    QStringList Lines() const { return ScriptLineTexts(Deck.ScriptLines()); }
 
     TDMBase Settings;
     TRecordingLogView View;

@@ -18,9 +18,9 @@ protected:
         Settings.SetNoIniSave(true);
         Deck.StartRun(TRunSettings::FromModule(&Settings), &Settings);
         Log.SetLines(&View);
-        Deck.ScriptLines = {{QStringLiteral("CARDSIZE=6,9"), QStringLiteral("1")},
+        Deck.SetScriptLines({{QStringLiteral("CARDSIZE=6,9"), QStringLiteral("1")},
                             {QStringLiteral("  CIRCLE=1,2"), QStringLiteral(" 7 ")},
-                            {QStringLiteral("TEXT=a"), QStringLiteral("inc")}};
+                            {QStringLiteral("TEXT=a"), QStringLiteral("inc")}});
     }
 
     TDMBase Settings;
@@ -55,10 +55,10 @@ TEST_F(ValidationRunTest, WarningsAreListedAndMayTurnTheLineOff) {
     Run.ReportWarningKeepLine(QStringLiteral("Warning: kept"), 0);
     Run.ReportWarningCommentOut(QStringLiteral("Warning: off"), 1);
     EXPECT_EQ(View.Lines, QStringList({"1: Warning: kept", "7: Warning: off"}));
-    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines), QStringList({"CARDSIZE=6,9", "'  CIRCLE=1,2", "TEXT=a"}));
-    EXPECT_EQ(Deck.WarningLines.Count(), 2);
+    EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"CARDSIZE=6,9", "'  CIRCLE=1,2", "TEXT=a"}));
+    EXPECT_EQ(Deck.WarningLines().Count(), 2);
     int index = 0;
-    EXPECT_TRUE(Deck.WarningLines.Find(QStringLiteral("  CIRCLE=1,2"), index));
+    EXPECT_TRUE(Deck.WarningLines().Find(QStringLiteral("  CIRCLE=1,2"), index));
     EXPECT_TRUE(Deck.Flow().HasWarnings);
     EXPECT_TRUE(Run.StillValid);  // a warning alone keeps the deck valid
     EXPECT_EQ(Run.ErrorLine, 6);
@@ -68,8 +68,8 @@ TEST_F(ValidationRunTest, AWarningAfterAnErrorLeavesNoTrace) {
     Run.ReportValidationError(QStringLiteral("Error"), 0);
     Run.ReportWarningCommentOut(QStringLiteral("Warning: late"), 1);
     EXPECT_EQ(View.Lines, QStringList({"1: Error"}));
-    EXPECT_EQ(Deck.ScriptLines[1].Text, QStringLiteral("  CIRCLE=1,2"));
-    EXPECT_TRUE(Deck.WarningLines.IsEmpty());
+    EXPECT_EQ(Deck.ScriptLines()[1].Text, QStringLiteral("  CIRCLE=1,2"));
+    EXPECT_TRUE(Deck.WarningLines().IsEmpty());
     EXPECT_FALSE(Deck.Flow().HasWarnings);
     EXPECT_EQ(Run.ErrorLine, 0);
 }
@@ -80,8 +80,8 @@ TEST_F(ValidationRunTest, StopErrorsMakesTheFirstWarningTheError) {
     Run.ReportWarningKeepLine(QStringLiteral("Warning: next"), 0);
     EXPECT_EQ(View.Lines, QStringList({"7: Warning: strict"}));
     EXPECT_FALSE(Run.StillValid);
-    EXPECT_EQ(Deck.ScriptLines[1].Text, QStringLiteral("  CIRCLE=1,2"));  // not turned off
-    EXPECT_TRUE(Deck.WarningLines.IsEmpty());
+    EXPECT_EQ(Deck.ScriptLines()[1].Text, QStringLiteral("  CIRCLE=1,2"));  // not turned off
+    EXPECT_TRUE(Deck.WarningLines().IsEmpty());
 }
 
 }  // namespace

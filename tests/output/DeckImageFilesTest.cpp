@@ -37,7 +37,7 @@ protected:
         QDir::setCurrent(Folder.path());
         RegisterBuildServices(Executors, Steps, Log);
         Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
-        Deck.SetWorkFolder(Folder.path() + u'/');
+        Deck.Document().WorkFolder = Folder.path() + u'/';
     }
 
     // Validates the whole script and builds it with every executor and step of a run.
@@ -290,8 +290,8 @@ TEST_F(DeckImageFilesTest, DisplayImagesHoldTheirShareOfCards) {
         display.SetCountAfterSlash(test.PerFile);
         display.SetGridWidth(test.Columns * 1.0);
         display.SetGridHeight(test.Rows * 1.0);
-        Deck.SetCanvasPixelWidth(test.Columns * 30);
-        Deck.SetCanvasPixelHeight(test.Rows * 30);
+        Deck.Geometry().CanvasPixelWidth = test.Columns * 30;
+        Deck.Geometry().CanvasPixelHeight = test.Rows * 30;
         Deck.RecreateWorkBitmaps();
         ComposeDisplayImages(Engine, Deck, Folder.filePath(QStringLiteral("display/grid§_#.png")), display);
         EXPECT_EQ(FilesIn(QStringLiteral("display")), test.Files) << LogText().toStdString();
@@ -349,14 +349,14 @@ TEST_F(DeckImageFilesTest, PdfOutputsReportWhatTheWriterDid) {
 // SAVEGIFA's animation goes into the script's folder; a folder that cannot be made is no success.
 TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
     BuildGreyCards();
-    Deck.SetGifAnimFile(QStringLiteral("anim.gif"));
+    Deck.Output().GifAnimFile = QStringLiteral("anim.gif");
     SaveGifAnimationOutput(Deck, Log);
     const QString animation = Folder.filePath(QStringLiteral("anim.gif"));
     EXPECT_EQ(QImageReader(animation).imageCount(), 12);
     EXPECT_TRUE(LogText().contains(QStringLiteral("...<%1> saved.").arg(animation))) << LogText().toStdString();
     EXPECT_TRUE(Window.Calls.contains(QStringLiteral("AddSavedFile(%1)").arg(animation)));
 
-    Deck.SetGifAnimFile(QStringLiteral("missing/anim.gif"));
+    Deck.Output().GifAnimFile = QStringLiteral("missing/anim.gif");
     testing::WriteFile(Folder.filePath(QStringLiteral("missing")), "a file, not a folder");
     SaveGifAnimationOutput(Deck, Log);
     EXPECT_TRUE(LogText().contains(QStringLiteral("anim.gif> not saved: "))) << LogText().toStdString();

@@ -59,14 +59,14 @@ protected:
     void BuildCards(const QString& color = QStringLiteral("#FF0000")) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100"));
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.SetMarginLeft(1);
-        Deck.SetMarginRight(1);
-        Deck.SetMarginTop(1);
-        Deck.SetMarginBottom(1);
-        Deck.SetGapX(0.5);
-        Deck.SetGapY(0.5);
-        Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, ") + color});
+        Deck.Border().BorderType = 3;
+        Deck.Margins().MarginLeft = 1;
+        Deck.Margins().MarginRight = 1;
+        Deck.Margins().MarginTop = 1;
+        Deck.Margins().MarginBottom = 1;
+        Deck.Gaps().GapX = 0.5;
+        Deck.Gaps().GapY = 0.5;
+        Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, ") + color}));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
     }

@@ -27,8 +27,8 @@ int Px(double cm) { return TDeckPagesFixture::Px(cm); }
 
 TEST_F(DeckPagesTest, PdfAndPdfAPassTheCheckAndShowTheCardsWhereTheLayoutPutsThem) {
     BuildCards();
-    Deck.SetBorderGuideType(1);
-    Deck.SetBorderGuideThickness(0.1);
+    Deck.Border().BorderGuideType = 1;
+    Deck.Border().BorderGuideThickness = 0.1;
     for (const bool pdfA : {false, true}) {
         SCOPED_TRACE(pdfA ? "PDF/A" : "PDF");
         TPdfOptions options;
@@ -75,7 +75,7 @@ TEST_F(DeckPagesTest, PdfAndPdfAPassTheCheckAndShowTheCardsWhereTheLayoutPutsThe
 // PDF/A, which holds no transparency.
 TEST_F(DeckPagesTest, TransparentCardPixelsShowThePaperInPdfA) {
     BuildCards();
-    Deck.SetPaperColors(u"#FFFF00"_qs);
+    Deck.Page().PaperColors = u"#FFFF00"_qs;
     QImage halfClear(Px(6), Px(9), QImage::Format_ARGB32);
     halfClear.fill(Qt::transparent);
     QPainter(&halfClear).fillRect(0, 0, Px(3), Px(9), Qt::red);
@@ -96,9 +96,9 @@ TEST_F(DeckPagesTest, TransparentCardPixelsShowThePaperInPdfA) {
 
 TEST_F(DeckPagesTest, PageBitmapsMatchThePdfPages) {
     BuildCards();
-    Deck.SetBorderGuideType(7);
-    Deck.SetBorderMarkSize(u"0.5"_qs);
-    Deck.SetPaperColors(u"#FFFF00|#00FFFF"_qs);
+    Deck.Border().BorderGuideType = 7;
+    Deck.Border().BorderMarkSize = u"0.5"_qs;
+    Deck.Page().PaperColors = u"#FFFF00|#00FFFF"_qs;
     const QString pdf = WritePdf(u"deck.pdf"_qs);
     for (const int page : {1, 2}) {
         SCOPED_TRACE(page);
@@ -221,12 +221,12 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
 TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
     Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-    Deck.SetPageOrientation(0);
-    Deck.SetMarginLeft(1);
-    Deck.SetMarginRight(1);
-    Deck.SetMarginTop(1);
-    Deck.SetMarginBottom(1);
-    Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs});
+    Deck.Page().PageOrientation = 0;
+    Deck.Margins().MarginLeft = 1;
+    Deck.Margins().MarginRight = 1;
+    Deck.Margins().MarginTop = 1;
+    Deck.Margins().MarginBottom = 1;
+    Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs}));
     TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
     TDeckPages pages(Deck);
     EXPECT_EQ(pages.Layout().Columns, 4);
@@ -252,8 +252,8 @@ TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(::testing::Message() << test.Width << " x " << test.Height);
-        Deck.SetCardWidth(test.Width);
-        Deck.SetCardHeight(test.Height);
+        Deck.Geometry().CardWidth = test.Width;
+        Deck.Geometry().CardHeight = test.Height;
         EXPECT_EQ(PrintRefusal(Deck), QString::fromLatin1(test.Refusal));
         EXPECT_EQ(CardFitsPageHeight(Deck), test.FitsHeight);
     }
@@ -284,7 +284,7 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
         SCOPED_TRACE(test.Name);
         Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs});
+        Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs}));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         EXPECT_EQ(PrintRefusal(Deck), test.Refusal);
 

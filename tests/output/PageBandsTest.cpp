@@ -130,7 +130,7 @@ TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
                                              "FOOTER=1-99,Page {P} of {N},RIGHT\nHEADER=2-3,{d},LEFT\n"
                                              "PAGEIMAGE=mark.bmp,PE"));
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")});
+    Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")}));
     TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
     const QString pdf = WritePdf(QStringLiteral("bands.pdf"));
     ExpectQpdfAccepts(pdf);

@@ -104,22 +104,22 @@ TEST_F(PageDecorationsTest, PageTextsShowOnTheirPagesInTheirBoxes) {
 
 // A top edge of 1 cm: the guides' top marks lie under it with PAGE flag U and over it without.
 TEST_F(PageDecorationsTest, PageEdgesLieUnderTheGuidesUnlessAskedOver) {
-    Deck.SetBorderGuideType(4);
-    Deck.SetBorderGuideThickness(0.1);
-    Deck.SetPageEdgeColored(true);
-    Deck.SetPageEdgeColors(QStringLiteral("#00FF00"));
-    Deck.SetPageEdgeTop(1);
-    Deck.SetPageEdgeLeft(0.5);
+    Deck.Border().BorderGuideType = 4;
+    Deck.Border().BorderGuideThickness = 0.1;
+    Deck.Page().PageEdgeColored = true;
+    Deck.Page().PageEdgeColors = QStringLiteral("#00FF00");
+    Deck.Page().PageEdgeTop = 1;
+    Deck.Page().PageEdgeLeft = 0.5;
     for (const bool over : {false, true}) {
         SCOPED_TRACE(over);
-        Deck.SetPageEdgesOverGuides(over);
+        Deck.Page().PageEdgesOverGuides = over;
         EXPECT_TRUE(IsColor(PixelAt(1, 1, 0.5), over ? Green : PageBlack)) << std::hex << PixelAt(1, 1, 0.5);
         EXPECT_TRUE(IsColor(PixelAt(1, 10, 0.5), Green));
         EXPECT_TRUE(IsColor(PixelAt(1, 0.25, 15), Green));
         EXPECT_TRUE(IsColor(PixelAt(1, 20.75, 15), PageWhite));
     }
     // Mirrored margins move the left edge to the right on even pages.
-    Deck.SetPageMirrorMargins(true);
+    Deck.Page().PageMirrorMargins = true;
     EXPECT_TRUE(IsColor(PixelAt(2, 20.75, 15), Green));
     EXPECT_TRUE(IsColor(PixelAt(2, 0.25, 15), PageWhite));
 }
@@ -128,9 +128,9 @@ TEST_F(PageDecorationsTest, PageEdgesLieUnderTheGuidesUnlessAskedOver) {
 // place in the store the no-border range names.
 TEST_F(PageDecorationsTest, ALightBuildLeavesTheCardBorderToThePages) {
     Deck.Run().Settings.LightBuild = true;
-    Deck.SetBorderColor(0xFF0000);
-    Deck.SetBorderThickness(QStringLiteral("0.1"));
-    Deck.SetNoBorderRange(QStringLiteral("2"));
+    Deck.Border().BorderColor = 0xFF0000;
+    Deck.Border().BorderThickness = QStringLiteral("0.1");
+    Deck.Cards().NoBorderRange = QStringLiteral("2");
     const struct {
         int Type;
         QRgb Edge1, Middle1, Edge2, CornerMark1, MidEdgeMark1;
@@ -141,7 +141,7 @@ TEST_F(PageDecorationsTest, ALightBuildLeavesTheCardBorderToThePages) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Type);
-        Deck.SetBorderType(static_cast<std::uint8_t>(test.Type));
+        Deck.Border().BorderType = static_cast<std::uint8_t>(test.Type);
         const QImage page = Page(1);
         const auto at = [&](double x, double y) { return page.pixel(Px(x), Px(y)); };
         EXPECT_TRUE(IsColor(at(1.05, 1.2), test.Edge1)) << std::hex << at(1.05, 1.2);
@@ -154,7 +154,7 @@ TEST_F(PageDecorationsTest, ALightBuildLeavesTheCardBorderToThePages) {
 
 // PAGEBREAK values A, A, B repeat over the cards: a page starts wherever the value changes.
 TEST_F(PageDecorationsTest, PageBreaksStartAPageWhereTheValueChanges) {
-    Deck.SetPageBreakRange(QStringLiteral("A|A|B"));
+    Deck.Cards().PageBreakRange = QStringLiteral("A|A|B");
     TDeckPages pages(Deck);
     std::vector<std::vector<int>> cards;
     for (int page = 1; page <= pages.PageCount(); ++page) {

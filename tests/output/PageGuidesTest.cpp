@@ -21,7 +21,7 @@ class PageGuidesTest : public TDeckPagesFixture {
 protected:
     void SetUp() override {
         BuildCards(QStringLiteral("#808080"));
-        Deck.SetBorderGuideThickness(0.05);
+        Deck.Border().BorderGuideThickness = 0.05;
     }
     QImage Page(int page) { return RenderDeckPage(Deck, page, Fine); }
 
@@ -50,10 +50,10 @@ TEST_F(PageGuidesTest, EachKindDrawsItsLinesMarksOrCrosses) {
         {7, PageBlack, PageBlack, Grey, PageBlack},       // CROSS: marks and crosses at the corners
         {10, PageBlack, PageBlack, Grey, PageBlack},      // LINE: marks and short lines
     };
-    Deck.SetBorderMarkSize(QStringLiteral("0.5"));
+    Deck.Border().BorderMarkSize = QStringLiteral("0.5");
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Kind);
-        Deck.SetBorderGuideType(static_cast<std::uint8_t>(test.Kind));
+        Deck.Border().BorderGuideType = static_cast<std::uint8_t>(test.Kind);
         ExpectProbes(Page(1), {
                                   {"left margin on the top edge's guide", 0.5, 1, test.InLeftMargin},
                                   {"column gap on the top edge's guide", 7.4, 1, test.InColumnGapAtTopEdge},
@@ -67,10 +67,10 @@ TEST_F(PageGuidesTest, EachKindDrawsItsLinesMarksOrCrosses) {
 
 // Marks of two extra guides 0.1 cm apart: five lines, coloured red, green, blue and again.
 TEST_F(PageGuidesTest, ExtraGuidesAreParallelLinesColouredInTurn) {
-    Deck.SetBorderGuideType(4);
-    Deck.SetBorderGuideCount(2);
-    Deck.SetBorderGuideThickness(0.1);
-    Deck.SetBorderGuideColors(QStringLiteral("#FF0000#00FF00#0000FF"));
+    Deck.Border().BorderGuideType = 4;
+    Deck.Border().BorderGuideCount = 2;
+    Deck.Border().BorderGuideThickness = 0.1;
+    Deck.Border().BorderGuideColors = QStringLiteral("#FF0000#00FF00#0000FF");
     ExpectProbes(Page(1), {
                               {"line -2", 0.5, 0.8, PageRed},
                               {"line -1", 0.5, 0.9, 0xFF00FF00},
@@ -84,13 +84,13 @@ TEST_F(PageGuidesTest, ExtraGuidesAreParallelLinesColouredInTurn) {
 // GAP guides in the middle of the gaps (7.25 cm across, 10.25 cm down): with the fill switch the
 // arms of a cross span exactly the gap, without it they reach the cross length each way.
 TEST_F(PageGuidesTest, FilledGapsTakeCrossArmsAcrossTheGap) {
-    Deck.SetGapGuideType(7);
-    Deck.SetGapLineHorizontal(true);
-    Deck.SetGapLineVertical(true);
-    Deck.SetGapCrossSize(QStringLiteral("0.5"));
+    Deck.Gaps().GapGuideType = 7;
+    Deck.Gaps().GapLineHorizontal = true;
+    Deck.Gaps().GapLineVertical = true;
+    Deck.Gaps().GapCrossSize = QStringLiteral("0.5");
     for (const bool fill : {true, false}) {
         SCOPED_TRACE(fill);
-        Deck.SetGapFill(fill);
+        Deck.Gaps().GapFill = fill;
         ExpectProbes(Page(1), {
                                   {"arm in the gap", 7.1, 10.25, PageBlack},
                                   {"arm reaching past the column gap", 6.9, 10.25, fill ? PageWhite : PageBlack},
@@ -100,20 +100,20 @@ TEST_F(PageGuidesTest, FilledGapsTakeCrossArmsAcrossTheGap) {
 }
 
 TEST_F(PageGuidesTest, PageFlagsKeepGuidesOffPagesAndHalves) {
-    Deck.SetBorderGuideType(4);
-    Deck.SetPageNoGuidesEven(true);
+    Deck.Border().BorderGuideType = 4;
+    Deck.Page().PageNoGuidesEven = true;
     ExpectProbes(Page(1), {{"odd page keeps its marks", 0.5, 1, PageBlack}});
     ExpectProbes(Page(2), {{"even page has none", 0.5, 1, PageWhite}});
-    Deck.SetPageNoGuidesEven(false);
+    Deck.Page().PageNoGuidesEven = false;
 
-    Deck.SetPageGuideHalf(3);  // L: the left half is free of guides
+    Deck.Page().PageGuideHalf = 3;  // L: the left half is free of guides
     ExpectProbes(Page(1), {
                               {"left mark dropped", 0.5, 1, PageWhite},
                               {"right mark kept", 20.5, 1, PageBlack},
                               {"top mark of a left column dropped", 1, 0.5, PageWhite},
                               {"top mark of a right column kept", 20, 0.5, PageBlack},
                           });
-    Deck.SetPageGuideHalf(1);  // T: the top half is free of guides
+    Deck.Page().PageGuideHalf = 1;  // T: the top half is free of guides
     ExpectProbes(Page(1), {
                               {"top edge's marks dropped", 0.5, 1, PageWhite},
                               {"bottom edge's marks kept", 0.5, 29, PageBlack},
@@ -125,10 +125,10 @@ TEST_F(PageGuidesTest, PageFlagsKeepGuidesOffPagesAndHalves) {
 // Left margin 3 cm, right 1 cm, mirrored: the even page's columns and guides start 2 cm further
 // left, and its left and right marks take each other's widths.
 TEST_F(PageGuidesTest, MirroredPagesMoveTheGuidesWithTheColumns) {
-    Deck.SetBorderGuideType(4);
-    Deck.SetMarginLeft(3);
-    Deck.SetGapX(0);
-    Deck.SetPageMirrorMargins(true);
+    Deck.Border().BorderGuideType = 4;
+    Deck.Margins().MarginLeft = 3;
+    Deck.Gaps().GapX = 0;
+    Deck.Page().PageMirrorMargins = true;
     ExpectProbes(Page(1), {
                               {"odd page: first column's top mark", 3, 0.5, PageBlack},
                               {"odd page: first card", 4, 5.5, Grey},

@@ -114,7 +114,7 @@ TEST_F(SaveDirectiveTest, OutputSizeFollowsOversamplePixelsAndTurns) {
         {"1,e.png,,,,,,,,,,,T", 1, {709, 1063}},
     };
     for (const auto& testCase : cases) {
-        Deck.SetOversample(testCase.Oversample);
+        Deck.Geometry().Oversample = testCase.Oversample;
         ASSERT_TRUE(Save(testCase.Parameters));
         const QString name = QString::fromLatin1(testCase.Parameters).section(u',', 1, 1);
         EXPECT_EQ(Saved(name).Picture.size(), testCase.Expected) << testCase.Parameters;
@@ -234,9 +234,9 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     ASSERT_TRUE(Save("1,one.png,,,,,,cards.zip"));
     ASSERT_TRUE(Save("1,two.png,,,,,,cards.zip,,,,,F"));
     ASSERT_TRUE(Save("1,page.html.png,,,,,,,,,,,F"));
-    Deck.TempFiles.append(Folder.filePath("note.html"));
+    Deck.AddTempFile(Folder.filePath("note.html"));
     WriteFile(Folder.filePath("note.html"), "<p>");
-    Deck.SetWorkFolder(Folder.path() + u'/');
+    Deck.Document().WorkFolder = Folder.path() + u'/';
     DeleteTempFiles(Deck, false);  // after a card: only the HTML files
     EXPECT_FALSE(QFile::exists(Folder.filePath("note.html")));
     EXPECT_TRUE(QFile::exists(Folder.filePath("two.png")));
@@ -244,8 +244,8 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     DeleteTempFiles(Deck, true);  // at the end: all of them
     EXPECT_FALSE(QFile::exists(Folder.filePath("two.png")));
     EXPECT_TRUE(QFile::exists(Folder.filePath("one.png")));
-    EXPECT_TRUE(Deck.TempFiles.isEmpty());
-    EXPECT_TRUE(Deck.ZipPending.empty());
+    EXPECT_TRUE(Deck.TempFiles().isEmpty());
+    EXPECT_TRUE(Deck.TakeZipPending().empty());
     QTemporaryDir extracted;
     ASSERT_EQ(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()), QString());
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"one.png", "two.png"}));
@@ -253,7 +253,7 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
 
 // The build runs SAVE on every card of its range and zips the files once the cards are done.
 TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
-    Deck.SetWorkFolder(Folder.path() + u'/');
+    Deck.Document().WorkFolder = Folder.path() + u'/';
     TDirectiveExecutors executors;
     RegisterOutputExecutors(executors);
     TBuildSteps steps;
@@ -335,8 +335,8 @@ TEST_F(SaveDirectiveTest, DisplayImageBecomesASaveLine) {
     display.SetGridHeight(18);
     display.SetResizeWidth(800);
     display.SetResizeWidthMode(1);
-    Deck.SetZoomX(100);
-    Deck.SetZoomY(100);
+    Deck.Geometry().ZoomX = 100;
+    Deck.Geometry().ZoomY = 100;
     const QString parameters = DisplaySaveParameters(Deck, "grid.png", display, {}, {10, 10});
     EXPECT_EQ(parameters, "0,grid.png,0,0,12,18,,,,800,1200,24,E");
     TDisplayData plain;

@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const TCall& call) {
 class BuildDriverTest : public TBuildTestDeck {
 protected:
     BuildDriverTest() {
-        Deck.SetDpi(30);  // small cards: the tests look at the flow, not at the pixels
+        Deck.Geometry().Dpi = 30;  // small cards: the tests look at the flow, not at the pixels
         for (const char* name : {"RECTANGLE", "CIRCLE", "LOG", "ICON"}) Record(name);
     }
 
@@ -116,14 +116,14 @@ TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
     QStringList seen;
     Executors.Register(u"LOG", [&seen](const TExecutorCall& call) {
         if (call.Card == 0) return true;
-        const auto& counters = call.Deck.Counters.Counters;
+        const auto& counters = call.Deck.Run().Counters.Counters;
         seen.append(call.Parameters + u':' + QString::number(counters[0].Value) + QString::number(counters[1].Value));
         return true;
     });
     Build(u"CARDS=1"_qs, {u"FOR=A, 1, 3"_qs, u"FOR=B, 2, 1, -1"_qs, u"LOG=1, body"_qs, u"NEXT"_qs, u"NEXT"_qs, u"FOR=C, 1, 3, 0"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"FOR=D, 3, 1"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"LOG=1, after"_qs});
     EXPECT_EQ(seen, (QStringList{u"1, body:12"_qs, u"1, body:11"_qs, u"1, body:22"_qs, u"1, body:21"_qs,
                                  u"1, body:32"_qs, u"1, body:31"_qs, u"1, after:40"_qs}));
-    EXPECT_TRUE(Deck.ForStack.isEmpty());
+    EXPECT_TRUE(Deck.Run().ForStack.isEmpty());
 }
 
 TEST_F(BuildDriverTest, ALoopThatSeemsEndlessAsksAndStopsWhenTheAnswerIsNo) {
@@ -145,11 +145,11 @@ TEST_F(BuildDriverTest, TheSemicolonSyntaxGivesEachCardItsElementsAsParameters) 
 
 TEST_F(BuildDriverTest, ALineThatDidNotApplyGivesTheCountersBack) {
     Executors.Register(u"ICON", [](const TExecutorCall& call) {
-        call.Deck.Counters.Counters[1].Value += 5;  // B
+        call.Deck.Run().Counters.Counters[1].Value += 5;  // B
         return call.Card == 2;  // the canvas and the other cards lie outside
     });
     Build(u"CARDS=3"_qs, {u"ICON=1-3, x"_qs});
-    EXPECT_EQ(Deck.Counters.Counters[1].Value, 5);  // only card 2 kept its change
+    EXPECT_EQ(Deck.Run().Counters.Counters[1].Value, 5);  // only card 2 kept its change
 }
 
 TEST_F(BuildDriverTest, ABadLineIsLoggedWithItsOriginAndTheBuildGoesOn) {
@@ -207,7 +207,7 @@ TEST_F(BuildDriverTest, TheCanvasIsDrawnFirstOrAfterTheCardsOfCanvasWork) {
     Build(u"CARDS=3"_qs, {u"LOG=1-3, x"_qs});
     EXPECT_EQ(passes, (std::vector<int>{0, 1, 2, 3}));
     passes.clear();
-    Deck.SetCanvasWorkRange(QStringLiteral("2-3"));
+    Deck.Cards().CanvasWorkRange = QStringLiteral("2-3");
     Rebuild();
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 0, 3, 0}));
 }
@@ -293,9 +293,9 @@ TEST_F(BuildDriverTest, TheCardBorderFollowsBorderAndItsExceptions) {
     };
     for (const auto& entry : cases) {
         Build(u"CARDS=1"_qs, {});
-        Deck.SetBorderType(static_cast<std::uint8_t>(entry.Type));
-        Deck.SetBorderColor(0x0000FF);  // red: deck colours hold red in the low byte
-        Deck.SetNoBorderRange(QString::fromLatin1(entry.NoBorder));
+        Deck.Border().BorderType = static_cast<std::uint8_t>(entry.Type);
+        Deck.Border().BorderColor = 0x0000FF;  // red: deck colours hold red in the low byte
+        Deck.Cards().NoBorderRange = QString::fromLatin1(entry.NoBorder);
         Rebuild();
         const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
         EXPECT_EQ(card.pixel(0, 0), entry.Corner) << entry.Type << entry.NoBorder;

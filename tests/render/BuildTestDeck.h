@@ -35,8 +35,8 @@ protected:
     const QImage& Build(const QStringList& lines, int cards = 1) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.Border().BorderType = 3;
+        Deck.SetScriptLines(NumberedScriptLines(lines));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
         return Deck.Preview().WorkBitmap(TARGET_CARD);

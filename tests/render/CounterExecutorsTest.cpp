@@ -19,7 +19,7 @@ protected:
     CounterExecutorsTest() {
         RegisterCounterExecutors(Executors);
         AddCounterSteps(Steps, Log);
-        Deck.SetDpi(30);  // small cards: only the counters matter
+        Deck.Geometry().Dpi = 30;  // small cards: only the counters matter
         Executors.Register(u"LOG", [this](const TExecutorCall& call) {
             const TExecutorParameters parameters(call);
             if (!parameters.Applies()) return false;
@@ -33,7 +33,7 @@ protected:
         Logged.clear();
         Engine.ValidateDeck(Deck, deckLines);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.SetScriptLines(NumberedScriptLines(lines));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
     }
 
@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     }
 
-    const TarCounter& Integer(char16_t letter) const { return Deck.Counters.Counters[letter - u'A']; }
-    const TarCountfl& Real(char16_t letter) const { return Deck.Counters.FloatCounters[letter - u'A']; }
+    const TarCounter& Integer(char16_t letter) const { return Deck.Run().Counters.Counters[letter - u'A']; }
+    const TarCountfl& Real(char16_t letter) const { return Deck.Run().Counters.FloatCounters[letter - u'A']; }
 
     QStringList Logged;
 };
@@ -111,17 +111,17 @@ TEST_F(CounterExecutorsTest, AnIncrementWithoutLimitKeepsTheEarlierLimitAndStart
 
 TEST_F(CounterExecutorsTest, LinesOutsideTheirRangeChangeNothingAndOtherLettersDoNothing) {
     ValidateElevenCards();
-    const TarCounters before = Deck.Counters;
+    const TarCounters before = Deck.Run().Counters;
     EXPECT_FALSE(RunOnCard(ExecCounter, u"1-10, B, 2"_qs, 11));
     EXPECT_FALSE(RunOnCard(ExecDice, u"1-10, B, 1-6, 4"_qs, 11));
     EXPECT_TRUE(RunOnCard(ExecCounter, u"1, K, 2"_qs));  // applies, but names no counter
     EXPECT_TRUE(RunOnCard(ExecDice, u"1, KK, 1-6"_qs));
     EXPECT_TRUE(RunOnCard(ExecDice, u"1, K, 1-6"_qs));
     for (int index = 0; index < CounterCount; ++index) {
-        EXPECT_EQ(Deck.Counters.Counters[index].Value, before.Counters[index].Value) << index;
-        EXPECT_EQ(Deck.Counters.Counters[index].IsDice, before.Counters[index].IsDice) << index;
-        EXPECT_EQ(Deck.Counters.Counters[index].IsSet, before.Counters[index].IsSet) << index;
-        EXPECT_FALSE(Deck.Counters.FloatCounters[index].IsSet) << index;
+        EXPECT_EQ(Deck.Run().Counters.Counters[index].Value, before.Counters[index].Value) << index;
+        EXPECT_EQ(Deck.Run().Counters.Counters[index].IsDice, before.Counters[index].IsDice) << index;
+        EXPECT_EQ(Deck.Run().Counters.Counters[index].IsSet, before.Counters[index].IsSet) << index;
+        EXPECT_FALSE(Deck.Run().Counters.FloatCounters[index].IsSet) << index;
     }
     EXPECT_TRUE(Deck.GetCounterTraceText().isEmpty());
 }
@@ -147,7 +147,7 @@ TEST_F(CounterExecutorsTest, DiceStoresItsFieldsAndMissingFieldsKeepTheirs) {
         {u"1, A, 1-6, 2, +, x, 2.5, y", u"2", 1, 1, 0},  // not whole numbers: 1, 1 and 0
     };
     for (const auto& entry : cases) {
-        Deck.Counters.Counters[0] = TarCounter();
+        Deck.Run().Counters.Counters[0] = TarCounter();
         const QString parameters = QString::fromUtf16(entry.Parameters);
         EXPECT_TRUE(RunOnCard(ExecDice, parameters));
         const TarCounter& die = Integer(u'A');

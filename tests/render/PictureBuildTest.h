@@ -46,7 +46,7 @@ protected:
     const QImage& ValidateAndBuild(const QStringList& lines, int cards = 1) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.SetBorderType(3);
+        Deck.Border().BorderType = 3;
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }

@@ -267,8 +267,8 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
 TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
     for (const bool dashed : {true, false}) {
         Engine.ValidateDeck(Deck, u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs);
-        Deck.SetBorderType(0);
-        Deck.SetBorderColor(0);
+        Deck.Border().BorderType = 0;
+        Deck.Border().BorderColor = 0;
         Deck.ScriptLines = NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs});
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
@@ -355,7 +355,7 @@ protected:
     void RunBrush(const QString& line) {
         View.Lines.clear();
         Engine.ValidateDeck(Deck, u"CARDS=1"_qs);
-        Deck.SetWorkFolder(Folder.path());
+        Deck.Document().WorkFolder = Folder.path();
         Deck.ScriptLines = NumberedScriptLines({line, u"TEXT=1"_qs});
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {
             if (call.Card == 1) SeenBrush = call.Deck.BrushBitmap;
@@ -385,8 +385,8 @@ TEST_F(BrushPictureTest, APictureFoundInTheWorkFolderBecomesTheBrushAndProblemsA
 
 TEST_F(BrushPictureTest, APictureBrushFillsTheShape) {
     RunBrush(u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs);
-    Deck.ScriptLines = NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
-                                            u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs});
+    Deck.SetScriptLines(NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
+                                            u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs}));
     TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
     const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(Px(1.5), Px(1.5)), Blue);

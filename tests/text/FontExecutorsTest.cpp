@@ -111,7 +111,7 @@ TEST_F(FontExecutorsTest, FontAliasSwitchesSmoothingAndIgnoresOtherValues) {
 TEST_F(FontExecutorsTest, AMissingFontFallsBackAndJoinsTheFontsToReplace) {
     Run(ExecFont, u"No Such Font Family, 12, , #000000"_qs);
     EXPECT_EQ(CardFont().Name, u"No Such Font Family"_qs);
-    EXPECT_TRUE(Deck.UsedFonts.contains(u"No Such Font Family"_qs));
+    EXPECT_TRUE(Deck.UsedFonts().contains(u"No Such Font Family"_qs));
     ASSERT_TRUE(Run(ExecText, u"\"1\", \"fallback\", 1, 1, 4, 1"_qs));
     const TRectLTRB drawn = Deck.Geometry().LastTextRect;
     EXPECT_GT(drawn.Right - drawn.Left, 0) << "the text is drawn in a font the system has";

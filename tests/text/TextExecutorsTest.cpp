@@ -177,7 +177,7 @@ TEST_F(TextExecutorsTest, TurnedAndSqueezedTextStaysInsideItsRectangle) {
 
 TEST_F(TextExecutorsTest, FitLowersTheSizeUntilTheWordFitsAndReportsBothSizes) {
     Build({u"FONT=DejaVu Sans, 40, F, #000000"_qs, u"TEXT=\"1\", \"Unbreakable\", 1, 1, 2, 2"_qs});
-    const double fitted = Deck.Counters.TextFit, original = Deck.Counters.TextUnfitted;
+    const double fitted = Deck.Run().Counters.TextFit, original = Deck.Run().Counters.TextUnfitted;
     EXPECT_NEAR(original, 40, 0.5);
     EXPECT_GT(fitted, 1);
     EXPECT_LT(fitted, original);
@@ -193,8 +193,8 @@ TEST_F(TextExecutorsTest, TextLimitsBecomeCounterValuesAndLabelSequences) {
     const TRectLTRB last = LastText();
     EXPECT_EQ(last.Left, Px(2));
     EXPECT_EQ(last.Top, Px(3));
-    EXPECT_EQ(Deck.Counters.TextLeft, static_cast<int>(std::lround(Deck.PixelToUnitX(last.Left) * 1000)));
-    EXPECT_EQ(Deck.Counters.TextBottom, static_cast<int>(std::lround(Deck.PixelToUnitY(last.Bottom) * 1000)));
+    EXPECT_EQ(Deck.Run().Counters.TextLeft, static_cast<int>(std::lround(Deck.PixelToUnitX(last.Left) * 1000)));
+    EXPECT_EQ(Deck.Run().Counters.TextBottom, static_cast<int>(std::lround(Deck.PixelToUnitY(last.Bottom) * 1000)));
     const int left = Deck.FindLabel(u"[LFT]"_qs);
     ASSERT_GE(left, 0);
     EXPECT_EQ(Deck.Labels()[left].Value.count(u'|'), 1) << "one element per text";
@@ -263,7 +263,7 @@ TEST_F(TextExecutorsTest, TextLimitBeforeAnyTextStoresThePreviousCardsText) {
     Build({u"FONT=DejaVu Sans, 16, , #000000"_qs, u"TEXTLIMIT=\"1-2\""_qs,
            u"TEXT=\"1-2\", \"edge\", 1|3, 1, 2, 1, LEFT, TOP"_qs},
           2);
-    EXPECT_EQ(Deck.Counters.TextLeft, static_cast<int>(std::lround(Deck.PixelToUnitX(Px(1)) * 1000)));
+    EXPECT_EQ(Deck.Run().Counters.TextLeft, static_cast<int>(std::lround(Deck.PixelToUnitX(Px(1)) * 1000)));
     EXPECT_EQ(LastText().Left, Px(3));
 }
 

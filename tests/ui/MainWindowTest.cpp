@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, AnOpenedScriptReadsItsKeptHtmlMeasuresOnlyWhenStoreAdjust
         TfrmMain& window = StartWindow();
         window.Module().SetStoreAdjust(storeAdjust);
         window.OpenScriptFile(script);
-        EXPECT_EQ(window.CurrentDeck()->HtmlPrecomputed.Count(), storeAdjust ? 1 : 0) << storeAdjust;
+        EXPECT_EQ(window.CurrentDeck()->HtmlPrecomputed().Count(), storeAdjust ? 1 : 0) << storeAdjust;
         EndWindow();
     }
 }
