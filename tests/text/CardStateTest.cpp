@@ -10,7 +10,7 @@
 #include "render/ShapeExecutors.h"
 #include "text/TextExecutors.h"
 #include "platform/SystemSettings.h"
-#include "BuildTestDeck.h"
+#include "render/BuildTestDeck.h"
 #include "TextTestFonts.h"
 
 namespace tavomir {
@@ -37,6 +37,8 @@ protected:
         QStringList lines{u"FONT=DejaVu Sans, 20, T, #000000"_qs};
         lines += firstCardLines;
         lines += {u"TEXT=\"1-2\", \"Ag\", 0.2, 0.2, 2, 1"_qs, u"RECTANGLE=1-2, 0.5, 1.2, 1, 0.5, #0000FF, #00FF00"_qs};
+        Window.SetRangeStart(QStringLiteral("1"));
+        Window.SetRangeEnd(QString::number(cards));
         return Build(lines, cards).copy();
     }
 };
