@@ -258,7 +258,7 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     RegisterOutputExecutors(executors);
     TBuildSteps steps;
     AddOutputSteps(steps, Log);
-    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")});
+    Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")}));
     TBuildDriver driver(Engine, executors, steps);
     driver.BuildDeck(Deck);
     QTemporaryDir extracted;
