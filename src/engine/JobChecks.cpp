@@ -165,12 +165,12 @@ void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
     }
     TDMBase* base = DMBase();
     if (base == nullptr) return;
-    const TStoreLoadResult loaded = LoadStore(deck.CardStore(), *base, file);
-    if (!loaded.Loaded) {
-        tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Error);
+    const TResult<int> loaded = LoadStore(deck.CardStore(), *base, file);
+    if (!loaded) {
+        tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Reason());
         return;
     }
-    deck.SetCardCount(loaded.RecordCount);
+    deck.SetCardCount(loaded.Value());
     deck.SetCardCountFixed(true);
     deck.SetStoreLoaded(true);
 }

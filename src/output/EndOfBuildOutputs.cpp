@@ -243,8 +243,8 @@ void SaveStoreFiles(TDeck& deck, TLog& log) {
     for (int index = 0; index < tables.GetStoreFileCount(); ++index) {
         const QString fileName = InWorkFolder(deck, tables.GetStoreFile(index));
         if (!DMBase()) break;
-        const QString failure = SaveStore(deck.CardStore(), *DMBase(), fileName, true);
-        if (!failure.isEmpty()) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, failure));
+        const TFileResult saved = SaveStore(deck.CardStore(), *DMBase(), fileName, true);
+        if (!saved) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, saved.Reason()));
     }
 }
 
@@ -260,7 +260,7 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
                                         output.GifAnimPacked, output.GifAnimOnePalette, output.GifAnimDelay});
     }
     if (!result) {
-        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;
     }
     if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
@@ -280,7 +280,7 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
         if (QDir().mkpath(QFileInfo(fileName).absolutePath()))
             result = writer(deck, PdfRequest(fileName, *tables.GetPdfOutput(index)));
         if (!result) {
-            log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+            log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
             continue;
         }
         if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
@@ -293,7 +293,7 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
     const IMainWindow* window = deck.MainWindow();
     if (!window || !window->KeepImageCreate()) deck.ClearImageCreateFiles();
     if (!DMBase() || !DMBase()->StoreAdjust()) return;
-    if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason);
+    if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason());
 }
 
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter) {

@@ -124,7 +124,7 @@ TEST_F(JobChecksTest, PdfJobsAreRecordedForTheEndOfTheBuild) {
 TEST_F(JobChecksTest, StoreLoadFindsTheFileInTheWorkFolderAndFixesTheCardCount) {
     TTestSettings settings;
     const QString store = Folder.filePath(QStringLiteral("cards.tvs"));
-    ASSERT_EQ(Deck.CardStore().SaveStoreFile(store), QString());
+    ASSERT_TRUE(Deck.CardStore().SaveStoreFile(store));
     Deck.SetWorkFolder(Folder.path());
     Deck.SetCardCount(7);
     RunOneCheck(Checker, QStringLiteral("STORELOAD=elsewhere/cards.tvs"));
