@@ -139,7 +139,7 @@ bool TfrmMain::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
         ShowZipProgress(false);
     }
     if (!result) FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason()));
-    return result.Ok;
+    return bool(result);
 }
 
 bool TfrmMain::SaveScriptAs() {
