@@ -247,7 +247,7 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     EXPECT_TRUE(Deck.TempFiles().isEmpty());
     EXPECT_TRUE(Deck.TakeZipPending().empty());
     QTemporaryDir extracted;
-    ASSERT_EQ(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()), QString());
+    ASSERT_TRUE(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()));
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"one.png", "two.png"}));
 }
 
@@ -262,7 +262,7 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     TBuildDriver driver(Engine, executors, steps);
     driver.BuildDeck(Deck);
     QTemporaryDir extracted;
-    ASSERT_EQ(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path()), QString()) << LogText().toStdString();
+    ASSERT_TRUE(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path())) << LogText().toStdString();
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"card1.png", "card2.png"}));
     EXPECT_FALSE(QFile::exists(Folder.filePath("card3.png")));
 }
