@@ -40,7 +40,7 @@ void BM_WriteDeckPdf540CardsAt300Dpi(benchmark::State& state) {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, bench.Log);
-    TBuildDriver(bench.Engine, executors, steps).BuildDeck(bench.Deck);
+    TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck);
     bench.Deck.SetMarginLeft(1);
     bench.Deck.SetMarginRight(1);
     bench.Deck.SetMarginTop(1);

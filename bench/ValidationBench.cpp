@@ -60,15 +60,15 @@ void RunValidation(benchmark::State& state, int lineCount) {
     THeadlessMainWindow window;
     window.SetQuiet(true);
     window.SetCurrentEditorText(RealisticDeck(lineCount));
-    TDMBase settings(&window);
+    TDMBase settings(&window, &window);
     settings.SetNoIniSave(true);
     for (auto _ : state) {
         TLog log(&window);
-        TDeck deck(&window);
+        TDeck deck(TWindowRoles::Of(window));
         deck.ResetDeckSettings();
         deck.UpdatePixelSizes();
         TEngine engine(log);
-        engine.SetMainWindow(&window);
+        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.ValidateDeck(deck);
         if (!deck.Document().Valid) {
             state.SkipWithError(("deck not valid: " + log.KeptLines().join(u'\n').right(400)).toStdString().c_str());

@@ -58,17 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     THeadlessMainWindow window;
     window.SetQuiet(true);
     window.SetCurrentEditorText(fuzz::FuzzText(data, size));
-    TDMBase settings(&window);
+    TDMBase settings(&window, &window);
     settings.SetNoIniSave(true);
     settings.SetUsePlaceholders(false);
     TLog log(&window);
-    TDeck deck(&window);
+    TDeck deck(TWindowRoles::Of(window));
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     deck.SetFileName(QDir(ScriptFolder()).filePath(QStringLiteral("fuzz.tvm")));
     deck.SetWorkFolder(ScriptFolder() + u'/');
     TEngine engine(log);
-    engine.SetMainWindow(&window);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.ValidateDeck(deck);
     // A validation enters the script's folder.
     QDir::setCurrent(StartFolder);

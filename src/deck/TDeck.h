@@ -21,7 +21,7 @@
 
 #include "deck/host/IDeckWindows.h"
 #include "deck/host/ILinkEditor.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDisplayData.h"
 #include "deck/TListFrame.h"
@@ -138,12 +138,15 @@ public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
     // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
     // window numbers the decks it makes; without one (batch tools, tests) the deck counts itself.
-    explicit TDeck(IMainWindow* mainWindow = nullptr);
+    explicit TDeck(const TWindowRoles& windowRoles = {});
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
 
-    IMainWindow* MainWindow() const { return FMainWindow; }
+    // The roles the main window plays for the deck; each null without one.
+    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
+    // The same once the user-interface setters may touch the main window; none before that.
+    TWindowRoles BoundWindowRoles() const { return FDocument.UiBound ? FWindowRoles : TWindowRoles{}; }
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
     TListFrame& Frames() { return *FFrames; }
@@ -1179,9 +1182,6 @@ private:
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle() const;
     QString ComparisonOperand(const QString& text, TarCounters& counters);
-    // The main window once the user-interface setters may touch it; nothing before that or
-    // without one.
-    IMainWindow* BoundMainWindow() const { return FDocument.UiBound ? FMainWindow : nullptr; }
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
@@ -1218,7 +1218,7 @@ private:
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
     TRunContext FRun;
-    IMainWindow* FMainWindow = nullptr;
+    TWindowRoles FWindowRoles;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListFrame> FFrames;

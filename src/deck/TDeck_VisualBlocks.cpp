@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/TextLines.h"
 
 namespace tavomir {
@@ -70,7 +70,8 @@ void TDeck::SetVisualBlockText(int index, const QString& parameters) {
 }
 
 int TDeck::FindVisualBlockAtCaret() const {
-    const int caretLine = FMainWindow && Document().UiBound ? FMainWindow->CaretLineNumber() - 1 : 0;
+    const IBuildControls* controls = BoundWindowRoles().Build;
+    const int caretLine = controls ? controls->CaretLineNumber() - 1 : 0;
     return FindVisualBlockAtLine(caretLine);
 }
 
@@ -96,8 +97,9 @@ int TDeck::FindVisualBlockAtLine(int caretLine) const {
 }
 
 QStringList TDeck::EditorLines() const {
-    if (!FMainWindow || !Document().UiBound) return {};
-    return SplitScriptLines(FMainWindow->CurrentEditorText());
+    const IEditorView* editor = BoundWindowRoles().Editor;
+    if (!editor) return {};
+    return SplitScriptLines(editor->CurrentEditorText());
 }
 
 QString TDeck::GetVisualBlockText(int index) const { return GetVisualBlockText(index, EditorLines()); }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ColorTexts.h"
@@ -73,19 +73,19 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
 }
 
 void ReplaceVisualBlock(TDeck& deck, int blockIndex, const QString& body) {
-    IMainWindow* mainWindow = deck.MainWindow();
-    if (!mainWindow || !deck.Document().UiBound) return;
+    IEditorView* editor = deck.BoundWindowRoles().Editor;
+    if (!editor) return;
     QString block = QStringLiteral("VISUAL=") + deck.GetVisualBlockParams(blockIndex) + u'\n';
     for (const QString& line : SplitScriptLines(body)) block += line + u'\n';
     block += QStringLiteral("ENDVISUAL\n");
 
-    const QString editorText = mainWindow->CurrentEditorText();
+    const QString editorText = editor->CurrentEditorText();
     const TVisualBlockSelection selection =
         FindVisualBlockSelection(editorText, blockIndex, deck.GetVisualBlockStart(blockIndex) >= 0,
                                  deck.GetVisualBlockEnd(blockIndex) >= 0);
-    mainWindow->SelectEditorText(deck, selection.Start, selection.Length);
-    mainWindow->InsertText(deck, selection.AfterNewLine ? u'\n' + block : block);
-    mainWindow->SetCurrentEditorCaretLine(LineNumberAt(editorText, selection.Start) + (selection.AfterNewLine ? 1 : 0));
+    editor->SelectEditorText(deck, selection.Start, selection.Length);
+    editor->InsertText(deck, selection.AfterNewLine ? u'\n' + block : block);
+    editor->SetCurrentEditorCaretLine(LineNumberAt(editorText, selection.Start) + (selection.AfterNewLine ? 1 : 0));
 }
 
 // Generating a block from the linked labels

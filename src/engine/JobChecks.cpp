@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -74,7 +74,7 @@ bool BatchPermitted(TDirectiveChecker& checker, const QString& file) {
     const int permission = base != nullptr ? base->EnableBatch() : BatchNever;
     if (permission == BatchNever) return false;
     if (permission != BatchAsk) return true;
-    IUserQuestions* user = checker.Engine().MainWindow();
+    IUserQuestions* user = checker.Engine().WindowRoles().User;
     return user != nullptr &&
            user->AskYesNo(QStringLiteral("Do you want to execute this batch? ") + u'\n' + file, false);
 }

@@ -1,7 +1,7 @@
 // The directive checks of HTML and RTF text.
 #include "engine/RichTextChecks.h"
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/IEngineWindows.h"
@@ -43,9 +43,9 @@ void TestRichTextBlock(TDirectiveChecker& checker, TParameterTests& tests, TValu
 // user is asked once a program run whether to switch to it.
 void OfferBrowserEmulation(TEngine& engine) {
     TDMBase* base = DMBase();
-    IMainWindow* mainWindow = engine.MainWindow();
-    if (base == nullptr || mainWindow == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
-    if (mainWindow->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
+    IUserQuestions* user = engine.WindowRoles().User;
+    if (base == nullptr || user == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
+    if (user->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
         engine.Windows() != nullptr)
         engine.Windows()->EnableBrowserEmulation();
     base->SetIE11Asked(true);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deck/host/WindowRoles.h"
 #include "engine/TTableRecords.h"
 #include "labels/TFunctionEvaluator.h"
 
@@ -11,7 +12,6 @@ namespace tavomir {
 
 class IEngineWindows;
 class ILinkWindow;
-class IMainWindow;
 class TDeck;
 class TValidationRun;
 
@@ -34,10 +34,10 @@ public:
 
     explicit TEngine(TLog& log);
 
-    // The main window answers questions and shows where a problem is; without one (tests) the
-    // engine asks nothing and the script is empty. The other windows may be absent as well.
-    IMainWindow* MainWindow() const { return FMainWindow; }
-    void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
+    // The main window's roles answer questions and show where a problem is; without them (tests)
+    // the engine asks nothing and the script is empty. The other windows may be absent as well.
+    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
+    void SetWindowRoles(const TWindowRoles& windowRoles) { FWindowRoles = windowRoles; }
     IEngineWindows* Windows() const { return FWindows; }
     void SetWindows(IEngineWindows* windows) { FWindows = windows; }
     // The windows' virtual table; without windows, the records the engine keeps in its place.
@@ -113,7 +113,7 @@ private:
     void ResetFontAliases(TDeck& deck);
     static void ResetDeckDrawingState(TDeck& deck);
 
-    IMainWindow* FMainWindow = nullptr;
+    TWindowRoles FWindowRoles;
     IEngineWindows* FWindows = nullptr;
     ILinkWindow* FLinkWindow = nullptr;
     bool FShowProgress = true;

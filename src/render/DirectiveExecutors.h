@@ -14,13 +14,13 @@
 namespace tavomir {
 
 class TDeck;
-class TEngine;
+class TLog;
 
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
 // visual editor sets it to draw a line whatever its range says.
 struct TExecutorCall {
-    TEngine& Engine;
+    TLog& Log;
     TDeck& Deck;
     QImage* Target;  // the work bitmap a drawing directive draws into; null for the others
     QString Parameters;

@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "deck/TDeck.h"
-#include "engine/TEngine.h"
 
 namespace tavomir {
 
@@ -99,14 +98,14 @@ std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth
     return lengths;
 }
 
-QPen MakeShapePen(const TDeck& deck, TEngine& engine, const QColor& color, int width) {
+QPen MakeShapePen(const TDeck& deck, const QColor& color, int width) {
     const TDeckDrawing& drawing = deck.Drawing();
     if (deck.IsDefaultPen()) return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (drawing.EdgeNull) return QPen(Qt::NoPen);
     QPen pen(QBrush(color), width, LineStyle(drawing.EdgeType), CapStyle(drawing.EdgeTip), JoinStyle(drawing.EdgeJoin));
     if (drawing.EdgeType == 5) {
-        engine.SetDashPattern(BuildDashPattern(drawing.EdgePattern, width));
-        if (const QList<qreal> dashes = QtDashPattern(engine.DashPattern(), std::max(1, width)); !dashes.isEmpty())
+        const std::vector<std::uint32_t> pattern = BuildDashPattern(drawing.EdgePattern, width);
+        if (const QList<qreal> dashes = QtDashPattern(pattern, std::max(1, width)); !dashes.isEmpty())
             pen.setDashPattern(dashes);
     }
     return pen;

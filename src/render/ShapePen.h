@@ -15,7 +15,6 @@
 namespace tavomir {
 
 class TDeck;
-class TEngine;
 
 // A deck colour (red in the low byte) as a Qt colour.
 QColor ColorToQColor(TColor color);
@@ -28,8 +27,8 @@ std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth
 
 // The pen of colour and width in pixels: plain and solid while EDGE is at its defaults; none
 // with EDGE NULL; otherwise with EDGE's line type, tip and join. A CUSTOM edge's dash lengths
-// are built for the width and kept in the engine.
-QPen MakeShapePen(const TDeck& deck, TEngine& engine, const QColor& color, int width);
+// are built for the width.
+QPen MakeShapePen(const TDeck& deck, const QColor& color, int width);
 
 // The brush of a filled shape: the deck's brush bitmap when one is set, else the colour in the
 // deck's BRUSH hatch style.

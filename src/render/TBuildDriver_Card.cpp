@@ -13,7 +13,7 @@
 #include "render/DrawGraphicTransformed.h"
 #include "render/ShapePen.h"
 #include "render/TLineRunner.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/SystemSettings.h"
@@ -94,7 +94,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     FDeck->SetTargetBitmap(card > 0 ? TARGET_CARD : TARGET_CANVAS);
     ClearTarget(card);
     if (card > 0 && FDeck->Cards().StoreLoaded) DrawStoredCard(card);
-    ResetCardState(*FDeck, !FMainWindow || FMainWindow->AutoCountersEnabled());
+    ResetCardState(*FDeck, !FWindowRoles.Build || FWindowRoles.Build->AutoCountersEnabled());
     const QString& canvasRange = FDeck->Cards().CanvasRange;
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     TCardPass pass;
@@ -112,7 +112,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     if (FDeck->Flow().StoreCards && FDeck->Geometry().TargetBitmap == TARGET_CARD && card > 0) StoreCardImage(card);
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'C', card);
     if (FModule) FModule->SetCardCount(FModule->CardCount() + 1);
-    if (FMainWindow) FMainWindow->RepaintEditor();
+    if (FWindowRoles.Build) FWindowRoles.Build->RepaintEditor();
 }
 
 // The paper colour of PAGE, or with a sequence of colours the one of the card's page.
@@ -173,7 +173,7 @@ void TBuildDriver::DrawCardBorder(int card) {
     // EDGE changes the border's pen too once it leaves its defaults.
     const QColor color = ColorToQColor(border.BorderColor);
     painter.setPen(FDeck->IsDefaultPen() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                                         : MakeShapePen(*FDeck, FEngine, color, thickness));
+                                         : MakeShapePen(*FDeck, color, thickness));
     painter.setBrush(Qt::NoBrush);
     const QRectF outline(0.5, 0.5, width - 1, height - 1);
     if (border.BorderType == 0) {
@@ -212,11 +212,11 @@ void TBuildDriver::StoreCardImage(int card) {
 }
 
 void TBuildDriver::ShowCardProgress(int card) {
-    if (!FMainWindow) return;
-    if (FRun.ShowsProgress) FMainWindow->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
+    if (FRun.ShowsProgress) FWindowRoles.Progress->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
     if (FRun.IsChildCopy) return;
-    if (FMainWindow->UsesTaskbarProgress()) FMainWindow->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
-    FMainWindow->ProcessMessages();
+    if (IBuildControls* controls = FWindowRoles.Build; controls && controls->UsesTaskbarProgress())
+        controls->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
+    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
 }
 
 void TBuildDriver::RestoreFontSmoothing() const {

@@ -27,7 +27,7 @@ TShapeStyle::TShapeStyle(const TExecutorCall& call, const TExecutorParameters& p
     const bool fillGiven = parameters.Has(fillIndex);
     FFills = PrepareShapeFills(deck, border, fillGiven ? parameters.ForCard(fillIndex) : QString());
     const QColor penColor = ColorToQColor(deck.ParseColor(FFills.Border.ColorText));
-    FPen = MakeShapePen(deck, call.Engine, penColor, FThickness);
+    FPen = MakeShapePen(deck, penColor, FThickness);
     if (!fillGiven) FBrush = MakeShapeBrush(deck, penColor);
     else if (FFills.Inside.IsUsed) FBrush = MakeShapeBrush(deck, ColorToQColor(deck.ParseColor(FFills.Inside.ColorText)));
 }

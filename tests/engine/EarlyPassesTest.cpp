@@ -276,7 +276,7 @@ class EarlyPassValidationTest : public ::testing::Test {
 protected:
     EarlyPassValidationTest() {
         Base.SetNoIniSave(true);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
     ~EarlyPassValidationTest() override { QDir::setCurrent(StartFolder); }
@@ -293,7 +293,7 @@ protected:
     TRecordingMainWindow Window;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 TEST_F(EarlyPassValidationTest, AStoppingPassEndsTheLogWithoutDeckNotValid) {

@@ -39,12 +39,12 @@ protected:
         TRecordingMainWindow window;
         window.SetCurrentEditorText(script);
         TLog log(&window);
-        TDeck deck(&window);
+        TDeck deck(TWindowRoles::Of(window));
         deck.ResetDeckSettings();
         deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
         deck.SetWorkFolder(Folder.path() + u'/');
         TEngine engine(log);
-        engine.SetMainWindow(&window);
+        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.ValidateDeck(deck);
         EXPECT_FALSE(deck.Document().Valid);
         return log.KeptLines();

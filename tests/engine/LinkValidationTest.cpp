@@ -22,7 +22,7 @@ protected:
         Settings.SetNoIniSave(true);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
         Deck.SetFileName(WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
     }
@@ -40,7 +40,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();

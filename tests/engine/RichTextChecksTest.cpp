@@ -124,7 +124,7 @@ TEST_F(RichTextChecksTest, HtmlLangSetsTheLanguageWithoutItsQuotes) {
 // The settings module and the windows of a program run, the user giving one answer.
 struct TWindowedProgram {
     TWindowedProgram(TEngine& engine, TAnswer answer) {
-        engine.SetMainWindow(&Window);
+        engine.SetWindowRoles(TWindowRoles::Of(Window));
         engine.SetWindows(&Windows);
         Window.Answers.push_back(answer);
     }

@@ -52,7 +52,7 @@ protected:
     ValidateDeckTest() {
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
     // A validation enters the script's folder.
@@ -85,7 +85,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TTestEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {

@@ -21,7 +21,7 @@ protected:
         Settings.SetNoShowScript(true);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
     // A validation enters the script's folder.
@@ -39,7 +39,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();

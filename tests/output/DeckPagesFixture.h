@@ -68,7 +68,7 @@ protected:
         Deck.SetGapX(0.5);
         Deck.SetGapY(0.5);
         Deck.ScriptLines = NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, ") + color});
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
     }
 

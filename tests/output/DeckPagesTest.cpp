@@ -228,7 +228,7 @@ TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
     Deck.SetMarginTop(1);
     Deck.SetMarginBottom(1);
     Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs});
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     TDeckPages pages(Deck);
     EXPECT_EQ(pages.Layout().Columns, 4);
     EXPECT_EQ(pages.Layout().Rows, 2);
@@ -287,7 +287,7 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
         Engine.ValidateDeck(Deck);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.ScriptLines = NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs});
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         EXPECT_EQ(PrintRefusal(Deck), test.Refusal);
 
         const QString pdf = Folder.filePath(QString::fromLatin1(test.Name) + u".pdf"_qs);

@@ -22,7 +22,7 @@ class TBuildTestDeck : public ::testing::Test {
 protected:
     TBuildTestDeck() {
         Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
     // Validation and the build enter the script's folder.
@@ -39,7 +39,7 @@ protected:
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
         Deck.ScriptLines = NumberedScriptLines(lines);
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
@@ -47,7 +47,7 @@ protected:
     // Calls one executor on the drawing target as the build calls a line of the card, once a
     // build has set the deck's scales and work bitmaps up.
     bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
-        const TExecutorCall call{Engine, Deck, &Deck.TargetBitmap(), parameters, card, false, lineIndex};
+        const TExecutorCall call{Log, Deck, &Deck.TargetBitmap(), parameters, card, false, lineIndex};
         return executor(call);
     }
 
@@ -59,7 +59,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
     TDirectiveExecutors Executors;
     TBuildSteps Steps;
 };

@@ -48,7 +48,7 @@ protected:
         Engine.ValidateDeck(Deck);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetBorderType(3);
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
 

@@ -257,7 +257,7 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
     Deck.SetLayerDrawn(false);
     for (const char16_t* parameters : {u"1, 0, 0, \" 000 \", 1, #FF0000", u"1, 0, 0, 1, \" 000 \", #FF0000",
                                        u"2, 0, 0, 1, 1, #FF0000"}) {
-        const TExecutorCall call{Engine, Deck, &target, QString::fromUtf16(parameters), 1};
+        const TExecutorCall call{Engine.Log(), Deck, &target, QString::fromUtf16(parameters), 1};
         EXPECT_FALSE(ExecRectangle(call)) << QString::fromUtf16(parameters).toStdString();
     }
     EXPECT_FALSE(Deck.Layer().LayerDrawn);
@@ -271,7 +271,7 @@ TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
         Deck.SetBorderType(0);
         Deck.SetBorderColor(0);
         Deck.ScriptLines = NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs});
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
         EXPECT_EQ(RunsAlongRow(card, 0, 20, 200).size() > 1, dashed);
     }
@@ -363,7 +363,7 @@ protected:
             if (call.Card == 1) SeenBrush = call.Deck.BrushBitmap;
             return true;
         });
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     }
 
     QTemporaryDir Folder;
@@ -389,7 +389,7 @@ TEST_F(BrushPictureTest, APictureBrushFillsTheShape) {
     RunBrush(u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs);
     Deck.ScriptLines = NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
                                             u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs});
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(Px(1.5), Px(1.5)), Blue);
 }
