@@ -1,6 +1,7 @@
-// What the core asks of the main window, split into roles: its flags, the controls a deck mirrors
+// What the core asks of the main window, split into roles (its flags, the controls a deck mirrors
 // its state in, the range boxes, the editors, busy state and progress, questions, hints, the few
-// counters the script can read, and what a validation tells it; and the set of roles a deck, the engine or a build holds.
+// counters the script can read, what a validation tells it), and the set of them that a deck, the
+// engine or a build holds.
 #pragma once
 
 #include <QString>
