@@ -36,7 +36,7 @@ void BM_BuildDriver500CardsOfTenLines(benchmark::State& state) {
         executors.Register(QString::fromLatin1(name), [](const TExecutorCall&) { return true; });
     const TBuildSteps steps;
     for (auto _ : state) {
-        TBuildDriver driver(bench.Engine, executors, steps);
+        TBuildDriver driver(bench.Engine, bench.Engine.Log(), executors, steps);
         driver.BuildDeck(bench.Deck);
     }
     // Time per card and per line; the canvas is a pass of its own.

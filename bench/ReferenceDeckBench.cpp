@@ -111,16 +111,16 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     clock.start();
     THeadlessMainWindow window;
     window.SetQuiet(true);
-    TDMBase settings(&window);
+    TDMBase settings(&window, &window);
     settings.SetNoIniSave(true);
     TLog log(&window);
     log.SetEnabled(false);
-    TDeck deck(&window);
+    TDeck deck(TWindowRoles::Of(window));
     deck.ResetDeckSettings();
     deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
     deck.Document().WorkFolder = folder.path() + u'/';
     TEngine engine(log);
-    engine.SetMainWindow(&window);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.SetSettingsModule(&settings);
     engine.ValidateDeck(deck, QString::fromLatin1(ReferenceScript));
     if (!deck.Document().Valid) return false;
@@ -128,7 +128,7 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
-    TBuildDriver driver(engine, executors, steps);
+    TBuildDriver driver(engine, engine.Log(), executors, steps);
     const auto packedRows = std::make_shared<TPackedCardRows>();
     if (packCards) KeepPngRowsDuringBuild(deck, packedRows);
     driver.BuildDeck(deck);

@@ -60,15 +60,15 @@ void RunValidation(benchmark::State& state, int lineCount) {
     THeadlessMainWindow window;
     window.SetQuiet(true);
     const QString script = RealisticDeck(lineCount);
-    TDMBase settings(&window);
+    TDMBase settings(&window, &window);
     settings.SetNoIniSave(true);
     for (auto _ : state) {
         TLog log(&window);
-        TDeck deck(&window);
+        TDeck deck(TWindowRoles::Of(window));
         deck.ResetDeckSettings();
         deck.UpdatePixelSizes();
         TEngine engine(log);
-        engine.SetMainWindow(&window);
+        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.SetSettingsModule(&settings);
         engine.ValidateDeck(deck, script);
         if (!deck.Document().Valid) {

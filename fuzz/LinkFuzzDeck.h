@@ -35,10 +35,10 @@ struct TLinkFuzzDeck {
     }
 
     THeadlessMainWindow window;
-    TDMBase settings{&window};
+    TDMBase settings{&window, &window};
     TLog log{&window};
     TFunctionEvaluator evaluator{log};
-    TDeck deck{&window};
+    TDeck deck{TWindowRoles::Of(window)};
     TValidationRun run{evaluator, deck};
 };
 

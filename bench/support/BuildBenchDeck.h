@@ -26,7 +26,7 @@ public:
         Settings.SetNoIniSave(true);
         Log.SetEnabled(false);
         Deck.ResetDeckSettings();
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
         Engine.ValidateDeck(Deck, deckLines);
         Deck.SetScriptLines(NumberedScriptLines(cardLines));
@@ -35,9 +35,9 @@ public:
     bool IsValid() const { return Deck.Document().Valid; }
 
     THeadlessMainWindow Window;
-    TDMBase Settings{&Window};
+    TDMBase Settings{&Window, &Window};
     TLog Log{&Window};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
     TEngine Engine{Log};
 };
 
@@ -51,7 +51,7 @@ inline double BuildEveryIteration(benchmark::State& state, TBuildBenchDeck& benc
     }
     const TBuildSteps steps;
     for (auto _ : state) {
-        TBuildDriver driver(bench.Engine, executors, steps);
+        TBuildDriver driver(bench.Engine, bench.Engine.Log(), executors, steps);
         driver.BuildDeck(bench.Deck);
     }
     return double(cardCount) * state.iterations();

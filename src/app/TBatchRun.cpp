@@ -70,20 +70,21 @@ int TBatchRun::Run() {
     }
     TConsoleProgress progress;
     TBatchMainWindow mainWindow(progress);
-    TDMBase settings(&mainWindow);
+    TDMBase settings(&mainWindow, &mainWindow);
     ApplySettingSwitches(settings);
     TBatchLogView console(progress);
     TLog log(&mainWindow);
     log.SetLines(&console);
     log.SetStatusLabel(&console);
-    TDeck deck(&mainWindow, TRunSettings::FromModule(&settings), &settings);
+    const TWindowRoles windowRoles = TWindowRoles::Of(mainWindow);
+    TDeck deck(windowRoles, TRunSettings::FromModule(&settings), &settings);
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     const std::optional<QString> scriptText = LoadScript(deck, log);
     if (!scriptText) return ExitFailed;
     deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
-    engine.SetMainWindow(&mainWindow);
+    engine.SetWindowRoles(windowRoles);
     engine.SetSettingsModule(&settings);
     engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
@@ -93,7 +94,7 @@ int TBatchRun::Run() {
     const auto keptRows = std::make_shared<TPackedCardRows>();
     if (TakesPngRows()) KeepPngRowsDuringBuild(deck, keptRows);
     if (!BuildDeck(engine, deck)) return ExitFailed;
-    const bool written = RunActions(engine, deck, *keptRows);
+    const bool written = RunActions(log, deck, *keptRows);
     deck.SetModified(false);
     return written ? ExitValid : ExitFailed;
 }
@@ -103,7 +104,7 @@ bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, engine.Log());
-    TBuildDriver driver(engine, executors, steps);
+    TBuildDriver driver(engine, engine.Log(), executors, steps);
     driver.BuildDeck(deck);
     return deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
 }
@@ -157,15 +158,14 @@ QString TBatchRun::OutputFolder() const {
     return QFileInfo(FCommandLine.Script).absolutePath() + u'/';
 }
 
-bool TBatchRun::RunActions(TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const {
+bool TBatchRun::RunActions(TLog& log, TDeck& deck, TPackedCardRows& keptRows) const {
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
-        if (!RunAction(action, engine, deck, keptRows)) allWritten = false;
+        if (!RunAction(action, log, deck, keptRows)) allWritten = false;
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const {
-    TLog& log = engine.Log();
+bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck, TPackedCardRows& keptRows) const {
     switch (action) {
         case TCommandAction::ACTION_NONE:
         case TCommandAction::ACTION_EXEC: return true;
@@ -179,7 +179,7 @@ bool TBatchRun::RunAction(TCommandAction action, TEngine& engine, TDeck& deck, T
         case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log, keptRows);
         case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
         case TCommandAction::ACTION_CANVAS:
-            if (SaveCanvasImage(engine, deck)) return true;
+            if (SaveCanvasImage(log, deck)) return true;
             PrintNotice(QStringLiteral("Canvas not saved"));
             return false;
         case TCommandAction::ACTION_PRINT:

@@ -39,8 +39,8 @@ private:
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
     // keptRows: the compressed PNG rows of the cards, which the PNG files and the PDF take.
-    bool RunActions(TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const;
-    bool RunAction(TCommandAction action, TEngine& engine, TDeck& deck, TPackedCardRows& keptRows) const;
+    bool RunActions(TLog& log, TDeck& deck, TPackedCardRows& keptRows) const;
+    bool RunAction(TCommandAction action, TLog& log, TDeck& deck, TPackedCardRows& keptRows) const;
     bool SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows& keptRows) const;
     bool SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const;
     bool SaveGifAnimation(TDeck& deck, TLog& log) const;

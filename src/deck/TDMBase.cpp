@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "deck/BrowserEmulation.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
@@ -112,7 +112,8 @@ const std::array<TDMBaseSettingsTable::TEntry, 43>& TDMBaseSettingsTable::Entrie
     return entries;
 }
 
-TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow(mainWindow) {
+TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedDialogs* dialogs)
+    : FMessages(messages), FZipProgress(zipProgress) {
     SetDialogs(dialogs);
     FOnWindows = !IsRunningOnWine();
     if (const QString notice = UnreadableSettingsNotice(); !notice.isEmpty()) ShowMessage(notice);
@@ -247,7 +248,7 @@ void TDMBase::AddSectionPreset(const QString& name, const QString& value) {
 }
 
 void TDMBase::ShowMessage(const QString& text) {
-    if (FMainWindow) FMainWindow->ShowMessage(text);
+    if (FMessages) FMessages->ShowMessage(text);
 }
 
 QString TDMBase::PickColor(const QString& colorText, const TDeck* editorDeck) {

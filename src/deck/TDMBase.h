@@ -23,7 +23,8 @@
 
 namespace tavomir {
 
-class IMainWindow;
+class IBuildProgress;
+class IUserQuestions;
 class TDMBase;
 
 // The one instance; nullptr before it is created and after it is freed.
@@ -31,15 +32,16 @@ TDMBase* DMBase();
 
 class TDMBase : public IRunModule {
 public:
-    // Reads its keys of section "main" at once. The main window and the dialogs may be absent
-    // (batch mode, tests): then nothing is shown and every dialog is cancelled.
-    explicit TDMBase(IMainWindow* mainWindow = nullptr, ISharedDialogs* dialogs = nullptr);
+    // Reads its keys of section "main" at once. The main window's messages and zip progress and
+    // the dialogs may be absent (batch mode, tests): then nothing is shown and every dialog is
+    // cancelled.
+    explicit TDMBase(IUserQuestions* messages = nullptr, IBuildProgress* zipProgress = nullptr,
+                     ISharedDialogs* dialogs = nullptr);
     // Writes its keys of section "main" back, unless "/NOINISAVE" was given.
     ~TDMBase();
     TDMBase(const TDMBase&) = delete;
     TDMBase& operator=(const TDMBase&) = delete;
 
-    void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
     void SetDialogs(ISharedDialogs* dialogs);
     // Shows or hides the main window's syntax and log panel; set by the main window.
     void SetHintPanelHandler(std::function<void(bool shown)> handler) { FHintPanelHandler = std::move(handler); }
@@ -260,7 +262,8 @@ private:
     void SetFilterOnChange(TFileDialogState& dialog, const QString& filter);
     void ShowMessage(const QString& text);
 
-    IMainWindow* FMainWindow = nullptr;
+    IUserQuestions* FMessages = nullptr;
+    IBuildProgress* FZipProgress = nullptr;
     ISharedDialogs* FDialogs = nullptr;
     std::function<void(bool)> FHintPanelHandler;
 

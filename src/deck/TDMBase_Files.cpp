@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/SettingsFile.h"
 #include "platform/ZipArchive.h"
@@ -74,13 +74,13 @@ TFileResult TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
 }
 
 TFileResult TDMBase::ZipFile(const QString& fileName, const QString& zipName) {
-    const TZipProgress progress(FMainWindow);
+    const TZipProgress progress(FZipProgress);
     return ZipOutcome(UnableToZip(fileName), AddFileToZipArchive(zipName, fileName));
 }
 
 // The entry named like the file is extracted into the file's folder.
 TFileResult TDMBase::UnzipFile(const QString& fileName, const QString& zipName) {
-    const TZipProgress progress(FMainWindow);
+    const TZipProgress progress(FZipProgress);
     const QFileInfo target(fileName);
     return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, target.absolutePath(), target.fileName()));
 }

@@ -24,13 +24,13 @@ int NextDeckNumber(const IDeckControls* controls) {
 
 }  // namespace
 
-TDeck::TDeck(IMainWindow* mainWindow, TRunSettings settings, IRunModule* module)
-    : FRun(std::move(settings), module), FMainWindow(mainWindow) {
+TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule* module)
+    : FRun(std::move(settings), module), FWindowRoles(windowRoles) {
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
     // binds to the card store as it is made, so the store comes first.
-    FCardStore = std::make_unique<TDMData>(NextDeckNumber(mainWindow), TCardStoreSettings::Read(),
-                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
+    FCardStore = std::make_unique<TDMData>(NextDeckNumber(windowRoles.Controls), TCardStoreSettings::Read(),
+                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()), windowRoles.User);
     FWindows = CreateDeckWindows(*this);
     FFrames = std::make_unique<TListFrame>();
     FHtmlImages = std::make_unique<TListHImage>();

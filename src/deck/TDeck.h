@@ -22,7 +22,7 @@
 
 #include "deck/host/IDeckWindows.h"
 #include "deck/host/ILinkEditor.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDisplayData.h"
 #include "deck/TListFrame.h"
@@ -137,12 +137,15 @@ public:
     // window numbers the decks it makes; without one (batch tools, tests) the deck counts itself.
     // The settings are those of the run that the deck starts in, until a validation starts the
     // next; a deck of a tool or a test takes the defaults.
-    explicit TDeck(IMainWindow* mainWindow = nullptr, TRunSettings settings = {}, IRunModule* module = nullptr);
+    explicit TDeck(const TWindowRoles& windowRoles = {}, TRunSettings settings = {}, IRunModule* module = nullptr);
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
 
-    IMainWindow* MainWindow() const { return FMainWindow; }
+    // The roles the main window plays for the deck; each null without one.
+    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
+    // The same once the user-interface setters may touch the main window; none before that.
+    TWindowRoles BoundWindowRoles() const { return FDocument.UiBound ? FWindowRoles : TWindowRoles{}; }
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
     TListFrame& Frames() { return *FFrames; }
@@ -919,9 +922,6 @@ private:
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle() const;
     QString ComparisonOperand(const QString& text, TarCounters& counters);
-    // The main window once the user-interface setters may touch it; nothing before that or
-    // without one.
-    IMainWindow* BoundMainWindow() const { return FDocument.UiBound ? FMainWindow : nullptr; }
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
@@ -995,7 +995,7 @@ private:
     TCardState FCardState;
     TCardState* FCardStateInUse = &FCardState;
     TRunContext FRun;
-    IMainWindow* FMainWindow = nullptr;
+    TWindowRoles FWindowRoles;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListFrame> FFrames;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
@@ -69,7 +69,8 @@ void TDeck::SetVisualBlockText(int index, const QString& parameters) {
 }
 
 int TDeck::FindVisualBlockAtCaret() const {
-    const int caretLine = FMainWindow && Document().UiBound ? FMainWindow->CaretLineNumber() - 1 : 0;
+    const IBuildControls* controls = BoundWindowRoles().Build;
+    const int caretLine = controls ? controls->CaretLineNumber() - 1 : 0;
     return FindVisualBlockAtLine(caretLine);
 }
 

@@ -20,7 +20,7 @@ constexpr int MainWindowReserve = 300;
 
 void TDeck::SetFileName(const QString& value) {
     FDocument.FileName = value;
-    IMainWindow* window = BoundMainWindow();
+    IDeckControls* window = BoundWindowRoles().Controls;
     if (window == nullptr) return;
     window->SetStatusPanel(0, value.isEmpty() ? QString() : QStringLiteral("Open folder"));
     window->SetStatusPanel(1, value);
@@ -29,7 +29,7 @@ void TDeck::SetFileName(const QString& value) {
 
 void TDeck::SetStatusText(const QString& value) {
     FDocument.StatusText = value;
-    if (IMainWindow* window = BoundMainWindow()) window->SetStatusPanel(2, value);
+    if (IDeckControls* window = BoundWindowRoles().Controls) window->SetStatusPanel(2, value);
 }
 
 // An edit makes the deck need saving and throws away its validation and build; saving only
@@ -42,17 +42,17 @@ void TDeck::SetModified(bool value) {
 
 void TDeck::SetSaveNeeded(bool value) {
     FDocument.SaveNeeded = value;
-    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
+    if (IDeckControls* window = BoundWindowRoles().Controls) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetValid(bool value) {
     FDocument.Valid = value;
-    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
+    if (IDeckControls* window = BoundWindowRoles().Controls) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetBuilt(bool value) {
     FDocument.Built = value;
-    if (IMainWindow* window = BoundMainWindow()) window->UpdateDeckActions(*this);
+    if (IDeckControls* window = BoundWindowRoles().Controls) window->UpdateDeckActions(*this);
 }
 
 void TDeck::SetPreviewVisible(bool value) {
@@ -74,25 +74,25 @@ void TDeck::SetLogVisible(bool value) {
 // window already released is left alone.
 void TDeck::MirrorWindowVisible(TDeckWindow window, bool visible) {
     if (!FDocument.UiBound) return;
-    if (FMainWindow != nullptr && FMainWindow->IsWindowButtonDown(window) != visible)
-        FMainWindow->SetWindowButtonDown(window, visible);
+    IDeckControls* controls = FWindowRoles.Controls;
+    if (controls != nullptr && controls->IsWindowButtonDown(window) != visible) controls->SetWindowButtonDown(window, visible);
     if (FWindows && FWindows->HasWindow(window)) FWindows->SetWindowVisible(window, visible);
 }
 
 void TDeck::SetFirstCard(int value) {
     FCards.FirstCard = value;
-    if (IMainWindow* window = BoundMainWindow()) window->SetRangeStart(QString::number(value));
+    if (IRangeBoxes* window = BoundWindowRoles().RangeBoxes) window->SetRangeStart(QString::number(value));
 }
 
 void TDeck::SetLastCard(int value) {
     FCards.LastCard = value;
-    if (IMainWindow* window = BoundMainWindow()) window->SetRangeEnd(QString::number(value));
+    if (IRangeBoxes* window = BoundWindowRoles().RangeBoxes) window->SetRangeEnd(QString::number(value));
 }
 
 // The card panel takes the card's proportions at the panel's width, but never so much of the
 // main window that the editor disappears.
 void TDeck::FitPreviewPanel() {
-    IMainWindow* window = BoundMainWindow();
+    IDeckControls* window = BoundWindowRoles().Controls;
     // A deck before its first settings reset has no card width to take proportions from.
     if (window == nullptr || FGeometry.CardWidth <= 0) return;
     const double height = window->CardPanelWidth() * FGeometry.CardHeight / FGeometry.CardWidth;
@@ -101,7 +101,7 @@ void TDeck::FitPreviewPanel() {
 }
 
 void TDeck::ApplyEditorAppearance(const TEditorAppearance& appearance) {
-    if (IMainWindow* window = BoundMainWindow()) window->ApplyEditorAppearance(*this, appearance);
+    if (IEditorView* window = BoundWindowRoles().Editor) window->ApplyEditorAppearance(*this, appearance);
 }
 
 }  // namespace tavomir

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
@@ -72,8 +72,8 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
 }
 
 void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body) {
-    IMainWindow* mainWindow = deck.MainWindow();
-    if (!mainWindow || !deck.Document().UiBound) return;
+    IEditorView* editor = deck.BoundWindowRoles().Editor;
+    if (!editor) return;
     QString block = QStringLiteral("VISUAL=") + deck.GetVisualBlockParams(blockIndex) + u'\n';
     for (const QString& line : SplitScriptLines(body)) block += line + u'\n';
     block += QStringLiteral("ENDVISUAL\n");
@@ -81,9 +81,9 @@ void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, 
     const TVisualBlockSelection selection =
         FindVisualBlockSelection(editorText, blockIndex, deck.GetVisualBlockStart(blockIndex) >= 0,
                                  deck.GetVisualBlockEnd(blockIndex) >= 0);
-    mainWindow->SelectEditorText(deck, selection.Start, selection.Length);
-    mainWindow->InsertText(deck, selection.AfterNewLine ? u'\n' + block : block);
-    mainWindow->SetCurrentEditorCaretLine(LineNumberAt(editorText, selection.Start) + (selection.AfterNewLine ? 1 : 0));
+    editor->SelectEditorText(deck, selection.Start, selection.Length);
+    editor->InsertText(deck, selection.AfterNewLine ? u'\n' + block : block);
+    editor->SetCurrentEditorCaretLine(LineNumberAt(editorText, selection.Start) + (selection.AfterNewLine ? 1 : 0));
 }
 
 // Generating a block from the linked labels

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/ParameterTests.h"
@@ -59,7 +59,7 @@ std::optional<int> EditorLineNumber(TDirectiveChecker& checker, const TCheckedLi
 }  // namespace
 
 void MarkLineOnce(TDirectiveChecker& checker, const TCheckedLine& line, int bookmark, int lineOffset, int column) {
-    IEditorView* editor = checker.Engine().MainWindow();
+    IEditorView* editor = checker.Engine().WindowRoles().Editor;
     if (editor == nullptr || editor->IsBookmarkSet(bookmark)) return;
     if (const std::optional<int> lineNumber = EditorLineNumber(checker, line))
         editor->SetBookmark(bookmark, *lineNumber + lineOffset, column);
@@ -178,7 +178,7 @@ void CheckBookmark(TDirectiveChecker& checker, const TCheckedLine& line) {
         tests.Warn(QStringLiteral("Invalid bookmark <") + tests.At(1) + u'>');
         return;
     }
-    IEditorView* editor = checker.Engine().MainWindow();
+    IEditorView* editor = checker.Engine().WindowRoles().Editor;
     const std::optional<int> lineNumber = EditorLineNumber(checker, line);
     if (editor == nullptr || !lineNumber) return;
     editor->SetBookmark(*bookmark, *lineNumber + ParseWholeNumber(tests.At(2)).value_or(0), 1);

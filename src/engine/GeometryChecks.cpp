@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/FlowChecks.h"
@@ -175,7 +175,7 @@ void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
         checker.Warn(QStringLiteral("Invalid oversample value (only positive numbers allowed): ") + text, line);
         return;
     }
-    const IRunModeFlags* runFlags = checker.Engine().MainWindow();
+    const IRunModeFlags* runFlags = checker.Engine().WindowRoles().RunFlags;
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
     checker.Deck().Geometry().Oversample = *factor;
 }

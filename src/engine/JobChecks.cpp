@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
@@ -73,7 +73,7 @@ bool BatchPermitted(TDirectiveChecker& checker, const QString& file) {
     const int permission = checker.Deck().Run().Settings.EnableBatch;
     if (permission == BatchNever) return false;
     if (permission != BatchAsk) return true;
-    IUserQuestions* user = checker.Engine().MainWindow();
+    IUserQuestions* user = checker.Engine().WindowRoles().User;
     return user != nullptr &&
            user->AskYesNo(QStringLiteral("Do you want to execute this batch? ") + u'\n' + file, false);
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/FlowChecks.h"
@@ -96,7 +96,7 @@ std::optional<int> KeywordIndex(TParameterTests& tests, int position, const QStr
 }
 
 void ShowHintWhenPending(TDirectiveChecker& checker, int hint) {
-    IMainWindow* window = checker.Engine().MainWindow();
+    IHintPanel* window = checker.Engine().WindowRoles().Hints;
     if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
 }
 

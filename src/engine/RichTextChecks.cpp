@@ -1,7 +1,7 @@
 // The directive checks of HTML and RTF text.
 #include "engine/RichTextChecks.h"
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "engine/IEngineWindows.h"
@@ -42,9 +42,9 @@ void TestRichTextBlock(TDirectiveChecker& checker, TParameterTests& tests, TValu
 // HTML text is drawn by the web-browser control, which does best at its newest emulation; the
 // user is asked once a program run whether to switch to it.
 void OfferBrowserEmulation(TEngine& engine, IRunModule* base) {
-    IMainWindow* mainWindow = engine.MainWindow();
-    if (base == nullptr || mainWindow == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
-    if (mainWindow->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
+    IUserQuestions* user = engine.WindowRoles().User;
+    if (base == nullptr || user == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
+    if (user->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
         engine.Windows() != nullptr)
         engine.Windows()->EnableBrowserEmulation();
     base->SetIE11Asked(true);

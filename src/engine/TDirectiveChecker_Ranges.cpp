@@ -91,7 +91,7 @@ int TDirectiveChecker::RangeCardCount(const QString& range) {
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
                                            int lineIndex) {
-    const IRunModeFlags* runFlags = FEngine.MainWindow();
+    const IRunModeFlags* runFlags = FEngine.WindowRoles().RunFlags;
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
     const QString target = FullFileName(Deck(), fileName);
     if (QFileInfo::exists(target)) return;

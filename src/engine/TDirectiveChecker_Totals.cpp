@@ -178,7 +178,7 @@ void TDirectiveChecker::FillUpCopies() {
 void TDirectiveChecker::SetFirstAndLastCard() {
     if (FState.RenderGiven) return;
     TDeck& deck = Deck();
-    const IRangeBoxes* rangeBoxes = FEngine.MainWindow();
+    const IRangeBoxes* rangeBoxes = FEngine.WindowRoles().RangeBoxes;
     const int typedFirst = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeStart()) : 0;
     const int typedLast = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeEnd()) : 0;
     deck.SetFirstCard(typedFirst != 0 ? typedFirst : 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deck/host/WindowRoles.h"
 #include "engine/TTableRecords.h"
 #include "labels/TFunctionEvaluator.h"
 
@@ -11,7 +12,6 @@ namespace tavomir {
 
 class IEngineWindows;
 class ILinkWindow;
-class IMainWindow;
 class TDMBase;
 class TDeck;
 class TValidationRun;
@@ -41,10 +41,10 @@ public:
 
     explicit TEngine(TLog& log);
 
-    // The main window answers questions and shows where a problem is; without one (tests) the
-    // engine asks nothing and the script is empty. The other windows may be absent as well.
-    IMainWindow* MainWindow() const { return FMainWindow; }
-    void SetMainWindow(IMainWindow* mainWindow) { FMainWindow = mainWindow; }
+    // The main window's roles answer questions and show where a problem is; without them (tests)
+    // the engine asks nothing. The other windows may be absent as well.
+    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
+    void SetWindowRoles(const TWindowRoles& windowRoles) { FWindowRoles = windowRoles; }
     // The settings module that a run's settings are copied from when it starts, and whose
     // services the run uses; without one (tools, tests) the run takes the default settings.
     void SetSettingsModule(TDMBase* module) { FModule = module; }
@@ -120,7 +120,7 @@ private:
     void ResetFontAliases(TDeck& deck);
     static void ResetDeckDrawingState(TDeck& deck);
 
-    IMainWindow* FMainWindow = nullptr;
+    TWindowRoles FWindowRoles;
     TDMBase* FModule = nullptr;
     IEngineWindows* FWindows = nullptr;
     ILinkWindow* FLinkWindow = nullptr;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/ScriptLineParts.h"
@@ -149,10 +149,9 @@ bool TEngine::AskInputs(TValidationRun& run) {
     std::vector<TInputRow> rows;
     if (!GatherInputRows(*this, deck, iniFile, rows)) return false;
     if (rows.empty()) return true;
-    IMainWindow* mainWindow = MainWindow();
-    const TInputAnswers answers = mainWindow == nullptr || mainWindow->IsQuiet()
+    const TInputAnswers answers = FWindowRoles.User == nullptr || FWindowRoles.IsQuiet()
                                       ? TInputAnswers{}
-                                      : mainWindow->ShowInputDialog(deck, rows, iniFile);
+                                      : FWindowRoles.User->ShowInputDialog(deck, rows, iniFile);
     switch (answers.Outcome) {
         case TInputOutcome::Cancelled:
             Log().AddMessage(QStringLiteral("Input dialog canceled"));

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -232,7 +232,7 @@ private:
             return;
         }
         const std::uint32_t drawn = FDeck.Run().Random.Randomize();
-        if (IValidationSupport* validation = FEngine.MainWindow()) validation->AddSeedEntry(drawn, QString(), false);
+        if (IValidationSupport* validation = FEngine.WindowRoles().Validation) validation->AddSeedEntry(drawn, QString(), false);
     }
 
     void SetFrameRecursion(const QString& value) {

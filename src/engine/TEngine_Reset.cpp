@@ -3,7 +3,7 @@
 #include "engine/TEngine.h"
 
 #include "deck/GameIconFont.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/TListFrame.h"
@@ -39,7 +39,7 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
 // Scripts address the installed game-icon font by a fixed name, whatever the font calls itself.
 void TEngine::ResetFontAliases(TDeck& deck) {
     deck.ClearFontAliases();
-    const QString iconFont = FMainWindow ? FMainWindow->GameIconFontName() : QString();
+    const QString iconFont = FWindowRoles.Validation ? FWindowRoles.Validation->GameIconFontName() : QString();
     if (!iconFont.isEmpty()) deck.SetFontAlias(GameIconFontAlias, iconFont);
 }
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -48,16 +48,16 @@ void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) 
     EnterScriptFolder(deck);
     SeedValidationRandom(deck);
     if (FWindows) FWindows->HidePlaceholders();
-    if (deck.Geometry().DpiLow && FMainWindow && FMainWindow->IsQuiet()) deck.Geometry().Dpi = LowDpi;
+    if (deck.Geometry().DpiLow && FWindowRoles.IsQuiet()) deck.Geometry().Dpi = LowDpi;
     NumberScriptLines(deck);
 }
 
 // The deck is no longer valid, and the windows that show what the last run found forget it.
 void TEngine::MarkValidationStart(TDeck& deck) {
     deck.SetValidAndBuilt(false, false);
-    if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(true);
+    if (FWindowRoles.Validation) FWindowRoles.Validation->SetLabelErrorActionEnabled(true);
     Table().Reset(deck);
-    if (FMainWindow) FMainWindow->SaveOpenLinkEditors(deck);
+    if (FWindowRoles.Validation) FWindowRoles.Validation->SaveOpenLinkEditors(deck);
 }
 
 // Relative names in the script are read from the script's own folder; a script without a file
@@ -88,7 +88,7 @@ void TEngine::SeedValidationRandom(TDeck& deck) {
         return;
     }
     const std::uint32_t seed = random.Randomize();
-    if (FMainWindow) FMainWindow->AddSeedEntry(seed, QString(), false);
+    if (FWindowRoles.Validation) FWindowRoles.Validation->AddSeedEntry(seed, QString(), false);
 }
 
 // No-break spaces count as blanks; each line's origin is its 1-based editor line.
@@ -131,7 +131,7 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
 // log itself never hands control to the window.
 bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
     const bool ok = RunValidationPass(run, passNumber);
-    if (FMainWindow) FMainWindow->ProcessMessages();
+    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
     return ok;
 }
 
@@ -158,12 +158,13 @@ void TEngine::KeepLinkedCardCount(TValidationRun& run) {
 // Each missing linked file is offered for creation, with the undefined labels as its columns.
 // Without a user the answer is no: a batch run creates no files it was not asked for.
 void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
-    if (FMainWindow == nullptr) return;
+    IUserQuestions* user = FWindowRoles.User;
+    if (user == nullptr) return;
     TDeck& deck = run.Deck();
     const QString header = deck.GetLinkFieldNames();
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
-        if (!FMainWindow->AskYesNo(question, false)) continue;
+        if (!user->AskYesNo(question, false)) continue;
         const TFileResult created =
             CreateCsvFile(ResolveDeckPath(deck, fileName), header, QChar(deck.Link().LinkSeparator));
         Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason());
@@ -172,7 +173,7 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
         const QString& fileName = run.MissingSpreadsheets[index];
         const QString question =
             QStringLiteral("Spreadsheet file <%1> not found, do you want to create it?").arg(fileName);
-        if (!FMainWindow->AskYesNo(question, false)) continue;
+        if (!user->AskYesNo(question, false)) continue;
         const TFileResult created =
             CreateSpreadsheetFile(ResolveDeckPath(deck, fileName), run.MissingSheetNames.value(index), header);
         Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason());
@@ -190,7 +191,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
     }
     Log().SetStatus(QStringLiteral("Deck valid"));
     deck.SetValidAndBuilt(true, false);
-    if (FMainWindow) FMainWindow->SetLabelErrorActionEnabled(false);
+    if (FWindowRoles.Validation) FWindowRoles.Validation->SetLabelErrorActionEnabled(false);
     if (FWindows && deck.GetPlaceholderCount() > 0) {
         QStringList fileNames;
         for (int index = 0; index < deck.GetPlaceholderCount(); ++index) fileNames.append(deck.GetPlaceholder(index));
@@ -205,9 +206,10 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
 // The editor shows the line of the first problem; a quick validation leaves the caret alone.
 void TEngine::MarkNotValid(TValidationRun& run) {
     run.Deck().SetValidAndBuilt(false, false);
-    if (run.ErrorLine < 0 || FMainWindow == nullptr) return;
-    FMainWindow->FocusCurrentEditor();
-    if (!FMainWindow->IsQuiet()) FMainWindow->SetCurrentEditorCaretLine(run.ErrorLine + 1);
+    IEditorView* editor = FWindowRoles.Editor;
+    if (run.ErrorLine < 0 || editor == nullptr) return;
+    editor->FocusCurrentEditor();
+    if (!FWindowRoles.IsQuiet()) editor->SetCurrentEditorCaretLine(run.ErrorLine + 1);
 }
 
 }  // namespace tavomir

@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/TBoundedText.h"
@@ -186,7 +186,7 @@ qint64 LocalSecondsSince1970(const QDateTime& now) { return now.toSecsSinceEpoch
 
 // The value of one INFO flag; any other character stands for itself.
 QString InfoValue(TDeck& deck, QChar flag, const QDateTime& now) {
-    const IScriptCounters* counters = deck.MainWindow();
+    const IScriptCounters* counters = deck.WindowRoles().Counters;
     const auto& geometry = deck.Geometry();
     switch (flag.unicode()) {
     case u'S': return QFileInfo(deck.Document().FileName).completeBaseName();

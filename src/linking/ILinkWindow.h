@@ -1,5 +1,5 @@
 // ILinkWindow: what the link pass asks of the main window besides the questions and hints of
-// IMainWindow: the test modes of linking, the checked version of the linked data, the
+// its other roles: the test modes of linking, the checked version of the linked data, the
 // linked-record window, the watch of linked files and the list of the script's files.
 #pragma once
 

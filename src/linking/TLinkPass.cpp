@@ -1,7 +1,7 @@
 // TLinkPass: the walk over the script lines, the label map, and the start and end of a call.
 #include "linking/TLinkPass.h"
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -141,7 +141,7 @@ void TLinkPass::ReportSyntaxError() {
 }
 
 void TLinkPass::ShowHintWhenPending(int hint) const {
-    IMainWindow* window = FDeck.MainWindow();
+    IHintPanel* window = FDeck.WindowRoles().Hints;
     if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
 }
 

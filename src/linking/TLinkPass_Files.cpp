@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -178,8 +178,7 @@ QString TLinkPass::FetchGoogleSheet(const QString& key, bool& downloadTried) {
 // In step 1 a missing CSV file or workbook is offered for creation after the passes, with the
 // fields the LINK line names as its columns.
 void TLinkPass::NoteMissingFile(const TLinkEntry& entry, const QString& linkValue) {
-    IMainWindow* window = FDeck.MainWindow();
-    if (FStep != 1 || (window != nullptr && window->IsQuiet())) return;
+    if (FStep != 1 || FDeck.WindowRoles().IsQuiet()) return;
     const QString extension = LowerFileExt(entry.File);
     if (extension == u".csv") {
         if (!FRun.MissingTextFiles.contains(entry.File)) FRun.MissingTextFiles.append(entry.File);

@@ -3,7 +3,7 @@
 #include "linking/TLinkedRows.h"
 
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkedValues.h"
@@ -22,7 +22,7 @@ namespace {
 // Shown once, when a field name holds a character reference.
 constexpr int FieldNameEntityHint = 16;
 
-void ShowHintWhenPending(IMainWindow* window, int hint) {
+void ShowHintWhenPending(IHintPanel* window, int hint) {
     if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
 }
 
@@ -68,7 +68,7 @@ QStringList TLinkedRows::FieldLabelLines() {
         lines.append(u'[' + name + QStringLiteral("]=") + QuoteIfSpecial(EscapeTrailingSpaces(value)));
         if (!FLinkDisabledTest) lines.append(CellListLines(field));
     }
-    if (entityInName) ShowHintWhenPending(FDeck.MainWindow(), FieldNameEntityHint);
+    if (entityInName) ShowHintWhenPending(FDeck.WindowRoles().Hints, FieldNameEntityHint);
     return lines;
 }
 

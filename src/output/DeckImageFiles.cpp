@@ -14,7 +14,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/store/CardImageCodec.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/TCardTable.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
@@ -59,9 +59,9 @@ struct TCardSpan {
 // The range boxes of the main window, kept within the deck's cards.
 TCardSpan RangeOfBoxes(const TDeck& deck) {
     const int count = deck.Cards().CardCount;
-    const IMainWindow* window = deck.MainWindow();
-    TCardSpan span{window ? IntegerOr(window->GetRangeStart(), 1) : 1,
-                   window ? IntegerOr(window->GetRangeEnd(), count) : count};
+    const IRangeBoxes* boxes = deck.WindowRoles().RangeBoxes;
+    TCardSpan span{boxes ? IntegerOr(boxes->GetRangeStart(), 1) : 1,
+                   boxes ? IntegerOr(boxes->GetRangeEnd(), count) : count};
     span.First = std::clamp(span.First, 1, std::max(count, 1));
     span.Last = std::clamp(span.Last, 1, std::max(count, 1));
     return span;
@@ -225,7 +225,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                              request.Kind == TDeckImageKind::Png ? request.PackedRows : nullptr);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
-        if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
+        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->ProcessMessages();
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
         const int number = request.NumberedByCount ? ++count : card;
@@ -253,7 +253,7 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
     std::vector<int> cards;
     for (store.First(); !store.IsEof(); store.Next()) {
-        if (deck.MainWindow()) deck.MainWindow()->ProcessMessages();
+        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->ProcessMessages();
         if (span.Holds(store.GetCardNum())) cards.push_back(store.GetCardNum());
     }
     TGifAnimation animation;
@@ -274,12 +274,12 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {
     return WriteFileReplacing(request.FileName, bytes);
 }
 
-bool SaveCanvasImage(TEngine& engine, TDeck& deck) {
+bool SaveCanvasImage(TLog& log, TDeck& deck) {
     const QFileInfo script(deck.Document().FileName);
     const QString fileName = script.path() + u'/' + script.completeBaseName() + QStringLiteral("_0.png");
     const QDateTime before = QFileInfo(fileName).lastModified();
     const QString parameter = fileName.contains(u',') ? u'"' + fileName + u'"' : fileName;
-    ExecSave(TExecutorCall{engine, deck, deck.CardState(), &deck.Preview().WorkBitmap(TARGET_CANVAS),
+    ExecSave(TExecutorCall{log, deck, deck.CardState(), &deck.Preview().WorkBitmap(TARGET_CANVAS),
                            QStringLiteral("0,") + parameter, 0, true, 0});
     const QFileInfo written(fileName);
     return written.exists() && (!before.isValid() || written.lastModified() != before);

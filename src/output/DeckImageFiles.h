@@ -15,7 +15,7 @@
 namespace tavomir {
 
 class TDeck;
-class TEngine;
+class TLog;
 class TLog;
 class TPackedCardRows;
 
@@ -81,6 +81,6 @@ TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request);
 
 // The canvas through SAVE under the script's name with "_0.png"; false when nothing was written
 // (SAVE logs why).
-bool SaveCanvasImage(TEngine& engine, TDeck& deck);
+bool SaveCanvasImage(TLog& log, TDeck& deck);
 
 }  // namespace tavomir

@@ -64,14 +64,14 @@ QString DisplaySaveParameters(const TDeck& deck, const QString& fileName, const 
     return parameters.join(u',');
 }
 
-void SaveDisplayImage(TEngine& engine, TDeck& deck, QImage& canvas, const QString& fileName, int count, int counter,
+void SaveDisplayImage(TLog& log, TDeck& deck, QImage& canvas, const QString& fileName, int count, int counter,
                       const TDisplayData& display, const QString& flags) {
     if (fileName.isEmpty() || !TempInstanceTag().isEmpty()) return;
     QString name = fileName;
     name.replace(u'§', QString::number(counter));
     name.replace(u'#', QString::number(count));
     const QString parameters = DisplaySaveParameters(deck, name, display, flags, canvas.size());
-    ExecSave(TExecutorCall{engine, deck, deck.CardState(), &canvas, parameters, 0, true, 0});
+    ExecSave(TExecutorCall{log, deck, deck.CardState(), &canvas, parameters, 0, true, 0});
 }
 
 }  // namespace tavomir

@@ -8,7 +8,7 @@ namespace tavomir {
 
 class TDeck;
 class TDisplayData;
-class TEngine;
+class TLog;
 
 // The SAVE parameters that write the displayed area: "0," and the name when the area is the
 // whole canvas and nothing else is asked, else every parameter in SAVE's order.
@@ -17,7 +17,7 @@ QString DisplaySaveParameters(const TDeck& deck, const QString& fileName, const 
 
 // Writes the canvas as the DISPLAY image: "§" in the name becomes the counter and "#" the card
 // count. Nothing is written by a child copy of the program or for an empty name.
-void SaveDisplayImage(TEngine& engine, TDeck& deck, QImage& canvas, const QString& fileName, int count, int counter,
+void SaveDisplayImage(TLog& log, TDeck& deck, QImage& canvas, const QString& fileName, int count, int counter,
                       const TDisplayData& display, const QString& flags);
 
 }  // namespace tavomir

@@ -12,7 +12,7 @@
 #include "render/TBuildRun.h"
 #include "render/TBuildSteps.h"
 #include "deck/DeckFileLookup.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/TDMBase.h"
 #include "deck/store/TDMData.h"
@@ -40,9 +40,9 @@ bool MayWrite(TDeck& deck, QString& fileName) {
     if (!fileName.startsWith(u'?')) return true;
     fileName.remove(0, 1);
     if (!QFileInfo::exists(fileName)) return true;
-    IMainWindow* window = deck.MainWindow();
+    IUserQuestions* user = deck.WindowRoles().User;
     const QString question = QStringLiteral("File <%1> already exists, do you want to overwrite it?").arg(fileName);
-    return window && window->AskYesNo(question, false);
+    return user && user->AskYesNo(question, false);
 }
 
 // The cards a DISPLAY entry considers, in order: those of its card list, or first to last.
@@ -70,9 +70,9 @@ QRect DisplaySource(const TDeck& deck, const TDisplayData& display, const QImage
 // The grid of one DISPLAY image as it fills, cell by cell.
 class TDisplayLayout {
 public:
-    TDisplayLayout(TEngine& engine, TDeck& deck, const QString& fileName, const QString& flags,
+    TDisplayLayout(TLog& log, TDeck& deck, const QString& fileName, const QString& flags,
                    const TDisplayData& display)
-        : FEngine(engine), FDeck(deck), FFileName(fileName), FDisplay(display), FFlags(flags),
+        : FLog(log), FDeck(deck), FFileName(fileName), FDisplay(display), FFlags(flags),
           FCanvas(deck.Preview().WorkBitmap(TARGET_CANVAS)) {}
 
     void Place(const QImage& card) {
@@ -109,13 +109,13 @@ private:
         painter.drawImage(QRect(left, top, right - left, bottom - top), card, DisplaySource(FDeck, FDisplay, card));
     }
     void Save(int count) {
-        SaveDisplayImage(FEngine, FDeck, FCanvas, FFileName, count, FImage, FDisplay, FFlags);
+        SaveDisplayImage(FLog, FDeck, FCanvas, FFileName, count, FImage, FDisplay, FFlags);
         FColumn = FRow = FCount = 0;
         ++FImage;
         FPending = false;
     }
 
-    TEngine& FEngine;
+    TLog& FLog;
     TDeck& FDeck;
     QString FFileName;
     const TDisplayData& FDisplay;
@@ -128,11 +128,11 @@ private:
     bool FPending = false;
 };
 
-void ComposeAllDisplayImages(TEngine& engine, TDeck& deck) {
+void ComposeAllDisplayImages(TLog& log, TDeck& deck) {
     const TDeckOutputTables& tables = deck.OutputTables();
     for (int index = 0; index < tables.GetDisplayCount(); ++index) {
         const TDisplayData* display = tables.GetDisplay(index);
-        if (display) ComposeDisplayImages(engine, deck, tables.GetDisplayName(index), *display);
+        if (display) ComposeDisplayImages(log, deck, tables.GetDisplayName(index), *display);
     }
 }
 
@@ -213,20 +213,20 @@ QString TakeDisplayFlags(QString& fileName) {
     return flags;
 }
 
-void ComposeDisplayImages(TEngine& engine, TDeck& deck, const QString& fileName, const TDisplayData& display) {
+void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display) {
     if (deck.Preview().WorkBitmap(TARGET_CANVAS).isNull() || display.Columns <= 0 || display.Rows <= 0) return;
     QString name = fileName;
     const QString flags = TakeDisplayFlags(name);
     if (!MayWrite(deck, name)) return;
-    TDisplayLayout writing(engine, deck, name, flags, display);
+    TDisplayLayout writing(log, deck, name, flags, display);
     TDMData& store = deck.CardStore();
-    IMainWindow* window = deck.MainWindow();
+    IBuildProgress* progress = deck.WindowRoles().Progress;
     for (const int card : DisplayCandidates(deck, display)) {
         if (card >= display.FirstCard && card <= display.LastCard && store.LocateCard(card))
             writing.Place(store.GetCardImage());
-        if (window) {
-            window->SetProgress(TProgressBar::Inner, card, std::max(display.LastCard, 1));
-            window->ProcessMessages();
+        if (progress) {
+            progress->SetProgress(TProgressBar::Inner, card, std::max(display.LastCard, 1));
+            progress->ProcessMessages();
         }
     }
     writing.Finish();
@@ -258,7 +258,7 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
         log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;
     }
-    if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
+    if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
 }
 
@@ -278,15 +278,15 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
             log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
             continue;
         }
-        if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
+        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
     }
 }
 
 void FinishDeckRun(TDeck& deck, TLog& log) {
     deck.Preview().Oversample = deck.Geometry().Oversample;
-    const IMainWindow* window = deck.MainWindow();
-    if (!window || !window->KeepImageCreate()) deck.ClearImageCreateFiles();
+    const IScriptCounters* counters = deck.WindowRoles().Counters;
+    if (!counters || !counters->KeepImageCreate()) deck.ClearImageCreateFiles();
     if (!deck.Run().Settings.StoreAdjust) return;
     if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason());
 }
@@ -294,7 +294,7 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter) {
     steps.SaveDeckOutputs = [&log, earlier = steps.SaveDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        if (run.Engine && !run.IsChildCopy) ComposeAllDisplayImages(*run.Engine, deck);
+        if (run.Log && !run.IsChildCopy) ComposeAllDisplayImages(*run.Log, deck);
         SaveStoreFiles(deck, log);
     };
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),

@@ -16,7 +16,6 @@ class TPackedCardRows;
 class TDMBase;
 class TDeck;
 class TDisplayData;
-class TEngine;
 class TLog;
 struct TBuildRun;
 struct TBuildSteps;
@@ -52,7 +51,7 @@ QString TakeDisplayFlags(QString& fileName);
 
 // One DISPLAY entry laid out on the canvas, card by card, and saved each time an image is full
 // (or holds the entry's cards per file) and once more for the cards left over.
-void ComposeDisplayImages(TEngine& engine, TDeck& deck, const QString& fileName, const TDisplayData& display);
+void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display);
 
 // Every STORESAVE file written zipped; failures are logged with their reason.
 void SaveStoreFiles(TDeck& deck, TLog& log);

@@ -9,7 +9,6 @@
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveImage.h"
 #include "platform/FileNameCleaning.h"
@@ -159,7 +158,7 @@ QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, con
     if (!maskFile.isEmpty() && LowerFileExt(maskFile) == u".png" && QFileInfo(maskFile).isFile()) {
         const TLoadedImage mask = LoadImageFile(maskFile);
         if (mask.HasAlpha && !mask.Picture.isNull()) return ApplyMask(picture, mask.Picture);
-        call.Engine.Log().AddLineMessage(QStringLiteral("Mask file does not contain transparency info."),
+        call.Log.AddLineMessage(QStringLiteral("Mask file does not contain transparency info."),
                                          call.Deck.GetLineRef(call.LineIndex));
         return picture.convertToFormat(QImage::Format_RGB32);
     }
@@ -204,7 +203,7 @@ std::optional<QRgb> GifTransparentColor(const TExecutorCall& call, const TSaveLi
 }
 
 void LogNotSaved(const TExecutorCall& call, const QString& reason) {
-    call.Engine.Log().AddLineMessage(QStringLiteral("Image not saved: %1").arg(reason), call.Deck.GetLineRef(call.LineIndex));
+    call.Log.AddLineMessage(QStringLiteral("Image not saved: %1").arg(reason), call.Deck.GetLineRef(call.LineIndex));
 }
 
 }  // namespace

@@ -8,11 +8,10 @@
 #include <cmath>
 
 #include "render/TExecutorParameters.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "platform/FileReads.h"
 #include "platform/FileResult.h"
 #include "vocabulary/BraceExpansion.h"
@@ -28,8 +27,7 @@ namespace tavomir {
 namespace {
 
 bool IsQuiet(const TDeck& deck) {
-    const IMainWindow* window = deck.MainWindow();
-    return window && window->IsQuiet();
+    return deck.WindowRoles().IsQuiet();
 }
 
 // The folder of the script file, or the working folder while the script has no file.
@@ -131,7 +129,7 @@ bool ExecLog(const TExecutorCall& call) {
     }
     QString text = SequenceElementAgain(call, parameters, parameters.ForCard(2));
     text = deck.ExpandColorsInText(text);
-    TLog& log = call.Engine.Log();
+    TLog& log = call.Log;
     if (path.isEmpty()) {
         log.AddMessage(text);
         return true;
@@ -177,8 +175,8 @@ bool ExecSeedRange(const TExecutorCall& call) {
         return true;
     }
     const std::uint32_t drawn = deck.Run().Random.Randomize();
-    if (IMainWindow* window = deck.MainWindow(); window && !window->IsQuiet())
-        window->AddSeedEntry(drawn, QString::number(call.Card), true);
+    if (IValidationSupport* validation = deck.WindowRoles().Validation; validation && !IsQuiet(deck))
+        validation->AddSeedEntry(drawn, QString::number(call.Card), true);
     return true;
 }
 

@@ -14,14 +14,14 @@
 namespace tavomir {
 
 class TDeck;
-class TEngine;
+class TLog;
 struct TCardState;
 
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
 // visual editor sets it to draw a line whatever its range says.
 struct TExecutorCall {
-    TEngine& Engine;
+    TLog& Log;
     TDeck& Deck;
     TCardState& State;  // the card state the line reads and changes
     QImage* Target;  // the work bitmap a drawing directive draws into; null for the others

@@ -16,12 +16,11 @@
 #include "render/ImageLoading.h"
 #include "render/PlacedImageFile.h"
 #include "render/TExecutorParameters.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/ImageAddresses.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "platform/ImageResolution.h"
 #include "vocabulary/BraceExpansion.h"
 #include "geometry/Geometry.h"
@@ -170,7 +169,7 @@ private:
 bool TImageLine::Run() {
     if (!FParameters.Applies()) return false;
     FDeck.SetLayerDrawn(true);
-    TLog& log = FCall.Engine.Log();
+    TLog& log = FCall.Log;
     const QString reference = FDeck.GetLineRef(FCall.LineIndex);
     const QString written = ResolveImageUrl(ReadFileName(), reference, FDeck.Document().WorkFolder, log);
     ReadFlags();
@@ -339,7 +338,7 @@ void TImageLine::ApplyExifOrientation(const QString& path, double& angle) {
 }
 
 void TImageLine::ShowTransparencyHint() const {
-    IMainWindow* window = FDeck.MainWindow();
+    IHintPanel* window = FDeck.WindowRoles().Hints;
     if (window && window->IsHintPending(HintTransparentPng)) window->ShowHintPanel(HintTransparentPng);
 }
 
@@ -463,7 +462,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     const TComposeResult drawn =
         withAlpha ? DrawBitmap32Transformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing)
                   : DrawGraphicTransformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing);
-    if (!drawn) FCall.Engine.Log().AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
+    if (!drawn) FCall.Log.AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
     Record(target);
 }
 

@@ -14,7 +14,6 @@
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Sequences.h"
@@ -201,7 +200,7 @@ bool ExecLayerDraw(const TExecutorCall& call) {
     if (!call.Target) return true;
     const QString names =
         ExpandSequence(parameters.Range(), parameters.ForCard(1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
-    TLog& log = call.Engine.Log();
+    TLog& log = call.Log;
     for (const QString& written : names.split(u',')) {
         const QString name = written.trimmed();
         const TObjLayer* stored = deck.Layers.ObjectOf(name);

@@ -10,7 +10,6 @@
 #include "deck/BrushBitmap.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "vocabulary/TokenTools.h"
 
 namespace tavomir {
@@ -79,7 +78,7 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     const QString fileName = CleanFilePath(written);
     const QString found = deck.FindScriptFile(fileName);
     const QString reported = found == fileName ? fileName : QFileInfo(fileName).fileName();
-    TLog& log = call.Engine.Log();
+    TLog& log = call.Log;
     const QString origin = deck.GetLineRef(call.LineIndex);
     if (found.isEmpty()) {
         if (!reported.isEmpty()) log.AddLineMessage(QStringLiteral("Missing image file <") + reported + u'>', origin);

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "render/TLineRunner.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
@@ -28,17 +27,18 @@ bool HasRenderLine(const TDeck& deck) {
 
 }  // namespace
 
-TBuildDriver::TBuildDriver(TEngine& engine, const TDirectiveExecutors& executors, const TBuildSteps& steps)
-    : FEngine(engine), FExecutors(executors), FSteps(steps) {}
+TBuildDriver::TBuildDriver(TFunctionEvaluator& evaluator, TLog& log, const TDirectiveExecutors& executors,
+                           const TBuildSteps& steps)
+    : FEvaluator(evaluator), FLog(log), FExecutors(executors), FSteps(steps) {}
 
 void TBuildDriver::BuildDeck(TDeck& deck) {
     FDeck = &deck;
-    FMainWindow = deck.MainWindow();
+    FWindowRoles = deck.WindowRoles();
     FModule = deck.Run().Module;
     FRun = TBuildRun{};
-    FRun.Engine = &FEngine;
+    FRun.Log = &FLog;
     FCancelled = false;
-    FSilent = FMainWindow && FMainWindow->IsSilentRun();
+    FSilent = FWindowRoles.Build && FWindowRoles.Build->IsSilentRun();
     FRun.IsChildCopy = deck.Run().Settings.IsChildCopy;
     // Whatever leaves the run early, the user gets the window back.
     struct TBusyGuard {
@@ -63,17 +63,17 @@ void TBuildDriver::StartRun() {
     FRun.Clock.start();
     FRun.FreshState = FreshCardState(FDeck->Run().Settings);
     FDeck->DecodedPictures().Clear();
-    if (FMainWindow) {
-        FMainWindow->CountBuild();
-        FMainWindow->RevealCardImage();
+    if (IBuildControls* controls = FWindowRoles.Build) {
+        controls->CountBuild();
+        controls->RevealCardImage();
     }
     if (FModule) FModule->SetRunning(true);
     FBusyEnded = false;
-    if (FMainWindow && !FSilent) {
-        FMainWindow->SetBuildBusy(true, true);
-        FMainWindow->EnableLiveControls(false);
+    if (FWindowRoles.Progress && !FSilent) {
+        FWindowRoles.Progress->SetBuildBusy(true, true);
+        FWindowRoles.Progress->EnableLiveControls(false);
     }
-    if (FMainWindow) FMainWindow->SaveOpenLinkEditors(*FDeck);
+    if (FWindowRoles.Validation) FWindowRoles.Validation->SaveOpenLinkEditors(*FDeck);
     FDeck->ResetIfStack();
     FDeck->ResetSelectStack();
     ChooseCardRange();
@@ -81,10 +81,10 @@ void TBuildDriver::StartRun() {
     PrepareCardStore();
     ShowDeckSize();
     FRun.CanvasWasShown = FDeck->Document().CanvasViewVisible;
-    const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
+    const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows()) FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, false);
     FRun.FontSmoothing = GetFontSmoothing();
-    if (FMainWindow && FDeck->Flow().UsesRichText) FMainWindow->ShowRendering(true);
+    if (FWindowRoles.Build && FDeck->Flow().UsesRichText) FWindowRoles.Build->ShowRendering(true);
     FRun.Go = HasEnoughDiskSpace();
 }
 
@@ -92,8 +92,9 @@ void TBuildDriver::StartRun() {
 // the last draws no card.
 void TBuildDriver::ChooseCardRange() {
     const int count = FDeck->Cards().CardCount;
-    int first = FMainWindow ? RangeBoxCard(FMainWindow->GetRangeStart(), 1) : 1;
-    int last = FMainWindow ? RangeBoxCard(FMainWindow->GetRangeEnd(), count) : count;
+    const IRangeBoxes* boxes = FWindowRoles.RangeBoxes;
+    int first = boxes ? RangeBoxCard(boxes->GetRangeStart(), 1) : 1;
+    int last = boxes ? RangeBoxCard(boxes->GetRangeEnd(), count) : count;
     if (first < 1) first = 1;
     if (first > count) first = count;
     if (last < 1) last = 1;
@@ -107,18 +108,18 @@ void TBuildDriver::ChooseCardRange() {
 // "Build card" and a light build keep an open card table; a store loaded from a file keeps its
 // images; every other build starts from an empty table.
 void TBuildDriver::PrepareCardStore() {
-    const bool quickOrLight = (FMainWindow && FMainWindow->IsSingleCard()) || FDeck->Flow().LightBuild;
+    const bool quickOrLight = (FWindowRoles.RunFlags && FWindowRoles.RunFlags->IsSingleCard()) || FDeck->Flow().LightBuild;
     FRun.KeepStore = FDeck->CardStore().PrepareBuildTable(quickOrLight, FDeck->Cards().StoreLoaded);
     if (!FRun.KeepStore) FDeck->Cards().CardTotal = FDeck->Cards().ValidatedCardTotal;
 }
 
 void TBuildDriver::ShowDeckSize() {
-    FEngine.Log().AddSeparator();
-    if (!FMainWindow) return;
+    FLog.AddSeparator();
+    if (!FWindowRoles.Controls) return;
     QString text = FDeck->GetDeckSizeText();
     if (FDeck->Run().Settings.CacheImages)
         text += QStringLiteral(" (Cache: ") + FDeck->GetImageCacheSizeText() + u')';
-    FMainWindow->SetStatusPanel(0, text);
+    FWindowRoles.Controls->SetStatusPanel(0, text);
 }
 
 // Only the embedded table writes the cards to disk.
@@ -147,11 +148,11 @@ void TBuildDriver::PrepareDrawing() {
 }
 
 void TBuildDriver::StartProgress() {
-    FRun.ShowsProgress = FEngine.ShowProgress() && !FSilent && FMainWindow;
+    FRun.ShowsProgress = FShowProgress && !FSilent && FWindowRoles.Progress;
     const int count = FDeck->Cards().CardCount;
-    if (FRun.ShowsProgress) FMainWindow->SetProgress(TProgressBar::Card, 0, std::max(count, 0));
-    if (!FRun.IsChildCopy && FMainWindow && FMainWindow->UsesTaskbarProgress())
-        FMainWindow->SetTaskbarProgress(2, 0, count);
+    if (FRun.ShowsProgress) FWindowRoles.Progress->SetProgress(TProgressBar::Card, 0, std::max(count, 0));
+    if (!FRun.IsChildCopy && FWindowRoles.Build && FWindowRoles.Build->UsesTaskbarProgress())
+        FWindowRoles.Build->SetTaskbarProgress(2, 0, count);
 }
 
 // LINKMULCOPY names, per card, the card it copies ("-1" for none); the map only holds when it
@@ -178,7 +179,7 @@ void TBuildDriver::CheckThreads() {
                          HasRenderLine(*FDeck);
     if (!partial) return;
     FDeck->Flow().Threads = 1;
-    if (FMainWindow && FMainWindow->IsHintPending(ThreadsHint)) FMainWindow->ShowHintPanel(ThreadsHint);
+    if (IHintPanel* hints = FWindowRoles.Hints; hints && hints->IsHintPending(ThreadsHint)) hints->ShowHintPanel(ThreadsHint);
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {
@@ -188,7 +189,7 @@ bool TBuildDriver::BuildsInThisProcess() const {
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
 void TBuildDriver::RunCardLoop() {
-    TLineRunner lines(FEngine, *FDeck, FExecutors, FRun);
+    TLineRunner lines(FEvaluator, *FDeck, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
@@ -200,7 +201,7 @@ void TBuildDriver::RunCardLoop() {
 }
 
 void TBuildDriver::RunCardPass(int loopCard, int card) {
-    if (FMainWindow) FMainWindow->ProcessMessages();
+    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
     FDeck->ClearTracks();
     if (FCancelled || (FModule && !FModule->Running())) {
         FCancelled = true;
@@ -216,6 +217,6 @@ void TBuildDriver::RunStep(const TBuildSteps::TDeckStep& step) {
     if (step) step(*FDeck, FRun);
 }
 
-void TBuildDriver::Log(const QString& text) const { FEngine.Log().AddMessage(text); }
+void TBuildDriver::Log(const QString& text) const { FLog.AddMessage(text); }
 
 }  // namespace tavomir

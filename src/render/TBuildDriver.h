@@ -9,21 +9,28 @@
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
 #include "render/TBuildSteps.h"
+#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
-class IMainWindow;
 class IRunModule;
 class TDeck;
-class TEngine;
+class TFunctionEvaluator;
 class TLineRunner;
+class TLog;
 
 class TBuildDriver {
 public:
     // The hint shown when THREADS gives way to a typed or rendered range.
     static constexpr int ThreadsHint = 17;
 
-    TBuildDriver(TEngine& engine, const TDirectiveExecutors& executors, const TBuildSteps& steps);
+    // The evaluator works out the label functions the lines still hold on each card; the log
+    // takes the run's messages.
+    TBuildDriver(TFunctionEvaluator& evaluator, TLog& log, const TDirectiveExecutors& executors,
+                 const TBuildSteps& steps);
+
+    // Quick builds of the current card may switch the progress bars off; they are on otherwise.
+    void SetShowProgress(bool shown) { FShowProgress = shown; }
 
     // Builds the deck the last validation left valid. The card store ends with one record per
     // card and the image of every card drawn; the deck is marked valid and built unless the free
@@ -71,15 +78,17 @@ private:
     void RunStep(const TBuildSteps::TDeckStep& step);
     void Log(const QString& text) const;
 
-    TEngine& FEngine;
+    TFunctionEvaluator& FEvaluator;
+    TLog& FLog;
     const TDirectiveExecutors& FExecutors;
     const TBuildSteps& FSteps;
     // Of the run in hand.
     TDeck* FDeck = nullptr;
-    IMainWindow* FMainWindow = nullptr;
+    TWindowRoles FWindowRoles;
     IRunModule* FModule = nullptr;
     TBuildRun FRun;
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
+    bool FShowProgress = true;
     bool FSilent = false;
     bool FCancelled = false;
     bool FBusyEnded = true;

@@ -13,7 +13,7 @@
 #include "render/DrawGraphicTransformed.h"
 #include "render/ShapePen.h"
 #include "render/TLineRunner.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "platform/SystemSettings.h"
@@ -104,7 +104,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     pass.State = FRun.FreshState;
     pass.State.TargetBitmap = target;
     const TCardStateScope scope(*FDeck, pass.State);
-    ResetCardTables(*FDeck, !FMainWindow || FMainWindow->AutoCountersEnabled());
+    ResetCardTables(*FDeck, !FWindowRoles.Build || FWindowRoles.Build->AutoCountersEnabled());
     const QString& canvasRange = FDeck->Cards().CanvasRange;
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     FLines->RunLines(pass);
@@ -118,7 +118,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     if (FDeck->Flow().StoreCards && pass.State.TargetBitmap == TARGET_CARD && card > 0) StoreCardImage(card);
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'C', card);
     if (FModule) FModule->CountBuiltCard();
-    if (FMainWindow) FMainWindow->RepaintEditor();
+    if (FWindowRoles.Build) FWindowRoles.Build->RepaintEditor();
 }
 
 // The paper colour of PAGE, or with a sequence of colours the one of the card's page.
@@ -218,11 +218,11 @@ void TBuildDriver::StoreCardImage(int card) {
 }
 
 void TBuildDriver::ShowCardProgress(int card) {
-    if (!FMainWindow) return;
-    if (FRun.ShowsProgress) FMainWindow->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
+    if (FRun.ShowsProgress) FWindowRoles.Progress->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
     if (FRun.IsChildCopy) return;
-    if (FMainWindow->UsesTaskbarProgress()) FMainWindow->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
-    FMainWindow->ProcessMessages();
+    if (IBuildControls* controls = FWindowRoles.Build; controls && controls->UsesTaskbarProgress())
+        controls->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
+    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
 }
 
 void TBuildDriver::RestoreFontSmoothing() const {

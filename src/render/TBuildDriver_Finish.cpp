@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "render/StretchMemo.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
@@ -29,14 +28,14 @@ void TBuildDriver::FinishRun() {
     if (FRun.Go) {
         const int count = FDeck->Cards().CardCount;
         if (FRun.ShowsProgress) {
-            FMainWindow->SetProgress(TProgressBar::Inner, 0, std::max(count, 0));
-            FMainWindow->ShowProgress(TProgressBar::Inner, true);
+            FWindowRoles.Progress->SetProgress(TProgressBar::Inner, 0, std::max(count, 0));
+            FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, true);
         }
         if (FRun.Copies && !FCancelled) RunStep(FSteps.MakeCardCopies);
         FRun.CopyBitmaps.clear();
         RunStep(FSteps.SaveDeckOutputs);
         if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, true);
-        if (FRun.ShowsProgress) FMainWindow->ShowProgress(TProgressBar::Inner, false);
+        if (FRun.ShowsProgress) FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, false);
         FDeck->CardStore().LocateCard(FFirstCard);
         FDeck->SetValidAndBuilt(true, true);
         if (FCancelled) {
@@ -54,7 +53,7 @@ void TBuildDriver::FinishRun() {
     RestoreFontSmoothing();
     FDeck->DecodedPictures().Clear();
     ForgetStretchedPictures();
-    const bool canvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(*FDeck);
+    const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows())
         FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, FRun.CanvasWasShown);
     if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'E', FDeck->Cards().CardCount);
@@ -88,12 +87,14 @@ void TBuildDriver::EndBusyState() {
     if (FBusyEnded) return;
     FBusyEnded = true;
     if (FModule && !FSilent) FModule->SetRunning(false);
-    if (FMainWindow && !FSilent) {
-        FMainWindow->SetBuildBusy(false, false);
-        FMainWindow->EnableLiveControls(true);
+    if (FWindowRoles.Progress && !FSilent) {
+        FWindowRoles.Progress->SetBuildBusy(false, false);
+        FWindowRoles.Progress->EnableLiveControls(true);
     }
-    if (FMainWindow && FMainWindow->UsesTaskbarProgress()) FMainWindow->SetTaskbarProgress(0, 0, 0);
-    if (FMainWindow) FMainWindow->ShowRendering(false);
+    if (IBuildControls* controls = FWindowRoles.Build) {
+        if (controls->UsesTaskbarProgress()) controls->SetTaskbarProgress(0, 0, 0);
+        controls->ShowRendering(false);
+    }
 }
 
 }  // namespace tavomir

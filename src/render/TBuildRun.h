@@ -15,7 +15,7 @@
 
 namespace tavomir {
 
-class TEngine;
+class TLog;
 
 // The time each directive's lines took, summed over the run, by directive name in alphabetical
 // order.
@@ -34,7 +34,7 @@ struct TCardPass {
 };
 
 struct TBuildRun {
-    TEngine* Engine = nullptr;  // the engine that builds: outputs of the run write through it
+    TLog* Log = nullptr;  // the log of the build: outputs of the run write to it
     QElapsedTimer Clock;  // started at entry: "Deck built" and "Deck interrupted" measure from it
     bool KeepStore = false;  // the card store keeps its records instead of being emptied
     bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps

@@ -7,10 +7,10 @@
 #include <array>
 #include <exception>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "engine/TEngine.h"
+#include "labels/TFunctionEvaluator.h"
 #include "linking/TrimUnlessMarked.h"
 #include "platform/WildcardMask.h"
 #include "geometry/BitmapAreas.h"
@@ -71,18 +71,20 @@ std::int32_t ClampToCounter(std::int64_t value) {
 
 }  // namespace
 
-TLineRunner::TLineRunner(TEngine& engine, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run)
-    : FEngine(engine), FDeck(deck), FExecutors(executors), FRun(run), FMainWindow(deck.MainWindow()) {
-    const bool partial = FMainWindow && FMainWindow->IsPartialBuild();
+TLineRunner::TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDirectiveExecutors& executors,
+                         TBuildRun& run)
+    : FEvaluator(evaluator), FDeck(deck), FExecutors(executors), FRun(run), FWindowRoles(deck.WindowRoles()) {
+    IBuildControls* controls = FWindowRoles.Build;
+    const bool partial = controls && controls->IsPartialBuild();
     FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines().size());
-    FHighlightAll = FMainWindow && FMainWindow->IsHighlightAll();
-    FCanvasRealTime = FMainWindow && FMainWindow->IsCanvasRealTime(FDeck);
+    FHighlightAll = controls && controls->IsHighlightAll();
+    FCanvasRealTime = controls && controls->IsCanvasRealTime(FDeck);
 }
 
 // The script line written on the caret's editor line, or on the nearest line above it (down to
 // line 2); the lines from the first to that one run, none when no line matched.
 int TLineRunner::PartialLineCount() const {
-    for (int lineNumber = FMainWindow->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
+    for (int lineNumber = FWindowRoles.Build->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
         const QString reference = QString::number(lineNumber);
         for (int index = 0; index < FDeck.ScriptLines().size(); ++index)
             if (FDeck.ScriptLines()[index].Origin.trimmed() == reference) return index + 1;
@@ -94,8 +96,8 @@ void TLineRunner::RunLines(TCardPass& pass) {
     for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
         RunLine(pass, lineIndex);
         if (FCanvasRealTime) {
-            FMainWindow->ShowCanvas(FDeck);
-            FMainWindow->ProcessMessages();
+            FWindowRoles.Build->ShowCanvas(FDeck);
+            if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
         }
     }
 }
@@ -149,7 +151,7 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     const bool flow = IsFlowKeyword(name);
     if (flow || (FDeck.IsIfActive() && FDeck.IsSelectActive())) {
         if (parts.LabelFunctions) {
-            parameters = FEngine.EvaluateLabelFunctions(FDeck, parameters);
+            parameters = FEvaluator.EvaluateLabelFunctions(FDeck, parameters);
             semicolons = HasSemicolonOutsideQuotes(parameters);
         }
         if (flow) {
@@ -242,8 +244,8 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) return true;
     QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
-    const TExecutorCall call{FEngine,   FDeck, pass.State, target,   parameters,
-                             pass.Card, false, lineIndex,  copyIndex, dispatch.Switch};
+    const TExecutorCall call{*FRun.Log, FDeck,     pass.State, target,   parameters,
+                             pass.Card, false,     lineIndex,  copyIndex, dispatch.Switch};
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }
@@ -259,7 +261,7 @@ bool TLineRunner::RunExecutor(const TDirectiveExecutor& executor, const TExecuto
     } catch (...) {
         problem = QStringLiteral("unknown error");
     }
-    FEngine.Log().AddLineMessage(QStringLiteral("Line not built (%1): ").arg(problem) + call.Parameters,
+    FRun.Log->AddLineMessage(QStringLiteral("Line not built (%1): ").arg(problem) + call.Parameters,
                                  FDeck.GetLineRef(lineIndex));
     return false;
 }
@@ -302,7 +304,7 @@ void TLineRunner::RunNext(int& lineIndex) {
     if (FDeck.Run().ForStack.isEmpty()) return;
     if (FDeck.CardState().LoopCount >= LoopQuestionSteps) {
         // Without a user nobody can say yes: the loop is left here.
-        const bool goOn = FMainWindow && FMainWindow->AskYesNo(LoopQuestion, false);
+        const bool goOn = FWindowRoles.User && FWindowRoles.User->AskYesNo(LoopQuestion, false);
         if (!goOn) return;
     }
     lineIndex = FDeck.NextLoopStep(lineIndex);

@@ -11,12 +11,12 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
+#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
-class IMainWindow;
 class TDeck;
-class TEngine;
+class TFunctionEvaluator;
 
 class TLineRunner {
 public:
@@ -27,7 +27,7 @@ public:
 
     // Work that does not depend on the card (the lines a partial build runs) is done here, once
     // per build.
-    TLineRunner(TEngine& engine, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run);
+    TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run);
 
     // Runs the script lines for the card (or the canvas) of the pass.
     void RunLines(TCardPass& pass);
@@ -64,11 +64,11 @@ private:
     QString EditorLineText(int lineNumber) const;
     double EvaluateForValue(const QString& parameter, int card);
 
-    TEngine& FEngine;
+    TFunctionEvaluator& FEvaluator;
     TDeck& FDeck;
     const TDirectiveExecutors& FExecutors;
     TBuildRun& FRun;
-    IMainWindow* FMainWindow;
+    TWindowRoles FWindowRoles;
     int FLineCount = 0;
     std::vector<TLineParts> FLineParts;  // by line index
     bool FHighlightAll = false;

@@ -93,13 +93,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     setMinimumSize(700, 600);
     CreateWidgets();
     CreateActions();
-    FModule = std::make_unique<TDMBase>(this, FDialogs.get());
+    FModule = std::make_unique<TDMBase>(this, this, FDialogs.get());
     setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
     FLog = std::make_unique<TLog>(this);
     FLog->SetLines(meLog);
     FLog->SetStatusLabel(labLog);
     FEngine = std::make_unique<TEngine>(*FLog);
-    FEngine->SetMainWindow(this);
+    FEngine->SetWindowRoles(TWindowRoles::Of(*this));
     FEngine->SetSettingsModule(FModule.get());
     RegisterBuildServices(FExecutors, FSteps, *FLog);
     CreateFirstDeck();
@@ -459,7 +459,7 @@ void TfrmMain::CreateFirstDeck() {
 TDeck& TfrmMain::AddDeck() {
     auto* editor = new TScriptEditor(pcEdit);
     editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
-    auto deck = std::make_unique<TDeck>(this, TRunSettings::FromModule(FModule.get()), FModule.get());
+    auto deck = std::make_unique<TDeck>(TWindowRoles::Of(*this), TRunSettings::FromModule(FModule.get()), FModule.get());
     TDeck& added = *deck;
     FDecks.Add(std::move(deck));
     added.ResetDeckSettings();

@@ -14,7 +14,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "deck/host/TLog.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
@@ -44,7 +44,18 @@ class TScriptEditor;
 class TStatusLabel;
 class TWindowDialogs;
 
-class TfrmMain : public QMainWindow, public IMainWindow {
+// The main window plays every role the core asks of a window.
+class TfrmMain : public QMainWindow,
+                 public IRunModeFlags,
+                 public IDeckControls,
+                 public IRangeBoxes,
+                 public IEditorView,
+                 public IBuildProgress,
+                 public IUserQuestions,
+                 public IHintPanel,
+                 public IScriptCounters,
+                 public IValidationSupport,
+                 public IBuildControls {
     Q_OBJECT
 public:
     // Creates everything the window owns and reads its settings (FormCreate).

@@ -33,7 +33,8 @@ void TfrmMain::actBuildExecute() {
     if (!deck->Document().Valid) return;
     if (!SaveBeforeBuild()) return;
     const int cardNumber = deck->CardStore().GetCurrentCardNum();
-    TBuildDriver driver(*FEngine, FExecutors, FSteps);
+    TBuildDriver driver(*FEngine, *FLog, FExecutors, FSteps);
+    driver.SetShowProgress(FEngine->ShowProgress());
     driver.BuildDeck(*deck);
     deck->CardStore().LocateCard(cardNumber);
     UpdateDeckActions(*deck);

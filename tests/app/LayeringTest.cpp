@@ -59,8 +59,7 @@ QStringList UpwardIncludes(const QString& sourceRoot) {
                 violations.append(relative + QStringLiteral(": includes ") + include.captured(1) + u'/' +
                                   include.captured(2));
         }
-    }
-    violations.sort();
+    });
     return violations;
 }
 
@@ -83,6 +82,32 @@ QStringList ProcessWideCallsBelowWindows(const QString& sourceRoot) {
     }
     violations.sort();
     return violations;
+}
+
+// The files of the layers from first to last whose text matches the pattern.
+QStringList FilesMatching(const QString& sourceRoot, const QString& first, const QString& last,
+                          const QRegularExpression& pattern) {
+    const qsizetype from = LayerOrder.indexOf(first), to = LayerOrder.indexOf(last);
+    QStringList files;
+    for (const auto& [relative, text] : LayerSources(sourceRoot)) {
+        const qsizetype layer = LayerOf(relative);
+        if (layer >= from && layer <= to && (!text || text->contains(pattern))) files.append(relative);
+    }
+    files.sort();
+    return files;
+}
+
+// The core below the windows knows the main window only by its roles.
+QStringList FilesBelowTheWindowsNamingTheMainWindow(const QString& sourceRoot) {
+    static const QRegularExpression name(QStringLiteral(R"(\bIMainWindow\b)"));
+    return FilesMatching(sourceRoot, QStringLiteral("platform"), QStringLiteral("output"), name);
+}
+
+// The build and its drawing take an evaluator and a log, never the validation engine.
+QStringList DrawingFilesIncludingTheEngine(const QString& sourceRoot) {
+    static const QRegularExpression engineInclude(QStringLiteral(R"(^\s*#\s*include\s*["<]engine/)"),
+                                                  QRegularExpression::MultilineOption);
+    return FilesMatching(sourceRoot, QStringLiteral("render"), QStringLiteral("output"), engineInclude);
 }
 
 TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
@@ -127,6 +152,34 @@ TEST(Layering, TheScanFindsModuleCallsAndFolderChangesBelowTheWindows) {
     EXPECT_EQ(ProcessWideCallsBelowWindows(root.path()),
               (QStringList{"engine/Reads.cpp: calls DMBase()", "output/Both.cpp: calls DMBase()",
                            "output/Both.cpp: calls QDir::setCurrent", "render/steps/Moves.cpp: calls QDir::setCurrent"}));
+}
+
+TEST(Layering, NoFileBelowTheWindowsNamesTheMainWindow) {
+    const QStringList files = FilesBelowTheWindowsNamingTheMainWindow(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(files.isEmpty()) << files.join(u'\n').toStdString();
+}
+
+TEST(Layering, NoDrawingFileIncludesTheEngine) {
+    const QStringList files = DrawingFilesIncludingTheEngine(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(files.isEmpty()) << files.join(u'\n').toStdString();
+}
+
+// The scans by name and by include: only whole names count, only the layers asked for are read,
+// and an engine header counts in either include form, but not in a comment or a longer folder name.
+TEST(Layering, TheScansFindTheMainWindowAndEngineIncludesWhereTheyDoNotBelong) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    write("deck/host/Roles.h", "class IMainWindow;\n");
+    write("platform/Fine.h", "class IMainWindowRoles;\nclass TMainWindow;\n");
+    write("ui/TfrmMain.h", "class TfrmMain : public IMainWindow {};\n");
+    write("app/Batch.cpp", "IMainWindow* window = nullptr;\n");
+    write("render/Draw.cpp", "#include \"engine/TEngine.h\"\n");
+    write("text/Fonts.cpp", "  #  include <engine/IEngineWindows.h>\n");
+    write("output/Pages.cpp", "// not \"engine/TEngine.h\"\n#include \"engineering/Units.h\"\n#include \"labels/L.h\"\n");
+    write("linking/Pass.cpp", "#include \"engine/TEngine.h\"\n");
+    EXPECT_EQ(FilesBelowTheWindowsNamingTheMainWindow(root.path()), QStringList{"deck/host/Roles.h"});
+    EXPECT_EQ(DrawingFilesIncludingTheEngine(root.path()), (QStringList{"render/Draw.cpp", "text/Fonts.cpp"}));
 }
 
 }  // namespace

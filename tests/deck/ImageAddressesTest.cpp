@@ -79,7 +79,7 @@ TEST_F(ImageAddressesTest, NamesThatAreNoAddressComeBackUnchanged) {
 }
 
 TEST_F(ImageAddressesTest, HtmlImageIsFoundInTheScriptFolderByItsBareName) {
-    TDeck deck(&Window);
+    TDeck deck(TWindowRoles::Of(Window));
     deck.ResetDeckSettings();
     deck.Document().WorkFolder = Folder.path() + u'/';
     WriteFile(Folder.filePath("shield.png"), PngBytes());

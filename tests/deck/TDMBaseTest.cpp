@@ -144,7 +144,7 @@ TEST_F(TDMBaseTest, UnreadableSettingsGiveTheDefaultsAndSaySo) {
     ASSERT_EQ(mkfifo(SettingsFileName().toLocal8Bit().constData(), 0600), 0);
     {
         TRecordingMainWindow window;
-        TDMBase base(&window);
+        TDMBase base(&window, &window);
         EXPECT_TRUE(base.AutoSave());
         EXPECT_EQ(window.Messages, QStringList{"Settings file <" + SettingsFileName() +
                                                "> not read, not a regular file: default settings used"});
@@ -155,7 +155,7 @@ TEST_F(TDMBaseTest, UnreadableSettingsGiveTheDefaultsAndSaySo) {
     testing::WriteFile(folder.chopped(1), "a file where the data folder belongs");
     {
         TRecordingMainWindow window;
-        TDMBase base(&window);
+        TDMBase base(&window, &window);
         EXPECT_EQ(window.Messages, QStringList{"Data folder <" + folder +
                                                "> cannot be created: default settings used, none saved"});
     }
@@ -250,7 +250,7 @@ TEST_F(TDMBaseTest, InstanceTagNamesTemporaryFilesToo) {
 
 TEST_F(TDMBaseTest, SaveDialogsCompleteTheExtension) {
     TScriptedDialogs dialogs;
-    TDMBase base(nullptr, &dialogs);
+    TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/deck", 2}, {"/tmp/deck", 1}, {"/tmp/deck.txt", 2}, {"/tmp/cards", 1},
                        {"/tmp/sheet", 1}, {"/tmp/store", 1}, {"/tmp/picture", 1}, {""}};
     EXPECT_EQ(base.SaveScriptDialog("deck", "/tmp"), "/tmp/deck.zip");
@@ -274,7 +274,7 @@ TEST_F(TDMBaseTest, SaveDialogsCompleteTheExtension) {
 TEST_F(TDMBaseTest, ScriptFilterFollowsTheDefaultExtension) {
     WriteSettings("[main]\ndef_ext=1\n");
     TScriptedDialogs dialogs;
-    TDMBase base(nullptr, &dialogs);
+    TDMBase base(nullptr, nullptr, &dialogs);
     EXPECT_EQ(base.DefaultScriptExt(), ".tvm");
     dialogs.Choices = {{"/tmp/deck", 1}};
     EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.tvm");
@@ -284,7 +284,7 @@ TEST_F(TDMBaseTest, ScriptFilterFollowsTheDefaultExtension) {
 
 TEST_F(TDMBaseTest, OpenDialogsClearTheNameOnlyWhenTheFilterChanges) {
     TScriptedDialogs dialogs;
-    TDMBase base(nullptr, &dialogs);
+    TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/a.rtf"}, {"/tmp/b.rtf"}, {"/tmp/c.html"}, {"/tmp/x.dat"}, {"/tmp/y.dat"}};
     EXPECT_EQ(base.OpenRtfDialog(), "/tmp/a.rtf");
     EXPECT_EQ(base.OpenRtfDialog(), "/tmp/b.rtf");
@@ -300,7 +300,7 @@ TEST_F(TDMBaseTest, OpenDialogsClearTheNameOnlyWhenTheFilterChanges) {
 
 TEST_F(TDMBaseTest, OpenScriptsDialogFillsOrEmptiesTheList) {
     TScriptedDialogs dialogs;
-    TDMBase base(nullptr, &dialogs);
+    TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/a.txt", 1, {"/tmp/a.txt", "/tmp/b.tvm"}}, {""}};
     QStringList files = {"old"};
     EXPECT_TRUE(base.OpenScriptsDialog(files));
@@ -323,7 +323,7 @@ TEST_F(TDMBaseTest, HeadlessDialogsAndPickerCancel) {
 
 TEST_F(TDMBaseTest, ZipJobsShowAndHideTheProgressMeters) {
     TRecordingMainWindow window;
-    TDMBase base(&window);
+    TDMBase base(&window, &window);
     QTemporaryDir folder;
     QFile file(folder.filePath("store.tvs"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -360,7 +360,7 @@ TEST_F(TDMBaseTest, VisualOptionsRoundTrip) {
 
 TEST_F(TDMBaseTest, RegisteringTheScriptExtensionWritesTheDesktopFiles) {
     TRecordingMainWindow window;
-    TDMBase base(&window);
+    TDMBase base(&window, &window);
     base.RegisterScriptExtension();
     EXPECT_EQ(window.Messages.join('|').toStdString(), "Registered .tvm extension");
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

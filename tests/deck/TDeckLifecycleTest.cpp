@@ -81,8 +81,8 @@ TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
 TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
     THeadlessMainWindow mainWindow;
     mainWindow.SetDeckNumber(5);
-    TDeck numbered(&mainWindow);
-    EXPECT_EQ(numbered.MainWindow(), &mainWindow);
+    TDeck numbered(TWindowRoles::Of(mainWindow));
+    EXPECT_EQ(numbered.WindowRoles().Controls, &mainWindow);
     EXPECT_EQ(numbered.CardStore().DeckNumber(), 5);
     EXPECT_EQ(numbered.CardStore().TableName(), QStringLiteral("ffDeck5"));
     EXPECT_EQ(numbered.CardStore().GetRecordCount(), 0);

@@ -12,7 +12,7 @@ namespace {
 class DeckWindowsTest : public ::testing::Test {
 protected:
     TRecordingMainWindow MainWindow;
-    TDeck Deck{&MainWindow};
+    TDeck Deck{TWindowRoles::Of(MainWindow)};
 
     void SetUp() override { MainWindow.Calls.clear(); }
 

@@ -137,7 +137,7 @@ TEST(VisualBlocksTest, TheSelectionOfABlockIsFoundByItsLinesInTheText) {
 class ReplaceVisualBlockTest : public ::testing::Test {
 protected:
     TRecordingMainWindow MainWindow;
-    TDeck Deck{&MainWindow};
+    TDeck Deck{TWindowRoles::Of(MainWindow)};
 };
 
 TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {

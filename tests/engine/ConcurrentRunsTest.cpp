@@ -47,7 +47,7 @@ public:
         Window.SetDeckNumber(deckNumber);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
 
@@ -60,7 +60,7 @@ public:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 // The jobs one after another on this thread, then all at once on threads of their own, a few

@@ -34,7 +34,7 @@ protected:
     TDirectiveChecker Checker{Engine, Run};
 
     void SetUp() override {
-        Engine.SetMainWindow(&MainWindow);
+        Engine.SetWindowRoles(TWindowRoles::Of(MainWindow));
         Deck.ResetDeckSettings();
         Deck.UpdatePixelSizes();
     }

@@ -275,7 +275,7 @@ class EarlyPassValidationTest : public ::testing::Test {
 protected:
     EarlyPassValidationTest() {
         Base.SetNoIniSave(true);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base);
         Deck.ResetDeckSettings();
     }
@@ -292,7 +292,7 @@ protected:
     TRecordingMainWindow Window;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 TEST_F(EarlyPassValidationTest, AStoppingPassEndsTheLogWithoutDeckNotValid) {

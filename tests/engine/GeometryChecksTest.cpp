@@ -13,7 +13,7 @@ class GeometryChecksTest : public TPassTest {
 protected:
     GeometryChecksTest() {
         Deck.ResetDeckSettings();
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     void Check(const QStringList& lines) {
         SetScript(lines);

@@ -38,12 +38,12 @@ protected:
     QStringList Validate(const QString& script) {
         TRecordingMainWindow window;
         TLog log(&window);
-        TDeck deck(&window);
+        TDeck deck(TWindowRoles::Of(window));
         deck.ResetDeckSettings();
         deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
         deck.Document().WorkFolder = Folder.path() + u'/';
         TEngine engine(log);
-        engine.SetMainWindow(&window);
+        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.SetSettingsModule(&Settings);
         engine.ValidateDeck(deck, script);
         EXPECT_FALSE(deck.Document().Valid);

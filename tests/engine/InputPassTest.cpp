@@ -20,7 +20,7 @@ class InputPassTest : public TPassTest {
 protected:
     InputPassTest() {
         Deck.SetFileName(FFolder.filePath(QStringLiteral("deck.tvs")));
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     QString IniFile() const { return FFolder.filePath(QStringLiteral("deck.ini")); }
     QString Stored(const QString& key) const {

@@ -145,7 +145,7 @@ struct TBatchCase {
 
 TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
     TRecordingMainWindow window;
-    Engine.SetMainWindow(&window);
+    Engine.SetWindowRoles(TWindowRoles::Of(window));
     const QString script = Folder.filePath(QStringLiteral("note card.sh"));
     const QString marker = Folder.filePath(QStringLiteral("ran.txt"));
     WriteFile(script, "echo \"card $1\" > \"$(dirname \"$0\")/ran.txt\"\n");
@@ -175,7 +175,7 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
         EXPECT_EQ(ReadAll(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
     }
     EXPECT_EQ(Logged(), QStringList());
-    Engine.SetMainWindow(nullptr);
+    Engine.SetWindowRoles({});
 }
 
 TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {

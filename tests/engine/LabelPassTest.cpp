@@ -12,7 +12,7 @@ class LabelPassTest : public TPassTest {
 protected:
     LabelPassTest() {
         Deck.ResetDeckSettings();
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     // The label's value; "<none>" when it is not defined.
     QString Label(const QString& name) const {

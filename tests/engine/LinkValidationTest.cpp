@@ -22,7 +22,7 @@ protected:
         Settings.SetNoIniSave(true);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
         Deck.ResetDeckSettings();
         Deck.SetFileName(WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
@@ -38,7 +38,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();

@@ -18,7 +18,7 @@ protected:
     PageChecksTest() {
         Deck.ResetDeckSettings();
         Deck.Run().Settings.UsePlaceholders = false;
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     const std::vector<TPageLabel>& Headers(TPageLabelAlignment alignment) const {
         return Deck.Preview().HeaderLabels.Labels(alignment);

@@ -125,7 +125,7 @@ TEST_F(RichTextChecksTest, HtmlLangSetsTheLanguageWithoutItsQuotes) {
 struct TWindowedProgram {
     TWindowedProgram(TEngine& engine, TDeck& deck, TAnswer answer) {
         deck.Run().Module = &Base;
-        engine.SetMainWindow(&Window);
+        engine.SetWindowRoles(TWindowRoles::Of(Window));
         engine.SetWindows(&Windows);
         Window.Answers.push_back(answer);
     }

@@ -52,7 +52,7 @@ protected:
     ValidateDeckTest() {
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
@@ -83,7 +83,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TTestEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {

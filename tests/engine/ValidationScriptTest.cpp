@@ -21,7 +21,7 @@ protected:
         Settings.SetNoShowScript(true);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
         Deck.ResetDeckSettings();
     }
@@ -37,7 +37,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();

@@ -89,8 +89,8 @@ TDeckOutcome ValidateAndBuild(int deckNumber, const QString& folder, const QStri
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
-    engine.SetMainWindow(&window);
-    TDeck deck(&window);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
+    TDeck deck(TWindowRoles::Of(window));
     deck.ResetDeckSettings();
     deck.SetFileName(folder + QStringLiteral("/deck.tvm"));
     deck.Document().WorkFolder = folder + u'/';
@@ -99,7 +99,7 @@ TDeckOutcome ValidateAndBuild(int deckNumber, const QString& folder, const QStri
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
-    TBuildDriver(engine, executors, steps).BuildDeck(deck);
+    TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     // The log's timings differ from run to run.
     QStringList lines = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|\\w+ \\d\\d:)")));

@@ -44,7 +44,7 @@ protected:
     void BuildScript(const QString& script) {
         Engine.ValidateDeck(Deck, script);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        TBuildDriver driver(Engine, Executors, Steps);
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
         driver.BuildDeck(Deck);
         ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
     }
@@ -293,7 +293,7 @@ TEST_F(DeckImageFilesTest, DisplayImagesHoldTheirShareOfCards) {
         Deck.Geometry().CanvasPixelWidth = test.Columns * 30;
         Deck.Geometry().CanvasPixelHeight = test.Rows * 30;
         Deck.RecreateWorkBitmaps();
-        ComposeDisplayImages(Engine, Deck, Folder.filePath(QStringLiteral("display/grid§_#.png")), display);
+        ComposeDisplayImages(Engine.Log(), Deck, Folder.filePath(QStringLiteral("display/grid§_#.png")), display);
         EXPECT_EQ(FilesIn(QStringLiteral("display")), test.Files) << LogText().toStdString();
         // The last image starts again in the top-left cell, with card 7 or 1.
         const QImage last = LoadImageFile(Folder.filePath(QStringLiteral("display/") + test.Files.back())).Picture;
@@ -315,7 +315,7 @@ TEST_F(DeckImageFilesTest, DisplayAsksBeforeReplacingAFile) {
     display.SetGridHeight(1);
     Deck.RecreateWorkBitmaps();
     Window.Answers.push_back(TAnswer::No);
-    ComposeDisplayImages(Engine, Deck, u'?' + Folder.filePath(QStringLiteral("one(R90).png")), display);
+    ComposeDisplayImages(Engine.Log(), Deck, u'?' + Folder.filePath(QStringLiteral("one(R90).png")), display);
     EXPECT_EQ(testing::ReadAll(existing), QByteArray("old"));
     ASSERT_FALSE(Window.Questions.isEmpty());
     EXPECT_EQ(Window.Questions.back(),

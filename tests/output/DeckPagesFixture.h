@@ -67,7 +67,7 @@ protected:
         Deck.Gaps().GapX = 0.5;
         Deck.Gaps().GapY = 0.5;
         Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, ") + color}));
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
     }
 

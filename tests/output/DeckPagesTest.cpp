@@ -227,7 +227,7 @@ TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
     Deck.Margins().MarginTop = 1;
     Deck.Margins().MarginBottom = 1;
     Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs}));
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     TDeckPages pages(Deck);
     EXPECT_EQ(pages.Layout().Columns, 4);
     EXPECT_EQ(pages.Layout().Rows, 2);
@@ -285,7 +285,7 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
         Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs}));
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         EXPECT_EQ(PrintRefusal(Deck), test.Refusal);
 
         const QString pdf = Folder.filePath(QString::fromLatin1(test.Name) + u".pdf"_qs);

@@ -131,7 +131,7 @@ TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
                                              "PAGEIMAGE=mark.bmp,PE"));
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")}));
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     const QString pdf = WritePdf(QStringLiteral("bands.pdf"));
     ExpectQpdfAccepts(pdf);
     EXPECT_EQ(TDeckPages(Deck).PageCount(), 2);

@@ -53,11 +53,11 @@ protected:
     }
 
     bool Save(const QString& parameters, int card = 1, bool force = false) {
-        return ExecSave(TExecutorCall{Engine, Deck, Deck.CardState(), &Card, parameters, card, force, 1});
+        return ExecSave(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), &Card, parameters, card, force, 1});
     }
     // A settings directive of the card's first line, which draws nothing.
     bool RunSetting(bool (*executor)(const TExecutorCall&), const QString& parameters) {
-        return executor(TExecutorCall{Engine, Deck, Deck.CardState(), nullptr, parameters, 1, false, 1});
+        return executor(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), nullptr, parameters, 1, false, 1});
     }
     TLoadedImage Saved(const QString& name) const { return LoadImageFile(Folder.filePath(name)); }
 
@@ -259,7 +259,7 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     TBuildSteps steps;
     AddOutputSteps(steps, Log);
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")}));
-    TBuildDriver driver(Engine, executors, steps);
+    TBuildDriver driver(Engine, Engine.Log(), executors, steps);
     driver.BuildDeck(Deck);
     QTemporaryDir extracted;
     ASSERT_TRUE(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path())) << LogText().toStdString();
@@ -271,7 +271,7 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
 TEST_F(SaveDirectiveTest, BuiltDeckBecomesAMultipageTiff) {
     TDirectiveExecutors executors;
     TBuildSteps steps;
-    TBuildDriver driver(Engine, executors, steps);
+    TBuildDriver driver(Engine, Engine.Log(), executors, steps);
     driver.BuildDeck(Deck);
     const QString fileName = Folder.filePath("deck.tif");
     ASSERT_TRUE(SaveDeckAsMultipageTiff(Deck, fileName, false, 300));
@@ -346,10 +346,10 @@ TEST_F(SaveDirectiveTest, DisplayImageBecomesASaveLine) {
 
     QImage canvas(300, 300, QImage::Format_ARGB32);
     canvas.fill(Qt::green);
-    SaveDisplayImage(Engine, Deck, canvas, "display§_#.png", 9, 2, plain, {});
+    SaveDisplayImage(Engine.Log(), Deck, canvas, "display§_#.png", 9, 2, plain, {});
     EXPECT_EQ(Saved("display2_9.png").Picture.pixel(150, 150), QColor(Qt::green).rgb());
     SetTempInstanceTag("child");  // a child copy of the program writes no DISPLAY image
-    SaveDisplayImage(Engine, Deck, canvas, "child.png", 1, 1, plain, {});
+    SaveDisplayImage(Engine.Log(), Deck, canvas, "child.png", 1, 1, plain, {});
     SetTempInstanceTag({});
     EXPECT_FALSE(QFile::exists(Folder.filePath("child.png")));
 }

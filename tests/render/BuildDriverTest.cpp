@@ -67,7 +67,7 @@ protected:
     }
 
     void Rebuild() {
-        TBuildDriver driver(Engine, Executors, Steps);
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
         driver.BuildDeck(Deck);
         Timings = driver.Timings();
     }
@@ -196,6 +196,49 @@ TEST_F(BuildDriverTest, TheRangeBoxesChooseTheCardsDrawnButEveryCardGetsARecord)
         EXPECT_EQ(drawn, entry.Drawn) << entry.Start << " to " << entry.End;
         EXPECT_EQ(StoredCards(), (std::vector<int>{1, 2, 3, 4, 5})) << entry.Start << " to " << entry.End;
     }
+}
+
+// A deck whose window lends nothing but its range boxes builds the cards they choose; the build
+// asks nothing of the windows the deck does not have.
+class TRangeBoxesOnly : public IRangeBoxes {
+public:
+    QString GetRangeStart() const override { return QStringLiteral("2"); }
+    QString GetRangeEnd() const override { return QStringLiteral("3"); }
+    void SetRangeStart(const QString&) override {}
+    void SetRangeEnd(const QString&) override {}
+};
+
+TEST_F(BuildDriverTest, ADeckWithOnlyRangeBoxesBuildsTheCardsTheyChoose) {
+    TRangeBoxesOnly boxes;
+    TDeck deck(TWindowRoles::Of(boxes));
+    deck.ResetDeckSettings();
+    Window.SetCurrentEditorText(u"CARDS=4\nDPI=30"_qs);
+    Engine.ValidateDeck(deck);
+    ASSERT_TRUE(deck.Document().Valid) << LogText().toStdString();
+    deck.ScriptLines = NumberedScriptLines({u"LOG=1-4, x"_qs});
+    Window.Calls.clear();
+    TBuildDriver(Engine, Engine.Log(), Log, Executors, Steps).BuildDeck(deck);
+    std::vector<int> drawn;
+    for (const TCall& call : CallsOf(QStringLiteral("LOG"))) drawn.push_back(call.Card);
+    EXPECT_EQ(drawn, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(deck.Document().Built);
+    EXPECT_TRUE(Window.Calls.isEmpty()) << Window.Calls.join(u'\n').toStdString();
+}
+
+// The card bar counts the cards and the inner bar stands for the closing steps; a build with its
+// progress switched off leaves both bars alone.
+TEST_F(BuildDriverTest, TheProgressBarsFollowTheBuildUnlessSwitchedOff) {
+    Build(u"CARDS=2"_qs, {u"LOG=1-2, x"_qs});
+    EXPECT_EQ(Window.Calls.filter(u"Progress("_qs),
+              QStringList({"SetProgress(Card, 0, 2)", "SetProgress(Card, 0, 2)", "SetProgress(Card, 1, 2)",
+                           "SetProgress(Card, 2, 2)", "SetProgress(Inner, 0, 2)", "ShowProgress(Inner, true)",
+                           "ShowProgress(Inner, false)"}));
+    Window.Calls.clear();
+    TBuildDriver driver(Engine, Engine.Log(), Log, Executors, Steps);
+    driver.SetShowProgress(false);
+    driver.BuildDeck(Deck);
+    EXPECT_TRUE(Deck.Document().Built);
+    EXPECT_TRUE(Window.Calls.filter(u"Progress("_qs).isEmpty()) << Window.Calls.join(u'\n').toStdString();
 }
 
 TEST_F(BuildDriverTest, TheCanvasIsDrawnFirstOrAfterTheCardsOfCanvasWork) {
@@ -334,15 +377,15 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
-    engine.SetMainWindow(&window);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.SetSettingsModule(&base.Settings);
-    TDeck deck(&window);
+    TDeck deck(TWindowRoles::Of(window));
     deck.ResetDeckSettings();
     engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
     ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     const TDirectiveExecutors executors;
     const TBuildSteps steps;
-    TBuildDriver(engine, executors, steps).BuildDeck(deck);
+    TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck);
     const QString logText = view.Lines.join(u'\n');
     EXPECT_TRUE(logText.contains(QStringLiteral("Free disk space: ")));
     EXPECT_TRUE(logText.contains(

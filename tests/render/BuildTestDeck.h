@@ -22,7 +22,7 @@ class TBuildTestDeck : public ::testing::Test {
 protected:
     TBuildTestDeck() {
         Log.SetLines(&View);
-        Engine.SetMainWindow(&Window);
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
         Deck.SetScriptLines(NumberedScriptLines(lines));
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
         return Deck.Preview().WorkBitmap(TARGET_CARD);
     }
@@ -57,7 +57,7 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
     TDirectiveExecutors Executors;
     TBuildSteps Steps;
 };

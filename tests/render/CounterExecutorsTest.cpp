@@ -34,12 +34,12 @@ protected:
         Engine.ValidateDeck(Deck, deckLines);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines(lines));
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     }
 
     // One COUNTER or DICE line run on card 1 of an 11-card deck, outside any build.
     bool RunOnCard(const TDirectiveExecutor& executor, const QString& parameters, int card = 1) {
-        return executor(TExecutorCall{Engine, Deck, Deck.CardState(), nullptr, parameters, card});
+        return executor(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), nullptr, parameters, card});
     }
 
     void ValidateElevenCards() {

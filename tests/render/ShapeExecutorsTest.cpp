@@ -270,7 +270,7 @@ TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
         Deck.Border().BorderType = 0;
         Deck.Border().BorderColor = 0;
         Deck.SetScriptLines(NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs}));
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
         EXPECT_EQ(RunsAlongRow(card, 0, 20, 200).size() > 1, dashed);
     }
@@ -361,7 +361,7 @@ protected:
             if (call.Card == 1) SeenBrush = call.Deck.BrushBitmap;
             return true;
         });
-        TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     }
 
     QTemporaryDir Folder;
@@ -387,7 +387,7 @@ TEST_F(BrushPictureTest, APictureBrushFillsTheShape) {
     RunBrush(u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs);
     Deck.SetScriptLines(NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
                                             u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs}));
-    TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
     const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(Px(1.5), Px(1.5)), Blue);
 }

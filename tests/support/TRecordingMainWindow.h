@@ -12,7 +12,7 @@
 
 namespace tavomir {
 
-class TRecordingMainWindow : public THeadlessMainWindow {
+class TRecordingMainWindow : public THeadlessMainWindow, public IHintPanel {
 public:
     // Each call as "Name(argument, ...)", in order; a deck argument is written as "deck".
     QStringList Calls;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 

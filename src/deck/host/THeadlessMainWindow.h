@@ -1,16 +1,25 @@
-// The main window of a run without a display (batch mode): it keeps the flags and texts the
-// engine sets, answers questions as a batch run must, and prints notices to standard error.
+// The main window of a run without a display (batch mode): it plays the roles of the main window
+// but the hints, which nobody reads in a batch run; it keeps the flags and texts the engine sets,
+// answers questions as a batch run must, and prints notices to standard error.
 #pragma once
 
 #include <QStringList>
 
 #include <array>
 
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
-class THeadlessMainWindow : public IMainWindow {
+class THeadlessMainWindow : public IRunModeFlags,
+                            public IDeckControls,
+                            public IRangeBoxes,
+                            public IEditorView,
+                            public IBuildProgress,
+                            public IUserQuestions,
+                            public IScriptCounters,
+                            public IValidationSupport,
+                            public IBuildControls {
 public:
     bool IsQuiet() const override { return FQuiet; }
     void SetQuiet(bool quiet) override { FQuiet = quiet; }
@@ -40,10 +49,6 @@ public:
     void ShowZipProgress(bool) override {}
     int DeckNumber() const override { return FDeckNumber; }
     void SetDeckNumber(int number) { FDeckNumber = number; }
-
-    // Nobody reads hints in a batch run.
-    bool IsHintPending(int) const override { return false; }
-    void ShowHintPanel(int) override {}
 
     void SetBuildBusy(bool, bool) override {}
     void EnableLiveControls(bool) override {}

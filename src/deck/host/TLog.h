@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "deck/host/ILogView.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {

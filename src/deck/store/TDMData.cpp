@@ -16,7 +16,7 @@
 
 #include "deck/store/CardImageCodec.h"
 #include "deck/store/CardStoreFormat.h"
-#include "deck/host/IMainWindow.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/Checksums.h"
 #include "platform/SettingsFile.h"
 #include "vocabulary/CardRanges.h"
@@ -71,10 +71,10 @@ TDMData::~TDMData() {
     }
 }
 
-std::unique_ptr<TDMData> TDMData::DataModuleCreate(IMainWindow* mainWindow) {
-    const int deckNumber = mainWindow ? mainWindow->DeckNumber() : 1;
+std::unique_ptr<TDMData> TDMData::DataModuleCreate(const IDeckControls* controls, IUserQuestions* messages) {
+    const int deckNumber = controls ? controls->DeckNumber() : 1;
     return std::make_unique<TDMData>(deckNumber, TCardStoreSettings::Read(),
-                                     ReadInstanceTag(QCoreApplication::arguments()), mainWindow);
+                                     ReadInstanceTag(QCoreApplication::arguments()), messages);
 }
 
 // "/ID=" switches may come in any letter case; the last one holds.

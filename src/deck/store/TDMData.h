@@ -21,7 +21,7 @@
 
 namespace tavomir {
 
-class IMainWindow;
+class IDeckControls;
 class IUserQuestions;
 
 // The store's keys of section "main".
@@ -49,9 +49,9 @@ public:
     TDMData(const TDMData&) = delete;
     TDMData& operator=(const TDMData&) = delete;
 
-    // A deck's store as the program makes it: the deck number from the main window (1 without
-    // one), the settings of section "main" and the instance tag of the command line.
-    static std::unique_ptr<TDMData> DataModuleCreate(IMainWindow* mainWindow);
+    // A deck's store as the program makes it: the deck number from the main window's controls
+    // (1 without them), the settings of section "main" and the instance tag of the command line.
+    static std::unique_ptr<TDMData> DataModuleCreate(const IDeckControls* controls, IUserQuestions* messages);
     // The last "/ID=" argument's value, upper-cased; empty when there is none.
     static QString ReadInstanceTag(const QStringList& arguments);
 

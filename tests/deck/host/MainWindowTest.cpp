@@ -45,9 +45,39 @@ TEST(HeadlessMainWindow, KeepsWhatTheEngineSetsForItToReadBack) {
     EXPECT_FALSE(window.IsWindowButtonDown(TDeckWindow::Preview));
     EXPECT_TRUE(window.IsQuiet());
     EXPECT_FALSE(window.IsActionUpdateLocked());
-    EXPECT_FALSE(window.IsHintPending(1));
     EXPECT_EQ(window.DeckNumber(), 1);
     EXPECT_EQ(window.SavedFiles(), QStringList{"/out/deck.pdf"});
+}
+
+// A window that shows nothing but hints, as a test or a small tool might.
+class THintsOnly : public IHintPanel {
+public:
+    bool IsHintPending(int) const override { return true; }
+    void ShowHintPanel(int) override {}
+};
+
+// A window lends the roles it plays and no other; a batch run plays no hints, so none are shown,
+// while the recording window of the tests keeps them.
+TEST(WindowRoles, AWindowLendsOnlyTheRolesItPlays) {
+    THintsOnly hints;
+    const TWindowRoles partial = TWindowRoles::Of(hints);
+    EXPECT_EQ(partial.Hints, &hints);
+    for (const void* role : {static_cast<const void*>(partial.RunFlags), static_cast<const void*>(partial.Controls),
+                             static_cast<const void*>(partial.Editor), static_cast<const void*>(partial.Progress),
+                             static_cast<const void*>(partial.User), static_cast<const void*>(partial.RangeBoxes),
+                             static_cast<const void*>(partial.Counters), static_cast<const void*>(partial.Validation),
+                             static_cast<const void*>(partial.Build)})
+        EXPECT_EQ(role, nullptr);
+    EXPECT_FALSE(partial.IsQuiet());
+
+    THeadlessMainWindow headless;
+    headless.SetQuiet(true);
+    const TWindowRoles batch = TWindowRoles::Of(headless);
+    EXPECT_TRUE(batch.IsQuiet());
+    EXPECT_EQ(batch.Editor, &headless);
+    EXPECT_EQ(batch.Hints, nullptr);
+    TRecordingMainWindow recording;
+    EXPECT_EQ(TWindowRoles::Of(recording).Hints, &recording);
 }
 
 TEST(RecordingMainWindow, NotesCallsInOrderAndAnswersFromItsQueue) {

@@ -286,14 +286,14 @@ TEST_F(StoreFilesTest, StoreTakesItsSettingsAndTheDeckNumber) {
     TRecordingMainWindow window;
     window.SetDeckNumber(3);
     {
-        const auto store = TDMData::DataModuleCreate(&window);
+        const auto store = TDMData::DataModuleCreate(&window, &window);
         EXPECT_EQ(store->TableName(), "ffDeck3");
         EXPECT_EQ(store->StorageType(), TDMData::StorageMemory);
         EXPECT_TRUE(store->Rebuild());
         EXPECT_EQ(store->StoreFolder(), DataFolder());
     }
     WriteSettings("[main]\ndbtype=0\n");
-    const auto embedded = TDMData::DataModuleCreate(nullptr);
+    const auto embedded = TDMData::DataModuleCreate(nullptr, nullptr);
     EXPECT_EQ(embedded->TableName(), "ffDeck1");
     EXPECT_EQ(embedded->StorageType(), TDMData::StorageEmbedded);
     EXPECT_FALSE(embedded->Rebuild());

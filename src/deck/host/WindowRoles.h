@@ -1,11 +1,13 @@
-// What the core asks of the main window, split into roles: its flags, the controls a deck mirrors
+// What the core asks of the main window, split into roles (its flags, the controls a deck mirrors
 // its state in, the range boxes, the editors, busy state and progress, questions, hints, the few
-// counters the script can read, and what a validation tells it.
+// counters the script can read, what a validation tells it), and the set of them that a deck, the
+// engine or a build holds.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "deck/TInputRows.h"
@@ -214,16 +216,38 @@ public:
     virtual void ShowCanvas(TDeck& deck) = 0;
 };
 
-// Every role at once: what the main window implements and what a deck and the engine hold.
-class IMainWindow : public IRunModeFlags,
-                    public IDeckControls,
-                    public IRangeBoxes,
-                    public IEditorView,
-                    public IBuildProgress,
-                    public IUserQuestions,
-                    public IHintPanel,
-                    public IScriptCounters,
-                    public IValidationSupport,
-                    public IBuildControls {};
+// The roles a window plays for a deck, the engine or a build, each null where no window plays
+// it: a batch run or a test leaves out what it does not need.
+struct TWindowRoles {
+    IRunModeFlags* RunFlags = nullptr;
+    IDeckControls* Controls = nullptr;
+    IRangeBoxes* RangeBoxes = nullptr;
+    IEditorView* Editor = nullptr;
+    IBuildProgress* Progress = nullptr;
+    IUserQuestions* User = nullptr;
+    IHintPanel* Hints = nullptr;
+    IScriptCounters* Counters = nullptr;
+    IValidationSupport* Validation = nullptr;
+    IBuildControls* Build = nullptr;
+
+    // The quiet flag; off without run flags.
+    bool IsQuiet() const { return RunFlags != nullptr && RunFlags->IsQuiet(); }
+
+    // Every role the window's class derives from.
+    template <class TWindow>
+    static TWindowRoles Of(TWindow& window) {
+        return {RoleOf<IRunModeFlags>(window), RoleOf<IDeckControls>(window),   RoleOf<IRangeBoxes>(window),
+                RoleOf<IEditorView>(window),   RoleOf<IBuildProgress>(window),  RoleOf<IUserQuestions>(window),
+                RoleOf<IHintPanel>(window),    RoleOf<IScriptCounters>(window), RoleOf<IValidationSupport>(window),
+                RoleOf<IBuildControls>(window)};
+    }
+
+private:
+    template <class TRole, class TWindow>
+    static TRole* RoleOf(TWindow& window) {
+        if constexpr (std::is_base_of_v<TRole, TWindow>) return &window;
+        else return nullptr;
+    }
+};
 
 }  // namespace tavomir
