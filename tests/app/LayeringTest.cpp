@@ -59,7 +59,8 @@ QStringList UpwardIncludes(const QString& sourceRoot) {
                 violations.append(relative + QStringLiteral(": includes ") + include.captured(1) + u'/' +
                                   include.captured(2));
         }
-    });
+    }
+    violations.sort();
     return violations;
 }
 

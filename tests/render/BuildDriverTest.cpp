@@ -212,12 +212,11 @@ TEST_F(BuildDriverTest, ADeckWithOnlyRangeBoxesBuildsTheCardsTheyChoose) {
     TRangeBoxesOnly boxes;
     TDeck deck(TWindowRoles::Of(boxes));
     deck.ResetDeckSettings();
-    Window.SetCurrentEditorText(u"CARDS=4\nDPI=30"_qs);
-    Engine.ValidateDeck(deck);
+    Engine.ValidateDeck(deck, u"CARDS=4\nDPI=30"_qs);
     ASSERT_TRUE(deck.Document().Valid) << LogText().toStdString();
-    deck.ScriptLines = NumberedScriptLines({u"LOG=1-4, x"_qs});
+    deck.SetScriptLines(NumberedScriptLines({u"LOG=1-4, x"_qs}));
     Window.Calls.clear();
-    TBuildDriver(Engine, Engine.Log(), Log, Executors, Steps).BuildDeck(deck);
+    TBuildDriver(Engine, Log, Executors, Steps).BuildDeck(deck);
     std::vector<int> drawn;
     for (const TCall& call : CallsOf(QStringLiteral("LOG"))) drawn.push_back(call.Card);
     EXPECT_EQ(drawn, (std::vector<int>{2, 3}));
@@ -234,7 +233,7 @@ TEST_F(BuildDriverTest, TheProgressBarsFollowTheBuildUnlessSwitchedOff) {
                            "SetProgress(Card, 2, 2)", "SetProgress(Inner, 0, 2)", "ShowProgress(Inner, true)",
                            "ShowProgress(Inner, false)"}));
     Window.Calls.clear();
-    TBuildDriver driver(Engine, Engine.Log(), Log, Executors, Steps);
+    TBuildDriver driver(Engine, Log, Executors, Steps);
     driver.SetShowProgress(false);
     driver.BuildDeck(Deck);
     EXPECT_TRUE(Deck.Document().Built);

@@ -45,7 +45,7 @@ protected:
     // Calls one executor on the drawing target as the build calls a line of the card, once a
     // build has set the deck's scales and work bitmaps up.
     bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
-        const TExecutorCall call{Engine, Deck, Deck.CardState(), &Deck.TargetBitmap(), parameters, card, false, lineIndex};
+        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.TargetBitmap(), parameters, card, false, lineIndex};
         return executor(call);
     }
 
