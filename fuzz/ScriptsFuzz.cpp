@@ -23,8 +23,6 @@ using namespace tavomir;
 
 namespace {
 
-QString StartFolder;
-
 // The script's folder, inside the target's own private one.
 QString ScriptFolder() { return fuzz::FuzzFolder().filePath(QStringLiteral("script")); }
 
@@ -49,7 +47,6 @@ void ResetScriptFolder() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartHeadlessApplication();
     CloseTheNetwork();
-    StartFolder = QDir::currentPath();
     return 0;
 }
 
@@ -70,7 +67,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.SetMainWindow(&window);
     engine.SetSettingsModule(&settings);
     engine.ValidateDeck(deck, fuzz::FuzzText(data, size));
-    // A validation enters the script's folder.
-    QDir::setCurrent(StartFolder);
     return 0;
 }

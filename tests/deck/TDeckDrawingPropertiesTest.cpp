@@ -232,7 +232,7 @@ TEST_F(TDeckHtmlStepSettingTest, FontMultiStepComesFromTheSettingsAtEachValidati
     WriteSettings("[main]\r\nfont_multi_step=4\r\n");
     auto base = std::make_unique<TDMBase>();
     base->SetNoIniSave(true);
-    TDeck deck;
+    TDeck deck(nullptr, TRunSettings::FromModule(base.get()));
     EXPECT_EQ(deck.CardState().HtmlText.HtmlFontMultiStep, 4);
     deck.CardState().HtmlText.HtmlFontMultiStep = 9;
     base->SetFontMultiStep(2);

@@ -209,8 +209,9 @@ TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {
     EXPECT_EQ(dumps, QStringList({"000_deck.tvm", "001_deck.tvm", "002_deck.tvm", "003_deck.tvm", "004_deck.tvm"}));
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("002_deck.tvm"))), QByteArray("A=1\nB=2\n"));
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("003_deck.tvm"))), QByteArray("A=1\nB=2\nADDED=1\n"));
-    // The script's folder is the current folder and the deck's work folder while it validates.
-    EXPECT_EQ(QDir::current().canonicalPath(), QDir(Folder.path()).canonicalPath());
+    // The script's folder is the deck's work folder while it validates; the process's current
+    // folder stays where it was.
+    EXPECT_EQ(QDir::currentPath(), StartFolder);
     EXPECT_EQ(QDir(Deck.Document().WorkFolder).canonicalPath(), QDir(Folder.path()).canonicalPath());
 }
 
