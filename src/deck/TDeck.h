@@ -39,7 +39,7 @@
 #include "deck/TPictureMemo.h"
 #include "deck/TPreviewState.h"
 #include "deck/TScriptLine.h"
-#include "deck/TVisualBlocks.h"
+#include "deck/TDeckVisualBlocks.h"
 #include "deck/TRunContext.h"
 #include "platform/FileResult.h"
 #include "vocabulary/ColorParser.h"
@@ -176,8 +176,8 @@ public:
     // Deletes every image made by IMAGECREATE, then forgets them.
     void ClearImageCreateFiles();
     // VISUAL blocks, as the last validation found them.
-    TVisualBlocks& VisualBlocks() { return FVisualBlocks; }
-    const TVisualBlocks& VisualBlocks() const { return FVisualBlocks; }
+    TDeckVisualBlocks& VisualBlocks() { return FVisualBlocks; }
+    const TDeckVisualBlocks& VisualBlocks() const { return FVisualBlocks; }
     // The block the visual editor opens for the editor's caret (TDeck_VisualBlocks.cpp).
     int FindVisualBlockAtCaret() const;
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
@@ -869,7 +869,7 @@ private:
     TDeckOutputTables FOutputTables;
     TDeckJobs FJobs;
     TDeckTraces FTraces;
-    TVisualBlocks FVisualBlocks;
+    TDeckVisualBlocks FVisualBlocks;
     TDeckResources FResources;
     TKeyedList<TObjString> FFrameTags{true};  // sorted for the lookups of thousands of frames
     TKeyedList<TObjDateTime> FWatchedFiles;

@@ -1,6 +1,6 @@
 // The table of VISUAL blocks: the block the visual editor opens for a line, the text between a
 // block's lines, and the test for lines above the first block that a preliminary build must run.
-#include "deck/TVisualBlocks.h"
+#include "deck/TDeckVisualBlocks.h"
 
 #include <QStringView>
 
@@ -28,45 +28,45 @@ bool StartsWithPreVisualDirective(const QString& line) {
 
 }  // namespace
 
-void TVisualBlocks::AddVisualBlock() { FBlocks.Add(QString(), std::make_unique<TObjIntDuo>(-1, -1)); }
+void TDeckVisualBlocks::AddVisualBlock() { FBlocks.Add(QString(), std::make_unique<TObjIntDuo>(-1, -1)); }
 
-void TVisualBlocks::ClearVisualBlocks() { FBlocks.Clear(); }
+void TDeckVisualBlocks::ClearVisualBlocks() { FBlocks.Clear(); }
 
-int TVisualBlocks::GetVisualBlockCount() const { return FBlocks.Count(); }
+int TDeckVisualBlocks::GetVisualBlockCount() const { return FBlocks.Count(); }
 
-int TVisualBlocks::GetVisualBlockStart(int index) const {
+int TDeckVisualBlocks::GetVisualBlockStart(int index) const {
     if (index < 0 || index >= FBlocks.Count()) return -1;
     const TObjIntDuo* lines = FBlocks.Object(index);
     return lines ? lines->First : -1;
 }
 
-int TVisualBlocks::GetVisualBlockEnd(int index) const {
+int TDeckVisualBlocks::GetVisualBlockEnd(int index) const {
     if (index < 0 || index >= FBlocks.Count()) return -1;
     const TObjIntDuo* lines = FBlocks.Object(index);
     return lines ? lines->Second : -1;
 }
 
-void TVisualBlocks::SetVisualBlockStart(int index, int line) {
+void TDeckVisualBlocks::SetVisualBlockStart(int index, int line) {
     if (index < 0 || index >= FBlocks.Count()) return;
     if (TObjIntDuo* lines = FBlocks.Object(index)) lines->SetFirst(line);
 }
 
-void TVisualBlocks::SetVisualBlockEnd(int index, int line) {
+void TDeckVisualBlocks::SetVisualBlockEnd(int index, int line) {
     if (index < 0 || index >= FBlocks.Count()) return;
     if (TObjIntDuo* lines = FBlocks.Object(index)) lines->SetSecond(line);
 }
 
-QString TVisualBlocks::GetVisualBlockParams(int index) const {
+QString TDeckVisualBlocks::GetVisualBlockParams(int index) const {
     if (index < 0 || index >= FBlocks.Count()) return QString();
     return FBlocks.Key(index);
 }
 
-void TVisualBlocks::SetVisualBlockText(int index, const QString& parameters) {
+void TDeckVisualBlocks::SetVisualBlockText(int index, const QString& parameters) {
     if (index < 0 || index >= FBlocks.Count()) return;
     FBlocks.SetKey(index, parameters);
 }
 
-int TVisualBlocks::FindVisualBlockAtLine(int caretLine) const {
+int TDeckVisualBlocks::FindVisualBlockAtLine(int caretLine) const {
     int enclosing = -1;
     int nearest = -1;
     long long nearestDistance = std::numeric_limits<long long>::max();
@@ -87,7 +87,7 @@ int TVisualBlocks::FindVisualBlockAtLine(int caretLine) const {
     return FBlocks.Count() - 1;
 }
 
-QString TVisualBlocks::GetVisualBlockText(int index, const QStringList& editorLines) const {
+QString TDeckVisualBlocks::GetVisualBlockText(int index, const QStringList& editorLines) const {
     const int start = GetVisualBlockStart(index);
     const int end = GetVisualBlockEnd(index);
     if (start < 0 || end < 0) return QString();
@@ -96,7 +96,7 @@ QString TVisualBlocks::GetVisualBlockText(int index, const QStringList& editorLi
     return text;
 }
 
-bool TVisualBlocks::HasDeckLevelLines(const QStringList& editorLines) const {
+bool TDeckVisualBlocks::HasDeckLevelLines(const QStringList& editorLines) const {
     const int firstStart = GetVisualBlockStart(0);
     if (firstStart < 0) return false;
     for (int line = 0; line < firstStart && line < editorLines.size(); ++line)

@@ -1,4 +1,4 @@
-// TVisualBlocks: the VISUAL blocks of a script as the last validation found them, each with its
+// TDeckVisualBlocks: the VISUAL blocks of a script as the last validation found them, each with its
 // opening and closing line (0-based, -1 while unknown) and the parameter text of its VISUAL line.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace tavomir {
 
 // Getters give -1 or an empty text for an index outside the list; setters ignore it.
-class TVisualBlocks {
+class TDeckVisualBlocks {
 public:
     // Appends an open VISUAL block: no start or end line yet, no parameters.
     void AddVisualBlock();
