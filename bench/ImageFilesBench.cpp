@@ -37,7 +37,7 @@ void BM_WriteCard(benchmark::State& state) {
     tavomir::TImageFileSettings settings;
     settings.Png.Level = 6;
     settings.TiffCmyk = state.range(1) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(tavomir::WriteImageFile(card, fileName, settings).Ok);
+    for (auto _ : state) benchmark::DoNotOptimize(bool(tavomir::WriteImageFile(card, fileName, settings)));
     state.SetLabel(QString::fromLatin1(Endings[state.range(0)]).mid(1).toStdString() + (settings.TiffCmyk ? " cmyk" : ""));
 }
 BENCHMARK(BM_WriteCard)->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({3, 1})->Args({4, 0})->Unit(benchmark::kMillisecond);

@@ -51,7 +51,7 @@ void BM_WriteDeckPdf540CardsAt300Dpi(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         const TFileResult result = WriteDeckPdf(bench.Deck, pdf, {});
-        if (!result) state.SkipWithError(result.Reason.toStdString().c_str());
+        if (!result) state.SkipWithError(result.Reason().toStdString().c_str());
         pages = TDeckPages(bench.Deck).PageCount();
     }
     state.counters["pages"] = pages;

@@ -11,9 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString fileName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.tvs"), data, size);
     if (fileName.isEmpty()) return 0;
 
-    QString error;
-    if (const auto records = ReadCardStoreFile(fileName, &error))
-        for (const TCardRecord& record : *records) DecodeCardImage(record.Card);
+    if (const auto records = ReadCardStoreFile(fileName))
+        for (const TCardRecord& record : records.Value()) DecodeCardImage(record.Card);
     DecodeCardImage(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     return 0;
 }

@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fileName.isEmpty()) return 0;
     TSheetReadRules rules;
     rules.FontTags = (data[0] & 1) != 0;
-    TDMExcelOEX::ReadSheet(fileName, QString(), rules);
+    static_cast<void>(TDMExcelOEX::ReadSheet(fileName, QString(), rules));
     rules.Unicode = false;
-    TDMExcelOEX::ReadSheet(fileName, QStringLiteral("Cards"), rules);
+    static_cast<void>(TDMExcelOEX::ReadSheet(fileName, QStringLiteral("Cards"), rules));
     return 0;
 }

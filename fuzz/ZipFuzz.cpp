@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString zipName = fuzz::WriteFuzzFile(QStringLiteral("fuzz.zip"), data, size);
     if (zipName.isEmpty()) return 0;
 
-    ExtractZipEntries(zipName, target);
-    ExtractZipEntries(zipName, target, QStringLiteral("deck.tvm"));
+    static_cast<void>(ExtractZipEntries(zipName, target));
+    static_cast<void>(ExtractZipEntries(zipName, target, QStringLiteral("deck.tvm")));
     // The work folder holds the archive and the target folder, nothing else.
     const QStringList workEntries = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (!HoldsOnlyFiles(target) || workEntries.size() != 2) std::abort();

@@ -220,8 +220,8 @@ bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
         return true;
     }
-    log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
-    PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason));
+    log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
+    PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason()));
     return false;
 }
 
@@ -236,8 +236,8 @@ bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
     request.Packed = ReadIniBool(main, QStringLiteral("output_gifpack"), false);
     request.SinglePalette = ReadIniBool(main, QStringLiteral("output_gifoptimized"), false);
     if (const TFileResult result = SaveAnimatedGif(deck, request); !result) {
-        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, result.Reason));
-        PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason));
+        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, result.Reason()));
+        PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason()));
         return false;
     }
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));

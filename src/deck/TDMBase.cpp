@@ -136,7 +136,8 @@ TDMBase::TDMBase(IMainWindow* mainWindow, ISharedDialogs* dialogs) : FMainWindow
 
 // Settings of a child copy or of a run given "/NOINISAVE" never reach the user's file.
 TDMBase::~TDMBase() {
-    if (!FNoIniSave) WriteSettings();
+    // The program is ending: a refused write has nobody left to tell.
+    if (!FNoIniSave) static_cast<void>(WriteSettings());
     TDMBase* self = this;
     Instance.compare_exchange_strong(self, nullptr);
 }
@@ -183,7 +184,7 @@ void TDMBase::ReadSettings() {
         FSettingsAsRead.push_back(file.ReadValue(MainSection, QString::fromUtf16(entry.Key)));
 }
 
-QString TDMBase::WriteSettings() const {
+TFileResult TDMBase::WriteSettings() const {
     std::vector<TIniEntry> entries;
     const auto& table = TDMBaseSettingsTable::Entries();
     for (std::size_t index = 0; index < table.size(); ++index) {
@@ -193,7 +194,7 @@ QString TDMBase::WriteSettings() const {
         const std::optional<QString> asRead = index < FSettingsAsRead.size() ? FSettingsAsRead[index] : std::nullopt;
         entries.push_back({QString::fromUtf16(table[index].Key), value, asRead && *asRead != value});
     }
-    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries).Reason;
+    return TIniFile(SettingsFileName()).WriteValues(MainSection, entries);
 }
 
 void TDMBase::ReadCommentSettings() {

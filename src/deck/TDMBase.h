@@ -141,8 +141,8 @@ public:
     // Writes the keys of the settings table to section "main" in one write, under a lock file,
     // over what the file holds by then: the keys changed since they were read are written, the
     // others only where the file lacks them, so that keys another copy of the program wrote
-    // meanwhile stay. The refused write's message, empty when the file was written.
-    QString WriteSettings() const;
+    // meanwhile stay. A refused write fails with its message.
+    TFileResult WriteSettings() const;
 
     // Comment style ("def_rem", "cust_rem", "inline_comment"): read at creation and again when a
     // validation starts, never written here. Each run reads the style it started with.

@@ -50,9 +50,13 @@ private:
 QString UnableToZip(const QString& fileName) { return QStringLiteral("Unable to zip <%1>").arg(fileName); }
 QString UnableToUnzip(const QString& zipName) { return QStringLiteral("Unable to unzip <%1>").arg(zipName); }
 
-// The zip layer's error (empty on success) behind the failure that names the file.
-TFileResult ZipOutcome(const QString& failure, const QString& error) {
-    return error.isEmpty() ? TFileResult{} : TFileResult::Failed(failure + QStringLiteral(": ") + error);
+// The failure that names the file, with the zip layer's reason behind it.
+TFileResult ZipFailure(const QString& failure, const QString& cause) {
+    return TFileResult::Failed(failure + QStringLiteral(": ") + cause);
+}
+
+TFileResult ZipOutcome(const QString& failure, const TFileResult& zipped) {
+    return zipped ? zipped : ZipFailure(failure, zipped.Reason());
 }
 
 }  // namespace
@@ -63,9 +67,9 @@ TFileResult TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNam
 }
 
 TFileResult TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
-    if (!QFileInfo::exists(zipName)) return ZipOutcome(UnableToUnzip(zipName), QStringLiteral("no such file"));
+    if (!QFileInfo::exists(zipName)) return ZipFailure(UnableToUnzip(zipName), QStringLiteral("no such file"));
     if (!QDir().mkpath(folder))
-        return ZipOutcome(UnableToUnzip(zipName), QStringLiteral("cannot create the folder <%1>").arg(folder));
+        return ZipFailure(UnableToUnzip(zipName), QStringLiteral("cannot create the folder <%1>").arg(folder));
     return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, folder));
 }
 
@@ -101,11 +105,13 @@ void TDMBase::SetVisualOptions(const QString& options) {
     TStringListD items;
     items.SetDelimitedText(options);
     const QString letters = items.Count() > 0 ? items[0].toUpper() : QString();
+    // The editor's options are a convenience: a refused write keeps the ones the file holds.
     for (const TVisualSwitch& visualSwitch : VisualSwitches)
-        WriteIniBool(VisualSection, QLatin1String(visualSwitch.Key), letters.contains(visualSwitch.Letter));
+        static_cast<void>(WriteIniBool(VisualSection, QLatin1String(visualSwitch.Key), letters.contains(visualSwitch.Letter)));
     const QString* keys[] = {&HorizontalStepKey, &VerticalStepKey};
     for (int item = 1; item <= 2 && item < items.Count(); ++item)
-        if (const std::optional<double> step = ParsePointFloat(items[item])) WriteIniFloat(VisualSection, *keys[item - 1], *step);
+        if (const std::optional<double> step = ParsePointFloat(items[item]))
+            static_cast<void>(WriteIniFloat(VisualSection, *keys[item - 1], *step));
 }
 
 }  // namespace tavomir

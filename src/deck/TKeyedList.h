@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Checks.h"
+
 namespace tavomir {
 
 // What Add does with a key that a sorted list holds already (an unsorted list adds it).
@@ -101,9 +103,10 @@ public:
     }
 
     void SetObject(int index, std::unique_ptr<T> object) { FEntries.at(index).Object = std::move(object); }
-    // Renames an entry of an unsorted list in place (a sorted list would lose its order).
+    // Renames an entry of an unsorted list in place; a sorted list would lose its order, so there
+    // the entry keeps its key.
     void SetKey(int index, const QString& key) {
-        Q_ASSERT(!FSorted);
+        TAVOMIR_CHECK_OR_RETURN_VOID(!FSorted);
         FEntries.at(index).Key = key;
     }
     void Delete(int index) { FEntries.erase(FEntries.begin() + index); }

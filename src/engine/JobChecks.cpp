@@ -164,12 +164,12 @@ void CheckStoreLoad(TDirectiveChecker& checker, const TCheckedLine& line) {
     }
     IRunModule* base = deck.Run().Module;
     if (base == nullptr) return;
-    const TStoreLoadResult loaded = LoadStore(deck.CardStore(), *base, file);
-    if (!loaded.Loaded) {
-        tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Error);
+    const TResult<int> loaded = LoadStore(deck.CardStore(), *base, file);
+    if (!loaded) {
+        tests.Warn(QStringLiteral("Store file not loaded <") + file + QStringLiteral(">: ") + loaded.Reason());
         return;
     }
-    deck.Cards().CardCount = loaded.RecordCount;
+    deck.Cards().CardCount = loaded.Value();
     deck.Cards().CardCountFixed = true;
     deck.Cards().StoreLoaded = true;
 }

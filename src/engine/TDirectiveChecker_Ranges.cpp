@@ -109,7 +109,7 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
     }
     const QString failed = QStringLiteral("Error during download of <") + address + u'>';
     if (const TFileResult downloaded = DownloadFile(address, target); !downloaded) {
-        FRun.ReportWarningCommentOut(failed + QStringLiteral(": ") + downloaded.Reason, lineIndex);
+        FRun.ReportWarningCommentOut(failed + QStringLiteral(": ") + downloaded.Reason(), lineIndex);
         return;
     }
     const QByteArray format = ExpectedImageFormat(target);

@@ -134,7 +134,7 @@ void StoreInputAnswers(TEngine& engine, const QString& iniFile, const std::vecto
         const TFileResult written =
             WriteIniFileString(iniFile, InputSection, rows[row].Label, answers.value(static_cast<qsizetype>(row)));
         if (!written) {
-            engine.Log().AddMessage(written.Reason);
+            engine.Log().AddMessage(written.Reason());
             return;
         }
     }

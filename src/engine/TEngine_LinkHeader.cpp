@@ -27,8 +27,8 @@ std::optional<THeaderRow> WorkbookHeaderRow(const TDeckLink& link, const QString
     const bool throughDatabase = link.LinkAdo && IsExcelFile(fileName);
     const TSheetRead read = throughDatabase ? TDMExcelADO::ReadSheet(fileName, sheetName, rules)
                                             : TDMExcelOEX::ReadSheet(fileName, sheetName, rules);
-    if (!read.Ok || read.Source.Rows.isEmpty()) return std::nullopt;
-    return THeaderRow{read.Source.Rows.first(), u'\t'};
+    if (!read || read.Value().Rows.isEmpty()) return std::nullopt;
+    return THeaderRow{read.Value().Rows.first(), u'\t'};
 }
 
 // The first row of a text file: with LINKCSV=ANSI the line as it stands and LINKSEP between

@@ -144,7 +144,7 @@ void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());
     if (const TFileResult written = WriteScriptLines(QDir(workFolder).filePath(name), deck.ScriptLines()); !written)
-        Log().AddMessage(written.Reason);
+        Log().AddMessage(written.Reason());
 }
 
 // The largest card count of the three link runs, kept also when a pass stopped the run.
@@ -166,7 +166,7 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
         if (!FMainWindow->AskYesNo(question, false)) continue;
         const TFileResult created =
             CreateCsvFile(ResolveDeckPath(deck, fileName), header, QChar(deck.Link().LinkSeparator));
-        Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason);
+        Log().AddMessage(created ? QStringLiteral("Created CSV file <%1>").arg(fileName) : created.Reason());
     }
     for (qsizetype index = 0; index < run.MissingSpreadsheets.size(); ++index) {
         const QString& fileName = run.MissingSpreadsheets[index];
@@ -175,7 +175,7 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
         if (!FMainWindow->AskYesNo(question, false)) continue;
         const TFileResult created =
             CreateSpreadsheetFile(ResolveDeckPath(deck, fileName), run.MissingSheetNames.value(index), header);
-        Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason);
+        Log().AddMessage(created ? QStringLiteral("Created spreadsheet <%1>").arg(fileName) : created.Reason());
     }
 }
 
@@ -196,7 +196,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
         for (int index = 0; index < deck.GetPlaceholderCount(); ++index) fileNames.append(deck.GetPlaceholder(index));
         FWindows->ShowPlaceholders(deck, fileNames);
     }
-    if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason);
+    if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason());
     // Without the comparison of the lines with the kept copy every build is a full one.
     deck.Flow().LightBuild = false;
     if (deck.Run().Settings.LightBuild) KeepValidatedLines(deck);

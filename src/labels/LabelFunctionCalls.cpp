@@ -2,9 +2,9 @@
 #include "labels/LabelFunctionCalls.h"
 
 #include <array>
-#include <cassert>
 #include <vector>
 
+#include "platform/Checks.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -23,12 +23,7 @@ class TNameIndex {
 public:
     TNameIndex() {
         const QStringList& names = FunctionNameTable();
-        for (int number = 1; number <= names.size(); ++number) {
-            const QString& name = names[number - 1];
-            const char16_t last = name.at(name.size() - 2).unicode();
-            assert(last < 128);
-            FByLastChar[last].push_back(number);
-        }
+        for (int number = 1; number <= names.size(); ++number) Add(number, names[number - 1]);
     }
 
     const std::vector<int>& Candidates(char16_t upperLast) const {
@@ -37,6 +32,13 @@ public:
     }
 
 private:
+    // A name whose last letter is outside ASCII could never be matched here; it stays out.
+    void Add(int number, const QString& name) {
+        const char16_t last = name.at(name.size() - 2).unicode();
+        TAVOMIR_CHECK_OR_RETURN_VOID(last < 128);
+        FByLastChar[last].push_back(number);
+    }
+
     std::array<std::vector<int>, 128> FByLastChar;
 };
 

@@ -290,10 +290,10 @@ QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     const QString written = checked.Arguments[0].trimmed();
     const QString fileName = ResolveDeckPath(deck, CleanFilePath(written));
     if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) != TFileCheck::Readable) return QString();
-    const TWorkbookRead read = ReadWorkbookFile(fileName);
-    if (!read.Ok) return QString();
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    if (!read) return QString();
     TBoundedText result;
-    for (const TWorksheet& sheet : read.Workbook.Sheets)
+    for (const TWorksheet& sheet : read.Value().Sheets)
         if (!result.AddItem(written + u'!' + sheet.Name)) break;
     return FinishLabelFnResult(evaluator, LABELFN_INFOSHEETS, argumentText, result, checked.Arguments);
 }

@@ -39,12 +39,9 @@ QString FindTable(const QStringList& tables, const QString& sheetName) {
 }
 
 // The connection string of a ".conn" file: its first line.
-std::optional<QString> ConnectionString(const QString& fileName, QString& reason) {
+TResult<QString> ConnectionString(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return TResult<QString>::Failed(file.errorString());
     return QString::fromUtf8(file.readLine()).trimmed();
 }
 
@@ -72,58 +69,53 @@ private:
     QString FName;
 };
 
-TSheetRead Failed(const QString& cause) { return {false, cause, {}}; }
-
 TSheetRead ReadDataSource(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules) {
-    QString reason;
-    const std::optional<QString> connectionString = ConnectionString(fileName, reason);
-    if (!connectionString) return {false, reason, {}};
-    const TConnection connection(*connectionString);
+    const TResult<QString> connectionString = ConnectionString(fileName);
+    if (!connectionString) return TSheetRead::Failed(connectionString.Reason());
+    const TConnection connection(connectionString.Value());
     QSqlDatabase database = connection.Database();
-    if (!database.open()) return Failed(database.lastError().text());
+    if (!database.open()) return TSheetRead::Failed(database.lastError().text());
     // The source's own tables come first, so that "the first table" is one of them.
     const QStringList tables =
         database.tables(QSql::Tables) + database.tables(QSql::Views) + database.tables(QSql::SystemTables);
     const QString table = sheetName.isEmpty() ? tables.value(0) : FindTable(tables, sheetName);
-    TSheetRead result;
-    result.Source.Separator = u'\t';
-    if (table.isEmpty()) return result;
+    TLinkedSource source = TabSeparatedSource();
+    if (table.isEmpty()) return source;
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TDMExcelADO::QuotedTableName(table)))
-        return Failed(query.lastError().text());
+        return TSheetRead::Failed(query.lastError().text());
     const QSqlRecord record = query.record();
     QStringList header;
     for (int field = 0; field < record.count(); ++field) header.append(SanitizeFieldName(record.fieldName(field)));
-    result.Source.Rows.append(RowOf(header));
+    source.Rows.append(RowOf(header));
     while (query.next()) {
         QStringList values;
         for (int field = 0; field < record.count(); ++field) {
             const QVariant value = query.value(field);
             values.append(value.isNull() ? QString() : LinkedValue(value.toString(), rules));
         }
-        result.Source.Rows.append(RowOf(values));
+        source.Rows.append(RowOf(values));
     }
-    if (query.lastError().isValid()) return Failed(query.lastError().text());
-    return result;
+    if (query.lastError().isValid()) return TSheetRead::Failed(query.lastError().text());
+    return source;
 }
 
 // A workbook sheet as a table: the first row names the fields ("F" and the column number where
 // it is empty), the others are the records, as the cells show their values.
 TSheetRead ReadWorkbookTable(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules) {
-    const TWorkbookRead read = ReadWorkbookFile(fileName);
-    if (!read.Ok) return {false, read.Reason, {}};
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    if (!read) return TSheetRead::Failed(read.Reason());
     const TWorksheet* sheet = nullptr;
-    if (sheetName.isEmpty()) sheet = read.Workbook.FindSheet(QString());
+    if (sheetName.isEmpty()) sheet = read.Value().FindSheet(QString());
     else
-        for (const TWorksheet& candidate : read.Workbook.Sheets)
+        for (const TWorksheet& candidate : read.Value().Sheets)
             if (!sheet && WantedTableName(candidate.Name) == WantedTableName(sheetName)) sheet = &candidate;
-    TSheetRead result;
-    result.Source.Separator = u'\t';
-    if (!sheet) return result;
+    TLinkedSource source = TabSeparatedSource();
+    if (!sheet) return source;
     const int columnCount = sheet->ColumnCount();
     if (qint64(sheet->RowCount()) * columnCount > TDMExcelOEX::MaxSheetArea)
-        return Failed(QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(TDMExcelOEX::MaxSheetArea));
+        return TSheetRead::Failed(QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(TDMExcelOEX::MaxSheetArea));
     for (int row = 0; row < sheet->RowCount(); ++row) {
         QStringList values;
         for (int column = 0; column < columnCount; ++column) {
@@ -132,9 +124,9 @@ TSheetRead ReadWorkbookTable(const QString& fileName, const QString& sheetName, 
             if (row > 0) values.append(LinkedValue(text, rules));
             else values.append(SanitizeFieldName(text.isEmpty() ? QStringLiteral("F%1").arg(column + 1) : text));
         }
-        result.Source.Rows.append(RowOf(values));
+        source.Rows.append(RowOf(values));
     }
-    return result;
+    return source;
 }
 
 }  // namespace

@@ -129,8 +129,7 @@ void AppendCellLists(const TWorkbookCell& cell, std::array<QString, CELL_LIST_CO
 }
 
 TLinkedSource SheetSource(const TWorkbook& workbook, const TWorksheet& sheet, const TSheetCellReader& reader) {
-    TLinkedSource source;
-    source.Separator = u'\t';
+    TLinkedSource source = TabSeparatedSource();
     const int rowCount = sheet.RowCount();
     const int columnCount = sheet.ColumnCount();
     const TWorkbookCell emptyCell = workbook.EmptyCell();
@@ -168,17 +167,20 @@ TSheetReadRules SheetReadRulesOfLink(const TDeckLink& link) {
     return rules;
 }
 
+TLinkedSource TabSeparatedSource() {
+    TLinkedSource source;
+    source.Separator = u'\t';
+    return source;
+}
+
 TSheetRead TDMExcelOEX::ReadSheet(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules) {
-    TSheetRead result;
-    result.Source.Separator = u'\t';
-    const TWorkbookRead read = ReadWorkbookFile(fileName);
-    if (!read.Ok) return {false, read.Reason, {}};
-    const TWorksheet* sheet = read.Workbook.FindSheet(sheetName);
-    if (!sheet) return result;
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    if (!read) return TSheetRead::Failed(read.Reason());
+    const TWorksheet* sheet = read.Value().FindSheet(sheetName);
+    if (!sheet) return TabSeparatedSource();
     if (qint64(sheet->RowCount()) * sheet->ColumnCount() > MaxSheetArea)
-        return {false, QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(MaxSheetArea), {}};
-    result.Source = SheetSource(read.Workbook, *sheet, TSheetCellReader(rules, LowerFileExt(fileName) == u".ods"));
-    return result;
+        return TSheetRead::Failed(QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(MaxSheetArea));
+    return SheetSource(read.Value(), *sheet, TSheetCellReader(rules, LowerFileExt(fileName) == u".ods"));
 }
 
 }  // namespace tavomir

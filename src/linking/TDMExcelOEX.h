@@ -39,11 +39,12 @@ struct TDeckLink;
 // line's own.
 TSheetReadRules SheetReadRulesOfLink(const TDeckLink& link);
 
-struct TSheetRead {
-    bool Ok = true;
-    QString Reason;        // why not, when not Ok
-    TLinkedSource Source;  // tab-separated rows, the header row first, and the four cell lists
-};
+// The sheet's tab-separated rows, the header row first, and the four cell lists; or why it could
+// not be read.
+using TSheetRead = TResult<TLinkedSource>;
+
+// A sheet's source before its rows: no rows, cells separated by tabs.
+TLinkedSource TabSeparatedSource();
 
 class TDMExcelOEX {
 public:

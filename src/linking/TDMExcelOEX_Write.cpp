@@ -76,10 +76,10 @@ TWorksheet& AddSheet(TWorkbook& workbook, const QString& sheetName) {
 TFileResult TDMExcelOEX::WriteRows(const QStringList& lines, const QString& fileName, bool append, const QString& sheetName) {
     TWorkbook workbook;
     if (append && QFileInfo::exists(fileName)) {
-        TWorkbookRead read = ReadWorkbookFile(fileName);
+        TResult<TWorkbook> read = ReadWorkbookFile(fileName);
         // Never replace a workbook that could not be read with one that lacks its rows.
-        if (!read.Ok) return TFileResult::Failed(UnableToWrite(fileName, read.Reason));
-        workbook = std::move(read.Workbook);
+        if (!read) return TFileResult::Failed(UnableToWrite(fileName, read.Reason()));
+        workbook = std::move(read).Value();
     }
     TWorksheet* found = workbook.FindSheet(sheetName);
     TWorksheet& sheet = found ? *found : AddSheet(workbook, sheetName);

@@ -69,7 +69,7 @@ void TLinkPass::ReadImageBlock(const QString& value) {
         if (fileName.isEmpty() || outside) {
             ReportError(QStringLiteral("IMAGEENC file <%1> must lie in the script's folder").arg(fileName));
         } else if (const TFileResult written = DecodeBase64LinesToFile(target, block.Lines); !written) {
-            ReportError(written.Reason);
+            ReportError(written.Reason());
         } else {
             FDeck.Jobs().AddGeneratedFile(target);
         }

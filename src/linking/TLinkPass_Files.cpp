@@ -241,11 +241,11 @@ std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileNa
     const bool throughDatabase = IsConnFile(fileName) || (link.LinkAdo && IsExcelFile(fileName));
     TSheetRead read = throughDatabase ? TDMExcelADO::ReadSheet(fileName, sheetName, rules)
                                       : TDMExcelOEX::ReadSheet(fileName, sheetName, rules);
-    if (!read.Ok) {
-        ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason));
+    if (!read) {
+        ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason()));
         return std::nullopt;
     }
-    return std::move(read.Source);
+    return std::move(read).Value();
 }
 
 // Rows of text: with LINKCSV=ANSI the lines as they stand, separated by LINKSEP; otherwise CSV

@@ -161,7 +161,7 @@ private:
     void Record(const TFileResult& written, const QString& fileName, int order) {
         const QMutexLocker lock(&FMutex);
         if (written) FWritten.emplace_back(order, fileName);
-        else FFailures.append(written.Reason);
+        else FFailures.append(written.Reason());
     }
 
     const TTransparency& FTransparency;

@@ -238,8 +238,8 @@ void SaveStoreFiles(TDeck& deck, TLog& log) {
         const QString fileName = ResolveDeckPath(deck, tables.GetStoreFile(index));
         IRunModule* module = deck.Run().Module;
         if (module == nullptr) break;
-        const QString failure = SaveStore(deck.CardStore(), *module, fileName, true);
-        if (!failure.isEmpty()) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, failure));
+        const TFileResult saved = SaveStore(deck.CardStore(), *module, fileName, true);
+        if (!saved) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, saved.Reason()));
     }
 }
 
@@ -255,7 +255,7 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
                                         output.GifAnimPacked, output.GifAnimOnePalette, output.GifAnimDelay});
     }
     if (!result) {
-        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;
     }
     if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
@@ -275,7 +275,7 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
         if (QDir().mkpath(QFileInfo(fileName).absolutePath()))
             result = writer(deck, PdfRequest(deck, fileName, *tables.GetPdfOutput(index)));
         if (!result) {
-            log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+            log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
             continue;
         }
         if (deck.MainWindow()) deck.MainWindow()->AddSavedFile(fileName);
@@ -288,7 +288,7 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
     const IMainWindow* window = deck.MainWindow();
     if (!window || !window->KeepImageCreate()) deck.ClearImageCreateFiles();
     if (!deck.Run().Settings.StoreAdjust) return;
-    if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason);
+    if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason());
 }
 
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter) {

@@ -235,7 +235,7 @@ bool ExecSave(const TExecutorCall& call) {
     settings.TiffCmyk = flags.contains(u'C');
     if (LowerFileExt(fileName) == u".gif") settings.GifTransparent = GifTransparentColor(call, line);
     if (const TFileResult result = WriteImageFile(picture, fileName, settings); !result) {
-        LogNotSaved(call, result.Reason);
+        LogNotSaved(call, result.Reason());
         return true;
     }
     if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.Jobs().AddZipPending(fileName, zipName);

@@ -24,8 +24,8 @@ void ZipSavedFiles(TDeck& deck, TLog& log) {
     for (const TZipPending& pending : deck.Jobs().TakeZipPending()) {
         if (!QFileInfo::exists(pending.File)) continue;
         const QString zipName = ZipPath(deck, pending.Archive);
-        if (const QString failure = AddFileToZipArchive(zipName, pending.File); !failure.isEmpty())
-            log.AddMessage(QStringLiteral("Zip file <%1> not saved: %2").arg(zipName, failure));
+        if (const TFileResult added = AddFileToZipArchive(zipName, pending.File); !added)
+            log.AddMessage(QStringLiteral("Zip file <%1> not saved: %2").arg(zipName, added.Reason()));
     }
 }
 

@@ -6,19 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
-#include <utility>
+#include "platform/TResult.h"
 
 namespace tavomir {
 
-// Ok, or the reason naming the file and the cause ("Unable to write to <x>: Permission denied").
-// Tested as a bool: `if (!result) log(result.Reason)`.
-struct TFileResult {
-    bool Ok = true;
-    QString Reason;
-
-    explicit operator bool() const { return Ok; }
-    static TFileResult Failed(QString reason) { return {false, std::move(reason)}; }
-};
+// Success, or the reason naming the file and the cause ("Unable to write to <x>: Permission
+// denied"). Tested as a bool: `if (!result) log(result.Reason())`.
+using TFileResult = TResult<void>;
 
 // "Unable to write to <file>" and "Unable to read <file>", with ": " and the cause when one is
 // known.

@@ -17,7 +17,7 @@ namespace {
 QString WriteTextFile(const QString& fileName, const QString& text) {
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return UnableToWrite(fileName, QStringLiteral("cannot create its folder"));
-    return WriteFileReplacing(fileName, text.toUtf8()).Reason;
+    return WriteFileReplacing(fileName, text.toUtf8()).Reason();
 }
 
 QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -90,7 +90,7 @@ QString RegisterFileType(const TFileTypeRegistration& registration) {
     const TFileResult defaults = TIniFile(configFolder + QStringLiteral("/mimeapps.list"))
                                          .WriteValue(QStringLiteral("Default Applications"),
                                                      RegisteredMimeType(registration), desktopName);
-    if (!defaults) return defaults.Reason;
+    if (!defaults) return defaults.Reason();
     RefreshDesktopCaches(dataFolder);
     return {};
 }

@@ -52,7 +52,7 @@ class TOdsReader {
 public:
     TOdsReader(TWorkbookArchive& archive, TWorkbook& workbook) : FArchive(archive), FWorkbook(workbook) {}
 
-    bool Read(QString& reason);
+    TResult<void> Read();
 
 private:
     void CollectStyles(pugi::xml_node container);
@@ -112,12 +112,12 @@ QRgb TOdsReader::BackgroundOfStyle(const QString& styleName) const {
     return 0xFFFFFF;
 }
 
-bool TOdsReader::Read(QString& reason) {
+TResult<void> TOdsReader::Read() {
     const TXmlPart stylesPart(FArchive.Read(QStringLiteral("styles.xml")));
     const TXmlPart contentPart(FArchive.Read(QStringLiteral("content.xml")));
     if (!contentPart.Ok() || !IsElement(contentPart.Root(), "document-content")) {
-        reason = FArchive.Error().isEmpty() ? QStringLiteral("no spreadsheet content in the archive") : FArchive.Error();
-        return false;
+        return TResult<void>::Failed(FArchive.Error().isEmpty() ? QStringLiteral("no spreadsheet content in the archive")
+                                                                : FArchive.Error());
     }
     CollectStyles(Child(stylesPart.Root(), "styles"));
     CollectStyles(Child(stylesPart.Root(), "automatic-styles"));
@@ -126,19 +126,14 @@ bool TOdsReader::Read(QString& reason) {
     const pugi::xml_node spreadsheet = Child(Child(contentPart.Root(), "body"), "spreadsheet");
     for (pugi::xml_node table : spreadsheet.children()) {
         if (!IsElement(table, "table")) continue;
-        if (FWorkbook.Sheets.size() >= TWorkbookLimits::MaxSheets) {
-            reason = QStringLiteral("too many sheets");
-            return false;
-        }
+        if (FWorkbook.Sheets.size() >= TWorkbookLimits::MaxSheets) return TResult<void>::Failed(QStringLiteral("too many sheets"));
         TWorksheet& sheet = FWorkbook.Sheets.emplace_back();
         sheet.Name = AttributeText(table, "name");
         ReadTable(table, sheet);
-        if (FBudget.Exhausted()) {
-            reason = QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells);
-            return false;
-        }
+        if (FBudget.Exhausted())
+            return TResult<void>::Failed(QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
     }
-    return true;
+    return {};
 }
 
 int RepeatCount(pugi::xml_node node, const char* attribute) {
@@ -286,8 +281,8 @@ void TOdsReader::AppendText(pugi::xml_node node, const TCellFont& font, TWorkboo
 
 }  // namespace
 
-bool ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason) {
-    return TOdsReader(archive, workbook).Read(reason);
+TResult<void> ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook) {
+    return TOdsReader(archive, workbook).Read();
 }
 
 }  // namespace tavomir

@@ -21,13 +21,8 @@ struct TWorkbookLimits {
     static constexpr qsizetype MaxCellText = 1'000'000;
 };
 
-struct TWorkbookRead {
-    bool Ok = false;
-    QString Reason;  // why not, when not Ok
-    TWorkbook Workbook;
-};
-
-TWorkbookRead ReadWorkbookFile(const QString& fileName);
+// The workbook, or why it could not be read ("file not found", "not a workbook", a bound passed).
+TResult<TWorkbook> ReadWorkbookFile(const QString& fileName);
 
 // Writes the workbook as XLSX through a temporary file beside the target that replaces it only
 // once complete. Sheets keep their cells' values, number places, fonts and backgrounds.

@@ -154,30 +154,27 @@ bool IsOpenDocument(TWorkbookArchive& archive) {
     return archive.Has(QStringLiteral("content.xml")) && !archive.Has(QStringLiteral("[Content_Types].xml"));
 }
 
-bool ReadZipWorkbook(const QString& fileName, TWorkbook& workbook, QString& reason) {
+TResult<void> ReadZipWorkbook(const QString& fileName, TWorkbook& workbook) {
     TWorkbookArchive archive(fileName);
-    if (!archive.Error().isEmpty()) {
-        reason = archive.Error();
-        return false;
+    if (!archive.Error().isEmpty()) return TResult<void>::Failed(archive.Error());
+    return IsOpenDocument(archive) ? ReadOdsWorkbook(archive, workbook) : ReadXlsxWorkbook(archive, workbook);
+}
+
+TResult<void> ReadWorkbookOfKind(const QString& fileName, TWorkbook& workbook) {
+    switch (KindOfContent(fileName)) {
+    case TWorkbookKind::Zip: return ReadZipWorkbook(fileName, workbook);
+    case TWorkbookKind::Compound: return ReadXlsWorkbook(fileName, workbook);
+    case TWorkbookKind::Unknown: break;
     }
-    return IsOpenDocument(archive) ? ReadOdsWorkbook(archive, workbook, reason)
-                                   : ReadXlsxWorkbook(archive, workbook, reason);
+    return TResult<void>::Failed(QFile::exists(fileName) ? QStringLiteral("not a workbook") : QStringLiteral("file not found"));
 }
 
 }  // namespace
 
-TWorkbookRead ReadWorkbookFile(const QString& fileName) {
-    TWorkbookRead read;
-    QString reason;
-    switch (KindOfContent(fileName)) {
-    case TWorkbookKind::Zip: read.Ok = ReadZipWorkbook(fileName, read.Workbook, reason); break;
-    case TWorkbookKind::Compound: read.Ok = ReadXlsWorkbook(fileName, read.Workbook, reason); break;
-    case TWorkbookKind::Unknown:
-        reason = QFile::exists(fileName) ? QStringLiteral("not a workbook") : QStringLiteral("file not found");
-        break;
-    }
-    if (!read.Ok) read.Reason = reason;
-    return read;
+TResult<TWorkbook> ReadWorkbookFile(const QString& fileName) {
+    TWorkbook workbook;
+    if (TResult<void> read = ReadWorkbookOfKind(fileName, workbook); !read) return TResult<TWorkbook>::Failed(read.Reason());
+    return workbook;
 }
 
 }  // namespace tavomir

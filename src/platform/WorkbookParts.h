@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/TResult.h"
 #include "platform/TWorkbook.h"
 
 struct zip;
@@ -76,9 +77,9 @@ QString DayNumberText(double dayNumber);
 // Day numbers of "yyyy-MM-dd[Thh:mm:ss]" and "hh:mm:ss" texts; nullopt for other texts.
 std::optional<double> DayNumberOfIsoText(const QString& text);
 
-// The readers of the three kinds; the reason is set when they fail.
-bool ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason);
-bool ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason);
-bool ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook, QString& reason);
+// The readers of the three kinds, filling the workbook; the reason when they fail.
+TResult<void> ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook);
+TResult<void> ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook);
+TResult<void> ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook);
 
 }  // namespace tavomir

@@ -178,7 +178,7 @@ TWorkbookCell CellOfRecord(char kind, TRecordReader& reader, const TCellFont& fo
     return cell;
 }
 
-bool ParseRecords(const QByteArray& bytes, TWorkbook& workbook, QString& reason) {
+TResult<void> ParseRecords(const QByteArray& bytes, TWorkbook& workbook) {
     TRecordReader reader(bytes);
     TCellBudget budget;
     while (!reader.AtEnd()) {
@@ -198,13 +198,10 @@ bool ParseRecords(const QByteArray& bytes, TWorkbook& workbook, QString& reason)
             column >= unsigned(TWorkbookLimits::MaxColumns))
             break;
         if (cell.Kind == TCellKind::Empty) continue;
-        if (!budget.Take()) {
-            reason = QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells);
-            return false;
-        }
+        if (!budget.Take()) return TResult<void>::Failed(QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
         workbook.Sheets.last().SetCell(int(row), int(column), cell);
     }
-    return true;
+    return {};
 }
 
 // Reads the child's pipe to its end, within the byte bound and the time; false past either.
@@ -230,13 +227,10 @@ bool ReadPipe(int descriptor, QByteArray& bytes) {
 
 }  // namespace
 
-bool ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook, QString& reason) {
+TResult<void> ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook) {
     const QByteArray path = QFile::encodeName(fileName);
     int descriptors[2];
-    if (::pipe2(descriptors, O_CLOEXEC) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+    if (::pipe2(descriptors, O_CLOEXEC) != 0) return TResult<void>::Failed(QString::fromLocal8Bit(std::strerror(errno)));
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(descriptors[0]);
@@ -254,11 +248,11 @@ bool ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook, QString& reas
     }
     if (child < 0 || !complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const bool refused = complete && WIFEXITED(status) && WEXITSTATUS(status) == 2;
-        reason = refused ? QStringLiteral("not a readable XLS workbook") : QStringLiteral("the XLS workbook is damaged");
-        return false;
+        return TResult<void>::Failed(refused ? QStringLiteral("not a readable XLS workbook")
+                                             : QStringLiteral("the XLS workbook is damaged"));
     }
     workbook.DefaultFont = XlsDefaultFont();
-    return ParseRecords(records, workbook, reason);
+    return ParseRecords(records, workbook);
 }
 
 }  // namespace tavomir

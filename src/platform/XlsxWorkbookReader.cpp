@@ -195,7 +195,7 @@ class TXlsxReader {
 public:
     TXlsxReader(TWorkbookArchive& archive, TWorkbook& workbook) : FArchive(archive), FWorkbook(workbook) {}
 
-    bool Read(QString& reason);
+    TResult<void> Read();
 
 private:
     struct TRelation {
@@ -207,7 +207,7 @@ private:
     void ReadRow(pugi::xml_node row, int rowIndex, TWorksheet& sheet);
     TWorkbookCell CellOf(pugi::xml_node cell) const;
     void SetText(TWorkbookCell& cell, const TRichText& rich) const;
-    bool Fail(QString& reason, const QString& cause) const;
+    TResult<void> Fail(const QString& cause) const;
 
     TWorkbookArchive& FArchive;
     TWorkbook& FWorkbook;
@@ -234,17 +234,16 @@ QHash<QString, TXlsxReader::TRelation> TXlsxReader::ReadRelations(const QString&
     return relations;
 }
 
-bool TXlsxReader::Fail(QString& reason, const QString& cause) const {
-    reason = FArchive.Error().isEmpty() ? cause : FArchive.Error();
-    return false;
+TResult<void> TXlsxReader::Fail(const QString& cause) const {
+    return TResult<void>::Failed(FArchive.Error().isEmpty() ? cause : FArchive.Error());
 }
 
-bool TXlsxReader::Read(QString& reason) {
+TResult<void> TXlsxReader::Read() {
     QString workbookName = QStringLiteral("xl/workbook.xml");
     for (const TRelation& relation : ReadRelations(QString()))
         if (relation.Type == u"officeDocument") workbookName = relation.Target;
     const TXmlPart workbookPart(FArchive.Read(workbookName));
-    if (!workbookPart.Ok() || !IsElement(workbookPart.Root(), "workbook")) return Fail(reason, QStringLiteral("no workbook in the archive"));
+    if (!workbookPart.Ok() || !IsElement(workbookPart.Root(), "workbook")) return Fail(QStringLiteral("no workbook in the archive"));
     FDate1904 = Attribute(Child(workbookPart.Root(), "workbookPr"), "date1904").as_bool();
     const QHash<QString, TRelation> relations = ReadRelations(workbookName);
     for (const TRelation& relation : relations)
@@ -260,15 +259,15 @@ bool TXlsxReader::Read(QString& reason) {
             if (IsElement(item, "si")) FSharedStrings.append(item);
     for (pugi::xml_node entry : Child(workbookPart.Root(), "sheets").children()) {
         if (!IsElement(entry, "sheet")) continue;
-        if (FWorkbook.Sheets.size() >= TWorkbookLimits::MaxSheets) return Fail(reason, QStringLiteral("too many sheets"));
+        if (FWorkbook.Sheets.size() >= TWorkbookLimits::MaxSheets) return Fail(QStringLiteral("too many sheets"));
         TWorksheet& sheet = FWorkbook.Sheets.emplace_back();
         sheet.Name = AttributeText(entry, "name");
         const TRelation relation = relations.value(AttributeText(entry, "id"));
         if (relation.Type == u"worksheet") ReadSheet(relation.Target, sheet);
-        if (FBudget.Exhausted()) return Fail(reason, QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
-        if (!FArchive.Error().isEmpty()) return Fail(reason, FArchive.Error());
+        if (FBudget.Exhausted()) return Fail(QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
+        if (!FArchive.Error().isEmpty()) return Fail(FArchive.Error());
     }
-    return true;
+    return {};
 }
 
 void TXlsxReader::ReadSheet(const QString& partName, TWorksheet& sheet) {
@@ -356,8 +355,8 @@ void TXlsxReader::SetText(TWorkbookCell& cell, const TRichText& rich) const {
 
 }  // namespace
 
-bool ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook, QString& reason) {
-    return TXlsxReader(archive, workbook).Read(reason);
+TResult<void> ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook) {
+    return TXlsxReader(archive, workbook).Read();
 }
 
 }  // namespace tavomir

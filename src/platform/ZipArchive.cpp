@@ -133,37 +133,37 @@ namespace {
 
 // Opens the archive with the flags, adds the files and writes it; libzip's close writes a
 // temporary file beside the archive and renames it over the old one.
-QString WriteZipArchive(const QString& zipName, int openFlags, const QStringList& fileNames) {
+TFileResult WriteZipArchive(const QString& zipName, int openFlags, const QStringList& fileNames) {
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), openFlags, &code));
-    if (!archive) return ZipError(code);
+    if (!archive) return TFileResult::Failed(ZipError(code));
     for (const QString& fileName : fileNames) {
         zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(fileName).constData(), 0, 0);
         const QByteArray entryName = QFileInfo(fileName).fileName().toUtf8();
         if (!source || zip_file_add(archive.get(), entryName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (source) zip_source_free(source);
-            return QString::fromUtf8(zip_strerror(archive.get()));
+            return TFileResult::Failed(QString::fromUtf8(zip_strerror(archive.get())));
         }
     }
-    if (zip_close(archive.get()) != 0) return QString::fromUtf8(zip_strerror(archive.get()));
+    if (zip_close(archive.get()) != 0) return TFileResult::Failed(QString::fromUtf8(zip_strerror(archive.get())));
     archive.release();
     return {};
 }
 
 }  // namespace
 
-QString CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
+TFileResult CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
     return WriteZipArchive(zipName, ZIP_CREATE | ZIP_TRUNCATE, fileNames);
 }
 
-QString AddFileToZipArchive(const QString& zipName, const QString& fileName) {
+TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName) {
     return WriteZipArchive(zipName, ZIP_CREATE, {fileName});
 }
 
-QString ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {
+TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_RDONLY, &code));
-    if (!archive) return ZipError(code);
+    if (!archive) return TFileResult::Failed(ZipError(code));
     bool found = false;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
@@ -173,10 +173,11 @@ QString ExtractZipEntries(const QString& zipName, const QString& folder, const Q
         if (!entryName.isEmpty() && name.compare(entryName, Qt::CaseInsensitive) != 0) continue;
         const QString fileName = entryName.isEmpty() ? name : ZipEntryFileName(entryName);
         const QString error = ExtractEntry(archive.get(), zip_uint64_t(index), folder, fileName);
-        if (!error.isEmpty()) return error;
+        if (!error.isEmpty()) return TFileResult::Failed(error);
         found = true;
     }
-    if (!entryName.isEmpty() && !found) return QStringLiteral("Entry not found in archive <%1>").arg(entryName);
+    if (!entryName.isEmpty() && !found)
+        return TFileResult::Failed(QStringLiteral("Entry not found in archive <%1>").arg(entryName));
     return {};
 }
 

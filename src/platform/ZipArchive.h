@@ -5,22 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 // Writes a new archive holding each file under its name without folders, replacing an existing
-// archive only once the new one is complete. Empty on success, else the reason.
-QString CreateZipArchive(const QString& zipName, const QStringList& fileNames);
+// archive only once the new one is complete.
+TFileResult CreateZipArchive(const QString& zipName, const QStringList& fileNames);
 
 // Adds the file under its name without folders to the archive, creating the archive when it does
-// not exist; an entry of that name is replaced. Empty on success, else the reason.
-QString AddFileToZipArchive(const QString& zipName, const QString& fileName);
+// not exist; an entry of that name is replaced.
+TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName);
 
 // Extracts the entries into the folder (which must exist), each under its name without the
 // entry's folders; with an entry name, only the entries of that name (letter case ignored).
 // Folder entries, links and names that are no plain file name are skipped; a link standing at a
-// target name is replaced, never written through. Empty on success, else the reason; extracting
-// a named entry that the archive lacks is a failure.
-QString ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
+// target name is replaced, never written through. Extracting a named entry that the archive lacks
+// is a failure.
+TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
 
 // The file name an entry is extracted under: its last path component; empty when that is no
 // usable file name ("", "." or "..").

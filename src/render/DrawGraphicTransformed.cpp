@@ -205,9 +205,9 @@ TComposeResult Compose(QImage& canvas, const QImage& picture, const QRect& sourc
                        const TPictureDrawing& drawing, const TColorRamp& ramp, bool keepAlpha) {
     if (targetRect.width() < 1 || targetRect.height() < 1 || canvas.isNull()) return {};
     const std::optional<TRgbTriple> tint = AdjustmentBytes(drawing.TintText);
-    if (!tint) return {false, QStringLiteral("Invalid colour <%1>").arg(drawing.TintText)};
+    if (!tint) return TComposeResult::Failed(QStringLiteral("Invalid colour <%1>").arg(drawing.TintText));
     const std::optional<TRgbTriple> briConSat = AdjustmentBytes(drawing.BriConSatText);
-    if (!briConSat) return {false, QStringLiteral("Invalid colour <%1>").arg(drawing.BriConSatText)};
+    if (!briConSat) return TComposeResult::Failed(QStringLiteral("Invalid colour <%1>").arg(drawing.BriConSatText));
     if (sourceRect.width() < 1 || sourceRect.height() < 1 || picture.isNull()) return {};
 
     const TStretchFilter filter = StretchFilterFromCode(drawing.StretchFilter);

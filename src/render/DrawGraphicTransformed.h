@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "deck/InitIdentityQuad.h"
+#include "platform/TResult.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/TDrawParams.h"
@@ -53,12 +54,8 @@ struct TColorRamp {
     TColor Color1 = 0;  // stays opaque
 };
 
-// Ok, or the malformed colour text that kept the picture from being drawn.
-struct TComposeResult {
-    bool Ok = true;
-    QString Reason;
-    explicit operator bool() const { return Ok; }
-};
+// Drawn, or the malformed colour text that kept the picture from being drawn.
+using TComposeResult = TResult<void>;
 
 // The area of a left, top, right, bottom rectangle (right and bottom exclusive).
 inline QRect ToQRect(const TRectLTRB& rect) {

@@ -463,7 +463,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     const TComposeResult drawn =
         withAlpha ? DrawBitmap32Transformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing)
                   : DrawGraphicTransformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing);
-    if (!drawn) FCall.Engine.Log().AddLineMessage(drawn.Reason, FDeck.GetLineRef(FCall.LineIndex));
+    if (!drawn) FCall.Engine.Log().AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
     Record(target);
 }
 

@@ -136,14 +136,15 @@ void DrawLayerPicture(TDeck& deck, QImage& target, const QImage& picture, const 
     drawing.Project = deck.HasTransform();
     drawing.Params = params;
     drawing.Transparent = true;
+    // Layers draw without a message: a malformed colour text only leaves the picture out.
     if (angle == 0) {
-        DrawGraphicTransformed(target, picture, source, place, drawing);
+        static_cast<void>(DrawGraphicTransformed(target, picture, source, place, drawing));
         return;
     }
     QImage turned(picture.size(), QImage::Format_RGB32);
     turned.fill(ColorToPixel32(PickKeyColor(picture, drawing.KeyMode, drawing.KeyColors)));
     RotateFree(picture, turned, true, false, angle);
-    DrawGraphicTransformed(target, turned, source, place, drawing);
+    static_cast<void>(DrawGraphicTransformed(target, turned, source, place, drawing));
 }
 
 bool ExecLayer(const TExecutorCall& call) {

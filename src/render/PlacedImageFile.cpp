@@ -179,7 +179,7 @@ TPlacedImageFile BuildPlacedImageFile(const QString& fileName, const TPicturePla
         TempFilePath(TempInstanceTag() + QFileInfo(fileName).completeBaseName() + extension);
     const QByteArray bytes = placed.isNull() ? QByteArray() : EncodePlaced(placed, extension, dpi);
     if (bytes.isEmpty()) return {QString(), UnableToWrite(placedName, QStringLiteral("the picture could not be made"))};
-    if (const TFileResult written = WriteFileReplacing(placedName, bytes); !written) return {QString(), written.Reason};
+    if (const TFileResult written = WriteFileReplacing(placedName, bytes); !written) return {QString(), written.Reason()};
     return {placedName, QString()};
 }
 

@@ -71,7 +71,7 @@ void TBuildDriver::DrawWholePicture(QImage& canvas, const QImage& picture, QSize
     drawing.MaskFile.clear();
     const TComposeResult drawn =
         DrawGraphicTransformed(canvas, picture, picture.rect(), QRect(QPoint(0, 0), canvasSize), drawing);
-    if (!drawn) Log(drawn.Reason);
+    if (!drawn) Log(drawn.Reason());
 }
 
 // Every card of the deck gets a record, drawn or not.

@@ -224,7 +224,8 @@ void Paste(QImage& target, TDeck& deck, const TTextJob& job, const TRound& round
         drawing.KeyMode = 1;
     }
     drawing.KeyColors = {PixelToColor(key.rgb())};
-    DrawGraphicTransformedEx(target, round.Turned, source, destination, drawing, TColorRamp{});
+    // Turned text draws without a message: a malformed colour text of the deck only leaves it out.
+    static_cast<void>(DrawGraphicTransformedEx(target, round.Turned, source, destination, drawing, TColorRamp{}));
 }
 
 // The last text rectangle, stage by stage: the turned box, the text's bounds in it at the font's

@@ -77,7 +77,7 @@ bool TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
     ShowZipProgress(true);
     const TFileResult unpacked = FModule->UnzipAll(archiveName, folder);
     ShowZipProgress(false);
-    if (!unpacked) FLog->AddMessage(unpacked.Reason);
+    if (!unpacked) FLog->AddMessage(unpacked.Reason());
     const QString script = unpacked ? FindZippedScript(folder, archiveName) : QString();
     if (script.isEmpty() || !ReadPlainScript(deck, script)) {
         DeleteFolder(folder);
@@ -108,7 +108,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
     } else {
         TScriptEncoding encoding = editor.Encoding();
         if (const TFileResult written = WriteScriptFile(fileName, editor.text(), encoding); !written) {
-            FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, written.Reason));
+            FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, written.Reason()));
             return false;
         }
         editor.SetEncoding(encoding);
@@ -138,8 +138,8 @@ bool TfrmMain::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
         result = FModule->ZipFiles(archiveName, files);
         ShowZipProgress(false);
     }
-    if (!result) FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason));
-    return result.Ok;
+    if (!result) FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason()));
+    return bool(result);
 }
 
 bool TfrmMain::SaveScriptAs() {

@@ -52,7 +52,7 @@ void TfrmMain::actCreatePDFExecute() {
         SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
     const TFileResult result = WriteDeckPdf(deck, fileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
     if (!result) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason));
+        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;
     }
     AddSavedFile(fileName);

@@ -1,9 +1,9 @@
 // Lookups over the vocabulary tables and the small constant tables.
 #include "vocabulary/Vocabulary.h"
 
-#include <cassert>
 #include <cstddef>
 
+#include "platform/Checks.h"
 #include "vocabulary/CardRanges.h"
 
 namespace tavomir {
@@ -68,7 +68,7 @@ const QStringList& FunctionNameTable() {
             const QStringView name = View(function.Name);
             if (!name.startsWith(u"FRAME")) list.append(name.toString() + u'(');
         }
-        assert(list.size() == LabelFunctionCount);
+        TAVOMIR_CHECK_OR_RETURN(list.size() == LabelFunctionCount, list);
         return list;
     }();
     return names;

@@ -336,7 +336,7 @@ TEST_F(TDMBaseTest, ZipJobsShowAndHideTheProgressMeters) {
     EXPECT_TRUE(QFile::exists(folder.filePath("out/store.tvs")));
     const TFileResult noEntry = base.UnzipFile(folder.filePath("out/other.tvs"), zipName);
     EXPECT_FALSE(noEntry);
-    EXPECT_EQ(noEntry.Reason, "Unable to unzip <" + zipName + ">: Entry not found in archive <other.tvs>");
+    EXPECT_EQ(noEntry.Reason(), "Unable to unzip <" + zipName + ">: Entry not found in archive <other.tvs>");
     EXPECT_EQ(window.Calls.join(' ').toStdString(),
               "ShowZipProgress(true) ShowZipProgress(false) ShowZipProgress(true) ShowZipProgress(false) "
               "ShowZipProgress(true) ShowZipProgress(false)");
@@ -345,7 +345,7 @@ TEST_F(TDMBaseTest, ZipJobsShowAndHideTheProgressMeters) {
     EXPECT_TRUE(QFile::exists(folder.filePath("all/deeper/store.tvs")));
     const TFileResult noZip = base.UnzipAll(folder.filePath("missing.zip"), folder.filePath("none"));
     EXPECT_FALSE(noZip);
-    EXPECT_EQ(noZip.Reason, "Unable to unzip <" + folder.filePath("missing.zip") + ">: no such file");
+    EXPECT_EQ(noZip.Reason(), "Unable to unzip <" + folder.filePath("missing.zip") + ">: no such file");
     EXPECT_TRUE(base.ZipFiles(zipName, {folder.filePath("out/store.tvs")}));
 }
 

@@ -20,10 +20,10 @@ TEST(TDeckBounds, TextBoundsBecomeThousandthsAndSequenceItems) {
     MakeCmCard(deck);
     deck.SetLastTextRect({118, 30, 236, 60});
     deck.StoreTextLimits();
-    EXPECT_EQ(deck.Counters.TextLeft, 999);
-    EXPECT_EQ(deck.Counters.TextRight, 1998);
-    EXPECT_EQ(deck.Counters.TextTop, 254);
-    EXPECT_EQ(deck.Counters.TextBottom, 508);
+    EXPECT_EQ(deck.Run().Counters.TextLeft, 999);
+    EXPECT_EQ(deck.Run().Counters.TextRight, 1998);
+    EXPECT_EQ(deck.Run().Counters.TextTop, 254);
+    EXPECT_EQ(deck.Run().Counters.TextBottom, 508);
     deck.CardState().Limits.TextLimitSeqLeft = QStringLiteral("LEFTS");
     deck.AppendTextLimitSeqs();
     EXPECT_EQ(deck.Labels(), (TLabelList{{"[LEFTS]", "0.999066666666667"}})) << "only the named edge collects";

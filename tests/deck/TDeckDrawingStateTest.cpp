@@ -72,7 +72,7 @@ TEST(TDeckDrawingState, FindColorBoundsGivesBothCornersOrTheirStart) {
 
 TEST(TDeckDrawingState, ResetBeforeABuild) {
     TDeck deck;
-    deck.ZipPending.push_back(TZipPending{QStringLiteral("a.png"), QStringLiteral("a.zip")});
+    deck.Jobs().AddZipPending(QStringLiteral("a.png"), QStringLiteral("a.zip"));
     deck.CardState().Drawing.ChromaKeyMode = 3;
     deck.SetEdgeType(2);
     deck.SetEdgeTip(1);
@@ -87,7 +87,7 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.SetChromaTolerances(QStringLiteral("5|x"));
     deck.Resources().SetHtmlKeyColors({0x123456});
     deck.ResetDrawingState();
-    EXPECT_TRUE(deck.ZipPending.empty());
+    EXPECT_TRUE(deck.Jobs().TakeZipPending().empty());
     EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 1);
     EXPECT_TRUE(deck.IsDefaultPen());
     EXPECT_TRUE(deck.Pen().EdgePattern.isEmpty());
@@ -96,7 +96,6 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     EXPECT_TRUE(deck.Resources().BrushBitmap().isNull());
     EXPECT_FALSE(deck.CardState().Drawing.BrushRelative);
     EXPECT_FALSE(deck.CardState().Drawing.BrushTransparent);
-    EXPECT_TRUE(deck.HtmlStyleTables[24].isEmpty());
     EXPECT_EQ(deck.Resources().ChromaKeyColors(), std::vector<TColor>{0xFFFFFF});
     EXPECT_EQ(deck.Resources().ChromaKeyLevels(), std::vector<int>{0});
     EXPECT_EQ(deck.Resources().HtmlKeyColors(), std::vector<TColor>{0xFFFFFF});

@@ -25,10 +25,10 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     deck.RecordObjectRect(10, 20, 30, 40);
     EXPECT_TRUE(deck.Geometry().LastObjectRectSet);
     EXPECT_EQ(deck.Geometry().LastObjectRect.Right, 30);
-    EXPECT_EQ(deck.Counters.ObjectLeft, 100);
-    EXPECT_EQ(deck.Counters.ObjectTop, 200);
-    EXPECT_EQ(deck.Counters.ObjectRight, 300);
-    EXPECT_EQ(deck.Counters.ObjectBottom, 400);
+    EXPECT_EQ(deck.Run().Counters.ObjectLeft, 100);
+    EXPECT_EQ(deck.Run().Counters.ObjectTop, 200);
+    EXPECT_EQ(deck.Run().Counters.ObjectRight, 300);
+    EXPECT_EQ(deck.Run().Counters.ObjectBottom, 400);
     ASSERT_EQ(deck.CardState().OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.CardState().OccupiedRects[0].Bottom, 40);
     EXPECT_TRUE(deck.Labels().isEmpty()) << "no sequence names, no sequences";

@@ -173,9 +173,8 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
                                     TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
                                                 QString(), true, false, false, false, 0));
-    deck->ImageCache.Add(QStringLiteral("stdfile"), std::make_unique<TCacheImg>(true));
-    deck->CardCopies.Add(QStringLiteral("1|2|3|4|5|6|7"), std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
-    deck->Tracks.emplace_back(QStringLiteral("S1"), 1, 2, 3, 4, 5, 6);
+    deck->StoreCopyArea(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("1"), TRectLTRB{0, 0, 4, 4},
+                        TRectLTRB{0, 0, 4, 4});
     deck->AddGradientBand(QStringLiteral("#FF0000@45"), QPoint(1, 2), 1.0, 45.0, 0.0);
     deck->HtmlImages().Add(std::make_unique<THImage>());
     deck->Frames().Add(TFrame(QStringLiteral("box"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

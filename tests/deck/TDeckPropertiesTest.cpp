@@ -201,7 +201,7 @@ TEST(TDeckProperties, ResetLeavesOtherPropertiesAndCollections) {
     deck.Geometry().Oversample = 2;
     deck.CardState().Origin.OriginX = 1.5;
     deck.Cards().CardCount = 40;
-    deck.ScriptLines << TScriptLine{QStringLiteral("CARDS=40"), QStringLiteral("1")};
+    deck.InsertScriptLine(deck.ScriptLines().size(), TScriptLine{QStringLiteral("CARDS=40"), QStringLiteral("1")});
     deck.ResetDeckSettings();
     EXPECT_TRUE(deck.Page().PageNoGuidesEven);
     EXPECT_TRUE(deck.Page().PageNoGuidesOdd);

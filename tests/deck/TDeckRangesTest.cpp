@@ -84,7 +84,7 @@ TEST(TDeckRanges, DuplexPairingTakesTheRangeOffset) {
 
 TEST(TDeckRanges, BaseRangeAndRenderTests) {
     TDeck deck;
-    deck.ScriptLines = NumberedScriptLines({"TEXT=1,[NAME]", "TEXT=labelrange(1-3,[A]),x"});
+    deck.SetScriptLines(NumberedScriptLines({"TEXT=1,[NAME]", "TEXT=labelrange(1-3,[A]),x"}));
     deck.CardState().BaseRangeMode = 0;
     EXPECT_FALSE(deck.IsBaseRangeOn(0));
     EXPECT_TRUE(deck.IsBaseRangeOn(1)) << "a line with LABELRANGE( pairs by its base range";
@@ -117,9 +117,9 @@ TEST(TDeckRanges, ForLoopRunsUpAndDownToItsLimit) {
         deck.Run().Counters.Counters[0].Value = loop.Start;
         deck.Run().ForStack.append(QString::fromUtf8(loop.Entry));
         for (const int expected : loop.Returns) EXPECT_EQ(deck.NextLoopStep(9), expected) << loop.Entry;
-        EXPECT_EQ(deck.Counters.Counters[0].Value, loop.Final) << loop.Entry;
+        EXPECT_EQ(deck.Run().Counters.Counters[0].Value, loop.Final) << loop.Entry;
         EXPECT_EQ(deck.CardState().LoopCount, int(loop.Returns.size())) << loop.Entry;
-        EXPECT_EQ(deck.ForStack.isEmpty(), loop.Returns.back() == 9) << loop.Entry;
+        EXPECT_EQ(deck.Run().ForStack.isEmpty(), loop.Returns.back() == 9) << loop.Entry;
     }
 }
 
@@ -130,9 +130,9 @@ TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
         deck.Run().Counters.Counters[0].Value = 1;
         deck.Run().ForStack.append(QString::fromUtf8(entry));
         EXPECT_EQ(deck.NextLoopStep(9), 9) << entry;
-        EXPECT_EQ(deck.Counters.Counters[0].Value, 1) << entry;
+        EXPECT_EQ(deck.Run().Counters.Counters[0].Value, 1) << entry;
         EXPECT_EQ(deck.CardState().LoopCount, 0) << entry;
-        EXPECT_EQ(deck.ForStack.size(), 1) << entry;
+        EXPECT_EQ(deck.Run().ForStack.size(), 1) << entry;
     }
     TDeck deck;
     EXPECT_EQ(deck.NextLoopStep(7), 7) << "no open loop";

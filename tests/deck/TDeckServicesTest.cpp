@@ -18,7 +18,7 @@ TEST(TDeckServicesTest, PrecomputedMeasuresAreWrittenThreeLinesAnEntryBesideTheS
     deck.SetFileName(folder.filePath(QStringLiteral("deck.tvm")));
     const TFileResult empty = deck.SavePrecomputed();  // nothing to write, no file made
     EXPECT_FALSE(empty);
-    EXPECT_EQ(empty.Reason,
+    EXPECT_EQ(empty.Reason(),
               "Unable to write to " + folder.filePath(QStringLiteral("deck.precomp")) + ": nothing to write");
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("deck.precomp"))));
     deck.AddPrecomputed(QStringLiteral("<b>Title</b>"), 12.5, 3);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "deck/TKeyedList.h"
+#include "support/CapturedMessages.h"
 
 namespace tavomir {
 namespace {
@@ -54,6 +55,25 @@ TEST(TKeyedList, SortedListRefusesADuplicateWhenDuplicatesAreErrors) {
     EXPECT_EQ(list.Add(QStringLiteral("back"), std::make_unique<int>(2)), -1);
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(*list.ObjectOf(QStringLiteral("Back")), 1);
+}
+
+// Renaming an entry of a sorted list would break its order and so every later search: the
+// rename is refused, logged, and the list stays as it was.
+TEST(TKeyedList, SortedListRefusesARenameAndKeepsItsOrder) {
+    const testing::TCapturedMessages captured;
+    TKeyedList<int> list(true);
+    list.Add(QStringLiteral("B"), std::make_unique<int>(2));
+    list.Add(QStringLiteral("A"), std::make_unique<int>(1));
+    list.SetKey(0, QStringLiteral("Z"));
+    EXPECT_EQ(Keys(list), (QStringList{"A", "B"}));
+    EXPECT_EQ(*list.ObjectOf(QStringLiteral("B")), 2);
+    ASSERT_EQ(captured.Messages().size(), 1);
+    EXPECT_TRUE(captured.Messages()[0].startsWith(QStringLiteral("Check failed: !FSorted at ")));
+
+    TKeyedList<int> unsorted;
+    unsorted.Add(QStringLiteral("B"));
+    unsorted.SetKey(0, QStringLiteral("Z"));
+    EXPECT_EQ(Keys(unsorted), (QStringList{"Z"}));
 }
 
 TEST(TKeyedList, DeleteAndClearFreeTheObjects) {

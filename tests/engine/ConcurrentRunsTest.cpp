@@ -53,7 +53,7 @@ public:
 
     TRunResult Validate(const QString& script) {
         Engine.ValidateDeck(Deck, script);
-        return {View.Lines, View.StatusText, ScriptLineTexts(Deck.ScriptLines), NextDraws(Deck)};
+        return {View.Lines, View.StatusText, ScriptLineTexts(Deck.ScriptLines()), NextDraws(Deck)};
     }
 
     TRecordingMainWindow Window;

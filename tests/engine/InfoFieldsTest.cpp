@@ -43,7 +43,7 @@ protected:
             sheet.SetCell(1, 0, TextCell("row"));
             workbook.Sheets.append(sheet);
         }
-        EXPECT_TRUE(WriteWorkbookFile(PathOf(name), workbook).Ok);
+        EXPECT_TRUE(WriteWorkbookFile(PathOf(name), workbook));
         return PathOf(name);
     }
 };

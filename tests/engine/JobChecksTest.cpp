@@ -125,7 +125,7 @@ TEST_F(JobChecksTest, StoreLoadFindsTheFileInTheWorkFolderAndFixesTheCardCount) 
     TTestSettings settings;
     Deck.Run().Module = &settings.Settings;
     const QString store = Folder.filePath(QStringLiteral("cards.tvs"));
-    ASSERT_EQ(Deck.CardStore().SaveStoreFile(store), QString());
+    ASSERT_TRUE(Deck.CardStore().SaveStoreFile(store));
     Deck.Document().WorkFolder = Folder.path();
     Deck.Cards().CardCount = 7;
     RunOneCheck(Checker, QStringLiteral("STORELOAD=elsewhere/cards.tvs"));

@@ -149,7 +149,7 @@ TEST_F(FileAndSystemLabelFunctionsTest, InfoSheetsListsTheSheetsOfAWorkbook) {
         workbook.Sheets.append(sheet);
     }
     const QString book = PathOf("book.xlsx");
-    ASSERT_TRUE(WriteWorkbookFile(book, workbook).Ok);
+    ASSERT_TRUE(WriteWorkbookFile(book, workbook));
     const QString text = MakeFile("plain.txt", "name,cost");
     ExpectResults({
         {"INFOSHEETS(" + book + ")", book + "!Cards|" + book + "!Tokens"},

@@ -37,7 +37,7 @@ TEST(LinkedValues, NewCsvFileRepeatsItsHeaderElevenTimes) {
     const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/x.csv"));
     const TFileResult failed = CreateCsvFile(unwritable, QStringLiteral("A"), u',');
     EXPECT_FALSE(failed);
-    EXPECT_TRUE(failed.Reason.startsWith("Unable to write to " + unwritable + ": ")) << failed.Reason.toStdString();
+    EXPECT_TRUE(failed.Reason().startsWith("Unable to write to " + unwritable + ": ")) << failed.Reason().toStdString();
 }
 
 }  // namespace

@@ -214,9 +214,9 @@ TEST_F(LinkedWorkbooksTest, ADownloadedSheetIsLinkedLikeAFile) {
 // What a workbook written by the module holds, read back: per row, the cells' texts joined by
 // tabs, a number cell marked with "#".
 QStringList SheetCells(const QString& fileName, const QString& sheetName) {
-    const TWorkbookRead read = ReadWorkbookFile(fileName);
-    const TWorksheet* sheet = read.Workbook.FindSheet(sheetName);
-    if (!sheet) return {QStringLiteral("no sheet: ") + read.Reason};
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    const TWorksheet* sheet = read ? read.Value().FindSheet(sheetName) : nullptr;
+    if (!sheet) return {QStringLiteral("no sheet: ") + read.Reason()};
     QStringList rows;
     for (int row = 0; row < sheet->RowCount(); ++row) {
         QStringList cells;
@@ -261,7 +261,7 @@ TEST_F(WrittenWorkbooksTest, RowsAreAppendedKeepingTheOtherSheetsAndRows) {
 
     // Without the append switch the workbook starts anew.
     ASSERT_TRUE(TDMExcelOEX::WriteRows({"1"}, fileName, false, QStringLiteral("Fresh")));
-    EXPECT_EQ(ReadWorkbookFile(fileName).Workbook.Sheets.size(), 1);
+    EXPECT_EQ(ReadWorkbookFile(fileName).Value().Sheets.size(), 1);
 }
 
 // A workbook that cannot be read, or whose format the writer would change, stays as it was.
@@ -276,8 +276,8 @@ TEST_F(WrittenWorkbooksTest, AWorkbookTheWriterCannotKeepIsLeftAlone) {
         const QString fileName = AddFile(QString::fromLatin1(testCase.File), testCase.Content);
         const TFileResult written = TDMExcelOEX::WriteRows({"1,2"}, fileName, true, QStringLiteral("Cards"));
         EXPECT_FALSE(written) << testCase.File;
-        EXPECT_TRUE(written.Reason.startsWith(UnableToWrite(fileName, QStringLiteral("x")).chopped(1)))
-            << written.Reason.toStdString();
+        EXPECT_TRUE(written.Reason().startsWith(UnableToWrite(fileName, QStringLiteral("x")).chopped(1)))
+            << written.Reason().toStdString();
         EXPECT_EQ(testing::ReadAll(fileName), testCase.Content) << testCase.File;
     }
 }

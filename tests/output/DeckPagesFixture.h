@@ -74,7 +74,7 @@ protected:
     QString WritePdf(const QString& name, TPdfOptions options = {}) {
         const QString path = Folder.filePath(name);
         const TFileResult result = WriteDeckPdf(Deck, path, options);
-        EXPECT_TRUE(result.Ok) << result.Reason.toStdString();
+        EXPECT_TRUE(result) << result.Reason().toStdString();
         return path;
     }
 

@@ -205,14 +205,14 @@ TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
 TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
     BuildCards();
     QStringList written;
-    ASSERT_TRUE(ExportPagesBmp(Deck, Folder.filePath(u"pages.bmp"_qs), Dpi, &written).Ok);
+    ASSERT_TRUE(ExportPagesBmp(Deck, Folder.filePath(u"pages.bmp"_qs), Dpi, &written));
     EXPECT_EQ(written, (QStringList{Folder.filePath(u"pages_1.bmp"_qs), Folder.filePath(u"pages_2.bmp"_qs)}));
     EXPECT_EQ(LoadImageFile(written.front()).Picture.width(), Px(21));
 
     const QString missingFolder = Folder.filePath(u"no-such-folder/deck.pdf"_qs);
     const TFileResult result = WriteDeckPdf(Deck, missingFolder, {});
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Reason, u"Unable to create <"_qs + missingFolder +
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason(), u"Unable to create <"_qs + missingFolder +
                                  u">\nPlease check if the file is already open in your PDF Viewer"_qs);
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 }
@@ -294,17 +294,17 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
         const TFileResult bitmapResult =
             ExportPagesBmp(Deck, Folder.filePath(QString::fromLatin1(test.Name) + u".bmp"_qs), Dpi, &bitmaps);
         if (!test.Refusal.isEmpty()) {
-            EXPECT_FALSE(pdfResult.Ok);
-            EXPECT_EQ(pdfResult.Reason, test.Refusal);
+            EXPECT_FALSE(pdfResult);
+            EXPECT_EQ(pdfResult.Reason(), test.Refusal);
             EXPECT_FALSE(QFileInfo::exists(pdf));
-            EXPECT_FALSE(bitmapResult.Ok);
-            EXPECT_EQ(bitmapResult.Reason, test.Refusal);
+            EXPECT_FALSE(bitmapResult);
+            EXPECT_EQ(bitmapResult.Reason(), test.Refusal);
             EXPECT_TRUE(bitmaps.isEmpty());
             continue;
         }
-        ASSERT_TRUE(pdfResult.Ok) << pdfResult.Reason.toStdString();
+        ASSERT_TRUE(pdfResult) << pdfResult.Reason().toStdString();
         ExpectQpdfAccepts(pdf);
-        ASSERT_TRUE(bitmapResult.Ok) << bitmapResult.Reason.toStdString();
+        ASSERT_TRUE(bitmapResult) << bitmapResult.Reason().toStdString();
         ASSERT_EQ(bitmaps.size(), 1);
         EXPECT_TRUE(IsColor(LoadImageFile(bitmaps.front()).Picture.pixel(Px(1.5), Px(2.5)), Red));
     }

@@ -247,7 +247,7 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     EXPECT_TRUE(Deck.Jobs().TempFiles().isEmpty());
     EXPECT_TRUE(Deck.Jobs().TakeZipPending().empty());
     QTemporaryDir extracted;
-    ASSERT_EQ(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()), QString());
+    ASSERT_TRUE(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()));
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"one.png", "two.png"}));
 }
 
@@ -258,11 +258,11 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     RegisterOutputExecutors(executors);
     TBuildSteps steps;
     AddOutputSteps(steps, Log);
-    Deck.ScriptLines = NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")});
+    Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")}));
     TBuildDriver driver(Engine, executors, steps);
     driver.BuildDeck(Deck);
     QTemporaryDir extracted;
-    ASSERT_EQ(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path()), QString()) << LogText().toStdString();
+    ASSERT_TRUE(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path())) << LogText().toStdString();
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"card1.png", "card2.png"}));
     EXPECT_FALSE(QFile::exists(Folder.filePath("card3.png")));
 }

@@ -33,7 +33,7 @@ TEST(Downloads, AnErrorPageIsAFailure) {
     const QString target = folder.filePath("list.txt");
     const TFileResult notFound = DownloadFile(server.Url("/missing.txt"), target);
     EXPECT_FALSE(notFound);
-    EXPECT_EQ(notFound.Reason, "Download failed <" + server.Url("/missing.txt") + ">: HTTP status 404");
+    EXPECT_EQ(notFound.Reason(), "Download failed <" + server.Url("/missing.txt") + ">: HTTP status 404");
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(WinInetDownload(server.Url("/list.txt"), target));
     EXPECT_TRUE(CurlDownload(server.Url("/list.txt"), target));

@@ -59,8 +59,8 @@ TEST(FileOperations, FailuresGiveTheReasonNamingTheFile) {
     };
     for (const auto& each : cases) {
         EXPECT_FALSE(each.Result) << each.ReasonStart.toStdString();
-        EXPECT_TRUE(each.Result.Reason.startsWith(each.ReasonStart)) << each.Result.Reason.toStdString();
-        EXPECT_FALSE(each.Result.Reason.endsWith(": ")) << "no cause given";
+        EXPECT_TRUE(each.Result.Reason().startsWith(each.ReasonStart)) << each.Result.Reason().toStdString();
+        EXPECT_FALSE(each.Result.Reason().endsWith(": ")) << "no cause given";
     }
     EXPECT_EQ(ReadAll(present), "x");
 }

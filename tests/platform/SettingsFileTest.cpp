@@ -57,7 +57,7 @@ TEST_F(SettingsFileTest, WithoutADataFolderTheDefaultsHoldAndWritesFail) {
     EXPECT_EQ(ReadIniString("main", "key", "default"), "default");
     const TFileResult written = WriteIniString("main", "key", "new");
     EXPECT_FALSE(written);
-    EXPECT_TRUE(written.Reason.startsWith("Unable to write to " + SettingsFileName())) << written.Reason.toStdString();
+    EXPECT_TRUE(written.Reason().startsWith("Unable to write to " + SettingsFileName())) << written.Reason().toStdString();
     QFile::remove(folder.chopped(1));
 }
 
@@ -142,7 +142,7 @@ TEST_F(SettingsFileTest, NamedIniFilesWorkTheSameWay) {
     const QString blocked = scriptIni + "/inside.ini";
     const TFileResult result = WriteIniFileString(blocked, "Parameters", "PLAYERS", "6");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + blocked + ": ")) << result.Reason.toStdString();
+    EXPECT_TRUE(result.Reason().startsWith("Unable to write to " + blocked + ": ")) << result.Reason().toStdString();
 }
 
 TEST_F(SettingsFileTest, AnUnwritableDataFolderReportsTheFile) {
@@ -150,7 +150,7 @@ TEST_F(SettingsFileTest, AnUnwritableDataFolderReportsTheFile) {
     QDir().mkpath(SettingsFileName());
     const TFileResult result = WriteIniBool("main", "autosave", true);
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.Reason, "Unable to write to " + SettingsFileName() + ": the file cannot be read");
+    EXPECT_EQ(result.Reason(), "Unable to write to " + SettingsFileName() + ": the file cannot be read");
     EXPECT_TRUE(ReadIniBool("main", "autosave", true));
     EXPECT_FALSE(EraseIniSection("main"));
 }

@@ -107,7 +107,7 @@ TEST_F(IniFileTest, NamesAndValuesTheFormatCannotHoldAreRefusedAndTheFileKept) {
     for (const auto& entry : refused) {
         const TFileResult result = ini.WriteValue(entry.Section, entry.Key, entry.Value);
         EXPECT_FALSE(result) << entry.Key;
-        EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + Path)) << result.Reason.toStdString();
+        EXPECT_TRUE(result.Reason().startsWith("Unable to write to " + Path)) << result.Reason().toStdString();
     }
     EXPECT_EQ(ReadRaw(), "[main]\na=1\n");
 }
@@ -174,7 +174,7 @@ TEST_F(IniFileTest, AnUnwritablePlaceFailsWithTheFilesPath) {
     const QString blocked = Path + QStringLiteral("/sub/settings.ini");
     const TFileResult result = TIniFile(blocked).WriteValue("main", "k", "v");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Reason.startsWith("Unable to write to " + blocked + ": ")) << result.Reason.toStdString();
+    EXPECT_TRUE(result.Reason().startsWith("Unable to write to " + blocked + ": ")) << result.Reason().toStdString();
     EXPECT_FALSE(TIniFile(blocked).ReadValue("main", "k").has_value());
     EXPECT_TRUE(TIniFile(blocked).EraseSection("main"));  // nothing there to erase
 }

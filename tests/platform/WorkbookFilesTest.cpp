@@ -35,7 +35,7 @@ QByteArray OdsContent(const QByteArray& rows) {
 
 class WorkbookFilesTest : public ::testing::Test {
 protected:
-    TWorkbookRead ReadEntries(const QList<QPair<QString, QByteArray>>& entries) {
+    TResult<TWorkbook> ReadEntries(const QList<QPair<QString, QByteArray>>& entries) {
         const QString fileName = Folder.filePath(QStringLiteral("book.xlsx"));
         EXPECT_TRUE(WriteZip(fileName, entries));
         return ReadWorkbookFile(fileName);
@@ -63,9 +63,9 @@ TEST_F(WorkbookFilesTest, ArchivesPastTheBoundsAreRefusedWithTheBoundInTheReason
          "more than 1000000 cells"},
     };
     for (const TCase& testCase : cases) {
-        const TWorkbookRead read = ReadEntries(testCase.Entries);
-        EXPECT_FALSE(read.Ok) << testCase.Name;
-        EXPECT_EQ(read.Reason, QString::fromLatin1(testCase.Reason)) << testCase.Name;
+        const TResult<TWorkbook> read = ReadEntries(testCase.Entries);
+        EXPECT_FALSE(read.HasValue()) << testCase.Name;
+        EXPECT_EQ(read.Reason(), QString::fromLatin1(testCase.Reason)) << testCase.Name;
     }
 }
 
@@ -87,11 +87,11 @@ TEST_F(WorkbookFilesTest, CellsStayInsideTheGrid) {
          0, 0},
     };
     for (const TCase& testCase : cases) {
-        const TWorkbookRead read = ReadEntries(testCase.Entries);
-        ASSERT_TRUE(read.Ok) << testCase.Name << ": " << read.Reason.toStdString();
-        ASSERT_EQ(read.Workbook.Sheets.size(), 1) << testCase.Name;
-        EXPECT_EQ(read.Workbook.Sheets[0].RowCount(), testCase.Rows) << testCase.Name;
-        EXPECT_EQ(read.Workbook.Sheets[0].ColumnCount(), testCase.Columns) << testCase.Name;
+        const TResult<TWorkbook> read = ReadEntries(testCase.Entries);
+        ASSERT_TRUE(read.HasValue()) << testCase.Name << ": " << read.Reason().toStdString();
+        ASSERT_EQ(read.Value().Sheets.size(), 1) << testCase.Name;
+        EXPECT_EQ(read.Value().Sheets[0].RowCount(), testCase.Rows) << testCase.Name;
+        EXPECT_EQ(read.Value().Sheets[0].ColumnCount(), testCase.Columns) << testCase.Name;
     }
 }
 
@@ -101,10 +101,10 @@ TEST_F(WorkbookFilesTest, EntitiesOfADocumentTypeAreNotExpanded) {
     const QByteArray sharedStrings = R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY file SYSTEM "file:///etc/hostname">)"
                                      R"(<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)"
                                      R"(<sst><si><t>[&file;][&b;][&amp;&#233;]</t></si></sst>)";
-    const TWorkbookRead read = ReadEntries(XlsxEntries(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", sharedStrings));
-    ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
-    ASSERT_EQ(read.Workbook.Sheets.size(), 1);
-    const TWorkbookCell* cell = read.Workbook.Sheets[0].Cell(0, 0);
+    const TResult<TWorkbook> read = ReadEntries(XlsxEntries(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", sharedStrings));
+    ASSERT_TRUE(read.HasValue()) << read.Reason().toStdString();
+    ASSERT_EQ(read.Value().Sheets.size(), 1);
+    const TWorkbookCell* cell = read.Value().Sheets[0].Cell(0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Text, QStringLiteral("[&file;][&b;][&é]"));
 }
@@ -113,11 +113,11 @@ TEST_F(WorkbookFilesTest, EntitiesOfADocumentTypeAreNotExpanded) {
 // process that fails the read of the file and nothing else.
 TEST_F(WorkbookFilesTest, AnXlsFileThatBreaksItsReaderCostsOnlyItsRead) {
     const QString data = qEnvironmentVariable("TAVOMIR_TEST_DATA") + QStringLiteral("/linking/");
-    const TWorkbookRead read = ReadWorkbookFile(data + QStringLiteral("damaged.xls"));
-    if (!read.Ok) EXPECT_EQ(read.Reason, QStringLiteral("the XLS workbook is damaged"));
-    const TWorkbookRead sound = ReadWorkbookFile(data + QStringLiteral("cards.xls"));
-    ASSERT_TRUE(sound.Ok) << sound.Reason.toStdString();
-    EXPECT_EQ(sound.Workbook.Sheets.size(), 2);
+    const TResult<TWorkbook> read = ReadWorkbookFile(data + QStringLiteral("damaged.xls"));
+    if (!read.HasValue()) EXPECT_EQ(read.Reason(), QStringLiteral("the XLS workbook is damaged"));
+    const TResult<TWorkbook> sound = ReadWorkbookFile(data + QStringLiteral("cards.xls"));
+    ASSERT_TRUE(sound.HasValue()) << sound.Reason().toStdString();
+    EXPECT_EQ(sound.Value().Sheets.size(), 2);
 }
 
 TEST_F(WorkbookFilesTest, AnOdsSpaceRunIsBounded) {
@@ -125,10 +125,10 @@ TEST_F(WorkbookFilesTest, AnOdsSpaceRunIsBounded) {
     ASSERT_TRUE(WriteZip(fileName, {{"content.xml", OdsContent(R"(<table:table-row><table:table-cell><text:p>a)"
                                                                R"(<text:s text:c="2000000000"/>b<text:s/>c</text:p>)"
                                                                R"(</table:table-cell></table:table-row>)")}}));
-    const TWorkbookRead read = ReadWorkbookFile(fileName);
-    ASSERT_TRUE(read.Ok) << read.Reason.toStdString();
-    ASSERT_EQ(read.Workbook.Sheets.size(), 1);
-    const TWorkbookCell* cell = read.Workbook.Sheets[0].Cell(0, 0);
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    ASSERT_TRUE(read.HasValue()) << read.Reason().toStdString();
+    ASSERT_EQ(read.Value().Sheets.size(), 1);
+    const TWorkbookCell* cell = read.Value().Sheets[0].Cell(0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Text, u'a' + QString(1000, u' ') + QStringLiteral("b c"));
 }

@@ -45,18 +45,18 @@ TEST(ZipArchive, FilesGoInUnderBareNamesAndComeBack) {
     WriteFile(folder.filePath("a/b/first.txt"), "first");
     WriteFile(folder.filePath("second.bin"), QByteArray(70000, '\7'));
     const QString zipName = folder.filePath("out.zip");
-    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("a/b/first.txt"), folder.filePath("second.bin")}), QString());
+    ASSERT_TRUE(CreateZipArchive(zipName, {folder.filePath("a/b/first.txt"), folder.filePath("second.bin")}));
 
     QDir(folder.path()).mkpath("x");
-    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("x")), QString());
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("x")));
     EXPECT_EQ(testing::ReadAll(folder.filePath("x/first.txt")), "first");
     EXPECT_EQ(testing::ReadAll(folder.filePath("x/second.bin")), QByteArray(70000, '\7'));
 
     QDir(folder.path()).mkpath("y");
-    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("y"), "FIRST.TXT"), QString());
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("y"), "FIRST.TXT"));
     EXPECT_EQ(testing::ReadAll(folder.filePath("y/FIRST.TXT")), "first");
     EXPECT_FALSE(QFile::exists(folder.filePath("y/second.bin")));
-    EXPECT_NE(ExtractZipEntries(zipName, folder.filePath("y"), "missing.txt"), QString());
+    EXPECT_FALSE(ExtractZipEntries(zipName, folder.filePath("y"), "missing.txt"));
 }
 
 TEST(ZipArchive, HostileNamesStayInsideAndLinksAreSkipped) {
@@ -64,7 +64,7 @@ TEST(ZipArchive, HostileNamesStayInsideAndLinksAreSkipped) {
     const QString zipName = folder.filePath("hostile.zip");
     WriteHostileArchive(zipName);
     QDir(folder.path()).mkpath("inner/target");
-    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("inner/target")), QString());
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("inner/target")));
     const QStringList extracted = QDir(folder.filePath("inner/target")).entryList(QDir::Files | QDir::NoDotAndDotDot);
     EXPECT_EQ(extracted, QStringList({":resource.txt", "absolute.txt", "back.txt", "escape.txt", "nested.txt", "up.txt"}));
     EXPECT_FALSE(QFile::exists(folder.filePath("escape.txt")));
@@ -79,14 +79,14 @@ TEST(ZipArchive, ExtractionReplacesLinksInsteadOfWritingThroughThem) {
     WriteFile(folder.filePath("deck.tvm"), "new deck");
     WriteFile(folder.filePath("store.tvs"), "new store");
     const QString zipName = folder.filePath("deck.zip");
-    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("deck.tvm"), folder.filePath("store.tvs")}), QString());
+    ASSERT_TRUE(CreateZipArchive(zipName, {folder.filePath("deck.tvm"), folder.filePath("store.tvs")}));
     QDir(folder.path()).mkpath("outside");
     QDir(folder.path()).mkpath("target");
     WriteFile(folder.filePath("outside/kept.txt"), "kept");
     ASSERT_TRUE(QFile::link(folder.filePath("outside/kept.txt"), folder.filePath("target/deck.tvm")));
     ASSERT_TRUE(QFile::link(folder.filePath("outside/created.txt"), folder.filePath("target/store.tvs")));
 
-    ASSERT_EQ(ExtractZipEntries(zipName, folder.filePath("target")), QString());
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("target")));
     EXPECT_EQ(testing::ReadAll(folder.filePath("outside/kept.txt")), "kept");
     EXPECT_FALSE(QFile::exists(folder.filePath("outside/created.txt")));
     for (const char* name : {"deck.tvm", "store.tvs"}) {
@@ -103,10 +103,10 @@ TEST(ZipArchive, ExistingArchiveSurvivesAFailedWrite) {
     QTemporaryDir folder;
     WriteFile(folder.filePath("one.txt"), "one");
     const QString zipName = folder.filePath("keep.zip");
-    ASSERT_EQ(CreateZipArchive(zipName, {folder.filePath("one.txt")}), QString());
-    EXPECT_NE(CreateZipArchive(zipName, {folder.filePath("missing.txt")}), QString());
+    ASSERT_TRUE(CreateZipArchive(zipName, {folder.filePath("one.txt")}));
+    EXPECT_FALSE(CreateZipArchive(zipName, {folder.filePath("missing.txt")}));
     QDir(folder.path()).mkpath("x");
-    EXPECT_EQ(ExtractZipEntries(zipName, folder.filePath("x"), "one.txt"), QString());
+    EXPECT_TRUE(ExtractZipEntries(zipName, folder.filePath("x"), "one.txt"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
     void Build(const QString& deckLines, const QStringList& lines) {
         Engine.ValidateDeck(Deck, deckLines);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        Deck.ScriptLines = NumberedScriptLines(lines);
+        Deck.SetScriptLines(NumberedScriptLines(lines));
         Deck.Run().ScriptText = lines.join(u'\n');
         Rebuild();
     }

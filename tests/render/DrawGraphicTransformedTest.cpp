@@ -214,7 +214,7 @@ TEST(DrawGraphicTransformed, ColourAdjustmentAndItsBadTexts) {
     drawing.TintText = QStringLiteral("#12G456");
     const TComposeResult result = DrawGraphicTransformed(untouched, picture, picture.rect(), untouched.rect(), drawing);
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Reason.contains(QStringLiteral("<#12G456>")));
+    EXPECT_TRUE(result.Reason().contains(QStringLiteral("<#12G456>")));
     EXPECT_EQ(untouched.pixel(0, 0), qRgb(1, 2, 3));
 }
 

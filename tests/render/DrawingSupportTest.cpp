@@ -94,8 +94,8 @@ TEST(DrawingSupport, PngLoadsOpaqueWithItsColours) {
     untouched.fill(Qt::red);
     const TFileResult missing = LoadPngIntoBitmap(untouched, folder.filePath(QStringLiteral("missing.png")));
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.Reason.startsWith("Unable to read <" + folder.filePath(QStringLiteral("missing.png")) + ">: "))
-        << missing.Reason.toStdString();
+    EXPECT_TRUE(missing.Reason().startsWith("Unable to read <" + folder.filePath(QStringLiteral("missing.png")) + ">: "))
+        << missing.Reason().toStdString();
     EXPECT_EQ(untouched.size(), QSize(2, 2));
 }
 

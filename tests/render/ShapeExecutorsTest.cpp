@@ -269,7 +269,7 @@ TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
         Engine.ValidateDeck(Deck, u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs);
         Deck.Border().BorderType = 0;
         Deck.Border().BorderColor = 0;
-        Deck.ScriptLines = NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs});
+        Deck.SetScriptLines(NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs}));
         TBuildDriver(Engine, Executors, Steps).BuildDeck(Deck);
         const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
         EXPECT_EQ(RunsAlongRow(card, 0, 20, 200).size() > 1, dashed);
@@ -356,7 +356,7 @@ protected:
         View.Lines.clear();
         Engine.ValidateDeck(Deck, u"CARDS=1"_qs);
         Deck.Document().WorkFolder = Folder.path();
-        Deck.ScriptLines = NumberedScriptLines({line, u"TEXT=1"_qs});
+        Deck.SetScriptLines(NumberedScriptLines({line, u"TEXT=1"_qs}));
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {
             if (call.Card == 1) SeenBrush = call.Deck.Resources().BrushBitmap();
             return true;

@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, AZippedDeckIsUnpackedIntoItsOwnFolderAndSavedBackIntoTheA
     ASSERT_TRUE(window.SaveScript());
     const QString check = Folder.filePath("check");
     ASSERT_TRUE(QDir().mkpath(check));
-    ASSERT_EQ(ExtractZipEntries(archive, check), QString());
+    ASSERT_TRUE(ExtractZipEntries(archive, check));
     EXPECT_EQ(testing::ReadAll(check + "/deck.tvm"), QByteArray(FirstDeck) + "'saved\n");
 
     // Loading another script into the tab removes the unpacked files.

@@ -89,9 +89,9 @@ bool ReadFileHead(QFile& file) {
 
 }  // namespace
 
-QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records) {
+TFileResult WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(file.errorString());
     bool written = file.write(FileHead(std::uint32_t(records.size()))) >= 0;
     for (std::size_t i = 0; written && i < records.size(); ++i) {
         const TCardRecord& record = records[i];
@@ -102,9 +102,9 @@ QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecor
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason;
+        return TFileResult::Failed(reason);
     }
-    return file.commit() ? QString() : file.errorString();
+    return file.commit() ? TFileResult() : TFileResult::Failed(file.errorString());
 }
 
 bool IsCardStoreFile(const QString& fileName) {
@@ -112,14 +112,13 @@ bool IsCardStoreFile(const QString& fileName) {
     return QFileInfo(fileName).isFile() && file.open(QIODevice::ReadOnly) && ReadFileHead(file);
 }
 
-std::optional<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName, QString* error) {
+TResult<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName) {
+    using TRead = TResult<std::vector<TCardRecord>>;
     QFile file(fileName);
     // Only a regular file: a FIFO would block the run for ever.
     const bool regular = !QFileInfo::exists(fileName) || QFileInfo(fileName).isFile();
-    if (!regular || !file.open(QIODevice::ReadOnly)) {
-        if (error) *error = regular ? file.errorString() : QStringLiteral("Not a card store file <%1>").arg(fileName);
-        return std::nullopt;
-    }
+    if (!regular || !file.open(QIODevice::ReadOnly))
+        return TRead::Failed(regular ? file.errorString() : QStringLiteral("Not a card store file <%1>").arg(fileName));
     std::uint32_t recordCount = 0;
     const bool headOk = ReadFileHead(file) && ReadNumber(file, recordCount);
     std::vector<TCardRecord> records;
@@ -127,10 +126,7 @@ std::optional<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileNam
     bool ok = headOk && qint64(recordCount) * 8 <= file.size() - file.pos();
     if (ok) records.resize(recordCount);
     for (std::size_t i = 0; ok && i < records.size(); ++i) ok = ReadRecord(file, records[i]);
-    if (!ok) {
-        if (error) *error = QStringLiteral("Not a card store file <%1>").arg(fileName);
-        return std::nullopt;
-    }
+    if (!ok) return TRead::Failed(QStringLiteral("Not a card store file <%1>").arg(fileName));
     return records;
 }
 

@@ -6,20 +6,20 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
+
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
 // Writes the records to a temporary file beside the target and renames it over the target, so a
-// failed write leaves an existing file as it was. Empty on success, else the reason.
-QString WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records);
+// failed write leaves an existing file as it was. Fails with the cause the file system gave.
+TFileResult WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records);
 
 // Whether the file is a regular file that begins as a plain store file of this program does.
 bool IsCardStoreFile(const QString& fileName);
 
-// The records of a plain store file; nothing with the reason in error when the file cannot be
-// read or is no store file.
-std::optional<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName, QString* error);
+// The records of a plain store file, or why not: the file cannot be read or is no store file.
+TResult<std::vector<TCardRecord>> ReadCardStoreFile(const QString& fileName);
 
 }  // namespace tavomir

@@ -16,45 +16,36 @@ namespace {
 
 const QString StoreEntryName = QStringLiteral("store.tvs");
 
-QString SaveZippedStore(TDMData& store, IRunModule& module, const QString& fileName) {
+TFileResult SaveZippedStore(TDMData& store, IRunModule& module, const QString& fileName) {
     const QString storeFile = TempFilePath(StoreEntryName);
     const QString zipFile = TempFilePath(QStringLiteral("temp.zip"));
     QFile::remove(zipFile);
-    QString error = store.SaveStoreFile(storeFile);
-    if (error.isEmpty()) error = module.ZipFile(storeFile, zipFile).Reason;
+    TFileResult saved = store.SaveStoreFile(storeFile);
+    if (saved) saved = module.ZipFile(storeFile, zipFile);
     QFile::remove(storeFile);
-    if (error.isEmpty()) error = MoveToWideName(zipFile, fileName).Reason;
+    if (saved) saved = MoveToWideName(zipFile, fileName);
     QFile::remove(zipFile);
-    return error;
+    return saved;
 }
 
 }  // namespace
 
-QString SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped) {
+TFileResult SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped) {
     return zipped ? SaveZippedStore(store, module, fileName) : store.SaveStoreFile(fileName);
 }
 
-TStoreLoadResult LoadStore(TDMData& store, IRunModule& module, const QString& fileName) {
-    TStoreLoadResult result;
-    if (!QFileInfo::exists(fileName)) return result;
-    QString plainFile = fileName;
-    const bool zipped = IsZipFile(fileName);
-    if (zipped) {
-        plainFile = TempFilePath(StoreEntryName);
-        QFile::remove(plainFile);
-        if (const TFileResult unzipped = module.UnzipFile(plainFile, fileName); !unzipped) {
-            result.Error = unzipped.Reason;
-            return result;
-        }
-    }
-    const int count = store.LoadStoreFile(plainFile, &result.Error);
-    if (zipped) {
-        QFile::remove(plainFile);
-        result.Error.replace(plainFile, fileName);  // name the user's file, not our temporary one
-    }
-    result.Loaded = count >= 0;
-    result.RecordCount = qMax(0, count);
-    return result;
+TResult<int> LoadStore(TDMData& store, IRunModule& module, const QString& fileName) {
+    if (!QFileInfo::exists(fileName)) return TResult<int>::Failed(QString());
+    if (!IsZipFile(fileName)) return store.LoadStoreFile(fileName);
+    const QString plainFile = TempFilePath(StoreEntryName);
+    QFile::remove(plainFile);
+    if (const TFileResult unzipped = module.UnzipFile(plainFile, fileName); !unzipped)
+        return TResult<int>::Failed(unzipped.Reason());
+    TResult<int> loaded = store.LoadStoreFile(plainFile);
+    QFile::remove(plainFile);
+    // Name the user's file, not our temporary one.
+    if (!loaded) return TResult<int>::Failed(QString(loaded.Reason()).replace(plainFile, fileName));
+    return loaded;
 }
 
 }  // namespace tavomir

@@ -5,19 +5,18 @@
 
 #include <QString>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 class IRunModule;
 class TDMData;
 
-// Empty on success, else the reason; an existing file stays as it was when saving fails.
-QString SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped);
+// An existing file stays as it was when saving fails.
+TFileResult SaveStore(TDMData& store, IRunModule& module, const QString& fileName, bool zipped);
 
-struct TStoreLoadResult {
-    bool Loaded = false;  // false also when the file does not exist, which is no error
-    int RecordCount = 0;
-    QString Error;
-};
-TStoreLoadResult LoadStore(TDMData& store, IRunModule& module, const QString& fileName);
+// The number of records loaded, or why none were. A file that does not exist fails without a
+// reason: there was nothing to load, which is no error.
+TResult<int> LoadStore(TDMData& store, IRunModule& module, const QString& fileName);
 
 }  // namespace tavomir

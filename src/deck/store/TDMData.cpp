@@ -143,7 +143,8 @@ void TDMData::BindDataSource() {
 
 void TDMData::CreateCardTable() {
     if (FStorageType == StorageEmbedded) {
-        FEmbeddedTable->Create();
+        // A table that cannot be made stays closed, and IsCardTableOpen says so to the store's users.
+        static_cast<void>(FEmbeddedTable->Create());
     } else if (FStorageType == StorageMemory) {
         TMemoryCardTable* table = ActiveCardTable();
         table->DefineCardFields();
@@ -295,21 +296,18 @@ void TDMData::SetStorageIndex(int index) {
     FNumFieldBound = FDataSource->HasFields();
 }
 
-QString TDMData::SaveStoreFile(const QString& fileName) {
-    if (FStorageType != StorageMemory) return StoreOnlyInMemory;
+TFileResult TDMData::SaveStoreFile(const QString& fileName) {
+    if (FStorageType != StorageMemory) return TFileResult::Failed(StoreOnlyInMemory);
     return WriteCardStoreFile(fileName, ActiveCardTable()->AllRecords());
 }
 
-int TDMData::LoadStoreFile(const QString& fileName, QString* error) {
-    if (FStorageType != StorageMemory) {
-        if (error) *error = StoreOnlyInMemory;
-        return -1;
-    }
-    std::optional<std::vector<TCardRecord>> records = ReadCardStoreFile(fileName, error);
-    if (!records) return -1;
+TResult<int> TDMData::LoadStoreFile(const QString& fileName) {
+    if (FStorageType != StorageMemory) return TResult<int>::Failed(StoreOnlyInMemory);
+    TResult<std::vector<TCardRecord>> records = ReadCardStoreFile(fileName);
+    if (!records) return TResult<int>::Failed(records.Reason());
     TMemoryCardTable* table = ActiveCardTable();
-    const int count = int(records->size());
-    table->ReplaceRecords(std::move(*records));
+    const int count = int(records.Value().size());
+    table->ReplaceRecords(std::move(records).Value());
     table->Open();
     BindDataSource();
     return count;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "deck/store/TMemoryCardTable.h"
+#include "platform/FileResult.h"
 #include "deck/store/TPackedCardRows.h"
 #include "deck/store/TSqliteCardTable.h"
 
@@ -117,13 +118,12 @@ public:
     int StorageIndex() const { return FStorageIndex; }
     void SetStorageIndex(int index);
 
-    // The active in-memory table writes itself to the file, records and field definitions; empty
-    // on success, else the reason. The embedded table writes nothing.
-    QString SaveStoreFile(const QString& fileName);
+    // The active in-memory table writes itself to the file, records and field definitions. The
+    // embedded table writes nothing and fails.
+    TFileResult SaveStoreFile(const QString& fileName);
     // Replaces the active in-memory table's records by the file's and opens it; a file that
-    // cannot be read leaves the table as it was. The number of records read, or -1 with the
-    // reason in error.
-    int LoadStoreFile(const QString& fileName, QString* error);
+    // cannot be read leaves the table as it was. The number of records read, or why none were.
+    TResult<int> LoadStoreFile(const QString& fileName);
 
     // Free bytes on the drive of the store folder.
     std::int64_t DiskFreeInStoreFolder() const;

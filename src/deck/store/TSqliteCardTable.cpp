@@ -47,14 +47,14 @@ sqlite3_stmt* TSqliteCardTable::Prepare(const QString& sql) {
 
 // The table is scratch space rebuilt for every build, so it is written without a journal and
 // without waiting for the disk; a crash loses nothing the next build does not make again.
-bool TSqliteCardTable::Create() {
+TResult<void> TSqliteCardTable::Create() {
     Close();
     QFile::remove(FFilePath);
     if (sqlite3_open_v2(FFilePath.toUtf8().constData(), &FDatabase, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
         Fail();
         Close();
-        return false;
+        return TResult<void>::Failed(FLastError);
     }
     const QString table = QuotedIdentifier(FTableName);
     bool made = Execute("PRAGMA journal_mode=OFF") && Execute("PRAGMA synchronous=OFF") &&
@@ -68,11 +68,11 @@ bool TSqliteCardTable::Create() {
     }
     if (!made) {
         Close();
-        return false;
+        return TResult<void>::Failed(FLastError);
     }
     SetHasFields(true);
     SetOpenState(true);
-    return true;
+    return {};
 }
 
 void TSqliteCardTable::FinalizeStatements() {

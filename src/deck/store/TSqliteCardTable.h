@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deck/store/TCardTable.h"
+#include "platform/TResult.h"
 
 #include <QString>
 
@@ -18,13 +19,12 @@ public:
 
     const QString& FilePath() const { return FFilePath; }
     const QString& TableName() const { return FTableName; }
-    // Creates the table anew, replacing one of the same name, and opens it; false with the reason
-    // in LastError when the database cannot be made.
-    bool Create();
+    // Creates the table anew, replacing one of the same name, and opens it; the database's reason
+    // when it cannot be made, and the table stays closed.
+    TResult<void> Create();
     void Close();
     // Removes the database file; only while the table is closed.
     bool DeleteTableFile();
-    const QString& LastError() const { return FLastError; }
 
 protected:
     bool StoreAppend(int cardNumber) override;
@@ -46,7 +46,7 @@ private:
     sqlite3_stmt* FSelect = nullptr;
     sqlite3_stmt* FUpdate = nullptr;
     std::vector<qint64> FRowIds;  // database row of each physical row
-    mutable QString FLastError;
+    mutable QString FLastError;  // the database's message of the last failure
 };
 
 }  // namespace tavomir

@@ -102,8 +102,8 @@ TEST_F(LogTest, ClearingEmptiesTheViewButTheRunsLogKeepsEveryValidation) {
     EXPECT_EQ(file.readAll(), "first run\r\nsecond run\r\n");
     const TFileResult failed = Log.SaveToFile(fileName + "/inside.log");
     EXPECT_FALSE(failed);
-    EXPECT_TRUE(failed.Reason.startsWith("Unable to write to " + fileName + "/inside.log: "))
-        << failed.Reason.toStdString();
+    EXPECT_TRUE(failed.Reason().startsWith("Unable to write to " + fileName + "/inside.log: "))
+        << failed.Reason().toStdString();
 }
 
 TEST_F(LogTest, StatusHintListsTheEarlierStatusTextsOldestFirst) {

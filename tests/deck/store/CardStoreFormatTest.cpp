@@ -13,21 +13,20 @@ TEST(CardStoreFormat, RoundTripKeepsRecordsInOrder) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
     const std::vector<TCardRecord> records = {{3, "three"}, {1, QByteArray()}, {2, QByteArray(100000, 'x')}};
-    ASSERT_EQ(WriteCardStoreFile(path, records), QString());
-    QString error;
-    const auto back = ReadCardStoreFile(path, &error);
-    ASSERT_TRUE(back) << error.toStdString();
-    ASSERT_EQ(back->size(), 3u);
+    ASSERT_TRUE(WriteCardStoreFile(path, records));
+    const auto back = ReadCardStoreFile(path);
+    ASSERT_TRUE(back) << back.Reason().toStdString();
+    ASSERT_EQ(back.Value().size(), 3u);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ((*back)[i].Num, records[i].Num);
-        EXPECT_EQ((*back)[i].Card, records[i].Card);
+        EXPECT_EQ(back.Value()[i].Num, records[i].Num);
+        EXPECT_EQ(back.Value()[i].Card, records[i].Card);
     }
 }
 
 TEST(CardStoreFormat, DamagedOrForeignFilesFail) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
-    ASSERT_EQ(WriteCardStoreFile(path, {{1, "one"}, {2, "two"}}), QString());
+    ASSERT_TRUE(WriteCardStoreFile(path, {{1, "one"}, {2, "two"}}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
@@ -40,22 +39,24 @@ TEST(CardStoreFormat, DamagedOrForeignFilesFail) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         out.close();
-        QString error;
-        EXPECT_FALSE(ReadCardStoreFile(path, &error));
-        EXPECT_TRUE(error.contains(path));
+        const auto read = ReadCardStoreFile(path);
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(read.Reason().contains(path));
     }
-    QString error;
-    EXPECT_FALSE(ReadCardStoreFile(folder.filePath("missing.tvs"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const auto missing = ReadCardStoreFile(folder.filePath("missing.tvs"));
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.Reason().isEmpty());
 }
 
 TEST(CardStoreFormat, FailedWriteLeavesTheOldFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath("deck.tvs");
-    ASSERT_EQ(WriteCardStoreFile(path, {{1, "one"}}), QString());
+    ASSERT_TRUE(WriteCardStoreFile(path, {{1, "one"}}));
     // A folder that does not exist makes the write fail before anything is replaced.
-    EXPECT_NE(WriteCardStoreFile(folder.filePath("no/such/deck.tvs"), {{2, "two"}}), QString());
-    EXPECT_EQ(ReadCardStoreFile(path, nullptr)->front().Card, "one");
+    const TFileResult refused = WriteCardStoreFile(folder.filePath("no/such/deck.tvs"), {{2, "two"}});
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.Reason().isEmpty());
+    EXPECT_EQ(ReadCardStoreFile(path).Value().front().Card, "one");
 }
 
 }  // namespace

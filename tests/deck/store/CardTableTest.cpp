@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         if (GetParam()) {
             auto table = std::make_unique<TSqliteCardTable>(FFolder.filePath("ffDeck1.sqlite"), "ffDeck1");
-            ASSERT_TRUE(table->Create()) << table->LastError().toStdString();
+            const TResult<void> created = table->Create();
+            ASSERT_TRUE(created) << created.Reason().toStdString();
             FTable = std::move(table);
         } else {
             auto table = std::make_unique<TMemoryCardTable>();
@@ -155,7 +156,8 @@ TEST(SqliteCardTable, TableNameIsQuotedAndFileGoesWithDelete) {
     QTemporaryDir folder;
     const QString path = folder.filePath("odd.sqlite");
     TSqliteCardTable table(path, "ffDeck1_\"; DROP TABLE x; --");
-    ASSERT_TRUE(table.Create()) << table.LastError().toStdString();
+    const TResult<void> created = table.Create();
+    ASSERT_TRUE(created) << created.Reason().toStdString();
     EXPECT_TRUE(table.Append(1));
     EXPECT_FALSE(table.DeleteTableFile());  // still open
     table.Close();

@@ -67,7 +67,7 @@ TEST(TDMData, OnlyALeftoverStoreFileOfOursIsDeleted) {
         EXPECT_EQ(window.Messages, QStringList{"Leftover store file <" + leftover +
                                                "> is not a store file of this program: left as it is"});
     }
-    ASSERT_EQ(WriteCardStoreFile(leftover, {{1, "card"}}), "");
+    ASSERT_TRUE(WriteCardStoreFile(leftover, {{1, "card"}}));
     TRecordingMainWindow window;
     TDMData store(4, {1, true, folder.path()}, QString(), &window);
     EXPECT_FALSE(QFile::exists(leftover));
@@ -76,7 +76,7 @@ TEST(TDMData, OnlyALeftoverStoreFileOfOursIsDeleted) {
 
 TEST(TDMData, LeftoverFileGoesAndRebuildDecidesWhenTheTableIsMade) {
     QTemporaryDir folder;
-    ASSERT_EQ(WriteCardStoreFile(folder.filePath("ffdeck.ff2"), {}), "");
+    ASSERT_TRUE(WriteCardStoreFile(folder.filePath("ffdeck.ff2"), {}));
     QString tableFile;
     {
         TDMData store(4, {0, true, folder.path()}, QString());
@@ -307,18 +307,18 @@ TEST_F(StoreFilesTest, PlainAndZippedStoresLoadWhateverTheirExtension) {
     const QString zippedAsTvs = FFolder.filePath("deck.tvs");
     const QString plainAsZip = FFolder.filePath("deck.zip");
     const QString zippedOdd = FFolder.filePath("deck.dat");
-    ASSERT_EQ(SaveStore(source, *FBase, zippedAsTvs, true), QString());
-    ASSERT_EQ(SaveStore(source, *FBase, plainAsZip, false), QString());
-    ASSERT_EQ(SaveStore(source, *FBase, zippedOdd, true), QString());
+    ASSERT_TRUE(SaveStore(source, *FBase, zippedAsTvs, true));
+    ASSERT_TRUE(SaveStore(source, *FBase, plainAsZip, false));
+    ASSERT_TRUE(SaveStore(source, *FBase, zippedOdd, true));
     EXPECT_EQ(FirstBytes(zippedAsTvs), QByteArray("PK\3\4"));
     EXPECT_NE(FirstBytes(plainAsZip), QByteArray("PK\3\4"));
 
     for (const QString& fileName : {zippedAsTvs, plainAsZip, zippedOdd}) {
         SCOPED_TRACE(fileName.toStdString());
         TDMData target(2, {1, true, FFolder.path()}, QString());
-        const TStoreLoadResult result = LoadStore(target, *FBase, fileName);
-        ASSERT_TRUE(result.Loaded) << result.Error.toStdString();
-        EXPECT_EQ(result.RecordCount, 3);
+        const TResult<int> result = LoadStore(target, *FBase, fileName);
+        ASSERT_TRUE(result) << result.Reason().toStdString();
+        EXPECT_EQ(result.Value(), 3);
         EXPECT_EQ(VisibleCards(target), QList<int>({3, 1, 2}));
         ASSERT_TRUE(target.LocateCard(1));
         EXPECT_EQ(target.GetCardImage(), CardImage(1));
@@ -330,10 +330,10 @@ TEST_F(StoreFilesTest, StoreFromSecondTableLandsInTheActiveOne) {
     source.SetStorageIndex(2);
     BuildCards(source, {1, 2});
     const QString fileName = FFolder.filePath("second.tvs");
-    ASSERT_EQ(SaveStore(source, *FBase, fileName, true), QString());
+    ASSERT_TRUE(SaveStore(source, *FBase, fileName, true));
 
     TDMData target(2, {1, true, FFolder.path()}, QString());
-    ASSERT_TRUE(LoadStore(target, *FBase, fileName).Loaded);
+    ASSERT_TRUE(LoadStore(target, *FBase, fileName));
     EXPECT_EQ(target.StorageIndex(), 1);
     EXPECT_EQ(target.GetRecordCount(), 2);
     EXPECT_TRUE(target.PrepareBuildTable(false, true));  // a loaded store is kept by the build
@@ -343,26 +343,27 @@ TEST_F(StoreFilesTest, StoreFromSecondTableLandsInTheActiveOne) {
 TEST_F(StoreFilesTest, MissingDamagedAndEmbeddedStoresLeaveTheTableAlone) {
     TDMData store(1, {1, true, FFolder.path()}, QString());
     BuildCards(store, {1, 2});
-    EXPECT_FALSE(LoadStore(store, *FBase, FFolder.filePath("missing.tvs")).Loaded);
-    EXPECT_EQ(LoadStore(store, *FBase, FFolder.filePath("missing.tvs")).Error, QString());
+    const TResult<int> missing = LoadStore(store, *FBase, FFolder.filePath("missing.tvs"));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.Reason(), QString());
 
     const QString damaged = FFolder.filePath("damaged.tvs");
     QFile file(damaged);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("TVSTORE1 but nothing after");
     file.close();
-    const TStoreLoadResult result = LoadStore(store, *FBase, damaged);
-    EXPECT_FALSE(result.Loaded);
-    EXPECT_TRUE(result.Error.contains(damaged));
+    const TResult<int> result = LoadStore(store, *FBase, damaged);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.Reason().contains(damaged));
     EXPECT_EQ(store.GetRecordCount(), 2);
 
     TDMData embedded(2, {0, false, FFolder.path()}, QString());
     BuildCards(embedded, {5});
     const QString target = FFolder.filePath("embedded.tvs");
-    EXPECT_NE(SaveStore(embedded, *FBase, target, true), QString());
+    EXPECT_FALSE(SaveStore(embedded, *FBase, target, true));
     EXPECT_FALSE(QFile::exists(target));
-    ASSERT_EQ(SaveStore(store, *FBase, target, false), QString());
-    EXPECT_FALSE(LoadStore(embedded, *FBase, target).Loaded);
+    ASSERT_TRUE(SaveStore(store, *FBase, target, false));
+    EXPECT_FALSE(LoadStore(embedded, *FBase, target));
     EXPECT_EQ(VisibleCards(embedded), QList<int>({5}));
 }
 
@@ -370,14 +371,14 @@ TEST_F(StoreFilesTest, FailedZippedSaveKeepsTheOldFile) {
     TDMData store(1, {1, true, FFolder.path()}, QString());
     BuildCards(store, {1});
     const QString fileName = FFolder.filePath("keep.tvs");
-    ASSERT_EQ(SaveStore(store, *FBase, fileName, true), QString());
+    ASSERT_TRUE(SaveStore(store, *FBase, fileName, true));
     const QByteArray before = [&] {
         QFile file(fileName);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
     // A target inside the existing file cannot be written.
-    EXPECT_NE(SaveStore(store, *FBase, fileName + "/inner.tvs", true), QString());
+    EXPECT_FALSE(SaveStore(store, *FBase, fileName + "/inner.tvs", true));
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
