@@ -16,8 +16,8 @@ QRgb BrushKeyColor(const TDeck& deck, const QImage& picture) {
     const int right = picture.width() - 1, bottom = picture.height() - 1;
     switch (deck.CardState().Drawing.ChromaKeyMode) {
         case 0:
-            if (!deck.ChromaKeyColors.empty()) {
-                const TRgbBytes key = ColorToRgbBytes(deck.ChromaKeyColors.front());
+            if (!deck.Resources().ChromaKeyColors().empty()) {
+                const TRgbBytes key = ColorToRgbBytes(deck.Resources().ChromaKeyColors().front());
                 return qRgb(key.Red, key.Green, key.Blue);
             }
             return picture.pixel(0, 0);

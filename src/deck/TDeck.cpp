@@ -34,13 +34,12 @@ TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule*
     FWindows = CreateDeckWindows(*this);
     FFrames = std::make_unique<TListFrame>();
     FHtmlImages = std::make_unique<TListHImage>();
-    AddVisualBlock();
+    FVisualBlocks.AddVisualBlock();
     ResetHtmlStyleTags();
     ApplySettingDefaults();
     ResetColorVariables();
     // From here on the user-interface setters may touch the main window.
     FDocument.UiBound = true;
-    InitVertexStyles();
     ClearFold();
 }
 

@@ -29,13 +29,17 @@
 #include "deck/InitIdentityQuad.h"
 #include "deck/TCardState.h"
 #include "deck/TDeckDrawingProperties.h"
+#include "deck/TDeckJobs.h"
 #include "deck/TDeckOutputTables.h"
 #include "deck/TDeckProperties.h"
+#include "deck/TDeckResources.h"
+#include "deck/TDeckTraces.h"
 #include "deck/TKeyedList.h"
 #include "deck/TLabelNameIndex.h"
 #include "deck/TPictureMemo.h"
 #include "deck/TPreviewState.h"
 #include "deck/TScriptLine.h"
+#include "deck/TDeckVisualBlocks.h"
 #include "deck/TRunContext.h"
 #include "platform/FileResult.h"
 #include "vocabulary/ColorParser.h"
@@ -83,30 +87,6 @@ struct TFileBackup {
 struct TFontAlias {
     QString From;
     QString To;
-};
-
-// A file waiting to be added to a zip archive, with that archive.
-struct TZipPending {
-    QString File;
-    QString Archive;
-};
-
-// One version of the script kept by the tab, with the time it was taken.
-struct TScriptVersion {
-    QString Name;
-    QString Time;
-};
-
-// What keeping a data version did: the version's index, and whether it is new.
-struct TScriptVersionAdded {
-    int Index = -1;
-    bool Added = false;
-};
-
-// A BATCH file with its flag letters.
-struct TBatchFile {
-    QString FileName;
-    QString Flags;
 };
 
 // One frame that a reference to several frames resolved to, as the log of references keeps it.
@@ -198,31 +178,11 @@ public:
     void ClearPlaceholders();
     // Deletes every image made by IMAGECREATE, then forgets them.
     void ClearImageCreateFiles();
-    // VISUAL blocks (TDeck_VisualBlocks.cpp), as the last validation found them: each with its
-    // opening and closing line (0-based, -1 while unknown) and the parameter text of its VISUAL
-    // line. Getters give -1 or an empty text for an index outside the list; setters ignore it.
-    // Appends an open VISUAL block: no start or end line yet, no parameters.
-    void AddVisualBlock();
-    void ClearVisualBlocks();
-    int GetVisualBlockCount() const;
-    int GetVisualBlockStart(int index) const;
-    int GetVisualBlockEnd(int index) const;
-    void SetVisualBlockStart(int index, int line);
-    void SetVisualBlockEnd(int index, int line);
-    QString GetVisualBlockParams(int index) const;
-    void SetVisualBlockText(int index, const QString& parameters);
-    // The block the visual editor opens for the editor's caret: the last complete block holding
-    // the caret line, else the complete block whose opening or closing line lies nearest (the
-    // first on a tie), else the last block (the open one, for a new block at the end).
+    // VISUAL blocks, as the last validation found them.
+    TDeckVisualBlocks& VisualBlocks() { return FVisualBlocks; }
+    const TDeckVisualBlocks& VisualBlocks() const { return FVisualBlocks; }
+    // The block the visual editor opens for the editor's caret (TDeck_VisualBlocks.cpp).
     int FindVisualBlockAtCaret() const;
-    int FindVisualBlockAtLine(int caretLine) const;
-    // The editor lines (the caller's) strictly between the block's opening and closing line, each
-    // ended by a line break; empty when either line is unknown.
-    QString GetVisualBlockText(int index, const QStringList& editorLines) const;
-    // Whether a line above the first block sets something the block's drawing needs (icons, HTML
-    // definitions, ORIGIN, BASERANGE, included files), so that a build must run before the
-    // visual editor opens.
-    bool HasDeckLevelLines(const QStringList& editorLines) const;
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
 
@@ -416,7 +376,6 @@ public:
     void ResetTransform();
     void SetTransform(const TQuadCorners& corners);
     TQuadCorners GetTransform() const;
-    void InitVertexStyles();
 
     // Object and text bounds (TDeck_Bounds.cpp).
     void StoreObjectLimits();
@@ -587,9 +546,6 @@ public:
     bool IsSelectActive() const;
     bool EvalCondition(const QString& condition, const TarCounters& counters);
     bool EvalComparison(const QString& comparison, const TarCounters& counters);
-    // One line of the IF trace (TDeck_Traces.cpp).
-    void AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
-                    const QString& right);
 
     // Named tables (TDeck_NamedTables.cpp). Labels: names in square brackets, any case.
     void ClearLabels();
@@ -642,17 +598,10 @@ public:
 
     // Trace texts for the log window (TDeck_Traces.cpp): one text per tab, each line ended by
     // a line break. Validation empties the traces; a build appends card after card.
-    void ClearTraces();
-    void AddCounterTrace(const QString& expression, int value, int card);
-    void AddCounterTrace(const QString& expression, double value, int card);
-    QString GetCounterTraceText() const;
-    QString GetIfTraceText() const;
-    void AddLabelRangeTrace(const QString& text);
-    QString GetLabelRangeTraceText() const;
-    void AddColorTrace(const QString& text);
+    TDeckTraces& Traces() { return FTraces; }
+    const TDeckTraces& Traces() const { return FTraces; }
     // The five colour variables as they stand on the card, as one entry of the colour trace.
     void TraceColorVariables(int card);
-    QString GetColorTraceText() const;
     // The texts of the log window's tabs: COUNTER, IF, LABELRANGE, COLORS, HTMLKEY and Files.
     TTraceTexts GetTraceTexts();
     // Hands them to the deck's log window, when it has one.
@@ -720,28 +669,13 @@ public:
     void DeleteHtmlImage(const QString& tag);
     int GetHtmlImageCount() const;
     void ClearRangeSubCounters();
-    void ClearPdfModules();
-    // A MODULEPDF field, listed under its result and source files ("result|source"); fields of the
-    // same two files all stay, in the order given.
-    void AddPdfModule(const TModulePDF& field);
-    void ClearBatches();
-    void AddBatch(const QString& fileName, const QString& flags);
-    void ClearTodoItems();
-    void AddTodoItem(const QString& text);
-    // The to-do items, one a line.
-    QString GetTodoText() const;
-    // Data versions (TDeck_Versions.cpp): each distinct text of the linked data once (letter
-    // case ignored), with the time of day it was first kept. Whether the text was added, and
-    // the index of its version; the caller refreshes or checks the main window's version list.
-    TScriptVersionAdded AddScriptVersion(const QString& text);
-    // Every version's time, one a line.
-    QString GetScriptVersionTimes() const;
+    // BATCH files, MODULEPDF fields, to-do items, data versions, decoded, zip-pending and
+    // temporary files.
+    TDeckJobs& Jobs() { return FJobs; }
+    const TDeckJobs& Jobs() const { return FJobs; }
     // Forgets the copy of the last validated script, so the next build cannot be a light one.
     void ClearPreviousScript();
     void ClearWarnings();
-    void ClearGeneratedFiles();
-    void AddGeneratedFile(const QString& fileName);
-    void SetTileFactor(double value);
     // Writes HtmlPrecomputed next to the script as "<script>.precomp"; the reason when nothing
     // was written.
     TFileResult SavePrecomputed() const;
@@ -829,15 +763,10 @@ public:
     void SetPreviousScript(QStringList lines) { FPreviousScript = std::move(lines); }
     // What validation and the build collected, as the log, the main window and the checks read it.
     const QStringList& UsedFonts() const { return FUsedFonts; }
-    const QStringList& TodoItems() const { return FTodoItems; }
     const QStringList& LinkFilters() const { return FLinkFilters; }
-    const std::vector<TScriptVersion>& ScriptVersions() const { return FScriptVersions; }
-    const std::vector<TBatchFile>& Batches() const { return FBatches; }
-    const TKeyedList<TModulePDF>& PdfModules() const { return FPdfModules; }
     const TKeyedList<TRectData>& DrawnIcons() const { return FDrawnIcons; }
     const TKeyedList<TObjFloat>& TagValues() const { return FTagValues; }
     const TKeyedList<TObjIntFloat>& TagFilters() const { return FTagFilters; }
-    const QStringList& GeneratedFiles() const { return FGeneratedFiles; }
     const TKeyedList<TCacheImg>& ImageCache() const { return FImageCache; }
     // The lines that drew a warning, as validation left them.
     const TKeyedList<>& WarningLines() const { return FWarningLines; }
@@ -845,32 +774,14 @@ public:
     // The two measures of each HTML text kept from earlier builds, by text.
     const TKeyedList<TObjFloatDuo>& HtmlPrecomputed() const { return FHtmlPrecomputed; }
     void AddPrecomputed(const QString& html, double first, double second);
-    // Files SAVE wrote: those that go into a zip archive when the build ends, and temporary ones.
-    void AddZipPending(const QString& file, const QString& archive) { FZipPending.push_back({file, archive}); }
-    std::vector<TZipPending> TakeZipPending() { return std::exchange(FZipPending, {}); }
-    const QStringList& TempFiles() const { return FTempFiles; }
-    void AddTempFile(const QString& fileName) { FTempFiles.append(fileName); }
-    void ClearTempFiles() { FTempFiles.clear(); }
     // An editor open on one of the linked files (not owned), whose file is backed up before a
     // build; ADO editors are opened only for decks linked through ADO.
     void AddLinkEditor(ILinkEditor* editor, bool ado) { (ado ? FAdoEditors : FLinkEditors).push_back(editor); }
 
-    // Records carried from line to line: the parameters of the last picture drawn.
-    TDrawParams DrawParams;
-
-    // Collections. Plain lists are unsorted; keyed tables carry their sort, letter-case and
-    // duplicate rules; an owning table frees its objects when cleared or destroyed.
-    QString HighlightLine;
-    TColor HighlightColor = 0xFFFFFF;  // white
-    TColor HighlightBackColor = 0x0000FF;  // on red
-    double TileFactor = 1.0;  // tile size over picture size when a tile's width or height is 0
-    TKeyedList<TObjLayer> Layers{true, false, TDuplicates::Error};
-    std::vector<TColor> ChromaKeyColors{0xFFFFFF};
-    std::vector<int> ChromaKeyLevels{0};
-    std::vector<TColor> HtmlKeyColors{0xFFFFFF};
-    std::vector<int> HtmlKeyLevels{0};
-    QImage BrushBitmap;  // none while null
-    std::array<TVertexStyle, VertexStyleCount> VertexStyles;
+    // What the drawing lines share from line to line: layers, key colours, the brush bitmap,
+    // the vertex styles and the parameters of the last picture drawn.
+    TDeckResources& Resources() { return FResources; }
+    const TDeckResources& Resources() const { return FResources; }
 
 private:
     TPictureMemo FDecodedPictures;
@@ -939,36 +850,27 @@ private:
     TKeyedList<TObjString> FImageCreateFiles;  // object: the image file made for the key
     QStringList FLinkFilters;
     std::array<QStringList, 4> FLinkColorLists;
-    std::vector<TZipPending> FZipPending;
     TKeyedList<QImage> FCardCopies;
-    TKeyedList<TObjIntDuo> FVisualBlocks;  // object: start and end line
-    std::vector<TScriptVersion> FScriptVersions;
-    QStringList FTodoItems;
     std::vector<TTrack> FTracks;
     std::array<QStringList, 25> FHtmlStyleTables;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
-    std::vector<TBatchFile> FBatches;
-    TKeyedList<TModulePDF> FPdfModules;
     TKeyedList<TRectData> FDrawnIcons;
     TKeyedList<TObjFloat> FTagValues{true};
     TKeyedList<> FTagNames{true};
     TKeyedList<TObjStringDuo> FTagRules;
     TKeyedList<TObjIntFloat> FTagFilters;
-    QStringList FTraceCounters;
-    QStringList FTraceIf;
-    TKeyedList<> FTraceLabelRange{true};
-    QStringList FTraceColors;
-    QStringList FTraceHtmlKeys;
-    QStringList FGeneratedFiles;  // files decoded from IMAGEENC blocks during the run
     TKeyedList<> FWarningLines{true};
     TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};
-    QStringList FTempFiles;
     TKeyedList<TObjString> FFlipPairs;
     std::vector<TMacroDefinition> FMacros;
     std::vector<TFileBackup> FBackups;
     std::vector<TFontAlias> FFontAliases;
     std::vector<TFrameReference> FFrameReferences;
     TDeckOutputTables FOutputTables;
+    TDeckJobs FJobs;
+    TDeckTraces FTraces;
+    TDeckVisualBlocks FVisualBlocks;
+    TDeckResources FResources;
     TKeyedList<TObjString> FFrameTags{true};  // sorted for the lookups of thousands of frames
     TKeyedList<TObjDateTime> FWatchedFiles;
     QStringList FLinkMultiFields;

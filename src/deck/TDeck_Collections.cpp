@@ -10,7 +10,7 @@
 
 namespace tavomir {
 
-void TDeck::ClearLayers() { Layers.Clear(); }
+void TDeck::ClearLayers() { FResources.Layers().Clear(); }
 void TDeck::ClearTracks() { FTracks.clear(); }
 void TDeck::ClearCardCopies() { FCardCopies.Clear(); }
 void TDeck::ClearFlipPairs() { FFlipPairs.Clear(); }

@@ -314,7 +314,7 @@ bool TDeck::EvalComparison(const QString& comparison, const TarCounters& counter
     const QString left = ComparisonOperand(comparison.left(op.Position - 1), work);
     const QString right = ComparisonOperand(comparison.mid(op.Position - 1 + op.Text.size()), work);
     const bool result = Compare(left, op.Code, right);
-    AddIfTrace(comparison, left, result, counters.CardNumber, op.Code, right);
+    FTraces.AddIfTrace(comparison, left, result, counters.CardNumber, op.Code, right);
     return result;
 }
 

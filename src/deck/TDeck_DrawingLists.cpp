@@ -17,13 +17,15 @@ void TDeck::AddPolyPoint(int x, int y) { CardState().PolyPoints.emplace_back(x, 
 int TDeck::GetPolyPointCount() const { return int(CardState().PolyPoints.size()); }
 
 void TDeck::SetChromaColors(const QString& text) {
-    ChromaKeyColors.clear();
-    for (const QString& item : SplitAtBar(text)) ChromaKeyColors.push_back(ParseColor(item));
+    std::vector<TColor> colors;
+    for (const QString& item : SplitAtBar(text)) colors.push_back(ParseColor(item));
+    FResources.SetChromaKeyColors(std::move(colors));
 }
 
 void TDeck::SetChromaTolerances(const QString& text) {
-    ChromaKeyLevels.clear();
-    for (const QString& item : SplitAtBar(text)) ChromaKeyLevels.push_back(ParseInteger(item).value_or(0));
+    std::vector<int> levels;
+    for (const QString& item : SplitAtBar(text)) levels.push_back(ParseInteger(item).value_or(0));
+    FResources.SetChromaKeyLevels(std::move(levels));
 }
 
 }  // namespace tavomir

@@ -12,7 +12,6 @@ namespace tavomir {
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
 constexpr QChar PartSeparator = QChar(0x00E7);  // "ç"
 
 // The seven parts of a sampling text: x, y, x2, y2, the lowest and highest brightness, and the
@@ -52,7 +51,7 @@ TColor PixelColor(const QImage& bitmap, int column, int row) {
 }  // namespace
 
 void TDeck::ResetDrawingState() {
-    FZipPending.clear();
+    FJobs.ClearZipPending();
     FCardState.Drawing.ChromaKeyMode = 1;
     FPen.EdgeType = 0;
     FPen.EdgeTip = 0;
@@ -60,17 +59,14 @@ void TDeck::ResetDrawingState() {
     FPen.EdgePattern.clear();
     FPen.EdgeNull = false;
     FPen.BrushStyle = 0;
-    if (!BrushBitmap.isNull()) {
-        BrushBitmap = QImage();
+    if (!FResources.BrushBitmap().isNull()) {
+        FResources.SetBrushBitmap(QImage());
         FCardState.Drawing.BrushRelative = false;
         FCardState.Drawing.BrushTransparent = false;
         FCardState.Drawing.BrushProportional = false;
     }
     ClearHtmlStyleTags();
-    ChromaKeyColors = {White};
-    ChromaKeyLevels = {0};
-    HtmlKeyColors = {White};
-    HtmlKeyLevels = {0};
+    FResources.ResetKeys();
 }
 
 QString TDeck::SampleColorText(const QImage& bitmap, const QString& text) {
@@ -127,16 +123,5 @@ bool TDeck::HasTransform() const {
 void TDeck::ResetTransform() { InitIdentityQuad(CardState().TransformQuad); }
 void TDeck::SetTransform(const TQuadCorners& corners) { CardState().TransformQuad = corners; }
 TQuadCorners TDeck::GetTransform() const { return CardState().TransformQuad; }
-
-// Styles 1 to 13 bend one way by 5 to 65 degrees, 14 to 26 the other way, and 27 to 52 are
-// random lines of growing roughness.
-void TDeck::InitVertexStyles() {
-    for (int number = 1; number <= VertexStyleCount; ++number) {
-        TVertexStyle& style = VertexStyles[std::size_t(number - 1)];
-        if (number <= 13) style = TVertexStyle{1, 4, 5.0 * number, 1, 0};
-        else if (number <= 26) style = TVertexStyle{1, 4, 5.0 * number - 65, 2, 0};
-        else style = TVertexStyle{0, 4, (number - 26) / 26.0, 0, 0};
-    }
-}
 
 }  // namespace tavomir

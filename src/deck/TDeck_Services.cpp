@@ -15,26 +15,10 @@ void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
 // RANGESUB starts every range from its first card again.
 void TDeck::ClearRangeSubCounters() { FRun.RangeCursors.clear(); }
 
-void TDeck::ClearPdfModules() { FPdfModules.Clear(); }
-void TDeck::AddPdfModule(const TModulePDF& field) {
-    FPdfModules.Add(field.ResultFile + u'|' + field.SourceFile, std::make_unique<TModulePDF>(field));
-}
-
-void TDeck::ClearBatches() { FBatches.clear(); }
-void TDeck::AddBatch(const QString& fileName, const QString& flags) { FBatches.push_back(TBatchFile{fileName, flags}); }
-
-void TDeck::ClearTodoItems() { FTodoItems.clear(); }
-
 void TDeck::ClearWarnings() {
     FWarningLines.Clear();
     FFlow.HasWarnings = false;
 }
-
-void TDeck::ClearGeneratedFiles() { FGeneratedFiles.clear(); }
-void TDeck::AddGeneratedFile(const QString& fileName) { FGeneratedFiles.append(fileName); }
-
-
-void TDeck::SetTileFactor(double value) { TileFactor = value; }
 
 QString TDeck::PrecomputedFileName() const {
     const QString& scriptFile = Document().FileName;

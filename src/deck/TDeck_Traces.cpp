@@ -16,21 +16,6 @@ namespace tavomir {
 
 namespace {
 
-// A blank and the written operator of a condition code; nothing for a code that is none of
-// them, so that the left and right values stay one blank apart.
-QString OperatorText(int operatorCode) {
-    static const char16_t* const operators[] = {u"=", u"<>", u">", u"<", u">=", u"<=", u"@", u"#"};
-    if (operatorCode < 1 || operatorCode > 8) return QString();
-    return u' ' + QString::fromUtf16(operators[operatorCode - 1]);
-}
-
-// Each line ended by a line break, so the log window can append texts of several runs.
-QString LinesText(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines) text += line + u'\n';
-    return text;
-}
-
 // The card number at the front of a TAG key: its first eight characters, all digits.
 bool CardOfTagKey(const QString& key, int& card) {
     if (key.size() < 8) return false;
@@ -42,49 +27,6 @@ bool CardOfTagKey(const QString& key, int& card) {
 
 }  // namespace
 
-// "card) condition ==> left op right ==> TRUE", so that the log window can keep one card's lines.
-void TDeck::AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
-                       const QString& right) {
-    FTraceIf.append(QString::number(card) + QStringLiteral(") ") + StripGroupMarkers(condition) +
-                   QStringLiteral(" ==> ") + StripGroupMarkers(left) + OperatorText(operatorCode) + u' ' +
-                   StripGroupMarkers(right) + QStringLiteral(" ==> ") +
-                   (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
-}
-
-
-void TDeck::ClearTraces() {
-    FTraceCounters.clear();
-    FTraceIf.clear();
-    FTraceLabelRange.Clear();
-    FTraceColors.clear();
-    FTraceHtmlKeys.clear();
-}
-
-// "card) expression ==> value", the form the log window filters by card.
-void TDeck::AddCounterTrace(const QString& expression, int value, int card) {
-    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
-                         QString::number(value));
-}
-
-void TDeck::AddCounterTrace(const QString& expression, double value, int card) {
-    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
-                         FloatToPointText(value));
-}
-
-QString TDeck::GetCounterTraceText() const { return LinesText(FTraceCounters); }
-QString TDeck::GetIfTraceText() const { return LinesText(FTraceIf); }
-
-// The list is sorted and ignores a line it holds already, so a call repeated on every card
-// leaves one line.
-void TDeck::AddLabelRangeTrace(const QString& text) { FTraceLabelRange.Add(StripGroupMarkers(text)); }
-
-QString TDeck::GetLabelRangeTraceText() const {
-    QString text;
-    for (int index = 0; index < FTraceLabelRange.Count(); ++index) text += FTraceLabelRange.Key(index) + u'\n';
-    return text;
-}
-
-void TDeck::AddColorTrace(const QString& text) { FTraceColors.append(text); }
 // Tracing must not move the last colour that the "L" and "I" digits of the next line read.
 void TDeck::TraceColorVariables(int card) {
     const QString lastColor = FColors.LastColor;
@@ -95,26 +37,24 @@ void TDeck::TraceColorVariables(int card) {
                      ColorToHex(ParseColor(name)));
     }
     FColors.LastColor = lastColor;
-    FTraceColors.append(lines.join(u'\n'));
+    FTraces.AddColorTrace(lines.join(u'\n'));
 }
-
-QString TDeck::GetColorTraceText() const { return LinesText(FTraceColors); }
 
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.
 QString TDeck::GetHtmlKeyListText() {
-    FTraceHtmlKeys.clear();
+    QStringList lines;
     for (int index = 0; index < FOutputTables.HtmlKeys().Count(); ++index) {
         const TObjStrBool* key = FOutputTables.HtmlKeys().Object(index);
         const QString cards = key ? CompactRange(key->Cards) : QString();
-        FTraceHtmlKeys.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
+        lines.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
                              QString::number(key ? key->Count : 0) + u')');
     }
-    return LinesText(FTraceHtmlKeys);
+    return TraceLinesText(lines);
 }
 
 TTraceTexts TDeck::GetTraceTexts() {
-    return {GetCounterTraceText(), GetIfTraceText(),      GetLabelRangeTraceText(),
-            GetColorTraceText(),   GetHtmlKeyListText(), GetUsedFilesText()};
+    return {FTraces.GetCounterTraceText(), FTraces.GetIfTraceText(), FTraces.GetLabelRangeTraceText(),
+            FTraces.GetColorTraceText(),   GetHtmlKeyListText(),     GetUsedFilesText()};
 }
 
 void TDeck::ShowTracesInLog() {

@@ -1,38 +1,14 @@
-// TDeck's records that outlive a validation for the main window and the next build: the data
-// versions, the to-do list, the copy of the last validated script and the precomputed pairs read
-// back from the script's ".precomp" file.
+// TDeck's records that outlive a validation for the next build: the copy of the last validated
+// script and the precomputed pairs read back from the script's ".precomp" file.
 #include "deck/TDeck.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTime>
 
 #include "deck/store/TDMData.h"
 #include "platform/TextLines.h"
 
 namespace tavomir {
-
-void TDeck::AddTodoItem(const QString& text) { FTodoItems.append(text); }
-
-QString TDeck::GetTodoText() const {
-    QString text;
-    for (const QString& item : FTodoItems) text += item + u'\n';
-    return text;
-}
-
-TScriptVersionAdded TDeck::AddScriptVersion(const QString& text) {
-    for (std::size_t index = 0; index < FScriptVersions.size(); ++index)
-        if (FScriptVersions[index].Name.compare(text, Qt::CaseInsensitive) == 0)
-            return TScriptVersionAdded{static_cast<int>(index), false};
-    FScriptVersions.push_back(TScriptVersion{text, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))});
-    return TScriptVersionAdded{static_cast<int>(FScriptVersions.size()) - 1, true};
-}
-
-QString TDeck::GetScriptVersionTimes() const {
-    QString text;
-    for (const TScriptVersion& version : FScriptVersions) text += version.Time + u'\n';
-    return text;
-}
 
 void TDeck::ClearPreviousScript() { FPreviousScript.clear(); }
 

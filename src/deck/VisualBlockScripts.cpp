@@ -74,13 +74,13 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
 void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body) {
     IEditorView* editor = deck.BoundWindowRoles().Editor;
     if (!editor) return;
-    QString block = QStringLiteral("VISUAL=") + deck.GetVisualBlockParams(blockIndex) + u'\n';
+    QString block = QStringLiteral("VISUAL=") + deck.VisualBlocks().GetVisualBlockParams(blockIndex) + u'\n';
     for (const QString& line : SplitScriptLines(body)) block += line + u'\n';
     block += QStringLiteral("ENDVISUAL\n");
 
     const TVisualBlockSelection selection =
-        FindVisualBlockSelection(editorText, blockIndex, deck.GetVisualBlockStart(blockIndex) >= 0,
-                                 deck.GetVisualBlockEnd(blockIndex) >= 0);
+        FindVisualBlockSelection(editorText, blockIndex, deck.VisualBlocks().GetVisualBlockStart(blockIndex) >= 0,
+                                 deck.VisualBlocks().GetVisualBlockEnd(blockIndex) >= 0);
     editor->SelectEditorText(deck, selection.Start, selection.Length);
     editor->InsertText(deck, selection.AfterNewLine ? u'\n' + block : block);
     editor->SetCurrentEditorCaretLine(LineNumberAt(editorText, selection.Start) + (selection.AfterNewLine ? 1 : 0));

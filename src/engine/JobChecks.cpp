@@ -140,7 +140,7 @@ void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
     field.FontSize = font.PdfFontSize;
     field.FontColor = font.PdfFontColor;
     field.BackgroundColor = font.PdfFontBackColor;
-    deck.AddPdfModule(field);
+    deck.Jobs().AddPdfModule(field);
 }
 
 // STORESAVE=file: written at the end of the build.
@@ -229,7 +229,7 @@ void CheckBatch(TDirectiveChecker& checker, const TCheckedLine& line) {
         flags = tests.At(2).toUpper();
     }
     if (!permitted) return;
-    deck.AddBatch(found, flags);
+    deck.Jobs().AddBatch(found, flags);
     if (flags.contains(u'V')) RunBatchFile(found, deck.Document().WorkFolder, 0);
 }
 

@@ -56,7 +56,7 @@ private:
 
     // comment -> mark "TODO" text: the text from the sixth character on joins the to-do list.
     void NoteTodo(const QString& text) {
-        if (text.mid(1, 4).compare(u"TODO", Qt::CaseInsensitive) == 0) FDeck.AddTodoItem(text.mid(5));
+        if (text.mid(1, 4).compare(u"TODO", Qt::CaseInsensitive) == 0) FDeck.Jobs().AddTodoItem(text.mid(5));
     }
 
     // COMMENT=mark [, "INLINE"]: "'" or ";" or a custom mark; INLINE lets the mark doubled end a

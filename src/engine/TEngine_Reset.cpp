@@ -29,8 +29,8 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
     deck.ClearLinkFilters();
     deck.Frames().ClearSnaps();
     deck.OutputTables().ClearPdfMerges();
-    deck.ClearPdfModules();
-    deck.ClearTraces();
+    deck.Jobs().ClearPdfModules();
+    deck.Traces().ClearTraces();
     run.SavedCanvasView = deck.Document().CanvasViewVisible;
     deck.SetCanvasViewVisible(false);
     ResetFontAliases(deck);
@@ -47,14 +47,14 @@ void TEngine::ResetFontAliases(TDeck& deck) {
 // directives fill, the link styles, copies, gradients, corners and layers of the last run.
 void TEngine::ResetDeckDrawingState(TDeck& deck) {
     deck.ClearRenderRanges();
-    deck.ClearVisualBlocks();
-    deck.AddVisualBlock();
+    deck.VisualBlocks().ClearVisualBlocks();
+    deck.VisualBlocks().AddVisualBlock();
     deck.OutputTables().ClearSavePages();
-    deck.ClearBatches();
+    deck.Jobs().ClearBatches();
     deck.OutputTables().ClearPageShapes();
     deck.OutputTables().ClearPageTexts();
     deck.Preview().ClearPageDecorations();
-    InitDrawParams(deck.DrawParams);
+    InitDrawParams(deck.Resources().DrawParams());
     deck.ClearWarnings();
     deck.ClearTags();
     deck.OutputTables().ClearDisplays();

@@ -66,7 +66,7 @@ void TEngine::EnterScriptFolder(TDeck& deck) {
     const QString fileName = deck.Document().FileName;
     if (const QFileInfo script(fileName); !fileName.isEmpty() && script.absoluteDir().exists())
         deck.Document().WorkFolder = script.absolutePath() + u'/';
-    deck.ClearTodoItems();
+    deck.Jobs().ClearTodoItems();
     deck.ResetColorVariables();
     deck.Cards().FlipReturnCard = 0;
 }

@@ -51,9 +51,9 @@ public:
 private:
     // The last block is always the open one: no start until a VISUAL line, no end until its
     // ENDVISUAL.
-    int OpenBlockIndex() const { return FDeck.GetVisualBlockCount() - 1; }
+    int OpenBlockIndex() const { return FDeck.VisualBlocks().GetVisualBlockCount() - 1; }
     bool IsInsideBlock() const {
-        return FDeck.GetVisualBlockStart(OpenBlockIndex()) >= 0 && FDeck.GetVisualBlockEnd(OpenBlockIndex()) < 0;
+        return FDeck.VisualBlocks().GetVisualBlockStart(OpenBlockIndex()) >= 0 && FDeck.VisualBlocks().GetVisualBlockEnd(OpenBlockIndex()) < 0;
     }
 
     static bool IsAllowedInside(const QString& name) { return IsInAngleBrackets(name) || IsVisualToolDirective(name); }
@@ -61,27 +61,27 @@ private:
     // The block keeps the VISUAL line's parameters as its key.
     bool OpenBlock(int index, const QString& parameters) {
         const int open = OpenBlockIndex();
-        if (FDeck.GetVisualBlockStart(open) >= 0) {
+        if (FDeck.VisualBlocks().GetVisualBlockStart(open) >= 0) {
             FRun.ReportValidationError(QStringLiteral("You must use a <ENDVISUAL> to close the current visual structure, "
                                                       "before using again a <VISUAL> directive"),
                                        index);
             return false;
         }
-        FDeck.SetVisualBlockText(open, parameters);
-        FDeck.SetVisualBlockStart(open, index);
+        FDeck.VisualBlocks().SetVisualBlockText(open, parameters);
+        FDeck.VisualBlocks().SetVisualBlockStart(open, index);
         return true;
     }
 
     bool CloseBlock(int index) {
         const int open = OpenBlockIndex();
-        if (FDeck.GetVisualBlockStart(open) < 0) {
+        if (FDeck.VisualBlocks().GetVisualBlockStart(open) < 0) {
             FRun.ReportValidationError(QStringLiteral("You must use a <VISUAL> to open a new visual structure, "
                                                       "before using again a <ENDVISUAL> directive"),
                                        index);
             return false;
         }
-        FDeck.SetVisualBlockEnd(open, index);
-        FDeck.AddVisualBlock();
+        FDeck.VisualBlocks().SetVisualBlockEnd(open, index);
+        FDeck.VisualBlocks().AddVisualBlock();
         return true;
     }
 
@@ -93,7 +93,7 @@ private:
 }  // namespace
 
 bool TEngine::ValidateVisualBlocks(TValidationRun& run) {
-    if (run.Deck().GetVisualBlockCount() == 0) run.Deck().AddVisualBlock();
+    if (run.Deck().VisualBlocks().GetVisualBlockCount() == 0) run.Deck().VisualBlocks().AddVisualBlock();
     return TVisualBlocks(*this, run).Check();
 }
 

@@ -233,7 +233,7 @@ QString LabelFnLabelRange(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
         if (ComparisonHolds(CyclicItem(elements, card - 1), code, value, TKindMismatch::CompareTexts))
             passing.append(QString::number(card + offset));
     const QString range = passing.isEmpty() ? QStringLiteral("-1") : passing.join(u',');
-    deck.AddLabelRangeTrace(argumentText + QStringLiteral(" ==> ") + range);
+    deck.Traces().AddLabelRangeTrace(argumentText + QStringLiteral(" ==> ") + range);
     return QuoteIfNeeded(range);
 }
 

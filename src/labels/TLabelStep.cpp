@@ -216,7 +216,7 @@ bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     if (FDeck.Run().Settings.UseLabelPlaceholders) {
         FDeck.AddLinkFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
-        if (!FDeck.TodoItems().contains(todo)) FDeck.AddTodoItem(todo);
+        if (!FDeck.Jobs().TodoItems().contains(todo)) FDeck.Jobs().AddTodoItem(todo);
         return true;
     }
     if (FStep == 2) {

@@ -71,7 +71,7 @@ void TLinkPass::ReadImageBlock(const QString& value) {
         } else if (const TFileResult written = DecodeBase64LinesToFile(target, block.Lines); !written) {
             ReportError(written.Reason());
         } else {
-            FDeck.AddGeneratedFile(target);
+            FDeck.Jobs().AddGeneratedFile(target);
         }
     }
     if (!block.Closed) ReportError(QStringLiteral("IMAGEENC closing keyword <ENDIMAGEENC> not found"));

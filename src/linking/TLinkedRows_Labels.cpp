@@ -89,7 +89,7 @@ QStringList TLinkedRows::CellListLines(int fieldIndex) const {
 // A checked version of the linked data stands in for the file's rows.
 QStringList TLinkedRows::CheckedVersionLines(int& fileCards) const {
     const int index = FRun.LinkWindow->CheckedVersionIndex();
-    const auto& versions = FDeck.ScriptVersions();
+    const auto& versions = FDeck.Jobs().ScriptVersions();
     const QString text = index < static_cast<int>(versions.size()) ? versions[static_cast<std::size_t>(index)].Name : QString();
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     fileCards = MaxSequenceLength(lines);
@@ -98,7 +98,7 @@ QStringList TLinkedRows::CheckedVersionLines(int& fileCards) const {
 
 // Each distinct text of the linked data is kept once, with the time it was first read.
 void TLinkedRows::AddVersion(const QString& text) {
-    if (FDeck.AddScriptVersion(text).Added && FRun.LinkWindow) FRun.LinkWindow->LoadVersionList(FDeck);
+    if (FDeck.Jobs().AddScriptVersion(text).Added && FRun.LinkWindow) FRun.LinkWindow->LoadVersionList(FDeck);
 }
 
 QStringList TLinkedRows::ExecLines() const {

@@ -237,8 +237,8 @@ bool ExecSave(const TExecutorCall& call) {
         LogNotSaved(call, result.Reason());
         return true;
     }
-    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.AddZipPending(fileName, zipName);
-    if (flags.contains(u'F')) deck.AddTempFile(fileName);
+    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.Jobs().AddZipPending(fileName, zipName);
+    if (flags.contains(u'F')) deck.Jobs().AddTempFile(fileName);
     return true;
 }
 

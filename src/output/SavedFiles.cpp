@@ -21,7 +21,7 @@ QString ZipPath(const TDeck& deck, const QString& zipName) {
 }  // namespace
 
 void ZipSavedFiles(TDeck& deck, TLog& log) {
-    for (const TZipPending& pending : deck.TakeZipPending()) {
+    for (const TZipPending& pending : deck.Jobs().TakeZipPending()) {
         if (!QFileInfo::exists(pending.File)) continue;
         const QString zipName = ZipPath(deck, pending.Archive);
         if (const TFileResult added = AddFileToZipArchive(zipName, pending.File); !added)
@@ -30,9 +30,9 @@ void ZipSavedFiles(TDeck& deck, TLog& log) {
 }
 
 void DeleteTempFiles(TDeck& deck, bool allFiles) {
-    for (const QString& fileName : deck.TempFiles())
+    for (const QString& fileName : deck.Jobs().TempFiles())
         if (allFiles || fileName.endsWith(QStringLiteral(".html"))) QFile::remove(fileName);
-    if (allFiles) deck.ClearTempFiles();
+    if (allFiles) deck.Jobs().ClearTempFiles();
 }
 
 }  // namespace tavomir

@@ -9,8 +9,7 @@ namespace {
 
 void ResetHtmlKeys(TDeck& deck) {
     if (deck.Run().Settings.ResetHtmlKeys) {
-        deck.HtmlKeyColors = {0xFFFFFF};
-        deck.HtmlKeyLevels = {0};
+        deck.Resources().ResetHtmlKeys();
         deck.ClearHtmlImages();
     }
 }

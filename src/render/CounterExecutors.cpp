@@ -90,11 +90,11 @@ bool ExecCounter(const TExecutorCall& call) {
     if (name.size() == 1) {
         TarCounter& counter = deck.Run().Counters.Counters[*index];
         SetIntegerCounter(deck, counter, texts);
-        deck.AddCounterTrace(name, static_cast<int>(counter.Value), call.Card);
+        deck.Traces().AddCounterTrace(name, static_cast<int>(counter.Value), call.Card);
     } else {
         TarCountfl& counter = deck.Run().Counters.FloatCounters[*index];
         SetRealCounter(deck, counter, texts);
-        deck.AddCounterTrace(name, counter.Value, call.Card);
+        deck.Traces().AddCounterTrace(name, counter.Value, call.Card);
     }
     return true;
 }

@@ -249,9 +249,9 @@ TPictureDrawing DeckPictureDrawing(TDeck& deck) {
     drawing.StretchFilter = settings.ImageResampler;
     drawing.BlendMode = settings.ImageBlend;
     drawing.MaskFile = settings.ImageMask;
-    drawing.TileFactor = deck.TileFactor;
-    drawing.KeyColors = deck.ChromaKeyColors;
-    drawing.KeyTolerances = deck.ChromaKeyLevels;
+    drawing.TileFactor = deck.Resources().TileFactor();
+    drawing.KeyColors = deck.Resources().ChromaKeyColors();
+    drawing.KeyTolerances = deck.Resources().ChromaKeyLevels();
     drawing.Corners = deck.GetTransform();
     drawing.Random = &deck.Run().Random;
     return drawing;

@@ -343,7 +343,7 @@ void TImageLine::ShowTransparencyHint() const {
 }
 
 TDrawParams TImageLine::ReadAlpha() const {
-    TDrawParams params = FDeck.DrawParams;
+    TDrawParams params = FDeck.Resources().DrawParams();
     InitDrawParams(params);
     if (!FParameters.Has(AlphaParameter)) return params;
     const QString text = FParameters.ForCard(AlphaParameter).toUpper();
@@ -388,7 +388,7 @@ void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPi
     if (angle != 0) {
         const TRectLTRB bounds = RotatedBounds(WholeRect(loaded.Opaque.size()), angle);
         prepared.Opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
-        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.CardState().Drawing.ChromaKeyMode, FDeck.ChromaKeyColors);
+        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.CardState().Drawing.ChromaKeyMode, FDeck.Resources().ChromaKeyColors());
         prepared.Opaque.fill(ColorToPixel32(corner));
         RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, FDeck.Run().Settings.FastRotate);
         if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared.WithAlpha, angle);
@@ -458,7 +458,7 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     TRectLTRB source, target;
     Place(loaded, picture.size(), angle, source, target);
     const TPictureDrawing drawing = Drawing(params);
-    FDeck.DrawParams = params;
+    FDeck.Resources().DrawParams() = params;
     const TComposeResult drawn =
         withAlpha ? DrawBitmap32Transformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing)
                   : DrawGraphicTransformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing);

@@ -29,7 +29,7 @@ constexpr QRgb LayerBackground = 0xFFFFFFFFu;
 
 // An alpha text read into a draw-parameter record; empty gives the defaults.
 TDrawParams ReadDrawParams(TDeck& deck, const QString& text) {
-    TDrawParams params = deck.DrawParams;
+    TDrawParams params = deck.Resources().DrawParams();
     InitDrawParams(params);
     if (!text.isEmpty()) ParseDrawParams(deck, ExpandDeckBraces(deck, text), params);
     return params;
@@ -48,10 +48,10 @@ void LeaveLayer(TDeck& deck, int card) { deck.CardState().TargetBitmap = card !=
 
 void StoreNamedLayer(TDeck& deck, const QString& name, const QImage& picture, const TRectLTRB& source,
                      const TRectLTRB& target) {
-    TObjLayer* stored = deck.Layers.ObjectOf(name);
+    TObjLayer* stored = deck.Resources().Layers().ObjectOf(name);
     if (!stored) {
-        deck.Layers.Add(name, std::make_unique<TObjLayer>(picture.width(), picture.height()));
-        stored = deck.Layers.ObjectOf(name);
+        deck.Resources().Layers().Add(name, std::make_unique<TObjLayer>(picture.width(), picture.height()));
+        stored = deck.Resources().Layers().ObjectOf(name);
     }
     const TDeckLayer& layer = deck.Layer();
     stored->OffsetX = layer.LayerOffsetX;
@@ -203,7 +203,7 @@ bool ExecLayerDraw(const TExecutorCall& call) {
     TLog& log = call.Log;
     for (const QString& written : names.split(u',')) {
         const QString name = written.trimmed();
-        const TObjLayer* stored = deck.Layers.ObjectOf(name);
+        const TObjLayer* stored = deck.Resources().Layers().ObjectOf(name);
         if (!stored) {
             log.AddLineMessage(QStringLiteral("Layer not found <") + name + u'>', deck.GetLineRef(call.LineIndex));
             continue;

@@ -73,7 +73,7 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     const QString written = StripOuterQuotes(parameters.ForCard(2).trimmed()).trimmed();
     const int width = deck.ParseWidth(parameters.ForCard(3), canvas, true);
     const int height = parameters.Count() >= 5 ? deck.ParseHeight(parameters.ForCard(4), canvas) : 0;
-    deck.BrushBitmap = QImage();
+    deck.Resources().SetBrushBitmap(QImage());
     SetBrushFlags(deck, parameters);
     const QString fileName = CleanFilePath(written);
     const QString found = deck.FindScriptFile(fileName);
@@ -85,10 +85,10 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
         return;
     }
     const TDeckDrawing& drawing = call.State.Drawing;
-    deck.BrushBitmap = LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
-                                       drawing.BrushTransparent, height);
+    deck.Resources().SetBrushBitmap(LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
+                                       drawing.BrushTransparent, height));
     deck.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
-    if (deck.BrushBitmap.isNull())
+    if (deck.Resources().BrushBitmap().isNull())
         log.AddLineMessage(QStringLiteral("Image corrupted <") + reported + u'>', origin);
 }
 
@@ -114,7 +114,7 @@ bool ExecBrush(const TExecutorCall& call) {
     const QString style = parameters.ForCard(1).toUpper();
     if (const std::optional<std::uint8_t> code = CodeOf(BrushStyles, style)) {
         call.Deck.SetBrushStyle(*code);
-        call.Deck.BrushBitmap = QImage();
+        call.Deck.Resources().SetBrushBitmap(QImage());
     } else if (style == u"CUSTOM") {
         LoadCustomBrush(call, parameters);
     }

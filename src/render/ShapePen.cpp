@@ -112,7 +112,7 @@ QPen MakeShapePen(const TDeck& deck, TCardState& state, const QColor& color, int
 }
 
 QBrush MakeShapeBrush(const TDeck& deck, const QColor& color) {
-    if (!deck.BrushBitmap.isNull()) return QBrush(deck.BrushBitmap);
+    if (!deck.Resources().BrushBitmap().isNull()) return QBrush(deck.Resources().BrushBitmap());
     return QBrush(color, HatchStyle(deck.Pen().BrushStyle));
 }
 

@@ -109,8 +109,8 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     FLines->RunLines(pass);
     if (card > 0) DrawCardBorder(card, pass.State);
-    if (!FDeck->BrushBitmap.isNull()) {
-        FDeck->BrushBitmap = QImage();
+    if (!FDeck->Resources().BrushBitmap().isNull()) {
+        FDeck->Resources().SetBrushBitmap(QImage());
         pass.State.Drawing.BrushRelative = false;
         pass.State.Drawing.BrushTransparent = false;
         pass.State.Drawing.BrushProportional = false;

@@ -325,8 +325,8 @@ void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
             TintLastObjectRect(background);
         }
     }
-    if (!FDeck.HighlightLine.isEmpty() && FDeck.HighlightLine == UpperNoSpaces(text))
-        TintLastObjectRect(FDeck.HighlightBackColor);
+    if (!FDeck.Resources().HighlightLine().isEmpty() && FDeck.Resources().HighlightLine() == UpperNoSpaces(text))
+        TintLastObjectRect(FDeck.Resources().HighlightBackColor());
 }
 
 void TLineRunner::TintLastObjectRect(std::uint32_t color) {

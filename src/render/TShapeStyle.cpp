@@ -42,7 +42,7 @@ void TShapeStyle::Draw(const TRectLTRB& bounds, const std::function<void(QPainte
         QPainter painter(&target);
         painter.setPen(FPen);
         painter.setBrush(FBrush);
-        if (!deck.BrushBitmap.isNull() && deck.CardState().Drawing.BrushRelative)
+        if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
             painter.setBrushOrigin(bounds.Left, bounds.Top);
         paint(painter);
     }

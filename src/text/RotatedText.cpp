@@ -70,7 +70,7 @@ QImage FilledBitmap(QSize size, const QColor& color) {
 // never the text colour, which the paste then leaves out.
 QColor PickedBackground(const QImage& target, TDeck& deck, const TRectLTRB& box, const QColor& textColor) {
     QString chromaColors;
-    for (const TColor color : deck.ChromaKeyColors) chromaColors += ColorToHex(color);
+    for (const TColor color : deck.Resources().ChromaKeyColors()) chromaColors += ColorToHex(color);
     const std::uint32_t picked = PickKeyColor(target, box.Left, box.Top, RectWidth(box), RectHeight(box),
                                               PixelToColor(textColor.rgb()), deck.CardState().Drawing.ChromaKeyMode, chromaColors);
     return QColor::fromRgb(ColorToPixel32(picked));

@@ -37,9 +37,9 @@ void DrawPlainText(QPainter& painter, TDeck& deck, const TTextJob& job, const TR
     const std::vector<TPlacedLine> lines = PlaceTextLines(painter.font(), job.Text, box, job.Format);
     painter.save();
     ClipUnlessNoClip(painter, box, job.Format);
-    if (!deck.BrushBitmap.isNull()) {
+    if (!deck.Resources().BrushBitmap().isNull()) {
         const QRect area(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
-        TileGraphicInPath(painter, deck.BrushBitmap, area, GlyphOutlines(painter.font(), lines));
+        TileGraphicInPath(painter, deck.Resources().BrushBitmap(), area, GlyphOutlines(painter.font(), lines));
     } else {
         const double ascent = QFontMetrics(painter.font()).ascent();
         for (const TPlacedLine& line : lines) painter.drawText(line.TopLeft + QPointF(0, ascent), line.Text);

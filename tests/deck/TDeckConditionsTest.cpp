@@ -127,7 +127,7 @@ TEST_F(DeckConditionsTest, CaseListsAndOperatorsBuildTheirComparisons) {
     EXPECT_EQ(SelectState(), "1");
     EXPECT_FALSE(Deck.IsSelectActive());
     // Each comparison of a list is one line of the IF trace.
-    EXPECT_EQ(Deck.GetIfTraceText(), QStringLiteral("2) 3=1 ==> 3 = 1 ==> FALSE\n2) 3=2 ==> 3 = 2 ==> FALSE\n"
+    EXPECT_EQ(Deck.Traces().GetIfTraceText(), QStringLiteral("2) 3=1 ==> 3 = 1 ==> FALSE\n2) 3=2 ==> 3 = 2 ==> FALSE\n"
                                                    "2) 3=3 ==> 3 = 3 ==> TRUE\n2) 3>2 ==> 3 > 2 ==> TRUE\n"
                                                    "2) 3<>3 ==> 3 <> 3 ==> FALSE\n"));
 }
@@ -205,7 +205,7 @@ TEST(DeckConditionsTrace, EachComparisonIsTracedWithItsCardAndOperands) {
     TDeck deck;
     deck.SetLabel(QStringLiteral("N"), QStringLiteral("5"));
     EXPECT_TRUE(deck.EvalComparison(QStringLiteral("{[N]?1} >= 4"), OnCard(7)));
-    EXPECT_EQ(deck.GetIfTraceText(), QStringLiteral("7) {[N]?1} >= 4 ==> 5 >= 4 ==> TRUE\n"));
+    EXPECT_EQ(deck.Traces().GetIfTraceText(), QStringLiteral("7) {[N]?1} >= 4 ==> 5 >= 4 ==> TRUE\n"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(TDeckDrawingState, FindColorBoundsGivesBothCornersOrTheirStart) {
 
 TEST(TDeckDrawingState, ResetBeforeABuild) {
     TDeck deck;
-    deck.AddZipPending(QStringLiteral("a.png"), QStringLiteral("a.zip"));
+    deck.Jobs().AddZipPending(QStringLiteral("a.png"), QStringLiteral("a.zip"));
     deck.CardState().Drawing.ChromaKeyMode = 3;
     deck.SetEdgeType(2);
     deck.SetEdgeTip(1);
@@ -82,23 +82,23 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.SetBrushStyle(7);
     deck.CardState().Drawing.BrushRelative = true;
     deck.CardState().Drawing.BrushTransparent = true;
-    deck.BrushBitmap = QImage(4, 4, QImage::Format_RGB32);
+    deck.Resources().SetBrushBitmap(QImage(4, 4, QImage::Format_RGB32));
     deck.SetChromaColors(QStringLiteral("#FF0000|#00FF00"));
     deck.SetChromaTolerances(QStringLiteral("5|x"));
-    deck.HtmlKeyColors = {0x123456};
+    deck.Resources().SetHtmlKeyColors({0x123456});
     deck.ResetDrawingState();
-    EXPECT_TRUE(deck.TakeZipPending().empty());
+    EXPECT_TRUE(deck.Jobs().TakeZipPending().empty());
     EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 1);
     EXPECT_TRUE(deck.IsDefaultPen());
     EXPECT_TRUE(deck.Pen().EdgePattern.isEmpty());
     EXPECT_FALSE(deck.Pen().EdgeNull);
     EXPECT_EQ(deck.Pen().BrushStyle, 0);
-    EXPECT_TRUE(deck.BrushBitmap.isNull());
+    EXPECT_TRUE(deck.Resources().BrushBitmap().isNull());
     EXPECT_FALSE(deck.CardState().Drawing.BrushRelative);
     EXPECT_FALSE(deck.CardState().Drawing.BrushTransparent);
-    EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
-    EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
-    EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.Resources().ChromaKeyColors(), std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.Resources().ChromaKeyLevels(), std::vector<int>{0});
+    EXPECT_EQ(deck.Resources().HtmlKeyColors(), std::vector<TColor>{0xFFFFFF});
 }
 
 // The brush switches go with the brush bitmap only.
@@ -113,9 +113,9 @@ TEST(TDeckDrawingState, ChromaListsReadColoursAndTolerances) {
     TDeck deck;
     deck.SetColorVarZ(QStringLiteral("#0000FF"));
     deck.SetChromaColors(QStringLiteral("#FF0000|#ZZZZZZ"));
-    EXPECT_EQ(deck.ChromaKeyColors, (std::vector<TColor>{0x0000FF, 0xFF0000}));
+    EXPECT_EQ(deck.Resources().ChromaKeyColors(), (std::vector<TColor>{0x0000FF, 0xFF0000}));
     deck.SetChromaTolerances(QStringLiteral("12|x|3"));
-    EXPECT_EQ(deck.ChromaKeyLevels, (std::vector<int>{12, 0, 3}));
+    EXPECT_EQ(deck.Resources().ChromaKeyLevels(), (std::vector<int>{12, 0, 3}));
 }
 
 TEST(TDeckDrawingState, DefaultPenIsSolidWithRoundTipAndJoin) {
@@ -145,7 +145,7 @@ TEST(TDeckDrawingState, TransformCornersDifferFromTheIdentityInAnyValue) {
 
 TEST(TDeckDrawingState, VertexStylesOfANewDeck) {
     const TDeck deck;
-    const auto style = [&](int number) { return deck.VertexStyles[std::size_t(number - 1)]; };
+    const auto style = [&](int number) { return deck.Resources().VertexStyles()[std::size_t(number - 1)]; };
     const auto expectStyle = [&](int number, int kind, double amount, int turn) {
         EXPECT_EQ(style(number).Kind, kind) << number;
         EXPECT_EQ(style(number).Depth, 4) << number;

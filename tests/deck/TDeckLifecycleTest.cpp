@@ -94,19 +94,19 @@ TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
 
 TEST(TDeckLifecycle, NewDeckHasOneOpenVisualBlockAndWhiteKeyColours) {
     TDeck deck;
-    ASSERT_EQ(deck.GetVisualBlockCount(), 1);
-    EXPECT_TRUE(deck.GetVisualBlockParams(0).isEmpty());
-    EXPECT_EQ(deck.GetVisualBlockStart(0), -1);
-    EXPECT_EQ(deck.GetVisualBlockEnd(0), -1);
-    EXPECT_EQ(deck.ChromaKeyColors, std::vector<TColor>{0xFFFFFF});
-    EXPECT_EQ(deck.ChromaKeyLevels, std::vector<int>{0});
-    EXPECT_EQ(deck.HtmlKeyColors, std::vector<TColor>{0xFFFFFF});
-    EXPECT_EQ(deck.HtmlKeyLevels, std::vector<int>{0});
-    EXPECT_EQ(deck.HighlightColor, 0xFFFFFFu);
-    EXPECT_EQ(deck.HighlightBackColor, 0x0000FFu);
+    ASSERT_EQ(deck.VisualBlocks().GetVisualBlockCount(), 1);
+    EXPECT_TRUE(deck.VisualBlocks().GetVisualBlockParams(0).isEmpty());
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockStart(0), -1);
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockEnd(0), -1);
+    EXPECT_EQ(deck.Resources().ChromaKeyColors(), std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.Resources().ChromaKeyLevels(), std::vector<int>{0});
+    EXPECT_EQ(deck.Resources().HtmlKeyColors(), std::vector<TColor>{0xFFFFFF});
+    EXPECT_EQ(deck.Resources().HtmlKeyLevels(), std::vector<int>{0});
+    EXPECT_EQ(deck.Resources().HighlightColor(), 0xFFFFFFu);
+    EXPECT_EQ(deck.Resources().HighlightBackColor(), 0x0000FFu);
     EXPECT_EQ(deck.CardState().TransformQuad, TQuadCorners{});
-    EXPECT_EQ(deck.DrawParams.Alpha, 255);
-    EXPECT_EQ(deck.DrawParams.Gradient, 9999);
+    EXPECT_EQ(deck.Resources().DrawParams().Alpha, 255);
+    EXPECT_EQ(deck.Resources().DrawParams().Gradient, 9999);
 }
 
 TEST(TDeckLifecycle, DestroyingReleasesEachWindowOnce) {
@@ -168,7 +168,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->UpdatePixelSizes();
     deck->InsertScriptLine(deck->ScriptLines().size(), TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")});
     deck->DefineIcon(QStringLiteral("A"), TIconData());
-    deck->Layers.Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
+    deck->Resources().Layers().Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
     deck->SetTagValue(1, QStringLiteral("HP"), 3);
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
                                     TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
@@ -182,13 +182,13 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->OutputTables().AddDisplay(QStringLiteral("sheet.png"), TDisplayData());
     const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
     ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
-    deck->BrushBitmap = QImage(8, 8, QImage::Format_RGB32);
+    deck->Resources().SetBrushBitmap(QImage(8, 8, QImage::Format_RGB32));
     deck->Preview().WorkBitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
                                                      QImage::Format_RGB32);
     deck->ClearLayers();
-    EXPECT_TRUE(deck->Layers.IsEmpty());
+    EXPECT_TRUE(deck->Resources().Layers().IsEmpty());
     deck->ClearTracks();
-    deck->Layers.Add(QStringLiteral("FRONT"), std::make_unique<TObjLayer>(20, 30));
+    deck->Resources().Layers().Add(QStringLiteral("FRONT"), std::make_unique<TObjLayer>(20, 30));
     deck.reset();
 }
 

@@ -41,11 +41,11 @@ TEST(TDeckServicesTest, PdfModuleFieldsAreListedUnderTheirResultAndSource) {
         field.ResultFile = QStringLiteral("out.pdf");
         field.SourceFile = QStringLiteral("form.pdf");
         field.DefaultText = QString::fromUtf8(name);
-        deck.AddPdfModule(field);
+        deck.Jobs().AddPdfModule(field);
     }
-    ASSERT_EQ(deck.PdfModules().Count(), 2);
-    for (int index = 0; index < 2; ++index) EXPECT_EQ(deck.PdfModules().Key(index), QStringLiteral("out.pdf|form.pdf"));
-    EXPECT_EQ(deck.PdfModules().Object(1)->DefaultText, QStringLiteral("second"));
+    ASSERT_EQ(deck.Jobs().PdfModules().Count(), 2);
+    for (int index = 0; index < 2; ++index) EXPECT_EQ(deck.Jobs().PdfModules().Key(index), QStringLiteral("out.pdf|form.pdf"));
+    EXPECT_EQ(deck.Jobs().PdfModules().Object(1)->DefaultText, QStringLiteral("second"));
 }
 
 TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
@@ -55,25 +55,25 @@ TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     deck.ClearRangeSubCounters();
     EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
 
-    deck.AddBatch(QStringLiteral("run.sh"), QStringLiteral("E"));
-    deck.AddTodoItem(QStringLiteral("art"));
+    deck.Jobs().AddBatch(QStringLiteral("run.sh"), QStringLiteral("E"));
+    deck.Jobs().AddTodoItem(QStringLiteral("art"));
     deck.AddWarningLine(QStringLiteral("3"));
     deck.Flow().HasWarnings = true;
     TIconData sun;
     sun.File = QStringLiteral("sun.png");
     deck.DefineIcon(QStringLiteral("SUN"), sun);
-    deck.AddGeneratedFile(QStringLiteral("decoded.png"));
-    deck.ClearBatches();
-    deck.ClearTodoItems();
+    deck.Jobs().AddGeneratedFile(QStringLiteral("decoded.png"));
+    deck.Jobs().ClearBatches();
+    deck.Jobs().ClearTodoItems();
     deck.ClearWarnings();
     deck.ClearIcons();
-    EXPECT_TRUE(deck.Batches().empty() && deck.TodoItems().isEmpty());
+    EXPECT_TRUE(deck.Jobs().Batches().empty() && deck.Jobs().TodoItems().isEmpty());
     EXPECT_TRUE(deck.WarningLines().IsEmpty());
     EXPECT_FALSE(deck.Flow().HasWarnings);
     EXPECT_EQ(deck.GetIconFile(QStringLiteral("SUN")), QString());
-    EXPECT_EQ(deck.GeneratedFiles(), QStringList(QStringLiteral("decoded.png")));
-    deck.ClearGeneratedFiles();
-    EXPECT_TRUE(deck.GeneratedFiles().isEmpty());
+    EXPECT_EQ(deck.Jobs().GeneratedFiles(), QStringList(QStringLiteral("decoded.png")));
+    deck.Jobs().ClearGeneratedFiles();
+    EXPECT_TRUE(deck.Jobs().GeneratedFiles().isEmpty());
 }
 
 TEST(TDeckServicesTest, LinkFiltersKeepTheOrderGiven) {

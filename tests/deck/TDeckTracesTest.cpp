@@ -11,14 +11,14 @@ namespace {
 
 TEST(TDeckTracesTest, CounterLinesCarryTheCardAndTheNewValue) {
     TDeck deck;
-    for (int card = 1; card <= 3; ++card) deck.AddCounterTrace(QStringLiteral("A+1"), card + 1, card);
-    deck.AddCounterTrace(QStringLiteral("AA*1.5"), 2.25, 4);
-    EXPECT_EQ(deck.GetCounterTraceText(),
+    for (int card = 1; card <= 3; ++card) deck.Traces().AddCounterTrace(QStringLiteral("A+1"), card + 1, card);
+    deck.Traces().AddCounterTrace(QStringLiteral("AA*1.5"), 2.25, 4);
+    EXPECT_EQ(deck.Traces().GetCounterTraceText(),
               QStringLiteral("1) A+1 ==> 2\n2) A+1 ==> 3\n3) A+1 ==> 4\n4) AA*1.5 ==> 2.25\n"));
-    deck.AddIfTrace(QStringLiteral("[X]=5"), QStringLiteral("5"), true, 2, 1, QStringLiteral("5"));
-    deck.ClearTraces();
-    EXPECT_EQ(deck.GetCounterTraceText(), QString());
-    EXPECT_EQ(deck.GetIfTraceText(), QString());
+    deck.Traces().AddIfTrace(QStringLiteral("[X]=5"), QStringLiteral("5"), true, 2, 1, QStringLiteral("5"));
+    deck.Traces().ClearTraces();
+    EXPECT_EQ(deck.Traces().GetCounterTraceText(), QString());
+    EXPECT_EQ(deck.Traces().GetIfTraceText(), QString());
 }
 
 TEST(TDeckTracesTest, ConditionLinesWriteTheOperatorByItsCode) {
@@ -36,20 +36,20 @@ TEST(TDeckTracesTest, ConditionLinesWriteTheOperatorByItsCode) {
     };
     for (const TCase& c : cases) {
         TDeck deck;
-        deck.AddIfTrace(QStringLiteral("[X]=") + QChar(1) + QStringLiteral("5"), QStringLiteral("5"), c.Result, 2,
+        deck.Traces().AddIfTrace(QStringLiteral("[X]=") + QChar(1) + QStringLiteral("5"), QStringLiteral("5"), c.Result, 2,
                         c.Code, QStringLiteral("5"));
-        EXPECT_EQ(deck.GetIfTraceText(), QString::fromUtf8(c.Expected) + u'\n') << c.Code;
+        EXPECT_EQ(deck.Traces().GetIfTraceText(), QString::fromUtf8(c.Expected) + u'\n') << c.Code;
     }
 }
 
 TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
     TDeck deck;
-    deck.AddLabelRangeTrace(QStringLiteral("RED") + QChar(1) + QStringLiteral(" ==> 1-3"));
-    deck.AddLabelRangeTrace(QStringLiteral("BLUE ==> 4"));
-    deck.AddLabelRangeTrace(QStringLiteral("red ==> 1-3"));
-    EXPECT_EQ(deck.GetLabelRangeTraceText(), QStringLiteral("BLUE ==> 4\nRED ==> 1-3\n"));
-    deck.AddColorTrace(QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000"));
-    EXPECT_EQ(deck.GetColorTraceText(), QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"));
+    deck.Traces().AddLabelRangeTrace(QStringLiteral("RED") + QChar(1) + QStringLiteral(" ==> 1-3"));
+    deck.Traces().AddLabelRangeTrace(QStringLiteral("BLUE ==> 4"));
+    deck.Traces().AddLabelRangeTrace(QStringLiteral("red ==> 1-3"));
+    EXPECT_EQ(deck.Traces().GetLabelRangeTraceText(), QStringLiteral("BLUE ==> 4\nRED ==> 1-3\n"));
+    deck.Traces().AddColorTrace(QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000"));
+    EXPECT_EQ(deck.Traces().GetColorTraceText(), QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"));
 }
 
 TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColour) {
@@ -57,13 +57,13 @@ TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColo
     deck.SetColorVarZ(QStringLiteral("#FF0000"));
     deck.SetColorVarV(QStringLiteral("#00FF00"));
     deck.SetLastColor(QStringLiteral("#123456"));
-    deck.AddCounterTrace(QStringLiteral("A"), 1, 4);
+    deck.Traces().AddCounterTrace(QStringLiteral("A"), 1, 4);
     deck.TraceColorVariables(4);
-    EXPECT_EQ(deck.GetColorTraceText().count(u'\n'), 5) << "one line per variable";
-    EXPECT_TRUE(deck.GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
-    EXPECT_TRUE(deck.GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
+    EXPECT_EQ(deck.Traces().GetColorTraceText().count(u'\n'), 5) << "one line per variable";
+    EXPECT_TRUE(deck.Traces().GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
+    EXPECT_TRUE(deck.Traces().GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
     EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#123456"));
-    EXPECT_EQ(deck.GetCounterTraceText(), QStringLiteral("4) A ==> 1\n"));
+    EXPECT_EQ(deck.Traces().GetCounterTraceText(), QStringLiteral("4) A ==> 1\n"));
 }
 
 TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
@@ -112,10 +112,10 @@ TEST(TDeckTracesTest, TheLogWindowGetsEveryTabsTextWhileItExists) {
     SetDeckWindowsFactory([&](TDeck&) { return std::make_unique<TTraceLogWindows>(shown); });
     TDeck deck;
     SetDeckWindowsFactory({});
-    deck.AddCounterTrace(QStringLiteral("A+1"), 4, 3);
-    deck.AddIfTrace(QStringLiteral("1=1"), QStringLiteral("1"), true, 3, 1, QStringLiteral("1"));
-    deck.AddLabelRangeTrace(QStringLiteral("RED ==> 1-3"));
-    deck.AddColorTrace(QStringLiteral("3) #ZZZZZZ = #FF0000"));
+    deck.Traces().AddCounterTrace(QStringLiteral("A+1"), 4, 3);
+    deck.Traces().AddIfTrace(QStringLiteral("1=1"), QStringLiteral("1"), true, 3, 1, QStringLiteral("1"));
+    deck.Traces().AddLabelRangeTrace(QStringLiteral("RED ==> 1-3"));
+    deck.Traces().AddColorTrace(QStringLiteral("3) #ZZZZZZ = #FF0000"));
     deck.AddUsedFile(QStringLiteral("/data/cards.csv"), QString(), 0);
     deck.ShowTracesInLog();
     ASSERT_EQ(shown.size(), 1u);

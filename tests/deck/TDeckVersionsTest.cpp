@@ -15,29 +15,29 @@ namespace {
 
 TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
     TDeck deck;
-    const TScriptVersionAdded first = deck.AddScriptVersion(QStringLiteral("[A]=1|2"));
-    const TScriptVersionAdded second = deck.AddScriptVersion(QStringLiteral("[A]=1|3"));
+    const TScriptVersionAdded first = deck.Jobs().AddScriptVersion(QStringLiteral("[A]=1|2"));
+    const TScriptVersionAdded second = deck.Jobs().AddScriptVersion(QStringLiteral("[A]=1|3"));
     // Letter case does not make a new version.
-    const TScriptVersionAdded again = deck.AddScriptVersion(QStringLiteral("[a]=1|2"));
+    const TScriptVersionAdded again = deck.Jobs().AddScriptVersion(QStringLiteral("[a]=1|2"));
     EXPECT_TRUE(first.Added && second.Added);
     EXPECT_FALSE(again.Added);
     EXPECT_EQ(first.Index, 0);
     EXPECT_EQ(second.Index, 1);
     EXPECT_EQ(again.Index, 0);
-    const std::vector<TScriptVersion>& versions = deck.ScriptVersions();
+    const std::vector<TScriptVersion>& versions = deck.Jobs().ScriptVersions();
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[1].Name, "[A]=1|3");
     const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(timeOfDay.match(versions[0].Time).hasMatch()) << versions[0].Time.toStdString();
-    EXPECT_EQ(deck.GetScriptVersionTimes(), versions[0].Time + u'\n' + versions[1].Time + u'\n');
+    EXPECT_EQ(deck.Jobs().GetScriptVersionTimes(), versions[0].Time + u'\n' + versions[1].Time + u'\n');
 }
 
 TEST(TDeckVersionsTest, TodoItemsAreListedOneALine) {
     TDeck deck;
-    EXPECT_EQ(deck.GetTodoText(), "");
-    deck.AddTodoItem(QStringLiteral(" art for card 3"));
-    deck.AddTodoItem(QStringLiteral("Missing: [NAME]"));
-    EXPECT_EQ(deck.GetTodoText(), " art for card 3\nMissing: [NAME]\n");
+    EXPECT_EQ(deck.Jobs().GetTodoText(), "");
+    deck.Jobs().AddTodoItem(QStringLiteral(" art for card 3"));
+    deck.Jobs().AddTodoItem(QStringLiteral("Missing: [NAME]"));
+    EXPECT_EQ(deck.Jobs().GetTodoText(), " art for card 3\nMissing: [NAME]\n");
 }
 
 class PrecomputedFileTest : public ::testing::Test {

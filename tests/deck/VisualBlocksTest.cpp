@@ -24,15 +24,15 @@ struct TBlock {
 
 // The table as a validation leaves it: the blocks, then the open entry for a new block.
 void SetBlocks(TDeck& deck, std::initializer_list<TBlock> blocks) {
-    deck.ClearVisualBlocks();
+    deck.VisualBlocks().ClearVisualBlocks();
     for (const TBlock& block : blocks) {
-        deck.AddVisualBlock();
-        const int index = deck.GetVisualBlockCount() - 1;
-        deck.SetVisualBlockStart(index, block.Start);
-        deck.SetVisualBlockEnd(index, block.End);
-        deck.SetVisualBlockText(index, QString::fromUtf8(block.Parameters));
+        deck.VisualBlocks().AddVisualBlock();
+        const int index = deck.VisualBlocks().GetVisualBlockCount() - 1;
+        deck.VisualBlocks().SetVisualBlockStart(index, block.Start);
+        deck.VisualBlocks().SetVisualBlockEnd(index, block.End);
+        deck.VisualBlocks().SetVisualBlockText(index, QString::fromUtf8(block.Parameters));
     }
-    deck.AddVisualBlock();
+    deck.VisualBlocks().AddVisualBlock();
 }
 
 TEST(VisualBlocksTest, TheCaretChoosesTheEnclosingThenTheNearestThenTheOpenBlock) {
@@ -59,29 +59,29 @@ TEST(VisualBlocksTest, TheCaretChoosesTheEnclosingThenTheNearestThenTheOpenBlock
     for (const TCase& test : cases) {
         TDeck deck;
         SetBlocks(deck, test.Blocks);
-        EXPECT_EQ(deck.FindVisualBlockAtLine(test.CaretLine), test.Expected) << "caret line " << test.CaretLine;
+        EXPECT_EQ(deck.VisualBlocks().FindVisualBlockAtLine(test.CaretLine), test.Expected) << "caret line " << test.CaretLine;
     }
 }
 
 TEST(VisualBlocksTest, AnIndexOutsideTheTableReadsAsUnknownAndIsNotWritten) {
     TDeck deck;
     SetBlocks(deck, {{1, 3, "HG, 5, 5"}});
-    deck.SetVisualBlockText(7, QStringLiteral("x"));
-    deck.SetVisualBlockStart(-1, 9);
-    EXPECT_EQ(deck.GetVisualBlockParams(0), "HG, 5, 5");
-    EXPECT_EQ(deck.GetVisualBlockStart(2), -1);
-    EXPECT_EQ(deck.GetVisualBlockEnd(-1), -1);
-    EXPECT_EQ(deck.GetVisualBlockParams(2), "");
-    EXPECT_EQ(deck.GetVisualBlockCount(), 2);
+    deck.VisualBlocks().SetVisualBlockText(7, QStringLiteral("x"));
+    deck.VisualBlocks().SetVisualBlockStart(-1, 9);
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockParams(0), "HG, 5, 5");
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockStart(2), -1);
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockEnd(-1), -1);
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockParams(2), "");
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockCount(), 2);
 }
 
 TEST(VisualBlocksTest, TheBlockTextIsTheLinesBetweenItsOpeningAndClosingLine) {
     const QStringList editor = {"CARDS=3", "VISUAL=", "<A>=1,1,2,2", "RECTANGLE=1,<A>,#FF0000", "ENDVISUAL", "VISUAL="};
     TDeck deck;
     SetBlocks(deck, {{1, 4, ""}, {5, -1, ""}});
-    EXPECT_EQ(deck.GetVisualBlockText(0, editor), "<A>=1,1,2,2\nRECTANGLE=1,<A>,#FF0000\n");
-    EXPECT_EQ(deck.GetVisualBlockText(1, editor), "");
-    EXPECT_EQ(deck.GetVisualBlockText(2, editor), "");
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockText(0, editor), "<A>=1,1,2,2\nRECTANGLE=1,<A>,#FF0000\n");
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockText(1, editor), "");
+    EXPECT_EQ(deck.VisualBlocks().GetVisualBlockText(2, editor), "");
 }
 
 TEST(VisualBlocksTest, DefinitionsAboveTheFirstBlockAskForABuildBeforeTheVisualEditor) {
@@ -101,11 +101,11 @@ TEST(VisualBlocksTest, DefinitionsAboveTheFirstBlockAskForABuildBeforeTheVisualE
         TDeck deck;
         const int start = static_cast<int>(test.Editor.indexOf(QStringLiteral("VISUAL=")));
         SetBlocks(deck, {{start, start + 1, ""}});
-        EXPECT_EQ(deck.HasDeckLevelLines(test.Editor), test.Expected) << test.Editor.join(u'|').toStdString();
+        EXPECT_EQ(deck.VisualBlocks().HasDeckLevelLines(test.Editor), test.Expected) << test.Editor.join(u'|').toStdString();
     }
     TDeck withoutBlocks;
     SetBlocks(withoutBlocks, {});
-    EXPECT_FALSE(withoutBlocks.HasDeckLevelLines(QStringList{"ICON=A,a.png"}));
+    EXPECT_FALSE(withoutBlocks.VisualBlocks().HasDeckLevelLines(QStringList{"ICON=A,a.png"}));
 }
 
 TEST(VisualBlocksTest, TheSelectionOfABlockIsFoundByItsLinesInTheText) {
@@ -144,7 +144,7 @@ TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
     MainWindow.SetCurrentEditorText(
         QStringLiteral("CARDS=2\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\nTEXT=1,x\nVISUAL=\nLINE=1,0,0,1,1\nENDVISUAL"));
     SetBlocks(Deck, {{1, 3, "HG"}, {5, 7, ""}});
-    Deck.SetVisualBlockText(1, QStringLiteral("GP, 5, 5"));
+    Deck.VisualBlocks().SetVisualBlockText(1, QStringLiteral("GP, 5, 5"));
     ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 1,
                        QStringLiteral("<B>=2,2,2,2\r\n\r\nRECTANGLE=1,<B>,#FF0000\n"));
     EXPECT_EQ(MainWindow.CurrentEditorText(),

@@ -108,7 +108,7 @@ TEST_F(EarlyPassesTest, ACommentLineOfWrongSyntaxStopsTheScan) {
 TEST_F(EarlyPassesTest, ToDoCommentsAreListedUnderTheStyleInForce) {
     SetScript({"'TODO not a comment yet", "COMMENT='", "'todo: check the backs", "; TODO now a plain line"});
     EXPECT_TRUE(Engine.ScanScriptFirstPass(Run));
-    EXPECT_EQ(Deck.TodoItems(), QStringList{QStringLiteral(": check the backs")});
+    EXPECT_EQ(Deck.Jobs().TodoItems(), QStringList{QStringLiteral(": check the backs")});
 }
 
 TEST_F(EarlyPassesTest, AnEarlyCardSizeIsTakenOnlyWhereItHoldsForEveryCard) {
@@ -167,14 +167,14 @@ TEST_F(EarlyPassesTest, VisualBlocksAreRecordedWithTheirLinesAndParameters) {
                "ENDVISUAL", "VISUAL", "ENDVISUAL"});
     EXPECT_TRUE(Engine.ValidateVisualBlocks(Run));
     EXPECT_TRUE(Logged().isEmpty());
-    ASSERT_EQ(Deck.GetVisualBlockCount(), 3);
-    EXPECT_EQ(Deck.GetVisualBlockParams(0), QStringLiteral("grid, 5"));
-    EXPECT_EQ(Deck.GetVisualBlockStart(0), 1);
-    EXPECT_EQ(Deck.GetVisualBlockEnd(0), 6);
-    EXPECT_EQ(Deck.GetVisualBlockStart(1), 7);
-    EXPECT_EQ(Deck.GetVisualBlockEnd(1), 8);
-    EXPECT_EQ(Deck.GetVisualBlockStart(2), -1);
-    EXPECT_EQ(Deck.GetVisualBlockEnd(2), -1);
+    ASSERT_EQ(Deck.VisualBlocks().GetVisualBlockCount(), 3);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockParams(0), QStringLiteral("grid, 5"));
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockStart(0), 1);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockEnd(0), 6);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockStart(1), 7);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockEnd(1), 8);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockStart(2), -1);
+    EXPECT_EQ(Deck.VisualBlocks().GetVisualBlockEnd(2), -1);
 }
 
 TEST_F(EarlyPassesTest, VisualBlocksOutOfTurnStopThePass) {
@@ -193,8 +193,8 @@ TEST_F(EarlyPassesTest, VisualBlocksOutOfTurnStopThePass) {
          {"2: Unsupported directive in visual section: CARDSIZE=6,9", "4: Unsupported directive in visual section: [L]=1"}},
     };
     for (const TCase& test : cases) {
-        Deck.ClearVisualBlocks();
-        Deck.AddVisualBlock();
+        Deck.VisualBlocks().ClearVisualBlocks();
+        Deck.VisualBlocks().AddVisualBlock();
         TSeparateRun separate(Deck);
         SetScript(test.Lines);
         EXPECT_FALSE(separate.Engine.ValidateVisualBlocks(separate.Run)) << test.Lines.join(u'/').toStdString();

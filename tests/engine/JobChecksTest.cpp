@@ -97,11 +97,11 @@ TEST_F(JobChecksTest, PdfJobsAreRecordedForTheEndOfTheBuild) {
     EXPECT_EQ(merge.Ranges, QStringLiteral("1-2"));
     EXPECT_EQ(merge.Rotations, QString());
 
-    Deck.ClearPdfModules();
+    Deck.Jobs().ClearPdfModules();
     Deck.Output().PdfFontName = QStringLiteral("Courier New");
     RunOneCheck(Checker, QStringLiteral("MODULEPDF=r.pdf,s.pdf,x,2,1.5,word,0,Name,right,on,,checkbox"));
-    ASSERT_EQ(Deck.PdfModules().Count(), 1);
-    const TModulePDF& field = *Deck.PdfModules().Object(0);
+    ASSERT_EQ(Deck.Jobs().PdfModules().Count(), 1);
+    const TModulePDF& field = *Deck.Jobs().PdfModules().Object(0);
     EXPECT_EQ(field.ResultFile, QStringLiteral("r.pdf"));
     EXPECT_EQ(field.Page, 1);
     EXPECT_NEAR(field.X, 2 / 2.54 * ScreenPixelsPerInch(), 1e-9);
@@ -160,7 +160,7 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
         Deck.Run().Settings.EnableBatch = each.Permission;
         window.Answers.assign(each.Answers.begin(), each.Answers.end());
         window.Questions.clear();
-        Deck.ClearBatches();
+        Deck.Jobs().ClearBatches();
         QFile::remove(marker);
         const QString flags = QString::fromUtf8(each.Flags);
         RunOneCheck(Checker, QStringLiteral("BATCH=") + script + (flags.isEmpty() ? QString() : u',' + flags));
@@ -169,9 +169,9 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
                                       ? QStringList{QStringLiteral("Do you want to execute this batch? \n") + script}
                                       : QStringList();
         EXPECT_EQ(window.Questions, asked) << label.toStdString();
-        ASSERT_EQ(Deck.Batches().size(), each.Registered ? 1U : 0U) << label.toStdString();
+        ASSERT_EQ(Deck.Jobs().Batches().size(), each.Registered ? 1U : 0U) << label.toStdString();
         if (each.Registered)
-            EXPECT_EQ(Deck.Batches().front().Flags, flags.isEmpty() ? QStringLiteral("V") : flags.toUpper());
+            EXPECT_EQ(Deck.Jobs().Batches().front().Flags, flags.isEmpty() ? QStringLiteral("V") : flags.toUpper());
         EXPECT_EQ(ReadAll(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
     }
     EXPECT_EQ(Logged(), QStringList());
@@ -183,7 +183,7 @@ TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {
     const QString script = Folder.filePath(QStringLiteral("run.sh"));
     WriteFile(script, "touch \"$(dirname \"$0\")/ran.txt\"\n");
     RunOneCheck(Checker, QStringLiteral("BATCH=") + script);
-    EXPECT_TRUE(Deck.Batches().empty());
+    EXPECT_TRUE(Deck.Jobs().Batches().empty());
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("ran.txt"))));
 }
 

@@ -304,7 +304,7 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     Engine.Checker = [](TValidationRun& run) {
         run.ReportWarningCommentOut(QStringLiteral("Odd value"), 0);
         run.Deck().SetLabel(QStringLiteral("[OLD]"), QStringLiteral("1"));
-        run.Deck().AddTodoItem(QStringLiteral("later"));
+        run.Deck().Jobs().AddTodoItem(QStringLiteral("later"));
     };
     Deck.SetCanvasViewVisible(true);
     Validate(QStringLiteral("X=1"));
@@ -318,7 +318,7 @@ TEST_F(ValidateDeckTest, EveryRunStartsFromTheJustLoadedState) {
     Validate(QStringLiteral("X=1"));
     EXPECT_FALSE(Deck.Flow().HasWarnings);
     EXPECT_TRUE(Deck.WarningLines().IsEmpty());
-    EXPECT_TRUE(Deck.TodoItems().isEmpty());
+    EXPECT_TRUE(Deck.Jobs().TodoItems().isEmpty());
     EXPECT_EQ(Deck.Labels(), (TLabelList{{"[TITLE]", "Preset"}}));
     EXPECT_EQ(ScriptLineTexts(Deck.ScriptLines()), QStringList({"X=1"}));
 }

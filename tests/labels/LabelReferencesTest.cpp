@@ -71,12 +71,12 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
     for (const TCase& c : cases) EXPECT_EQ(Expand(c.Text), c.Expected) << c.Text.toStdString();
     EXPECT_TRUE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty());
-    EXPECT_TRUE(Deck.TodoItems().isEmpty());
+    EXPECT_TRUE(Deck.Jobs().TodoItems().isEmpty());
 }
 
 TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     EXPECT_EQ(Expand("x[MISSING]y"), "xMISSINGy");
-    EXPECT_TRUE(Deck.TodoItems().contains("Missing: [MISSING]"));
+    EXPECT_TRUE(Deck.Jobs().TodoItems().contains("Missing: [MISSING]"));
     EXPECT_TRUE(Deck.GetLinkFieldNames().split(u',').contains("MISSING"));
     EXPECT_TRUE(Engine.Valid());
 
@@ -98,7 +98,7 @@ TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
     EXPECT_EQ(labelStep.ExpandLabelReferences("[LATER]"), "«LATER»");
     labelStep.SetLineName(QStringLiteral("TEXT"));
     EXPECT_EQ(labelStep.ExpandLabelReferences("[CARD{A}]"), "«CARD{A}»");
-    EXPECT_TRUE(Deck.TodoItems().isEmpty());
+    EXPECT_TRUE(Deck.Jobs().TodoItems().isEmpty());
 }
 
 TEST_F(LabelReferencesTest, LabelsThatNameThemselvesCannotLoopForEver) {

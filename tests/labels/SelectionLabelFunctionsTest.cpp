@@ -121,7 +121,7 @@ TEST_F(SelectionLabelFunctionsTest, LabelRangeTracesEveryAcceptedCall) {
     ExpectResults({{"LABELRANGE(0|1|1)", "\"2,3\""}, {"LABELRANGE(a, b)", "-1"}});
     ExpectError("LABELRANGE(a, b, c, d)", "abcd",
                 "Incorrect function  syntax <LABELRANGE(sequence{, value, offset})> : a, b, c, d");
-    EXPECT_EQ(Deck.GetLabelRangeTraceText().toStdString(), "0|1|1 ==> 2,3\na, b ==> -1\n");
+    EXPECT_EQ(Deck.Traces().GetLabelRangeTraceText().toStdString(), "0|1|1 ==> 2,3\na, b ==> -1\n");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(LinkPassTest, FieldNamesRowsAndValuesOfTheFile) {
         EXPECT_EQ(Linked({"LINK=cards.csv"}), labels) << csv.toStdString();
     }
     // A file of a header alone makes no card; its text is kept as an empty version.
-    EXPECT_EQ(Deck.ScriptVersions().back().Name, QString());
+    EXPECT_EQ(Deck.Jobs().ScriptVersions().back().Name, QString());
 }
 
 TEST_F(LinkPassTest, FieldNamesOnTheLinkLinePickColumnsOrReadTheFirstRowAsData) {
@@ -272,7 +272,7 @@ TEST_F(LinkPassTest, ImageBlocksBecomeFilesInTheScriptsFolder) {
     Linked({"IMAGEENC=dot.bin", "SGVsbG8=", "ENDIMAGEENC"});
     EXPECT_TRUE(Run.StillValid) << View.Lines.join(u'\n').toStdString();
     EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("dot.bin"))), QByteArray("Hello"));
-    EXPECT_EQ(Deck.GeneratedFiles(), QStringList({Folder.filePath(QStringLiteral("dot.bin"))}));
+    EXPECT_EQ(Deck.Jobs().GeneratedFiles(), QStringList({Folder.filePath(QStringLiteral("dot.bin"))}));
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ TEST_F(LinkWindowTest, TestModesReadOneRow) {
 // Each new text of the linked data is a version; a checked version stands in for the file.
 TEST_F(LinkWindowTest, ACheckedVersionStandsInForTheFile) {
     Linked({"LINK=cards.csv"});
-    ASSERT_EQ(Deck.ScriptVersions().size(), 1u);
-    EXPECT_EQ(Deck.ScriptVersions()[0].Name, QStringLiteral("[Name]=Alpha|Beta|Gamma\n[count]=1|2|3"));
+    ASSERT_EQ(Deck.Jobs().ScriptVersions().size(), 1u);
+    EXPECT_EQ(Deck.Jobs().ScriptVersions()[0].Name, QStringLiteral("[Name]=Alpha|Beta|Gamma\n[count]=1|2|3"));
     EXPECT_EQ(Window.Calls.count(QStringLiteral("LoadVersionList")), 1);
 
     AddFile(QStringLiteral("cards.csv"), "Name\nOnly\n");

@@ -234,7 +234,7 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     ASSERT_TRUE(Save("1,one.png,,,,,,cards.zip"));
     ASSERT_TRUE(Save("1,two.png,,,,,,cards.zip,,,,,F"));
     ASSERT_TRUE(Save("1,page.html.png,,,,,,,,,,,F"));
-    Deck.AddTempFile(Folder.filePath("note.html"));
+    Deck.Jobs().AddTempFile(Folder.filePath("note.html"));
     WriteFile(Folder.filePath("note.html"), "<p>");
     Deck.Document().WorkFolder = Folder.path() + u'/';
     DeleteTempFiles(Deck, false);  // after a card: only the HTML files
@@ -244,8 +244,8 @@ TEST_F(SaveDirectiveTest, ZipsAndTemporaryFilesAreHandledAtTheEnd) {
     DeleteTempFiles(Deck, true);  // at the end: all of them
     EXPECT_FALSE(QFile::exists(Folder.filePath("two.png")));
     EXPECT_TRUE(QFile::exists(Folder.filePath("one.png")));
-    EXPECT_TRUE(Deck.TempFiles().isEmpty());
-    EXPECT_TRUE(Deck.TakeZipPending().empty());
+    EXPECT_TRUE(Deck.Jobs().TempFiles().isEmpty());
+    EXPECT_TRUE(Deck.Jobs().TakeZipPending().empty());
     QTemporaryDir extracted;
     ASSERT_TRUE(ExtractZipEntries(Folder.filePath("cards.zip"), extracted.path()));
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"one.png", "two.png"}));

@@ -428,7 +428,7 @@ TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
     // The trace of card 1 used Z once: the rectangle sees the first step of its rule already.
     EXPECT_EQ(seen, (QStringList{u"1: #EF0000 #00FF00 #111111 #00FF00 10"_qs,
                                  u"2: #DF0000 #00FF00 #111111 #00FF00 20"_qs}));
-    EXPECT_TRUE(Deck.GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
+    EXPECT_TRUE(Deck.Traces().GetColorTraceText().startsWith(u"1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"_qs));
 }
 
 }  // namespace

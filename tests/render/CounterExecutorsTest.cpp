@@ -123,12 +123,12 @@ TEST_F(CounterExecutorsTest, LinesOutsideTheirRangeChangeNothingAndOtherLettersD
         EXPECT_EQ(Deck.Run().Counters.Counters[index].IsSet, before.Counters[index].IsSet) << index;
         EXPECT_FALSE(Deck.Run().Counters.FloatCounters[index].IsSet) << index;
     }
-    EXPECT_TRUE(Deck.GetCounterTraceText().isEmpty());
+    EXPECT_TRUE(Deck.Traces().GetCounterTraceText().isEmpty());
 }
 
 TEST_F(CounterExecutorsTest, EveryAppliedCounterIsTracedWithItsNameAsWritten) {
     Build(u"CARDS=3"_qs, {u"COUNTER=2-3, b, {§*2}"_qs, u"COUNTER=3, AB, 1.5"_qs});
-    const QString trace = Deck.GetCounterTraceText();
+    const QString trace = Deck.Traces().GetCounterTraceText();
     for (const char16_t* line : {u"2) b ==> 4", u"3) b ==> 6", u"3) AB ==> 1.5"})
         EXPECT_TRUE(trace.contains(QString::fromUtf16(line))) << trace.toStdString();
     EXPECT_FALSE(trace.contains(u"1) "_qs)) << trace.toStdString();

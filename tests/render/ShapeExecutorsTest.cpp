@@ -358,7 +358,7 @@ protected:
         Deck.Document().WorkFolder = Folder.path();
         Deck.SetScriptLines(NumberedScriptLines({line, u"TEXT=1"_qs}));
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {
-            if (call.Card == 1) SeenBrush = call.Deck.BrushBitmap;
+            if (call.Card == 1) SeenBrush = call.Deck.Resources().BrushBitmap();
             return true;
         });
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);

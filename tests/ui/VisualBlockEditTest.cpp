@@ -15,13 +15,13 @@ TEST_F(MainWindowTest, AnEditedVisualBlockReplacesItsOldLinesInTheEditor) {
     TScriptEditor& editor = *window.CurrentEditor();
     editor.setText(QStringLiteral("TEXT=1,\"\u00E9\u20AC\"\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\nVISUAL=\nLINE=1,0,0,1,1\nENDVISUAL"));
     TDeck& deck = *window.CurrentDeck();
-    deck.ClearVisualBlocks();
+    deck.VisualBlocks().ClearVisualBlocks();
     for (const auto& [start, end] : {std::pair{1, 3}, std::pair{4, 6}, std::pair{-1, -1}}) {
-        deck.AddVisualBlock();
-        deck.SetVisualBlockStart(deck.GetVisualBlockCount() - 1, start);
-        deck.SetVisualBlockEnd(deck.GetVisualBlockCount() - 1, end);
+        deck.VisualBlocks().AddVisualBlock();
+        deck.VisualBlocks().SetVisualBlockStart(deck.VisualBlocks().GetVisualBlockCount() - 1, start);
+        deck.VisualBlocks().SetVisualBlockEnd(deck.VisualBlocks().GetVisualBlockCount() - 1, end);
     }
-    deck.SetVisualBlockText(0, QStringLiteral("HG"));
+    deck.VisualBlocks().SetVisualBlockText(0, QStringLiteral("HG"));
 
     ReplaceVisualBlock(deck, editor.text(), 1, QStringLiteral("<B>=2,2,2,2\nRECTANGLE=1,<B>,#FF0000\n"));
     EXPECT_EQ(editor.text(), QStringLiteral("TEXT=1,\"\u00E9\u20AC\"\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\n"

@@ -1,0 +1,90 @@
+// TDeckJobs: the job lists a validation and a build collect for what runs after them: BATCH files,
+// MODULEPDF fields, to-do items, data versions, files decoded from IMAGEENC blocks, the files SAVE
+// leaves for a zip archive and the temporary ones.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+#include "deck/TKeyedList.h"
+#include "vocabulary/DeckRecords.h"
+
+namespace tavomir {
+
+// A file waiting to be added to a zip archive, with that archive.
+struct TZipPending {
+    QString File;
+    QString Archive;
+};
+
+// One version of the script kept by the tab, with the time it was taken.
+struct TScriptVersion {
+    QString Name;
+    QString Time;
+};
+
+// What keeping a data version did: the version's index, and whether it is new.
+struct TScriptVersionAdded {
+    int Index = -1;
+    bool Added = false;
+};
+
+// A BATCH file with its flag letters.
+struct TBatchFile {
+    QString FileName;
+    QString Flags;
+};
+
+class TDeckJobs {
+public:
+    const std::vector<TBatchFile>& Batches() const { return FBatches; }
+    void ClearBatches() { FBatches.clear(); }
+    void AddBatch(const QString& fileName, const QString& flags) { FBatches.push_back(TBatchFile{fileName, flags}); }
+
+    const TKeyedList<TModulePDF>& PdfModules() const { return FPdfModules; }
+    void ClearPdfModules() { FPdfModules.Clear(); }
+    // A MODULEPDF field, listed under its result and source files ("result|source"); fields of the
+    // same two files all stay, in the order given.
+    void AddPdfModule(const TModulePDF& field);
+
+    const QStringList& TodoItems() const { return FTodoItems; }
+    void ClearTodoItems() { FTodoItems.clear(); }
+    void AddTodoItem(const QString& text) { FTodoItems.append(text); }
+    // The to-do items, one a line.
+    QString GetTodoText() const;
+
+    // Data versions: each distinct text of the linked data once (letter case ignored), with the
+    // time of day it was first kept. Whether the text was added, and the index of its version;
+    // the caller refreshes or checks the main window's version list.
+    const std::vector<TScriptVersion>& ScriptVersions() const { return FScriptVersions; }
+    TScriptVersionAdded AddScriptVersion(const QString& text);
+    // Every version's time, one a line.
+    QString GetScriptVersionTimes() const;
+
+    // Files decoded from IMAGEENC blocks during the run.
+    const QStringList& GeneratedFiles() const { return FGeneratedFiles; }
+    void ClearGeneratedFiles() { FGeneratedFiles.clear(); }
+    void AddGeneratedFile(const QString& fileName) { FGeneratedFiles.append(fileName); }
+
+    // Files SAVE wrote: those that go into a zip archive when the build ends, and temporary ones.
+    void AddZipPending(const QString& file, const QString& archive) { FZipPending.push_back({file, archive}); }
+    std::vector<TZipPending> TakeZipPending() { return std::exchange(FZipPending, {}); }
+    void ClearZipPending() { FZipPending.clear(); }
+    const QStringList& TempFiles() const { return FTempFiles; }
+    void AddTempFile(const QString& fileName) { FTempFiles.append(fileName); }
+    void ClearTempFiles() { FTempFiles.clear(); }
+
+private:
+    std::vector<TBatchFile> FBatches;
+    TKeyedList<TModulePDF> FPdfModules;
+    QStringList FTodoItems;
+    std::vector<TScriptVersion> FScriptVersions;
+    QStringList FGeneratedFiles;
+    std::vector<TZipPending> FZipPending;
+    QStringList FTempFiles;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,40 @@
+// TDeckTraces: the trace lines a deck keeps for the log window's COUNTER, IF, LABELRANGE and COLORS
+// tabs; validation empties them and a build appends card after card.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "deck/TKeyedList.h"
+
+namespace tavomir {
+
+class TDeckTraces {
+public:
+    void ClearTraces();
+    // "card) expression ==> value", the form the log window filters by card.
+    void AddCounterTrace(const QString& expression, int value, int card);
+    void AddCounterTrace(const QString& expression, double value, int card);
+    // One line of the IF trace: "card) condition ==> left op right ==> TRUE".
+    void AddIfTrace(const QString& condition, const QString& left, bool result, int card, int operatorCode,
+                    const QString& right);
+    // Sorted, and a line held already is not added again.
+    void AddLabelRangeTrace(const QString& text);
+    void AddColorTrace(const QString& text);
+    // Each text has every line ended by a line break.
+    QString GetCounterTraceText() const;
+    QString GetIfTraceText() const;
+    QString GetLabelRangeTraceText() const;
+    QString GetColorTraceText() const;
+
+private:
+    QStringList FTraceCounters;
+    QStringList FTraceIf;
+    TKeyedList<> FTraceLabelRange{true};
+    QStringList FTraceColors;
+};
+
+// Each line ended by a line break, so the log window can append texts of several runs.
+QString TraceLinesText(const QStringList& lines);
+
+}  // namespace tavomir
