@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "engine/DirectiveChecks.h"
@@ -96,8 +97,7 @@ std::optional<int> KeywordIndex(TParameterTests& tests, int position, const QStr
 }
 
 void ShowHintWhenPending(TDirectiveChecker& checker, int hint) {
-    IHintPanel* window = checker.Engine().WindowRoles().Hints;
-    if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
+    tavomir::ShowHintWhenPending(checker.Engine().WindowRoles().Hints, hint);
 }
 
 // flags -> { H | V | D | E | O | M | L | R | T | B | U }

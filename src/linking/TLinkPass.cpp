@@ -1,6 +1,7 @@
 // TLinkPass: the walk over the script lines, the label map, and the start and end of a call.
 #include "linking/TLinkPass.h"
 
+#include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -141,8 +142,7 @@ void TLinkPass::ReportSyntaxError() {
 }
 
 void TLinkPass::ShowHintWhenPending(int hint) const {
-    IHintPanel* window = FDeck.WindowRoles().Hints;
-    if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
+    tavomir::ShowHintWhenPending(FDeck.WindowRoles().Hints, hint);
 }
 
 }  // namespace tavomir

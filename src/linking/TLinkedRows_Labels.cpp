@@ -3,6 +3,7 @@
 #include "linking/TLinkedRows.h"
 
 
+#include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "linking/ILinkWindow.h"
@@ -21,10 +22,6 @@ namespace {
 
 // Shown once, when a field name holds a character reference.
 constexpr int FieldNameEntityHint = 16;
-
-void ShowHintWhenPending(IHintPanel* window, int hint) {
-    if (window != nullptr && window->IsHintPending(hint)) window->ShowHintPanel(hint);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "render/TLineRunner.h"
+#include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
@@ -179,7 +180,7 @@ void TBuildDriver::CheckThreads() {
                          HasRenderLine(*FDeck);
     if (!partial) return;
     FDeck->Flow().Threads = 1;
-    if (IHintPanel* hints = FWindowRoles.Hints; hints && hints->IsHintPending(ThreadsHint)) hints->ShowHintPanel(ThreadsHint);
+    ShowHintWhenPending(FWindowRoles.Hints, ThreadsHint);
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {
