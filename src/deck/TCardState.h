@@ -1,5 +1,6 @@
 // TCardState: everything the lines of one card draw with and change, which the next card must
-// not inherit; each field starts at the value every card starts from.
+// not inherit (but for the bitmaps they draw into); each field starts at the value every card
+// starts from.
 #pragma once
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "deck/InitIdentityQuad.h"
 #include "deck/TDeckDrawingProperties.h"
 #include "deck/TDeckProperties.h"
+#include "deck/TWorkBitmaps.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/VocabularyTypes.h"
@@ -82,7 +84,12 @@ struct TCardState {
     std::vector<TRectLTRB> OutlineSegments;  // the contour outline of the occupied areas
     // The dash lengths in pixels of the last CUSTOM edge a pen was made for.
     std::vector<std::uint32_t> DashPattern;
-    QImage* CanvasBitmap = nullptr;  // not owned: the canvas while a build draws it
+    // The bitmaps the lines draw into. They are the one part of the state that goes on from card
+    // to card: a build makes them once and hands them from each card pass to the next.
+    TWorkBitmaps Work;
+
+    // The work bitmap the drawing target selects.
+    QImage& TargetImage() { return Work.Bitmap(TargetBitmap); }
 };
 
 // The state every card of a run starts from: the defaults with the values the run's settings

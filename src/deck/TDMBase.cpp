@@ -251,8 +251,10 @@ void TDMBase::ShowMessage(const QString& text) {
     if (FMessages) FMessages->ShowMessage(text);
 }
 
-QString TDMBase::PickColor(const QString& colorText, const TDeck* editorDeck) {
-    return FDialogs->PickColor(colorText, editorDeck).value_or(QString());
+TResult<QString> TDMBase::PickColor(const QString& colorText, const TDeck* editorDeck) {
+    std::optional<QString> picked = FDialogs->PickColor(colorText, editorDeck);
+    if (!picked) return TResult<QString>::Cancelled();
+    return *std::move(picked);
 }
 
 }  // namespace tavomir

@@ -17,6 +17,7 @@
 #include "deck/host/ISharedDialogs.h"
 #include "geometry/PixelCombine.h"
 #include "platform/FileResult.h"
+#include "platform/TResult.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TStringListEx.h"
@@ -197,28 +198,28 @@ public:
     const QStringList& SectionPresetNames() const { return FSectionPresetNames; }
     const QStringList& SectionPresetValues() const { return FSectionPresetValues; }
 
-    // File dialogs: the chosen file name, empty when cancelled.
-    QString OpenScriptDialog(bool withZip, const QString& folder);
-    QString SaveScriptDialog(const QString& name, const QString& folder);
-    // The chosen names replace the list's contents; the list is emptied when cancelled.
-    bool OpenScriptsDialog(QStringList& fileNames);
-    QString OpenRtfDialog();
-    QString OpenHtmlDialog();
-    QString OpenPdfDialog(const QString& name);
-    QString SavePdfDialog(const QString& name);
-    QString OpenExeDialog(const QString& name);
-    QString OpenIccDialog(const QString& name);
-    QString SaveGifDialog(const QString& name);
-    QString SaveTiffDialog(const QString& name);
-    QString SaveImageDialog();
-    QString OpenScriptListDialog();
-    QString SaveScriptListDialog();
-    QString OpenIniDialog(const QString& name);
-    QString SaveIniDialog(const QString& name);
-    QString OpenLinkFileDialog();
-    QString OpenAnyFileDialog(const QString& name);
-    QString OpenStoreDialog();
-    QString SaveStoreDialog(const QString& name);
+    // File dialogs: the chosen file name, or cancelled.
+    TResult<QString> OpenScriptDialog(bool withZip, const QString& folder);
+    TResult<QString> SaveScriptDialog(const QString& name, const QString& folder);
+    // Several scripts at once: the chosen names, or cancelled.
+    TResult<QStringList> OpenScriptsDialog();
+    TResult<QString> OpenRtfDialog();
+    TResult<QString> OpenHtmlDialog();
+    TResult<QString> OpenPdfDialog(const QString& name);
+    TResult<QString> SavePdfDialog(const QString& name);
+    TResult<QString> OpenExeDialog(const QString& name);
+    TResult<QString> OpenIccDialog(const QString& name);
+    TResult<QString> SaveGifDialog(const QString& name);
+    TResult<QString> SaveTiffDialog(const QString& name);
+    TResult<QString> SaveImageDialog();
+    TResult<QString> OpenScriptListDialog();
+    TResult<QString> SaveScriptListDialog();
+    TResult<QString> OpenIniDialog(const QString& name);
+    TResult<QString> SaveIniDialog(const QString& name);
+    TResult<QString> OpenLinkFileDialog();
+    TResult<QString> OpenAnyFileDialog(const QString& name);
+    TResult<QString> OpenStoreDialog();
+    TResult<QString> SaveStoreDialog(const QString& name);
     void SetOpenFolder(const QString& folder);
     // PNG and BMP only, or all the picture kinds.
     void SetSavePictureFilter(bool pngAndBmpOnly);
@@ -236,8 +237,8 @@ public:
     TFileResult ZipFile(const QString& fileName, const QString& zipName) override;
     TFileResult UnzipFile(const QString& fileName, const QString& zipName) override;
 
-    // The colour picker: the chosen colour text, empty when cancelled.
-    QString PickColor(const QString& colorText, const TDeck* editorDeck);
+    // The colour picker: the chosen colour text, or cancelled.
+    TResult<QString> PickColor(const QString& colorText, const TDeck* editorDeck);
     // Associates the script extension with the program and says so.
     void RegisterScriptExtension();
     // The visual editor's options as one text: the letters of the switches that are on, the two
@@ -257,7 +258,7 @@ private:
         QString DefaultExt = {};
         QString AppendedExt = {};
     };
-    QString RunFileDialog(TFileDialogState& dialog, const TFileDialogCall& call);
+    TResult<QString> RunFileDialog(TFileDialogState& dialog, const TFileDialogCall& call);
     bool RunDialog(TFileDialogKind kind, TFileDialogState& dialog);
     void SetFilterOnChange(TFileDialogState& dialog, const QString& filter);
     void ShowMessage(const QString& text);

@@ -62,11 +62,11 @@ bool TDMBase::RunDialog(TFileDialogKind kind, TFileDialogState& dialog) {
     return FDialogs->ExecuteFileDialog(kind, dialog);
 }
 
-QString TDMBase::RunFileDialog(TFileDialogState& dialog, const TFileDialogCall& call) {
+TResult<QString> TDMBase::RunFileDialog(TFileDialogState& dialog, const TFileDialogCall& call) {
     SetFilterOnChange(dialog, call.Filter);
     if (call.GivenName) dialog.FileName = *call.GivenName;
     if (!call.DefaultExt.isEmpty()) dialog.DefaultExt = call.DefaultExt;
-    if (!RunDialog(call.Kind, dialog)) return {};
+    if (!RunDialog(call.Kind, dialog)) return TResult<QString>::Cancelled();
     return WithExtension(dialog.FileName, call.AppendedExt);
 }
 
@@ -76,22 +76,22 @@ QString TDMBase::DefaultScriptExt() const {
 
 void TDMBase::SetOpenFolder(const QString& folder) { FOpenDialog.InitialDir = folder; }
 
-QString TDMBase::OpenScriptDialog(bool withZip, const QString& folder) {
+TResult<QString> TDMBase::OpenScriptDialog(bool withZip, const QString& folder) {
     if (!folder.isEmpty()) FOpenDialog.InitialDir = folder;
     return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, ScriptFilter(withZip)});
 }
 
 // A name left without extension gets ".zip" when the zip entry (the second) was chosen.
-QString TDMBase::SaveScriptDialog(const QString& name, const QString& folder) {
+TResult<QString> TDMBase::SaveScriptDialog(const QString& name, const QString& folder) {
     if (!folder.isEmpty()) FSaveDialog.InitialDir = folder;
-    const QString chosen =
+    const TResult<QString> chosen =
         RunFileDialog(FSaveDialog, {TFileDialogKind::Save, ScriptFilter(true), name, DefaultScriptExt().mid(1)});
-    if (chosen.isEmpty()) return {};
-    return WithExtension(chosen, FSaveDialog.FilterIndex == 2 ? QStringLiteral(".zip") : DefaultScriptExt());
+    if (!chosen) return chosen;
+    return WithExtension(chosen.Value(), FSaveDialog.FilterIndex == 2 ? QStringLiteral(".zip") : DefaultScriptExt());
 }
 
 // Several files may be chosen during this call only.
-bool TDMBase::OpenScriptsDialog(QStringList& fileNames) {
+TResult<QStringList> TDMBase::OpenScriptsDialog() {
     const QString filter = ScriptFilter(false);
     if (FOpenDialog.Filter != filter) {
         FOpenDialog.Filter = filter;
@@ -100,42 +100,42 @@ bool TDMBase::OpenScriptsDialog(QStringList& fileNames) {
     FOpenDialog.AllowMultiSelect = true;
     const bool chosen = RunDialog(TFileDialogKind::Open, FOpenDialog);
     FOpenDialog.AllowMultiSelect = false;
-    fileNames = chosen ? FOpenDialog.Files : QStringList();
-    return chosen;
+    if (!chosen) return TResult<QStringList>::Cancelled();
+    return FOpenDialog.Files;
 }
 
-QString TDMBase::OpenRtfDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, RtfFilter}); }
+TResult<QString> TDMBase::OpenRtfDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, RtfFilter}); }
 
-QString TDMBase::OpenHtmlDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, HtmlFilter}); }
+TResult<QString> TDMBase::OpenHtmlDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, HtmlFilter}); }
 
-QString TDMBase::OpenPdfDialog(const QString& name) {
+TResult<QString> TDMBase::OpenPdfDialog(const QString& name) {
     return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, PdfFilter, name});
 }
 
-QString TDMBase::SavePdfDialog(const QString& name) {
+TResult<QString> TDMBase::SavePdfDialog(const QString& name) {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, PdfFilter, name, "pdf", ".pdf"});
 }
 
-QString TDMBase::OpenExeDialog(const QString& name) {
+TResult<QString> TDMBase::OpenExeDialog(const QString& name) {
     return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, ProgramFilter, name});
 }
 
-QString TDMBase::OpenIccDialog(const QString& name) {
+TResult<QString> TDMBase::OpenIccDialog(const QString& name) {
     return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, IccFilter, name});
 }
 
-QString TDMBase::SaveGifDialog(const QString& name) {
+TResult<QString> TDMBase::SaveGifDialog(const QString& name) {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, GifFilter, name, "gif", ".gif"});
 }
 
 // The dialog's own default extension is ".tif", while a name left without one gets ".tiff".
-QString TDMBase::SaveTiffDialog(const QString& name) {
+TResult<QString> TDMBase::SaveTiffDialog(const QString& name) {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, TiffFilter, name, "tif", ".tiff"});
 }
 
 // The picture save dialog keeps the filter SetSavePictureFilter gave it and its file name.
-QString TDMBase::SaveImageDialog() {
-    if (!RunDialog(TFileDialogKind::Save, FSavePictureDialog)) return {};
+TResult<QString> TDMBase::SaveImageDialog() {
+    if (!RunDialog(TFileDialogKind::Save, FSavePictureDialog)) return TResult<QString>::Cancelled();
     return WithExtension(FSavePictureDialog.FileName, QStringLiteral(".bmp"));
 }
 
@@ -144,32 +144,32 @@ void TDMBase::SetSavePictureFilter(bool pngAndBmpOnly) {
     FSavePictureDialog.DefaultExt = QStringLiteral("bmp");
 }
 
-QString TDMBase::OpenScriptListDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, ScriptListFilter}); }
+TResult<QString> TDMBase::OpenScriptListDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, ScriptListFilter}); }
 
-QString TDMBase::SaveScriptListDialog() {
+TResult<QString> TDMBase::SaveScriptListDialog() {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, ScriptListFilter, std::nullopt, {}, ".txt"});
 }
 
-QString TDMBase::OpenIniDialog(const QString& name) {
+TResult<QString> TDMBase::OpenIniDialog(const QString& name) {
     return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, IniFilter, name});
 }
 
-QString TDMBase::SaveIniDialog(const QString& name) {
+TResult<QString> TDMBase::SaveIniDialog(const QString& name) {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, IniFilter, name, {}, ".ini"});
 }
 
-QString TDMBase::OpenLinkFileDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, LinkFilter}); }
+TResult<QString> TDMBase::OpenLinkFileDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, LinkFilter}); }
 
 // The given name is used only when the filter changed; otherwise the last chosen name stays.
-QString TDMBase::OpenAnyFileDialog(const QString& name) {
+TResult<QString> TDMBase::OpenAnyFileDialog(const QString& name) {
     const bool filterChanges = FOpenDialog.Filter != AllFiles;
     return RunFileDialog(FOpenDialog,
                          {TFileDialogKind::Open, AllFiles, filterChanges ? std::optional(name) : std::nullopt});
 }
 
-QString TDMBase::OpenStoreDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, StoreFilter}); }
+TResult<QString> TDMBase::OpenStoreDialog() { return RunFileDialog(FOpenDialog, {TFileDialogKind::Open, StoreFilter}); }
 
-QString TDMBase::SaveStoreDialog(const QString& name) {
+TResult<QString> TDMBase::SaveStoreDialog(const QString& name) {
     return RunFileDialog(FSaveDialog, {TFileDialogKind::Save, StoreFilter, name, "tvs", ".tvs"});
 }
 

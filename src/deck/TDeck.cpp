@@ -60,7 +60,11 @@ TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state)
 
 TCardStateScope::~TCardStateScope() {
     FDeck.FCardStateInUse = FOuter;
+    // The bitmaps move back rather than being shared, so the next card draws into them without
+    // a copy.
+    TWorkBitmaps work = std::move(FState.Work);
     *FOuter = FState;
+    FOuter->Work = std::move(work);
 }
 
 void TDeck::ReleaseWindows() {

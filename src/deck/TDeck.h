@@ -136,10 +136,8 @@ public:
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
-    // The work bitmap every drawing line goes into: the one the drawing target selects (card,
-    // canvas, card layer, canvas layer). RecreateWorkBitmaps sizes all four for a build from the
-    // card and canvas pixel sizes (with OVERSAMPLE) and gives the canvas the deck's depth.
-    QImage& TargetBitmap();
+    // New work bitmaps in the card state for a build, sized from the card and canvas pixel sizes
+    // (with OVERSAMPLE); the canvas takes the deck's depth.
     void RecreateWorkBitmaps();
     // The context of the deck's current run: its settings snapshot, markers, comment style,
     // condition and range counters and random generator. A new deck starts one from the settings
@@ -909,7 +907,8 @@ private:
 };
 
 // Points the deck's card state at the state of a card pass for the scope's life; at its end the
-// deck keeps a copy of the pass's state, as the drawing left it, for what reads it between passes.
+// deck keeps a copy of the pass's state, as the drawing left it, for what reads it between passes,
+// and takes the pass's work bitmaps back for the next pass.
 class TCardStateScope {
 public:
     TCardStateScope(TDeck& deck, TCardState& state);

@@ -105,7 +105,7 @@ QString LabelFnMeasure(TFunctionEvaluator& evaluator, TDeck& deck, const QString
     const int x = deck.UnitToPixelX(false, deck.ParseCoordX(args[0].trimmed()));
     const int y = deck.UnitToPixelY(false, deck.ParseCoordY(args[1].trimmed()));
     const auto measure = TMeasureDirection(direction);
-    const int pixels = MeasureRun(deck.TargetBitmap(), x, y, measure);
+    const int pixels = MeasureRun(deck.CardState().TargetImage(), x, y, measure);
     const bool vertical = measure == MEASURE_UP || measure == MEASURE_DOWN;
     return FloatToPointText(vertical ? deck.PixelToUnitY(pixels) : deck.PixelToUnitX(pixels));
 }

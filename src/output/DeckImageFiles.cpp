@@ -279,7 +279,7 @@ bool SaveCanvasImage(TLog& log, TDeck& deck) {
     const QString fileName = script.path() + u'/' + script.completeBaseName() + QStringLiteral("_0.png");
     const QDateTime before = QFileInfo(fileName).lastModified();
     const QString parameter = fileName.contains(u',') ? u'"' + fileName + u'"' : fileName;
-    ExecSave(TExecutorCall{log, deck, deck.CardState(), &deck.Preview().WorkBitmap(TARGET_CANVAS),
+    ExecSave(TExecutorCall{log, deck, deck.CardState(), &deck.CardState().Work.Bitmap(TARGET_CANVAS),
                            QStringLiteral("0,") + parameter, 0, true, 0});
     const QFileInfo written(fileName);
     return written.exists() && (!before.isValid() || written.lastModified() != before);

@@ -73,7 +73,7 @@ public:
     TDisplayLayout(TLog& log, TDeck& deck, const QString& fileName, const QString& flags,
                    const TDisplayData& display)
         : FLog(log), FDeck(deck), FFileName(fileName), FDisplay(display), FFlags(flags),
-          FCanvas(deck.Preview().WorkBitmap(TARGET_CANVAS)) {}
+          FCanvas(deck.CardState().Work.Bitmap(TARGET_CANVAS)) {}
 
     void Place(const QImage& card) {
         if (!FPending) ClearCardCanvas(FDeck);
@@ -184,7 +184,7 @@ TPdfOutputRequest SettingsPdfRequest(const TDMBase& settings, const QString& fil
 }
 
 void ClearCardCanvas(TDeck& deck) {
-    QImage& canvas = deck.Preview().WorkBitmap(TARGET_CANVAS);
+    QImage& canvas = deck.CardState().Work.Bitmap(TARGET_CANVAS);
     if (canvas.isNull()) return;
     const QColor paper = ColorToQColor(deck.ParseColor(deck.Page().PaperColors));
     const double oversample = deck.Geometry().Oversample;
@@ -214,7 +214,7 @@ QString TakeDisplayFlags(QString& fileName) {
 }
 
 void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display) {
-    if (deck.Preview().WorkBitmap(TARGET_CANVAS).isNull() || display.Columns <= 0 || display.Rows <= 0) return;
+    if (deck.CardState().Work.Bitmap(TARGET_CANVAS).isNull() || display.Columns <= 0 || display.Rows <= 0) return;
     QString name = fileName;
     const QString flags = TakeDisplayFlags(name);
     if (!MayWrite(deck, name)) return;

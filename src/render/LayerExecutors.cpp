@@ -159,7 +159,7 @@ bool ExecLayer(const TExecutorCall& call) {
     const int layerTarget = onCanvas ? TARGET_CANVAS_LAYER : TARGET_CARD_LAYER;
     call.State.LayerTarget = layerTarget;
     call.State.TargetBitmap = layerTarget;
-    QImage& layer = deck.TargetBitmap();
+    QImage& layer = deck.CardState().TargetImage();
     const QSize size = onCanvas ? QSize(deck.GetCanvasPixelWidth(), deck.GetCanvasPixelHeight())
                                 : QSize(deck.GetCardPixelWidth(), deck.GetCardPixelHeight());
     if (layer.size() != size) layer = QImage(size, QImage::Format_RGB32);
@@ -174,7 +174,7 @@ bool ExecEndLayer(const TExecutorCall& call) {
         LeaveLayer(deck, call.Card);
         return true;
     }
-    const QImage& picture = deck.Preview().WorkBitmap(call.State.LayerTarget);
+    const QImage& picture = deck.CardState().Work.Bitmap(call.State.LayerTarget);
     const TRectLTRB source{0, 0, picture.width(), picture.height()};
     TRectLTRB place{layer.LayerOffsetX, layer.LayerOffsetY, picture.width() + layer.LayerOffsetX,
                     picture.height() + layer.LayerOffsetY};
@@ -187,7 +187,7 @@ bool ExecEndLayer(const TExecutorCall& call) {
         StoreNamedLayer(deck, name, picture, source, place);
         return true;
     }
-    DrawLayerPicture(deck, deck.TargetBitmap(), picture, ToQRect(source), ToQRect(place), layer.LayerAngle,
+    DrawLayerPicture(deck, deck.CardState().TargetImage(), picture, ToQRect(source), ToQRect(place), layer.LayerAngle,
                      layer.LayerParams);
     return true;
 }

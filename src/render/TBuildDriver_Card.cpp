@@ -59,7 +59,7 @@ QImage InDepth(const QImage& image, std::uint8_t depth) {
 
 }  // namespace
 
-QImage& TBuildDriver::Target() { return FDeck->TargetBitmap(); }
+QImage& TBuildDriver::Target() { return FDeck->CardState().TargetImage(); }
 
 // The whole picture over the whole canvas with the deck's stretch filter, without a projection
 // or draw parameters of a line. The card's pixels are copied as they are: a blend mode or a mask
@@ -103,6 +103,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
     pass.Target = target;
     pass.State = FRun.FreshState;
     pass.State.TargetBitmap = target;
+    pass.State.Work = std::move(FDeck->CardState().Work);
     const TCardStateScope scope(*FDeck, pass.State);
     ResetCardTables(*FDeck, !FWindowRoles.Build || FWindowRoles.Build->AutoCountersEnabled());
     const QString& canvasRange = FDeck->Cards().CanvasRange;
@@ -151,7 +152,7 @@ void TBuildDriver::DrawStoredCard(int card) {
 // The card's tile of the canvas: the k-th card of the CANVAS range gets the k-th card-sized cell,
 // moved by the centring offsets of flags H and V.
 void TBuildDriver::CopyCanvasTile(int card) {
-    const QImage& canvas = FDeck->Preview().WorkBitmap(TARGET_CANVAS);
+    const QImage& canvas = FDeck->CardState().Work.Bitmap(TARGET_CANVAS);
     const TRectLTRB cell = FDeck->GetCanvasCellRect(card);
     const QPoint centring = FDeck->GetCanvasCentring();
     const int left = cell.Left - (FDeck->Cards().CanvasCenterH ? centring.x() : 0);

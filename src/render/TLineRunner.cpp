@@ -243,7 +243,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
     }
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) return true;
-    QImage* target = dispatch.WithTarget ? &FDeck.TargetBitmap() : nullptr;
+    QImage* target = dispatch.WithTarget ? &FDeck.CardState().TargetImage() : nullptr;
     const TExecutorCall call{*FRun.Log, FDeck,     pass.State, target,   parameters,
                              pass.Card, false,     lineIndex,  copyIndex, dispatch.Switch};
     const bool applied = RunExecutor(*executor, call, lineIndex);
@@ -331,7 +331,7 @@ void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
 
 void TLineRunner::TintLastObjectRect(std::uint32_t color) {
     const TRectLTRB& rect = FDeck.Geometry().LastObjectRect;
-    QImage& target = FDeck.TargetBitmap();
+    QImage& target = FDeck.CardState().TargetImage();
     BlendAreaWithColor(target, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, color,
                        HighlightKeepPercent);
 }

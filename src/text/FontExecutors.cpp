@@ -117,7 +117,7 @@ void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
             line.Items[index] = ExpandSequence(line.SequenceRange, line.Items[index], call.Card, byCardNumber);
         line.Items[index] = ExpandWholeBraces(deck, line.Items[index]);
     }
-    TCanvasFont& font = deck.Preview().WorkFont(call.State.TargetBitmap);
+    TCanvasFont& font = deck.CardState().Work.Font(call.State.TargetBitmap);
     font.Name = ResolveName(deck, Item(line, 0));
     font.Size = RoundHalfEvenInt(deck.ParseFontSize(Item(line, 1)));
     const QString flags = deck.OutputTables().MergeFlags(Item(line, 2).toUpper(), line.FlagDefaults);

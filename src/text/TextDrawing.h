@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "deck/TDeckDrawingProperties.h"
-#include "deck/TPreviewState.h"
+#include "deck/TWorkBitmaps.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/VocabularyTypes.h"

@@ -37,7 +37,7 @@ public:
 
     TTextJob Read() {
         FJob.Settings = FDeck.CardState().Font;
-        FJob.Font = FDeck.Preview().WorkFont(FDeck.CardState().TargetBitmap);
+        FJob.Font = FDeck.CardState().Work.Font(FDeck.CardState().TargetBitmap);
         ReadText();
         ReadRectangle();
         ReadAlignments();

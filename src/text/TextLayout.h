@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "deck/TPreviewState.h"
+#include "deck/TWorkBitmaps.h"
 #include "vocabulary/DeckRecords.h"
 
 namespace tavomir {

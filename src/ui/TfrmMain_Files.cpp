@@ -97,10 +97,10 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
     TDeck& deck = *CurrentDeck();
     TScriptEditor& editor = *CurrentEditor();
     if (deck.Document().FileName.isEmpty()) {
-        const QString chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
-        if (chosen.isEmpty()) return false;
-        deck.SetFileName(chosen);
-        deck.Document().WorkFolder = FolderOf(chosen);
+        const TResult<QString> chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
+        if (!chosen) return false;
+        deck.SetFileName(chosen.Value());
+        deck.Document().WorkFolder = FolderOf(chosen.Value());
     }
     const QString fileName = deck.Document().FileName;
     if (IsZipName(fileName)) {
@@ -164,10 +164,10 @@ void TfrmMain::OpenScriptFile(const QString& fileName) {
 
 void TfrmMain::actOpenExecute() {
     if (!AskSaveChanges(pcEdit->currentIndex())) return;
-    const QString fileName = FModule->OpenScriptDialog(true, CurrentDeck()->Document().WorkFolder);
-    if (fileName.isEmpty()) return;
+    const TResult<QString> chosen = FModule->OpenScriptDialog(true, CurrentDeck()->Document().WorkFolder);
+    if (!chosen) return;
     if (FSettings.NewTabNewOpen && !CurrentEditor()->text().isEmpty()) actTabAddExecute();
-    OpenScriptFile(fileName);
+    OpenScriptFile(chosen.Value());
 }
 
 // The first script replaces the current tab's, so every changed script is offered for saving

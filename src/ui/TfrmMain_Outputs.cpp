@@ -45,9 +45,10 @@ void TfrmMain::actCreatePDFExecute() {
     SetBuildBusy(true, false);
     const QString proposed = deck.Document().FileName.isEmpty() ? QString()
                                                                 : WithExtension(deck.Document().FileName, QStringLiteral(".pdf"));
-    const QString fileName = FModule->SavePdfDialog(proposed);
+    const TResult<QString> chosen = FModule->SavePdfDialog(proposed);
     SetBuildBusy(false, false);
-    if (fileName.isEmpty()) return;
+    if (!chosen) return;
+    const QString& fileName = chosen.Value();
     const TPdfOutputRequest request =
         SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
     const TFileResult result = WriteDeckPdf(deck, fileName, {request.Title, request.Author, request.Jpeg, request.PdfA});

@@ -81,5 +81,22 @@ TEST(CardStateTest, TheDecksStateFollowsThePassInHand) {
     EXPECT_EQ(pass.Origin.OriginY, 2);
 }
 
+// The work bitmaps go from the deck to the pass and back whole: what the pass drew is what the
+// next pass finds, and no copy of the bitmap is left behind to make the next drawing copy it.
+TEST(CardStateTest, TheWorkBitmapsGoBackToTheDeckUnshared) {
+    TDeck deck;
+    deck.CardState().Work.Recreate(QSize(4, 4), QSize(8, 8), QImage::Format_RGB32);
+    TCardState pass = FreshCardState(deck.Run().Settings);
+    pass.Work = std::move(deck.CardState().Work);
+    {
+        const TCardStateScope scope(deck, pass);
+        deck.CardState().TargetImage().fill(Qt::red);
+    }
+    const QImage& card = deck.CardState().Work.Bitmap(TARGET_CARD);
+    EXPECT_EQ(card.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(card.isDetached());
+    EXPECT_EQ(deck.CardState().Work.Bitmap(TARGET_CANVAS).size(), QSize(8, 8));
+}
+
 }  // namespace
 }  // namespace tavomir

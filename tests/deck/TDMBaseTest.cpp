@@ -253,15 +253,15 @@ TEST_F(TDMBaseTest, SaveDialogsCompleteTheExtension) {
     TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/deck", 2}, {"/tmp/deck", 1}, {"/tmp/deck.txt", 2}, {"/tmp/cards", 1},
                        {"/tmp/sheet", 1}, {"/tmp/store", 1}, {"/tmp/picture", 1}, {""}};
-    EXPECT_EQ(base.SaveScriptDialog("deck", "/tmp"), "/tmp/deck.zip");
-    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.txt");
-    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.txt");
-    EXPECT_EQ(base.SaveTiffDialog("cards"), "/tmp/cards.tiff");
+    EXPECT_EQ(base.SaveScriptDialog("deck", "/tmp").Value(), "/tmp/deck.zip");
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()).Value(), "/tmp/deck.txt");
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()).Value(), "/tmp/deck.txt");
+    EXPECT_EQ(base.SaveTiffDialog("cards").Value(), "/tmp/cards.tiff");
     EXPECT_EQ(dialogs.Shown.last().DefaultExt, "tif");
-    EXPECT_EQ(base.SavePdfDialog("sheet"), "/tmp/sheet.pdf");
-    EXPECT_EQ(base.SaveStoreDialog("store"), "/tmp/store.tvs");
-    EXPECT_EQ(base.SaveImageDialog(), "/tmp/picture.bmp");
-    EXPECT_EQ(base.SaveGifDialog("anim"), QString());  // cancelled
+    EXPECT_EQ(base.SavePdfDialog("sheet").Value(), "/tmp/sheet.pdf");
+    EXPECT_EQ(base.SaveStoreDialog("store").Value(), "/tmp/store.tvs");
+    EXPECT_EQ(base.SaveImageDialog().Value(), "/tmp/picture.bmp");
+    EXPECT_TRUE(base.SaveGifDialog("anim").IsCancelled());
 
     EXPECT_EQ(dialogs.Shown[0].Filter,
               "All deck files (*.txt, *.tvm)|*.txt;*.tvm|Zip files (*.zip)|*.zip|All files (*.*)|*.*");
@@ -277,8 +277,8 @@ TEST_F(TDMBaseTest, ScriptFilterFollowsTheDefaultExtension) {
     TDMBase base(nullptr, nullptr, &dialogs);
     EXPECT_EQ(base.DefaultScriptExt(), ".tvm");
     dialogs.Choices = {{"/tmp/deck", 1}};
-    EXPECT_EQ(base.SaveScriptDialog("deck", QString()), "/tmp/deck.tvm");
-    base.OpenScriptDialog(false, QString());
+    EXPECT_EQ(base.SaveScriptDialog("deck", QString()).Value(), "/tmp/deck.tvm");
+    (void)base.OpenScriptDialog(false, QString());
     EXPECT_EQ(dialogs.Shown.last().Filter, "All deck files (*.tvm, *.txt)|*.tvm;*.txt|All files (*.*)|*.*");
 }
 
@@ -286,39 +286,36 @@ TEST_F(TDMBaseTest, OpenDialogsClearTheNameOnlyWhenTheFilterChanges) {
     TScriptedDialogs dialogs;
     TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/a.rtf"}, {"/tmp/b.rtf"}, {"/tmp/c.html"}, {"/tmp/x.dat"}, {"/tmp/y.dat"}};
-    EXPECT_EQ(base.OpenRtfDialog(), "/tmp/a.rtf");
-    EXPECT_EQ(base.OpenRtfDialog(), "/tmp/b.rtf");
+    EXPECT_EQ(base.OpenRtfDialog().Value(), "/tmp/a.rtf");
+    EXPECT_EQ(base.OpenRtfDialog().Value(), "/tmp/b.rtf");
     EXPECT_EQ(dialogs.Shown[1].FileName, "/tmp/a.rtf");
-    EXPECT_EQ(base.OpenHtmlDialog(), "/tmp/c.html");
+    EXPECT_EQ(base.OpenHtmlDialog().Value(), "/tmp/c.html");
     EXPECT_EQ(dialogs.Shown[2].FileName, QString());
-    EXPECT_EQ(base.OpenAnyFileDialog("first.dat"), "/tmp/x.dat");
+    EXPECT_EQ(base.OpenAnyFileDialog("first.dat").Value(), "/tmp/x.dat");
     EXPECT_EQ(dialogs.Shown[3].FileName, "first.dat");
     EXPECT_EQ(dialogs.Shown[3].Filter, "All files (*.*)|*.*");
-    EXPECT_EQ(base.OpenAnyFileDialog("second.dat"), "/tmp/y.dat");
+    EXPECT_EQ(base.OpenAnyFileDialog("second.dat").Value(), "/tmp/y.dat");
     EXPECT_EQ(dialogs.Shown[4].FileName, "/tmp/x.dat");
 }
 
-TEST_F(TDMBaseTest, OpenScriptsDialogFillsOrEmptiesTheList) {
+TEST_F(TDMBaseTest, OpenScriptsDialogGivesTheChosenNamesOrCancelled) {
     TScriptedDialogs dialogs;
     TDMBase base(nullptr, nullptr, &dialogs);
     dialogs.Choices = {{"/tmp/a.txt", 1, {"/tmp/a.txt", "/tmp/b.tvm"}}, {""}};
-    QStringList files = {"old"};
-    EXPECT_TRUE(base.OpenScriptsDialog(files));
-    EXPECT_EQ(files, QStringList({"/tmp/a.txt", "/tmp/b.tvm"}));
+    EXPECT_EQ(base.OpenScriptsDialog().Value(), QStringList({"/tmp/a.txt", "/tmp/b.tvm"}));
     EXPECT_TRUE(dialogs.Shown[0].AllowMultiSelect);
     EXPECT_FALSE(base.OpenDialogState().AllowMultiSelect);
-    EXPECT_FALSE(base.OpenScriptsDialog(files));
-    EXPECT_TRUE(files.isEmpty());
+    EXPECT_TRUE(base.OpenScriptsDialog().IsCancelled());
 }
 
 TEST_F(TDMBaseTest, HeadlessDialogsAndPickerCancel) {
     TDMBase base;
-    EXPECT_EQ(base.OpenStoreDialog(), QString());
-    EXPECT_EQ(base.PickColor("#FF0000", nullptr), QString());
+    EXPECT_TRUE(base.OpenStoreDialog().IsCancelled());
+    EXPECT_TRUE(base.PickColor("#FF0000", nullptr).IsCancelled());
     TScriptedDialogs dialogs;
     dialogs.PickedColor = "#00FF00";
     base.SetDialogs(&dialogs);
-    EXPECT_EQ(base.PickColor("#FF0000", nullptr), "#00FF00");
+    EXPECT_EQ(base.PickColor("#FF0000", nullptr).Value(), "#00FF00");
 }
 
 TEST_F(TDMBaseTest, ZipJobsShowAndHideTheProgressMeters) {

@@ -40,8 +40,8 @@ TEST(TDeckDrawingTarget, WorkBitmapsTakeTheCardAndCanvasSizesWithOversampling) {
     };
     for (const auto& c : cases) {
         deck.CardState().TargetBitmap = c.Target;
-        EXPECT_EQ(deck.TargetBitmap().size(), c.Size) << "target " << c.Target;
-        EXPECT_EQ(deck.TargetBitmap().pixelColor(0, 0), QColor(Qt::black)) << "target " << c.Target;
+        EXPECT_EQ(deck.CardState().TargetImage().size(), c.Size) << "target " << c.Target;
+        EXPECT_EQ(deck.CardState().TargetImage().pixelColor(0, 0), QColor(Qt::black)) << "target " << c.Target;
     }
 }
 
@@ -62,11 +62,11 @@ TEST(TDeckDrawingTarget, CanvasFormatFollowsTheDepthAndStaysPaintable) {
         deck.Geometry().DeckDepth = c.Depth;
         deck.RecreateWorkBitmaps();
         for (int target : {TARGET_CARD, TARGET_CARD_LAYER, TARGET_CANVAS_LAYER})
-            EXPECT_EQ(deck.Preview().WorkBitmap(target).format(), QImage::Format_RGB32) << "target " << target;
+            EXPECT_EQ(deck.CardState().Work.Bitmap(target).format(), QImage::Format_RGB32) << "target " << target;
         deck.CardState().TargetBitmap = TARGET_CANVAS;
-        ASSERT_EQ(deck.TargetBitmap().format(), c.Canvas) << "depth " << int(c.Depth);
-        PaintRed(deck.TargetBitmap());
-        EXPECT_EQ(deck.TargetBitmap().pixelColor(5, 5), QColor(Qt::red)) << "depth " << int(c.Depth);
+        ASSERT_EQ(deck.CardState().TargetImage().format(), c.Canvas) << "depth " << int(c.Depth);
+        PaintRed(deck.CardState().TargetImage());
+        EXPECT_EQ(deck.CardState().TargetImage().pixelColor(5, 5), QColor(Qt::red)) << "depth " << int(c.Depth);
     }
 }
 
@@ -76,19 +76,19 @@ TEST(TDeckDrawingTarget, DrawingGoesOnlyIntoTheSelectedBitmap) {
     MakeOversampledCanvas(deck);
     deck.RecreateWorkBitmaps();
     deck.CardState().TargetBitmap = TARGET_CARD_LAYER;
-    PaintRed(deck.TargetBitmap());
-    EXPECT_EQ(deck.Preview().WorkBitmap(TARGET_CARD_LAYER).pixelColor(1, 1), QColor(Qt::red));
-    EXPECT_EQ(deck.Preview().WorkBitmap(TARGET_CARD).pixelColor(1, 1), QColor(Qt::black));
+    PaintRed(deck.CardState().TargetImage());
+    EXPECT_EQ(deck.CardState().Work.Bitmap(TARGET_CARD_LAYER).pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(deck.CardState().Work.Bitmap(TARGET_CARD).pixelColor(1, 1), QColor(Qt::black));
 
     deck.CardState().TargetBitmap = TARGET_CARD;
-    EXPECT_EQ(&deck.TargetBitmap(), &deck.Preview().WorkBitmap(TARGET_CARD));
+    EXPECT_EQ(&deck.CardState().TargetImage(), &deck.CardState().Work.Bitmap(TARGET_CARD));
 }
 
 TEST(TDeckDrawingTarget, TargetOutsideTheFourBitmapsIsRefused) {
     TDeck deck;
     for (int target : {-1, 4}) {
         deck.CardState().TargetBitmap = target;
-        EXPECT_THROW(deck.TargetBitmap(), std::out_of_range) << "target " << target;
+        EXPECT_THROW(deck.CardState().TargetImage(), std::out_of_range) << "target " << target;
     }
 }
 

@@ -183,7 +183,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
     ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
     deck->Resources().SetBrushBitmap(QImage(8, 8, QImage::Format_RGB32));
-    deck->Preview().WorkBitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
+    deck->CardState().Work.Bitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
                                                      QImage::Format_RGB32);
     deck->ClearLayers();
     EXPECT_TRUE(deck->Resources().Layers().IsEmpty());

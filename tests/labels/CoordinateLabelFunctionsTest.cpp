@@ -97,7 +97,7 @@ TEST_F(CoordinateLabelFunctionsTest, IconAreasTakeTheTypeWidthHeightAndInstance)
 
 TEST_F(CoordinateLabelFunctionsTest, MeasureReachesTheFirstOtherColourOrTheEdge) {
     Deck.RecreateWorkBitmaps();
-    QImage& card = Deck.TargetBitmap();
+    QImage& card = Deck.CardState().TargetImage();
     ASSERT_EQ(card.size(), QSize(600, 900));
     ExpectResults({
         {"MEASURE(30, 45, RIGHT)", QStringLiteral("30")},

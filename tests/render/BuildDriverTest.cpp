@@ -257,14 +257,14 @@ TEST_F(BuildDriverTest, TheCanvasIsDrawnFirstOrAfterTheCardsOfCanvasWork) {
 TEST_F(BuildDriverTest, TheStoredImageFollowsOversampleAndDepth) {
     Build(u"CARDS=2\nCARDSIZE=6,9"_qs, {});
     Deck.CardStore().LocateCard(1);
-    EXPECT_EQ(Deck.CardStore().GetCardImage().format(), Deck.Preview().WorkBitmap(TARGET_CARD).format());
+    EXPECT_EQ(Deck.CardStore().GetCardImage().format(), Deck.CardState().Work.Bitmap(TARGET_CARD).format());
 
     Executors.Register(u"ICON", [](const TExecutorCall& call) {
         call.Deck.CardState().ImageOutput.Depth = 1;  // 8 bits
         return true;
     });
     Build(u"CARDS=2\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"ICON=2, x"_qs});
-    const QSize drawn = Deck.Preview().WorkBitmap(TARGET_CARD).size();
+    const QSize drawn = Deck.CardState().Work.Bitmap(TARGET_CARD).size();
     const QSize stored(Deck.Geometry().CardPixelWidth, Deck.Geometry().CardPixelHeight);
     EXPECT_EQ(drawn, stored * 2);
     Deck.CardStore().LocateCard(1);
@@ -302,7 +302,7 @@ TEST_F(BuildDriverTest, HighlightAllTintsTheAreaEachLineDrew) {
     ASSERT_EQ(Deck.CardState().Highlights.size(), 2u);
     EXPECT_EQ(Deck.CardState().Highlights[0].Text, u"RECTANGLE=1,A"_qs);
     // The second line painted white again and got the second colour, red, at 70 %.
-    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(1, 1), qRgb(255, 76, 76));  // 76.5 rounds to even
 }
 
@@ -339,7 +339,7 @@ TEST_F(BuildDriverTest, TheCardBorderFollowsBorderAndItsExceptions) {
         Deck.Border().BorderColor = 0x0000FF;  // red: deck colours hold red in the low byte
         Deck.Cards().NoBorderRange = QString::fromLatin1(entry.NoBorder);
         Rebuild();
-        const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+        const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
         EXPECT_EQ(card.pixel(0, 0), entry.Corner) << entry.Type << entry.NoBorder;
         EXPECT_EQ(card.pixel(card.width() / 2, 0), entry.TopMiddle) << entry.Type << entry.NoBorder;
     }

@@ -39,13 +39,13 @@ protected:
         Deck.SetScriptLines(NumberedScriptLines(lines));
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
-        return Deck.Preview().WorkBitmap(TARGET_CARD);
+        return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
 
     // Calls one executor on the drawing target as the build calls a line of the card, once a
     // build has set the deck's scales and work bitmaps up.
     bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.TargetBitmap(), parameters, card, false, lineIndex};
+        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.CardState().TargetImage(), parameters, card, false, lineIndex};
         return executor(call);
     }
 

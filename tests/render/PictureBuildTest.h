@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
-        return Deck.Preview().WorkBitmap(TARGET_CARD);
+        return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
 
     // The stored picture of a built card.

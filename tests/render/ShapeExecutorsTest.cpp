@@ -271,7 +271,7 @@ TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
         Deck.Border().BorderColor = 0;
         Deck.SetScriptLines(NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs}));
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
-        const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+        const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
         EXPECT_EQ(RunsAlongRow(card, 0, 20, 200).size() > 1, dashed);
     }
 }
@@ -388,7 +388,7 @@ TEST_F(BrushPictureTest, APictureBrushFillsTheShape) {
     Deck.SetScriptLines(NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
                                             u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs}));
     TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
-    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(Px(1.5), Px(1.5)), Blue);
 }
 

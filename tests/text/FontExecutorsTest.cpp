@@ -19,7 +19,7 @@ protected:
     ~FontExecutorsTest() override { SetFontSmoothing(true); }
 
     const TDeckFont& Settings() const { return Deck.CardState().Font; }
-    const TCanvasFont& CardFont() const { return Deck.Preview().WorkFonts[TARGET_CARD]; }
+    const TCanvasFont& CardFont() const { return Deck.CardState().Work.Fonts[TARGET_CARD]; }
 };
 
 TEST_F(FontExecutorsTest, FontSetsTheTargetFontAndTheFlagSettings) {

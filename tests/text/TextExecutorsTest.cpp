@@ -49,7 +49,7 @@ protected:
 
 
     // The height of one line of the card font at the size FONT gave it.
-    int LineHeight() const { return QFontMetrics(CanvasQFont(Deck.Preview().WorkFonts[TARGET_CARD])).height(); }
+    int LineHeight() const { return QFontMetrics(CanvasQFont(Deck.CardState().Work.Fonts[TARGET_CARD])).height(); }
     TRectLTRB LastText() const { return Deck.Geometry().LastTextRect; }
     int LastTextLines() const { return (LastText().Bottom - LastText().Top) / LineHeight(); }
     int LastTextWidth() const { return LastText().Right - LastText().Left; }
@@ -181,7 +181,7 @@ TEST_F(TextExecutorsTest, FitLowersTheSizeUntilTheWordFitsAndReportsBothSizes) {
     EXPECT_NEAR(original, 40, 0.5);
     EXPECT_GT(fitted, 1);
     EXPECT_LT(fitted, original);
-    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
     const std::optional<QRect> ink = BoundsNotOf(card, White);
     ASSERT_TRUE(ink);
     EXPECT_TRUE(QRect(QPoint(Px(1), Px(1)), QPoint(Px(3), Px(3))).contains(*ink));
@@ -281,7 +281,7 @@ TEST_F(TextExecutorsTest, CircularTextRunsAroundTheRectangleAndBezierTextAlongTh
     Deck.CardState().Bezier.LastBezier = {QPoint(Px(1), Px(6)), QPoint(Px(2), Px(4)), QPoint(Px(4), Px(4)), QPoint(Px(5), Px(6))};
     Run(ExecFont, u"DejaVu Sans, 14, ZT, #000000"_qs);
     ASSERT_TRUE(Run(ExecText, u"\"1\", \"ALONG THE CURVE\", 0, 0, 6, 9"_qs));
-    const QImage& card = Deck.Preview().WorkBitmap(TARGET_CARD);
+    const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
     const std::optional<QRect> ink = BoundsNotOf(card, White);
     ASSERT_TRUE(ink);
     EXPECT_GT(ink->top(), Px(4) - Px(1)) << "the text keeps to the curve";
