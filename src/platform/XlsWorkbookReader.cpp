@@ -1,22 +1,25 @@
-// The XLS reader through FreeXL: the sheets' values. FreeXL gives no fonts or colours, so the
+// The XLS reader: the sheets' values, read by FreeXL. FreeXL gives no fonts or colours, so the
 // cells carry the format's default font; formula cells come back empty.
 //
 // FreeXL is C code that walks the whole file, and damaged files have been seen to corrupt its
-// stack. It therefore runs in a child process of its own, which hands the sheets back through a
-// pipe as plain records; a child that dies, or takes too long, costs only the read of that file.
-#include <freexl.h>
-
+// memory. It therefore runs in a helper program of our own (tavomir-xls-reader), started with an
+// argument vector under a memory, a CPU and a time limit, which hands the sheets back through a
+// pipe as plain records; a helper that dies, or takes too long, costs only the read of that file.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
 
 #include "platform/WorkbookFiles.h"
 #include "platform/WorkbookParts.h"
@@ -27,97 +30,22 @@ namespace {
 
 constexpr int ChildTimeoutMs = 20'000;
 
-// Records from the child: 'S' and a name (a new sheet); 'N' row, column and a double (a number);
-// 'T' or 'D' row, column and a text (a text, or a date or time as FreeXL writes it). Lengths and
-// positions are native 32-bit integers, texts UTF-8.
+// The helper's records (see its own source): 'S' and a name, 'N' row, column and a double, 'T'
+// or 'D' row, column and a text.
 enum TRecordKind : char { RECORD_SHEET = 'S', RECORD_NUMBER = 'N', RECORD_TEXT = 'T', RECORD_DATE = 'D' };
 
-// The child's side: writes with write() only, so that nothing of the parent's state is touched.
-class TRecordWriter {
-public:
-    explicit TRecordWriter(int descriptor) : FDescriptor(descriptor) {}
+// The helper's exit status when FreeXL refused the file.
+constexpr int HelperRefused = 2;
+// What the helper may take: a damaged file must not take the machine with it.
+constexpr int HelperMemoryMiB = 1024;
+constexpr int HelperCpuSeconds = ChildTimeoutMs / 1000;
 
-    bool Sheet(const char* name) { return Kind(RECORD_SHEET) && Text(name); }
-    bool Cell(TRecordKind kind, std::uint32_t row, std::uint32_t column) {
-        return Kind(kind) && Raw(&row, sizeof row) && Raw(&column, sizeof column);
-    }
-    bool Number(double value) { return Raw(&value, sizeof value); }
-    bool Text(const char* text) {
-        const std::uint32_t length = text ? std::uint32_t(std::strlen(text)) : 0;
-        return Raw(&length, sizeof length) && Raw(text, length);
-    }
-
-private:
-    bool Kind(char kind) { return Raw(&kind, 1); }
-    bool Raw(const void* data, std::size_t size) {
-        const char* bytes = static_cast<const char*>(data);
-        while (size > 0) {
-            const ssize_t written = ::write(FDescriptor, bytes, size);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            bytes += written;
-            size -= std::size_t(written);
-        }
-        return true;
-    }
-
-    int FDescriptor;
-};
-
-bool WriteSheetRecords(const void* handle, unsigned short sheetIndex, TRecordWriter& writer) {
-    const char* name = nullptr;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_get_worksheet_name(handle, sheetIndex, &name) != FREEXL_OK ||
-        freexl_select_active_worksheet(handle, sheetIndex) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return true;  // a sheet FreeXL cannot open is left out
-    if (!writer.Sheet(name)) return false;
-    rows = std::min(rows, unsigned(TWorkbookLimits::MaxRows));
-    for (unsigned int row = 0; row < rows; ++row) {
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) continue;
-            bool ok = true;
-            switch (value.type) {
-            case FREEXL_CELL_INT:
-                ok = writer.Cell(RECORD_NUMBER, row, column) && writer.Number(value.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                ok = writer.Cell(RECORD_NUMBER, row, column) && writer.Number(value.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                ok = writer.Cell(RECORD_TEXT, row, column) && writer.Text(value.value.text_value);
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                ok = writer.Cell(RECORD_DATE, row, column) && writer.Text(value.value.text_value);
-                break;
-            default: break;
-            }
-            if (!ok) return false;
-        }
-    }
-    return true;
-}
-
-// The child: exit status 0 when every sheet was written, 2 when FreeXL refused the file.
-[[noreturn]] void RunChild(const char* path, int descriptor) {
-    // What a failing FreeXL writes means nothing to the user; the parent reports the failure.
-    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nothing >= 0) ::dup2(nothing, STDERR_FILENO);
-    const void* handle = nullptr;
-    unsigned int sheetCount = 0;
-    if (freexl_open(path, &handle) != FREEXL_OK || freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK)
-        ::_exit(2);
-    TRecordWriter writer(descriptor);
-    sheetCount = std::min(sheetCount, unsigned(TWorkbookLimits::MaxSheets));
-    for (unsigned int sheet = 0; sheet < sheetCount; ++sheet)
-        if (!WriteSheetRecords(handle, static_cast<unsigned short>(sheet), writer)) ::_exit(1);
-    freexl_close(handle);
-    ::_exit(0);
+// The helper beside the running program, else the one of the build tree (tests run from there).
+QString XlsReaderProgram() {
+    const QString beside = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
+                           QStringLiteral("/tavomir-xls-reader");
+    if (QFileInfo(beside).isExecutable()) return beside;
+    return QStringLiteral(TAVOMIR_XLS_READER_PATH);
 }
 
 // The parent's side: the records, as far as they go.
@@ -204,7 +132,7 @@ TResult<void> ParseRecords(const QByteArray& bytes, TWorkbook& workbook) {
     return {};
 }
 
-// Reads the child's pipe to its end, within the byte bound and the time; false past either.
+// Reads the helper's pipe to its end, within the byte bound and the time; false past either.
 bool ReadPipe(int descriptor, QByteArray& bytes) {
     QElapsedTimer clock;
     clock.start();
@@ -225,29 +153,46 @@ bool ReadPipe(int descriptor, QByteArray& bytes) {
     }
 }
 
+// Starts the helper on the file with its output into the pipe and its errors discarded (what a
+// failing FreeXL writes means nothing to the user); -1 when it could not be started.
+pid_t StartHelper(const QByteArray& program, const QByteArray& path, int output) {
+    const QByteArray sheets = QByteArray::number(TWorkbookLimits::MaxSheets);
+    const QByteArray rows = QByteArray::number(TWorkbookLimits::MaxRows);
+    const QByteArray memory = QByteArray::number(HelperMemoryMiB);
+    const QByteArray cpu = QByteArray::number(HelperCpuSeconds);
+    std::array<char*, 7> arguments{const_cast<char*>(program.constData()), const_cast<char*>(path.constData()),
+                                   const_cast<char*>(sheets.constData()),  const_cast<char*>(rows.constData()),
+                                   const_cast<char*>(memory.constData()),  const_cast<char*>(cpu.constData()),
+                                   nullptr};
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
+    ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    if (::posix_spawn(&child, program.constData(), &actions, nullptr, arguments.data(), environ) != 0) child = -1;
+    ::posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
 }  // namespace
 
 TResult<void> ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook) {
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray program = QFile::encodeName(XlsReaderProgram());
     int descriptors[2];
     if (::pipe2(descriptors, O_CLOEXEC) != 0) return TResult<void>::Failed(QString::fromLocal8Bit(std::strerror(errno)));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(descriptors[0]);
-        RunChild(path.constData(), descriptors[1]);
-    }
+    const pid_t child = StartHelper(program, QFile::encodeName(fileName), descriptors[1]);
     ::close(descriptors[1]);
     QByteArray records;
     const bool complete = child > 0 && ReadPipe(descriptors[0], records);
     ::close(descriptors[0]);
+    if (child <= 0)
+        return TResult<void>::Failed(QStringLiteral("the XLS reader <%1> could not be started").arg(QFile::decodeName(program)));
     int status = 0;
-    if (child > 0) {
-        if (!complete) ::kill(child, SIGKILL);
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+    if (!complete) ::kill(child, SIGKILL);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (child < 0 || !complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const bool refused = complete && WIFEXITED(status) && WEXITSTATUS(status) == 2;
+    if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const bool refused = complete && WIFEXITED(status) && WEXITSTATUS(status) == HelperRefused;
         return TResult<void>::Failed(refused ? QStringLiteral("not a readable XLS workbook")
                                              : QStringLiteral("the XLS workbook is damaged"));
     }

@@ -109,12 +109,13 @@ TEST_F(WorkbookFilesTest, EntitiesOfADocumentTypeAreNotExpanded) {
     EXPECT_EQ(cell->Text, QStringLiteral("[&file;][&b;][&é]"));
 }
 
-// FreeXL reads this file past a buffer of its own (AddressSanitizer stops it there); in its child
-// process that fails the read of the file and nothing else.
+// FreeXL reads this file past a buffer of its own; in its helper program, the same in every build
+// of ours, that fails the read of the file and nothing else.
 TEST_F(WorkbookFilesTest, AnXlsFileThatBreaksItsReaderCostsOnlyItsRead) {
     const QString data = qEnvironmentVariable("TAVOMIR_TEST_DATA") + QStringLiteral("/linking/");
     const TResult<TWorkbook> read = ReadWorkbookFile(data + QStringLiteral("damaged.xls"));
-    if (!read.HasValue()) EXPECT_EQ(read.Reason(), QStringLiteral("the XLS workbook is damaged"));
+    ASSERT_TRUE(read.IsFailed());
+    EXPECT_EQ(read.Reason(), QStringLiteral("not a readable XLS workbook"));
     const TResult<TWorkbook> sound = ReadWorkbookFile(data + QStringLiteral("cards.xls"));
     ASSERT_TRUE(sound.HasValue()) << sound.Reason().toStdString();
     EXPECT_EQ(sound.Value().Sheets.size(), 2);
