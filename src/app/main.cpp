@@ -39,9 +39,10 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tavomir::KeepLargeBlocksInHeap();
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
     if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
+    // Only a batch run, which builds card after card and nothing else, tunes the allocator for it.
+    tavomir::KeepLargeBlocksInHeap();
     UseOffscreenWithoutDisplay();
     qInstallMessageHandler(&DropQtNotices);
     QGuiApplication app(argc, argv);
