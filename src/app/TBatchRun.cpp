@@ -25,6 +25,7 @@
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "platform/FileOperations.h"
+#include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -137,13 +138,18 @@ std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     deck.Document().WorkFolder = QFileInfo(fileName).absolutePath() + u'/';
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
+    // A FIFO would block the run and a file of gigabytes would not fit in memory once decoded.
+    if (const QString refused = RefusedFileReason(CheckFileToRead(fileName)); !refused.isEmpty()) {
+        log.AddMessage(QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, refused));
+        return std::nullopt;
+    }
     QFile file(fileName);
     if (LowerFileExt(fileName) == u".zip" || !file.open(QIODevice::ReadOnly)) {
         log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder.decode(file.readAll()));
+    return QString(decoder.decode(file.read(MaxTextFileSize)));
 }
 
 bool TBatchRun::TakesPngRows() const {

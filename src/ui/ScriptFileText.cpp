@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/FileReads.h"
+
 namespace tavomir {
 
 namespace {
@@ -56,9 +58,9 @@ QByteArray EncodeScriptText(const QString& text, TScriptEncoding& encoding) {
 }
 
 std::optional<TScriptText> ReadScriptFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return DecodeScriptBytes(file.readAll());
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return std::nullopt;
+    return DecodeScriptBytes(*bytes);
 }
 
 TFileResult WriteScriptFile(const QString& fileName, const QString& text, TScriptEncoding& encoding) {

@@ -7,6 +7,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include "platform/FileReads.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -59,6 +62,12 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
     QTemporaryDir folder;
     const QString zipped = testing::WriteFile(folder.filePath(QStringLiteral("deck.zip")), "PK");
     const QString missing = folder.filePath(QStringLiteral("missing.tvm"));
+    const QString fifo = folder.filePath(QStringLiteral("fifo.tvm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = folder.filePath(QStringLiteral("huge.tvm"));
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(MaxTextFileSize + 1));
+    sparse.close();
     const struct {
         QStringList arguments;
         QString message;
@@ -67,6 +76,9 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
         {{folder.path(), QStringLiteral("/EXEC")}, QStringLiteral("I can't find the deck file <%1>").arg(folder.path())},
         {{QStringLiteral("/EXEC")}, QStringLiteral("No script file given")},
         {{zipped, QStringLiteral("/EXEC")}, QStringLiteral("I can't load the deck file <%1>").arg(zipped)},
+        {{fifo, QStringLiteral("/EXEC")}, QStringLiteral("I can't find the deck file <%1>").arg(fifo)},
+        {{huge, QStringLiteral("/EXEC")},
+         QStringLiteral("I can't load the deck file <%1>: larger than %2 bytes").arg(huge).arg(MaxTextFileSize)},
     };
     for (const auto& testCase : cases) {
         const TRunResult result = RunProgram(testCase.arguments + QStringList{QStringLiteral("/NOINISAVE")}, Home.path());
