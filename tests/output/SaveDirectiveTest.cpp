@@ -30,6 +30,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/TempFiles.h"
 #include "platform/ZipArchive.h"
+#include "support/RequiredTool.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
@@ -310,7 +311,7 @@ TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
 
 TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
     const QString profile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
-    if (!QFile::exists(profile)) GTEST_SKIP() << "no CMYK profile installed";
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(profile), "The CMYK profile", "libgs-common");
     QImage photo(16, 16, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     WriteFile(Folder.filePath("photo.jpg"), EncodeJpeg(photo, {80, TJpegColorSpace::Cmyk, ReadAll(profile), 0}));

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/FontFiles.h"
+#include "support/RequiredTool.h"
 
 namespace tavomir {
 namespace {
@@ -66,7 +67,7 @@ QString WriteRenamedFont(const QString& path) {
 }
 
 TEST(FontFiles, LoadAndUnload) {
-    if (!QFile::exists(SystemFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(SystemFont), "DejaVu Sans", "fonts-dejavu-core");
     QTemporaryDir folder;
     const QString font = WriteRenamedFont(folder.filePath("TavomirTest.ttf"));
     ASSERT_FALSE(font.isEmpty());

@@ -19,6 +19,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/PngWriter.h"
 #include "platform/GifEncoding.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -273,7 +274,7 @@ TEST(ImageFilesTest, TiffIsWrittenInStripsWithItsTagsAndPages) {
 // tiffinfo reads every page of our files and finds nothing to complain about.
 TEST(ImageFilesTest, TiffFilesPassTiffinfo) {
     const QString tiffinfo = QStandardPaths::findExecutable("tiffinfo");
-    if (tiffinfo.isEmpty()) GTEST_SKIP() << "tiffinfo is not installed";
+    TAVOMIR_REQUIRE_PACKAGE(!tiffinfo.isEmpty(), "tiffinfo", "libtiff-tools");
     QTemporaryDir folder;
     for (const bool cmyk : {false, true}) {
         const QString fileName = folder.filePath(cmyk ? "cmyk.tif" : "rgb.tif");
@@ -289,7 +290,7 @@ TEST(ImageFilesTest, TiffFilesPassTiffinfo) {
 }
 
 TEST(ImageFilesTest, CmykFilesCarryTheProfile) {
-    if (!QFile::exists(CmykProfile)) GTEST_SKIP() << "no CMYK profile installed";
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(CmykProfile), "The CMYK profile", "libgs-common");
     const QByteArray profile = ReadAll(CmykProfile);
     QTemporaryDir folder;
     const QString jpeg = WriteFile(folder.filePath("cmyk.jpg"), EncodeJpeg(TestPicture(), {90, TJpegColorSpace::Cmyk, profile, 300}));

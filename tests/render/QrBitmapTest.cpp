@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "render/QrBitmap.h"
+#include "support/RequiredTool.h"
 
 namespace tavomir {
 namespace {
@@ -25,7 +26,7 @@ QString DecodedByZbar(const QString& zbarimg, const QImage& bitmap, const QStrin
 
 TEST(QrBitmapTest, ZbarReadsTheTextBack) {
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+    TAVOMIR_REQUIRE_PACKAGE(!zbarimg.isEmpty(), "zbarimg", "zbar-tools");
     QTemporaryDir folder;
     const QString texts[] = {
         QStringLiteral("abc"),

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "support/RequiredTool.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/TokenTools.h"
@@ -129,7 +130,7 @@ TEST(ParameterTokens, InstalledFonts) {
 
 // The set-up installs the Liberation families, so scripts that name the usual fonts pass.
 TEST(ParameterTokens, MetricCompatibleStandInsCountAsInstalled) {
-    if (!QFontDatabase::families().contains(S("Liberation Sans"))) GTEST_SKIP() << "no Liberation fonts here";
+    TAVOMIR_REQUIRE_PACKAGE(QFontDatabase::families().contains(S("Liberation Sans")), "Liberation Sans", "fonts-liberation2");
     EXPECT_TRUE(IsInstalledFont(S("Arial")));
     EXPECT_TRUE(IsInstalledFont(S("times new roman")));
     EXPECT_TRUE(IsInstalledFont(S("Courier New")));
