@@ -46,7 +46,8 @@ TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule*
 TDeck::~TDeck() {
     ReleaseWindows();
     FCardStore.reset();
-    ClearPlaceholders();
+    // Placeholders are left to the end of a build: a deck closed after a validation alone keeps
+    // the pictures it wrote.
     ClearImageCreateFiles();
     ClearImageCache();
 }

@@ -46,7 +46,9 @@ void TBuildDriver::FinishRun() {
         }
         RunStep(FSteps.WarnUninitializedCounters);
         if (FDeck->CardStore().StorageType() == TDMData::StorageEmbedded) Log(FDeck->GetFreeDiskText());
-        RunStep(FSteps.DeleteUnchangedPlaceholders);
+        // The placeholders that validation wrote for missing pictures served this build; the
+        // unchanged ones go, one the user has since replaced stays.
+        FDeck->ClearPlaceholders();
         FDeck->ClearLayers();
     }
     FDeck->ShowTracesInLog();

@@ -33,8 +33,6 @@ struct TBuildSteps {
     TDeckStep SaveCompleteDeckOutputs;
     // The counters a script used without setting them.
     TDeckStep WarnUninitializedCounters;
-    // The generated placeholder images nobody changed.
-    TDeckStep DeleteUnchangedPlaceholders;
     // The last steps: preview, virtual table, log-window tabs, created images, precomputed values.
     TDeckStep FinishRun;
     // BATCH files registered with the flag letter, for the card.

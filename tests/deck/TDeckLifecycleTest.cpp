@@ -135,9 +135,9 @@ TEST(TDeckLifecycle, DestroyingSkipsAWindowReleasedBefore) {
     EXPECT_EQ(logReleases, 1);
 }
 
-// Closing a tab deletes the placeholders it wrote that are still unchanged, keeps one the user
-// has replaced, and deletes every image made by IMAGECREATE.
-TEST(TDeckLifecycle, DestroyingDeletesUnchangedPlaceholdersAndCreatedImages) {
+// Closing a tab deletes every image made by IMAGECREATE; the placeholders are the build's to
+// delete, so a deck closed after a validation alone leaves them where they are.
+TEST(TDeckLifecycle, DestroyingDeletesCreatedImagesButNoPlaceholder) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString unchanged = folder.filePath(QStringLiteral("dragon.png"));
@@ -156,9 +156,28 @@ TEST(TDeckLifecycle, DestroyingDeletesUnchangedPlaceholdersAndCreatedImages) {
         deck.AddImageCreateFile(QStringLiteral("key1"), created);
         deck.AddImageCreateFile(QStringLiteral("key2"), missing);
     }
-    EXPECT_FALSE(QFile::exists(unchanged));
+    EXPECT_TRUE(QFile::exists(unchanged));
     EXPECT_TRUE(QFile::exists(edited));
     EXPECT_FALSE(QFile::exists(created));
+}
+
+// The end of a build deletes the placeholders still as they were written and keeps one the user
+// has replaced in the meantime.
+TEST(TDeckLifecycle, ClearingPlaceholdersDeletesOnlyTheUnchangedOnes) {
+    QTemporaryDir folder;
+    const QString unchanged = folder.filePath(QStringLiteral("dragon.png"));
+    const QString edited = folder.filePath(QStringLiteral("knight.png"));
+    ASSERT_TRUE(WriteFile(unchanged, "placeholder one"));
+    ASSERT_TRUE(WriteFile(edited, "placeholder two"));
+    TDeck deck;
+    deck.AddPlaceholder(unchanged);
+    deck.AddPlaceholder(edited);
+    deck.AddPlaceholder(folder.filePath(QStringLiteral("gone.png")));
+    ASSERT_TRUE(WriteFile(edited, "the user's real artwork"));
+    deck.ClearPlaceholders();
+    EXPECT_FALSE(QFile::exists(unchanged));
+    EXPECT_TRUE(QFile::exists(edited));
+    EXPECT_EQ(deck.GetPlaceholderCount(), 0);
 }
 
 // Every owning table and owned bitmap of a used deck is freed with it (the sanitizers watch).

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <stdexcept>
@@ -21,6 +23,7 @@
 #include "support/TRecordingLogView.h"
 #include "BuildTestDeck.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
 #include "support/SettingsHome.h"
 #include "vocabulary/Vocabulary.h"
@@ -317,6 +320,24 @@ TEST_F(BuildDriverTest, DirectiveTimingsAreKeptByNameAndFlowKeywordsGetNone) {
     ASSERT_EQ(Timings.count(u"CIRCLE"_qs), 1u);
     EXPECT_GE(Timings.at(u"CIRCLE"_qs), std::chrono::milliseconds(3));
     EXPECT_TRUE(LogText().contains(QRegularExpression(u"CIRCLE \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d \\(\\d+%\\)"_qs)));
+}
+
+// The placeholders validation wrote for missing pictures serve the build and go at its end,
+// but for one the user has replaced in the meantime.
+TEST_F(BuildDriverTest, TheEndOfABuildDeletesTheUnchangedPlaceholders) {
+    Build(u"CARDS=1"_qs, {u"RECTANGLE=1"_qs});
+    const QTemporaryDir folder;
+    const QString unchanged = folder.filePath(u"dragon.png"_qs);
+    const QString replaced = folder.filePath(u"knight.png"_qs);
+    testing::WriteFile(unchanged, "placeholder");
+    testing::WriteFile(replaced, "placeholder");
+    Deck.AddPlaceholder(unchanged);
+    Deck.AddPlaceholder(replaced);
+    testing::WriteFile(replaced, "the user's artwork");
+    Rebuild();
+    EXPECT_FALSE(QFile::exists(unchanged));
+    EXPECT_TRUE(QFile::exists(replaced));
+    EXPECT_EQ(Deck.GetPlaceholderCount(), 0);
 }
 
 TEST_F(BuildDriverTest, TheCardBorderFollowsBorderAndItsExceptions) {
