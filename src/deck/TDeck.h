@@ -30,9 +30,11 @@
 #include "deck/TCardState.h"
 #include "deck/TDeckDrawingProperties.h"
 #include "deck/TDeckJobs.h"
+#include "deck/TDeckLinkFields.h"
 #include "deck/TDeckOutputTables.h"
 #include "deck/TDeckProperties.h"
 #include "deck/TDeckResources.h"
+#include "deck/TDeckTags.h"
 #include "deck/TDeckTraces.h"
 #include "deck/TKeyedList.h"
 #include "deck/TLabelNameIndex.h"
@@ -455,37 +457,19 @@ public:
     void ClearFontAliases();
     void SetFontAlias(const QString& oldName, const QString& newName);
     QString ResolveFontName(const QString& name) const;
-    void ClearLinkFilters();
-    void AddLinkFilter(const QString& text);
-    void AddLinkMulDisField(const QString& field);
-    void ClearLinkMulDisFields();
-    int GetLinkMulDisFieldCount() const;
-    QString GetLinkMulDisField(int index) const;
-    void AddLinkExecField(const QString& field);
-    void ClearLinkExecFields();
-    int GetLinkExecFieldCount() const;
-    QString GetLinkExecField(int index) const;
-    // Kinds: 0 font colour, 1 background colour, 2 font name, 3 font size.
-    void AddLinkColor(const QString& label, const QString& column, int kind);
-    void ClearLinkColors();
-    int FindLinkColor(const QString& column, int kind) const;
-    QString GetLinkColorLabel(int index, int kind) const;
+    // The lists the LINK options fill: filters, LINKMULTI, LINKMULDIS, LINKEXEC and LINKCOLOR
+    // entries, and the linked fields' names.
+    TDeckLinkFields& LinkFields() { return FLinkFields; }
+    const TDeckLinkFields& LinkFields() const { return FLinkFields; }
     // Appends to a linked label with "|" even after an empty value.
     void AppendLinkedValue(const QString& name, const QString& value);
     bool HasLabel(const QString& name) const;
     QString GetLabelValue(const QString& name) const;
     QString ReplaceLabelNames(const QString& text) const;
     QString GetLineRef(int index) const;
-    void ClearTags();
-    void SetTagValue(int card, const QString& tag, double value);
-    double GetTagValue(int card, const QString& tag) const;
-    int GetTagNameCount() const;
-    QString GetTagName(int index) const;
-    void AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName);
-    int GetTagsRuleCount() const;
-    // part 1 gives the tag, 2 the schema, 3 the schema name.
-    QString GetTagsRule(int index, int part) const;
-    void AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText);
+    // The TAG values of the cards, the TAGS rules and the tag filters.
+    TDeckTags& Tags() { return FTags; }
+    const TDeckTags& Tags() const { return FTags; }
 
     // The output jobs and page decorations the validation and the build collect.
     TDeckOutputTables& OutputTables() { return FOutputTables; }
@@ -560,10 +544,6 @@ public:
     void AppendLabelItem(int index, const QString& item);
     int MaxContainedSequence(const QString& text) const;
     QString MarkLabelValues(const QString& text) const;
-    void ClearLinkFieldNames();
-    void AddLinkFieldName(const QString& name);
-    void AddLinkFieldNames(const QString& text);
-    QString GetLinkFieldNames() const;
     void ClearUsedFonts();
     void AddUsedFont(const QString& name);
     void ClearMacros();
@@ -581,12 +561,6 @@ public:
     TRenderCards GetRenderCards(int index) const;
     QString GetRenderRangeText(int index) const;
     QString GetRenderCaption(int index) const;
-    void ClearLinkMultiFields();
-    void AddLinkMultiField(const QString& field);
-    int GetLinkMultiFieldCount() const;
-    QString GetLinkMultiField(int index) const;
-    int IndexOfLinkMultiField(const QString& field) const;
-    QString GetLinkMultiFieldsText() const;
     // Backups of linked files, one per full path, in the run's private temporary folder.
     const std::vector<TFileBackup>& Backups() const { return FBackups; }
     TFileResult BackupFile(const QString& fileName);
@@ -606,7 +580,6 @@ public:
     void ShowTracesInLog();
     QString GetHtmlKeyListText();
     QString GetUsedFilesText() const;
-    QString GetTagListText() const;
 
     // Image files named by a line (TDeck_ImageChecks.cpp): whether each exists as given, in the
     // zip folder or in the work folder; missing ones are logged with the line's origin.
@@ -761,10 +734,7 @@ public:
     void SetPreviousScript(QStringList lines) { FPreviousScript = std::move(lines); }
     // What validation and the build collected, as the log, the main window and the checks read it.
     const QStringList& UsedFonts() const { return FUsedFonts; }
-    const QStringList& LinkFilters() const { return FLinkFilters; }
     const TKeyedList<TRectData>& DrawnIcons() const { return FDrawnIcons; }
-    const TKeyedList<TObjFloat>& TagValues() const { return FTagValues; }
-    const TKeyedList<TObjIntFloat>& TagFilters() const { return FTagFilters; }
     const TKeyedList<TCacheImg>& ImageCache() const { return FImageCache; }
     // The lines that drew a warning, as validation left them.
     const TKeyedList<>& WarningLines() const { return FWarningLines; }
@@ -838,7 +808,6 @@ private:
     // their sort, letter-case and duplicate rules; an owning table frees its objects when cleared.
     TScriptLines FScriptLines;
     QStringList FPreviousScript;
-    QStringList FLinkFieldNames;
     QStringList FUsedFonts;
     TKeyedList<TIconData> FIconKeys;
     std::vector<ILinkEditor*> FLinkEditors;  // not owned
@@ -846,17 +815,13 @@ private:
     QStringList FRenderRanges;
     TKeyedList<TObjDWord> FPlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> FImageCreateFiles;  // object: the image file made for the key
-    QStringList FLinkFilters;
-    std::array<QStringList, 4> FLinkColorLists;
+    TDeckLinkFields FLinkFields;
     TKeyedList<QImage> FCardCopies;
     std::vector<TTrack> FTracks;
     std::array<QStringList, 25> FHtmlStyleTables;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
     TKeyedList<TRectData> FDrawnIcons;
-    TKeyedList<TObjFloat> FTagValues{true};
-    TKeyedList<> FTagNames{true};
-    TKeyedList<TObjStringDuo> FTagRules;
-    TKeyedList<TObjIntFloat> FTagFilters;
+    TDeckTags FTags;
     TKeyedList<> FWarningLines{true};
     TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};
     TKeyedList<TObjString> FFlipPairs;
@@ -871,9 +836,6 @@ private:
     TDeckResources FResources;
     TKeyedList<TObjString> FFrameTags{true};  // sorted for the lookups of thousands of frames
     TKeyedList<TObjDateTime> FWatchedFiles;
-    QStringList FLinkMultiFields;
-    QStringList FLinkMulDisFields;
-    QStringList FLinkExecFields;
     TDeckDocument FDocument;
     TDeckCards FCards;
     TDeckGeometry FGeometry;

@@ -1,6 +1,5 @@
-// The deck's small named tables that validation fills and later steps look up: labels, linked
-// field names, used fonts, macros, RENDER ranges, LINKMULTI fields, and the backups of linked
-// files that the data editors change.
+// The deck's small named tables that validation fills and later steps look up: labels, used fonts,
+// macros, RENDER ranges, and the backups of linked files that the data editors change.
 #include "deck/TDeck.h"
 
 #include <QCryptographicHash>
@@ -19,11 +18,6 @@
 namespace tavomir {
 
 namespace {
-
-// Appends the text unless the list holds it already, letter case ignored.
-void AppendWhenAbsent(QStringList& list, const QString& text) {
-    if (!list.contains(text, Qt::CaseInsensitive)) list.append(text);
-}
 
 // entry -> item {"|" item} ; item -> '"' {char} '"' | {char other than "|"}
 // The items of a RENDER entry: blanks stay part of an item, and a quoted item keeps its "|".
@@ -44,12 +38,6 @@ QStringList SplitRenderEntry(QStringView entry) {
     for (QString& each : items)
         if (each.size() >= 2 && each.front() == u'"' && each.back() == u'"') each = each.sliced(1, each.size() - 2);
     return items;
-}
-
-QString ListText(const QStringList& list) {
-    QString text;
-    for (const QString& line : list) text += line + QStringLiteral("\r\n");
-    return text;
 }
 
 // The backup's name keeps the file's name for the reader of the folder and adds a digest of the
@@ -113,22 +101,6 @@ QString TDeck::MarkLabelValues(const QString& text) const {
         if (label.Value != text && !label.Value.isEmpty())
             marked.replace(label.Value, GroupOpenMarker + label.Value + GroupCloseMarker);
     return marked;
-}
-
-// Linked-data field names
-
-void TDeck::ClearLinkFieldNames() { FLinkFieldNames.clear(); }
-
-void TDeck::AddLinkFieldName(const QString& name) { AppendWhenAbsent(FLinkFieldNames, name); }
-
-void TDeck::AddLinkFieldNames(const QString& text) {
-    TStringListD items;
-    items.SetCommaText(text);
-    for (int index = 1; index < items.Count(); ++index) AddLinkFieldName(items[index]);
-}
-
-QString TDeck::GetLinkFieldNames() const {
-    return FLinkFieldNames.isEmpty() ? QStringLiteral("Field1,Field2,Field3") : FLinkFieldNames.join(u',');
 }
 
 // Fonts
@@ -196,20 +168,6 @@ QString TDeck::GetRenderCaption(int index) const {
     if (const QString range = GetRenderRangeText(index); !range.isEmpty()) caption += u' ' + range;
     return caption;
 }
-
-// LINKMULTI fields
-
-void TDeck::ClearLinkMultiFields() { FLinkMultiFields.clear(); }
-
-void TDeck::AddLinkMultiField(const QString& field) { AppendWhenAbsent(FLinkMultiFields, field); }
-
-int TDeck::GetLinkMultiFieldCount() const { return static_cast<int>(FLinkMultiFields.size()); }
-
-QString TDeck::GetLinkMultiField(int index) const { return FLinkMultiFields.value(index); }
-
-int TDeck::IndexOfLinkMultiField(const QString& field) const { return IndexIgnoringCase(FLinkMultiFields, field.toUpper()); }
-
-QString TDeck::GetLinkMultiFieldsText() const { return ListText(FLinkMultiFields); }
 
 // Backups of linked files
 

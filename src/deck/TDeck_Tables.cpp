@@ -1,28 +1,10 @@
 // TDeck's tables that validation and the link pass fill and later stages read: the files the script
-// uses and watches, FONTCHANGE, the LINK options, linked label values, and the TAG tables.
+// uses and watches, FONTCHANGE and linked label values.
 #include "deck/TDeck.h"
 
 #include "deck/FileDates.h"
-#include "vocabulary/CardRanges.h"
-#include "vocabulary/IntegerText.h"
-#include "vocabulary/ListHelpers.h"
-#include "vocabulary/NumberTexts.h"
 
 namespace tavomir {
-
-namespace {
-
-constexpr int LinkColorKinds = 4;
-
-QString ItemOrEmpty(const QStringList& list, int index) {
-    return index >= 0 && index < list.size() ? list[index] : QString();
-}
-
-bool IsLinkColorKind(int kind) { return kind >= 0 && kind < LinkColorKinds; }
-
-QString TagValueKey(int card, const QString& tag) { return ZeroPadInt8(card) + tag.toUpper(); }
-
-}  // namespace
 
 // Used files
 
@@ -100,51 +82,6 @@ QString TDeck::ResolveFontName(const QString& name) const {
     return index >= 0 ? FFontAliases[static_cast<std::size_t>(index)].To : name;
 }
 
-// Link options
-
-void TDeck::ClearLinkFilters() { FLinkFilters.clear(); }
-
-void TDeck::AddLinkFilter(const QString& text) {
-    if (text.toUpper() == u"CLEAR") FLinkFilters.clear();
-    else if (IndexIgnoringCase(FLinkFilters, text) < 0) FLinkFilters.append(text);
-}
-
-void TDeck::AddLinkMulDisField(const QString& field) { FLinkMulDisFields.append(field); }
-void TDeck::ClearLinkMulDisFields() { FLinkMulDisFields.clear(); }
-int TDeck::GetLinkMulDisFieldCount() const { return int(FLinkMulDisFields.size()); }
-QString TDeck::GetLinkMulDisField(int index) const { return ItemOrEmpty(FLinkMulDisFields, index); }
-
-void TDeck::AddLinkExecField(const QString& field) { FLinkExecFields.append(field); }
-void TDeck::ClearLinkExecFields() { FLinkExecFields.clear(); }
-int TDeck::GetLinkExecFieldCount() const { return int(FLinkExecFields.size()); }
-QString TDeck::GetLinkExecField(int index) const { return ItemOrEmpty(FLinkExecFields, index); }
-
-void TDeck::AddLinkColor(const QString& label, const QString& column, int kind) {
-    if (!IsLinkColorKind(kind)) return;
-    FLinkColorLists[std::size_t(kind)].append((label + u',' + column).toUpper());
-}
-
-void TDeck::ClearLinkColors() {
-    for (QStringList& list : FLinkColorLists) list.clear();
-}
-
-int TDeck::FindLinkColor(const QString& column, int kind) const {
-    if (!IsLinkColorKind(kind)) return -1;
-    const QStringList& list = FLinkColorLists[std::size_t(kind)];
-    for (int index = int(list.size()) - 1; index >= 0; --index) {
-        const QStringList items = list[index].split(u',');
-        if (items.size() > 1 && items[1].toUpper() == column) return index;
-    }
-    return -1;
-}
-
-QString TDeck::GetLinkColorLabel(int index, int kind) const {
-    if (!IsLinkColorKind(kind)) return {};
-    const QString entry = ItemOrEmpty(FLinkColorLists[std::size_t(kind)], index);
-    const qsizetype comma = entry.indexOf(u',');
-    return comma < 0 ? QString() : entry.left(comma);
-}
-
 // Labels
 
 void TDeck::AppendLinkedValue(const QString& name, const QString& value) {
@@ -173,55 +110,6 @@ QString TDeck::ReplaceLabelNames(const QString& text) const {
 QString TDeck::GetLineRef(int index) const {
     if (index < 0 || index >= FScriptLines.size()) return QStringLiteral("0");
     return FScriptLines[index].Origin;
-}
-
-// TAG tables
-
-void TDeck::ClearTags() {
-    FTagValues.Clear();
-    FTagNames.Clear();
-    FTagRules.Clear();
-    FTagFilters.Clear();
-}
-
-void TDeck::SetTagValue(int card, const QString& tag, double value) {
-    FTagNames.Add(tag.toUpper());
-    FTagValues.SetValueOf(TagValueKey(card, tag), value);
-}
-
-double TDeck::GetTagValue(int card, const QString& tag) const {
-    const TObjFloat* stored = FTagValues.ObjectOf(TagValueKey(card, tag));
-    return stored ? stored->Value : 0.0;
-}
-
-int TDeck::GetTagNameCount() const { return FTagNames.Count(); }
-
-QString TDeck::GetTagName(int index) const {
-    return index >= 0 && index < FTagNames.Count() ? FTagNames.Key(index) : QString();
-}
-
-void TDeck::AddTagsRule(const QString& tag, const QString& schema, const QString& schemaName) {
-    FTagRules.Add(tag.toUpper(), std::make_unique<TObjStringDuo>(schema, schemaName));
-}
-
-int TDeck::GetTagsRuleCount() const { return FTagRules.Count(); }
-
-QString TDeck::GetTagsRule(int index, int part) const {
-    if (index < 0 || index >= FTagRules.Count()) return {};
-    const TObjStringDuo* rule = FTagRules.Object(index);
-    switch (part) {
-        case 1: return FTagRules.Key(index);
-        case 2: return rule ? rule->First : QString();
-        case 3: return rule ? rule->Second : QString();
-        default: return {};
-    }
-}
-
-void TDeck::AddTagFilter(const QString& tag, const QString& valueText, const QString& cardText) {
-    const std::optional<int> card = ParseInteger(cardText);
-    const std::optional<double> value = ParsePointFloat(valueText);
-    if (!card || !value) return;
-    FTagFilters.Add(tag.toUpper(), std::make_unique<TObjIntFloat>(*card, *value));
 }
 
 }  // namespace tavomir

@@ -3,29 +3,13 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 #include "deck/DeckFileLookup.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
-#include "vocabulary/NumberTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
-
-namespace {
-
-// The card number at the front of a TAG key: its first eight characters, all digits.
-bool CardOfTagKey(const QString& key, int& card) {
-    if (key.size() < 8) return false;
-    for (int index = 0; index < 8; ++index)
-        if (!key[index].isDigit()) return false;
-    card = key.left(8).toInt();
-    return true;
-}
-
-}  // namespace
 
 // Tracing must not move the last colour that the "L" and "I" digits of the next line read.
 void TDeck::TraceColorVariables(int card) {
@@ -72,35 +56,6 @@ QString TDeck::GetUsedFilesText() const {
         if (use && !use->Text.isEmpty())
             text += QStringLiteral(" (") + use->Text + QStringLiteral(" - Line ") + QString::number(use->Value) + u')';
         text += u'\n';
-    }
-    return text;
-}
-
-// "TAG (value) card" per TAG entry, numbers padded so that the panel sorts them as text; one
-// "CARD k" line per card when the script has no TAG.
-QString TDeck::GetTagListText() const {
-    QString text;
-    if (FTagValues.IsEmpty()) {
-        for (int card = 1; card <= Cards().CardCount; ++card) text += QStringLiteral("CARD ") + QString::number(card) + u'\n';
-        return text;
-    }
-    int cardDigits = 1;
-    int valueDigits = 1;
-    int card = 0;
-    for (int index = 0; index < FTagValues.Count(); ++index) {
-        if (!CardOfTagKey(FTagValues.Key(index), card)) continue;
-        cardDigits = std::max(cardDigits, static_cast<int>(QString::number(card).size()));
-        const TObjFloat* value = FTagValues.Object(index);
-        valueDigits = std::max(valueDigits, DigitCountOfIntPart(value ? value->Value : 0.0));
-    }
-    for (int index = 0; index < FTagValues.Count(); ++index) {
-        if (!CardOfTagKey(FTagValues.Key(index), card)) continue;
-        const TObjFloat* value = FTagValues.Object(index);
-        const double number = value ? value->Value : 0.0;
-        text += FTagValues.Key(index).mid(8);
-        text += number != 0.0 ? QStringLiteral(" (") + PadNumberWithDecimals(valueDigits, number) + QStringLiteral(") ")
-                              : QStringLiteral(" ");
-        text += QString::number(card).rightJustified(cardDigits, u'0') + u'\n';
     }
     return text;
 }

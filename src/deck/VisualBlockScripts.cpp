@@ -276,7 +276,7 @@ QStringList GenerateScriptFromFields(TDeck& deck, const QString& visualOptions, 
     std::vector<TAutoField> fields;
     for (int labelIndex : LabelOrder(deck, shuffle)) {
         const TLabel& label = deck.Labels()[labelIndex];
-        if (deck.IndexOfLinkMultiField(StripOuterBrackets(label.Name)) >= 0) continue;
+        if (deck.LinkFields().IndexOfMultiField(StripOuterBrackets(label.Name)) >= 0) continue;
         fields.push_back(MakeField(deck, label));
     }
     QStringList lines{QStringLiteral("VISUAL=") + visualOptions};

@@ -161,7 +161,7 @@ void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
     IUserQuestions* user = FWindowRoles.User;
     if (user == nullptr) return;
     TDeck& deck = run.Deck();
-    const QString header = deck.GetLinkFieldNames();
+    const QString header = deck.LinkFields().GetFieldNames();
     for (const QString& fileName : run.MissingTextFiles) {
         const QString question = QStringLiteral("CSV file <%1> not found, do you want to create it?").arg(fileName);
         if (!user->AskYesNo(question, false)) continue;

@@ -345,7 +345,7 @@ void CheckTag(TDirectiveChecker& checker, const TCheckedLine& line) {
 // for a whole card is left out without a word.
 void CheckTagFilter(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (tests.CountAccepted()) checker.Deck().AddTagFilter(tests.At(1), tests.At(2), tests.At(3));
+    if (tests.CountAccepted()) checker.Deck().Tags().AddFilter(tests.At(1), tests.At(2), tests.At(3));
 }
 
 // TAGS=tag, schema [, schema name]: without a name the schema names itself.
@@ -353,7 +353,7 @@ void CheckTagSchema(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     const QString name = tests.Has(3) ? tests.At(3) : tests.At(2);
-    checker.Deck().AddTagsRule(tests.At(1), tests.At(2), name);
+    checker.Deck().Tags().AddRule(tests.At(1), tests.At(2), name);
 }
 
 }  // namespace tavomir

@@ -214,14 +214,14 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
 bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
     if (FDeck.Run().Settings.UseLabelPlaceholders) {
-        FDeck.AddLinkFieldName(bare);
+        FDeck.LinkFields().AddFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
         if (!FDeck.Jobs().TodoItems().contains(todo)) FDeck.Jobs().AddTodoItem(todo);
         return true;
     }
     if (FStep == 2) {
         FEvaluator.Log().AddLineMessage(QStringLiteral("Label unknown: <") + bare + u'>', FEvaluator.LineReference());
-        FDeck.AddLinkFieldName(bare);
+        FDeck.LinkFields().AddFieldName(bare);
     }
     FEvaluator.SetValid(false);
     return false;

@@ -43,9 +43,9 @@ void TLinkPass::StartCall() {
         FDeck.Link().LinkFillColumns = start.LinkFillColumns;
         FDeck.Link().LinkTrim = start.LinkTrim;
         FDeck.Link().LinkMulCopy = start.LinkMulCopy;
-        FDeck.ClearLinkMultiFields();
+        FDeck.LinkFields().ClearMultiFields();
         FDeck.Link().LinkMultiUsed = true;
-        FDeck.ClearLinkMulDisFields();
+        FDeck.LinkFields().ClearMulDisFields();
         FDeck.Link().LinkRandom = start.LinkRandom;
         FDeck.Flow().LabelMerge = false;
         FDeck.Link().CsvEncoding = start.CsvEncoding;
@@ -115,7 +115,7 @@ void TLinkPass::EndCall() {
     FDeck.SetScriptLines(std::move(FOutput));
     if (FStep == 2 && !FDeck.Link().LinkMultiUsed)
         FRun.Engine().Log().AddMessage(QStringLiteral("LINKMULTI field(s) not used:\r\n") +
-                                       FDeck.GetLinkMultiFieldsText());
+                                       FDeck.LinkFields().GetMultiFieldsText());
 }
 
 // The block's lines as they stand, up to the first line that reads the closing keyword

@@ -190,7 +190,7 @@ void TLinkPass::NoteMissingFile(const TLinkEntry& entry, const QString& linkValu
     } else {
         return;
     }
-    FDeck.AddLinkFieldNames(linkValue);
+    FDeck.LinkFields().AddFieldNames(linkValue);
 }
 
 void TLinkPass::ReadLinkedFile(const QString& fileName, const QString& sheetName, const QStringList& fields,

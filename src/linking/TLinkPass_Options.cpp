@@ -135,7 +135,7 @@ void TLinkPass::OptionBool(const QString& value) {
 void TLinkPass::OptionMulti(const QString& value) {
     if (value.isEmpty()) return ReportSyntaxError();
     const QString field = StripOuterQuotes(value);
-    FDeck.AddLinkMultiField(field);
+    FDeck.LinkFields().AddMultiField(field);
     FDeck.Link().LinkMultiUsed = false;
     if (FRun.LinkWindow) FRun.LinkWindow->SetDirectEditMultiField(field);
     ShowHintWhenPending(MultiplierHint);
@@ -144,7 +144,7 @@ void TLinkPass::OptionMulti(const QString& value) {
 void TLinkPass::OptionMulDis(const QString& value) {
     const TStringListD values = Values(value);
     if (values.IsEmpty()) return ReportSyntaxError();
-    for (const QString& field : values) FDeck.AddLinkMulDisField(StripOuterQuotes(field));
+    for (const QString& field : values) FDeck.LinkFields().AddMulDisField(StripOuterQuotes(field));
     FDeck.Link().LinkMulCopy = false;
 }
 
@@ -245,13 +245,13 @@ void TLinkPass::OptionStyles(const QString& value) {
 void TLinkPass::OptionExec(const QString& value) {
     const TStringListD values = Values(value);
     if (values.IsEmpty()) return ReportSyntaxError();
-    for (const QString& field : values) FDeck.AddLinkExecField(StripOuterQuotes(field));
+    for (const QString& field : values) FDeck.LinkFields().AddExecField(StripOuterQuotes(field));
 }
 
 void TLinkPass::OptionFilter(const QString& value) {
     const QString condition = StripOuterQuotes(value);
     if (!IsLinkFilterExpression(condition)) return ReportSyntaxError();
-    FDeck.AddLinkFilter(condition);
+    FDeck.LinkFields().AddFilter(condition);
 }
 
 // LINKCOLOR=label, field [, F | B | N | S]
@@ -265,7 +265,7 @@ void TLinkPass::OptionColor(const QString& value) {
         ReportError(QStringLiteral("Invalid LINKCOLOR parameter <%1>, only F/B/N/S (or none) are accepted").arg(values[2]));
         kind = 1;
     }
-    FDeck.AddLinkColor(StripOuterQuotes(values[0]), StripOuterQuotes(values[1]), static_cast<int>(kind));
+    FDeck.LinkFields().AddColor(StripOuterQuotes(values[0]), StripOuterQuotes(values[1]), static_cast<int>(kind));
 }
 
 // LINKSPLIT=every row fields, odd row fields, even row fields (each a "|" list)

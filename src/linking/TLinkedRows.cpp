@@ -111,10 +111,9 @@ int TLinkedRows::FindLinkedField(const QString& name) const {
 // The first LINKMULTI entry that is a field of the file ends the search; before it, an integer
 // sets a fixed count and a "|" list a count per row, which win over the field.
 void TLinkedRows::ResolveMultiplier() {
-    const int entryCount = FDeck.GetLinkMultiFieldCount();
-    if (entryCount == 0) return;
-    for (int index = 0; index < entryCount; ++index) {
-        const QString entry = FDeck.GetLinkMultiField(index);
+    const QStringList& entries = FDeck.LinkFields().MultiFields();
+    if (entries.isEmpty()) return;
+    for (const QString& entry : entries) {
         if (const int column = FindLinkedField(entry); column >= 0) {
             FMultiplier.FieldColumn = column;
             break;
@@ -124,12 +123,12 @@ void TLinkedRows::ResolveMultiplier() {
     }
     if (!FMultiplier.IsSet()) {
         FRun.Engine().Log().AddMessage(QStringLiteral("LINKMULTI field(s) not used: \r\n") +
-                                       FDeck.GetLinkMultiFieldsText());
+                                       FDeck.LinkFields().GetMultiFieldsText());
         return;
     }
     FDeck.Link().LinkMultiUsed = true;
-    for (int index = 0; index < FDeck.GetLinkMulDisFieldCount(); ++index)
-        if (const int column = FindLinkedField(FDeck.GetLinkMulDisField(index)); column >= 0)
+    for (const QString& field : FDeck.LinkFields().MulDisFields())
+        if (const int column = FindLinkedField(field); column >= 0)
             FDistributedColumns.push_back(column);
 }
 
@@ -169,7 +168,8 @@ QStringList TLinkedRows::RowCells(const QString& row) const {
 
 bool TLinkedRows::RowPasses(const QStringList& cells) const {
     const auto column = [this](const QString& name) { return FindLinkedField(name); };
-    return std::all_of(FDeck.LinkFilters().cbegin(), FDeck.LinkFilters().cend(),
+    const QStringList& filters = FDeck.LinkFields().Filters();
+    return std::all_of(filters.cbegin(), filters.cend(),
                        [&](const QString& condition) { return MatchLinkFilter(cells, condition, column); });
 }
 

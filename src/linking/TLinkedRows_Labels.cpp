@@ -74,11 +74,11 @@ QStringList TLinkedRows::FieldLabelLines() {
 QStringList TLinkedRows::CellListLines(int fieldIndex) const {
     QStringList lines;
     for (int kind = 0; kind < CELL_LIST_COUNT; ++kind) {
-        const int entry = FDeck.FindLinkColor(FFields[fieldIndex].toUpper(), kind);
+        const int entry = FDeck.LinkFields().FindColor(FFields[fieldIndex].toUpper(), kind);
         if (entry < 0) continue;
         const QString sequence = DelimitedColumnAsSequence(FSource.CellLists[static_cast<std::size_t>(kind)], fieldIndex,
                                                            FColorRowLimit, FSource.Separator);
-        lines.append(AddMissingBrackets(FDeck.GetLinkColorLabel(entry, kind)) + u'=' + sequence);
+        lines.append(AddMissingBrackets(FDeck.LinkFields().GetColorLabel(entry, kind)) + u'=' + sequence);
     }
     return lines;
 }
@@ -100,8 +100,7 @@ void TLinkedRows::AddVersion(const QString& text) {
 
 QStringList TLinkedRows::ExecLines() const {
     QStringList lines;
-    for (int index = 0; index < FDeck.GetLinkExecFieldCount(); ++index) {
-        const QString entry = FDeck.GetLinkExecField(index);
+    for (const QString& entry : FDeck.LinkFields().ExecFields()) {
         const int field = static_cast<int>(IndexIgnoringCase(FFields, entry));
         lines.append(field >= 0 ? ExecFieldLines(field) : ExecPartLines(entry));
     }

@@ -205,7 +205,7 @@ bool ExecTag(const TExecutorCall& call) {
     double value = 0;
     if (parameters.Count() >= 3)
         value = ParsePointFloat(SequenceElementAgain(call, parameters, parameters.ForCard(2))).value_or(0.0);
-    call.Deck.SetTagValue(call.Card, parameters.ForCard(1), value);
+    call.Deck.Tags().SetValue(call.Card, parameters.ForCard(1), value);
     return true;
 }
 

@@ -97,6 +97,10 @@ int IndexIgnoringCase(const QStringList& list, const QString& text) {
     return -1;
 }
 
+void AppendWhenAbsent(QStringList& list, const QString& text) {
+    if (!list.contains(text, Qt::CaseInsensitive)) list.append(text);
+}
+
 QString JoinAsAssignment(QStringList& lines) {
     if (lines.isEmpty()) return {};
     if (!lines.first().contains(u'=')) lines.first() += u'=';

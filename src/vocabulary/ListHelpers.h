@@ -17,6 +17,8 @@ QString OuterCommaItem(const QString& text, int itemNumber);
 // The 0-based index of the first item equal to the text, letter case ignored; -1 when none is.
 // Names of labels are looked up by this one rule, by the deck and by the label steps alike.
 int IndexIgnoringCase(const QStringList& list, const QString& text);
+// Appends the text unless the list holds it already, letter case ignored.
+void AppendWhenAbsent(QStringList& list, const QString& text);
 // The lines joined by ","; the first line gets a "=" when it has none (the list is changed).
 QString JoinAsAssignment(QStringList& lines);
 // The directive line with its card-range parameter replaced by the card number; a line with

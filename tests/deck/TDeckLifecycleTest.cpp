@@ -188,7 +188,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->InsertScriptLine(deck->ScriptLines().size(), TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")});
     deck->DefineIcon(QStringLiteral("A"), TIconData());
     deck->Resources().Layers().Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
-    deck->SetTagValue(1, QStringLiteral("HP"), 3);
+    deck->Tags().SetValue(1, QStringLiteral("HP"), 3);
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
                                     TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
                                                 QString(), true, false, false, false, 0));

@@ -1,5 +1,5 @@
-// The deck's named tables: labels with presets, linked field names, fonts, macros, RENDER ranges,
-// LINKMULTI fields and the backups of linked files.
+// The deck's named tables: labels with presets, fonts, macros, RENDER ranges and the backups of
+// linked files.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -75,18 +75,6 @@ TEST(DeckLabels, SequencesAndValuesContainedInAText) {
     EXPECT_EQ(deck.MarkLabelValues(QStringLiteral("red")), "red");
 }
 
-TEST(DeckLinkFieldNames, TheFirstItemIsTheFileAndNamesAreKeptOnce) {
-    TDeck deck;
-    EXPECT_EQ(deck.GetLinkFieldNames(), "Field1,Field2,Field3");
-    deck.AddLinkFieldNames(QStringLiteral("data.csv,Name,Cost"));
-    deck.AddLinkFieldNames(QStringLiteral("more.csv,name,\"Card, Text\""));
-    EXPECT_EQ(deck.GetLinkFieldNames(), "Name,Cost,Card, Text");
-    deck.ClearLinkFieldNames();
-    deck.AddLinkFieldName(QStringLiteral("Id"));
-    deck.AddLinkFieldName(QStringLiteral("ID"));
-    EXPECT_EQ(deck.GetLinkFieldNames(), "Id");
-}
-
 TEST(DeckUsedFonts, EachFontIsListedOnce) {
     TDeck deck;
     deck.AddUsedFont(QStringLiteral("Arial"));
@@ -154,21 +142,6 @@ TEST(DeckRenderRanges, OddEntriesGiveZerosWhereNoCardIsWritten) {
     // A quoted item keeps its "|".
     EXPECT_EQ(deck.GetRenderName(2), "a|b");
     EXPECT_EQ(deck.GetRenderRangeText(2), "3");
-}
-
-TEST(DeckLinkMultiFields, FieldsAreKeptOnceAndFoundInAnyCase) {
-    TDeck deck;
-    deck.AddLinkMultiField(QStringLiteral("Name"));
-    deck.AddLinkMultiField(QStringLiteral("NAME"));
-    deck.AddLinkMultiField(QStringLiteral("3"));
-    EXPECT_EQ(deck.GetLinkMultiFieldCount(), 2);
-    EXPECT_EQ(deck.GetLinkMultiField(1), "3");
-    EXPECT_EQ(deck.GetLinkMultiField(2), "");
-    EXPECT_EQ(deck.IndexOfLinkMultiField(QStringLiteral("name")), 0);
-    EXPECT_EQ(deck.IndexOfLinkMultiField(QStringLiteral("cost")), -1);
-    EXPECT_EQ(deck.GetLinkMultiFieldsText(), "Name\r\n3\r\n");
-    deck.ClearLinkMultiFields();
-    EXPECT_EQ(deck.GetLinkMultiFieldCount(), 0);
 }
 
 // Linked files in two folders, two of them with the same name.

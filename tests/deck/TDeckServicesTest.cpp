@@ -76,13 +76,6 @@ TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     EXPECT_TRUE(deck.Jobs().GeneratedFiles().isEmpty());
 }
 
-TEST(TDeckServicesTest, LinkFiltersKeepTheOrderGiven) {
-    TDeck deck;
-    deck.AddLinkFilter(QStringLiteral("RED"));
-    deck.AddLinkFilter(QStringLiteral("BLUE"));
-    EXPECT_EQ(deck.LinkFilters(), QStringList({QStringLiteral("RED"), QStringLiteral("BLUE")}));
-}
-
 TEST(TDeckServicesTest, RangeFunctionTestFindsAnyOfTheElevenCalls) {
     for (const char* text : {"autorange(1)", "x=RANGEADD(a)", "RangeMerge(", "RANGEMUL(", "RANGEREM(", "RANGEREP(",
                              "RANGEREV(", "RANGESUB(", "RANGETRANS(", "LABELRANGE(", "info("})

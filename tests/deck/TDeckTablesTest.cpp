@@ -1,6 +1,5 @@
-// The deck's tables: used and watched files, font changes, link options, linked labels, TAG
-// tables keyed by eight-digit card numbers, display grids, HTML keys and values, FLAGS defaults,
-// page and PDF jobs.
+// The deck's tables: used and watched files, font changes, linked labels, display grids, HTML keys
+// and values, FLAGS defaults, page and PDF jobs.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -65,45 +64,6 @@ TEST(TDeckTables, FontChangesResolveToTheLastNewName) {
     EXPECT_EQ(deck.ResolveFontName(QStringLiteral("Arial")), QStringLiteral("Arial"));
 }
 
-TEST(TDeckTables, LinkOptionLists) {
-    TDeck deck;
-    deck.AddLinkFilter(QStringLiteral("COST > 2"));
-    deck.AddLinkFilter(QStringLiteral("cost > 2"));
-    deck.AddLinkFilter(QStringLiteral("TYPE = A"));
-    EXPECT_EQ(deck.LinkFilters().size(), 2);
-    deck.AddLinkFilter(QStringLiteral("Clear"));
-    EXPECT_TRUE(deck.LinkFilters().isEmpty());
-
-    deck.AddLinkMulDisField(QStringLiteral("COPIES"));
-    deck.AddLinkMulDisField(QStringLiteral("COPIES"));
-    EXPECT_EQ(deck.GetLinkMulDisFieldCount(), 2);
-    EXPECT_EQ(deck.GetLinkMulDisField(1), QStringLiteral("COPIES"));
-    deck.AddLinkExecField(QStringLiteral("RUN"));
-    EXPECT_EQ(deck.GetLinkExecFieldCount(), 1);
-    EXPECT_EQ(deck.GetLinkExecField(0), QStringLiteral("RUN"));
-    deck.ClearLinkMulDisFields();
-    deck.ClearLinkExecFields();
-    EXPECT_EQ(deck.GetLinkMulDisFieldCount() + deck.GetLinkExecFieldCount(), 0);
-}
-
-TEST(TDeckTables, LinkColorsAreFoundByColumnAndKind) {
-    TDeck deck;
-    deck.AddLinkColor(QStringLiteral("title"), QStringLiteral("Name"), 0);
-    deck.AddLinkColor(QStringLiteral("head"), QStringLiteral("name"), 0);
-    deck.AddLinkColor(QStringLiteral("back"), QStringLiteral("NAME"), 1);
-    deck.AddLinkColor(QStringLiteral("ignored"), QStringLiteral("NAME"), 4);
-    EXPECT_EQ(deck.GetLinkColorLabel(0, 0), QStringLiteral("TITLE"));
-    EXPECT_EQ(deck.GetLinkColorLabel(1, 0), QStringLiteral("HEAD"));
-    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 0), 1) << "the last entry of the kind";
-    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 1), 0);
-    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("name"), 0), -1) << "the column text is compared as given";
-    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 2), -1);
-    EXPECT_EQ(deck.GetLinkColorLabel(0, 0), QStringLiteral("TITLE"));
-    EXPECT_EQ(deck.GetLinkColorLabel(2, 0), QString());
-    deck.ClearLinkColors();
-    EXPECT_EQ(deck.FindLinkColor(QStringLiteral("NAME"), 1), -1);
-}
-
 TEST(TDeckTables, LinkedValuesKeepAnEmptyFirstItem) {
     TDeck deck;
     deck.AppendLinkedValue(QStringLiteral("[NAME]"), QString());
@@ -130,46 +90,6 @@ TEST(TDeckTables, LineRefsFollowTheScriptLines) {
     EXPECT_EQ(deck.GetLineRef(1), QStringLiteral("4"));
     EXPECT_EQ(deck.GetLineRef(2), QStringLiteral("0"));
     EXPECT_EQ(deck.GetLineRef(-1), QStringLiteral("0"));
-}
-
-// TAG 2.5 on card 3 for the tag "value" is kept under 00000003VALUE.
-TEST(TDeckTables, TagValuesAreKeyedByEightDigitCardNumbers) {
-    TDeck deck;
-    deck.SetTagValue(3, QStringLiteral("value"), 2.5);
-    deck.SetTagValue(12, QStringLiteral("Value"), 1);
-    deck.SetTagValue(3, QStringLiteral("VALUE"), 4);
-    deck.SetTagValue(3, QStringLiteral("cost"), 7);
-    ASSERT_EQ(deck.TagValues().Count(), 3);
-    EXPECT_EQ(deck.TagValues().Key(0), QStringLiteral("00000003COST"));
-    EXPECT_EQ(deck.TagValues().Key(1), QStringLiteral("00000003VALUE"));
-    EXPECT_EQ(deck.TagValues().Key(2), QStringLiteral("00000012VALUE")) << "text order is card order";
-    EXPECT_EQ(deck.GetTagValue(3, QStringLiteral("Value")), 4);
-    EXPECT_EQ(deck.GetTagValue(4, QStringLiteral("Value")), 0);
-    ASSERT_EQ(deck.GetTagNameCount(), 2);
-    EXPECT_EQ(deck.GetTagName(0), QStringLiteral("COST"));
-    EXPECT_EQ(deck.GetTagName(1), QStringLiteral("VALUE"));
-    EXPECT_EQ(deck.GetTagName(2), QString());
-}
-
-TEST(TDeckTables, TagRulesAndFilters) {
-    TDeck deck;
-    deck.AddTagsRule(QStringLiteral("power"), QStringLiteral("1-3"), QStringLiteral("LOW"));
-    EXPECT_EQ(deck.GetTagsRuleCount(), 1);
-    EXPECT_EQ(deck.GetTagsRule(0, 1), QStringLiteral("POWER"));
-    EXPECT_EQ(deck.GetTagsRule(0, 2), QStringLiteral("1-3"));
-    EXPECT_EQ(deck.GetTagsRule(0, 3), QStringLiteral("LOW"));
-    EXPECT_EQ(deck.GetTagsRule(0, 4), QString());
-    EXPECT_EQ(deck.GetTagsRule(1, 1), QString());
-    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("3"));
-    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2.5"), QStringLiteral("x"));
-    deck.AddTagFilter(QStringLiteral("power"), QStringLiteral("2,5"), QStringLiteral("3"));
-    ASSERT_EQ(deck.TagFilters().Count(), 1);
-    EXPECT_EQ(deck.TagFilters().Key(0), QStringLiteral("POWER"));
-    EXPECT_EQ(deck.TagFilters().Object(0)->Value, 3);
-    EXPECT_EQ(deck.TagFilters().Object(0)->Amount, 2.5);
-    deck.SetTagValue(1, QStringLiteral("power"), 1);
-    deck.ClearTags();
-    EXPECT_EQ(deck.TagValues().Count() + deck.GetTagNameCount() + deck.GetTagsRuleCount() + deck.TagFilters().Count(), 0);
 }
 
 TEST(TDeckTables, CardHtmlValuesAreKeyedByEightDigitCardNumbers) {

@@ -1,4 +1,4 @@
-// The texts the deck gives the log window's tabs and the tag panel.
+// The texts the deck gives the log window's tabs.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -85,16 +85,6 @@ TEST(TDeckTracesTest, UsedFilesGetTheirFullPathAndTheirLine) {
     deck.AddUsedFile(QStringLiteral("/data/cards.csv"), QString(), 0);
     EXPECT_EQ(deck.GetUsedFilesText(), QDir::current().absoluteFilePath(QStringLiteral("dragon.png")) +
                                            QStringLiteral(" (IMAGE - Line 12)\n/data/cards.csv\n"));
-}
-
-TEST(TDeckTracesTest, TagListPadsValuesAndCardsSoThatTextOrderIsNumericOrder) {
-    TDeck deck;
-    deck.Cards().CardCount = 2;
-    EXPECT_EQ(deck.GetTagListText(), QStringLiteral("CARD 1\nCARD 2\n"));
-    deck.SetTagValue(12, QStringLiteral("STRENGTH"), 7.5);
-    deck.SetTagValue(100, QStringLiteral("STRENGTH"), -12);
-    deck.SetTagValue(100, QStringLiteral("ZERO"), 0);
-    EXPECT_EQ(deck.GetTagListText(), QStringLiteral("STRENGTH (07.5) 012\nSTRENGTH (-12) 100\nZERO 100\n"));
 }
 
 // A log window that keeps the texts it was given.

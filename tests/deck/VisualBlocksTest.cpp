@@ -226,7 +226,7 @@ TEST(GenerateScriptFromFieldsTest, CaptionsPicturesAndLeftOutLabels) {
     deck.AddLabel(QStringLiteral("[REM_Note]"), QStringLiteral("not shown"));
     deck.AddLabel(QStringLiteral("[COPIES]"), QStringLiteral("2"));
     deck.AddLabel(QStringLiteral("[PIC]"), picture);
-    deck.AddLinkMultiField(QStringLiteral("COPIES"));
+    deck.LinkFields().AddMultiField(QStringLiteral("COPIES"));
     const QStringList lines = GenerateScriptFromFields(deck, QString(), false, true, false);
     EXPECT_EQ(FrameLines(lines), QStringList({"<FRAME_LAB_Name>=0%,0%,50%,22%", "<FRAME_LAB_Name_L>=0%,22%,50%,11%",
                                               "<FRAME_PIC>=0%,33%,100%,66%"}));

@@ -183,15 +183,15 @@ TEST_F(TableChecksTest, AShownTableIsHandedNothing) {
 TEST_F(TableChecksTest, TagFiltersAndSchemasFillTheDecksLists) {
     Check({QStringLiteral("TAGF=power,2.5,3"), QStringLiteral("TAGF=power,x,3"), QStringLiteral("TAGF=power,1,3.5"),
            QStringLiteral("TAGF=speed,1,4"), QStringLiteral("TAGS=power,1|2|3"), QStringLiteral("TAGS=power,a,b")});
-    ASSERT_EQ(Deck.TagFilters().Count(), 2);
-    EXPECT_EQ(Deck.TagFilters().Key(0), QStringLiteral("POWER"));
-    EXPECT_EQ(Deck.TagFilters().Object(0)->Value, 3);
-    EXPECT_EQ(Deck.TagFilters().Object(0)->Amount, 2.5);
-    EXPECT_EQ(Deck.TagFilters().Key(1), QStringLiteral("SPEED"));
-    ASSERT_EQ(Deck.GetTagsRuleCount(), 2);
-    EXPECT_EQ(Deck.GetTagsRule(0, 1), QStringLiteral("POWER"));
-    EXPECT_EQ(Deck.GetTagsRule(0, 3), QStringLiteral("1|2|3"));
-    EXPECT_EQ(Deck.GetTagsRule(1, 3), QStringLiteral("b"));
+    ASSERT_EQ(Deck.Tags().Filters().Count(), 2);
+    EXPECT_EQ(Deck.Tags().Filters().Key(0), QStringLiteral("POWER"));
+    EXPECT_EQ(Deck.Tags().Filters().Object(0)->Value, 3);
+    EXPECT_EQ(Deck.Tags().Filters().Object(0)->Amount, 2.5);
+    EXPECT_EQ(Deck.Tags().Filters().Key(1), QStringLiteral("SPEED"));
+    ASSERT_EQ(Deck.Tags().GetRuleCount(), 2);
+    EXPECT_EQ(Deck.Tags().GetRule(0, 1), QStringLiteral("POWER"));
+    EXPECT_EQ(Deck.Tags().GetRule(0, 3), QStringLiteral("1|2|3"));
+    EXPECT_EQ(Deck.Tags().GetRule(1, 3), QStringLiteral("b"));
 }
 
 // TAG ranges count for the cards of the deck; the ranges of the table's decks do not.

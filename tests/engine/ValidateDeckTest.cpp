@@ -271,8 +271,8 @@ TEST_F(ValidateDeckTest, MissingLinkedFilesAreOfferedWithTheUndefinedLabelsAsCol
     const QString created = Folder.filePath(QStringLiteral("new.csv"));
     const QString declined = Folder.filePath(QStringLiteral("declined.csv"));
     Engine.Passes[11] = [&](TValidationRun& run) {
-        run.Deck().AddLinkFieldName(QStringLiteral("NAME"));
-        run.Deck().AddLinkFieldName(QStringLiteral("COST"));
+        run.Deck().LinkFields().AddFieldName(QStringLiteral("NAME"));
+        run.Deck().LinkFields().AddFieldName(QStringLiteral("COST"));
         run.MissingTextFiles = {created, declined};
         run.ReportValidationError(QStringLiteral("Linked file not found"), 0);
         return false;

@@ -77,7 +77,7 @@ TEST_F(LabelReferencesTest, ValuesAndSequencesTakeTheirPlace) {
 TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     EXPECT_EQ(Expand("x[MISSING]y"), "xMISSINGy");
     EXPECT_TRUE(Deck.Jobs().TodoItems().contains("Missing: [MISSING]"));
-    EXPECT_TRUE(Deck.GetLinkFieldNames().split(u',').contains("MISSING"));
+    EXPECT_TRUE(Deck.LinkFields().GetFieldNames().split(u',').contains("MISSING"));
     EXPECT_TRUE(Engine.Valid());
 
     Deck.Run().Settings.UseLabelPlaceholders = false;
@@ -89,7 +89,7 @@ TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
     Expand("x[GONE]y", 2);
     EXPECT_FALSE(Engine.Valid());
     EXPECT_EQ(Log.KeptLines(), QStringList{"7: Label unknown: <GONE>"});
-    EXPECT_TRUE(Deck.GetLinkFieldNames().split(u',').contains("GONE"));
+    EXPECT_TRUE(Deck.LinkFields().GetFieldNames().split(u',').contains("GONE"));
 }
 
 TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {

@@ -82,7 +82,7 @@ TEST_F(LinkPassTest, OptionsGiveTheLabelsOfTheirExamples) {
     for (const TOptionCase& testCase : cases) {
         AddFile(QStringLiteral("cards.csv"), testCase.Csv);
         Deck.Run().CardCopyMap.clear();
-        Deck.ClearLinkFilters();
+        Deck.LinkFields().ClearFilters();
         int cards = 0;
         QStringList script = testCase.Options;
         script.append(QStringLiteral("LINK=cards.csv"));
@@ -204,7 +204,7 @@ TEST_F(LinkPassTest, AFileMissingFromAListWaitsForTheLastCallAndThenStopsTheVali
     Link(1, true);
     EXPECT_EQ(Lines(), QStringList({"LINK=a.csv|b.csv,Title,Cost", "[Title]=x", "[Cost]=2"}));
     EXPECT_EQ(Run.MissingTextFiles, QStringList({"a.csv"}));
-    EXPECT_EQ(Deck.GetLinkFieldNames(), QStringLiteral("Title,Cost"));
+    EXPECT_EQ(Deck.LinkFields().GetFieldNames(), QStringLiteral("Title,Cost"));
     Link(1, false);
     EXPECT_TRUE(Ok);
     Link(2, false);

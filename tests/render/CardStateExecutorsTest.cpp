@@ -30,8 +30,8 @@ TEST_F(CardStateExecutorsTest, SetAndTagKeepValuesAcrossTheCards) {
            QStringLiteral("TAG=2, bare")},
           3);
     EXPECT_EQ(LabelValue(QStringLiteral("[TEST]")), QStringLiteral("Two"));
-    for (const int card : {1, 2, 3}) EXPECT_EQ(Deck.GetTagValue(card, QStringLiteral("value")), card);
-    EXPECT_EQ(Deck.GetTagValue(2, QStringLiteral("bare")), 0);
+    for (const int card : {1, 2, 3}) EXPECT_EQ(Deck.Tags().GetValue(card, QStringLiteral("value")), card);
+    EXPECT_EQ(Deck.Tags().GetValue(2, QStringLiteral("bare")), 0);
 }
 
 TEST_F(CardStateExecutorsTest, LogAppendsLinesDeletesTheFileOrWritesIntoTheLog) {
