@@ -29,6 +29,7 @@
 #include "deck/InitIdentityQuad.h"
 #include "deck/TCardState.h"
 #include "deck/TDeckDrawingProperties.h"
+#include "deck/TDeckIcons.h"
 #include "deck/TDeckJobs.h"
 #include "deck/TDeckLinkFields.h"
 #include "deck/TDeckOutputTables.h"
@@ -400,22 +401,11 @@ public:
     // The occupied areas as frame lines "<objN>=left%,top%,width%,height%" of the card's size.
     QString GetObjectFramesText() const;
 
-    // Drawn areas and icon geometry (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
+    // Drawn areas (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
     void ClearObjectRect();
     void RecordObjectRect(int left, int top, int right, int bottom);
     // The drawn rectangle feeds the LIMIT values; the occupied one goes to the occupied areas.
     void RecordImageRect(const TRectLTRB& drawn, const TRectLTRB& occupied);
-    static bool IsFillerIconKey(const QString& key);
-    // How many numbers the coordinate text of an area code holds: 2 for a point, 6 for a
-    // triangle, 4 for a line, a rectangle and any code that names none.
-    static int AreaCoordinateCount(const QString& code);
-    void AddIconArea(const QString& key, const TRectLTRB& rect);
-    int CountIconAreas(const QString& key) const;
-    void ClearIconAreas();
-    // The coordinate text, in the deck's unit, of the areas of the icons whose keys the key
-    // text holds (instance 0: all of them), or of a section, point, triangle or line of it.
-    QString IconBoxPoint(const QString& keyText, const QString& typeCode, int instance,
-                         const QString& heightPercent, const QString& widthPercent) const;
 
     // Card ranges, loops and pages (TDeck_Ranges.cpp).
     QString ExpandCardRange(const QString& range);
@@ -598,41 +588,11 @@ public:
     void AddImageCreateFile(const QString& key, const QString& fileName);
 
     // Clear operations of the validation and build resets (TDeck_Services.cpp).
-    void ClearIcons();
     void ClearHtmlImages();
 
-    // ICON definitions and the random layout of ICONS (TDeck_Icons.cpp). Keys are found in any
-    // letter case; a key that is not defined gives the defaults of an ICON line without values.
-    // A key defined again takes all the new values.
-    void DefineIcon(const QString& key, const TIconData& icon);
-    // With a key length, keys are compared padded to that length with the character 255, so a
-    // key shorter than the ICONS line's key length still matches.
-    QString GetIconFile(const QString& key, int keyLength = 0) const;
-    // The factors, offsets and angle are expressions of the deck's counters.
-    QPointF GetIconFactors(const QString& key);
-    QPointF GetIconOffsets(const QString& key);
-    double GetIconAngle(const QString& key);
-    bool GetIconFlags(const QString& key) const;
-    TDrawParams GetIconDrawParams(const QString& key) const;
-    QString GetIconBoundary(const QString& key) const;
-    // The copies a random layout deals; 1 when the number is not an integer.
-    int GetIconNumber(const QString& key) const;
-    int GetIconTotal() const;
-    // One key a line, each as often as its copies, in definition order.
-    QString GetIconDeal() const;
-    int GetShortestIconKey() const;
-    int GetLongestIconKey() const;
-    // A boundary turned n steps clockwise: the last edge character moves to the front; a "|"
-    // sequence lists the turned boundaries itself and gives item n modulo its count.
-    static QString RotateBoundary(const QString& boundary, int steps);
-    // The edge character of a border item for the index-th tile along that border, once for
-    // every edge of a tile; empty for an empty item or a blank.
-    static QString BorderChar(const QString& borderItem, int index, int edges);
-    // The key string of every defined icon dealt onto a grid of the columns so that touching
-    // edges match, each turned tile preceded by "+" per step and key character. betweenPasses
-    // runs after each pass (window messages); a false answer ends the layout (Cancel).
-    QString RandomIconLayout(int columns, int keyLength, const QString& borderText, bool repeatUntilComplete,
-                             bool squareGrid, const std::function<bool()>& betweenPasses = {});
+    // ICON definitions, the random layout of ICONS and the areas of the icons drawn on the card.
+    TDeckIcons& Icons() { return FIcons; }
+    const TDeckIcons& Icons() const { return FIcons; }
 
     // HTMLIMAGE definitions (TDeck_Icons.cpp): the tag is upper-cased unless case-sensitive; a
     // tag defined again takes all the new values.
@@ -734,7 +694,6 @@ public:
     void SetPreviousScript(QStringList lines) { FPreviousScript = std::move(lines); }
     // What validation and the build collected, as the log, the main window and the checks read it.
     const QStringList& UsedFonts() const { return FUsedFonts; }
-    const TKeyedList<TRectData>& DrawnIcons() const { return FDrawnIcons; }
     const TKeyedList<TCacheImg>& ImageCache() const { return FImageCache; }
     // The lines that drew a warning, as validation left them.
     const TKeyedList<>& WarningLines() const { return FWarningLines; }
@@ -809,7 +768,7 @@ private:
     TScriptLines FScriptLines;
     QStringList FPreviousScript;
     QStringList FUsedFonts;
-    TKeyedList<TIconData> FIconKeys;
+    TDeckIcons FIcons;
     std::vector<ILinkEditor*> FLinkEditors;  // not owned
     std::vector<ILinkEditor*> FAdoEditors;  // not owned
     QStringList FRenderRanges;
@@ -820,7 +779,6 @@ private:
     std::vector<TTrack> FTracks;
     std::array<QStringList, 25> FHtmlStyleTables;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
-    TKeyedList<TRectData> FDrawnIcons;
     TDeckTags FTags;
     TKeyedList<> FWarningLines{true};
     TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};

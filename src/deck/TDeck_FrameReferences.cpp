@@ -35,7 +35,7 @@ QString FramePlaceholder(const QString& reference) {
     QString compact = reference.toUpper();
     compact.remove(u' ');
     const qsizetype comma = compact.lastIndexOf(u',');
-    const int count = comma < 0 ? 4 : TDeck::AreaCoordinateCount(compact.mid(comma + 1));
+    const int count = comma < 0 ? 4 : AreaCoordinateCount(compact.mid(comma + 1));
     return QStringList(count, QStringLiteral("-10")).join(u',');
 }
 

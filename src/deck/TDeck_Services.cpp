@@ -8,8 +8,6 @@
 
 namespace tavomir {
 
-void TDeck::ClearIcons() { FIconKeys.Clear(); }
-
 void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
 
 // RANGESUB starts every range from its first card again.

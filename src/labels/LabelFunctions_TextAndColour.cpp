@@ -83,7 +83,10 @@ QString LabelFnCooIcon(TFunctionEvaluator& evaluator, TDeck& deck, const QString
     const QString width = args.Count() > 2 ? argument(2) : QStringLiteral("100");
     const QString height = args.Count() > 3 ? argument(3) : width;
     const int index = ParseInteger(argument(4)).value_or(0);
-    return deck.IconBoxPoint(args[0], type, index, height, width);
+    const auto toUnit = [&deck](int pixels, bool vertical) {
+        return vertical ? deck.PixelToUnitY(pixels) : deck.PixelToUnitX(pixels);
+    };
+    return deck.Icons().IconBoxPoint(args[0], type, index, height, width, toUnit);
 }
 
 // MEASURE(pos x, pos y, direction): how far the colour under the point reaches, in the deck's

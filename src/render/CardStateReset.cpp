@@ -17,10 +17,10 @@ void ResetHtmlKeys(TDeck& deck) {
 }  // namespace
 
 void ResetCardTables(TDeck& deck, bool autoCounters) {
-    deck.ClearIcons();
+    deck.Icons().ClearIcons();
     deck.ClearSnaps();
     deck.Run().Counters.ManualCounters = !autoCounters;
-    deck.ClearIconAreas();
+    deck.Icons().ClearIconAreas();
     ResetHtmlKeys(deck);
     deck.OutputTables().ClearFlagDefaults();
 }

@@ -4,12 +4,16 @@
 
 #include "deck/DeckTestCards.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckIcons.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
 namespace {
 
 using testing::MakeInchCard;
+
+// The areas' coordinates as an inch card at 100 DPI gives them: pixel 10 is 0.1.
+const TPixelToUnit InchCardUnits = [](int pixels, bool) { return pixels / 100.0; };
 
 void SetAllLimitSeqs(TDeck& deck) {
     deck.CardState().Limits.LimitSeqLeft = QStringLiteral("L");
@@ -72,29 +76,29 @@ TEST(TDeckDrawnAreas, FillerKeysAreNeverRecorded) {
     const TCase cases[] = {{"", true},   {"<<<", true}, {">", true},  {"__", true}, {"+++", true},
                            {"<>", false}, {"A", false},  {"+A", false}, {" ", false}};
     for (const TCase& key : cases)
-        EXPECT_EQ(TDeck::IsFillerIconKey(QString::fromUtf8(key.Key)), key.Filler) << '"' << key.Key << '"';
-    TDeck deck;
-    deck.AddIconArea(QStringLiteral(" ++ "), {0, 0, 10, 10});
-    deck.AddIconArea(QStringLiteral("  "), {0, 0, 10, 10});
-    EXPECT_EQ(deck.DrawnIcons().Count(), 0);
+        EXPECT_EQ(IsFillerIconKey(QString::fromUtf8(key.Key)), key.Filler) << '"' << key.Key << '"';
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral(" ++ "), {0, 0, 10, 10});
+    icons.AddIconArea(QStringLiteral("  "), {0, 0, 10, 10});
+    EXPECT_EQ(icons.DrawnIcons().Count(), 0);
 }
 
 TEST(TDeckDrawnAreas, AreasAreNumberedPerKey) {
-    TDeck deck;
-    deck.AddIconArea(QStringLiteral(" A "), {0, 0, 10, 10});
-    deck.AddIconArea(QStringLiteral("B"), {0, 0, 10, 10});
-    deck.AddIconArea(QStringLiteral("A"), {20, 20, 35, 30});
-    deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
-    deck.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
-    ASSERT_EQ(deck.DrawnIcons().Count(), 5);
-    EXPECT_EQ(deck.DrawnIcons().Key(0), QStringLiteral("A"));
-    EXPECT_EQ(deck.DrawnIcons().Object(2)->Id, 2);
-    EXPECT_EQ(deck.DrawnIcons().Object(2)->Width, 15);
-    EXPECT_EQ(deck.DrawnIcons().Object(2)->Height, 10);
-    EXPECT_EQ(deck.DrawnIcons().Object(4)->Id, 2) << "unscaled areas are numbered among themselves";
-    EXPECT_EQ(deck.CountIconAreas(QStringLiteral(" a ")), 2) << "the key is upper-cased first";
-    deck.ClearIconAreas();
-    EXPECT_EQ(deck.DrawnIcons().Count(), 0);
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral(" A "), {0, 0, 10, 10});
+    icons.AddIconArea(QStringLiteral("B"), {0, 0, 10, 10});
+    icons.AddIconArea(QStringLiteral("A"), {20, 20, 35, 30});
+    icons.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
+    icons.AddIconArea(QStringLiteral("a"), {0, 0, 10, 10});
+    ASSERT_EQ(icons.DrawnIcons().Count(), 5);
+    EXPECT_EQ(icons.DrawnIcons().Key(0), QStringLiteral("A"));
+    EXPECT_EQ(icons.DrawnIcons().Object(2)->Id, 2);
+    EXPECT_EQ(icons.DrawnIcons().Object(2)->Width, 15);
+    EXPECT_EQ(icons.DrawnIcons().Object(2)->Height, 10);
+    EXPECT_EQ(icons.DrawnIcons().Object(4)->Id, 2) << "unscaled areas are numbered among themselves";
+    EXPECT_EQ(icons.CountIconAreas(QStringLiteral(" a ")), 2) << "the key is upper-cased first";
+    icons.ClearIconAreas();
+    EXPECT_EQ(icons.DrawnIcons().Count(), 0);
 }
 
 TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {
@@ -108,12 +112,11 @@ TEST(TDeckDrawnAreas, IconNotOnTheCardGivesTheNullTextOfItsShape) {
         {"TTL", "-999,-999,-999,-999,-999,-999"}, {"HBR", "-999,-999,-999,-999,-999,-999"},
         {"EG", "-999,-999,-999,-999"},
     };
-    TDeck deck;
-    MakeInchCard(deck);
-    deck.AddIconArea(QStringLiteral("B"), {10, 10, 20, 20});
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral("B"), {10, 10, 20, 20});
     for (const TCase& type : cases)
-        EXPECT_EQ(deck.IconBoxPoint(QStringLiteral("A"), QString::fromUtf8(type.Type), 0, QStringLiteral("100"),
-                                    QStringLiteral("100")),
+        EXPECT_EQ(icons.IconBoxPoint(QStringLiteral("A"), QString::fromUtf8(type.Type), 0, QStringLiteral("100"),
+                                     QStringLiteral("100"), InchCardUnits),
                   QString::fromUtf8(type.Expected))
             << type.Type;
 }
@@ -136,7 +139,7 @@ TEST(TDeckDrawnAreas, AreaCodesGiveTheCountOfTheirFramePlaceholder) {
     for (const TCase& reference : cases) {
         const QString text = QString::fromUtf8(reference.Reference);
         const QString code = text.contains(u',') ? text.section(u',', -1).remove(u' ').toUpper() : QString();
-        EXPECT_EQ(TDeck::AreaCoordinateCount(code), reference.Count) << reference.Reference;
+        EXPECT_EQ(AreaCoordinateCount(code), reference.Count) << reference.Reference;
         EXPECT_EQ(deck.GetFrameCoords(2, text, false), QString::fromUtf8(reference.Placeholder)) << reference.Reference;
     }
 }
@@ -159,30 +162,29 @@ TEST(TDeckDrawnAreas, TypesSelectSectionsPointsTrianglesAndLines) {
         {"ED", "100", "0.1,0.2,0.5,0.6"},       {"EG", "100", "0.1,0.6,0.5,0.2"},
         {"EL", "100", "0.1,0.2,0.1,0.6"},
     };
-    TDeck deck;
-    MakeInchCard(deck);
-    deck.AddIconArea(QStringLiteral("A"), {10, 20, 50, 60});
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral("A"), {10, 20, 50, 60});
     for (const TCase& type : cases) {
         const QString percent = QString::fromUtf8(type.Percent);
-        EXPECT_EQ(deck.IconBoxPoint(QStringLiteral("a"), QString::fromUtf8(type.Type), 0, percent, percent),
+        EXPECT_EQ(icons.IconBoxPoint(QStringLiteral("a"), QString::fromUtf8(type.Type), 0, percent, percent,
+                                     InchCardUnits),
                   QString::fromUtf8(type.Expected))
             << type.Type;
     }
 }
 
 TEST(TDeckDrawnAreas, KeysInstancesAndUnscaledAreasSelectTheBox) {
-    TDeck deck;
-    MakeInchCard(deck);
-    deck.AddIconArea(QStringLiteral("A"), {0, 0, 10, 10});
-    deck.AddIconArea(QStringLiteral("A"), {20, 20, 30, 30});
-    deck.AddIconArea(QStringLiteral("A"), {40, 40, 50, 50});
-    deck.AddIconArea(QStringLiteral("B"), {60, 5, 70, 90});
-    deck.AddIconArea(QStringLiteral("c"), {0, 0, 100, 100});
-    deck.AddIconArea(QStringLiteral("C"), {25, 25, 75, 75});
-    deck.AddIconArea(QStringLiteral("XY"), {1, 2, 3, 4});
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral("A"), {0, 0, 10, 10});
+    icons.AddIconArea(QStringLiteral("A"), {20, 20, 30, 30});
+    icons.AddIconArea(QStringLiteral("A"), {40, 40, 50, 50});
+    icons.AddIconArea(QStringLiteral("B"), {60, 5, 70, 90});
+    icons.AddIconArea(QStringLiteral("c"), {0, 0, 100, 100});
+    icons.AddIconArea(QStringLiteral("C"), {25, 25, 75, 75});
+    icons.AddIconArea(QStringLiteral("XY"), {1, 2, 3, 4});
     const auto box = [&](const char* keys, const char* type, int instance) {
-        return deck.IconBoxPoint(QString::fromUtf8(keys), QString::fromUtf8(type), instance, QStringLiteral("50"),
-                                 QStringLiteral("50"));
+        return icons.IconBoxPoint(QString::fromUtf8(keys), QString::fromUtf8(type), instance, QStringLiteral("50"),
+                                  QStringLiteral("50"), InchCardUnits);
     };
     EXPECT_EQ(box("AB", "", 0), QStringLiteral("0,0,0.7,0.9")) << "the union of every area of both keys";
     EXPECT_EQ(box("A", "", 2), QStringLiteral("0.2,0.2,0.1,0.1")) << "only the second A";
@@ -196,18 +198,33 @@ TEST(TDeckDrawnAreas, KeysInstancesAndUnscaledAreasSelectTheBox) {
 
 // Halves go to the even integer: a centre at 10.5 pixels gives 10, one at 11.5 gives 12.
 TEST(TDeckDrawnAreas, CentresRoundHalvesToEven) {
-    TDeck deck;
-    MakeInchCard(deck);
-    deck.AddIconArea(QStringLiteral("A"), {10, 0, 11, 10});
-    deck.AddIconArea(QStringLiteral("B"), {11, 0, 12, 10});
-    deck.AddIconArea(QStringLiteral("C"), {10, 0, 21, 10});
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral("A"), {10, 0, 11, 10});
+    icons.AddIconArea(QStringLiteral("B"), {11, 0, 12, 10});
+    icons.AddIconArea(QStringLiteral("C"), {10, 0, 21, 10});
     const auto box = [&](const char* key, const char* type) {
-        return deck.IconBoxPoint(QString::fromUtf8(key), QString::fromUtf8(type), 0, QStringLiteral("100"),
-                                 QStringLiteral("100"));
+        return icons.IconBoxPoint(QString::fromUtf8(key), QString::fromUtf8(type), 0, QStringLiteral("100"),
+                                  QStringLiteral("100"), InchCardUnits);
     };
     EXPECT_EQ(box("A", "PTC"), QStringLiteral("0.1,0"));
     EXPECT_EQ(box("B", "PTC"), QStringLiteral("0.12,0"));
     EXPECT_EQ(box("C", "TC"), QStringLiteral("0.1,0,0.11,0.1")) << "W odd with w = W keeps the left edge";
+}
+
+// The deck's conversions differ across and down; x numbers must take the one and y numbers the
+// other, whatever the shape.
+TEST(TDeckDrawnAreas, XNumbersTakeTheAcrossUnitAndYNumbersTheDownOne) {
+    const TPixelToUnit doubledDown = [](int pixels, bool vertical) { return vertical ? pixels * 2.0 : pixels; };
+    TDeckIcons icons;
+    icons.AddIconArea(QStringLiteral("A"), {10, 20, 50, 60});
+    const auto box = [&](const char* type) {
+        return icons.IconBoxPoint(QStringLiteral("A"), QString::fromUtf8(type), 0, QStringLiteral("100"),
+                                  QStringLiteral("100"), doubledDown);
+    };
+    EXPECT_EQ(box(""), QStringLiteral("10,40,40,80"));
+    EXPECT_EQ(box("PTC"), QStringLiteral("30,40"));
+    EXPECT_EQ(box("HTR"), QStringLiteral("10,40,50,40,50,120"));
+    EXPECT_EQ(box("EG"), QStringLiteral("10,120,50,40"));
 }
 
 }  // namespace

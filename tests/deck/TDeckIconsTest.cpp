@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deck/TDeck.h"
+#include "deck/TDeckIcons.h"
 
 namespace tavomir {
 namespace {
@@ -20,6 +21,8 @@ TIconData Icon(const char* file, const char* boundary = "", const char* number =
 TEST(TDeckIconsTest, LookupsFindKeysInAnyCaseAndGiveDefaultsForUnknownKeys) {
     TDeck deck;
     deck.ResetCounters();
+    const TIconExpressionEvaluator evaluate = [&deck](const QString& text) { return deck.EvaluateWithCounters(text); };
+    TDeckIcons icons;
     TIconData sun = Icon("sun.png", "ABCD", "3");
     sun.WidthFactor = QStringLiteral("50");
     sun.HeightFactor = QStringLiteral("20*2");
@@ -28,40 +31,40 @@ TEST(TDeckIconsTest, LookupsFindKeysInAnyCaseAndGiveDefaultsForUnknownKeys) {
     sun.Angle = QStringLiteral("90/2");
     sun.AlphaGiven = true;
     sun.Placement.Alpha = 128;
-    deck.DefineIcon(QStringLiteral("Sun"), sun);
+    icons.DefineIcon(QStringLiteral("Sun"), sun);
 
-    EXPECT_EQ(deck.GetIconFile(QStringLiteral("SUN")), QStringLiteral("sun.png"));
-    EXPECT_EQ(deck.GetIconFactors(QStringLiteral("sun")), QPointF(50, 40));
-    EXPECT_EQ(deck.GetIconOffsets(QStringLiteral("sun")), QPointF(-5, 7));
-    EXPECT_EQ(deck.GetIconAngle(QStringLiteral("sun")), 45);
-    EXPECT_TRUE(deck.GetIconFlags(QStringLiteral("sun")));
-    EXPECT_EQ(deck.GetIconDrawParams(QStringLiteral("sun")).Alpha, 128);
-    EXPECT_EQ(deck.GetIconBoundary(QStringLiteral("sun")), QStringLiteral("ABCD"));
-    EXPECT_EQ(deck.GetIconNumber(QStringLiteral("sun")), 3);
+    EXPECT_EQ(icons.GetIconFile(QStringLiteral("SUN")), QStringLiteral("sun.png"));
+    EXPECT_EQ(icons.GetIconFactors(QStringLiteral("sun"), evaluate), QPointF(50, 40));
+    EXPECT_EQ(icons.GetIconOffsets(QStringLiteral("sun"), evaluate), QPointF(-5, 7));
+    EXPECT_EQ(icons.GetIconAngle(QStringLiteral("sun"), evaluate), 45);
+    EXPECT_TRUE(icons.GetIconFlags(QStringLiteral("sun")));
+    EXPECT_EQ(icons.GetIconDrawParams(QStringLiteral("sun")).Alpha, 128);
+    EXPECT_EQ(icons.GetIconBoundary(QStringLiteral("sun")), QStringLiteral("ABCD"));
+    EXPECT_EQ(icons.GetIconNumber(QStringLiteral("sun")), 3);
 
     const QString moon = QStringLiteral("MOON");
-    EXPECT_EQ(deck.GetIconFile(moon), QString());
-    EXPECT_EQ(deck.GetIconFactors(moon), QPointF(100, 100));
-    EXPECT_EQ(deck.GetIconOffsets(moon), QPointF(0, 0));
-    EXPECT_EQ(deck.GetIconAngle(moon), 0);
-    EXPECT_FALSE(deck.GetIconFlags(moon));
-    EXPECT_EQ(deck.GetIconDrawParams(moon).Alpha, TDrawParams().Alpha);
-    EXPECT_EQ(deck.GetIconBoundary(moon), QString());
-    EXPECT_EQ(deck.GetIconNumber(moon), 1);
+    EXPECT_EQ(icons.GetIconFile(moon), QString());
+    EXPECT_EQ(icons.GetIconFactors(moon, evaluate), QPointF(100, 100));
+    EXPECT_EQ(icons.GetIconOffsets(moon, evaluate), QPointF(0, 0));
+    EXPECT_EQ(icons.GetIconAngle(moon, evaluate), 0);
+    EXPECT_FALSE(icons.GetIconFlags(moon));
+    EXPECT_EQ(icons.GetIconDrawParams(moon).Alpha, TDrawParams().Alpha);
+    EXPECT_EQ(icons.GetIconBoundary(moon), QString());
+    EXPECT_EQ(icons.GetIconNumber(moon), 1);
 
     // A key defined again takes every new value, the old ones do not linger.
-    deck.DefineIcon(QStringLiteral("SUN"), Icon("sun2.png", "", "x"));
-    EXPECT_EQ(deck.GetIconDeal().count(u'\n'), 1) << "one key, dealt once";
-    EXPECT_EQ(deck.GetIconFile(QStringLiteral("sun")), QStringLiteral("sun2.png"));
-    EXPECT_EQ(deck.GetIconBoundary(QStringLiteral("sun")), QString());
-    EXPECT_FALSE(deck.GetIconFlags(QStringLiteral("sun")));
-    EXPECT_EQ(deck.GetIconNumber(QStringLiteral("sun")), 1) << "a number that is a letter counts once";
+    icons.DefineIcon(QStringLiteral("SUN"), Icon("sun2.png", "", "x"));
+    EXPECT_EQ(icons.GetIconDeal().count(u'\n'), 1) << "one key, dealt once";
+    EXPECT_EQ(icons.GetIconFile(QStringLiteral("sun")), QStringLiteral("sun2.png"));
+    EXPECT_EQ(icons.GetIconBoundary(QStringLiteral("sun")), QString());
+    EXPECT_FALSE(icons.GetIconFlags(QStringLiteral("sun")));
+    EXPECT_EQ(icons.GetIconNumber(QStringLiteral("sun")), 1) << "a number that is a letter counts once";
 }
 
 TEST(TDeckIconsTest, KeysOfALongerKeyLengthAreComparedPadded) {
-    TDeck deck;
-    deck.DefineIcon(QStringLiteral("A"), Icon("a.png"));
-    deck.DefineIcon(QStringLiteral("BB"), Icon("bb.png"));
+    TDeckIcons icons;
+    icons.DefineIcon(QStringLiteral("A"), Icon("a.png"));
+    icons.DefineIcon(QStringLiteral("BB"), Icon("bb.png"));
     struct TCase {
         const char* Key;
         int Length;
@@ -71,26 +74,27 @@ TEST(TDeckIconsTest, KeysOfALongerKeyLengthAreComparedPadded) {
         {"a", 2, "a.png"}, {"bb", 2, "bb.png"}, {"B", 2, ""}, {"A", 0, "a.png"}, {"BB", 3, "bb.png"}, {"C", 2, ""},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(deck.GetIconFile(QString::fromUtf8(c.Key), c.Length), QString::fromUtf8(c.File))
+        EXPECT_EQ(icons.GetIconFile(QString::fromUtf8(c.Key), c.Length), QString::fromUtf8(c.File))
             << c.Key << " " << c.Length;
 }
 
 TEST(TDeckIconsTest, TheDealRepeatsEachKeyItsCopies) {
-    TDeck deck;
-    EXPECT_EQ(deck.GetIconTotal(), 0);
-    EXPECT_EQ(deck.GetIconDeal(), QString());
-    EXPECT_EQ(deck.GetShortestIconKey(), 0);
-    EXPECT_EQ(deck.GetLongestIconKey(), 0);
-    EXPECT_EQ(deck.RandomIconLayout(3, 1, QString(), false, true), QString());
-    deck.DefineIcon(QStringLiteral("AAA"), Icon("a.png", "", "2"));
-    deck.DefineIcon(QStringLiteral("B"), Icon("b.png"));
-    deck.DefineIcon(QStringLiteral("CC"), Icon("c.png", "", "0"));
-    EXPECT_EQ(deck.GetIconTotal(), 3);
-    EXPECT_EQ(deck.GetIconDeal(), QStringLiteral("AAA\nAAA\nB\n"));
-    EXPECT_EQ(deck.GetShortestIconKey(), 1);
-    EXPECT_EQ(deck.GetLongestIconKey(), 3);
-    deck.ClearIcons();
-    EXPECT_EQ(deck.GetIconTotal(), 0);
+    TDeckIcons icons;
+    TProgramRandom random;
+    EXPECT_EQ(icons.GetIconTotal(), 0);
+    EXPECT_EQ(icons.GetIconDeal(), QString());
+    EXPECT_EQ(icons.GetShortestIconKey(), 0);
+    EXPECT_EQ(icons.GetLongestIconKey(), 0);
+    EXPECT_EQ(icons.RandomIconLayout(3, 1, QString(), false, true, random), QString());
+    icons.DefineIcon(QStringLiteral("AAA"), Icon("a.png", "", "2"));
+    icons.DefineIcon(QStringLiteral("B"), Icon("b.png"));
+    icons.DefineIcon(QStringLiteral("CC"), Icon("c.png", "", "0"));
+    EXPECT_EQ(icons.GetIconTotal(), 3);
+    EXPECT_EQ(icons.GetIconDeal(), QStringLiteral("AAA\nAAA\nB\n"));
+    EXPECT_EQ(icons.GetShortestIconKey(), 1);
+    EXPECT_EQ(icons.GetLongestIconKey(), 3);
+    icons.ClearIcons();
+    EXPECT_EQ(icons.GetIconTotal(), 0);
 }
 
 TEST(TDeckIconsTest, BoundariesTurnClockwiseAndBordersRepeatTheirCharacter) {
@@ -104,7 +108,7 @@ TEST(TDeckIconsTest, BoundariesTurnClockwiseAndBordersRepeatTheirCharacter) {
         {"AB|CD|EF", 1, "CD"}, {"AB|CD|EF", 4, "CD"}, {"", 3, ""},
     };
     for (const TRotation& r : rotations)
-        EXPECT_EQ(TDeck::RotateBoundary(QString::fromUtf8(r.Boundary), r.Steps), QString::fromUtf8(r.Expected))
+        EXPECT_EQ(RotateBoundary(QString::fromUtf8(r.Boundary), r.Steps), QString::fromUtf8(r.Expected))
             << r.Boundary << " " << r.Steps;
     struct TBorder {
         const char* Item;
@@ -116,7 +120,7 @@ TEST(TDeckIconsTest, BoundariesTurnClockwiseAndBordersRepeatTheirCharacter) {
         {"XY", 0, 4, "XXXX"}, {"XY", 3, 6, "YYYYYY"}, {"", 0, 4, ""}, {"X Y", 1, 4, ""},
     };
     for (const TBorder& b : borders)
-        EXPECT_EQ(TDeck::BorderChar(QString::fromUtf8(b.Item), b.Index, b.Edges), QString::fromUtf8(b.Expected))
+        EXPECT_EQ(BorderChar(QString::fromUtf8(b.Item), b.Index, b.Edges), QString::fromUtf8(b.Expected))
             << b.Item << " " << b.Index;
 }
 
@@ -141,11 +145,11 @@ std::vector<TPlacedTile> ParseLayout(const QString& layout) {
 }
 
 TEST(TDeckIconsTest, IconsWithoutBoundariesAreDealtInAnyOrderEachAsOftenAsItsCopies) {
-    TDeck deck;
-    deck.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "3"));
-    deck.DefineIcon(QStringLiteral("B"), Icon("b.png", "", "2"));
-    deck.Run().Random.Seed(11);
-    const QString layout = deck.RandomIconLayout(2, 1, QString(), false, true);
+    TDeckIcons icons;
+    icons.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "3"));
+    icons.DefineIcon(QStringLiteral("B"), Icon("b.png", "", "2"));
+    TProgramRandom random(11);
+    const QString layout = icons.RandomIconLayout(2, 1, QString(), false, true, random);
     EXPECT_EQ(layout.size(), 5) << "no tile is turned";
     EXPECT_EQ(layout.count(u'A'), 3);
     EXPECT_EQ(layout.count(u'B'), 2);
@@ -170,9 +174,10 @@ TEST(TDeckIconsTest, ASingleTileIsTurnedUntilItsEdgesMeetTheBorders) {
         {"listed turns", "ABCD|DDDD", "D", true, 1, "+X"},
     };
     for (const TCase& c : cases) {
-        TDeck deck;
-        deck.DefineIcon(QStringLiteral("X"), Icon("x.png", c.Boundary));
-        EXPECT_EQ(deck.RandomIconLayout(1, c.KeyLength, QString::fromUtf8(c.Border), false, c.Square),
+        TDeckIcons icons;
+        TProgramRandom random;
+        icons.DefineIcon(QStringLiteral("X"), Icon("x.png", c.Boundary));
+        EXPECT_EQ(icons.RandomIconLayout(1, c.KeyLength, QString::fromUtf8(c.Border), false, c.Square, random),
                   QString::fromUtf8(c.Expected))
             << c.Name;
     }
@@ -182,16 +187,17 @@ TEST(TDeckIconsTest, ASingleTileIsTurnedUntilItsEdgesMeetTheBorders) {
 // side by side, the facing edges carry the same letter.
 TEST(TDeckIconsTest, PlacedSquareTilesMatchTheirNeighbours) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        TDeck deck;
-        deck.DefineIcon(QStringLiteral("X"), Icon("x.png", "ABCD", "5"));
-        deck.DefineIcon(QStringLiteral("Y"), Icon("y.png", "AABB", "4"));
-        deck.Run().Random.Seed(seed);
-        const std::vector<TPlacedTile> tiles = ParseLayout(deck.RandomIconLayout(3, 1, QString(), false, true));
+        TDeckIcons icons;
+        icons.DefineIcon(QStringLiteral("X"), Icon("x.png", "ABCD", "5"));
+        icons.DefineIcon(QStringLiteral("Y"), Icon("y.png", "AABB", "4"));
+        TProgramRandom random(seed);
+        const std::vector<TPlacedTile> tiles =
+            ParseLayout(icons.RandomIconLayout(3, 1, QString(), false, true, random));
         ASSERT_EQ(tiles.size(), 9u) << seed;
         EXPECT_NE(tiles[0].Key, u' ') << "the first tile has no neighbour to miss";
         const auto edges = [&](int cell) {
             const TPlacedTile& tile = tiles[std::size_t(cell)];
-            return TDeck::RotateBoundary(deck.GetIconBoundary(QString(tile.Key)), tile.Turns);
+            return RotateBoundary(icons.GetIconBoundary(QString(tile.Key)), tile.Turns);
         };
         for (int cell = 0; cell < 9; ++cell) {
             const QString here = edges(cell);
@@ -207,35 +213,37 @@ TEST(TDeckIconsTest, PlacedSquareTilesMatchTheirNeighbours) {
 }
 
 TEST(TDeckIconsTest, TilesThatNeverFitLeaveBlanksAndRepeatUntilCancelled) {
-    TDeck deck;
-    deck.DefineIcon(QStringLiteral("X"), Icon("x.png", "AAAA", "2"));
-    EXPECT_EQ(deck.RandomIconLayout(2, 1, QStringLiteral("B"), false, true), QStringLiteral("  "));
+    TDeckIcons icons;
+    TProgramRandom random;
+    icons.DefineIcon(QStringLiteral("X"), Icon("x.png", "AAAA", "2"));
+    EXPECT_EQ(icons.RandomIconLayout(2, 1, QStringLiteral("B"), false, true, random), QStringLiteral("  "));
     int passes = 0;
-    EXPECT_EQ(deck.RandomIconLayout(2, 1, QStringLiteral("B"), true, true, [&] { return ++passes < 3; }),
+    EXPECT_EQ(icons.RandomIconLayout(2, 1, QStringLiteral("B"), true, true, random, [&] { return ++passes < 3; }),
               QStringLiteral("  "));
     EXPECT_EQ(passes, 3);
     // Without a Cancel (batch mode) the layout still comes to an end.
     passes = 0;
-    deck.RandomIconLayout(2, 1, QStringLiteral("B"), true, true, [&] { return ++passes > 0; });
+    icons.RandomIconLayout(2, 1, QStringLiteral("B"), true, true, random, [&] { return ++passes > 0; });
     EXPECT_GT(passes, 1);
     // A layout that completes needs no second pass.
     passes = 0;
-    deck.RandomIconLayout(2, 1, QStringLiteral("A"), true, true, [&] { return ++passes > 0; });
+    icons.RandomIconLayout(2, 1, QStringLiteral("A"), true, true, random, [&] { return ++passes > 0; });
     EXPECT_EQ(passes, 1);
 }
 
 // Copy numbers and columns come from the script: a grid too large to hold is not laid out.
 TEST(TDeckIconsTest, OversizedLayoutsGiveNothing) {
-    TDeck deck;
-    deck.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2000000000"));
-    deck.DefineIcon(QStringLiteral("B"), Icon("b.png", "", "2000000000"));
-    EXPECT_GT(deck.GetIconTotal(), 0) << "the sum does not wrap round";
-    EXPECT_EQ(deck.RandomIconLayout(10, 1, QString(), false, true), QString());
-    deck.ClearIcons();
-    deck.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2"));
-    EXPECT_EQ(deck.RandomIconLayout(2000000000, 1, QString(), false, true), QString());
-    EXPECT_EQ(deck.RandomIconLayout(0, 1, QString(), false, true), QString());
-    EXPECT_EQ(deck.RandomIconLayout(5, 1, QString(), false, true), QStringLiteral("AA"));
+    TDeckIcons icons;
+    TProgramRandom random;
+    icons.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2000000000"));
+    icons.DefineIcon(QStringLiteral("B"), Icon("b.png", "", "2000000000"));
+    EXPECT_GT(icons.GetIconTotal(), 0) << "the sum does not wrap round";
+    EXPECT_EQ(icons.RandomIconLayout(10, 1, QString(), false, true, random), QString());
+    icons.ClearIcons();
+    icons.DefineIcon(QStringLiteral("A"), Icon("a.png", "", "2"));
+    EXPECT_EQ(icons.RandomIconLayout(2000000000, 1, QString(), false, true, random), QString());
+    EXPECT_EQ(icons.RandomIconLayout(0, 1, QString(), false, true, random), QString());
+    EXPECT_EQ(icons.RandomIconLayout(5, 1, QString(), false, true, random), QStringLiteral("AA"));
 }
 
 TEST(TDeckIconsTest, HtmlImageTagsAreUpperCasedUnlessCaseSensitive) {

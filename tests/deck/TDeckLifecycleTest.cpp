@@ -186,7 +186,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->ResetDeckSettings();
     deck->UpdatePixelSizes();
     deck->InsertScriptLine(deck->ScriptLines().size(), TScriptLine{QStringLiteral("CARDS=10"), QStringLiteral("1")});
-    deck->DefineIcon(QStringLiteral("A"), TIconData());
+    deck->Icons().DefineIcon(QStringLiteral("A"), TIconData());
     deck->Resources().Layers().Add(QStringLiteral("BACK"), std::make_unique<TObjLayer>(20, 30));
     deck->Tags().SetValue(1, QStringLiteral("HP"), 3);
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),

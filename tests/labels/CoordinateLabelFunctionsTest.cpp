@@ -74,11 +74,14 @@ TEST_F(CoordinateLabelFunctionsTest, WrongArgumentCountsGiveTheFunctionsOwnResul
 TEST_F(CoordinateLabelFunctionsTest, IconAreasTakeTheTypeWidthHeightAndInstance) {
     EXPECT_EQ(EvaluateAlone(QStringLiteral("COOICON(coin)")), QStringLiteral("-999,-999,0.0000001,0.0000001"))
         << "no icon drawn yet";
-    Deck.AddIconArea(QStringLiteral("COIN"), {100, 200, 300, 400});
-    Deck.AddIconArea(QStringLiteral("COIN"), {400, 500, 500, 600});
+    Deck.Icons().AddIconArea(QStringLiteral("COIN"), {100, 200, 300, 400});
+    Deck.Icons().AddIconArea(QStringLiteral("COIN"), {400, 500, 500, 600});
+    const TPixelToUnit toUnit = [&](int pixels, bool vertical) {
+        return vertical ? Deck.PixelToUnitY(pixels) : Deck.PixelToUnitX(pixels);
+    };
     const auto box = [&](const char* type, int instance, const char* height, const char* width) {
-        return Deck.IconBoxPoint(QStringLiteral("coin"), QString::fromUtf8(type), instance, QString::fromUtf8(height),
-                                 QString::fromUtf8(width));
+        return Deck.Icons().IconBoxPoint(QStringLiteral("coin"), QString::fromUtf8(type), instance,
+                                         QString::fromUtf8(height), QString::fromUtf8(width), toUnit);
     };
     ASSERT_NE(box("", 0, "100", "100"), box("CC", 2, "20", "50"));
     ExpectResults({
