@@ -18,7 +18,7 @@ void ResetHtmlKeys(TDeck& deck) {
 
 void ResetCardTables(TDeck& deck, bool autoCounters) {
     deck.ClearIcons();
-    deck.ClearSnaps();
+    deck.Frames().ClearSnaps();
     deck.Run().Counters.ManualCounters = !autoCounters;
     deck.ClearIconAreas();
     ResetHtmlKeys(deck);
