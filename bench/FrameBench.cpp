@@ -71,7 +71,7 @@ static void BM_ResolveReferenceByPrefixMask(benchmark::State& state) {
     TDeck& deck = Frames().Deck;
     for (auto _ : state) {
         benchmark::DoNotOptimize(deck.GetFrameCoords(3, QStringLiteral("GRID37_?_5"), false));
-        deck.ClearSnaps();
+        deck.Frames().ClearSnaps();
     }
 }
 BENCHMARK(BM_ResolveReferenceByPrefixMask);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QMultiHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -25,6 +24,8 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDisplayData.h"
+#include "deck/TFrameReferenceLog.h"
+#include "deck/TFrameTags.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
 #include "deck/TCardState.h"
@@ -90,15 +91,6 @@ struct TFileBackup {
 struct TFontAlias {
     QString From;
     QString To;
-};
-
-// One frame that a reference to several frames resolved to, as the log of references keeps it.
-struct TFrameReference {
-    QString Padded;  // the padded coordinate text written into the line in place of the reference
-    QString Coords;  // this frame's coordinates
-    QString Text;    // the braced reference text, upper case; empty when it had no braces
-    QString Name;    // this frame's name, upper case
-    QString First;   // the first frame of the reference: its position, "¦" and its name
 };
 
 // How FRAMEPATH searches and what it takes away afterwards.
@@ -627,29 +619,16 @@ public:
     // references that resolved to several frames, lookups, and the storage of frames. A
     // reference or mask may use labels and counters, and "n!mask" consumes the frames it used.
     void ClearFrames();
-    void ClearSnaps();
-    QString PadFrameCommas(const QString& text);
     QString ResolveFrameReference(const QString& reference);
-    // The log of references that resolved to several frames, one entry per frame, in order.
-    const std::vector<TFrameReference>& FrameReferences() const { return FFrameReferences; }
-    // The rows of the log of references whose padded text the line holds, in order; found
-    // through the blanks around the line's commas, so a line is not searched once for every
-    // reference logged.
-    std::vector<qsizetype> FrameRefRowsIn(const QString& line) const;
+    TFrameReferenceLog& FrameReferenceLog() { return FFrameReferenceLog; }
+    const TFrameReferenceLog& FrameReferenceLog() const { return FFrameReferenceLog; }
     QStringList ExpandFrameList(const QString& reference);
     int CountFrameMatches(const QString& reference);
     // The coordinates of the n-th (1-based) frame, or a placeholder of -10 values off the card.
     QString GetFrameCoords(int n, const QString& reference, bool wrap);
     int CountFrames(const QString& mask);
-    QStringList GetFrameRefs() const;
-    QStringList GetFrameDefs() const;
-    QString FindFrameByCoords(const QString& text) const;
-    QString FindFrameByExactCoords(const QString& text) const;
     void StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
                     const QString& height, bool allowDuplicates, const QString& group);
-    void DeleteFrames(const QString& name);
-    void RenameFrames(const QString& name, const QString& newName);
-    QString GetFrameGroup(const QString& name) const;
 
     // Selections within the group of the first named frame (TDeck_FrameSelections.cpp): new
     // lists of coordinate texts; empty when a named frame does not exist.
@@ -667,22 +646,13 @@ public:
     TKeyedList<TVoroSeed> MakeVoronoiSeeds(const QString& reference);
     TKeyedList<TObjRect> MakeFrameMosaic(const QString& reference);
 
-    // Orders of frame entry lists, paths over a grid of frames, the occupancy grid of a maze
-    // and frame tags (TDeck_FramePaths.cpp).
-    static void OrderFramesSnake(QStringList& entries);
-    static void OrderFramesReversed(QStringList& entries);
-    static void OrderFramesByColumn(QStringList& entries);
-    static void OrderFramesSnakeByColumn(QStringList& entries);
-    static void OrderFramesReversedByColumn(QStringList& entries);
+    // Paths over a grid of frames and the names of the frames a mask (angle brackets allowed)
+    // selects, in selection order (TDeck_FramePaths.cpp).
     QStringList FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
                               const QString& exclusions);
-    static void BuildFrameGrid(const QStringList& areaEntries, const QStringList& cellEntries, TarMatrixBool& grid,
-                               int height, int width);
-    void SetFrameTag(const QString& name, const QString& tag);
-    QString GetFrameTag(const QString& name) const;
-    void TagFrames(const QString& mask, const QString& tags);
-    QString GetFrameTags(const QString& mask);
-    QString FillFrameNameMarker(const QString& line) const;
+    QStringList FrameNamesByMask(const QString& mask);
+    TFrameTags& FrameTags() { return FFrameTags; }
+    const TFrameTags& FrameTags() const { return FFrameTags; }
 
     // The script's lines as the passes leave them, each with the origin it was written on.
     const TScriptLines& ScriptLines() const { return FScriptLines; }
@@ -749,11 +719,6 @@ private:
     static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
     static QStringList SplitAtBar(const QString& text);
-    // The multi-frame log's groups (rows of one padded text) by the blanks around their first
-    // comma (TDeck_FrameReferences.cpp).
-    static quint64 FrameRefKey(qsizetype blanksBefore, qsizetype blanksAfter);
-    std::vector<qsizetype> FrameRefGroupsWithKey(quint64 key) const;
-    void AddFrameRefRows(const QString& padded, qsizetype firstRow);
     // The last object rectangle with the LIMIT values and sequences it feeds.
     void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.
@@ -786,13 +751,13 @@ private:
     std::vector<TMacroDefinition> FMacros;
     std::vector<TFileBackup> FBackups;
     std::vector<TFontAlias> FFontAliases;
-    std::vector<TFrameReference> FFrameReferences;
+    TFrameReferenceLog FFrameReferenceLog;
     TDeckOutputTables FOutputTables;
     TDeckJobs FJobs;
     TDeckTraces FTraces;
     TDeckVisualBlocks FVisualBlocks;
     TDeckResources FResources;
-    TKeyedList<TObjString> FFrameTags{true};  // sorted for the lookups of thousands of frames
+    TFrameTags FFrameTags;
     TKeyedList<TObjDateTime> FWatchedFiles;
     TDeckDocument FDocument;
     TDeckCards FCards;
@@ -820,8 +785,6 @@ private:
     std::unique_ptr<IDeckWindows> FWindows;
     std::unique_ptr<TListFrame> FFrames;
     std::unique_ptr<TListHImage> FHtmlImages;
-    QMultiHash<quint64, qsizetype> FFrameRefGroups;  // key of the first comma's blanks -> first row
-    std::vector<qsizetype> FFrameRefCommaless;  // first rows of padded texts without a comma
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
 };

@@ -81,7 +81,7 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
         if (values.size() != 4) continue;
         const QPointF point(UnitToPixelX(false, ParseCoordX(values[0])) + SizeToPixelX(false, ParseCoordX(values[2])) / 2.0,
                             UnitToPixelY(false, ParseCoordY(values[1])) + SizeToPixelY(false, ParseCoordY(values[3])) / 2.0);
-        QString tag = separator < 0 ? QString() : GetFrameTag(entry.mid(separator + 1));
+        QString tag = separator < 0 ? QString() : FFrameTags.GetFrameTag(entry.mid(separator + 1));
         const qsizetype percent = tag.indexOf(u'%');
         const double weight = HundredthsAfter(tag, percent, 1);
         if (percent >= 0) tag.truncate(percent);
@@ -114,7 +114,7 @@ TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
         const TRectLTRB rectangle{UnitToPixelX(false, x), UnitToPixelY(false, y),
                                   UnitToPixelX(false, x + ParseCoordX(values[2])) - 1,
                                   UnitToPixelY(false, y + ParseCoordY(values[3])) - 1};
-        QString tag = separator < 0 ? QString() : GetFrameTag(entry.mid(separator + 1));
+        QString tag = separator < 0 ? QString() : FFrameTags.GetFrameTag(entry.mid(separator + 1));
         const bool colorList = tag.contains(u'#');
         const bool hidden = TakeLeading(tag, u'!');
         const bool round = TakeLeading(tag, u'@');

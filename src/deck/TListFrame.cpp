@@ -9,6 +9,7 @@
 #include "vocabulary/BraceExpansion.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/NumberTexts.h"
+#include "vocabulary/TStringListD.h"
 
 namespace tavomir {
 
@@ -179,6 +180,38 @@ std::vector<int> TListFrame::SelectByMask(const QString& mask, TarCounters& coun
     }
     if (bang >= 0 && int(indexes.size()) > qMax(0, *count)) indexes.resize(std::size_t(qMax(0, *count)));
     return indexes;
+}
+
+void TListFrame::DeleteByName(const QString& name) { DeleteIndexes(IndexesOfName(name)); }
+
+void TListFrame::RenameByName(const QString& name, const QString& newName) {
+    for (const int index : IndexesOfName(name)) SetName(index, newName);
+}
+
+QString TListFrame::GroupOf(const QString& name) const {
+    const int index = IndexOfName(name);
+    return index < 0 ? QString() : GetFrame(index).Group;
+}
+
+QString TListFrame::FindNameByCoords(const QString& text) const {
+    QString compact = text;
+    compact.remove(u' ');
+    for (int index = Count() - 1; index >= 0; --index) {
+        const TFrame& frame = GetFrame(index);
+        if (frame.JoinFrameValue().contains(compact)) return frame.Name;
+    }
+    return QString();
+}
+
+QString TListFrame::FindNameByExactCoords(const QString& text) const {
+    TStringListD items;
+    items.SetCommaText(text);
+    if (items.Count() != 4) return QString();
+    const QStringList& values = items.Items();
+    for (const auto& frame : FFrames)
+        if (frame->Left == values[0] && frame->Top == values[1] && frame->Width == values[2] && frame->Height == values[3])
+            return frame->Name;
+    return QString();
 }
 
 QStringList TListFrame::GetFrameRefs() const {

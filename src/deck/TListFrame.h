@@ -50,6 +50,15 @@ public:
     int IndexOfName(const QString& name) const;
     // Every frame of that name (upper-cased), in list order.
     std::vector<int> IndexesOfName(const QString& name) const;
+    // Every frame of that name goes, or takes the new name.
+    void DeleteByName(const QString& name);
+    void RenameByName(const QString& name, const QString& newName);
+    // The group of the first frame of that name; empty when none.
+    QString GroupOf(const QString& name) const;
+    // The name of the last frame whose coordinate text holds the text, its blanks left out.
+    QString FindNameByCoords(const QString& text) const;
+    // The name of the first frame whose four texts are those of the comma text.
+    QString FindNameByExactCoords(const QString& text) const;
 
     // The indexes of the frames the mask selects, in selection order. The mask may hold brace
     // blocks (a block depending on the card matches anything), "*", "?" and sets; "n~mask" picks

@@ -105,8 +105,8 @@ private:
     QStringList FrameGroupVariants(const QString& line) {
         QStringList variants;
         FDeck.Run().Counters.FrameNumber = 1;
-        for (const qsizetype row : FDeck.FrameRefRowsIn(line)) {
-            const TFrameReference& entry = FDeck.FrameReferences()[row];
+        for (const qsizetype row : FDeck.FrameReferenceLog().RowsIn(line)) {
+            const TFrameReference& entry = FDeck.FrameReferenceLog().References()[row];
             const QString& placeholder = entry.Padded;
             const QString& condition = entry.Text;
             const QString& name = entry.Name;
@@ -182,7 +182,7 @@ private:
         QString name = parts.Name;
         name.replace(FMarkers.FrameNumberChar, QString::number(variantNumber));
         if (name.contains(FMarkers.FrameNameChar))
-            name.replace(FMarkers.FrameNameChar, FDeck.FindFrameByCoords(parts.Value));
+            name.replace(FMarkers.FrameNameChar, FDeck.Frames().FindNameByCoords(parts.Value));
         name = GuillemetsToBrackets(name);
         if (name.contains(u'{') && name.contains(u'}')) name = ExpandWithLabels(name);
         FLabels.DefineLabelLine(name, StripGroupMarkers(parts.Value), key, FVariants);

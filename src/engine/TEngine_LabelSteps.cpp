@@ -21,8 +21,8 @@ void ListExpandedScript(TLog& log, const TDeck& deck) {
         const QString line = GuillemetsToBrackets(scriptLine.Text);
         const QString& origin = scriptLine.Origin;
         log.AddLineMessage(line, origin);
-        for (const qsizetype row : deck.FrameRefRowsIn(line)) {
-            const TFrameReference& entry = deck.FrameReferences()[row];
+        for (const qsizetype row : deck.FrameReferenceLog().RowsIn(line)) {
+            const TFrameReference& entry = deck.FrameReferenceLog().References()[row];
             log.AddLineMessage(QString(line).replace(entry.Padded, entry.Coords), origin);
         }
     }

@@ -128,7 +128,7 @@ TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
     QSet<QString> made;
     std::multimap<QString, QString> sorted;  // sort key -> the side's own name
     for (const QString& frame : deck.ExpandFrameList(call.Arguments[0])) {
-        const QString frameName = options.OwnNames ? deck.FindFrameByExactCoords(frame) : QString();
+        const QString frameName = options.OwnNames ? deck.Frames().FindNameByExactCoords(frame) : QString();
         for (int side = 1; side <= 4; ++side) {
             if (!options.Sides.contains(QChar(u'0' + side))) continue;
             const QString sideText = BuildFramePerSide(deck, frame, thickness, side, margin);
@@ -229,7 +229,7 @@ TFrameFnResult FrameTrans(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCa
     for (qsizetype index = 0; index < frames.size(); ++index) {
         QString name = call.FrameName;
         if (!root.isEmpty()) {
-            name = deck.FindFrameByCoords(frames[index]);
+            name = deck.Frames().FindNameByCoords(frames[index]);
             if (const qsizetype at = name.indexOf(root); at >= 0) name.replace(at, root.size(), call.FrameName);
         }
         const QString moved =

@@ -6,6 +6,7 @@
 
 #include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
+#include "geometry/FrameOrders.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
 #include "labels/TMaze.h"
@@ -79,7 +80,7 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     }
     const QStringList walls = deck.ExpandFrameList(call.Arguments[0]);
     TarMatrixBool mask;
-    if (call.Arguments.Count() > 6) TDeck::BuildFrameGrid(walls, deck.ExpandFrameList(call.Arguments[6]), mask, height, width);
+    if (call.Arguments.Count() > 6) BuildFrameGrid(walls, deck.ExpandFrameList(call.Arguments[6]), mask, height, width);
 
     TMaze maze(width, height, options, mask, deck.Run().Random);
     maze.Generate();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "deck/TDeck.h"
+#include "geometry/FrameOrders.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
@@ -55,13 +56,13 @@ TFrameListItem ReadFrameListItem(const QString& text) {
 
 void OrderFrameListItem(const TFrameListItem& item, QStringList& frames) {
     if (item.ByColumn) {
-        if (item.Snake) TDeck::OrderFramesSnakeByColumn(frames);
-        else if (item.RightToLeft) TDeck::OrderFramesReversedByColumn(frames);
-        else TDeck::OrderFramesByColumn(frames);
+        if (item.Snake) OrderFramesSnakeByColumn(frames);
+        else if (item.RightToLeft) OrderFramesReversedByColumn(frames);
+        else OrderFramesByColumn(frames);
         return;
     }
-    if (item.Snake) TDeck::OrderFramesSnake(frames);
-    if (item.RightToLeft) TDeck::OrderFramesReversed(frames);
+    if (item.Snake) OrderFramesSnake(frames);
+    if (item.RightToLeft) OrderFramesReversed(frames);
 }
 
 // FRAMELIST(item, item, ...): the frames of every item in turn, each item ordered and thinned

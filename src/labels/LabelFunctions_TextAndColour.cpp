@@ -119,8 +119,10 @@ QString LabelFnTagFrame(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_TAGFRAME, WrittenArguments(argumentText), u"1-2", argumentText))
         return QString();
     const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
-    if (args.Count() == 2) deck.TagFrames(args[0], args[1]);
-    return QuoteIfNeeded(deck.GetFrameTags(args[0]));
+    // Without tags to give the frames are not selected, so a random mask draws nothing.
+    const QStringList tags = args.Count() == 2 ? SplitSequence(args[1]).Items() : QStringList();
+    if (!tags.isEmpty()) deck.FrameTags().TagFrames(deck.FrameNamesByMask(args[0]), tags);
+    return QuoteIfNeeded(deck.FrameTags().GetFrameTags(deck.FrameNamesByMask(args[0])));
 }
 
 // A COLRGB argument as a sequence of values: a single value is one numeric expression

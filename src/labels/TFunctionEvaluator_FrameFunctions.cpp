@@ -69,8 +69,8 @@ void TFunctionEvaluator::ApplyFrameReplaceRule(TDeck& deck, const QString& frame
     if (!frameName.contains(u'/')) return;
     QString replaced = frameName;
     replaced.remove(u'/');
-    deck.DeleteFrames(replaced.toUpper());
-    deck.RenameFrames(frameName.toUpper(), replaced.toUpper());
+    deck.Frames().DeleteByName(replaced.toUpper());
+    deck.Frames().RenameByName(frameName.toUpper(), replaced.toUpper());
 }
 
 TFrameFnResult TFunctionEvaluator::DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) {
@@ -86,9 +86,9 @@ bool TFunctionEvaluator::CheckFrameFnFlags(TFrameFunction function, const QStrin
 
 bool TFunctionEvaluator::CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames) {
     if (frameNames.isEmpty()) return true;
-    const QString group = deck.GetFrameGroup(frameNames.front());
+    const QString group = deck.Frames().GroupOf(frameNames.front());
     for (const QString& name : frameNames) {
-        if (deck.GetFrameGroup(name) == group) continue;
+        if (deck.Frames().GroupOf(name) == group) continue;
         ReportLabelFnError(FramesNotInOneGroupMessage(function));
         return false;
     }

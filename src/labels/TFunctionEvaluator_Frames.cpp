@@ -53,7 +53,7 @@ void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const
     }
     deck.StoreFrame(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(), append,
                     group);
-    if (values.Count() == 5) deck.SetFrameTag(name, values[4]);
+    if (values.Count() == 5) deck.FrameTags().SetFrameTag(name, values[4]);
 }
 
 void TFunctionEvaluator::DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText) {

@@ -18,7 +18,7 @@ void ResetHtmlKeys(TDeck& deck) {
 
 void ResetCardTables(TDeck& deck, bool autoCounters) {
     deck.Icons().ClearIcons();
-    deck.ClearSnaps();
+    deck.Frames().ClearSnaps();
     deck.Run().Counters.ManualCounters = !autoCounters;
     deck.Icons().ClearIconAreas();
     ResetHtmlKeys(deck);

@@ -109,7 +109,7 @@ void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
     FDeck.SetLastObjectRectSet(false);
     const QStringList copies = FrameGroupCopies(text);
     const int lineItself = lineIndex;
-    RunCopy(pass, FDeck.FillFrameNameMarker(text), -1, lineIndex);
+    RunCopy(pass, FDeck.FrameReferenceLog().FillNameMarker(text, FDeck.Run().Markers.FrameNameChar), -1, lineIndex);
     for (int copyIndex = 0; copyIndex < copies.size(); ++copyIndex) {
         int copyLine = lineItself;
         RunCopy(pass, copies[copyIndex], copyIndex, copyLine);
@@ -121,8 +121,8 @@ void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
 QStringList TLineRunner::FrameGroupCopies(const QString& text) {
     QStringList copies;
     const QChar nameMarker = FDeck.Run().Markers.FrameNameChar;
-    for (const qsizetype row : FDeck.FrameRefRowsIn(text)) {
-        const TFrameReference& entry = FDeck.FrameReferences()[row];
+    for (const qsizetype row : FDeck.FrameReferenceLog().RowsIn(text)) {
+        const TFrameReference& entry = FDeck.FrameReferenceLog().References()[row];
         if (!entry.Text.isEmpty()) {
             const QString condition =
                 ExpandBraces(entry.Text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());

@@ -1,52 +1,11 @@
-// The deck's frame services for the frame functions: the orders of FRAMELIST, FRAMEPATH over a
-// grid, the occupancy grid of FRAMEMAZE, frame tags, and the frame name put into a line.
+// The deck's frame services for the frame functions: FRAMEPATH over a grid, and the frames a
+// mask names for TAGFRAME.
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
-#include "vocabulary/ScriptMarkers.h"
 
 namespace tavomir {
 namespace {
-
-// Entries of a grid of cells one unit square, listed row by row, each text "x,y,1,1".
-QStringList GridEntries(int columns, int rows) {
-    QStringList entries;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            entries.append(QStringLiteral("%1,%2,1,1").arg(column).arg(row));
-    return entries;
-}
-
-// The 1-based places in the row-by-row listing, in the order given.
-QString Places(const QStringList& ordered, const QStringList& listing) {
-    QStringList places;
-    for (const QString& entry : ordered) places.append(QString::number(listing.indexOf(entry) + 1));
-    return places.join(u',');
-}
-
-TEST(TDeckFrameOrdersTest, FiveOrdersOfAThreeByTwoGrid) {
-    const QStringList listing = GridEntries(3, 2);
-    const struct {
-        const char* Prefix;
-        void (*Order)(QStringList&);
-        const char* Expected;
-    } cases[] = {
-        {"$", &TDeck::OrderFramesSnake, "1,2,3,6,5,4"},
-        {"£", &TDeck::OrderFramesReversed, "3,2,1,6,5,4"},
-        {"%", &TDeck::OrderFramesByColumn, "1,4,2,5,3,6"},
-        {"%$", &TDeck::OrderFramesSnakeByColumn, "1,4,5,2,3,6"},
-        {"%£", &TDeck::OrderFramesReversedByColumn, "4,1,5,2,6,3"},
-    };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.Prefix);
-        QStringList entries = listing;
-        testCase.Order(entries);
-        EXPECT_EQ(Places(entries, listing).toStdString(), testCase.Expected);
-    }
-    QStringList empty;
-    TDeck::OrderFramesSnake(empty);
-    EXPECT_TRUE(empty.isEmpty());
-}
 
 // A 5 x 5 grid of unit cells named C<column><row> in the group "G", like a named FRAMEBOX.
 class TDeckFramePathTest : public ::testing::Test {
@@ -84,8 +43,8 @@ TEST_F(TDeckFramePathTest, PathsKeepOrLeaveTheirEnds) {
 
 TEST_F(TDeckFramePathTest, BoxedInStartFindsNoPath) {
     // From C11 the only ways lead into C21 and C12; without them the start is boxed in.
-    Deck.DeleteFrames("C21");
-    Deck.DeleteFrames("C12");
+    Deck.Frames().DeleteByName("C21");
+    Deck.Frames().DeleteByName("C12");
     EXPECT_TRUE(Path("C11", "C43", {.DropStart = true}).isEmpty());
     EXPECT_GE(Deck.Frames().IndexOfName("C11"), 0);  // a failed search deletes nothing
 }
@@ -111,36 +70,15 @@ TEST_F(TDeckFramePathTest, DroppedEndsUnlessExcluded) {
     EXPECT_GE(Deck.Frames().IndexOfName("C21"), 0);
 }
 
-TEST(TDeckFrameGridTest, CellsMarkTheGridSquaresTheirCentresFallIn) {
-    TarMatrixBool grid;
-    TDeck::BuildFrameGrid(GridEntries(3, 2), {"0,0,1,1", "2.2,1.1,0.5,0.5", "3,0,1,1", "-1,1,1,1"}, grid, 2, 3);
-    ASSERT_EQ(grid.size(), 6u);
-    EXPECT_EQ(grid, TarMatrixBool({1, 0, 0, 0, 0, 1}));  // the cells right of and left of the area mark nothing
-}
-
-TEST(TDeckFrameTagsTest, TagsGoRoundTheSequenceAndStayWithTheName) {
+TEST(TDeckFrameTagsTest, MasksNameTheFramesAndClearingTheFramesDropsTheTags) {
     TDeck deck;
     for (const char* name : {"T1", "T2", "T3", "U1"}) deck.StoreFrame(name, "0", "0", "1", "1", true, QString());
-    deck.TagFrames("<T*>", "a|b");
-    EXPECT_EQ(deck.GetFrameTags("T*"), "a|b|a");
-    EXPECT_EQ(deck.GetFrameTags("<*>"), "a|b|a|");
-    deck.SetFrameTag("t2", "gold");
-    EXPECT_EQ(deck.GetFrameTag("T2"), "gold");
-    EXPECT_EQ(deck.GetFrameTag("U1"), "");
+    EXPECT_EQ(deck.FrameNamesByMask("<T*>"), QStringList({"T1", "T2", "T3"}));
+    EXPECT_EQ(deck.FrameNamesByMask("?1"), QStringList({"T1", "U1"}));
+    EXPECT_TRUE(deck.FrameNamesByMask("V*").isEmpty());
+    deck.FrameTags().SetFrameTag("T2", "gold");
     deck.ClearFrames();
-    EXPECT_EQ(deck.GetFrameTag("T2"), "");
-}
-
-TEST(TDeckFrameNameMarkerTest, TheLineTakesTheNameOfTheFramesItWasWrittenOn) {
-    TDeck deck;
-    deck.StoreFrame("A1", "1", "1", "1", "1", true, "A");
-    deck.StoreFrame("A2", "2", "1", "1", "1", true, "A");
-    const QString padded = deck.ResolveFrameReference("A*");
-    const QChar marker = deck.Run().Markers.FrameNameChar;
-    const QString line = QStringLiteral("TEXT=1,") + marker + QStringLiteral(",") + padded;
-    EXPECT_EQ(deck.FillFrameNameMarker(line), QStringLiteral("TEXT=1,A1,") + padded);
-    EXPECT_EQ(deck.FillFrameNameMarker(QStringLiteral("TEXT=1,") + marker + QStringLiteral(",0,0,1,1")),
-              QStringLiteral("TEXT=1,") + marker + QStringLiteral(",0,0,1,1"));
+    EXPECT_EQ(deck.FrameTags().GetFrameTag("T2"), "");
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ protected:
 };
 
 TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
-    Deck.SetFrameTag("F1", "#FF0000%50");
-    Deck.SetFrameTag("F2", "#00FF00#0000FF");
-    Deck.SetFrameTag("F3", "#0000FF%x");
+    Deck.FrameTags().SetFrameTag("F1", "#FF0000%50");
+    Deck.FrameTags().SetFrameTag("F2", "#00FF00#0000FF");
+    Deck.FrameTags().SetFrameTag("F3", "#0000FF%x");
     Deck.Run().Random.Seed(3);
     const TKeyedList<TVoroSeed> seeds = Deck.MakeVoronoiSeeds("F*");
     ASSERT_EQ(seeds.Count(), 4);
@@ -46,9 +46,9 @@ TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
 }
 
 TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
-    Deck.SetFrameTag("F2", "@$50");
-    Deck.SetFrameTag("F3", "!");
-    Deck.SetFrameTag("F4", "!@#FF0000%10$30#00FF00@");
+    Deck.FrameTags().SetFrameTag("F2", "@$50");
+    Deck.FrameTags().SetFrameTag("F3", "!");
+    Deck.FrameTags().SetFrameTag("F4", "!@#FF0000%10$30#00FF00@");
     const TKeyedList<TObjRect> pieces = Deck.MakeFrameMosaic("F*");
     ASSERT_EQ(pieces.Count(), 4);
     const TObjRect& plain = *pieces.Object(0);

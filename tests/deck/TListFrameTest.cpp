@@ -127,6 +127,22 @@ TEST_F(TListFrameTest, ConsumingReferencesUseTheNextFrames) {
     EXPECT_EQ(Frames.GetFrameDefs(), QStringList({"3,0,1,1"}));
 }
 
+TEST_F(TListFrameTest, LookupsByCoordinatesNameAndGroup) {
+    AddFrame("G1", "0", "0", "1", "1", "g");
+    AddFrame("G2", "1", "0", "1", "1", "g");
+    AddFrame("H", "1", "0", "1", "1");
+    EXPECT_EQ(Frames.FindNameByCoords("1, 0"), "H");  // the last frame that holds the text
+    EXPECT_EQ(Frames.FindNameByExactCoords("1,0,1,1"), "G2");
+    EXPECT_EQ(Frames.FindNameByExactCoords("1,0,1"), "");
+    EXPECT_EQ(Frames.GroupOf("g2"), "g");
+    EXPECT_EQ(Frames.GroupOf("none"), "");
+    AddFrame("G1", "5", "0", "1", "1", "other");
+    Frames.RenameByName("g1", "k");
+    EXPECT_EQ(Frames.IndexesOfName("K"), std::vector<int>({0, 3}));
+    Frames.DeleteByName("K");
+    EXPECT_EQ(Frames.GetFrameRefs(), QStringList({"<G2>", "<H>"}));
+}
+
 TEST_F(TListFrameTest, SequenceMaskTakesTheCardsItem) {
     AddFrame("A", "1", "1", "1", "1");
     AddFrame("B", "2", "2", "2", "2");

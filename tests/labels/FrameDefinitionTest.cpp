@@ -60,7 +60,7 @@ TEST_F(FrameTest, FrameLinesStoreReplaceAndTag) {
     EXPECT_EQ(Frame(1), "A=5,6,7,8/");
     FrameLine("x <gold> y", "1,2,3,4,the word gold");
     EXPECT_EQ(Frame(2), "GOLD=1,2,3,4/");
-    EXPECT_EQ(Deck.GetFrameTag("GOLD"), "the word gold");
+    EXPECT_EQ(Deck.FrameTags().GetFrameTag("GOLD"), "the word gold");
     FrameLine("<V>", "{A+1}, 50%, x, 1");  // values stay texts until used
     EXPECT_EQ(Frame(3), "V={A+1},50%,x,1/");
     EXPECT_TRUE(Engine.Valid());
@@ -121,7 +121,7 @@ TEST_F(FrameTest, ReferencesResolveAtEveryKindOfPositionCode) {
         ASSERT_EQ(values.size(), testCase.Values.size());
         for (std::size_t index = 0; index < values.size(); ++index) EXPECT_NEAR(values[index], testCase.Values[index], 1e-9);
     }
-    EXPECT_TRUE(Deck.FrameReferences().empty());  // single frames are not logged
+    EXPECT_TRUE(Deck.FrameReferenceLog().References().empty());  // single frames are not logged
 }
 
 TEST_F(FrameTest, SnappedPiecesStackOnOneCard) {
@@ -129,7 +129,7 @@ TEST_F(FrameTest, SnappedPiecesStackOnOneCard) {
     EXPECT_EQ(Evaluate(Deck.ResolveFrameReference("A,TS,2")), std::vector<double>({0, 0, 4, 2}));
     EXPECT_EQ(Evaluate(Deck.ResolveFrameReference("A,TS,3")), std::vector<double>({0, 2, 4, 3}));
     EXPECT_EQ(Evaluate(Deck.ResolveFrameReference("A,BS,0")), std::vector<double>({0, 5, 4, 3}));
-    Deck.ClearSnaps();
+    Deck.Frames().ClearSnaps();
     EXPECT_EQ(Evaluate(Deck.ResolveFrameReference("A,TS,3")), std::vector<double>({0, 0, 4, 3}));
 }
 
@@ -147,13 +147,13 @@ TEST_F(FrameTest, MasksSelectCountAndConsume) {
     EXPECT_EQ(Deck.Frames().Count(), 4);  // selecting consumes nothing
     EXPECT_EQ(Deck.CountFrameMatches("1!A*"), 1);
     EXPECT_EQ(Deck.CountFrames("A*"), 2);  // a reference does
-    EXPECT_EQ(Deck.GetFrameRefs(), QStringList({"<A2>", "<A3>", "<B1>"}));
+    EXPECT_EQ(Deck.Frames().GetFrameRefs(), QStringList({"<A2>", "<A3>", "<B1>"}));
 }
 
 // One field of every entry of the reference log, in log order.
 QStringList LoggedReferences(const TDeck& deck, QString TFrameReference::*field) {
     QStringList values;
-    for (const TFrameReference& entry : deck.FrameReferences()) values.append(entry.*field);
+    for (const TFrameReference& entry : deck.FrameReferenceLog().References()) values.append(entry.*field);
     return values;
 }
 
@@ -170,11 +170,11 @@ TEST_F(FrameTest, SeveralFramesArePaddedAndLogged) {
     // A reference with a braced expression marks the size unknown and logs every frame.
     Deck.Flow().FrameReferenceText = "a{x}";
     EXPECT_EQ(Deck.ResolveFrameReference("A*"), "1    ,    1    ,    \" 000 \"    ,    \" 000 \"");
-    EXPECT_EQ(Deck.FrameReferences().size(), 7u);
-    EXPECT_EQ(Deck.FrameReferences().back().Text, "A{X}");
+    EXPECT_EQ(Deck.FrameReferenceLog().References().size(), 7u);
+    EXPECT_EQ(Deck.FrameReferenceLog().References().back().Text, "A{X}");
     EXPECT_EQ(LoggedReferences(Deck, &TFrameReference::Name).mid(4), QStringList({"A1", "A2", "A3"}));
     Deck.ClearFrames();
-    EXPECT_TRUE(Deck.FrameReferences().empty());
+    EXPECT_TRUE(Deck.FrameReferenceLog().References().empty());
     EXPECT_EQ(Deck.Flow().FrameRefPadding, 2);
 }
 
@@ -185,23 +185,6 @@ TEST_F(FrameTest, NthFrameOrPlaceholder) {
     EXPECT_EQ(Deck.GetFrameCoords(5, "A*", false), "-10,-10,-10,-10");
     EXPECT_EQ(Deck.GetFrameCoords(0, "A*, pcc", false), "-10,-10");
     EXPECT_EQ(Deck.GetFrameCoords(1, "X, ttl", true), "-10,-10,-10,-10,-10,-10");
-}
-
-TEST_F(FrameTest, LookupsByCoordinatesNameAndGroup) {
-    GroupFrame("G1", "0,0,1,1", "g");
-    GroupFrame("G2", "1,0,1,1", "g");
-    GroupFrame("H", "1,0,1,1", "");
-    EXPECT_EQ(Deck.FindFrameByCoords("1, 0"), "H");
-    EXPECT_EQ(Deck.FindFrameByExactCoords("1,0,1,1"), "G2");
-    EXPECT_EQ(Deck.FindFrameByExactCoords("1,0,1"), "");
-    EXPECT_EQ(Deck.GetFrameGroup("g2"), "g");
-    EXPECT_EQ(Deck.GetFrameGroup("none"), "");
-    EXPECT_EQ(Deck.GetFrameDefs(), QStringList({"0,0,1,1", "1,0,1,1", "1,0,1,1"}));
-    Deck.StoreFrame("G1", "5", "0", "1", "1", true, "other");
-    Deck.RenameFrames("g1", "k");
-    EXPECT_EQ(Deck.Frames().IndexesOfName("K"), std::vector<int>({0, 3}));
-    Deck.DeleteFrames("K");
-    EXPECT_EQ(Deck.GetFrameRefs(), QStringList({"<G2>", "<H>"}));
 }
 
 // A 5 x 5 grid of unit squares C<column><row> in the group "grid", and a square in another.

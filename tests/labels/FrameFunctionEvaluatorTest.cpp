@@ -73,9 +73,9 @@ TEST_F(FrameFunctionEvaluatorTest, CallIsReplacedByItsResultQuotedWhenNeeded) {
     Define(FRAMEFN_BOX, RowOfFrames);
     EXPECT_EQ(Evaluate("[g]", "FRAMEBOX(0, 0, 2, 1, 1, 1, N)"), "\"0,0,1,1|1,0,1,1\"");
     EXPECT_EQ(Engine.Calls, QStringList({"FRAMEBOX:G:0|0|2|1|1|1|N"}));
-    EXPECT_EQ(Deck.GetFrameDefs(), QStringList({"0,0,1,1", "1,0,1,1"}));
-    EXPECT_EQ(Deck.GetFrameRefs(), QStringList({"<G1>", "<G2>"}));
-    EXPECT_EQ(Deck.GetFrameGroup("G2"), "G");
+    EXPECT_EQ(Deck.Frames().GetFrameDefs(), QStringList({"0,0,1,1", "1,0,1,1"}));
+    EXPECT_EQ(Deck.Frames().GetFrameRefs(), QStringList({"<G1>", "<G2>"}));
+    EXPECT_EQ(Deck.Frames().GroupOf("G2"), "G");
     // Any case, anywhere, even inside a longer word; the rest of the value stays.
     Gives(FRAMEFN_LIST, "x");
     EXPECT_EQ(Evaluate("[cell]", "before xframelist(a) after"), "before xx after");
@@ -138,8 +138,8 @@ TEST_F(FrameFunctionEvaluatorTest, SlashInTheNameReplacesTheFrames) {
         return TFrameFnResult{QStringLiteral("done")};
     });
     EXPECT_EQ(Evaluate("[cell/]", "FRAMELIST(a*)"), "done");
-    EXPECT_EQ(Deck.GetFrameRefs(), QStringList({"<CELL>", "<CELL>", "<CELL/1>"}));
-    EXPECT_EQ(Deck.GetFrameDefs(), QStringList({"1,1,1,1", "2,1,1,1", "3,1,1,1"}));
+    EXPECT_EQ(Deck.Frames().GetFrameRefs(), QStringList({"<CELL>", "<CELL>", "<CELL/1>"}));
+    EXPECT_EQ(Deck.Frames().GetFrameDefs(), QStringList({"1,1,1,1", "2,1,1,1", "3,1,1,1"}));
     // Without a slash the frames join those of the name (their group differs from the renamed
     // ones'); FRAMECOUNT keeps its slash.
     Evaluate("[cell]", "FRAMELIST(a*)");

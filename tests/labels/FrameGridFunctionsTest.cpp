@@ -14,7 +14,7 @@ TEST_F(FrameGridTest, BoxFramesComeRowByRowAndTheCallGivesTheirCoordinates) {
     EXPECT_EQ(Evaluate("[box]", "FRAMEBOX(0, 0, 2, 2, 1, 1, C_)"), "\"0,0,1,1|1,0,1,1|0,1,1,1|1,1,1,1\"");
     EXPECT_EQ(Frames(), (std::vector<std::string>{"BOX1_1=0,0,1,1", "BOX2_1=1,0,1,1", "BOX1_2=0,1,1,1",
                                                    "BOX2_2=1,1,1,1"}));
-    EXPECT_EQ(Deck.GetFrameGroup("BOX2_2"), "BOX");
+    EXPECT_EQ(Deck.Frames().GroupOf("BOX2_2"), "BOX");
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Engine.Valid());
 }
@@ -247,7 +247,7 @@ TEST_F(FrameGridTest, PatternCopiesNameTheirFramesAndCountThemselves) {
     EXPECT_EQ(Frames("P1"), std::vector<std::string>{"P1=0,0,1,1"});
     EXPECT_EQ(Frames("P2"), std::vector<std::string>{"P2=2,0,1,1"});
     // FRAMEPATTERN keeps the case of the label's name; each copy is a group of its own.
-    EXPECT_EQ(Deck.GetFrameGroup("P2"), "p2");
+    EXPECT_EQ(Deck.Frames().GroupOf("P2"), "p2");
     EXPECT_TRUE(Engine.Valid());
 }
 

@@ -60,18 +60,18 @@ TEST_F(FramePerTest, FlagsChooseSidesOrderOuterSidesAndNames) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("S");
+        Deck.Frames().DeleteByName("S");
         const std::vector<std::string> sides = Sides(testCase.Call);
         ASSERT_EQ(sides.size(), testCase.Count);
         EXPECT_EQ(sides.front(), testCase.First);
     }
     // With N every frame gets its four sides, named after it and the side's compass letter.
-    Deck.DeleteFrames("S");
+    Deck.Frames().DeleteByName("S");
     Evaluate("[s]", "FRAMEPER(cell*, 0.1, N)");
     EXPECT_EQ(Frames("CELL11N"), std::vector<std::string>{"CELL11N=-0.05,-0.05,1.1,0.1"});
     EXPECT_EQ(Frames("CELL11E"), std::vector<std::string>{"CELL11E=0.95,-0.05,0.1,1.1"});
     EXPECT_EQ(Frames("CELL21W"), std::vector<std::string>{"CELL21W=0.95,-0.05,0.1,1.1"});
-    EXPECT_EQ(Deck.GetFrameGroup("CELL21W"), "s");
+    EXPECT_EQ(Deck.Frames().GroupOf("CELL21W"), "s");
     EXPECT_TRUE(Frames("S").empty());
     EXPECT_TRUE(Messages().empty());
 }
@@ -101,7 +101,7 @@ TEST_F(FrameGroupTest, NetConnectsPairsWithinTheDistancesAndQuadrants) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("N");
+        Deck.Frames().DeleteByName("N");
         Evaluate("[n]", testCase.Call);
         EXPECT_EQ(Frames("N"), testCase.Frames);
     }
@@ -125,7 +125,7 @@ TEST_F(FrameGroupTest, TransMovesResizesAndRenamesCopies) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("T");
+        Deck.Frames().DeleteByName("T");
         Evaluate("[t]", testCase.Call);
         EXPECT_EQ(Frames("T"), testCase.Frames);
     }
@@ -134,9 +134,9 @@ TEST_F(FrameGroupTest, TransMovesResizesAndRenamesCopies) {
     Evaluate("[copy]", "FRAMETRANS(g*, 0, 2, 0, 0, S, 0, g)");
     EXPECT_EQ(Frames("COPYA1"), std::vector<std::string>{"COPYA1=0,2,1,1"});
     EXPECT_EQ(Frames("COPYC1"), std::vector<std::string>{"COPYC1=2,2,1,1"});
-    EXPECT_EQ(Deck.GetFrameGroup("COPYB1"), "copy");
+    EXPECT_EQ(Deck.Frames().GroupOf("COPYB1"), "copy");
     // A bad flag is reported and the copies are made all the same.
-    Deck.DeleteFrames("T");
+    Deck.Frames().DeleteByName("T");
     Evaluate("[t]", "FRAMETRANS(ga1, 1, 0, 0, 0, Q)");
     EXPECT_EQ(Messages(), std::vector<std::string>{"7: Invalid FRAMETRANS flags <Q>, only S/C/H/V/M/R/N are accepted"});
     EXPECT_EQ(Frames("T"), std::vector<std::string>{"T=1,0,0,0"});

@@ -39,7 +39,7 @@ TEST_F(FrameMazeTest, WallsStartEndAndSolution) {
     EXPECT_EQ(FrameRects("MAZE").size(), std::size_t(MazeWallCount(5, 5) - 24));
     ExpectRectsNear(FrameRects("MAZESTART"), {CellFrame(1, 1)});
     ASSERT_EQ(FrameRects("MAZEEND").size(), 1u);
-    EXPECT_EQ(Deck.GetFrameGroup("MAZESTART"), "mazeSTART");
+    EXPECT_EQ(Deck.Frames().GroupOf("MAZESTART"), "mazeSTART");
     // Without E there are no border walls of the start and the end.
     EXPECT_TRUE(FrameRects("MAZESTARTEDGE").empty());
     // The solution runs from the start to the end through neighbouring cells.

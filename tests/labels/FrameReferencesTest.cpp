@@ -72,7 +72,7 @@ TEST_F(FrameReferencesTest, AnExpressionInTheNameSelectsEveryFrameItCouldName) {
     const QString resolved = Resolve("<C{1}>");
     EXPECT_FALSE(resolved.contains(u'<'));
     EXPECT_EQ(Deck.Flow().FrameReferenceText, "C{1}");
-    EXPECT_TRUE(std::any_of(Deck.FrameReferences().begin(), Deck.FrameReferences().end(),
+    EXPECT_TRUE(std::any_of(Deck.FrameReferenceLog().References().begin(), Deck.FrameReferenceLog().References().end(),
                             [](const TFrameReference& entry) { return entry.Text == u"C{1}"; }));
     Resolve("<A>");
     EXPECT_TRUE(Deck.Flow().FrameReferenceText.isEmpty());

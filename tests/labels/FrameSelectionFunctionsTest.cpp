@@ -52,7 +52,7 @@ TEST_F(FrameSelectionFunctionTest, ListTakesFramesInTheOrderAndStepsOfItsItems) 
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("L");
+        Deck.Frames().DeleteByName("L");
         Evaluate("[l]", QString::fromUtf8(testCase.Call));
         EXPECT_EQ(Cells("L"), testCase.Cells);
     }
@@ -105,13 +105,13 @@ TEST_F(FrameSelectionFunctionTest, LinesRectanglesAndTriangles) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("S");
+        Deck.Frames().DeleteByName("S");
         Evaluate("[s]", testCase.Call);
         EXPECT_EQ(SortedCells("S"), testCase.Cells);
     }
     EXPECT_TRUE(Messages().empty());
     // A line runs from its start to its end.
-    Deck.DeleteFrames("S");
+    Deck.Frames().DeleteByName("S");
     Evaluate("[s]", "FRAMELINE(gc3, ga3)");
     const std::vector<std::string> line = Cells("S");
     EXPECT_EQ(std::vector<std::string>(line.begin(), line.begin() + 3), (std::vector<std::string>{"C3", "B3", "A3"}));
@@ -125,7 +125,7 @@ TEST_F(FrameSelectionFunctionTest, DisksInHexagonStepsRingsAndLines) {
     } cases[] = {{"H", 7}, {"C", 6}, {"O", 7}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Flags);
-        Deck.DeleteFrames("D");
+        Deck.Frames().DeleteByName("D");
         Evaluate("[d]", QStringLiteral("FRAMEDISK(h3_3, h3_2, %1)").arg(testCase.Flags));
         EXPECT_EQ(FrameRects("D").size(), testCase.Count);
     }
@@ -143,7 +143,7 @@ TEST_F(FrameSelectionFunctionTest, PathsKeepOrDropTheirEndsAndUseUpFrames) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Call);
-        Deck.DeleteFrames("P");
+        Deck.Frames().DeleteByName("P");
         Evaluate("[p]", testCase.Call);
         EXPECT_EQ(Cells("P"), testCase.Cells);
     }
