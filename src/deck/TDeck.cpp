@@ -37,7 +37,6 @@ TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule*
     FVisualBlocks.AddVisualBlock();
     ResetHtmlStyleTags();
     ApplySettingDefaults();
-    ResetColorVariables();
     // From here on the user-interface setters may touch the main window.
     FDocument.UiBound = true;
     ClearFold();

@@ -46,7 +46,7 @@
 #include "deck/TDeckVisualBlocks.h"
 #include "deck/TRunContext.h"
 #include "platform/FileResult.h"
-#include "vocabulary/ColorParser.h"
+#include "deck/TDeckColors.h"
 #include "vocabulary/DeckRecords.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/TarCounters.h"
@@ -251,8 +251,9 @@ public:
     TDeckLink& Link() { return FLink; }
     const TDeckOutput& Output() const { return FOutput; }
     TDeckOutput& Output() { return FOutput; }
-    // LastColor, the colour variables Z, Y, X, W and V and their change rules.
-    const TColorState& Colors() const { return FColors; }
+    // The colour language: the last colour, the colour variables and their change rules.
+    TDeckColors& Colors() { return FColors; }
+    const TDeckColors& Colors() const { return FColors; }
 
     // Font
 
@@ -280,47 +281,7 @@ public:
 
     // Limits
 
-    // Colors
-    void SetLastColor(const QString& value);
-    void SetColorVarZ(const QString& value);
-    void SetColorVarY(const QString& value);
-    void SetColorVarX(const QString& value);
-    void SetColorVarW(const QString& value);
-    void SetColorVarV(const QString& value);
-    void SetColorRuleZ(const QString& value);
-    void SetColorRuleY(const QString& value);
-    void SetColorRuleX(const QString& value);
-    void SetColorRuleW(const QString& value);
-    void SetColorRuleV(const QString& value);
-
     // Output
-
-    // The last colour and the five colour variables black, their change rules empty.
-    void ResetColorVariables();
-    // A colour text with its letters L, I, Z, Y, X, W, V and H resolved against the deck's
-    // colours; the result becomes the last colour, and every variable it used that has a change
-    // rule moves on by its rule (TDeck_Colors.cpp).
-    TColor ParseColor(const QString& text);
-    // Colour texts, colour variables and their change rules (TDeck_Colors.cpp). Variables are
-    // named by letter (Z, Y, X, W, V; any other letter does nothing) or numbered 1 (Z) to 5 (V).
-    QString ExpandColorText(const QString& text);
-    QString ExpandColorsInText(const QString& text);
-    TColor ApplyColorRules(TColor color, const QString& rules, int variable);
-    int LimitColorChannel(int value, int min, int max, int variable, int channel, bool wrap, bool bounce);
-    double LimitColorComponent(double value, double min, double max, int variable, int channel, bool wrap,
-                               bool bounce);
-    void SetColorVariable(QChar letter, const QString& text);
-    void SetColorRule(QChar letter, const QString& text);
-    void ClearColorBounces();
-    // The colour operations of COLORS on a colour text, giving a colour text.
-    QString ShiftColorHsb(const QString& text, int saturation, int brightness, int hue);
-    QString ScaleColorHsb(const QString& text, int saturation, int brightness, int hue);
-    QString SetColorHsb(const QString& text, int saturation, int brightness, int hue);
-    // "#AAAAAA>#BBBBBB<#CCCCCC$Xn": B when A's level X reaches n, else C, both as written.
-    QString ChooseColorByLevel(const QString& text);
-    // The plain colour a shape is drawn in before its gradient replaces it: never the other fill's
-    // colour, so the gradient finds exactly its own pixels.
-    QString GradientMaskColor(const QString& gradient, const QString& other);
 
     // Position parameters that an empty text repeats (TDeck_Positions.cpp): the last value any
     // directive read, in pixels of the drawing target; card 0 measures on the canvas.
@@ -379,7 +340,6 @@ public:
     // Grows a label into a sequence: a new label takes the value, an empty one is replaced,
     // otherwise "|" and the value are appended.
     void AppendLabelValue(const QString& labelName, const QString& value);
-    QString MixColors(const QString& firstColor, const QString& secondColor);
     void AddOccupiedRect(const TRectLTRB& rect);
     // Empties the occupied areas, the distinct rectangles and the contour outline.
     void ClearRectLists();
@@ -554,8 +514,6 @@ public:
     // a line break. Validation empties the traces; a build appends card after card.
     TDeckTraces& Traces() { return FTraces; }
     const TDeckTraces& Traces() const { return FTraces; }
-    // The five colour variables as they stand on the card, as one entry of the colour trace.
-    void TraceColorVariables(int card);
     // The texts of the log window's tabs: COUNTER, IF, LABELRANGE, COLORS, HTMLKEY and Files.
     TTraceTexts GetTraceTexts();
     // Hands them to the deck's log window, when it has one.
@@ -773,7 +731,7 @@ private:
     TDeckLayer FLayer;
     TDeckLink FLink;
     TDeckOutput FOutput;
-    TColorState FColors;
+    TDeckColors FColors{FRun.Random};  // binds to the run generator, which is declared below
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;

@@ -1,9 +1,7 @@
 // TDeck's object and text bounds: LIMIT and TEXTLIMIT turn the rectangle of the last drawn object
-// or text into expression values and sequence labels; also the mixing of two colours and the
-// lists of drawn rectangles.
+// or text into expression values and sequence labels; also the lists of drawn rectangles.
 #include "deck/TDeck.h"
 
-#include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -72,14 +70,6 @@ void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
     if (index < 0) AddLabel(BracketedLabelName(labelName), value);
     else if (FLabels[index].Value.isEmpty()) SetLabelValue(index, value);
     else AppendLabelItem(index, value);
-}
-
-QString TDeck::MixColors(const QString& firstColor, const QString& secondColor) {
-    const TRgbBytes first = ColorToRgbBytes(ParseColor(firstColor));
-    const TRgbBytes second = ColorToRgbBytes(ParseColor(secondColor));
-    const auto mean = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t(RoundHalfEven((a + b) / 2.0)); };
-    return ColorToHex(RgbBytesToColor(mean(first.Red, second.Red), mean(first.Green, second.Green),
-                                      mean(first.Blue, second.Blue)));
 }
 
 void TDeck::AddOccupiedRect(const TRectLTRB& rect) { CardState().OccupiedRects.push_back(rect); }

@@ -18,7 +18,7 @@ int TDeck::GetPolyPointCount() const { return int(CardState().PolyPoints.size())
 
 void TDeck::SetChromaColors(const QString& text) {
     std::vector<TColor> colors;
-    for (const QString& item : SplitAtBar(text)) colors.push_back(ParseColor(item));
+    for (const QString& item : SplitAtBar(text)) colors.push_back(FColors.ParseColor(item));
     FResources.SetChromaKeyColors(std::move(colors));
 }
 

@@ -1,14 +1,8 @@
 // TDeck's properties of FONT, drawing, LIMIT, linked data and output: what every validation puts
-// back, the colour variables and the inline style tags, and one setter for each property.
+// back, the inline style tags, and one setter for each property.
 #include "deck/TDeck.h"
 
 namespace tavomir {
-
-namespace {
-
-enum TColorVariable { COLOR_Z = 0, COLOR_Y = 1, COLOR_X = 2, COLOR_W = 3, COLOR_V = 4 };
-
-}  // namespace
 
 // A FONT line of one validation must not leak into the next one; the link separator and the
 // other LINK options the constructor sets stay until a LINK line changes them.
@@ -55,23 +49,7 @@ void TDeck::ResetDrawingForValidation() {
     FOutput.PdfFontBackColor = output.PdfFontBackColor;
 }
 
-void TDeck::ResetColorVariables() { FColors.Reset(); }
-
 void TDeck::ResetHtmlStyleTags() { FLink.InlineStyleTags = DefaultHtmlTags(); }
-
-// Colors
-
-void TDeck::SetLastColor(const QString& value) { FColors.LastColor = value; }
-void TDeck::SetColorVarZ(const QString& value) { FColors.Variables[COLOR_Z] = value; }
-void TDeck::SetColorVarY(const QString& value) { FColors.Variables[COLOR_Y] = value; }
-void TDeck::SetColorVarX(const QString& value) { FColors.Variables[COLOR_X] = value; }
-void TDeck::SetColorVarW(const QString& value) { FColors.Variables[COLOR_W] = value; }
-void TDeck::SetColorVarV(const QString& value) { FColors.Variables[COLOR_V] = value; }
-void TDeck::SetColorRuleZ(const QString& value) { FColors.Rules[COLOR_Z] = value; }
-void TDeck::SetColorRuleY(const QString& value) { FColors.Rules[COLOR_Y] = value; }
-void TDeck::SetColorRuleX(const QString& value) { FColors.Rules[COLOR_X] = value; }
-void TDeck::SetColorRuleW(const QString& value) { FColors.Rules[COLOR_W] = value; }
-void TDeck::SetColorRuleV(const QString& value) { FColors.Rules[COLOR_V] = value; }
 
 // Font
 

@@ -74,7 +74,7 @@ bool TakeLeading(QString& text, QChar marker) {
 // random colour.
 TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
     TKeyedList<TVoroSeed> seeds;
-    const TColorParser parseColor = [this](const QString& text) { return ParseColor(text); };
+    const TColorParser parseColor = [this](const QString& text) { return FColors.ParseColor(text); };
     for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
@@ -90,7 +90,7 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
         if (tag.isEmpty()) {
             color = TColor(FRun.Random.Below(16777216));
         } else {
-            color = ParseColor(tag.left(ColorTextLength));
+            color = FColors.ParseColor(tag.left(ColorTextLength));
             if (tag.size() > ColorTextLength) colorList = tag;
         }
         seeds.Add(QString::number(seeds.Count() + 1),
@@ -126,7 +126,7 @@ TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
         for (const QString& item : SplitColorItems(tag)) {
             const TTagColorItem piece = ReadTagColorItem(item);
             pieces.Add(key, std::make_unique<TObjRect>(frame.Inflated(-piece.Inset), 1, piece.Round ? 1 : 0,
-                                                       piece.Weight, ParseColor(piece.Color)));
+                                                       piece.Weight, FColors.ParseColor(piece.Color)));
         }
     }
     return pieces;

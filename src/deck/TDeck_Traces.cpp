@@ -5,24 +5,10 @@
 
 #include "deck/DeckFileLookup.h"
 #include "vocabulary/CardRanges.h"
-#include "vocabulary/ColorTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
-
-// Tracing must not move the last colour that the "L" and "I" digits of the next line read.
-void TDeck::TraceColorVariables(int card) {
-    const QString lastColor = FColors.LastColor;
-    QStringList lines;
-    for (const QChar letter : {u'Z', u'Y', u'X', u'W', u'V'}) {
-        const QString name = u'#' + QString(6, letter);
-        lines.append(QString::number(card) + QStringLiteral(") ") + name + QStringLiteral(" = ") +
-                     ColorToHex(ParseColor(name)));
-    }
-    FColors.LastColor = lastColor;
-    FTraces.AddColorTrace(lines.join(u'\n'));
-}
 
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.
 QString TDeck::GetHtmlKeyListText() {

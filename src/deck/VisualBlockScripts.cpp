@@ -133,8 +133,8 @@ TFieldColors ChooseColors(TDeck& deck, bool color, bool inverse) {
     if (color) {
         for (int draw = 0; draw < MaxColorDraws; ++draw) {
             TFieldColors pair{RandomColorText(deck), RandomColorText(deck)};
-            const double distance = ColorValuePercent(deck.ParseColor(pair.Background)) -
-                                    ColorValuePercent(deck.ParseColor(pair.Text));
+            const double distance = ColorValuePercent(deck.Colors().ParseColor(pair.Background)) -
+                                    ColorValuePercent(deck.Colors().ParseColor(pair.Text));
             if (std::abs(distance) > MinimumValueDistance) return pair;
         }
     }

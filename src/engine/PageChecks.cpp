@@ -243,7 +243,7 @@ void CheckBorder(TDirectiveChecker& checker, const TCheckedLine& line) {
         deck.Border().BorderType = static_cast<std::uint8_t>(*type);
     deck.Border().BorderColor = 0;
     if (const std::optional<QString> color = PassingText(tests, 2, TValueKind::PlainColor))
-        deck.Border().BorderColor = deck.ParseColor(*color);
+        deck.Border().BorderColor = deck.Colors().ParseColor(*color);
     deck.Border().BorderThickness = QString();
     if (const std::optional<QString> thickness = PassingText(tests, 3, GuideLength))
         deck.Border().BorderThickness = *thickness;

@@ -65,7 +65,7 @@ void TestPageFontStyle(TParameterTests& tests, TPageFont& font) {
 void TestPageFontColor(TDirectiveChecker& checker, TParameterTests& tests, TPageFont& font) {
     if (!tests.Test(4, TValueKind::PlainColor)) return;
     const QString color = tests.At(4);
-    font.Color = color.isEmpty() ? 0 : checker.Deck().ParseColor(color);
+    font.Color = color.isEmpty() ? 0 : checker.Deck().Colors().ParseColor(color);
 }
 
 // HEADER|FOOTER=page range, text [, LEFT|CENTER|RIGHT]: the label and the page font of the line
@@ -164,7 +164,7 @@ void CheckPageShape(TDirectiveChecker& checker, const TCheckedLine& line) {
     shape.Y = area->Y;
     shape.Width = area->Width;
     shape.Height = area->Height;
-    shape.Color = deck.ParseColor(tests.At(6));
+    shape.Color = deck.Colors().ParseColor(tests.At(6));
     shape.PageRange = tests.At(7).trimmed();
     deck.OutputTables().AddPageShape(FlagsKey(tests.At(5)), shape);
 }

@@ -67,7 +67,7 @@ void TEngine::EnterScriptFolder(TDeck& deck) {
     if (const QFileInfo script(fileName); !fileName.isEmpty() && script.absoluteDir().exists())
         deck.Document().WorkFolder = script.absolutePath() + u'/';
     deck.Jobs().ClearTodoItems();
-    deck.ResetColorVariables();
+    deck.Colors().ResetColorVariables();
     deck.Cards().FlipReturnCard = 0;
 }
 

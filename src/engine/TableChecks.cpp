@@ -75,7 +75,7 @@ TTableAnchor ReadAnchor(TDirectiveChecker& checker, const QString& text) {
     if (upper.isEmpty()) return TTableAnchor::None;
     for (const auto& [word, anchor] : AnchorWords)
         if (upper == QStringView(word)) return anchor;
-    if (IsColorSequenceChars(upper)) checker.State().TableAnchorColor = checker.Deck().ParseColor(upper);
+    if (IsColorSequenceChars(upper)) checker.State().TableAnchorColor = checker.Deck().Colors().ParseColor(upper);
     return TTableAnchor::Color;
 }
 
@@ -164,7 +164,7 @@ bool ReadTestedDeckItems(TDirectiveChecker& checker, TParameterTests& tests, con
     info.Range = items.Item(1, deck);
     if (!IsValidRangeSyntax(info.Range)) fail(WrongRangeMessage(info.Range));
     const QString color = items.Item(3, deck);
-    if (HasOnlyColorChars(color)) info.Color = scriptDeck.ParseColor(color);
+    if (HasOnlyColorChars(color)) info.Color = scriptDeck.Colors().ParseColor(color);
     else fail(InvalidColorMessage(color));
     info.Height = items.Item(4, deck);
     if (!IsPercentExpressionText(info.Height, markers)) fail(InvalidExpressionMessage(info.Height));
@@ -214,7 +214,7 @@ bool ReadTokenColor(TDirectiveChecker& checker, TParameterTests& tests, int posi
         tests.Warn(InvalidColorMessage(text));
         return false;
     }
-    color = checker.Deck().ParseColor(text);
+    color = checker.Deck().Colors().ParseColor(text);
     return true;
 }
 

@@ -89,8 +89,8 @@ void CheckFont(TDirectiveChecker& checker, const TCheckedLine& line) {
     RecordPdfFont(checker, tests, namePassed, sizePassed);
     TestStyle(tests, 3, false);
     TDeck& deck = checker.Deck();
-    if (tests.Test(4, TValueKind::Color)) deck.Output().PdfFontColor = deck.ParseColor(tests.At(4));
-    if (tests.Has(5) && tests.Test(5, TValueKind::Color)) deck.Output().PdfFontBackColor = deck.ParseColor(tests.At(5));
+    if (tests.Test(4, TValueKind::Color)) deck.Output().PdfFontColor = deck.Colors().ParseColor(tests.At(4));
+    if (tests.Has(5) && tests.Test(5, TValueKind::Color)) deck.Output().PdfFontBackColor = deck.Colors().ParseColor(tests.At(5));
     tests.TestEach(6, 7, TValueKind::SingleCoordinate);
     tests.TestEach(8, 10, TValueKind::Numeric);
 }

@@ -225,7 +225,7 @@ QString TwoValueFlag(TDeck& deck, QChar flag, const QString& value1, const QStri
         });
     case u'X':
         return EachPair(value1, value2, true, [&deck](const QString& first, const QString& second) -> std::optional<QString> {
-            return deck.MixColors(first, second);
+            return deck.Colors().MixColors(first, second);
         });
     case u'J': return Rotated(value1, PlacesOf(value2));
     case u'K': return Rotated(value1, -PlacesOf(value2));

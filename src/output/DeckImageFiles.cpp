@@ -187,7 +187,7 @@ TTransparency ParsePngTransparencyList(const QString& text, TDeck& deck) {
     TTransparency transparency;
     if (!text.startsWith(u'#')) return transparency;
     const auto colorOf = [&deck](const QString& digits) {
-        const TRgbBytes bytes = ColorToRgbBytes(deck.ParseColor(u'#' + digits));
+        const TRgbBytes bytes = ColorToRgbBytes(deck.Colors().ParseColor(u'#' + digits));
         return qRgb(bytes.Red, bytes.Green, bytes.Blue);
     };
     for (const QString& entry : text.mid(1).split(u'#')) {

@@ -186,7 +186,7 @@ TPdfOutputRequest SettingsPdfRequest(const TDMBase& settings, const QString& fil
 void ClearCardCanvas(TDeck& deck) {
     QImage& canvas = deck.CardState().Work.Bitmap(TARGET_CANVAS);
     if (canvas.isNull()) return;
-    const QColor paper = ColorToQColor(deck.ParseColor(deck.Page().PaperColors));
+    const QColor paper = ColorToQColor(deck.Colors().ParseColor(deck.Page().PaperColors));
     const double oversample = deck.Geometry().Oversample;
     const int width = RoundHalfEvenInt(deck.GetCanvasPixelWidth() * oversample);
     const int height = RoundHalfEvenInt(deck.GetCanvasPixelHeight() * oversample);

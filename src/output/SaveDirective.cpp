@@ -143,7 +143,7 @@ QString FullOutputName(const TDeck& deck, const QString& written) {
 }
 
 QRgb ColorTextToRgb(TDeck& deck, const QString& text) {
-    const TColor color = deck.ParseColor(text);
+    const TColor color = deck.Colors().ParseColor(text);
     return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 

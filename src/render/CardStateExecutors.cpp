@@ -128,7 +128,7 @@ bool ExecLog(const TExecutorCall& call) {
         return true;
     }
     QString text = SequenceElementAgain(call, parameters, parameters.ForCard(2));
-    text = deck.ExpandColorsInText(text);
+    text = deck.Colors().ExpandColorsInText(text);
     TLog& log = call.Log;
     if (path.isEmpty()) {
         log.AddMessage(text);

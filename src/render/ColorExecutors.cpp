@@ -40,22 +40,22 @@ QString AdjustedColor(TDeck& deck, QString text) {
     if (text.contains(u"++") || text.contains(u"--")) {
         text.replace(QStringLiteral("++"), QStringLiteral("+")).replace(QStringLiteral("--"), QStringLiteral("-"));
         const TColorAdjustment steps = ParseColorSteps(text);
-        return deck.ShiftColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+        return deck.Colors().ShiftColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
     }
     if (text.contains(u'+') || text.contains(u'-')) {
         const TColorAdjustment steps = ParseColorSteps(text);
-        return deck.ScaleColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+        return deck.Colors().ScaleColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
     }
     if (text.contains(u'=')) {
         const TColorAdjustment settings = ParseColorSettings(text);
-        return deck.SetColorHsb(settings.BaseColor, settings.Saturation, settings.Value, settings.Hue);
+        return deck.Colors().SetColorHsb(settings.BaseColor, settings.Saturation, settings.Value, settings.Hue);
     }
     return text;
 }
 
 QString ColorsValue(const TExecutorCall& call, QString text) {
     if (text.contains(u'ç') && call.Target) text = call.Deck.SampleColorText(*call.Target, text);
-    if (text.contains(u'>') || text.contains(u'<')) text = call.Deck.ChooseColorByLevel(text);
+    if (text.contains(u'>') || text.contains(u'<')) text = call.Deck.Colors().ChooseColorByLevel(text);
     return AdjustedColor(call.Deck, text);
 }
 
@@ -110,11 +110,11 @@ bool ExecColors(const TExecutorCall& call) {
     for (int variable = 0; variable < ColorVariableCount; ++variable) {
         const QChar letter = ColorVariableLetters[variable];
         if (const int colorIndex = 1 + variable; !parameters.Raw(colorIndex).isEmpty())
-            deck.SetColorVariable(letter, ColorsValue(call, parameters.ForCard(colorIndex)));
+            deck.Colors().SetColorVariable(letter, ColorsValue(call, parameters.ForCard(colorIndex)));
         if (const int ruleIndex = 1 + ColorVariableCount + variable; !parameters.Raw(ruleIndex).isEmpty())
-            deck.SetColorRule(letter, parameters.ForCard(ruleIndex));
+            deck.Colors().SetColorRule(letter, parameters.ForCard(ruleIndex));
     }
-    deck.TraceColorVariables(call.Card);
+    deck.Traces().AddColorTrace(deck.Colors().TraceColorVariables(call.Card));
     return true;
 }
 

@@ -158,7 +158,7 @@ void DrawContour(TDeck& deck, QImage& bitmap, const TContourSettings& settings) 
     QPainter painter(&bitmap);
     TContourPainter contour(deck, painter, settings);
     for (int colorNumber = count; colorNumber >= 1; --colorNumber) {
-        painter.setPen(QPen(ColorToQColor(deck.ParseColor(colors[colorNumber - 1])), width * colorNumber - 1,
+        painter.setPen(QPen(ColorToQColor(deck.Colors().ParseColor(colors[colorNumber - 1])), width * colorNumber - 1,
                             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const int base = settings.Distance != 0 ? settings.Distance : width;
         const int distance = settings.ReversedDistance ? base * (count - colorNumber + 1) - 1 : base;

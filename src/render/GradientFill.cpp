@@ -48,7 +48,7 @@ QString ReadCodes(TDeck& deck, const QString& rest, TGradientText& read) {
 }
 
 void AddColor(TDeck& deck, const QString& text, TGradientText& read) {
-    read.Colors.push_back(deck.ParseColor(text));
+    read.Colors.push_back(deck.Colors().ParseColor(text));
     read.ColorList += ColorToHex(read.Colors.back());
 }
 
@@ -157,11 +157,11 @@ void FillGradient(TDeck& deck, QImage& bitmap, const TRectLTRB& box, const QStri
 TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QString& insideText) {
     TShapeFills fills;
     if (HasSeveralColors(borderText))
-        fills.Border = GradientFillOf(borderText, deck.GradientMaskColor(QString(), QString()));
+        fills.Border = GradientFillOf(borderText, deck.Colors().GradientMaskColor(QString(), QString()));
     else fills.Border = {true, false, borderText, QString()};
     if (!insideText.isEmpty() && insideText.compare(u"EMPTY", Qt::CaseInsensitive) != 0) {
         if (HasSeveralColors(insideText))
-            fills.Inside = GradientFillOf(insideText, deck.GradientMaskColor(insideText, borderText));
+            fills.Inside = GradientFillOf(insideText, deck.Colors().GradientMaskColor(insideText, borderText));
         else fills.Inside = {true, false, insideText, QString()};
     }
     return fills;
@@ -172,7 +172,7 @@ void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, 
                           bounds.Bottom + penWidth + 1};
     for (const TFill* fill : {&fills.Border, &fills.Inside})
         if (fill->IsUsed && fill->IsGradient)
-            FillGradient(deck, bitmap, grown, fill->GradientText, {true, deck.ParseColor(fill->ColorText)});
+            FillGradient(deck, bitmap, grown, fill->GradientText, {true, deck.Colors().ParseColor(fill->ColorText)});
 }
 
 }  // namespace tavomir

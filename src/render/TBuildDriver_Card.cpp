@@ -127,7 +127,7 @@ void TBuildDriver::ClearTarget(int card) {
     QString paper = FDeck->Page().PaperColors;
     if (paper.contains(u'|'))
         paper = ExpandSequence(FormatRangeSpan(1, FDeck->GetPageCount()), paper, FDeck->GetPageOfCard(card), true);
-    const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck->ParseColor(paper));
+    const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck->Colors().ParseColor(paper));
     QImage& target = Target();
     const QRect whole(0, 0, FDeck->GetCardPixelWidth(), FDeck->GetCardPixelHeight());
     // The last card's bitmap may still be shared with the store, which compresses it on another

@@ -26,10 +26,10 @@ TShapeStyle::TShapeStyle(const TExecutorCall& call, const TExecutorParameters& p
     FThickness = ReadThickness(call, parameters, thicknessIndex);
     const bool fillGiven = parameters.Has(fillIndex);
     FFills = PrepareShapeFills(deck, border, fillGiven ? parameters.ForCard(fillIndex) : QString());
-    const QColor penColor = ColorToQColor(deck.ParseColor(FFills.Border.ColorText));
+    const QColor penColor = ColorToQColor(deck.Colors().ParseColor(FFills.Border.ColorText));
     FPen = MakeShapePen(deck, call.State, penColor, FThickness);
     if (!fillGiven) FBrush = MakeShapeBrush(deck, penColor);
-    else if (FFills.Inside.IsUsed) FBrush = MakeShapeBrush(deck, ColorToQColor(deck.ParseColor(FFills.Inside.ColorText)));
+    else if (FFills.Inside.IsUsed) FBrush = MakeShapeBrush(deck, ColorToQColor(deck.Colors().ParseColor(FFills.Inside.ColorText)));
 }
 
 bool TShapeStyle::IsInsideFrame() const { return HasOutline() && FCall.Deck.Pen().EdgeType == 6; }

@@ -118,7 +118,7 @@ TRectLTRB WorkingRect(const TWorkSizes& sizes, bool plate) {
 
 void PaintTextGradient(TDeck& deck, TRound& round, const TTextJob& job) {
     if (!job.TextFill.IsGradient) return;
-    const TColor placeholder = deck.ParseColor(job.TextFill.ColorText);
+    const TColor placeholder = deck.Colors().ParseColor(job.TextFill.ColorText);
     QImage& turned = round.Turned;
     if (job.Settings.FontLowContrast)
         RecolorAllButKey(turned, 0, 0, turned.width(), turned.height(), PixelToColor(turned.pixel(0, 0)), placeholder);
@@ -168,7 +168,7 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
     PaintTextGradient(deck, round, job);
     if (job.BackFill.IsGradient)
         FillGradient(deck, round.Turned, round.Centred, job.BackFill.GradientText,
-                     {true, deck.ParseColor(job.BackFill.ColorText)});
+                     {true, deck.Colors().ParseColor(job.BackFill.ColorText)});
     return round;
 }
 

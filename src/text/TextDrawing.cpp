@@ -109,6 +109,6 @@ double DrawJobText(QPainter& painter, TDeck& deck, const TTextJob& job, const TR
     return fit;
 }
 
-QColor FillColor(TDeck& deck, const TFill& fill) { return QColor::fromRgb(ColorToPixel32(deck.ParseColor(fill.ColorText))); }
+QColor FillColor(TDeck& deck, const TFill& fill) { return QColor::fromRgb(ColorToPixel32(deck.Colors().ParseColor(fill.ColorText))); }
 
 }  // namespace tavomir

@@ -228,7 +228,7 @@ int WrapShift(const TTextJob& job, TRectLTRB& box, int areaHeight, int areaBotto
 
 void PaintGradient(TDeck& deck, QImage& target, const TFill& fill, const TRectLTRB& area) {
     if (!fill.IsGradient) return;
-    FillGradient(deck, target, area, fill.GradientText, {true, deck.ParseColor(fill.ColorText)});
+    FillGradient(deck, target, area, fill.GradientText, {true, deck.Colors().ParseColor(fill.ColorText)});
 }
 
 // The plain text straight onto the target: its background box unless transparent, the text in

@@ -1,5 +1,5 @@
-// The bounds of the last drawn text and object as expression values and sequence labels, labels
-// grown into sequences, and the mixing of two colours.
+// The bounds of the last drawn text and object as expression values and sequence labels, and labels
+// grown into sequences.
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
@@ -59,26 +59,6 @@ TEST(TDeckBounds, AppendLabelValueGrowsASequence) {
     deck.AppendLabelValue(QStringLiteral("[EMPTY]"), QStringLiteral("5"));
     EXPECT_EQ(deck.GetLabelValue(QStringLiteral("[EMPTY]")), QStringLiteral("5")) << "a value replaces an empty one";
     EXPECT_EQ(deck.Labels().size(), 2);
-}
-
-TEST(TDeckBounds, MixColorsAveragesEachChannelHalvesToEven) {
-    struct TCase {
-        const char* First;
-        const char* Second;
-        const char* Mixed;
-    };
-    const TCase cases[] = {{"#FF0000", "#0000FF", "#800080"},
-                           {"#FD0000", "#000000", "#7E0000"},
-                           {"#FFFFFF", "#000000", "#808080"},
-                           {"#102030", "#102030", "#102030"}};
-    TDeck deck;
-    for (const TCase& mix : cases)
-        EXPECT_EQ(deck.MixColors(QString::fromUtf8(mix.First), QString::fromUtf8(mix.Second)),
-                  QString::fromUtf8(mix.Mixed))
-            << mix.First << " " << mix.Second;
-    deck.SetColorVarZ(QStringLiteral("#00FF00"));
-    EXPECT_EQ(deck.MixColors(QStringLiteral("#ZZZZZZ"), QStringLiteral("#000000")), QStringLiteral("#008000"));
-    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#000000"));
 }
 
 }  // namespace

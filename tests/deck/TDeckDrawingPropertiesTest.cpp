@@ -1,5 +1,5 @@
 // The deck's FONT, drawing, LIMIT, link and output settings: the values of a new deck, what every
-// validation puts back and what it keeps, the colour variables and the inline style tags.
+// validation puts back and what it keeps, and the inline style tags.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -199,20 +199,6 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
     EXPECT_TRUE(deck.CardState().ImageOutput.CmykOn);
     EXPECT_EQ(deck.Link().CsvEncoding, 2);
     EXPECT_EQ(deck.TextExpressions().HtmlMarginUnitV, QStringLiteral("px"));
-}
-
-TEST(TDeckDrawingProperties, ColourVariablesResolveAndReset) {
-    TDeck deck;
-    deck.SetColorVarZ(QStringLiteral("#FF0000"));
-    deck.SetColorRuleZ(QStringLiteral("R+10"));
-    EXPECT_EQ(deck.ParseColor(QStringLiteral("#ZZZZZZ")), 0x0000FFu);
-    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#FF0000"));
-    deck.ResetColorVariables();
-    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#000000"));
-    for (int variable = 0; variable < ColorVariableCount; ++variable) {
-        EXPECT_EQ(deck.Colors().Variables[std::size_t(variable)], QStringLiteral("#000000"));
-        EXPECT_TRUE(deck.Colors().Rules[std::size_t(variable)].isEmpty());
-    }
 }
 
 TEST(TDeckDrawingProperties, StyleTagsGoBackToTheStandardTags) {

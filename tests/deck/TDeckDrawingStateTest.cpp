@@ -111,7 +111,7 @@ TEST(TDeckDrawingState, ResetKeepsBrushSwitchesWithoutABrushBitmap) {
 
 TEST(TDeckDrawingState, ChromaListsReadColoursAndTolerances) {
     TDeck deck;
-    deck.SetColorVarZ(QStringLiteral("#0000FF"));
+    deck.Colors().SetColorVariable(u'Z', QStringLiteral("#0000FF"));
     deck.SetChromaColors(QStringLiteral("#FF0000|#ZZZZZZ"));
     EXPECT_EQ(deck.Resources().ChromaKeyColors(), (std::vector<TColor>{0x0000FF, 0xFF0000}));
     deck.SetChromaTolerances(QStringLiteral("12|x|3"));

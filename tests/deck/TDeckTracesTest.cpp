@@ -52,20 +52,6 @@ TEST(TDeckTracesTest, LabelRangeLinesAreSortedAndKeptOnce) {
     EXPECT_EQ(deck.Traces().GetColorTraceText(), QStringLiteral("1) #ZZZZZZ = #FF0000\n1) #YYYYYY = #000000\n"));
 }
 
-TEST(TDeckTracesTest, ColourVariablesAreTracedAsOneBlockWithoutMovingTheLastColour) {
-    TDeck deck;
-    deck.SetColorVarZ(QStringLiteral("#FF0000"));
-    deck.SetColorVarV(QStringLiteral("#00FF00"));
-    deck.SetLastColor(QStringLiteral("#123456"));
-    deck.Traces().AddCounterTrace(QStringLiteral("A"), 1, 4);
-    deck.TraceColorVariables(4);
-    EXPECT_EQ(deck.Traces().GetColorTraceText().count(u'\n'), 5) << "one line per variable";
-    EXPECT_TRUE(deck.Traces().GetColorTraceText().startsWith(QStringLiteral("4) #ZZZZZZ = #FF0000\n4) #YYYYYY = ")));
-    EXPECT_TRUE(deck.Traces().GetColorTraceText().endsWith(QStringLiteral("4) #VVVVVV = #00FF00\n")));
-    EXPECT_EQ(deck.Colors().LastColor, QStringLiteral("#123456"));
-    EXPECT_EQ(deck.Traces().GetCounterTraceText(), QStringLiteral("4) A ==> 1\n"));
-}
-
 TEST(TDeckTracesTest, KeyListShowsTheCardsAsARangeAndTheFinds) {
     TDeck deck;
     deck.OutputTables().SetHtmlKey(QStringLiteral("STAR"), TObjStrBool(QString(), QString(), QString(), QString(),

@@ -272,7 +272,7 @@ TEST_F(PageChecksTest, TheLastBorderLineWinsWholeAndASecondOneGetsTheHint) {
     Check({QStringLiteral("BORDER=mark,#FF0000,2%,linedot")});
     EXPECT_EQ(Window.Calls.count(QStringLiteral("ShowHintPanel(10)")), 1);  // one BORDER line this time
     EXPECT_EQ(Deck.Border().BorderType, 2);
-    EXPECT_EQ(Deck.Border().BorderColor, Deck.ParseColor(QStringLiteral("#FF0000")));
+    EXPECT_EQ(Deck.Border().BorderColor, Deck.Colors().ParseColor(QStringLiteral("#FF0000")));
     EXPECT_EQ(Deck.Border().BorderThickness, QStringLiteral("2%"));
     EXPECT_EQ(Deck.Border().BorderGuideType, 11);
     EXPECT_EQ(Deck.Border().BorderGuideColors, QStringLiteral("#FF0000"));
@@ -344,7 +344,7 @@ TEST_F(PageChecksTest, LabelsTakeThePageFontAboveThemAndGoToTheirAlignment) {
     EXPECT_EQ(paged.Font.Name, Installed);
     EXPECT_EQ(paged.Font.Size, 14);
     EXPECT_EQ(paged.Font.Style, PAGE_FONT_BOLD | PAGE_FONT_UNDERLINE);
-    EXPECT_EQ(paged.Font.Color, Deck.ParseColor(QStringLiteral("#0000FF")));
+    EXPECT_EQ(paged.Font.Color, Deck.Colors().ParseColor(QStringLiteral("#0000FF")));
     EXPECT_EQ(paged.Counter, 0);
     EXPECT_EQ(Footers(TPageLabelAlignment::Right).size(), 1U);
     EXPECT_EQ(Headers(TPageLabelAlignment::Left).size(), 1U);
@@ -416,14 +416,14 @@ TEST_F(PageChecksTest, PageTextsAndShapesAreKeyedByTheirFlags) {
     EXPECT_EQ(text.FontName, Installed);
     EXPECT_EQ(text.FontSize, 9);
     EXPECT_EQ(text.FontStyle, PAGE_FONT_ITALIC);
-    EXPECT_EQ(text.Color, Deck.ParseColor(QStringLiteral("#00FF00")));
+    EXPECT_EQ(text.Color, Deck.Colors().ParseColor(QStringLiteral("#00FF00")));
 
     // The shape with the bad colour is left out.
     const auto& shapes = Deck.OutputTables().PageShapes();
     ASSERT_EQ(shapes.Count(), 1);
     EXPECT_EQ(shapes.Key(0), QStringLiteral("TA"));
     EXPECT_EQ(OnlyShape().PageRange, QStringLiteral("2-3"));
-    EXPECT_EQ(OnlyShape().Color, Deck.ParseColor(QStringLiteral("#FF0000")));
+    EXPECT_EQ(OnlyShape().Color, Deck.Colors().ParseColor(QStringLiteral("#FF0000")));
 
     Deck.OutputTables().ClearPageTexts();
     Check({QStringLiteral("PAGETEXT=1,2,3,4,,Turned,-30")});

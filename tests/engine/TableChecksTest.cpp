@@ -60,7 +60,7 @@ TEST_F(TableChecksTest, ADeckLineWithSequencesHandsOverEachDeckThatPassed) {
     ASSERT_EQ(DeckNames(), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(Table().Decks[1].Range, QStringLiteral("4-6"));
     for (const TDeckInfo& deck : Table().Decks) {
-        EXPECT_EQ(deck.Color, Deck.ParseColor(QStringLiteral("#FF0000")));
+        EXPECT_EQ(deck.Color, Deck.Colors().ParseColor(QStringLiteral("#FF0000")));
         EXPECT_EQ(deck.Height, QStringLiteral("3"));
         // Four parameters: random order, face down, no back, placed by the table.
         EXPECT_TRUE(deck.RandomOrder);
@@ -101,7 +101,7 @@ TEST_F(TableChecksTest, DeckFlagsBacksAndPlaces) {
 TEST_F(TableChecksTest, AnAnchorColourIsHandedWithTheLaterEntries) {
     Check({QStringLiteral("DECK=1,A,#000000,3,,,,,,,,#00FF00"), QStringLiteral("TOKEN=f,1,1,,"),
            QStringLiteral("DECK=1,B,#000000,3,,,,,,,,bottomright")});
-    const TColor green = Deck.ParseColor(QStringLiteral("#00FF00"));
+    const TColor green = Deck.Colors().ParseColor(QStringLiteral("#00FF00"));
     ASSERT_EQ(Table().Decks.size(), 2U);
     ASSERT_EQ(Table().Tokens.size(), 1U);
     EXPECT_EQ(Table().Decks[0].Anchor, TTableAnchor::Color);
@@ -118,8 +118,8 @@ TEST_F(TableChecksTest, TokensTakeTheirDefaultsAndSwitches) {
     ASSERT_EQ(Table().Tokens.size(), 3U);
     const TTokenInfo& plain = Table().Tokens[0];
     EXPECT_EQ(plain.Formula, QStringLiteral("[HP]"));
-    EXPECT_EQ(plain.FontColor, Deck.ParseColor(QStringLiteral("#000000")));
-    EXPECT_EQ(plain.BackColor, Deck.ParseColor(QStringLiteral("#FFFFFF")));
+    EXPECT_EQ(plain.FontColor, Deck.Colors().ParseColor(QStringLiteral("#000000")));
+    EXPECT_EQ(plain.BackColor, Deck.Colors().ParseColor(QStringLiteral("#FFFFFF")));
     EXPECT_EQ(plain.Number, 1);
     const TTokenInfo& full = Table().Tokens[1];
     EXPECT_EQ(full.Number, 3);

@@ -439,8 +439,8 @@ TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
     Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
         TDeck& deck = call.Deck;
         if (call.Card > 0)
-            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.ParseColor(u"#ZZZZZZ"_qs)))
-                            .arg(deck.Colors().Variables[2]).arg(deck.Colors().Variables[4])
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.Colors().ParseColor(u"#ZZZZZZ"_qs)))
+                            .arg(deck.Colors().State().Variables[2]).arg(deck.Colors().State().Variables[4])
                             .arg(deck.CardState().Drawing.TintColor).arg(deck.CardState().Drawing.BriConSat));
         return true;
     });

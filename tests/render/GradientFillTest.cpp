@@ -286,12 +286,12 @@ TEST_F(GradientFillTest, InsideMasksDifferFromTheBorder) {
 }
 
 TEST_F(GradientFillTest, AGradientOfAVariableMovesItTwice) {
-    Deck.SetColorRuleZ(QStringLiteral("+R1"));
+    Deck.Colors().SetColorRule(u'Z', QStringLiteral("+R1"));
     QImage bitmap(20, 20, QImage::Format_RGB32);
     bitmap.fill(Qt::black);
     const TShapeFills fills = PrepareShapeFills(Deck, QStringLiteral("#00FF00"), QStringLiteral("#ZZZZZZ#FFFFFF@0"));
     PaintShapeGradients(Deck, bitmap, fills, {2, 2, 18, 18}, 1);
-    EXPECT_EQ(Deck.Colors().Variables[0], "#020000");
+    EXPECT_EQ(Deck.Colors().State().Variables[0], "#020000");
 }
 
 TEST_F(GradientFillTest, BandsOfAGradientsLine) {
