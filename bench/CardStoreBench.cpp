@@ -1,6 +1,7 @@
 // What the card store costs: storing and reading back 1,000 cards of 709 x 1063 pixels (6 x 9 cm
 // at 300 DPI) with flat colours, text and one photo-like noisy area, in time per card, bytes per
-// card and resident memory; drawing one such card is measured beside it for scale.
+// card and resident memory, in memory, in the embedded database and in memory with a budget that
+// sends every card to the spill file; drawing one such card is measured beside it for scale.
 #include <benchmark/benchmark.h>
 
 #include "deck/store/CardImageCodec.h"
@@ -106,26 +107,35 @@ TTimes StoreAndFetch(tavomir::TDMData& store) {
     return times;
 }
 
-void Report(benchmark::State& state, TTimes times, qint64 storedBytes, long residentGrowth) {
+void Report(benchmark::State& state, TTimes times, const tavomir::TDMData& store, long residentGrowth) {
     state.counters["store_ms_per_card"] = times.Store / CardCount;
     state.counters["fetch_ms_per_card"] = times.Fetch / CardCount;
-    state.counters["bytes_per_card"] = double(storedBytes) / CardCount;
+    state.counters["bytes_per_card"] = double(store.StoredBytes()) / CardCount;
+    state.counters["spilled_bytes_per_card"] = double(store.SpilledBytes()) / CardCount;
     state.counters["resident_MB"] = double(ResidentKilobytes()) / 1024;
     state.counters["resident_growth_MB"] = double(residentGrowth) / 1024;
 }
 
-// Storage 1 keeps the cards in memory, storage 0 in the embedded database file.
+// Storage 1 keeps the cards in memory up to the megabytes of the second argument and spills the
+// others, storage 0 keeps them in the embedded database file.
 void BM_CardStore(benchmark::State& state) {
     SampleCards();
     QTemporaryDir folder;
     for (auto _ : state) {
         const long before = ResidentKilobytes();
-        tavomir::TDMData store(1, {int(state.range(0)), true, folder.path()}, QString());
+        tavomir::TDMData store(1, {int(state.range(0)), true, folder.path(), int(state.range(1)), folder.path()},
+                               QString());
         const TTimes times = StoreAndFetch(store);
-        Report(state, times, store.StoredBytes(), ResidentKilobytes() - before);
+        Report(state, times, store, ResidentKilobytes() - before);
     }
 }
-BENCHMARK(BM_CardStore)->ArgName("storage")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardStore)
+    ->ArgNames({"storage", "memory_mb"})
+    ->Args({1, 256})
+    ->Args({0, 256})
+    ->Args({1, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The compression alone, on memory already in use: what a card costs apart from the first touch
 // of the memory that holds it.

@@ -2,7 +2,9 @@
 // six shapes, one picture shared by all cards and three lines of text, 63 x 88 mm at 300 DPI;
 // validated, built, written as one RGB PNG a card at level 6 and as a nine-up A4 PDF. Run with
 // Qt's worker threads on every core and on one; the counters give cards per second, CPU
-// milliseconds per card and the process's peak memory.
+// milliseconds per card and the process's peak memory. TAVOMIR_BENCH_DBMEMORY sets the card
+// store's memory budget in megabytes (setting "dbmemory"); the counter store_spilled_mb says how
+// much of the store went to its spill file.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -29,6 +31,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/TDeckPages.h"
+#include "platform/SettingsFile.h"
 
 namespace {
 
@@ -101,8 +104,15 @@ struct TStepTimes {
     double Validate = 0, Build = 0, Images = 0, Pdf = 0;
 };
 
+// The budget asked for goes into the private home's settings, where every deck's store reads it.
+void ApplyStoreBudget() {
+    if (qEnvironmentVariableIsSet("TAVOMIR_BENCH_DBMEMORY"))
+        static_cast<void>(WriteIniInteger(QStringLiteral("main"), QStringLiteral("dbmemory"),
+                                          qEnvironmentVariableIntValue("TAVOMIR_BENCH_DBMEMORY")));
+}
+
 // One run: validate, build, the PNG files, the PDF. False when any step failed.
-bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
+bool RunJob(const QDir& folder, bool packCards, TStepTimes& times, double& spilledMegabytes) {
     QElapsedTimer clock;
     const auto lap = [&clock](double& step) {
         step += double(clock.nsecsElapsed()) / 1e9;
@@ -145,6 +155,7 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times) {
     pdf.PackedRows = packedRows.get();
     const bool written = bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
     lap(times.Pdf);
+    spilledMegabytes = double(deck.CardStore().SpilledBytes()) / (1024.0 * 1024.0);
     return written;
 }
 
@@ -155,10 +166,12 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     if (oneThread) pool.setMaxThreadCount(1);
     QTemporaryDir folder;
     WriteFiles(QDir(folder.path()));
+    ApplyStoreBudget();
     const double cpuBefore = ProcessCpuSeconds();
     TStepTimes times;
+    double spilledMegabytes = 0;
     for (auto _ : state) {
-        if (!RunJob(QDir(folder.path()), state.range(1) == 1, times)) {
+        if (!RunJob(QDir(folder.path()), state.range(1) == 1, times, spilledMegabytes)) {
             state.SkipWithError("the reference deck did not validate, build or write");
             break;
         }
@@ -167,6 +180,7 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["cards_per_s"] = benchmark::Counter(cards, benchmark::Counter::kIsRate);
     state.counters["cpu_ms_per_card"] = cards > 0 ? (ProcessCpuSeconds() - cpuBefore) * 1000.0 / cards : 0;
     state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["store_spilled_mb"] = spilledMegabytes;
     const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["validate_s"] = times.Validate / runs;
     state.counters["build_s"] = times.Build / runs;

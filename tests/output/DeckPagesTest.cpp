@@ -13,6 +13,7 @@
 #include "output/DeckImageFiles.h"
 #include "output/ImageFileWriter.h"
 #include "platform/ImageReaders.h"
+#include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -200,6 +201,58 @@ TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
     const QImage page1 = RenderedByPoppler(packedPdf, 1);
     // Card 3 (transparent right half) is the third card of the first row.
     EXPECT_TRUE(IsColor(page1.pixel(Px(14 + 4.5), Px(5.5)), White)) << std::hex << page1.pixel(Px(18.5), Px(5.5));
+}
+
+// A deck whose card store keeps no card in memory (setting "dbmemory" 0) reads every card from
+// the spill file: each PNG file holds the card as it was stored, and the PDF packed from the rows
+// those files kept shows the pages the PDF writer makes of the card pixels.
+class SpilledStorePagesTest : public TDeckPagesFixture {
+public:
+    static void SetUpTestSuite() { ASSERT_TRUE(WriteIniInteger(u"main"_qs, u"dbmemory"_qs, 0)); }
+    static void TearDownTestSuite() { static_cast<void>(EraseIniSection(u"main"_qs)); }
+};
+
+TEST_F(SpilledStorePagesTest, CardFilesAndPagesShowTheSpilledCards) {
+    BuildCards();
+    TDMData& store = Deck.CardStore();
+    const auto patternOf = [](int card) { return PatternCard(card <= 4 ? card % 4 : 0); };
+    for (int card = 1; card <= 12; ++card) {
+        ASSERT_TRUE(store.LocateCard(card));
+        store.EditCard();
+        store.SetCardImage(patternOf(card));
+        ASSERT_TRUE(store.PostCard());
+    }
+    EXPECT_GT(store.SpilledBytes(), 0);
+    EXPECT_EQ(store.SpilledBytes(), store.StoredBytes());
+
+    TPackedCardRows keptRows;
+    TDeckImagesRequest images;
+    images.Path = Deck.Document().FileName;
+    images.OutputFolder = Folder.filePath(u"cards"_qs);
+    images.PackedRows = &keptRows;
+    const TDeckImagesResult written = SaveDeckImages(Deck, Log, images);
+    ASSERT_TRUE(written.IsOk()) << LogText().toStdString();
+    ASSERT_EQ(written.Written.size(), 12);
+    for (int card = 1; card <= 12; ++card) {
+        SCOPED_TRACE(card);
+        const QImage file = LoadImageFile(written.Written[card - 1]).Picture.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(file == patternOf(card).convertToFormat(QImage::Format_ARGB32));
+    }
+    ASSERT_TRUE(store.LocateCard(5));
+    EXPECT_TRUE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png));
+
+    TPdfOptions plain;
+    plain.PackCards = false;
+    TPdfOptions fromPngRows;
+    fromPngRows.PackedRows = &keptRows;
+    const QString plainPdf = WritePdf(u"plain.pdf"_qs, plain);
+    const QString packedPdf = WritePdf(u"packed.pdf"_qs, fromPngRows);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const QImage expected = RenderedByPoppler(plainPdf, page);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(RenderedByPoppler(packedPdf, page) == expected);
+    }
 }
 
 TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {

@@ -36,6 +36,7 @@ TCardStoreSettings TCardStoreSettings::Read() {
     settings.StorageType = ReadIniInteger(section, QStringLiteral("dbtype"), TDMData::StorageMemory);
     settings.Rebuild = ReadIniBool(section, QStringLiteral("dbrebuild"), settings.StorageType != TDMData::StorageEmbedded);
     settings.StoreFolder = ReadIniString(section, QStringLiteral("dbpath"), DataFolder());
+    settings.MemoryMegabytes = std::max(0, ReadIniInteger(section, QStringLiteral("dbmemory"), settings.MemoryMegabytes));
     return settings;
 }
 
@@ -49,8 +50,10 @@ TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QStri
       FInstanceTag(instanceTag.toUpper()) {
     RemoveLeftoverStoreFile();
     FEmbeddedTable = std::make_unique<TSqliteCardTable>(TableFilePath(), TableName());
-    FVirtualTable1 = std::make_unique<TMemoryCardTable>();
-    FVirtualTable2 = std::make_unique<TMemoryCardTable>();
+    const auto budget = std::make_shared<TMemoryCardTable::TMemoryBudget>();
+    budget->Limit = qint64(settings.MemoryMegabytes) * 1024 * 1024;
+    FVirtualTable1 = MakeMemoryTable(budget, settings.SpillFolder);
+    FVirtualTable2 = MakeMemoryTable(budget, settings.SpillFolder);
     for (TCardTable* table : {static_cast<TCardTable*>(FEmbeddedTable.get()), static_cast<TCardTable*>(FVirtualTable1.get()),
                               static_cast<TCardTable*>(FVirtualTable2.get())})
         table->SetFilter([this](int cardNumber) { return AcceptsCard(cardNumber); });
@@ -128,6 +131,16 @@ void TDMData::RemoveLeftoverStoreFile() const {
     if (!QFileInfo::exists(leftover)) return;
     if (IsCardStoreFile(leftover)) QFile::remove(leftover);
     else ShowMessage(QStringLiteral("Leftover store file <%1> is not a store file of this program: left as it is").arg(leftover));
+}
+
+// The two tables share one budget, so that keeping two builds takes no more memory than one.
+std::unique_ptr<TMemoryCardTable> TDMData::MakeMemoryTable(std::shared_ptr<TMemoryCardTable::TMemoryBudget> budget,
+                                                          const QString& spillFolder) {
+    auto table = std::make_unique<TMemoryCardTable>(std::move(budget), spillFolder);
+    table->SetFailureHandler([this](const QString& reason) {
+        ShowMessage(QStringLiteral("Card store: %1").arg(reason));
+    });
+    return table;
 }
 
 void TDMData::ShowMessage(const QString& text) const {
@@ -318,6 +331,11 @@ std::int64_t TDMData::DiskFreeInStoreFolder() const { return QStorageInfo(FStore
 std::int64_t TDMData::StoredBytes() const {
     if (FStorageType == StorageEmbedded) return QFileInfo(FEmbeddedTable->FilePath()).size();
     return FVirtualTable1->StoredBytes() + FVirtualTable2->StoredBytes();
+}
+
+std::int64_t TDMData::SpilledBytes() const {
+    if (FStorageType == StorageEmbedded) return 0;
+    return FVirtualTable1->SpilledBytes() + FVirtualTable2->SpilledBytes();
 }
 
 // A table that is not open cannot take records: it is created anew even without rebuild.

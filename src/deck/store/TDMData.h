@@ -29,9 +29,14 @@ struct TCardStoreSettings {
     int StorageType = 1;  // "dbtype": 0 embedded table on disk, 1 tables in memory
     bool Rebuild = true;  // "dbrebuild": a new table for every build instead of an emptied one
     QString StoreFolder;  // "dbpath": the folder of the embedded table
+    // "dbmemory": the megabytes of encoded cards the tables in memory keep there together; the
+    // cards beyond go to a spill file.
+    int MemoryMegabytes = 256;
+    // Not a key: the folder of the spill file, empty for the run's private temporary folder.
+    QString SpillFolder;
 
     // Read once, when a store is created; "dbrebuild" defaults to off for type 0 and on for type
-    // 1, "dbpath" to the data folder.
+    // 1, "dbpath" to the data folder, "dbmemory" to 256 (a negative value counts as 0).
     static TCardStoreSettings Read();
 };
 
@@ -153,6 +158,8 @@ public:
     // The table the card preview and the outputs read, and the memory its images take.
     const TCardTable* DataSourceTable() const { return FDataSource; }
     std::int64_t StoredBytes() const;
+    // The part of StoredBytes the tables in memory moved to their spill files.
+    std::int64_t SpilledBytes() const;
 
 private:
     TCardTable* ActiveTable() const;
@@ -163,6 +170,8 @@ private:
     TMemoryCardTable* OtherCardTable() const { return MemoryTable(true); }
     void BindDataSource();
     void ShowMessage(const QString& text) const;
+    std::unique_ptr<TMemoryCardTable> MakeMemoryTable(std::shared_ptr<TMemoryCardTable::TMemoryBudget> budget,
+                                                      const QString& spillFolder);
     void RemoveLeftoverStoreFile() const;
     bool IsKnownStorage() const { return FStorageType == StorageEmbedded || FStorageType == StorageMemory; }
     bool AcceptsCard(int cardNumber) const;

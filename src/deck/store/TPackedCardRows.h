@@ -1,6 +1,6 @@
-// The compressed rows of opaque cards as they were encoded for their PNG files, kept by the
-// card's stored bytes, so that the PNG files and the PDF written from the same build take them
-// instead of compressing every card again. Worker threads add to it while others read.
+// The compressed rows of opaque cards as they were encoded for their PNG files, kept by a digest
+// of the card's stored bytes, so that the PNG files and the PDF written from the same build take
+// them instead of compressing every card again. Worker threads add to it while others read.
 #pragma once
 
 #include <QByteArray>
@@ -22,16 +22,17 @@ public:
     std::optional<TPdfPackedImage> Find(const QByteArray& cardBytes, const TPngOptions& options) const;
 
 private:
+    // Keyed by the digest, not the bytes: holding them would keep in memory every card that the
+    // store moved to its spill file.
     struct TEntry {
-        QByteArray CardBytes;  // shared with the store, not copied
         int Level = 0;
         TPngFilter Filter = TPngFilter::None;
         TPdfPackedImage Rows;
     };
-    const TEntry* FindEntry(const QByteArray& cardBytes, const TPngOptions& options) const;
+    const TEntry* FindEntry(const QByteArray& digest, const TPngOptions& options) const;
 
     mutable QMutex FMutex;
-    QMultiHash<std::size_t, TEntry> FEntries;
+    QMultiHash<QByteArray, TEntry> FEntries;
 };
 
 }  // namespace tavomir

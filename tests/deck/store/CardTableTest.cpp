@@ -1,7 +1,10 @@
-// Both storages of the card table move, filter and edit alike.
+// Every storage of the card table moves, filters and edits alike: the embedded database, memory,
+// and memory whose budget sends most cards to the spill file.
 #include "deck/store/TMemoryCardTable.h"
 #include "deck/store/TSqliteCardTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,10 +14,26 @@
 namespace tavomir {
 namespace {
 
-class CardTableTest : public ::testing::TestWithParam<bool> {
+enum class TStorage { Memory, Embedded, Spilling };
+
+// Enough for the first two of the records AppendCards makes; the others go to the spill file.
+constexpr qint64 TwoCardsBudget = 16;
+
+std::unique_ptr<TMemoryCardTable> SpillingTable(const QString& spillFolder, qint64 budgetBytes) {
+    auto budget = std::make_shared<TMemoryCardTable::TMemoryBudget>();
+    budget->Limit = budgetBytes;
+    auto table = std::make_unique<TMemoryCardTable>(budget, spillFolder);
+    table->DefineCardFields();
+    table->Open();
+    return table;
+}
+
+class CardTableTest : public ::testing::TestWithParam<TStorage> {
 protected:
     void SetUp() override {
-        if (GetParam()) {
+        if (GetParam() == TStorage::Spilling) {
+            FTable = SpillingTable(FFolder.path(), TwoCardsBudget);
+        } else if (GetParam() == TStorage::Embedded) {
             auto table = std::make_unique<TSqliteCardTable>(FFolder.filePath("ffDeck1.sqlite"), "ffDeck1");
             const TResult<void> created = table->Create();
             ASSERT_TRUE(created) << created.Reason().toStdString();
@@ -134,8 +153,111 @@ TEST_P(CardTableTest, EmptyAndReplaceRecords) {
     EXPECT_EQ(FTable->CurrentCard(), "three");
 }
 
-INSTANTIATE_TEST_SUITE_P(Storages, CardTableTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Embedded" : "Memory"; });
+std::string StorageName(const ::testing::TestParamInfo<TStorage>& info) {
+    switch (info.param) {
+        case TStorage::Memory: return "Memory";
+        case TStorage::Embedded: return "Embedded";
+        case TStorage::Spilling: return "Spilling";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Storages, CardTableTest,
+                         ::testing::Values(TStorage::Memory, TStorage::Embedded, TStorage::Spilling), StorageName);
+
+QList<QByteArray> CardsInOrder(TCardTable& table) {
+    QList<QByteArray> cards;
+    for (table.First(); !table.IsEof(); table.Next()) {
+        cards.append(QByteArray::number(table.CurrentNum()) + ':' + table.CurrentCard());
+        if (table.RecNo() == table.RecordCount()) break;
+    }
+    return cards;
+}
+
+// Cards beyond the budget leave memory for the spill file and come back from it unchanged, also
+// when a card is written again (shorter, longer, empty), after closing and opening, and after a
+// replacement of all records; the file goes with the table.
+TEST(MemoryCardTable, CardsBeyondTheBudgetSpillAndReadBackInOrder) {
+    QTemporaryDir folder;
+    auto table = SpillingTable(folder.path(), TwoCardsBudget);
+    QList<QByteArray> expected;
+    for (int card = 1; card <= 6; ++card) {
+        ASSERT_TRUE(table->Append(card * 10));
+        table->Edit();
+        const QByteArray bytes = "card " + QByteArray::number(card);
+        table->SetCard(bytes);
+        ASSERT_TRUE(table->Post());
+        expected.append(QByteArray::number(card * 10) + ':' + bytes);
+    }
+    EXPECT_EQ(table->StoredBytes(), 6 * 6);
+    EXPECT_EQ(table->SpilledBytes(), 4 * 6);
+    EXPECT_EQ(CardsInOrder(*table), expected);
+
+    const struct {
+        int Card;
+        QByteArray Bytes;
+    } rewrites[] = {{50, "five"}, {60, "a longer sixth card"}, {40, ""}, {10, "one, now longer than the budget"}};
+    for (const auto& rewrite : rewrites) {
+        ASSERT_TRUE(table->Locate(rewrite.Card));
+        table->Edit();
+        table->SetCard(rewrite.Bytes);
+        ASSERT_TRUE(table->Post());
+        expected[rewrite.Card / 10 - 1] = QByteArray::number(rewrite.Card) + ':' + rewrite.Bytes;
+    }
+    EXPECT_EQ(CardsInOrder(*table), expected);
+    table->Close();
+    table->Open();
+    EXPECT_EQ(CardsInOrder(*table), expected);
+
+    const std::vector<TCardRecord> records = table->AllRecords();
+    ASSERT_TRUE(table->ReplaceRecords(records));
+    EXPECT_EQ(CardsInOrder(*table), expected);
+    EXPECT_GT(table->SpilledBytes(), 0);
+    table->Empty();
+    EXPECT_EQ(table->SpilledBytes(), 0);
+    table.reset();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Two tables share one budget: what the first keeps in memory the second must spill, and gets
+// back once the first lets go of its cards.
+TEST(MemoryCardTable, TablesSharingABudgetSpillWhatTheOtherKeeps) {
+    QTemporaryDir folder;
+    auto budget = std::make_shared<TMemoryCardTable::TMemoryBudget>();
+    budget->Limit = 10;
+    TMemoryCardTable first(budget, folder.path());
+    TMemoryCardTable second(budget, folder.path());
+    for (TMemoryCardTable* table : {&first, &second}) {
+        table->DefineCardFields();
+        table->Open();
+        ASSERT_TRUE(table->ReplaceRecords({{1, "ten bytes!"}}));
+    }
+    EXPECT_EQ(first.SpilledBytes(), 0);
+    EXPECT_EQ(second.SpilledBytes(), 10);
+    first.Empty();
+    EXPECT_EQ(budget->Used, 0);
+    ASSERT_TRUE(second.ReplaceRecords({{2, "ten again!"}}));
+    EXPECT_EQ(second.SpilledBytes(), 0);
+    EXPECT_EQ(CardsInOrder(second), QList<QByteArray>{"2:ten again!"});
+}
+
+// A spill file that cannot be made is reported once, and the cards stay in memory: none is lost.
+TEST(MemoryCardTable, UnwritableSpillFileIsReportedAndKeepsTheCards) {
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath("plain file");
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    auto table = SpillingTable(notAFolder, 0);
+    QStringList reports;
+    table->SetFailureHandler([&reports](const QString& reason) { reports.append(reason); });
+    ASSERT_TRUE(table->ReplaceRecords({{1, "first"}, {2, "second"}, {3, "third"}}));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith("cards beyond the memory budget stay in memory: Unable to write to " + notAFolder))
+        << reports[0].toStdString();
+    EXPECT_EQ(table->SpilledBytes(), 0);
+    EXPECT_EQ(CardsInOrder(*table), QList<QByteArray>({"1:first", "2:second", "3:third"}));
+}
 
 TEST(MemoryCardTable, RecordsSurviveClosingButNotNewFields) {
     TMemoryCardTable table;

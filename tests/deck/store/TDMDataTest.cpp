@@ -2,7 +2,9 @@
 // in-memory tables and store files, plain and zipped.
 #include "deck/store/TDMData.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,18 @@ QImage CardImage(int cardNumber) {
     QImage image(30, 40, QImage::Format_ARGB32);
     image.fill(qRgb(cardNumber * 20, 100, 200 - cardNumber));
     image.setPixel(cardNumber, cardNumber, qRgba(1, 2, 3, 4));
+    return image;
+}
+
+// A card whose pixels do not compress: some 270 KB encoded, so that a budget of one megabyte
+// keeps three of them in memory.
+QImage NoisyCard(int cardNumber) {
+    QImage image(300, 300, QImage::Format_RGB32);
+    QRandomGenerator random{quint32(cardNumber)};
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
     return image;
 }
 
@@ -187,31 +201,36 @@ TEST_P(CardStoreTest, CardsStoredInARowReadBackAsStored) {
 // With PNG rows asked for, every opaque card gets the rows the PNG encoder makes for it, keyed
 // by its stored bytes and the options of the moment it was stored; a transparent card gets none.
 // Only the memory tables compress on worker threads, so only they make rows.
+// The rows are found again for a card that comes back from the spill file.
 TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
-    const QTemporaryDir folder;
-    TDMData store(1, {TDMData::StorageMemory, true, folder.path()}, QString());
-    auto rows = std::make_shared<TPackedCardRows>();
-    TPngOptions options;
-    options.Level = 3;
-    options.Filter = TPngFilter::Paeth;
-    store.KeepPngRowsAhead(rows, [&options] { return options; });
-    store.PrepareBuildTable(false, false);
-    const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
-    ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
-    ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
-    store.WaitForEncodings();
+    for (const int memoryMegabytes : {256, 0}) {
+        SCOPED_TRACE(memoryMegabytes);
+        const QTemporaryDir folder;
+        TDMData store(1, {TDMData::StorageMemory, true, folder.path(), memoryMegabytes, folder.path()}, QString());
+        auto rows = std::make_shared<TPackedCardRows>();
+        TPngOptions options;
+        options.Level = 3;
+        options.Filter = TPngFilter::Paeth;
+        store.KeepPngRowsAhead(rows, [&options] { return options; });
+        store.PrepareBuildTable(false, false);
+        const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
+        ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
+        store.WaitForEncodings();
 
-    ASSERT_TRUE(store.LocateCard(1));
-    const std::optional<TPdfPackedImage> made = rows->Find(store.GetCardBytes(), options);
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->Width, opaque.width());
-    EXPECT_EQ(made->Height, opaque.height());
-    EXPECT_EQ(made->Rows, EncodePng(opaque, options).ImageData);
-    TPngOptions otherLevel = options;
-    otherLevel.Level = 6;
-    EXPECT_FALSE(rows->Find(store.GetCardBytes(), otherLevel));
-    ASSERT_TRUE(store.LocateCard(2));
-    EXPECT_FALSE(rows->Find(store.GetCardBytes(), options));
+        ASSERT_TRUE(store.LocateCard(1));
+        const std::optional<TPdfPackedImage> made = rows->Find(store.GetCardBytes(), options);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->Width, opaque.width());
+        EXPECT_EQ(made->Height, opaque.height());
+        EXPECT_EQ(made->Rows, EncodePng(opaque, options).ImageData);
+        TPngOptions otherLevel = options;
+        otherLevel.Level = 6;
+        EXPECT_FALSE(rows->Find(store.GetCardBytes(), otherLevel));
+        ASSERT_TRUE(store.LocateCard(2));
+        EXPECT_FALSE(rows->Find(store.GetCardBytes(), options));
+        EXPECT_EQ(store.SpilledBytes() > 0, memoryMegabytes == 0);
+    }
 }
 
 TEST_P(CardStoreTest, UnknownStorageTypeDoesNothing) {
@@ -257,6 +276,75 @@ TEST(TDMData, TwoInMemoryTablesKeepTwoBuildsAndMoveTogether) {
     EXPECT_EQ(window.Messages.value(0), "Unexpected storage index, please contact the author.");
 }
 
+void ExpectCards(TDMData& store, int cards, int imageOffset) {
+    EXPECT_EQ(VisibleCards(store).size(), cards);
+    for (int card = 1; card <= cards; ++card) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(store.LocateCard(card));
+        EXPECT_EQ(store.GetCardImage(), NoisyCard(card + imageOffset));
+    }
+}
+
+// With a budget of one megabyte most cards of a build go to the spill file; every reader sees
+// them as they were stored, in order: the preview, the other table of a compared build, and a
+// store file written and loaded again. The spill files go with the store.
+TEST(TDMData, CardsBeyondTheMemoryBudgetReadBackAsStored) {
+    QTemporaryDir folder;
+    const QString spillFolder = folder.filePath("spill");
+    ASSERT_TRUE(QDir().mkpath(spillFolder));
+    const TCardStoreSettings settings{TDMData::StorageMemory, true, folder.path(), 1, spillFolder};
+    const int cards = 8;
+    {
+        TDMData store(1, settings, QString());
+        const auto build = [&store](int imageOffset) {
+            const bool kept = store.PrepareBuildTable(false, false);
+            for (int card = 1; card <= cards; ++card)
+                ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card + imageOffset), kept));
+            store.FinishBuildTable(false);
+        };
+        build(0);
+        const std::int64_t inMemory = store.StoredBytes() - store.SpilledBytes();
+        EXPECT_GT(inMemory, 0);
+        EXPECT_LE(inMemory, 1 << 20);
+        ExpectCards(store, cards, 0);
+
+        store.SetStorageIndex(2);
+        build(20);
+        EXPECT_EQ(store.StoredBytes() - store.SpilledBytes(), inMemory);  // the first build holds the budget
+        ExpectCards(store, cards, 20);
+        store.SetStorageIndex(1);
+        ExpectCards(store, cards, 0);
+
+        const QString storeFile = folder.filePath("spilled.tvs");
+        ASSERT_TRUE(store.SaveStoreFile(storeFile));
+        TDMData loaded(2, settings, QString());
+        const TResult<int> count = loaded.LoadStoreFile(storeFile);
+        ASSERT_TRUE(count) << count.Reason().toStdString();
+        EXPECT_EQ(count.Value(), cards);
+        EXPECT_GT(loaded.SpilledBytes(), 0);
+        ExpectCards(loaded, cards, 0);
+    }
+    EXPECT_TRUE(QDir(spillFolder).entryList(QDir::Files).isEmpty());
+}
+
+// A spill file that cannot be made is told to the user once; the cards stay in memory.
+TEST(TDMData, SpillFileThatCannotBeMadeIsReportedAndLosesNoCard) {
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath("plain file");
+    testing::WriteFile(notAFolder, "not a folder");
+    TRecordingMainWindow window;
+    TDMData store(1, {TDMData::StorageMemory, true, folder.path(), 0, notAFolder}, QString(), &window);
+    const bool kept = store.PrepareBuildTable(false, false);
+    for (int card = 1; card <= 4; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), kept));
+    store.FinishBuildTable(false);
+    ExpectCards(store, 4, 0);
+    EXPECT_EQ(store.SpilledBytes(), 0);
+    ASSERT_EQ(window.Messages.size(), 1);
+    EXPECT_TRUE(window.Messages[0].startsWith(
+        "Card store: cards beyond the memory budget stay in memory: Unable to write to " + notAFolder))
+        << window.Messages[0].toStdString();
+}
+
 class StoreFilesTest : public SettingsHomeTest {
 protected:
     void SetUp() override {
@@ -291,6 +379,11 @@ TEST_F(StoreFilesTest, StoreTakesItsSettingsAndTheDeckNumber) {
         EXPECT_EQ(store->StorageType(), TDMData::StorageMemory);
         EXPECT_TRUE(store->Rebuild());
         EXPECT_EQ(store->StoreFolder(), DataFolder());
+    }
+    EXPECT_EQ(TCardStoreSettings::Read().MemoryMegabytes, 256);
+    for (const auto& [line, megabytes] : {std::pair{"dbmemory=12", 12}, {"dbmemory=-5", 0}}) {
+        WriteSettings(QByteArray("[main]\n") + line + '\n');
+        EXPECT_EQ(TCardStoreSettings::Read().MemoryMegabytes, megabytes) << line;
     }
     WriteSettings("[main]\ndbtype=0\n");
     const auto embedded = TDMData::DataModuleCreate(nullptr, nullptr);
