@@ -171,6 +171,6 @@ void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
     }
     state.counters["rows"] = rowCount;
 }
-BENCHMARK(BM_ValidateAndBuildLinkedRows)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ValidateAndBuildLinkedRows)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -75,6 +75,7 @@ private:
     bool ExpandReference(QString& text, const TBracketPair& pair);
     std::optional<QString> ReferenceSequence(const QString& content);
     bool AcceptUnknownLabel(const QString& bracketedName);
+    bool NamesLinkedLabelsOnly(const QString& written) const;
     void CombineWithContext(TReferenceWork& work);
     void ApplySuffixAlone(TReferenceWork& work);
     bool SpreadIntoBraces(QString& text, TReferenceWork& work);

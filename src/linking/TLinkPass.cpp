@@ -50,6 +50,7 @@ void TLinkPass::StartCall() {
         FDeck.Flow().LabelMerge = false;
         FDeck.Link().CsvEncoding = start.CsvEncoding;
         FDeck.ClearWatchedFiles();
+        FRun.Engine().ClearLinkedLabels();
         if (FRun.LinkWindow) FRun.LinkWindow->SetLinkWatchEnabled(false);
     }
     for (const TLabel& preset : FDeck.Run().Settings.LabelPresets) SetLabelMapEntry(preset.Name, preset.Value);
