@@ -209,6 +209,7 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
         }
         if (!expanded) break;
     }
+    FLastExpansionLinked = linkedGrowth > 0;
     return result;
 }
 

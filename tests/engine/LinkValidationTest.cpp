@@ -119,19 +119,22 @@ TEST_F(LinkValidationTest, EveryCardReadsItsOwnRowThroughEachReader) {
 }
 
 // A linked column longer than a script line may be (a hundred rows above the bound of a line's
-// characters): the deck is valid, and the cards read their rows.
+// characters), named in a line or through a label defined from it: the deck is valid, and the
+// cards read their rows.
 TEST_F(LinkValidationTest, ALinkedColumnPastTheLineBoundValidates) {
     constexpr int NameWidth = 150;
     const int rowCount = static_cast<int>(ScriptLimits::MaxLineLength / (NameWidth + 1)) + 100;
     WriteFile(Folder.filePath(QStringLiteral("cards.csv")), NamesAndCosts(rowCount, NameWidth));
-    Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\nTEXT=1-{(Name)},[Name],0,0,1,1\n"));
-    ASSERT_TRUE(Deck.Document().Valid) << View.Lines.join(u'\n').toStdString();
-    EXPECT_EQ(Deck.Cards().LinkedCardCount, rowCount);
-    const QString line = ValidatedLine(Deck, QStringLiteral("TEXT"));
-    ASSERT_GT(line.size(), ScriptLimits::MaxLineLength);
-    for (const int card : {1, rowCount / 2, rowCount}) {
-        const QString name = (QStringLiteral("Name") + QString::number(card)).leftJustified(NameWidth, u'x');
-        EXPECT_EQ(CardValue(Deck, line, 1, card), name) << card;
+    for (const char* lines : {"TEXT=1-{(Name)},[Name],0,0,1,1", "[COPY]=[Name]\nTEXT=1-{(Name)},[COPY],0,0,1,1"}) {
+        Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\n") + QString::fromLatin1(lines) + u'\n');
+        ASSERT_TRUE(Deck.Document().Valid) << lines << View.Lines.join(u'\n').toStdString();
+        EXPECT_EQ(Deck.Cards().LinkedCardCount, rowCount);
+        const QString line = ValidatedLine(Deck, QStringLiteral("TEXT"));
+        ASSERT_GT(line.size(), ScriptLimits::MaxLineLength);
+        for (const int card : {1, rowCount / 2, rowCount}) {
+            const QString name = (QStringLiteral("Name") + QString::number(card)).leftJustified(NameWidth, u'x');
+            EXPECT_EQ(CardValue(Deck, line, 1, card), name) << lines << " card " << card;
+        }
     }
 }
 
