@@ -1,14 +1,23 @@
 // What replacing label references costs per script line, on a deck of 200 labels: a line with
 // three references to single values, the same with sequences of ten values, and a line without
-// references, which most lines are.
+// references, which most lines are; and what whole scripts of many label lines or of many linked
+// rows cost to validate and build.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/THeadlessMainWindow.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "labels/TLabelStep.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
+#include "render/TExecutorParameters.h"
 
 namespace {
 
@@ -50,5 +59,118 @@ void BM_ExpandLineWithoutReferences(benchmark::State& state) {
     RunExpansion(state, QStringLiteral("RECTANGLE=\"1-10\", 2, 3, 4, 4, #00FF00"));
 }
 BENCHMARK(BM_ExpandLineWithoutReferences);
+
+// Scripts that stand for the big decks: many label definitions, and a linked file of many rows
+// with long texts. Both must take time in proportion to their lines and rows.
+
+// The short run under CTest takes a hundredth of the lines and rows.
+const int ScriptDivisor = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 100 : 1;
+
+// A quiet headless validation of a script in a folder of its own.
+class TBigScriptRun {
+public:
+    TBigScriptRun() {
+        Window.SetQuiet(true);
+        Settings.SetNoIniSave(true);
+        Log.SetEnabled(false);
+    }
+
+    bool Validate(const QString& script) {
+        Deck.ResetDeckSettings();
+        Deck.UpdatePixelSizes();
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
+        Engine.SetSettingsModule(&Settings);
+        Deck.Document().WorkFolder = Folder.path() + u'/';
+        Engine.ValidateDeck(Deck, script);
+        return Deck.Document().Valid;
+    }
+
+    QTemporaryDir Folder;
+    THeadlessMainWindow Window;
+    TDMBase Settings{&Window, &Window};
+    TLog Log{&Window};
+    TDeck Deck{TWindowRoles::Of(Window)};
+    TEngine Engine{Log};
+};
+
+// "[L1]=v|w" ... "[Ln]=v|w": a script of label definitions and nothing else.
+QString LabelDefinitionScript(int labelCount) {
+    QStringList lines{QStringLiteral("CARDS=1")};
+    for (int label = 1; label <= labelCount; ++label) lines.append(QStringLiteral("[L%1]=v|w").arg(label));
+    return lines.join(u'\n');
+}
+
+void BM_ValidateLabelDefinitions(benchmark::State& state) {
+    const int labelCount = static_cast<int>(state.range(0)) / ScriptDivisor;
+    const QString script = LabelDefinitionScript(labelCount);
+    for (auto _ : state) {
+        TBigScriptRun run;
+        if (!run.Validate(script) || run.Deck.Labels().size() < labelCount) {
+            state.SkipWithError("the labels were not defined");
+            break;
+        }
+    }
+    state.counters["labels"] = labelCount;
+    state.SetComplexityN(labelCount);
+}
+BENCHMARK(BM_ValidateLabelDefinitions)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+
+constexpr int LinkedTextLength = 150;
+
+// A header and rows of a name and a text of 150 characters that differs from row to row.
+QByteArray LinkedCsv(int rowCount) {
+    QByteArray csv = "Name,Text\n";
+    const QByteArray filler = QByteArray("The creature deals damage to every card beside it ").repeated(4);
+    for (int row = 1; row <= rowCount; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        csv += "Card " + number + ',' + (number + ' ' + filler).left(LinkedTextLength) + '\n';
+    }
+    return csv;
+}
+
+const char* const LinkedScript = R"(LINK=cards.csv
+CARDSIZE=6.3,8.8
+DPI=30
+TEXT=1-{(Name)},[Name],0.3,0.4,5.7,1,CENTER,CENTER
+TEXT=1-{(Name)},[Text],0.6,4.8,5.1,3,CENTER,TOP)";
+
+// Validates the linked deck and builds it with a TEXT executor that reads its card's text, so
+// that the figure holds what every card's lines cost and no drawing. Fails when a card does not
+// read its own row.
+void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
+    const int rowCount = static_cast<int>(state.range(0)) / ScriptDivisor;
+    TDirectiveExecutors executors;
+    int wrongCards = 0;
+    executors.Register(QStringLiteral("TEXT"), [&wrongCards](const TExecutorCall& call) {
+        const TExecutorParameters parameters(call);
+        if (!parameters.Applies()) return false;
+        const QString text = parameters.ForCard(1);
+        const QString number = QString::number(call.Card);
+        if (text != QStringLiteral("Card ") + number && !text.startsWith(number + u' ')) ++wrongCards;
+        return true;
+    });
+    const TBuildSteps steps;
+    for (auto _ : state) {
+        TBigScriptRun run;
+        QFile file(run.Folder.filePath(QStringLiteral("cards.csv")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(LinkedCsv(rowCount)) < 0) {
+            state.SkipWithError("cannot write the CSV file");
+            break;
+        }
+        file.close();
+        if (!run.Validate(QString::fromLatin1(LinkedScript)) || run.Deck.Cards().CardCount != rowCount) {
+            state.SkipWithError("the linked deck is not valid");
+            break;
+        }
+        TBuildDriver driver(run.Engine, run.Engine.Log(), executors, steps);
+        driver.BuildDeck(run.Deck);
+        if (wrongCards > 0) {
+            state.SkipWithError("a card did not read its own row");
+            break;
+        }
+    }
+    state.counters["rows"] = rowCount;
+}
+BENCHMARK(BM_ValidateAndBuildLinkedRows)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

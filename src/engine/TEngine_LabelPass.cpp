@@ -126,7 +126,7 @@ private:
         TScriptLineParts parts = SplitScriptLine(text);
         FollowSetting(parts, text);
         ExpandNameReferences(parts.Name);
-        ExpandValue(parts);
+        FLabels.SetValueHoldsLinkedRows(ExpandValue(parts));
         const bool labelLine = IsLabelName(parts.Name);
         const bool deferFrames = labelLine && HasFramePatternFirst(parts.Value);
         if (!deferFrames && (parts.Value.contains(u'<') || parts.Value.contains(u'>')))
@@ -151,12 +151,15 @@ private:
         name = name.left(comma + 1) + FLabels.ExpandLabelReferences(rest);
     }
 
-    void ExpandValue(TScriptLineParts& parts) {
-        if (!parts.Value.contains(u'[') || !parts.Value.contains(u']')) return;
+    // Whether the value took in the rows of a linked field's label.
+    bool ExpandValue(TScriptLineParts& parts) {
+        if (!parts.Value.contains(u'[') || !parts.Value.contains(u']')) return false;
         FLabels.SetLineName(parts.Name);
         parts.Value = FLabels.ExpandLabelReferences(parts.Value);
+        const bool linked = FLabels.LastExpansionHeldLinkedRows();
         if (parts.Value.contains(u'{') && parts.Value.contains(u'}'))
             parts.Value = CountLabelItemsInBraces(parts.Value, &FDeck.Labels(), true);
+        return linked;
     }
 
     // Problems of step 2 are written with the line's origin; in both steps they fail the pass.

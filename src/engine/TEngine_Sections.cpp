@@ -11,7 +11,7 @@
 #include "linking/TValidationRun.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
-#include "vocabulary/TextHelpers.h"
+#include "vocabulary/TReplacementMap.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -26,20 +26,11 @@ public:
     explicit TSectionLabels(const TLabelList& presets) {
         for (const TLabel& preset : presets) Define(preset.Name.toUpper(), preset.Value);
     }
-    void Define(const QString& upperName, const QString& value) {
-        const qsizetype known = FNames.indexOf(upperName);
-        if (known < 0) {
-            FNames.append(upperName);
-            FValues.append(value);
-        } else {
-            FValues[known] = value;
-        }
-    }
-    QString Replace(const QString& text) const { return ApplyReplacementLists(text, FNames, FValues); }
+    void Define(const QString& upperName, const QString& value) { FMap.Set(upperName, value); }
+    QString Replace(const QString& text) const { return FMap.ApplyTo(text); }
 
 private:
-    QStringList FNames;
-    QStringList FValues;
+    TReplacementMap FMap;
 };
 
 // SECTION=name, ON|OFF [, flags N O A [, repeat count]]

@@ -3,6 +3,7 @@
 // flag. The functions themselves are registered by number (LabelFunctions.h, FrameFunctions.h).
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,6 +55,12 @@ public:
     // The origin of the script line in hand; every message of a label function carries it.
     const QString& LineReference() const { return FLineReference; }
     void SetLineReference(const QString& reference) { FLineReference = reference; }
+    // The labels of the linked fields a validation made, by bracketed name in any case: a line
+    // that names them may grow past the line bound, which is for the lines a user writes.
+    void ClearLinkedLabels() { FLinkedLabels.clear(); }
+    void AddLinkedLabel(const QString& bracketedName) { FLinkedLabels.insert(bracketedName.toUpper()); }
+    bool IsLinkedLabel(const QString& bracketedName) const { return FLinkedLabels.contains(bracketedName.toUpper()); }
+
     // The ok flag: cleared by every reported error, read by the callers after an evaluation.
     bool Valid() const { return FValid; }
     void SetValid(bool valid) { FValid = valid; }
@@ -137,6 +144,7 @@ private:
 
     TLog* FLog;
     QString FLineReference;
+    QSet<QString> FLinkedLabels;  // upper-case
     bool FValid = true;
 };
 

@@ -29,8 +29,10 @@ bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrame
                                                        const QString& labelName, QString& value) {
     const QString searched = function.SearchedText();
     const qsizetype start = value.indexOf(searched, 0, Qt::CaseInsensitive);
+    // A value without the name (a linked column of many rows, say) is not scanned for brackets.
+    if (start < 0) return false;
     const int close = FindClosingParenthesis(value);
-    if (start < 0 || close == 0) return false;
+    if (close == 0) return false;
     const qsizetype argumentStart = start + searched.size();
     // A grid over a frame area ('FRAMEBOX(<area>, ...)') is left for later.
     if (function.AreaReference && start == 0 && value.mid(argumentStart, 1) == u"<" && value.contains(u'>'))

@@ -192,6 +192,8 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
     // The element counts of the labels named so far; a replacement changes no label.
     QHash<QString, int> elementCounts;
     QHash<QString, int> replacements;
+    // What the linked labels brought into the text: the size limit is for the rest.
+    qsizetype linkedGrowth = 0;
     for (int steps = 0; steps < MaxReferenceSteps; ++steps) {
         const TBracketPair reference = FindInnermostLabelReference(result, elementCounts);
         if (reference.Open < 0) break;
@@ -199,14 +201,24 @@ QString TLabelStep::ExpandLabelReferences(const QString& text) {
         if (++replacements[written] > MaxReplacementsOfOneLabel) break;
         const QString previous = result;  // shared, not copied: a replacement makes a new text
         const bool expanded = ExpandReference(result, reference);
-        if (result.size() > MaxExpandedSize && result.size() > previous.size()) {
+        if (NamesLinkedLabelsOnly(written)) linkedGrowth += std::max<qsizetype>(result.size() - previous.size(), 0);
+        if (result.size() - linkedGrowth > MaxExpandedSize && result.size() > previous.size()) {
             result = previous;
             ReportTooLarge(written);
             break;
         }
         if (!expanded) break;
     }
+    FLastExpansionLinked = linkedGrowth > 0;
     return result;
+}
+
+// "[NAME]" or "[A|B]" whose every name is a label of a linked field.
+bool TLabelStep::NamesLinkedLabelsOnly(const QString& written) const {
+    const QStringList elements = SequenceElements(written.sliced(1, written.size() - 2));
+    return !elements.isEmpty() && std::all_of(elements.begin(), elements.end(), [this](const QString& element) {
+        return FEvaluator.IsLinkedLabel(u'[' + NameOf(element) + u']');
+    });
 }
 
 // An unknown label: with label placeholders its bare name stands in its place and the to-do list

@@ -45,6 +45,11 @@ public:
     // Every label reference "[NAME]" replaced by the label's value; a sequence combines element by
     // element with the text around it.
     QString ExpandLabelReferences(const QString& text);
+    // Whether the last expansion brought in the rows of a linked field's label.
+    bool LastExpansionHeldLinkedRows() const { return FLastExpansionLinked; }
+    // A label defined from a value that holds linked rows holds them too: set before its line
+    // is defined.
+    void SetValueHoldsLinkedRows(bool linked) { FValueHoldsLinkedRows = linked; }
     // Every frame reference "<name, type, sizes>" replaced by the frame's coordinates.
     QString ResolveFrameReferences(const QString& text);
 
@@ -75,6 +80,7 @@ private:
     bool ExpandReference(QString& text, const TBracketPair& pair);
     std::optional<QString> ReferenceSequence(const QString& content);
     bool AcceptUnknownLabel(const QString& bracketedName);
+    bool NamesLinkedLabelsOnly(const QString& written) const;
     void CombineWithContext(TReferenceWork& work);
     void ApplySuffixAlone(TReferenceWork& work);
     bool SpreadIntoBraces(QString& text, TReferenceWork& work);
@@ -112,6 +118,8 @@ private:
     TDeck& FDeck;
     int FStep;
     QString FLineName;
+    bool FLastExpansionLinked = false;
+    bool FValueHoldsLinkedRows = false;
     QStringList FGeneratedLines;
     QStringList FGeneratedKeys;
 };

@@ -213,6 +213,7 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
         return;
     }
     const QString bracketName = written.mid(open, close - open + 1).toUpper();
+    if (FValueHoldsLinkedRows) FEvaluator.AddLinkedLabel(bracketName);
     const TLabelNameFlags flags = ParseFlags(written.left(open));
     const TLabelNameParameters parameters = ParseParameters(written.mid(close + 1));
     QString result;

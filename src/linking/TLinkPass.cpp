@@ -50,6 +50,7 @@ void TLinkPass::StartCall() {
         FDeck.Flow().LabelMerge = false;
         FDeck.Link().CsvEncoding = start.CsvEncoding;
         FDeck.ClearWatchedFiles();
+        FRun.Engine().ClearLinkedLabels();
         if (FRun.LinkWindow) FRun.LinkWindow->SetLinkWatchEnabled(false);
     }
     for (const TLabel& preset : FDeck.Run().Settings.LabelPresets) SetLabelMapEntry(preset.Name, preset.Value);
@@ -97,19 +98,10 @@ void TLinkPass::AppendLines(const QStringList& texts) {
 // Every label of the map named in the value (letter case ignored) becomes its value.
 QString TLinkPass::Substituted(const QString& value) const {
     if (!HasBracket(value)) return value;
-    return ApplyReplacementLists(value, FLabelNames, FLabelValues);
+    return FLabelMap.ApplyTo(value);
 }
 
-void TLinkPass::SetLabelMapEntry(const QString& name, const QString& value) {
-    const QString key = name.toUpper();
-    const qsizetype index = FLabelNames.indexOf(key);
-    if (index >= 0) {
-        FLabelValues[index] = value;
-        return;
-    }
-    FLabelNames.append(key);
-    FLabelValues.append(value);
-}
+void TLinkPass::SetLabelMapEntry(const QString& name, const QString& value) { FLabelMap.Set(name.toUpper(), value); }
 
 void TLinkPass::EndCall() {
     FDeck.SetScriptLines(std::move(FOutput));

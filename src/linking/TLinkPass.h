@@ -12,6 +12,7 @@
 #include "deck/TScriptLine.h"
 #include "linking/TLinkCallOptions.h"
 #include "linking/TLinkedRows.h"
+#include "vocabulary/TReplacementMap.h"
 #include "vocabulary/TStringListD.h"
 
 namespace tavomir {
@@ -124,8 +125,7 @@ private:
     bool FFirstCall;
     TLinkCallOptions FOptions;
     // The label map: upper-case names with brackets, and their values.
-    QStringList FLabelNames;
-    QStringList FLabelValues;
+    TReplacementMap FLabelMap;
     TScriptLines FOutput;
     int FIndex = 0;     // the line in hand
     QString FName;      // its directive name, upper case

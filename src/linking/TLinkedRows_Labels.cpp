@@ -6,6 +6,7 @@
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
+#include "labels/TFunctionEvaluator.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkedValues.h"
 #include "linking/TLinkCallOptions.h"
@@ -63,7 +64,9 @@ QStringList TLinkedRows::FieldLabelLines() {
         entityInName = entityInName || name.contains(QStringLiteral("&#"));
         const QString value = FLinkDisabledTest ? name : FValues[field].mid(1);
         lines.append(u'[' + name + QStringLiteral("]=") + QuoteIfSpecial(EscapeTrailingSpaces(value)));
-        if (!FLinkDisabledTest) lines.append(CellListLines(field));
+        if (FLinkDisabledTest) continue;
+        FRun.Engine().AddLinkedLabel(u'[' + name + u']');
+        lines.append(CellListLines(field));
     }
     if (entityInName) ShowHintWhenPending(FDeck.WindowRoles().Hints, FieldNameEntityHint);
     return lines;

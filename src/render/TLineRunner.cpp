@@ -109,7 +109,11 @@ void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
     FDeck.SetLastObjectRectSet(false);
     const QStringList copies = FrameGroupCopies(text);
     const int lineItself = lineIndex;
-    RunCopy(pass, FDeck.FrameReferenceLog().FillNameMarker(text, FDeck.Run().Markers.FrameNameChar), -1, lineIndex);
+    // A line without the marker runs as it stands, and its remembered parts say so without a
+    // look through a text that may hold a label's whole sequence.
+    const bool marked = RememberedParts(text, lineIndex).FrameNameMarker;
+    RunCopy(pass, marked ? FDeck.FrameReferenceLog().FillNameMarker(text, FDeck.Run().Markers.FrameNameChar) : text,
+            -1, lineIndex);
     for (int copyIndex = 0; copyIndex < copies.size(); ++copyIndex) {
         int copyLine = lineItself;
         RunCopy(pass, copies[copyIndex], copyIndex, copyLine);
@@ -173,6 +177,7 @@ TLineRunner::TLineParts TLineRunner::PartsOf(const QString& text) const {
     TLineParts parts;
     parts.Text = text;
     parts.PaddedMarks = CountOccurrences(u" 000 ", text);
+    parts.FrameNameMarker = text.contains(FDeck.Run().Markers.FrameNameChar);
     const qsizetype equals = text.indexOf(u'=');
     parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
     parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));

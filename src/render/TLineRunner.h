@@ -47,6 +47,7 @@ private:
         int PaddedMarks = 0;
         bool LabelFunctions = false;
         bool Semicolons = false;
+        bool FrameNameMarker = false;  // the text holds the frame-name marker
     };
     void RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex);
     TLineParts PartsOf(const QString& text) const;

@@ -313,7 +313,7 @@ QString CountLabelItemsInBraces(const QString& text, const TLabelList* labels, b
         const QString& value = label.Value;
         if (IsInBrackets(value)) continue;
         const QString pattern = u'(' + name.toString() + u')';
-        const QString count = QString::number(CountSequenceItems(value));
+        const QString count = QString::number(CountSequenceItemsRemembered(value));
         for (qsizetype found = counted.indexOf(pattern); found >= 0; found = counted.indexOf(pattern, found)) {
             const int first = static_cast<int>(found + 1);
             const int last = static_cast<int>(found + pattern.size());

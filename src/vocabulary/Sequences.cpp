@@ -206,6 +206,18 @@ namespace {
 // never push the long ones out.
 constexpr qsizetype LongSequence = 256;
 
+// What make gives for a long text, kept for the last few texts and found again only by the very
+// text it came from (its shared data), which can never change.
+template <typename T, typename Make>
+const T& RememberedFor(std::deque<std::pair<QString, T>>& memory, const QString& text, Make make) {
+    constexpr std::size_t MaxEntries = 8;
+    for (const auto& [known, value] : memory)
+        if (known.isSharedWith(text)) return value;
+    if (memory.size() >= MaxEntries) memory.pop_front();
+    memory.emplace_back(text, make(text));
+    return memory.back().second;
+}
+
 const TStringListD& SplitSequenceRemembered(const QString& sequence) {
     constexpr std::size_t MaxEntries = 8;
     thread_local std::deque<std::pair<QString, TStringListD>> memory;
@@ -217,6 +229,12 @@ const TStringListD& SplitSequenceRemembered(const QString& sequence) {
 }
 
 }  // namespace
+
+int CountSequenceItemsRemembered(const QString& text) {
+    if (text.size() < LongSequence) return CountSequenceItems(text);
+    thread_local std::deque<std::pair<QString, int>> memory;
+    return RememberedFor(memory, text, [](const QString& counted) { return CountSequenceItems(counted); });
+}
 
 QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber) {
     if (sequence.isEmpty()) return {};
@@ -230,7 +248,59 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
     return items[item == 0 ? items.Count() - 1 : item - 1];
 }
 
+namespace {
+
+// A sequence whose groups stand side by side, none inside another: the texts between the groups
+// and each group's content, trimmed. Its value for a card is the texts with each group's item
+// for the card between them, as replacing the groups one by one gives.
+struct TFlatGroups {
+    bool HasItems = false;  // the sequence holds a "|"
+    bool Flat = false;      // every opener is closed before the next one
+    QStringList Between;    // one more than the groups
+    QStringList Contents;
+};
+
+TFlatGroups FlatGroupsOf(const QString& sequence) {
+    TFlatGroups groups;
+    groups.HasItems = sequence.contains(u'|');
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype open = sequence.indexOf(GroupOpenMarker, from);
+        const qsizetype close = sequence.indexOf(GroupCloseMarker, from);
+        if (open < 0 && close < 0) break;
+        if (open < 0 || close < open) return groups;
+        const qsizetype next = sequence.indexOf(GroupOpenMarker, open + 1);
+        if (close < 0 || (next >= 0 && next < close)) return groups;
+        groups.Between.append(sequence.mid(from, open - from));
+        groups.Contents.append(sequence.mid(open + 1, close - open - 1).trimmed());
+        from = close + 1;
+    }
+    groups.Between.append(sequence.mid(from));
+    groups.Flat = true;
+    return groups;
+}
+
+// A long sequence (a linked column in a line's parameter) reaches every card as the same shared
+// text: its groups are found once, and each group's content stays the same shared text, so its
+// items are split once too.
+const TFlatGroups& FlatGroupsRemembered(const QString& sequence) {
+    thread_local std::deque<std::pair<QString, TFlatGroups>> memory;
+    return RememberedFor(memory, sequence, FlatGroupsOf);
+}
+
+}  // namespace
+
 QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber) {
+    if (sequence.size() >= LongSequence) {
+        const TFlatGroups& groups = FlatGroupsRemembered(sequence);
+        if (!groups.HasItems) return sequence;
+        if (groups.Flat) {
+            QString text = groups.Between.front();
+            for (qsizetype group = 0; group < groups.Contents.size(); ++group)
+                text += SequenceItemForCard(range, groups.Contents[group], card, byCardNumber) + groups.Between[group + 1];
+            return SequenceItemForCard(range, text, card, byCardNumber);
+        }
+    }
     if (!sequence.contains(u'|')) return sequence;
     QString text = sequence;
     const QString opener(GroupOpenMarker), closer(GroupCloseMarker);

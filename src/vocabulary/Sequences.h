@@ -13,6 +13,9 @@ namespace tavomir {
 
 QString StripGroupMarkers(QString text);
 int CountSequenceItems(QStringView text);
+// The same for a text that may be long and is asked for again and again (a label's value on
+// every card): a long text is counted once while it stays among the last few asked for.
+int CountSequenceItemsRemembered(const QString& text);
 int CountSequenceItemsNested(QStringView text);
 TStringListD SplitSequence(const QString& text);
 QString SequenceToBracedItems(const QString& text);

@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDMBase.h"
 #include "engine/PassTestSupport.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TStringListD.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
@@ -54,6 +57,98 @@ TEST_F(LinkValidationTest, TwelveLinkedRowsMakeTwelveCards) {
     EXPECT_EQ(Deck.Cards().LinkedCardCount, 12);
     EXPECT_EQ(Deck.GetLabelValue(QStringLiteral("[NAME]")).count(u'|'), 11);
     EXPECT_EQ(Deck.GetLabelValue(QStringLiteral("[COST]")), QStringLiteral("1|2|3|4|5|6|7|8|9|10|11|12"));
+}
+
+// The linked file: a header, then "Name1,1" ... "NameN,N", each name padded to the given width.
+QByteArray NamesAndCosts(int rowCount, int nameWidth) {
+    QByteArray csv = "Name,Cost\n";
+    for (int row = 1; row <= rowCount; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        csv += ("Name" + number).leftJustified(nameWidth, 'x') + ',' + number + '\n';
+    }
+    return csv;
+}
+
+// What a card reads from a validated line's parameter, as the build's executors read it: the
+// parameters split at commas, the range expanded, the card's element of the sequence.
+QString CardValue(TDeck& deck, const QString& line, int parameter, int card) {
+    TStringListD items;
+    items.SetCommaText(line.mid(line.indexOf(u'=') + 1));
+    return ExpandSequence(deck.ExpandCardRange(items[0]), items[parameter], card, false);
+}
+
+// The last line of the validated script that starts with the directive.
+QString ValidatedLine(const TDeck& deck, const QString& directive) {
+    QString found;
+    for (const TScriptLine& line : deck.ScriptLines())
+        if (line.Text.startsWith(directive + u'=')) found = line.Text;
+    return found;
+}
+
+// Each card reads its own row through a linked label however the line names it, with a few rows
+// (short sequences, split on every card) and with many (long ones, whose groups are found once).
+TEST_F(LinkValidationTest, EveryCardReadsItsOwnRowThroughEachReader) {
+    const struct {
+        const char* Line;
+        const char* Expected;  // "%1" stands for the card's name, "%2" for its number
+    } cases[] = {
+        {"TEXT=1-{(Name)},[Name],0,0,1,1", "%1"},
+        {"TEXT=1-{(Cost)},\"x[Name]\",0,0,1,1", "x%1"},
+        {"TEXT=1-{(Name)},[Name:1,4],0,0,1,1", "Name"},
+        {"TEXT=1-{(Name)},{[Cost]*2},0,0,1,1", "{%2*2}"},
+        {"TEXT=1-{(Name)},[Name|Cost],0,0,1,1", "%1"},
+        {"TEXT=1-{(Name)},a [Cost] b,0,0,1,1", "a %2 b"},
+    };
+    for (const int rowCount : {3, 60}) {
+        constexpr int NameWidth = 8;
+        WriteFile(Folder.filePath(QStringLiteral("cards.csv")), NamesAndCosts(rowCount, NameWidth));
+        for (const auto& entry : cases) {
+            const QString written = QString::fromLatin1(entry.Line);
+            Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\n") + written + u'\n');
+            ASSERT_TRUE(Deck.Document().Valid) << written.toStdString() << View.Lines.join(u'\n').toStdString();
+            const QString line = ValidatedLine(Deck, QStringLiteral("TEXT"));
+            for (int card = 1; card <= rowCount; ++card) {
+                const QString name = (QStringLiteral("Name") + QString::number(card)).leftJustified(NameWidth, u'x');
+                const QString expected = QString::fromLatin1(entry.Expected)
+                                             .replace(QStringLiteral("%1"), name)
+                                             .replace(QStringLiteral("%2"), QString::number(card));
+                EXPECT_EQ(CardValue(Deck, line, 1, card), expected) << written.toStdString() << " card " << card;
+            }
+        }
+    }
+}
+
+// A linked column longer than a script line may be (a hundred rows above the bound of a line's
+// characters), named in a line or through a label defined from it: the deck is valid, and the
+// cards read their rows.
+TEST_F(LinkValidationTest, ALinkedColumnPastTheLineBoundValidates) {
+    constexpr int NameWidth = 150;
+    const int rowCount = static_cast<int>(ScriptLimits::MaxLineLength / (NameWidth + 1)) + 100;
+    WriteFile(Folder.filePath(QStringLiteral("cards.csv")), NamesAndCosts(rowCount, NameWidth));
+    for (const char* lines : {"TEXT=1-{(Name)},[Name],0,0,1,1", "[COPY]=[Name]\nTEXT=1-{(Name)},[COPY],0,0,1,1"}) {
+        Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\n") + QString::fromLatin1(lines) + u'\n');
+        ASSERT_TRUE(Deck.Document().Valid) << lines << View.Lines.join(u'\n').toStdString();
+        EXPECT_EQ(Deck.Cards().LinkedCardCount, rowCount);
+        const QString line = ValidatedLine(Deck, QStringLiteral("TEXT"));
+        ASSERT_GT(line.size(), ScriptLimits::MaxLineLength);
+        for (const int card : {1, rowCount / 2, rowCount}) {
+            const QString name = (QStringLiteral("Name") + QString::number(card)).leftJustified(NameWidth, u'x');
+            EXPECT_EQ(CardValue(Deck, line, 1, card), name) << lines << " card " << card;
+        }
+    }
+}
+
+// A line the user writes keeps the bound, even when a linked label stands in it: sixteen copies
+// of a short label's sequence pass it.
+TEST_F(LinkValidationTest, AWrittenLineStillStopsAtTheLineBound) {
+    WriteFile(Folder.filePath(QStringLiteral("cards.csv")), NamesAndCosts(3, 8));
+    const QString big = QString(u'y').repeated(ScriptLimits::MaxLineLength / 16);
+    QString line = QStringLiteral("TEXT=1-3,[Name]");
+    for (int copy = 0; copy < 20; ++copy) line += QStringLiteral(",[BIG]");
+    Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\n[BIG]=") + big + u'\n' + line + u'\n');
+    EXPECT_FALSE(Deck.Document().Valid);
+    EXPECT_TRUE(View.Lines.join(u'\n').contains(QStringLiteral("Label expansion makes the line longer than")))
+        << View.Lines.join(u'\n').toStdString();
 }
 
 // Nobody answers the question to create the file: the answer is no, and the run stops.

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "vocabulary/TProgramRandom.h"
+#include "vocabulary/TReplacementMap.h"
 #include "vocabulary/TextHelpers.h"
 
 using namespace tavomir;
@@ -164,3 +165,24 @@ TEST(TextHelpers, SetEditTextSilently) {
 }
 
 #include "TextHelpersTest.moc"
+
+// A label set again takes its new value but keeps the place of its first definition, and the
+// replacements run in that order: a value that names a later label is replaced further.
+TEST(TextHelpers, ReplacementMapKeepsTheOrderOfFirstDefinitions) {
+    TReplacementMap map;
+    map.Set(QStringLiteral("[A]"), QStringLiteral("[B]!"));
+    map.Set(QStringLiteral("[B]"), QStringLiteral("b"));
+    map.Set(QStringLiteral("[C]"), QStringLiteral("[A]"));
+    map.Set(QStringLiteral("[A]"), QStringLiteral("x[B]"));
+    const struct {
+        const char* Text;
+        const char* Expected;
+    } cases[] = {
+        {"[a] and [B]", "xb and b"},  // [A] first, so the [B] it brings is replaced too
+        {"[c]", "[A]"},               // [C] comes after [A]: what it brings stays
+        {"no label", "no label"},
+        {"[D]", "[D]"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(map.ApplyTo(QString::fromLatin1(entry.Text)), QString::fromLatin1(entry.Expected)) << entry.Text;
+}
