@@ -186,16 +186,17 @@ TEST_P(CardStoreTest, CardsStoredInARowReadBackAsStored) {
 
 // With PNG rows asked for, every opaque card gets the rows the PNG encoder makes for it, keyed
 // by its stored bytes and the options of the moment it was stored; a transparent card gets none.
-// Only the memory tables compress on worker threads, so only they make rows.
+// Only the memory tables compress on worker threads, so only they make rows. A build that
+// empties the table starts its kept rows anew.
 TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
     const QTemporaryDir folder;
     TDMData store(1, {TDMData::StorageMemory, true, folder.path()}, QString());
-    auto rows = std::make_shared<TPackedCardRows>();
     TPngOptions options;
     options.Level = 3;
     options.Filter = TPngFilter::Paeth;
-    store.KeepPngRowsAhead(rows, [&options] { return options; });
+    store.KeepPngRowsAhead([&options] { return options; });
     store.PrepareBuildTable(false, false);
+    const TPackedCardRows* rows = &store.KeptRows();
     const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
     ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
@@ -212,6 +213,15 @@ TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
     EXPECT_FALSE(rows->Find(store.GetCardBytes(), otherLevel));
     ASSERT_TRUE(store.LocateCard(2));
     EXPECT_FALSE(rows->Find(store.GetCardBytes(), options));
+
+    ASSERT_TRUE(store.LocateCard(1));
+    const QByteArray firstCard = store.GetCardBytes();
+    store.PrepareBuildTable(false, false);
+    EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
+    store.KeepPngRowsAhead(nullptr);
+    ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
+    store.WaitForEncodings();
+    EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
 }
 
 TEST_P(CardStoreTest, UnknownStorageTypeDoesNothing) {
