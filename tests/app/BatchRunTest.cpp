@@ -157,12 +157,13 @@ QList<QImage> RenderedPages(const QString& pdf, const QString& prefix) {
     return pages;
 }
 
-// SAVEPDF in the script and "/CREATEPDF" on the command line write the same pages, whether the
-// PNG files come before the PDF or after it.
+// SAVEPDF in the script and "/CREATEPDF" on the command line (with lossless pictures, as the
+// settings may ask) write the same pages, whether the PNG files come before the PDF or after it.
 TEST_F(BatchOutputTest, SavePdfAndCreatePdfWriteTheSamePages) {
+    testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\npdf_jpeg=0\n");
     const QString script = WriteScript("CARDS=12\nCARDSIZE=6.3,8.8\nDPI=60\nPNGCOMP=1-12,6\nSAVEPDF=saved.pdf\n"
                                        "RECTANGLE=1-12,0,0,6.3,8.8,#000000,#FF0000|#00FF00|#0000FF\n"
-                                       "CIRCLE=1-12,1,1,4,4,#000000,#FFFF00|#00FFFF\n"
+                                       "ELLIPSE=1-12,1,1,4,4,#000000,#FFFF00|#00FFFF\n"
                                        "FONT=Arial,16,B,#000000\nTEXT=1-12,Card,0.3,6,5.7,1,CENTER,CENTER\n");
     const QString out = Folder.filePath(QStringLiteral("out")) + u'/';
     for (const QStringList& switches : {QStringList{QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF")},
