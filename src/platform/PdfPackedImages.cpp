@@ -35,11 +35,13 @@ bool IsMarkerCandidate(QPDFObjectHandle object) {
            dictionary.getKey("/Height").getIntValue() == 1 && !dictionary.hasKey("/SMask");
 }
 
-// The end of QPDF's output: the bytes go to the device as they come.
+// The end of QPDF's output: the bytes go to the device as they come; after a refused write
+// nothing more is tried.
 class TDevicePipeline : public Pipeline {
 public:
     explicit TDevicePipeline(QIODevice& device) : Pipeline("device", nullptr), FDevice(device) {}
     void write(unsigned char const* data, size_t length) override {
+        if (FFailed) return;
         if (FDevice.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) FFailed = true;
     }
     void finish() override {}
