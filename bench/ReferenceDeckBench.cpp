@@ -1,10 +1,18 @@
-// The whole job of a batch run on the reference deck: 540 cards linked from a CSV file, each with
-// six shapes, one picture shared by all cards and three lines of text, 63 x 88 mm at 300 DPI;
-// validated, built, written as one RGB PNG a card at level 6 and as a nine-up A4 PDF. Run with
-// Qt's worker threads on every core and on one; the counters give cards per second, CPU
-// milliseconds per card and the process's peak memory. TAVOMIR_BENCH_DBMEMORY sets the card
-// store's memory budget in megabytes (setting "dbmemory"); the counter store_spilled_mb says how
-// much of the store went to its spill file.
+// The whole job of a batch run on the reference deck, the README's way: 540 cards linked from a
+// CSV file, each with six shapes, one picture shared by all cards and three lines of text,
+// 63 x 88 mm at 300 DPI (744 x 1039 pixels); validated, built, the nine-up A4 PDF written by the
+// script's SAVEPDF at the end of the build, then one RGB PNG a card at level 6 as "/CREATEPNG"
+// writes them. Run with Qt's worker threads on every core and on one; the counters give the wall
+// time, CPU milliseconds per card, the cores used (CPU time over wall time) and the peak memory
+// of the run.
+//
+// TAVOMIR_BENCH_CARDS sets another count, to check that time and memory grow in step with the
+// cards; the figures are kept for 540 and 10,800 cards:
+//     build/release/bench/tavomir_bench --benchmark_filter=ReferenceDeck
+//     TAVOMIR_BENCH_CARDS=10800 build/release/bench/tavomir_bench --benchmark_filter=ReferenceDeck
+// TAVOMIR_BENCH_SMOKE runs nine cards, for CI. TAVOMIR_BENCH_DBMEMORY sets the card store's
+// memory budget in megabytes (setting "dbmemory"); the counter store_spilled_mb says how much of
+// the store went to its spill file.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -26,18 +34,15 @@
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessMainWindow.h"
 #include "deck/host/TLog.h"
-#include "deck/store/TPackedCardRows.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
-#include "output/TDeckPages.h"
 #include "platform/SettingsFile.h"
 
 namespace {
 
 using namespace tavomir;
 
-// TAVOMIR_BENCH_CARDS sets another count, to check that the cost grows in step with the cards.
 int ReferenceCardCount() {
     if (qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE")) return 9;
     const int asked = qEnvironmentVariableIntValue("TAVOMIR_BENCH_CARDS");
@@ -50,6 +55,7 @@ const char* const ReferenceScript = R"(LINK=cards.csv
 CARDSIZE=6.3,8.8
 DPI=300
 PAGE=21,29.7,PORTRAIT
+SAVEPDF=reference.pdf
 PNGCOMP=1-{(Name)},6
 RECTANGLE=1-{(Name)},0,0,6.3,8.8,#000000,[Color]
 ROUNDRECT=1-{(Name)},0.3,0.3,5.7,8.2,#000000,#FFFFFF
@@ -93,16 +99,24 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The peak resident memory goes back to the present one, so that each run measures its own.
+void ResetPeakMemory() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
+}
+
+// The peak resident memory since the last reset ("VmHWM"); the process's peak where the kernel
+// does not tell it.
 double PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
-
-// Wall-clock seconds of each step, summed over the runs.
-struct TStepTimes {
-    double Validate = 0, Build = 0, Images = 0, Pdf = 0;
-};
 
 // The budget asked for goes into the private home's settings, where every deck's store reads it.
 void ApplyStoreBudget() {
@@ -111,8 +125,16 @@ void ApplyStoreBudget() {
                                           qEnvironmentVariableIntValue("TAVOMIR_BENCH_DBMEMORY")));
 }
 
-// One run: validate, build, the PNG files, the PDF. False when any step failed.
-bool RunJob(const QDir& folder, bool packCards, TStepTimes& times, double& spilledMegabytes) {
+// Wall-clock seconds of each step, summed over the runs.
+struct TStepTimes {
+    double Validate = 0, BuildAndPdf = 0, Images = 0;
+};
+
+// One run: validate, build (the PDF of SAVEPDF at its end), the PNG files. False when any step
+// failed. rowsDuringBuild: the cards' PNG rows are made while the deck is built, as SAVEPDF and
+// "/CREATEPNG" both ask; without it (the step that asks for SAVEPDF left out) the PDF compresses
+// every card itself, one after another, and the PNG files take the rows it kept.
+bool RunJob(const QDir& folder, bool rowsDuringBuild, TStepTimes& times, double& spilledMegabytes) {
     QElapsedTimer clock;
     const auto lap = [&clock](double& step) {
         step += double(clock.nsecsElapsed()) / 1e9;
@@ -139,22 +161,16 @@ bool RunJob(const QDir& folder, bool packCards, TStepTimes& times, double& spill
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
-    const auto packedRows = std::make_shared<TPackedCardRows>();
-    if (packCards) KeepPngRowsDuringBuild(deck, packedRows);
+    if (rowsDuringBuild) KeepPngRowsDuringBuild(deck);
+    else steps.PrepareOutputs = nullptr;
     driver.BuildDeck(deck);
-    if (!deck.Document().Built) return false;
-    lap(times.Build);
+    if (!deck.Document().Built || !QFile::exists(folder.filePath(QStringLiteral("reference.pdf")))) return false;
+    lap(times.BuildAndPdf);
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;
     images.OutputFolder = folder.filePath(QStringLiteral("out"));
-    if (packCards) images.PackedRows = packedRows.get();
-    if (!SaveDeckImages(deck, log, images).IsOk()) return false;
+    const bool written = SaveDeckImages(deck, log, images).IsOk();
     lap(times.Images);
-    TPdfOptions pdf;
-    pdf.PackCards = packCards;
-    pdf.PackedRows = packedRows.get();
-    const bool written = bool(WriteDeckPdf(deck, folder.filePath(QStringLiteral("out/reference.pdf")), pdf));
-    lap(times.Pdf);
     spilledMegabytes = double(deck.CardStore().SpilledBytes()) / (1024.0 * 1024.0);
     return written;
 }
@@ -167,7 +183,10 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     QTemporaryDir folder;
     WriteFiles(QDir(folder.path()));
     ApplyStoreBudget();
+    ResetPeakMemory();
     const double cpuBefore = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
     TStepTimes times;
     double spilledMegabytes = 0;
     for (auto _ : state) {
@@ -176,21 +195,24 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
             break;
         }
     }
+    const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
     const double cards = double(CardCount) * double(state.iterations());
-    state.counters["cards_per_s"] = benchmark::Counter(cards, benchmark::Counter::kIsRate);
-    state.counters["cpu_ms_per_card"] = cards > 0 ? (ProcessCpuSeconds() - cpuBefore) * 1000.0 / cards : 0;
-    state.counters["peak_mb"] = PeakMegabytes();
-    state.counters["store_spilled_mb"] = spilledMegabytes;
     const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cards"] = CardCount;
+    state.counters["wall_s"] = wallSeconds / runs;
+    state.counters["cpu_ms_per_card"] = cards > 0 ? cpuSeconds * 1000.0 / cards : 0;
+    state.counters["cores_used"] = wallSeconds > 0 ? cpuSeconds / wallSeconds : 0;
+    state.counters["peak_mb"] = PeakMegabytes();
     state.counters["validate_s"] = times.Validate / runs;
-    state.counters["build_s"] = times.Build / runs;
+    state.counters["build_pdf_s"] = times.BuildAndPdf / runs;
     state.counters["images_s"] = times.Images / runs;
-    state.counters["pdf_s"] = times.Pdf / runs;
+    state.counters["store_spilled_mb"] = spilledMegabytes;
     pool.setMaxThreadCount(threadsBefore);
 }
 // First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: each
-// card's PNG rows are made while the deck is built and serve the PNG file and the PDF; 0: the PNG
-// files compress the cards, and the PDF writer compresses the card pixels itself.
+// card's PNG rows are made while the deck is built and serve the PDF and the PNG files; 0: they
+// are not, so the PDF compresses every card on the main thread and the PNG files take its rows.
 BENCHMARK(BM_ReferenceDeckWholeJob)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kSecond)

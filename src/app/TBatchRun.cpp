@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "app/TConsoleProgress.h"
 #include "render/DirectiveExecutors.h"
@@ -19,7 +18,6 @@
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "deck/store/TPackedCardRows.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
@@ -91,11 +89,10 @@ int TBatchRun::Run() {
     if (!deck.Document().Valid) return ExitNotValid;
     ApplyDeckSwitches(deck);
     // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
-    // for the PNG files and the PDF to take.
-    const auto keptRows = std::make_shared<TPackedCardRows>();
-    if (TakesPngRows()) KeepPngRowsDuringBuild(deck, keptRows);
+    // and kept by the card store for the PNG files and the PDF to take.
+    if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
     if (!BuildDeck(engine, deck)) return ExitFailed;
-    const bool written = RunActions(log, deck, *keptRows);
+    const bool written = RunActions(log, deck);
     deck.SetModified(false);
     return written ? ExitValid : ExitFailed;
 }
@@ -164,14 +161,14 @@ QString TBatchRun::OutputFolder() const {
     return QFileInfo(FCommandLine.Script).absolutePath() + u'/';
 }
 
-bool TBatchRun::RunActions(TLog& log, TDeck& deck, TPackedCardRows& keptRows) const {
+bool TBatchRun::RunActions(TLog& log, TDeck& deck) const {
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
-        if (!RunAction(action, log, deck, keptRows)) allWritten = false;
+        if (!RunAction(action, log, deck)) allWritten = false;
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck, TPackedCardRows& keptRows) const {
+bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck) const {
     switch (action) {
         case TCommandAction::ACTION_NONE:
         case TCommandAction::ACTION_EXEC: return true;
@@ -180,9 +177,9 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck, TPacked
         case TCommandAction::ACTION_CREATEPNG:
         case TCommandAction::ACTION_CREATEGIF:
         case TCommandAction::ACTION_CREATETIF:
-        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log, keptRows);
-        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log, keptRows);
-        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log, keptRows);
+        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log);
+        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log);
+        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log);
         case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
         case TCommandAction::ACTION_CANVAS:
             if (SaveCanvasImage(log, deck)) return true;
@@ -196,9 +193,8 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck, TPacked
     return false;
 }
 
-bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows& keptRows) const {
+bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const {
     TDeckImagesRequest request;
-    request.PackedRows = &keptRows;
     request.Path = FCommandLine.Script;
     request.NameKey = FCommandLine.NameKey;
     request.Kind = ImageKindOf(action);
@@ -210,16 +206,15 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPacke
 }
 
 // "/OUTPUT=" names the file, else the script does; the folder is made when missing.
-bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const {
+bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
     const TDeckPdfWriter writer = DeckPdfWriter();
     const QString folder = OutputFolder();
     const QString name = FCommandLine.OutputFileName.isEmpty() ? FCommandLine.Script : FCommandLine.OutputFileName;
     const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(folder)) {
-        TPdfOutputRequest request =
+        const TPdfOutputRequest request =
             SettingsPdfRequest(*DMBase(), fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA);
-        request.PackedRows = &keptRows;
         result = writer(deck, request);
     }
     if (result) {

@@ -11,8 +11,6 @@
 
 namespace tavomir {
 
-class TPackedCardRows;
-
 class TDMBase;
 class TDeck;
 class TEngine;
@@ -38,11 +36,10 @@ private:
     bool BuildDeck(TEngine& engine, TDeck& deck) const;
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
-    // keptRows: the compressed PNG rows of the cards, which the PNG files and the PDF take.
-    bool RunActions(TLog& log, TDeck& deck, TPackedCardRows& keptRows) const;
-    bool RunAction(TCommandAction action, TLog& log, TDeck& deck, TPackedCardRows& keptRows) const;
-    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log, TPackedCardRows& keptRows) const;
-    bool SavePdf(bool pdfA, TDeck& deck, TLog& log, const TPackedCardRows& keptRows) const;
+    bool RunActions(TLog& log, TDeck& deck) const;
+    bool RunAction(TCommandAction action, TLog& log, TDeck& deck) const;
+    bool SaveImages(TCommandAction action, TDeck& deck, TLog& log) const;
+    bool SavePdf(bool pdfA, TDeck& deck, TLog& log) const;
     bool SaveGifAnimation(TDeck& deck, TLog& log) const;
     // A PNG file or a PDF is asked for: the cards' PNG rows are worth making during the build.
     bool TakesPngRows() const;

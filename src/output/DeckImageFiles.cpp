@@ -222,7 +222,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     TDMData& store = deck.CardStore();
     store.WaitForEncodings();  // the PNG rows made during the build are all there
     TCardFileWriters writers(transparency, settings,
-                             request.Kind == TDeckImageKind::Png ? request.PackedRows : nullptr);
+                             request.Kind == TDeckImageKind::Png ? &store.KeptRows() : nullptr);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->ProcessMessages();
@@ -240,12 +240,12 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     return result;
 }
 
-void KeepPngRowsDuringBuild(TDeck& deck, std::shared_ptr<TPackedCardRows> rows) {
-    if (!rows) {
-        deck.CardStore().KeepPngRowsAhead(nullptr, {});
+void KeepPngRowsDuringBuild(TDeck& deck, bool keep) {
+    if (!keep) {
+        deck.CardStore().KeepPngRowsAhead(nullptr);
         return;
     }
-    deck.CardStore().KeepPngRowsAhead(std::move(rows), [&deck] { return ImageFileSettingsOf(deck).Png; });
+    deck.CardStore().KeepPngRowsAhead([&deck] { return ImageFileSettingsOf(deck).Png; });
 }
 
 TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {

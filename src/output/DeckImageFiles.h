@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 #include "output/SaveImage.h"
 #include "platform/FileResult.h"
 
@@ -16,8 +14,6 @@ namespace tavomir {
 
 class TDeck;
 class TLog;
-class TLog;
-class TPackedCardRows;
 
 // The kinds of SaveDeckImages, in the order the output dialogs list them.
 enum class TDeckImageKind { Bmp = 0, Jpeg = 1, Png = 2, Gif = 3, Tiff = 4, TiffCmyk = 5 };
@@ -36,10 +32,6 @@ struct TDeckImagesRequest {
     QString Separator = QStringLiteral("_");
     // When given, the folder of the files, named after the deck's script.
     QString OutputFolder;
-    // When given, opaque cards whose rows are here (made during the build, or by an earlier
-    // save) are only wrapped as PNG files, and the rows of the others go here, for a PDF of the
-    // same build to take.
-    TPackedCardRows* PackedRows = nullptr;
 };
 
 struct TDeckImagesResult {
@@ -51,11 +43,13 @@ struct TDeckImagesResult {
 // One file per stored card of the range given by the main window's range boxes (all cards when
 // they hold no numbers), logged between "Saving images..." and "Saving done"; a file that could
 // not be written is logged with its reason. The store's cursor goes back to its first record.
+// Opaque PNG cards whose rows the card store kept (made during the build, or by an earlier
+// output) are only wrapped as files, and the rows of the others are kept there for the next.
 TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request);
 
-// The next builds make each opaque card's PNG rows, with the deck's PNG settings of that card,
-// into rows as they store the card; a null rows stops it.
-void KeepPngRowsDuringBuild(TDeck& deck, std::shared_ptr<TPackedCardRows> rows);
+// The next build makes each opaque card's PNG rows, with the deck's PNG settings of that card,
+// into the card store's kept rows as it stores the card; the build's last step stops it.
+void KeepPngRowsDuringBuild(TDeck& deck, bool keep = true);
 
 // The file name of one card: base (folder and name) + the pattern expanded for the number, or
 // the separator and the number, + the extension of the kind.

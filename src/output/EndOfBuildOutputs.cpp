@@ -164,9 +164,7 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 TDeckPdfWriter DeckPdfWriter() {
     return [](TDeck& deck, const TPdfOutputRequest& request) {
-        TPdfOptions options{request.Title, request.Author, request.Jpeg, request.PdfA};
-        options.PackedRows = request.PackedRows;
-        return WriteDeckPdf(deck, request.FileName, options);
+        return WriteDeckPdf(deck, request.FileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
     };
 }
 
@@ -285,6 +283,7 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
 
 void FinishDeckRun(TDeck& deck, TLog& log) {
     deck.Preview().Oversample = deck.Geometry().Oversample;
+    KeepPngRowsDuringBuild(deck, false);
     const IScriptCounters* counters = deck.WindowRoles().Counters;
     if (!counters || !counters->KeepImageCreate()) deck.ClearImageCreateFiles();
     if (!deck.Run().Settings.StoreAdjust) return;
@@ -292,6 +291,10 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
 }
 
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter) {
+    steps.PrepareOutputs = [earlier = steps.PrepareOutputs](TDeck& deck, TBuildRun& run) {
+        if (earlier) earlier(deck, run);
+        if (deck.OutputTables().GetPdfOutputCount() > 0) KeepPngRowsDuringBuild(deck);
+    };
     steps.SaveDeckOutputs = [&log, earlier = steps.SaveDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
         if (run.Log && !run.IsChildCopy) ComposeAllDisplayImages(*run.Log, deck);

@@ -11,8 +11,6 @@
 
 namespace tavomir {
 
-class TPackedCardRows;
-
 class TDMBase;
 class TDeck;
 class TDisplayData;
@@ -30,8 +28,6 @@ struct TPdfOutputRequest {
     bool Jpeg = false;
     bool ScaleDown = false;
     int Compression = 2;
-    // The rows the PNG files of the same build kept, so that their cards are not compressed again.
-    const TPackedCardRows* PackedRows = nullptr;
 };
 using TDeckPdfWriter = std::function<TFileResult(TDeck& deck, const TPdfOutputRequest& request)>;
 
@@ -64,10 +60,12 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log);
 void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer);
 
 // The last step of a run: the preview takes the deck's OVERSAMPLE, the IMAGECREATE images go
-// unless the main window keeps them, and with "store_adjust" the precomputed values are written.
+// unless the main window keeps them, with "store_adjust" the precomputed values are written, and
+// the card store stops making PNG rows (a run asks for them anew).
 void FinishDeckRun(TDeck& deck, TLog& log);
 
-// Adds the steps to the build; the log must outlive the build. Steps added before run first.
+// Adds the steps to the build; the log must outlive the build. Steps added before run first. A
+// deck that writes SAVEPDF has its cards' PNG rows made while they are stored.
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter);
 
 }  // namespace tavomir

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 #include "deck/TDeck.h"
 #include "output/ImageFileWriter.h"
@@ -43,18 +43,23 @@ TPngOptions PackOptionsOf(const TDeck& deck) {
     return options;
 }
 
-// The whole document with the cards packed; nullopt when painting or packing failed.
-std::optional<QByteArray> PackedPdf(TDeck& deck, const TPdfOptions& options) {
+// The pages with the cards packed, written to the device: the pages are painted with a small
+// marker in each card's place, and the cards' rows, kept by the card store, go in as each
+// picture is written. False when painting or packing failed.
+bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) {
     std::vector<TPdfPackedImage> packed;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    QBuffer markers;
+    markers.open(QIODevice::WriteOnly);
     {
         TDeckPages pages(deck);
-        pages.PackCardsInto(packed, PackOptionsOf(deck), options.PackedRows);
-        if (!PaintPdf(buffer, pages, options)) return std::nullopt;
+        pages.PackCardsInto(packed, PackOptionsOf(deck));
+        if (!PaintPdf(markers, pages, options)) return false;
     }
-    return InsertPdfPackedImages(buffer.data(), packed);
+    return WritePdfWithPackedImages(markers.data(), packed, device);
 }
+
+// What a packed document began is thrown away before the pages are written the plain way.
+bool StartAgain(QFileDevice& file) { return file.seek(0) && file.resize(0); }
 
 }  // namespace
 
@@ -66,21 +71,19 @@ TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
     // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be
     // packed is written the plain way.
-    const std::optional<QByteArray> packed =
-        options.PackCards && !options.Jpeg && !options.PdfA ? PackedPdf(deck, options) : std::nullopt;
-    if (packed) {
-        file.write(*packed);
-    } else {
+    const bool packs = options.PackCards && !options.Jpeg && !options.PdfA;
+    bool written = packs && WritePackedPdf(deck, file, options);
+    if (!written && (!packs || StartAgain(file))) {
         TDeckPages pages(deck);
-        if (!PaintPdf(file, pages, options)) {
-            file.cancelWriting();
-            return TFileResult::Failed(UnableToCreatePdf(fileName));
-        }
+        written = PaintPdf(file, pages, options);
+    }
+    if (!written) {
+        file.cancelWriting();
+        return TFileResult::Failed(UnableToCreatePdf(fileName));
     }
     if (!file.commit()) return TFileResult::Failed(UnableToCreatePdf(fileName));
     return {};
 }
-
 
 QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch) {
     TDeckPages pages(deck);

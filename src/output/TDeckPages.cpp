@@ -135,7 +135,7 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
         picture = store.GetCardImage();
         if (FFlatten)
             picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
-        picture = PackedOrAsIs(picture);
+        picture = PackedOrAsIs(picture, bytes);
     }
     if (uses > 1 && cached == FSharedPictures.end()) FSharedPictures.insert(hash, {bytes, picture, uses - 1});
     return picture;
@@ -144,29 +144,32 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 // Rows are kept only for opaque cards written as they are stored, so the card needs no decoding
 // when its rows were kept. A flattened picture is no longer the stored card.
 QImage TDeckPages::KeptRowsMarker(const QByteArray& cardBytes) {
-    if (!FPacked || !FKeptRows || FFlatten) return {};
+    if (!FPacked || FFlatten) return {};
     std::optional<TPdfPackedImage> kept = FKeptRows->Find(cardBytes, FPackOptions);
     if (!kept) return {};
     FPacked->push_back(std::move(*kept));
     return PdfPackedImageMarker(static_cast<int>(FPacked->size()) - 1);
 }
 
-QImage TDeckPages::PackedOrAsIs(const QImage& picture) {
+// The rows of a card that is drawn as stored are kept, so that the PNG files and any other PDF
+// of the same build do not compress it again.
+QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes) {
     if (!FPacked || picture.isNull() || picture.hasAlphaChannel()) return picture;
     const int index = static_cast<int>(FPacked->size());
     TPngOptions options = FPackOptions;
     options.Alpha = false;
     options.DotsPerMeter = 0;
-    FPacked->push_back({picture.width(), picture.height(), EncodePng(picture, options).ImageData});
+    TPdfPackedImage rows{picture.width(), picture.height(), EncodePng(picture, options).ImageData};
+    if (!FFlatten) FKeptRows->Add(cardBytes, options, rows);
+    FPacked->push_back(std::move(rows));
     return PdfPackedImageMarker(index);
 }
 
-void TDeckPages::PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options,
-                               const TPackedCardRows* kept) {
+void TDeckPages::PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options) {
     FSharedPictures.clear();
     FPacked = &packed;
     FPackOptions = options;
-    FKeptRows = kept;
+    FKeptRows = &FDeck.CardStore().KeptRows();
 }
 
 void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless, bool flatten) {

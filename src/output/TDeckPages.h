@@ -34,11 +34,10 @@ struct TPdfOptions {
     bool Jpeg = false;
     // PDF/A-1b: transparency is flattened onto the paper before the pictures go in.
     bool PdfA = false;
-    // Opaque card pictures go in as the compressed rows the PNG writer makes, compressed once;
-    // off, their pixels go to the PDF writer, which compresses them itself.
+    // Opaque card pictures go in as the compressed rows the PNG writer makes, taken from the card
+    // store's kept rows or compressed once and kept there; off, their pixels go to the PDF
+    // writer, which compresses them itself.
     bool PackCards = true;
-    // Rows the PNG files of the same build kept, taken instead of compressing those cards again.
-    const TPackedCardRows* PackedRows = nullptr;
 };
 
 class TDeckPages {
@@ -64,11 +63,11 @@ public:
     // Every page on a paged device, which takes the paper's size and no margins; false when the
     // device could not be painted on.
     bool PaintAllPages(QPagedPaintDevice& device, bool lossless, bool flatten);
-    // From now on opaque cards are painted as markers and their packed rows are added to packed,
-    // compressed with the options, or taken from kept when it holds them; transparent cards are
-    // painted as they are.
-    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options,
-                       const TPackedCardRows* kept = nullptr);
+    // From now on opaque cards are painted as markers and their packed rows are added to packed:
+    // taken from the card store's kept rows when it holds them, else compressed with the options
+    // and kept there for the outputs after; transparent cards are painted as they are. packed
+    // shares the rows with the store, it holds no copy.
+    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options);
 
 private:
     struct TCachedCard {
@@ -80,7 +79,7 @@ private:
     void StartPage(int& slot);
     QImage CardPicture(const TPlacedCard& card);
     QImage KeptRowsMarker(const QByteArray& cardBytes);
-    QImage PackedOrAsIs(const QImage& picture);
+    QImage PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes);
 
     TDeck& FDeck;
     TPageLayout FLayout;
@@ -96,7 +95,7 @@ private:
     int FPaintedPage = 0;
     std::vector<TPdfPackedImage>* FPacked = nullptr;
     TPngOptions FPackOptions;
-    const TPackedCardRows* FKeptRows = nullptr;
+    TPackedCardRows* FKeptRows = nullptr;
 };
 
 // Writes the deck's pages as a PDF file through a temporary file beside it, so a failed write

@@ -2,10 +2,10 @@
 #include "platform/PdfPackedImages.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <cstring>
 #include <exception>
 
 namespace tavomir {
@@ -35,15 +35,35 @@ bool IsMarkerCandidate(QPDFObjectHandle object) {
            dictionary.getKey("/Height").getIntValue() == 1 && !dictionary.hasKey("/SMask");
 }
 
+// The end of QPDF's output: the bytes go to the device as they come; after a refused write
+// nothing more is tried.
+class TDevicePipeline : public Pipeline {
+public:
+    explicit TDevicePipeline(QIODevice& device) : Pipeline("device", nullptr), FDevice(device) {}
+    void write(unsigned char const* data, size_t length) override {
+        if (FFailed) return;
+        if (FDevice.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) FFailed = true;
+    }
+    void finish() override {}
+    bool Failed() const { return FFailed; }
+
+private:
+    QIODevice& FDevice;
+    bool FFailed = false;
+};
+
+// The rows are handed to QPDF only when their image is written: the array is shared, not copied.
 void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImage& image) {
-    auto rows = std::make_shared<Buffer>(std::size_t(image.Rows.size()));
-    std::memcpy(rows->getBuffer(), image.Rows.constData(), std::size_t(image.Rows.size()));
+    const auto provideRows = [rows = image.Rows](Pipeline* pipeline) {
+        pipeline->write(reinterpret_cast<const unsigned char*>(rows.constData()), std::size_t(rows.size()));
+        pipeline->finish();
+    };
     QPDFObjectHandle predictor = QPDFObjectHandle::newDictionary();
     predictor.replaceKey("/Predictor", QPDFObjectHandle::newInteger(15));
     predictor.replaceKey("/Colors", QPDFObjectHandle::newInteger(3));
     predictor.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
     predictor.replaceKey("/Columns", QPDFObjectHandle::newInteger(image.Width));
-    stream.replaceStreamData(rows, QPDFObjectHandle::newName("/FlateDecode"), predictor);
+    stream.replaceStreamData(provideRows, QPDFObjectHandle::newName("/FlateDecode"), predictor);
     QPDFObjectHandle dictionary = stream.getDict();
     dictionary.replaceKey("/Width", QPDFObjectHandle::newInteger(image.Width));
     dictionary.replaceKey("/Height", QPDFObjectHandle::newInteger(image.Height));
@@ -78,21 +98,22 @@ QImage PdfPackedImageMarker(int index) {
     return marker;
 }
 
-std::optional<QByteArray> InsertPdfPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images) {
-    if (images.size() > std::size_t(MaxMarkedImages)) return std::nullopt;
+bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images,
+                              QIODevice& target) {
+    if (images.size() > std::size_t(MaxMarkedImages)) return false;
     try {
         QPDF pdf;
         pdf.processMemoryFile("cards.pdf", document.constData(), std::size_t(document.size()));
-        if (!ReplaceMarkers(pdf, images)) return std::nullopt;
+        if (!ReplaceMarkers(pdf, images)) return false;
+        TDevicePipeline output(target);
         QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&output);
         // Streams stay as they are: the packed rows and the page contents are compressed already.
         writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
-        const auto written = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(written->getBuffer()), qsizetype(written->getSize()));
+        return !output.Failed();
     } catch (const std::exception&) {
-        return std::nullopt;
+        return false;
     }
 }
 

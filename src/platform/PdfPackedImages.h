@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
-#include <optional>
 #include <vector>
 
 namespace tavomir {
@@ -21,8 +21,10 @@ struct TPdfPackedImage {
 // The marker picture that stands for packed image number index (0-based) while the page is painted.
 QImage PdfPackedImageMarker(int index);
 
-// The PDF document with every marker image replaced by its packed image; nullopt when the
-// document cannot be read or a marker names no image of the list.
-std::optional<QByteArray> InsertPdfPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images);
+// Writes the PDF document to the target with every marker image replaced by its packed image,
+// object by object, so that only the image being written is copied; false when the document
+// cannot be read, a marker names no image of the list or the target refuses a write.
+bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images,
+                              QIODevice& target);
 
 }  // namespace tavomir

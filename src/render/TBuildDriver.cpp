@@ -137,6 +137,7 @@ bool TBuildDriver::HasEnoughDiskSpace() {
 void TBuildDriver::PrepareDrawing() {
     FDeck->UpdatePixelSizes();
     RunStep(FSteps.LayoutPages);
+    RunStep(FSteps.PrepareOutputs);
     FDeck->RecreateWorkBitmaps();
     FDeck->FitPreviewPanel();
     FDeck->ResetDrawingState();

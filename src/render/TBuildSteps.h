@@ -18,6 +18,9 @@ struct TBuildSteps {
 
     // Paper size and page layout of the preview before the cards are drawn.
     TDeckStep LayoutPages;
+    // Before the cards are drawn: what the outputs after the card loop want made while each card
+    // is stored (the compressed rows that SAVEPDF takes).
+    TDeckStep PrepareOutputs;
     // The maps of COPYCARD, DUPLEX and FOLD, made before the card loop, and the copies made
     // after it.
     TDeckStep PrepareCardCopies;

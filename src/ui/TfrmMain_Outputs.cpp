@@ -51,7 +51,8 @@ void TfrmMain::actCreatePDFExecute() {
     const QString& fileName = chosen.Value();
     const TPdfOutputRequest request =
         SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
-    const TFileResult result = WriteDeckPdf(deck, fileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
+    // The writer takes the rows the build, or an earlier output, kept in the card store.
+    const TFileResult result = DeckPdfWriter()(deck, request);
     if (!result) {
         FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;

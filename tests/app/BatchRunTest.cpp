@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -152,6 +154,42 @@ TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
         check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), test.Expected});
         ASSERT_TRUE(check.waitForFinished(60000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    }
+}
+
+// The pages of a PDF as pdftoppm draws them; empty when it could not.
+QList<QImage> RenderedPages(const QString& pdf, const QString& prefix) {
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) return {};
+    QList<QImage> pages;
+    const QFileInfo first(prefix);
+    for (const QString& name : first.dir().entryList({first.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pages.append(QImage(first.dir().filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
+// SAVEPDF in the script and "/CREATEPDF" on the command line (with lossless pictures, as the
+// settings may ask) write the same pages, whether the PNG files come before the PDF or after it.
+TEST_F(BatchOutputTest, SavePdfAndCreatePdfWriteTheSamePages) {
+    testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\npdf_jpeg=0\n");
+    const QString script = WriteScript("CARDS=12\nCARDSIZE=6.3,8.8\nDPI=60\nPNGCOMP=1-12,6\nSAVEPDF=saved.pdf\n"
+                                       "RECTANGLE=1-12,0,0,6.3,8.8,#000000,#FF0000|#00FF00|#0000FF\n"
+                                       "ELLIPSE=1-12,1,1,4,4,#000000,#FFFF00|#00FFFF\n"
+                                       "FONT=Arial,16,B,#000000\nTEXT=1-12,Card,0.3,6,5.7,1,CENTER,CENTER\n");
+    const QString out = Folder.filePath(QStringLiteral("out")) + u'/';
+    for (const QStringList& switches : {QStringList{QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF")},
+                                        QStringList{QStringLiteral("/CREATEPDF"), QStringLiteral("/CREATEPNG")}}) {
+        SCOPED_TRACE(switches.join(u' ').toStdString());
+        const TRunResult result =
+            RunProgram(QStringList{script} + switches + QStringList{QStringLiteral("/OUTPUT=") + out, QStringLiteral("/NOINISAVE")},
+                       Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        const QList<QImage> saved = RenderedPages(Folder.filePath(QStringLiteral("saved.pdf")), Folder.filePath(QStringLiteral("saved")));
+        const QList<QImage> created = RenderedPages(out + QStringLiteral("deck.pdf"), Folder.filePath(QStringLiteral("created")));
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_TRUE(saved == created);
+        EXPECT_EQ(FilesIn(QStringLiteral("out")).size(), 13);
     }
 }
 

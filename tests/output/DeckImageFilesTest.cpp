@@ -14,6 +14,7 @@
 #include "render/TBuildSteps.h"
 #include "deck/store/TDMData.h"
 #include "deck/store/TPackedCardRows.h"
+#include "output/ImageFileWriter.h"
 #include "deck/TDeck.h"
 #include "deck/TDisplayData.h"
 #include "deck/host/TLog.h"
@@ -144,32 +145,63 @@ TEST_F(DeckImageFilesTest, OnlyTheCardsOfTheRangeBoxesAreWritten) {
 }
 
 // PNG rows made while the deck was built give the very files that encoding each card gives, and
-// with the deck's PNG settings changed after the build the cards are encoded anew.
+// with the deck's PNG settings changed after the build the cards are encoded anew. Rows a save
+// compressed are kept for the next save, which gives the same files again.
 TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
-    const auto rows = std::make_shared<TPackedCardRows>();
-    KeepPngRowsDuringBuild(Deck, rows);
-    BuildGreyCards();
-    KeepPngRowsDuringBuild(Deck, nullptr);
-    const auto save = [this](const QString& folder, TPackedCardRows* kept) {
+    const auto save = [this](const QString& folder, int level) {
+        Deck.CardState().ImageOutput.PngCompression = level;
         TDeckImagesRequest request;
         request.Path = Deck.Document().FileName;
         request.OutputFolder = Folder.filePath(folder);
-        request.PackedRows = kept;
         EXPECT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
     };
-    save(QStringLiteral("encoded"), nullptr);
-    save(QStringLiteral("wrapped"), rows.get());
-    Deck.CardState().ImageOutput.PngCompression = 1;
-    save(QStringLiteral("level1"), rows.get());
-    save(QStringLiteral("level1-encoded"), nullptr);
+    const auto firstCardKept = [this] {
+        Deck.CardStore().WaitForEncodings();
+        EXPECT_TRUE(Deck.CardStore().LocateCard(1));
+        return Deck.CardStore().KeptRows().Find(Deck.CardStore().GetCardBytes(), ImageFileSettingsOf(Deck).Png).has_value();
+    };
+    KeepPngRowsDuringBuild(Deck);
+    BuildGreyCards();
+    const int level = Deck.CardState().ImageOutput.PngCompression;
+    EXPECT_TRUE(firstCardKept());
+    save(QStringLiteral("wrapped"), level);
+    save(QStringLiteral("level1"), 1);
+    // The build's last step stopped the rows: this build keeps none until a save makes them.
+    BuildGreyCards();
+    EXPECT_FALSE(firstCardKept());
+    save(QStringLiteral("encoded"), level);
+    EXPECT_TRUE(firstCardKept());
+    save(QStringLiteral("encoded-again"), level);
+    save(QStringLiteral("level1-encoded"), 1);
     ASSERT_EQ(FilesIn(QStringLiteral("wrapped")).size(), 12);
     for (const QString& name : FilesIn(QStringLiteral("encoded"))) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(testing::ReadAll(Folder.filePath(u"wrapped/"_qs + name)),
-                  testing::ReadAll(Folder.filePath(u"encoded/"_qs + name)));
+        const QByteArray encoded = testing::ReadAll(Folder.filePath(u"encoded/"_qs + name));
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(u"wrapped/"_qs + name)), encoded);
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(u"encoded-again/"_qs + name)), encoded);
         EXPECT_EQ(testing::ReadAll(Folder.filePath(u"level1/"_qs + name)),
                   testing::ReadAll(Folder.filePath(u"level1-encoded/"_qs + name)));
     }
+}
+
+// A script that writes SAVEPDF has its cards' rows made while they are stored: the PDF at the end
+// of the build finds every opaque card's rows kept and compresses none of them itself.
+TEST_F(DeckImageFilesTest, SavePdfFindsTheRowsMadeDuringTheBuild) {
+    int cardsWithRows = -1;
+    TBuildSteps steps;
+    AddEndOfBuildSteps(steps, Log, [&cardsWithRows](TDeck& deck, const TPdfOutputRequest&) {
+        TDMData& store = deck.CardStore();
+        store.WaitForEncodings();
+        cardsWithRows = 0;
+        for (store.First(); !store.IsEof(); store.Next())
+            if (store.KeptRows().Find(store.GetCardBytes(), ImageFileSettingsOf(deck).Png)) ++cardsWithRows;
+        return TFileResult{};
+    });
+    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=1,1\nDPI=30\nSAVEPDF=cards.pdf\n"
+                                             "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E\n"));
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    TBuildDriver(Engine, Engine.Log(), Executors, steps).BuildDeck(Deck);
+    EXPECT_EQ(cardsWithRows, 12) << LogText().toStdString();
 }
 
 // The name key's label gives each file its name; a PNG with transparency gets an alpha channel.

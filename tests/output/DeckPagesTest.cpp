@@ -172,19 +172,18 @@ TEST_F(DeckPagesTest, PackedCardsRenderAsTheCardPixels) {
     TPdfOptions plain;
     plain.PackCards = false;
     const QString plainPdf = WritePdf(u"plain.pdf"_qs, plain);
+    ASSERT_TRUE(store.LocateCard(5));
+    const QByteArray card5 = store.DataSourceTable()->CurrentCard();
+    EXPECT_FALSE(store.KeptRows().Find(card5, ImageFileSettingsOf(Deck).Png));
+    // The rows the packed PDF compressed are kept in the card store, and serve the PNG files and
+    // the next PDF as they are.
     const QString packedPdf = WritePdf(u"packed.pdf"_qs);
-    // The rows kept from the PNG files of the cards serve the PDF as they are.
-    TPackedCardRows keptRows;
+    EXPECT_TRUE(store.KeptRows().Find(card5, ImageFileSettingsOf(Deck).Png));
     TDeckImagesRequest images;
     images.Path = Folder.filePath(u"cards.png"_qs);
-    images.PackedRows = &keptRows;
     ASSERT_TRUE(SaveDeckImages(Deck, Log, images).IsOk());
-    ASSERT_TRUE(store.LocateCard(5));
-    EXPECT_TRUE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png));
-    TPdfOptions fromPngRows;
-    fromPngRows.PackedRows = &keptRows;
-    const QString fromPngPdf = WritePdf(u"from-png.pdf"_qs, fromPngRows);
-    for (const QString& pdf : {packedPdf, fromPngPdf}) {
+    const QString fromKeptPdf = WritePdf(u"from-kept.pdf"_qs);
+    for (const QString& pdf : {packedPdf, fromKeptPdf}) {
         SCOPED_TRACE(pdf.toStdString());
         ExpectQpdfAccepts(pdf);
         const QByteArray bytes = testing::ReadAll(pdf);
@@ -225,11 +224,9 @@ TEST_F(SpilledStorePagesTest, CardFilesAndPagesShowTheSpilledCards) {
     EXPECT_GT(store.SpilledBytes(), 0);
     EXPECT_EQ(store.SpilledBytes(), store.StoredBytes());
 
-    TPackedCardRows keptRows;
     TDeckImagesRequest images;
     images.Path = Deck.Document().FileName;
     images.OutputFolder = Folder.filePath(u"cards"_qs);
-    images.PackedRows = &keptRows;
     const TDeckImagesResult written = SaveDeckImages(Deck, Log, images);
     ASSERT_TRUE(written.IsOk()) << LogText().toStdString();
     ASSERT_EQ(written.Written.size(), 12);
@@ -239,19 +236,47 @@ TEST_F(SpilledStorePagesTest, CardFilesAndPagesShowTheSpilledCards) {
         EXPECT_TRUE(file == patternOf(card).convertToFormat(QImage::Format_ARGB32));
     }
     ASSERT_TRUE(store.LocateCard(5));
-    EXPECT_TRUE(keptRows.Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png));
+    EXPECT_TRUE(store.KeptRows().Find(store.DataSourceTable()->CurrentCard(), ImageFileSettingsOf(Deck).Png));
 
     TPdfOptions plain;
     plain.PackCards = false;
-    TPdfOptions fromPngRows;
-    fromPngRows.PackedRows = &keptRows;
     const QString plainPdf = WritePdf(u"plain.pdf"_qs, plain);
-    const QString packedPdf = WritePdf(u"packed.pdf"_qs, fromPngRows);
+    const QString packedPdf = WritePdf(u"packed.pdf"_qs);
     for (const int page : {1, 2}) {
         SCOPED_TRACE(page);
         const QImage expected = RenderedByPoppler(plainPdf, page);
         ASSERT_FALSE(expected.isNull());
         EXPECT_TRUE(RenderedByPoppler(packedPdf, page) == expected);
+    }
+}
+
+// A PDF of cards whose rows were made while the deck was built shows the same pages as one
+// whose writer compressed every card itself: the rows are keyed by the stored card and by the
+// PNG level and filter they were made with.
+TEST_F(DeckPagesTest, RowsKeptDuringTheBuildGiveTheSamePages) {
+    const auto buildPdf = [this](bool keepRows, const QString& name) {
+        KeepPngRowsDuringBuild(Deck, keepRows);
+        Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
+        EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        Deck.SetScriptLines(NumberedScriptLines(
+            {u"PNGCOMP=\"1-12\", 4"_qs, u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000|#00FF00|#0000FF|#FFFF00"_qs,
+             u"CIRCLE=\"1-12\", 1, 1, 4, 4, #000000|#FFFFFF|#808080"_qs}));
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        Deck.CardStore().WaitForEncodings();
+        EXPECT_TRUE(Deck.CardStore().LocateCard(7));
+        const bool kept = Deck.CardStore().KeptRows().Find(Deck.CardStore().GetCardBytes(),
+                                                           ImageFileSettingsOf(Deck).Png).has_value();
+        EXPECT_EQ(kept, keepRows);
+        return WritePdf(name);
+    };
+    const QString fromRows = buildPdf(true, u"rows.pdf"_qs);
+    const QString encoded = buildPdf(false, u"encoded.pdf"_qs);
+    ExpectQpdfAccepts(fromRows);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const QImage expected = RenderedByPoppler(encoded, page);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(RenderedByPoppler(fromRows, page) == expected);
     }
 }
 

@@ -349,6 +349,8 @@ bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
         } else {
             EmptyCardTable();
         }
+        // The rows of the cards gone would only take memory.
+        FKeptRows = std::make_shared<TPackedCardRows>();
     }
     SetFiltered(false);
     return kept;
@@ -380,8 +382,8 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     auto finished = std::make_shared<std::promise<void>>();
     std::shared_future<QByteArray> result = encoded->get_future().share();
     FEncodings.push_back(finished->get_future().share());
-    std::shared_ptr<TPackedCardRows> rows = image.hasAlphaChannel() ? nullptr : FRowsAhead;
-    TPngOptions png = rows && FRowsAheadOptions ? FRowsAheadOptions() : TPngOptions{};
+    std::shared_ptr<TPackedCardRows> rows = image.hasAlphaChannel() || !FRowsAheadOptions ? nullptr : FKeptRows;
+    TPngOptions png = rows ? FRowsAheadOptions() : TPngOptions{};
     png.Alpha = false;
     png.DotsPerMeter = 0;
     // The picture is shared, not copied: the next card's drawing detaches the build's bitmap.
@@ -404,8 +406,7 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     return result;
 }
 
-void TDMData::KeepPngRowsAhead(std::shared_ptr<TPackedCardRows> rows, std::function<TPngOptions()> options) {
-    FRowsAhead = std::move(rows);
+void TDMData::KeepPngRowsAhead(std::function<TPngOptions()> options) {
     FRowsAheadOptions = std::move(options);
 }
 

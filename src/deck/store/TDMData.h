@@ -149,10 +149,15 @@ public:
         FDirectEditCardHandler = std::move(handler);
     }
     // From now on the worker that compresses an opaque card for the memory tables also makes the
-    // card's PNG rows into rows, with the options the function gives when the card is stored
-    // (a null rows stops it): the image files and the PDF written after the build then only
-    // wrap them.
-    void KeepPngRowsAhead(std::shared_ptr<TPackedCardRows> rows, std::function<TPngOptions()> options);
+    // card's PNG rows into the kept rows, with the options the function gives when the card is
+    // stored (a null function stops it): the image files and the PDF written after the build
+    // then only wrap them.
+    void KeepPngRowsAhead(std::function<TPngOptions()> options);
+    // The compressed rows of the cards of the last build, made while it stored them or by the
+    // first output that compressed them; every output of the build takes them from here, so
+    // that no card is compressed twice. A build that starts from an empty table starts anew.
+    TPackedCardRows& KeptRows() { return *FKeptRows; }
+    const TPackedCardRows& KeptRows() const { return *FKeptRows; }
     // Waits until every compression started so far has finished, its PNG rows included.
     void WaitForEncodings();
     // The table the card preview and the outputs read, and the memory its images take.
@@ -196,7 +201,8 @@ private:
     int FStorageIndex = 1;
     std::function<void(int)> FDirectEditCardHandler;
     std::deque<std::shared_future<void>> FEncodings;  // ends of the started ones, oldest first
-    std::shared_ptr<TPackedCardRows> FRowsAhead;
+    // Shared with the workers that still add the rows of cards stored before a new build began.
+    std::shared_ptr<TPackedCardRows> FKeptRows = std::make_shared<TPackedCardRows>();
     std::function<TPngOptions()> FRowsAheadOptions;
 };
 

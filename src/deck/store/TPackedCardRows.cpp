@@ -1,4 +1,4 @@
-// Compressed card rows kept from the PNG files for the PDF.
+// Compressed card rows kept for the PNG files and the PDF of a build.
 #include "deck/store/TPackedCardRows.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,7 @@
 // The compressed rows of opaque cards as they were encoded for their PNG files, kept by a digest
 // of the card's stored bytes, so that the PNG files and the PDF written from the same build take
-// them instead of compressing every card again. Worker threads add to it while others read.
+// them instead of compressing every card again. The card store holds one for its last build;
+// worker threads add to it while others read.
 #pragma once
 
 #include <QByteArray>

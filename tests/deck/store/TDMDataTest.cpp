@@ -200,19 +200,20 @@ TEST_P(CardStoreTest, CardsStoredInARowReadBackAsStored) {
 
 // With PNG rows asked for, every opaque card gets the rows the PNG encoder makes for it, keyed
 // by its stored bytes and the options of the moment it was stored; a transparent card gets none.
-// Only the memory tables compress on worker threads, so only they make rows.
-// The rows are found again for a card that comes back from the spill file.
+// Only the memory tables compress on worker threads, so only they make rows. The rows are found
+// again for a card that comes back from the spill file, and a build that empties the table starts
+// its kept rows anew.
 TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
     for (const int memoryMegabytes : {256, 0}) {
         SCOPED_TRACE(memoryMegabytes);
         const QTemporaryDir folder;
         TDMData store(1, {TDMData::StorageMemory, true, folder.path(), memoryMegabytes, folder.path()}, QString());
-        auto rows = std::make_shared<TPackedCardRows>();
         TPngOptions options;
         options.Level = 3;
         options.Filter = TPngFilter::Paeth;
-        store.KeepPngRowsAhead(rows, [&options] { return options; });
+        store.KeepPngRowsAhead([&options] { return options; });
         store.PrepareBuildTable(false, false);
+        const TPackedCardRows* rows = &store.KeptRows();
         const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
         ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
@@ -230,6 +231,15 @@ TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
         ASSERT_TRUE(store.LocateCard(2));
         EXPECT_FALSE(rows->Find(store.GetCardBytes(), options));
         EXPECT_EQ(store.SpilledBytes() > 0, memoryMegabytes == 0);
+
+        ASSERT_TRUE(store.LocateCard(1));
+        const QByteArray firstCard = store.GetCardBytes();
+        store.PrepareBuildTable(false, false);
+        EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
+        store.KeepPngRowsAhead(nullptr);
+        ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
+        store.WaitForEncodings();
+        EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
     }
 }
 

@@ -1,0 +1,61 @@
+// Marker pictures of a painted PDF swapped for packed rows as the document goes to its device: the
+// rows go in as they are, and a document whose markers name no row or whose device refuses the
+// bytes is no success.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/PdfPackedImages.h"
+#include "platform/PngWriter.h"
+
+namespace tavomir {
+namespace {
+
+// A page with the markers of images 0 .. count - 1 drawn on it.
+QByteArray MarkedDocument(int count) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering);  // as the page painter draws cards
+        for (int index = 0; index < count; ++index)
+            painter.drawImage(QRect(100 * index, 0, 80, 80), PdfPackedImageMarker(index));
+    }
+    return buffer.data();
+}
+
+TPdfPackedImage PackedPicture(QRgb color) {
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(color);
+    TPngOptions options;
+    options.Alpha = false;
+    return {picture.width(), picture.height(), EncodePng(picture, options).ImageData};
+}
+
+TEST(PdfPackedImages, RowsGoInAsTheyAreAndFailuresAreNoSuccess) {
+    const std::vector<TPdfPackedImage> images = {PackedPicture(0xFFFF0000), PackedPicture(0xFF0000FF)};
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WritePdfWithPackedImages(MarkedDocument(2), images, written));
+    const QByteArray document = written.data();
+    EXPECT_TRUE(document.startsWith("%PDF"));
+    EXPECT_EQ(document.count("/Predictor 15"), 2);
+    for (const TPdfPackedImage& image : images) EXPECT_TRUE(document.contains(image.Rows));
+
+    QBuffer tooFew;
+    tooFew.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(3), images, tooFew));
+    QByteArray readOnlyBytes;
+    QBuffer readOnly(&readOnlyBytes);
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(2), images, readOnly));
+    QBuffer unreadable;
+    unreadable.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WritePdfWithPackedImages("not a PDF", images, unreadable));
+}
+
+}  // namespace
+}  // namespace tavomir
