@@ -91,20 +91,24 @@ int TBatchRun::Run() {
     // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
     // and kept by the card store for the PNG files and the PDF to take.
     if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
-    if (!BuildDeck(engine, deck)) return ExitFailed;
+    const TBatchBuild build = BuildDeck(engine, deck);
+    if (!build.Built) return ExitFailed;
     const bool written = RunActions(log, deck);
     deck.SetModified(false);
-    return written ? ExitValid : ExitFailed;
+    return written && build.OutputsWritten ? ExitValid : ExitFailed;
 }
 
-// A build that the free disk space stopped or that was interrupted leaves the deck unbuilt.
-bool TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
+// A build that the free disk space stopped or that was interrupted leaves the deck unbuilt; an
+// output of the script's own (SAVEPDF, SAVEGIFA, STORESAVE) that was not written fails the run
+// as one of the command line does.
+TBatchRun::TBatchBuild TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, engine.Log());
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     driver.BuildDeck(deck);
-    return deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
+    const bool built = deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
+    return {built, driver.UnwrittenOutputs() == 0};
 }
 
 // The switches that change the settings at once; a child copy names its temporary files.

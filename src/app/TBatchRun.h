@@ -31,9 +31,16 @@ public:
     int Run();
 
 private:
+    // How the build went: whether the deck was built, and whether every output the script asked
+    // for at its end was written.
+    struct TBatchBuild {
+        bool Built = false;
+        bool OutputsWritten = true;
+    };
+
     void ApplySettingSwitches(TDMBase& settings) const;
     void ApplyDeckSwitches(TDeck& deck) const;
-    bool BuildDeck(TEngine& engine, TDeck& deck) const;
+    TBatchBuild BuildDeck(TEngine& engine, TDeck& deck) const;
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.
     bool RunActions(TLog& log, TDeck& deck) const;

@@ -230,20 +230,24 @@ void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const
     writing.Finish();
 }
 
-void SaveStoreFiles(TDeck& deck, TLog& log) {
+int SaveStoreFiles(TDeck& deck, TLog& log) {
     const TDeckOutputTables& tables = deck.OutputTables();
+    int unwritten = 0;
     for (int index = 0; index < tables.GetStoreFileCount(); ++index) {
         const QString fileName = ResolveDeckPath(deck, tables.GetStoreFile(index));
         IRunModule* module = deck.Run().Module;
         if (module == nullptr) break;
         const TFileResult saved = SaveStore(deck.CardStore(), *module, fileName, true);
-        if (!saved) log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, saved.Reason()));
+        if (saved) continue;
+        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, saved.Reason()));
+        ++unwritten;
     }
+    return unwritten;
 }
 
-void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
+int SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     const TDeckOutput& output = deck.Output();
-    if (output.GifAnimFile.isEmpty()) return;
+    if (output.GifAnimFile.isEmpty()) return 0;
     log.AddMessage(QStringLiteral("Saving GIFa..."));
     const QString fileName = ResolveDeckPath(deck, output.GifAnimFile);
     deck.Output().GifAnimFile = fileName;
@@ -254,14 +258,16 @@ void SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     }
     if (!result) {
         log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
-        return;
+        return 1;
     }
     if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    return 0;
 }
 
-void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
+int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
     const TDeckOutputTables& tables = deck.OutputTables();
+    int unwritten = 0;
     for (int index = 0; index < tables.GetPdfOutputCount(); ++index) {
         log.AddMessage(QStringLiteral("Saving PDF..."));
         QString fileName = PdfFileName(deck, tables.GetPdfOutputName(index));
@@ -274,11 +280,13 @@ void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
             result = writer(deck, PdfRequest(deck, fileName, *tables.GetPdfOutput(index)));
         if (!result) {
             log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
+            ++unwritten;
             continue;
         }
         if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
     }
+    return unwritten;
 }
 
 void FinishDeckRun(TDeck& deck, TLog& log) {
@@ -298,13 +306,13 @@ void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter)
     steps.SaveDeckOutputs = [&log, earlier = steps.SaveDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
         if (run.Log && !run.IsChildCopy) ComposeAllDisplayImages(*run.Log, deck);
-        SaveStoreFiles(deck, log);
+        run.UnwrittenOutputs += SaveStoreFiles(deck, log);
     };
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),
                                      earlier = steps.SaveCompleteDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        if (writer) SavePdfOutputs(deck, log, writer);
-        SaveGifAnimationOutput(deck, log);
+        if (writer) run.UnwrittenOutputs += SavePdfOutputs(deck, log, writer);
+        run.UnwrittenOutputs += SaveGifAnimationOutput(deck, log);
     };
     steps.FinishRun = [&log, earlier = steps.FinishRun](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);

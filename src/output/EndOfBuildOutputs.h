@@ -49,15 +49,17 @@ QString TakeDisplayFlags(QString& fileName);
 // (or holds the entry's cards per file) and once more for the cards left over.
 void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display);
 
-// Every STORESAVE file written zipped; failures are logged with their reason.
-void SaveStoreFiles(TDeck& deck, TLog& log);
+// Every STORESAVE file written zipped; failures are logged with their reason. Each of these
+// output writers gives the number of files it failed to write (a "?" name kept by choice is no
+// failure).
+int SaveStoreFiles(TDeck& deck, TLog& log);
 
 // The SAVEGIFA animation, when the script asks for one; a name without a folder goes into the
 // script's folder.
-void SaveGifAnimationOutput(TDeck& deck, TLog& log);
+int SaveGifAnimationOutput(TDeck& deck, TLog& log);
 
 // Every SAVEPDF entry, each through the writer.
-void SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer);
+int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer);
 
 // The last step of a run: the preview takes the deck's OVERSAMPLE, the IMAGECREATE images go
 // unless the main window keeps them, with "store_adjust" the precomputed values are written, and

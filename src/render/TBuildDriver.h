@@ -41,6 +41,8 @@ public:
     // The time the last run's lines of each directive took.
     const TDirectiveTimings& Timings() const { return FRun.Timings; }
     bool WasCancelled() const { return FCancelled; }
+    // How many of the outputs the script asked for at the end of the build were not written.
+    int UnwrittenOutputs() const { return FRun.UnwrittenOutputs; }
 
 private:
     // TBuildDriver.cpp: the start of the run and the card loop.

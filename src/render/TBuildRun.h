@@ -43,6 +43,7 @@ struct TBuildRun {
     bool FontSmoothing = true;  // as the system had it when the run started
     bool ShowsProgress = false;
     bool IsChildCopy = false;
+    int UnwrittenOutputs = 0;  // outputs the script asked for at the end of the build and not written
     // The copy maps: per card of the deck the source card of its copy (0 none) and whether it is
     // turned over.
     std::vector<int> CardMap;

@@ -216,6 +216,14 @@ TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
     EXPECT_EQ(unwritable.ExitCode, 2);
     EXPECT_TRUE(unwritable.Errors.contains(QStringLiteral("Image not saved: Unable to write to"))) << unwritable.Errors.toStdString();
 
+    // The script's own outputs, written at the end of the build, fail the run the same way.
+    for (const char* output : {"SAVEPDF=blocked/deck.pdf\n", "SAVEGIFA=blocked/deck.gif\n"}) {
+        const QString script = WriteScript(qPrintable(QStringLiteral("CARDS=2\nCARDSIZE=1,1\nDPI=30\n") + QLatin1String(output)));
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 2) << output;
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("not saved: "))) << result.Errors.toStdString();
+    }
+
     const QString invalid = WriteScript("CARDS=2\nRECTANGLE=1-2,0,0,1,1,#GGHHII\nENDIF\n");
     const TRunResult notValid = RunProgram({invalid, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE")}, Home.path());
     EXPECT_EQ(notValid.ExitCode, 1);
