@@ -206,26 +206,21 @@ namespace {
 // never push the long ones out.
 constexpr qsizetype LongSequence = 256;
 
-// What make gives for a long text, kept for the last few texts and found again only by the very
-// text it came from (its shared data), which can never change.
+// What make gives for a long text, kept for the last few texts and found again by the text it
+// came from: at once when it is the very same shared text, else by comparing.
 template <typename T, typename Make>
 const T& RememberedFor(std::deque<std::pair<QString, T>>& memory, const QString& text, Make make) {
     constexpr std::size_t MaxEntries = 8;
     for (const auto& [known, value] : memory)
-        if (known.isSharedWith(text)) return value;
+        if (known.isSharedWith(text) || known == text) return value;
     if (memory.size() >= MaxEntries) memory.pop_front();
     memory.emplace_back(text, make(text));
     return memory.back().second;
 }
 
 const TStringListD& SplitSequenceRemembered(const QString& sequence) {
-    constexpr std::size_t MaxEntries = 8;
     thread_local std::deque<std::pair<QString, TStringListD>> memory;
-    for (const auto& [text, items] : memory)
-        if (text.isSharedWith(sequence) || text == sequence) return items;
-    if (memory.size() >= MaxEntries) memory.pop_front();
-    memory.emplace_back(sequence, SplitSequence(sequence));
-    return memory.back().second;
+    return RememberedFor(memory, sequence, [](const QString& text) { return SplitSequence(text); });
 }
 
 }  // namespace
