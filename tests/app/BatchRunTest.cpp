@@ -5,34 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include "app/BatchProgram.h"
 #include "platform/FileReads.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-struct TRunResult {
-    int ExitCode = -1;
-    QString Errors;
-};
-
-// Runs the program with no display and a settings folder of the test's own.
-TRunResult RunProgram(const QStringList& arguments, const QString& dataHome) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TAVOMIR_EXECUTABLE), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
+using testing::RenderedPages;
+using testing::RunProgram;
+using testing::TRunResult;
 
 QString DataFile(const char* name) {
     return qEnvironmentVariable("TAVOMIR_TEST_DATA") + QStringLiteral("/batch/") + QLatin1String(name);
@@ -155,18 +141,6 @@ TEST_F(BatchOutputTest, PdfFilesAreNamedByTheOutputOrTheScript) {
         ASSERT_TRUE(check.waitForFinished(60000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     }
-}
-
-// The pages of a PDF as pdftoppm draws them; empty when it could not.
-QList<QImage> RenderedPages(const QString& pdf, const QString& prefix) {
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, prefix});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0) return {};
-    QList<QImage> pages;
-    const QFileInfo first(prefix);
-    for (const QString& name : first.dir().entryList({first.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
-        pages.append(QImage(first.dir().filePath(name)).convertToFormat(QImage::Format_RGB32));
-    return pages;
 }
 
 // SAVEPDF in the script and "/CREATEPDF" on the command line (with lossless pictures, as the

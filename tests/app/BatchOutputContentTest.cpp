@@ -1,0 +1,202 @@
+// What the written files hold, decoded as a user's viewer would decode them: the cards' pixels in
+// PNG, TIFF and JPEG files and on the rendered pages of the PDF, for every route a batch run writes
+// them by.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "app/BatchProgram.h"
+#include "support/RequiredTool.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+using testing::RenderedPages;
+using testing::RunProgram;
+using testing::TRunResult;
+
+// Two cards of 2 x 2 cm at 254 DPI, so that a centimetre is 100 pixels: the left half red, a
+// blue picture over the top-right quarter, a bold "W" centred in the bottom-right quarter.
+constexpr int CardPixels = 200;
+const char* const CardLines =
+    "CARDS=2\nCARDSIZE=2,2\nDPI=254\n"
+    "RECTANGLE=1-2,0,0,1,2,#FF0000,#FF0000\n"
+    "IMAGE=1-2,blue.png,1,0,1,1\n"
+    "FONT=Arial,28,B,#000000\n"
+    "TEXT=1-2,W,1,1,1,1,CENTER,CENTER\n";
+
+struct TSample {
+    QPoint Place;
+    QRgb Color;
+};
+
+// Places well inside each part of the card, where the colour does not depend on how the edges
+// are smoothed.
+const TSample Samples[] = {
+    {{50, 50}, qRgb(255, 0, 0)},     {{50, 150}, qRgb(255, 0, 0)},   {{150, 50}, qRgb(0, 0, 255)},
+    {{120, 20}, qRgb(0, 0, 255)},    {{110, 110}, qRgb(255, 255, 255)}, {{190, 190}, qRgb(255, 255, 255)},
+    {{110, 190}, qRgb(255, 255, 255)},
+};
+
+int ChannelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The dark pixels of the area: the letter's ink.
+int InkIn(const QImage& card, const QRect& area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(card.pixel(x, y)) < 80) ++ink;
+    return ink;
+}
+
+// The card as the script draws it: the samples' colours within the tolerance, and the letter's
+// ink inside the middle of the bottom-right quarter and nowhere else in that quarter.
+void ExpectTheCard(const QImage& decoded, int tolerance, const QString& what) {
+    SCOPED_TRACE(what.toStdString());
+    ASSERT_FALSE(decoded.isNull());
+    ASSERT_EQ(decoded.size(), QSize(CardPixels, CardPixels));
+    const QImage card = decoded.convertToFormat(QImage::Format_RGB32);
+    for (const TSample& sample : Samples)
+        EXPECT_LE(ChannelDistance(card.pixel(sample.Place), sample.Color), tolerance)
+            << sample.Place.x() << ',' << sample.Place.y() << " is " << std::hex << card.pixel(sample.Place);
+    EXPECT_GT(InkIn(card, QRect(125, 125, 50, 50)), 200);
+    EXPECT_EQ(InkIn(card, QRect(102, 102, 96, 12)), 0);
+    EXPECT_EQ(InkIn(card, QRect(102, 186, 96, 12)), 0);
+}
+
+// A 8 x 8 picture of one colour, so that any stretch filter keeps it.
+QByteArray BluePicture() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The card-sized area of the page that looks most like the card, over the places near where its
+// red half begins, and the mean difference per channel there.
+struct TPageMatch {
+    QImage Area;
+    double MeanDifference = std::numeric_limits<double>::max();
+};
+
+double MeanDifference(const QImage& page, const QRect& area, const QImage& card) {
+    double sum = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) sum += ChannelDistance(page.pixel(area.x() + x, area.y() + y), card.pixel(x, y));
+    return sum / (area.width() * area.height());
+}
+
+TPageMatch FindCardOnPage(const QImage& page, const QImage& cardImage) {
+    const QImage card = cardImage.convertToFormat(QImage::Format_RGB32);
+    QPoint red(page.width(), page.height());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (ChannelDistance(page.pixel(x, y), qRgb(255, 0, 0)) < 40) red = QPoint(std::min(red.x(), x), std::min(red.y(), y));
+    TPageMatch best;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QRect area(red + QPoint(dx, dy), card.size());
+            if (!page.rect().contains(area)) continue;
+            const double difference = MeanDifference(page, area, card);
+            if (difference < best.MeanDifference) best = {page.copy(area), difference};
+        }
+    return best;
+}
+
+class BatchOutputContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::WriteFile(Folder.filePath(QStringLiteral("blue.png")), BluePicture()); }
+
+    QString WriteScript(const QString& extraLines = {}) {
+        return testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                  QByteArray(CardLines) + extraLines.toUtf8());
+    }
+    TRunResult Run(const QString& script, const QStringList& switches) {
+        return RunProgram(QStringList{script} + switches +
+                              QStringList{QStringLiteral("/OUTPUT=") + Out(), QStringLiteral("/NOINISAVE")},
+                          Home.path());
+    }
+    QString Out() const { return Folder.filePath(QStringLiteral("out")) + u'/'; }
+    QString OutFile(const QString& name) const { return Out() + name; }
+
+    QTemporaryDir Home;
+    QTemporaryDir Folder;
+};
+
+// The command line's picture files: PNG and TIFF keep every pixel, JPEG comes close.
+TEST_F(BatchOutputContentTest, TheCommandLinePicturesHoldTheCards) {
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    TAVOMIR_REQUIRE_PACKAGE(formats.contains("tiff"), "Qt's TIFF reader", "qt6-image-formats-plugins");
+    const struct {
+        const char* Switch;
+        const char* Extension;
+        int Tolerance;
+    } routes[] = {{"/CREATEPNG", "png", 0}, {"/CREATETIF", "tiff", 0}, {"/CREATEJPG", "jpg", 40}};
+    const QString script = WriteScript();
+    for (const auto& route : routes) {
+        const TRunResult result = Run(script, {QLatin1String(route.Switch)});
+        ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        for (int card = 1; card <= 2; ++card) {
+            const QString file = OutFile(QStringLiteral("deck_%1.%2").arg(card).arg(QLatin1String(route.Extension)));
+            ExpectTheCard(QImage(file), route.Tolerance, file);
+        }
+    }
+}
+
+// SAVE writes the card being built in the format its extension names.
+TEST_F(BatchOutputContentTest, SaveWritesTheCardBeingBuilt) {
+    const QString script = WriteScript(QStringLiteral("SAVE=1-2,saved{§}.png\nSAVE=1-2,saved{§}.tif\nSAVE=1-2,saved{§}.jpg\n"));
+    const TRunResult result = Run(script, {QStringLiteral("/EXEC")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    for (int card = 1; card <= 2; ++card) {
+        ExpectTheCard(QImage(OutFile(QStringLiteral("saved%1.png").arg(card))), 0, QStringLiteral("png"));
+        ExpectTheCard(QImage(OutFile(QStringLiteral("saved%1.tif").arg(card))), 0, QStringLiteral("tif"));
+        ExpectTheCard(QImage(OutFile(QStringLiteral("saved%1.jpg").arg(card))), 40, QStringLiteral("jpg"));
+    }
+}
+
+// The PDF's pages, drawn by pdftoppm at the cards' own resolution, hold the cards as the PNG files
+// have them, whether "/CREATEPDF" or the script's SAVEPDF wrote it.
+TEST_F(BatchOutputContentTest, ThePdfPagesHoldTheCards) {
+    TAVOMIR_REQUIRE_PACKAGE(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(), "pdftoppm",
+                            "poppler-utils");
+    const QString script = WriteScript(QStringLiteral("SAVEPDF=saved.pdf\n"));
+    const TRunResult result = Run(script, {QStringLiteral("/CREATEPNG"), QStringLiteral("/CREATEPDF")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QImage firstCard(OutFile(QStringLiteral("deck_1.png")));
+    ExpectTheCard(firstCard, 0, QStringLiteral("deck_1.png"));
+    const struct {
+        QString Pdf;
+        QString Prefix;
+    } routes[] = {{OutFile(QStringLiteral("deck.pdf")), Folder.filePath(QStringLiteral("created"))},
+                  {Folder.filePath(QStringLiteral("saved.pdf")), Folder.filePath(QStringLiteral("saved"))}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.Pdf.toStdString());
+        const QList<QImage> pages = RenderedPages(route.Pdf, route.Prefix, 254);
+        ASSERT_EQ(pages.size(), 1);
+        // The pictures may be JPEG-compressed and the page lay them half a pixel off: close, not equal.
+        const TPageMatch match = FindCardOnPage(pages.front(), firstCard);
+        EXPECT_LT(match.MeanDifference, 10.0);
+        ExpectTheCard(match.Area, 40, QStringLiteral("page"));
+    }
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,46 @@
+// The program run as a user runs it from the command line, with no display and a settings
+// folder of the test's own, and what it wrote decoded by the tools a user would open it with.
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace tavomir::testing {
+
+struct TRunResult {
+    int ExitCode = -1;
+    QString Errors;
+};
+
+// Runs the program with no display and a settings folder of the test's own.
+inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAVOMIR_EXECUTABLE), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The pages of a PDF as pdftoppm draws them at the resolution; empty when it could not.
+inline QList<QImage> RenderedPages(const QString& pdf, const QString& prefix, int dpi = 50) {
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, prefix});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) return {};
+    QList<QImage> pages;
+    const QFileInfo first(prefix);
+    for (const QString& name : first.dir().entryList({first.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pages.append(QImage(first.dir().filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
+}  // namespace tavomir::testing
