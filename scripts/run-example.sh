@@ -9,7 +9,8 @@ export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 bash scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release
+# The program alone: the tests and benchmarks are built by their own commands.
+cmake --build --preset release --target tavomir
 output="$PWD/build/example/"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} build/release/src/app/tavomir examples/creatures.tvm \
   /CREATEPNG /CREATEPDF "/OUTPUT=$output" /NOINISAVE

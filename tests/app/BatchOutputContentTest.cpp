@@ -198,5 +198,48 @@ TEST_F(BatchOutputContentTest, ThePdfPagesHoldTheCards) {
     }
 }
 
+// The bundled example: each card's rule text wraps at word ends inside its box (0.6 cm from the
+// left, 5.1 cm wide, from 4.8 cm down, at 300 DPI), so no line of it is cut at the box's sides, and
+// the longer texts go on below their first line; the emblem has at least the pixels of its 2 cm
+// box, so that it is not blurred by enlarging.
+TEST_F(BatchOutputContentTest, TheExampleShowsEachCardsWholeRuleText) {
+    const TRunResult result = RunProgram({QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm"), QStringLiteral("/CREATEPNG"),
+                                          QStringLiteral("/OUTPUT=") + Out(), QStringLiteral("/NOINISAVE")},
+                                         Home.path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const auto pixels = [](double centimetres) { return int(centimetres / 2.54 * 300 + 0.5); };
+    const QRect box(QPoint(pixels(0.6), pixels(4.8)), QPoint(pixels(5.7) - 1, pixels(7.8) - 1));
+    const QImage emblem(QStringLiteral(TAVOMIR_EXAMPLES "/emblem.png"));
+    EXPECT_GE(emblem.width(), pixels(2));
+    EXPECT_GE(emblem.height(), pixels(2));
+    const struct {
+        int Card;
+        int Lines;
+    } cards[] = {{1, 1}, {2, 2}, {6, 1}};
+    for (const auto& expected : cards) {
+        SCOPED_TRACE(expected.Card);
+        const QImage card = QImage(OutFile(QStringLiteral("creatures_%1.png").arg(expected.Card))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(card.isNull());
+        int left = card.width();
+        int right = -1;
+        int lines = 0;
+        bool inLine = false;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            bool ink = false;
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(card.pixel(x, y)) < 128) {
+                    ink = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            if (ink && !inLine) ++lines;
+            inLine = ink;
+        }
+        EXPECT_EQ(lines, expected.Lines);
+        EXPECT_GT(left, box.left() + 2);
+        EXPECT_LT(right, box.right() - 2);
+    }
+}
+
 }  // namespace
 }  // namespace tavomir
