@@ -3,6 +3,8 @@
 // match, counts, and the storage of frames.
 #include "deck/TDeck.h"
 
+#include <algorithm>
+
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/TokenTools.h"
 
@@ -79,15 +81,18 @@ int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(m
 
 // With duplicates allowed a name may stand for several frames (a frame function's whole
 // group); an identical second definition is still one frame.
+// A frame whose texts and group equal those of any frame of the name is not stored again: frame
+// functions that meet a frame twice (a row of a grid, the corners of neighbouring triangles) or
+// run twice give each frame once.
 void TDeck::StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
                        const QString& height, bool allowDuplicates, const QString& group) {
-    const int index = FFrames->IndexOfName(name);
-    if (index < 0) {
+    const std::vector<int> named = FFrames->IndexesOfName(name);
+    if (named.empty()) {
         FFrames->Add(TFrame(name, left, top, width, height, group));
         return;
     }
-    TFrame& frame = FFrames->GetFrame(index);
     if (!allowDuplicates) {
+        TFrame& frame = FFrames->GetFrame(named.front());
         frame.Left = left;
         frame.Top = top;
         frame.Width = width;
@@ -95,9 +100,12 @@ void TDeck::StoreFrame(const QString& name, const QString& left, const QString& 
         frame.Group = group;
         return;
     }
-    const bool same = frame.Left == left && frame.Top == top && frame.Width == width && frame.Height == height &&
-                      frame.Group == group;
-    if (!same) FFrames->Add(TFrame(name, left, top, width, height, group));
+    const bool known = std::any_of(named.begin(), named.end(), [&](int index) {
+        const TFrame& frame = FFrames->GetFrame(index);
+        return frame.Left == left && frame.Top == top && frame.Width == width && frame.Height == height &&
+               frame.Group == group;
+    });
+    if (!known) FFrames->Add(TFrame(name, left, top, width, height, group));
 }
 
 }  // namespace tavomir

@@ -75,23 +75,34 @@ bool IsExcelFile(const QString& fileName) {
 
 bool IsOdsFile(const QString& fileName) { return LowerSuffix(fileName) == u"ods"; }
 
+// A pair of backslashes with nothing but blanks between them becomes one backslash; a pair round a
+// code becomes its character, which is read again in its place (a decoded backslash may open the
+// next pair).
 QString DecodeCharCodes(const QString& text) {
     QString result;
     result.reserve(text.size());
+    QString rest;  // the text still to scan once a decoded backslash went back into it
+    QStringView scanned = text;
     qsizetype position = 0;
-    while (position < text.size()) {
-        const qsizetype closing = text[position] == u'\\' ? text.indexOf(u'\\', position + 1) : -1;
+    while (position < scanned.size()) {
+        const qsizetype closing = scanned[position] == u'\\' ? scanned.indexOf(u'\\', position + 1) : -1;
         if (closing < 0) {
-            result += text[position++];
+            result += scanned[position++];
             continue;
         }
-        const QStringView digits = QStringView(text).mid(position + 1, closing - position - 1);
-        const std::optional<QString> decoded = digits.isEmpty() ? QString(u'\\') : CharOfCode(digits);
-        if (decoded) {
+        const QStringView inner = scanned.mid(position + 1, closing - position - 1);
+        if (inner.trimmed().isEmpty()) {
+            result += u'\\';
+            position = closing + 1;
+        } else if (const std::optional<QString> decoded = CharOfCode(inner); !decoded) {
+            result += scanned[position++];  // the closing backslash may open the next group
+        } else if (*decoded == u"\\") {
+            rest = *decoded + scanned.sliced(closing + 1).toString();
+            scanned = rest;
+            position = 0;
+        } else {
             result += *decoded;
             position = closing + 1;
-        } else {
-            result += text[position++];  // the closing backslash may open the next group
         }
     }
     return result;

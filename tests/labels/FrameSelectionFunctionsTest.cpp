@@ -22,8 +22,7 @@ protected:
             cells.push_back((QChar(u'A' + int(frame[0])) + QString::number(int(frame[1]) + 1)).toStdString());
         return cells;
     }
-    // Which cells, each once: a frame equal to one of the name that is not its first is stored
-    // again, so a line's end frame (appended after the walk reached it) can stand twice.
+    // Which cells, in the order of their names.
     std::vector<std::string> SortedCells(const QString& name) const {
         const std::vector<std::string> cells = Cells(name);
         const std::set<std::string> distinct(cells.begin(), cells.end());
@@ -108,6 +107,8 @@ TEST_F(FrameSelectionFunctionTest, LinesRectanglesAndTriangles) {
         Deck.Frames().DeleteByName("S");
         Evaluate("[s]", testCase.Call);
         EXPECT_EQ(SortedCells("S"), testCase.Cells);
+        // Each cell once, however often the walk met it.
+        EXPECT_EQ(Cells("S").size(), testCase.Cells.size());
     }
     EXPECT_TRUE(Messages().empty());
     // A line runs from its start to its end.
@@ -115,6 +116,19 @@ TEST_F(FrameSelectionFunctionTest, LinesRectanglesAndTriangles) {
     Evaluate("[s]", "FRAMELINE(gc3, ga3)");
     const std::vector<std::string> line = Cells("S");
     EXPECT_EQ(std::vector<std::string>(line.begin(), line.begin() + 3), (std::vector<std::string>{"C3", "B3", "A3"}));
+}
+
+// A frame equal to any frame of its name is not stored again: a grid evaluated twice keeps its
+// cells once; frames of other groups or values under the name still add up.
+TEST_F(FrameSelectionFunctionTest, FramesMetAgainAreNotStoredTwice) {
+    Grid(3, 2);
+    Grid(3, 2);
+    EXPECT_EQ(FrameRects("GA1").size(), 1u);
+    Evaluate("[box]", "FRAMEBOX(0, 0, 2, 1, 1, 1)");
+    Evaluate("[box]", "FRAMEBOX(0, 0, 2, 1, 1, 1)");
+    EXPECT_EQ(FrameRects("BOX").size(), 2u);
+    DefineFrame("BOX", "5,5,1,1");
+    EXPECT_EQ(FrameRects("BOX").size(), 3u);
 }
 
 TEST_F(FrameSelectionFunctionTest, DisksInHexagonStepsRingsAndLines) {

@@ -30,6 +30,10 @@ TEST(LinkTexts, DecodeCharCodes) {
         {"trailing \\12", u"trailing \\12"},
         {"\\8364\\", u"\u20AC"},
         {"\\99999999\\", u"\\99999999\\"},  // no such character
+        {"a\\9\\b", u"a\tb"},
+        {"a\\ \\b", u"a\\b"},               // blanks only count as an empty pair
+        {"a\\x\\b", u"a\\x\\b"},
+        {"\\92\\65\\", u"A"},               // a decoded backslash opens the next pair
     };
     for (const auto& test : cases) EXPECT_EQ(DecodeCharCodes(test.Text), QString::fromUtf16(test.Expected)) << test.Text;
 }
