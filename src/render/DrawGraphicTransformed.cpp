@@ -32,10 +32,12 @@ using TRgbTriple = std::array<int, 3>;
 
 QRgb* PixelRow(QImage& picture, int row) { return reinterpret_cast<QRgb*>(picture.scanLine(row)); }
 
-// "#RRGGBB" as three bytes; an empty text is neutral (128 each); anything else is no colour.
+// The three bytes written in hexadecimal in characters 2 to 7, whatever the first character is
+// ("#RRGGBB" for a tint, "&RRGGBB" for brightness, contrast and saturation); an empty text is
+// neutral (128 each); a text without six hexadecimal digits there is no colour.
 std::optional<TRgbTriple> AdjustmentBytes(const QString& text) {
     if (text.isEmpty()) return TRgbTriple{128, 128, 128};
-    if (text.size() != 7 || text[0] != u'#') return std::nullopt;
+    if (text.size() < 7) return std::nullopt;
     TRgbTriple bytes{};
     for (int index = 0; index < 3; ++index) {
         bool ok = false;

@@ -198,6 +198,28 @@ TEST_F(BatchOutputContentTest, ThePdfPagesHoldTheCards) {
     }
 }
 
+// COLOR's third parameter ("&" and brightness, contrast and saturation bytes, 80 neutral) adjusts
+// the pictures drawn after it: neutral bytes keep the picture, brightness 00 takes 128 off each byte.
+TEST_F(BatchOutputContentTest, ColourAdjustmentChangesThePicturesAfterIt) {
+    const struct {
+        const char* Adjustment;
+        QRgb Expected;
+    } cases[] = {{"&808080", qRgb(0, 0, 255)}, {"&008080", qRgb(0, 0, 127)}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Adjustment);
+        const QString script = testing::WriteFile(
+            Folder.filePath(QStringLiteral("deck.tvm")),
+            QByteArray("CARDS=1\nCARDSIZE=2,2\nDPI=254\nCOLOR=\"1\",#808080,") + testCase.Adjustment +
+                "\nIMAGE=1,blue.png,0,0,2,2\n");
+        const TRunResult result = Run(script, {QStringLiteral("/CREATEPNG")});
+        ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Invalid colour"))) << result.Errors.toStdString();
+        const QImage card = QImage(OutFile(QStringLiteral("deck_1.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(card.isNull());
+        EXPECT_LE(ChannelDistance(card.pixel(100, 100), testCase.Expected), 2) << std::hex << card.pixel(100, 100);
+    }
+}
+
 // The bundled example: each card's rule text wraps at word ends inside its box (0.6 cm from the
 // left, 5.1 cm wide, from 4.8 cm down, at 300 DPI), so no line of it is cut at the box's sides, and
 // the longer texts go on below their first line; the emblem has at least the pixels of its 2 cm

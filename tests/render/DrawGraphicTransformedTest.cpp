@@ -200,10 +200,15 @@ TEST(DrawGraphicTransformed, MaskAndGradientSetThePixelsAlpha) {
 TEST(DrawGraphicTransformed, ColourAdjustmentAndItsBadTexts) {
     const QImage picture = Filled(1, 1, qRgb(100, 100, 100));
     TPictureDrawing drawing;
-    drawing.BriConSatText = QStringLiteral("#008080");  // brightness 0
+    // Brightness 0, written as COLOR's third parameter is ("&") or as a colour: the first
+    // character is not read.
+    for (const QString& text : {QStringLiteral("&008080"), QStringLiteral("#008080")}) {
+        drawing.BriConSatText = text;
+        QImage card = Filled(1, 1, qRgb(9, 9, 9));
+        EXPECT_TRUE(DrawGraphicTransformed(card, picture, picture.rect(), card.rect(), drawing)) << text.toStdString();
+        EXPECT_EQ(card.pixel(0, 0), qRgb(0, 0, 0)) << text.toStdString();
+    }
     QImage card = Filled(1, 1, 0);
-    EXPECT_TRUE(DrawGraphicTransformed(card, picture, picture.rect(), card.rect(), drawing));
-    EXPECT_EQ(card.pixel(0, 0), qRgb(0, 0, 0));
     drawing.BriConSatText.clear();
     drawing.TintText = QStringLiteral("#FF8080");  // red gain 255/128: 100 * 255 / 128 = 199.2
     DrawGraphicTransformed(card, picture, picture.rect(), card.rect(), drawing);
