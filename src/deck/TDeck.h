@@ -458,18 +458,18 @@ public:
     // SelectState. The counters are the caller's; what a condition does to them is not kept.
     void ResetIfStack();
     void ResetSelectStack();
-    void ExecIf(const QString& condition, const TarCounters& counters);
-    void ExecElseIf(const QString& condition, const TarCounters& counters);
+    void ExecIf(const QString& condition, TarCounters& counters);
+    void ExecElseIf(const QString& condition, TarCounters& counters);
     void ExecElse();
     void ExecEndIf();
     bool IsIfActive() const;
     void ExecSelect(const QString& selector);
-    void ExecCase(const QString& caseText, const TarCounters& counters);
+    void ExecCase(const QString& caseText, TarCounters& counters);
     void ExecCaseElse();
     void ExecEndSelect();
     bool IsSelectActive() const;
-    bool EvalCondition(const QString& condition, const TarCounters& counters);
-    bool EvalComparison(const QString& comparison, const TarCounters& counters);
+    bool EvalCondition(const QString& condition, TarCounters& counters);
+    bool EvalComparison(const QString& comparison, TarCounters& counters);
 
     // Named tables (TDeck_NamedTables.cpp). Labels: names in square brackets, any case.
     void ClearLabels();

@@ -219,12 +219,12 @@ void TDeck::ResetSelectStack() {
 }
 
 // IF=condition. Without a card a sequence cannot be picked, so such a condition counts as true.
-void TDeck::ExecIf(const QString& condition, const TarCounters& counters) {
+void TDeck::ExecIf(const QString& condition, TarCounters& counters) {
     const bool on = (condition.contains(u'|') && counters.CardNumber == -1) || EvalCondition(condition, counters);
     PushLevel(FFlow.IfState, FFlow.IfLevelsOff, on ? IfOn : IfWaiting, IfOn);
 }
 
-void TDeck::ExecElseIf(const QString& condition, const TarCounters& counters) {
+void TDeck::ExecElseIf(const QString& condition, TarCounters& counters) {
     QString& state = FFlow.IfState;
     if (state.isEmpty()) return;
     if (condition.contains(u'|') && counters.CardNumber == -1) {
@@ -256,7 +256,7 @@ void TDeck::ExecSelect(const QString& selector) {
 
 // CASE=[operator]value{|value}: the operator ("=" when none is written) compares the selector
 // with each value, and any match turns the case on.
-void TDeck::ExecCase(const QString& caseText, const TarCounters& counters) {
+void TDeck::ExecCase(const QString& caseText, TarCounters& counters) {
     QString& state = FFlow.SelectState;
     if (state.isEmpty() || FRun.SelectValues.isEmpty()) return;
     const QString condition = CaseCondition(FRun.SelectValues.back(), caseText);
@@ -279,19 +279,18 @@ void TDeck::ExecEndSelect() {
 
 bool TDeck::IsSelectActive() const { return FFlow.SelectLevelsOff == 0; }
 
+// A counter read in a condition steps (or rolls) as it does wherever an expression reads it: the
+// conditions work on the record they are given.
 // condition -> comparison | booleanWord | condition booleanWord condition | "(" condition ")"
 // The innermost group that holds a comparison or only boolean words is worked out first and
 // replaced by "_TRUE_" or "_FALSE_"; a group holding neither is widened to the group around it.
-bool TDeck::EvalCondition(const QString& condition, const TarCounters& counters) {
+bool TDeck::EvalCondition(const QString& condition, TarCounters& counters) {
     QString text = u'(' + condition + u')';
     // An odd number of quotes cannot pair up, so the first search does not try.
     TParenPair pair = FindConditionGroup(text, text.count(u'"') % 2 == 0);
     while (pair.Found()) {
         QString group = text.sliced(pair.Open, pair.Close - pair.Open - 1).trimmed();
-        if (IsInBraces(group)) {
-            TarCounters work = counters;
-            group = ExpandBraces(group, work, &FLabels, false, FRun);
-        }
+        if (IsInBraces(group)) group = ExpandBraces(group, counters, &FLabels, false, FRun);
         QString replacement;
         if (const std::optional<QStringList> words = BooleanGroupWords(StripOuterParentheses(group)))
             replacement = ReduceBooleanGroup(*words);
@@ -307,12 +306,11 @@ bool TDeck::EvalCondition(const QString& condition, const TarCounters& counters)
 
 // comparison -> operand operator operand ; operator -> "=" | "==" | "<>" | ">" | "<" | ">=" | "<=" | "@" | "#"
 // The rightmost operator outside quotes and braces divides the operands.
-bool TDeck::EvalComparison(const QString& comparison, const TarCounters& counters) {
+bool TDeck::EvalComparison(const QString& comparison, TarCounters& counters) {
     const TConditionOperator op = FindConditionOperator(comparison);
     if (op.Code == CONDITION_NONE) return false;
-    TarCounters work = counters;
-    const QString left = ComparisonOperand(comparison.left(op.Position - 1), work);
-    const QString right = ComparisonOperand(comparison.mid(op.Position - 1 + op.Text.size()), work);
+    const QString left = ComparisonOperand(comparison.left(op.Position - 1), counters);
+    const QString right = ComparisonOperand(comparison.mid(op.Position - 1 + op.Text.size()), counters);
     const bool result = Compare(left, op.Code, right);
     FTraces.AddIfTrace(comparison, left, result, counters.CardNumber, op.Code, right);
     return result;

@@ -141,7 +141,7 @@ private:
     TValidationRun& FRun;
     TDeck& FDeck;
     TSectionState FSections;
-    const TarCounters FNoCard;
+    TarCounters FNoCard;
     bool FFailed = false;
 };
 

@@ -162,7 +162,7 @@ QString TLabelStep::ConditionFlags(const QString& condition, bool& accumulate) {
         accumulate = true;
         return QStringLiteral("1");
     }
-    const TarCounters noCounters;
+    TarCounters noCounters;
     const int elements = CountSequenceItemsNested(condition);
     if (elements <= 1) return FDeck.EvalCondition(condition, noCounters) ? QStringLiteral("1") : QStringLiteral("0");
     const QString prepared = PrepareSequenceCondition(condition);

@@ -36,7 +36,7 @@ TEST_F(DeckConditionsTest, IfElseEndIfOnACounter) {
 }
 
 TEST_F(DeckConditionsTest, OnlyTheFirstTrueBranchRuns) {
-    const TarCounters counters = OnCard(1);
+    TarCounters counters = OnCard(1);
     QStringList states;
     Deck.ExecIf(QStringLiteral("1=2"), counters);
     states << IfState();
@@ -52,7 +52,7 @@ TEST_F(DeckConditionsTest, OnlyTheFirstTrueBranchRuns) {
 }
 
 TEST_F(DeckConditionsTest, NestedLevelsAreActiveOnlyWhenEveryLevelIsOn) {
-    const TarCounters counters = OnCard(1);
+    TarCounters counters = OnCard(1);
     Deck.ExecIf(QStringLiteral("1=1"), counters);
     Deck.ExecIf(QStringLiteral("1=2"), counters);
     EXPECT_EQ(IfState(), "10");
@@ -66,7 +66,7 @@ TEST_F(DeckConditionsTest, NestedLevelsAreActiveOnlyWhenEveryLevelIsOn) {
 // Whether a line runs is kept beside the levels: a level set from outside, an ELSE deep inside
 // and the closing of an off level all leave it right.
 TEST_F(DeckConditionsTest, ActivityFollowsEveryWayTheLevelsChange) {
-    const TarCounters counters = OnCard(1);
+    TarCounters counters = OnCard(1);
     Deck.SetIfState(QStringLiteral("1210"));
     EXPECT_FALSE(Deck.IsIfActive());
     Deck.ExecElse();  // 1211
@@ -92,7 +92,7 @@ TEST_F(DeckConditionsTest, ActivityFollowsEveryWayTheLevelsChange) {
 }
 
 TEST_F(DeckConditionsTest, WithoutACardASequenceConditionCountsAsTrue) {
-    const TarCounters noCard = OnCard(-1);
+    TarCounters noCard = OnCard(-1);
     Deck.ExecIf(QStringLiteral("a|b=c"), noCard);
     EXPECT_EQ(IfState(), "1");
     Deck.ExecEndIf();
@@ -101,12 +101,13 @@ TEST_F(DeckConditionsTest, WithoutACardASequenceConditionCountsAsTrue) {
     EXPECT_EQ(IfState(), "1");
     // A card that is not in the sequence's range gives an empty operand instead.
     Deck.ResetIfStack();
-    Deck.ExecIf(QStringLiteral("a|b=c"), OnCard(0));
+    TarCounters onCardZero = OnCard(0);
+    Deck.ExecIf(QStringLiteral("a|b=c"), onCardZero);
     EXPECT_EQ(IfState(), "0");
 }
 
 TEST_F(DeckConditionsTest, ClosersWithoutAnOpenIfChangeNothing) {
-    const TarCounters counters = OnCard(1);
+    TarCounters counters = OnCard(1);
     Deck.ExecElseIf(QStringLiteral("1=1"), counters);
     Deck.ExecElseIf(QStringLiteral("1=2"), counters);
     Deck.ExecElse();
@@ -115,7 +116,7 @@ TEST_F(DeckConditionsTest, ClosersWithoutAnOpenIfChangeNothing) {
 }
 
 TEST_F(DeckConditionsTest, CaseListsAndOperatorsBuildTheirComparisons) {
-    const TarCounters counters = OnCard(2);
+    TarCounters counters = OnCard(2);
     Deck.ExecSelect(QStringLiteral("3"));
     EXPECT_EQ(SelectState(), "0");
     Deck.ExecCase(QStringLiteral("1|2|3"), counters);
@@ -133,7 +134,7 @@ TEST_F(DeckConditionsTest, CaseListsAndOperatorsBuildTheirComparisons) {
 }
 
 TEST_F(DeckConditionsTest, EveryMatchingCaseRunsAndCaseElseOnlyWithoutAnEarlierMatch) {
-    const TarCounters counters = OnCard(1);
+    TarCounters counters = OnCard(1);
     Deck.ExecSelect(QStringLiteral("3"));
     Deck.ExecCase(QStringLiteral("3"), counters);
     Deck.ExecCase(QStringLiteral("9"), counters);
@@ -171,7 +172,8 @@ TEST_P(EvalConditionTest, GivesTheConditionsTruth) {
     TDeck deck;
     deck.SetLabel(QStringLiteral("COLOR"), QStringLiteral("red|green|blue"));
     const TConditionCase& c = GetParam();
-    EXPECT_EQ(deck.EvalCondition(QString::fromUtf8(c.Condition), OnCard(2)), c.Expected) << c.Condition;
+    TarCounters onCardTwo = OnCard(2);
+    EXPECT_EQ(deck.EvalCondition(QString::fromUtf8(c.Condition), onCardTwo), c.Expected) << c.Condition;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeckConditionsTrace, EachComparisonIsTracedWithItsCardAndOperands) {
     TDeck deck;
     deck.SetLabel(QStringLiteral("N"), QStringLiteral("5"));
-    EXPECT_TRUE(deck.EvalComparison(QStringLiteral("{[N]?1} >= 4"), OnCard(7)));
+    TarCounters onCardSeven = OnCard(7);
+    EXPECT_TRUE(deck.EvalComparison(QStringLiteral("{[N]?1} >= 4"), onCardSeven));
     EXPECT_EQ(deck.Traces().GetIfTraceText(), QStringLiteral("7) {[N]?1} >= 4 ==> 5 >= 4 ==> TRUE\n"));
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "render/ColorExecutors.h"
+#include "render/CounterExecutors.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "render/TLineRunner.h"
@@ -113,6 +114,17 @@ TEST_F(BuildDriverTest, SelectPicksOneCasePerCard) {
     EXPECT_EQ(CallsOf(QStringLiteral("LOG")),
               (std::vector<TCall>{{u"LOG"_qs, 1, u"1-3, first"_qs}, {u"LOG"_qs, 2, u"1-3, other"_qs},
                                   {u"LOG"_qs, 3, u"1-3, third"_qs}}));
+}
+
+// A counter steps each time it is read, in a condition as anywhere else: set to 1 with increment 1
+// on card 1, read by IF alone, it is 2 when card 2 reads it.
+TEST_F(BuildDriverTest, ACounterReadInAConditionSteps) {
+    RegisterCounterExecutors(Executors);
+    Build(u"CARDS=3"_qs, {u"COUNTER=1, A, 1, 1"_qs, u"IF={A}=2"_qs, u"LOG=1-3, hit"_qs, u"ENDIF"_qs, u"SELECT={B}"_qs,
+                          u"CASE=2"_qs, u"ICON=1-3, third"_qs, u"ENDSELECT"_qs, u"COUNTER=1, B, 1, 1"_qs});
+    EXPECT_EQ(CallsOf(QStringLiteral("LOG")), (std::vector<TCall>{{u"LOG"_qs, 2, u"1-3, hit"_qs}}));
+    // B is set after its CASE on card 1: card 2 reads 1, card 3 reads 2.
+    EXPECT_EQ(CallsOf(QStringLiteral("ICON")), (std::vector<TCall>{{u"ICON"_qs, 3, u"1-3, third"_qs}}));
 }
 
 TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
