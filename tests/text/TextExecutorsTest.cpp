@@ -358,9 +358,9 @@ TEST_F(TextExecutorsTest, DiagonalFlagsTurnTheTextAlongTheRectanglesDiagonals) {
     EXPECT_EQ(inkAt(u"G"_qs), std::pair(false, true)) << "bottom-left to top-right";
 }
 
-// Three words of which no two fit the width together wrap into three lines of different widths
-// (a capital H has as much room on its left as on its right);
-// every line, not only the first or the last, lies where its alignment puts it in the rectangle.
+// Three words of which no two fit the width together wrap into three lines of different widths,
+// and a capital H has as much room on its left as on its right: every line, not only the first or
+// the last, lies where its alignment puts it in the rectangle.
 TEST_F(TextExecutorsTest, EveryLineOfAWrappedTextFollowsItsAlignment) {
     enum class TCheck { Left, Centred, Right };
     struct Case {
