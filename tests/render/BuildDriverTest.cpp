@@ -131,7 +131,7 @@ TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
 }
 
 // The body of FOR=A, start, end [, step] runs once for every value from start that has not passed
-// end, whichever way the step goes; a range the step leads away from runs the body not once.
+// end, whichever way the step goes; with a range the step leads away from, the body never runs.
 TEST_F(BuildDriverTest, ForRunsItsBodyOnceForEveryValueOfItsRange) {
     struct Case {
         QString Range;
@@ -181,7 +181,7 @@ TEST_F(BuildDriverTest, ForRunsItsBodyOnceForEveryValueOfItsRange) {
     }
 }
 
-// A loop that runs not once goes on after its own NEXT, not after the first NEXT of a loop
+// A loop whose body never runs goes on after its own NEXT, not after the first NEXT of a loop
 // inside it.
 TEST_F(BuildDriverTest, ALoopThatNeverRunsSkipsTheLoopsInsideIt) {
     QStringList seen;

@@ -405,8 +405,8 @@ TEST_F(TextExecutorsTest, EveryLineOfAWrappedTextFollowsItsAlignment) {
 }
 
 // Text wider and taller than its rectangle is cut at the rectangle, whatever its alignment: every
-// pixel outside stays as the card had it. Full blocks ink the whole of each line's height, so a
-// cut one pixel off shows.
+// pixel outside stays as the card had it. Full blocks put ink up to the rectangle's edges, so a cut
+// one pixel too far shows.
 TEST_F(TextExecutorsTest, PlainTextLargerThanItsRectangleLeavesEverythingOutsideAlone) {
     const QString paper = u"RECTANGLE=\"1\", 0, 0, 6, 9, #FF0000, #FF0000"_qs;
     const QString text = QStringLiteral("TEXT=\"1\", \"\u2588W\u2588 \u2588M\u2588 \u2588W\u2588\", 2, 4, 1, 0.5, %1, %2");
@@ -427,6 +427,7 @@ TEST_F(TextExecutorsTest, PlainTextLargerThanItsRectangleLeavesEverythingOutside
         for (const QString& horizontal : {u"LEFT"_qs, u"CENTER"_qs, u"RIGHT"_qs}) {
             SCOPED_TRACE(horizontal.toStdString() + ' ' + vertical.toStdString());
             const QImage& card = Build({paper, u"FONT=DejaVu Sans, 16, , #000000, #FFFF00"_qs, text.arg(horizontal, vertical)});
+            // A wrapped block moved up or down records the rectangle moved with it.
             if (!vertical.startsWith(u"WW"_qs)) ASSERT_EQ(LastObjectRect(Deck), rectangle);
             EXPECT_EQ(changedOutside(card), 0);
             EXPECT_FALSE(InkLines(card, rectangle, Yellow).empty()) << "the text is drawn inside";
