@@ -1,6 +1,6 @@
 // The built deck written as files: one image per card with numbered names in the range of the
-// range boxes, PNG transparency from "/PNGTRANS=" entries, the animated GIF, DISPLAY images and
-// the outputs the build writes at its end.
+// range boxes, PNG files with the deck's filter and transparency from "/PNGTRANS=" entries, the
+// animated GIF, DISPLAY images and the outputs the build writes at its end.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,6 +23,8 @@
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "platform/ImageReaders.h"
+#include "platform/PngWriter.h"
+#include "support/PngTestPictures.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
@@ -181,6 +183,48 @@ TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
         EXPECT_EQ(testing::ReadAll(Folder.filePath(u"encoded-again/"_qs + name)), encoded);
         EXPECT_EQ(testing::ReadAll(Folder.filePath(u"level1/"_qs + name)),
                   testing::ReadAll(Folder.filePath(u"level1-encoded/"_qs + name)));
+    }
+}
+
+// The card files are written with the PNGCOMP filter: every row of every file carries it and the
+// file gives back exactly the stored card, a picture that takes every way of the filters. Rows
+// kept from the build with the script's filter serve the files; after the deck's filter changed,
+// the cards are filtered anew and not taken from rows made with another filter.
+TEST_F(DeckImageFilesTest, CardFilesCarryTheDecksPngFilterAndGiveBackTheCard) {
+    const struct {
+        const char* Name;
+        int Filter;
+    } cases[] = {{"NONE", 0}, {"SUB", 1}, {"UP", 2}, {"AVERAGE", 3}, {"paeth", 4}};
+    testing::WriteFile(Folder.filePath(u"varied.png"_qs), EncodePng(testing::VariedPicture(false), {}).File);
+    const auto expectFiles = [this](const QString& folder, int filter) {
+        SCOPED_TRACE(folder.toStdString());
+        TDeckImagesRequest request;
+        request.Path = Deck.Document().FileName;
+        request.OutputFolder = Folder.filePath(folder);
+        ASSERT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
+        for (const int card : {1, 2}) {
+            ASSERT_TRUE(Deck.CardStore().LocateCard(card));
+            const QImage stored = Deck.CardStore().GetCardImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_TRUE(stored == testing::VariedPicture(false).convertToFormat(QImage::Format_RGB32)) << card;
+            const QByteArray file = testing::ReadAll(Folder.filePath(QStringLiteral("%1/deck_%2.png").arg(folder).arg(card)));
+            EXPECT_EQ(testing::PngRowFilters(file), std::vector<int>(std::size_t(stored.height()), filter)) << card;
+            QImage decoded;
+            ASSERT_TRUE(decoded.loadFromData(file, "PNG")) << card;
+            EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == stored) << card;
+        }
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        KeepPngRowsDuringBuild(Deck);
+        BuildScript(QStringLiteral("CARDS=2\nCARDSIZE=2.63,0.56\nDPI=254\nBORDER=NONE\nPNGCOMP=1-2,6,%1\n"
+                                   "IMAGE=1-2,varied.png,0,0,100%,100%").arg(QString::fromLatin1(testCase.Name)));
+        Deck.CardStore().WaitForEncodings();
+        ASSERT_TRUE(Deck.CardStore().LocateCard(1));
+        EXPECT_TRUE(Deck.CardStore().KeptRows().Find(Deck.CardStore().GetCardBytes(), ImageFileSettingsOf(Deck).Png));
+        expectFiles(u"kept"_qs + QString::number(testCase.Filter), testCase.Filter);
+        const int otherFilter = (testCase.Filter + 1) % 5;
+        Deck.CardState().ImageOutput.PngFilter = std::uint8_t(otherFilter);
+        expectFiles(u"changed"_qs + QString::number(testCase.Filter), otherFilter);
     }
 }
 

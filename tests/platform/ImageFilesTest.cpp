@@ -6,6 +6,10 @@
 #include <tiffio.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
@@ -20,12 +24,15 @@
 #include "platform/PngWriter.h"
 #include "platform/GifEncoding.h"
 #include "support/RequiredTool.h"
+#include "support/PngTestPictures.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
+using testing::PngRowFilters;
 using testing::ReadAll;
+using testing::VariedPicture;
 using testing::WriteFile;
 
 const QString CmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
@@ -182,6 +189,71 @@ TEST(ImageFilesTest, PngKeepsAlphaAndEveryFilterGivesTheSamePixels) {
             EXPECT_EQ(rows[0], int(filter));
         }
     }
+}
+
+// Every filter, on rows of three bytes a pixel and of four: each row carries the filter, the file
+// decodes through libpng to exactly the picture's pixels, and the file made later from the
+// compressed rows is the same file.
+TEST(ImageFilesTest, EveryPngFilterGivesBackEveryPixelOfAVariedPicture) {
+    for (const bool alpha : {false, true}) {
+        const QImage picture = VariedPicture(alpha);
+        for (const TPngFilter filter : {TPngFilter::None, TPngFilter::Sub, TPngFilter::Up, TPngFilter::Average, TPngFilter::Paeth}) {
+            SCOPED_TRACE(::testing::Message() << "filter " << int(filter) << (alpha ? " RGBA" : " RGB"));
+            const TPngOptions options{6, filter, alpha, DpiToDotsPerMeter(300)};
+            const TPngEncoded encoded = EncodePng(picture, options);
+            EXPECT_TRUE(PngFileFromRows(picture.size(), options, encoded.ImageData) == encoded.File);
+            EXPECT_EQ(PngRowFilters(encoded.File), std::vector<int>(std::size_t(picture.height()), int(filter)));
+            QImage decoded;
+            ASSERT_TRUE(decoded.loadFromData(encoded.File, "PNG"));
+            ASSERT_EQ(decoded.size(), picture.size());
+            EXPECT_EQ(decoded.hasAlphaChannel(), alpha);
+            decoded = decoded.convertToFormat(QImage::Format_ARGB32);
+            int wrong = 0;
+            QString first;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (decoded.pixel(x, y) != picture.pixel(x, y) && wrong++ == 0)
+                        first = QStringLiteral("%1,%2: %3 instead of %4")
+                                    .arg(x).arg(y).arg(decoded.pixel(x, y), 8, 16).arg(picture.pixel(x, y), 8, 16);
+            EXPECT_EQ(wrong, 0) << "first " << first.toStdString();
+        }
+    }
+}
+
+// The varied picture takes every way of the filters: every byte value in each channel, Average's
+// odd sums, and each of Paeth's choices, ties included, on the bytes of the RGB rows.
+TEST(ImageFilesTest, TheVariedPictureTakesEveryWayOfEveryFilter) {
+    const QImage picture = VariedPicture(false);
+    std::array<std::array<bool, 256>, 3> values{};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            values[0][std::size_t(qRed(pixel))] = values[1][std::size_t(qGreen(pixel))] =
+                values[2][std::size_t(qBlue(pixel))] = true;
+        }
+    for (const auto& channel : values) EXPECT_EQ(std::count(channel.begin(), channel.end(), true), 256);
+    // Paeth's left, up and upper-left, left tied with upper-left, up tied with upper-left (each where
+    // the other choice would give another byte); Average's odd sums.
+    std::array<int, 6> ways{};
+    const auto byte = [&](int x, int y, int channel) {
+        if (x < 0 || y < 0) return 0;
+        const QRgb pixel = picture.pixel(x, y);
+        return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+    };
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                const int left = byte(x - 1, y, channel), up = byte(x, y - 1, channel), upLeft = byte(x - 1, y - 1, channel);
+                const int estimate = left + up - upLeft;
+                const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up), toUpLeft = std::abs(estimate - upLeft);
+                if (toLeft <= toUp && toLeft <= toUpLeft) ++ways[0];
+                else if (toUp <= toUpLeft) ++ways[1];
+                else ++ways[2];
+                ways[3] += toLeft == toUpLeft && toLeft <= toUp && left != upLeft;
+                ways[4] += toUp == toUpLeft && toUp < toLeft && up != upLeft;
+                ways[5] += (left + up) % 2;
+            }
+    for (std::size_t way = 0; way < ways.size(); ++way) EXPECT_GT(ways[way], 0) << "way " << way;
 }
 
 // The encoder reads 32-bit pictures in place and converts the others: every format of one picture

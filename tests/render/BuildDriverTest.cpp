@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <optional>
 #include <stdexcept>
 
 #include "render/ColorExecutors.h"
@@ -138,6 +139,71 @@ TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
     Build(u"CARDS=1"_qs, {u"FOR=A, 1, 3"_qs, u"FOR=B, 2, 1, -1"_qs, u"LOG=1, body"_qs, u"NEXT"_qs, u"NEXT"_qs, u"FOR=C, 1, 3, 0"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"FOR=D, 3, 1"_qs, u"LOG=1, never"_qs, u"NEXT"_qs, u"LOG=1, after"_qs});
     EXPECT_EQ(seen, (QStringList{u"1, body:12"_qs, u"1, body:11"_qs, u"1, body:22"_qs, u"1, body:21"_qs,
                                  u"1, body:32"_qs, u"1, body:31"_qs, u"1, after:40"_qs}));
+    EXPECT_TRUE(Deck.Run().ForStack.isEmpty());
+}
+
+// The body of FOR=A, start, end [, step] runs once for every value from start that has not passed
+// end, whichever way the step goes; with a range the step leads away from, the body never runs.
+TEST_F(BuildDriverTest, ForRunsItsBodyOnceForEveryValueOfItsRange) {
+    struct Case {
+        QString Range;
+        std::vector<int> Values;  // of A in the body, in order
+        int After;                // A on the line after NEXT
+    };
+    const Case cases[] = {
+        {u"1, 1"_qs, {1}, 2},
+        {u"1, 1, 1"_qs, {1}, 2},
+        {u"1, 1, -1"_qs, {1}, 0},
+        {u"-3, -3, -1"_qs, {-3}, -4},
+        {u"1, 4"_qs, {1, 2, 3, 4}, 5},
+        {u"4, 1, -1"_qs, {4, 3, 2, 1}, 0},
+        {u"-2, 2, 2"_qs, {-2, 0, 2}, 4},
+        {u"0, -3, -1"_qs, {0, -1, -2, -3}, -4},
+        {u"1, 6, 2"_qs, {1, 3, 5}, 7},       // the step passes the end going up
+        {u"1, 7, 3"_qs, {1, 4, 7}, 10},      // and lands on it
+        {u"9, 2, -3"_qs, {9, 6, 3}, 0},      // the step passes the end going down
+        {u"1, 20, 50"_qs, {1}, 51},          // the first step leaves the range
+        {u"10, 1, -20"_qs, {10}, -10},
+        {u"5, 1"_qs, {}, 7},                 // going down with the step up: A keeps its value
+        {u"1, 5, -1"_qs, {}, 7},
+        {u"2, 3, -1"_qs, {}, 7},
+        {u"2, 2, 0"_qs, {}, 7},              // no step never gets anywhere
+    };
+    std::vector<int> body;
+    std::optional<int> after;
+    Executors.Register(u"LOG", [&](const TExecutorCall& call) {
+        if (call.Card == 0) return true;
+        const int value = call.Deck.Run().Counters.Counters[0].Value;
+        if (call.Parameters.endsWith(u"body"_qs)) body.push_back(value);
+        else after = value;
+        return true;
+    });
+    Executors.Register(u"COUNTER", [](const TExecutorCall& call) {
+        call.Deck.Run().Counters.Counters[0].Value = 7;
+        return true;
+    });
+    for (const Case& c : cases) {
+        body.clear();
+        after.reset();
+        Build(u"CARDS=1"_qs, {u"COUNTER=1, A, 7"_qs, u"FOR=A, "_qs + c.Range, u"LOG=1, body"_qs, u"NEXT"_qs,
+                             u"LOG=1, after"_qs});
+        EXPECT_EQ(body, c.Values) << c.Range.toStdString();
+        EXPECT_EQ(after, c.After) << c.Range.toStdString();
+        EXPECT_TRUE(Deck.Run().ForStack.isEmpty()) << c.Range.toStdString();
+    }
+}
+
+// A loop whose body never runs goes on after its own NEXT, not after the first NEXT of a loop
+// inside it.
+TEST_F(BuildDriverTest, ALoopThatNeverRunsSkipsTheLoopsInsideIt) {
+    QStringList seen;
+    Executors.Register(u"LOG", [&seen](const TExecutorCall& call) {
+        if (call.Card > 0) seen.append(call.Parameters);
+        return true;
+    });
+    Build(u"CARDS=1"_qs, {u"FOR=A, 3, 1"_qs, u"FOR=B, 1, 2"_qs, u"LOG=1, inner"_qs, u"NEXT"_qs, u"LOG=1, outer"_qs,
+                          u"NEXT"_qs, u"LOG=1, after"_qs});
+    EXPECT_EQ(seen, QStringList{u"1, after"_qs});
     EXPECT_TRUE(Deck.Run().ForStack.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 #include "render/BuildTestDeck.h"
 #include "TextTestFonts.h"
@@ -36,6 +37,33 @@ std::optional<QRect> BoundsNotOf(const QImage& card, QRgb colour) {
             if (card.pixel(x, y) != colour) bounds |= QRect(x, y, 1, 1);
     if (bounds.isNull()) return std::nullopt;
     return bounds;
+}
+
+// The rows of the area that hold pixels other than the background, grouped into lines of text:
+// each line's ink from its first to its last row and from its leftmost to its rightmost column.
+std::vector<QRect> InkLines(const QImage& card, const QRect& area, QRgb background) {
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRect row;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (card.pixel(x, y) != background) row |= QRect(x, y, 1, 1);
+        if (row.isNull()) {
+            inLine = false;
+        } else if (inLine) {
+            lines.back() |= row;
+        } else {
+            lines.push_back(row);
+            inLine = true;
+        }
+    }
+    return lines;
+}
+
+// The rectangle the last TEXT line drew into, as the deck recorded it.
+QRect LastObjectRect(const TDeck& deck) {
+    const TRectLTRB& rect = deck.Geometry().LastObjectRect;
+    return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
 }
 
 class TextExecutorsTest : public TBuildTestDeck {
@@ -328,6 +356,87 @@ TEST_F(TextExecutorsTest, DiagonalFlagsTurnTheTextAlongTheRectanglesDiagonals) {
     };
     EXPECT_EQ(inkAt(u"D"_qs), std::pair(true, false)) << "top-left to bottom-right";
     EXPECT_EQ(inkAt(u"G"_qs), std::pair(false, true)) << "bottom-left to top-right";
+}
+
+// Three words of which no two fit the width together wrap into three lines of different widths,
+// and a capital H has as much room on its left as on its right: every line, not only the first or
+// the last, lies where its alignment puts it in the rectangle.
+TEST_F(TextExecutorsTest, EveryLineOfAWrappedTextFollowsItsAlignment) {
+    enum class TCheck { Left, Centred, Right };
+    struct Case {
+        QString Horizontal;
+        TCheck Check;
+    };
+    const Case cases[] = {{u"LEFT"_qs, TCheck::Left}, {u"CENTER"_qs, TCheck::Centred}, {u"RIGHT"_qs, TCheck::Right}};
+    for (const QString& vertical : {u"WORDWRAP"_qs, u"WWCENTER"_qs, u"WWBOTTOM"_qs}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Horizontal.toStdString() + ' ' + vertical.toStdString());
+            const QImage& card =
+                Build({u"FONT=DejaVu Sans, 30, T, #000000"_qs,
+                       QStringLiteral("TEXT=\"1\", \"HHHHH HH HHHH\", 1, 1, 4, 7, %1, %2")
+                           .arg(c.Horizontal, vertical)});
+            const QRect rectangle(QPoint(Px(1), Px(1)), QPoint(Px(5) - 1, Px(8) - 1));
+            ASSERT_EQ(LastObjectRect(Deck).left(), rectangle.left());
+            ASSERT_EQ(LastObjectRect(Deck).right(), rectangle.right());
+            const std::vector<QRect> lines = InkLines(card, rectangle, White);
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_TRUE(rectangle.contains(*BoundsNotOf(card, White)));
+            EXPECT_GT(lines[0].width(), lines[2].width());
+            EXPECT_GT(lines[2].width(), lines[1].width());
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                const int leftMargin = lines[index].left() - rectangle.left();
+                const int rightMargin = rectangle.right() - lines[index].right();
+                const int firstLeft = lines[0].left() - rectangle.left();
+                const int firstRight = rectangle.right() - lines[0].right();
+                switch (c.Check) {
+                    case TCheck::Left:
+                        EXPECT_NEAR(leftMargin, firstLeft, 1) << "line " << index;
+                        EXPECT_LT(leftMargin, Px(0.2)) << "line " << index;
+                        break;
+                    case TCheck::Centred: EXPECT_NEAR(leftMargin, rightMargin, 2) << "line " << index; break;
+                    case TCheck::Right:
+                        EXPECT_NEAR(rightMargin, firstRight, 1) << "line " << index;
+                        EXPECT_LT(rightMargin, Px(0.2)) << "line " << index;
+                        break;
+                }
+            }
+        }
+    }
+}
+
+// Text wider and taller than its rectangle is cut at the rectangle, whatever its alignment: every
+// pixel outside stays as the card had it. Full blocks put ink up to the rectangle's edges, so a cut
+// one pixel too far shows.
+TEST_F(TextExecutorsTest, PlainTextLargerThanItsRectangleLeavesEverythingOutsideAlone) {
+    const QString paper = u"RECTANGLE=\"1\", 0, 0, 6, 9, #FF0000, #FF0000"_qs;
+    const QString text = QStringLiteral("TEXT=\"1\", \"\u2588W\u2588 \u2588M\u2588 \u2588W\u2588\", 2, 4, 1, 0.5, %1, %2");
+    const QRect rectangle(Px(2), Px(4), Px(1), Px(0.5));
+    const QImage before = Build({paper});
+    // The pixels outside the rectangle that differ from the card before the text.
+    const auto changedOutside = [&](const QImage& card) {
+        int changed = 0;
+        for (int y = 0; y < card.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(card.constScanLine(y));
+            const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            for (int x = 0; x < card.width(); ++x) changed += line[x] != was[x] && !rectangle.contains(x, y);
+        }
+        return changed;
+    };
+    for (const QString& vertical : {u"TOP"_qs, u"CENTER"_qs, u"BOTTOM"_qs, u"WORDWRAP"_qs, u"WWCENTER"_qs,
+                                    u"WWBOTTOM"_qs, u"CHARWRAP"_qs}) {
+        for (const QString& horizontal : {u"LEFT"_qs, u"CENTER"_qs, u"RIGHT"_qs}) {
+            SCOPED_TRACE(horizontal.toStdString() + ' ' + vertical.toStdString());
+            const QImage& card = Build({paper, u"FONT=DejaVu Sans, 16, , #000000, #FFFF00"_qs, text.arg(horizontal, vertical)});
+            // A wrapped block moved up or down records the rectangle moved with it.
+            if (!vertical.startsWith(u"WW"_qs)) ASSERT_EQ(LastObjectRect(Deck), rectangle);
+            EXPECT_EQ(changedOutside(card), 0);
+            EXPECT_FALSE(InkLines(card, rectangle, Yellow).empty()) << "the text is drawn inside";
+        }
+    }
+    // Let out of its rectangle, the same text reaches beyond it.
+    const QImage& unclipped =
+        Build({paper, u"FONT=DejaVu Sans, 16, N, #000000, #FFFF00"_qs, text.arg(u"LEFT"_qs, u"TOP"_qs)});
+    EXPECT_GT(changedOutside(unclipped), 0);
 }
 
 }  // namespace
