@@ -7,6 +7,13 @@
 
 namespace tavomir {
 
+namespace {
+
+// Decoding drops it; the edited part keeps it.
+const QByteArray Utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+}  // namespace
+
 bool TXmlTag::IsStartOf(const char16_t* localName, int depth) const {
     return IsStart && Depth == depth && LocalName == QStringView(localName);
 }
@@ -46,7 +53,8 @@ QString XmlEscaped(const QString& text) {
 
 // Prefixes stay unresolved: the parts name namespaces the scan need not know, and a prefix that
 // was never declared must not stop an edit the readers would accept.
-TXmlPartEditor::TXmlPartEditor(const QByteArray& bytes) : FText(QString::fromUtf8(bytes)), FReader(FText) {
+TXmlPartEditor::TXmlPartEditor(const QByteArray& bytes)
+    : FText(QString::fromUtf8(bytes)), FReader(FText), FByteOrderMark(bytes.startsWith(Utf8ByteOrderMark)) {
     FReader.setNamespaceProcessing(false);
 }
 
@@ -116,7 +124,7 @@ QByteArray TXmlPartEditor::Edited() const {
         copied = edit.End;
     }
     edited += QStringView(FText).mid(copied);
-    return edited.toUtf8();
+    return (FByteOrderMark ? Utf8ByteOrderMark : QByteArray()) + edited.toUtf8();
 }
 
 }  // namespace tavomir

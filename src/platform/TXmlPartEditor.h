@@ -74,6 +74,7 @@ private:
     int FDepth = 0;
     qsizetype FLastStartEnd = -1;
     QList<TEdit> FEdits;
+    bool FByteOrderMark = false;
 };
 
 // The text escaped for an attribute value in double quotes or for element content.

@@ -209,9 +209,10 @@ TEST_F(WorkbookRowAppendTest, AMissingSheetIsAddedBesideTheOthers) {
         ASSERT_TRUE(AppendRowsToWorkbookFile(FileName, QString::fromLatin1(testCase.Asked), rows)) << testCase.Asked;
 
         const QHash<QString, QByteArray> after = ByName(Entries());
-        for (const auto& [name, bytes] : before)
-            if (!name.endsWith(u"workbook.xml") && !name.endsWith(u"workbook.xml.rels") && !name.startsWith(u"[Content"))
-                EXPECT_EQ(after.value(name), bytes) << name.toStdString();
+        for (const auto& [name, bytes] : before) {
+            const bool changes = name.endsWith(u"workbook.xml") || name.endsWith(u"workbook.xml.rels") || name.startsWith(u"[Content");
+            EXPECT_EQ(after.value(name) == bytes, !changes) << name.toStdString();
+        }
         EXPECT_EQ(after.size(), before.size() + 1);
         EXPECT_TRUE(after.value(QStringLiteral("xl/workbook.xml")).contains("<definedName name=\"Costs\">Cards!$B$2:$B$9</definedName>"));
         EXPECT_TRUE(after.value(QStringLiteral("[Content_Types].xml")).contains("<Override PartName=\"/xl/worksheets/sheet3.xml\""));
@@ -224,8 +225,8 @@ TEST_F(WorkbookRowAppendTest, AMissingSheetIsAddedBesideTheOthers) {
     }
 }
 
-// The sheet's data however it is written: empty, prefixed, with rows that carry no number or
-// that leave a gap.
+// The sheet's data however it is written: empty, prefixed, in characters of several bytes, with
+// rows that carry no number or that leave a gap.
 TEST(XlsxPartEdits, RowsGoInAtTheEndOfTheSheetDataAsWritten) {
     TWorksheet rows;
     rows.SetCell(0, 0, TextCell(QStringLiteral("x")));
@@ -248,6 +249,12 @@ TEST(XlsxPartEdits, RowsGoInAtTheEndOfTheSheetDataAsWritten) {
          "<worksheet><dimension ref='B1:C2' /><sheetData><row><c/></row><row></row></sheetData></worksheet>",
          "<worksheet><dimension ref=\"A1:C5\" /><sheetData><row><c/></row><row></row><row r=\"3\"><c r=\"A3\" t=\"inlineStr\">"
          "<is><t>x</t></is></c></row><row r=\"5\"><c r=\"B5\"><v>2</v></c></row></sheetData></worksheet>"},
+        {"byte order mark and characters beyond ASCII",
+         "\xEF\xBB\xBF<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>\xC3\x89p\xC3\xA9" "e \xE2\x82\xAC "
+         "\xF0\x9F\x97\xA1</t></is></c></row></sheetData></worksheet>",
+         "\xEF\xBB\xBF<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>\xC3\x89p\xC3\xA9" "e \xE2\x82\xAC "
+         "\xF0\x9F\x97\xA1</t></is></c></row><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>x</t></is></c></row>"
+         "<row r=\"4\"><c r=\"B4\"><v>2</v></c></row></sheetData></worksheet>"},
         {"a row far down",
          "<worksheet><sheetData><row r=\"1\"/><row r=\"26\"/></sheetData><!-- kept --></worksheet>",
          "<worksheet><sheetData><row r=\"1\"/><row r=\"26\"/><row r=\"27\"><c r=\"A27\" t=\"inlineStr\"><is><t>x</t></is>"
