@@ -6,11 +6,14 @@
 // mutation reaches the parsers. XLS workbooks are left out: FreeXL, which reads them, runs in a
 // child process of its own because damaged files corrupt its memory, and a fuzzer would only
 // keep finding that (tests/platform/WorkbookFilesTest.cpp checks that the read fails cleanly).
+// Rows are then appended to the XLSX archives, whose sheet and styles the appender edits in their
+// own text, and the result is read again.
 #include "FuzzInput.h"
 
 #include <zip.h>
 
 #include "linking/TDMExcelOEX.h"
+#include "platform/WorkbookFiles.h"
 
 using namespace tavomir;
 
@@ -47,6 +50,22 @@ QString WriteArchive(const QString& text, const char* const (&parts)[PartCount],
     return zip_close(archive) == 0 ? fileName : QString();
 }
 
+// A text and a number with a format of its own into the first sheet, and a row into a new sheet.
+void AppendAndReadAgain(const QString& fileName) {
+    TWorksheet rows;
+    TWorkbookCell text;
+    text.Kind = TCellKind::Text;
+    text.Text = QStringLiteral(" <&> ");
+    rows.SetCell(0, 0, text);
+    TWorkbookCell number;
+    number.Kind = TCellKind::Number;
+    number.Number = 3.25;
+    number.NumberFormat = QStringLiteral("0.00");
+    rows.SetCell(1, 2, number);
+    for (const QString& sheetName : {QString(), QStringLiteral("Appended")})
+        if (AppendRowsToWorkbookFile(fileName, sheetName, rows)) static_cast<void>(ReadWorkbookFile(fileName));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(TDMExcelOEX::ReadSheet(fileName, QString(), rules));
     rules.Unicode = false;
     static_cast<void>(TDMExcelOEX::ReadSheet(fileName, QStringLiteral("Cards"), rules));
+    if (data[0] == 'x') AppendAndReadAgain(fileName);
     return 0;
 }

@@ -56,9 +56,10 @@ public:
     // workbook gives the reason.
     static TSheetRead ReadSheet(const QString& fileName, const QString& sheetName, const TSheetReadRules& rules);
 
-    // Appends one row per comma-separated line to the sheet (added when missing); without the
-    // append switch, or when the file does not exist, into a new workbook. A value that reads
-    // as a number becomes a number cell showing the decimals it was written with.
+    // Appends one row per comma-separated line to the sheet (added when missing), in place, so
+    // everything else the workbook holds stays; without the append switch, or when the file does
+    // not exist, into a new workbook. A value that reads as a number becomes a number cell
+    // showing the decimals it was written with.
     static TFileResult WriteRows(const QStringList& lines, const QString& fileName, bool append, const QString& sheetName);
     // A new workbook from lines name=value, the value a "|" sequence: one column per line, the
     // name without brackets as its header, the elements below.

@@ -1,6 +1,7 @@
-// TDMExcelOEX: workbooks written. Workbooks are written in the XLSX format; a workbook that is
-// changed is read whole and written anew under a temporary name that then replaces it, so its
-// other sheets and rows stay and a failure leaves it as it was.
+// TDMExcelOEX: workbooks written. Workbooks are written in the XLSX format, under a temporary name
+// that then replaces the file, so a failure leaves it as it was. Rows appended to a workbook go
+// into it in place: its other sheets and rows, and all the reader does not know of (formulas,
+// merged cells, column widths, charts, pictures, names), stay.
 #include "linking/TDMExcelOEX.h"
 
 #include <QFileInfo>
@@ -71,28 +72,33 @@ TWorksheet& AddSheet(TWorkbook& workbook, const QString& sheetName) {
     return sheet;
 }
 
-}  // namespace
-
-TFileResult TDMExcelOEX::WriteRows(const QStringList& lines, const QString& fileName, bool append, const QString& sheetName) {
-    TWorkbook workbook;
-    if (append && QFileInfo::exists(fileName)) {
-        TResult<TWorkbook> read = ReadWorkbookFile(fileName);
-        // Never replace a workbook that could not be read with one that lacks its rows.
-        if (!read) return TFileResult::Failed(UnableToWrite(fileName, read.Reason()));
-        workbook = std::move(read).Value();
-    }
-    TWorksheet* found = workbook.FindSheet(sheetName);
-    TWorksheet& sheet = found ? *found : AddSheet(workbook, sheetName);
-    int row = sheet.RowCount();
+// One row of cells per comma-separated line, the first line row 0.
+TWorksheet RowsOfLines(const QStringList& lines, const TCellFont& font) {
+    TWorksheet rows;
+    int row = 0;
     for (const QString& line : lines) {
         TStringListD values;
         values.SetCommaText(line);
         for (int column = 0; column < values.Count(); ++column) {
-            const TWorkbookCell cell = CellOfValue(values[column], workbook.DefaultFont);
-            if (cell.Kind != TCellKind::Empty) sheet.SetCell(row, column, cell);
+            const TWorkbookCell cell = CellOfValue(values[column], font);
+            if (cell.Kind != TCellKind::Empty) rows.SetCell(row, column, cell);
         }
         ++row;
     }
+    return rows;
+}
+
+}  // namespace
+
+TFileResult TDMExcelOEX::WriteRows(const QStringList& lines, const QString& fileName, bool append, const QString& sheetName) {
+    if (append && QFileInfo::exists(fileName)) {
+        if (const QString reason = WhyNotWritable(fileName); !reason.isEmpty())
+            return TFileResult::Failed(UnableToWrite(fileName, reason));
+        // The cells take the workbook's default font there.
+        return AppendRowsToWorkbookFile(fileName, sheetName, RowsOfLines(lines, TCellFont()));
+    }
+    TWorkbook workbook;
+    AddSheet(workbook, sheetName).Cells = RowsOfLines(lines, workbook.DefaultFont).Cells;
     return Save(fileName, workbook);
 }
 

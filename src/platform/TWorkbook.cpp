@@ -52,6 +52,11 @@ TWorkbookCell TWorkbook::EmptyCell() const {
     return cell;
 }
 
+QString WrittenNumberFormat(const TWorkbookCell& cell) {
+    if (!cell.NumberFormat.isEmpty() || cell.BuiltInFormat > 0 || cell.Kind != TCellKind::Date) return cell.NumberFormat;
+    return cell.Number == double(qint64(cell.Number)) ? QStringLiteral("yyyy-mm-dd") : QStringLiteral("yyyy-mm-dd hh:mm:ss");
+}
+
 double DateToDayNumber(int year, int month, int day) {
     return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
 }

@@ -83,6 +83,10 @@ public:
     TWorkbookCell EmptyCell() const;
 };
 
+// The format code a number or date cell is written with: its own; for a date read from a format
+// that has no format codes, a date format, so that it shows as a date all the same.
+QString WrittenNumberFormat(const TWorkbookCell& cell);
+
 // Day numbers of dates: 1 January 2024 is 45292.
 double DateToDayNumber(int year, int month, int day);
 // A number in general form, as spreadsheets show it: up to 15 significant digits, "." as the

@@ -2,6 +2,7 @@
 #include "platform/WorkbookParts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTime>
 
@@ -100,6 +101,43 @@ QString AttributeText(pugi::xml_node node, const char* localName) {
 }
 
 QString NodeText(pugi::xml_node node) { return QString::fromUtf8(node.child_value()); }
+
+QString RelationsPartName(const QString& partName) {
+    const QString folder = partName.section(u'/', 0, -2);
+    return (folder.isEmpty() ? QString() : folder + u'/') + QStringLiteral("_rels/") + partName.section(u'/', -1) +
+           QStringLiteral(".rels");
+}
+
+QHash<QString, TPartRelation> ReadPartRelations(TWorkbookArchive& archive, const QString& partName) {
+    const QString folder = partName.section(u'/', 0, -2);
+    QHash<QString, TPartRelation> relations;
+    const TXmlPart part(archive.Read(RelationsPartName(partName)));
+    for (pugi::xml_node relation : part.Root().children()) {
+        if (!IsElement(relation, "Relationship")) continue;
+        QString target = AttributeText(relation, "Target");
+        target = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(folder + u'/' + target);
+        if (target.startsWith(u'/')) target = target.mid(1);
+        relations.insert(AttributeText(relation, "Id"), {AttributeText(relation, "Type").section(u'/', -1), target});
+    }
+    return relations;
+}
+
+QString XlsxWorkbookPartName(TWorkbookArchive& archive) {
+    QString workbookName = QStringLiteral("xl/workbook.xml");
+    for (const TPartRelation& relation : ReadPartRelations(archive, QString()))
+        if (relation.Type == u"officeDocument") workbookName = relation.Target;
+    return workbookName;
+}
+
+int ColumnOfReference(const QString& reference) {
+    int column = 0;
+    qsizetype index = 0;
+    for (; index < reference.size() && reference[index].isLetter(); ++index) {
+        column = column * 26 + (reference[index].toUpper().unicode() - u'A' + 1);
+        if (column > TWorkbookLimits::MaxColumns) return TWorkbookLimits::MaxColumns;
+    }
+    return index == 0 ? -1 : column - 1;
+}
 
 bool TCellBudget::Take(qint64 cells) {
     FCells += cells;

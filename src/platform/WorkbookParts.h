@@ -1,9 +1,11 @@
-// What the workbook readers share: bounded reading of a workbook's archive, XML parsed with
-// entities and document types left alone, element and attribute lookup by local name (the
-// writers of these formats choose their own namespace prefixes), and the count of cells read.
+// What the workbook readers and the XLSX row appender share: bounded reading of a workbook's
+// archive, XML parsed with entities and document types left alone, element and attribute lookup
+// by local name (the writers of these formats choose their own namespace prefixes), the relations
+// between XLSX parts, and the count of cells read.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -59,6 +61,23 @@ pugi::xml_node Child(pugi::xml_node node, const char* localName);
 pugi::xml_attribute Attribute(pugi::xml_node node, const char* localName);
 QString AttributeText(pugi::xml_node node, const char* localName);
 QString NodeText(pugi::xml_node node);
+
+// A relation of an XLSX part: the last segment of its type ("worksheet", "styles") and its target
+// as an entry name of the archive.
+struct TPartRelation {
+    QString Type;
+    QString Target;
+};
+
+// The entry holding a part's relations: "xl/_rels/workbook.xml.rels" for "xl/workbook.xml",
+// "_rels/.rels" for the package itself (an empty part name).
+QString RelationsPartName(const QString& partName);
+// A part's relations by their ids.
+QHash<QString, TPartRelation> ReadPartRelations(TWorkbookArchive& archive, const QString& partName);
+// The workbook part the package names; "xl/workbook.xml" when it names none.
+QString XlsxWorkbookPartName(TWorkbookArchive& archive);
+// The column of a cell reference such as "AB12": 27, 0-based; -1 when it has no letters.
+int ColumnOfReference(const QString& reference);
 
 // Counts the cells a read makes and stops it past TWorkbookLimits::MaxCells.
 class TCellBudget {

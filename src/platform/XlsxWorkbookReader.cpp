@@ -1,7 +1,6 @@
 // The XLSX and XLSM reader: the workbook's sheets with their cells, the shared strings with
 // their rich-text runs, and the styles (number formats, fonts, fills, theme colours).
 #include <QColor>
-#include <QDir>
 #include <QHash>
 #include <QList>
 
@@ -198,11 +197,6 @@ public:
     TResult<void> Read();
 
 private:
-    struct TRelation {
-        QString Type;
-        QString Target;
-    };
-    QHash<QString, TRelation> ReadRelations(const QString& partName);
     void ReadSheet(const QString& partName, TWorksheet& sheet);
     void ReadRow(pugi::xml_node row, int rowIndex, TWorksheet& sheet);
     TWorkbookCell CellOf(pugi::xml_node cell) const;
@@ -217,42 +211,23 @@ private:
     TCellBudget FBudget;
 };
 
-// A part's relations: id -> type and target, the target as an entry name of the archive.
-QHash<QString, TXlsxReader::TRelation> TXlsxReader::ReadRelations(const QString& partName) {
-    const QString folder = partName.section(u'/', 0, -2);
-    const QString relationsName = (folder.isEmpty() ? QString() : folder + u'/') + QStringLiteral("_rels/") +
-                                  partName.section(u'/', -1) + QStringLiteral(".rels");
-    QHash<QString, TRelation> relations;
-    const TXmlPart part(FArchive.Read(relationsName));
-    for (pugi::xml_node relation : part.Root().children()) {
-        if (!IsElement(relation, "Relationship")) continue;
-        QString target = AttributeText(relation, "Target");
-        target = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(folder + u'/' + target);
-        if (target.startsWith(u'/')) target = target.mid(1);
-        relations.insert(AttributeText(relation, "Id"), {AttributeText(relation, "Type").section(u'/', -1), target});
-    }
-    return relations;
-}
-
 TResult<void> TXlsxReader::Fail(const QString& cause) const {
     return TResult<void>::Failed(FArchive.Error().isEmpty() ? cause : FArchive.Error());
 }
 
 TResult<void> TXlsxReader::Read() {
-    QString workbookName = QStringLiteral("xl/workbook.xml");
-    for (const TRelation& relation : ReadRelations(QString()))
-        if (relation.Type == u"officeDocument") workbookName = relation.Target;
+    const QString workbookName = XlsxWorkbookPartName(FArchive);
     const TXmlPart workbookPart(FArchive.Read(workbookName));
     if (!workbookPart.Ok() || !IsElement(workbookPart.Root(), "workbook")) return Fail(QStringLiteral("no workbook in the archive"));
     FDate1904 = Attribute(Child(workbookPart.Root(), "workbookPr"), "date1904").as_bool();
-    const QHash<QString, TRelation> relations = ReadRelations(workbookName);
-    for (const TRelation& relation : relations)
+    const QHash<QString, TPartRelation> relations = ReadPartRelations(FArchive, workbookName);
+    for (const TPartRelation& relation : relations)
         if (relation.Type == u"theme") FStyles.Theme = ReadTheme(FArchive, relation.Target);
-    for (const TRelation& relation : relations)
+    for (const TPartRelation& relation : relations)
         if (relation.Type == u"styles") ReadStyles(FArchive, relation.Target, FStyles);
     FWorkbook.DefaultFont = FStyles.FontOf(0);
     std::optional<TXmlPart> sharedStrings;
-    for (const TRelation& relation : relations)
+    for (const TPartRelation& relation : relations)
         if (relation.Type == u"sharedStrings") sharedStrings.emplace(FArchive.Read(relation.Target));
     if (sharedStrings)
         for (pugi::xml_node item : sharedStrings->Root().children())
@@ -262,7 +237,7 @@ TResult<void> TXlsxReader::Read() {
         if (FWorkbook.Sheets.size() >= TWorkbookLimits::MaxSheets) return Fail(QStringLiteral("too many sheets"));
         TWorksheet& sheet = FWorkbook.Sheets.emplace_back();
         sheet.Name = AttributeText(entry, "name");
-        const TRelation relation = relations.value(AttributeText(entry, "id"));
+        const TPartRelation relation = relations.value(AttributeText(entry, "id"));
         if (relation.Type == u"worksheet") ReadSheet(relation.Target, sheet);
         if (FBudget.Exhausted()) return Fail(QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
         if (!FArchive.Error().isEmpty()) return Fail(FArchive.Error());
@@ -279,17 +254,6 @@ void TXlsxReader::ReadSheet(const QString& partName, TWorksheet& sheet) {
         if (rowIndex >= TWorkbookLimits::MaxRows || FBudget.Exhausted()) return;
         ReadRow(row, rowIndex, sheet);
     }
-}
-
-// Column of a reference such as "AB12": 27, 0-based; -1 when it has no letters.
-int ColumnOfReference(const QString& reference) {
-    int column = 0;
-    qsizetype index = 0;
-    for (; index < reference.size() && reference[index].isLetter(); ++index) {
-        column = column * 26 + (reference[index].toUpper().unicode() - u'A' + 1);
-        if (column > TWorkbookLimits::MaxColumns) return TWorkbookLimits::MaxColumns;
-    }
-    return index == 0 ? -1 : column - 1;
 }
 
 void TXlsxReader::ReadRow(pugi::xml_node row, int rowIndex, TWorksheet& sheet) {

@@ -56,15 +56,9 @@ private:
     std::map<TFormatKey, lxw_format*> FFormats;
 };
 
-// A date read from a format that has no format codes shows as a date all the same.
-QString NumberFormatOf(const TWorkbookCell& cell) {
-    if (!cell.NumberFormat.isEmpty() || cell.BuiltInFormat > 0 || cell.Kind != TCellKind::Date) return cell.NumberFormat;
-    return cell.Number == double(qint64(cell.Number)) ? QStringLiteral("yyyy-mm-dd") : QStringLiteral("yyyy-mm-dd hh:mm:ss");
-}
-
 lxw_format* TXlsxWriter::CellFormat(const TWorkbookCell& cell, const TCellFont& defaultFont) {
     const bool numeric = cell.Kind == TCellKind::Number || cell.Kind == TCellKind::Date;
-    const TFormatKey key{cell.Font, cell.Background & 0xFFFFFF, numeric ? NumberFormatOf(cell) : QString(),
+    const TFormatKey key{cell.Font, cell.Background & 0xFFFFFF, numeric ? WrittenNumberFormat(cell) : QString(),
                          numeric ? cell.BuiltInFormat : 0};
     const bool writersDefault = cell.Font == defaultFont && cell.Font == TCellFont();
     if (writersDefault && key.Background == White && key.NumberFormat.isEmpty() && key.BuiltInFormat == 0) return nullptr;

@@ -1,6 +1,7 @@
 // Zip archives through libzip. Extraction writes each entry to a file of its own, created
 // exclusively under a fresh name, and renames that over the target name: a link already standing
-// there is replaced, never followed.
+// there is replaced, never followed. Archives in memory are rewritten through a buffer source,
+// which libzip fills with the new archive when it closes.
 #include "platform/ZipArchive.h"
 
 #include <QFile>
@@ -158,6 +159,72 @@ TFileResult CreateZipArchive(const QString& zipName, const QStringList& fileName
 
 TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName) {
     return WriteZipArchive(zipName, ZIP_CREATE, {fileName});
+}
+
+namespace {
+
+struct TZipSourceFree {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using TZipSourceHandle = std::unique_ptr<zip_source_t, TZipSourceFree>;
+
+// An error for libzip to fill, released when it goes.
+class TZipError {
+public:
+    TZipError() { zip_error_init(&FError); }
+    ~TZipError() { zip_error_fini(&FError); }
+    TZipError(const TZipError&) = delete;
+    TZipError& operator=(const TZipError&) = delete;
+
+    zip_error_t* Get() { return &FError; }
+    QString Text() { return QString::fromUtf8(zip_error_strerror(&FError)); }
+
+private:
+    zip_error_t FError;
+};
+
+// Adds the entry, or replaces the one of its name where it stands. The bytes are read only when
+// the archive is closed, so they must outlive it.
+bool WriteEntry(zip_t* archive, const TZipEntry& entry) {
+    zip_source_t* source = zip_source_buffer(archive, entry.Bytes.constData(), zip_uint64_t(entry.Bytes.size()), 0);
+    if (!source) return false;
+    const QByteArray name = entry.Name.toUtf8();
+    const zip_int64_t index = zip_name_locate(archive, name.constData(), 0);
+    const bool written = index >= 0 ? zip_file_replace(archive, zip_uint64_t(index), source, 0) == 0
+                                     : zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) >= 0;
+    if (!written) zip_source_free(source);
+    return written;
+}
+
+TResult<QByteArray> SourceBytes(zip_source_t* source) {
+    if (zip_source_open(source) != 0)
+        return TResult<QByteArray>::Failed(QString::fromUtf8(zip_error_strerror(zip_source_error(source))));
+    QByteArray bytes;
+    char chunk[65536];
+    zip_int64_t count = 0;
+    while ((count = zip_source_read(source, chunk, sizeof chunk)) > 0) bytes.append(chunk, qsizetype(count));
+    const QString error = count < 0 ? QString::fromUtf8(zip_error_strerror(zip_source_error(source))) : QString();
+    zip_source_close(source);
+    if (count < 0) return TResult<QByteArray>::Failed(error);
+    return bytes;
+}
+
+}  // namespace
+
+TResult<QByteArray> ZipWithEntries(const QByteArray& archive, const QList<TZipEntry>& entries) {
+    TZipError error;
+    TZipSourceHandle buffer(zip_source_buffer_create(archive.isEmpty() ? nullptr : archive.constData(),
+                                                     zip_uint64_t(archive.size()), 0, error.Get()));
+    if (!buffer) return TResult<QByteArray>::Failed(error.Text());
+    TZipHandle opened(zip_open_from_source(buffer.get(), archive.isEmpty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, error.Get()));
+    if (!opened) return TResult<QByteArray>::Failed(error.Text());
+    // The archive owns one reference to the buffer now; ours keeps it for reading back.
+    zip_source_keep(buffer.get());
+    for (const TZipEntry& entry : entries)
+        if (!WriteEntry(opened.get(), entry)) return TResult<QByteArray>::Failed(QString::fromUtf8(zip_strerror(opened.get())));
+    if (zip_close(opened.get()) != 0) return TResult<QByteArray>::Failed(QString::fromUtf8(zip_strerror(opened.get())));
+    opened.release();
+    return SourceBytes(buffer.get());
 }
 
 TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {

@@ -1,7 +1,10 @@
 // Zip archives through libzip: writing files into a new archive and extracting entries, each
-// under its bare name, so that nothing an archive holds can land outside the target folder.
+// under its bare name, so that nothing an archive holds can land outside the target folder; and
+// archives held in memory with some of their entries written anew.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +26,17 @@ TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName)
 // target name is replaced, never written through. Extracting a named entry that the archive lacks
 // is a failure.
 TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
+
+// An entry of an archive: its path inside the archive ("xl/worksheets/sheet1.xml") and its bytes.
+struct TZipEntry {
+    QString Name;
+    QByteArray Bytes;
+};
+
+// The archive with the entries written in: an entry of the same name is replaced where it stands,
+// any other is added at the end. Every entry not named is copied as stored, its compressed bytes
+// untouched. Empty archive bytes make a new archive of the entries alone.
+TResult<QByteArray> ZipWithEntries(const QByteArray& archive, const QList<TZipEntry>& entries);
 
 // The file name an entry is extracted under: its last path component; empty when that is no
 // usable file name ("", "." or "..").

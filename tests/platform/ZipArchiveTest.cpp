@@ -109,5 +109,29 @@ TEST(ZipArchive, ExistingArchiveSurvivesAFailedWrite) {
     EXPECT_TRUE(ExtractZipEntries(zipName, folder.filePath("x"), "one.txt"));
 }
 
+// An entry written into an archive replaces the one of its name where it stands or comes last;
+// the others keep the very bytes they were stored with, not merely their content.
+TEST(ZipArchive, EntriesWrittenIntoAnArchiveLeaveTheOthersAsStored) {
+    const QByteArray text = QByteArray("<row>cells</row>").repeated(400);
+    const TResult<QByteArray> first =
+        ZipWithEntries({}, {{"xl/one.xml", text}, {"two.bin", "two"}, {"xl/sub/three.xml", text + "3"}});
+    ASSERT_TRUE(first) << first.Reason().toStdString();
+    const TResult<QByteArray> second = ZipWithEntries(first.Value(), {{"two.bin", "changed"}, {"four.txt", "new"}});
+    ASSERT_TRUE(second) << second.Reason().toStdString();
+
+    const QList<QPair<QString, QByteArray>> before = testing::ZipEntries(first.Value(), false);
+    const QList<QPair<QString, QByteArray>> after = testing::ZipEntries(second.Value(), false);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_LT(after[0].second.size(), text.size());  // stored deflated, and copied so
+    const QList<QPair<QString, QByteArray>> inflated = testing::ZipEntries(second.Value(), true);
+    EXPECT_EQ(inflated[0].second, text);
+    EXPECT_EQ(inflated[1], qMakePair(QStringLiteral("two.bin"), QByteArray("changed")));
+    EXPECT_EQ(inflated[3], qMakePair(QStringLiteral("four.txt"), QByteArray("new")));
+
+    EXPECT_FALSE(ZipWithEntries("not an archive", {{"a.txt", "a"}}));
+}
+
 }  // namespace
 }  // namespace tavomir
