@@ -30,6 +30,9 @@ namespace {
 
 // The pixel of a position in cm at 300 DPI.
 int Px(double cm) { return static_cast<int>(std::nearbyint(cm / 2.54 * 300)); }
+// The card is 709 pixels across for 6 cm: a position across is round(c * 709 / 6), which for
+// 4 cm (473) is not Px(4).
+int X(double cm) { return static_cast<int>(std::nearbyint(cm * 709 / 6)); }
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
@@ -85,12 +88,22 @@ TEST_F(ShapeExecutorsTest, TheFillParameterGivesTheInside) {
         {u", empty", White},
         {u", #00FF00", Green},
     };
-    for (const auto& entry : cases) {
-        const QString line = u"RECTANGLE=1, 1, 1, 2, 1, #FF0000"_qs + QString::fromUtf16(entry.Fill);
-        const QImage& card = Build({line});
-        EXPECT_EQ(card.pixel(Px(2), Px(1.5)), entry.Inside) << line.toStdString();
-        EXPECT_EQ(card.pixel(Px(1), Px(1.5)), Red) << line.toStdString();
-    }
+    // Each shape with a point inside it and one on its border, at the middle of its left side.
+    const struct {
+        const char16_t* Start;
+        QPoint Inside;
+        QPoint Border;
+    } shapes[] = {
+        {u"RECTANGLE=1, 1, 1, 2, 1, #FF0000", {Px(2), Px(1.5)}, {Px(1), Px(1.5)}},
+        {u"ELLIPSE=1, 1, 1, 4, 2, #FF0000", {(X(1) + X(5)) / 2, Px(2)}, {X(1), Px(2)}},
+    };
+    for (const auto& shape : shapes)
+        for (const auto& entry : cases) {
+            const QString line = QString::fromUtf16(shape.Start) + QString::fromUtf16(entry.Fill);
+            const QImage& card = Build({line});
+            EXPECT_EQ(card.pixel(shape.Inside), entry.Inside) << line.toStdString();
+            EXPECT_EQ(card.pixel(shape.Border), Red) << line.toStdString();
+        }
 }
 
 TEST_F(ShapeExecutorsTest, EmptyPositionsAndSizesRepeatTheRememberedOnes) {
@@ -243,10 +256,6 @@ TEST_F(ShapeExecutorsTest, TriangleTakesEachCornersCardElement) {
     EXPECT_EQ((std::array{box.Left, box.Top, box.Right, box.Bottom}), (std::array{Px(1), Px(1), Px(3), Px(3)}));
 }
 
-// The card is 709 pixels across for 6 cm: a position across is round(c * 709 / 6), which for
-// 4 cm (473) is not Px(4).
-int X(double cm) { return static_cast<int>(std::nearbyint(cm * 709 / 6)); }
-
 // The first and last pixel of the colour along a row or a column, from start for count pixels.
 std::pair<int, int> ColorExtent(const QImage& card, QPoint start, QPoint step, int count, QRgb color) {
     int first = -1, last = -1;
@@ -284,25 +293,8 @@ TEST_F(ShapeExecutorsTest, ACircleIsTheLargestOneCentredInItsAreaWhichItRecords)
     }
 }
 
-TEST_F(ShapeExecutorsTest, AnEllipseFillsItsBoxAndItsInsideFollowsTheFillParameter) {
-    const struct {
-        const char16_t* Fill;
-        QRgb Inside;
-    } cases[] = {
-        {u"", Red},  // no fill parameter: the border's colour
-        {u", ", White},
-        {u", EMPTY", White},
-        {u", #00FF00", Green},
-    };
-    for (const auto& entry : cases) {
-        const QString line = u"ELLIPSE=1, 1, 1, 4, 2, #FF0000"_qs + QString::fromUtf16(entry.Fill);
-        const QImage& card = Build({line});
-        EXPECT_EQ(card.pixel((X(1) + X(5)) / 2, Px(2)), entry.Inside) << line.toStdString();
-        EXPECT_EQ(ColorExtent(card, {0, Px(2)}, {1, 0}, card.width(), Red), std::pair(X(1), X(5))) << line.toStdString();
-    }
-}
-
 TEST_F(ShapeExecutorsTest, CorrectionTakesTheEllipsesLastColumnAndRowIn) {
+    // The ellipse fills its box, the last column and row in with CORRECTION on.
     for (const bool correction : {true, false}) {
         const QImage& card = Build({correction ? u"CORRECTION=1, on"_qs : u"CORRECTION=1, off"_qs,
                                     u"ELLIPSE=1, 1, 1, 4, 2, #FF0000, EMPTY"_qs});
