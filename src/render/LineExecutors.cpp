@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "geometry/Geometry.h"
 #include "render/ContourDrawing.h"
