@@ -234,8 +234,8 @@ bool ExecCircle(const TExecutorCall& call) {
     return true;
 }
 
-// The box as it is drawn is also the one remembered: the sizes in pixels as positions are, so
-// that an ELLIPSE with empty values repeats the one before it.
+// The sizes are remembered in pixels converted as positions are, so that an ELLIPSE with empty
+// values repeats the one before it.
 bool ExecEllipse(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!StartShape(call, parameters)) return false;
