@@ -1,5 +1,5 @@
 // The whole job of a batch run on the reference deck, the README's way: 540 cards linked from a
-// CSV file, each with six shapes, one picture shared by all cards and three lines of text,
+// CSV file, each with six shapes, a line, one picture shared by all cards and three lines of text,
 // 63 x 88 mm at 300 DPI (744 x 1039 pixels); validated, built, the nine-up A4 PDF written by the
 // script's SAVEPDF at the end of the build, then one RGB PNG a card at level 6 as "/CREATEPNG"
 // writes them. Run with Qt's worker threads on every core and on one; the counters give the wall
@@ -64,6 +64,7 @@ ELLIPSE=1-{(Name)},4.6,0.5,1.2,1.2,#000000,[Color]
 RHOMBUS=1-{(Name)},0.5,7,1.2,1.2,#000000,#FFCC00
 TRIANGLE=1-{(Name)},4.6,8.2,5.8,8.2,5.2,7,#000000,#FFCC00
 IMAGE=1-{(Name)},picture.png,1.65,1.6,3,3
+LINE=1-{(Name)},0.6,4.7,5.7,4.7,#000000,0.05
 FONT=Arial,16,B,#000000
 TEXT=1-{(Name)},[Name],0.3,0.4,5.7,1,CENTER,CENTER
 FONT=Arial,11,,#000000

@@ -138,8 +138,13 @@ void DrawPatternedLine(QPainter& painter, QPointF from, QPointF to, const QStrin
     for (std::size_t index = 0; walked < total; index = (index + 1) % lengths.size()) {
         const double length = lengths[index];
         const double next = std::min(total, walked + std::abs(length));
-        // A piece ends before its last pixel, which starts the next piece: a dot is one pixel.
-        if (length > 0) painter.drawLine(from + step * walked, from + step * std::max(walked, next - 1));
+        // A piece ends before its last pixel, which starts the next piece: a dot is one pixel, or
+        // with a wider distance a stroke of no length, which the pen's tip makes a round dot.
+        if (length >= 0) {
+            const QPointF start = from + step * walked, end = from + step * std::max(walked, next - 1);
+            if (start == end) painter.drawPoint(start);
+            else painter.drawLine(start, end);
+        }
         walked = next;
     }
 }

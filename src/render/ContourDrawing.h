@@ -19,7 +19,8 @@ class TDeck;
 // pattern -> letters "O" (a dot), "D" (a dash of 1.5 x distance) and "S" (a gap of as much),
 // repeated along the line; other letters are skipped. An empty pattern draws the line solid; a
 // pattern of dots alone gets a gap after every dot. With a distance of 1 dots are one pixel and
-// dashes and gaps two.
+// dashes and gaps two; with more a dot is a hundredth of the distance long (none below 100), the
+// pen's own tip around its place.
 void DrawPatternedLine(QPainter& painter, QPointF from, QPointF to, const QString& pattern, int distance);
 
 struct TContourSettings {

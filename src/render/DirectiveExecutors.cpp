@@ -2,7 +2,6 @@
 // their executors.
 #include "render/DirectiveExecutors.h"
 
-
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -77,6 +76,10 @@ TDispatchCase DispatchCase(int directiveNumber) {
     static const TCaseTable table = MakeCaseTable();
     if (directiveNumber < 1 || directiveNumber > KeywordCount) return {};
     return table[static_cast<std::size_t>(directiveNumber)];
+}
+
+QString DirectiveNotAvailableMessage(int directiveNumber) {
+    return KeywordName(directiveNumber) + QStringLiteral(" is not available in this version");
 }
 
 void TDirectiveExecutors::Register(int directiveNumber, TDirectiveExecutor executor) {

@@ -57,9 +57,14 @@ struct TDispatchCase {
 // The case of a directive number (1..KeywordCount); a number outside the table has none.
 TDispatchCase DispatchCase(int directiveNumber);
 
+// What a line says once a build when its directive should act but has no executor in this
+// version: it validates and is skipped, and the user learns why nothing was drawn.
+QString DirectiveNotAvailableMessage(int directiveNumber);
+
 // The executors registered for this program: each subsystem that draws or sets something at
 // build time registers its executors by directive number when the program starts, so the line
-// loop needs none of their headers. A directive with a case but no executor does nothing.
+// loop needs none of their headers. A directive with a case but no executor does nothing but
+// say so.
 class TDirectiveExecutors {
 public:
     void Register(int directiveNumber, TDirectiveExecutor executor);

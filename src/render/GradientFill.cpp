@@ -168,11 +168,17 @@ TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QStr
 }
 
 void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth) {
-    const TRectLTRB grown{bounds.Left - penWidth, bounds.Top - penWidth, bounds.Right + penWidth + 1,
-                          bounds.Bottom + penWidth + 1};
+    PaintFillGradients(deck, bitmap, fills, GrownByPen(bounds, penWidth));
+}
+
+TRectLTRB GrownByPen(const TRectLTRB& bounds, int penWidth) {
+    return {bounds.Left - penWidth, bounds.Top - penWidth, bounds.Right + penWidth + 1, bounds.Bottom + penWidth + 1};
+}
+
+void PaintFillGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& area) {
     for (const TFill* fill : {&fills.Border, &fills.Inside})
         if (fill->IsUsed && fill->IsGradient)
-            FillGradient(deck, bitmap, grown, fill->GradientText, {true, deck.Colors().ParseColor(fill->ColorText)});
+            FillGradient(deck, bitmap, area, fill->GradientText, {true, deck.Colors().ParseColor(fill->ColorText)});
 }
 
 }  // namespace tavomir

@@ -49,5 +49,9 @@ TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QStr
 // After the shape is drawn in the fills' colour texts: each gradient, border first, replaces its
 // mask colour within the shape's bounding box grown by the pen width.
 void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth);
+// The bounding box grown by the pen width on every side, and one more right and down.
+TRectLTRB GrownByPen(const TRectLTRB& bounds, int penWidth);
+// Each gradient, border first, replaces its mask colour within the area.
+void PaintFillGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& area);
 
 }  // namespace tavomir

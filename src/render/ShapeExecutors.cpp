@@ -1,4 +1,4 @@
-// The executors of the rectangle, rhombus, rounded rectangle and triangle.
+// The executors of the rectangle, rhombus, rounded rectangle, triangle, circle and ellipse.
 #include "render/ShapeExecutors.h"
 
 #include <QPolygon>
@@ -8,6 +8,7 @@
 #include <array>
 
 #include "render/DrawingSupport.h"
+#include "render/LineExecutors.h"
 #include "render/TShapeStyle.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
@@ -51,9 +52,14 @@ struct TSpan {
     int Size = 0;
 };
 
+// How a size in the deck's unit becomes the pixels remembered for it: as a length, or (for
+// ELLIPSE) as a position, the ORIGIN offset taken in.
+enum class TSizePixels { AsLength, AsPosition };
+
 // A position and a size; either may be empty and then repeats the remembered value. The end
 // is measured in the deck's unit from the position when one is given, so it rounds once.
-TSpan ReadRememberedSpan(const TAxisReader& axis, const QString& position, const QString& size) {
+TSpan ReadRememberedSpan(const TAxisReader& axis, const QString& position, const QString& size,
+                         TSizePixels sizePixels = TSizePixels::AsLength) {
     TSpan span;
     double coordinate = 0;
     if (position.isEmpty()) {
@@ -69,7 +75,7 @@ TSpan ReadRememberedSpan(const TAxisReader& axis, const QString& position, const
         return span;
     }
     const double length = axis.Coordinate(size);
-    span.Size = axis.SizePixels(length);
+    span.Size = sizePixels == TSizePixels::AsLength ? axis.SizePixels(length) : axis.PositionPixel(length);
     axis.RememberSize(span.Size);
     span.End = position.isEmpty() ? span.Start + span.Size : axis.PositionPixel(coordinate + length);
     return span;
@@ -82,11 +88,44 @@ struct TBox {
     TRectLTRB Bounds() const { return {X.Start, Y.Start, X.Start + X.Size, Y.Start + Y.Size}; }
 };
 
-TBox ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& parameters) {
+TBox ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& parameters,
+                       TSizePixels sizePixels = TSizePixels::AsLength) {
     const bool canvas = call.Card == 0;
-    return {ReadRememberedSpan(TAxisReader(call.Deck, canvas, true), parameters.ForCard(1), parameters.ForCard(3)),
-            ReadRememberedSpan(TAxisReader(call.Deck, canvas, false), parameters.ForCard(2), parameters.ForCard(4))};
+    return {ReadRememberedSpan(TAxisReader(call.Deck, canvas, true), parameters.ForCard(1), parameters.ForCard(3),
+                               sizePixels),
+            ReadRememberedSpan(TAxisReader(call.Deck, canvas, false), parameters.ForCard(2), parameters.ForCard(4),
+                               sizePixels)};
 }
+
+// A box in the deck's unit, read once (its expressions may count), with the pixels of its edges.
+class TUnitBox {
+public:
+    TUnitBox(const TExecutorCall& call, const TExecutorParameters& parameters)
+        : FAcross(call.Deck, call.Card == 0, true), FDown(call.Deck, call.Card == 0, false),
+          FX(FAcross.Coordinate(parameters.ForCard(1))), FY(FDown.Coordinate(parameters.ForCard(2))),
+          FWidth(FAcross.Coordinate(parameters.ForCard(3))), FHeight(FDown.Coordinate(parameters.ForCard(4))) {}
+
+    TRectLTRB Pixels() const {
+        return {FAcross.PositionPixel(FX), FDown.PositionPixel(FY), FAcross.PositionPixel(FX + FWidth),
+                FDown.PositionPixel(FY + FHeight)};
+    }
+    // The square of the shorter side centred in the box: its pixel edges are where the square's
+    // sides fall.
+    TBox CentredSquare() const {
+        const double side = std::min(FWidth, FHeight);
+        return {Span(FAcross, FX + (FWidth - side) / 2, side), Span(FDown, FY + (FHeight - side) / 2, side)};
+    }
+
+private:
+    static TSpan Span(const TAxisReader& axis, double start, double length) {
+        const int first = axis.PositionPixel(start), end = axis.PositionPixel(start + length);
+        return {first, end, end - first};
+    }
+
+    TAxisReader FAcross;
+    TAxisReader FDown;
+    double FX, FY, FWidth, FHeight;
+};
 
 // The last pixel column and row the shape covers: CORRECTION takes the end itself in.
 QPoint LastPixel(const TDeck& deck, const TBox& box) {
@@ -184,6 +223,30 @@ bool ExecRhombus(const TExecutorCall& call) {
     return true;
 }
 
+bool ExecCircle(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TShapeStyle style(call, parameters, 5, 6, 7);
+    const TUnitBox area(call, parameters);
+    const TBox square = area.CentredSquare();
+    const QRect outline = OutlineRect(style, square.X.Start, square.Y.Start, LastPixel(call.Deck, square));
+    style.Draw(square.Bounds(), area.Pixels(), [&](QPainter& painter) { painter.drawEllipse(outline); });
+    return true;
+}
+
+// The sizes are remembered in pixels converted as positions are, so that an ELLIPSE with empty
+// values repeats the one before it.
+bool ExecEllipse(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TShapeStyle style(call, parameters, 5, 6, 7);
+    const TBox box = ReadRememberedBox(call, parameters, TSizePixels::AsPosition);
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    style.Draw(box.Bounds(), {box.X.Start, box.Y.Start, box.X.End, box.Y.End},
+               [&](QPainter& painter) { painter.drawEllipse(outline); });
+    return true;
+}
+
 bool ExecTriangle(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!StartShape(call, parameters)) return false;
@@ -206,6 +269,10 @@ void RegisterShapeExecutors(TDirectiveExecutors& executors) {
     executors.Register(u"RHOMBUS", ExecRhombus);
     executors.Register(u"ROUNDRECT", ExecRoundRect);
     executors.Register(u"TRIANGLE", ExecTriangle);
+    executors.Register(u"CIRCLE", ExecCircle);
+    executors.Register(u"ELLIPSE", ExecEllipse);
+    executors.Register(u"LINE", ExecLine);
+    executors.Register(u"LINERECT", ExecLineRect);
 }
 
 }  // namespace tavomir

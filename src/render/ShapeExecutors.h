@@ -1,5 +1,6 @@
-// The executors of RECTANGLE, RHOMBUS, ROUNDRECT and TRIANGLE: filled, outlined shapes drawn on
-// the work bitmap with the deck's EDGE, BRUSH and CORRECTION settings and the colours' gradients.
+// The executors of RECTANGLE, RHOMBUS, ROUNDRECT, TRIANGLE, CIRCLE and ELLIPSE: filled, outlined
+// shapes drawn on the work bitmap with the deck's EDGE, BRUSH and CORRECTION settings and the
+// colours' gradients.
 #pragma once
 
 #include "render/DirectiveExecutors.h"
@@ -18,7 +19,14 @@ bool ExecRhombus(const TExecutorCall& call);
 bool ExecRoundRect(const TExecutorCall& call);
 // TRIANGLE = range, x1, y1, x2, y2, x3, y3, border colour, fill colour, thickness.
 bool ExecTriangle(const TExecutorCall& call);
+// CIRCLE = range, x, y, width, height, border colour, fill colour, thickness: the largest circle
+// centred in the box; the whole box is recorded.
+bool ExecCircle(const TExecutorCall& call);
+// ELLIPSE = range, x, y, width, height, border colour, fill colour, thickness: the ellipse filling
+// the box. An empty position or size repeats the remembered one.
+bool ExecEllipse(const TExecutorCall& call);
 
+// The shapes above, and the lines of LINE and LINERECT.
 void RegisterShapeExecutors(TDirectiveExecutors& executors);
 
 }  // namespace tavomir

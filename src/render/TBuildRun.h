@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "deck/TCardState.h"
@@ -53,6 +54,9 @@ struct TBuildRun {
     TCardState FreshState;
     // Finished copies of cards, keyed by card number.
     std::map<int, QImage> CopyBitmaps;
+    // The script lines, by index, that have said their directive is not available in this
+    // version: each says it once a build, not on every card.
+    std::set<int> UnavailableLines;
 };
 
 }  // namespace tavomir

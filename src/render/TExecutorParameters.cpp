@@ -58,9 +58,11 @@ QString TExecutorParameters::ForCard(int index) const {
     return ExpandDeckBraces(FCall.Deck, element);
 }
 
-double TExecutorParameters::Number(int index) const {
+double TExecutorParameters::Number(int index) const { return NumberIfGiven(index).value_or(0); }
+
+std::optional<double> TExecutorParameters::NumberIfGiven(int index) const {
     const QString text = ForCard(index);
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty()) return std::nullopt;
     const double value = FCall.Deck.EvaluateWithCounters(text);
     return std::isnan(value) ? 0 : value;
 }

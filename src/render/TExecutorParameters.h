@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "render/DirectiveExecutors.h"
 #include "vocabulary/TStringListD.h"
 
@@ -31,6 +33,8 @@ public:
     QString ForCard(int index) const;
     // ForCard read as a numeric expression with the deck's counters; 0 for an empty parameter.
     double Number(int index) const;
+    // The same, or nothing when the card's element is empty.
+    std::optional<double> NumberIfGiven(int index) const;
 
 private:
     const TExecutorCall& FCall;

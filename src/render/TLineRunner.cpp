@@ -247,7 +247,11 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
             break;
     }
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
-    if (!executor) return true;
+    if (!executor) {
+        if (FRun.UnavailableLines.insert(lineIndex).second)
+            FRun.Log->AddLineMessage(DirectiveNotAvailableMessage(directiveNumber), FDeck.GetLineRef(lineIndex));
+        return true;
+    }
     QImage* target = dispatch.WithTarget ? &FDeck.CardState().TargetImage() : nullptr;
     const TExecutorCall call{*FRun.Log, FDeck,     pass.State, target,   parameters,
                              pass.Card, false,     lineIndex,  copyIndex, dispatch.Switch};

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <functional>
+#include <optional>
 
 #include "render/GradientFill.h"
 #include "render/TExecutorParameters.h"
@@ -19,9 +20,10 @@ class TShapeStyle {
 public:
     // The parameters at the three positions: the border colour (empty: black), the fill (absent:
     // the border's colour; empty or EMPTY: hollow) and the thickness in the deck's unit (absent or
-    // below one pixel: one pixel). Colours are read now, in that order.
-    TShapeStyle(const TExecutorCall& call, const TExecutorParameters& parameters, int borderIndex, int fillIndex,
-                int thicknessIndex);
+    // below one pixel: one pixel). Colours are read now, in that order. Without a fill position
+    // the style is a line's: the pen alone, no brush.
+    TShapeStyle(const TExecutorCall& call, const TExecutorParameters& parameters, int borderIndex,
+                std::optional<int> fillIndex, int thicknessIndex);
 
     int Thickness() const { return FThickness; }
     bool HasOutline() const { return FPen.style() != Qt::NoPen; }
@@ -32,8 +34,15 @@ public:
     // corner when BRUSH asked for it), then paints the gradients over the bounds grown by the
     // thickness, and records the bounds as the drawn and occupied area.
     void Draw(const TRectLTRB& bounds, const std::function<void(QPainter&)>& paint);
+    // The same, recording another area than the bounds (a circle records the area it sits in).
+    void Draw(const TRectLTRB& bounds, const TRectLTRB& recorded, const std::function<void(QPainter&)>& paint);
+    // Lines: the pen's gradient covers the lines' box grown by half the thickness on every side,
+    // which is recorded as it is.
+    void DrawLines(const TRectLTRB& box, const std::function<void(QPainter&)>& paint);
 
 private:
+    void Paint(const TRectLTRB& gradientArea, const TRectLTRB& recorded, const std::function<void(QPainter&)>& paint);
+
     const TExecutorCall& FCall;
     TShapeFills FFills;
     QPen FPen;

@@ -1,5 +1,5 @@
-// RECTANGLE, RHOMBUS, ROUNDRECT and TRIANGLE with EDGE, BRUSH and CORRECTION, built through the
-// build driver on a 6 x 9 cm card at 300 DPI. Expected pixels come from the shapes' geometry: a
+// RECTANGLE, RHOMBUS, ROUNDRECT, TRIANGLE, CIRCLE and ELLIPSE with EDGE, BRUSH and CORRECTION,
+// built through the build driver on a 6 x 9 cm card at 300 DPI. Expected pixels come from the shapes' geometry: a
 // position of c cm is the pixel round(c / 2.54 * 300), halves to even. Edges drawn by Qt's aliased
 // rasteriser are checked on the covered pixel itself; strokes wider than one pixel and hatch lines
 // are checked with a tolerance of one pixel, stated where it is used.
@@ -21,7 +21,7 @@
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
-#include "BuildTestDeck.h"
+#include "ShapeTestDeck.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestSettingsModule.h"
 
@@ -30,6 +30,9 @@ namespace {
 
 // The pixel of a position in cm at 300 DPI.
 int Px(double cm) { return static_cast<int>(std::nearbyint(cm / 2.54 * 300)); }
+// The card is 709 pixels across for 6 cm: a position across is round(c * 709 / 6), which for
+// 4 cm (473) is not Px(4).
+int X(double cm) { return static_cast<int>(std::nearbyint(cm * 709 / 6)); }
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
@@ -37,14 +40,7 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Green = qRgb(0, 255, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 
-class ShapeExecutorsTest : public TBuildTestDeck {
-protected:
-    ShapeExecutorsTest() {
-        RegisterColorExecutors(Executors);
-        RegisterPenExecutors(Executors);
-        RegisterShapeExecutors(Executors);
-    }
-};
+class ShapeExecutorsTest : public TShapeTestDeck {};
 
 // The colours along a row from x to x + count - 1, as runs: colour and length.
 std::vector<std::pair<QRgb, int>> RunsAlongRow(const QImage& card, int y, int x, int count) {
@@ -92,12 +88,22 @@ TEST_F(ShapeExecutorsTest, TheFillParameterGivesTheInside) {
         {u", empty", White},
         {u", #00FF00", Green},
     };
-    for (const auto& entry : cases) {
-        const QString line = u"RECTANGLE=1, 1, 1, 2, 1, #FF0000"_qs + QString::fromUtf16(entry.Fill);
-        const QImage& card = Build({line});
-        EXPECT_EQ(card.pixel(Px(2), Px(1.5)), entry.Inside) << line.toStdString();
-        EXPECT_EQ(card.pixel(Px(1), Px(1.5)), Red) << line.toStdString();
-    }
+    // Each shape with a point inside it and one on its border, at the middle of its left side.
+    const struct {
+        const char16_t* Start;
+        QPoint Inside;
+        QPoint Border;
+    } shapes[] = {
+        {u"RECTANGLE=1, 1, 1, 2, 1, #FF0000", {Px(2), Px(1.5)}, {Px(1), Px(1.5)}},
+        {u"ELLIPSE=1, 1, 1, 4, 2, #FF0000", {(X(1) + X(5)) / 2, Px(2)}, {X(1), Px(2)}},
+    };
+    for (const auto& shape : shapes)
+        for (const auto& entry : cases) {
+            const QString line = QString::fromUtf16(shape.Start) + QString::fromUtf16(entry.Fill);
+            const QImage& card = Build({line});
+            EXPECT_EQ(card.pixel(shape.Inside), entry.Inside) << line.toStdString();
+            EXPECT_EQ(card.pixel(shape.Border), Red) << line.toStdString();
+        }
 }
 
 TEST_F(ShapeExecutorsTest, EmptyPositionsAndSizesRepeatTheRememberedOnes) {
@@ -248,6 +254,64 @@ TEST_F(ShapeExecutorsTest, TriangleTakesEachCornersCardElement) {
     ASSERT_FALSE(Deck.CardState().OccupiedRects.empty());
     const TRectLTRB box = Deck.CardState().OccupiedRects.back();
     EXPECT_EQ((std::array{box.Left, box.Top, box.Right, box.Bottom}), (std::array{Px(1), Px(1), Px(3), Px(3)}));
+}
+
+// The first and last pixel of the colour along a row or a column, from start for count pixels.
+std::pair<int, int> ColorExtent(const QImage& card, QPoint start, QPoint step, int count, QRgb color) {
+    int first = -1, last = -1;
+    for (int index = 0; index < count; ++index) {
+        if (card.pixel(start + step * index) != color) continue;
+        if (first < 0) first = index;
+        last = index;
+    }
+    const int origin = step.x() != 0 ? start.x() : start.y();
+    return {origin + first, origin + last};
+}
+
+TEST_F(ShapeExecutorsTest, ACircleIsTheLargestOneCentredInItsAreaWhichItRecords) {
+    const struct {
+        const char16_t* Line;
+        TRectLTRB Circle;    // the first and last pixels it covers across and down
+        std::array<int, 4> Recorded;
+    } cases[] = {
+        // 4 x 2 cm: a circle 2 cm across, 1 cm in from the sides.
+        {u"CIRCLE=1, 1, 1, 4, 2, #FF0000", {X(2), Px(1), X(4), Px(3)}, {X(1), Px(1), X(5), Px(3)}},
+        // 2 x 4 cm: 1 cm down from the top.
+        {u"CIRCLE=1, 2, 1, 2, 4, #FF0000", {X(2), Px(2), X(4), Px(4)}, {X(2), Px(1), X(4), Px(5)}},
+    };
+    for (const auto& entry : cases) {
+        const QString line = QString::fromUtf16(entry.Line);
+        const QImage& card = Build({line});
+        const TRectLTRB& circle = entry.Circle;
+        const int middleX = (circle.Left + circle.Right) / 2, middleY = (circle.Top + circle.Bottom) / 2;
+        EXPECT_EQ(ColorExtent(card, {0, middleY}, {1, 0}, card.width(), Red), std::pair(circle.Left, circle.Right))
+            << line.toStdString();
+        EXPECT_EQ(ColorExtent(card, {middleX, 0}, {0, 1}, card.height(), Red), std::pair(circle.Top, circle.Bottom))
+            << line.toStdString();
+        EXPECT_EQ(card.pixel(circle.Left + 10, circle.Top + 10), White) << line.toStdString();  // outside the round
+        EXPECT_EQ(LastRecorded(), entry.Recorded) << line.toStdString();
+    }
+}
+
+TEST_F(ShapeExecutorsTest, CorrectionTakesTheEllipsesLastColumnAndRowIn) {
+    // The ellipse fills its box, the last column and row in with CORRECTION on.
+    for (const bool correction : {true, false}) {
+        const QImage& card = Build({correction ? u"CORRECTION=1, on"_qs : u"CORRECTION=1, off"_qs,
+                                    u"ELLIPSE=1, 1, 1, 4, 2, #FF0000, EMPTY"_qs});
+        const int less = correction ? 0 : 1;
+        EXPECT_EQ(ColorExtent(card, {0, Px(2)}, {1, 0}, card.width(), Red), std::pair(X(1), X(5) - less)) << correction;
+        EXPECT_EQ(ColorExtent(card, {(X(1) + X(5)) / 2, 0}, {0, 1}, card.height(), Red), std::pair(Px(1), Px(3) - less))
+            << correction;
+    }
+}
+
+TEST_F(ShapeExecutorsTest, AnEllipseWithoutPositionOrSizeRepeatsThePreviousOne) {
+    const QImage repeated = Build({u"ELLIPSE=1, 1, 1, 4, 2, #FF0000"_qs, u"ELLIPSE=1, , , , , #00FF00"_qs});
+    const std::array<int, 4> repeatedBox = LastRecorded();
+    const QImage& direct = Build({u"ELLIPSE=1, 1, 1, 4, 2, #00FF00"_qs});
+    EXPECT_EQ(repeated, direct);
+    EXPECT_EQ(repeatedBox, LastRecorded());
+    EXPECT_EQ(repeatedBox, (std::array{X(1), Px(1), X(5), Px(3)}));
 }
 
 TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) {
