@@ -47,7 +47,7 @@ TPngOptions PackOptionsOf(const TDeck& deck) {
 // marker in each card's place, and the cards' rows, kept by the card store, go in as each
 // picture is written. False when painting or packing failed.
 bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) {
-    std::vector<TPdfPackedImage> packed;
+    std::vector<TPdfPackedImageSource> packed;
     QBuffer markers;
     markers.open(QIODevice::WriteOnly);
     {

@@ -145,14 +145,15 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
 // when its rows were kept. A flattened picture is no longer the stored card.
 QImage TDeckPages::KeptRowsMarker(const QByteArray& cardBytes) {
     if (!FPacked || FFlatten) return {};
-    std::optional<TPdfPackedImage> kept = FKeptRows->Find(cardBytes, FPackOptions);
+    std::optional<TPdfPackedImageSource> kept = FKeptRows->FindDeferred(cardBytes, FPackOptions);
     if (!kept) return {};
     FPacked->push_back(std::move(*kept));
     return PdfPackedImageMarker(static_cast<int>(FPacked->size()) - 1);
 }
 
 // The rows of a card that is drawn as stored are kept, so that the PNG files and any other PDF
-// of the same build do not compress it again.
+// of the same build do not compress it again; the document takes them from the kept rows, which
+// may have spilled them, so that a deck compressed here is not held whole until it is written.
 QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes) {
     if (!FPacked || picture.isNull() || picture.hasAlphaChannel()) return picture;
     const int index = static_cast<int>(FPacked->size());
@@ -160,12 +161,16 @@ QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardByt
     options.Alpha = false;
     options.DotsPerMeter = 0;
     TPdfPackedImage rows{picture.width(), picture.height(), EncodePng(picture, options).ImageData};
-    if (!FFlatten) FKeptRows->Add(cardBytes, options, rows);
-    FPacked->push_back(std::move(rows));
+    std::optional<TPdfPackedImageSource> kept;
+    if (!FFlatten) {
+        FKeptRows->Add(cardBytes, options, rows);
+        kept = FKeptRows->FindDeferred(cardBytes, options);
+    }
+    FPacked->push_back(kept ? std::move(*kept) : TPdfPackedImageSource::Holding(std::move(rows)));
     return PdfPackedImageMarker(index);
 }
 
-void TDeckPages::PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options) {
+void TDeckPages::PackCardsInto(std::vector<TPdfPackedImageSource>& packed, const TPngOptions& options) {
     FSharedPictures.clear();
     FPacked = &packed;
     FPackOptions = options;

@@ -66,8 +66,9 @@ public:
     // From now on opaque cards are painted as markers and their packed rows are added to packed:
     // taken from the card store's kept rows when it holds them, else compressed with the options
     // and kept there for the outputs after; transparent cards are painted as they are. packed
-    // shares the rows with the store, it holds no copy.
-    void PackCardsInto(std::vector<TPdfPackedImage>& packed, const TPngOptions& options);
+    // holds no copy: it shares the rows the store keeps in memory and reads those it spilled only
+    // when the document writes them.
+    void PackCardsInto(std::vector<TPdfPackedImageSource>& packed, const TPngOptions& options);
 
 private:
     struct TCachedCard {
@@ -93,7 +94,7 @@ private:
     QHash<std::size_t, TCachedCard> FSharedPictures;
     bool FFlatten = false;
     int FPaintedPage = 0;
-    std::vector<TPdfPackedImage>* FPacked = nullptr;
+    std::vector<TPdfPackedImageSource>* FPacked = nullptr;
     TPngOptions FPackOptions;
     TPackedCardRows* FKeptRows = nullptr;
 };

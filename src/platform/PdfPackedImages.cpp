@@ -7,6 +7,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <memory>
 
 namespace tavomir {
 
@@ -52,9 +53,12 @@ private:
     bool FFailed = false;
 };
 
-// The rows are handed to QPDF only when their image is written: the array is shared, not copied.
-void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImage& image) {
-    const auto provideRows = [rows = image.Rows](Pipeline* pipeline) {
+// The rows are fetched only when their image is written and let go right after. Rows that cannot
+// be had are told through the flag: the document written is then no success.
+void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImageSource& image, std::shared_ptr<bool> fetchFailed) {
+    const auto provideRows = [fetch = image.FetchRows, fetchFailed](Pipeline* pipeline) {
+        const QByteArray rows = fetch ? fetch() : QByteArray();
+        if (rows.isEmpty()) *fetchFailed = true;
         pipeline->write(reinterpret_cast<const unsigned char*>(rows.constData()), std::size_t(rows.size()));
         pipeline->finish();
     };
@@ -78,18 +82,22 @@ std::string DecodedData(QPDFObjectHandle stream) {
 }
 
 // False when a marker names no image of the list.
-bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImage>& images) {
+bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images, const std::shared_ptr<bool>& fetchFailed) {
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
         if (!IsMarkerCandidate(object)) continue;
         const int index = MarkerIndex(DecodedData(object));
         if (index < 0) continue;
         if (index >= int(images.size())) return false;
-        PutPackedImage(object, images[std::size_t(index)]);
+        PutPackedImage(object, images[std::size_t(index)], fetchFailed);
     }
     return true;
 }
 
 }  // namespace
+
+TPdfPackedImageSource TPdfPackedImageSource::Holding(TPdfPackedImage image) {
+    return {image.Width, image.Height, [rows = std::move(image.Rows)] { return rows; }};
+}
 
 QImage PdfPackedImageMarker(int index) {
     QImage marker(MarkerWidth, 1, QImage::Format_RGB32);
@@ -98,20 +106,21 @@ QImage PdfPackedImageMarker(int index) {
     return marker;
 }
 
-bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images,
+bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target) {
     if (images.size() > std::size_t(MaxMarkedImages)) return false;
     try {
         QPDF pdf;
         pdf.processMemoryFile("cards.pdf", document.constData(), std::size_t(document.size()));
-        if (!ReplaceMarkers(pdf, images)) return false;
+        const auto fetchFailed = std::make_shared<bool>(false);
+        if (!ReplaceMarkers(pdf, images, fetchFailed)) return false;
         TDevicePipeline output(target);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&output);
         // Streams stay as they are: the packed rows and the page contents are compressed already.
         writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
-        return !output.Failed();
+        return !output.Failed() && !*fetchFailed;
     } catch (const std::exception&) {
         return false;
     }

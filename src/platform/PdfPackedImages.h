@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace tavomir {
@@ -18,13 +19,26 @@ struct TPdfPackedImage {
     QByteArray Rows;
 };
 
+// A packed image as a document takes it: its size when the page is painted, its rows only when the
+// image is written, so that the rows of a long deck need not all be in memory at once. Empty rows
+// from FetchRows mean they could not be had.
+struct TPdfPackedImageSource {
+    int Width = 0;
+    int Height = 0;
+    std::function<QByteArray()> FetchRows;
+
+    // A source that holds its rows, shared rather than copied.
+    static TPdfPackedImageSource Holding(TPdfPackedImage image);
+};
+
 // The marker picture that stands for packed image number index (0-based) while the page is painted.
 QImage PdfPackedImageMarker(int index);
 
 // Writes the PDF document to the target with every marker image replaced by its packed image,
-// object by object, so that only the image being written is copied; false when the document
-// cannot be read, a marker names no image of the list or the target refuses a write.
-bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImage>& images,
+// object by object, so that only the image being written is in memory; false when the document
+// cannot be read, a marker names no image of the list, an image's rows cannot be had or the target
+// refuses a write.
+bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target);
 
 }  // namespace tavomir

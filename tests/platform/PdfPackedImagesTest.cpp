@@ -1,6 +1,6 @@
 // Marker pictures of a painted PDF swapped for packed rows as the document goes to its device: the
-// rows go in as they are, and a document whose markers name no row or whose device refuses the
-// bytes is no success.
+// rows go in as they are, and a document whose markers name no row, whose rows cannot be had or
+// whose device refuses the bytes is no success.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -36,14 +36,28 @@ TPdfPackedImage PackedPicture(QRgb color) {
 }
 
 TEST(PdfPackedImages, RowsGoInAsTheyAreAndFailuresAreNoSuccess) {
-    const std::vector<TPdfPackedImage> images = {PackedPicture(0xFFFF0000), PackedPicture(0xFF0000FF)};
+    const TPdfPackedImage red = PackedPicture(0xFFFF0000);
+    const TPdfPackedImage blue = PackedPicture(0xFF0000FF);
+    // The second image's rows are fetched as the document is written, not when it is set up.
+    int blueFetches = 0;
+    const TPdfPackedImageSource fetchedBlue{blue.Width, blue.Height, [&blue, &blueFetches] {
+                                                ++blueFetches;
+                                                return blue.Rows;
+                                            }};
+    const std::vector<TPdfPackedImageSource> images = {TPdfPackedImageSource::Holding(red), fetchedBlue};
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     ASSERT_TRUE(WritePdfWithPackedImages(MarkedDocument(2), images, written));
     const QByteArray document = written.data();
     EXPECT_TRUE(document.startsWith("%PDF"));
     EXPECT_EQ(document.count("/Predictor 15"), 2);
-    for (const TPdfPackedImage& image : images) EXPECT_TRUE(document.contains(image.Rows));
+    for (const TPdfPackedImage& image : {red, blue}) EXPECT_TRUE(document.contains(image.Rows));
+    EXPECT_GE(blueFetches, 1);
+
+    const TPdfPackedImageSource lost{blue.Width, blue.Height, [] { return QByteArray(); }};
+    QBuffer lostRows;
+    lostRows.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(2), {images[0], lost}, lostRows));
 
     QBuffer tooFew;
     tooFew.open(QIODevice::WriteOnly);

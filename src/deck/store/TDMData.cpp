@@ -47,13 +47,14 @@ TDMData::TDMData(int deckNumber, const TCardStoreSettings& settings, const QStri
       FStoreFolder(settings.StoreFolder),
       FStorageType(settings.StorageType),
       FDeckNumber(deckNumber),
-      FInstanceTag(instanceTag.toUpper()) {
+      FInstanceTag(instanceTag.toUpper()),
+      FSpillFolder(settings.SpillFolder) {
     RemoveLeftoverStoreFile();
     FEmbeddedTable = std::make_unique<TSqliteCardTable>(TableFilePath(), TableName());
-    const auto budget = std::make_shared<TMemoryCardTable::TMemoryBudget>();
-    budget->Limit = qint64(settings.MemoryMegabytes) * 1024 * 1024;
-    FVirtualTable1 = MakeMemoryTable(budget, settings.SpillFolder);
-    FVirtualTable2 = MakeMemoryTable(budget, settings.SpillFolder);
+    FBudget->Limit = qint64(settings.MemoryMegabytes) * 1024 * 1024;
+    FVirtualTable1 = MakeMemoryTable(FBudget, settings.SpillFolder);
+    FVirtualTable2 = MakeMemoryTable(FBudget, settings.SpillFolder);
+    FKeptRows = MakeKeptRows();
     for (TCardTable* table : {static_cast<TCardTable*>(FEmbeddedTable.get()), static_cast<TCardTable*>(FVirtualTable1.get()),
                               static_cast<TCardTable*>(FVirtualTable2.get())})
         table->SetFilter([this](int cardNumber) { return AcceptsCard(cardNumber); });
@@ -141,6 +142,11 @@ std::unique_ptr<TMemoryCardTable> TDMData::MakeMemoryTable(std::shared_ptr<TMemo
         ShowMessage(QStringLiteral("Card store: %1").arg(reason));
     });
     return table;
+}
+
+// The kept rows draw on the tables' budget: a build's rows and cards together stay within it.
+std::shared_ptr<TPackedCardRows> TDMData::MakeKeptRows() const {
+    return std::make_shared<TPackedCardRows>(FBudget, FSpillFolder);
 }
 
 void TDMData::ShowMessage(const QString& text) const {
@@ -329,13 +335,15 @@ TResult<int> TDMData::LoadStoreFile(const QString& fileName) {
 std::int64_t TDMData::DiskFreeInStoreFolder() const { return QStorageInfo(FStoreFolder).bytesAvailable(); }
 
 std::int64_t TDMData::StoredBytes() const {
-    if (FStorageType == StorageEmbedded) return QFileInfo(FEmbeddedTable->FilePath()).size();
-    return FVirtualTable1->StoredBytes() + FVirtualTable2->StoredBytes();
+    const std::int64_t rows = FKeptRows->StoredBytes();
+    if (FStorageType == StorageEmbedded) return QFileInfo(FEmbeddedTable->FilePath()).size() + rows;
+    return FVirtualTable1->StoredBytes() + FVirtualTable2->StoredBytes() + rows;
 }
 
 std::int64_t TDMData::SpilledBytes() const {
-    if (FStorageType == StorageEmbedded) return 0;
-    return FVirtualTable1->SpilledBytes() + FVirtualTable2->SpilledBytes();
+    const std::int64_t rows = FKeptRows->SpilledBytes();
+    if (FStorageType == StorageEmbedded) return rows;
+    return FVirtualTable1->SpilledBytes() + FVirtualTable2->SpilledBytes() + rows;
 }
 
 // A table that is not open cannot take records: it is created anew even without rebuild.
@@ -350,7 +358,7 @@ bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
             EmptyCardTable();
         }
         // The rows of the cards gone would only take memory.
-        FKeptRows = std::make_shared<TPackedCardRows>();
+        FKeptRows = MakeKeptRows();
     }
     SetFiltered(false);
     return kept;

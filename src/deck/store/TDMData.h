@@ -160,10 +160,11 @@ public:
     const TPackedCardRows& KeptRows() const { return *FKeptRows; }
     // Waits until every compression started so far has finished, its PNG rows included.
     void WaitForEncodings();
-    // The table the card preview and the outputs read, and the memory its images take.
+    // The table the card preview and the outputs read, and the memory its images and the kept
+    // rows take.
     const TCardTable* DataSourceTable() const { return FDataSource; }
     std::int64_t StoredBytes() const;
-    // The part of StoredBytes the tables in memory moved to their spill files.
+    // The part of StoredBytes the tables in memory and the kept rows moved to their spill files.
     std::int64_t SpilledBytes() const;
 
 private:
@@ -177,6 +178,7 @@ private:
     void ShowMessage(const QString& text) const;
     std::unique_ptr<TMemoryCardTable> MakeMemoryTable(std::shared_ptr<TMemoryCardTable::TMemoryBudget> budget,
                                                       const QString& spillFolder);
+    std::shared_ptr<TPackedCardRows> MakeKeptRows() const;
     void RemoveLeftoverStoreFile() const;
     bool IsKnownStorage() const { return FStorageType == StorageEmbedded || FStorageType == StorageMemory; }
     bool AcceptsCard(int cardNumber) const;
@@ -201,8 +203,12 @@ private:
     int FStorageIndex = 1;
     std::function<void(int)> FDirectEditCardHandler;
     std::deque<std::shared_future<void>> FEncodings;  // ends of the started ones, oldest first
+    // The memory the two tables in memory and the kept rows share ("dbmemory"), and the folder
+    // of their spill files.
+    std::shared_ptr<TMemoryCardTable::TMemoryBudget> FBudget = std::make_shared<TMemoryCardTable::TMemoryBudget>();
+    QString FSpillFolder;
     // Shared with the workers that still add the rows of cards stored before a new build began.
-    std::shared_ptr<TPackedCardRows> FKeptRows = std::make_shared<TPackedCardRows>();
+    std::shared_ptr<TPackedCardRows> FKeptRows;
     std::function<TPngOptions()> FRowsAheadOptions;
 };
 

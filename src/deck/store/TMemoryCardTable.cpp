@@ -22,15 +22,23 @@ void TMemoryCardTable::DefineCardFields() {
     SetHasFields(true);
 }
 
+// Taking and giving back compare and add in one step: the kept rows take from the same budget on
+// worker threads while the table places its cards.
+bool TMemoryCardTable::TMemoryBudget::TryTake(qint64 bytes) {
+    qint64 used = Used.load();
+    do {
+        if (bytes > 0 && used + bytes > Limit) return false;
+    } while (!Used.compare_exchange_weak(used, used + bytes));
+    return true;
+}
+
 void TMemoryCardTable::Release(TStoredCard& card) const {
-    if (FBudget && !card.Spilled) FBudget->Used -= card.Bytes.size();
+    if (FBudget && !card.Spilled) FBudget->GiveBack(card.Bytes.size());
     card.Bytes.clear();
     card.Pending = {};
 }
 
-bool TMemoryCardTable::FitsBudget(qint64 bytes) const {
-    return !FBudget || bytes == 0 || FBudget->Used + bytes <= FBudget->Limit;
-}
+bool TMemoryCardTable::TakeFromBudget(qint64 bytes) const { return !FBudget || FBudget->TryTake(bytes); }
 
 void TMemoryCardTable::Report(const QString& reason) const {
     if (FFailureHandler) FFailureHandler(reason);
@@ -41,7 +49,7 @@ void TMemoryCardTable::Report(const QString& reason) const {
 void TMemoryCardTable::Place(int row, const QByteArray& card) const {
     TStoredCard& stored = FCards[std::size_t(row)];
     Release(stored);
-    if (!FitsBudget(card.size())) {
+    if (!TakeFromBudget(card.size())) {
         const TResult<TSpilledCard> spilled = FSpill.Write(card, stored.Spilled ? &*stored.Spilled : nullptr);
         if (spilled) {
             stored.Spilled = spilled.Value();
@@ -49,10 +57,10 @@ void TMemoryCardTable::Place(int row, const QByteArray& card) const {
         }
         if (!FSpillFailed) Report(QStringLiteral("cards beyond the memory budget stay in memory: ") + spilled.Reason());
         FSpillFailed = true;
+        FBudget->Take(card.size());
     }
     stored.Spilled.reset();
     stored.Bytes = card;
-    if (FBudget) FBudget->Used += card.size();
 }
 
 void TMemoryCardTable::Settle(int row) const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,9 +18,17 @@ namespace tavomir {
 class TMemoryCardTable : public TCardTable {
 public:
     // The bytes of encoded cards the tables sharing it may keep in memory, and those they keep.
+    // The store's kept PNG rows draw on it too, from the threads that compress them.
     struct TMemoryBudget {
         qint64 Limit = 0;
-        qint64 Used = 0;
+        std::atomic<qint64> Used{0};
+
+        // Counts the bytes as kept when they fit beside those kept already; false, counting
+        // nothing, when they do not. Nothing always fits.
+        bool TryTake(qint64 bytes);
+        // Counts the bytes as kept whether they fit or not: for bytes that had nowhere else to go.
+        void Take(qint64 bytes) { Used += bytes; }
+        void GiveBack(qint64 bytes) { Used -= bytes; }
     };
     using TFailureHandler = std::function<void(const QString& reason)>;
 
@@ -60,7 +69,7 @@ private:
     void Release(TStoredCard& card) const;
     void Settle(int row) const;
     void SettleFinished() const;
-    bool FitsBudget(qint64 bytes) const;
+    bool TakeFromBudget(qint64 bytes) const;
     void Report(const QString& reason) const;
 
     // Reading a card settles its encoding, which may move it to the spill file.

@@ -1,9 +1,11 @@
-// Compressed card rows kept for the PNG files and the PDF of a build.
+// Compressed card rows kept for the PNG files and the PDF of a build, in memory within the
+// store's budget and in a spill file beyond it.
 #include "deck/store/TPackedCardRows.h"
 
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavomir {
 
@@ -19,20 +21,87 @@ QByteArray DigestOf(const QByteArray& cardBytes) {
 
 }  // namespace
 
+TPackedCardRows::TPackedCardRows(std::shared_ptr<TMemoryCardTable::TMemoryBudget> budget, QString spillFolder)
+    : FBudget(std::move(budget)), FSpill(std::make_shared<TSpill>(std::move(spillFolder))) {}
+
+TPackedCardRows::~TPackedCardRows() {
+    if (!FBudget) return;
+    for (const TEntry& entry : std::as_const(FEntries))
+        if (!entry.Spilled) FBudget->GiveBack(entry.Rows.size());
+}
+
 void TPackedCardRows::Add(const QByteArray& cardBytes, const TPngOptions& options, TPdfPackedImage rows) {
     if (cardBytes.isEmpty() || rows.Rows.isEmpty()) return;
     const QByteArray digest = DigestOf(cardBytes);
     const QMutexLocker lock(&FMutex);
     if (FindEntry(digest, options)) return;
-    FEntries.insert(digest, {UsedLevel(options), options.Filter, std::move(rows)});
+    TEntry entry{UsedLevel(options), options.Filter, rows.Width, rows.Height, {}, std::nullopt};
+    Place(entry, std::move(rows.Rows));
+    FEntries.insert(digest, std::move(entry));
+}
+
+// As with the cards, rows that the spill file refuses stay in memory beyond the budget; the
+// table of the same store has told the user already that its folder takes nothing.
+void TPackedCardRows::Place(TEntry& entry, QByteArray rows) {
+    if (!FBudget || FBudget->TryTake(rows.size())) {
+        entry.Rows = std::move(rows);
+        return;
+    }
+    {
+        const QMutexLocker lock(&FSpill->Mutex);
+        if (!FSpill->Failed) {
+            const TResult<TSpilledCard> spilled = FSpill->File.Write(rows);
+            if (spilled) {
+                entry.Spilled = spilled.Value();
+                return;
+            }
+            FSpill->Failed = true;
+        }
+    }
+    FBudget->Take(rows.size());
+    entry.Rows = std::move(rows);
+}
+
+QByteArray TPackedCardRows::ReadBack(TSpill& spill, const TSpilledCard& place) {
+    const QMutexLocker lock(&spill.Mutex);
+    return spill.File.Read(place).ValueOr({});
 }
 
 std::optional<TPdfPackedImage> TPackedCardRows::Find(const QByteArray& cardBytes, const TPngOptions& options) const {
+    std::optional<TPdfPackedImageSource> source = FindDeferred(cardBytes, options);
+    if (!source) return std::nullopt;
+    QByteArray rows = source->FetchRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return TPdfPackedImage{source->Width, source->Height, std::move(rows)};
+}
+
+// Rows in memory go with the source, shared rather than copied; spilled rows are read when the
+// source is asked for them, through the spill file's own lock, which the source keeps alive.
+std::optional<TPdfPackedImageSource> TPackedCardRows::FindDeferred(const QByteArray& cardBytes,
+                                                                   const TPngOptions& options) const {
     if (cardBytes.isEmpty()) return std::nullopt;
     const QByteArray digest = DigestOf(cardBytes);
     const QMutexLocker lock(&FMutex);
     const TEntry* entry = FindEntry(digest, options);
-    return entry ? std::optional<TPdfPackedImage>(entry->Rows) : std::nullopt;
+    if (!entry) return std::nullopt;
+    if (!entry->Spilled) return TPdfPackedImageSource::Holding({entry->Width, entry->Height, entry->Rows});
+    return TPdfPackedImageSource{entry->Width, entry->Height,
+                                 [spill = FSpill, place = *entry->Spilled] { return ReadBack(*spill, place); }};
+}
+
+qint64 TPackedCardRows::StoredBytes() const {
+    const QMutexLocker lock(&FMutex);
+    qint64 total = 0;
+    for (const TEntry& entry : FEntries) total += entry.Spilled ? entry.Spilled->Length : entry.Rows.size();
+    return total;
+}
+
+qint64 TPackedCardRows::SpilledBytes() const {
+    const QMutexLocker lock(&FMutex);
+    qint64 total = 0;
+    for (const TEntry& entry : FEntries)
+        if (entry.Spilled) total += entry.Spilled->Length;
+    return total;
 }
 
 const TPackedCardRows::TEntry* TPackedCardRows::FindEntry(const QByteArray& digest, const TPngOptions& options) const {

@@ -1,15 +1,20 @@
 // The compressed rows of opaque cards as they were encoded for their PNG files, kept by a digest
 // of the card's stored bytes, so that the PNG files and the PDF written from the same build take
 // them instead of compressing every card again. The card store holds one for its last build;
-// worker threads add to it while others read.
+// worker threads add to it while others read. The rows stay in memory within the store's memory
+// budget, which they share with the cards, and go to a spill file of their own beyond it.
 #pragma once
 
 #include <QByteArray>
 #include <QMultiHash>
 #include <QMutex>
+#include <QString>
 
+#include <memory>
 #include <optional>
 
+#include "deck/store/TCardSpillFile.h"
+#include "deck/store/TMemoryCardTable.h"
 #include "platform/PdfPackedImages.h"
 #include "platform/PngWriter.h"
 
@@ -17,10 +22,27 @@ namespace tavomir {
 
 class TPackedCardRows {
 public:
+    // Without a budget every row stays in memory. The spill file is made in the folder, or in the
+    // run's private temporary folder when it is empty.
+    explicit TPackedCardRows(std::shared_ptr<TMemoryCardTable::TMemoryBudget> budget = nullptr,
+                             QString spillFolder = {});
+    // What the rows kept in memory took from the budget goes back to it.
+    ~TPackedCardRows();
+    TPackedCardRows(const TPackedCardRows&) = delete;
+    TPackedCardRows& operator=(const TPackedCardRows&) = delete;
+
     // The rows of the card stored as cardBytes, compressed with the options' level and filter.
     void Add(const QByteArray& cardBytes, const TPngOptions& options, TPdfPackedImage rows);
-    // The rows of that card made with the same level and filter; nullopt when there are none.
+    // The rows of that card made with the same level and filter, read back from the spill file
+    // when they went there; nullopt when there are none or they cannot be read back.
     std::optional<TPdfPackedImage> Find(const QByteArray& cardBytes, const TPngOptions& options) const;
+    // The same rows for a PDF: their size now, their bytes only when the document writes them, so
+    // that a document of many cards does not bring every spilled card back into memory at once.
+    std::optional<TPdfPackedImageSource> FindDeferred(const QByteArray& cardBytes, const TPngOptions& options) const;
+
+    // The bytes of the rows held, in memory and spilled, and those of them in the spill file.
+    qint64 StoredBytes() const;
+    qint64 SpilledBytes() const;
 
 private:
     // Keyed by the digest, not the bytes: holding them would keep in memory every card that the
@@ -28,12 +50,26 @@ private:
     struct TEntry {
         int Level = 0;
         TPngFilter Filter = TPngFilter::None;
-        TPdfPackedImage Rows;
+        int Width = 0;
+        int Height = 0;
+        QByteArray Rows;  // empty when spilled
+        std::optional<TSpilledCard> Spilled;
+    };
+    // The spill file with its own lock, shared with the deferred rows handed to a PDF.
+    struct TSpill {
+        explicit TSpill(QString folder) : File(std::move(folder)) {}
+        QMutex Mutex;
+        TCardSpillFile File;
+        bool Failed = false;  // once the file refused a write, the rows stay in memory
     };
     const TEntry* FindEntry(const QByteArray& digest, const TPngOptions& options) const;
+    void Place(TEntry& entry, QByteArray rows);
+    static QByteArray ReadBack(TSpill& spill, const TSpilledCard& place);
 
     mutable QMutex FMutex;
     QMultiHash<QByteArray, TEntry> FEntries;
+    std::shared_ptr<TMemoryCardTable::TMemoryBudget> FBudget;
+    std::shared_ptr<TSpill> FSpill;
 };
 
 }  // namespace tavomir

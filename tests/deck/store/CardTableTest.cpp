@@ -235,7 +235,7 @@ TEST(MemoryCardTable, TablesSharingABudgetSpillWhatTheOtherKeeps) {
     EXPECT_EQ(first.SpilledBytes(), 0);
     EXPECT_EQ(second.SpilledBytes(), 10);
     first.Empty();
-    EXPECT_EQ(budget->Used, 0);
+    EXPECT_EQ(budget->Used.load(), 0);
     ASSERT_TRUE(second.ReplaceRecords({{2, "ten again!"}}));
     EXPECT_EQ(second.SpilledBytes(), 0);
     EXPECT_EQ(CardsInOrder(second), QList<QByteArray>{"2:ten again!"});

@@ -243,6 +243,31 @@ TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
     }
 }
 
+// The kept rows and the cards draw on one memory budget: with one megabyte most of both go to
+// spill files, what stays in memory keeps within the budget, and every card and its rows read
+// back as they were made.
+TEST(TDMData, KeptRowsAndCardsShareTheMemoryBudget) {
+    const QTemporaryDir folder;
+    TDMData store(1, {TDMData::StorageMemory, true, folder.path(), 1, folder.path()}, QString());
+    const TPngOptions options;
+    store.KeepPngRowsAhead([&options] { return options; });
+    const bool kept = store.PrepareBuildTable(false, false);
+    const int cards = 8;
+    for (int card = 1; card <= cards; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), kept));
+    store.WaitForEncodings();
+    store.FinishBuildTable(false);
+    EXPECT_GT(store.KeptRows().SpilledBytes(), 0);
+    EXPECT_LE(store.StoredBytes() - store.SpilledBytes(), 1 << 20);
+    for (int card = 1; card <= cards; ++card) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(store.LocateCard(card));
+        EXPECT_EQ(store.GetCardImage(), NoisyCard(card));
+        const std::optional<TPdfPackedImage> rows = store.KeptRows().Find(store.GetCardBytes(), options);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->Rows, EncodePng(NoisyCard(card), options).ImageData);
+    }
+}
+
 TEST_P(CardStoreTest, UnknownStorageTypeDoesNothing) {
     TDMData store(1, {7, false, FFolder.path()}, QString());
     store.CreateCardTable();
