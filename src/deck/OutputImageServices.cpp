@@ -20,8 +20,13 @@ TLoadedImage LoadRegularFile(const QString& fileName, int colorSpaceCode = 0) {
 }  // namespace
 
 QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode) {
-    const TLoadedImage loaded = LoadRegularFile(fileName, colorSpaceCode);
-    return loaded.Picture.isNull() ? QImage() : loaded.Picture.convertToFormat(QImage::Format_RGB32);
+    TLoadedImage loaded = LoadRegularFile(fileName, colorSpaceCode);
+    if (loaded.Picture.isNull()) return {};
+    if (loaded.HasAlpha) return loaded.Picture.convertToFormat(QImage::Format_RGB32);
+    // Without transparency every alpha is 255 already, so the pixels are those of RGB32: a
+    // picture of a hundred megapixels is not copied to say so.
+    loaded.Picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return std::move(loaded.Picture);
 }
 
 QImage LoadJpegAsBitmap(const QString& fileName, int, int colorSpaceCode) {

@@ -2,6 +2,7 @@
 #include "platform/ImageTypes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tavomir {
 
@@ -24,7 +25,9 @@ bool IsTiffWithVersion(QByteArrayView head) {
     return false;
 }
 
+// Only a regular file is opened: opening a FIFO would block the run.
 QByteArray ReadHead(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return {};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.read(ImageSignatureBytes);

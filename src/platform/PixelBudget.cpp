@@ -1,0 +1,13 @@
+// The text that names a bitmap over its pixel budget.
+#include "platform/PixelBudget.h"
+
+namespace tavomir {
+
+QString OverPixelBudgetText(double width, double height, qint64 budget) {
+    constexpr qint64 PixelsPerMegapixel = 1'000'000;
+    return QStringLiteral("%1 x %2 pixels is over the limit of %3 megapixels")
+        .arg(QString::number(width, 'f', 0), QString::number(height, 'f', 0))
+        .arg(budget / PixelsPerMegapixel);
+}
+
+}  // namespace tavomir
