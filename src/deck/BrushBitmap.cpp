@@ -5,6 +5,7 @@
 
 #include "deck/OutputImageServices.h"
 #include "deck/TDeck.h"
+#include "platform/PixelBudget.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {
@@ -38,7 +39,9 @@ QImage LoadBrushBitmap(const TDeck& deck, const QString& fileName, int width, TC
     const QImage picture = LoadImageAsBitmap(fileName, 0);
     if (picture.isNull() || width <= 0) return {};
     if (proportional || height == 0) height = RoundHalfEvenInt(double(width) * picture.height() / picture.width());
+    if (!FitsPixelBudget(width, height, MaxBitmapPixels)) return {};
     QImage brush(width, std::max(1, height), QImage::Format_RGB32);
+    if (brush.isNull()) return {};
     const TRgbBytes fill = ColorToRgbBytes(background);
     brush.fill(qRgb(fill.Red, fill.Green, fill.Blue));
     const QImage stretched = picture.scaled(brush.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
