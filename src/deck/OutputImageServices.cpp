@@ -2,9 +2,8 @@
 // is read in the format its content shows, whatever its name says.
 #include "deck/OutputImageServices.h"
 
-#include <QFileInfo>
-
 #include "platform/ImageReaders.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -12,7 +11,7 @@ namespace {
 
 // Only a regular file is read: a FIFO named as a picture would block the run for ever.
 TLoadedImage LoadRegularFile(const QString& fileName, int colorSpaceCode = 0) {
-    if (!QFileInfo(fileName).isFile()) return {};
+    if (!IsRegularFile(fileName)) return {};
     const int code = colorSpaceCode >= 0 && colorSpaceCode <= 6 ? colorSpaceCode : 0;
     return LoadImageFile(fileName, static_cast<TJpegColorSpace>(code));
 }

@@ -18,6 +18,7 @@
 #include "platform/FileReads.h"
 #include "platform/ImageResolution.h"
 #include "platform/ImageTypes.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -308,6 +309,7 @@ QSize ClaimedImageSize(const QByteArray& bytes) {
 }
 
 QSize ClaimedImageFileSize(const QString& fileName) {
+    if (!IsRegularFile(fileName)) return {};
     const std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxImageFileSize);
     return bytes ? ClaimedImageSize(*bytes) : QSize();
 }
@@ -326,6 +328,7 @@ TLoadedImage DecodeImage(const QByteArray& bytes, TJpegColorSpace jpegSpace) {
 }
 
 TLoadedImage LoadImageFile(const QString& fileName, TJpegColorSpace jpegSpace) {
+    if (!IsRegularFile(fileName)) return {};
     const std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxImageFileSize);
     if (!bytes) return {};
     return DecodeImage(*bytes, jpegSpace);

@@ -2,7 +2,8 @@
 #include "platform/ImageTypes.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -27,7 +28,7 @@ bool IsTiffWithVersion(QByteArrayView head) {
 
 // Only a regular file is opened: opening a FIFO would block the run.
 QByteArray ReadHead(const QString& fileName) {
-    if (!QFileInfo(fileName).isFile()) return {};
+    if (!IsRegularFile(fileName)) return {};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.read(ImageSignatureBytes);

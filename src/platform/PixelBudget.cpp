@@ -1,4 +1,4 @@
-// The text that names a bitmap over its pixel budget.
+// The texts that name a bitmap or a picture over its pixel budget.
 #include "platform/PixelBudget.h"
 
 namespace tavomir {
@@ -8,6 +8,11 @@ QString OverPixelBudgetText(double width, double height, qint64 budget) {
     return QStringLiteral("%1 x %2 pixels is over the limit of %3 megapixels")
         .arg(QString::number(width, 'f', 0), QString::number(height, 'f', 0))
         .arg(budget / PixelsPerMegapixel);
+}
+
+QString PictureTooLargeText(const QString& fileName, double width, double height, qint64 budget) {
+    return QStringLiteral("Image too large <") + fileName + QStringLiteral(">: ") +
+           OverPixelBudgetText(width, height, budget);
 }
 
 }  // namespace tavomir

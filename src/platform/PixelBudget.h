@@ -32,5 +32,7 @@ constexpr bool FitsPixelBudget(double width, double height, qint64 budget) {
 
 // "17717 x 17717 pixels is over the limit of 100 megapixels".
 QString OverPixelBudgetText(double width, double height, qint64 budget);
+// "Image too large <file>: 60000 x 60000 pixels is over the limit of 100 megapixels".
+QString PictureTooLargeText(const QString& fileName, double width, double height, qint64 budget);
 
 }  // namespace tavomir

@@ -119,9 +119,7 @@ bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, c
     const QSize claimed = ClaimedImageFileSize(file);
     const qint64 budget = DeckPictureBudget(deck);
     if (FitsPixelBudget(claimed.width(), claimed.height(), budget)) return true;
-    log.AddLineMessage(QStringLiteral("Image too large <") + reported + QStringLiteral(">: ") +
-                           OverPixelBudgetText(claimed.width(), claimed.height(), budget),
-                       reference);
+    log.AddLineMessage(PictureTooLargeText(reported, claimed.width(), claimed.height(), budget), reference);
     return false;
 }
 

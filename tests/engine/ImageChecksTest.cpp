@@ -138,7 +138,7 @@ TEST_F(ImageChecksTest, WithPlaceholdersANameThatIsTakenIsLeftAsItIs) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     Deck.Run().Settings.UsePlaceholders = true;
-    const TTakenNames taken = MakeTakenNames(QDir(folder.path()), QStringLiteral("/dev/null"), QStringLiteral(".png"));
+    const TTakenNames taken = MakeTakenNames(QDir(folder.path()), QStringLiteral("/dev/zero"), QStringLiteral(".png"));
     ASSERT_FALSE(taken.Fifo.isEmpty());
     QStringList lines;
     for (const QString& name : taken.All()) lines.append(QStringLiteral("IMAGE=1,%1,0,0,6,9").arg(name));
@@ -147,8 +147,9 @@ TEST_F(ImageChecksTest, WithPlaceholdersANameThatIsTakenIsLeftAsItIs) {
     Engine.CheckDirectiveParameters(Run);
     EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
     EXPECT_EQ(Deck.GetPlaceholderCount(), 0);
-    EXPECT_TRUE(QFileInfo(taken.Fifo).exists() && !QFileInfo(taken.Fifo).isFile() && !QFileInfo(taken.Fifo).isSymLink());
-    EXPECT_EQ(QFileInfo(taken.Device).symLinkTarget(), QStringLiteral("/dev/null"));
+    const QFileInfo fifo(taken.Fifo);
+    EXPECT_TRUE(fifo.exists() && !fifo.isFile() && !fifo.isSymLink());
+    EXPECT_EQ(QFileInfo(taken.Device).symLinkTarget(), QStringLiteral("/dev/zero"));
     EXPECT_EQ(QFileInfo(taken.Loop).symLinkTarget(), taken.Loop);
     EXPECT_EQ(QFileInfo(taken.Dangling).symLinkTarget(), taken.DanglingTarget);
     EXPECT_FALSE(QFileInfo::exists(taken.DanglingTarget));

@@ -86,6 +86,7 @@ TEST(PictureBoundsTest, NamesThatAreNoRegularFileAreNotOpened) {
     for (const QString& name : taken.All()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(HasPathEntry(name));
+        EXPECT_FALSE(IsRegularFile(name));
         EXPECT_TRUE(DetectImageType(name).isEmpty());
         EXPECT_EQ(ReadImageDpi(name), 0);
         EXPECT_EQ(ClaimedImageFileSize(name), QSize());
@@ -95,6 +96,7 @@ TEST(PictureBoundsTest, NamesThatAreNoRegularFileAreNotOpened) {
     EXPECT_FALSE(HasPathEntry(QString()));
     const QString picture = WriteFile(folder.filePath(QStringLiteral("small.png")), PngClaiming(3, 2));
     EXPECT_EQ(ClaimedImageFileSize(picture), QSize(3, 2));
+    EXPECT_TRUE(IsRegularFile(picture));
 }
 
 }  // namespace

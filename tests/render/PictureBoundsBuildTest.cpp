@@ -69,7 +69,8 @@ TEST_F(PictureBoundsBuildTest, APictureClaimingMoreThanTheBudgetIsRefusedBeforeD
         const QString file = WriteFile(Files.filePath(QLatin1String(test.Name)), test.File);
         const QImage& card = BuildWith({QStringLiteral("IMAGE=1, \"%1\", 0.2, 0.2, 0.6, 0.6").arg(file),
                                         QStringLiteral("BRUSH=1, CUSTOM, \"%1\", 0.5").arg(file)});
-        const QString message = QStringLiteral(": %1 pixels is over the limit of 100 megapixels").arg(QLatin1String(test.Size));
+        const QString message =
+            QStringLiteral(": %1 pixels is over the limit of 100 megapixels").arg(QLatin1String(test.Size));
         EXPECT_EQ(LogText().count(QStringLiteral("Image too large <")), 2) << LogText().toStdString();
         EXPECT_EQ(LogText().count(message), 2) << LogText().toStdString();
         EXPECT_FALSE(LogText().contains(QStringLiteral("Image corrupted"))) << LogText().toStdString();
@@ -87,7 +88,8 @@ TEST_F(PictureBoundsBuildTest, RunningOutOfMemoryEndsTheBuildWithAMessage) {
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=1-2, 0, 0, 1, 1, #0000FF, #0000FF")}));
     TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
     EXPECT_FALSE(BuildDeckWithinMemory(driver, Deck, Engine.Log()));
-    EXPECT_TRUE(LogText().contains(QStringLiteral("Not enough memory: the build was stopped"))) << LogText().toStdString();
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Not enough memory: the build was stopped")))
+        << LogText().toStdString();
     EXPECT_FALSE(Deck.Document().Built);
     EXPECT_TRUE(Deck.Document().Valid);
 }

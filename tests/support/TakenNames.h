@@ -25,11 +25,11 @@ struct TTakenNames {
 // Made in the folder with the extension given; the names are empty when the file system
 // refused one of them.
 inline TTakenNames MakeTakenNames(const QDir& folder, const QString& device, const QString& extension) {
-    TTakenNames names{folder.filePath(QStringLiteral("pipe") + extension), folder.filePath(QStringLiteral("device") + extension),
-                      folder.filePath(QStringLiteral("loop") + extension), folder.filePath(QStringLiteral("dangling") + extension),
-                      folder.filePath(QStringLiteral("nowhere") + extension)};
-    const bool made = mkfifo(QFile::encodeName(names.Fifo).constData(), 0600) == 0 && QFile::link(device, names.Device) &&
-                      QFile::link(names.Loop, names.Loop) && QFile::link(names.DanglingTarget, names.Dangling);
+    const auto named = [&](const char* stem) { return folder.filePath(QLatin1String(stem) + extension); };
+    TTakenNames names{named("pipe"), named("device"), named("loop"), named("dangling"), named("nowhere")};
+    const bool made = mkfifo(QFile::encodeName(names.Fifo).constData(), 0600) == 0 &&
+                      QFile::link(device, names.Device) && QFile::link(names.Loop, names.Loop) &&
+                      QFile::link(names.DanglingTarget, names.Dangling);
     return made ? names : TTakenNames{};
 }
 
