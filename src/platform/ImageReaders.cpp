@@ -7,6 +7,7 @@
 #include <webp/decode.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <climits>
@@ -26,6 +27,7 @@ namespace {
 
 // Image files may be large; the readers refuse pictures above MaxImagePixels anyway.
 constexpr qint64 MaxImageFileSize = qint64(512) << 20;
+constexpr qint64 ImageHeadBytes = qint64(1) << 20;
 
 bool IsAcceptableSize(qint64 width, qint64 height) {
     return width > 0 && height > 0 && width * height <= MaxImagePixels;
@@ -308,8 +310,14 @@ QSize ClaimedImageSize(const QByteArray& bytes) {
     return {};
 }
 
+// The header is nearly always in the first bytes; a JPEG with large markers before its frame or
+// a TIFF with its directory at the end is read whole.
 QSize ClaimedImageFileSize(const QString& fileName) {
     if (!IsRegularFile(fileName)) return {};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(ImageHeadBytes);
+    if (const QSize size = ClaimedImageSize(head); !size.isEmpty() || file.atEnd()) return size;
     const std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxImageFileSize);
     return bytes ? ClaimedImageSize(*bytes) : QSize();
 }

@@ -96,6 +96,14 @@ TEST(PictureBoundsTest, NamesThatAreNoRegularFileAreNotOpened) {
     EXPECT_FALSE(HasPathEntry(QString()));
     const QString picture = WriteFile(folder.filePath(QStringLiteral("small.png")), PngClaiming(3, 2));
     EXPECT_EQ(ClaimedImageFileSize(picture), QSize(3, 2));
+    // A frame header behind more than a megabyte of markers is still found.
+    QByteArray markers;
+    for (int segment = 0; segment < 20; ++segment)
+        markers += QByteArray("\xff\xe1\xff\xff", 4) + QByteArray(0xffff - 2, 'x');
+    const QByteArray late = JpegClaiming(30000, 20000, 1, false, 8);
+    const QString latePicture =
+        WriteFile(folder.filePath(QStringLiteral("late.jpg")), late.left(2) + markers + late.mid(2));
+    EXPECT_EQ(ClaimedImageFileSize(latePicture), QSize(30000, 20000));
     EXPECT_TRUE(IsRegularFile(picture));
 }
 
