@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/FileReads.h"
@@ -135,8 +136,12 @@ bool ReadGifFrame(GifFileType* gif, int transparentIndex, QImage& picture) {
     const ColorMapObject* colors = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!colors) return false;
     std::vector<GifPixelType> line(std::size_t(desc.Width));
+    // The screen is cleared once the frame's first row has come: a small file whose frame data
+    // is missing leaves the memory of a large screen untouched.
+    bool cleared = false;
     for (int y : GifRowOrder(desc.Height, desc.Interlace)) {
         if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return false;
+        if (!std::exchange(cleared, true)) picture.fill(Qt::transparent);
         const int screenY = desc.Top + y;
         if (screenY < 0 || screenY >= picture.height()) continue;
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(screenY));
@@ -149,6 +154,7 @@ bool ReadGifFrame(GifFileType* gif, int transparentIndex, QImage& picture) {
             row[screenX] = qRgb(color.Red, color.Green, color.Blue);
         }
     }
+    if (!cleared) picture.fill(Qt::transparent);
     return true;
 }
 
@@ -267,7 +273,6 @@ TLoadedImage DecodeGif(const QByteArray& bytes) {
     if (!gif || !IsAcceptableSize(gif->SWidth, gif->SHeight)) return loaded;
     QImage picture(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
     if (picture.isNull()) return loaded;
-    picture.fill(Qt::transparent);
     int transparentIndex = NoTransparentIndex;
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     do {

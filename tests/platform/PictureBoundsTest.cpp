@@ -55,12 +55,13 @@ TEST(PictureBoundsTest, ProgressiveJpegOfEndlessScansIsRefused) {
     EXPECT_TRUE(DecodeImage(JpegClaiming(64, 64, 1000, true, wholeScan)).Picture.isNull());
 }
 
-// A small file claiming a large picture within the budget is decoded only as far as its data
-// goes: libjpeg would make up every missing block, taking the whole picture's time and memory.
-TEST(PictureBoundsTest, JpegWhoseDataStopsEarlyGivesNoPicture) {
+// A small file claiming a large picture within the budget gives no picture once its data runs
+// out: libjpeg would make up every missing block, taking the whole picture's time and memory.
+TEST(PictureBoundsTest, PicturesWhoseDataStopsEarlyGiveNoPicture) {
     EXPECT_TRUE(DecodeImage(JpegClaiming(4000, 4000, 1, true, 8)).Picture.isNull());
     EXPECT_TRUE(DecodeImage(JpegClaiming(4000, 4000, 1, false, 8)).Picture.isNull());
     EXPECT_TRUE(DecodeImage(PngClaiming(4000, 4000)).Picture.isNull());
+    EXPECT_TRUE(DecodeImage(GifClaiming(4000, 4000)).Picture.isNull());
     EXPECT_EQ(DecodeImage(JpegClaiming(64, 64, 1, true, JpegDcScanBytes(64, 64))).Picture.size(), QSize(64, 64));
 }
 
