@@ -1,7 +1,7 @@
 // Fuzzes the readers of image files that scripts name and downloads deliver: the kind told from
-// the first bytes, the resolution fields of BMP, PNG and JPEG headers and of EXIF data, and every
-// decoder, a JPEG also forced into each colour space. A picture that comes back must have the
-// size its reader allowed.
+// the first bytes, the resolution fields of BMP, PNG and JPEG headers and of EXIF data, the size
+// a header claims, and every decoder, a JPEG also forced into each colour space. A picture that
+// comes back must have the size its reader allowed.
 #include "FuzzInput.h"
 
 #include <cstdlib>
@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadPngDpi(bytes);
     ReadJpegDpi(bytes);
     ReadExifDpi(bytes);
+    ClaimedImageSize(bytes);
     const TLoadedImage loaded = DecodeImage(bytes);
     if (!loaded.Picture.isNull() && qint64(loaded.Picture.width()) * loaded.Picture.height() > MaxImagePixels)
         std::abort();

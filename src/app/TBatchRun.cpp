@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "app/TConsoleProgress.h"
+#include "render/BuildWithinMemory.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "render/TBuildSteps.h"
 #include "deck/TDMBase.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
+#include "deck/WorkBitmapBudget.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
@@ -53,6 +56,15 @@ QString ScriptStem(const QString& script) {
 }  // namespace
 
 int TBatchRun::Run() {
+    try {
+        return RunScript();
+    } catch (const std::bad_alloc&) {
+        PrintNotice(QStringLiteral("Not enough memory: the run was stopped"));
+        return ExitFailed;
+    }
+}
+
+int TBatchRun::RunScript() {
     if (FCommandLine.Script.isEmpty()) {
         for (const QString& name : FCommandLine.MissingFiles)
             PrintNotice(QStringLiteral("I can't find the deck file <%1>").arg(name));
@@ -87,7 +99,7 @@ int TBatchRun::Run() {
     engine.SetSettingsModule(&settings);
     engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
-    ApplyDeckSwitches(deck);
+    if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
     // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
     // and kept by the card store for the PNG files and the PDF to take.
     if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
@@ -106,7 +118,7 @@ TBatchRun::TBatchBuild TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const 
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, engine.Log());
     TBuildDriver driver(engine, engine.Log(), executors, steps);
-    driver.BuildDeck(deck);
+    if (!BuildDeckWithinMemory(driver, deck, engine.Log())) return {false, false};
     const bool built = deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
     return {built, driver.UnwrittenOutputs() == 0};
 }
@@ -122,14 +134,18 @@ void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
 }
 
 // "/RANGE=", "/DPI=" and "/OVERSAMPLE=" over what the validation set.
-void TBatchRun::ApplyDeckSwitches(TDeck& deck) const {
+bool TBatchRun::ApplyDeckSwitches(TDeck& deck, TLog& log) const {
     if (!FCommandLine.Range.isEmpty()) {
         deck.Cards().RenderRange = FCommandLine.Range;
         deck.CardStore().SetPrintRange(FCommandLine.Range);
     }
     if (FCommandLine.Dpi != 0) deck.Geometry().Dpi = FCommandLine.Dpi;
     if (FCommandLine.Oversample != 1) deck.Geometry().Oversample = FCommandLine.Oversample;
-    if (FCommandLine.Dpi != 0 || FCommandLine.Oversample != 1) deck.UpdatePixelSizes();
+    if (FCommandLine.Dpi == 0 && FCommandLine.Oversample == 1) return true;
+    deck.UpdatePixelSizes();
+    const QString refusal = WorkBitmapRefusal(deck);
+    if (!refusal.isEmpty()) log.AddMessage(refusal);
+    return refusal.isEmpty();
 }
 
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.

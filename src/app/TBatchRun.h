@@ -27,10 +27,12 @@ public:
 
     explicit TBatchRun(TCommandLine commandLine) : FCommandLine(std::move(commandLine)) {}
 
-    // Prints the log and every notice to standard error.
+    // Prints the log and every notice to standard error. Memory that could not be had ends the
+    // run with a notice and ExitFailed rather than a crash.
     int Run();
 
 private:
+    int RunScript();
     // How the build went: whether the deck was built, and whether every output the script asked
     // for at its end was written.
     struct TBatchBuild {
@@ -39,7 +41,8 @@ private:
     };
 
     void ApplySettingSwitches(TDMBase& settings) const;
-    void ApplyDeckSwitches(TDeck& deck) const;
+    // False after the log line when the switches make a card or canvas past the bitmap budget.
+    bool ApplyDeckSwitches(TDeck& deck, TLog& log) const;
     TBatchBuild BuildDeck(TEngine& engine, TDeck& deck) const;
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The actions in their order; false when any of them wrote nothing or could not run.

@@ -81,10 +81,12 @@ bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandL
     else if (upper.startsWith(u"/DPI=")) {
         bool isNumber = false;
         const int dpi = valueAfter(u"/DPI=").toInt(&isNumber);
-        commandLine.Dpi = isNumber ? dpi : 0;
+        // A resolution or factor of 0 or below would make bitmaps of no size: the script's stays.
+        commandLine.Dpi = isNumber && dpi > 0 ? dpi : 0;
     } else if (upper.startsWith(u"/OVERSAMPLE=")) {
         double oversample = 1;
-        commandLine.Oversample = TextToReal(valueAfter(u"/OVERSAMPLE="), oversample) ? oversample : 1;
+        const bool isNumber = TextToReal(valueAfter(u"/OVERSAMPLE="), oversample);
+        commandLine.Oversample = isNumber && oversample > 0 ? oversample : 1;
     } else if (upper.startsWith(u"/NAME=")) commandLine.NameKey = valueAfter(u"/NAME=").toUpper();
     else if (upper.startsWith(u"/ID=")) commandLine.InstanceId = valueAfter(u"/ID=").toUpper();
     else if (upper.startsWith(u"/PNGTRANS=")) commandLine.PngTransparency = valueAfter(u"/PNGTRANS=").toUpper();

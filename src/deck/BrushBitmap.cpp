@@ -3,7 +3,9 @@
 
 #include <QPainter>
 
+#include "deck/OutputImageServices.h"
 #include "deck/TDeck.h"
+#include "platform/PixelBudget.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {
@@ -33,11 +35,13 @@ QRgb BrushKeyColor(const TDeck& deck, const QImage& picture) {
 
 QImage LoadBrushBitmap(const TDeck& deck, const QString& fileName, int width, TColor background, bool proportional,
                        bool transparent, int height) {
-    QImage picture(fileName);
+    // Through the deck's readers, which open regular files only and bound the picture's size.
+    const QImage picture = LoadImageAsBitmap(fileName, 0);
     if (picture.isNull() || width <= 0) return {};
-    picture = picture.convertToFormat(QImage::Format_RGB32);
     if (proportional || height == 0) height = RoundHalfEvenInt(double(width) * picture.height() / picture.width());
+    if (!FitsPixelBudget(width, height, MaxBitmapPixels)) return {};
     QImage brush(width, std::max(1, height), QImage::Format_RGB32);
+    if (brush.isNull()) return {};
     const TRgbBytes fill = ColorToRgbBytes(background);
     brush.fill(qRgb(fill.Red, fill.Green, fill.Blue));
     const QImage stretched = picture.scaled(brush.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);

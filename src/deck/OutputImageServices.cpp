@@ -2,9 +2,8 @@
 // is read in the format its content shows, whatever its name says.
 #include "deck/OutputImageServices.h"
 
-#include <QFileInfo>
-
 #include "platform/ImageReaders.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -12,7 +11,7 @@ namespace {
 
 // Only a regular file is read: a FIFO named as a picture would block the run for ever.
 TLoadedImage LoadRegularFile(const QString& fileName, int colorSpaceCode = 0) {
-    if (!QFileInfo(fileName).isFile()) return {};
+    if (!IsRegularFile(fileName)) return {};
     const int code = colorSpaceCode >= 0 && colorSpaceCode <= 6 ? colorSpaceCode : 0;
     return LoadImageFile(fileName, static_cast<TJpegColorSpace>(code));
 }
@@ -20,8 +19,13 @@ TLoadedImage LoadRegularFile(const QString& fileName, int colorSpaceCode = 0) {
 }  // namespace
 
 QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode) {
-    const TLoadedImage loaded = LoadRegularFile(fileName, colorSpaceCode);
-    return loaded.Picture.isNull() ? QImage() : loaded.Picture.convertToFormat(QImage::Format_RGB32);
+    TLoadedImage loaded = LoadRegularFile(fileName, colorSpaceCode);
+    if (loaded.Picture.isNull()) return {};
+    if (loaded.HasAlpha) return loaded.Picture.convertToFormat(QImage::Format_RGB32);
+    // Without transparency every alpha is 255 already, so the pixels are those of RGB32: a
+    // picture of a hundred megapixels is not copied to say so.
+    loaded.Picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return std::move(loaded.Picture);
 }
 
 QImage LoadJpegAsBitmap(const QString& fileName, int, int colorSpaceCode) {

@@ -9,6 +9,7 @@
 #include "deck/host/TLog.h"
 #include "platform/Checksums.h"
 #include "platform/CurlDownload.h"
+#include "platform/PathEntries.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LinkTexts.h"
 #include "vocabulary/Sequences.h"
@@ -61,6 +62,9 @@ bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
         if (item.isEmpty() || HasBrace(item) || IsHttpUrl(item)) continue;
         item.replace(u'\\', u'/');
         if (QFileInfo(item).fileName().isEmpty() || IsAvailable(*this, item)) continue;
+        // A FIFO, a device or a link that leads nowhere is the user's: the build reports it as
+        // unreadable, and no placeholder takes its name.
+        if (HasPathEntry(ResolveDeckPath(*this, item))) continue;
         if (usePlaceholders && WritePlaceholder(*this, item)) {
             log.AddLineMessage(QStringLiteral("Create placeholder image for file <") + item + u'>', origin);
             continue;

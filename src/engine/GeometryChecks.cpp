@@ -78,6 +78,7 @@ void CheckCards(TDirectiveChecker& checker, const TCheckedLine& line) {
 // CARDSIZE=width, height
 void CheckCardSize(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
+    checker.State().SizeLine = line.Index;
     const TStringListD& parameters = checker.Parameters();
     if (const std::optional<double> width = CheckedLength(checker, line, parameters[0]))
         checker.Deck().Geometry().CardWidth = *width;
@@ -89,6 +90,7 @@ void CheckCardSize(TDirectiveChecker& checker, const TCheckedLine& line) {
 // CANVASSIZE=width, height
 void CheckCanvasSize(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
+    checker.State().SizeLine = line.Index;
     const TStringListD& parameters = checker.Parameters();
     if (const std::optional<double> width = CheckedLength(checker, line, parameters[0]))
         checker.Deck().Geometry().CanvasWidth = *width;
@@ -133,6 +135,7 @@ void CheckCanvasWork(TDirectiveChecker& checker, const TCheckedLine& line) {
 // DPI=resolution; a resolution below 1 is passed over.
 void CheckDpi(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
+    checker.State().SizeLine = line.Index;
     TStringListD& parameters = checker.Parameters();
     if (IsInBraces(parameters[0])) parameters.Put(0, ExpandWithLabels(checker.Deck(), parameters[0]));
     const std::optional<double> dpi = DecimalNumber(parameters[0]);
@@ -168,6 +171,7 @@ void CheckZoom(TDirectiveChecker& checker, const TCheckedLine& line) {
 // OVERSAMPLE=factor; a quick build of the current card keeps its own.
 void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!checker.SplitAndCountParameters(line)) return;
+    checker.State().SizeLine = line.Index;
     const QString& text = checker.Parameters()[0];
     const std::optional<double> factor = DecimalNumber(text);
     if (!factor) return;

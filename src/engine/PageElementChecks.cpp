@@ -11,6 +11,9 @@
 #include "engine/DirectiveChecks.h"
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
+#include "linking/TValidationRun.h"
+#include "platform/ImageReaders.h"
+#include "platform/PixelBudget.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/TokenTools.h"
@@ -177,6 +180,14 @@ void CheckPageImage(TDirectiveChecker& checker, const TCheckedLine& line) {
     TPageWatermark& watermark = checker.Deck().Preview().PageImage;
     watermark.File = ResolveDeckPath(checker.Deck(), tests.At(1));
     tests.ImageFiles(1);
+    // Every page would read it again: a picture past the budget is named here, where its line is
+    // known, and the pages go without it.
+    if (const QSize claimed = ClaimedImageFileSize(watermark.File);
+        !FitsPixelBudget(claimed.width(), claimed.height(), MaxBitmapPixels)) {
+        checker.Run().ReportWarningKeepLine(
+            PictureTooLargeText(tests.At(1), claimed.width(), claimed.height(), MaxBitmapPixels), line.Index);
+        watermark.File.clear();
+    }
     if (!tests.Has(2)) return;
     const std::optional<QString> flags = tests.UpperLetters(
         2, PageImageFlagLetters, QStringLiteral("Invalid PAGEIMAGE flags (P/E/O) <") + tests.At(2) + u'>');

@@ -24,6 +24,7 @@ struct TCheckerState {
     int FoldFrontCopies = 0;
     int FoldBackCopies = 0;
     int FoldLine = 0;        // the last FOLD line; the FOLD checks after the loop report against it
+    int SizeLine = -1;       // the last line that set the card's or canvas's size, DPI or OVERSAMPLE
     bool RenderGiven = false;  // RENDER gave a whole first and last card
     bool FoldOrientationGiven = false;
     TPageFont PageFont;  // of HEADER, FOOTER and PAGETEXT
@@ -104,6 +105,7 @@ private:
     void ApplyFoldFlags();
     void AdjustFoldGap();
     void ComputeCardTotal();
+    void RefuseOversizeBitmaps();
     void FillUpCopies();
     void SetFirstAndLastCard();
     void LayoutDisplays();

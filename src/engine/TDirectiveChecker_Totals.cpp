@@ -10,6 +10,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/WorkBitmapBudget.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
@@ -61,7 +62,14 @@ void TDirectiveChecker::FinishPass() {
     SetFirstAndLastCard();
     LayoutDisplays();
     ResetLastPosition();
+    RefuseOversizeBitmaps();
     FParameters.Clear();
+}
+
+// A card or canvas bitmap past the budget would take gigabytes before its first line is drawn.
+void TDirectiveChecker::RefuseOversizeBitmaps() {
+    if (const QString refusal = WorkBitmapRefusal(Deck()); !refusal.isEmpty())
+        FRun.ReportValidationError(refusal, FState.SizeLine);
 }
 
 // Several FOLD lines, or a sequence in one, pair their fronts and backs card by card.

@@ -12,7 +12,9 @@
 #include "deck/TDeck.h"
 #include "output/ImageFileWriter.h"
 #include "output/TDeckPages.h"
+#include "platform/FileResult.h"
 #include "platform/ImageWriters.h"
+#include "platform/PixelBudget.h"
 
 namespace tavomir {
 
@@ -97,7 +99,13 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
     TDeckPages pages(deck);
     for (int page = 1; page <= pages.PageCount(); ++page) {
         const QString pageFile = stem + u'_' + QString::number(page) + QStringLiteral(".bmp");
-        const TFileResult result = WriteFileReplacing(pageFile, EncodeBmp(pages.RenderPage(page, dotsPerInch), 0));
+        const QImage picture = pages.RenderPage(page, dotsPerInch);
+        if (picture.isNull())
+            return TFileResult::Failed(UnableToWrite(
+                pageFile, QStringLiteral("the page at %1 DPI is over the limit of %2 megapixels")
+                              .arg(dotsPerInch)
+                              .arg(MaxBitmapPixels / 1'000'000)));
+        const TFileResult result = WriteFileReplacing(pageFile, EncodeBmp(picture, 0));
         if (!result) return result;
         if (written) written->append(pageFile);
     }

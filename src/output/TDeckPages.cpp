@@ -4,11 +4,14 @@
 
 #include <QPageSize>
 
+#include <cmath>
+
 #include "render/TBuildSteps.h"
 #include "deck/store/TCardTable.h"
 #include "deck/TDeck.h"
 #include "deck/store/TPackedCardRows.h"
 #include "platform/ImageReaders.h"
+#include "platform/PixelBudget.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Sequences.h"
 
@@ -195,7 +198,11 @@ void TDeckPages::PaintPage(QPainter& painter, int page, double dotsPerInch, bool
 QImage TDeckPages::RenderPage(int page, int dotsPerInch) {
     if (page < 1 || page > PageCount() || dotsPerInch <= 0) return {};
     const double scale = dotsPerInch / UnitsPerInch;
-    QImage picture(qRound(FLayout.PaperWidth * scale), qRound(FLayout.PaperHeight * scale), QImage::Format_RGB32);
+    const double width = std::round(FLayout.PaperWidth * scale);
+    const double height = std::round(FLayout.PaperHeight * scale);
+    if (!FitsPixelBudget(width, height, MaxBitmapPixels)) return {};
+    QImage picture(int(width), int(height), QImage::Format_RGB32);
+    if (picture.isNull()) return {};
     picture.fill(Qt::white);
     const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
     picture.setDotsPerMeterX(dotsPerMeter);

@@ -58,7 +58,8 @@ public:
     // top-left corner. Lossless keeps card pictures out of JPEG on PDF devices; flattening puts
     // transparent card pixels on the page's paper colour.
     void PaintPage(QPainter& painter, int page, double dotsPerInch, bool lossless = true, bool flatten = false);
-    // The page as a picture at the resolution; null for a page that does not exist.
+    // The page as a picture at the resolution; null for a page that does not exist, or one past
+    // the bitmap budget at that resolution or that could not be allocated.
     QImage RenderPage(int page, int dotsPerInch);
     // Every page on a paged device, which takes the paper's size and no margins; false when the
     // device could not be painted on.

@@ -7,16 +7,20 @@
 #include <webp/decode.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/FileReads.h"
 #include "platform/ImageResolution.h"
 #include "platform/ImageTypes.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -24,6 +28,7 @@ namespace {
 
 // Image files may be large; the readers refuse pictures above MaxImagePixels anyway.
 constexpr qint64 MaxImageFileSize = qint64(512) << 20;
+constexpr qint64 ImageHeadBytes = qint64(1) << 20;
 
 bool IsAcceptableSize(qint64 width, qint64 height) {
     return width > 0 && height > 0 && width * height <= MaxImagePixels;
@@ -53,6 +58,7 @@ void MakeTransparentEntryUnique(std::vector<png_byte>& colormap, int entries) {
 
 QImage PictureFromRgba(const png_byte* rgba, int width, int height) {
     QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull()) return picture;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         const png_byte* source = rgba + std::size_t(y) * std::size_t(width) * 4;
@@ -61,9 +67,10 @@ QImage PictureFromRgba(const png_byte* rgba, int width, int height) {
     return picture;
 }
 
-QImage PictureFromIndices(const std::vector<png_byte>& indices, const std::vector<png_byte>& colormap, int width,
+QImage PictureFromIndices(const png_byte* indices, const std::vector<png_byte>& colormap, int width,
                           int height) {
     QImage picture(width, height, QImage::Format_ARGB32);
+    if (picture.isNull()) return picture;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -129,8 +136,12 @@ bool ReadGifFrame(GifFileType* gif, int transparentIndex, QImage& picture) {
     const ColorMapObject* colors = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!colors) return false;
     std::vector<GifPixelType> line(std::size_t(desc.Width));
+    // The screen is cleared once the frame's first row has come: a small file whose frame data
+    // is missing leaves the memory of a large screen untouched.
+    bool cleared = false;
     for (int y : GifRowOrder(desc.Height, desc.Interlace)) {
         if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return false;
+        if (!std::exchange(cleared, true)) picture.fill(Qt::transparent);
         const int screenY = desc.Top + y;
         if (screenY < 0 || screenY >= picture.height()) continue;
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(screenY));
@@ -143,6 +154,7 @@ bool ReadGifFrame(GifFileType* gif, int transparentIndex, QImage& picture) {
             row[screenX] = qRgb(color.Red, color.Green, color.Blue);
         }
     }
+    if (!cleared) picture.fill(Qt::transparent);
     return true;
 }
 
@@ -154,6 +166,48 @@ bool HasTransparentPixel(const QImage& picture) {
             if (qAlpha(row[x]) == 0) return true;
     }
     return false;
+}
+
+QString ImageTypeOfBytes(const QByteArray& bytes) {
+    return DetectImageTypeOfBytes(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), ImageSignatureBytes)));
+}
+
+QSize SizeOrEmpty(qint64 width, qint64 height) {
+    if (width <= 0 || height <= 0) return {};
+    return QSize(int(std::min<qint64>(width, INT_MAX)), int(std::min<qint64>(height, INT_MAX)));
+}
+
+QSize ReadPngSize(const QByteArray& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.constData(), std::size_t(bytes.size()))) return {};
+    const QSize size = SizeOrEmpty(image.width, image.height);
+    png_image_free(&image);
+    return size;
+}
+
+QSize ReadGifSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    int error = 0;
+    const std::unique_ptr<GifFileType, TGifCloser> gif(DGifOpen(&buffer, ReadGifBytes, &error));
+    return gif ? SizeOrEmpty(gif->SWidth, gif->SHeight) : QSize();
+}
+
+QSize ReadWebpSize(const QByteArray& bytes) {
+    WebPBitstreamFeatures features{};
+    if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()),
+                        &features) != VP8_STATUS_OK)
+        return {};
+    return SizeOrEmpty(features.width, features.height);
+}
+
+QSize ReadBmpSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "bmp").size();
 }
 
 }  // namespace
@@ -189,16 +243,21 @@ TLoadedImage DecodePng(const QByteArray& bytes) {
     const int height = int(image.height);
     if (loaded.HasPalette) {
         image.format = PNG_FORMAT_RGBA_COLORMAP;
-        std::vector<png_byte> indices(std::size_t(width) * std::size_t(height));
+        // Left unset: a file cut short fails before most of it is touched.
+        const std::unique_ptr<png_byte[]> indices(new png_byte[std::size_t(width) * std::size_t(height)]);
         std::vector<png_byte> colormap(std::size_t(PNG_IMAGE_COLORMAP_SIZE(image)) + 4 * 256, 255);
-        if (!png_image_finish_read(&image, nullptr, indices.data(), 0, colormap.data())) return loaded;
+        if (!png_image_finish_read(&image, nullptr, indices.get(), 0, colormap.data())) return loaded;
         MakeTransparentEntryUnique(colormap, int(image.colormap_entries));
-        loaded.Picture = PictureFromIndices(indices, colormap, width, height);
+        loaded.Picture = PictureFromIndices(indices.get(), colormap, width, height);
     } else {
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return loaded;
-        loaded.Picture = PictureFromRgba(rgba.data(), width, height);
+        // Straight into the picture, in the byte order of its 32-bit pixels, so that no second
+        // copy of a large picture is made.
+        QImage picture(width, height, QImage::Format_ARGB32);
+        if (picture.isNull()) return loaded;
+        image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        if (!png_image_finish_read(&image, nullptr, picture.bits(), png_int_32(picture.bytesPerLine()), nullptr))
+            return loaded;
+        loaded.Picture = std::move(picture);
     }
     SetDpi(loaded, ReadPngDpi(bytes));
     return loaded;
@@ -213,7 +272,7 @@ TLoadedImage DecodeGif(const QByteArray& bytes) {
     std::unique_ptr<GifFileType, TGifCloser> gif(DGifOpen(&buffer, ReadGifBytes, &error));
     if (!gif || !IsAcceptableSize(gif->SWidth, gif->SHeight)) return loaded;
     QImage picture(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
+    if (picture.isNull()) return loaded;
     int transparentIndex = NoTransparentIndex;
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     do {
@@ -245,8 +304,31 @@ TLoadedImage DecodeWebp(const QByteArray& bytes) {
     return loaded;
 }
 
+QSize ClaimedImageSize(const QByteArray& bytes) {
+    const QString type = ImageTypeOfBytes(bytes);
+    if (type == u".png") return ReadPngSize(bytes);
+    if (type == u".jpg") return ReadJpegSize(bytes);
+    if (type == u".gif") return ReadGifSize(bytes);
+    if (type == u".tif") return ReadTiffSize(bytes);
+    if (type == u".webp") return ReadWebpSize(bytes);
+    if (type == u".bmp") return ReadBmpSize(bytes);
+    return {};
+}
+
+// The header is nearly always in the first bytes; a JPEG with large markers before its frame or
+// a TIFF with its directory at the end is read whole.
+QSize ClaimedImageFileSize(const QString& fileName) {
+    if (!IsRegularFile(fileName)) return {};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(ImageHeadBytes);
+    if (const QSize size = ClaimedImageSize(head); !size.isEmpty() || file.atEnd()) return size;
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxImageFileSize);
+    return bytes ? ClaimedImageSize(*bytes) : QSize();
+}
+
 TLoadedImage DecodeImage(const QByteArray& bytes, TJpegColorSpace jpegSpace) {
-    const QString type = DetectImageTypeOfBytes(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), ImageSignatureBytes)));
+    const QString type = ImageTypeOfBytes(bytes);
     TLoadedImage loaded;
     if (type == u".bmp") loaded = DecodeBmp(bytes);
     else if (type == u".png") loaded = DecodePng(bytes);
@@ -259,6 +341,7 @@ TLoadedImage DecodeImage(const QByteArray& bytes, TJpegColorSpace jpegSpace) {
 }
 
 TLoadedImage LoadImageFile(const QString& fileName, TJpegColorSpace jpegSpace) {
+    if (!IsRegularFile(fileName)) return {};
     const std::optional<QByteArray> bytes = ReadWholeFile(fileName, MaxImageFileSize);
     if (!bytes) return {};
     return DecodeImage(*bytes, jpegSpace);

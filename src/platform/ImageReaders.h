@@ -5,13 +5,16 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include "platform/PixelBudget.h"
 
 namespace tavomir {
 
 // The largest picture a reader decodes: a file that claims more is refused before any memory is
-// taken for it.
-constexpr qint64 MaxImagePixels = qint64(1) << 27;
+// taken for it. A build refuses pictures over its card's budget before it asks a reader.
+constexpr qint64 MaxImagePixels = MaxPicturePixels;
 
 struct TLoadedImage {
     QImage Picture;          // ARGB32 (non-premultiplied); null when the bytes were not readable
@@ -28,6 +31,14 @@ enum class TJpegColorSpace { Auto = 0, Gray = 1, Rgb = 2, Cmyk = 3, YCbCr = 4, Y
 TLoadedImage DecodeImage(const QByteArray& bytes, TJpegColorSpace jpegSpace = TJpegColorSpace::Auto);
 // The file read whole and decoded by its content; a null picture when it cannot be read.
 TLoadedImage LoadImageFile(const QString& fileName, TJpegColorSpace jpegSpace = TJpegColorSpace::Auto);
+
+// The size a picture's header claims, read without decoding it; an empty size when the bytes are
+// of no kind the readers know or their header cannot be read.
+QSize ClaimedImageSize(const QByteArray& bytes);
+// The same for a file; an empty size when it is no regular file or cannot be read.
+QSize ClaimedImageFileSize(const QString& fileName);
+QSize ReadJpegSize(const QByteArray& bytes);
+QSize ReadTiffSize(const QByteArray& bytes);
 
 // The single readers, each of the bytes of a whole file.
 TLoadedImage DecodeBmp(const QByteArray& bytes);

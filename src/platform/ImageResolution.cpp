@@ -13,6 +13,7 @@
 
 #include "platform/FileOperations.h"
 #include "platform/FileReads.h"
+#include "platform/PathEntries.h"
 #include "platform/PngWriter.h"
 
 namespace tavomir {
@@ -44,7 +45,9 @@ struct TExifDeleter {
 };
 using TExifData = std::unique_ptr<ExifData, TExifDeleter>;
 
+// Only a regular file is opened: a FIFO would block the run.
 TExifData LoadExif(const QString& fileName) {
+    if (!IsRegularFile(fileName)) return {};
     return TExifData(exif_data_new_from_file(QFile::encodeName(fileName).constData()));
 }
 
@@ -140,7 +143,7 @@ QByteArray ExifResolutionBlock(int dpi) {
 }
 
 int ReadImageDpi(const QString& fileName) {
-    if (!QFile::exists(fileName)) return 0;
+    if (!IsRegularFile(fileName)) return 0;
     const QString extension = LowerFileExt(fileName);
     const QByteArray head = ReadWholeFile(fileName, qint64(512) << 20).value_or(QByteArray());
     int dpi = 0;

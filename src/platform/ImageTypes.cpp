@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "platform/PathEntries.h"
+
 namespace tavomir {
 
 namespace {
@@ -24,7 +26,9 @@ bool IsTiffWithVersion(QByteArrayView head) {
     return false;
 }
 
+// Only a regular file is opened: opening a FIFO would block the run.
 QByteArray ReadHead(const QString& fileName) {
+    if (!IsRegularFile(fileName)) return {};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.read(ImageSignatureBytes);

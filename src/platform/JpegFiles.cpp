@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <lcms2.h>
 
 #include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "platform/ImageReaders.h"
 #include "platform/ImageResolution.h"
 #include "platform/ImageWriters.h"
+#include "platform/PixelBudget.h"
 
 namespace tavomir {
 
@@ -31,10 +34,19 @@ struct TJpegError {
 void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1); }
 void IgnoreMessage(j_common_ptr) {}
 
+// Data that ends before the picture or its scan does is an error, not a warning: libjpeg would
+// go on making up the missing blocks, which for a small file that claims a huge picture takes
+// seconds and the whole picture's memory for nothing. Other damage stays a warning.
+void StopAtEndOfData(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) info->err->error_exit(info);
+}
+
 void SetErrorHandler(TJpegError& error) {
     jpeg_std_error(&error.Manager);
     error.Manager.error_exit = JumpOnError;
     error.Manager.output_message = IgnoreMessage;
+    error.Manager.emit_message = StopAtEndOfData;
 }
 
 J_COLOR_SPACE ForcedSpace(TJpegColorSpace space, J_COLOR_SPACE detected) {
@@ -80,12 +92,32 @@ void AttachErrorHandler(jpeg_decompress_struct& info, TJpegError& error) {
     SetErrorHandler(error);
 }
 
+// A progressive file may hold any number of scans, each a pass over the whole picture: encoders
+// write about ten, while thousands would keep the decoder busy for minutes.
+constexpr int MaxJpegScans = 100;
+// The decoder's own memory (a progressive file keeps every coefficient of the picture): enough
+// for a picture of the bitmap budget with three full-resolution components, and not more.
+constexpr long MaxJpegWorkMemory = long(MaxBitmapPixels) * 3 * long(sizeof(JCOEF)) + (long(64) << 20);
+
+void StopAfterScanLimit(j_common_ptr common) {
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MaxJpegScans) common->err->error_exit(common);
+}
+
 struct TDecodeState {
     jpeg_decompress_struct Info{};
     TJpegError Error{};
+    jpeg_progress_mgr Progress{};
     QImage Picture;
     std::vector<std::uint8_t> Row;
 };
+
+// Set after the decompressor is created, which clears its fields.
+void BoundDecoder(TDecodeState& state) {
+    state.Progress.progress_monitor = StopAfterScanLimit;
+    state.Info.progress = &state.Progress;
+    state.Info.mem->max_memory_to_use = MaxJpegWorkMemory;
+}
 
 // Kept free of objects with destructors: a decoding error jumps back into it.
 bool RunDecoder(TDecodeState& state, const QByteArray& bytes, TJpegColorSpace space) {
@@ -96,6 +128,7 @@ bool RunDecoder(TDecodeState& state, const QByteArray& bytes, TJpegColorSpace sp
         return false;
     }
     StartDecompressor(info, bytes);
+    BoundDecoder(state);
     jpeg_read_header(&info, TRUE);
     info.jpeg_color_space = ForcedSpace(space, info.jpeg_color_space);
     const bool fourInks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -106,6 +139,10 @@ bool RunDecoder(TDecodeState& state, const QByteArray& bytes, TJpegColorSpace sp
     }
     jpeg_start_decompress(&info);
     state.Picture = QImage(int(info.output_width), int(info.output_height), QImage::Format_ARGB32);
+    if (state.Picture.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     state.Row.resize(std::size_t(info.output_width) * std::size_t(info.output_components));
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = state.Row.data();
@@ -138,6 +175,27 @@ bool RunProfileReader(TProfileState& state, const QByteArray& bytes) {
     jpeg_save_markers(&info, IccMarker, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     jpeg_read_icc_profile(&info, &state.Profile, &state.ProfileSize);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+struct THeaderState {
+    jpeg_decompress_struct Info{};
+    TJpegError Error{};
+    QSize Size;
+};
+
+bool RunHeaderReader(THeaderState& state, const QByteArray& bytes) {
+    jpeg_decompress_struct& info = state.Info;
+    AttachErrorHandler(info, state.Error);
+    if (setjmp(state.Error.Jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    StartDecompressor(info, bytes);
+    jpeg_read_header(&info, TRUE);
+    state.Size = QSize(int(std::min<JDIMENSION>(info.image_width, INT_MAX)),
+                       int(std::min<JDIMENSION>(info.image_height, INT_MAX)));
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -278,6 +336,11 @@ TLoadedImage DecodeJpeg(const QByteArray& bytes, TJpegColorSpace space) {
     loaded.DpiX = dpi.X;
     loaded.DpiY = dpi.Y;
     return loaded;
+}
+
+QSize ReadJpegSize(const QByteArray& bytes) {
+    auto state = std::make_unique<THeaderState>();
+    return RunHeaderReader(*state, bytes) ? state->Size : QSize();
 }
 
 QByteArray ReadJpegIccProfile(const QString& fileName) {

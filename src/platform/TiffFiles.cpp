@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -129,6 +130,20 @@ int TiffRowsPerStrip(int width, int height) {
     return std::clamp(rows, 1, std::max(1, height));
 }
 
+QSize ReadTiffSize(const QByteArray& bytes) {
+    SilenceLibtiff();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TTiff tiff = OpenTiff(buffer, "rm");
+    if (!tiff) return {};
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    return QSize(int(std::min<std::uint32_t>(width, INT_MAX)), int(std::min<std::uint32_t>(height, INT_MAX)));
+}
+
 TLoadedImage DecodeTiff(const QByteArray& bytes) {
     SilenceLibtiff();
     TLoadedImage loaded;
@@ -145,6 +160,7 @@ TLoadedImage DecodeTiff(const QByteArray& bytes) {
     std::vector<std::uint32_t> raster(std::size_t(width) * std::size_t(height));
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) return loaded;
     QImage picture(int(width), int(height), QImage::Format_ARGB32);
+    if (picture.isNull()) return loaded;
     bool hasAlpha = false;
     for (int y = 0; y < int(height); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));

@@ -182,7 +182,7 @@ bool TImageLine::Run() {
     const QString path = FDeck.FindScriptFile(cleaned);
     if (path.isEmpty()) {
         const QString bare = QFileInfo(cleaned).fileName();
-        if (!bare.isEmpty()) log.AddLineMessage(QStringLiteral("Missing image file <") + bare + u'>', reference);
+        if (!bare.isEmpty()) log.AddLineMessage(UnfoundPictureMessage(FDeck, cleaned, bare), reference);
         FDeck.RecordObjectRect(FDeclared.Left, FDeclared.Top, FDeclared.Right, FDeclared.Bottom);
         return true;
     }

@@ -3,12 +3,18 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
+#include "deck/DeckFileLookup.h"
 #include "deck/OutputImageServices.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "platform/ImageReaders.h"
 #include "platform/ImageResolution.h"
 #include "platform/ImageTypes.h"
 #include "platform/InstanceCopies.h"
+#include "platform/PathEntries.h"
+#include "platform/PixelBudget.h"
 #include "platform/TempFiles.h"
 
 namespace tavomir {
@@ -75,6 +81,12 @@ TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QStrin
     return loaded;
 }
 
+qint64 DeckPictureBudget(const TDeck& deck) {
+    const qint64 card = qint64(deck.GetCardPixelWidth()) * deck.GetCardPixelHeight();
+    const qint64 canvas = qint64(deck.GetCanvasPixelWidth()) * deck.GetCanvasPixelHeight();
+    return PicturePixelBudget(std::max(card, canvas));
+}
+
 QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJpeg) {
     return format + u'|' + QString::number(deck.CardState().ImageOutput.CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
 }
@@ -92,6 +104,7 @@ TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QSt
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
         static_cast<TDecodedPicture&>(loaded) = *kept;
     } else {
+        if (!FitsPictureBudget(deck, log, deck.GetLineRef(lineIndex), file, path)) return loaded;
         loaded = DecodeChecked(deck, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
         if (loaded.Opaque.isNull()) return loaded;
         deck.DecodedPictures().Keep(file, variant, loaded);
@@ -99,6 +112,21 @@ TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QSt
     deck.AddUsedFile(path, directive, lineIndex);
     loaded.Ok = true;
     return loaded;
+}
+
+bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, const QString& file,
+                       const QString& reported) {
+    const QSize claimed = ClaimedImageFileSize(file);
+    const qint64 budget = DeckPictureBudget(deck);
+    if (FitsPixelBudget(claimed.width(), claimed.height(), budget)) return true;
+    log.AddLineMessage(PictureTooLargeText(reported, claimed.width(), claimed.height(), budget), reference);
+    return false;
+}
+
+QString UnfoundPictureMessage(const TDeck& deck, const QString& fileName, const QString& reported) {
+    const QString kind = HasPathEntry(ResolveDeckPath(deck, fileName)) ? QStringLiteral("Image corrupted <")
+                                                                         : QStringLiteral("Missing image file <");
+    return kind + reported + u'>';
 }
 
 }  // namespace tavomir

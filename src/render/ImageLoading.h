@@ -25,4 +25,16 @@ struct TLoadedPicture : TDecodedPicture {
 TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
                                 bool alternativeJpeg, const QString& directive);
 
+// Whether the picture the file's header claims is within the deck's budget (twice its larger work
+// bitmap, at least the bitmap budget); a file whose size cannot be told passes, for its reader
+// to refuse. Checked before the picture is decoded: a small file may claim gigapixels. False
+// after "Image too large <reported>: W x H pixels is over the limit of N megapixels".
+bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, const QString& file,
+                       const QString& reported);
+
+// The line's message for a picture the deck did not find as a file: "Image corrupted <reported>"
+// when something that is no regular file has the name (a FIFO, a device, a link that leads
+// nowhere), which is left as it is; "Missing image file <reported>" when nothing has it.
+QString UnfoundPictureMessage(const TDeck& deck, const QString& fileName, const QString& reported);
+
 }  // namespace tavomir

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "render/ImageLoading.h"
 #include "render/TExecutorParameters.h"
 #include "deck/BrushBitmap.h"
 #include "deck/TDeck.h"
@@ -81,9 +82,10 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     TLog& log = call.Log;
     const QString origin = deck.GetLineRef(call.LineIndex);
     if (found.isEmpty()) {
-        if (!reported.isEmpty()) log.AddLineMessage(QStringLiteral("Missing image file <") + reported + u'>', origin);
+        if (!reported.isEmpty()) log.AddLineMessage(UnfoundPictureMessage(deck, fileName, reported), origin);
         return;
     }
+    if (!FitsPictureBudget(deck, log, origin, found, reported)) return;
     const TDeckDrawing& drawing = call.State.Drawing;
     deck.Resources().SetBrushBitmap(LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
                                        drawing.BrushTransparent, height));

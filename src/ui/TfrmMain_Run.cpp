@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "render/BuildWithinMemory.h"
 #include "render/TBuildDriver.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -35,7 +36,7 @@ void TfrmMain::actBuildExecute() {
     const int cardNumber = deck->CardStore().GetCurrentCardNum();
     TBuildDriver driver(*FEngine, *FLog, FExecutors, FSteps);
     driver.SetShowProgress(FEngine->ShowProgress());
-    driver.BuildDeck(*deck);
+    BuildDeckWithinMemory(driver, *deck, *FLog);
     deck->CardStore().LocateCard(cardNumber);
     UpdateDeckActions(*deck);
     if (FPrintAfterBuild) {

@@ -225,6 +225,27 @@ TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
     EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
 }
 
+// The switches apply after validation, so the run checks the bitmaps they make itself: a card of
+// gigabytes ends the run with its size before any memory is taken for it.
+TEST_F(BatchOutputTest, SwitchesThatMakeTheCardTooLargeFailTheRun) {
+    const QString script = WriteScript("CARDS=2\nCARDSIZE=6,9\nDPI=300\n");
+    const struct {
+        const char* Switch;
+        const char* Message;
+    } cases[] = {
+        {"/OVERSAMPLE=50", "Card size 35450 x 53150 pixels is over the limit of 50 megapixels"},
+        {"/DPI=100000", "Card size 236220 x 354331 pixels is over the limit of 50 megapixels"},
+    };
+    for (const auto& test : cases) {
+        const TRunResult result = RunProgram(
+            {script, QStringLiteral("/CREATEPNG"), QString::fromLatin1(test.Switch), QStringLiteral("/NOINISAVE")},
+            Home.path());
+        EXPECT_EQ(result.ExitCode, 2) << test.Switch;
+        EXPECT_TRUE(result.Errors.contains(QLatin1String(test.Message))) << result.Errors.toStdString();
+        EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
+    }
+}
+
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
     const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
     RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/noinisave")}, Home.path());

@@ -56,6 +56,12 @@ TEST(CommandLine, PrefixedValues) {
         ParseCommandLine({QStringLiteral("/DPI=high"), QStringLiteral("/OVERSAMPLE=2,5")});
     EXPECT_EQ(unreadable.Dpi, 0);
     EXPECT_EQ(unreadable.Oversample, 1);
+
+    // A resolution or factor of 0 or below would make bitmaps of no size: the script's stays.
+    for (const char* dpi : {"/DPI=0", "/DPI=-300"})
+        EXPECT_EQ(ParseCommandLine({QString::fromLatin1(dpi)}).Dpi, 0) << dpi;
+    for (const char* oversample : {"/OVERSAMPLE=0", "/OVERSAMPLE=-3"})
+        EXPECT_EQ(ParseCommandLine({QString::fromLatin1(oversample)}).Oversample, 1) << oversample;
 }
 
 TEST(CommandLine, PresetsOfLabelsAndSections) {

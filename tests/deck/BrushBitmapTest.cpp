@@ -36,6 +36,14 @@ TEST_F(BrushBitmapTest, SizeFollowsThePictureWhenAskedOrWhenNoHeightIsGiven) {
     EXPECT_TRUE(LoadBrushBitmap(Deck, Folder.filePath(QStringLiteral("missing.png")), 8, 0, true, false, 0).isNull());
 }
 
+// The brush's size comes from the script: a width of metres at print resolution would ask for
+// gigabytes of pattern.
+TEST_F(BrushBitmapTest, ABrushPastTheBitmapBudgetIsNotMade) {
+    EXPECT_TRUE(LoadBrushBitmap(Deck, File, 200000, 0xFFFFFF, true, false, 0).isNull());
+    EXPECT_TRUE(LoadBrushBitmap(Deck, File, 20000, 0xFFFFFF, false, false, 20000).isNull());
+    EXPECT_EQ(LoadBrushBitmap(Deck, File, 4000, 0xFFFFFF, true, false, 0).size(), QSize(4000, 2000));
+}
+
 TEST_F(BrushBitmapTest, TransparentBrushesLeaveTheKeyColourToTheBackground) {
     struct TCase {
         int Mode;

@@ -124,4 +124,37 @@ TEST_F(GeometryChecksTest, AQuickBuildKeepsItsOversampling) {
     EXPECT_DOUBLE_EQ(Deck.Geometry().Oversample, 1.0);
 }
 
+// A card or canvas bitmap of gigabytes is refused before the build makes it, against the line
+// that set the size, the resolution or the oversampling last; the ones every deck uses pass.
+TEST_F(GeometryChecksTest, BitmapsPastTheBudgetMakeTheDeckInvalid) {
+    struct TCase {
+        QStringList Lines;
+        const char* Message;  // nothing for a deck that stays valid
+    };
+    const TCase cases[] = {
+        {{"CARDSIZE=6.3,8.8", "DPI=300"}, nullptr},
+        {{"CARDSIZE=6,9", "DPI=300", "OVERSAMPLE=8"}, nullptr},
+        {{"UNIT=mm", "CARDSIZE=420,297", "DPI=300"}, nullptr},
+        {{"CARDSIZE=60,60", "DPI=300"}, "2: Card size 7087 x 7087 pixels is over the limit of 50 megapixels"},
+        {{"CARDSIZE=150,150", "DPI=300"}, "2: Card size 17717 x 17717 pixels is over the limit of 50 megapixels"},
+        {{"DPI=300", "CARDSIZE=1000000000000000000000000000000,9"},
+         "2: Card size 118110236220472449268707951116288 x 1063 pixels is over the limit of 50 megapixels"},
+        {{"CARDSIZE=6,9", "DPI=10000"}, "2: Card size 23622 x 35433 pixels is over the limit of 50 megapixels"},
+        {{"CARDSIZE=6,9", "DPI=300", "OVERSAMPLE=10"},
+         "3: Card size 7090 x 10630 pixels is over the limit of 50 megapixels"},
+        {{"CARDSIZE=6,9", "DPI=300", "CANVASSIZE=100,100"},
+         "3: Canvas size 11811 x 11811 pixels is over the limit of 50 megapixels"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Lines.join(u' ').toStdString());
+        TDeck deck;
+        deck.ResetDeckSettings();
+        deck.SetScriptLines(NumberedScriptLines(test.Lines));
+        TSeparateRun separate(deck);
+        separate.Engine.CheckDirectiveParameters(separate.Run);
+        EXPECT_EQ(separate.Run.StillValid, test.Message == nullptr);
+        EXPECT_EQ(separate.Logged(), test.Message ? QStringList{QString::fromUtf8(test.Message)} : QStringList{});
+    }
+}
+
 }  // namespace

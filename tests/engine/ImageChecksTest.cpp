@@ -2,10 +2,12 @@
 // the messages each bad value gives, in parameter order with the line's origin, and whether the
 // line is disabled (a bad value) or kept (a missing picture, a size of zero).
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "engine/CheckCaseTable.h"
+#include "support/TakenNames.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
@@ -127,6 +129,30 @@ TEST_F(ImageChecksTest, WithPlaceholdersOnAMissingPictureIsWrittenAndAMissingDra
     EXPECT_FALSE(QFile::exists(drawing));
     EXPECT_EQ(Deck.GetPlaceholderCount(), 1);
     EXPECT_FALSE(Deck.ScriptLines().value(1).Text.startsWith(u'\''));
+}
+
+// A name that something other than a regular file has is the user's: a FIFO, a device, a link
+// to itself or to nothing. None gets a placeholder written over it or through it; the build
+// reports them as pictures it cannot read.
+TEST_F(ImageChecksTest, WithPlaceholdersANameThatIsTakenIsLeftAsItIs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Deck.Run().Settings.UsePlaceholders = true;
+    const TTakenNames taken = MakeTakenNames(QDir(folder.path()), QStringLiteral("/dev/zero"), QStringLiteral(".png"));
+    ASSERT_FALSE(taken.Fifo.isEmpty());
+    QStringList lines;
+    for (const QString& name : taken.All()) lines.append(QStringLiteral("IMAGE=1,%1,0,0,6,9").arg(name));
+    lines.append(QStringLiteral("BRUSH=1,CUSTOM,%1,1").arg(taken.Fifo));
+    SetScript(lines);
+    Engine.CheckDirectiveParameters(Run);
+    EXPECT_TRUE(Logged().isEmpty()) << Logged().join(u'\n').toStdString();
+    EXPECT_EQ(Deck.GetPlaceholderCount(), 0);
+    const QFileInfo fifo(taken.Fifo);
+    EXPECT_TRUE(fifo.exists() && !fifo.isFile() && !fifo.isSymLink());
+    EXPECT_EQ(QFileInfo(taken.Device).symLinkTarget(), QStringLiteral("/dev/zero"));
+    EXPECT_EQ(QFileInfo(taken.Loop).symLinkTarget(), taken.Loop);
+    EXPECT_EQ(QFileInfo(taken.Dangling).symLinkTarget(), taken.DanglingTarget);
+    EXPECT_FALSE(QFileInfo::exists(taken.DanglingTarget));
 }
 
 // A SAVE line may write during the build the very files that later lines read.

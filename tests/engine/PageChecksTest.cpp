@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include "engine/CheckCaseTable.h"
+#include "support/HostilePictures.h"
 #include "support/TRecordingMainWindow.h"
+#include "support/TestFiles.h"
 #include "vocabulary/ScriptNumbers.h"
 
 using namespace tavomir;
@@ -456,6 +458,20 @@ TEST_F(PageChecksTest, TheWatermarkIsSetBeforeItsTestsAndFlagsSetAllThreeSwitche
     Check({QStringLiteral("PAGEIMAGE=missing.png,X")});
     EXPECT_EQ(watermark.File, QStringLiteral("missing.png"));
     EXPECT_TRUE(watermark.SkipOdd);
+}
+
+// Every page would decode the watermark again: one whose header claims more than the budget is
+// named with its size once, and the pages go without it; the line stays.
+TEST_F(PageChecksTest, AWatermarkPastTheBudgetIsNamedAndLeftOut) {
+    QTemporaryDir folder;
+    const QString image = tavomir::testing::WriteFile(folder.filePath(QStringLiteral("huge.png")),
+                                                      tavomir::testing::PngClaiming(20000, 20000));
+    Check({QStringLiteral("PAGEIMAGE=") + image});
+    EXPECT_EQ(Logged(), QStringList{QStringLiteral("1: Image too large <%1>: 20000 x 20000 pixels is over the limit "
+                                                   "of 100 megapixels")
+                                        .arg(image)});
+    EXPECT_TRUE(Deck.Preview().PageImage.File.isEmpty());
+    EXPECT_FALSE(Deck.ScriptLines().value(0).Text.startsWith(u'\''));
 }
 
 TEST_F(PageChecksTest, AScriptWithASaveLineLooksForNoWatermark) {

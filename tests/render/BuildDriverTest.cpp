@@ -479,7 +479,7 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     engine.SetSettingsModule(&base.Settings);
     TDeck deck(TWindowRoles::Of(window));
     deck.ResetDeckSettings();
-    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=100,100\nDPI=600"));
+    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=25,25\nDPI=600"));
     ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     const TDirectiveExecutors executors;
     const TBuildSteps steps;
