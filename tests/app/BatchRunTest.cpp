@@ -70,6 +70,9 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
     QFile sparse(huge);
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(MaxTextFileSize + 1));
     sparse.close();
+    // A script that reports a size of 0 and reads on for gigabytes.
+    const QString endless = folder.filePath(QStringLiteral("endless.tvm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), endless));
     const struct {
         QStringList arguments;
         QString message;
@@ -81,6 +84,8 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
         {{fifo, QStringLiteral("/EXEC")}, QStringLiteral("I can't find the deck file <%1>").arg(fifo)},
         {{huge, QStringLiteral("/EXEC")},
          QStringLiteral("I can't load the deck file <%1>: larger than %2 bytes").arg(huge).arg(MaxTextFileSize)},
+        {{endless, QStringLiteral("/EXEC")},
+         QStringLiteral("I can't load the deck file <%1>: larger than %2 bytes").arg(endless).arg(MaxTextFileSize)},
     };
     for (const auto& testCase : cases) {
         const TRunResult result = RunProgram(testCase.arguments + QStringList{QStringLiteral("/NOINISAVE")}, Home.path());
