@@ -1,13 +1,14 @@
 // Downloads over http and https through libcurl in this process.
 #include "platform/CurlDownload.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+
+#include "platform/TCheckedSaveFile.h"
 
 namespace tavomir {
 
@@ -21,7 +22,7 @@ void InitCurlOnce() {
 }
 
 struct TTransfer {
-    QSaveFile* Target = nullptr;
+    TCheckedSaveFile* Target = nullptr;
     const TDownloadOptions* Options = nullptr;
     bool WriteFailed = false;
 };
@@ -97,7 +98,7 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
         result.ErrorText = Failure(address, QStringLiteral("only http and https addresses are fetched"));
         return result;
     }
-    QSaveFile target(targetPath);
+    TCheckedSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly)) {
         result.ErrorText = Failure(address, target.errorString());
         return result;
@@ -113,7 +114,7 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.HttpStatus);
     if (code != CURLE_OK) {
         target.cancelWriting();
-        const QString reason = transfer.WriteFailed ? target.errorString()
+        const QString reason = transfer.WriteFailed ? target.WriteFailure()
                                : errorBuffer[0] ? QString::fromUtf8(errorBuffer)
                                                 : QString::fromUtf8(curl_easy_strerror(code));
         result.ErrorText = Failure(address, reason);
@@ -124,8 +125,8 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
         result.ErrorText = Failure(address, QStringLiteral("HTTP status %1").arg(result.HttpStatus));
         return result;
     }
-    if (!target.commit()) {
-        result.ErrorText = Failure(address, target.errorString());
+    if (const TFileResult committed = target.CommitChecked(); !committed) {
+        result.ErrorText = Failure(address, committed.Reason());
         return result;
     }
     result.Ok = true;

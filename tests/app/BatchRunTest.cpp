@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "platform/FileReads.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -235,6 +236,27 @@ TEST_F(BatchOutputTest, FailuresEndTheRunWithTheirReason) {
     EXPECT_TRUE(notValid.Errors.contains(QStringLiteral("Error: ENDIF is lacking its opening IF")))
         << notValid.Errors.toStdString();
     EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
+}
+
+// On a full disk a document that does not fit is no output: the old one stays, the run says why
+// and exits with 2.
+TEST_F(BatchOutputTest, AFullDiskKeepsTheOldPdfAndFailsTheRun) {
+    const QString script = WriteScript("CARDS=4\nCARDSIZE=6,9\nDPI=100\nELLIPSE=1-4,1,1,4,4,#000000,#FF0000|#00FF00\n");
+    const QString pdf = testing::WriteFile(Folder.filePath(QStringLiteral("deck.pdf")), "old");
+    for (const QString& action : {QStringLiteral("/CREATEPDF"), QStringLiteral("/CREATEPDFA")}) {
+        SCOPED_TRACE(action.toStdString());
+        TRunResult result;
+        {
+            testing::TFileSizeLimit limit(2'000);
+            ASSERT_TRUE(limit.IsSet());
+            result = RunProgram({script, action, QStringLiteral("/NOINISAVE")}, Home.path());
+        }
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> not saved: Unable to write to %1: File too large").arg(pdf)))
+            << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("saved.\n")));
+        EXPECT_EQ(testing::ReadAll(pdf), "old");
+    }
 }
 
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
