@@ -66,6 +66,7 @@ bool StartAgain(QFileDevice& file) { return file.seek(0) && file.resize(0); }
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
     // Pages that hold no card are no print: refuse before any file is made.
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
+    if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) return TFileResult::Failed(refused);
     deck.CardStore().WaitForEncodings();  // the PNG rows made during the build are all there
     TCheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
@@ -100,6 +101,7 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
     TDeckPages pages(deck);
     for (int page = 1; page <= pages.PageCount(); ++page) {
         const QString pageFile = stem + u'_' + QString::number(page) + QStringLiteral(".bmp");
+        if (const QString refused = deck.OutputOverInputRefusal(pageFile); !refused.isEmpty()) return TFileResult::Failed(refused);
         const TFileResult result = WriteFileReplacing(pageFile, EncodeBmp(pages.RenderPage(page, dotsPerInch), 0));
         if (!result) return result;
         if (written) written->append(pageFile);

@@ -259,6 +259,33 @@ TEST_F(BatchOutputTest, AFullDiskKeepsTheOldPdfAndFailsTheRun) {
     }
 }
 
+// No output of a run replaces a file the run reads: the script itself, or a linked file named
+// like a card's picture. The file stays, the message names both and the run exits with 2.
+TEST_F(BatchOutputTest, AnOutputIsNeverWrittenOverAFileTheRunReads) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.pdf")), "CARDS=2\nCARDSIZE=1,1\nDPI=30\n");
+    const QString linked = testing::WriteFile(Folder.filePath(QStringLiteral("cards_1.png")), "Name\nA\nB\n");
+    const QString linking = testing::WriteFile(Folder.filePath(QStringLiteral("cards.tvm")),
+                                               "LINK=cards_1.png\nCARDSIZE=1,1\nDPI=30\n");
+    const struct {
+        QString Script;
+        QString Action;
+        QString Message;
+    } cases[] = {
+        {script, QStringLiteral("/CREATEPDF"),
+         QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(script)},
+        {linking, QStringLiteral("/CREATEPNG"),
+         QStringLiteral("Image not saved: Unable to write to %1: it is <%1>, which the run reads").arg(linked)},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Action.toStdString());
+        const QByteArray before = testing::ReadAll(testCase.Script == script ? script : linked);
+        const TRunResult result = RunProgram({testCase.Script, testCase.Action, QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(testCase.Message)) << result.Errors.toStdString();
+        EXPECT_EQ(testing::ReadAll(testCase.Script == script ? script : linked), before);
+    }
+}
+
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
     const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
     RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/noinisave")}, Home.path());
