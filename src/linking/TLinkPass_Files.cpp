@@ -257,6 +257,8 @@ std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileNa
     const bool throughDatabase = IsConnFile(fileName) || (link.LinkAdo && IsExcelFile(fileName));
     TSheetRead read = throughDatabase ? TDMExcelADO::ReadSheet(fileName, sheetName, rules)
                                       : TDMExcelOEX::ReadSheet(fileName, sheetName, rules);
+    // A database's field, or a workbook's cell of an older format, may pass the field bound.
+    if (read) read = WithinLinkLimits(std::move(read).Value());
     if (!read) {
         ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason()));
         return std::nullopt;
