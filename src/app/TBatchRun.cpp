@@ -155,18 +155,22 @@ std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     deck.Document().WorkFolder = QFileInfo(fileName).absolutePath() + u'/';
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
-    // A FIFO would block the run and a file of gigabytes would not fit in memory once decoded.
-    if (const QString refused = RefusedFileReason(CheckFileToRead(fileName)); !refused.isEmpty()) {
-        log.AddMessage(QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, refused));
-        return std::nullopt;
-    }
-    QFile file(fileName);
-    if (LowerFileExt(fileName) == u".zip" || !file.open(QIODevice::ReadOnly)) {
+    if (LowerFileExt(fileName) == u".zip") {
         log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
         return std::nullopt;
     }
+    // A FIFO would block the run and a file of gigabytes would not fit in memory once decoded.
+    const TFileBytes read = ReadFileBounded(fileName);
+    if (read.Check == TFileCheck::Missing) {
+        log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
+        return std::nullopt;
+    }
+    if (read.Check != TFileCheck::Readable) {
+        log.AddMessage(QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, RefusedFileReason(read.Check)));
+        return std::nullopt;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder.decode(file.read(MaxTextFileSize)));
+    return QString(decoder.decode(read.Bytes));
 }
 
 bool TBatchRun::TakesPngRows() const {

@@ -17,4 +17,10 @@ QString ResolveDeckPath(const TDeck& deck, const QString& fileName);
 // in the script's work folder; empty when none exists.
 QString FindDeckFile(const TDeck& deck, const QString& fileName);
 
+// Whether a file the script makes, by the name it gives, lands inside the deck's work folder: the
+// name relative and climbing out nowhere ("../x", "a/../../x", backslashes counting as "/"), and
+// no link among its folders, nor the file itself, leading elsewhere. A script from someone else
+// must not write over files elsewhere.
+bool LiesInWorkFolder(const TDeck& deck, const QString& fileName);
+
 }  // namespace tavomir

@@ -385,7 +385,11 @@ public:
     // Tables of files, fonts, link options, labels and TAG values (TDeck_Tables.cpp). Index
     // getters give an empty text out of range unless said otherwise.
     void ClearUsedFiles();
+    // The file also joins the run's read files, which no output may replace.
     void AddUsedFile(const QString& fileName, const QString& directive, int line);
+    // Why an output may not be written: it is the script or a file the run read, both named
+    // ("Unable to write to <x>: it is <y>, which the run reads"); empty when it may.
+    QString OutputOverInputRefusal(const QString& outputName) const;
     void RemoveUsedFile(const QString& fileName);
     int GetUsedFileCount() const;
     QString GetUsedFile(int index) const;

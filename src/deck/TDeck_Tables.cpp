@@ -2,7 +2,10 @@
 // uses and watches, FONTCHANGE and linked label values.
 #include "deck/TDeck.h"
 
+#include <QFileInfo>
+
 #include "deck/FileDates.h"
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
@@ -16,6 +19,7 @@ void TDeck::ClearUsedFiles() {
 // The first directive and line that used a file stay. The names are compared without letter
 // case, as the list does, through a set: a script may include thousands of files.
 void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int line) {
+    FRun.ReadFiles.Add(fileName);
     const QString key = fileName.toCaseFolded();
     if (FUsedFileKeys.contains(key)) return;
     FUsedFileKeys.insert(key);
@@ -39,6 +43,16 @@ QString TDeck::GetUsedFileDirective(int index) const {
     if (index < 0 || index >= FUsedFiles.Count()) return {};
     const TObjStringInt* use = FUsedFiles.Object(index);
     return use ? use->Text : QString();
+}
+
+QString TDeck::OutputOverInputRefusal(const QString& outputName) const {
+    QString input = FRun.ReadFiles.ReadAs(outputName);
+    if (input.isEmpty() && !Document().FileName.isEmpty()) {
+        const QString script = QFileInfo(Document().FileName).canonicalFilePath();
+        if (!script.isEmpty() && script == QFileInfo(outputName).canonicalFilePath()) input = Document().FileName;
+    }
+    if (input.isEmpty()) return QString();
+    return UnableToWrite(outputName, QStringLiteral("it is <%1>, which the run reads").arg(input));
 }
 
 // Watched files

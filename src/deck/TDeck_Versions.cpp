@@ -2,10 +2,8 @@
 // script and the precomputed pairs read back from the script's ".precomp" file.
 #include "deck/TDeck.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "deck/store/TDMData.h"
+#include "platform/FileReads.h"
 #include "platform/TextLines.h"
 
 namespace tavomir {
@@ -26,10 +24,10 @@ double PrecomputedValue(const QString& text) {
 // The file holds three lines an entry: key, first and second measure.
 void TDeck::LoadPrecomputed() {
     const QString fileName = PrecomputedFileName();
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QStringList lines = SplitScriptLines(QString::fromUtf8(file.readAll()));
+    if (fileName.isEmpty()) return;
+    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
+    if (!bytes) return;
+    const QStringList lines = SplitScriptLines(QString::fromUtf8(*bytes));
     ClearPrecomputed();
     for (qsizetype first = 0; first + 2 < lines.size(); first += 3)
         AddPrecomputed(lines[first], PrecomputedValue(lines[first + 1]), PrecomputedValue(lines[first + 2]));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/TReadFiles.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
@@ -92,6 +93,8 @@ struct TRunContext : TScriptContext {
     std::vector<TRangeCursor> RangeCursors;
     // LINKMULCOPY: per card, the card it copies ("-1" for none), as the link pass found it.
     QStringList CardCopyMap;
+    // The files the run read so far (TDeck::AddUsedFile adds them): its outputs must not replace them.
+    TReadFiles ReadFiles;
 };
 
 }  // namespace tavomir

@@ -41,11 +41,9 @@ bool LoadsAsImage(const QString& fileName, const QByteArray& format) {
     return !reader.read().isNull();
 }
 
-// A network name ("\\server\share\file") keeps its form; any other name is taken from the
-// deck's work folder.
+// The name taken from the deck's work folder, which it never leaves (LiesInWorkFolder).
 QString FullFileName(const TDeck& deck, const QString& fileName) {
-    if (fileName.startsWith(QStringLiteral("\\\\"))) return fileName;
-    return QFileInfo(ResolveDeckPath(deck, fileName)).absoluteFilePath();
+    return QFileInfo(ResolveDeckPath(deck, QDir::cleanPath(QString(fileName).replace(u'\\', u'/')))).absoluteFilePath();
 }
 
 }  // namespace
@@ -93,6 +91,11 @@ void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString
                                            int lineIndex) {
     const IRunModeFlags* runFlags = FEngine.WindowRoles().RunFlags;
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
+    if (!LiesInWorkFolder(Deck(), fileName)) {
+        FRun.ReportWarningCommentOut(QStringLiteral("DOWNLOAD file <%1> must lie in the script's folder").arg(fileName),
+                                     lineIndex);
+        return;
+    }
     const QString target = FullFileName(Deck(), fileName);
     if (QFileInfo::exists(target)) return;
     if (!IsHttpUrl(address)) {

@@ -42,7 +42,7 @@ struct TIncludeLines {
 // read once.
 struct TIncludeFile {
     bool Read = false;  // found and read
-    QString TooLarge;  // the message when it was found but is too large to read
+    QString Refused;  // the message when it was found but is too large, no regular file or unreadable
     QStringList Lines;  // trimmed
     qsizetype Characters = 0;
     QString Identity;
@@ -77,10 +77,22 @@ QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
     return CleanFilePath(fileName);
 }
 
-// An include file too large to read as text stops the run: it is there, just refused.
-QString IncludeSizeMessage(const QString& found, const QString& fileName) {
-    if (CheckFileToRead(found) != TFileCheck::TooLarge) return QString();
-    return QStringLiteral("Include file larger than %1 bytes: ").arg(MaxTextFileSize) + FileNamePart(fileName);
+// An include file too large to read as text, no regular file or unreadable stops the run: it
+// is there, just refused. Its size is not trusted: the read stops at the bound.
+void ReadIncludeFile(TIncludeFile& file, const QString& found, const QString& fileName) {
+    const TFileBytes read = ReadFileBounded(found);
+    if (read.Check == TFileCheck::Missing) return;
+    if (read.Check != TFileCheck::Readable) {
+        file.Refused = QStringLiteral("Include file %1: ").arg(RefusedFileReason(read.Check)) + FileNamePart(fileName);
+        return;
+    }
+    file.Read = true;
+    file.Identity = IncludeIdentity(found);
+    file.AbsolutePath = QFileInfo(found).absoluteFilePath();
+    for (const QString& line : ScriptTextLines(read.Bytes)) {
+        file.Lines.append(line.trimmed());
+        file.Characters += file.Lines.back().size();
+    }
 }
 
 // Whether the file's lines would take the script past the totals after includes; the message
@@ -142,8 +154,8 @@ private:
     bool Include(const QString& line, const QString& value, int index) {
         const QString fileName = IncludeFileName(FEngine, FDeck, value);
         const TIncludeFile& file = LookUp(fileName);
-        if (!file.TooLarge.isEmpty()) {
-            FRun.ReportValidationError(file.TooLarge, index);
+        if (!file.Refused.isEmpty()) {
+            FRun.ReportValidationError(file.Refused, index);
             return false;
         }
         if (!file.Read) {
@@ -172,18 +184,7 @@ private:
         if (const auto known = FFiles.constFind(fileName); known != FFiles.constEnd()) return *known;
         TIncludeFile file;
         const QString found = FDeck.FindScriptFile(fileName);
-        if (!found.isEmpty()) file.TooLarge = IncludeSizeMessage(found, fileName);
-        const std::optional<QStringList> lines =
-            found.isEmpty() || !file.TooLarge.isEmpty() ? std::nullopt : ReadScriptFileLines(found);
-        if (lines) {
-            file.Read = true;
-            file.Identity = IncludeIdentity(found);
-            file.AbsolutePath = QFileInfo(found).absoluteFilePath();
-            for (const QString& line : *lines) {
-                file.Lines.append(line.trimmed());
-                file.Characters += file.Lines.back().size();
-            }
-        }
+        if (!found.isEmpty()) ReadIncludeFile(file, found, fileName);
         return *FFiles.insert(fileName, std::move(file));
     }
 

@@ -41,9 +41,9 @@ std::optional<THeaderRow> TextHeaderRow(const TDeckLink& link, const QString& fi
         if (rows.isEmpty()) return std::nullopt;
         return THeaderRow{rows.first(), QChar(link.LinkSeparator)};
     }
-    const QStringList rows = CsvRowsOfText(DecodeLinkedText(*bytes, link.CsvEncoding), CsvCellRulesOfLink(link));
-    if (rows.isEmpty()) return std::nullopt;
-    return THeaderRow{rows.first(), u'\t'};
+    const TResult<QStringList> rows = CsvRowsOfText(DecodeLinkedText(*bytes, link.CsvEncoding), CsvCellRulesOfLink(link));
+    if (!rows || rows.Value().isEmpty()) return std::nullopt;
+    return THeaderRow{rows.Value().first(), u'\t'};
 }
 
 }  // namespace

@@ -132,18 +132,17 @@ QString LabelFnEnvironment(TFunctionEvaluator& evaluator, TDeck&, const QString&
 // in double quotes; nothing when the file cannot be read (the reason is reported).
 std::optional<QString> FileLinesText(TFunctionEvaluator& evaluator, const QString& fileName,
                                      const QString& separator) {
-    const TFileCheck check = CheckFileToRead(fileName);
-    const std::optional<QStringList> lines =
-        check == TFileCheck::Readable ? ReadScriptFileLines(fileName) : std::nullopt;
-    if (!lines) {
-        const QString reason = RefusedFileReason(check);
+    const TFileBytes read = ReadFileBounded(fileName);
+    if (read.Check != TFileCheck::Readable) {
+        const QString reason = RefusedFileReason(read.Check);
         evaluator.ReportLabelFnError(QStringLiteral("Unable to read file <%1>: %2")
                                          .arg(fileName, reason.isEmpty() ? QStringLiteral("cannot be read") : reason));
         return std::nullopt;
     }
+    const QStringList lines = ScriptTextLines(read.Bytes);
     QStringList escaped;
-    escaped.reserve(lines->size());
-    for (const QString& line : *lines) escaped.append(EscapeCharsAsCodes(line, u"\",;"));
+    escaped.reserve(lines.size());
+    for (const QString& line : lines) escaped.append(EscapeCharsAsCodes(line, u"\",;"));
     return u'"' + escaped.join(separator) + u'"';
 }
 

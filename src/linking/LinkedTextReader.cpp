@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "deck/TDeckDrawingProperties.h"
+#include "linking/LinkLimits.h"
 #include "linking/LinkedValues.h"
 #include "vocabulary/HtmlText.h"
 #include "vocabulary/LinkTexts.h"
@@ -113,6 +114,14 @@ private:
     qsizetype FPosition = 0;
 };
 
+QString RecordProblem(const QStringList& cells, qsizetype rowNumber) {
+    if (QString problem = LinkedColumnsProblem(cells.size(), rowNumber); !problem.isEmpty()) return problem;
+    for (qsizetype index = 0; index < cells.size(); ++index)
+        if (QString problem = LinkedFieldProblem(cells[index].size(), index + 1, rowNumber); !problem.isEmpty())
+            return problem;
+    return QString();
+}
+
 }  // namespace
 
 TCsvCellRules CsvCellRulesOfLink(const TDeckLink& link) {
@@ -160,11 +169,14 @@ QStringList AnsiRowsOfLines(QStringList lines, const QString& codeChars) {
     return lines;
 }
 
-QStringList CsvRowsOfText(const QString& text, const TCsvCellRules& rules) {
+TResult<QStringList> CsvRowsOfText(const QString& text, const TCsvCellRules& rules) {
     QStringList rows;
     TCsvScanner scanner(text, rules.Separator);
     while (!scanner.AtEnd()) {
         QStringList cells = scanner.NextRecord();
+        // Checked before the conversion, which may make a cell eight times longer.
+        if (QString problem = RecordProblem(cells, rows.size() + 1); !problem.isEmpty())
+            return TResult<QStringList>::Failed(std::move(problem));
         for (QString& cell : cells) cell = ConvertCell(std::move(cell), rules);
         rows.append(cells.join(u'\t'));
     }

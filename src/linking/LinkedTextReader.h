@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/TResult.h"
+
 namespace tavomir {
 
 // LINKCSV: 0 ANSI, 1 UTF-7, 2 UTF-8, 3 UTF-16 little-endian, 4 UTF-16 big-endian.
@@ -47,7 +49,8 @@ QStringList AnsiRowsOfBytes(const QByteArray& bytes, const QString& codeChars);
 QStringList AnsiRowsOfLines(QStringList lines, const QString& codeChars);
 
 // The records of a CSV text (a quoted cell may hold separators, doubled quotes and line breaks;
-// records end at CR LF, LF or CR), each cell converted by the rules and joined by tabs.
-QStringList CsvRowsOfText(const QString& text, const TCsvCellRules& rules);
+// records end at CR LF, LF or CR), each cell converted by the rules and joined by tabs; or which
+// record passes the bounds of LinkLimits.
+TResult<QStringList> CsvRowsOfText(const QString& text, const TCsvCellRules& rules);
 
 }  // namespace tavomir

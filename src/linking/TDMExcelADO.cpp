@@ -8,7 +8,10 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <limits>
+
 #include "linking/LinkedValues.h"
+#include "platform/FileReads.h"
 #include "platform/FileResult.h"
 #include "platform/WorkbookFiles.h"
 
@@ -38,11 +41,15 @@ QString FindTable(const QStringList& tables, const QString& sheetName) {
     return {};
 }
 
-// The connection string of a ".conn" file: its first line.
+// The connection string of a ".conn" file: its first line. A FIFO would block the read, and a
+// file without line breaks would be read whole: the line is read up to a bound.
 TResult<QString> ConnectionString(const QString& fileName) {
+    constexpr qint64 MaxConnectionStringBytes = 64 * 1024;
+    const TFileCheck check = CheckFileToRead(fileName, std::numeric_limits<qint64>::max());
+    if (check == TFileCheck::NotRegular) return TResult<QString>::Failed(RefusedFileReason(check));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return TResult<QString>::Failed(file.errorString());
-    return QString::fromUtf8(file.readLine()).trimmed();
+    return QString::fromUtf8(file.readLine(MaxConnectionStringBytes)).trimmed();
 }
 
 // A database connection of its own, closed and removed when the read is done, also on failure.

@@ -12,6 +12,7 @@
 #include "deck/TScriptLine.h"
 #include "linking/TLinkCallOptions.h"
 #include "linking/TLinkedRows.h"
+#include "platform/TResult.h"
 #include "vocabulary/TReplacementMap.h"
 #include "vocabulary/TStringListD.h"
 
@@ -115,8 +116,8 @@ private:
     void ReadLinkedFile(const QString& fileName, const QString& sheetName, const QStringList& fields, int& linkCards);
     std::optional<TLinkedSource> ReadTextSource(const QString& fileName);
     std::optional<TLinkedSource> ReadWorkbookSource(const QString& fileName, const QString& sheetName);
-    TLinkedSource TextSourceOfLines(const QStringList& lines) const;
-    TLinkedSource CsvSourceOfText(const QString& text) const;
+    TResult<TLinkedSource> TextSourceOfLines(const QStringList& lines) const;
+    TResult<TLinkedSource> CsvSourceOfText(const QString& text) const;
     void AppendLinkedRows(TLinkedSource source, const QStringList& fields, int& linkCards);
 
     TValidationRun& FRun;

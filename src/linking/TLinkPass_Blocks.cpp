@@ -63,10 +63,8 @@ void TLinkPass::ReadImageBlock(const QString& value) {
         ReportSyntaxError();
     } else {
         const QString fileName = values[0].trimmed();
-        const QString cleaned = QDir::cleanPath(fileName);
-        const bool outside = cleaned == u".." || cleaned.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(cleaned);
-        const QString target = ResolveDeckPath(FDeck, cleaned);
-        if (fileName.isEmpty() || outside) {
+        const QString target = ResolveDeckPath(FDeck, QDir::cleanPath(fileName));
+        if (fileName.isEmpty() || !LiesInWorkFolder(FDeck, fileName)) {
             ReportError(QStringLiteral("IMAGEENC file <%1> must lie in the script's folder").arg(fileName));
         } else if (const TFileResult written = DecodeBase64LinesToFile(target, block.Lines); !written) {
             ReportError(written.Reason());

@@ -13,6 +13,7 @@
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/ILinkWindow.h"
+#include "linking/LinkLimits.h"
 #include "linking/LinkedTextReader.h"
 #include "linking/LinkedValues.h"
 #include "linking/TDMExcelADO.h"
@@ -51,6 +52,20 @@ QStringList FieldsOfEntry(const TStringListD& values, int entryIndex) {
     return fields;
 }
 
+// Rows read with LINKCSV=ANSI: the lines as they stand, their fields separated by LINKSEP.
+TLinkedSource AnsiSource(QStringList rows, const TDeckLink& link) {
+    TLinkedSource source;
+    source.Rows = std::move(rows);
+    source.Separator = QChar(link.LinkSeparator);
+    return source;
+}
+
+TResult<TLinkedSource> WithinLinkLimits(TLinkedSource source) {
+    if (QString problem = SeparatedRowsProblem(source.Rows, source.Separator); !problem.isEmpty())
+        return TResult<TLinkedSource>::Failed(std::move(problem));
+    return source;
+}
+
 }  // namespace
 
 void TLinkPass::ReadLinkLine(QString value) {
@@ -80,7 +95,9 @@ void TLinkPass::ReadInlineData(int& linkCards) {
     if (!block.Closed) ReportError(QStringLiteral("LINK closing keyword <ENDLINK> not found"));
     else {
         ShowHintWhenPending(CsvFileHint);
-        AppendLinkedRows(TextSourceOfLines(block.Lines), {}, linkCards);
+        TResult<TLinkedSource> source = TextSourceOfLines(block.Lines);
+        if (source) AppendLinkedRows(std::move(source).Value(), {}, linkCards);
+        else ReportError(QStringLiteral("LINK rows up to ENDLINK refused: %1").arg(source.Reason()));
     }
     FIndex = block.EndIndex;
 }
@@ -211,22 +228,22 @@ void TLinkPass::ReadLinkedFile(const QString& fileName, const QString& sheetName
 }
 
 std::optional<TLinkedSource> TLinkPass::ReadTextSource(const QString& fileName) {
-    const TFileCheck check = CheckFileToRead(fileName);
-    const std::optional<QByteArray> bytes = check == TFileCheck::Readable ? ReadWholeFile(fileName) : std::nullopt;
-    if (!bytes) {
-        const QString reason = RefusedFileReason(check);
+    const TFileBytes read = ReadFileBounded(fileName);
+    if (read.Check != TFileCheck::Readable) {
+        const QString reason = RefusedFileReason(read.Check);
         ReportError(QStringLiteral("Unable to read linked file <%1>: %2")
                         .arg(fileName, reason.isEmpty() ? QStringLiteral("cannot be read") : reason));
         return std::nullopt;
     }
     const TDeckLink& link = FDeck.Link();
-    TLinkedSource source;
-    if (link.CsvEncoding == CSV_ANSI) {
-        source.Rows = AnsiRowsOfBytes(*bytes, link.LinkEncodeCsvChars);
-        source.Separator = QChar(link.LinkSeparator);
-        return source;
+    TResult<TLinkedSource> source = link.CsvEncoding == CSV_ANSI
+                                        ? WithinLinkLimits(AnsiSource(AnsiRowsOfBytes(read.Bytes, link.LinkEncodeCsvChars), link))
+                                        : CsvSourceOfText(DecodeLinkedText(read.Bytes, link.CsvEncoding));
+    if (!source) {
+        ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, source.Reason()));
+        return std::nullopt;
     }
-    return CsvSourceOfText(DecodeLinkedText(*bytes, link.CsvEncoding));
+    return std::move(source).Value();
 }
 
 // A workbook's sheet, or a database table: through the database reader for ".conn" files and,
@@ -240,6 +257,8 @@ std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileNa
     const bool throughDatabase = IsConnFile(fileName) || (link.LinkAdo && IsExcelFile(fileName));
     TSheetRead read = throughDatabase ? TDMExcelADO::ReadSheet(fileName, sheetName, rules)
                                       : TDMExcelOEX::ReadSheet(fileName, sheetName, rules);
+    // A database's field, or a workbook's cell of an older format, may pass the field bound.
+    if (read) read = WithinLinkLimits(std::move(read).Value());
     if (!read) {
         ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason()));
         return std::nullopt;
@@ -249,25 +268,22 @@ std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileNa
 
 // Rows of text: with LINKCSV=ANSI the lines as they stand, separated by LINKSEP; otherwise CSV
 // records whose cells become linked values, separated by tabs.
-TLinkedSource TLinkPass::TextSourceOfLines(const QStringList& lines) const {
+TResult<TLinkedSource> TLinkPass::TextSourceOfLines(const QStringList& lines) const {
     const TDeckLink& link = FDeck.Link();
-    TLinkedSource source;
-    if (link.CsvEncoding == CSV_ANSI) {
-        source.Rows = AnsiRowsOfLines(lines, link.LinkEncodeCsvChars);
-        source.Separator = QChar(link.LinkSeparator);
-        return source;
-    }
+    if (link.CsvEncoding == CSV_ANSI) return WithinLinkLimits(AnsiSource(AnsiRowsOfLines(lines, link.LinkEncodeCsvChars), link));
     return CsvSourceOfText(lines.join(u'\n'));
 }
 
-TLinkedSource TLinkPass::CsvSourceOfText(const QString& text) const {
+TResult<TLinkedSource> TLinkPass::CsvSourceOfText(const QString& text) const {
     const TDeckLink& link = FDeck.Link();
     TCsvCellRules rules = CsvCellRulesOfLink(link);
     rules.Replacements = FOptions.Replacements;
     rules.RestoreLess = FOptions.RestoreLess;
     rules.RestoreGreater = FOptions.RestoreGreater;
+    TResult<QStringList> rows = CsvRowsOfText(text, rules);
+    if (!rows) return TResult<TLinkedSource>::Failed(rows.Reason());
     TLinkedSource source;
-    source.Rows = CsvRowsOfText(text, rules);
+    source.Rows = std::move(rows).Value();
     source.Separator = u'\t';
     return source;
 }

@@ -231,6 +231,10 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
+        if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) {
+            result.Failures.append(refused);
+            break;
+        }
         if (!writers.Start(store.GetCardBytes(), store.DataSourceTable()->CurrentCard(), fileName)) break;
     }
     writers.Finish(result);
@@ -249,6 +253,8 @@ void KeepPngRowsDuringBuild(TDeck& deck, bool keep) {
 }
 
 TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {
+    if (const QString refused = deck.OutputOverInputRefusal(request.FileName); !refused.isEmpty())
+        return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
     std::vector<int> cards;

@@ -237,7 +237,9 @@ int SaveStoreFiles(TDeck& deck, TLog& log) {
         const QString fileName = ResolveDeckPath(deck, tables.GetStoreFile(index));
         IRunModule* module = deck.Run().Module;
         if (module == nullptr) break;
-        const TFileResult saved = SaveStore(deck.CardStore(), *module, fileName, true);
+        const QString refused = deck.OutputOverInputRefusal(fileName);
+        const TFileResult saved =
+            refused.isEmpty() ? SaveStore(deck.CardStore(), *module, fileName, true) : TFileResult::Failed(refused);
         if (saved) continue;
         log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, saved.Reason()));
         ++unwritten;

@@ -93,6 +93,7 @@ TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const
 }
 
 TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool rgb, int dpi) {
+    if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const int firstCard = deck.Cards().FirstCard;
     const int lastCard = deck.Cards().LastCard;

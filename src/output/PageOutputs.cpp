@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/FileResult.h"
 #include "platform/ImageWriters.h"
 #include "platform/PixelBudget.h"
+#include "platform/TCheckedSaveFile.h"
 
 namespace tavomir {
 
@@ -68,22 +68,26 @@ bool StartAgain(QFileDevice& file) { return file.seek(0) && file.resize(0); }
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
     // Pages that hold no card are no print: refuse before any file is made.
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
+    if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) return TFileResult::Failed(refused);
     deck.CardStore().WaitForEncodings();  // the PNG rows made during the build are all there
-    QSaveFile file(fileName);
+    TCheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
     // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be
-    // packed is written the plain way.
+    // packed is written the plain way, unless the file refused its bytes (a full disk).
     const bool packs = options.PackCards && !options.Jpeg && !options.PdfA;
     bool written = packs && WritePackedPdf(deck, file, options);
-    if (!written && (!packs || StartAgain(file))) {
+    if (!written && file.WriteFailure().isEmpty() && (!packs || StartAgain(file))) {
         TDeckPages pages(deck);
         written = PaintPdf(file, pages, options);
     }
-    if (!written) {
+    if (!written && file.WriteFailure().isEmpty()) {
         file.cancelWriting();
         return TFileResult::Failed(UnableToCreatePdf(fileName));
     }
-    if (!file.commit()) return TFileResult::Failed(UnableToCreatePdf(fileName));
+    // The PDF writer does not say when a write failed: the file does, and the old file stays.
+    if (const TFileResult committed = file.CommitChecked(); !committed)
+        return TFileResult::Failed(file.WriteFailure().isEmpty() ? UnableToCreatePdf(fileName)
+                                                                  : UnableToWrite(fileName, committed.Reason()));
     return {};
 }
 
@@ -99,6 +103,7 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
     TDeckPages pages(deck);
     for (int page = 1; page <= pages.PageCount(); ++page) {
         const QString pageFile = stem + u'_' + QString::number(page) + QStringLiteral(".bmp");
+        if (const QString refused = deck.OutputOverInputRefusal(pageFile); !refused.isEmpty()) return TFileResult::Failed(refused);
         const QImage picture = pages.RenderPage(page, dotsPerInch);
         if (picture.isNull())
             return TFileResult::Failed(UnableToWrite(

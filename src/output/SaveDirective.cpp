@@ -223,6 +223,10 @@ bool ExecSave(const TExecutorCall& call) {
     if (written.trimmed().isEmpty()) return true;
     const QString flags = deck.OutputTables().MergeFlags(line.Element(Flags).toUpper(), QStringLiteral("SAVE"));
     const QString fileName = FullOutputName(deck, written);
+    if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) {
+        LogNotSaved(call, refused);
+        return true;
+    }
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) {
         LogNotSaved(call, UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
         return true;

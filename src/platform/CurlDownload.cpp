@@ -1,13 +1,14 @@
 // Downloads over http and https through libcurl in this process.
 #include "platform/CurlDownload.h"
 
-#include <QSaveFile>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+
+#include "platform/TCheckedSaveFile.h"
 
 namespace tavomir {
 
@@ -21,7 +22,7 @@ void InitCurlOnce() {
 }
 
 struct TTransfer {
-    QSaveFile* Target = nullptr;
+    TCheckedSaveFile* Target = nullptr;
     const TDownloadOptions* Options = nullptr;
     bool WriteFailed = false;
 };
@@ -65,7 +66,7 @@ void SetTransferOptions(CURL* curl, const QByteArray& address, const QByteArray&
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, transfer.Options->ConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, transfer.Options->LowSpeedBytes);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, transfer.Options->StallSeconds);
     if (!userAgent.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBlock);
@@ -74,6 +75,17 @@ void SetTransferOptions(CURL* curl, const QByteArray& address, const QByteArray&
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+}
+
+// Why a transfer that libcurl timed out stopped: before a connection, or too slow after it.
+QString TimeoutReason(CURL* curl, const TDownloadOptions& options) {
+    curl_off_t connected = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected == 0)
+        return QStringLiteral("timed out: no connection within %1 seconds").arg(options.ConnectTimeoutSeconds);
+    return QStringLiteral("timed out: fewer than %1 bytes a second for %2 seconds")
+        .arg(options.LowSpeedBytes)
+        .arg(options.StallSeconds);
 }
 
 QString Failure(const QString& address, const QString& reason) {
@@ -97,7 +109,7 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
         result.ErrorText = Failure(address, QStringLiteral("only http and https addresses are fetched"));
         return result;
     }
-    QSaveFile target(targetPath);
+    TCheckedSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly)) {
         result.ErrorText = Failure(address, target.errorString());
         return result;
@@ -113,9 +125,10 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.HttpStatus);
     if (code != CURLE_OK) {
         target.cancelWriting();
-        const QString reason = transfer.WriteFailed ? target.errorString()
-                               : errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                                : QString::fromUtf8(curl_easy_strerror(code));
+        const QString reason = transfer.WriteFailed                 ? target.WriteFailure()
+                               : code == CURLE_OPERATION_TIMEDOUT ? TimeoutReason(curl.get(), options)
+                               : errorBuffer[0]                   ? QString::fromUtf8(errorBuffer)
+                                                                  : QString::fromUtf8(curl_easy_strerror(code));
         result.ErrorText = Failure(address, reason);
         return result;
     }
@@ -124,8 +137,8 @@ TDownloadResult DownloadToFile(const QString& address, const QString& targetPath
         result.ErrorText = Failure(address, QStringLiteral("HTTP status %1").arg(result.HttpStatus));
         return result;
     }
-    if (!target.commit()) {
-        result.ErrorText = Failure(address, target.errorString());
+    if (const TFileResult committed = target.CommitChecked(); !committed) {
+        result.ErrorText = Failure(address, committed.Reason());
         return result;
     }
     result.Ok = true;

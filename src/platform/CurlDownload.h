@@ -12,7 +12,10 @@ struct TDownloadOptions {
     QString UserAgent;
     std::function<bool()> IsCancelled;  // asked while the transfer runs
     long ConnectTimeoutSeconds = 30;
-    long StallSeconds = 60;  // a transfer that moves nothing for this long fails
+    // A transfer slower than LowSpeedBytes a second for StallSeconds fails: a server that sends a
+    // few bytes a second would otherwise hold a run for as long as it likes.
+    long LowSpeedBytes = 1024;
+    long StallSeconds = 30;
 };
 
 struct TDownloadResult {
@@ -27,7 +30,7 @@ bool IsHttpUrl(const QString& text);
 
 // Fetches the address into the target; an existing target is replaced only by a complete
 // download with a 2xx status and stays as it was after any failure. Redirects are followed
-// while they stay on http or https.
+// while they stay on http or https. A download that times out says so ("timed out: ...").
 TDownloadResult DownloadToFile(const QString& address, const QString& targetPath,
                                const TDownloadOptions& options = {});
 

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <sys/file.h>
 
+#include "platform/TCheckedSaveFile.h"
 #include "platform/TProcessWide.h"
 
 namespace tavomir {
@@ -38,17 +38,18 @@ bool RenameOver(const QString& fileName, const QString& targetName) {
 TFileResult CopyFileOverwriting(const QString& source, const QString& target) {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToRead(source, input.errorString()));
-    QSaveFile output(target);
+    TCheckedSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToWrite(target, output.errorString()));
-    while (!input.atEnd()) {
+    while (!input.atEnd() && output.WriteFailure().isEmpty()) {
         const QByteArray block = input.read(CopyBlockSize);
         if (block.isEmpty() && input.error() != QFileDevice::NoError) {
             output.cancelWriting();
             return TFileResult::Failed(UnableToRead(source, input.errorString()));
         }
-        output.write(block);
+        (void)output.write(block);  // a failed write fails the commit
     }
-    if (!output.commit()) return TFileResult::Failed(UnableToWrite(target, output.errorString()));
+    if (const TFileResult committed = output.CommitChecked(); !committed)
+        return TFileResult::Failed(UnableToWrite(target, committed.Reason()));
     return {};
 }
 

@@ -1,7 +1,8 @@
 // The replacing write of a whole file and the reasons a read or a write failed.
 #include "platform/FileResult.h"
 
-#include <QSaveFile>
+#include "platform/TCheckedSaveFile.h"
+
 
 namespace tavomir {
 
@@ -23,14 +24,11 @@ QString UnableToRead(const QString& fileName, const QString& cause) {
 }
 
 TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
+    TCheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToWrite(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
-        file.cancelWriting();
-        return TFileResult::Failed(UnableToWrite(fileName, cause));
-    }
-    if (!file.commit()) return TFileResult::Failed(UnableToWrite(fileName, file.errorString()));
+    (void)file.write(bytes);  // a failed write fails the commit
+    if (const TFileResult committed = file.CommitChecked(); !committed)
+        return TFileResult::Failed(UnableToWrite(fileName, committed.Reason()));
     return {};
 }
 

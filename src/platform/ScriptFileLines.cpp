@@ -1,8 +1,6 @@
 // The lines of a script file read the way the script editor opens a script.
 #include "platform/ScriptFileLines.h"
 
-#include "platform/FileReads.h"
-
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -24,11 +22,5 @@ QString DecodeScriptText(const QByteArray& bytes) {
 }  // namespace
 
 QStringList ScriptTextLines(const QByteArray& bytes) { return SplitScriptLines(DecodeScriptText(bytes)); }
-
-std::optional<QStringList> ReadScriptFileLines(const QString& fileName) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
-    if (!bytes) return std::nullopt;
-    return ScriptTextLines(*bytes);
-}
 
 }  // namespace tavomir

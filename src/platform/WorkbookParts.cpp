@@ -9,7 +9,9 @@
 #include <zip.h>
 
 #include <cstring>
+#include <limits>
 
+#include "platform/FileReads.h"
 #include "platform/WorkbookFiles.h"
 
 namespace tavomir {
@@ -210,6 +212,9 @@ TResult<void> ReadWorkbookOfKind(const QString& fileName, TWorkbook& workbook) {
 }  // namespace
 
 TResult<TWorkbook> ReadWorkbookFile(const QString& fileName) {
+    // A FIFO would block the read of the file's first bytes; the archive readers bound the rest.
+    if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) == TFileCheck::NotRegular)
+        return TResult<TWorkbook>::Failed(RefusedFileReason(TFileCheck::NotRegular));
     TWorkbook workbook;
     if (TResult<void> read = ReadWorkbookOfKind(fileName, workbook); !read) return TResult<TWorkbook>::Failed(read.Reason());
     return workbook;

@@ -209,6 +209,8 @@ private:
     QList<pugi::xml_node> FSharedStrings;
     bool FDate1904 = false;
     TCellBudget FBudget;
+    // The first cell whose text passes TWorkbookLimits::MaxCellText: it stops the read.
+    QString FLongCell;
 };
 
 TResult<void> TXlsxReader::Fail(const QString& cause) const {
@@ -239,6 +241,7 @@ TResult<void> TXlsxReader::Read() {
         sheet.Name = AttributeText(entry, "name");
         const TPartRelation relation = relations.value(AttributeText(entry, "id"));
         if (relation.Type == u"worksheet") ReadSheet(relation.Target, sheet);
+        if (!FLongCell.isEmpty()) return Fail(FLongCell);
         if (FBudget.Exhausted()) return Fail(QStringLiteral("more than %1 cells").arg(TWorkbookLimits::MaxCells));
         if (!FArchive.Error().isEmpty()) return Fail(FArchive.Error());
     }
@@ -251,7 +254,7 @@ void TXlsxReader::ReadSheet(const QString& partName, TWorksheet& sheet) {
     for (pugi::xml_node row : Child(part.Root(), "sheetData").children()) {
         if (!IsElement(row, "row")) continue;
         rowIndex = std::max(rowIndex + 1, Attribute(row, "r").as_int(rowIndex + 2) - 1);
-        if (rowIndex >= TWorkbookLimits::MaxRows || FBudget.Exhausted()) return;
+        if (rowIndex >= TWorkbookLimits::MaxRows || FBudget.Exhausted() || !FLongCell.isEmpty()) return;
         ReadRow(row, rowIndex, sheet);
     }
 }
@@ -265,6 +268,14 @@ void TXlsxReader::ReadRow(pugi::xml_node row, int rowIndex, TWorksheet& sheet) {
         if (column >= TWorkbookLimits::MaxColumns) return;
         TWorkbookCell value = CellOf(cell);
         if (value.Kind == TCellKind::Empty) continue;
+        if (value.Text.size() > TWorkbookLimits::MaxCellText) {
+            FLongCell = QStringLiteral("cell in row %1, column %2 of sheet <%3> is longer than %4 characters")
+                            .arg(rowIndex + 1)
+                            .arg(column + 1)
+                            .arg(sheet.Name)
+                            .arg(TWorkbookLimits::MaxCellText);
+            return;
+        }
         if (!FBudget.Take()) return;
         sheet.SetCell(rowIndex, column, std::move(value));
     }

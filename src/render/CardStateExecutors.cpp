@@ -64,16 +64,17 @@ QString LogFilePath(const TDeck& deck, const QString& written) {
 }
 
 // The file's lines with one more; the folder is made when missing. The file is replaced only
-// once the new text is written whole.
-void AppendLogLine(const QString& path, const QString& line) {
-    QString text;
-    if (const std::optional<QByteArray> bytes = ReadWholeFile(path)) {
-        text = QString::fromUtf8(*bytes);
-        if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
-    }
+// once the new text is written whole; a file that is there but cannot be read (too large, no
+// regular file) is left as it is rather than replaced by the one line.
+TFileResult AppendLogLine(const QString& path, const QString& line) {
+    const TFileBytes read = ReadFileBounded(path);
+    if (read.Check != TFileCheck::Readable && read.Check != TFileCheck::Missing)
+        return TFileResult::Failed(UnableToWrite(path, RefusedFileReason(read.Check)));
+    QString text = QString::fromUtf8(read.Bytes);
+    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
     text += line + u'\n';
     QDir().mkpath(QFileInfo(path).absolutePath());
-    (void)WriteFileReplacing(path, text.toUtf8());
+    return WriteFileReplacing(path, text.toUtf8());
 }
 
 }  // namespace
@@ -123,6 +124,11 @@ bool ExecLog(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     const QString path = LogFilePath(deck, parameters.ForCard(1));
+    // Neither the deletion nor the new line may reach the script or a file the run read.
+    if (const QString refused = path.isEmpty() ? QString() : deck.OutputOverInputRefusal(path); !refused.isEmpty()) {
+        call.Log.AddMessage(refused);
+        return true;
+    }
     if (parameters.Count() == 2) {
         if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
         return true;
@@ -135,7 +141,7 @@ bool ExecLog(const TExecutorCall& call) {
         return true;
     }
     if (text.toLower() == u"tavomir.log") text = log.GetText();
-    AppendLogLine(path, text);
+    if (const TFileResult appended = AppendLogLine(path, text); !appended) log.AddMessage(appended.Reason());
     return true;
 }
 

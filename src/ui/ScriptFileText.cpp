@@ -57,10 +57,10 @@ QByteArray EncodeScriptText(const QString& text, TScriptEncoding& encoding) {
     return text.toUtf8();
 }
 
-std::optional<TScriptText> ReadScriptFile(const QString& fileName) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(fileName);
-    if (!bytes) return std::nullopt;
-    return DecodeScriptBytes(*bytes);
+TResult<TScriptText> ReadScriptFile(const QString& fileName) {
+    const TFileBytes read = ReadFileBounded(fileName);
+    if (read.Check != TFileCheck::Readable) return TResult<TScriptText>::Failed(RefusedFileReason(read.Check));
+    return DecodeScriptBytes(read.Bytes);
 }
 
 TFileResult WriteScriptFile(const QString& fileName, const QString& text, TScriptEncoding& encoding) {

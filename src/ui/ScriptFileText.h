@@ -30,8 +30,8 @@ TScriptText DecodeScriptBytes(const QByteArray& bytes);
 // text UTF-8 instead, so that nothing is lost (the encoding is updated).
 QByteArray EncodeScriptText(const QString& text, TScriptEncoding& encoding);
 
-// Reads the whole file; nothing when it cannot be read.
-std::optional<TScriptText> ReadScriptFile(const QString& fileName);
+// Reads the whole file; why not when it is missing, no regular file, too large or unreadable.
+TResult<TScriptText> ReadScriptFile(const QString& fileName);
 // Writes through a temporary file that replaces the target once complete.
 TFileResult WriteScriptFile(const QString& fileName, const QString& text, TScriptEncoding& encoding);
 

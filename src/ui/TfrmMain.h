@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/FileResult.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
 #include "deck/host/WindowRoles.h"
@@ -233,8 +234,8 @@ private:
     bool SaveBeforeBuild();
     void PlaceCancelButton();
     // TfrmMain_Files.cpp: reading a script into the editor.
-    bool ReadPlainScript(TDeck& deck, const QString& fileName);
-    bool ReadZippedScript(TDeck& deck, const QString& archiveName);
+    TFileResult ReadPlainScript(TDeck& deck, const QString& fileName);
+    TFileResult ReadZippedScript(TDeck& deck, const QString& archiveName);
     bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
     void ForgetUnpackFolder(TDeck& deck);
     TCommentMarks CommentMarks() const;

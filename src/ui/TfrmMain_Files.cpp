@@ -42,10 +42,12 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.Document().WorkFolder = FolderOf(fileName);
     FLog->AddSeparator();
     FLog->AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
-    const bool loaded = IsZipName(fileName) ? ReadZippedScript(deck, fileName) : ReadPlainScript(deck, fileName);
+    const TFileResult loaded = IsZipName(fileName) ? ReadZippedScript(deck, fileName) : ReadPlainScript(deck, fileName);
     if (!loaded) {
         // The editor keeps the text it had, so the tab keeps the name that text belongs to.
-        FLog->AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
+        FLog->AddMessage(loaded.Reason().isEmpty()
+                             ? QStringLiteral("I can't load the deck file <%1>").arg(fileName)
+                             : QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, loaded.Reason()));
         deck.SetFileName(oldName);
         deck.Document().WorkFolder = oldFolder;
         deck.SetValidAndBuilt(false, false);
@@ -60,31 +62,33 @@ void TfrmMain::LoadScript(const QString& fileName) {
     ClearBookmarks();
 }
 
-bool TfrmMain::ReadPlainScript(TDeck& deck, const QString& fileName) {
-    const std::optional<TScriptText> script = ReadScriptFile(fileName);
-    if (!script) return false;
+// The reason is empty when the file was there but its text could not be had.
+TFileResult TfrmMain::ReadPlainScript(TDeck& deck, const QString& fileName) {
+    const TResult<TScriptText> script = ReadScriptFile(fileName);
+    if (!script) return TFileResult::Failed(script.Reason());
     FLoadingScript = true;
-    static_cast<TScriptEditor*>(deck.Editor())->SetScriptText(*script);
+    static_cast<TScriptEditor*>(deck.Editor())->SetScriptText(script.Value());
     FLoadingScript = false;
-    return true;
+    return {};
 }
 
 // The archive is unpacked into a new folder of its own; the folder goes again when the script
 // cannot be found in it.
-bool TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
+TFileResult TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
     const QString folder = MakeUnpackFolder(archiveName);
-    if (folder.isEmpty()) return false;
+    if (folder.isEmpty()) return TFileResult::Failed({});
     ShowZipProgress(true);
     const TFileResult unpacked = FModule->UnzipAll(archiveName, folder);
     ShowZipProgress(false);
     if (!unpacked) FLog->AddMessage(unpacked.Reason());
     const QString script = unpacked ? FindZippedScript(folder, archiveName) : QString();
-    if (script.isEmpty() || !ReadPlainScript(deck, script)) {
+    const TFileResult read = script.isEmpty() ? TFileResult::Failed({}) : ReadPlainScript(deck, script);
+    if (!read) {
         DeleteFolder(folder);
-        return false;
+        return read;
     }
     deck.Document().ZipFolder = folder;
-    return true;
+    return {};
 }
 
 void TfrmMain::ForgetUnpackFolder(TDeck& deck) {

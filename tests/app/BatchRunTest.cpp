@@ -11,6 +11,7 @@
 
 #include "app/BatchProgram.h"
 #include "platform/FileReads.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -75,6 +76,9 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
     QFile sparse(huge);
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(MaxTextFileSize + 1));
     sparse.close();
+    // A script that reports a size of 0 and reads on for gigabytes.
+    const QString endless = folder.filePath(QStringLiteral("endless.tvm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), endless));
     const struct {
         QStringList arguments;
         QString message;
@@ -86,6 +90,8 @@ TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
         {{fifo, QStringLiteral("/EXEC")}, QStringLiteral("I can't find the deck file <%1>").arg(fifo)},
         {{huge, QStringLiteral("/EXEC")},
          QStringLiteral("I can't load the deck file <%1>: larger than %2 bytes").arg(huge).arg(MaxTextFileSize)},
+        {{endless, QStringLiteral("/EXEC")},
+         QStringLiteral("I can't load the deck file <%1>: larger than %2 bytes").arg(endless).arg(MaxTextFileSize)},
     };
     for (const auto& testCase : cases) {
         const TRunResult result = RunProgram(testCase.arguments + QStringList{QStringLiteral("/NOINISAVE")}, Home.path());
@@ -243,6 +249,54 @@ TEST_F(BatchOutputTest, SwitchesThatMakeTheCardTooLargeFailTheRun) {
         EXPECT_EQ(result.ExitCode, 2) << test.Switch;
         EXPECT_TRUE(result.Errors.contains(QLatin1String(test.Message))) << result.Errors.toStdString();
         EXPECT_TRUE(FilesIn({}).filter(QStringLiteral(".png")).isEmpty());
+    }
+}
+
+// On a full disk a document that does not fit is no output: the old one stays, the run says why
+// and exits with 2.
+TEST_F(BatchOutputTest, AFullDiskKeepsTheOldPdfAndFailsTheRun) {
+    const QString script = WriteScript("CARDS=4\nCARDSIZE=6,9\nDPI=100\nELLIPSE=1-4,1,1,4,4,#000000,#FF0000|#00FF00\n");
+    const QString pdf = testing::WriteFile(Folder.filePath(QStringLiteral("deck.pdf")), "old");
+    for (const QString& action : {QStringLiteral("/CREATEPDF"), QStringLiteral("/CREATEPDFA")}) {
+        SCOPED_TRACE(action.toStdString());
+        TRunResult result;
+        {
+            testing::TFileSizeLimit limit(2'000);
+            ASSERT_TRUE(limit.IsSet());
+            result = RunProgram({script, action, QStringLiteral("/NOINISAVE")}, Home.path());
+        }
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<%1> not saved: Unable to write to %1: File too large").arg(pdf)))
+            << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("saved.\n")));
+        EXPECT_EQ(testing::ReadAll(pdf), "old");
+    }
+}
+
+// No output of a run replaces a file the run reads: the script itself, or a linked file named
+// like a card's picture. The file stays, the message names both and the run exits with 2.
+TEST_F(BatchOutputTest, AnOutputIsNeverWrittenOverAFileTheRunReads) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.pdf")), "CARDS=2\nCARDSIZE=1,1\nDPI=30\n");
+    const QString linked = testing::WriteFile(Folder.filePath(QStringLiteral("cards_1.png")), "Name\nA\nB\n");
+    const QString linking = testing::WriteFile(Folder.filePath(QStringLiteral("cards.tvm")),
+                                               "LINK=cards_1.png\nCARDSIZE=1,1\nDPI=30\n");
+    const struct {
+        QString Script;
+        QString Action;
+        QString Message;
+    } cases[] = {
+        {script, QStringLiteral("/CREATEPDF"),
+         QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(script)},
+        {linking, QStringLiteral("/CREATEPNG"),
+         QStringLiteral("Image not saved: Unable to write to %1: it is <%1>, which the run reads").arg(linked)},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Action.toStdString());
+        const QByteArray before = testing::ReadAll(testCase.Script == script ? script : linked);
+        const TRunResult result = RunProgram({testCase.Script, testCase.Action, QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(testCase.Message)) << result.Errors.toStdString();
+        EXPECT_EQ(testing::ReadAll(testCase.Script == script ? script : linked), before);
     }
 }
 

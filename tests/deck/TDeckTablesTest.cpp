@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,6 +28,39 @@ TEST(TDeckTables, UsedFilesKeepTheirFirstUse) {
     EXPECT_EQ(deck.GetUsedFileCount(), 1);
     deck.ClearUsedFiles();
     EXPECT_EQ(deck.GetUsedFileCount(), 0);
+}
+
+// An output of the run is never written over the script or a file the run read, whatever name
+// leads to it; files the run did not read, and outputs not there yet, are free.
+TEST(TDeckTables, OutputsAreRefusedOverTheFilesTheRunRead) {
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("deck.tvm"));
+    const QString linked = folder.filePath(QStringLiteral("cards.csv"));
+    const QString other = folder.filePath(QStringLiteral("other.png"));
+    for (const QString& name : {script, linked, other}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(linked, folder.filePath(QStringLiteral("deck_1.png"))));
+    TDeck deck;
+    deck.SetFileName(script);
+    deck.AddUsedFile(linked, QStringLiteral("LINK"), 3);
+    const QString subFolder = folder.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(subFolder));
+    const struct {
+        QString Output;
+        QString Refusal;
+    } cases[] = {
+        {script, QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)},
+        {linked, QStringLiteral("Unable to write to %1: it is <%2>, which the run reads").arg(linked, linked)},
+        {subFolder + QStringLiteral("/../cards.csv"),
+         QStringLiteral("Unable to write to %1/../cards.csv: it is <%2>, which the run reads").arg(subFolder, linked)},
+        {folder.filePath(QStringLiteral("deck_1.png")),
+         QStringLiteral("Unable to write to %1: it is <%2>, which the run reads").arg(folder.filePath(QStringLiteral("deck_1.png")), linked)},
+        {other, QString()},
+        {folder.filePath(QStringLiteral("new.pdf")), QString()},
+    };
+    for (const auto& testCase : cases) EXPECT_EQ(deck.OutputOverInputRefusal(testCase.Output), testCase.Refusal) << testCase.Output.toStdString();
 }
 
 TEST(TDeckTables, WatchedFilesReportALaterDate) {

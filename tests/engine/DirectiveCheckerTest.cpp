@@ -227,26 +227,27 @@ TEST_F(DirectiveCheckerTest, DownloadsFetchMissingFilesAndRejectFalseImages) {
                              {"/page.png", TLocalHttpServer::Response(200, "<html>not an image</html>")},
                              {"/notes.txt", TLocalHttpServer::Response(200, "notes")}});
     QTemporaryDir folder;
+    Deck.Document().WorkFolder = folder.path() + u'/';
     Deck.SetScriptLines(NumberedScriptLines({"DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=...", "DOWNLOAD=..."}));
 
-    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
+    Checker.DownloadScriptFile(server.Url("/card.png"), "sub/card.png", "line", 0);
     EXPECT_FALSE(QImage(folder.filePath("sub/card.png")).isNull());
-    Checker.DownloadScriptFile(server.Url("/notes.txt"), folder.filePath("notes.txt"), "line", 0);
+    Checker.DownloadScriptFile(server.Url("/notes.txt"), "notes.txt", "line", 0);
     EXPECT_EQ(tavomir::testing::ReadAll(folder.filePath("notes.txt")), "notes");
     EXPECT_TRUE(Log.KeptLines().isEmpty());
 
     const qsizetype requests = server.Requests().size();
-    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("sub/card.png"), "line", 0);
+    Checker.DownloadScriptFile(server.Url("/card.png"), "sub/card.png", "line", 0);
     MainWindow.SetQuiet(true);
-    Checker.DownloadScriptFile(server.Url("/card.png"), folder.filePath("quiet.png"), "line", 0);
+    Checker.DownloadScriptFile(server.Url("/card.png"), "quiet.png", "line", 0);
     MainWindow.SetQuiet(false);
     EXPECT_EQ(server.Requests().size(), requests);
     EXPECT_FALSE(QFile::exists(folder.filePath("quiet.png")));
 
-    Checker.DownloadScriptFile(server.Url("/page.png"), folder.filePath("page.png"), "DOWNLOAD=a", 1);
+    Checker.DownloadScriptFile(server.Url("/page.png"), "page.png", "DOWNLOAD=a", 1);
     EXPECT_FALSE(QFile::exists(folder.filePath("page.png")));
-    Checker.DownloadScriptFile("ftp://example/x.png", folder.filePath("x.png"), "DOWNLOAD=b", 2);
-    Checker.DownloadScriptFile(server.Url("/gone.txt"), folder.filePath("gone.txt"), "DOWNLOAD=c", 3);
+    Checker.DownloadScriptFile("ftp://example/x.png", "x.png", "DOWNLOAD=b", 2);
+    Checker.DownloadScriptFile(server.Url("/gone.txt"), "gone.txt", "DOWNLOAD=c", 3);
     EXPECT_EQ(Log.KeptLines(),
               QStringList({"2: Error during download of <" + server.Url("/page.png") + ">",
                            "3: The filename must start with <http://> or with <https://> : DOWNLOAD=b",

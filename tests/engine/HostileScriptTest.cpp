@@ -96,6 +96,9 @@ TEST_F(HostileScriptTest, EndsWithAMessageNamingTheLineAndTheBound) {
          QStringLiteral("1: Include files make the script longer than 67108864 characters: f2.txt")},
         {"an include file of 2 GB", HugeInclude,
          QStringLiteral("1: Include file larger than 67108864 bytes: big.txt")},
+        // It reports a size of 0 and reads on for gigabytes.
+        {"an include file that claims no size", [](const QDir&) { return QStringLiteral("INCLUDE=/proc/self/pagemap\n"); },
+         QStringLiteral("1: Include file larger than 67108864 bytes: pagemap")},
         {"macro calls that fan out to long lines",
          [](const QDir&) {
              return QStringLiteral("MACRO=M,(a)x\n") + Repeated(QStringLiteral("TEXT=1,(a)\n"), 100) +

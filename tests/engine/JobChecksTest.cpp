@@ -204,6 +204,38 @@ TEST_F(JobChecksTest, DownloadFetchesEachMissingFileAtValidation) {
     EXPECT_EQ(server.Requests().size(), 5);
 }
 
+// A script from someone else must not write over files elsewhere: a name that climbs out of the
+// script's folder, an absolute one, or one through a link that leads elsewhere is refused and
+// nothing is fetched.
+TEST_F(JobChecksTest, DownloadKeepsItsFilesInTheScriptsFolder) {
+    TLocalHttpServer server({{"/x.txt", TLocalHttpServer::Response(200, "fetched")}});
+    QTemporaryDir elsewhere;
+    Deck.Document().WorkFolder = Folder.path() + u'/';
+    ASSERT_TRUE(QFile::link(elsewhere.path(), Folder.filePath(QStringLiteral("away"))));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("linked.txt")), Folder.filePath(QStringLiteral("linked.txt"))));
+    const QString outsideName = QDir(Folder.path()).relativeFilePath(elsewhere.filePath(QStringLiteral("up.txt")));
+    const QString names[] = {outsideName,
+                             QStringLiteral("sub/../") + outsideName,
+                             QString(outsideName).replace(u'/', u'\\'),
+                             elsewhere.filePath(QStringLiteral("absolute.txt")),
+                             QStringLiteral("away/through-link.txt"),
+                             QStringLiteral("linked.txt")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const qsizetype before = Logged().size();
+        SetScript({QStringLiteral("DOWNLOAD=\"") + server.Url(QStringLiteral("/x.txt")) + QStringLiteral("\",") + name});
+        Engine.CheckDirectiveParameters(Run);
+        EXPECT_EQ(Logged().mid(before),
+                  QStringList{QStringLiteral("1: DOWNLOAD file <%1> must lie in the script's folder").arg(name)});
+    }
+    EXPECT_TRUE(server.Requests().isEmpty());
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+    // Inside the folder, through a folder of its own, the file is fetched.
+    SetScript({QStringLiteral("DOWNLOAD=\"") + server.Url(QStringLiteral("/x.txt")) + QStringLiteral("\",sub/../in.txt")});
+    Engine.CheckDirectiveParameters(Run);
+    EXPECT_EQ(ReadAll(Folder.filePath(QStringLiteral("in.txt"))), QByteArray("fetched"));
+}
+
 TEST_F(JobChecksTest, WithStopErrorsTheFirstBadValueIsTheErrorOfTheRun) {
     Deck.Run().Settings.StopErrors = true;
     SetScript({QStringLiteral("STORESAVE=a.tvs"), QStringLiteral("SAVEPDF=a.pdf,q"), QStringLiteral("COMPARE=/no/x")});

@@ -98,6 +98,13 @@ TEST_F(FileAndSystemLabelFunctionsTest, FileReadRefusesAFifoInsteadOfWaitingForI
                 "Unable to read file <" + fifo + ">: not a regular file");
 }
 
+// The file reports a size of 0 and reads on for gigabytes: the read stops at the bound.
+TEST_F(FileAndSystemLabelFunctionsTest, FileReadStopsAtTheBoundOfAFileThatClaimsNoSize) {
+    const QString endless = QStringLiteral("/proc/self/pagemap");
+    ExpectError("FILEREAD(" + endless + ")", QuoteIfNeeded(endless),
+                "Unable to read file <" + endless + ">: larger than 67108864 bytes");
+}
+
 TEST_F(FileAndSystemLabelFunctionsTest, InfoGivesDeckProgramAndClockValuesInTheOrderWritten) {
     Deck.ResetDeckSettings();
     Deck.SetFileName("/decks/My Deck.tvm");

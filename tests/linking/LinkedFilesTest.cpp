@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include "linking/LinkLimits.h"
 #include "linking/LinkedTextReader.h"
 #include "linking/LinkedValues.h"
 #include "support/LocalHttpServer.h"
@@ -36,7 +37,7 @@ TEST(CsvRecords, QuotesHoldSeparatorsQuotesAndLineBreaks) {
         {"a\tb,c\n", {"ab\tc"}},  // a tab inside a cell becomes the (empty) tab text
     };
     for (const auto& [text, rows] : cases)
-        EXPECT_EQ(CsvRowsOfText(text, rules), rows) << text.toStdString();
+        EXPECT_EQ(CsvRowsOfText(text, rules).Value(), rows) << text.toStdString();
 }
 
 class LinkedFilesTest : public LinkPassFixture {};
@@ -67,6 +68,40 @@ TEST_F(LinkedFilesTest, EveryEncodingReadsTheSameCell) {
         AddFile(QStringLiteral("cards.csv"), testCase.Bytes);
         EXPECT_EQ(Linked({testCase.Option, "LINK=cards.csv"}), QStringList({testCase.Label}))
             << testCase.Option.toStdString() << " " << testCase.Bytes.toHex().toStdString();
+    }
+}
+
+// A row of a million columns or a field of many megabytes is no deck's data: the file is refused
+// with the row that passes the bound, before its cells are converted.
+TEST_F(LinkedFilesTest, FilesPastTheLinkBoundsAreRefusedNamingTheRow) {
+    const QByteArray wideRow = QByteArray("x,").repeated(LinkLimits::MaxColumns) + "x\n";
+    const QByteArray longField = QByteArray(LinkLimits::MaxFieldLength + 1, 'y');
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), Folder.filePath(QStringLiteral("endless.csv"))));
+    const struct {
+        const char* Name;
+        QStringList Script;
+        QByteArray Bytes;
+        QString Message;
+    } cases[] = {
+        {"a row of more columns than a sheet has", {"LINK=cards.csv"}, "Name\n" + wideRow,
+         "2: Unable to read linked file <%1>: row 2 has more than 16384 columns"},
+        {"a long field", {"LINK=cards.csv"}, "Name,Note\nA,\"" + longField + "\"\n",
+         "2: Unable to read linked file <%1>: field 2 of row 2 is longer than 1000000 characters"},
+        {"lines read as they stand", {"LINKCSV=ANSI", "LINK=cards.csv"}, wideRow,
+         "3: Unable to read linked file <%1>: row 1 has more than 16384 columns"},
+        {"rows up to ENDLINK", {"LINK=", "Name", QString::fromLatin1(longField), "ENDLINK"}, "Name\n",
+         "2: LINK rows up to ENDLINK refused: field 1 of row 2 is longer than 1000000 characters"},
+        // Reports a size of 0 and reads on for gigabytes.
+        {"a file that claims no size", {"LINK=endless.csv"}, "Name\n",
+         "2: Unable to read linked file <" + Folder.filePath(QStringLiteral("endless.csv")) + ">: larger than 67108864 bytes"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        const QString fileName = AddFile(QStringLiteral("cards.csv"), testCase.Bytes);
+        View.Lines.clear();
+        Run.StillValid = true;
+        Linked(QStringList{QStringLiteral("CARDS=1")} + testCase.Script);
+        EXPECT_EQ(View.Lines.value(0).left(300), QString(testCase.Message).replace(QStringLiteral("%1"), fileName));
     }
 }
 

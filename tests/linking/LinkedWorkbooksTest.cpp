@@ -190,9 +190,17 @@ TEST_F(LinkedWorkbooksTest, FilesThatCannotBeReadAreReportedWithTheirCause) {
         QByteArray Content;
         const char* Cause;
     };
+    // A workbook whose one cell is longer than a linked field may be.
+    const QString longName = Folder.filePath(QStringLiteral("long-cell.zip"));
+    ASSERT_TRUE(testing::WriteZip(longName, {{"content.xml", "<office:document-content><office:body><office:spreadsheet>"
+                                                             "<table:table table:name=\"S\"><table:table-row><table:table-cell>"
+                                                             "<text:p>" + QByteArray(1'000'001, 'y') + "</text:p>"
+                                                             "</table:table-cell></table:table-row></table:table>"
+                                                             "</office:spreadsheet></office:body></office:document-content>"}}));
     const QList<TCase> cases = {
         {"broken.xlsx", "PK\x03\x04 half a zip", "Not a zip archive"},
         {"plain.ods", "not a workbook", "not a workbook"},
+        {"long.ods", testing::ReadAll(longName), "field 1 of row 1 is longer than 1000000 characters"},
         {"empty.conn", "\n", ""},  // no connection string: the driver manager's message
     };
     for (const TCase& testCase : cases) {

@@ -450,5 +450,30 @@ TEST_F(DeckImageFilesTest, TheBuildWritesTheOutputsOfItsScript) {
     EXPECT_TRUE(log.contains(QStringLiteral("...<%1> saved.").arg(Folder.filePath(QStringLiteral("sheets.pdf")))));
 }
 
+// No output of the script's own replaces the script or a file it read: the file stays and the
+// log names both.
+TEST_F(DeckImageFilesTest, TheBuildsOutputsAreNeverWrittenOverTheFilesItReads) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), "CARDS=2\n");
+    // Linked rows under the names of pictures: read as text, they are files of the run all the same.
+    const QString linkedPng = testing::WriteFile(Folder.filePath(QStringLiteral("card.png")), "Name\nA\nB\n");
+    const QString linkedGif = testing::WriteFile(Folder.filePath(QStringLiteral("anim.gif")), "Name\nA\nB\n");
+    const struct {
+        QString Lines;
+        QString Target;
+    } cases[] = {
+        {QStringLiteral("LINK=card.png\nSTORESAVE=deck.tvm"), script},
+        {QStringLiteral("LINK=anim.gif\nSAVEGIFA=anim.gif,500"), linkedGif},
+        {QStringLiteral("LINK=card.png\nSAVE=1,card.png"), linkedPng},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Lines.toStdString());
+        const QByteArray before = testing::ReadAll(testCase.Target);
+        BuildScript(QStringLiteral("CARDSIZE=1,1\nDPI=30\nRECTANGLE=1-2,0,0,100%,100%,#FF0000\n") + testCase.Lines);
+        EXPECT_TRUE(LogText().contains(QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(testCase.Target)))
+            << LogText().toStdString();
+        EXPECT_EQ(testing::ReadAll(testCase.Target), before);
+    }
+}
+
 }  // namespace
 }  // namespace tavomir

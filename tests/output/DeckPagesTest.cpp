@@ -4,6 +4,7 @@
 // asked; page bitmaps per page; a write that cannot be made leaves a reason and no file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -14,6 +15,7 @@
 #include "output/ImageFileWriter.h"
 #include "platform/ImageReaders.h"
 #include "platform/SettingsFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -293,6 +295,35 @@ TEST_F(DeckPagesTest, PageBitmapsAreNamedByPageAndAFailedPdfNamesTheFile) {
     EXPECT_EQ(result.Reason(), u"Unable to create <"_qs + missingFolder +
                                  u">\nPlease check if the file is already open in your PDF Viewer"_qs);
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
+}
+
+// On a full disk neither the PDF writer's pages nor the packed card pictures reach the file: the
+// write fails with the system's reason and the old document stays as it was.
+TEST_F(DeckPagesTest, AFullDiskKeepsTheOldPdf) {
+    BuildCards();
+    const QString pdf = Folder.filePath(u"full.pdf"_qs);
+    const struct {
+        const char* Name;
+        bool PdfA;
+        bool PackCards;
+    } cases[] = {{"packed cards", false, true}, {"the PDF writer's pictures", false, false}, {"PDF/A", true, false}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        testing::WriteFile(pdf, "old");
+        TPdfOptions options;
+        options.PdfA = testCase.PdfA;
+        options.PackCards = testCase.PackCards;
+        TFileResult result;
+        {
+            testing::TFileSizeLimit limit(2'000);
+            ASSERT_TRUE(limit.IsSet());
+            result = WriteDeckPdf(Deck, pdf, options);
+        }
+        ASSERT_TRUE(result.IsFailed());
+        EXPECT_EQ(result.Reason().toStdString(), (u"Unable to write to "_qs + pdf + u": File too large"_qs).toStdString());
+        EXPECT_EQ(testing::ReadAll(pdf), "old");
+        EXPECT_FALSE(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').contains(u"full.pdf."_qs));
+    }
 }
 
 // The build sets the paper from PAGE: landscape turns it, and four columns of two rows fit.

@@ -99,6 +99,22 @@ TEST_F(CurlDownload, RefusedAddressesAndTargets) {
     EXPECT_FALSE(DownloadToFile(deadAddress, Target()).Ok);
 }
 
+// A server that sends a few bytes and then nothing more: the download stops at the low-speed
+// limit and says it timed out, naming the address; the old file stays.
+TEST(CurlDownloadTimeouts, SlowAndSilentServersTimeOut) {
+    TLocalHttpServer server({{"/slow", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nfour"}}, {"/slow"});
+    QTemporaryDir folder;
+    const QString target = testing::WriteFile(folder.filePath("slow.csv"), "old data");
+    TDownloadOptions options;
+    options.LowSpeedBytes = 1000;
+    options.StallSeconds = 1;
+    const TDownloadResult result = DownloadToFile(server.Url("/slow"), target, options);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.ErrorText, QStringLiteral("Download failed <%1>: timed out: fewer than 1000 bytes a second for 1 seconds")
+                                    .arg(server.Url("/slow")));
+    EXPECT_EQ(ReadAll(target), "old data");
+}
+
 TEST_F(CurlDownload, CancelStopsTheTransfer) {
     TDownloadOptions options;
     options.IsCancelled = [] { return true; };

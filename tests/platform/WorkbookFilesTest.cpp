@@ -3,7 +3,10 @@
 // from outside the file.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "platform/WorkbookFiles.h"
 #include "support/TestFiles.h"
@@ -48,6 +51,11 @@ TEST_F(WorkbookFilesTest, ArchivesPastTheBoundsAreRefusedWithTheBoundInTheReason
     for (int entry = 0; entry <= TWorkbookLimits::MaxArchiveEntries; ++entry)
         manyEntries.append({QStringLiteral("pad/%1").arg(entry), QByteArray()});
     QList<QPair<QString, QByteArray>> bomb = XlsxEntries("", "<sst>" + QByteArray(TWorkbookLimits::MaxEntryBytes, ' ') + "</sst>");
+    // One long shared string that every cell of a column takes: refused at its first cell.
+    QByteArray longRows;
+    for (int row = 1; row <= 100; ++row) longRows += QStringLiteral(R"(<row r="%1"><c t="s"><v>0</v></c></row>)").arg(row).toLatin1();
+    const QList<QPair<QString, QByteArray>> longString =
+        XlsxEntries(longRows, "<sst><si><t>" + QByteArray(TWorkbookLimits::MaxCellText + 1, 'y') + "</t></si></sst>");
 
     struct TCase {
         const char* Name;
@@ -57,6 +65,7 @@ TEST_F(WorkbookFilesTest, ArchivesPastTheBoundsAreRefusedWithTheBoundInTheReason
     const QList<TCase> cases = {
         {"entries", manyEntries, "more than 10000 entries in the archive"},
         {"inflated size", bomb, "entry <xl/sharedStrings.xml> inflates past 64 MB"},
+        {"cell text", longString, "cell in row 1, column 1 of sheet <S> is longer than 1000000 characters"},
         {"ODS cells", {{"content.xml", OdsContent(R"(<table:table-row table:number-rows-repeated="1048576">)"
                                                    R"(<table:table-cell table:number-columns-repeated="16384" )"
                                                    R"(office:value-type="float" office:value="1"/></table:table-row>)")}},
@@ -67,6 +76,15 @@ TEST_F(WorkbookFilesTest, ArchivesPastTheBoundsAreRefusedWithTheBoundInTheReason
         EXPECT_FALSE(read.HasValue()) << testCase.Name;
         EXPECT_EQ(read.Reason(), QString::fromLatin1(testCase.Reason)) << testCase.Name;
     }
+}
+
+// A FIFO would block the read of the file's first bytes for ever.
+TEST_F(WorkbookFilesTest, AFifoIsNoWorkbook) {
+    const QString fifo = Folder.filePath(QStringLiteral("pipe.xlsx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const TResult<TWorkbook> read = ReadWorkbookFile(fifo);
+    ASSERT_TRUE(read.IsFailed());
+    EXPECT_EQ(read.Reason(), QStringLiteral("not a regular file"));
 }
 
 // Sheets that claim the far corner, or more than the format holds, keep to the format's grid.

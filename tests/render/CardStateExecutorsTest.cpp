@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "PictureBuildTest.h"
+#include "platform/FileReads.h"
 #include "vocabulary/NumberTexts.h"
 
 namespace tavomir {
@@ -42,6 +44,40 @@ TEST_F(CardStateExecutorsTest, LogAppendsLinesDeletesTheFileOrWritesIntoTheLog) 
     EXPECT_FALSE(QFile::exists(path));
     Build({QStringLiteral("LOG=1, , Card {§}")});
     EXPECT_TRUE(View.Lines.contains(QStringLiteral("Card 1"))) << LogText().toStdString();
+}
+
+// LOG neither deletes nor writes into the script, and a log file too large to read is left as it
+// is rather than replaced by the one new line; the log says why.
+TEST_F(CardStateExecutorsTest, LogLeavesTheScriptAndAFileTooLargeToReadAlone) {
+    const QString script = Files.filePath(QStringLiteral("deck.tvm"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("CARDS=1\n") == 8);
+    }
+    const QString large = Files.filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxTextFileSize + 1));
+    }
+    Deck.SetFileName(script);
+    const struct {
+        QString Line;
+        QString Message;
+    } cases[] = {
+        {QStringLiteral("LOG=1, \"%1\"").arg(script),
+         QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)},
+        {QStringLiteral("LOG=1, \"%1\", text").arg(script),
+         QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)},
+        {QStringLiteral("LOG=1, \"%1\", text").arg(large),
+         QStringLiteral("Unable to write to %1: larger than 67108864 bytes").arg(large)},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Line.toStdString());
+        Build({testCase.Line});
+        EXPECT_TRUE(View.Lines.contains(testCase.Message)) << LogText().toStdString();
+    }
+    EXPECT_EQ(FileText(script), QStringLiteral("CARDS=1\n"));
+    EXPECT_EQ(QFileInfo(large).size(), MaxTextFileSize + 1);
 }
 
 TEST_F(CardStateExecutorsTest, LogDoesNothingInQuietMode) {

@@ -1,5 +1,7 @@
 // A tiny HTTP server on 127.0.0.1 for download tests: each path answers with a fixed raw
-// response (status line, headers and body as given, so a test can also cut a body short).
+// response (status line, headers and body as given, so a test can also cut a body short). A
+// held path keeps its connection open after the response until the server stops, as a server
+// that sends its body ever so slowly does.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -20,7 +23,8 @@ namespace tavomir::testing {
 class TLocalHttpServer {
 public:
     // Raw responses by request path; an unknown path gets a 404.
-    explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses) : FResponses(std::move(responses)) {
+    explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses, QList<QByteArray> heldPaths = {})
+        : FResponses(std::move(responses)), FHeldPaths(std::move(heldPaths)) {
         FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -79,9 +83,11 @@ private:
         const QByteArray path = head.split(' ').value(1);
         const QByteArray response = FResponses.value(path, Response(404, "no such page"));
         ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
+        while (FHeldPaths.contains(path) && !FStopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 
     QMap<QByteArray, QByteArray> FResponses;
+    QList<QByteArray> FHeldPaths;
     int FSocket = -1;
     int FPort = 0;
     std::atomic<bool> FStopping = false;

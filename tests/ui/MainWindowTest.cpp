@@ -2,6 +2,7 @@
 // busy state of a build, and the settings and scripts that come back at the next start.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -150,6 +151,27 @@ TEST_F(MainWindowTest, AMissingFileIsNamedInTheLogAndTheEditorKeepsItsText) {
     window.OpenScriptFile(missing);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("I can't find the deck file <%1>").arg(missing)));
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
+}
+
+// A sparse file of 2 GB, and a file that reports a size of 0 and reads on for gigabytes, are
+// refused with the reason, as in batch mode.
+TEST_F(MainWindowTest, AScriptTooLargeToReadIsRefusedWithTheReasonAndTheEditorKeepsItsText) {
+    const QString sparse = Folder.filePath("huge.tvm");
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30));
+    }
+    const QString endless = Folder.filePath("endless.tvm");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), endless));
+    TfrmMain& window = StartWindow();
+    for (const QString& script : {sparse, endless}) {
+        window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\n"));
+        window.OpenScriptFile(script);
+        EXPECT_TRUE(window.LogText().contains(
+            QStringLiteral("I can't load the deck file <%1>: larger than 67108864 bytes").arg(script)))
+            << window.LogText().toStdString();
+        EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
+    }
 }
 
 TEST_F(MainWindowTest, AnOpenedScriptReadsItsKeptHtmlMeasuresOnlyWhenStoreAdjustIsOn) {

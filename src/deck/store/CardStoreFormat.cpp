@@ -5,10 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstdint>
+
+#include "platform/TCheckedSaveFile.h"
 
 namespace tavomir {
 
@@ -90,21 +91,17 @@ bool ReadFileHead(QFile& file) {
 }  // namespace
 
 TFileResult WriteCardStoreFile(const QString& fileName, const std::vector<TCardRecord>& records) {
-    QSaveFile file(fileName);
+    TCheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(file.errorString());
-    bool written = file.write(FileHead(std::uint32_t(records.size()))) >= 0;
-    for (std::size_t i = 0; written && i < records.size(); ++i) {
+    // A failed write stops the loop and fails the commit.
+    (void)file.write(FileHead(std::uint32_t(records.size())));
+    for (std::size_t i = 0; file.WriteFailure().isEmpty() && i < records.size(); ++i) {
         const TCardRecord& record = records[i];
-        written = file.write(LittleEndian<std::int32_t>(record.Num)) >= 0 &&
-                  file.write(LittleEndian<std::uint32_t>(std::uint32_t(record.Card.size()))) >= 0 &&
-                  file.write(record.Card) >= 0;
+        (void)file.write(LittleEndian<std::int32_t>(record.Num));
+        (void)file.write(LittleEndian<std::uint32_t>(std::uint32_t(record.Card.size())));
+        (void)file.write(record.Card);
     }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return TFileResult::Failed(reason);
-    }
-    return file.commit() ? TFileResult() : TFileResult::Failed(file.errorString());
+    return file.CommitChecked();
 }
 
 bool IsCardStoreFile(const QString& fileName) {

@@ -1,10 +1,13 @@
 // Plain store files keep every record and reject anything that is not one.
 #include "deck/store/CardStoreFormat.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/FileSizeLimit.h"
 
 namespace tavomir {
 namespace {
@@ -57,6 +60,23 @@ TEST(CardStoreFormat, FailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.Reason().isEmpty());
     EXPECT_EQ(ReadCardStoreFile(path).Value().front().Card, "one");
+}
+
+// On a full disk the records that do not fit fail the write: the old file stays whole.
+TEST(CardStoreFormat, AFullDiskLeavesTheOldFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("deck.tvs");
+    ASSERT_TRUE(WriteCardStoreFile(path, {{1, "one"}}));
+    TFileResult refused;
+    {
+        testing::TFileSizeLimit limit(20'000);
+        ASSERT_TRUE(limit.IsSet());
+        refused = WriteCardStoreFile(path, {{1, QByteArray(100'000, 'x')}, {2, "two"}});
+    }
+    ASSERT_TRUE(refused.IsFailed());
+    EXPECT_EQ(refused.Reason(), QStringLiteral("File too large"));
+    EXPECT_EQ(ReadCardStoreFile(path).Value().front().Card, "one");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("deck.tvs")}));
 }
 
 }  // namespace

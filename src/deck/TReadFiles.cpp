@@ -1,0 +1,20 @@
+// The files a run has read, by their canonical paths.
+#include "deck/TReadFiles.h"
+
+#include <QFileInfo>
+
+namespace tavomir {
+
+void TReadFiles::Add(const QString& fileName) {
+    if (fileName.isEmpty() || FNames.contains(fileName)) return;
+    FNames.insert(fileName);
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    if (!canonical.isEmpty() && !FByCanonical.contains(canonical)) FByCanonical.insert(canonical, fileName);
+}
+
+QString TReadFiles::ReadAs(const QString& outputName) const {
+    const QString canonical = QFileInfo(outputName).canonicalFilePath();
+    return canonical.isEmpty() ? QString() : FByCanonical.value(canonical);
+}
+
+}  // namespace tavomir

@@ -1,0 +1,40 @@
+// A file the user keeps, renamed over the target only when every write succeeded.
+#include "platform/TCheckedSaveFile.h"
+
+namespace tavomir {
+
+qint64 TCheckedSaveFile::writeData(const char* data, qint64 length) {
+    if (!FWriteFailure.isEmpty()) return -1;
+    qint64 done = 0;
+    // A short write says only that the rest did not fit then; writing the rest asks the system
+    // why (no space left, file too large) or finishes the block.
+    while (done < length) {
+        const qint64 written = QSaveFile::writeData(data + done, length - done);
+        if (written <= 0) {
+            FWriteFailure = Cause();
+            return done > 0 ? done : -1;
+        }
+        done += written;
+    }
+    return done;
+}
+
+// A short write leaves no reason, and the bytes that did not fit stay in the buffer: flushing
+// them once more makes the system say why it refuses them (no space left, file too large).
+QString TCheckedSaveFile::Cause() {
+    (void)flush();
+    return error() == QFileDevice::NoError ? QStringLiteral("not all bytes were written") : errorString();
+}
+
+TFileResult TCheckedSaveFile::CommitChecked() {
+    if (FWriteFailure.isEmpty() && !flush()) FWriteFailure = Cause();
+    if (!FWriteFailure.isEmpty()) {
+        cancelWriting();
+        (void)commit();  // removes the temporary file
+        return TFileResult::Failed(FWriteFailure);
+    }
+    if (!commit()) return TFileResult::Failed(error() == QFileDevice::NoError ? QStringLiteral("not renamed") : errorString());
+    return {};
+}
+
+}  // namespace tavomir
