@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
@@ -92,6 +93,8 @@ struct TRunContext : TScriptContext {
     std::vector<TRangeCursor> RangeCursors;
     // LINKMULCOPY: per card, the card it copies ("-1" for none), as the link pass found it.
     QStringList CardCopyMap;
+    // The linked rows the validated lines name by number (RowReference): each card reads its row.
+    TRowGroups RowGroups;
 };
 
 }  // namespace tavomir
