@@ -117,13 +117,16 @@ BENCHMARK(BM_ValidateLabelDefinitions)->Arg(50000)->Arg(100000)->Arg(200000)->Un
 
 constexpr int LinkedTextLength = 150;
 
-// A header and rows of a name and a text of 150 characters that differs from row to row.
+// A header and rows of three columns: a name, and two texts of 150 characters that differ from
+// row to row, each starting with the row's number.
 QByteArray LinkedCsv(int rowCount) {
-    QByteArray csv = "Name,Text\n";
-    const QByteArray filler = QByteArray("The creature deals damage to every card beside it ").repeated(4);
+    QByteArray csv = "Name,Text,Flavour\n";
+    const QByteArray rule = QByteArray("The creature deals damage to every card beside it ").repeated(4);
+    const QByteArray flavour = QByteArray("Old songs tell of the road that no traveller walks twice ").repeated(3);
     for (int row = 1; row <= rowCount; ++row) {
         const QByteArray number = QByteArray::number(row);
-        csv += "Card " + number + ',' + (number + ' ' + filler).left(LinkedTextLength) + '\n';
+        csv += "Card " + number + ',' + (number + ' ' + rule).left(LinkedTextLength) + ',' +
+               (number + ' ' + flavour).left(LinkedTextLength) + '\n';
     }
     return csv;
 }
@@ -132,7 +135,8 @@ const char* const LinkedScript = R"(LINK=cards.csv
 CARDSIZE=6.3,8.8
 DPI=30
 TEXT=1-{(Name)},[Name],0.3,0.4,5.7,1,CENTER,CENTER
-TEXT=1-{(Name)},[Text],0.6,4.8,5.1,3,CENTER,TOP)";
+TEXT=1-{(Name)},[Text],0.6,4.8,5.1,3,CENTER,TOP
+TEXT=1-{(Name)},[Flavour],0.6,7.8,5.1,0.8,CENTER,TOP)";
 
 // Validates the linked deck and builds it with a TEXT executor that reads its card's text, so
 // that the figure holds what every card's lines cost and no drawing. Fails when a card does not
@@ -170,7 +174,14 @@ void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
         }
     }
     state.counters["rows"] = rowCount;
+    state.SetComplexityN(rowCount);
 }
-BENCHMARK(BM_ValidateAndBuildLinkedRows)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ValidateAndBuildLinkedRows)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Complexity();
 
 }  // namespace

@@ -486,6 +486,9 @@ public:
     // Appends a label, even when one of that name exists (then the first keeps answering to it).
     void AddLabel(const QString& bracketedName, const QString& value);
     void SetLabelValue(int index, const QString& value);
+    // The label's value is these rows joined by "|" (in quotes or not): a card may read its row
+    // by number.
+    void SetLabelRows(int index, TLabelRows rows);
     // Adds the item to the label's value after a "|", even to an empty value.
     void AppendLabelItem(int index, const QString& item);
     int MaxContainedSequence(const QString& text) const;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
@@ -67,9 +68,18 @@ void TDeck::AddLabel(const QString& bracketedName, const QString& value) {
     FLabels.append({bracketedName, value});
 }
 
-void TDeck::SetLabelValue(int index, const QString& value) { FLabels[index].Value = value; }
+// A new value is no longer the rows the label held.
+void TDeck::SetLabelValue(int index, const QString& value) {
+    FLabels[index].Value = value;
+    FLabels[index].Rows.reset();
+}
 
-void TDeck::AppendLabelItem(int index, const QString& item) { FLabels[index].Value += u'|' + item; }
+void TDeck::SetLabelRows(int index, TLabelRows rows) { FLabels[index].Rows = std::move(rows); }
+
+void TDeck::AppendLabelItem(int index, const QString& item) {
+    FLabels[index].Value += u'|' + item;
+    FLabels[index].Rows.reset();
+}
 
 void TDeck::SetLabel(const QString& name, const QString& value) {
     const int index = LabelIndex(name);

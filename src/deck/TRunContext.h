@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deck/TReadFiles.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
 #include "vocabulary/TarCounters.h"
@@ -95,6 +96,8 @@ struct TRunContext : TScriptContext {
     QStringList CardCopyMap;
     // The files the run read so far (TDeck::AddUsedFile adds them): its outputs must not replace them.
     TReadFiles ReadFiles;
+    // The linked rows the validated lines name by number (RowReference): each card reads its row.
+    TRowGroups RowGroups;
 };
 
 }  // namespace tavomir

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "deck/TDeck.h"
+#include "engine/LinkedRowLines.h"
 #include "platform/TempFiles.h"
 
 namespace tavomir {
@@ -23,13 +24,13 @@ TFileResult SaveExpandedScript(TDeck& deck) {
         return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    TFileResult written = WriteScriptLines(fileName, deck.ScriptLines());
+    TFileResult written = WriteScriptLines(fileName, LinesWithJoinedRows(deck));
     deck.Document().ThreadScriptFile = written ? fileName : QString();
     return written;
 }
 
 void KeepValidatedLines(TDeck& deck) {
-    QStringList texts = ScriptLineTexts(deck.ScriptLines());
+    QStringList texts = ScriptLineTexts(LinesWithJoinedRows(deck));
     if (deck.PreviousScript() != texts) deck.SetPreviousScript(std::move(texts));
 }
 

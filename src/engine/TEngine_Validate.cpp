@@ -11,6 +11,7 @@
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/IEngineWindows.h"
+#include "engine/LinkedRowLines.h"
 #include "engine/SaveExpandedScript.h"
 #include "platform/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
@@ -197,6 +198,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
         for (int index = 0; index < deck.GetPlaceholderCount(); ++index) fileNames.append(deck.GetPlaceholder(index));
         FWindows->ShowPlaceholders(deck, fileNames);
     }
+    NameLinkedRowsInLines(deck);
     if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason());
     // Without the comparison of the lines with the kept copy every build is a full one.
     deck.Flow().LightBuild = false;

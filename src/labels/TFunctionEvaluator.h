@@ -3,13 +3,16 @@
 // flag. The functions themselves are registered by number (LabelFunctions.h, FrameFunctions.h).
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
+
 #include "labels/FrameFunctionConventions.h"
 #include "labels/LabelFunctionCalls.h"
+#include "vocabulary/TLabel.h"
 #include "vocabulary/TStringListD.h"
 
 namespace tavomir {
@@ -57,9 +60,15 @@ public:
     void SetLineReference(const QString& reference) { FLineReference = reference; }
     // The labels of the linked fields a validation made, by bracketed name in any case: a line
     // that names them may grow past the line bound, which is for the lines a user writes.
+    // A linked field's label comes with the rows the link pass read; a label defined from such
+    // a label has none yet, and keeps the rows it was given before.
     void ClearLinkedLabels() { FLinkedLabels.clear(); }
-    void AddLinkedLabel(const QString& bracketedName) { FLinkedLabels.insert(bracketedName.toUpper()); }
+    void AddLinkedLabel(const QString& bracketedName, TLabelRows rows = {}) {
+        TLabelRows& known = FLinkedLabels[bracketedName.toUpper()];
+        if (rows) known = std::move(rows);
+    }
     bool IsLinkedLabel(const QString& bracketedName) const { return FLinkedLabels.contains(bracketedName.toUpper()); }
+    TLabelRows LinkedRows(const QString& bracketedName) const { return FLinkedLabels.value(bracketedName.toUpper()); }
 
     // The ok flag: cleared by every reported error, read by the callers after an evaluation.
     bool Valid() const { return FValid; }
@@ -144,7 +153,7 @@ private:
 
     TLog* FLog;
     QString FLineReference;
-    QSet<QString> FLinkedLabels;  // upper-case
+    QHash<QString, TLabelRows> FLinkedLabels;  // by upper-case name
     bool FValid = true;
 };
 

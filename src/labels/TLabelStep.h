@@ -81,6 +81,7 @@ private:
     std::optional<QString> ReferenceSequence(const QString& content);
     bool AcceptUnknownLabel(const QString& bracketedName);
     bool NamesLinkedLabelsOnly(const QString& written) const;
+    void KeepLinkedRows(int index);
     void CombineWithContext(TReferenceWork& work);
     void ApplySuffixAlone(TReferenceWork& work);
     bool SpreadIntoBraces(QString& text, TReferenceWork& work);

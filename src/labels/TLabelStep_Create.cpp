@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "deck/TDeck.h"
@@ -13,6 +15,7 @@
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/Sequences.h"
@@ -352,12 +355,30 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
     if (found < 0) {
         if (FStep == 1 && merging) return;
         FDeck.AddLabel(storedName, result);
+        KeepLinkedRows(FindLabel(storedName));
         return;
     }
     const bool update = FStep == 1 || (!flags.Shuffle && flags.Draws == 0 && !StartsWithFrameFunction(result));
     if (!update) return;
-    if (!merging) FDeck.SetLabelValue(found, result);
-    else if (FStep == 2) FDeck.AppendLabelItem(found, result);
+    if (!merging) {
+        FDeck.SetLabelValue(found, result);
+        KeepLinkedRows(found);
+    } else if (FStep == 2) {
+        FDeck.AppendLabelItem(found, result);
+    }
+}
+
+// A label of linked rows keeps them, so that a card may read its row by number: the link pass's
+// own rows when its value (inside its quotes, if quoted) spells them, else the items of its
+// value, read once here.
+void TLabelStep::KeepLinkedRows(int index) {
+    const TLabel& label = FDeck.Labels()[index];
+    if (!FEvaluator.IsLinkedLabel(label.Name) || !label.Value.contains(u'|')) return;
+    const QStringView items = IsQuoted(label.Value) ? QStringView(label.Value).sliced(1, label.Value.size() - 2)
+                                                    : QStringView(label.Value);
+    TLabelRows rows = FEvaluator.LinkedRows(label.Name);
+    if (!rows || !RowsSpell(*rows, items)) rows = std::make_shared<const QStringList>(items.toString().split(u'|'));
+    FDeck.SetLabelRows(index, std::move(rows));
 }
 
 void TLabelStep::ReportStep2(const QString& message) {

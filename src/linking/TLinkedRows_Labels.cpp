@@ -2,6 +2,7 @@
 // versions of the linked data.
 #include "linking/TLinkedRows.h"
 
+#include <memory>
 
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
@@ -65,7 +66,7 @@ QStringList TLinkedRows::FieldLabelLines() {
         const QString value = FLinkDisabledTest ? name : FValues[field].mid(1);
         lines.append(u'[' + name + QStringLiteral("]=") + QuoteIfSpecial(EscapeTrailingSpaces(value)));
         if (FLinkDisabledTest) continue;
-        FRun.Engine().AddLinkedLabel(u'[' + name + u']');
+        FRun.Engine().AddLinkedLabel(u'[' + name + u']', std::make_shared<const QStringList>(FieldElements(field)));
         lines.append(CellListLines(field));
     }
     if (entityInName) ShowHintWhenPending(FDeck.WindowRoles().Hints, FieldNameEntityHint);

@@ -19,6 +19,7 @@
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Expressions.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/SmallHelpers.h"
@@ -164,6 +165,7 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
             QElapsedTimer clock;
             clock.start();
             if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Run().Counters.CardNumber, lineIndex);
+            if (parts.RowReferences) parameters = WithCardRows(parameters, pass.Card, lineIndex);
             const int directiveNumber = FindKeywordIndex(name);
             if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Run().Counters = pass.Snapshot;
             if (directiveNumber > 0) FRun.Timings[name] += std::chrono::nanoseconds(clock.nsecsElapsed());
@@ -178,6 +180,7 @@ TLineRunner::TLineParts TLineRunner::PartsOf(const QString& text) const {
     parts.Text = text;
     parts.PaddedMarks = CountOccurrences(u" 000 ", text);
     parts.FrameNameMarker = text.contains(FDeck.Run().Markers.FrameNameChar);
+    parts.RowReferences = text.contains(RowReferenceOpen);
     const qsizetype equals = text.indexOf(u'=');
     parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
     parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
@@ -223,6 +226,18 @@ QString TLineRunner::ApplySemicolonSyntax(const QString& parameters, int card, i
         result += u',' + ReplaceCharOutsideQuotes(element, u';', u',');
     }
     return result;
+}
+
+// A line that names linked rows hands its executor the card's row in their place, quoted as one
+// parameter: the element its executor would have read from the rows joined into the line.
+QString TLineRunner::WithCardRows(const QString& parameters, int card, int lineIndex) const {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    const QString range = FDeck.ExpandCardRange(items.IsEmpty() ? QString() : items[0]);
+    const bool byCardNumber = FDeck.IsBaseRangeOn(lineIndex);
+    return ReplaceRowReferences(parameters, FDeck.Run().RowGroups, [&](const TRowGroup& group) {
+        return u'"' + RowForCard(range, *group.Rows, card, byCardNumber) + u'"';
+    });
 }
 
 // Whether the line applied to the card.

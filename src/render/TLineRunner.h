@@ -48,6 +48,7 @@ private:
         bool LabelFunctions = false;
         bool Semicolons = false;
         bool FrameNameMarker = false;  // the text holds the frame-name marker
+        bool RowReferences = false;    // the text names linked rows by number
     };
     void RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex);
     TLineParts PartsOf(const QString& text) const;
@@ -56,6 +57,7 @@ private:
     const TLineParts& RememberedParts(const QString& text, int lineIndex);
     bool RunFlowKeyword(const QString& name, const QString& parameters);
     QString ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex);
+    QString WithCardRows(const QString& parameters, int card, int lineIndex) const;
     bool Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex, int& lineIndex);
     bool RunExecutor(const TDirectiveExecutor& executor, const TExecutorCall& call, int lineIndex);
     void RunFor(const QString& parameters, int& lineIndex);

@@ -231,16 +231,36 @@ int CountSequenceItemsRemembered(const QString& text) {
     return RememberedFor(memory, text, [](const QString& counted) { return CountSequenceItems(counted); });
 }
 
+namespace {
+
+int PositionForCard(const QString& range, int card, bool byCardNumber) {
+    return byCardNumber || range.isEmpty() ? card : CardPositionInRange(range, card);
+}
+
+// The 0-based item of count items at a position that is not 0: the items repeat in both
+// directions.
+qsizetype ItemAtPosition(int position, qsizetype count) {
+    qsizetype item = position % count;
+    if (item < 0) item += count;
+    return item == 0 ? count - 1 : item - 1;
+}
+
+}  // namespace
+
 QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber) {
     if (sequence.isEmpty()) return {};
-    const int position = byCardNumber || range.isEmpty() ? card : CardPositionInRange(range, card);
+    const int position = PositionForCard(range, card, byCardNumber);
     if (position == 0) return {};
     const TStringListD split = sequence.size() < LongSequence ? SplitSequence(sequence) : TStringListD(u'|');
     const TStringListD& items = sequence.size() < LongSequence ? split : SplitSequenceRemembered(sequence);
     if (items.IsEmpty()) return {};
-    int item = position % items.Count();
-    if (item < 0) item += items.Count();
-    return items[item == 0 ? items.Count() - 1 : item - 1];
+    return items[static_cast<int>(ItemAtPosition(position, items.Count()))];
+}
+
+QString RowForCard(const QString& range, const QStringList& rows, int card, bool byCardNumber) {
+    if (rows.isEmpty()) return {};
+    const int position = PositionForCard(range, card, byCardNumber);
+    return position == 0 ? QString() : rows[ItemAtPosition(position, rows.size())];
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "vocabulary/DelimitedLists.h"
@@ -30,6 +31,9 @@ QString QuotedGroupToMarkers(QString text);
 // The card's item of a sequence: by the card's position in the range, or by the card number itself
 // when the switch is on or the range is empty; empty when the card is not in the range.
 QString SequenceItemForCard(const QString& range, const QString& sequence, int card, bool byCardNumber);
+// The card's row of a linked field's rows, read by number as SequenceItemForCard reads the same
+// rows joined by "|".
+QString RowForCard(const QString& range, const QStringList& rows, int card, bool byCardNumber);
 // The card's value of a sequence with groups, innermost groups first.
 QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber);
 

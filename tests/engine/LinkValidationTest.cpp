@@ -6,10 +6,12 @@
 
 #include "deck/ScriptLimits.h"
 #include "deck/TDMBase.h"
+#include "engine/LinkedRowLines.h"
 #include "engine/PassTestSupport.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TStringListD.h"
@@ -77,12 +79,18 @@ QString CardValue(TDeck& deck, const QString& line, int parameter, int card) {
     return ExpandSequence(deck.ExpandCardRange(items[0]), items[parameter], card, false);
 }
 
-// The last line of the validated script that starts with the directive.
-QString ValidatedLine(const TDeck& deck, const QString& directive) {
+// The last of the lines that starts with the directive.
+QString LastLineOf(const TScriptLines& lines, const QString& directive) {
     QString found;
-    for (const TScriptLine& line : deck.ScriptLines())
+    for (const TScriptLine& line : lines)
         if (line.Text.startsWith(directive + u'=')) found = line.Text;
     return found;
+}
+
+// The last line of the validated script that starts with the directive, its linked rows written
+// out as the sequence the label expansion made of them.
+QString ValidatedLine(const TDeck& deck, const QString& directive) {
+    return LastLineOf(LinesWithJoinedRows(deck), directive);
 }
 
 // Each card reads its own row through a linked label however the line names it, with a few rows
@@ -131,10 +139,43 @@ TEST_F(LinkValidationTest, ALinkedColumnPastTheLineBoundValidates) {
         EXPECT_EQ(Deck.Cards().LinkedCardCount, rowCount);
         const QString line = ValidatedLine(Deck, QStringLiteral("TEXT"));
         ASSERT_GT(line.size(), ScriptLimits::MaxLineLength);
+        // The deck's own line names the rows, which its cards read by number.
+        EXPECT_LT(LastLineOf(Deck.ScriptLines(), QStringLiteral("TEXT")).size(), 40) << lines;
         for (const int card : {1, rowCount / 2, rowCount}) {
             const QString name = (QStringLiteral("Name") + QString::number(card)).leftJustified(NameWidth, u'x');
             EXPECT_EQ(CardValue(Deck, line, 1, card), name) << lines << " card " << card;
         }
+    }
+}
+
+// A TEXT line whose parameter is a whole linked sequence names the rows instead; written out on
+// demand it is the line the label expansion wrote, quoted when a row holds a blank. Lines read
+// as a whole on every card keep the sequence itself.
+TEST_F(LinkValidationTest, ALineNamesTheLinkedRowsAndWritesThemOutOnDemand) {
+    const struct {
+        const char* Csv;
+        const char* Line;
+        const char* Expected;  // "<" and ">" stand for the group markers
+        bool Named;
+    } cases[] = {
+        {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},[Name],0,0,1,1", "TEXT=1-{(Name)},<ab|cd|ef>,0,0,1,1", true},
+        {"Name\na b\nc\nd\n", "TEXT=1-{(Name)}, [Name] ,0,0,1,1", "TEXT=1-{(Name)}, <\"a b|c|d\"> ,0,0,1,1", true},
+        {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},[Name],0,0,1,1,LEFT;TOP", "TEXT=1-{(Name)},<ab|cd|ef>,0,0,1,1,LEFT;TOP", false},
+        {"Name\nab\ncd\nef\n", "RECTANGLE=1-{(Name)},0,0,1,1,[Name]", "RECTANGLE=1-{(Name)},0,0,1,1,<ab|cd|ef>", false},
+    };
+    for (const auto& entry : cases) {
+        WriteFile(Folder.filePath(QStringLiteral("cards.csv")), QByteArray(entry.Csv));
+        const QString written = QString::fromLatin1(entry.Line);
+        Validate(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\n") + written + u'\n');
+        ASSERT_TRUE(Deck.Document().Valid) << written.toStdString() << View.Lines.join(u'\n').toStdString();
+        const QString directive = written.left(written.indexOf(u'='));
+        const QString expected = QString::fromLatin1(entry.Expected)
+                                     .replace(u'<', GroupOpenMarker)
+                                     .replace(u'>', GroupCloseMarker);
+        EXPECT_EQ(ValidatedLine(Deck, directive).toStdString(), expected.toStdString()) << written.toStdString();
+        const QString kept = LastLineOf(Deck.ScriptLines(), directive);
+        EXPECT_EQ(kept.contains(RowReferenceOpen), entry.Named) << written.toStdString();
+        EXPECT_EQ(kept.contains(GroupOpenMarker), !entry.Named) << written.toStdString();
     }
 }
 
