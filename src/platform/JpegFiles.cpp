@@ -156,14 +156,16 @@ bool RunDecoder(TDecodeState& state, const QByteArray& bytes, TJpegColorSpace sp
     return true;
 }
 
-struct TProfileState {
+// What the header of a file says: the picture's size, and its ICC profile when asked for.
+struct THeaderState {
     jpeg_decompress_struct Info{};
     TJpegError Error{};
-    JOCTET* Profile = nullptr;
+    QSize Size;
+    JOCTET* Profile = nullptr;  // freed by the caller
     unsigned int ProfileSize = 0;
 };
 
-bool RunProfileReader(TProfileState& state, const QByteArray& bytes) {
+bool RunHeaderReader(THeaderState& state, const QByteArray& bytes, bool withProfile) {
     jpeg_decompress_struct& info = state.Info;
     AttachErrorHandler(info, state.Error);
     if (setjmp(state.Error.Jump)) {
@@ -172,30 +174,11 @@ bool RunProfileReader(TProfileState& state, const QByteArray& bytes) {
     }
     StartDecompressor(info, bytes);
     constexpr int IccMarker = JPEG_APP0 + 2;
-    jpeg_save_markers(&info, IccMarker, 0xFFFF);
-    jpeg_read_header(&info, TRUE);
-    jpeg_read_icc_profile(&info, &state.Profile, &state.ProfileSize);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-struct THeaderState {
-    jpeg_decompress_struct Info{};
-    TJpegError Error{};
-    QSize Size;
-};
-
-bool RunHeaderReader(THeaderState& state, const QByteArray& bytes) {
-    jpeg_decompress_struct& info = state.Info;
-    AttachErrorHandler(info, state.Error);
-    if (setjmp(state.Error.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    StartDecompressor(info, bytes);
+    if (withProfile) jpeg_save_markers(&info, IccMarker, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     state.Size = QSize(int(std::min<JDIMENSION>(info.image_width, INT_MAX)),
                        int(std::min<JDIMENSION>(info.image_height, INT_MAX)));
+    if (withProfile) jpeg_read_icc_profile(&info, &state.Profile, &state.ProfileSize);
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -340,15 +323,15 @@ TLoadedImage DecodeJpeg(const QByteArray& bytes, TJpegColorSpace space) {
 
 QSize ReadJpegSize(const QByteArray& bytes) {
     auto state = std::make_unique<THeaderState>();
-    return RunHeaderReader(*state, bytes) ? state->Size : QSize();
+    return RunHeaderReader(*state, bytes, false) ? state->Size : QSize();
 }
 
 QByteArray ReadJpegIccProfile(const QString& fileName) {
     const QByteArray bytes = ReadWholeFile(fileName, qint64(512) << 20).value_or(QByteArray());
     if (bytes.isEmpty()) return {};
-    auto state = std::make_unique<TProfileState>();
+    auto state = std::make_unique<THeaderState>();
     QByteArray profile;
-    if (RunProfileReader(*state, bytes) && state->Profile)
+    if (RunHeaderReader(*state, bytes, true) && state->Profile)
         profile = QByteArray(reinterpret_cast<const char*>(state->Profile), qsizetype(state->ProfileSize));
     std::free(state->Profile);
     return profile;
