@@ -70,6 +70,8 @@ public:
     // The validation passes (TEngine_Passes.cpp); each returns false, after logging why, to
     // stop the run.
     bool ScanScriptFirstPass(TValidationRun& run);
+    // The deck's linked card count becomes the largest of the link runs so far.
+    static void KeepLinkedCardCount(TValidationRun& run);
     bool ValidateVisualBlocks(TValidationRun& run);
     bool ValidateSections(TValidationRun& run);
     bool ExpandIncludes(TValidationRun& run, int mode);
@@ -111,7 +113,6 @@ private:
     bool RunValidationPasses(TValidationRun& run);
     bool RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber);
     void DumpIntermediateLines(const TDeck& deck, int passNumber) const;
-    static void KeepLinkedCardCount(TValidationRun& run);
     void OfferMissingLinkedFiles(TValidationRun& run);
     void FinishCheckedValidation(TValidationRun& run);
     void MarkNotValid(TValidationRun& run);

@@ -61,6 +61,22 @@ TEST_F(LinkValidationTest, TwelveLinkedRowsMakeTwelveCards) {
     EXPECT_EQ(Deck.GetLabelValue(QStringLiteral("[COST]")), QStringLiteral("1|2|3|4|5|6|7|8|9|10|11|12"));
 }
 
+// AUTORANGE() hands out as many cards as the linked data has rows, on the first validation of
+// the script as on the next: the label pass knows the row count already.
+TEST_F(LinkValidationTest, AutoRangeKnowsTheLinkedRowsTheFirstTime) {
+    QByteArray csv = "Name\n";
+    for (int row = 1; row <= 12; ++row) csv += "Card" + QByteArray::number(row) + "\n";
+    WriteFile(Folder.filePath(QStringLiteral("cards.csv")), csv);
+    const QString script = QStringLiteral("LINK=cards.csv\n[R]=AUTORANGE()\n[S]=AUTORANGE(2)\n");
+    for (int validation = 1; validation <= 2; ++validation) {
+        SCOPED_TRACE(validation);
+        Validate(script);
+        EXPECT_EQ(View.StatusText, QStringLiteral("Deck valid")) << View.Lines.join(u'\n').toStdString();
+        EXPECT_EQ(Deck.GetLabelValue(QStringLiteral("[R]")), QStringLiteral("1-12"));
+        EXPECT_EQ(Deck.GetLabelValue(QStringLiteral("[S]")), QStringLiteral("13-14"));
+    }
+}
+
 // The linked file: a header, then "Name1,1" ... "NameN,N", each name padded to the given width.
 QByteArray NamesAndCosts(int rowCount, int nameWidth) {
     QByteArray csv = "Name,Cost\n";
