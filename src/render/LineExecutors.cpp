@@ -156,8 +156,9 @@ bool ExecLine(const TExecutorCall& call) {
     if (!StartLines(call, parameters)) return false;
     TLineLook look(call, parameters, LineTail);
     const QPoint from = ReadPoint(call, parameters, 1), to = ReadPoint(call, parameters, 3);
-    const auto [left, right] = std::minmax(from.x(), to.x());
-    const auto [top, bottom] = std::minmax(from.y(), to.y());
+    // Values, not std::minmax: its pair of references would outlive the coordinates it compared.
+    const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
+    const int top = std::min(from.y(), to.y()), bottom = std::max(from.y(), to.y());
     look.Style.DrawLines({left, top, right, bottom}, [&](QPainter& painter) {
         DrawArrowedLine(painter, from, to, look.Arrows, true, look.Stroke);
     });
