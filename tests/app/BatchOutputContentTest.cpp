@@ -220,6 +220,20 @@ TEST_F(BatchOutputContentTest, ColourAdjustmentChangesThePicturesAfterIt) {
     }
 }
 
+// A label holding a grid of frames named with C_, written with LOG one element a card, gives
+// each card its frame's coordinates in the grid's order: column first, then row.
+TEST_F(BatchOutputContentTest, AFrameGridLabelGivesEachCardItsFrame) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                              "CARDS=12\n[g]=FRAMEBOX(0,0,4,3,1,1,C_)\nLOG=1-12,,\"[g]\"\n");
+    const TRunResult result = Run(script, {QStringLiteral("/EXEC")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    QStringList expected;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) expected.append(QStringLiteral("%1,%2,1,1").arg(column).arg(row));
+    const QString built = result.Errors.section(QStringLiteral("Building deck...\n"), 1);
+    EXPECT_TRUE(built.startsWith(expected.join(u'\n') + u'\n')) << result.Errors.toStdString();
+}
+
 // The bundled example: each card's rule text wraps at word ends inside its box (0.6 cm from the
 // left, 5.1 cm wide, from 4.8 cm down, at 300 DPI), so no line of it is cut at the box's sides, and
 // the longer texts go on below their first line; the emblem has at least the pixels of its 2 cm
