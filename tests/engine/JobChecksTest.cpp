@@ -30,6 +30,8 @@ protected:
 };
 
 TEST_F(JobChecksTest, BadValues) {
+    // Batch files may not run ("enable_batch" 0): BATCH's flags are checked all the same.
+    Deck.Run().Settings.EnableBatch = 0;
     WriteFile(Folder.filePath(QStringLiteral("run.sh")), "exit 0\n");
     WriteFile(Folder.filePath(QStringLiteral("run.bat")), "exit 0\n");
     ExpectEach({
