@@ -11,6 +11,7 @@
 #include "geometry/Geometry.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
+#include "platform/PathEntries.h"
 
 namespace tavomir {
 
@@ -188,11 +189,19 @@ void ApplyShapedAlphaGradient(QImage& picture, int alpha, int alpha2, const TSha
     }
 }
 
-void ApplyPngAlphaMask(QImage& picture, const QString& fileName, bool takeSmaller) {
-    if (picture.isNull() || !IsPngWithAlpha(fileName)) return;
+QImage ReadPngAlphaMask(const QString& fileName) {
+    if (!IsRegularFile(fileName) || !IsPngWithAlpha(fileName)) return {};
     QImageReader reader(fileName);
-    const QImage mask = reader.read().convertToFormat(QImage::Format_ARGB32);
-    if (mask.isNull()) return;
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+void ApplyPngAlphaMask(QImage& picture, const QString& fileName, bool takeSmaller) {
+    if (picture.isNull()) return;
+    ApplyAlphaMask(picture, ReadPngAlphaMask(fileName), takeSmaller);
+}
+
+void ApplyAlphaMask(QImage& picture, const QImage& mask, bool takeSmaller) {
+    if (picture.isNull() || mask.isNull()) return;
     std::vector<int> maskColumns(std::size_t(picture.width()));
     for (int column = 0; column < picture.width(); ++column)
         maskColumns[std::size_t(column)] = MaskIndex(column, picture.width(), mask.width());

@@ -50,5 +50,9 @@ void ApplyShapedAlphaGradient(QImage& picture, int alpha, int alpha2, const TSha
 // picture by nearest pixel; with takeSmaller the smaller of that and its own. A file that is not a
 // PNG with an alpha channel (colour types 4 and 6) changes nothing.
 void ApplyPngAlphaMask(QImage& picture, const QString& fileName, bool takeSmaller);
+// The mask of such a file, decoded (ARGB32); null when the file is no regular PNG with alpha.
+QImage ReadPngAlphaMask(const QString& fileName);
+// The same with a mask already decoded; a null mask changes nothing.
+void ApplyAlphaMask(QImage& picture, const QImage& mask, bool takeSmaller);
 
 }  // namespace tavomir

@@ -98,7 +98,8 @@ int ApplyOpacity(QImage& work, const TPictureDrawing& drawing) {
         TProgramRandom fallback(0);
         ApplyAlphaGradient(work, drawing.Params, drawing.Random ? *drawing.Random : fallback);
     }
-    if (!drawing.MaskFile.isEmpty()) ApplyPngAlphaMask(work, drawing.MaskFile, graduated);
+    if (!drawing.Mask.isNull()) ApplyAlphaMask(work, drawing.Mask, graduated);
+    else if (!drawing.MaskFile.isEmpty()) ApplyPngAlphaMask(work, drawing.MaskFile, graduated);
     return graduated ? 255 : std::clamp(drawing.Params.Alpha, 0, 255);
 }
 
@@ -240,6 +241,18 @@ TComposeResult Compose(QImage& canvas, const QImage& picture, const QRect& sourc
     return {};
 }
 
+// The IMAGEFILTER mask, decoded once a build: the deck's memo of decoded pictures keeps it while
+// its file is unchanged.
+QImage DeckAlphaMask(TDeck& deck, const QString& fileName) {
+    const QString variant = QStringLiteral("alpha mask");
+    if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(fileName, variant))
+        return kept->WithAlpha;
+    TDecodedPicture decoded;
+    decoded.WithAlpha = ReadPngAlphaMask(fileName);
+    if (!decoded.WithAlpha.isNull()) deck.DecodedPictures().Keep(fileName, variant, decoded);
+    return decoded.WithAlpha;
+}
+
 }  // namespace
 
 TPictureDrawing DeckPictureDrawing(TDeck& deck) {
@@ -251,6 +264,7 @@ TPictureDrawing DeckPictureDrawing(TDeck& deck) {
     drawing.StretchFilter = settings.ImageResampler;
     drawing.BlendMode = settings.ImageBlend;
     drawing.MaskFile = settings.ImageMask;
+    if (!drawing.MaskFile.isEmpty()) drawing.Mask = DeckAlphaMask(deck, drawing.MaskFile);
     drawing.TileFactor = deck.Resources().TileFactor();
     drawing.KeyColors = deck.Resources().ChromaKeyColors();
     drawing.KeyTolerances = deck.Resources().ChromaKeyLevels();

@@ -40,6 +40,7 @@ struct TPictureDrawing {
     std::uint8_t StretchFilter = 2;
     std::uint8_t BlendMode = 0;  // 0 SOLID .. 15 BLENDMOD
     QString MaskFile;            // a PNG whose alpha becomes the picture's; empty for none
+    QImage Mask;                 // MaskFile decoded, when the caller had it decoded already
     double TileFactor = 1.0;
     std::vector<TColor> KeyColors;
     std::vector<int> KeyTolerances;

@@ -69,6 +69,7 @@ void TBuildDriver::DrawWholePicture(QImage& canvas, const QImage& picture, QSize
     InitIdentityQuad(drawing.Corners);
     drawing.BlendMode = 0;
     drawing.MaskFile.clear();
+    drawing.Mask = QImage();
     const TComposeResult drawn =
         DrawGraphicTransformed(canvas, picture, picture.rect(), QRect(QPoint(0, 0), canvasSize), drawing);
     if (!drawn) Log(drawn.Reason());

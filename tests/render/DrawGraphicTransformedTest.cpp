@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "render/DrawGraphicTransformed.h"
+#include "deck/TDeck.h"
 #include "render/DrawingSupport.h"
 
 namespace tavomir {
@@ -195,6 +196,35 @@ TEST(DrawGraphicTransformed, MaskAndGradientSetThePixelsAlpha) {
     EXPECT_EQ(qRed(wide.pixel(0, 1)), 255);
     EXPECT_EQ(qRed(wide.pixel(10, 1)), 0);
     EXPECT_NEAR(qRed(wide.pixel(5, 1)), 128, 1);
+}
+
+// The deck's IMAGEFILTER mask is decoded once a build: every card's drawing takes it from the
+// deck's memo of decoded pictures, and a mask file written again is read anew.
+TEST(DrawGraphicTransformed, TheDecksMaskIsDecodedOnceABuild) {
+    QTemporaryDir folder;
+    const QString maskFile = folder.filePath(QStringLiteral("mask.png"));
+    QImage mask(2, 1, QImage::Format_ARGB32);
+    mask.fill(qRgba(0, 0, 0, 255));
+    mask.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    ASSERT_TRUE(mask.save(maskFile));
+    TDeck deck;
+    deck.CardState().Drawing.ImageMask = maskFile;
+    const TPictureDrawing first = DeckPictureDrawing(deck);
+    ASSERT_FALSE(first.Mask.isNull());
+    EXPECT_EQ(first.Mask.cacheKey(), DeckPictureDrawing(deck).Mask.cacheKey());  // the same decoded mask
+
+    const QImage picture = Filled(4, 2, qRgb(255, 0, 0));
+    TPictureDrawing drawing = first;
+    drawing.StretchFilter = Nearest().StretchFilter;
+    QImage card = Filled(4, 2, qRgb(0, 0, 0));
+    DrawGraphicTransformed(card, picture, picture.rect(), card.rect(), drawing);
+    EXPECT_EQ(card.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(card.pixel(3, 1), qRgb(255, 0, 0));
+
+    QImage opaque(3, 1, QImage::Format_ARGB32);
+    opaque.fill(qRgba(0, 0, 0, 255));
+    ASSERT_TRUE(opaque.save(maskFile));
+    EXPECT_EQ(DeckPictureDrawing(deck).Mask.width(), 3);
 }
 
 TEST(DrawGraphicTransformed, ColourAdjustmentAndItsBadTexts) {
