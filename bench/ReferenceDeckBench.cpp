@@ -2,9 +2,10 @@
 // CSV file, each with six shapes, a line, one picture shared by all cards and three lines of text,
 // 63 x 88 mm at 300 DPI (744 x 1039 pixels); validated, built, the nine-up A4 PDF written by the
 // script's SAVEPDF at the end of the build, then one RGB PNG a card at level 6 as "/CREATEPNG"
-// writes them. Run with Qt's worker threads on every core and on one; the counters give the wall
-// time, CPU milliseconds per card, the cores used (CPU time over wall time) and the peak memory
-// of the run.
+// writes them. Run with the card workers and Qt's worker threads on every core and on one; the
+// counters give the wall time, CPU milliseconds per card, the cores used (CPU time over wall
+// time) over the whole job and over the build (build_cores: while the cards are drawn and
+// compressed and the PDF written), and the peak memory of the run.
 //
 // TAVOMIR_BENCH_CARDS sets another count, to check that time and memory grow in step with the
 // cards; the figures are kept for 540 and 10,800 cards:
@@ -129,13 +130,14 @@ void ApplyStoreBudget() {
 // Wall-clock seconds of each step, summed over the runs.
 struct TStepTimes {
     double Validate = 0, BuildAndPdf = 0, Images = 0;
+    double BuildCpu = 0;  // processor seconds of the build step, all threads
 };
 
 // One run: validate, build (the PDF of SAVEPDF at its end), the PNG files. False when any step
 // failed. rowsDuringBuild: the cards' PNG rows are made while the deck is built, as SAVEPDF and
 // "/CREATEPNG" both ask; without it (the step that asks for SAVEPDF left out) the PDF compresses
 // every card itself, one after another, and the PNG files take the rows it kept.
-bool RunJob(const QDir& folder, bool rowsDuringBuild, TStepTimes& times, double& spilledMegabytes) {
+bool RunJob(const QDir& folder, bool rowsDuringBuild, bool oneThread, TStepTimes& times, double& spilledMegabytes) {
     QElapsedTimer clock;
     const auto lap = [&clock](double& step) {
         step += double(clock.nsecsElapsed()) / 1e9;
@@ -162,9 +164,12 @@ bool RunJob(const QDir& folder, bool rowsDuringBuild, TStepTimes& times, double&
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
+    if (oneThread) driver.SetCardWorkers(1);
     if (rowsDuringBuild) KeepPngRowsDuringBuild(deck);
     else steps.PrepareOutputs = nullptr;
+    const double buildCpuBefore = ProcessCpuSeconds();
     driver.BuildDeck(deck);
+    times.BuildCpu += ProcessCpuSeconds() - buildCpuBefore;
     if (!deck.Document().Built || !QFile::exists(folder.filePath(QStringLiteral("reference.pdf")))) return false;
     lap(times.BuildAndPdf);
     TDeckImagesRequest images;
@@ -191,7 +196,7 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     TStepTimes times;
     double spilledMegabytes = 0;
     for (auto _ : state) {
-        if (!RunJob(QDir(folder.path()), state.range(1) == 1, times, spilledMegabytes)) {
+        if (!RunJob(QDir(folder.path()), state.range(1) == 1, oneThread, times, spilledMegabytes)) {
             state.SkipWithError("the reference deck did not validate, build or write");
             break;
         }
@@ -207,6 +212,7 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["peak_mb"] = PeakMegabytes();
     state.counters["validate_s"] = times.Validate / runs;
     state.counters["build_pdf_s"] = times.BuildAndPdf / runs;
+    state.counters["build_cores"] = times.BuildAndPdf > 0 ? times.BuildCpu / times.BuildAndPdf : 0;
     state.counters["images_s"] = times.Images / runs;
     state.counters["store_spilled_mb"] = spilledMegabytes;
     pool.setMaxThreadCount(threadsBefore);

@@ -45,6 +45,7 @@ TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule*
 TDeck::~TDeck() {
     ReleaseWindows();
     FCardStore.reset();
+    if (FDrawingCopy) return;
     // Placeholders are left to the end of a build: a deck closed after a validation alone keeps
     // the pictures it wrote.
     ClearImageCreateFiles();

@@ -116,6 +116,11 @@ public:
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
+    // A copy of the deck as it stands, for drawing cards on another thread (TDeck_DrawingCopy.cpp):
+    // it shares the decoded pictures, and has no windows, window roles, card store, settings
+    // module or link editors. Its end deletes no file the deck made.
+    std::unique_ptr<TDeck> DrawingCopy() const;
+    bool IsDrawingCopy() const { return FDrawingCopy; }
 
     // The roles the main window plays for the deck; each null without one.
     const TWindowRoles& WindowRoles() const { return FWindowRoles; }
@@ -315,7 +320,7 @@ public:
     QImage LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency);
     QString GetImageCacheSizeText();
     // The pictures decoded in the current build; emptied when a build starts and ends.
-    TPictureMemo& DecodedPictures() { return FDecodedPictures; }
+    TPictureMemo& DecodedPictures() { return *FDecodedPictures; }
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
@@ -387,6 +392,8 @@ public:
     void ClearUsedFiles();
     // The file also joins the run's read files, which no output may replace.
     void AddUsedFile(const QString& fileName, const QString& directive, int line);
+    // Every file used, in the order of first use; the object holds the directive and line.
+    const TKeyedList<TObjStringInt>& UsedFiles() const { return FUsedFiles; }
     // Why an output may not be written: it is the script or a file the run read, both named
     // ("Unable to write to <x>: it is <y>, which the run reads"); empty when it may.
     QString OutputOverInputRefusal(const QString& outputName) const;
@@ -646,7 +653,11 @@ public:
     const TDeckResources& Resources() const { return FResources; }
 
 private:
-    TPictureMemo FDecodedPictures;
+    struct TDrawingCopyTag {};
+    TDeck(const TDeck& other, TDrawingCopyTag);
+
+    // Shared with the deck's drawing copies; the memo locks itself.
+    std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
     TLabelList FLabels;
     TLabelNameIndex FLabelIndex;  // in step with FLabels: every change of a name goes through it
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
@@ -752,6 +763,7 @@ private:
     std::unique_ptr<TListHImage> FHtmlImages;
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
+    bool FDrawingCopy = false;
 };
 
 // Points the deck's card state at the state of a card pass for the scope's life; at its end the

@@ -14,6 +14,10 @@ public:
     // Random digits of colour texts and random mask colours draw from the generator, which must
     // outlive this object (the deck's run generator: a new run assigns it, never replaces it).
     explicit TDeckColors(TProgramRandom& random) : FRandom(random) {}
+    // The same colours, drawing from another generator (that of a copy of the deck).
+    TDeckColors(const TDeckColors& other, TProgramRandom& random) : FState(other.FState), FRandom(random) {}
+    TDeckColors(const TDeckColors&) = delete;
+    TDeckColors& operator=(const TDeckColors&) = delete;
 
     // LastColor, the colour variables Z, Y, X, W and V and their change rules.
     TColorState& State() { return FState; }

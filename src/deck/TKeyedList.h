@@ -36,6 +36,17 @@ public:
 
     TKeyedList(TKeyedList&&) noexcept = default;
     TKeyedList& operator=(TKeyedList&&) noexcept = default;
+    // A copy owns copies of the objects (the copy of a deck that draws cards on another thread).
+    TKeyedList(const TKeyedList& other)
+        : FSorted(other.FSorted), FCaseSensitive(other.FCaseSensitive), FDuplicates(other.FDuplicates) {
+        FEntries.reserve(other.FEntries.size());
+        for (const TEntry& entry : other.FEntries)
+            FEntries.push_back(TEntry{entry.Key, entry.Object ? std::make_unique<T>(*entry.Object) : nullptr});
+    }
+    TKeyedList& operator=(const TKeyedList& other) {
+        if (this != &other) *this = TKeyedList(other);
+        return *this;
+    }
 
     bool Sorted() const { return FSorted; }
     bool CaseSensitive() const { return FCaseSensitive; }

@@ -23,6 +23,17 @@ double NumberOrZero(const QString& text) { return ParsePointFloat(text).value_or
 
 }  // namespace
 
+TListFrame::TListFrame(const TListFrame& other)
+    : FSnaps(other.FSnaps),
+      FNameIndex(other.FNameIndex),
+      FSortedNames(other.FSortedNames),
+      FNameIndexStale(other.FNameIndexStale),
+      FSortedNamesStale(other.FSortedNamesStale),
+      FMaskCache(other.FMaskCache) {
+    FFrames.reserve(other.FFrames.size());
+    for (const std::unique_ptr<TFrame>& frame : other.FFrames) FFrames.push_back(std::make_unique<TFrame>(*frame));
+}
+
 int TListFrame::Add(std::unique_ptr<TFrame> frame) {
     FFrames.push_back(std::move(frame));
     const int index = Count() - 1;

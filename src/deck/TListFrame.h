@@ -27,7 +27,8 @@ enum TSnapKind { SnapTop = 0, SnapRight = 1, SnapBottom = 2, SnapLeft = 3 };
 class TListFrame {
 public:
     TListFrame() = default;
-    TListFrame(const TListFrame&) = delete;
+    // A copy owns copies of the frames.
+    TListFrame(const TListFrame& other);
     TListFrame& operator=(const TListFrame&) = delete;
 
     // Appends; the index of the new frame.

@@ -27,6 +27,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterImageExecutors(executors);
     RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
+    executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);

@@ -2,6 +2,9 @@
 // their executors.
 #include "render/DirectiveExecutors.h"
 
+#include <algorithm>
+#include <array>
+
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -80,6 +83,13 @@ TDispatchCase DispatchCase(int directiveNumber) {
 
 QString DirectiveNotAvailableMessage(int directiveNumber) {
     return KeywordName(directiveNumber) + QStringLiteral(" is not available in this version");
+}
+
+bool IsFlowKeyword(const QString& name) {
+    static const std::array<QString, 8> keywords{
+        QStringLiteral("IF"),   QStringLiteral("ELSE"),     QStringLiteral("ELSEIF"),    QStringLiteral("ENDIF"),
+        QStringLiteral("SELECT"), QStringLiteral("CASE"), QStringLiteral("CASEELSE"), QStringLiteral("ENDSELECT")};
+    return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
 }
 
 void TDirectiveExecutors::Register(int directiveNumber, TDirectiveExecutor executor) {

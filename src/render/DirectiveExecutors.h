@@ -57,6 +57,9 @@ struct TDispatchCase {
 // The case of a directive number (1..KeywordCount); a number outside the table has none.
 TDispatchCase DispatchCase(int directiveNumber);
 
+// IF, ELSE, ELSEIF, ENDIF, SELECT, CASE, CASEELSE and ENDSELECT: the line loop follows them itself.
+bool IsFlowKeyword(const QString& name);
+
 // What a line says once a build when its directive should act but has no executor in this
 // version: it validates and is skipped, and the user learns why nothing was drawn.
 QString DirectiveNotAvailableMessage(int directiveNumber);
@@ -72,9 +75,14 @@ public:
     bool Register(QStringView directiveName, TDirectiveExecutor executor);
     // Null when none is registered.
     const TDirectiveExecutor* Find(int directiveNumber) const;
+    // On when every executor keeps nothing of its own from call to call, so that cards may be
+    // drawn on several threads at once, each with its own deck; the program's executors are.
+    bool SideBySide() const { return FSideBySide; }
+    void SetSideBySide(bool sideBySide) { FSideBySide = sideBySide; }
 
 private:
     std::array<TDirectiveExecutor, KeywordCount + 1> FExecutors;
+    bool FSideBySide = false;
 };
 
 }  // namespace tavomir

@@ -3,12 +3,18 @@
 
 #include <algorithm>
 
+#include <QThread>
+
+#include "render/CardIndependence.h"
+#include "render/TCardDrawing.h"
 #include "render/TLineRunner.h"
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
+#include "labels/TFunctionEvaluator.h"
 #include "deck/host/TLog.h"
+#include "platform/ScreenResolution.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
@@ -190,16 +196,91 @@ bool TBuildDriver::BuildsInThisProcess() const {
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
+// Cards that cannot depend on each other are drawn side by side after the canvas pass.
 void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
+    const int workers = CardWorkerCount();
+    const bool apart = workers > 1 && CardDependence(*FDeck, lines.LineCount()).isEmpty();
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
+        if (apart && loopCard == 1) {
+            RunCardsApart(workers);
+            break;
+        }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
         if (!canvasWork.isEmpty() && RangeListContains(canvasWork, loopCard)) RunCardPass(loopCard, 0);
-        if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, false);
+        DeleteTempFiles();
     }
     FLines = nullptr;
+}
+
+// One worker a processor, as many as there are cards to draw, unless the settings ask for one.
+int TBuildDriver::CardWorkerCount() const {
+    if (FCardWorkers > 0) return FCardWorkers;
+    if (!FExecutors.SideBySide()) return 1;
+    int drawn = 0;
+    for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
+    return drawn < 2 ? 1 : std::max(1, QThread::idealThreadCount());
+}
+
+// The cards 1 to the card count as the loop above runs them, each drawn by a worker and taken
+// back here in card order: the store, the log, the deck's lists of used files and fonts and the
+// windows get what one thread gives them. The last card drawn is drawn once more on the deck
+// itself, unseen, so that the deck ends the loop in the state one thread leaves it in.
+void TBuildDriver::RunCardsApart(int workerCount) {
+    std::vector<int> drawnCards;
+    for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
+        if (IsDrawn(card)) drawnCards.push_back(card);
+    RestoreFontSmoothing();
+    ScreenPixelsPerInch();  // read here, on the thread that owns the screens, for the workers
+    TCardWorkers workers(*FDeck, FRun, FExecutors, FLines->LineCount(), AutoCountersEnabled(), drawnCards,
+                         workerCount);
+    int lastDrawn = 0;
+    for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
+        if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+        FDeck->ClearTracks();
+        if (FCancelled || (FModule && !FModule->Running())) {
+            FCancelled = true;
+            workers.Stop();
+        } else {
+            EnsureCardRecord(card);
+            if (IsDrawn(card)) {
+                TakeDrawnCard(card, workers.TakeNext());
+                lastDrawn = card;
+            }
+            ShowCardProgress(card);
+        }
+        DeleteTempFiles();
+    }
+    for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
+    if (lastDrawn > 0 && !FCancelled) RedrawUnseen(lastDrawn);
+}
+
+void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn) {
+    for (const QString& line : drawn.LogLines) FLog.AddMessage(line);
+    for (const TCardWorkers::TUsedFile& file : drawn.UsedFiles) FDeck->AddUsedFile(file.Name, file.Directive, file.Line);
+    for (const QString& font : drawn.UsedFonts) FDeck->AddUsedFont(font);
+    // The store writes the card's PNG rows as the card's own lines asked.
+    FDeck->CardState().ImageOutput = drawn.ImageOutput;
+    if (drawn.Stored) StoreCardImage(card, drawn.Image);
+    NoteCardDrawn(card);
+}
+
+void TBuildDriver::RedrawUnseen(int card) {
+    TLog unseen;
+    TLog& evaluatorLog = FEvaluator.Log();
+    const TDirectiveTimings timings = FRun.Timings;
+    FRun.Log = &unseen;
+    FEvaluator.SetLog(unseen);
+    TCardDrawing(*FDeck, FRun, *FLines, AutoCountersEnabled()).Draw(card, card);
+    FEvaluator.SetLog(evaluatorLog);
+    FRun.Log = &FLog;
+    FRun.Timings = timings;
+}
+
+void TBuildDriver::DeleteTempFiles() {
+    if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, false);
 }
 
 void TBuildDriver::RunCardPass(int loopCard, int card) {

@@ -9,6 +9,7 @@
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
 #include "render/TBuildSteps.h"
+#include "render/TCardWorkers.h"
 #include "deck/host/WindowRoles.h"
 
 namespace tavomir {
@@ -31,6 +32,9 @@ public:
 
     // Quick builds of the current card may switch the progress bars off; they are on otherwise.
     void SetShowProgress(bool shown) { FShowProgress = shown; }
+    // How many threads draw cards whose lines cannot make them depend on each other; 0 one a
+    // processor, 1 the build's own thread alone.
+    void SetCardWorkers(int count) { FCardWorkers = count; }
 
     // Builds the deck the last validation left valid. The card store ends with one record per
     // card and the image of every card drawn; the deck is marked valid and built unless the free
@@ -57,20 +61,21 @@ private:
     void CheckThreads();
     bool BuildsInThisProcess() const;
     void RunCardLoop();
+    int CardWorkerCount() const;
+    void RunCardsApart(int workerCount);
+    void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
+    void RedrawUnseen(int card);
+    void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
     // TBuildDriver_Card.cpp: one card or the canvas.
     void EnsureCardRecord(int card);
     bool IsDrawn(int card) const;
     void DrawPass(int loopCard, int card);
-    void ClearTarget(int card);
-    void DrawStoredCard(int card);
-    void CopyCanvasTile(int card);
-    void DrawCardBorder(int card, TCardState& state);
-    void StoreCardImage(int card);
+    bool AutoCountersEnabled() const;
+    void StoreCardImage(int card, const QImage& image);
+    void NoteCardDrawn(int card);
     void ShowCardProgress(int card);
     void RestoreFontSmoothing() const;
-    QImage& Target();
-    void DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize);
     // TBuildDriver_Finish.cpp: the closing steps.
     void FinishRun();
     void ReportBuilt();
@@ -91,6 +96,7 @@ private:
     TBuildRun FRun;
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
     bool FShowProgress = true;
+    int FCardWorkers = 0;
     bool FSilent = false;
     bool FCancelled = false;
     bool FBusyEnded = true;

@@ -54,13 +54,6 @@ constexpr int HighlightKeepPercent = 30;
 const QString LoopQuestion =
     QStringLiteral("It seems to me that there is an infinite FOR..NEXT loop, do you want to continue?");
 
-bool IsFlowKeyword(const QString& name) {
-    static const std::array<QString, 8> keywords{
-        QStringLiteral("IF"),   QStringLiteral("ELSE"),     QStringLiteral("ELSEIF"),    QStringLiteral("ENDIF"),
-        QStringLiteral("SELECT"), QStringLiteral("CASE"), QStringLiteral("CASEELSE"), QStringLiteral("ENDSELECT")};
-    return std::find(keywords.begin(), keywords.end(), name) != keywords.end();
-}
-
 // Label functions are evaluated in the parameters unless the name is a label or frame reference.
 bool NameTakesLabelFunctions(const QString& name) {
     return !name.contains(u'[') && !name.contains(u']') && !name.contains(u'<') && !name.contains(u'>');

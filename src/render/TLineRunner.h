@@ -34,6 +34,8 @@ public:
     // The number of script lines a pass runs: all of them, or with "Partial" those up to the
     // editor's caret line.
     int LineCount() const { return FLineCount; }
+    // A runner on a drawing copy of the deck runs the lines the build's own runner runs.
+    void SetLineCount(int count) { FLineCount = count; }
 
 private:
     int PartialLineCount() const;

@@ -1,0 +1,136 @@
+// The worker threads that draw cards on drawing copies of the deck.
+#include "render/TCardWorkers.h"
+
+#include "render/DirectiveExecutors.h"
+#include "render/TCardDrawing.h"
+#include "render/TLineRunner.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "labels/TFunctionEvaluator.h"
+
+namespace tavomir {
+
+namespace {
+
+// Cards a worker may draw ahead of the card taken last, per worker.
+constexpr std::size_t CardsAheadPerWorker = 4;
+
+}  // namespace
+
+struct TCardWorkers::TWorker {
+    std::unique_ptr<TDeck> Deck;
+    TLog UnusedLog;  // the evaluator's log until a card gives it its own
+    TFunctionEvaluator Evaluator{UnusedLog};
+    TBuildRun Run;
+    std::thread Thread;
+};
+
+TCardWorkers::TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirectiveExecutors& executors,
+                           int lineCount, bool autoCounters, std::vector<int> cards, int workerCount)
+    : FExecutors(executors),
+      FLineCount(lineCount),
+      FAutoCounters(autoCounters),
+      FCards(std::move(cards)),
+      FWindow(CardsAheadPerWorker * std::size_t(std::max(1, workerCount))),
+      FDrawn(FCards.size()),
+      FErrors(FCards.size()) {
+    for (int index = 0; index < workerCount; ++index) {
+        auto worker = std::make_unique<TWorker>();
+        worker->Deck = deck.DrawingCopy();
+        worker->Run = run;
+        worker->Run.Timings.clear();
+        FWorkers.push_back(std::move(worker));
+    }
+    for (const std::unique_ptr<TWorker>& worker : FWorkers)
+        worker->Thread = std::thread([this, &worker = *worker] { Work(worker); });
+}
+
+TCardWorkers::~TCardWorkers() { Stop(); }
+
+void TCardWorkers::Stop() {
+    {
+        const std::lock_guard lock(FLock);
+        FStopping = true;
+    }
+    FChanged.notify_all();
+    for (const std::unique_ptr<TWorker>& worker : FWorkers)
+        if (worker->Thread.joinable()) worker->Thread.join();
+}
+
+TCardWorkers::TDrawnCard TCardWorkers::TakeNext() {
+    std::unique_lock lock(FLock);
+    const std::size_t slot = FTaken;
+    FChanged.wait(lock, [&] { return FDrawn[slot].has_value() || FErrors[slot]; });
+    if (FErrors[slot]) std::rethrow_exception(FErrors[slot]);
+    TDrawnCard drawn = std::move(*FDrawn[slot]);
+    FDrawn[slot].reset();
+    ++FTaken;
+    lock.unlock();
+    FChanged.notify_all();
+    return drawn;
+}
+
+TDirectiveTimings TCardWorkers::Timings() {
+    Stop();
+    TDirectiveTimings timings;
+    for (const std::unique_ptr<TWorker>& worker : FWorkers)
+        for (const auto& [name, time] : worker->Run.Timings) timings[name] += time;
+    return timings;
+}
+
+void TCardWorkers::Work(TWorker& worker) {
+    TLineRunner lines(worker.Evaluator, *worker.Deck, FExecutors, worker.Run);
+    lines.SetLineCount(FLineCount);
+    TCardDrawing drawing(*worker.Deck, worker.Run, lines, FAutoCounters);
+    for (;;) {
+        const std::size_t slot = FNextSlot.fetch_add(1);
+        if (slot >= FCards.size() || !WaitForRoom(slot)) return;
+        try {
+            Publish(slot, DrawCard(worker, drawing, FCards[slot]), nullptr);
+        } catch (...) {
+            Publish(slot, {}, std::current_exception());
+            return;
+        }
+    }
+}
+
+bool TCardWorkers::WaitForRoom(std::size_t slot) {
+    std::unique_lock lock(FLock);
+    FChanged.wait(lock, [&] { return FStopping || slot < FTaken + FWindow; });
+    return !FStopping;
+}
+
+void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error) {
+    {
+        const std::lock_guard lock(FLock);
+        if (error) FErrors[slot] = std::move(error);
+        else FDrawn[slot] = std::move(drawn);
+    }
+    FChanged.notify_all();
+}
+
+// The card drawn as the build's thread draws it, with a log of its own.
+TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, int card) {
+    TDeck& deck = *worker.Deck;
+    TLog log;
+    worker.Run.Log = &log;
+    worker.Evaluator.SetLog(log);
+    const int filesBefore = deck.UsedFiles().Count();
+    const qsizetype fontsBefore = deck.UsedFonts().size();
+    deck.ClearTracks();
+    TDrawnCard drawn;
+    drawn.Stored = drawing.Draw(card, card);
+    if (drawn.Stored) drawn.Image = drawing.StoredImage();
+    drawn.ImageOutput = deck.CardState().ImageOutput;
+    drawn.LogLines = log.KeptLines();
+    for (int index = filesBefore; index < deck.UsedFiles().Count(); ++index) {
+        const TObjStringInt* use = deck.UsedFiles().Object(index);
+        drawn.UsedFiles.push_back({deck.UsedFiles().Key(index), use ? use->Text : QString(), use ? use->Value : 0});
+    }
+    drawn.UsedFonts = deck.UsedFonts().mid(fontsBefore);
+    worker.Run.Log = nullptr;
+    worker.Evaluator.SetLog(worker.UnusedLog);
+    return drawn;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,81 @@
+// Cards drawn side by side. Every worker thread draws on a drawing copy of the deck, taking the
+// next card no worker has taken; the build's thread takes the cards back in card order, each
+// with its log lines and the files and fonts its lines used, so that the store, the log and the
+// deck's lists get them as one thread would have made them. Workers stay within a window of
+// cards ahead of the card taken last, so few drawn cards wait in memory.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "render/TBuildRun.h"
+
+namespace tavomir {
+
+class TDeck;
+class TDirectiveExecutors;
+
+class TCardWorkers {
+public:
+    struct TUsedFile {
+        QString Name;
+        QString Directive;
+        int Line = 0;
+    };
+    struct TDrawnCard {
+        bool Stored = false;  // the card's image goes into the card store
+        QImage Image;
+        TCardImageOutput ImageOutput;  // how the card's image files are written
+        QStringList LogLines;
+        std::vector<TUsedFile> UsedFiles;  // first used on this card, in order of use
+        QStringList UsedFonts;
+    };
+
+    // The copies are made here, from the deck as it stands; the cards are drawn in this order.
+    TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirectiveExecutors& executors, int lineCount,
+                 bool autoCounters, std::vector<int> cards, int workerCount);
+    ~TCardWorkers();
+    TCardWorkers(const TCardWorkers&) = delete;
+    TCardWorkers& operator=(const TCardWorkers&) = delete;
+
+    // Waits for the next card of the order and hands it over. An exception a worker met on it is
+    // thrown here.
+    TDrawnCard TakeNext();
+    // The workers stop after the card in hand and are waited for.
+    void Stop();
+    // The time each directive took on all workers; complete once they stopped.
+    TDirectiveTimings Timings();
+
+private:
+    struct TWorker;
+    void Work(TWorker& worker);
+    TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, int card);
+    bool WaitForRoom(std::size_t slot);
+    void Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error);
+
+    const TDirectiveExecutors& FExecutors;
+    const int FLineCount;
+    const bool FAutoCounters;
+    const std::vector<int> FCards;
+    const std::size_t FWindow;
+    std::vector<std::unique_ptr<TWorker>> FWorkers;
+    std::atomic<std::size_t> FNextSlot{0};
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::vector<std::optional<TDrawnCard>> FDrawn;
+    std::vector<std::exception_ptr> FErrors;
+    std::size_t FTaken = 0;
+    bool FStopping = false;
+};
+
+}  // namespace tavomir
