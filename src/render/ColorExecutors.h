@@ -25,6 +25,21 @@ bool ExecColors(const TExecutorCall& call);
 // COLOR = range, tint colour, brightness-contrast-saturation: for the images and texts that follow.
 bool ExecColor(const TExecutorCall& call);
 
+// CHROMAKEY = colours or place [, levels]: the place TOPLEFT, TOPRIGHT, BOTTOMLEFT,
+// BOTTOMRIGHT or CENTER (in any case) takes the key colour from that pixel of each picture, NULL
+// keys nothing; any other text is a "|" sequence of key colours. The levels are a "|" sequence of
+// tolerances, 0 when absent and for an item that is no integer. No range: every card that reaches
+// the line takes it.
+void ExecChromaKey(const TExecutorCall& call);
+// DEPTH = range, bit planes: 4, 8, 16 or 24 bits a pixel for the stored card. False for a value
+// that is no integer; another integer is logged and leaves the depth as it was.
+bool ExecDepth(const TExecutorCall& call);
+// BASERANGE = range, ON or OFF (in any case): whether the card takes a sequence's element by its
+// number in the deck (ON) or by its position in each line's range (OFF); any other text changes
+// nothing.
+bool ExecBaseRange(const TExecutorCall& call);
+
+// The executors above.
 void RegisterColorExecutors(TDirectiveExecutors& executors);
 
 }  // namespace tavomir
