@@ -20,7 +20,8 @@ void AddGradientBands(TDeck& deck, const QString& bands, double compression, dou
 // COLORS = range, five colours for Z, Y, X, W, V, five change rules: an empty or missing item
 // leaves its variable or rule as it is. A colour may be sampled from the card ("x ç y"), chosen
 // by level (">" and "<") and shifted ("++", "--"), scaled ("+", "-") or set ("=") in hue,
-// saturation and brightness. The variables are then traced.
+// saturation and brightness. Every colour is set before any rule, so a colour naming another
+// variable moves it by the rule it had before the line. The variables are then traced.
 bool ExecColors(const TExecutorCall& call);
 // COLOR = range, tint colour, brightness-contrast-saturation: for the images and texts that follow.
 bool ExecColor(const TExecutorCall& call);

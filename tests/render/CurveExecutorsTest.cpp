@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "render/CardStateExecutors.h"
 #include "render/CurveExecutors.h"
 #include "ShapeTestDeck.h"
 
@@ -22,7 +23,10 @@ QPoint P(double xCm, double yCm) { return {X(xCm), Y(yCm)}; }
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
-class CurveExecutorsTest : public TShapeTestDeck {};
+class CurveExecutorsTest : public TShapeTestDeck {
+protected:
+    CurveExecutorsTest() { RegisterCardStateExecutors(Executors); }  // ORIGIN
+};
 
 int CountNotWhite(const QImage& card) {
     int count = 0;
@@ -93,6 +97,19 @@ TEST_F(CurveExecutorsTest, TheEndArrowFollowsTheSecondHandleNotTheStart) {
     EXPECT_TRUE(ColorNear(card, tip + QPoint(-25, -25), Black));
     EXPECT_TRUE(ColorNear(card, tip + QPoint(25, -25), Black));
     EXPECT_FALSE(ColorNear(card, tip + QPoint(-25, 25), Black));
+}
+
+TEST_F(CurveExecutorsTest, ArrowSizesAreReadLikePositionsAcross) {
+    // With the origin 1 cm to the right, the curve runs from 1 to 4 cm and a spoke of 0.3 cm is as
+    // long as the position 1.3 cm: 154 pixels, 109 back and 109 aside at 45 degrees. The next
+    // line's empty position across repeats that size.
+    const QImage& card = Build({u"ORIGIN=1, 1, 0"_qs, u"BEZIER=1, 0, 2, 1, 2, 2, 2, 3, 2, #000000, , 0.3"_qs,
+                                u"RECTANGLE=1, , 4, 0.1, 0.1, #FF0000"_qs});
+    const QPoint tip = P(4, 2);
+    EXPECT_TRUE(ColorNear(card, tip + QPoint(-109, -109), Black));
+    EXPECT_TRUE(ColorNear(card, tip + QPoint(-109, 109), Black));
+    EXPECT_FALSE(ColorNear(card, tip + QPoint(-25, -40), Black));
+    EXPECT_EQ(card.pixel(X(1.3) + 2, Y(4) + 2), qRgb(255, 0, 0));
 }
 
 TEST_F(CurveExecutorsTest, AChainDrawsFromTheSecondLineOnAndStartsAgainAfterARangeAlone) {
