@@ -1,10 +1,16 @@
 // The executors of the colour directives.
 #include "render/ColorExecutors.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
 #include "vocabulary/ColorParser.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/TStringListD.h"
 
 namespace tavomir {
 
@@ -32,6 +38,24 @@ void SetGradientPoint(TDeck& deck, const TExecutorParameters& parameters, int ca
     const int height = canvas ? deck.GetCanvasPixelHeight() : deck.GetCardPixelHeight();
     if (width != 0) deck.CardState().Gradient.GradientPointX = double(point.x()) / width;
     if (height != 0) deck.CardState().Gradient.GradientPointY = double(point.y()) / height;
+}
+
+// The picture pixel a CHROMAKEY word names as the key colour, or 6 for no key; nothing for a
+// text that is not one of the words.
+std::optional<std::uint8_t> ChromaKeyPlace(const QString& upper) {
+    constexpr std::array<std::u16string_view, 6> Places{u"TOPLEFT", u"TOPRIGHT", u"BOTTOMLEFT", u"BOTTOMRIGHT",
+                                                         u"CENTER", u"NULL"};
+    for (std::size_t place = 0; place < Places.size(); ++place)
+        if (upper == QStringView(Places[place])) return static_cast<std::uint8_t>(place + 1);
+    return std::nullopt;
+}
+
+// The DEPTH code of a number of bit planes: 4, 8, 16 and 24 are 0 to 3.
+std::optional<std::uint8_t> DepthCode(int bits) {
+    constexpr std::array<int, 4> Depths{4, 8, 16, 24};
+    for (std::size_t code = 0; code < Depths.size(); ++code)
+        if (bits == Depths[code]) return static_cast<std::uint8_t>(code);
+    return std::nullopt;
 }
 
 // A COLORS colour after sampling and the choice by level: "++"/"--" shift hue, saturation and
@@ -107,13 +131,15 @@ bool ExecColors(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     TDeck& deck = call.Deck;
-    for (int variable = 0; variable < ColorVariableCount; ++variable) {
-        const QChar letter = ColorVariableLetters[variable];
+    // Every colour before any rule: a colour that names another variable moves it by the rule it
+    // had before this line.
+    for (int variable = 0; variable < ColorVariableCount; ++variable)
         if (const int colorIndex = 1 + variable; !parameters.Raw(colorIndex).isEmpty())
-            deck.Colors().SetColorVariable(letter, ColorsValue(call, parameters.ForCard(colorIndex)));
+            deck.Colors().SetColorVariable(ColorVariableLetters[variable],
+                                           ColorsValue(call, parameters.ForCard(colorIndex)));
+    for (int variable = 0; variable < ColorVariableCount; ++variable)
         if (const int ruleIndex = 1 + ColorVariableCount + variable; !parameters.Raw(ruleIndex).isEmpty())
-            deck.Colors().SetColorRule(letter, parameters.ForCard(ruleIndex));
-    }
+            deck.Colors().SetColorRule(ColorVariableLetters[variable], parameters.ForCard(ruleIndex));
     deck.Traces().AddColorTrace(deck.Colors().TraceColorVariables(call.Card));
     return true;
 }
@@ -126,9 +152,51 @@ bool ExecColor(const TExecutorCall& call) {
     return true;
 }
 
+void ExecChromaKey(const TExecutorCall& call) {
+    TStringListD items;
+    items.SetCommaText(call.Parameters);
+    TDeck& deck = call.Deck;
+    const QString key = (items.Count() > 0 ? items[0] : QString()).trimmed().toUpper();
+    if (const std::optional<std::uint8_t> mode = ChromaKeyPlace(key)) {
+        call.State.Drawing.ChromaKeyMode = *mode;
+    } else {
+        call.State.Drawing.ChromaKeyMode = 0;
+        deck.SetChromaColors(key);
+    }
+    deck.SetChromaTolerances(items.Count() > 1 ? items[1] : QStringLiteral("0"));
+}
+
+bool ExecDepth(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    const std::optional<int> bits = ParseInteger(parameters.ForCard(1).trimmed());
+    if (!bits) return false;
+    if (const std::optional<std::uint8_t> code = DepthCode(*bits)) call.State.ImageOutput.Depth = *code;
+    else
+        call.Log.AddLineMessage(QStringLiteral("Invalid bitplane depth <") + parameters.Raw(1) +
+                                    QStringLiteral(">, only 4, 8, 16, or 24 is allowed"),
+                                call.Deck.GetLineRef(call.LineIndex));
+    return true;
+}
+
+bool ExecBaseRange(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    const QString mode = parameters.Raw(1).trimmed().toUpper();
+    if (mode == u"ON") call.State.BaseRangeMode = 1;
+    else if (mode == u"OFF") call.State.BaseRangeMode = 2;
+    return true;
+}
+
 void RegisterColorExecutors(TDirectiveExecutors& executors) {
     executors.Register(u"COLORS", ExecColors);
     executors.Register(u"COLOR", ExecColor);
+    executors.Register(u"CHROMAKEY", [](const TExecutorCall& call) {
+        ExecChromaKey(call);
+        return true;
+    });
+    executors.Register(u"DEPTH", ExecDepth);
+    executors.Register(u"BASERANGE", ExecBaseRange);
     executors.Register(u"GRADIENTS", ExecGradients);
 }
 

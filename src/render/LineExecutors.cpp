@@ -42,17 +42,10 @@ int UnrememberedLength(const TExecutorCall& call, const QString& text) {
     return call.Deck.ParseWidth(text, call.Card == 0, true);
 }
 
-// An empty angle counts as an absent one.
 TArrowHead ReadArrow(const TExecutorCall& call, const TExecutorParameters& parameters, int lengthIndex,
                      int angleIndex) {
-    TArrowHead arrow;
-    arrow.Length = std::max(0, UnrememberedLength(call, parameters.ForCard(lengthIndex)));
-    const std::optional<double> angle = parameters.NumberIfGiven(angleIndex);
-    if (!angle) return arrow;
-    const int degrees = RoundHalfEvenInt(*angle);
-    arrow.Degrees = std::abs(degrees);
-    arrow.Closed = degrees < 0;
-    return arrow;
+    return ArrowHeadOf(std::max(0, UnrememberedLength(call, parameters.ForCard(lengthIndex))),
+                       parameters.NumberIfGiven(angleIndex));
 }
 
 TLineArrows ReadArrows(const TExecutorCall& call, const TExecutorParameters& parameters, const TTailPositions& tail) {
@@ -140,6 +133,16 @@ bool StartLines(const TExecutorCall& call, const TExecutorParameters& parameters
 }
 
 }  // namespace
+
+TArrowHead ArrowHeadOf(int length, std::optional<double> angle) {
+    TArrowHead arrow;
+    arrow.Length = length;
+    if (!angle) return arrow;
+    const int degrees = RoundHalfEvenInt(*angle);
+    arrow.Degrees = std::abs(degrees);
+    arrow.Closed = degrees < 0;
+    return arrow;
+}
 
 void LineRectSegment(QPainter& painter, QPoint start, QPoint end, const TArrowHead& arrow, bool atEnd,
                      const TLineStroke& stroke) {

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 #include "render/DirectiveExecutors.h"
 
 namespace tavomir {
@@ -24,6 +26,10 @@ struct TArrowHead {
     int Degrees = 45;
     bool Closed = false;
 };
+
+// The arrow head of a length in pixels and an angle in degrees, rounded: 45 when there is no
+// angle (an empty one counts as none), and a negative angle closes the head.
+TArrowHead ArrowHeadOf(int length, std::optional<double> angle);
 
 // Draws one arrow head of the line from start to end, at the end when atEnd is set, else at the
 // start, its spokes pointing back along the line; nothing for an arrow without length or a line

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "render/CurveExecutors.h"
 #include "render/DrawingSupport.h"
 #include "render/LineExecutors.h"
 #include "render/TShapeStyle.h"
@@ -273,6 +274,7 @@ void RegisterShapeExecutors(TDirectiveExecutors& executors) {
     executors.Register(u"ELLIPSE", ExecEllipse);
     executors.Register(u"LINE", ExecLine);
     executors.Register(u"LINERECT", ExecLineRect);
+    RegisterCurveExecutors(executors);
 }
 
 }  // namespace tavomir

@@ -220,6 +220,33 @@ TEST_F(BatchOutputContentTest, ColourAdjustmentChangesThePicturesAfterIt) {
     }
 }
 
+// A BEZIERS chain on a 2 x 2 cm card at 254 DPI (a centimetre is 100 pixels): the first line only
+// starts the chain at (20, 50) with the handle (60, 50); the second draws the straight red link to
+// (180, 50), pulled toward (140, 50), 10 pixels thick; the third leaves (180, 50) toward that same
+// handle and comes down to (180, 150) from (180, 110), in blue, and passes through B(0.5) =
+// (P0 + 3 P1 + 3 P2 + P3) / 8 = (165, 85).
+TEST_F(BatchOutputContentTest, ABeziersChainIsDrawnIntoThePng) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                              "CARDS=1\nCARDSIZE=2,2\nDPI=254\n"
+                                              "BEZIERS=1,0.2,0.5,0.6,0.5,#00FF00,0.1\n"
+                                              "BEZIERS=1,1.8,0.5,1.4,0.5,#FF0000,0.1\n"
+                                              "BEZIERS=1,1.8,1.5,1.8,1.1,#0000FF,0.1\n");
+    const TRunResult result = Run(script, {QStringLiteral("/CREATEPNG")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available"))) << result.Errors.toStdString();
+    const QImage card = QImage(OutFile(QStringLiteral("deck_1.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(card.size(), QSize(CardPixels, CardPixels));
+    const TSample samples[] = {
+        {{100, 50}, qRgb(255, 0, 0)},     {{100, 46}, qRgb(255, 0, 0)}, {{100, 54}, qRgb(255, 0, 0)},
+        {{30, 50}, qRgb(255, 0, 0)},      {{100, 40}, qRgb(255, 255, 255)},
+        {{100, 60}, qRgb(255, 255, 255)}, {{10, 50}, qRgb(255, 255, 255)},  // nothing green: no curve
+        {{165, 85}, qRgb(0, 0, 255)},     {{180, 148}, qRgb(0, 0, 255)},    {{120, 120}, qRgb(255, 255, 255)},
+    };
+    for (const TSample& sample : samples)
+        EXPECT_EQ(card.pixel(sample.Place), sample.Color)
+            << sample.Place.x() << ',' << sample.Place.y() << " is " << std::hex << card.pixel(sample.Place);
+}
+
 // A label holding a grid of frames named with C_, written with LOG one element a card, gives
 // each card its frame's coordinates in the grid's order: column first, then row.
 TEST_F(BatchOutputContentTest, AFrameGridLabelGivesEachCardItsFrame) {

@@ -25,6 +25,36 @@ TEST(BezierCurvesTest, FlatteningFollowsTheCurveAndEndsOnItsEndPointTwice) {
     EXPECT_NE(std::find(points.begin(), points.end(), QPointF(4, 6)), points.end());
 }
 
+TEST(BezierCurvesTest, AnIntervalSplitsInHalvesUntilItsPointsLieCloserThanTheThreshold) {
+    // A straight control polygon 3 pixels long, evenly spaced: after k halvings every interval is
+    // 3 / 2^k long, and it is kept when its squared length lies below the threshold (not at it).
+    // The polyline holds the start, the 2^k interval ends and the end once more.
+    const TBezierControlPoints line{QPointF(0, 0), QPointF(1, 0), QPointF(2, 0), QPointF(3, 0)};
+    const struct {
+        int Tolerance;
+        double Fallback;
+        std::size_t Points;
+    } cases[] = {
+        {4, 0, 3},     // 9 < 16: the whole curve at once
+        {3, 0, 4},     // 9 is not below 9: one halving
+        {2, 100, 4},   // the pixel tolerance wins over the fallback
+        {0, 10, 3},    // a tolerance of 0 takes the fallback as the squared threshold
+        {0, 9, 4},
+        {0, 1, 6},     // 9 / 16 < 1: two halvings
+        {0, 0.5, 10},  // 9 / 64 < 0.5: three
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Tolerance);
+        SCOPED_TRACE(testCase.Fallback);
+        const std::vector<QPointF> points = FlattenBezier(line, testCase.Tolerance, testCase.Fallback);
+        ASSERT_EQ(points.size(), testCase.Points);
+        const double step = 3.0 / double(testCase.Points - 2);
+        for (std::size_t index = 0; index + 1 < points.size(); ++index)
+            EXPECT_EQ(points[index], QPointF(step * double(index), 0)) << index;
+        EXPECT_EQ(points.back(), QPointF(3, 0));
+    }
+}
+
 TEST(BezierCurvesTest, CurvesThatCouldNeverBeFlatEnd) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const TBezierControlPoints broken{QPointF(0, 0), QPointF(nan, 0), QPointF(2, 0), QPointF(3, 0)};

@@ -1,7 +1,8 @@
 // LINE and LINERECT built through the build driver on a 6 x 9 cm card at 300 DPI, 709 x 1063
 // pixels: a position of c cm is the pixel round(c * 709 / 6) across and round(c * 1063 / 9) down.
 // An arrow's spoke ends are the tip moved back along the line by the spoke length turned by the
-// angle, each coordinate rounded.
+// angle, each coordinate rounded. A straight Bezier curve with its handles on the line takes its
+// arrow heads and its gradient as a line does.
 // Strokes drawn by Qt's rasteriser are looked for within one pixel of where they should pass.
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
 class LineExecutorsTest : public TShapeTestDeck {};
-
-// Whether a pixel of the colour lies within one pixel of the point.
-bool ColorNear(const QImage& card, QPoint point, QRgb color) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (card.pixel(point + QPoint(dx, dy)) == color) return true;
-    return false;
-}
 
 int CountInRow(const QImage& card, int y, QRgb color) {
     int count = 0;
@@ -75,18 +68,23 @@ TEST_F(LineExecutorsTest, ArrowHeadsPointAwayFromTheLineAndANegativeAngleClosesT
         {u", 0.3, , -30", {{end - 30, y - 18}, {end - 30, y + 18}, {end - 30, y - 10}, {end - 30, y + 10}},
          {{end - 25, y - 25}}},
         {u", 0.3, , 30", {{end - 30, y - 18}, {end - 30, y + 18}}, {{end - 30, y - 10}, {end - 30, y + 10}}},
-        // An arrow below one pixel is none.
+        {u", 0.3, 0.3, , -30", {{start + 30, y - 18}, {start + 30, y + 10}, {end - 25, y + 25}}, {}},
+        // An arrow below one pixel, or an empty one, is none.
         {u", 0.001", {}, {{end - 3, y - 2}, {end - 3, y + 2}}},
+        {u", , , 30, 30", {}, {{end - 3, y - 2}, {end - 3, y + 2}, {start + 3, y - 2}}},
     };
-    for (const auto& entry : cases) {
-        const QString line = u"LINE=1, 1, 1, 4, 1, #000000, , "_qs + QString::fromUtf16(entry.Tail);
-        const QImage& card = Build({line});
-        EXPECT_TRUE(ColorNear(card, {300, y}, Black)) << Text(line);
-        for (const QPoint point : entry.Black)
-            EXPECT_TRUE(ColorNear(card, point, Black)) << Text(line) << ' ' << point.x() << ',' << point.y();
-        for (const QPoint point : entry.White)
-            EXPECT_FALSE(ColorNear(card, point, Black)) << Text(line) << ' ' << point.x() << ',' << point.y();
-    }
+    // The curve's tail has the thickness where the line's has the pattern; its arrow sizes are
+    // read like positions across, which for these sizes gives the same pixels.
+    for (const QString start : {u"LINE=1, 1, 1, 4, 1, #000000, , "_qs, u"BEZIER=1, 1, 1, 2, 1, 3, 1, 4, 1, #000000, "_qs})
+        for (const auto& entry : cases) {
+            const QString line = start + QString::fromUtf16(entry.Tail);
+            const QImage& card = Build({line});
+            EXPECT_TRUE(ColorNear(card, {300, y}, Black)) << Text(line);
+            for (const QPoint point : entry.Black)
+                EXPECT_TRUE(ColorNear(card, point, Black)) << Text(line) << ' ' << point.x() << ',' << point.y();
+            for (const QPoint point : entry.White)
+                EXPECT_FALSE(ColorNear(card, point, Black)) << Text(line) << ' ' << point.x() << ',' << point.y();
+        }
 }
 
 TEST_F(LineExecutorsTest, ALineWhoseEndsMeetGetsNoArrow) {
@@ -210,11 +208,13 @@ TEST_F(LineExecutorsTest, LineRectEndArrowsRunClockwiseAroundTheSides) {
     }
 }
 
-TEST_F(LineExecutorsTest, AGradientColourPaintsTheLinesOnly) {
+TEST_F(LineExecutorsTest, AGradientColourPaintsTheLinesAndCurvesOnly) {
     // Angle 0 runs from red at the right to blue at the left, over the line's own pixels.
     for (const QString& line : {u"LINE=1, 1, 2, 5, 2, #FF0000#0000FF@0, 0.1"_qs,
-                                u"LINERECT=1, 1, 2, 4, 0, #FF0000#0000FF@0, 0.1, , , , T"_qs}) {
-        const QImage& card = Build({line});
+                                u"LINERECT=1, 1, 2, 4, 0, #FF0000#0000FF@0, 0.1, , , , T"_qs,
+                                u"BEZIER=1, 1, 2, 2, 2, 4, 2, 5, 2, #FF0000#0000FF@0, 0.1"_qs,
+                                u"BEZIERS=1, 1, 2, 0, 2\nBEZIERS=1, 5, 2, 6, 2, #FF0000#0000FF@0, 0.1"_qs}) {
+        const QImage& card = Build(line.split(u'\n'));
         const int y = Y(2);
         const QRgb nearLeft = card.pixel(X(1) + 3, y), nearRight = card.pixel(X(5) - 3, y);
         EXPECT_GT(qBlue(nearLeft), 200) << Text(line);

@@ -1,6 +1,9 @@
 // The fixture of the shape and line tests: decks built with the colour, pen and shape executors,
-// and the area the last line recorded.
+// the area the last line recorded, and a look for a stroke near a point.
 #pragma once
+
+#include <QImage>
+#include <QPoint>
 
 #include <array>
 
@@ -10,6 +13,14 @@
 #include "BuildTestDeck.h"
 
 namespace tavomir {
+
+// Whether a pixel of the colour lies within one pixel of the point.
+inline bool ColorNear(const QImage& card, QPoint point, QRgb color) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (card.pixel(point + QPoint(dx, dy)) == color) return true;
+    return false;
+}
 
 class TShapeTestDeck : public TBuildTestDeck {
 protected:
