@@ -26,7 +26,7 @@ bool ExecCircle(const TExecutorCall& call);
 // the box. An empty position or size repeats the remembered one.
 bool ExecEllipse(const TExecutorCall& call);
 
-// The shapes above, and the lines of LINE and LINERECT.
+// The shapes above, the lines of LINE and LINERECT, and STAR, POLYGON, POLY and PIE.
 void RegisterShapeExecutors(TDirectiveExecutors& executors);
 
 }  // namespace tavomir
