@@ -164,9 +164,9 @@ TPolygonOutline PolygonOutline(const TPolygonFigure& figure) {
         last = count;
         outline.Closed = true;
     } else {
-        outline.Closed = firstSide == 1 && lastSide == count;
-        first = firstSide;
-        last = outline.Closed ? lastSide : std::min(lastSide + 1LL, firstSide + 1LL * MaxFigureVertices);
+        outline.Closed = firstSide == 1 && lastSide == figure.Sides;
+        first = outline.Closed ? 1 : firstSide;
+        last = outline.Closed ? count : std::min(lastSide + 1LL, firstSide + 1LL * MaxFigureVertices);
     }
     const double step = 2 * M_PI / count;
     for (long long vertex = first; vertex <= last; ++vertex) {

@@ -58,6 +58,18 @@ TEST(PolygonDrawing, OutlinesAreClosedOnlyWhenEverySideIsDrawn) {
     }
 }
 
+TEST(PolygonDrawing, WildSideCountsKeepTheirShapeWithinAFewVertices) {
+    // A figure of a billion sides is a circle drawn with as many vertices as any card could
+    // show; a side range running round it a billion times is an open chain of as many.
+    const TPolygonOutline circle = PolygonOutline(Figure(1000000000, 1, 1000000000));
+    EXPECT_TRUE(circle.Closed);
+    EXPECT_LE(circle.Points.size(), 100000u);
+    EXPECT_GT(circle.Points.size(), 1000u);
+    const TPolygonOutline chain = PolygonOutline(Figure(5, -2000000000, 2000000000));
+    EXPECT_FALSE(chain.Closed);
+    EXPECT_LE(chain.Points.size(), 100000u);
+}
+
 TEST(PolygonDrawing, VerticesStartAtTheAngleAndTurnClockwiseOnTheCard) {
     // Vertex i of a square lies at i x 90 + 270 degrees, y growing downwards: vertex 1 at the
     // right, 2 at the bottom, 3 at the left and 4 at the top.

@@ -154,6 +154,19 @@ TEST_F(PolygonExecutorsTest, StarRulesShapeTheSides) {
     EXPECT_EQ(card.pixel(Centre, Centre - 83), White);
 }
 
+TEST_F(PolygonExecutorsTest, RandomSidesRepeatWithTheSeed) {
+    // The style letter "z" draws every side as a random line from the run's generator.
+    const QString star = u"STAR=\"1\", 1, 1, 2, 2, 5, 0, 50, #000000, , 0.01, 0, z"_qs;
+    const auto seeded = [&](int seed) {
+        DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=300\nSEED=%1").arg(seed);
+        return QImage(Build({star}));
+    };
+    const QImage first = seeded(11);
+    EXPECT_EQ(seeded(11), first);
+    EXPECT_NE(seeded(12), first);
+    EXPECT_EQ(first.pixel(Centre, Centre), White);  // styled sides are not filled
+}
+
 TEST_F(PolygonExecutorsTest, PieAnglesRunClockwiseFromNorth) {
     const int off = 40;
     const struct {
