@@ -20,9 +20,9 @@ using namespace tavomir;
 
 const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 2 : 20;
 // Figures drawn on every card, so that the figures and not the card's own set-up are measured.
-constexpr int FiguresPerCard = 10;
+constexpr int FiguresPerCard = 40;
 
-const QString Range = QStringLiteral("1-{(CARDS)}");
+const QString Range = QStringLiteral("1-%1").arg(CardCount);
 
 // The lines of one figure over the whole card; POLY needs a line for each corner.
 QStringList FigureLines(const char* figure) {
