@@ -56,7 +56,7 @@ void DrawSteppedLines(QPainter& painter, const std::vector<TSteppedPoint>& point
     const QPen original = painter.pen();
     QPen pen = original;
     const QColor start = original.color();
-    TColor color = TColor(start.red()) | TColor(start.green()) << 8 | TColor(start.blue()) << 16;
+    TColor color = RgbBytesToColor(std::uint8_t(start.red()), std::uint8_t(start.green()), std::uint8_t(start.blue()));
     for (std::size_t index = 0; index + 1 < points.size(); ++index) {
         if (points[index].ColorStep != 0) {
             color += TColor(points[index].ColorStep);

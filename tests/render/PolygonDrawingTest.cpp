@@ -312,6 +312,20 @@ TEST_F(StyledSidesTest, ATentRulePointsOutOrInByItsSign) {
     }
 }
 
+TEST_F(StyledSidesTest, ColourStepsRaiseThePenColourLineByLine) {
+    // One level of a fractal without bend: four straight lines of 40 pixels, the red byte of the
+    // pen 32 higher on each; the pen is black again afterwards.
+    TVertexStyles styles = Resources.VertexStyles();
+    styles[0] = TVertexStyle{1, 1, 0.0, 1, 0x20};
+    QImage bitmap(200, 40, QImage::Format_RGB32);
+    bitmap.fill(White);
+    QPainter painter(&bitmap);
+    painter.setPen(QPen(Qt::black, 1));
+    DrawStyledPiece(painter, {{0, 10}, {160, 10}, u'A'}, {80, 100}, {QString(), QString(), styles, Random});
+    for (int line = 0; line < 4; ++line) EXPECT_EQ(bitmap.pixel(20 + 40 * line, 10), qRgb(32 * (line + 1), 0, 0)) << line;
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::black));
+}
+
 TEST_F(StyledSidesTest, OpenFiguresAreChainsOfTheirSides) {
     TPolygonFigure threeSides = UprightSquare();
     threeSides.FirstSide = 1;

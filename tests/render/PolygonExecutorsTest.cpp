@@ -203,6 +203,15 @@ TEST_F(PolygonExecutorsTest, PolyAddsPointsUntilALineWithAColourDrawsThem) {
     const QImage& hollow = Build(corners + QStringList{u"POLY=\"1\", 1, 2, #FF0000, EMPTY"_qs});
     EXPECT_EQ(hollow.pixel(Px(2), Px(2)), White);
     EXPECT_EQ(hollow.pixel(Px(2), Px(1)), Red);
+    // A gradient fill runs over the bounding box, from blue at the left to red at the right,
+    // and only over the polygon's own pixels.
+    const QImage& shaded = Build(corners + QStringList{u"POLY=\"1\", 1, 2, #000000, #FF0000#0000FF@0"_qs});
+    const QRgb nearLeft = shaded.pixel(Px(1) + 5, Px(1.5)), nearRight = shaded.pixel(Px(3) - 5, Px(1.5));
+    EXPECT_GT(qBlue(nearLeft), 200);
+    EXPECT_LT(qRed(nearLeft), 55);
+    EXPECT_GT(qRed(nearRight), 200);
+    EXPECT_LT(qBlue(nearRight), 55);
+    EXPECT_EQ(shaded.pixel(Px(3) - 5, Px(3) - 5), White);
     // Empty positions repeat the remembered ones: the last point given again closes nothing new.
     const QImage& repeated = Build(corners + QStringList{u"POLY=\"1\", , , #FF0000"_qs});
     EXPECT_EQ(repeated.pixel(Px(2), Px(2)), Red);
