@@ -17,19 +17,6 @@ namespace tavomir {
 
 namespace {
 
-// The signed lengths of the pattern, gaps negative.
-std::vector<double> PatternLengths(QString pattern, int distance) {
-    if (!pattern.isEmpty() && pattern.count(u'O') == pattern.size()) pattern.replace(u"O"_qs, u"OS"_qs);
-    const bool thin = distance == 1;
-    std::vector<double> lengths;
-    for (const QChar letter : pattern) {
-        if (letter == u'O') lengths.push_back(thin ? 1 : distance / 100);
-        else if (letter == u'D') lengths.push_back(thin ? 2 : 1.5 * distance);
-        else if (letter == u'S') lengths.push_back(thin ? -2 : -1.5 * distance);
-    }
-    return lengths;
-}
-
 bool IsHorizontal(const TRectLTRB& segment) { return segment.Top == segment.Bottom && segment.Left != segment.Right; }
 
 // One end of a drawn line with its control point beyond it, for the curves to its neighbours.
@@ -124,30 +111,6 @@ private:
 };
 
 }  // namespace
-
-// A walk along the line that switches between drawing and moving at every pattern length.
-void DrawPatternedLine(QPainter& painter, QPointF from, QPointF to, const QString& pattern, int distance) {
-    const std::vector<double> lengths = PatternLengths(pattern, distance);
-    double cycle = 0;
-    for (const double length : lengths) cycle += std::abs(length);
-    const double total = QLineF(from, to).length();
-    if (total == 0) return;
-    if (lengths.empty() || cycle <= 0) return painter.drawLine(from, to);
-    const QPointF step = (to - from) / total;
-    double walked = 0;
-    for (std::size_t index = 0; walked < total; index = (index + 1) % lengths.size()) {
-        const double length = lengths[index];
-        const double next = std::min(total, walked + std::abs(length));
-        // A piece ends before its last pixel, which starts the next piece: a dot is one pixel, or
-        // with a wider distance a stroke of no length, which the pen's tip makes a round dot.
-        if (length >= 0) {
-            const QPointF start = from + step * walked, end = from + step * std::max(walked, next - 1);
-            if (start == end) painter.drawPoint(start);
-            else painter.drawLine(start, end);
-        }
-        walked = next;
-    }
-}
 
 void DrawContour(TDeck& deck, QImage& bitmap, const TContourSettings& settings) {
     QStringList colors;

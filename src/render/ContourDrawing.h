@@ -1,6 +1,6 @@
 // The contour of the occupied areas: the visible outline of the rectangles drawn on the card,
 // grown or shrunk, in several colours from the inside out, patterned, jittered, shortened at the
-// ends and with curves joining neighbouring ends; and the patterned line it is drawn with.
+// ends and with curves joining neighbouring ends, drawn with the patterned line of PatternedLines.h.
 #pragma once
 
 #include <QImage>
@@ -10,18 +10,12 @@
 
 #include <optional>
 
+#include "render/PatternedLines.h"
 #include "vocabulary/DeckRecords.h"
 
 namespace tavomir {
 
 class TDeck;
-
-// pattern -> letters "O" (a dot), "D" (a dash of 1.5 x distance) and "S" (a gap of as much),
-// repeated along the line; other letters are skipped. An empty pattern draws the line solid; a
-// pattern of dots alone gets a gap after every dot. With a distance of 1 dots are one pixel and
-// dashes and gaps two; with more a dot is a hundredth of the distance long (none below 100), the
-// pen's own tip around its place.
-void DrawPatternedLine(QPainter& painter, QPointF from, QPointF to, const QString& pattern, int distance);
 
 struct TContourSettings {
     TRectLTRB Area;                  // left, top and the first column and row after it

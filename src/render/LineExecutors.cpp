@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "geometry/Geometry.h"
-#include "render/ContourDrawing.h"
+#include "render/PatternedLines.h"
 #include "render/TShapeStyle.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"

@@ -10,6 +10,7 @@
 #include "render/CurveExecutors.h"
 #include "render/DrawingSupport.h"
 #include "render/LineExecutors.h"
+#include "render/PolygonExecutors.h"
 #include "render/TShapeStyle.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
@@ -163,13 +164,6 @@ QSize CornerEllipse(const TExecutorCall& call, const TExecutorParameters& parame
     return {RoundHalfEvenInt(width / factorWidth), RoundHalfEvenInt(height / factorHeight)};
 }
 
-// Every shape marks the open layer as drawn before it reads its values.
-bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    if (!parameters.Applies()) return false;
-    call.Deck.SetLayerDrawn(true);
-    return true;
-}
-
 }  // namespace
 
 bool ExecRectangle(const TExecutorCall& call) {
@@ -205,11 +199,7 @@ bool ExecRhombus(const TExecutorCall& call) {
     TShapeStyle style(call, parameters, 5, 6, 7);
     TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const auto unit = [&](int index, bool horizontal) {
-        const QString text = parameters.ForCard(index);
-        if (text.isEmpty()) return 0.0;
-        return horizontal ? deck.ParseCoordX(text) : deck.ParseCoordY(text);
-    };
+    const auto unit = [&](int index, bool horizontal) { return ReadDeckUnit(call, parameters, index, horizontal); };
     const double x = unit(1, true), y = unit(2, false), width = unit(3, true), height = unit(4, false);
     const double inset = deck.Pen().EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
     const int correction = call.State.Drawing.Correction ? 1 : 0;
@@ -275,6 +265,10 @@ void RegisterShapeExecutors(TDirectiveExecutors& executors) {
     executors.Register(u"LINE", ExecLine);
     executors.Register(u"LINERECT", ExecLineRect);
     RegisterCurveExecutors(executors);
+    executors.Register(u"STAR", ExecStar);
+    executors.Register(u"POLYGON", ExecPolygon);
+    executors.Register(u"POLY", ExecPoly);
+    executors.Register(u"PIE", ExecPie);
 }
 
 }  // namespace tavomir

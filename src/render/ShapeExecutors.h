@@ -26,7 +26,8 @@ bool ExecCircle(const TExecutorCall& call);
 // the box. An empty position or size repeats the remembered one.
 bool ExecEllipse(const TExecutorCall& call);
 
-// The shapes above, the lines of LINE and LINERECT and the curves of BEZIER and BEZIERS.
+// The shapes above, the lines of LINE and LINERECT, the curves of BEZIER and BEZIERS, and STAR,
+// POLYGON, POLY and PIE.
 void RegisterShapeExecutors(TDirectiveExecutors& executors);
 
 }  // namespace tavomir

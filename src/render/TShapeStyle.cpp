@@ -17,6 +17,18 @@ int ReadThickness(const TExecutorCall& call, const TExecutorParameters& paramete
 
 }  // namespace
 
+bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    if (!parameters.Applies()) return false;
+    call.Deck.SetLayerDrawn(true);
+    return true;
+}
+
+double ReadDeckUnit(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool horizontal) {
+    const QString text = parameters.ForCard(index);
+    if (text.isEmpty()) return 0;
+    return horizontal ? call.Deck.ParseCoordX(text) : call.Deck.ParseCoordY(text);
+}
+
 TShapeStyle::TShapeStyle(const TExecutorCall& call, const TExecutorParameters& parameters, int borderIndex,
                          std::optional<int> fillIndex, int thicknessIndex)
     : FCall(call) {
@@ -43,7 +55,7 @@ void TShapeStyle::Draw(const TRectLTRB& bounds, const TRectLTRB& recorded, const
     const TDeck& deck = FCall.Deck;
     Paint(GrownByPen(bounds, FThickness), recorded, [&](QPainter& painter) {
         if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
-            painter.setBrushOrigin(bounds.Left, bounds.Top);
+            painter.setBrushOrigin(FBrushOrigin.value_or(QPoint(bounds.Left, bounds.Top)));
         paint(painter);
     });
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,12 @@
 #include "render/TExecutorParameters.h"
 
 namespace tavomir {
+
+// The start of every shape line: false when the card lies outside the range; otherwise the open
+// layer is marked as drawn before the shape reads its values.
+bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters);
+// A position or length of the line in the deck's unit, across or down; 0 for an empty parameter.
+double ReadDeckUnit(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool horizontal);
 
 class TShapeStyle {
 public:
@@ -30,8 +37,12 @@ public:
     // Whether the EDGE type keeps the outline inside the shape's area.
     bool IsInsideFrame() const;
 
+    // Where a brush picture that BRUSH aligns with the shape starts instead of the shape's
+    // top-left corner (a free polygon's first point).
+    void SetBrushOrigin(QPoint origin) { FBrushOrigin = origin; }
+
     // Paints the shape with the pen and brush (a brush picture placed at the shape's top-left
-    // corner when BRUSH asked for it), then paints the gradients over the bounds grown by the
+    // corner, or the origin set, when BRUSH asked for it), then paints the gradients over the bounds grown by the
     // thickness, and records the bounds as the drawn and occupied area.
     void Draw(const TRectLTRB& bounds, const std::function<void(QPainter&)>& paint);
     // The same, recording another area than the bounds (a circle records the area it sits in).
@@ -48,6 +59,7 @@ private:
     QPen FPen;
     QBrush FBrush;
     int FThickness = 1;
+    std::optional<QPoint> FBrushOrigin;
 };
 
 }  // namespace tavomir

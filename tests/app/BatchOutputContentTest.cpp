@@ -247,6 +247,30 @@ TEST_F(BatchOutputContentTest, ABeziersChainIsDrawnIntoThePng) {
             << sample.Place.x() << ',' << sample.Place.y() << " is " << std::hex << card.pixel(sample.Place);
 }
 
+// A star and a pie slice written to a PNG file: at 100 pixels a centimetre the star fills the
+// left 2 cm square around (100, 100) with tips 100 pixels out, the slice the south-east quarter
+// of the circle around (300, 100).
+TEST_F(BatchOutputContentTest, StarsAndPieSlicesReachTheWrittenPicture) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("figures.tvm")),
+                                              "CARDS=1\nCARDSIZE=4,2\nDPI=254\n"
+                                              "STAR=\"1\", 0, 0, 2, 2, 5, 0, 50, #FFFF00\n"
+                                              "PIE=\"1\", 2, 0, 2, 2, 90, 180, #FF0000\n");
+    const TRunResult result = Run(script, {QStringLiteral("/CREATEPNG")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available"))) << result.Errors.toStdString();
+    const QImage card = QImage(OutFile(QStringLiteral("figures_1.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(card.size(), QSize(400, 200));
+    const QRgb yellow = qRgb(255, 255, 0), red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
+    const TSample samples[] = {
+        {{100, 100}, yellow}, {{100, 12}, yellow},  // the centre and the top tip
+        {{150, 31}, white},                         // between the two upper tips, beyond the notch
+        {{28, 77}, yellow},                         // towards the left tip
+        {{350, 150}, red},    {{250, 150}, white}, {{350, 50}, white}, {{250, 50}, white},
+    };
+    for (const TSample& sample : samples)
+        EXPECT_EQ(card.pixel(sample.Place), sample.Color) << sample.Place.x() << ',' << sample.Place.y();
+}
+
 // A label holding a grid of frames named with C_, written with LOG one element a card, gives
 // each card its frame's coordinates in the grid's order: column first, then row.
 TEST_F(BatchOutputContentTest, AFrameGridLabelGivesEachCardItsFrame) {

@@ -34,6 +34,7 @@ TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm"),
+                               QStringLiteral(TAVOMIR_EXAMPLES "/figures.tvm"),
                                QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm")};
     for (const QString& script : scripts) {
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
@@ -48,19 +49,19 @@ TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
 }
 
 TEST_F(BatchRunTest, ALineThisVersionCannotDrawSaysSoOnceABuild) {
-    // STAR validates but has nothing to draw it yet; CIRCLE and LINE draw without a word.
+    // MANDALA validates but has nothing to draw it yet; CIRCLE and LINE draw without a word.
     QTemporaryDir folder;
     const QString script = testing::WriteFile(folder.filePath(QStringLiteral("unbuilt.tvm")),
                                               "CARDS=3\nCARDSIZE=6,9\n"
-                                              "STAR=1-3, 1, 1, 2, 2, 5, 0, 50, #000000\n"
+                                              "MANDALA=1-3, 1, 1, 2, 2\n"
                                               "CIRCLE=1-3, 1, 4, 2, 2, #000000\n"
                                               "LINE=1-3, 1, 7, 3, 8, #000000\n");
     const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
     EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
-    EXPECT_EQ(result.Errors.count(QStringLiteral("STAR is not available in this version")), 1)
+    EXPECT_EQ(result.Errors.count(QStringLiteral("MANDALA is not available in this version")), 1)
         << result.Errors.toStdString();
-    EXPECT_TRUE(result.Errors.contains(QStringLiteral("3: STAR is not available in this version")))
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("3: MANDALA is not available in this version")))
         << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("CIRCLE is not"))) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("LINE is not"))) << result.Errors.toStdString();
