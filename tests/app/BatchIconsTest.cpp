@@ -23,7 +23,8 @@ const QRgb Blue = qRgb(0, 0, 255);
 
 // Cards of 6 x 6 cm at 254 DPI: 100 pixels a centimetre. Card 1 draws "ABC" in a 6 x 3 cm area,
 // card 2 "A>BB" in the top 4 cm, card 3 "A<C" and card 4 "++H"; card 5 has no ICON lines. The
-// last three lines log a problem each or the random key, below the icons of card 2.
+// last three lines log a problem each or the random key, whose 1 cm icons stay below those of
+// card 2.
 const char* const Script =
     "CARDS=5\nCARDSIZE=6,6\nDPI=254\n"
     "ICON=1-4, A, red.png\n"
@@ -36,7 +37,7 @@ const char* const Script =
     "ICONS=4-5, ++H, 0, 0, 6, 4, 2, 2\n"
     "ICONS=2, A, 0, 4, 6, 2, 7, 2\n"
     "ICONS=2, A, 0, 4, 6, 2, 0, 2\n"
-    "ICONS=2, , 0, 4, 6, 2, 2, 2, 0, O, CENTER, CENTER, , 1, 100, 100, , 90, , 3\n";
+    "ICONS=2, , 0, 4, 6, 2, 1, 1, 0, O, CENTER, CENTER, , 1, 100, 100, , 90, , 3\n";
 
 QImage Solid(QRgb color) {
     QImage picture(20, 20, QImage::Format_RGB32);

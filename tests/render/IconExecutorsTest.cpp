@@ -127,6 +127,73 @@ TEST_F(IconExecutorsTest, KeyLengthsFlagsAndTurnAnglesChangeWhatIsDrawnWhere) {
     }
 }
 
+TEST_F(IconExecutorsTest, FramesSpaceFactorsAndTheDrawingSettingsPlaceAndBlendTheIcons) {
+    // A PNG whose left half is transparent, over a blue card.
+    QImage half(20, 20, QImage::Format_ARGB32);
+    half.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) half.setPixel(x, y, Red);
+    WritePng(QStringLiteral("half.png"), half);
+    const QString blueCard = QStringLiteral("RECTANGLE=1, 0, 0, 6, 6, #0000FF");
+    const struct {
+        const char* Name;
+        QStringList Lines;
+        std::vector<QPoint> Points;
+        std::vector<QRgb> Expected;
+    } cases[] = {
+        // Three frames of 2 x 2 cm along the top for four keys: the fourth wraps to the first.
+        {"frames",
+         {"<F1>=0, 0, 2, 2", "<F2>=2, 0, 2, 2", "<F3>=4, 0, 2, 2", Icon("A", "red.png"), Icon("C", "blue.png"),
+          "ICONS=1, AAAC, 0, 0, 0, 0, 2, 2, 0, , CENTER, CENTER, , 1, 100, 100, F*"},
+         {{100, 100}, {300, 100}, {500, 100}, {300, 300}},
+         {Blue, Red, Red, White}},
+        // Cells of 150 percent: two a row of 6 cm, so C starts the second row, centred.
+        {"space factor",
+         {Icon("A", "red.png"), Icon("B", "green.png"), Icon("C", "blue.png"),
+          "ICONS=1, ABC, 0, 0, 6, 6, 2, 2, 0, , CENTER, CENTER, , 1, 150, 100"},
+         {{150, 200}, {450, 200}, {300, 400}, {300, 50}},
+         {Red, Green, Blue, White}},
+        // The PNG's transparent half shows the card beneath it.
+        {"transparency", {blueCard, Icon("A", "half.png"), "ICONS=1, A, 0, 0, 6, 6, 2, 2"}, {{250, 300}, {350, 300}},
+         {Blue, Red}},
+        // The ICONS alpha blends every icon; an ICON's own alpha wins over it.
+        {"alpha",
+         {Icon("A", "red.png"), "ICONS=1, A, 0, 0, 6, 6, 2, 2, 0, , CENTER, CENTER, 50"},
+         {{300, 300}},
+         {qRgb(255, 127, 127)}},
+        {"own alpha",
+         {Icon("A", "red.png") + ", 100, 100, 0, 0, 100", "ICONS=1, A, 0, 0, 6, 6, 2, 2, 0, , CENTER, CENTER, 50"},
+         {{300, 300}},
+         {Red}},
+        // ICON factors and offsets: half the size, moved by half the cell right.
+        {"factors and offsets",
+         {Icon("A", "red.png") + ", 50, 50, 50, 0", "ICONS=1, A, 0, 0, 6, 6, 2, 2"},
+         {{350, 300}, {420, 300}, {270, 300}},
+         {Red, White, White}},
+    };
+    for (const auto& entry : cases) {
+        View.Lines.clear();
+        const QImage card = ValidateAndBuild(entry.Lines);
+        for (std::size_t probe = 0; probe < entry.Points.size(); ++probe)
+            EXPECT_TRUE(NearColor(card.pixel(entry.Points[probe]), entry.Expected[probe], 3))
+                << entry.Name << " at " << entry.Points[probe].x() << "," << entry.Points[probe].y() << ": "
+                << ColorName(card.pixel(entry.Points[probe])).toStdString() << '\n'
+                << LogText().toStdString();
+    }
+}
+
+TEST_F(IconExecutorsTest, TheHintsOnKeyLengthAndOnARangeOfOneAreShownWhenPending) {
+    Window.PendingHints = {5, 7};
+    Base.Settings.SetResetHtmlKeys(true);
+    ValidateAndBuild({Icon("AB", "red.png", "1"), "ICONS=1, AB, 0, 0, 6, 6, 2, 2"});
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("ShowHintPanel(5)"))) << Window.Calls.join(u' ').toStdString();
+    EXPECT_TRUE(Window.Calls.contains(QStringLiteral("ShowHintPanel(7)"))) << Window.Calls.join(u' ').toStdString();
+    Window.Calls.clear();
+    ValidateAndBuild({Icon("AB", "red.png"), "ICONS=1, AB, 0, 0, 6, 6, 2, 2, 0, , CENTER, CENTER, , 2"});
+    EXPECT_FALSE(Window.Calls.contains(QStringLiteral("ShowHintPanel(5)"))) << Window.Calls.join(u' ').toStdString();
+    EXPECT_FALSE(Window.Calls.contains(QStringLiteral("ShowHintPanel(7)"))) << Window.Calls.join(u' ').toStdString();
+}
+
 TEST_F(IconExecutorsTest, DefinitionsLastOneCardAndNothingIsDrawnWithoutThem) {
     // Without ICON lines the card stays white; an ICON for card 1 alone leaves card 2 white.
     for (const QString& definition : {QString(), Icon("A", "red.png", "1")}) {
