@@ -194,6 +194,19 @@ TEST_F(IconExecutorsTest, TheHintsOnKeyLengthAndOnARangeOfOneAreShownWhenPending
     EXPECT_FALSE(Window.Calls.contains(QStringLiteral("ShowHintPanel(7)"))) << Window.Calls.join(u' ').toStdString();
 }
 
+TEST_F(IconExecutorsTest, TheOlderRoundingLaysTheGridOutInWholePixels) {
+    // Icons of 1.234 cm are 123.4 pixels: in whole pixels C starts at 246, in real sizes B ends
+    // at 246.8 and C starts at 247.
+    for (const bool wholePixels : {true, false}) {
+        Base.Settings.SetIconRoundingOld(wholePixels);
+        QStringList lines = Colours();
+        lines << QStringLiteral("ICONS=1, ABC, 0, 0, 6, 3, 1.234, 1.234, 0, , LEFT, TOP");
+        const QImage card = ValidateAndBuild(lines);
+        EXPECT_EQ(ColorName(card.pixel(246, 50)), ColorName(wholePixels ? Blue : Green)) << wholePixels;
+        EXPECT_EQ(ColorName(card.pixel(247, 50)), ColorName(Blue)) << wholePixels;
+    }
+}
+
 TEST_F(IconExecutorsTest, DefinitionsLastOneCardAndNothingIsDrawnWithoutThem) {
     // Without ICON lines the card stays white; an ICON for card 1 alone leaves card 2 white.
     for (const QString& definition : {QString(), Icon("A", "red.png", "1")}) {
