@@ -198,6 +198,10 @@ TFileResult TDMBase::WriteSettings() const {
     return TIniFile(SettingsFileName()).WriteValues(MainSection, entries);
 }
 
+QString TDMBase::InkscapeExe() const { return ReadIniString(MainSection, QStringLiteral("inkscape_exe"), QString()); }
+
+bool TDMBase::InkscapeOld() const { return ReadIniBool(MainSection, QStringLiteral("inkscape_old"), false); }
+
 void TDMBase::ReadCommentSettings() {
     SetCommentStyle(ReadIniInteger(MainSection, QStringLiteral("def_rem"), 1));
     SetCustomCommentMark(ReadIniString(MainSection, QStringLiteral("cust_rem"), QString()));

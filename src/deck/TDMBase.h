@@ -136,6 +136,10 @@ public:
     void SetAreaCardOld(bool value) { FAreaCardOld = value; }
     bool IconRoundingOld() const { return FIconRoundingOld; }
     void SetIconRoundingOld(bool value) { FIconRoundingOld = value; }
+    // The Inkscape keys belong to the main window's settings, which writes them; a run reads
+    // them from the settings file as they stand when it starts.
+    QString InkscapeExe() const;
+    bool InkscapeOld() const;
 
     // 0 when the settings file exists already; for a first start 1 under Wine, else 2.
     int DefaultHtmlEngine() const;

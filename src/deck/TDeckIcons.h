@@ -25,6 +25,7 @@ public:
     // defaults of an ICON line without values. A key defined again takes all the new values.
     void DefineIcon(const QString& key, const TIconData& icon);
     void ClearIcons() { FIconKeys.Clear(); }
+    bool IsIconDefined(const QString& key) const { return FIconKeys.ObjectOf(key) != nullptr; }
     // With a key length, keys are compared padded to that length with the character 255, so a
     // key shorter than the ICONS line's key length still matches.
     QString GetIconFile(const QString& key, int keyLength = 0) const;

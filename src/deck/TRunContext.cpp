@@ -27,6 +27,9 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.CacheImages = module->CacheImages();
     settings.AreaCardOld = module->AreaCardOld();
     settings.StoreAdjust = module->StoreAdjust();
+    settings.IconRoundingOld = module->IconRoundingOld();
+    settings.InkscapeExe = module->InkscapeExe();
+    settings.InkscapeOld = module->InkscapeOld();
     settings.IsChildCopy = !module->InstanceTag().isEmpty();
     settings.EnableBatch = module->EnableBatch();
     settings.FrameInception = module->FrameInception();

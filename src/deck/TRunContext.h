@@ -47,6 +47,12 @@ struct TRunSettings {
     bool CacheImages = false;
     bool AreaCardOld = true;
     bool StoreAdjust = false;
+    // ICONS lays its grid out in whole pixels (the older rounding) rather than in real sizes.
+    bool IconRoundingOld = true;
+    // The Inkscape program that turns SVG icons into PNG pictures (empty: none), and whether it
+    // takes the older command-line form.
+    QString InkscapeExe;
+    bool InkscapeOld = false;
     // The copy of the program that builds part of the cards for another (it was given a tag).
     bool IsChildCopy = false;
     int EnableBatch = 0;  // never

@@ -5,6 +5,7 @@
 #include "render/ColorExecutors.h"
 #include "render/CounterExecutors.h"
 #include "render/DirectiveExecutors.h"
+#include "render/IconExecutors.h"
 #include "render/ImageExecutors.h"
 #include "render/LayerExecutors.h"
 #include "render/PenExecutors.h"
@@ -25,6 +26,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCardStateExecutors(executors);
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);
+    RegisterIconExecutors(executors);
     RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);

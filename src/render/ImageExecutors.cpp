@@ -14,6 +14,7 @@
 #include "render/DrawParamTexts.h"
 #include "render/GreyConversion.h"
 #include "render/ImageLoading.h"
+#include "render/PictureTurning.h"
 #include "render/PlacedImageFile.h"
 #include "render/TExecutorParameters.h"
 #include "deck/host/WindowRoles.h"
@@ -383,16 +384,7 @@ void TImageLine::Record(const TRectLTRB& drawn) const {
 // The picture turned (the uncovered corners in the colour the colour key removes), smoothed
 // once per A and made grey with G; the 32-bit picture, when there is one, likewise.
 void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPicture& prepared) const {
-    prepared.Opaque = loaded.Opaque;
-    prepared.WithAlpha = loaded.WithAlpha;
-    if (angle != 0) {
-        const TRectLTRB bounds = RotatedBounds(WholeRect(loaded.Opaque.size()), angle);
-        prepared.Opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
-        const TColor corner = PickKeyColor(loaded.Opaque, FDeck.CardState().Drawing.ChromaKeyMode, FDeck.Resources().ChromaKeyColors());
-        prepared.Opaque.fill(ColorToPixel32(corner));
-        RotateBitmap(loaded.Opaque, prepared.Opaque, false, angle, FDeck.Run().Settings.FastRotate);
-        if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, prepared.WithAlpha, angle);
-    }
+    TurnPicture(FDeck, loaded, angle, prepared.Opaque, prepared.WithAlpha);
     for (int pass = FFlags.Letters.count(u'A'); pass > 0; --pass) SmoothBitmap(prepared.Opaque);
     if (FFlags.Has(u'G')) {
         GrayscaleBitmap24(prepared.Opaque);

@@ -1,0 +1,26 @@
+// SVG pictures turned into PNG files by the Inkscape program the settings name, for the picture
+// directives that draw SVG files as bitmaps.
+#pragma once
+
+#include <QString>
+
+#include "platform/TResult.h"
+
+namespace tavomir {
+
+class TDeck;
+struct TRunSettings;
+
+// What is logged when an SVG file is to be drawn and the settings name no Inkscape program.
+inline const QString InkscapeNotSetMessage = QStringLiteral("Inkscape exe path not set in Config");
+
+// Whether the settings name an Inkscape program that exists.
+bool InkscapeConfigured(const TRunSettings& settings);
+
+// The PNG of the SVG file at 300 DPI, cut to the drawing, in the run's private temporary folder
+// under a name made from a hash of the SVG's full path. Inkscape runs once for a file while its
+// PNG is kept among the deck's temporary files; it runs for at most a minute and stops when the
+// build is stopped. The failure names why no PNG appeared.
+TResult<QString> ConvertSvgWithInkscape(TDeck& deck, const QString& svgFile);
+
+}  // namespace tavomir

@@ -1,0 +1,26 @@
+// The turning of a picture before it is placed.
+#include "render/PictureTurning.h"
+
+#include <algorithm>
+
+#include "render/BitmapRotation.h"
+#include "render/ColorKeys.h"
+#include "deck/TDeck.h"
+#include "geometry/Geometry.h"
+
+namespace tavomir {
+
+void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha) {
+    opaque = loaded.Opaque;
+    withAlpha = loaded.WithAlpha;
+    if (angle == 0) return;
+    const TRectLTRB bounds = RotatedBounds({0, 0, loaded.Opaque.width(), loaded.Opaque.height()}, angle);
+    opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
+    const TColor corner =
+        PickKeyColor(loaded.Opaque, deck.CardState().Drawing.ChromaKeyMode, deck.Resources().ChromaKeyColors());
+    opaque.fill(ColorToPixel32(corner));
+    RotateBitmap(loaded.Opaque, opaque, false, angle, deck.Run().Settings.FastRotate);
+    if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, withAlpha, angle);
+}
+
+}  // namespace tavomir
