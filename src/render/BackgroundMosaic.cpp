@@ -1,0 +1,209 @@
+// The BACKGROUND mosaic and the plane geometry that finds each piece's border.
+#include "render/BackgroundMosaic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "render/FillPixels.h"
+#include "vocabulary/Rounding.h"
+
+namespace tavomir {
+
+namespace {
+
+// Circular pieces lend the colour a little inside their circle, where a window's pixels are kept.
+constexpr double CircleBorderShare = 0.99;
+
+QPoint RoundedPoint(double x, double y) { return {RoundHalfEvenInt(x), RoundHalfEvenInt(y)}; }
+
+// A piece with what the pixel loop asks of it worked out once.
+struct TPieceGeometry {
+    const TObjRect* Piece;
+    QPoint Centre;
+    std::array<std::pair<QPoint, QPoint>, 4> Sides;
+    double BorderRadius;
+    bool Window;
+    bool Circle;
+};
+
+std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces) {
+    std::vector<TPieceGeometry> geometries;
+    geometries.reserve(pieces.size());
+    for (const TObjRect& piece : pieces)
+        geometries.push_back({&piece,
+                              piece.Centre(),
+                              {piece.SideSegment(1), piece.SideSegment(2), piece.SideSegment(3), piece.SideSegment(4)},
+                              CircleBorderShare * piece.HalfMinSide(),
+                              piece.Inner == 0,
+                              piece.Shape != 0});
+    return geometries;
+}
+
+bool Protects(const TPieceGeometry& piece, QPoint point) {
+    if (!piece.Window) return false;
+    return piece.Circle ? piece.Piece->InInnerCircle(point) : piece.Piece->ContainsPoint(point);
+}
+
+// Of the four sides' points on the line to the centre, the nearest; the first on ties.
+std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric) {
+    std::optional<QPoint> nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (const auto& [start, end] : piece.Sides) {
+        const std::optional<QPoint> onSide = IntersectLineWithSide(point, piece.Centre, start, end);
+        if (!onSide) continue;
+        const double distance = PointDistance(point, *onSide, metric);
+        if (distance < nearestDistance) {
+            nearest = onSide;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// Where the way to the centre leaves the window; at a corner the later side.
+std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point) {
+    std::optional<QPoint> crossing;
+    for (const auto& [start, end] : piece.Sides)
+        if (const std::optional<QPoint> found = IntersectSegments(point, piece.Centre, start, end)) crossing = found;
+    return crossing;
+}
+
+std::optional<QPoint> BorderPoint(const TPieceGeometry& piece, QPoint point, int metric) {
+    if (piece.Circle) return PointTowards(piece.Centre, point, piece.BorderRadius);
+    return piece.Window ? WindowSidePoint(piece, point) : NearestSidePoint(piece, point, metric);
+}
+
+// What one piece lends a pixel.
+struct TContribution {
+    double Exponent;  // -weight x distance
+    double Distance;
+    QRgb Color;
+};
+
+// Pairs of pieces whose distances differ by less than the limit.
+int NearPairs(const std::vector<TContribution>& contributions, double limit) {
+    int pairs = 0;
+    for (std::size_t first = 0; first < contributions.size(); ++first)
+        for (std::size_t second = first + 1; second < contributions.size(); ++second)
+            pairs += std::fabs(contributions[first].Distance - contributions[second].Distance) < limit;
+    return pairs;
+}
+
+bool RuleHolds(int rule, int pairs, int pieces) {
+    if (pairs <= 0) return false;
+    switch (rule) {
+        case 1: return pairs > pieces / 2;
+        case 2: return pairs < pieces / 2;
+        case 3: return pairs % 2 == 0;
+        case 4: return pairs % 2 == 1;
+        default: return false;
+    }
+}
+
+class TMosaicPainter {
+public:
+    TMosaicPainter(QImage& bitmap, const std::vector<TObjRect>& pieces, const TMosaicStyle& style)
+        : FBitmap(bitmap), FPieces(PieceGeometries(pieces)), FStyle(style) {
+        FContributions.reserve(FPieces.size());
+    }
+
+    void Paint(QPoint point, QRgb& pixel) {
+        for (const TPieceGeometry& piece : FPieces)
+            if (Protects(piece, point)) return;
+        Collect(point);
+        if (FContributions.empty()) return;
+        pixel = Mixed();
+    }
+
+private:
+    // Window borders are read from the bitmap as it is painted: they lie on kept pixels, which
+    // the loop never changes. A border off the bitmap has no colour to lend.
+    void Collect(QPoint point) {
+        FContributions.clear();
+        for (const TPieceGeometry& piece : FPieces) {
+            const std::optional<QPoint> border = BorderPoint(piece, point, FStyle.Metric);
+            if (!border) continue;
+            QRgb color = ColorToPixel(piece.Piece->Color);
+            if (piece.Window) {
+                if (!FBitmap.valid(*border)) continue;
+                color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border->y()))[border->x()];
+            }
+            const double distance = PointDistance(point, *border, FStyle.Metric);
+            FContributions.push_back({-piece.Piece->Weight * distance, distance, color});
+        }
+    }
+
+    // The weights are taken relative to the largest, which leaves their shares as they are but
+    // keeps far pixels from rounding every weight to nothing.
+    QRgb Mixed() const {
+        double largest = -std::numeric_limits<double>::infinity();
+        for (const TContribution& contribution : FContributions) largest = std::max(largest, contribution.Exponent);
+        double red = 0, green = 0, blue = 0, total = 0;
+        for (const TContribution& contribution : FContributions) {
+            const double weight = std::exp(contribution.Exponent - largest);
+            red += weight * qRed(contribution.Color);
+            green += weight * qGreen(contribution.Color);
+            blue += weight * qBlue(contribution.Color);
+            total += weight;
+        }
+        red /= total;
+        green /= total;
+        blue /= total;
+        const int pieces = static_cast<int>(FContributions.size());
+        if (pieces > 1 && RuleHolds(FStyle.BorderRule, NearPairs(FContributions, FStyle.Distance), pieces)) {
+            red += FStyle.AddRed;
+            green += FStyle.AddGreen;
+            blue += FStyle.AddBlue;
+        }
+        return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
+    }
+
+    QImage& FBitmap;
+    std::vector<TPieceGeometry> FPieces;
+    const TMosaicStyle& FStyle;
+    std::vector<TContribution> FContributions;
+};
+
+}  // namespace
+
+std::optional<QPoint> IntersectLineWithSide(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+    const double a = c.y() - p.y(), b = p.x() - c.x();
+    const double constant = double(c.x()) * p.y() - double(p.x()) * c.y();
+    const double first = std::fabs(a * s1.x() + b * s1.y() + constant);
+    const double second = std::fabs(a * s2.x() + b * s2.y() + constant);
+    if (first + second == 0) return std::nullopt;
+    const double share = first / (first + second);
+    return RoundedPoint(s1.x() + (s2.x() - s1.x()) * share, s1.y() + (s2.y() - s1.y()) * share);
+}
+
+std::optional<QPoint> IntersectSegments(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+    const double dx = c.x() - p.x(), dy = c.y() - p.y();
+    const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
+    const double denominator = dx * ey - dy * ex;
+    if (denominator == 0) return std::nullopt;
+    const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
+    const double alongWay = (fx * ey - fy * ex) / denominator;
+    const double alongSide = (fx * dy - fy * dx) / denominator;
+    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
+    return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
+}
+
+std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
+    if (from == to) return std::nullopt;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double share = distance / std::sqrt(dx * dx + dy * dy);
+    return RoundedPoint(from.x() + dx * share, from.y() + dy * share);
+}
+
+int ClampByte(double value) { return std::clamp(RoundHalfEvenInt(value), 0, 255); }
+
+void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
+                    const TMosaicStyle& style) {
+    if (pieces.empty()) return;
+    TMosaicPainter painter(bitmap, pieces, style);
+    PaintArea(bitmap, {area, {}}, [&](int x, int y, QRgb& pixel) { painter.Paint({x, y}, pixel); });
+}
+
+}  // namespace tavomir
