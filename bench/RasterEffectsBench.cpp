@@ -20,7 +20,7 @@ namespace {
 
 using namespace tavomir;
 
-const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 2 : 10;
+const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 1 : 3;
 
 // Ten frames along the card's sides: the even ones windows, the odd ones coloured pieces grown by
 // a fifth, two of them round.
@@ -39,7 +39,7 @@ QString FrameLines() {
 QStringList RecordedBoxes() {
     QStringList lines;
     for (int box = 0; box < 20; ++box)
-        lines.append(QStringLiteral("BUTTON=1-{(CARDS)},%1,%2,1.5,1,0").arg(0.2 + (box % 4) * 1.4).arg(0.3 + (box / 4) * 1.6));
+        lines.append(QStringLiteral("BUTTON=1-%1,%2,%3,1.5,1,0").arg(CardCount).arg(0.2 + (box % 4) * 1.4).arg(0.3 + (box / 4) * 1.6));
     return lines;
 }
 
@@ -50,11 +50,11 @@ struct TEffectCase {
 
 std::vector<TEffectCase> EffectCases() {
     return {
-        {"gradient_rectangle", {QStringLiteral("RECTANGLE=1-{(CARDS)},0,0,6.3,8.8,#000000,#FF0000#0000FF@45")}},
-        {"bleed", {QStringLiteral("BLEED=1-{(CARDS)},1,1,4.3,6.8")}},
-        {"button", {QStringLiteral("BUTTON=1-{(CARDS)},0,0,6.3,8.8,4.4,OG")}},
-        {"contour", RecordedBoxes() << QStringLiteral("CONTOUR=1-{(CARDS)},0,0,6.3,8.8,#000000#FF0000,0.1,,,0.05,0.1,C,0.1")},
-        {"background", {QStringLiteral("BACKGROUND=1-{(CARDS)},0,0,6.3,8.8,F*,ES,0.1,40,0,0")}},
+        {"gradient_rectangle", {QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(CardCount)}},
+        {"bleed", {QStringLiteral("BLEED=1-%1,1,1,4.3,6.8").arg(CardCount)}},
+        {"button", {QStringLiteral("BUTTON=1-%1,0,0,6.3,8.8,4.4,OG").arg(CardCount)}},
+        {"contour", RecordedBoxes() << QStringLiteral("CONTOUR=1-%1,0,0,6.3,8.8,#000000#FF0000,0.1,,,0.05,0.1,C,0.1").arg(CardCount)},
+        {"background", {QStringLiteral("BACKGROUND=1-%1,0,0,6.3,8.8,F*,ES,0.1,40,0,0").arg(CardCount)}},
     };
 }
 

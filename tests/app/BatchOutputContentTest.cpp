@@ -222,7 +222,8 @@ TEST_F(BatchOutputContentTest, ColourAdjustmentChangesThePicturesAfterIt) {
 
 // BUTTON raises a box on a mid-grey card (top and left bands 30 and 50 percent lighter, right and
 // bottom 50 and 30 percent darker), and BACKGROUND mixes a red and a blue frame half and half
-// midway between them; the frames' tags leave out their windows.
+// midway between them; the frames' tags leave out their windows. Five pixels inside a frame's
+// side, 136 from the other frame's, its own colour weighs e^(0.02 x 131) times the other.
 TEST_F(BatchOutputContentTest, ButtonAndBackgroundReachThePngFile) {
     const QString script = testing::WriteFile(
         Folder.filePath(QStringLiteral("deck.tvm")),
@@ -242,7 +243,7 @@ TEST_F(BatchOutputContentTest, ButtonAndBackgroundReachThePngFile) {
     } samples[] = {
         {{100, 12}, qRgb(166, 166, 166)}, {{52, 40}, qRgb(192, 192, 192)}, {{147, 40}, qRgb(64, 64, 64)},
         {{100, 67}, qRgb(90, 90, 90)},    {{100, 40}, qRgb(128, 128, 128)}, {{100, 100}, qRgb(128, 0, 128)},
-        {{30, 100}, qRgb(255, 0, 0)},     {{170, 100}, qRgb(0, 0, 255)},    {{100, 150}, qRgb(128, 128, 128)},
+        {{25, 100}, qRgb(238, 0, 17)},    {{175, 100}, qRgb(17, 0, 238)},   {{100, 150}, qRgb(128, 128, 128)},
     };
     for (const auto& sample : samples)
         EXPECT_EQ(card.pixel(sample.Point), sample.Expected)
