@@ -23,7 +23,9 @@ struct TPieceGeometry {
     const TObjRect* Piece;
     QPoint Centre;
     std::array<std::pair<QPoint, QPoint>, 4> Sides;
+    double HalfMinSideSquared;
     double BorderRadius;
+    QRgb OwnColor;
     bool Window;
     bool Circle;
 };
@@ -35,25 +37,54 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
         geometries.push_back({&piece,
                               piece.Centre(),
                               {piece.SideSegment(1), piece.SideSegment(2), piece.SideSegment(3), piece.SideSegment(4)},
+                              std::pow(std::max(0.0, piece.HalfMinSide()), 2),
                               CircleBorderShare * piece.HalfMinSide(),
+                              ColorToPixel(piece.Color),
                               piece.Inner == 0,
                               piece.Shape != 0});
     return geometries;
 }
 
+// A round window keeps the points nearer its centre than half its shorter side; the squares of
+// whole-pixel distances compare as the distances do.
 bool Protects(const TPieceGeometry& piece, QPoint point) {
     if (!piece.Window) return false;
-    return piece.Circle ? piece.Piece->InInnerCircle(point) : piece.Piece->ContainsPoint(point);
+    if (!piece.Circle) return piece.Piece->ContainsPoint(point);
+    const double dx = point.x() - piece.Centre.x(), dy = point.y() - piece.Centre.y();
+    return dx * dx + dy * dy < piece.HalfMinSideSquared;
 }
 
-// Of the four sides' points on the line to the centre, the nearest; the first on ties.
+// What the nearest of several points is chosen by: the distance, or for the Euclidean metric its
+// square, which orders the points alike without a root.
+double NearnessKey(QPoint from, QPoint to, int metric) {
+    if (metric != 0) return PointDistance(from, to, metric);
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    return dx * dx + dy * dy;
+}
+
+// Of the four sides' points on the line to the centre (IntersectLineWithSide), the nearest; the
+// first on ties. Each corner's distance from the line serves its two sides, and the coordinate a
+// side keeps stays whole, which a card's every pixel and every piece would otherwise recompute.
 std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric) {
+    const QPoint centre = piece.Centre;
+    const double a = centre.y() - point.y(), b = point.x() - centre.x();
+    const double constant = double(centre.x()) * point.y() - double(point.x()) * centre.y();
+    std::array<double, 4> cornerDistance{};
+    for (std::size_t side = 0; side < 4; ++side) {
+        const QPoint corner = piece.Sides[side].first;
+        cornerDistance[side] = std::fabs(a * corner.x() + b * corner.y() + constant);
+    }
     std::optional<QPoint> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
-    for (const auto& [start, end] : piece.Sides) {
-        const std::optional<QPoint> onSide = IntersectLineWithSide(point, piece.Centre, start, end);
-        if (!onSide) continue;
-        const double distance = PointDistance(point, *onSide, metric);
+    for (std::size_t side = 0; side < 4; ++side) {
+        const double first = cornerDistance[side], second = cornerDistance[(side + 1) % 4];
+        if (first + second == 0) continue;
+        const double share = first / (first + second);
+        const auto& [start, end] = piece.Sides[side];
+        const QPoint onSide = start.y() == end.y()
+                                  ? QPoint(RoundHalfEvenInt(start.x() + (end.x() - start.x()) * share), start.y())
+                                  : QPoint(start.x(), RoundHalfEvenInt(start.y() + (end.y() - start.y()) * share));
+        const double distance = NearnessKey(point, onSide, metric);
         if (distance < nearestDistance) {
             nearest = onSide;
             nearestDistance = distance;
@@ -125,7 +156,7 @@ private:
         for (const TPieceGeometry& piece : FPieces) {
             const std::optional<QPoint> border = BorderPoint(piece, point, FStyle.Metric);
             if (!border) continue;
-            QRgb color = ColorToPixel(piece.Piece->Color);
+            QRgb color = piece.OwnColor;
             if (piece.Window) {
                 if (!FBitmap.valid(*border)) continue;
                 color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border->y()))[border->x()];
@@ -138,6 +169,10 @@ private:
     // The weights are taken relative to the largest, which leaves their shares as they are but
     // keeps far pixels from rounding every weight to nothing.
     QRgb Mixed() const {
+        if (FContributions.size() == 1) {
+            const QRgb only = FContributions.front().Color;
+            return Shifted(qRed(only), qGreen(only), qBlue(only), false);
+        }
         double largest = -std::numeric_limits<double>::infinity();
         for (const TContribution& contribution : FContributions) largest = std::max(largest, contribution.Exponent);
         double red = 0, green = 0, blue = 0, total = 0;
@@ -148,11 +183,14 @@ private:
             blue += weight * qBlue(contribution.Color);
             total += weight;
         }
-        red /= total;
-        green /= total;
-        blue /= total;
         const int pieces = static_cast<int>(FContributions.size());
-        if (pieces > 1 && RuleHolds(FStyle.BorderRule, NearPairs(FContributions, FStyle.Distance), pieces)) {
+        const bool shift = FStyle.BorderRule != 0 &&
+                           RuleHolds(FStyle.BorderRule, NearPairs(FContributions, FStyle.Distance), pieces);
+        return Shifted(red / total, green / total, blue / total, shift);
+    }
+
+    QRgb Shifted(double red, double green, double blue, bool shift) const {
+        if (shift) {
             red += FStyle.AddRed;
             green += FStyle.AddGreen;
             blue += FStyle.AddBlue;
