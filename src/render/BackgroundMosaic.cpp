@@ -93,11 +93,24 @@ std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point
     return nearest;
 }
 
+// Whether the way from the point to the centre reaches the line of the side at all: a side the
+// way's box does not touch cannot be crossed, and most pixels face one side or two.
+bool WayReachesSide(QPoint point, QPoint centre, const std::pair<QPoint, QPoint>& side) {
+    const auto& [start, end] = side;
+    if (start.x() == end.x())
+        return std::min(point.x(), centre.x()) <= start.x() && start.x() <= std::max(point.x(), centre.x());
+    if (start.y() == end.y())
+        return std::min(point.y(), centre.y()) <= start.y() && start.y() <= std::max(point.y(), centre.y());
+    return true;
+}
+
 // Where the way to the centre leaves the window; at a corner the later side.
 std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point) {
     std::optional<QPoint> crossing;
-    for (const auto& [start, end] : piece.Sides)
-        if (const std::optional<QPoint> found = IntersectSegments(point, piece.Centre, start, end)) crossing = found;
+    for (const auto& side : piece.Sides)
+        if (WayReachesSide(point, piece.Centre, side))
+            if (const std::optional<QPoint> found = IntersectSegments(point, piece.Centre, side.first, side.second))
+                crossing = found;
     return crossing;
 }
 
