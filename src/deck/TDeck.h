@@ -616,7 +616,7 @@ public:
     // Frames as VORONOI seeds and BACKGROUND pieces, keyed "1", "2", ... by frame, coloured by
     // the frames' tags (TDeck_FrameSeeds.cpp).
     TKeyedList<TVoroSeed> MakeVoronoiSeeds(const QString& reference);
-    TKeyedList<TObjRect> MakeFrameMosaic(const QString& reference);
+    TKeyedList<TObjRect> BuildMosaicPieces(const QString& reference);
 
     // Paths over a grid of frames and the names of the frames a mask (angle brackets allowed)
     // selects, in selection order (TDeck_FramePaths.cpp).

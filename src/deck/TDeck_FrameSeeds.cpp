@@ -18,10 +18,10 @@ double HundredthsAfter(const QString& text, qsizetype marker, double fallback) {
     return isInteger ? value / 100.0 : fallback;
 }
 
-// One coloured piece of a tag: "#RRGGBB" ["%" inset] ["$" weight] ["@"].
+// One coloured piece of a tag: "#RRGGBB" ["%" growth] ["$" weight] ["@"].
 struct TTagColorItem {
     QString Color;
-    double Inset = 0;
+    double Growth = 0;
     double Weight = DefaultPieceWeight;
     bool Round = false;
 };
@@ -36,10 +36,10 @@ TTagColorItem ReadTagColorItem(QString item) {
     const qsizetype dollar = item.indexOf(u'$', qMax<qsizetype>(percent, 0));
     piece.Weight = HundredthsAfter(item, dollar, DefaultPieceWeight);
     if (percent >= 0) {
-        const qsizetype insetEnd = dollar < 0 ? item.size() : dollar;
+        const qsizetype growthEnd = dollar < 0 ? item.size() : dollar;
         bool isInteger = false;
-        const int inset = item.mid(percent + 1, insetEnd - percent - 1).toInt(&isInteger);
-        piece.Inset = isInteger ? inset / 100.0 : 0;
+        const int growth = item.mid(percent + 1, growthEnd - percent - 1).toInt(&isInteger);
+        piece.Growth = isInteger ? growth / 100.0 : 0;
         item.truncate(percent);
     } else if (dollar >= 0) {
         item.truncate(dollar);
@@ -100,9 +100,9 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
 }
 
 // One white window piece per frame (left out for a tag beginning "!"), round for "@", weighted
-// by "$" in hundredths; each colour of a tag's colour list adds a coloured inner piece, inset
-// by its "%" in hundredths of the frame.
-TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
+// by "$" in hundredths; each colour of a tag's colour list adds a coloured piece, the frame grown
+// on every side by its "%" in hundredths of the frame's width and height.
+TKeyedList<TObjRect> TDeck::BuildMosaicPieces(const QString& reference) {
     TKeyedList<TObjRect> pieces;
     int frameNumber = 0;
     for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
@@ -125,7 +125,7 @@ TKeyedList<TObjRect> TDeck::MakeFrameMosaic(const QString& reference) {
         const TObjRect frame(rectangle, 0, 0, 0, 0);
         for (const QString& item : SplitColorItems(tag)) {
             const TTagColorItem piece = ReadTagColorItem(item);
-            pieces.Add(key, std::make_unique<TObjRect>(frame.Inflated(-piece.Inset), 1, piece.Round ? 1 : 0,
+            pieces.Add(key, std::make_unique<TObjRect>(frame.Inflated(piece.Growth), 1, piece.Round ? 1 : 0,
                                                        piece.Weight, FColors.ParseColor(piece.Color)));
         }
     }

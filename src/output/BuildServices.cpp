@@ -9,6 +9,7 @@
 #include "render/ImageExecutors.h"
 #include "render/LayerExecutors.h"
 #include "render/PenExecutors.h"
+#include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
 #include "output/EndOfBuildOutputs.h"
@@ -23,6 +24,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterRasterEffectExecutors(executors);
     RegisterCardStateExecutors(executors);
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);

@@ -27,6 +27,8 @@ public:
     int Count() const { return FItems.Count(); }
     bool Has(int index) const { return index < FItems.Count(); }
     const QString& Range() const { return FRange; }
+    // Whether sequences pair their items with card numbers (BASERANGE) rather than places in the range.
+    bool ByCardNumber() const { return FByCardNumber; }
     // The parameter as written; empty past the end.
     QString Raw(int index) const { return Has(index) ? FItems[index] : QString(); }
     // The card's element of the parameter, its braces expanded when it has any.

@@ -271,6 +271,36 @@ TEST_F(BatchOutputContentTest, StarsAndPieSlicesReachTheWrittenPicture) {
         EXPECT_EQ(card.pixel(sample.Place), sample.Color) << sample.Place.x() << ',' << sample.Place.y();
 }
 
+// BUTTON raises a box on a mid-grey card (top and left bands 30 and 50 percent lighter, right and
+// bottom 50 and 30 percent darker), and BACKGROUND mixes a red and a blue frame half and half
+// midway between them; the frames' tags leave out their windows. Five pixels inside a frame's
+// side, 136 from the other frame's, its own colour weighs e^(0.02 x 131) times the other.
+TEST_F(BatchOutputContentTest, ButtonAndBackgroundReachThePngFile) {
+    const QString script = testing::WriteFile(
+        Folder.filePath(QStringLiteral("deck.tvm")),
+        "CARDS=1\nCARDSIZE=2,2\nDPI=254\n"
+        "<L>=0.2,0.9,0.2,0.2,!#FF0000\n<R>=1.61,0.9,0.2,0.2,!#0000FF\n"
+        "RECTANGLE=1,0,0,2,2,#808080,#808080\n"
+        "BUTTON=1,0.5,0.1,1,0.6,0.1,O\n"
+        "BACKGROUND=1,0,0.85,2,0.3,*\n");
+    const TRunResult result = Run(script, {QStringLiteral("/CREATEPNG")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available"))) << result.Errors.toStdString();
+    const QImage card = QImage(OutFile(QStringLiteral("deck_1.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(card.size(), QSize(CardPixels, CardPixels));
+    const struct {
+        QPoint Point;
+        QRgb Expected;
+    } samples[] = {
+        {{100, 12}, qRgb(166, 166, 166)}, {{52, 40}, qRgb(192, 192, 192)}, {{147, 40}, qRgb(64, 64, 64)},
+        {{100, 67}, qRgb(90, 90, 90)},    {{100, 40}, qRgb(128, 128, 128)}, {{100, 100}, qRgb(128, 0, 128)},
+        {{25, 100}, qRgb(238, 0, 17)},    {{175, 100}, qRgb(17, 0, 238)},   {{100, 150}, qRgb(128, 128, 128)},
+    };
+    for (const auto& sample : samples)
+        EXPECT_EQ(card.pixel(sample.Point), sample.Expected)
+            << sample.Point.x() << "," << sample.Point.y() << ": " << std::hex << card.pixel(sample.Point);
+}
+
 // A label holding a grid of frames named with C_, written with LOG one element a card, gives
 // each card its frame's coordinates in the grid's order: column first, then row.
 TEST_F(BatchOutputContentTest, AFrameGridLabelGivesEachCardItsFrame) {

@@ -49,7 +49,7 @@ TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
     Deck.FrameTags().SetFrameTag("F2", "@$50");
     Deck.FrameTags().SetFrameTag("F3", "!");
     Deck.FrameTags().SetFrameTag("F4", "!@#FF0000%10$30#00FF00@");
-    const TKeyedList<TObjRect> pieces = Deck.MakeFrameMosaic("F*");
+    const TKeyedList<TObjRect> pieces = Deck.BuildMosaicPieces("F*");
     ASSERT_EQ(pieces.Count(), 4);
     const TObjRect& plain = *pieces.Object(0);
     EXPECT_EQ(pieces.Key(0), "1");
@@ -60,11 +60,12 @@ TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
     EXPECT_EQ(pieces.Key(1), "2");
     EXPECT_EQ(pieces.Object(1)->Shape, 1);
     EXPECT_DOUBLE_EQ(pieces.Object(1)->Weight, 0.5);
-    // The hidden third frame gives nothing; the fourth only its two coloured inner pieces.
+    // The hidden third frame gives nothing; the fourth only its two coloured pieces, the first
+    // grown by a tenth of the frame's 199-pixel width and height on every side.
     EXPECT_EQ(pieces.Key(2), "4");
     const TObjRect& red = *pieces.Object(2);
     EXPECT_EQ(red.Inner, 1);
-    EXPECT_EQ((std::vector<int>{red.Left, red.Top, red.Right, red.Bottom}), (std::vector<int>{720, 120, 879, 279}));
+    EXPECT_EQ((std::vector<int>{red.Left, red.Top, red.Right, red.Bottom}), (std::vector<int>{680, 80, 919, 319}));
     EXPECT_DOUBLE_EQ(red.Weight, 0.3);
     EXPECT_EQ(red.Shape, 0);
     EXPECT_EQ(red.Color, 0x0000FFu);
@@ -73,6 +74,46 @@ TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
     EXPECT_EQ(green.Shape, 1);
     EXPECT_DOUBLE_EQ(green.Weight, 0.02);
     EXPECT_EQ(green.Color, 0x00FF00u);
+}
+
+// Left, top, right and bottom of a piece, whether it is a coloured one, its shape and weight.
+struct TPieceShape {
+    std::vector<int> Edges;
+    int Inner;
+    int Shape;
+    double Weight;
+};
+
+TEST_F(TDeckFrameSeedsTest, MosaicPieceTagsEdgeCases) {
+    // Frame F1 covers pixels 100..299 both ways.
+    const struct {
+        const char* Tag;
+        std::vector<TPieceShape> Pieces;
+    } cases[] = {
+        {"", {{{100, 100, 299, 299}, 0, 0, 0.02}}},
+        {"$7", {{{100, 100, 299, 299}, 0, 0, 0.07}}},
+        {"@", {{{100, 100, 299, 299}, 0, 1, 0.02}}},
+        {"!", {}},
+        // A weight with colours listed belongs to the colour, not to the window.
+        {"#FF0000$40", {{{100, 100, 299, 299}, 0, 0, 0.02}, {{100, 100, 299, 299}, 1, 0, 0.4}}},
+        {"!#FF0000%25", {{{50, 50, 349, 349}, 1, 0, 0.02}}},
+        {"!#FF0000%x$5@", {{{100, 100, 299, 299}, 1, 1, 0.05}}},
+        {"!#FF0000%-10", {{{120, 120, 279, 279}, 1, 0, 0.02}}},
+        {"!@#00FF00#0000FF%1", {{{100, 100, 299, 299}, 1, 0, 0.02}, {{98, 98, 301, 301}, 1, 0, 0.02}}},
+    };
+    for (const auto& entry : cases) {
+        Deck.FrameTags().SetFrameTag("F1", entry.Tag);
+        const TKeyedList<TObjRect> pieces = Deck.BuildMosaicPieces("F1");
+        ASSERT_EQ(pieces.Count(), static_cast<int>(entry.Pieces.size())) << entry.Tag;
+        for (int index = 0; index < pieces.Count(); ++index) {
+            const TObjRect& piece = *pieces.Object(index);
+            const TPieceShape& expected = entry.Pieces[static_cast<std::size_t>(index)];
+            EXPECT_EQ((std::vector<int>{piece.Left, piece.Top, piece.Right, piece.Bottom}), expected.Edges) << entry.Tag;
+            EXPECT_EQ(piece.Inner, expected.Inner) << entry.Tag;
+            EXPECT_EQ(piece.Shape, expected.Shape) << entry.Tag;
+            EXPECT_DOUBLE_EQ(piece.Weight, expected.Weight) << entry.Tag;
+        }
+    }
 }
 
 }  // namespace
