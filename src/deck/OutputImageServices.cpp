@@ -28,8 +28,10 @@ QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode) {
     return std::move(loaded.Picture);
 }
 
-QImage LoadJpegAsBitmap(const QString& fileName, int, int colorSpaceCode) {
-    return LoadImageAsBitmap(fileName, colorSpaceCode);
+int JpegReadingColorSpace(int option, int colorSpaceCode) { return option != 0 ? 0 : colorSpaceCode; }
+
+QImage LoadJpegAsBitmap(const QString& fileName, int option, int colorSpaceCode) {
+    return LoadImageAsBitmap(fileName, JpegReadingColorSpace(option, colorSpaceCode));
 }
 
 QImage LoadWebpAsBitmap(const QString& fileName, bool& converted) {

@@ -18,7 +18,10 @@ TFileResult CreatePlaceholderImage(const QString& fileName, bool writeName, cons
 // A 24-bit picture of any image file (BMP, JPEG, PNG, GIF, TIFF, WebP); the colour-space code
 // (0 .. 6) forces how a JPEG's colours are read. A null image when it cannot be read.
 QImage LoadImageAsBitmap(const QString& fileName, int colorSpaceCode);
-// The same for a JPEG file.
+// The colour-space code a JPEG is read with: the alternative reader (option not 0) takes the
+// colours the file declares (0), whatever the deck's code says.
+int JpegReadingColorSpace(int option, int colorSpaceCode);
+// The same for a JPEG file, read as the option says.
 QImage LoadJpegAsBitmap(const QString& fileName, int option, int colorSpaceCode);
 // The picture of the WebP file; converted tells whether the conversion worked.
 QImage LoadWebpAsBitmap(const QString& fileName, bool& converted);

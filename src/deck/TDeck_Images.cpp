@@ -111,11 +111,11 @@ void TDeck::PurgeImageCache() {
 }
 
 // The alternative JPEG decoder of the option is the same library here: the option changes nothing.
-QImage TDeck::LoadCachedBitmap(const QString& fileName, int, int colorSpace) {
+QImage TDeck::LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace) {
     const QString key = CacheKey(u"std", fileName);
     if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
     bool converted = true;
-    QImage picture = DecodeOpaque(fileName, colorSpace, converted);
+    QImage picture = DecodeOpaque(fileName, JpegReadingColorSpace(jpegOption, colorSpace), converted);
     if (!converted || picture.isNull()) return picture;
     FImageCache.Add(key, MakeCacheEntry(fileName, picture, true));
     return picture;

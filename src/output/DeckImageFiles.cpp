@@ -90,7 +90,7 @@ QString BaseName(const TDeck& deck, const TDeckImagesRequest& request, const QSt
 
 TImageFileSettings SettingsFor(const TDeck& deck, const TDeckImagesRequest& request) {
     TImageFileSettings settings = ImageFileSettingsOf(deck);
-    if (request.StandardJpeg) settings.IccProfileFile.clear();
+    if (request.StandardJpeg) UseStandardJpegWriter(settings);
     settings.TiffCmyk = request.Kind == TDeckImageKind::TiffCmyk;
     return settings;
 }

@@ -25,7 +25,7 @@ struct TDeckImagesRequest {
     QString PngTransparency;
     // A label whose value is the name pattern of the files; empty for none.
     QString NameKey;
-    bool StandardJpeg = false;   // the JPEG writer without the deck's ICC profile
+    bool StandardJpeg = false;   // the standard JPEG writer, without the deck's JPEG settings
     bool ZeroPadded = true;      // numbers padded with "0" to the digits of the card count
     bool NumberedByCount = false;  // 1, 2, ... over the saved cards instead of the card number
     TDeckImageKind Kind = TDeckImageKind::Png;

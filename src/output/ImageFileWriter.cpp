@@ -41,6 +41,12 @@ TPngOptions PngFileOptions(const TImageFileSettings& settings, bool alpha) {
     return options;
 }
 
+bool WritesPalette(const TImageFileSettings& settings) { return settings.BitPlanes == 4 || settings.BitPlanes == 8; }
+
+TTiffOptions TiffFileOptions(const TImageFileSettings& settings, bool cmyk) {
+    return {cmyk, settings.Dpi, ReadProfile(settings.IccProfileFile), settings.BitPlanes};
+}
+
 QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFileSettings& settings,
                         QByteArray* pngRows) {
     switch (kind) {
@@ -51,13 +57,15 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
             return EncodeJpeg(picture, options);
         }
         case TImageKind::Png: {
-            TPngEncoded encoded = EncodePng(picture, PngFileOptions(settings, picture.hasAlphaChannel()));
+            TPngOptions options = PngFileOptions(settings, picture.hasAlphaChannel());
+            if (WritesPalette(settings)) options.PaletteBits = settings.BitPlanes;
+            TPngEncoded encoded = EncodePng(picture, options);
             if (pngRows) *pngRows = std::move(encoded.ImageData);
             return encoded.File;
         }
         case TImageKind::Gif: return EncodeGif(picture, settings.GifTransparent);
-        case TImageKind::Tiff: return EncodeTiff(picture, {settings.TiffCmyk, settings.Dpi, {}});
-        case TImageKind::Bmp: return EncodeBmp(picture, settings.Dpi);
+        case TImageKind::Tiff: return EncodeTiff(picture, TiffFileOptions(settings, settings.TiffCmyk));
+        case TImageKind::Bmp: return EncodeBmp(picture, settings.Dpi, settings.BitPlanes);
     }
     return {};
 }
@@ -75,6 +83,11 @@ TImageFileSettings ImageFileSettingsOf(const TDeck& deck) {
                                          : static_cast<TJpegColorSpace>(std::min<int>(output.CmykColorSpace, 6));
     settings.IccProfileFile = output.CmykProfile;
     return settings;
+}
+
+void UseStandardJpegWriter(TImageFileSettings& settings) {
+    settings.Jpeg = TJpegOptions{};
+    settings.IccProfileFile.clear();
 }
 
 QString ImageFileNameToWrite(const QString& fileName) {
@@ -111,7 +124,9 @@ TFileResult SaveDeckAsMultipageTiff(TDeck& deck, const QString& fileName, bool r
         }
         return store.GetCardImage();
     };
-    const QByteArray bytes = EncodeMultipageTiff(int(pageRecords.size()), page, {!rgb, dpi, {}});
+    TImageFileSettings settings = ImageFileSettingsOf(deck);
+    settings.Dpi = dpi;
+    const QByteArray bytes = EncodeMultipageTiff(int(pageRecords.size()), page, TiffFileOptions(settings, !rgb));
     store.First();
     if (bytes.isEmpty()) return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no card to write")));
     return WriteFileReplacing(fileName, bytes);

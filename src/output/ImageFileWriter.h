@@ -20,13 +20,19 @@ struct TImageFileSettings {
     int Dpi = 300;
     TPngOptions Png;          // Alpha is set from the picture; DotsPerMeter from the resolution
     TJpegOptions Jpeg;        // Dpi is set from the resolution
-    QString IccProfileFile;   // embedded into JPEG files when it exists
+    QString IccProfileFile;   // embedded into JPEG and TIFF files that store the colours it describes
     bool TiffCmyk = false;
     std::optional<QRgb> GifTransparent;  // the colour a GIF marks transparent
+    // 4 and 8 write palette BMP, PNG and TIFF files, 16 a 16-bit BMP; the other formats, and 24,
+    // keep their usual depth.
+    int BitPlanes = 24;
 };
 
 // The settings a deck's CMYK and PNGCOMP lines made.
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
+// JPEG files through the standard writer instead: its own quality and colour space, no
+// profile; the resolution stays.
+void UseStandardJpegWriter(TImageFileSettings& settings);
 
 // The name the file is written under: an unknown ending becomes ".bmp".
 QString ImageFileNameToWrite(const QString& fileName);
@@ -34,7 +40,7 @@ QString ImageFileNameToWrite(const QString& fileName);
 // Encodes and writes under a temporary name beside the target that replaces it only when all is
 // written; the reason when nothing was written. GIF files drop the alpha channel and keep only
 // their one transparent colour.
-// A PNG file's compressed rows go to pngRows when it is given.
+// A true-colour PNG file's compressed rows go to pngRows when it is given.
 TFileResult WriteImageFile(const QImage& picture, const QString& fileName, const TImageFileSettings& settings,
                            QByteArray* pngRows = nullptr);
 // The PNG file WriteImageFile writes for an opaque picture whose rows were compressed already

@@ -168,14 +168,14 @@ QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, con
 }
 
 // The picture to write; the target itself when nothing changes it.
-QImage PictureToWrite(const TExecutorCall& call, const TSaveLine& line, int parameterCount, const QString& flags) {
+QImage PictureToWrite(const TExecutorCall& call, const TSaveLine& line, int parameterCount, const QString& flags,
+                      int bitPlanes) {
     TDeck& deck = call.Deck;
     const QImage& target = *call.Target;
     TSaveArea area = ReadArea(call, line, parameterCount);
     const double oversample = deck.Geometry().Oversample;
     bool resample = oversample != 1;
     if (ReadPixelSize(deck, line, area.Area.size(), area.Output)) resample = true;
-    const int bitPlanes = ChosenBitPlanes(call, line.Element(BitPlanes));
     const int degrees = QuarterTurn(flags);
     if (degrees != 0) resample = true;
     const bool cropToContent = flags.contains(u'S') || flags.contains(u'K');
@@ -231,11 +231,14 @@ bool ExecSave(const TExecutorCall& call) {
         LogNotSaved(call, UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
         return true;
     }
-    QImage picture = PictureToWrite(call, line, items.Count(), flags);
+    const int bitPlanes = ChosenBitPlanes(call, line.Element(BitPlanes));
+    QImage picture = PictureToWrite(call, line, items.Count(), flags, bitPlanes);
     if (picture.isNull()) return true;  // an output size of 0 writes nothing
     if (LowerFileExt(fileName) == u".png") picture = WithPngTransparency(call, line, picture);
     TImageFileSettings settings = ImageFileSettingsOf(deck);
+    settings.BitPlanes = bitPlanes;
     settings.TiffCmyk = flags.contains(u'C');
+    if (flags.contains(u'A')) UseStandardJpegWriter(settings);
     if (LowerFileExt(fileName) == u".gif") settings.GifTransparent = GifTransparentColor(call, line);
     if (const TFileResult result = WriteImageFile(picture, fileName, settings); !result) {
         LogNotSaved(call, result.Reason());

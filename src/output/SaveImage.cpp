@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PalettePictures.h"
 #include "vocabulary/LabColor.h"
 #include "vocabulary/Rounding.h"
 
@@ -15,14 +16,6 @@ namespace tavomir {
 namespace {
 
 TLabColor LabOf(QRgb pixel) { return RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
-
-// The sixteen colours of a 4-bit picture: the classic VGA palette.
-QList<QRgb> SixteenColors() {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-}
 
 // The alpha a colour item gives a pixel, or -1 when the item does not reach it.
 int ItemAlpha(const TTransparencyItem& item, QRgb pixel, const TLabColor& itemLab) {
@@ -128,7 +121,7 @@ QImage RenderArea(const QImage& target, const QRect& area, QSize size, bool smoo
 QImage ReduceBitPlanes(const QImage& picture, int bitPlanes) {
     const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     switch (bitPlanes) {
-        case 4: return picture.convertToFormat(QImage::Format_Indexed8, SixteenColors()).convertToFormat(format);
+        case 4: return picture.convertToFormat(QImage::Format_Indexed8, SixteenColorPalette()).convertToFormat(format);
         case 8: return picture.convertToFormat(QImage::Format_Indexed8).convertToFormat(format);
         case 16: return picture.convertToFormat(QImage::Format_RGB16).convertToFormat(format);
         default: return picture;

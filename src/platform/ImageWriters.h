@@ -1,5 +1,6 @@
-// Image files written from pictures: BMP (our own, with its resolution), JPEG (libjpeg-turbo,
-// RGB, grey or CMYK with an ICC profile), TIFF (libtiff, RGB or CMYK, one or several pages).
+// Image files written from pictures: BMP (our own, with its resolution; 4, 8, 16 or 24 bits),
+// JPEG (libjpeg-turbo, RGB, grey or CMYK with an ICC profile), TIFF (libtiff, RGB, 4- or 8-bit
+// palette or CMYK with an ICC profile, one or several pages).
 // Each encoder gives the bytes of a whole file; the caller writes them under a temporary name
 // and renames, so a failed write never leaves half a file.
 #pragma once
@@ -14,8 +15,9 @@
 
 namespace tavomir {
 
-// A 24-bit BMP with both pixels-per-metre fields set from the resolution.
-QByteArray EncodeBmp(const QImage& picture, int dpi);
+// A BMP with both pixels-per-metre fields set from the resolution: 4 and 8 bits a pixel index
+// a palette of the picture's colours, 16 bits hold 5-6-5 colours, any other count writes 24 bits.
+QByteArray EncodeBmp(const QImage& picture, int dpi, int bitsPerPixel = 24);
 
 struct TJpegOptions {
     int Quality = 80;                             // clamped to 1 .. 100
@@ -29,7 +31,12 @@ QByteArray EncodeJpeg(const QImage& picture, const TJpegOptions& options);
 struct TTiffOptions {
     bool Cmyk = false;
     int Dpi = 0;
-    QByteArray IccProfile;  // embedded when not empty
+    // Embedded when it describes the colours stored: a CMYK profile in a CMYK file, whose inks
+    // it then makes; an RGB profile in an RGB file.
+    QByteArray IccProfile;
+    // 4 or 8: an RGB page as indices into a palette of its colours; any other count, and every
+    // CMYK page, 8 bits a sample.
+    int BitsPerPixel = 24;
 };
 // One page.
 QByteArray EncodeTiff(const QImage& picture, const TTiffOptions& options);

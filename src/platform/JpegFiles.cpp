@@ -5,7 +5,6 @@
 
 #include <jpeglib.h>
 #include <jerror.h>
-#include <lcms2.h>
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/CmykInks.h"
 #include "platform/FileReads.h"
 #include "platform/ImageReaders.h"
 #include "platform/ImageResolution.h"
@@ -183,37 +183,6 @@ bool RunHeaderReader(THeaderState& state, const QByteArray& bytes, bool withProf
     return true;
 }
 
-struct TTransformDeleter {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using TColorTransform = std::unique_ptr<void, TTransformDeleter>;
-
-// sRGB to the inks of a CMYK profile; none when the profile is no usable CMYK output profile.
-TColorTransform CmykTransform(const QByteArray& profile) {
-    if (profile.isEmpty()) return {};
-    cmsHPROFILE output = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
-    if (!output) return {};
-    cmsHPROFILE input = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM transform = nullptr;
-    if (cmsGetColorSpace(output) == cmsSigCmykData)
-        transform = cmsCreateTransform(input, TYPE_BGRA_8, output, TYPE_CMYK_8, INTENT_PERCEPTUAL, 0);
-    cmsCloseProfile(input);
-    cmsCloseProfile(output);
-    return TColorTransform(transform);
-}
-
-// Whether the profile describes colours of the components the file stores: a CMYK profile in an
-// RGB file (or the other way round) would make every reader show wrong colours.
-bool ProfileFitsComponents(const QByteArray& profile, int components) {
-    cmsHPROFILE handle = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
-    if (!handle) return false;
-    const cmsColorSpaceSignature space = cmsGetColorSpace(handle);
-    cmsCloseProfile(handle);
-    if (components == 4) return space == cmsSigCmykData;
-    if (components == 1) return space == cmsSigGrayData;
-    return space == cmsSigRgbData;
-}
-
 // The picture's rows as the encoder takes them, one row at a time.
 struct TEncodeState {
     jpeg_compress_struct Info{};
@@ -221,15 +190,16 @@ struct TEncodeState {
     unsigned char* Output = nullptr;
     unsigned long OutputSize = 0;
     std::vector<std::uint8_t> Row;
-    TColorTransform Transform;
+    TCmykInks Inks;  // for files stored in inks
     QByteArray ExifBlock;  // the resolution of a file that can have no JFIF header
 };
 
 void FillRow(TEncodeState& state, const QImage& picture, int y, int components) {
     const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     std::uint8_t* out = state.Row.data();
-    if (components == 4 && state.Transform) {
-        cmsDoTransform(state.Transform.get(), pixels, out, cmsUInt32Number(picture.width()));
+    if (components == 4) {
+        state.Inks.Convert(pixels, picture.width(), out);
+        // Adobe stores the inks inverted.
         for (int index = 0; index < picture.width() * 4; ++index) out[index] = std::uint8_t(255 - out[index]);
         return;
     }
@@ -237,14 +207,10 @@ void FillRow(TEncodeState& state, const QImage& picture, int y, int components) 
         const QRgb pixel = pixels[x];
         if (components == 1) {
             *out++ = std::uint8_t(qGray(pixel));
-        } else if (components == 3) {
+        } else {
             *out++ = std::uint8_t(qRed(pixel));
             *out++ = std::uint8_t(qGreen(pixel));
             *out++ = std::uint8_t(qBlue(pixel));
-        } else {
-            std::uint8_t inks[4];
-            RgbToCmykInks(pixel, inks);
-            for (const std::uint8_t ink : inks) *out++ = std::uint8_t(255 - ink);  // Adobe stores them inverted
         }
     }
 }
@@ -341,7 +307,7 @@ QByteArray EncodeJpeg(const QImage& picture, const TJpegOptions& options) {
     if (picture.isNull()) return {};
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     auto state = std::make_unique<TEncodeState>();
-    if (options.Space == TJpegColorSpace::Cmyk) state->Transform = CmykTransform(options.IccProfile);
+    if (options.Space == TJpegColorSpace::Cmyk) state->Inks = TCmykInks(options.IccProfile);
     if (options.Space == TJpegColorSpace::Rgb && options.Dpi > 0) state->ExifBlock = ExifResolutionBlock(options.Dpi);
     const bool encoded = RunEncoder(*state, source, options);
     QByteArray bytes;

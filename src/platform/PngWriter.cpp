@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/PalettePictures.h"
 
 namespace tavomir {
 
@@ -38,13 +41,38 @@ void AppendChunk(QByteArray& out, const char type[4], const QByteArray& data) {
     AppendBigEndian32(out, libdeflate_crc32(typeCrc, data.constData(), static_cast<std::size_t>(data.size())));
 }
 
-QByteArray HeaderChunk(QSize size, bool alpha) {
+QByteArray HeaderChunk(QSize size, const TPngOptions& options) {
     QByteArray data;
     AppendBigEndian32(data, static_cast<std::uint32_t>(size.width()));
     AppendBigEndian32(data, static_cast<std::uint32_t>(size.height()));
-    data.append(char(8));                 // bits per channel
-    data.append(char(alpha ? 6 : 2));     // RGBA or RGB
+    if (options.PaletteBits > 0) {
+        data.append(char(options.PaletteBits));  // bits an index
+        data.append(char(3));                    // palette
+    } else {
+        data.append(char(8));                       // bits per channel
+        data.append(char(options.Alpha ? 6 : 2));   // RGBA or RGB
+    }
     data.append(3, char(0));              // deflate, adaptive filtering, no interlace
+    return data;
+}
+
+// The palette's colours, and their alphas up to the last one that is not opaque (none when all
+// are).
+QByteArray PaletteChunk(const QList<QRgb>& palette) {
+    QByteArray data;
+    for (const QRgb color : palette) {
+        data.append(char(qRed(color)));
+        data.append(char(qGreen(color)));
+        data.append(char(qBlue(color)));
+    }
+    return data;
+}
+
+QByteArray PaletteAlphaChunk(const QList<QRgb>& palette) {
+    qsizetype count = palette.size();
+    while (count > 0 && qAlpha(palette[count - 1]) == 255) --count;
+    QByteArray data;
+    for (qsizetype index = 0; index < count; ++index) data.append(char(qAlpha(palette[index])));
     return data;
 }
 
@@ -139,20 +167,48 @@ struct TFilteredRows {
     std::size_t Size = 0;
 };
 
-TFilteredRows FilteredRows(const QImage& source, bool alpha, TPngFilter filter) {
-    const int bytesPerPixel = alpha ? 4 : 3;
-    const std::size_t rowLength = std::size_t(source.width()) * std::size_t(bytesPerPixel);
-    TFilteredRows filtered{std::make_unique_for_overwrite<std::uint8_t[]>((rowLength + 1) * std::size_t(source.height())),
-                           (rowLength + 1) * std::size_t(source.height())};
+// The rows of a picture as the filters see them: their length in bytes, the bytes a pixel that
+// the filters step back by, and how one row is made.
+struct TRawRows {
+    std::size_t RowLength = 0;
+    int BytesPerPixel = 1;
+    std::function<void(int y, std::uint8_t* out)> Fill;
+};
+
+TFilteredRows FilteredRows(const TRawRows& raw, int height, TPngFilter filter) {
+    const std::size_t rowLength = raw.RowLength;
+    TFilteredRows filtered{std::make_unique_for_overwrite<std::uint8_t[]>((rowLength + 1) * std::size_t(height)),
+                           (rowLength + 1) * std::size_t(height)};
     TBytes row(rowLength);
     TBytes previous(rowLength, 0);  // the row above the first is all zeros
-    for (int y = 0; y < source.height(); ++y) {
-        RawRow(source, y, alpha, row.data());
-        FilterRow(filter, row.data(), previous.data(), rowLength, bytesPerPixel,
+    for (int y = 0; y < height; ++y) {
+        raw.Fill(y, row.data());
+        FilterRow(filter, row.data(), previous.data(), rowLength, raw.BytesPerPixel,
                   filtered.Bytes.get() + std::size_t(y) * (rowLength + 1));
         row.swap(previous);
     }
     return filtered;
+}
+
+TRawRows TrueColorRows(const QImage& source, bool alpha) {
+    const int bytesPerPixel = alpha ? 4 : 3;
+    return {std::size_t(source.width()) * std::size_t(bytesPerPixel), bytesPerPixel,
+            [&source, alpha](int y, std::uint8_t* out) { RawRow(source, y, alpha, out); }};
+}
+
+// Indices of 8 bits, or two of 4 bits a byte with the left pixel in the high half; the filters
+// step back by one byte either way.
+TRawRows IndexRows(const QImage& indexed, int bits) {
+    const int width = indexed.width();
+    if (bits == 8)
+        return {std::size_t(width), 1, [&indexed, width](int y, std::uint8_t* out) {
+                    std::memcpy(out, indexed.constScanLine(y), std::size_t(width));
+                }};
+    return {std::size_t(width + 1) / 2, 1, [&indexed, width](int y, std::uint8_t* out) {
+                const uchar* indices = indexed.constScanLine(y);
+                std::memset(out, 0, std::size_t(width + 1) / 2);
+                for (int x = 0; x < width; ++x) out[x / 2] |= std::uint8_t((indices[x] & 0x0F) << (x % 2 == 0 ? 4 : 0));
+            }};
 }
 
 struct TCompressorDeleter {
@@ -184,26 +240,52 @@ QByteArray Compress(const TFilteredRows& data, int level) {
 int DpiToDotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi * DotsPerMeterPerDpi)); }
 int DotsPerMeterToDpi(int dotsPerMeter) { return static_cast<int>(std::lround(dotsPerMeter / DotsPerMeterPerDpi)); }
 
+namespace {
+
+QByteArray PngFile(QSize size, const TPngOptions& options, const QList<QRgb>& palette, const QByteArray& imageData) {
+    QByteArray file;
+    file.reserve(imageData.size() + 128 + palette.size() * 4);
+    file.append("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(file, "IHDR", HeaderChunk(size, options));
+    if (options.DotsPerMeter > 0) AppendChunk(file, "pHYs", PhysicalChunk(options.DotsPerMeter));
+    if (options.PaletteBits > 0) {
+        AppendChunk(file, "PLTE", PaletteChunk(palette));
+        if (const QByteArray alphas = PaletteAlphaChunk(palette); !alphas.isEmpty()) AppendChunk(file, "tRNS", alphas);
+    }
+    AppendChunk(file, "IDAT", imageData);
+    AppendChunk(file, "IEND", {});
+    return file;
+}
+
+TPngEncoded EncodePalettePng(const QImage& picture, const TPngOptions& options) {
+    const QImage indexed = PalettePicture(picture, options.PaletteBits);
+    if (indexed.isNull()) return {};
+    const QByteArray rows = Compress(FilteredRows(IndexRows(indexed, options.PaletteBits), indexed.height(), options.Filter),
+                                     std::clamp(options.Level, 0, MaxPngLevel));
+    if (rows.isEmpty()) return {};
+    return {PngFile(indexed.size(), options, indexed.colorTable(), rows), {}};
+}
+
+}  // namespace
+
 TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options) {
     if (picture.isNull()) return {};
+    if (options.PaletteBits == 4 || options.PaletteBits == 8) return EncodePalettePng(picture, options);
+    TPngOptions trueColor = options;
+    trueColor.PaletteBits = 0;
     const QImage source = StraightArgbPicture(picture);
     TPngEncoded encoded;
-    encoded.ImageData = Compress(FilteredRows(source, options.Alpha, options.Filter),
-                                 std::clamp(options.Level, 0, MaxPngLevel));
+    encoded.ImageData = Compress(FilteredRows(TrueColorRows(source, trueColor.Alpha), source.height(), trueColor.Filter),
+                                 std::clamp(trueColor.Level, 0, MaxPngLevel));
     if (encoded.ImageData.isEmpty()) return {};
-    encoded.File = PngFileFromRows(source.size(), options, encoded.ImageData);
+    encoded.File = PngFileFromRows(source.size(), trueColor, encoded.ImageData);
     return encoded;
 }
 
 QByteArray PngFileFromRows(QSize size, const TPngOptions& options, const QByteArray& imageData) {
-    QByteArray file;
-    file.reserve(imageData.size() + 128);
-    file.append("\x89PNG\r\n\x1a\n", 8);
-    AppendChunk(file, "IHDR", HeaderChunk(size, options.Alpha));
-    if (options.DotsPerMeter > 0) AppendChunk(file, "pHYs", PhysicalChunk(options.DotsPerMeter));
-    AppendChunk(file, "IDAT", imageData);
-    AppendChunk(file, "IEND", {});
-    return file;
+    TPngOptions trueColor = options;
+    trueColor.PaletteBits = 0;
+    return PngFile(size, trueColor, {}, imageData);
 }
 
 }  // namespace tavomir

@@ -1,16 +1,19 @@
 // TIFF files through libtiff, kept in memory: reading any TIFF libtiff can turn into RGBA, and
-// writing RGB or CMYK pages with LZW and the horizontal predictor.
+// writing RGB or CMYK pages with LZW and the horizontal predictor, or 4- and 8-bit palette pages.
 #include <tiffio.h>
 
 #include <QBuffer>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "platform/CmykInks.h"
 #include "platform/ImageReaders.h"
 #include "platform/ImageWriters.h"
+#include "platform/PalettePictures.h"
 
 namespace tavomir {
 
@@ -69,54 +72,100 @@ int ResolutionDpi(TIFF* tiff, ttag_t tag) {
     return static_cast<int>(resolution + 0.5f);
 }
 
-void WriteTags(TIFF* tiff, const QImage& picture, const TTiffOptions& options) {
-    const int samples = options.Cmyk ? 4 : 3;
+// How a page's pixels are stored: 3 samples of RGB, 4 inks, or one palette index of 4 or 8 bits.
+struct TTiffPage {
+    bool Cmyk = false;
+    int PaletteBits = 0;  // 0: no palette
+    int Samples() const { return Cmyk ? 4 : PaletteBits > 0 ? 1 : 3; }
+    int BitsPerSample() const { return PaletteBits > 0 ? PaletteBits : 8; }
+    std::size_t RowBytes(int width) const {
+        return (std::size_t(width) * std::size_t(Samples() * BitsPerSample()) + 7) / 8;
+    }
+};
+
+TTiffPage LayoutOf(const TTiffOptions& options) {
+    const bool palette = !options.Cmyk && (options.BitsPerPixel == 4 || options.BitsPerPixel == 8);
+    return {options.Cmyk, palette ? options.BitsPerPixel : 0};
+}
+
+// The colour map of a palette page: 2^bits entries a channel, 16 bits each, unused ones black.
+void WriteColorMap(TIFF* tiff, const QList<QRgb>& palette, int bits) {
+    const std::size_t entries = std::size_t(1) << bits;
+    std::vector<std::uint16_t> red(entries, 0), green(entries, 0), blue(entries, 0);
+    for (std::size_t index = 0; index < entries && index < std::size_t(palette.size()); ++index) {
+        const QRgb color = palette[qsizetype(index)];
+        red[index] = std::uint16_t(qRed(color) * 257);
+        green[index] = std::uint16_t(qGreen(color) * 257);
+        blue[index] = std::uint16_t(qBlue(color) * 257);
+    }
+    TIFFSetField(tiff, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+}
+
+void WriteTags(TIFF* tiff, const QImage& picture, const TTiffOptions& options, const TTiffPage& layout) {
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, std::uint32_t(picture.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, std::uint32_t(picture.height()));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.BitsPerSample());
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.Samples());
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    // Differences of palette indices say nothing about the picture: those rows are kept as they are.
+    TIFFSetField(tiff, TIFFTAG_PREDICTOR, layout.PaletteBits > 0 ? PREDICTOR_NONE : PREDICTOR_HORIZONTAL);
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     TIFFSetField(tiff, TIFFTAG_XRESOLUTION, float(options.Dpi));
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, float(options.Dpi));
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, std::uint32_t(TiffRowsPerStrip(picture.width(), picture.height())));
-    if (options.Cmyk) {
+    if (layout.Cmyk) {
         TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
         TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
         TIFFSetField(tiff, TIFFTAG_NUMBEROFINKS, 4);
+    } else if (layout.PaletteBits > 0) {
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+        WriteColorMap(tiff, picture.colorTable(), layout.PaletteBits);
     } else {
         TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     }
-    if (!options.IccProfile.isEmpty())
+    if (!options.IccProfile.isEmpty() && ProfileFitsComponents(options.IccProfile, layout.Cmyk ? 4 : 3))
         TIFFSetField(tiff, TIFFTAG_ICCPROFILE, std::uint32_t(options.IccProfile.size()), options.IccProfile.constData());
 }
 
-void PackRow(const QImage& picture, int y, bool cmyk, std::uint8_t* out) {
+void PackRow(const QImage& picture, int y, const TTiffPage& layout, const TCmykInks& inks, std::uint8_t* out) {
+    if (layout.PaletteBits == 8) {
+        std::memcpy(out, picture.constScanLine(y), std::size_t(picture.width()));
+        return;
+    }
+    if (layout.PaletteBits == 4) {
+        const uchar* indices = picture.constScanLine(y);
+        std::memset(out, 0, layout.RowBytes(picture.width()));
+        for (int x = 0; x < picture.width(); ++x) out[x / 2] |= std::uint8_t((indices[x] & 0x0F) << (x % 2 == 0 ? 4 : 0));
+        return;
+    }
     const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    if (layout.Cmyk) {
+        inks.Convert(pixels, picture.width(), out);
+        return;
+    }
     for (int x = 0; x < picture.width(); ++x) {
-        if (cmyk) {
-            RgbToCmykInks(pixels[x], out);
-            out += 4;
-        } else {
-            *out++ = std::uint8_t(qRed(pixels[x]));
-            *out++ = std::uint8_t(qGreen(pixels[x]));
-            *out++ = std::uint8_t(qBlue(pixels[x]));
-        }
+        *out++ = std::uint8_t(qRed(pixels[x]));
+        *out++ = std::uint8_t(qGreen(pixels[x]));
+        *out++ = std::uint8_t(qBlue(pixels[x]));
     }
 }
 
-bool WritePage(TIFF* tiff, const QImage& source, const TTiffOptions& options) {
-    const QImage picture = source.convertToFormat(QImage::Format_RGB32);
-    WriteTags(tiff, picture, options);
-    const int samples = options.Cmyk ? 4 : 3;
+QImage PagePicture(const QImage& source, const TTiffPage& layout) {
+    if (layout.PaletteBits > 0) return PalettePicture(source, layout.PaletteBits);
+    return source.convertToFormat(QImage::Format_RGB32);
+}
+
+bool WritePage(TIFF* tiff, const QImage& source, const TTiffOptions& options, const TCmykInks& inks) {
+    const TTiffPage layout = LayoutOf(options);
+    const QImage picture = PagePicture(source, layout);
+    WriteTags(tiff, picture, options, layout);
     const int rowsPerStrip = TiffRowsPerStrip(picture.width(), picture.height());
-    const std::size_t rowBytes = std::size_t(picture.width()) * std::size_t(samples);
+    const std::size_t rowBytes = layout.RowBytes(picture.width());
     std::vector<std::uint8_t> strip(rowBytes * std::size_t(rowsPerStrip));
     for (int first = 0, stripIndex = 0; first < picture.height(); first += rowsPerStrip, ++stripIndex) {
         const int rows = std::min(rowsPerStrip, picture.height() - first);
-        for (int row = 0; row < rows; ++row) PackRow(picture, first + row, options.Cmyk, strip.data() + rowBytes * std::size_t(row));
+        for (int row = 0; row < rows; ++row) PackRow(picture, first + row, layout, inks, strip.data() + rowBytes * std::size_t(row));
         if (TIFFWriteEncodedStrip(tiff, std::uint32_t(stripIndex), strip.data(), tmsize_t(rowBytes * std::size_t(rows))) < 0)
             return false;
     }
@@ -184,6 +233,7 @@ QByteArray EncodeMultipageTiff(int count, const std::function<QImage(int index)>
     {
         const TTiff tiff = OpenTiff(buffer, "w");
         if (!tiff) return {};
+        const TCmykInks inks(options.Cmyk ? options.IccProfile : QByteArray());
         for (int index = 0; index < count; ++index) {
             const QImage picture = page(index);
             if (picture.isNull()) return {};
@@ -191,7 +241,7 @@ QByteArray EncodeMultipageTiff(int count, const std::function<QImage(int index)>
                 TIFFSetField(tiff.get(), TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
                 TIFFSetField(tiff.get(), TIFFTAG_PAGENUMBER, std::uint16_t(index + 1), std::uint16_t(count));
             }
-            if (!WritePage(tiff.get(), picture, options) || !TIFFWriteDirectory(tiff.get())) return {};
+            if (!WritePage(tiff.get(), picture, options, inks) || !TIFFWriteDirectory(tiff.get())) return {};
         }
     }
     return buffer.data();

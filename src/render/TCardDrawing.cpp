@@ -15,6 +15,7 @@
 #include "render/TLineRunner.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "platform/PalettePictures.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/Rounding.h"
@@ -36,19 +37,11 @@ QImage BlankLike(const QImage& picture) {
     return blank;
 }
 
-// The 16 colours of a 4-bit card image.
-QList<QRgb> SixteenColors() {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-}
-
 // The card image in the bit depth of DEPTH: 0 4 bits, 1 8 bits, 2 16 bits; 24 bits keep the card
 // bitmap's own format.
 QImage InDepth(const QImage& image, std::uint8_t depth) {
     switch (depth) {
-        case 0: return image.convertToFormat(QImage::Format_Indexed8, SixteenColors());
+        case 0: return image.convertToFormat(QImage::Format_Indexed8, SixteenColorPalette());
         case 1: return image.convertToFormat(QImage::Format_Indexed8);
         case 2: return image.convertToFormat(QImage::Format_RGB555);
         default: return image;

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -30,6 +32,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/TempFiles.h"
 #include "platform/ZipArchive.h"
+#include "support/ImageFileTools.h"
 #include "support/RequiredTool.h"
 #include "support/TRecordingLogView.h"
 #include "support/TRecordingMainWindow.h"
@@ -39,8 +42,36 @@
 namespace tavomir {
 namespace {
 
+using testing::ImageTool;
 using testing::ReadAll;
+using testing::RunImageTool;
 using testing::WriteFile;
+
+const QString CmykProfile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+
+// exiftool's tags of a file by group and name ("JFIF:XResolution"), with their values as it
+// prints them.
+QMap<QString, QString> ExifToolTags(const QString& exiftool, const QString& fileName) {
+    QMap<QString, QString> tags;
+    const testing::TToolReport report = RunImageTool(exiftool, {"-G", "-s", fileName});
+    for (const QString& line : report.Text.split(u'\n')) {
+        const qsizetype group = line.indexOf(u']'), colon = line.indexOf(QStringLiteral(" : "));
+        if (!line.startsWith(u'[') || group < 0 || colon < group) continue;
+        tags.insert(line.mid(1, group - 1) + u':' + line.mid(group + 1, colon - group - 1).trimmed(), line.mid(colon + 3).trimmed());
+    }
+    return tags;
+}
+
+bool HasGroup(const QMap<QString, QString>& tags, const QString& group) {
+    for (auto tag = tags.keyBegin(); tag != tags.keyEnd(); ++tag)
+        if (tag->startsWith(group + u':')) return true;
+    return false;
+}
+
+// The bits a pixel that a BMP file's header gives.
+int BmpBitsPerPixel(const QByteArray& file) {
+    return file.size() < 30 ? 0 : int(std::uint8_t(file[28])) | int(std::uint8_t(file[29])) << 8;
+}
 
 class SaveDirectiveTest : public TBuildTestDeck {
 protected:
@@ -217,6 +248,148 @@ TEST_F(SaveDirectiveTest, TiffWithFlagCIsCmyk) {
     TIFFClose(tiff);
 }
 
+// Bit planes 4 and 8 write palette files where the format has a palette, 16 a 16-bit BMP; the
+// other formats keep their own depth, holding the reduced colours. pngcheck and tiffinfo read
+// the files as other programs will, and the colours come back on both sides of the shape's edges
+// (4-bit rows hold two pixels a byte).
+TEST_F(SaveDirectiveTest, BitPlanesWriteFilesOfThatDepth) {
+    const QString pngcheck = ImageTool("pngcheck"), tiffinfo = ImageTool("tiffinfo");
+    TAVOMIR_REQUIRE_PACKAGE(!pngcheck.isEmpty(), "pngcheck", "pngcheck");
+    TAVOMIR_REQUIRE_PACKAGE(!tiffinfo.isEmpty(), "tiffinfo", "libtiff-tools");
+    DrawShape({11, 20, 30, 40});
+    const struct {
+        const char* File;
+        const char* Planes;
+        QStringList Says;  // what the tool reports for a PNG or TIFF file
+        int BmpBits;
+    } cases[] = {
+        {"p4.png", "4", {"4-bit palette"}, 0},
+        {"p8.png", "8", {"8-bit palette"}, 0},
+        {"p16.png", "16", {"24-bit RGB"}, 0},  // PNG has no 16-bit colour pixels
+        {"p24.png", "24", {"24-bit RGB"}, 0},
+        {"t4.tif", "4", {"Bits/Sample: 4", "palette color"}, 0},
+        {"t8.tif", "8", {"Bits/Sample: 8", "palette color"}, 0},
+        {"t16.tif", "16", {"Bits/Sample: 8", "RGB color"}, 0},
+        {"b4.bmp", "4", {}, 4},
+        {"b8.bmp", "8", {}, 8},
+        {"b16.bmp", "16", {}, 16},
+        {"b24.bmp", "24", {}, 24},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.File);
+        ASSERT_TRUE(Save(QStringLiteral("1,%1,,,,,,,,,,%2").arg(testCase.File, testCase.Planes)));
+        const QString fileName = Folder.filePath(testCase.File);
+        if (testCase.BmpBits != 0) {
+            EXPECT_EQ(BmpBitsPerPixel(ReadAll(fileName)), testCase.BmpBits);
+        } else {
+            const bool png = fileName.endsWith(".png");
+            const testing::TToolReport report = RunImageTool(png ? pngcheck : tiffinfo, {"-v", fileName});
+            ASSERT_TRUE(report.Ran);
+            EXPECT_EQ(report.ExitCode, 0) << report.Text.toStdString();
+            EXPECT_TRUE(png ? report.Text.contains("No errors detected") : !report.Text.contains("rror"))
+                << report.Text.toStdString();
+            for (const QString& said : testCase.Says) EXPECT_TRUE(report.Text.contains(said)) << report.Text.toStdString();
+        }
+        // Five bits a channel come back without their low bits.
+        const int tolerance = QString(testCase.Planes) == u"16" ? 8 : 0;
+        const QImage picture = Saved(testCase.File).Picture;
+        ASSERT_EQ(picture.size(), Card.size());
+        const auto near = [tolerance](QRgb actual, QRgb expected) {
+            return std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
+                   std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+                   std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+        };
+        for (const int x : {10, 41}) EXPECT_TRUE(near(picture.pixel(x, 30), qRgb(255, 255, 255))) << x;
+        for (const int x : {11, 40}) EXPECT_TRUE(near(picture.pixel(x, 30), qRgb(255, 0, 0))) << x;
+    }
+}
+
+// A palette PNG keeps its transparency items: the palette's alphas go into a tRNS chunk.
+TEST_F(SaveDirectiveTest, APalettePngKeepsItsTransparentColour) {
+    const QString pngcheck = ImageTool("pngcheck");
+    TAVOMIR_REQUIRE_PACKAGE(!pngcheck.isEmpty(), "pngcheck", "pngcheck");
+    DrawShape({10, 10, 5, 5});
+    ASSERT_TRUE(Save("1,clear.png,,,,,#FFFFFF,,,,,8"));
+    const testing::TToolReport report = RunImageTool(pngcheck, {"-v", Folder.filePath("clear.png")});
+    EXPECT_EQ(report.ExitCode, 0) << report.Text.toStdString();
+    EXPECT_TRUE(report.Text.contains("No errors detected")) << report.Text.toStdString();
+    EXPECT_TRUE(report.Text.contains("8-bit palette")) << report.Text.toStdString();
+    EXPECT_TRUE(report.Text.contains("chunk tRNS")) << report.Text.toStdString();
+    const QImage picture = Saved("clear.png").Picture;
+    EXPECT_EQ(qAlpha(picture.pixel(100, 100)), 0);
+    EXPECT_EQ(picture.pixel(12, 12), qRgba(255, 0, 0, 255));
+}
+
+// JPEG files carry the deck's resolution where readers look for it: in the JFIF header, or in
+// EXIF for a file stored as RGB, which can have no JFIF header (a reader takes the samples of a
+// JFIF file for YCbCr). CMYK on stores inks with the profile; A writes through the standard
+// writer, which leaves the CMYK settings aside.
+TEST_F(SaveDirectiveTest, JpegFilesCarryTheirResolutionWhereTheWriterPutsIt) {
+    const QString exiftool = ImageTool("exiftool");
+    TAVOMIR_REQUIRE_PACKAGE(!exiftool.isEmpty(), "exiftool", "libimage-exiftool-perl");
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(CmykProfile), "The CMYK profile", "libgs-common");
+    Deck.Geometry().Dpi = 240;
+    DrawShape({10, 10, 50, 50});
+    const struct {
+        const char* Parameters;
+        bool CmykOn;
+        int ColorSpace;
+        const char* Resolution;  // the tag that holds it
+        const char* Components;
+        bool Profile;
+    } cases[] = {
+        {"1,plain.jpg", false, 0, "JFIF:XResolution", "3", false},
+        {"1,gray.jpg", false, 1, "JFIF:XResolution", "1", false},
+        {"1,rgb.jpg", false, 2, "EXIF:XResolution", "3", false},
+        {"1,inks.jpg", true, 0, "JFIF:XResolution", "4", true},
+        {"1,standard.jpg,,,,,,,,,,,A", true, 2, "JFIF:XResolution", "3", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Parameters);
+        Deck.CardState().ImageOutput.CmykOn = testCase.CmykOn;
+        Deck.CardState().ImageOutput.CmykColorSpace = std::uint8_t(testCase.ColorSpace);
+        Deck.CardState().ImageOutput.CmykProfile = CmykProfile;
+        ASSERT_TRUE(Save(testCase.Parameters));
+        const QString name = QString::fromLatin1(testCase.Parameters).section(u',', 1, 1);
+        const QMap<QString, QString> tags = ExifToolTags(exiftool, Folder.filePath(name));
+        EXPECT_EQ(tags.value(testCase.Resolution), "240") << tags.keys().join(u' ').toStdString();
+        EXPECT_EQ(tags.value("File:ColorComponents"), testCase.Components);
+        EXPECT_EQ(HasGroup(tags, "ICC_Profile"), testCase.Profile);
+        if (QString(testCase.Resolution).startsWith(u"EXIF")) EXPECT_FALSE(HasGroup(tags, "JFIF"));
+        if (QString(testCase.Components) == u"3") {
+            const QRgb shape = Saved(name).Picture.pixel(30, 30);
+            EXPECT_GT(qRed(shape), 230);
+            EXPECT_LT(qGreen(shape), 25);
+        }
+    }
+}
+
+// A CMYK TIFF carries the CMYK profile, whose inks it stores; an RGB TIFF has no use for it.
+TEST_F(SaveDirectiveTest, CmykTiffCarriesTheCmykProfile) {
+    const QString tiffinfo = ImageTool("tiffinfo");
+    TAVOMIR_REQUIRE_PACKAGE(!tiffinfo.isEmpty(), "tiffinfo", "libtiff-tools");
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(CmykProfile), "The CMYK profile", "libgs-common");
+    Deck.CardState().ImageOutput.CmykProfile = CmykProfile;
+    for (const bool cmyk : {true, false}) {
+        SCOPED_TRACE(cmyk ? "CMYK" : "RGB");
+        const QString fileName = Folder.filePath(cmyk ? "inks.tif" : "rgb.tif");
+        ASSERT_TRUE(Save(QStringLiteral("1,%1,,,,,,,,,,,%2").arg(QFileInfo(fileName).fileName(), cmyk ? "C" : "")));
+        const testing::TToolReport report = RunImageTool(tiffinfo, {fileName});
+        EXPECT_EQ(report.ExitCode, 0) << report.Text.toStdString();
+        EXPECT_FALSE(report.Text.contains("rror")) << report.Text.toStdString();
+        EXPECT_EQ(report.Text.contains("ICC Profile: <present>"), cmyk) << report.Text.toStdString();
+        EXPECT_EQ(report.Text.contains("Photometric Interpretation: separated"), cmyk) << report.Text.toStdString();
+        TIFF* tiff = TIFFOpen(QFile::encodeName(fileName).constData(), "r");
+        ASSERT_NE(tiff, nullptr);
+        std::uint32_t size = 0;
+        void* profile = nullptr;
+        const bool embedded = TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &size, &profile) != 0;
+        EXPECT_EQ(embedded, cmyk);
+        if (embedded) EXPECT_EQ(QByteArray(static_cast<const char*>(profile), qsizetype(size)), ReadAll(CmykProfile));
+        TIFFClose(tiff);
+    }
+}
+
 TEST_F(SaveDirectiveTest, FailedWriteIsLoggedAndLeavesNoFile) {
     WriteFile(Folder.filePath("blocked"), "a file where a folder should be");
     EXPECT_TRUE(Save("1,blocked/card.png"));
@@ -310,7 +483,7 @@ TEST_F(SaveDirectiveTest, PngCompSetsLevelAndFilter) {
 }
 
 TEST_F(SaveDirectiveTest, CmykWritesJpegInksWithTheProfileOfAPhoto) {
-    const QString profile = QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc");
+    const QString& profile = CmykProfile;
     TAVOMIR_REQUIRE_PACKAGE(QFile::exists(profile), "The CMYK profile", "libgs-common");
     QImage photo(16, 16, QImage::Format_RGB32);
     photo.fill(Qt::blue);

@@ -21,6 +21,7 @@
 #include "platform/ImageResolution.h"
 #include "platform/ImageTypes.h"
 #include "platform/ImageWriters.h"
+#include "platform/PalettePictures.h"
 #include "platform/PngWriter.h"
 #include "platform/GifEncoding.h"
 #include "support/RequiredTool.h"
@@ -152,6 +153,14 @@ TEST(ImageFilesTest, EveryFormatRoundTripsWithItsResolution) {
         // The inks of a colour without a profile do not quite come back through libtiff's reading.
         {"tiff cmyk", [](const QImage& p) { return EncodeTiff(p, {true, 300, {}}); }, ".tif", 60, true},
         {"gif", [](const QImage& p) { return EncodeGif(p); }, ".gif", 0, false, true},
+        // Files of fewer bits a pixel: palettes of the picture's own colours, and 5-6-5 colours.
+        {"bmp 4-bit", [](const QImage& p) { return EncodeBmp(p, 300, 4); }, ".bmp", 0, true, true},
+        {"bmp 8-bit", [](const QImage& p) { return EncodeBmp(p, 300, 8); }, ".bmp", 0, true, true},
+        {"bmp 16-bit", [](const QImage& p) { return EncodeBmp(p, 300, 16); }, ".bmp", 8, true},
+        {"png 4-bit", [](const QImage& p) { return EncodePng(p, {6, TPngFilter::Paeth, false, DpiToDotsPerMeter(300), 4}).File; }, ".png", 0, true, true},
+        {"png 8-bit", [](const QImage& p) { return EncodePng(p, {6, TPngFilter::Sub, false, DpiToDotsPerMeter(300), 8}).File; }, ".png", 0, true, true},
+        {"tiff 4-bit", [](const QImage& p) { return EncodeTiff(p, {false, 300, {}, 4}); }, ".tif", 0, true, true},
+        {"tiff 8-bit", [](const QImage& p) { return EncodeTiff(p, {false, 300, {}, 8}); }, ".tif", 0, true, true},
     };
     for (const TRoundTrip& testCase : cases) {
         SCOPED_TRACE(testCase.Name);
@@ -166,6 +175,26 @@ TEST(ImageFilesTest, EveryFormatRoundTripsWithItsResolution) {
             EXPECT_EQ(loaded.DpiX, 300);
             EXPECT_EQ(loaded.DpiY, 300);
         }
+    }
+}
+
+// A picture of few colours keeps them exactly, alpha included; one of more colours than the
+// palette holds is brought down to a palette that fits.
+TEST(ImageFilesTest, PalettePicturesKeepFewColoursAndFitManyIntoThePalette) {
+    QImage few(5, 3, QImage::Format_ARGB32);
+    few.fill(qRgba(10, 20, 30, 255));
+    few.setPixel(4, 2, qRgba(200, 0, 0, 0));
+    few.setPixel(1, 1, qRgba(0, 250, 0, 128));
+    for (const int bits : {4, 8}) {
+        SCOPED_TRACE(bits);
+        const QImage indexed = PalettePicture(few, bits);
+        EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(indexed.colorCount(), 3);
+        EXPECT_EQ(indexed.convertToFormat(QImage::Format_ARGB32), few);
+        const QImage many = PalettePicture(TestPicture(), bits);
+        EXPECT_LE(many.colorCount(), 1 << bits);
+        EXPECT_GT(many.colorCount(), 1);
+        EXPECT_EQ(many.size(), TestPicture().size());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "PictureBuildTest.h"
+#include "render/ImageExecutors.h"
 #include "deck/TDMBase.h"
 #include "platform/ImageWriters.h"
 #include "support/TestFiles.h"
@@ -339,6 +340,31 @@ TEST_F(ImageExecutorsTest, SkewShearsThePictureAndLeavesItsCornersEmpty) {
             const QImage& card = Build({ImageLine(file, QString::fromLatin1(test.Tail))});
             ExpectProbes(card, test.Probes, test.Name, 8);
         }
+    }
+}
+
+// CMYK's colour space forces how JPEG files are read: RGB reads a photograph's stored YCbCr
+// values as if they were red, green and blue. J takes the alternative reader, which reads the
+// colours the file declares, read from the file or through the image cache.
+TEST_F(ImageExecutorsTest, FlagJReadsAJpegInItsOwnColourSpace) {
+    TJpegOptions quality;
+    quality.Quality = 100;
+    const QString file = Files.filePath(QStringLiteral("photo.jpg"));
+    testing::WriteFile(file, EncodeJpeg(StripedPicture(), quality));
+    const std::vector<TProbe> stripes = {{25, 30, Red}, {50, 30, Green}, {75, 30, Blue}, {50, 70, Black}};
+    const QString box = QStringLiteral("1, \"%1\", 0.2, 0.2, 0.6, 0.6").arg(file);
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "read from the file");
+        Base.Settings.SetCacheImages(cached);
+        Build({});
+        Deck.CardState().ImageOutput.CmykColorSpace = 2;  // RGB
+        ASSERT_TRUE(Run(ExecImage, box));
+        const QRgb forced = Deck.CardState().TargetImage().pixel(50, 30);
+        EXPECT_FALSE(NearColor(forced, Green, 40)) << ColorName(forced).toStdString();
+        Deck.ClearImageCache();  // its key is the file and its date, however it was read
+        ASSERT_TRUE(Run(ExecImage, box + QStringLiteral(", 0, J")));
+        ExpectProbes(Deck.CardState().TargetImage(), stripes, "alternative reader", 24);
+        Deck.ClearImageCache();
     }
 }
 

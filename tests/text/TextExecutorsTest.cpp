@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -437,6 +438,34 @@ TEST_F(TextExecutorsTest, PlainTextLargerThanItsRectangleLeavesEverythingOutside
     const QImage& unclipped =
         Build({paper, u"FONT=DejaVu Sans, 16, N, #000000, #FFFF00"_qs, text.arg(u"LEFT"_qs, u"TOP"_qs)});
     EXPECT_GT(changedOutside(unclipped), 0);
+}
+
+// A canvas of DEPTH 16 holds five bits a channel: turned text, hollow or transparent, a plate or
+// not, lands on it as on a 24-bit canvas, and the background picked under a transparent text is
+// left out exactly. The paper is a colour that five bits a channel hold.
+TEST_F(TextExecutorsTest, TurnedTextPastesOntoASixteenBitCanvasAsOntoATwentyFourBitOne) {
+    const QRgb paper = qRgb(0x84, 0x10, 0x42);
+    const QString text = u"\"1\", \"TURN\", 0.5, 0.5, 2, 1, CENTER, CENTER, 30"_qs;
+    for (const char* flags : {"", "T", "P", "PT", "O"}) {
+        SCOPED_TRACE(flags);
+        Build({u"FONT=DejaVu Sans, 40, %1, #000000, #FFFF00"_qs.arg(QString::fromLatin1(flags))});
+        QImage deep(Deck.GetCanvasPixelWidth(), Deck.GetCanvasPixelHeight(), QImage::Format_RGB32);
+        deep.fill(QColor(paper));
+        ExecText(TExecutorCall{Log, Deck, Deck.CardState(), &deep, text, 1, false, 3});
+        const std::array<TCanvasFont, 4> fonts = Deck.CardState().Work.Fonts;  // FONT's, which new bitmaps reset
+        Deck.Geometry().DeckDepth = 2;
+        Deck.RecreateWorkBitmaps();
+        Deck.CardState().Work.Fonts = fonts;
+        QImage& canvas = Deck.CardState().Work.Bitmap(TARGET_CANVAS);
+        ASSERT_EQ(canvas.format(), QImage::Format_RGB555);
+        canvas.fill(QColor(paper));
+        ExecText(TExecutorCall{Log, Deck, Deck.CardState(), &canvas, text, 1, false, 3});
+        EXPECT_EQ(canvas.format(), QImage::Format_RGB555);
+        EXPECT_EQ(canvas, deep.convertToFormat(QImage::Format_RGB555));
+        const std::optional<QRect> ink = BoundsNotOf(canvas.convertToFormat(QImage::Format_RGB32), paper);
+        ASSERT_TRUE(ink);
+        EXPECT_EQ(canvas.pixel(0, 0), paper);
+    }
 }
 
 }  // namespace
