@@ -2,9 +2,12 @@
 #include "output/BuildServices.h"
 
 #include "render/CardStateExecutors.h"
+#include "render/ColorChangeExecutors.h"
 #include "render/ColorExecutors.h"
+#include "render/CopyExecutors.h"
 #include "render/CounterExecutors.h"
 #include "render/DirectiveExecutors.h"
+#include "render/FillExecutors.h"
 #include "render/ImageExecutors.h"
 #include "render/LayerExecutors.h"
 #include "render/PenExecutors.h"
@@ -25,6 +28,9 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCardStateExecutors(executors);
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);
+    RegisterFillExecutors(executors);
+    RegisterColorChangeExecutors(executors);
+    RegisterCopyExecutors(executors);
     RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
