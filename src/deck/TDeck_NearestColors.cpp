@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "geometry/Geometry.h"
@@ -47,9 +48,8 @@ TRgbBytes ToRgb(QRgb pixel) {
 
 std::uint8_t ClampByte(int value) { return std::uint8_t(std::clamp(value, 0, 255)); }
 
-// The destination, or with a mask the source moved toward it by the alpha.
-TRgbBytes Replacement(const TSourceColor& source, int alpha, bool masked) {
-    if (!masked) return source.Destination;
+// The source moved toward the destination by the mask's alpha.
+TRgbBytes Replacement(const TSourceColor& source, int alpha) {
     return {std::uint8_t(TScaledMask::Fade(source.Rgb.Red, source.Destination.Red, alpha)),
             std::uint8_t(TScaledMask::Fade(source.Rgb.Green, source.Destination.Green, alpha)),
             std::uint8_t(TScaledMask::Fade(source.Rgb.Blue, source.Destination.Blue, alpha))};
@@ -71,6 +71,14 @@ TRgbBytes Replaced(TReplaceMode mode, const TSourceColor& source, const TRgbByte
         case TReplaceMode::Solid: break;
     }
     return replacement;
+}
+
+QRgb ToPixel(const TRgbBytes& rgb) { return qRgb(rgb.Red, rgb.Green, rgb.Blue); }
+
+QRgb MaskedResult(TReplaceMode mode, const TSourceColor& source, QRgb own, int alpha) {
+    const TRgbBytes pixel = ToRgb(own);
+    const THsl pixelHsl = mode == TReplaceMode::KeepHslShift ? RgbToHsl(pixel) : THsl{};
+    return ToPixel(Replaced(mode, source, Replacement(source, alpha), pixel, pixelHsl));
 }
 
 // The first source of the smallest distance to the pixel, when it lies within the tolerance.
@@ -106,18 +114,29 @@ void TDeck::ReplaceNearestColors(QImage& bitmap, const TNearestColorChange& chan
     const bool needsHsl = !change.ByRgb || change.Mode == TReplaceMode::KeepHslShift;
     const int left = std::max(area.Left, 0), right = std::min(area.Right, bitmap.width());
     const int top = std::max(area.Top, 0), bottom = std::min(area.Bottom, bitmap.height());
+    // Cards hold long runs of one colour: a pixel like the one before has the same nearest source
+    // and, without a mask, the same result.
+    QRgb lastPixel = 0;
+    const TSourceColor* source = nullptr;
+    std::optional<QRgb> unmaskedResult;
+    bool known = false;
     for (int y = top; y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
         for (int x = left; x < right; ++x) {
-            const TRgbBytes pixel = ToRgb(line[x]);
-            const THsl pixelHsl = needsHsl ? RgbToHsl(pixel) : THsl{};
-            const TSourceColor* source = NearestAccepted(sources, pixel, pixelHsl, change);
+            if (!known || line[x] != lastPixel) {
+                lastPixel = line[x];
+                known = true;
+                const TRgbBytes pixel = ToRgb(lastPixel);
+                const THsl pixelHsl = needsHsl ? RgbToHsl(pixel) : THsl{};
+                source = NearestAccepted(sources, pixel, pixelHsl, change);
+                unmaskedResult.reset();
+                if (source && !scaled.IsUsed())
+                    unmaskedResult = ToPixel(Replaced(change.Mode, *source, source->Destination, pixel, pixelHsl));
+            }
             if (!source) continue;
             if (change.CornerRadius != 0 && IsOutsideRoundedCorners({x, y}, area, change.CornerRadius)) continue;
-            const int alpha = scaled.IsUsed() ? scaled.Alpha(x - area.Left, y - area.Top) : 255;
-            const TRgbBytes result =
-                Replaced(change.Mode, *source, Replacement(*source, alpha, scaled.IsUsed()), pixel, pixelHsl);
-            line[x] = qRgb(result.Red, result.Green, result.Blue);
+            line[x] = unmaskedResult ? *unmaskedResult
+                                     : MaskedResult(change.Mode, *source, line[x], scaled.Alpha(x - area.Left, y - area.Top));
         }
     }
 }

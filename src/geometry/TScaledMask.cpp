@@ -13,10 +13,20 @@ int ScaledIndex(int position, int span, int size) {
     return std::clamp(ScaleAndCap(position, std::max(span, 1), size), 0, size - 1);
 }
 
+// An area far larger than any card (from a size the user mistyped) gets no table beyond this: its
+// far pixels lie outside the card and are never asked for.
+constexpr int MaxTableSpan = 1 << 16;
+
 std::vector<int> ScaledIndices(int span, int size) {
-    std::vector<int> indices(static_cast<std::size_t>(span));
-    for (int position = 0; position < span; ++position) indices[std::size_t(position)] = ScaledIndex(position, span, size);
+    std::vector<int> indices(static_cast<std::size_t>(std::min(span, MaxTableSpan)));
+    for (std::size_t position = 0; position < indices.size(); ++position)
+        indices[position] = ScaledIndex(int(position), span, size);
     return indices;
+}
+
+int TableOrScaled(const std::vector<int>& table, int position, int span, int size) {
+    if (position >= 0 && std::size_t(position) < table.size()) return table[std::size_t(position)];
+    return ScaledIndex(position, span, size);
 }
 
 }  // namespace
@@ -31,10 +41,8 @@ TScaledMask::TScaledMask(const QImage& mask, int spanWidth, int spanHeight)
 }
 
 int TScaledMask::Alpha(int column, int row) const {
-    const int maskColumn = column >= 0 && column < FSpanWidth ? FColumns[std::size_t(column)]
-                                                               : ScaledIndex(column, FSpanWidth, FMask.width());
-    const int maskRow = row >= 0 && row < FSpanHeight ? FRows[std::size_t(row)]
-                                                      : ScaledIndex(row, FSpanHeight, FMask.height());
+    const int maskColumn = TableOrScaled(FColumns, column, FSpanWidth, FMask.width());
+    const int maskRow = TableOrScaled(FRows, row, FSpanHeight, FMask.height());
     return qAlpha(reinterpret_cast<const QRgb*>(FMask.constScanLine(maskRow))[maskColumn]);
 }
 

@@ -80,6 +80,40 @@ QRgb WeightedMean(const std::array<const QRgb*, 5>& rows, int x, const std::vect
     return qRgb(red / divisor, green / divisor, blue / divisor);
 }
 
+// The mean of the 25 pixels with every weight 1, from the window's column sums: walking a row
+// left to right, each pixel adds one column of five and drops one.
+class TEvenMean {
+public:
+    QRgb operator()(const std::array<const QRgb*, 5>& rows, int x, QRgb) {
+        if (rows[0] != FRow || x != FNextX) Restart(rows, x);
+        else Advance(rows, x);
+        FNextX = x + 1;
+        return qRgb(FRed / WindowCells, FGreen / WindowCells, FBlue / WindowCells);
+    }
+
+private:
+    void AddColumn(const std::array<const QRgb*, 5>& rows, int column, int sign) {
+        for (const QRgb* row : rows) {
+            FRed += sign * qRed(row[column]);
+            FGreen += sign * qGreen(row[column]);
+            FBlue += sign * qBlue(row[column]);
+        }
+    }
+    void Restart(const std::array<const QRgb*, 5>& rows, int x) {
+        FRow = rows[0];
+        FRed = FGreen = FBlue = 0;
+        for (int column = x - 2; column <= x + 2; ++column) AddColumn(rows, column, 1);
+    }
+    void Advance(const std::array<const QRgb*, 5>& rows, int x) {
+        AddColumn(rows, x - 3, -1);
+        AddColumn(rows, x + 2, 1);
+    }
+
+    const QRgb* FRow = nullptr;
+    int FNextX = 0;
+    int FRed = 0, FGreen = 0, FBlue = 0;
+};
+
 // The pixels two or more from the bitmap's edges that lie in the area.
 struct TInnerArea {
     TSpan Columns;
@@ -134,6 +168,13 @@ void PaintBlock(QImage& bitmap, const TEffectArea& area, const TScaledMask& mask
     }
 }
 
+// The start of the first block, counted in whole blocks from the area's start, that reaches into
+// the bitmap: blocks before it lie wholly left of (above) it.
+qint64 FirstBlockWithin(int start, int block) {
+    if (start >= 0) return start;
+    return start + qint64(-qint64(start) / block) * block;
+}
+
 // The HSV value in percent rises with the largest channel, so the channel orders the pixels.
 int Brightness(QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}); }
 
@@ -142,11 +183,19 @@ bool IsInValueRange(QRgb pixel, int low, int high) {
     return value >= low && value <= high;
 }
 
+// A counting sort by the largest channel: stable, and linear in the run's length.
 void SortRun(QRgb* first, QRgb* last, bool descending) {
-    if (descending)
-        std::stable_sort(first, last, [](QRgb a, QRgb b) { return Brightness(a) > Brightness(b); });
-    else
-        std::stable_sort(first, last, [](QRgb a, QRgb b) { return Brightness(a) < Brightness(b); });
+    std::array<int, 257> starts{};
+    for (const QRgb* pixel = first; pixel != last; ++pixel) {
+        const int key = descending ? 255 - Brightness(*pixel) : Brightness(*pixel);
+        ++starts[std::size_t(key + 1)];
+    }
+    for (std::size_t key = 1; key < starts.size(); ++key) starts[key] += starts[key - 1];
+    const std::vector<QRgb> run(first, last);
+    for (const QRgb pixel : run) {
+        const int key = descending ? 255 - Brightness(pixel) : Brightness(pixel);
+        first[starts[std::size_t(key)]++] = pixel;
+    }
 }
 
 // Each run of in-range pixels among line[first..last], sorted on its own.
@@ -219,6 +268,10 @@ std::array<bool, 25> ScatterCells(const QString& schema) {
 void ApplyKernelFilter(QImage& bitmap, const TEffectArea& area, const QString& schema, int passes) {
     const TKernelWeights kernel = KernelWeights(schema);
     const std::vector<TTap> taps = WeightedTaps(kernel);
+    if (taps.size() == std::size_t(WindowCells) && kernel.Divisor == WindowCells) {
+        RunWindowPasses(bitmap, area, passes, TEvenMean());
+        return;
+    }
     RunWindowPasses(bitmap, area, passes, [&](const std::array<const QRgb*, 5>& rows, int x, QRgb) {
         return WeightedMean(rows, x, taps, kernel.Divisor);
     });
@@ -253,14 +306,14 @@ void PixelateArea(QImage& bitmap, const TEffectArea& area, int block) {
     block = std::max(block, 1);
     const TRectLTRB& bounds = area.Bounds;
     const TScaledMask mask(area.Mask, bounds.Right - bounds.Left - 1, bounds.Bottom - bounds.Top - 1);
-    const int lastColumn = bounds.Right - 2, lastRow = bounds.Bottom - 2;
-    for (int blockTop = bounds.Top; blockTop <= lastRow; blockTop += block) {
-        const TSpan rows = Clipped(blockTop, std::min(blockTop + block - 1, lastRow), 0, bitmap.height() - 1);
-        if (rows.IsEmpty()) continue;
-        for (int blockLeft = bounds.Left; blockLeft <= lastColumn; blockLeft += block) {
+    const int lastColumn = std::min(bounds.Right - 2, bitmap.width() - 1);
+    const int lastRow = std::min(bounds.Bottom - 2, bitmap.height() - 1);
+    for (qint64 blockTop = FirstBlockWithin(bounds.Top, block); blockTop <= lastRow; blockTop += block) {
+        const TSpan rows = Clipped(int(blockTop), int(std::min<qint64>(blockTop + block - 1, lastRow)), 0, lastRow);
+        for (qint64 blockLeft = FirstBlockWithin(bounds.Left, block); blockLeft <= lastColumn; blockLeft += block) {
             const TSpan columns =
-                Clipped(blockLeft, std::min(blockLeft + block - 1, lastColumn), 0, bitmap.width() - 1);
-            if (!columns.IsEmpty()) PaintBlock(bitmap, area, mask, columns, rows);
+                Clipped(int(blockLeft), int(std::min<qint64>(blockLeft + block - 1, lastColumn)), 0, lastColumn);
+            if (!rows.IsEmpty() && !columns.IsEmpty()) PaintBlock(bitmap, area, mask, columns, rows);
         }
     }
 }
