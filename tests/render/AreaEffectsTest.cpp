@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <vector>
 
 #include "render/AreaEffects.h"
@@ -85,6 +86,40 @@ TEST(AreaEffectsTest, KernelFilterMeansTheWindowAndNeverTouchesTheOuterTwoRowsAn
             for (int x = 0; x < 9; ++x) {
                 const bool inner = x >= 2 && x <= 6 && y >= 2 && y <= 6;
                 const QRgb expected = entry.Unchanged || !inner ? ramp.pixel(x, y) : qRgb(0, 0, 0);
+                EXPECT_EQ(filtered.pixel(x, y), expected) << entry.Schema.toStdString() << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(AreaEffectsTest, TheEvenMeanIsTheMeanOfTheWindowEveryWhereInsideTheArea) {
+    // Rounded corners skip pixels within rows, and a schema with one weight of 2 takes the
+    // weighted path: both are held to the mean worked out pixel by pixel.
+    const struct {
+        QString Schema;
+        int CentreWeight;
+        int Divisor;
+    } cases[] = {{QString(), 1, 25}, {QString(12, u'1') + u'2', 2, 26}};
+    for (const auto& entry : cases) {
+        const QImage ramp = Ramp(23, 19);
+        QImage filtered = ramp;
+        const TEffectArea area{{1, 3, 20, 17}, 6, QImage()};
+        ApplyKernelFilter(filtered, area, entry.Schema, 1);
+        for (int y = 2; y <= 16; ++y)
+            for (int x = 2; x <= 20; ++x) {
+                const bool inArea = y >= 3 && y <= 17 && x >= 1 && x <= 20;
+                const bool cut = (x < 7 || x > 14) && (y < 9 || y > 11) &&
+                                 std::hypot(x < 7 ? 7 - x : x - 14, y < 9 ? 9 - y : y - 11) > 6;
+                int red = 0, green = 0, blue = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int weight = dx == 0 && dy == 0 ? entry.CentreWeight : 1;
+                        red += weight * qRed(ramp.pixel(x + dx, y + dy));
+                        green += weight * qGreen(ramp.pixel(x + dx, y + dy));
+                        blue += weight * qBlue(ramp.pixel(x + dx, y + dy));
+                    }
+                const QRgb expected = inArea && !cut && x <= 20
+                                          ? qRgb(red / entry.Divisor, green / entry.Divisor, blue / entry.Divisor)
+                                          : ramp.pixel(x, y);
                 EXPECT_EQ(filtered.pixel(x, y), expected) << entry.Schema.toStdString() << " at " << x << "," << y;
             }
     }
