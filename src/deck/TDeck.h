@@ -28,6 +28,7 @@
 #include "deck/TFrameTags.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
+#include "deck/NearestColorChange.h"
 #include "deck/TCardState.h"
 #include "deck/TDeckDrawingProperties.h"
 #include "deck/TDeckIcons.h"
@@ -357,6 +358,12 @@ public:
     void AddRectToOutline(const TRectLTRB& rect);
     // The occupied areas as frame lines "<objN>=left%,top%,width%,height%" of the card's size.
     QString GetObjectFramesText() const;
+
+    // COLORCHANGE's replacement (TDeck_NearestColors.cpp): every pixel of the area whose nearest
+    // source colour (the first of equals) lies within the tolerance takes that source's
+    // destination. With a mask (an ARGB32 picture stretched over the area; null for none) the
+    // destination is the source moved toward it by the mask's alpha. Only RGB32 bitmaps change.
+    void ReplaceNearestColors(QImage& bitmap, const TNearestColorChange& change, const QImage& mask);
 
     // Drawn areas (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
     void ClearObjectRect();

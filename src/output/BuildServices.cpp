@@ -2,9 +2,12 @@
 #include "output/BuildServices.h"
 
 #include "render/CardStateExecutors.h"
+#include "render/ColorChangeExecutors.h"
 #include "render/ColorExecutors.h"
+#include "render/CopyExecutors.h"
 #include "render/CounterExecutors.h"
 #include "render/DirectiveExecutors.h"
+#include "render/FillExecutors.h"
 #include "render/IconExecutors.h"
 #include "render/ImageExecutors.h"
 #include "render/LayerExecutors.h"
@@ -29,6 +32,9 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);
     RegisterIconExecutors(executors);
+    RegisterFillExecutors(executors);
+    RegisterColorChangeExecutors(executors);
+    RegisterCopyExecutors(executors);
     RegisterTextExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);

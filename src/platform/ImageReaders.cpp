@@ -26,8 +26,6 @@ namespace tavomir {
 
 namespace {
 
-// Image files may be large; the readers refuse pictures above MaxImagePixels anyway.
-constexpr qint64 MaxImageFileSize = qint64(512) << 20;
 constexpr qint64 ImageHeadBytes = qint64(1) << 20;
 
 bool IsAcceptableSize(qint64 width, qint64 height) {

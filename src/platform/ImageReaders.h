@@ -15,6 +15,9 @@ namespace tavomir {
 // The largest picture a reader decodes: a file that claims more is refused before any memory is
 // taken for it. A build refuses pictures over its card's budget before it asks a reader.
 constexpr qint64 MaxImagePixels = MaxPicturePixels;
+// The largest image file read whole; image files may be large, and the readers refuse pictures
+// above MaxImagePixels anyway.
+constexpr qint64 MaxImageFileSize = qint64(512) << 20;
 
 struct TLoadedImage {
     QImage Picture;          // ARGB32 (non-premultiplied); null when the bytes were not readable

@@ -43,9 +43,13 @@ TStringListD SplitParameters(const QString& text) {
 
 }  // namespace
 
-TExecutorParameters::TExecutorParameters(const TExecutorCall& call) : FCall(call) {
+TExecutorParameters::TExecutorParameters(const TExecutorCall& call)
+    : TExecutorParameters(call, [](const QString& first) { return first; }) {}
+
+TExecutorParameters::TExecutorParameters(const TExecutorCall& call, QString (*rangeOf)(const QString& first))
+    : FCall(call) {
     FItems = SplitParameters(call.Parameters);
-    FRange = call.Deck.ExpandCardRange(Raw(0));
+    FRange = call.Deck.ExpandCardRange(rangeOf(Raw(0)));
     FByCardNumber = call.Deck.IsBaseRangeOn(call.LineIndex);
 }
 

@@ -20,6 +20,9 @@ QString ExpandDeckBraces(TDeck& deck, const QString& text);
 class TExecutorParameters {
 public:
     explicit TExecutorParameters(const TExecutorCall& call);
+    // The card range is what rangeOf makes of parameter 0 as written (COPY's "source|destination"
+    // takes its source), before it is expanded.
+    TExecutorParameters(const TExecutorCall& call, QString (*rangeOf)(const QString& first));
 
     // Whether the line applies to the call's card: forced, or the card lies in the range.
     bool Applies() const;
