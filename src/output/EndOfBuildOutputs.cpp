@@ -164,7 +164,13 @@ QString PdfFileName(TDeck& deck, const QString& written) {
 
 TDeckPdfWriter DeckPdfWriter() {
     return [](TDeck& deck, const TPdfOutputRequest& request) {
-        return WriteDeckPdf(deck, request.FileName, {request.Title, request.Author, request.Jpeg, request.PdfA});
+        TPdfOptions options;
+        options.Title = request.Title;
+        options.Author = request.Author;
+        options.Jpeg = request.Jpeg;
+        options.PdfA = request.PdfA;
+        options.CompressionLevel = request.Compression;
+        return WriteDeckPdf(deck, request.FileName, options);
     };
 }
 

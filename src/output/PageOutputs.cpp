@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "deck/TDeck.h"
@@ -15,6 +16,7 @@
 #include "platform/ImageWriters.h"
 #include "platform/PixelBudget.h"
 #include "platform/TCheckedSaveFile.h"
+#include "platform/TCheckedTemporaryFile.h"
 
 namespace tavomir {
 
@@ -22,6 +24,7 @@ namespace {
 
 // The resolution the PDF's coordinates are written at; the card pictures keep their own.
 constexpr int PdfResolution = 1200;
+constexpr double PageUnitsPerPoint = 25400.0 / 72;
 
 QString UnableToCreatePdf(const QString& fileName) {
     return QStringLiteral("Unable to create <") + fileName + QStringLiteral(">\nPlease check if the file is already open in your PDF Viewer");
@@ -45,6 +48,34 @@ TPngOptions PackOptionsOf(const TDeck& deck) {
     return options;
 }
 
+// What the document gets after painting: the paper is kept to whole page units (thousandths of a
+// millimetre), which the painter rounds to whole points.
+TPdfFinish FinishOf(const TPageLayout& layout, const TPdfOptions& options) {
+    TPdfFinish finish;
+    finish.Author = options.Author;
+    finish.CompressionLevel = options.CompressionLevel;
+    finish.PaperPoints = QSizeF(std::round(layout.PaperWidth), std::round(layout.PaperHeight)) / PageUnitsPerPoint;
+    return finish;
+}
+
+// The pages painted into a temporary file, then finished into the device. False when painting
+// or finishing failed; when the temporary file refused a write (a full disk), its reason is in
+// refusal.
+bool WritePlainPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options, QString& refusal) {
+    TCheckedTemporaryFile painted;
+    if (!painted.open()) return false;
+    TPdfFinish finish;
+    {
+        TDeckPages pages(deck);
+        if (!PaintPdf(painted, pages, options)) return false;
+        finish = FinishOf(pages.Layout(), options);
+    }
+    refusal = painted.FlushChecked();
+    if (!refusal.isEmpty()) return false;
+    painted.close();
+    return WriteFinishedPdfFile(painted.fileName(), finish, device);
+}
+
 // The pages with the cards packed, written to the device: the pages are painted with a small
 // marker in each card's place, and the cards' rows, kept by the card store, go in as each
 // picture is written. False when painting or packing failed.
@@ -52,12 +83,14 @@ bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) 
     std::vector<TPdfPackedImageSource> packed;
     QBuffer markers;
     markers.open(QIODevice::WriteOnly);
+    TPdfFinish finish;
     {
         TDeckPages pages(deck);
         pages.PackCardsInto(packed, PackOptionsOf(deck));
         if (!PaintPdf(markers, pages, options)) return false;
+        finish = FinishOf(pages.Layout(), options);
     }
-    return WritePdfWithPackedImages(markers.data(), packed, device);
+    return WritePdfWithPackedImages(markers.data(), packed, device, finish);
 }
 
 // What a packed document began is thrown away before the pages are written the plain way.
@@ -76,9 +109,12 @@ TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions
     // packed is written the plain way, unless the file refused its bytes (a full disk).
     const bool packs = options.PackCards && !options.Jpeg && !options.PdfA;
     bool written = packs && WritePackedPdf(deck, file, options);
-    if (!written && file.WriteFailure().isEmpty() && (!packs || StartAgain(file))) {
-        TDeckPages pages(deck);
-        written = PaintPdf(file, pages, options);
+    QString paintRefusal;
+    if (!written && file.WriteFailure().isEmpty() && (!packs || StartAgain(file)))
+        written = WritePlainPdf(deck, file, options, paintRefusal);
+    if (!paintRefusal.isEmpty()) {
+        file.cancelWriting();
+        return TFileResult::Failed(UnableToWrite(fileName, paintRefusal));
     }
     if (!written && file.WriteFailure().isEmpty()) {
         file.cancelWriting();

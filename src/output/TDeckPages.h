@@ -28,7 +28,7 @@ struct TBuildSteps;
 // How a PDF is written.
 struct TPdfOptions {
     QString Title;
-    // The PDF writer of our Qt has no author field; kept so that callers pass what they have.
+    // Set on the written document, which Qt's PDF writer cannot do.
     QString Author;
     // Card pictures as JPEG instead of lossless.
     bool Jpeg = false;
@@ -38,6 +38,8 @@ struct TPdfOptions {
     // store's kept rows or compressed once and kept there; off, their pixels go to the PDF
     // writer, which compresses them itself.
     bool PackCards = true;
+    // 0 none, 1 fastest, 2 default, 3 maximum; another value keeps the default.
+    int CompressionLevel = 2;
 };
 
 class TDeckPages {

@@ -6,6 +6,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QFile>
+
 #include <exception>
 #include <memory>
 
@@ -55,9 +57,11 @@ private:
 
 // The rows are fetched only when their image is written and let go right after. Rows that cannot
 // be had are told through the flag: the document written is then no success.
-void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImageSource& image, std::shared_ptr<bool> fetchFailed) {
-    const auto provideRows = [fetch = image.FetchRows, fetchFailed](Pipeline* pipeline) {
-        const QByteArray rows = fetch ? fetch() : QByteArray();
+void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImageSource& image, std::shared_ptr<bool> fetchFailed,
+                    int zlibLevel) {
+    const auto provideRows = [fetch = image.FetchRows, fetchFailed, zlibLevel](Pipeline* pipeline) {
+        QByteArray rows = fetch ? fetch() : QByteArray();
+        if (zlibLevel != 0 && !rows.isEmpty()) rows = Redeflate(rows, zlibLevel);
         if (rows.isEmpty()) *fetchFailed = true;
         pipeline->write(reinterpret_cast<const unsigned char*>(rows.constData()), std::size_t(rows.size()));
         pipeline->finish();
@@ -82,15 +86,47 @@ std::string DecodedData(QPDFObjectHandle stream) {
 }
 
 // False when a marker names no image of the list.
-bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images, const std::shared_ptr<bool>& fetchFailed) {
+bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images, const std::shared_ptr<bool>& fetchFailed,
+                    int zlibLevel) {
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
         if (!IsMarkerCandidate(object)) continue;
         const int index = MarkerIndex(DecodedData(object));
         if (index < 0) continue;
         if (index >= int(images.size())) return false;
-        PutPackedImage(object, images[std::size_t(index)], fetchFailed);
+        PutPackedImage(object, images[std::size_t(index)], fetchFailed, zlibLevel);
     }
     return true;
+}
+
+// False when the target refused a write.
+bool WriteTo(QPDF& pdf, int compressionLevel, QIODevice& target) {
+    TDevicePipeline output(target);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&output);
+    // Otherwise streams stay as they are: the packed rows and the page contents are compressed
+    // already.
+    SetPdfWriterCompression(writer, compressionLevel);
+    writer.write();
+    return !output.Failed();
+}
+
+// The document is opened twice: streams deflated again read their painted bytes from the second
+// reader while the first is written. A document without packed images has no markers to swap.
+bool FinishAndWrite(const std::function<void(QPDF&)>& open, const std::vector<TPdfPackedImageSource>& images,
+                    const TPdfFinish& finish, QIODevice& target) {
+    try {
+        QPDF pdf;
+        const auto source = std::make_shared<QPDF>();
+        open(pdf);
+        open(*source);
+        FinishPdfDocument(pdf, source, finish);
+        const auto fetchFailed = std::make_shared<bool>(false);
+        if (!images.empty() && !ReplaceMarkers(pdf, images, fetchFailed, RedeflateLevel(finish.CompressionLevel)))
+            return false;
+        return WriteTo(pdf, finish.CompressionLevel, target) && !*fetchFailed;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -107,23 +143,17 @@ QImage PdfPackedImageMarker(int index) {
 }
 
 bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
-                              QIODevice& target) {
+                              QIODevice& target, const TPdfFinish& finish) {
     if (images.size() > std::size_t(MaxMarkedImages)) return false;
-    try {
-        QPDF pdf;
-        pdf.processMemoryFile("cards.pdf", document.constData(), std::size_t(document.size()));
-        const auto fetchFailed = std::make_shared<bool>(false);
-        if (!ReplaceMarkers(pdf, images, fetchFailed)) return false;
-        TDevicePipeline output(target);
-        QPDFWriter writer(pdf);
-        writer.setOutputPipeline(&output);
-        // Streams stay as they are: the packed rows and the page contents are compressed already.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.write();
-        return !output.Failed() && !*fetchFailed;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const auto open = [&document](QPDF& reader) {
+        reader.processMemoryFile("cards.pdf", document.constData(), std::size_t(document.size()));
+    };
+    return FinishAndWrite(open, images, finish, target);
+}
+
+bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {
+    const std::string fileName = QFile::encodeName(paintedFile).toStdString();
+    return FinishAndWrite([&fileName](QPDF& reader) { reader.processFile(fileName.c_str()); }, {}, finish, target);
 }
 
 }  // namespace tavomir

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/PdfDocumentFinish.h"
+
 namespace tavomir {
 
 // Rows of an opaque 8-bit RGB picture, each led by its PNG filter byte, as one zlib stream.
@@ -37,8 +39,13 @@ QImage PdfPackedImageMarker(int index);
 // Writes the PDF document to the target with every marker image replaced by its packed image,
 // object by object, so that only the image being written is in memory; false when the document
 // cannot be read, a marker names no image of the list, an image's rows cannot be had or the target
-// refuses a write.
+// refuses a write. The document is finished as the finish says, and the packed rows are deflated
+// again at its compression level.
 bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
-                              QIODevice& target);
+                              QIODevice& target, const TPdfFinish& finish = {});
+
+// Writes the PDF document painted into the file to the target, finished as the finish says; false
+// when the document cannot be read or the target refuses a write.
+bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target);
 
 }  // namespace tavomir

@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 #include "platform/FileResult.h"
 
 namespace tavomir {
@@ -27,9 +29,15 @@ protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
-    QString Cause();
-
     QString FWriteFailure;
 };
+
+// The block written through write until all of it is written or the system refuses; a refusal
+// keeps its cause in failure (the first one only) and writes nothing more after it. What write
+// gives back is what QFileDevice::writeData gives.
+qint64 WriteWholeBlock(QFileDevice& file, const char* data, qint64 length, QString& failure,
+                       const std::function<qint64(const char*, qint64)>& write);
+// Why the file refused its last bytes.
+QString WriteRefusalCause(QFileDevice& file);
 
 }  // namespace tavomir

@@ -101,6 +101,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FEngine = std::make_unique<TEngine>(*FLog);
     FEngine->SetWindowRoles(TWindowRoles::Of(*this));
     FEngine->SetSettingsModule(FModule.get());
+    FEngine->SetLinkWindow(this);
+    CreateLinkWatch();
     RegisterBuildServices(FExecutors, FSteps, *FLog);
     CreateFirstDeck();
     SelectDeckTab(0);

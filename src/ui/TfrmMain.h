@@ -17,6 +17,7 @@
 #include "render/TBuildSteps.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/host/TLog.h"
+#include "linking/ILinkWindow.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
 #include "ui/SessionFiles.h"
@@ -56,7 +57,8 @@ class TfrmMain : public QMainWindow,
                  public IHintPanel,
                  public IScriptCounters,
                  public IValidationSupport,
-                 public IBuildControls {
+                 public IBuildControls,
+                 public ILinkWindow {
     Q_OBJECT
 public:
     // Creates everything the window owns and reads its settings (FormCreate).
@@ -189,6 +191,19 @@ public:
     void ShowRendering(bool) override {}
     bool IsCanvasRealTime(const TDeck&) const override { return false; }
     void ShowCanvas(TDeck&) override {}
+    // ILinkWindow: the window keeps no data versions, linked-record window or list of the
+    // script's files yet, so those calls change nothing.
+    bool IsTestLinkFirst() const override;
+    bool IsTestLinkDisabled() const override;
+    int CheckedVersionIndex() const override { return -1; }
+    void LoadVersionList(const TDeck&) override {}
+    void SetDirectEditFile(const QString&, const QString&) override {}
+    void SetDirectEditMultiField(const QString&) override {}
+    void SetLinkWatchEnabled(bool enabled) override;
+    void AddExistingFile(const QString&) override {}
+    bool IsLinkWatchEnabled() const;
+    // How often the watch of linked files looks at their dates (a second unless changed).
+    void SetLinkWatchInterval(int milliseconds);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -221,6 +236,9 @@ private:
     int DeckIndexOfEditor(const QObject* editor) const;
     void pcEditChange();
     void timStartTimer();
+    // TfrmMain_Link.cpp: the watch of linked files.
+    void CreateLinkWatch();
+    void timLinkAutoTimer();
     // TfrmMain_Settings.cpp: settings, fonts and the scripts of the last run.
     void ApplySettings();
     void ApplyEditorSettings(TScriptEditor& editor) const;
@@ -277,6 +295,7 @@ private:
     QPushButton* btnCancel = nullptr;
     QMenu* popMRU = nullptr;
     QTimer* timStart = nullptr;
+    QTimer* timLinkAuto = nullptr;
     std::map<QString, QAction*> FActions;
     // The buttons of the left bar with their row and slot.
     struct TLeftButton {
