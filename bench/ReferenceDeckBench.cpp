@@ -13,7 +13,8 @@
 //     TAVOMIR_BENCH_CARDS=10800 build/release/bench/tavomir_bench --benchmark_filter=ReferenceDeck
 // TAVOMIR_BENCH_SMOKE runs nine cards, for CI. TAVOMIR_BENCH_DBMEMORY sets the card store's
 // memory budget in megabytes (setting "dbmemory"); the counter store_spilled_mb says how much of
-// the store went to its spill file.
+// the store went to its spill file. TAVOMIR_BENCH_WORKERS sets how many threads draw the cards
+// (one for every two processors when unset).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -165,6 +166,7 @@ bool RunJob(const QDir& folder, bool rowsDuringBuild, bool oneThread, TStepTimes
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     if (oneThread) driver.SetCardWorkers(1);
+    else driver.SetCardWorkers(qEnvironmentVariableIntValue("TAVOMIR_BENCH_WORKERS"));
     if (rowsDuringBuild) KeepPngRowsDuringBuild(deck);
     else steps.PrepareOutputs = nullptr;
     const double buildCpuBefore = ProcessCpuSeconds();

@@ -215,13 +215,14 @@ void TBuildDriver::RunCardLoop() {
     FLines = nullptr;
 }
 
-// One worker a processor, as many as there are cards to draw, unless the settings ask for one.
+// One worker for every two processors (the store compresses the drawn cards on the others), when
+// there are two cards or more to draw and the executors allow it, unless the caller chose.
 int TBuildDriver::CardWorkerCount() const {
     if (FCardWorkers > 0) return FCardWorkers;
     if (!FExecutors.SideBySide()) return 1;
     int drawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
-    return drawn < 2 ? 1 : std::max(1, QThread::idealThreadCount());
+    return drawn < 2 ? 1 : std::max(1, QThread::idealThreadCount() / 2);
 }
 
 // The cards 1 to the card count as the loop above runs them, each drawn by a worker and taken

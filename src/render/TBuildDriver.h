@@ -32,8 +32,8 @@ public:
 
     // Quick builds of the current card may switch the progress bars off; they are on otherwise.
     void SetShowProgress(bool shown) { FShowProgress = shown; }
-    // How many threads draw cards whose lines cannot make them depend on each other; 0 one a
-    // processor, 1 the build's own thread alone.
+    // How many threads draw cards whose lines cannot make them depend on each other; 0 one for
+    // every two processors, 1 the build's own thread alone.
     void SetCardWorkers(int count) { FCardWorkers = count; }
 
     // Builds the deck the last validation left valid. The card store ends with one record per
