@@ -5,38 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include <vector>
-
-#include "deck/TDeck.h"
-#include "deck/host/TLog.h"
-#include "deck/store/TDMData.h"
-#include "engine/TEngine.h"
-#include "output/BuildServices.h"
+#include "BuiltDeckOutcome.h"
 #include "render/CardIndependence.h"
-#include "render/DirectiveExecutors.h"
-#include "render/TBuildDriver.h"
-#include "render/TBuildSteps.h"
-#include "support/TRecordingLogView.h"
-#include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
 
 namespace tavomir {
 namespace {
-
-struct TBuildOutcome {
-    bool DrawnApart = false;
-    QStringList Log;
-    std::vector<QImage> Cards;
-    QString UsedFiles;
-    QImage LastBitmap;
-};
 
 // Rows with a picture that one row lacks (its card logs the missing file), texts read from the
 // rows and every shape the check lets through.
@@ -76,61 +54,22 @@ void WriteRows(const QString& folder) {
                (row == 7 ? "missing.png" : "picture.png") + ",\"Rule text of card " + QByteArray::number(row) +
                ", which wraps.\"\n";
     testing::WriteFile(folder + QStringLiteral("/cards.csv"), csv);
-    QImage picture(60, 60, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setBrush(QColor(200, 30, 30));
-    painter.drawEllipse(5, 5, 50, 50);
-    painter.end();
-    ASSERT_TRUE(picture.save(folder + QStringLiteral("/picture.png")));
+    testing::WriteDiscPicture(folder + QStringLiteral("/picture.png"), QColor(200, 30, 30));
 }
 
-std::vector<QImage> StoredCards(TDeck& deck) {
-    std::vector<QImage> cards;
-    TDMData& store = deck.CardStore();
-    for (int card = 1; card <= deck.Cards().CardCount; ++card)
-        if (store.LocateCard(card)) cards.push_back(store.GetCardImage());
-    return cards;
-}
+using testing::ExpectSameOutcome;
+
+struct TBuildOutcome : testing::TBuiltDeckOutcome {
+    bool DrawnApart = false;  // the check let the cards be drawn apart
+};
 
 TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers) {
-    TRecordingMainWindow window;
-    window.SetQuiet(true);
-    TRecordingLogView view;
-    TLog log(&window);
-    log.SetLines(&view);
-    TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    TDeck deck(TWindowRoles::Of(window));
-    deck.ResetDeckSettings();
-    deck.SetFileName(scriptFile);
-    deck.Document().WorkFolder = QFileInfo(scriptFile).absolutePath() + u'/';
-    engine.ValidateDeck(deck, script);
-    EXPECT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
-    TDirectiveExecutors executors;
-    TBuildSteps steps;
-    RegisterBuildServices(executors, steps, log);
     TBuildOutcome outcome;
-    outcome.DrawnApart = CardDependence(deck, int(deck.ScriptLines().size())).isEmpty();
-    TBuildDriver driver(engine, engine.Log(), executors, steps);
-    driver.SetCardWorkers(workers);
-    driver.BuildDeck(deck);
-    EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
-    // The log's timings differ from run to run.
-    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|\\w+ \\d\\d:)")));
-    outcome.Cards = StoredCards(deck);
-    outcome.UsedFiles = deck.GetUsedFilesText();
-    outcome.LastBitmap = deck.CardState().Work.Bitmap(TARGET_CARD);
+    static_cast<testing::TBuiltDeckOutcome&>(outcome) =
+        testing::ValidateAndBuildAlone(scriptFile, script, 0, workers, [&outcome](TDeck& deck) {
+            outcome.DrawnApart = CardDependence(deck, int(deck.ScriptLines().size())).isEmpty();
+        });
     return outcome;
-}
-
-void ExpectSameOutcome(const TBuildOutcome& apart, const TBuildOutcome& inOrder, const QString& deck) {
-    EXPECT_EQ(apart.Log, inOrder.Log) << deck.toStdString();
-    EXPECT_EQ(apart.UsedFiles, inOrder.UsedFiles) << deck.toStdString();
-    EXPECT_EQ(apart.LastBitmap, inOrder.LastBitmap) << deck.toStdString();
-    ASSERT_EQ(apart.Cards.size(), inOrder.Cards.size()) << deck.toStdString();
-    for (std::size_t card = 0; card < inOrder.Cards.size(); ++card)
-        EXPECT_EQ(apart.Cards[card], inOrder.Cards[card]) << deck.toStdString() << ", card " << card + 1;
 }
 
 class CardsSideBySide : public ::testing::Test {

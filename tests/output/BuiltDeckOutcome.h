@@ -1,0 +1,103 @@
+// What a deck validated and built in a tab of its own leaves behind, for tests that build the same
+// script in different ways and compare: the log without its timings, every stored card's pixels
+// in card order, the list of used files and the card bitmap the deck ends with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "deck/store/TDMData.h"
+#include "engine/TEngine.h"
+#include "output/BuildServices.h"
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "render/TBuildSteps.h"
+#include "support/TRecordingLogView.h"
+#include "support/TRecordingMainWindow.h"
+
+namespace tavomir::testing {
+
+struct TBuiltDeckOutcome {
+    QStringList Log;
+    std::vector<QImage> Cards;
+    QString UsedFiles;
+    QImage LastBitmap;
+};
+
+// A 60 x 60 picture: a disc of the colour on a transparent ground.
+inline void WriteDiscPicture(const QString& fileName, QColor color) {
+    QImage picture(60, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setBrush(color);
+    painter.drawEllipse(5, 5, 50, 50);
+    painter.end();
+    ASSERT_TRUE(picture.save(fileName));
+}
+
+inline std::vector<QImage> StoredCards(TDeck& deck) {
+    std::vector<QImage> cards;
+    TDMData& store = deck.CardStore();
+    for (int card = 1; card <= deck.Cards().CardCount; ++card)
+        if (store.LocateCard(card)) cards.push_back(store.GetCardImage());
+    return cards;
+}
+
+// One tab of its own (window, log, engine, deck, the program's executors) validates the script
+// as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
+// cardWorkers 0 lets the build choose. inspect sees the validated deck before the build.
+template <typename TInspect>
+TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
+                                        int cardWorkers, TInspect inspect) {
+    TRecordingMainWindow window;
+    if (deckNumber != 0) window.SetDeckNumber(deckNumber);
+    window.SetQuiet(true);
+    TRecordingLogView view;
+    TLog log(&window);
+    log.SetLines(&view);
+    TEngine engine(log);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
+    TDeck deck(TWindowRoles::Of(window));
+    deck.ResetDeckSettings();
+    deck.SetFileName(scriptFile);
+    deck.Document().WorkFolder = QFileInfo(scriptFile).absolutePath() + u'/';
+    engine.ValidateDeck(deck, script);
+    EXPECT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
+    inspect(deck);
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    RegisterBuildServices(executors, steps, log);
+    TBuildDriver driver(engine, engine.Log(), executors, steps);
+    driver.SetCardWorkers(cardWorkers);
+    driver.BuildDeck(deck);
+    EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
+    TBuiltDeckOutcome outcome;
+    // The log's timings differ from run to run.
+    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|\\w+ \\d\\d:)")));
+    outcome.Cards = StoredCards(deck);
+    outcome.UsedFiles = deck.GetUsedFilesText();
+    outcome.LastBitmap = deck.CardState().Work.Bitmap(TARGET_CARD);
+    return outcome;
+}
+
+inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
+                              const QString& deck) {
+    EXPECT_EQ(actual.Log, expected.Log) << deck.toStdString();
+    EXPECT_EQ(actual.UsedFiles, expected.UsedFiles) << deck.toStdString();
+    EXPECT_EQ(actual.LastBitmap, expected.LastBitmap) << deck.toStdString();
+    ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();
+    for (std::size_t card = 0; card < expected.Cards.size(); ++card)
+        EXPECT_EQ(actual.Cards[card], expected.Cards[card]) << deck.toStdString() << ", card " << card + 1;
+}
+
+}  // namespace tavomir::testing
