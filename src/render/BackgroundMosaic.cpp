@@ -114,6 +114,19 @@ std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point
     return nearest;
 }
 
+// IntersectSegments, kept in this file so the window loop can take it inline.
+std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+    const double dx = c.x() - p.x(), dy = c.y() - p.y();
+    const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
+    const double denominator = dx * ey - dy * ex;
+    if (denominator == 0) return std::nullopt;
+    const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
+    const double alongWay = (fx * ey - fy * ex) / denominator;
+    const double alongSide = (fx * dy - fy * dx) / denominator;
+    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
+    return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
+}
+
 // Whether the way from the point to the centre reaches the line of the side at all: a side the
 // way's box does not touch cannot be crossed, and most pixels face one side or two.
 bool WayReachesSide(QPoint point, QPoint centre, const std::pair<QPoint, QPoint>& side) {
@@ -130,7 +143,7 @@ std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point)
     std::optional<QPoint> crossing;
     for (const auto& side : piece.Sides)
         if (WayReachesSide(point, piece.Centre, side))
-            if (const std::optional<QPoint> found = IntersectSegments(point, piece.Centre, side.first, side.second))
+            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side.first, side.second))
                 crossing = found;
     return crossing;
 }
@@ -251,15 +264,7 @@ std::optional<QPoint> IntersectLineWithSide(QPoint p, QPoint c, QPoint s1, QPoin
 }
 
 std::optional<QPoint> IntersectSegments(QPoint p, QPoint c, QPoint s1, QPoint s2) {
-    const double dx = c.x() - p.x(), dy = c.y() - p.y();
-    const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
-    const double denominator = dx * ey - dy * ex;
-    if (denominator == 0) return std::nullopt;
-    const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
-    const double alongWay = (fx * ey - fy * ex) / denominator;
-    const double alongSide = (fx * dy - fy * dx) / denominator;
-    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
-    return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
+    return SegmentCrossing(p, c, s1, s2);
 }
 
 std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
