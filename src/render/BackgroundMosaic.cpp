@@ -16,11 +16,29 @@ namespace {
 // Circular pieces lend the colour a little inside their circle, where a window's pixels are kept.
 constexpr double CircleBorderShare = 0.99;
 
-QPoint RoundedPoint(double x, double y) { return {RoundHalfEvenInt(x), RoundHalfEvenInt(y)}; }
+// RoundHalfEvenInt without its branches: the pixel loop rounds several points for every pixel and
+// piece, all of them well inside the bitmap's range, where the default rounding of nearbyint
+// takes halves to even as well. Far values take the general rounding.
+int RoundedCoordinate(double value) {
+    constexpr double reach = 1 << 30;
+    if (!(value > -reach && value < reach)) return RoundHalfEvenInt(value);
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QPoint RoundedPoint(double x, double y) { return {RoundedCoordinate(x), RoundedCoordinate(y)}; }
+
+// PointDistance of two pixels, with the two common metrics worked out here instead of by a call.
+double PixelDistance(QPoint from, QPoint to, int metric) {
+    const double dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
+    if (metric == 0) return std::sqrt(dx * dx + dy * dy);
+    if (metric == 1) return dx + dy;
+    return PointDistance(from, to, metric);
+}
 
 // A piece with what the pixel loop asks of it worked out once.
 struct TPieceGeometry {
     const TObjRect* Piece;
+    TRectLTRB Box;
     QPoint Centre;
     std::array<std::pair<QPoint, QPoint>, 4> Sides;
     double HalfMinSideSquared;
@@ -35,6 +53,7 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
     geometries.reserve(pieces.size());
     for (const TObjRect& piece : pieces)
         geometries.push_back({&piece,
+                              {piece.Left, piece.Top, piece.Right, piece.Bottom},
                               piece.Centre(),
                               {piece.SideSegment(1), piece.SideSegment(2), piece.SideSegment(3), piece.SideSegment(4)},
                               std::pow(std::max(0.0, piece.HalfMinSide()), 2),
@@ -49,7 +68,9 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
 // whole-pixel distances compare as the distances do.
 bool Protects(const TPieceGeometry& piece, QPoint point) {
     if (!piece.Window) return false;
-    if (!piece.Circle) return piece.Piece->ContainsPoint(point);
+    if (!piece.Circle)
+        return piece.Box.Left <= point.x() && point.x() <= piece.Box.Right && piece.Box.Top <= point.y() &&
+               point.y() <= piece.Box.Bottom;
     const double dx = point.x() - piece.Centre.x(), dy = point.y() - piece.Centre.y();
     return dx * dx + dy * dy < piece.HalfMinSideSquared;
 }
@@ -57,7 +78,7 @@ bool Protects(const TPieceGeometry& piece, QPoint point) {
 // What the nearest of several points is chosen by: the distance, or for the Euclidean metric its
 // square, which orders the points alike without a root.
 double NearnessKey(QPoint from, QPoint to, int metric) {
-    if (metric != 0) return PointDistance(from, to, metric);
+    if (metric != 0) return PixelDistance(from, to, metric);
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     return dx * dx + dy * dy;
 }
@@ -82,8 +103,8 @@ std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point
         const double share = first / (first + second);
         const auto& [start, end] = piece.Sides[side];
         const QPoint onSide = start.y() == end.y()
-                                  ? QPoint(RoundHalfEvenInt(start.x() + (end.x() - start.x()) * share), start.y())
-                                  : QPoint(start.x(), RoundHalfEvenInt(start.y() + (end.y() - start.y()) * share));
+                                  ? QPoint(RoundedCoordinate(start.x() + (end.x() - start.x()) * share), start.y())
+                                  : QPoint(start.x(), RoundedCoordinate(start.y() + (end.y() - start.y()) * share));
         const double distance = NearnessKey(point, onSide, metric);
         if (distance < nearestDistance) {
             nearest = onSide;
@@ -91,6 +112,19 @@ std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point
         }
     }
     return nearest;
+}
+
+// IntersectSegments, kept in this file so the window loop can take it inline.
+std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+    const double dx = c.x() - p.x(), dy = c.y() - p.y();
+    const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
+    const double denominator = dx * ey - dy * ex;
+    if (denominator == 0) return std::nullopt;
+    const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
+    const double alongWay = (fx * ey - fy * ex) / denominator;
+    const double alongSide = (fx * dy - fy * dx) / denominator;
+    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
+    return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
 }
 
 // Whether the way from the point to the centre reaches the line of the side at all: a side the
@@ -109,7 +143,7 @@ std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point)
     std::optional<QPoint> crossing;
     for (const auto& side : piece.Sides)
         if (WayReachesSide(point, piece.Centre, side))
-            if (const std::optional<QPoint> found = IntersectSegments(point, piece.Centre, side.first, side.second))
+            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side.first, side.second))
                 crossing = found;
     return crossing;
 }
@@ -174,7 +208,7 @@ private:
                 if (!FBitmap.valid(*border)) continue;
                 color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border->y()))[border->x()];
             }
-            const double distance = PointDistance(point, *border, FStyle.Metric);
+            const double distance = PixelDistance(point, *border, FStyle.Metric);
             FContributions.push_back({-piece.Piece->Weight * distance, distance, color});
         }
     }
@@ -230,15 +264,7 @@ std::optional<QPoint> IntersectLineWithSide(QPoint p, QPoint c, QPoint s1, QPoin
 }
 
 std::optional<QPoint> IntersectSegments(QPoint p, QPoint c, QPoint s1, QPoint s2) {
-    const double dx = c.x() - p.x(), dy = c.y() - p.y();
-    const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
-    const double denominator = dx * ey - dy * ex;
-    if (denominator == 0) return std::nullopt;
-    const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
-    const double alongWay = (fx * ey - fy * ex) / denominator;
-    const double alongSide = (fx * dy - fy * dx) / denominator;
-    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
-    return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
+    return SegmentCrossing(p, c, s1, s2);
 }
 
 std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {

@@ -1,7 +1,10 @@
 // The plane geometry of the BACKGROUND mosaic and the mosaic on small bitmaps.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <optional>
+#include <vector>
 
 #include "render/BackgroundMosaic.h"
 
@@ -78,6 +81,51 @@ TEST(BackgroundMosaicTest, NothingIsPaintedWithoutPiecesOrOutsideTheArea) {
     EXPECT_EQ(bitmap.pixel(4, 10), qRgb(255, 0, 0));
     EXPECT_EQ(bitmap.pixel(5, 10), qRgb(1, 2, 3));
     EXPECT_EQ(bitmap.pixel(15, 10), qRgb(1, 2, 3));
+}
+
+// A background of every colour the loop might read, and the pieces of each layout on it.
+QImage Backdrop() {
+    QImage bitmap(64, 48, QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) bitmap.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 0xFF));
+    return bitmap;
+}
+
+struct TMosaicLayout {
+    const char* Name;
+    const char* Digest;  // MD5 of the painted bits, taken from the straightforward per-pixel mosaic
+    std::vector<TObjRect> Pieces;
+    TMosaicStyle Style;
+};
+
+std::vector<TMosaicLayout> MosaicLayouts() {
+    const TObjRect window({6, 5, 20, 17}, 0, 0, 0.02, 0xFFFFFF);
+    const TObjRect roundWindow({40, 8, 57, 23}, 0, 1, 0.05, 0xFFFFFF);
+    const TObjRect colored({25, 28, 45, 44}, 1, 0, 0.03, 0x2040C0);
+    const TObjRect roundColored({-6, 30, 14, 52}, 1, 1, 0.1, 0xC04020);
+    const TObjRect offBitmap({55, 40, 80, 60}, 0, 0, 0.04, 0xFFFFFF);
+    const TObjRect overlapping({15, 12, 30, 25}, 1, 0, 0.2, 0x20C040);
+    return {
+        {"one window", "8c78f6c81cf655df02f216a022aaaae0", {window}, {}},
+        {"windows and colours, Euclidean", "a148f146afc7da49e75e67ca1019a690", {window, roundWindow, colored, roundColored}, {0, 1, 4, 40, -30, 7}},
+        {"windows and colours, Manhattan", "b8ee9fd6a0335dc4464574b1a47298b6", {window, roundWindow, colored, roundColored}, {1, 2, 6, 40, -30, 7}},
+        {"windows and colours, Minkowski", "d56f1a1aca10b16c574cd6971edf8303", {window, roundWindow, colored, roundColored}, {2, 3, 5, -20, 10, 90}},
+        {"overlaps and a window off the bitmap", "fa97f270f61b435d0c28f696ecc3bf30", {window, overlapping, offBitmap, colored}, {0, 4, 3, 255, 0, -255}},
+        {"colours alone", "ffd0bfb9202660dcf29910a886ed89bd", {colored, roundColored, overlapping}, {1, 1, 50, 9, 9, 9}},
+    };
+}
+// The pixel loop takes shortcuts (its own rounding and distances); every layout must still paint
+// the very bytes the plain formulas gave.
+TEST(BackgroundMosaicTest, LayoutsPaintTheBytesOfThePlainFormulas) {
+    for (const TMosaicLayout& layout : MosaicLayouts()) {
+        QImage bitmap = Backdrop();
+        const QImage before = bitmap.copy();
+        DrawRectMosaic(bitmap, {2, 1, 62, 47}, layout.Pieces, layout.Style);
+        EXPECT_NE(bitmap, before) << layout.Name;
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArrayView(bitmap.constBits(), bitmap.sizeInBytes()), QCryptographicHash::Md5);
+        EXPECT_EQ(digest.toHex().toStdString(), layout.Digest) << layout.Name;
+    }
 }
 
 }  // namespace
