@@ -220,6 +220,11 @@ void TBuildDriver::RunCardLoop() {
 int TBuildDriver::CardWorkerCount() const {
     if (FCardWorkers > 0) return FCardWorkers;
     if (!FExecutors.SideBySide()) return 1;
+    // Highlights name the editor's lines and the real-time canvas shows each line: both are the
+    // window's, on this thread.
+    if (IBuildControls* controls = FWindowRoles.Build;
+        controls && (controls->IsHighlightAll() || controls->IsCanvasRealTime(*FDeck)))
+        return 1;
     int drawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
     return drawn < 2 ? 1 : std::max(1, QThread::idealThreadCount() / 2);

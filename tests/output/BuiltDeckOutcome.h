@@ -55,7 +55,8 @@ inline std::vector<QImage> StoredCards(TDeck& deck) {
 
 // One tab of its own (window, log, engine, deck, the program's executors) validates the script
 // as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
-// cardWorkers 0 lets the build choose. inspect sees the validated deck before the build.
+// cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
+// build.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
                                         int cardWorkers, TInspect inspect) {
@@ -73,7 +74,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     deck.Document().WorkFolder = QFileInfo(scriptFile).absolutePath() + u'/';
     engine.ValidateDeck(deck, script);
     EXPECT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
-    inspect(deck);
+    inspect(deck, window);
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);

@@ -63,11 +63,15 @@ struct TBuildOutcome : testing::TBuiltDeckOutcome {
     bool DrawnApart = false;  // the check let the cards be drawn apart
 };
 
-TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers) {
+// workers 0 lets the build choose; highlightAll is the window's switch that tints every line's
+// drawn area.
+TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers,
+                               bool highlightAll = false) {
     TBuildOutcome outcome;
-    static_cast<testing::TBuiltDeckOutcome&>(outcome) =
-        testing::ValidateAndBuildAlone(scriptFile, script, 0, workers, [&outcome](TDeck& deck) {
+    static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
+        scriptFile, script, 0, workers, [&](TDeck& deck, TRecordingMainWindow& window) {
             outcome.DrawnApart = CardDependence(deck, int(deck.ScriptLines().size())).isEmpty();
+            window.SetHighlightAll(highlightAll);
         });
     return outcome;
 }
@@ -88,6 +92,16 @@ TEST_F(CardsSideBySide, IndependentCardsDrawnByWorkersEqualCardsDrawnInOrder) {
     for (const int workers : {2, 5})
         ExpectSameOutcome(ValidateAndBuild(file, IndependentScript, workers), inOrder,
                           QStringLiteral("%1 workers").arg(workers));
+}
+
+// Highlights take the editor's line texts, which only the window's thread may read: the build
+// draws in order then, whatever the processors.
+TEST_F(CardsSideBySide, HighlightedDrawingsStayAsOneThreadTintsThem) {
+    WriteRows(Folder.path());
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    const TBuildOutcome inOrder = ValidateAndBuild(file, IndependentScript, 1, true);
+    ExpectSameOutcome(ValidateAndBuild(file, IndependentScript, 0, true), inOrder, QStringLiteral("highlighted"));
+    EXPECT_NE(inOrder.Cards.front(), ValidateAndBuild(file, IndependentScript, 1).Cards.front());
 }
 
 TEST_F(CardsSideBySide, CardsThatDependOnEachOtherAreDrawnInOrder) {

@@ -44,7 +44,8 @@ const QString ShapesScript = QStringLiteral(
 using testing::TBuiltDeckOutcome;
 
 TBuiltDeckOutcome ValidateAndBuild(int deckNumber, const QString& folder, const QString& script) {
-    return testing::ValidateAndBuildAlone(folder + QStringLiteral("/deck.tvm"), script, deckNumber, 0, [](TDeck&) {});
+    return testing::ValidateAndBuildAlone(folder + QStringLiteral("/deck.tvm"), script, deckNumber, 0,
+                                          [](TDeck&, TRecordingMainWindow&) {});
 }
 
 void WriteDeckFolder(const QString& folder, QColor pictureColor) {
