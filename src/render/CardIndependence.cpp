@@ -7,6 +7,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
+#include "vocabulary/ParameterTokens.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -56,9 +57,9 @@ bool IsPlainNumber(const QString& text) {
 }
 
 bool IsPlainColor(const QString& text) {
-    static const QRegularExpression hexColor(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
     const QString color = text.trimmed();
-    return color.isEmpty() || hexColor.match(color).hasMatch();
+    return color.isEmpty() ||
+           ((color.size() == 7 || color.size() == 9) && IsHashTextOfChars(color, u"#0123456789ABCDEF"));
 }
 
 bool IsPlainText(const QString& text) {

@@ -244,10 +244,7 @@ void TBuildDriver::RunCardsApart(int workerCount) {
                          workerCount);
     int lastDrawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
-        if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
-        FDeck->ClearTracks();
-        if (FCancelled || (FModule && !FModule->Running())) {
-            FCancelled = true;
+        if (!StartCardPass()) {
             workers.Stop();
         } else {
             EnsureCardRecord(card);
@@ -290,16 +287,20 @@ void TBuildDriver::DeleteTempFiles() {
 }
 
 void TBuildDriver::RunCardPass(int loopCard, int card) {
-    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
-    FDeck->ClearTracks();
-    if (FCancelled || (FModule && !FModule->Running())) {
-        FCancelled = true;
-        return;
-    }
+    if (!StartCardPass()) return;
     RestoreFontSmoothing();
     if (card > 0) EnsureCardRecord(card);
     if (card == 0 || IsDrawn(card)) DrawPass(loopCard, card);
     ShowCardProgress(card);
+}
+
+// The window gets its turn; the track list empties, as before every card; false once the user
+// cancelled.
+bool TBuildDriver::StartCardPass() {
+    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+    FDeck->ClearTracks();
+    if (FCancelled || (FModule && !FModule->Running())) FCancelled = true;
+    return !FCancelled;
 }
 
 void TBuildDriver::RunStep(const TBuildSteps::TDeckStep& step) {

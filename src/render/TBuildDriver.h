@@ -67,6 +67,7 @@ private:
     void RedrawUnseen(int card);
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
+    bool StartCardPass();
     // TBuildDriver_Card.cpp: one card or the canvas.
     void EnsureCardRecord(int card);
     bool IsDrawn(int card) const;

@@ -6,7 +6,6 @@
 #include <QPolygon>
 
 #include <algorithm>
-#include <cmath>
 
 #include "render/CardStateReset.h"
 #include "render/DrawGraphicTransformed.h"
