@@ -2,6 +2,7 @@
 #include "render/GradientFill.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "render/FillPixels.h"
@@ -113,6 +114,20 @@ std::optional<TShapedGradient> ShapeOfAngle(TDeck& deck, const TGradientText& re
 // Mask colours are plain colour texts; the border's needs no other colour to differ from.
 TFill GradientFillOf(const QString& gradient, const QString& maskColor) { return {true, true, maskColor, gradient}; }
 
+// The border and inside fills; a gradient's mask colour comes from maskOf (with inside off for
+// the border's), asked only for a fill that is a gradient.
+TShapeFills ShapeFillsOf(const QString& borderText, const QString& insideText,
+                         const std::function<QString(bool inside)>& maskOf) {
+    TShapeFills fills;
+    if (HasSeveralColors(borderText)) fills.Border = GradientFillOf(borderText, maskOf(false));
+    else fills.Border = {true, false, borderText, QString()};
+    if (!insideText.isEmpty() && insideText.compare(u"EMPTY", Qt::CaseInsensitive) != 0) {
+        if (HasSeveralColors(insideText)) fills.Inside = GradientFillOf(insideText, maskOf(true));
+        else fills.Inside = {true, false, insideText, QString()};
+    }
+    return fills;
+}
+
 }  // namespace
 
 // gradient -> colour {colour} [codes], codes -> "@" angle {"@" angle} | amounts; amounts -> "&" n
@@ -155,16 +170,14 @@ void FillGradient(TDeck& deck, QImage& bitmap, const TRectLTRB& box, const QStri
 }
 
 TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QString& insideText) {
-    TShapeFills fills;
-    if (HasSeveralColors(borderText))
-        fills.Border = GradientFillOf(borderText, deck.Colors().GradientMaskColor(QString(), QString()));
-    else fills.Border = {true, false, borderText, QString()};
-    if (!insideText.isEmpty() && insideText.compare(u"EMPTY", Qt::CaseInsensitive) != 0) {
-        if (HasSeveralColors(insideText))
-            fills.Inside = GradientFillOf(insideText, deck.Colors().GradientMaskColor(insideText, borderText));
-        else fills.Inside = {true, false, insideText, QString()};
-    }
-    return fills;
+    return ShapeFillsOf(borderText, insideText, [&](bool inside) {
+        return inside ? deck.Colors().GradientMaskColor(insideText, borderText)
+                      : deck.Colors().GradientMaskColor(QString(), QString());
+    });
+}
+
+TShapeFills PlaceholderShapeFills(const QString& borderText, const QString& insideText) {
+    return ShapeFillsOf(borderText, insideText, [](bool inside) { return GradientPlaceholderColor(inside ? 2 : 1); });
 }
 
 void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth) {

@@ -46,6 +46,9 @@ struct TShapeFills {
     TFill Inside;
 };
 TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QString& insideText);
+// The same with the gradients drawn first in the fixed placeholder colours, the border's
+// "#FFFFFE" and the inside's "#FFFFFD", which a grid of many shapes keeps for all of them.
+TShapeFills PlaceholderShapeFills(const QString& borderText, const QString& insideText);
 // After the shape is drawn in the fills' colour texts: each gradient, border first, replaces its
 // mask colour within the shape's bounding box grown by the pen width.
 void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth);

@@ -8,19 +8,15 @@
 
 namespace tavomir {
 
-namespace {
-
-int ReadThickness(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
-    if (!parameters.Has(index)) return 1;
-    return std::max(1, call.Deck.ParseWidth(parameters.ForCard(index), call.Card == 0, true));
-}
-
-}  // namespace
-
 bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Applies()) return false;
     call.Deck.SetLayerDrawn(true);
     return true;
+}
+
+int ReadThickness(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
+    if (!parameters.Has(index)) return 1;
+    return std::max(1, call.Deck.ParseWidth(parameters.ForCard(index), call.Card == 0, true));
 }
 
 double ReadDeckUnit(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool horizontal) {

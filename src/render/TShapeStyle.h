@@ -22,6 +22,9 @@ namespace tavomir {
 bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters);
 // A position or length of the line in the deck's unit, across or down; 0 for an empty parameter.
 double ReadDeckUnit(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool horizontal);
+// The thickness at the index: a length across in pixels, not remembered; one pixel when the
+// parameter is absent or the length below one pixel.
+int ReadThickness(const TExecutorCall& call, const TExecutorParameters& parameters, int index);
 
 class TShapeStyle {
 public:

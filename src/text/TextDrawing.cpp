@@ -34,16 +34,12 @@ void ClipUnlessNoClip(QPainter& painter, const TRectLTRB& box, unsigned format) 
 }
 
 void DrawPlainText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box) {
+    if (deck.Resources().BrushBitmap().isNull()) return DrawBoxedText(painter, job.Text, box, job.Format);
     const std::vector<TPlacedLine> lines = PlaceTextLines(painter.font(), job.Text, box, job.Format);
     painter.save();
     ClipUnlessNoClip(painter, box, job.Format);
-    if (!deck.Resources().BrushBitmap().isNull()) {
-        const QRect area(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
-        TileGraphicInPath(painter, deck.Resources().BrushBitmap(), area, GlyphOutlines(painter.font(), lines));
-    } else {
-        const double ascent = QFontMetrics(painter.font()).ascent();
-        for (const TPlacedLine& line : lines) painter.drawText(line.TopLeft + QPointF(0, ascent), line.Text);
-    }
+    const QRect area(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    TileGraphicInPath(painter, deck.Resources().BrushBitmap(), area, GlyphOutlines(painter.font(), lines));
     painter.restore();
 }
 
@@ -85,6 +81,15 @@ double DrawOnce(QPainter& painter, TDeck& deck, const TTextJob& job, const TRect
 }
 
 }  // namespace
+
+void DrawBoxedText(QPainter& painter, const QString& text, const TRectLTRB& box, unsigned format) {
+    const std::vector<TPlacedLine> lines = PlaceTextLines(painter.font(), text, box, format);
+    painter.save();
+    ClipUnlessNoClip(painter, box, format);
+    const double ascent = QFontMetrics(painter.font()).ascent();
+    for (const TPlacedLine& line : lines) painter.drawText(line.TopLeft + QPointF(0, ascent), line.Text);
+    painter.restore();
+}
 
 TRectLTRB TextBox(const QFont& font, const TTextJob& job, const TRectLTRB& rectangle, bool widen) {
     if (job.OnCurve()) return rectangle;

@@ -62,6 +62,10 @@ TRectLTRB TextBox(const QFont& font, const TTextJob& job, const TRectLTRB& recta
 // what a curved text reports (negative when it does not fit its curve), else 0.
 double DrawJobText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box);
 
+// The text placed in the box by the format (TTextFormat bits) and drawn plainly with the
+// painter's font and pen, cut at the box unless the format lets it leave it.
+void DrawBoxedText(QPainter& painter, const QString& text, const TRectLTRB& box, unsigned format);
+
 // The painter's pen colour for a fill: its colour text through the deck's colour parser.
 QColor FillColor(TDeck& deck, const TFill& fill);
 

@@ -1,0 +1,148 @@
+// The executor of the hex grid and the registration of the board and counter executors.
+#include "text/BoardExecutors.h"
+
+#include <QPainter>
+
+#include "render/GradientFill.h"
+#include "render/GridExecutors.h"
+#include "render/HexGridLayout.h"
+#include "render/PolygonDrawing.h"
+#include "render/ShapePen.h"
+#include "render/SymbolExecutor.h"
+#include "render/TShapeStyle.h"
+#include "deck/TDeck.h"
+#include "text/TextDrawing.h"
+#include "text/TextLayout.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int SideIndex = 5;
+constexpr int FlagsIndex = 6;
+constexpr int BorderIndex = 7;
+constexpr int InnerIndex = 8;
+constexpr int ThicknessIndex = 9;
+
+THexGridArea ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    const QString& range = parameters.Range();
+    const bool byCardNumber = parameters.ByCardNumber();
+    THexGridArea area;
+    area.Left = deck.PickParamX(range, parameters.ForCard(1), call.Card, byCardNumber);
+    area.Top = deck.PickParamY(range, parameters.ForCard(2), call.Card, byCardNumber);
+    area.Width = deck.PickParamWidth(range, parameters.ForCard(3), call.Card, byCardNumber);
+    area.Height = deck.PickParamHeight(range, parameters.ForCard(4), call.Card, byCardNumber);
+    area.Side = deck.ParseWidthF(parameters.ForCard(SideIndex), call.Card == 0);
+    return area;
+}
+
+// The pens and brushes of the grid, and the two fills whose gradients are laid over it at the
+// end. The hexagons' pen is none with flag X; the dots keep the grid's pen.
+struct THexGridLook {
+    TShapeFills Fills;
+    int Thickness = 1;
+    QPen Pen;
+    QPen HexagonPen;
+    QBrush HexagonBrush;
+    QBrush DotBrush;
+};
+
+THexGridLook ReadLook(const TExecutorCall& call, const TExecutorParameters& parameters, const QString& flags) {
+    TDeck& deck = call.Deck;
+    QString border = parameters.ForCard(BorderIndex);
+    if (border.isEmpty()) border = QStringLiteral("#000000");
+    const QString inner = parameters.Has(InnerIndex) ? parameters.ForCard(InnerIndex) : QStringLiteral("EMPTY");
+    THexGridLook look;
+    look.Fills = PlaceholderShapeFills(border, inner);
+    look.Thickness = ReadThickness(call, parameters, ThicknessIndex);
+    const QColor borderColor = ColorToQColor(deck.Colors().ParseColor(look.Fills.Border.ColorText));
+    look.Pen = MakeShapePen(deck, call.State, borderColor, look.Thickness);
+    look.HexagonPen = flags.contains(u'X') ? QPen(Qt::NoPen) : look.Pen;
+    if (look.Fills.Inside.IsUsed)
+        look.HexagonBrush = MakeShapeBrush(deck, ColorToQColor(deck.Colors().ParseColor(look.Fills.Inside.ColorText)));
+    look.DotBrush = MakeShapeBrush(deck, borderColor);
+    return look;
+}
+
+// Draws every cell: its hexagon, its dot and its label.
+class THexGridPainter {
+public:
+    THexGridPainter(const TExecutorCall& call, QPainter& painter, const THexGridLook& look, const QString& flags,
+                    const THexGridArea& area)
+        : FPainter(painter), FLook(look), FSides{QString(), QString(), call.Deck.Resources().VertexStyles(), call.Deck.Run().Random},
+          FDots(flags.contains(u'D')), FLabels(flags, area) {
+        if (FLabels.IsEmpty()) return;
+        FPainter.setFont(CanvasQFont(call.Deck.CardState().Work.Font(call.State.TargetBitmap)));
+    }
+
+    void Draw(const THexCell& cell) {
+        FPainter.setPen(FLook.HexagonPen);
+        FPainter.setBrush(FLook.HexagonBrush);
+        DrawRegularPolygon(FPainter, cell.Box(), Hexagon, FSides);
+        if (FDots) DrawDot(cell);
+        if (!FLabels.IsEmpty()) DrawLabel(cell);
+    }
+
+private:
+    void DrawDot(const THexCell& cell) {
+        const QPoint centre = cell.Centre();
+        FPainter.setPen(FLook.Pen);
+        FPainter.setBrush(FLook.DotBrush);
+        FPainter.drawEllipse(QRect(centre - QPoint(1, 1), centre));
+    }
+
+    // One line is centred both ways; several are centred across and wrapped at the box's width.
+    void DrawLabel(const THexCell& cell) {
+        const QString label = FLabels.CellLabel(cell);
+        const QRect box = cell.LabelBox();
+        const unsigned format = label.contains(QChar(13)) ? TEXT_CENTER | TEXT_VCENTER | TEXT_WORDBREAK
+                                                          : TEXT_CENTER | TEXT_VCENTER | TEXT_SINGLELINE;
+        FPainter.setPen(QPen(Qt::black));
+        DrawBoxedText(FPainter, label, {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()}, format);
+    }
+
+    // Six corners with the rotation that puts them left and right: flat top and bottom.
+    static constexpr TRegularPolygon Hexagon{6, 1, 6, 90, false, {}};
+
+    QPainter& FPainter;
+    const THexGridLook& FLook;
+    TSideStyles FSides;
+    bool FDots;
+    THexLabels FLabels;
+};
+
+void DrawCells(const TExecutorCall& call, const THexGridLook& look, const QString& flags, const THexGridArea& area) {
+    QPainter painter(call.Target);
+    TDeck& deck = call.Deck;
+    if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
+        painter.setBrushOrigin(area.Left, area.Top);
+    THexGridPainter cells(call, painter, look, flags, area);
+    ForEachHexCell(area, [&](const THexCell& cell) { cells.Draw(cell); });
+}
+
+}  // namespace
+
+bool ExecHexGrid(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!StartShape(call, parameters)) return false;
+    TDeck& deck = call.Deck;
+    const THexGridArea area = ReadArea(call, parameters);
+    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("HEXGRID"));
+    const THexGridLook look = ReadLook(call, parameters, flags);
+    const TRectLTRB drawn{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
+    if (call.Target) {
+        DrawCells(call, look, flags, area);
+        PaintFillGradients(deck, *call.Target, look.Fills, GrownByPen(drawn, look.Thickness));
+    }
+    deck.RecordObjectRect(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
+    return true;
+}
+
+void RegisterBoardExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"GRID", ExecGrid);
+    executors.Register(u"HEXGRID", ExecHexGrid);
+    executors.Register(u"SYMBOL", ExecSymbol);
+}
+
+}  // namespace tavomir
