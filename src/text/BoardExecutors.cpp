@@ -112,13 +112,20 @@ private:
     THexLabels FLabels;
 };
 
-void DrawCells(const TExecutorCall& call, const THexGridLook& look, const QString& flags, const THexGridArea& area) {
+// Returns the box of the cells drawn together with the area: the lowered cells of the last row
+// reach below the area.
+QRect DrawCells(const TExecutorCall& call, const THexGridLook& look, const QString& flags, const THexGridArea& area) {
     QPainter painter(call.Target);
     TDeck& deck = call.Deck;
     if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
         painter.setBrushOrigin(area.Left, area.Top);
     THexGridPainter cells(call, painter, look, flags, area);
-    ForEachHexCell(area, [&](const THexCell& cell) { cells.Draw(cell); });
+    QRect covered(area.Left, area.Top, area.Width, area.Height);
+    ForEachHexCell(area, [&](const THexCell& cell) {
+        cells.Draw(cell);
+        covered |= cell.Box();
+    });
+    return covered;
 }
 
 }  // namespace
@@ -131,9 +138,11 @@ bool ExecHexGrid(const TExecutorCall& call) {
     const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("HEXGRID"));
     const THexGridLook look = ReadLook(call, parameters, flags);
     const TRectLTRB drawn{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
+    // The gradients cover every cell drawn, so that no placeholder colour is left below the area.
     if (call.Target) {
-        DrawCells(call, look, flags, area);
-        PaintFillGradients(deck, *call.Target, look.Fills, GrownByPen(drawn, look.Thickness));
+        const QRect covered = DrawCells(call, look, flags, area);
+        const TRectLTRB gradientArea{covered.left(), covered.top(), covered.left() + covered.width(), covered.top() + covered.height()};
+        PaintFillGradients(deck, *call.Target, look.Fills, GrownByPen(gradientArea, look.Thickness));
     }
     deck.RecordObjectRect(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
     return true;
