@@ -3,6 +3,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <optional>
 
 #include "render/PatternedLines.h"
@@ -56,24 +57,31 @@ void DrawFrame(QPainter& painter, const TRectLTRB& edges, const TGridLines& line
     segment(QPointF(edges.Left, bottom), QPointF(right, bottom));
 }
 
-// Lines that round to the same pixel as the one before are drawn once: a grid of more cells than
-// pixels repeats them.
+// Calls draw with the pixel of every cell line 1 .. parts - 1, once for each pixel: lines that
+// round to the pixel of the one before would draw it again. The pixel only moves one way as the
+// line's number grows, so the first line at the next pixel is found by halving, and a grid of
+// far more cells than pixels costs a few steps a pixel rather than one a cell.
+void ForEachCellLine(int parts, const std::function<int(int)>& pixelOf, const std::function<void(int)>& draw) {
+    for (int line = 1; line < parts;) {
+        const int pixel = pixelOf(line);
+        draw(pixel);
+        int same = line, other = parts;
+        while (other - same > 1) {
+            const int middle = same + (other - same) / 2;
+            (pixelOf(middle) == pixel ? same : other) = middle;
+        }
+        line = other;
+    }
+}
+
 void DrawCellLines(QPainter& painter, const TGridRectangle& rectangle, const TRectLTRB& edges,
                    const TGridLines& lines) {
-    std::optional<int> drawn;
-    for (int column = 1; column < lines.Columns; ++column) {
-        const int x = rectangle.Column(column, lines.Columns);
-        if (drawn == x) continue;
-        drawn = x;
+    ForEachCellLine(lines.Columns, [&](int column) { return rectangle.Column(column, lines.Columns); }, [&](int x) {
         DrawPatternedLine(painter, QPointF(x, edges.Top), QPointF(x, edges.Bottom - 2), lines.Pattern, lines.Distance);
-    }
-    drawn.reset();
-    for (int row = 1; row < lines.Rows; ++row) {
-        const int y = rectangle.Row(row, lines.Rows);
-        if (drawn == y) continue;
-        drawn = y;
+    });
+    ForEachCellLine(lines.Rows, [&](int row) { return rectangle.Row(row, lines.Rows); }, [&](int y) {
         DrawPatternedLine(painter, QPointF(edges.Left, y), QPointF(edges.Right - 2, y), lines.Pattern, lines.Distance);
-    }
+    });
 }
 
 }  // namespace

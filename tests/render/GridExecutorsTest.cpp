@@ -71,6 +71,19 @@ TEST_F(GridExecutorsTest, OneCellOrFewerEachWayDrawsTheFrameAlone) {
     }
 }
 
+TEST_F(GridExecutorsTest, MoreCellsThanPixelsLineEveryPixelOnce) {
+    // A billion columns over 300 pixels: a line on every column from the frame's left to the
+    // position of the right edge, which the last lines round to.
+    const QImage& card = Build({u"GRID=\"1\", 1, 1, 3, 2, #FF0000, 0, 1000000000, 1"_qs});
+    int red = 0;
+    for (int x = 90; x < 410; ++x) red += card.pixel(x, 150) == Red;
+    EXPECT_EQ(red, 301);
+    EXPECT_EQ(card.pixel(100, 150), Red);
+    EXPECT_EQ(card.pixel(400, 150), Red);
+    EXPECT_EQ(card.pixel(200, 299), Red);
+    EXPECT_EQ(card.pixel(200, 300), White);
+}
+
 TEST_F(GridExecutorsTest, ThePatternRunsAlongEveryFrameAndCellLineInEitherCase) {
     // Dots of one pixel, dashes and spaces of two with the one-pixel thickness: "OSDSOS" marks
     // the steps 0, 3, 4 and 7 of every ten from each line's start.
