@@ -25,37 +25,15 @@ constexpr double KeySlack = 1e-9;
 // How far below a distance its cut to millionths may lie, rounding included.
 constexpr double CutSlack = 2e-6;
 
-// One coordinate difference's part of a nearness key: the metric's sum before its root, which
-// orders distances as the distances do without taking the root per pixel and seed.
-template <int Metric>
-double KeyTerm(double delta) {
-    if constexpr (Metric == 0) {
-        return delta * delta;
-    } else if constexpr (Metric == 1) {
-        return std::fabs(delta);
-    } else if constexpr (Metric == 2) {
-        const double size = std::fabs(delta);
-        return size * std::sqrt(size);
-    } else {
-        return 0;
-    }
-}
-
-double KeyTerm(double delta, int metric) {
+// A nearness key: the metric's sum before its root, which orders distances as the distances do
+// without taking the root per pixel and seed. Of one coordinate difference it is that
+// difference's part of the key; of a distance, the key of a point that far.
+double KeyOf(double length, int metric) {
+    const double size = std::fabs(length);
     switch (metric) {
-        case 0: return KeyTerm<0>(delta);
-        case 1: return KeyTerm<1>(delta);
-        case 2: return KeyTerm<2>(delta);
-        default: return 0;
-    }
-}
-
-// The key a point at this distance has: what the metric's terms sum to.
-double KeyOfDistance(double distance, int metric) {
-    switch (metric) {
-        case 0: return distance * distance;
-        case 1: return distance;
-        case 2: return distance * std::sqrt(distance);
+        case 0: return size * size;
+        case 1: return size;
+        case 2: return size * std::sqrt(size);
         default: return 0;
     }
 }
@@ -85,7 +63,7 @@ QRgb ToPixel(TRgbBytes color) { return qRgb(color.Red, color.Green, color.Blue);
 // pixel on both gets the seed's colour, as a pixel on a seed does everywhere else.
 double BlendShare(double a, double b) { return a + b == 0 ? 1.0 : a / (a + b); }
 
-// The distance of a key: the inverse of KeyOfDistance.
+// The distance whose key this is.
 double DistanceOfKey(double key, int metric) {
     switch (metric) {
         case 0: return std::sqrt(key);
@@ -130,7 +108,7 @@ public:
             FSeedY.push_back(seed->Point.y());
             // Keys order the distances only when dividing by the weight keeps their order.
             FKeysOrder = FKeysOrder && seed->Weight > 0 && std::isfinite(seed->Weight);
-            FKeyScales.push_back(KeyOfDistance(1 / seed->Weight, style.Metric));
+            FKeyScales.push_back(KeyOf(1 / seed->Weight, style.Metric));
             FPlainPixels.push_back(ToPixel(SeedColor(*seed)));
             FGradients.push_back(seed->ColorCount > 1);
             FHasGradients = FHasGradients || seed->ColorCount > 1;
@@ -192,14 +170,14 @@ private:
     // The largest key a seed within this distance can have; every key when keys do not order.
     double KeyBound(double distance) const {
         if (!FKeysOrder) return std::numeric_limits<double>::infinity();
-        return KeyOfDistance(distance, FStyle.Metric) * (1 + KeySlack);
+        return KeyOf(distance, FStyle.Metric) * (1 + KeySlack);
     }
 
     // The rows' half of every key, once a row, and the tiles' seeds once a band of tiles.
     void PrepareRow(int y) {
         FRow = y;
         for (std::size_t index = 0; index < FSeeds.size(); ++index)
-            FRowTerms[index] = KeyTerm(y - FSeedY[index], FStyle.Metric);
+            FRowTerms[index] = KeyOf(y - FSeedY[index], FStyle.Metric);
         const int band = (y - FArea.Top) / TileSize;
         if (band == FBand) return;
         FBand = band;
@@ -224,9 +202,9 @@ private:
         for (std::size_t index = 0; index < FSeeds.size(); ++index) {
             const TSpanReach across = SpanReach(FSeedX[index], tile.Left, tile.Right);
             const TSpanReach down = SpanReach(FSeedY[index], tile.Top, tile.Bottom);
-            FTileNear.push_back((KeyTerm(across.Near, metric) + KeyTerm(down.Near, metric)) * FKeyScales[index]);
+            FTileNear.push_back((KeyOf(across.Near, metric) + KeyOf(down.Near, metric)) * FKeyScales[index]);
             farthestKnown =
-                std::min(farthestKnown, (KeyTerm(across.Far, metric) + KeyTerm(down.Far, metric)) * FKeyScales[index]);
+                std::min(farthestKnown, (KeyOf(across.Far, metric) + KeyOf(down.Far, metric)) * FKeyScales[index]);
         }
         const double separation = std::max(FStyle.Separation, 0.0);
         const double reach =
@@ -246,7 +224,7 @@ private:
         if (last - first == 1) return {*first, Distance(*first, point)};
         double smallestKey = std::numeric_limits<double>::infinity();
         for (const std::size_t* seed = first; seed != last; ++seed) {
-            const double key = (KeyTerm(x - FSeedX[*seed], FStyle.Metric) + FRowTerms[*seed]) * FKeyScales[*seed];
+            const double key = (KeyOf(x - FSeedX[*seed], FStyle.Metric) + FRowTerms[*seed]) * FKeyScales[*seed];
             FKeys[*seed] = key;
             smallestKey = std::min(smallestKey, key);
         }
