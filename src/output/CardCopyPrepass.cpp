@@ -80,7 +80,7 @@ void TCardCopyPrepass::Duplex(int lineNumber, const QString& parameters) {
     if (RefusesLabelFunctions(QStringLiteral("DUPLEX"), parameters)) return;
     const QStringList items = CommaItems(QString(parameters).replace(QStringLiteral("\"|\""), QStringLiteral("|")));
     if (items.size() < 2) return;
-    FDuplexStartTotal = FDeck.Cards().CardTotal;
+    FRun.DuplexStartTotal = FDeck.Cards().CardTotal;
     int copies = 1;
     if (items.size() > 2) {
         const QString expanded = ExpandBraces(items[2], FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());

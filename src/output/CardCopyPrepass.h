@@ -20,8 +20,6 @@ public:
 
     // Every line in order; the IF and SELECT state is empty again afterwards.
     void Run();
-    // The card total when the last DUPLEX line started; 0 when none did.
-    int DuplexStartTotal() const { return FDuplexStartTotal; }
 
 private:
     void RunLine(int lineIndex);
@@ -43,7 +41,6 @@ private:
     // applies them all. A copy, so that the next build of the same validation finds them again.
     TDeckFold FFold;
     TSheetPlacement FPlacement;
-    int FDuplexStartTotal = 0;
 };
 
 }  // namespace tavomir

@@ -111,6 +111,21 @@ TEST_F(BatchCardCopiesTest, DuplexPutsTheBackOnTheNextPageInTheMirroredColumns) 
     EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("duplex_22.png")));
 }
 
+TEST_F(BatchCardCopiesTest, WithPrintDuplexTheCardsAfterTheDuplexStartCountTheirPagesFromIt) {
+    // Cards 13 to 18 are neither fronts nor backs: drawn on the paper of their page, the first
+    // page of the line's cards rather than the deck's second.
+    Build(QStringLiteral("paper"), QStringLiteral("CARDS=9\nCARDSIZE=6,9\nDPI=30\n"
+                                                  "PAGE=21, 29.7, PORTRAIT, , #FFFF00|#00FFFF\n"
+                                                  "PRINT=DUPLEX\nDUPLEX=1-3, 9\n") +
+                                      ColoredCards(1, 9, "6, 9"));
+    for (const int card : {13, 18}) {
+        SCOPED_TRACE(card);
+        const TCardLook look = LookOf(Card(QStringLiteral("paper"), card, 2));
+        EXPECT_EQ(look.Middle, qRgb(255, 255, 0)) << Hex(look.Middle);
+    }
+    EXPECT_EQ(LookOf(Card(QStringLiteral("paper"), 10, 2)).Middle, CardColor(1));
+}
+
 TEST_F(BatchCardCopiesTest, VerticalFoldPutsTheBacksInTheMirroredColumns) {
     // Cards of 4 x 6 cm: the A4 page holds 4 across; the backs go after the four cards drawn,
     // on the second row: fronts 1 and 2 in its columns 1 and 2, their back 3 in columns 4 and 3.
