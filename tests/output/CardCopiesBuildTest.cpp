@@ -93,6 +93,20 @@ TEST_F(CardCopiesBuildTest, AHorizontalFoldOnThreeRowsSaysSoAndMapsNothing) {
     for (int card = 3; card <= Deck.Cards().CardCount; ++card) EXPECT_NE(Middle(card), CardColor(1)) << card;
 }
 
+TEST_F(CardCopiesBuildTest, DuplexAndFoldLinesWithALabelFunctionSaySoAndCopyNothing) {
+    ValidateAndBuild(QStringLiteral("CARDS=9\nCARDSIZE=6,9\nDPI=30\nDUPLEX=RANGEREV(1-3), 9\nFOLD=RANGEREV(1-2), 3\n") +
+                     ColoredCards(9, "6, 9"));
+    for (const char* directive : {"DUPLEX", "FOLD"})
+        EXPECT_TRUE(Window.Messages.contains(QStringLiteral("Inline functions in %1 directive are not supported, define a "
+                                                            "label(s) with that function instead.")
+                                                 .arg(QLatin1String(directive))))
+            << Window.Messages.join(u'\n').toStdString();
+    for (int card = 10; card <= Deck.Cards().CardCount; ++card) {
+        EXPECT_NE(Middle(card), CardColor(1)) << card;
+        EXPECT_NE(Middle(card), CardColor(9)) << card;
+    }
+}
+
 TEST_F(CardCopiesBuildTest, PrintDuplexJoinsTheBacksToThePrintRange) {
     ValidateAndBuild(QStringLiteral("CARDS=9\nCARDSIZE=6,9\nDPI=30\nPRINT=1-2\nPRINT=DUPLEX\nDUPLEX=1-3, 9\n") +
                      ColoredCards(9, "6, 9"));
