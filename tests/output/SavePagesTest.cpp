@@ -129,6 +129,16 @@ TEST_F(SavePagesTest, ABareNameLandsInTheScriptsFolderAndAnUnknownKindIsWrittenA
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("deck_1.gif"))));
 }
 
+TEST_F(SavePagesTest, PagesThatHoldNoCardAreNotSavedAndTheLogSaysWhy) {
+    BuildCards();
+    Deck.Geometry().CardWidth = 30;
+    EXPECT_EQ(SavePages(Folder.filePath(QStringLiteral("wide.png"))), 1);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("...<%1> not saved: Unable to print: the card width is greater than the page.")
+                                       .arg(Folder.filePath(QStringLiteral("wide.png")))))
+        << LogText().toStdString();
+    EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("wide_1.png"))));
+}
+
 TEST_F(SavePagesTest, AFolderThatCannotBeMadeSkipsItsJobWithoutAWord) {
     BuildCards();
     const QString blocker = testing::WriteFile(Folder.filePath(QStringLiteral("file")), "not a folder");
