@@ -84,7 +84,7 @@ void ListRendering(TDirectiveChecker& checker, const QString& name) {
 
 }  // namespace
 
-// COPYCARD=source range, destination range [, flags F]. The build reads the line again.
+// COPYCARD=destination range, source range [, flags F]. The build reads the line again.
 void CheckCopyCard(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;

@@ -15,6 +15,7 @@
 #include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
+#include "output/CardCopies.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
@@ -44,6 +45,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());
     AddOutputSteps(steps, log);
     AddPageLayoutStep(steps);
+    AddCardCopySteps(steps, log);
     AddCounterSteps(steps, log);
 }
 

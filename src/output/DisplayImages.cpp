@@ -20,12 +20,6 @@ QString BitPlanesText(int depthCode) {
     return QString::fromLatin1(depthCode >= 0 && depthCode < 4 ? texts[depthCode] : "24");
 }
 
-// A size in cm as SAVE reads it back: in the deck's unit, undone from the deck's ZOOM.
-QString ZoomedSizeText(const TDeck& deck, double cm, double zoomPercent) {
-    const double value = CmToUnit(deck.Geometry().Unit, cm) * 100 / (zoomPercent != 0 ? zoomPercent : 100);
-    return QString::number(value, 'g', 15);
-}
-
 // The resize values and the flags their modes add; a missing value follows the area's ratio.
 void AddResize(const TDisplayData& display, QString& width, QString& height, QString& flags) {
     if (display.ResizeWidth == 0 && display.ResizeHeight == 0) return;
@@ -44,6 +38,11 @@ void AddResize(const TDisplayData& display, QString& width, QString& height, QSt
 }
 
 }  // namespace
+
+QString ZoomedSizeText(const TDeck& deck, double cm, double zoomPercent) {
+    const double value = CmToUnit(deck.Geometry().Unit, cm) * 100 / (zoomPercent != 0 ? zoomPercent : 100);
+    return QString::number(value, 'g', 15);
+}
 
 QString DisplaySaveParameters(const TDeck& deck, const QString& fileName, const TDisplayData& display,
                               const QString& flags, QSize canvasSize) {

@@ -10,6 +10,9 @@ class TDeck;
 class TDisplayData;
 class TLog;
 
+// A size in cm as SAVE reads it back: in the deck's unit, undone from the deck's ZOOM.
+QString ZoomedSizeText(const TDeck& deck, double cm, double zoomPercent);
+
 // The SAVE parameters that write the displayed area: "0," and the name when the area is the
 // whole canvas and nothing else is asked, else every parameter in SAVE's order.
 QString DisplaySaveParameters(const TDeck& deck, const QString& fileName, const TDisplayData& display,

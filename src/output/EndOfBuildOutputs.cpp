@@ -21,6 +21,7 @@
 #include "deck/host/TLog.h"
 #include "output/DeckImageFiles.h"
 #include "output/DisplayImages.h"
+#include "output/SavePagesOutput.h"
 #include "output/TDeckPages.h"
 #include "platform/FileNameCleaning.h"
 #include "platform/TempFiles.h"
@@ -319,6 +320,7 @@ void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter)
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),
                                      earlier = steps.SaveCompleteDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
+        run.UnwrittenOutputs += SaveDeckPages(deck, log);
         if (writer) run.UnwrittenOutputs += SavePdfOutputs(deck, log, writer);
         run.UnwrittenOutputs += SaveGifAnimationOutput(deck, log);
     };

@@ -132,20 +132,28 @@ QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch) {
     return pages.RenderPage(page, dotsPerInch);
 }
 
+QString PageFileName(const QString& fileName, int page) {
+    const QFileInfo info(fileName);
+    const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return info.dir().filePath(info.completeBaseName()) + u'_' + QString::number(page) + extension;
+}
+
+QString PageOverBudget(const QString& pageFile, int dotsPerInch) {
+    return UnableToWrite(pageFile, QStringLiteral("the page at %1 DPI is over the limit of %2 megapixels")
+                                       .arg(dotsPerInch)
+                                       .arg(MaxBitmapPixels / 1'000'000));
+}
+
 TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch, QStringList* written) {
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
     const QFileInfo info(fileName);
-    const QString stem = info.dir().filePath(info.completeBaseName());
+    const QString bmpName = info.dir().filePath(info.completeBaseName()) + QStringLiteral(".bmp");
     TDeckPages pages(deck);
     for (int page = 1; page <= pages.PageCount(); ++page) {
-        const QString pageFile = stem + u'_' + QString::number(page) + QStringLiteral(".bmp");
+        const QString pageFile = PageFileName(bmpName, page);
         if (const QString refused = deck.OutputOverInputRefusal(pageFile); !refused.isEmpty()) return TFileResult::Failed(refused);
         const QImage picture = pages.RenderPage(page, dotsPerInch);
-        if (picture.isNull())
-            return TFileResult::Failed(UnableToWrite(
-                pageFile, QStringLiteral("the page at %1 DPI is over the limit of %2 megapixels")
-                              .arg(dotsPerInch)
-                              .arg(MaxBitmapPixels / 1'000'000)));
+        if (picture.isNull()) return TFileResult::Failed(PageOverBudget(pageFile, dotsPerInch));
         const TFileResult result = WriteFileReplacing(pageFile, EncodeBmp(picture, 0));
         if (!result) return result;
         if (written) written->append(pageFile);

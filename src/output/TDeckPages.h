@@ -109,6 +109,12 @@ TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions
 // Page n (1-based) of the deck as a picture at the resolution; null when there is no such page.
 QImage RenderDeckPage(TDeck& deck, int page, int dotsPerInch);
 
+// The file of a page (from 1): the name without its extension, "_", the page number and the
+// extension, so that cards.png gives cards_1.png.
+QString PageFileName(const QString& fileName, int page);
+// Why a page could not be rendered at the resolution: it is over the bitmap budget.
+QString PageOverBudget(const QString& pageFile, int dotsPerInch);
+
 // One BMP file per page, named after the file without its extension, "_" and the page number
 // (page 1 of deck.bmp is deck_1.bmp). The names written go into written when given.
 TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch, QStringList* written = nullptr);

@@ -49,6 +49,9 @@ struct TBuildRun {
     // turned over.
     std::vector<int> CardMap;
     std::vector<bool> FlipFlags;
+    // The card total when the last DUPLEX line of the copy map started (0 for none): with
+    // PRINT=DUPLEX a card above it takes its paper colour as if its pages began there.
+    int DuplexStartTotal = 0;
     TDirectiveTimings Timings;
     // What every card pass starts from, made once from the run's settings.
     TCardState FreshState;

@@ -98,11 +98,14 @@ bool TCardDrawing::Draw(int loopCard, int card) {
     return FDeck.Flow().StoreCards && pass.State.TargetBitmap == TARGET_CARD && card > 0;
 }
 
-// The paper colour of PAGE, or with a sequence of colours the one of the card's page.
+// The paper colour of PAGE, or with a sequence of colours the one of the card's page; with
+// PRINT=DUPLEX the cards of the last DUPLEX line count their pages from its start.
 void TCardDrawing::ClearTarget(int card) {
     QString paper = FDeck.Page().PaperColors;
+    const int duplexStart = FDeck.Cards().PrintDuplex && card > FRun.DuplexStartTotal ? FRun.DuplexStartTotal : 0;
     if (paper.contains(u'|'))
-        paper = ExpandSequence(FormatRangeSpan(1, FDeck.GetPageCount()), paper, FDeck.GetPageOfCard(card), true);
+        paper = ExpandSequence(FormatRangeSpan(1, FDeck.GetPageCount()), paper, FDeck.GetPageOfCard(card - duplexStart),
+                               true);
     const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck.Colors().ParseColor(paper));
     QImage& target = Target();
     const QRect whole(0, 0, FDeck.GetCardPixelWidth(), FDeck.GetCardPixelHeight());
