@@ -96,7 +96,32 @@ struct TMosaicLayout {
     const char* Digest;  // MD5 of the painted bits, taken from the straightforward per-pixel mosaic
     std::vector<TObjRect> Pieces;
     TMosaicStyle Style;
+    TRectLTRB Area{2, 1, 62, 47};
 };
+
+// Pieces at and past the bitmap's edges, pieces shrunk to a line or a point, and a round window
+// so small that its rim lies partly outside the circle it keeps, where the loop has already
+// painted the rows above.
+std::vector<TObjRect> EdgePieces() {
+    return {TObjRect({-5, -4, 8, 6}, 0, 0, 0.03, 0xFFFFFF),   TObjRect({30, 20, 37, 27}, 0, 1, 0.05, 0xFFFFFF),
+            TObjRect({56, 30, 70, 44}, 0, 1, 0.02, 0xFFFFFF), TObjRect({20, 35, 20, 35}, 0, 0, 0.02, 0xFFFFFF),
+            TObjRect({50, 10, 50, 10}, 1, 0, 0.06, 0x10E0E0), TObjRect({10, 40, 10, 46}, 1, 0, 0.04, 0xE010E0),
+            TObjRect({40, -8, 70, 4}, 1, 0, 0.05, 0x804000),  TObjRect({44, 36, 45, 37}, 0, 1, 0.08, 0xFFFFFF)};
+}
+
+// Ten pieces in two columns, as a card with frames down both sides has them: windows on the left,
+// coloured pieces grown past them on the right, two of each kind round.
+std::vector<TObjRect> TwoColumns() {
+    std::vector<TObjRect> pieces;
+    for (int frame = 0; frame < 10; ++frame) {
+        const int left = frame % 2 == 0 ? 2 : 38, top = 1 + (frame / 2) * 9;
+        const bool window = frame % 2 == 0;
+        const int grow = window ? 0 : 3;
+        pieces.emplace_back(TRectLTRB{left - grow, top - grow, left + 13 + grow, top + 7 + grow}, window ? 0 : 1,
+                            frame % 4 >= 2 ? 1 : 0, 0.02 + 0.01 * (frame % 3), (0x203040 * (frame + 1)) & 0xFFFFFF);
+    }
+    return pieces;
+}
 
 std::vector<TMosaicLayout> MosaicLayouts() {
     const TObjRect window({6, 5, 20, 17}, 0, 0, 0.02, 0xFFFFFF);
@@ -112,6 +137,11 @@ std::vector<TMosaicLayout> MosaicLayouts() {
         {"windows and colours, Minkowski", "d56f1a1aca10b16c574cd6971edf8303", {window, roundWindow, colored, roundColored}, {2, 3, 5, -20, 10, 90}},
         {"overlaps and a window off the bitmap", "fa97f270f61b435d0c28f696ecc3bf30", {window, overlapping, offBitmap, colored}, {0, 4, 3, 255, 0, -255}},
         {"colours alone", "ffd0bfb9202660dcf29910a886ed89bd", {colored, roundColored, overlapping}, {1, 1, 50, 9, 9, 9}},
+        {"edges, Euclidean", "89f50b4ba11ff035b56894f939def955", EdgePieces(), {0, 3, 4, 60, 60, -60}, {-3, -2, 70, 52}},
+        {"edges, Manhattan", "ea22ef724eb0681a717d7bd4d5b8b2ff", EdgePieces(), {1, 2, 3, -60, 60, 60}, {0, 0, 64, 48}},
+        {"edges, Minkowski", "38b18cbb3f7eda5f36e9d3590e23ee11", EdgePieces(), {2, 4, 2, 60, -60, 60}, {5, 3, 60, 40}},
+        {"two columns, Euclidean", "b71e4ec141231fda5f79088457f1be38", TwoColumns(), {0, 1, 2, 40, 0, 0}, {0, 0, 64, 48}},
+        {"two columns, Manhattan", "ce8bbee704e759b602925995b70adb09", TwoColumns(), {1, 4, 1, 0, 40, 0}, {0, 0, 64, 48}},
     };
 }
 // The pixel loop takes shortcuts (its own rounding and distances); every layout must still paint
@@ -120,7 +150,7 @@ TEST(BackgroundMosaicTest, LayoutsPaintTheBytesOfThePlainFormulas) {
     for (const TMosaicLayout& layout : MosaicLayouts()) {
         QImage bitmap = Backdrop();
         const QImage before = bitmap.copy();
-        DrawRectMosaic(bitmap, {2, 1, 62, 47}, layout.Pieces, layout.Style);
+        DrawRectMosaic(bitmap, layout.Area, layout.Pieces, layout.Style);
         EXPECT_NE(bitmap, before) << layout.Name;
         const QByteArray digest = QCryptographicHash::hash(
             QByteArrayView(bitmap.constBits(), bitmap.sizeInBytes()), QCryptographicHash::Md5);
