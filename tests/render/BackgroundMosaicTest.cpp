@@ -3,10 +3,15 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "render/BackgroundMosaic.h"
+#include "render/FillPixels.h"
 
 namespace tavomir {
 namespace {
@@ -155,6 +160,102 @@ TEST(BackgroundMosaicTest, LayoutsPaintTheBytesOfThePlainFormulas) {
         const QByteArray digest = QCryptographicHash::hash(
             QByteArrayView(bitmap.constBits(), bitmap.sizeInBytes()), QCryptographicHash::Md5);
         EXPECT_EQ(digest.toHex().toStdString(), layout.Digest) << layout.Name;
+    }
+}
+
+// The border point of one piece by the formulas alone, side after side.
+std::optional<QPoint> PlainBorderPoint(const TObjRect& piece, QPoint point, int metric) {
+    const QPoint centre = piece.Centre();
+    if (piece.Shape != 0) return PointTowards(centre, point, 0.99 * piece.HalfMinSide());
+    std::optional<QPoint> border;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int side = 1; side <= 4; ++side) {
+        const auto [start, end] = piece.SideSegment(side);
+        if (piece.Inner == 0) {
+            if (const std::optional<QPoint> crossing = IntersectSegments(point, centre, start, end)) border = crossing;
+        } else if (const std::optional<QPoint> onSide = IntersectLineWithSide(point, centre, start, end)) {
+            if (PointDistance(point, *onSide, metric) < nearest) {
+                border = onSide;
+                nearest = PointDistance(point, *onSide, metric);
+            }
+        }
+    }
+    return border;
+}
+
+// One pixel of the mosaic by the formulas alone, reading the bitmap as painted so far; none for a
+// pixel a window keeps or no piece reaches.
+std::optional<QRgb> PlainMosaicPixel(const QImage& bitmap, QPoint point, const std::vector<TObjRect>& pieces,
+                                     const TMosaicStyle& style) {
+    for (const TObjRect& piece : pieces)
+        if (piece.Inner == 0 && (piece.Shape != 0 ? piece.InInnerCircle(point) : piece.ContainsPoint(point)))
+            return std::nullopt;
+    std::vector<double> distances, exponents;
+    std::vector<QRgb> colors;
+    for (const TObjRect& piece : pieces) {
+        const std::optional<QPoint> border = PlainBorderPoint(piece, point, style.Metric);
+        if (!border || (piece.Inner == 0 && !bitmap.valid(*border))) continue;
+        distances.push_back(PointDistance(point, *border, style.Metric));
+        exponents.push_back(-piece.Weight * distances.back());
+        colors.push_back(piece.Inner == 0 ? bitmap.pixel(*border) : ColorToPixel(piece.Color));
+    }
+    if (colors.empty()) return std::nullopt;
+    double red = qRed(colors[0]), green = qGreen(colors[0]), blue = qBlue(colors[0]);
+    bool shift = false;
+    if (colors.size() > 1) {
+        const double largest = *std::max_element(exponents.begin(), exponents.end());
+        double total = red = green = blue = 0;
+        for (std::size_t piece = 0; piece < colors.size(); ++piece) {
+            const double weight = std::exp(exponents[piece] - largest);
+            red += weight * qRed(colors[piece]);
+            green += weight * qGreen(colors[piece]);
+            blue += weight * qBlue(colors[piece]);
+            total += weight;
+        }
+        red /= total, green /= total, blue /= total;
+        int pairs = 0;
+        for (std::size_t first = 0; first < distances.size(); ++first)
+            for (std::size_t second = first + 1; second < distances.size(); ++second)
+                pairs += std::fabs(distances[first] - distances[second]) < style.Distance;
+        const int half = int(colors.size()) / 2;
+        const int rule = style.BorderRule;
+        shift = pairs > 0 && ((rule == 1 && pairs > half) || (rule == 2 && pairs < half) ||
+                              (rule == 3 && pairs % 2 == 0) || (rule == 4 && pairs % 2 == 1));
+    }
+    if (shift) red += style.AddRed, green += style.AddGreen, blue += style.AddBlue;
+    return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
+}
+
+void PaintPlainMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
+                      const TMosaicStyle& style) {
+    for (int y = std::max(0, area.Top); y < std::min(bitmap.height(), area.Bottom); ++y)
+        for (int x = std::max(0, area.Left); x < std::min(bitmap.width(), area.Right); ++x)
+            if (const std::optional<QRgb> pixel = PlainMosaicPixel(bitmap, {x, y}, pieces, style))
+                bitmap.setPixel(x, y, *pixel);
+}
+
+// Random pieces of every kind and size, a few of them shrunk to lines and points, anywhere on and
+// around a small bitmap, under every metric and border rule.
+TEST(BackgroundMosaicTest, RandomLayoutsPaintWhatTheFormulasGive) {
+    std::mt19937 random(20261214);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int layout = 0; layout < 60; ++layout) {
+        std::vector<TObjRect> pieces;
+        for (int count = between(1, 9); count > 0; --count) {
+            const int left = between(-12, 44), top = between(-12, 34);
+            const int width = between(0, 4) == 0 ? 0 : between(1, 24), height = between(0, 4) == 0 ? 0 : between(1, 20);
+            pieces.emplace_back(TRectLTRB{left, top, left + width, top + height}, std::uint8_t(between(0, 1)),
+                                std::uint8_t(between(0, 2) == 0), between(1, 12) / 100.0,
+                                std::uint32_t(between(0, 0xFFFFFF)));
+        }
+        const TMosaicStyle style{between(0, 2), between(0, 4), double(between(0, 12)), between(-80, 80),
+                                 between(-80, 80), between(-80, 80)};
+        const TRectLTRB area{between(-4, 10), between(-4, 8), between(30, 52), between(22, 40)};
+        QImage painted = Backdrop().copy(0, 0, 48, 36);
+        QImage expected = painted.copy();
+        DrawRectMosaic(painted, area, pieces, style);
+        PaintPlainMosaic(expected, area, pieces, style);
+        EXPECT_EQ(painted, expected) << "layout " << layout;
     }
 }
 
