@@ -37,12 +37,12 @@ double PixelDistance(QPoint from, QPoint to, int metric) {
 
 // A piece with what the pixel loop asks of it worked out once.
 struct TPieceGeometry {
-    const TObjRect* Piece;
     TRectLTRB Box;
     QPoint Centre;
     std::array<std::pair<QPoint, QPoint>, 4> Sides;
     double HalfMinSideSquared;
     double BorderRadius;
+    double Weight;
     QRgb OwnColor;
     bool Window;
     bool Circle;
@@ -52,12 +52,12 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
     std::vector<TPieceGeometry> geometries;
     geometries.reserve(pieces.size());
     for (const TObjRect& piece : pieces)
-        geometries.push_back({&piece,
-                              {piece.Left, piece.Top, piece.Right, piece.Bottom},
+        geometries.push_back({{piece.Left, piece.Top, piece.Right, piece.Bottom},
                               piece.Centre(),
                               {piece.SideSegment(1), piece.SideSegment(2), piece.SideSegment(3), piece.SideSegment(4)},
                               std::pow(std::max(0.0, piece.HalfMinSide()), 2),
                               CircleBorderShare * piece.HalfMinSide(),
+                              piece.Weight,
                               ColorToPixel(piece.Color),
                               piece.Inner == 0,
                               piece.Shape != 0});
@@ -65,7 +65,7 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
 }
 
 // A round window keeps the points nearer its centre than half its shorter side; the squares of
-// whole-pixel distances compare as the distances do.
+// whole-pixel distances compare as the distances do. Those points all lie inside its box.
 bool Protects(const TPieceGeometry& piece, QPoint point) {
     if (!piece.Window) return false;
     if (!piece.Circle)
@@ -83,35 +83,53 @@ double NearnessKey(QPoint from, QPoint to, int metric) {
     return dx * dx + dy * dy;
 }
 
+// The least key any point of the side can have: the side's point nearest in each coordinate. No
+// point of the side comes nearer in either coordinate, and every metric grows with both.
+double SideKeyBound(QPoint point, const std::pair<QPoint, QPoint>& side, int metric) {
+    const auto& [start, end] = side;
+    const QPoint nearest(std::clamp(point.x(), std::min(start.x(), end.x()), std::max(start.x(), end.x())),
+                         std::clamp(point.y(), std::min(start.y(), end.y()), std::max(start.y(), end.y())));
+    return NearnessKey(point, nearest, metric);
+}
+
 // Of the four sides' points on the line to the centre (IntersectLineWithSide), the nearest; the
 // first on ties. Each corner's distance from the line serves its two sides, and the coordinate a
-// side keeps stays whole, which a card's every pixel and every piece would otherwise recompute.
-std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric) {
+// side keeps stays whole. The side that can come nearest goes first, so that the others are
+// mostly passed over by their bounds instead of worked out.
+bool NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric, QPoint& nearest) {
     const QPoint centre = piece.Centre;
     const double a = centre.y() - point.y(), b = point.x() - centre.x();
     const double constant = double(centre.x()) * point.y() - double(point.x()) * centre.y();
-    std::array<double, 4> cornerDistance{};
+    std::array<double, 4> cornerDistance{}, bound{};
+    std::size_t firstSide = 0;
     for (std::size_t side = 0; side < 4; ++side) {
         const QPoint corner = piece.Sides[side].first;
         cornerDistance[side] = std::fabs(a * corner.x() + b * corner.y() + constant);
+        bound[side] = SideKeyBound(point, piece.Sides[side], metric);
+        if (bound[side] < bound[firstSide]) firstSide = side;
     }
-    std::optional<QPoint> nearest;
-    double nearestDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t side = 0; side < 4; ++side) {
+    double nearestKey = std::numeric_limits<double>::infinity();
+    std::size_t nearestSide = 4;
+    const auto consider = [&](std::size_t side) {
+        if (bound[side] > nearestKey) return;
         const double first = cornerDistance[side], second = cornerDistance[(side + 1) % 4];
-        if (first + second == 0) continue;
+        if (first + second == 0) return;
         const double share = first / (first + second);
         const auto& [start, end] = piece.Sides[side];
         const QPoint onSide = start.y() == end.y()
                                   ? QPoint(RoundedCoordinate(start.x() + (end.x() - start.x()) * share), start.y())
                                   : QPoint(start.x(), RoundedCoordinate(start.y() + (end.y() - start.y()) * share));
-        const double distance = NearnessKey(point, onSide, metric);
-        if (distance < nearestDistance) {
+        const double key = NearnessKey(point, onSide, metric);
+        if (key < nearestKey || (key == nearestKey && side < nearestSide)) {
             nearest = onSide;
-            nearestDistance = distance;
+            nearestKey = key;
+            nearestSide = side;
         }
-    }
-    return nearest;
+    };
+    consider(firstSide);
+    for (std::size_t side = 0; side < 4; ++side)
+        if (side != firstSide) consider(side);
+    return nearestSide < 4;
 }
 
 // IntersectSegments, kept in this file so the window loop can take it inline.
@@ -138,19 +156,31 @@ bool WayReachesSide(QPoint point, QPoint centre, const std::pair<QPoint, QPoint>
     return true;
 }
 
-// Where the way to the centre leaves the window; at a corner the later side.
-std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point) {
-    std::optional<QPoint> crossing;
-    for (const auto& side : piece.Sides)
-        if (WayReachesSide(point, piece.Centre, side))
-            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side.first, side.second))
-                crossing = found;
-    return crossing;
+// Where the way to the centre leaves the window; at a corner the later side, which is why the
+// sides are tried from the last.
+bool WindowSidePoint(const TPieceGeometry& piece, QPoint point, QPoint& crossing) {
+    for (auto side = piece.Sides.rbegin(); side != piece.Sides.rend(); ++side)
+        if (WayReachesSide(point, piece.Centre, *side))
+            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side->first, side->second)) {
+                crossing = *found;
+                return true;
+            }
+    return false;
 }
 
-std::optional<QPoint> BorderPoint(const TPieceGeometry& piece, QPoint point, int metric) {
-    if (piece.Circle) return PointTowards(piece.Centre, point, piece.BorderRadius);
-    return piece.Window ? WindowSidePoint(piece, point) : NearestSidePoint(piece, point, metric);
+// PointTowards from the centre, the distance a share of half the shorter side.
+bool CircleBorderPoint(const TPieceGeometry& piece, QPoint point, QPoint& border) {
+    const QPoint centre = piece.Centre;
+    if (point == centre) return false;
+    const double dx = point.x() - centre.x(), dy = point.y() - centre.y();
+    const double share = piece.BorderRadius / std::sqrt(dx * dx + dy * dy);
+    border = RoundedPoint(centre.x() + dx * share, centre.y() + dy * share);
+    return true;
+}
+
+bool BorderPoint(const TPieceGeometry& piece, QPoint point, int metric, QPoint& border) {
+    if (piece.Circle) return CircleBorderPoint(piece, point, border);
+    return piece.Window ? WindowSidePoint(piece, point, border) : NearestSidePoint(piece, point, metric, border);
 }
 
 // What one piece lends a pixel.
@@ -161,10 +191,10 @@ struct TContribution {
 };
 
 // Pairs of pieces whose distances differ by less than the limit.
-int NearPairs(const std::vector<TContribution>& contributions, double limit) {
+int NearPairs(const TContribution* contributions, std::size_t count, double limit) {
     int pairs = 0;
-    for (std::size_t first = 0; first < contributions.size(); ++first)
-        for (std::size_t second = first + 1; second < contributions.size(); ++second)
+    for (std::size_t first = 0; first < count; ++first)
+        for (std::size_t second = first + 1; second < count; ++second)
             pairs += std::fabs(contributions[first].Distance - contributions[second].Distance) < limit;
     return pairs;
 }
@@ -183,56 +213,69 @@ bool RuleHolds(int rule, int pairs, int pieces) {
 class TMosaicPainter {
 public:
     TMosaicPainter(QImage& bitmap, const std::vector<TObjRect>& pieces, const TMosaicStyle& style)
-        : FBitmap(bitmap), FPieces(PieceGeometries(pieces)), FStyle(style) {
-        FContributions.reserve(FPieces.size());
-    }
+        : FBitmap(bitmap), FPieces(PieceGeometries(pieces)), FStyle(style), FContributions(FPieces.size()) {}
 
-    void Paint(QPoint point, QRgb& pixel) {
-        for (const TPieceGeometry& piece : FPieces)
-            if (Protects(piece, point)) return;
-        Collect(point);
-        if (FContributions.empty()) return;
-        pixel = Mixed();
+    // The columns from left to right (exclusive) of one row, all inside the bitmap.
+    void PaintRow(int y, int left, int right) {
+        MarkKept(y, left, right);
+        auto* line = reinterpret_cast<QRgb*>(FBitmap.scanLine(y));
+        for (int x = left; x < right; ++x)
+            if (!FKept[std::size_t(x - left)])
+                if (const std::size_t count = Collect({x, y})) line[x] = Mixed(count);
     }
 
 private:
-    // Window borders are read from the bitmap as it is painted: they lie on kept pixels, which
-    // the loop never changes. A border off the bitmap has no colour to lend.
-    void Collect(QPoint point) {
-        FContributions.clear();
+    // The row's pixels that some window keeps, looked for only inside the windows' boxes.
+    void MarkKept(int y, int left, int right) {
+        FKept.assign(std::size_t(right - left), 0);
         for (const TPieceGeometry& piece : FPieces) {
-            const std::optional<QPoint> border = BorderPoint(piece, point, FStyle.Metric);
-            if (!border) continue;
+            if (!piece.Window || y < piece.Box.Top || y > piece.Box.Bottom) continue;
+            const int last = std::min(right - 1, piece.Box.Right);
+            for (int x = std::max(left, piece.Box.Left); x <= last; ++x)
+                if (Protects(piece, {x, y})) FKept[std::size_t(x - left)] = 1;
+        }
+    }
+
+    // Window borders are read from the bitmap as it is painted: they lie on kept pixels, which
+    // the loop never changes. A border off the bitmap has no colour to lend. The number of pieces
+    // that take part.
+    std::size_t Collect(QPoint point) {
+        std::size_t count = 0;
+        for (const TPieceGeometry& piece : FPieces) {
+            QPoint border;
+            if (!BorderPoint(piece, point, FStyle.Metric, border)) continue;
             QRgb color = piece.OwnColor;
             if (piece.Window) {
-                if (!FBitmap.valid(*border)) continue;
-                color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border->y()))[border->x()];
+                if (!FBitmap.valid(border)) continue;
+                color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border.y()))[border.x()];
             }
-            const double distance = PixelDistance(point, *border, FStyle.Metric);
-            FContributions.push_back({-piece.Piece->Weight * distance, distance, color});
+            const double distance = PixelDistance(point, border, FStyle.Metric);
+            FContributions[count++] = {-piece.Weight * distance, distance, color};
         }
+        return count;
     }
 
     // The weights are taken relative to the largest, which leaves their shares as they are but
     // keeps far pixels from rounding every weight to nothing.
-    QRgb Mixed() const {
-        if (FContributions.size() == 1) {
-            const QRgb only = FContributions.front().Color;
+    QRgb Mixed(std::size_t count) const {
+        const TContribution* contributions = FContributions.data();
+        if (count == 1) {
+            const QRgb only = contributions[0].Color;
             return Shifted(qRed(only), qGreen(only), qBlue(only), false);
         }
         double largest = -std::numeric_limits<double>::infinity();
-        for (const TContribution& contribution : FContributions) largest = std::max(largest, contribution.Exponent);
+        for (std::size_t index = 0; index < count; ++index) largest = std::max(largest, contributions[index].Exponent);
         double red = 0, green = 0, blue = 0, total = 0;
-        for (const TContribution& contribution : FContributions) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const TContribution& contribution = contributions[index];
             const double weight = std::exp(contribution.Exponent - largest);
             red += weight * qRed(contribution.Color);
             green += weight * qGreen(contribution.Color);
             blue += weight * qBlue(contribution.Color);
             total += weight;
         }
-        const int pieces = static_cast<int>(FContributions.size());
         const bool shift = FStyle.BorderRule != 0 &&
-                           RuleHolds(FStyle.BorderRule, NearPairs(FContributions, FStyle.Distance), pieces);
+                           RuleHolds(FStyle.BorderRule, NearPairs(contributions, count, FStyle.Distance), int(count));
         return Shifted(red / total, green / total, blue / total, shift);
     }
 
@@ -249,6 +292,7 @@ private:
     std::vector<TPieceGeometry> FPieces;
     const TMosaicStyle& FStyle;
     std::vector<TContribution> FContributions;
+    std::vector<char> FKept;
 };
 
 }  // namespace
@@ -274,13 +318,16 @@ std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
     return RoundedPoint(from.x() + dx * share, from.y() + dy * share);
 }
 
-int ClampByte(double value) { return std::clamp(RoundHalfEvenInt(value), 0, 255); }
+int ClampByte(double value) { return std::clamp(RoundedCoordinate(value), 0, 255); }
 
 void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
                     const TMosaicStyle& style) {
-    if (pieces.empty()) return;
+    if (pieces.empty() || !IsFillable(bitmap)) return;
+    const int left = std::max(0, area.Left), right = std::min(bitmap.width(), area.Right);
+    const int top = std::max(0, area.Top), bottom = std::min(bitmap.height(), area.Bottom);
+    if (left >= right) return;
     TMosaicPainter painter(bitmap, pieces, style);
-    PaintArea(bitmap, {area, {}}, [&](int x, int y, QRgb& pixel) { painter.Paint({x, y}, pixel); });
+    for (int y = top; y < bottom; ++y) painter.PaintRow(y, left, right);
 }
 
 }  // namespace tavomir
