@@ -1,10 +1,16 @@
 // The BACKGROUND mosaic and the plane geometry that finds each piece's border.
 #include "render/BackgroundMosaic.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <system_error>
+#include <thread>
 
 #include "render/FillPixels.h"
 #include "vocabulary/Rounding.h"
@@ -46,9 +52,18 @@ struct TPieceGeometry {
     QRgb OwnColor;
     bool Window;
     bool Circle;
+    bool ExactCrossings;  // the way to a side is worked out in exact products (SegmentCrossing)
 };
 
-std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces) {
+// Whether a rectangle's coordinates stay below 2^24, so that any difference of two of them and
+// any sum of two products of such differences is a whole number a double holds exactly.
+bool HasSmallCoordinates(const TRectLTRB& rectangle) {
+    constexpr int limit = 1 << 24;
+    return std::max({std::abs(rectangle.Left), std::abs(rectangle.Top), std::abs(rectangle.Right),
+                     std::abs(rectangle.Bottom)}) < limit;
+}
+
+std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces, const TRectLTRB& area) {
     std::vector<TPieceGeometry> geometries;
     geometries.reserve(pieces.size());
     for (const TObjRect& piece : pieces)
@@ -60,7 +75,9 @@ std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces)
                               piece.Weight,
                               ColorToPixel(piece.Color),
                               piece.Inner == 0,
-                              piece.Shape != 0});
+                              piece.Shape != 0,
+                              HasSmallCoordinates(area) &&
+                                  HasSmallCoordinates({piece.Left, piece.Top, piece.Right, piece.Bottom})});
     return geometries;
 }
 
@@ -94,8 +111,8 @@ double SideKeyBound(QPoint point, const std::pair<QPoint, QPoint>& side, int met
 
 // Of the four sides' points on the line to the centre (IntersectLineWithSide), the nearest; the
 // first on ties. Each corner's distance from the line serves its two sides, and the coordinate a
-// side keeps stays whole. The side that can come nearest goes first, so that the others are
-// mostly passed over by their bounds instead of worked out.
+// side keeps stays whole. The side that may come nearest is worked out first, and the others only
+// when their bound does not rule them out.
 bool NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric, QPoint& nearest) {
     const QPoint centre = piece.Centre;
     const double a = centre.y() - point.y(), b = point.x() - centre.x();
@@ -132,16 +149,29 @@ bool NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric, QPo
     return nearestSide < 4;
 }
 
-// IntersectSegments, kept in this file so the window loop can take it inline.
-std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+// Whether numerator / denominator, both whole, lies in 0..1.
+bool WithinUnit(double numerator, double denominator) {
+    return denominator > 0 ? 0 <= numerator && numerator <= denominator : denominator <= numerator && numerator <= 0;
+}
+
+// IntersectSegments, kept in this file so the window loop can take it inline. With exact products
+// (below 2^51) the crossing is decided on whole numbers and only the crossing found is divided
+// out: a quotient lies below 0 or above 1 exactly when its rounded value does, since one above 1
+// exceeds it by at least 1 / denominator, far more than the rounding.
+std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2, bool exactProducts) {
     const double dx = c.x() - p.x(), dy = c.y() - p.y();
     const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
     const double denominator = dx * ey - dy * ex;
     if (denominator == 0) return std::nullopt;
     const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
-    const double alongWay = (fx * ey - fy * ex) / denominator;
-    const double alongSide = (fx * dy - fy * dx) / denominator;
-    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
+    const double way = fx * ey - fy * ex, side = fx * dy - fy * dx;
+    if (exactProducts) {
+        if (!WithinUnit(way, denominator) || !WithinUnit(side, denominator)) return std::nullopt;
+    } else if (const double alongWay = way / denominator, alongSide = side / denominator;
+               alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) {
+        return std::nullopt;
+    }
+    const double alongWay = way / denominator;
     return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
 }
 
@@ -161,7 +191,8 @@ bool WayReachesSide(QPoint point, QPoint centre, const std::pair<QPoint, QPoint>
 bool WindowSidePoint(const TPieceGeometry& piece, QPoint point, QPoint& crossing) {
     for (auto side = piece.Sides.rbegin(); side != piece.Sides.rend(); ++side)
         if (WayReachesSide(point, piece.Centre, *side))
-            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side->first, side->second)) {
+            if (const std::optional<QPoint> found =
+                    SegmentCrossing(point, piece.Centre, side->first, side->second, piece.ExactCrossings)) {
                 crossing = *found;
                 return true;
             }
@@ -210,36 +241,122 @@ bool RuleHolds(int rule, int pairs, int pieces) {
     }
 }
 
-class TMosaicPainter {
-public:
-    TMosaicPainter(QImage& bitmap, const std::vector<TObjRect>& pieces, const TMosaicStyle& style)
-        : FBitmap(bitmap), FPieces(PieceGeometries(pieces)), FStyle(style), FContributions(FPieces.size()) {}
+// Whether the loop row by row, left to right, comes to a before b.
+bool PaintedBefore(QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); }
 
-    // The columns from left to right (exclusive) of one row, all inside the bitmap.
-    void PaintRow(int y, int left, int right) {
-        MarkKept(y, left, right);
-        auto* line = reinterpret_cast<QRgb*>(FBitmap.scanLine(y));
-        for (int x = left; x < right; ++x)
-            if (!FKept[std::size_t(x - left)])
-                if (const std::size_t count = Collect({x, y})) line[x] = Mixed(count);
+// A pixel of the area that a round window's rim may fall on and that no window keeps: the loop
+// paints it, and a pixel that reads it sees its colour from before or after, as the pixel comes
+// after it or not.
+struct TRimPixel {
+    QPoint Point;
+    QRgb Before;
+    QRgb After;
+};
+
+// The pieces, the style and the colours the painting reads: whatever every row needs, fixed
+// before the first row is painted. Window borders are read from the bitmap: the sides of a
+// rectangular window and most of a round window's rim lie on kept pixels, which are never
+// painted; the rim pixels that are painted are looked up in their list. So any row can be
+// painted at any time, on any thread, and gives the pixels the loop row after row gave.
+class TMosaicPainting {
+public:
+    TMosaicPainting(const QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
+                    const TMosaicStyle& style)
+        : FBitmap(bitmap), FArea(area), FPieces(PieceGeometries(pieces, area)), FStyle(style) {
+        FindRimPixels();
+        PaintRimPixels();
     }
 
-private:
+    const TRectLTRB& Area() const { return FArea; }
+    std::size_t PieceCount() const { return FPieces.size(); }
+
     // The row's pixels that some window keeps, looked for only inside the windows' boxes.
-    void MarkKept(int y, int left, int right) {
-        FKept.assign(std::size_t(right - left), 0);
+    void MarkKept(int y, std::vector<char>& kept) const {
+        kept.assign(std::size_t(FArea.Right - FArea.Left), 0);
         for (const TPieceGeometry& piece : FPieces) {
             if (!piece.Window || y < piece.Box.Top || y > piece.Box.Bottom) continue;
-            const int last = std::min(right - 1, piece.Box.Right);
-            for (int x = std::max(left, piece.Box.Left); x <= last; ++x)
-                if (Protects(piece, {x, y})) FKept[std::size_t(x - left)] = 1;
+            const int last = std::min(FArea.Right - 1, piece.Box.Right);
+            for (int x = std::max(FArea.Left, piece.Box.Left); x <= last; ++x)
+                if (Protects(piece, {x, y})) kept[std::size_t(x - FArea.Left)] = 1;
         }
     }
 
-    // Window borders are read from the bitmap as it is painted: they lie on kept pixels, which
-    // the loop never changes. A border off the bitmap has no colour to lend. The number of pieces
-    // that take part.
-    std::size_t Collect(QPoint point) {
+    // The colour of a pixel no window keeps; none when no piece reaches it.
+    std::optional<QRgb> Paint(QPoint point, std::vector<TContribution>& contributions) const {
+        const std::size_t count = Collect(point, contributions);
+        if (count == 0) return std::nullopt;
+        return Mixed(contributions.data(), count);
+    }
+
+private:
+    bool Kept(QPoint point) const {
+        return std::any_of(FPieces.begin(), FPieces.end(), [&](const TPieceGeometry& piece) { return Protects(piece, point); });
+    }
+
+    // A rounded point lies within half a pixel's diagonal of the rim; one pixel either way holds
+    // every pixel the rim can fall on. The pixels found are listed in the loop's order, so each
+    // row's are together.
+    void FindRimPixels() {
+        std::vector<QPoint> points;
+        for (const TPieceGeometry& piece : FPieces)
+            if (piece.Window && piece.Circle) AddRimPixels(piece, points);
+        std::sort(points.begin(), points.end(), PaintedBefore);
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        FRimPixels.reserve(points.size());
+        for (const QPoint point : points) {
+            const QRgb color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(point.y()))[point.x()];
+            FRimPixels.push_back({point, color, color});
+        }
+        FRimRowStarts.assign(std::size_t(FArea.Bottom - FArea.Top) + 1, 0);
+        for (const TRimPixel& rimPixel : FRimPixels) ++FRimRowStarts[std::size_t(rimPixel.Point.y() - FArea.Top) + 1];
+        std::partial_sum(FRimRowStarts.begin(), FRimRowStarts.end(), FRimRowStarts.begin());
+    }
+
+    void AddRimPixels(const TPieceGeometry& piece, std::vector<QPoint>& points) const {
+        const double radius = std::fabs(piece.BorderRadius);
+        const double inner = std::max(0.0, radius - 1), outer = radius + 1;
+        const QPoint centre = piece.Centre;
+        const auto within = [](double offset, int middle, int low, int high) {
+            return static_cast<int>(std::clamp(middle + offset, double(low), double(high)));
+        };
+        const int left = within(-std::ceil(outer), centre.x(), FArea.Left, FArea.Right);
+        const int right = within(std::ceil(outer) + 1, centre.x(), FArea.Left, FArea.Right);
+        const int top = within(-std::ceil(outer), centre.y(), FArea.Top, FArea.Bottom);
+        const int bottom = within(std::ceil(outer) + 1, centre.y(), FArea.Top, FArea.Bottom);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const double dx = x - centre.x(), dy = y - centre.y();
+                const double squared = dx * dx + dy * dy;
+                if (squared >= inner * inner && squared <= outer * outer && !Kept({x, y})) points.emplace_back(x, y);
+            }
+    }
+
+    // In the loop's order, so that each reads the ones before it painted.
+    void PaintRimPixels() {
+        std::vector<TContribution> contributions(FPieces.size());
+        for (TRimPixel& rimPixel : FRimPixels)
+            if (const std::optional<QRgb> color = Paint(rimPixel.Point, contributions)) rimPixel.After = *color;
+    }
+
+    const TRimPixel* RimPixelAt(QPoint point) const {
+        if (point.y() < FArea.Top || point.y() >= FArea.Bottom) return nullptr;
+        const auto row = FRimPixels.begin() + std::ptrdiff_t(FRimRowStarts[std::size_t(point.y() - FArea.Top)]);
+        const auto rowEnd = FRimPixels.begin() + std::ptrdiff_t(FRimRowStarts[std::size_t(point.y() - FArea.Top) + 1]);
+        const auto found = std::lower_bound(row, rowEnd, point.x(),
+                                            [](const TRimPixel& rimPixel, int x) { return rimPixel.Point.x() < x; });
+        return found != rowEnd && found->Point.x() == point.x() ? &*found : nullptr;
+    }
+
+    // The bitmap's colour at a window's border, as the pixel being painted sees it.
+    QRgb BorderColor(const TPieceGeometry& piece, QPoint border, QPoint point) const {
+        if (piece.Circle)
+            if (const TRimPixel* rimPixel = RimPixelAt(border))
+                return PaintedBefore(rimPixel->Point, point) ? rimPixel->After : rimPixel->Before;
+        return reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border.y()))[border.x()];
+    }
+
+    // A border off the bitmap has no colour to lend. The number of pieces that take part.
+    std::size_t Collect(QPoint point, std::vector<TContribution>& contributions) const {
         std::size_t count = 0;
         for (const TPieceGeometry& piece : FPieces) {
             QPoint border;
@@ -247,18 +364,17 @@ private:
             QRgb color = piece.OwnColor;
             if (piece.Window) {
                 if (!FBitmap.valid(border)) continue;
-                color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border.y()))[border.x()];
+                color = BorderColor(piece, border, point);
             }
             const double distance = PixelDistance(point, border, FStyle.Metric);
-            FContributions[count++] = {-piece.Weight * distance, distance, color};
+            contributions[count++] = {-piece.Weight * distance, distance, color};
         }
         return count;
     }
 
     // The weights are taken relative to the largest, which leaves their shares as they are but
     // keeps far pixels from rounding every weight to nothing.
-    QRgb Mixed(std::size_t count) const {
-        const TContribution* contributions = FContributions.data();
+    QRgb Mixed(const TContribution* contributions, std::size_t count) const {
         if (count == 1) {
             const QRgb only = contributions[0].Color;
             return Shifted(qRed(only), qGreen(only), qBlue(only), false);
@@ -288,11 +404,66 @@ private:
         return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
     }
 
-    QImage& FBitmap;
+    const QImage& FBitmap;
+    TRectLTRB FArea;  // inside the bitmap
     std::vector<TPieceGeometry> FPieces;
     const TMosaicStyle& FStyle;
-    std::vector<TContribution> FContributions;
-    std::vector<char> FKept;
+    std::vector<TRimPixel> FRimPixels;       // in the loop's order
+    std::vector<std::size_t> FRimRowStarts;  // where each row's rim pixels start, and where the last row's end
+};
+
+// What a thread paints its rows with, made before any thread starts, so that no thread fails for
+// memory halfway.
+struct TRowScratch {
+    std::vector<char> Kept;
+    std::vector<TContribution> Contributions;
+};
+
+// Rows for every processor, taken as they come: how long a row takes depends on the windows it
+// crosses. Each row is written by the one thread that took it, and reads nothing another row
+// writes.
+class TMosaicRows {
+public:
+    TMosaicRows(const TMosaicPainting& painting, uchar* bits, qsizetype bytesPerLine)
+        : FPainting(painting), FBits(bits), FBytesPerLine(bytesPerLine), FNextRow(painting.Area().Top) {}
+
+    void PaintSideBySide() {
+        const TRectLTRB& area = FPainting.Area();
+        const int helpers = std::max(0, std::min(QThread::idealThreadCount(), (area.Bottom - area.Top) / MinRowsEach) - 1);
+        const TRowScratch blank{std::vector<char>(std::size_t(area.Right - area.Left)),
+                                std::vector<TContribution>(FPainting.PieceCount())};
+        std::vector<TRowScratch> scratch(std::size_t(helpers) + 1, blank);
+        std::vector<std::thread> threads;
+        threads.reserve(std::size_t(helpers));
+        try {
+            for (std::size_t helper = 1; helper < scratch.size(); ++helper)
+                threads.emplace_back([this, &own = scratch[helper]] { PaintRows(own); });
+        } catch (const std::system_error&) {
+            // The threads that did start and this one share the rows all the same.
+        }
+        PaintRows(scratch.front());
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    static constexpr int MinRowsEach = 8;
+
+    void PaintRows(TRowScratch& scratch) {
+        const TRectLTRB& area = FPainting.Area();
+        for (int y = FNextRow++; y < area.Bottom; y = FNextRow++) {
+            FPainting.MarkKept(y, scratch.Kept);
+            auto* line = reinterpret_cast<QRgb*>(FBits + y * FBytesPerLine);
+            for (int x = area.Left; x < area.Right; ++x)
+                if (!scratch.Kept[std::size_t(x - area.Left)])
+                    if (const std::optional<QRgb> color = FPainting.Paint({x, y}, scratch.Contributions))
+                        line[x] = *color;
+        }
+    }
+
+    const TMosaicPainting& FPainting;
+    uchar* FBits;
+    qsizetype FBytesPerLine;
+    std::atomic<int> FNextRow;
 };
 
 }  // namespace
@@ -308,7 +479,7 @@ std::optional<QPoint> IntersectLineWithSide(QPoint p, QPoint c, QPoint s1, QPoin
 }
 
 std::optional<QPoint> IntersectSegments(QPoint p, QPoint c, QPoint s1, QPoint s2) {
-    return SegmentCrossing(p, c, s1, s2);
+    return SegmentCrossing(p, c, s1, s2, false);
 }
 
 std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
@@ -323,11 +494,12 @@ int ClampByte(double value) { return std::clamp(RoundedCoordinate(value), 0, 255
 void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
                     const TMosaicStyle& style) {
     if (pieces.empty() || !IsFillable(bitmap)) return;
-    const int left = std::max(0, area.Left), right = std::min(bitmap.width(), area.Right);
-    const int top = std::max(0, area.Top), bottom = std::min(bitmap.height(), area.Bottom);
-    if (left >= right) return;
-    TMosaicPainter painter(bitmap, pieces, style);
-    for (int y = top; y < bottom; ++y) painter.PaintRow(y, left, right);
+    const TRectLTRB inside{std::max(0, area.Left), std::max(0, area.Top), std::min(bitmap.width(), area.Right),
+                           std::min(bitmap.height(), area.Bottom)};
+    if (inside.Left >= inside.Right || inside.Top >= inside.Bottom) return;
+    uchar* bits = bitmap.bits();  // detached here, before any thread writes
+    const TMosaicPainting painting(bitmap, inside, pieces, style);
+    TMosaicRows(painting, bits, bitmap.bytesPerLine()).PaintSideBySide();
 }
 
 }  // namespace tavomir

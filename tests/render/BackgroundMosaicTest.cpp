@@ -235,7 +235,7 @@ void PaintPlainMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<T
 }
 
 // Random pieces of every kind and size, a few of them shrunk to lines and points, anywhere on and
-// around a small bitmap, under every metric and border rule.
+// around a small bitmap, under every metric and border rule; the rows may be painted side by side.
 TEST(BackgroundMosaicTest, RandomLayoutsPaintWhatTheFormulasGive) {
     std::mt19937 random(20261214);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -248,6 +248,9 @@ TEST(BackgroundMosaicTest, RandomLayoutsPaintWhatTheFormulasGive) {
                                 std::uint8_t(between(0, 2) == 0), between(1, 12) / 100.0,
                                 std::uint32_t(between(0, 0xFFFFFF)));
         }
+        // A strip of a window reaching far past the bitmap, whose coordinates no longer make exact
+        // products.
+        if (layout % 7 == 0) pieces.emplace_back(TRectLTRB{-30000000, 14, 30000000, 17}, 0, 0, 0.05, 0);
         const TMosaicStyle style{between(0, 2), between(0, 4), double(between(0, 12)), between(-80, 80),
                                  between(-80, 80), between(-80, 80)};
         const TRectLTRB area{between(-4, 10), between(-4, 8), between(30, 52), between(22, 40)};
