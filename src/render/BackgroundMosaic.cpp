@@ -22,13 +22,16 @@ namespace {
 // Circular pieces lend the colour a little inside their circle, where a window's pixels are kept.
 constexpr double CircleBorderShare = 0.99;
 
-// RoundHalfEvenInt without its branches: the pixel loop rounds several points for every pixel and
-// piece, all of them well inside the bitmap's range, where the default rounding of nearbyint
-// takes halves to even as well. Far values take the general rounding.
+// RoundHalfEvenInt without its branches or a call: the pixel loop rounds several points for every
+// pixel and piece, all of them well inside the bitmap's range. Adding 1.5 x 2^52 leaves a double
+// no bits below the units, so the sum is rounded to a whole number, halves to even as the
+// default rounding takes them, and taking it off again is exact. Far values take the general
+// rounding.
 int RoundedCoordinate(double value) {
     constexpr double reach = 1 << 30;
+    constexpr double wholeShift = 6755399441055744.0;
     if (!(value > -reach && value < reach)) return RoundHalfEvenInt(value);
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>((value + wholeShift) - wholeShift);
 }
 
 QPoint RoundedPoint(double x, double y) { return {RoundedCoordinate(x), RoundedCoordinate(y)}; }
