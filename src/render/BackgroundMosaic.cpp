@@ -103,13 +103,14 @@ double NearnessKey(QPoint from, QPoint to, int metric) {
     return dx * dx + dy * dy;
 }
 
-// The least key any point of the side can have: the side's point nearest in each coordinate. No
-// point of the side comes nearer in either coordinate, and every metric grows with both.
-double SideKeyBound(QPoint point, const std::pair<QPoint, QPoint>& side, int metric) {
-    const auto& [start, end] = side;
-    const QPoint nearest(std::clamp(point.x(), std::min(start.x(), end.x()), std::max(start.x(), end.x())),
-                         std::clamp(point.y(), std::min(start.y(), end.y()), std::max(start.y(), end.y())));
-    return NearnessKey(point, nearest, metric);
+// The least key any point of each side can have: the side's point nearest in each coordinate,
+// its column or row kept to the side's span. No point of the side comes nearer in either
+// coordinate, and every metric grows with both.
+std::array<double, 4> SideKeyBounds(const TRectLTRB& box, QPoint point, int metric) {
+    const int nearestX = std::clamp(point.x(), std::min(box.Left, box.Right), std::max(box.Left, box.Right));
+    const int nearestY = std::clamp(point.y(), std::min(box.Top, box.Bottom), std::max(box.Top, box.Bottom));
+    return {NearnessKey(point, {nearestX, box.Top}, metric), NearnessKey(point, {box.Right, nearestY}, metric),
+            NearnessKey(point, {nearestX, box.Bottom}, metric), NearnessKey(point, {box.Left, nearestY}, metric)};
 }
 
 // Of the four sides' points on the line to the centre (IntersectLineWithSide), the nearest; the
@@ -120,12 +121,12 @@ bool NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric, QPo
     const QPoint centre = piece.Centre;
     const double a = centre.y() - point.y(), b = point.x() - centre.x();
     const double constant = double(centre.x()) * point.y() - double(point.x()) * centre.y();
-    std::array<double, 4> cornerDistance{}, bound{};
+    const std::array<double, 4> bound = SideKeyBounds(piece.Box, point, metric);
+    std::array<double, 4> cornerDistance{};
     std::size_t firstSide = 0;
     for (std::size_t side = 0; side < 4; ++side) {
         const QPoint corner = piece.Sides[side].first;
         cornerDistance[side] = std::fabs(a * corner.x() + b * corner.y() + constant);
-        bound[side] = SideKeyBound(point, piece.Sides[side], metric);
         if (bound[side] < bound[firstSide]) firstSide = side;
     }
     double nearestKey = std::numeric_limits<double>::infinity();
@@ -265,7 +266,9 @@ class TMosaicPainting {
 public:
     TMosaicPainting(const QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
                     const TMosaicStyle& style)
-        : FBitmap(bitmap), FArea(area), FPieces(PieceGeometries(pieces, area)), FStyle(style) {
+        : FBits(bitmap.constBits()), FBytesPerLine(bitmap.bytesPerLine()),
+          FBitmapSize(bitmap.size()), FArea(area),
+          FPieces(PieceGeometries(pieces, area)), FStyle(style) {
         FindRimPixels();
         PaintRimPixels();
     }
@@ -292,6 +295,14 @@ public:
     }
 
 private:
+    // The bitmap's own calls, without the calls: the loop asks them for every pixel and window.
+    bool OnBitmap(QPoint point) const {
+        return point.x() >= 0 && point.x() < FBitmapSize.width() && point.y() >= 0 && point.y() < FBitmapSize.height();
+    }
+    QRgb PixelAt(QPoint point) const {
+        return reinterpret_cast<const QRgb*>(FBits + point.y() * FBytesPerLine)[point.x()];
+    }
+
     bool Kept(QPoint point) const {
         return std::any_of(FPieces.begin(), FPieces.end(), [&](const TPieceGeometry& piece) { return Protects(piece, point); });
     }
@@ -307,7 +318,7 @@ private:
         points.erase(std::unique(points.begin(), points.end()), points.end());
         FRimPixels.reserve(points.size());
         for (const QPoint point : points) {
-            const QRgb color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(point.y()))[point.x()];
+            const QRgb color = PixelAt(point);
             FRimPixels.push_back({point, color, color});
         }
         FRimRowStarts.assign(std::size_t(FArea.Bottom - FArea.Top) + 1, 0);
@@ -355,7 +366,7 @@ private:
         if (piece.Circle)
             if (const TRimPixel* rimPixel = RimPixelAt(border))
                 return PaintedBefore(rimPixel->Point, point) ? rimPixel->After : rimPixel->Before;
-        return reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border.y()))[border.x()];
+        return PixelAt(border);
     }
 
     // A border off the bitmap has no colour to lend. The number of pieces that take part.
@@ -366,7 +377,7 @@ private:
             if (!BorderPoint(piece, point, FStyle.Metric, border)) continue;
             QRgb color = piece.OwnColor;
             if (piece.Window) {
-                if (!FBitmap.valid(border)) continue;
+                if (!OnBitmap(border)) continue;
                 color = BorderColor(piece, border, point);
             }
             const double distance = PixelDistance(point, border, FStyle.Metric);
@@ -407,7 +418,9 @@ private:
         return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
     }
 
-    const QImage& FBitmap;
+    const uchar* FBits;
+    qsizetype FBytesPerLine;
+    QSize FBitmapSize;
     TRectLTRB FArea;  // inside the bitmap
     std::vector<TPieceGeometry> FPieces;
     const TMosaicStyle& FStyle;
@@ -501,6 +514,7 @@ void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TOb
                            std::min(bitmap.height(), area.Bottom)};
     if (inside.Left >= inside.Right || inside.Top >= inside.Bottom) return;
     uchar* bits = bitmap.bits();  // detached here, before any thread writes
+    if (!bits) return;
     const TMosaicPainting painting(bitmap, inside, pieces, style);
     TMosaicRows(painting, bits, bitmap.bytesPerLine()).PaintSideBySide();
 }
