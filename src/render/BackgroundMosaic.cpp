@@ -1,10 +1,16 @@
 // The BACKGROUND mosaic and the plane geometry that finds each piece's border.
 #include "render/BackgroundMosaic.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <system_error>
+#include <thread>
 
 #include "render/FillPixels.h"
 #include "vocabulary/Rounding.h"
@@ -16,13 +22,16 @@ namespace {
 // Circular pieces lend the colour a little inside their circle, where a window's pixels are kept.
 constexpr double CircleBorderShare = 0.99;
 
-// RoundHalfEvenInt without its branches: the pixel loop rounds several points for every pixel and
-// piece, all of them well inside the bitmap's range, where the default rounding of nearbyint
-// takes halves to even as well. Far values take the general rounding.
+// RoundHalfEvenInt without its branches or a call: the pixel loop rounds several points for every
+// pixel and piece, all of them well inside the bitmap's range. Adding 1.5 x 2^52 leaves a double
+// no bits below the units, so the sum is rounded to a whole number, halves to even as the
+// default rounding takes them, and taking it off again is exact. Far values take the general
+// rounding.
 int RoundedCoordinate(double value) {
     constexpr double reach = 1 << 30;
+    constexpr double wholeShift = 6755399441055744.0;
     if (!(value > -reach && value < reach)) return RoundHalfEvenInt(value);
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>((value + wholeShift) - wholeShift);
 }
 
 QPoint RoundedPoint(double x, double y) { return {RoundedCoordinate(x), RoundedCoordinate(y)}; }
@@ -37,35 +46,46 @@ double PixelDistance(QPoint from, QPoint to, int metric) {
 
 // A piece with what the pixel loop asks of it worked out once.
 struct TPieceGeometry {
-    const TObjRect* Piece;
     TRectLTRB Box;
     QPoint Centre;
     std::array<std::pair<QPoint, QPoint>, 4> Sides;
     double HalfMinSideSquared;
     double BorderRadius;
+    double Weight;
     QRgb OwnColor;
     bool Window;
     bool Circle;
+    bool ExactCrossings;  // the way to a side is worked out in exact products (SegmentCrossing)
 };
 
-std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces) {
+// Whether a rectangle's coordinates stay below 2^24, so that any difference of two of them and
+// any sum of two products of such differences is a whole number a double holds exactly.
+bool HasSmallCoordinates(const TRectLTRB& rectangle) {
+    constexpr int limit = 1 << 24;
+    return std::max({std::abs(rectangle.Left), std::abs(rectangle.Top), std::abs(rectangle.Right),
+                     std::abs(rectangle.Bottom)}) < limit;
+}
+
+std::vector<TPieceGeometry> PieceGeometries(const std::vector<TObjRect>& pieces, const TRectLTRB& area) {
     std::vector<TPieceGeometry> geometries;
     geometries.reserve(pieces.size());
     for (const TObjRect& piece : pieces)
-        geometries.push_back({&piece,
-                              {piece.Left, piece.Top, piece.Right, piece.Bottom},
+        geometries.push_back({{piece.Left, piece.Top, piece.Right, piece.Bottom},
                               piece.Centre(),
                               {piece.SideSegment(1), piece.SideSegment(2), piece.SideSegment(3), piece.SideSegment(4)},
                               std::pow(std::max(0.0, piece.HalfMinSide()), 2),
                               CircleBorderShare * piece.HalfMinSide(),
+                              piece.Weight,
                               ColorToPixel(piece.Color),
                               piece.Inner == 0,
-                              piece.Shape != 0});
+                              piece.Shape != 0,
+                              HasSmallCoordinates(area) &&
+                                  HasSmallCoordinates({piece.Left, piece.Top, piece.Right, piece.Bottom})});
     return geometries;
 }
 
 // A round window keeps the points nearer its centre than half its shorter side; the squares of
-// whole-pixel distances compare as the distances do.
+// whole-pixel distances compare as the distances do. Those points all lie inside its box.
 bool Protects(const TPieceGeometry& piece, QPoint point) {
     if (!piece.Window) return false;
     if (!piece.Circle)
@@ -83,47 +103,79 @@ double NearnessKey(QPoint from, QPoint to, int metric) {
     return dx * dx + dy * dy;
 }
 
+// The least key any point of each side can have: the side's point nearest in each coordinate,
+// its column or row kept to the side's span. No point of the side comes nearer in either
+// coordinate, and every metric grows with both.
+std::array<double, 4> SideKeyBounds(const TRectLTRB& box, QPoint point, int metric) {
+    const int nearestX = std::clamp(point.x(), std::min(box.Left, box.Right), std::max(box.Left, box.Right));
+    const int nearestY = std::clamp(point.y(), std::min(box.Top, box.Bottom), std::max(box.Top, box.Bottom));
+    return {NearnessKey(point, {nearestX, box.Top}, metric), NearnessKey(point, {box.Right, nearestY}, metric),
+            NearnessKey(point, {nearestX, box.Bottom}, metric), NearnessKey(point, {box.Left, nearestY}, metric)};
+}
+
 // Of the four sides' points on the line to the centre (IntersectLineWithSide), the nearest; the
 // first on ties. Each corner's distance from the line serves its two sides, and the coordinate a
-// side keeps stays whole, which a card's every pixel and every piece would otherwise recompute.
-std::optional<QPoint> NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric) {
+// side keeps stays whole. The side that may come nearest is worked out first, and the others only
+// when their bound does not rule them out.
+bool NearestSidePoint(const TPieceGeometry& piece, QPoint point, int metric, QPoint& nearest) {
     const QPoint centre = piece.Centre;
     const double a = centre.y() - point.y(), b = point.x() - centre.x();
     const double constant = double(centre.x()) * point.y() - double(point.x()) * centre.y();
+    const std::array<double, 4> bound = SideKeyBounds(piece.Box, point, metric);
     std::array<double, 4> cornerDistance{};
+    std::size_t firstSide = 0;
     for (std::size_t side = 0; side < 4; ++side) {
         const QPoint corner = piece.Sides[side].first;
         cornerDistance[side] = std::fabs(a * corner.x() + b * corner.y() + constant);
+        if (bound[side] < bound[firstSide]) firstSide = side;
     }
-    std::optional<QPoint> nearest;
-    double nearestDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t side = 0; side < 4; ++side) {
+    double nearestKey = std::numeric_limits<double>::infinity();
+    std::size_t nearestSide = 4;
+    const auto consider = [&](std::size_t side) {
+        if (bound[side] > nearestKey) return;
         const double first = cornerDistance[side], second = cornerDistance[(side + 1) % 4];
-        if (first + second == 0) continue;
+        if (first + second == 0) return;
         const double share = first / (first + second);
         const auto& [start, end] = piece.Sides[side];
         const QPoint onSide = start.y() == end.y()
                                   ? QPoint(RoundedCoordinate(start.x() + (end.x() - start.x()) * share), start.y())
                                   : QPoint(start.x(), RoundedCoordinate(start.y() + (end.y() - start.y()) * share));
-        const double distance = NearnessKey(point, onSide, metric);
-        if (distance < nearestDistance) {
+        const double key = NearnessKey(point, onSide, metric);
+        if (key < nearestKey || (key == nearestKey && side < nearestSide)) {
             nearest = onSide;
-            nearestDistance = distance;
+            nearestKey = key;
+            nearestSide = side;
         }
-    }
-    return nearest;
+    };
+    consider(firstSide);
+    for (std::size_t side = 0; side < 4; ++side)
+        if (side != firstSide) consider(side);
+    return nearestSide < 4;
 }
 
-// IntersectSegments, kept in this file so the window loop can take it inline.
-std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2) {
+// Whether numerator / denominator, both whole, lies in 0..1.
+bool WithinUnit(double numerator, double denominator) {
+    return denominator > 0 ? 0 <= numerator && numerator <= denominator : denominator <= numerator && numerator <= 0;
+}
+
+// IntersectSegments, kept in this file so the window loop can take it inline. With exact products
+// (below 2^51) the crossing is decided on whole numbers and only the crossing found is divided
+// out: a quotient lies below 0 or above 1 exactly when its rounded value does, since one above 1
+// exceeds it by at least 1 / denominator, far more than the rounding.
+std::optional<QPoint> SegmentCrossing(QPoint p, QPoint c, QPoint s1, QPoint s2, bool exactProducts) {
     const double dx = c.x() - p.x(), dy = c.y() - p.y();
     const double ex = s2.x() - s1.x(), ey = s2.y() - s1.y();
     const double denominator = dx * ey - dy * ex;
     if (denominator == 0) return std::nullopt;
     const double fx = s1.x() - p.x(), fy = s1.y() - p.y();
-    const double alongWay = (fx * ey - fy * ex) / denominator;
-    const double alongSide = (fx * dy - fy * dx) / denominator;
-    if (alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) return std::nullopt;
+    const double way = fx * ey - fy * ex, side = fx * dy - fy * dx;
+    if (exactProducts) {
+        if (!WithinUnit(way, denominator) || !WithinUnit(side, denominator)) return std::nullopt;
+    } else if (const double alongWay = way / denominator, alongSide = side / denominator;
+               alongWay < 0 || alongWay > 1 || alongSide < 0 || alongSide > 1) {
+        return std::nullopt;
+    }
+    const double alongWay = way / denominator;
     return RoundedPoint(p.x() + dx * alongWay, p.y() + dy * alongWay);
 }
 
@@ -138,19 +190,32 @@ bool WayReachesSide(QPoint point, QPoint centre, const std::pair<QPoint, QPoint>
     return true;
 }
 
-// Where the way to the centre leaves the window; at a corner the later side.
-std::optional<QPoint> WindowSidePoint(const TPieceGeometry& piece, QPoint point) {
-    std::optional<QPoint> crossing;
-    for (const auto& side : piece.Sides)
-        if (WayReachesSide(point, piece.Centre, side))
-            if (const std::optional<QPoint> found = SegmentCrossing(point, piece.Centre, side.first, side.second))
-                crossing = found;
-    return crossing;
+// Where the way to the centre leaves the window; at a corner the later side, which is why the
+// sides are tried from the last.
+bool WindowSidePoint(const TPieceGeometry& piece, QPoint point, QPoint& crossing) {
+    for (auto side = piece.Sides.rbegin(); side != piece.Sides.rend(); ++side)
+        if (WayReachesSide(point, piece.Centre, *side))
+            if (const std::optional<QPoint> found =
+                    SegmentCrossing(point, piece.Centre, side->first, side->second, piece.ExactCrossings)) {
+                crossing = *found;
+                return true;
+            }
+    return false;
 }
 
-std::optional<QPoint> BorderPoint(const TPieceGeometry& piece, QPoint point, int metric) {
-    if (piece.Circle) return PointTowards(piece.Centre, point, piece.BorderRadius);
-    return piece.Window ? WindowSidePoint(piece, point) : NearestSidePoint(piece, point, metric);
+// PointTowards from the centre, the distance a share of half the shorter side.
+bool CircleBorderPoint(const TPieceGeometry& piece, QPoint point, QPoint& border) {
+    const QPoint centre = piece.Centre;
+    if (point == centre) return false;
+    const double dx = point.x() - centre.x(), dy = point.y() - centre.y();
+    const double share = piece.BorderRadius / std::sqrt(dx * dx + dy * dy);
+    border = RoundedPoint(centre.x() + dx * share, centre.y() + dy * share);
+    return true;
+}
+
+bool BorderPoint(const TPieceGeometry& piece, QPoint point, int metric, QPoint& border) {
+    if (piece.Circle) return CircleBorderPoint(piece, point, border);
+    return piece.Window ? WindowSidePoint(piece, point, border) : NearestSidePoint(piece, point, metric, border);
 }
 
 // What one piece lends a pixel.
@@ -161,10 +226,10 @@ struct TContribution {
 };
 
 // Pairs of pieces whose distances differ by less than the limit.
-int NearPairs(const std::vector<TContribution>& contributions, double limit) {
+int NearPairs(const TContribution* contributions, std::size_t count, double limit) {
     int pairs = 0;
-    for (std::size_t first = 0; first < contributions.size(); ++first)
-        for (std::size_t second = first + 1; second < contributions.size(); ++second)
+    for (std::size_t first = 0; first < count; ++first)
+        for (std::size_t second = first + 1; second < count; ++second)
             pairs += std::fabs(contributions[first].Distance - contributions[second].Distance) < limit;
     return pairs;
 }
@@ -180,59 +245,167 @@ bool RuleHolds(int rule, int pairs, int pieces) {
     }
 }
 
-class TMosaicPainter {
+// Whether the loop row by row, left to right, comes to a before b.
+bool PaintedBefore(QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); }
+
+// A pixel of the area that a round window's rim may fall on and that no window keeps: the loop
+// paints it, and a pixel that reads it sees its colour from before or after, as the pixel comes
+// after it or not.
+struct TRimPixel {
+    QPoint Point;
+    QRgb Before;
+    QRgb After;
+};
+
+// The pieces, the style and the colours the painting reads: whatever every row needs, fixed
+// before the first row is painted. Window borders are read from the bitmap: the sides of a
+// rectangular window and most of a round window's rim lie on kept pixels, which are never
+// painted; the rim pixels that are painted are looked up in their list. So any row can be
+// painted at any time, on any thread, and gives the pixels the loop row after row gave.
+class TMosaicPainting {
 public:
-    TMosaicPainter(QImage& bitmap, const std::vector<TObjRect>& pieces, const TMosaicStyle& style)
-        : FBitmap(bitmap), FPieces(PieceGeometries(pieces)), FStyle(style) {
-        FContributions.reserve(FPieces.size());
+    TMosaicPainting(const QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
+                    const TMosaicStyle& style)
+        : FBits(bitmap.constBits()), FBytesPerLine(bitmap.bytesPerLine()),
+          FBitmapSize(bitmap.size()), FArea(area),
+          FPieces(PieceGeometries(pieces, area)), FStyle(style) {
+        FindRimPixels();
+        PaintRimPixels();
     }
 
-    void Paint(QPoint point, QRgb& pixel) {
-        for (const TPieceGeometry& piece : FPieces)
-            if (Protects(piece, point)) return;
-        Collect(point);
-        if (FContributions.empty()) return;
-        pixel = Mixed();
+    const TRectLTRB& Area() const { return FArea; }
+    std::size_t PieceCount() const { return FPieces.size(); }
+
+    // The row's pixels that some window keeps, looked for only inside the windows' boxes.
+    void MarkKept(int y, std::vector<char>& kept) const {
+        kept.assign(std::size_t(FArea.Right - FArea.Left), 0);
+        for (const TPieceGeometry& piece : FPieces) {
+            if (!piece.Window || y < piece.Box.Top || y > piece.Box.Bottom) continue;
+            const int last = std::min(FArea.Right - 1, piece.Box.Right);
+            for (int x = std::max(FArea.Left, piece.Box.Left); x <= last; ++x)
+                if (Protects(piece, {x, y})) kept[std::size_t(x - FArea.Left)] = 1;
+        }
+    }
+
+    // The colour of a pixel no window keeps; none when no piece reaches it.
+    std::optional<QRgb> Paint(QPoint point, std::vector<TContribution>& contributions) const {
+        const std::size_t count = Collect(point, contributions);
+        if (count == 0) return std::nullopt;
+        return Mixed(contributions.data(), count);
     }
 
 private:
-    // Window borders are read from the bitmap as it is painted: they lie on kept pixels, which
-    // the loop never changes. A border off the bitmap has no colour to lend.
-    void Collect(QPoint point) {
-        FContributions.clear();
+    // The bitmap's own calls, without the calls: the loop asks them for every pixel and window.
+    bool OnBitmap(QPoint point) const {
+        return point.x() >= 0 && point.x() < FBitmapSize.width() && point.y() >= 0 && point.y() < FBitmapSize.height();
+    }
+    QRgb PixelAt(QPoint point) const {
+        return reinterpret_cast<const QRgb*>(FBits + point.y() * FBytesPerLine)[point.x()];
+    }
+
+    bool Kept(QPoint point) const {
+        return std::any_of(FPieces.begin(), FPieces.end(), [&](const TPieceGeometry& piece) { return Protects(piece, point); });
+    }
+
+    // A rounded point lies within half a pixel's diagonal of the rim; one pixel either way holds
+    // every pixel the rim can fall on. The pixels found are listed in the loop's order, so each
+    // row's are together.
+    void FindRimPixels() {
+        std::vector<QPoint> points;
+        for (const TPieceGeometry& piece : FPieces)
+            if (piece.Window && piece.Circle) AddRimPixels(piece, points);
+        std::sort(points.begin(), points.end(), PaintedBefore);
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        FRimPixels.reserve(points.size());
+        for (const QPoint point : points) {
+            const QRgb color = PixelAt(point);
+            FRimPixels.push_back({point, color, color});
+        }
+        FRimRowStarts.assign(std::size_t(FArea.Bottom - FArea.Top) + 1, 0);
+        for (const TRimPixel& rimPixel : FRimPixels) ++FRimRowStarts[std::size_t(rimPixel.Point.y() - FArea.Top) + 1];
+        std::partial_sum(FRimRowStarts.begin(), FRimRowStarts.end(), FRimRowStarts.begin());
+    }
+
+    void AddRimPixels(const TPieceGeometry& piece, std::vector<QPoint>& points) const {
+        const double radius = std::fabs(piece.BorderRadius);
+        const double inner = std::max(0.0, radius - 1), outer = radius + 1;
+        const QPoint centre = piece.Centre;
+        const auto within = [](double offset, int middle, int low, int high) {
+            return static_cast<int>(std::clamp(middle + offset, double(low), double(high)));
+        };
+        const int left = within(-std::ceil(outer), centre.x(), FArea.Left, FArea.Right);
+        const int right = within(std::ceil(outer) + 1, centre.x(), FArea.Left, FArea.Right);
+        const int top = within(-std::ceil(outer), centre.y(), FArea.Top, FArea.Bottom);
+        const int bottom = within(std::ceil(outer) + 1, centre.y(), FArea.Top, FArea.Bottom);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const double dx = x - centre.x(), dy = y - centre.y();
+                const double squared = dx * dx + dy * dy;
+                if (squared >= inner * inner && squared <= outer * outer && !Kept({x, y})) points.emplace_back(x, y);
+            }
+    }
+
+    // In the loop's order, so that each reads the ones before it painted.
+    void PaintRimPixels() {
+        std::vector<TContribution> contributions(FPieces.size());
+        for (TRimPixel& rimPixel : FRimPixels)
+            if (const std::optional<QRgb> color = Paint(rimPixel.Point, contributions)) rimPixel.After = *color;
+    }
+
+    const TRimPixel* RimPixelAt(QPoint point) const {
+        if (point.y() < FArea.Top || point.y() >= FArea.Bottom) return nullptr;
+        const auto row = FRimPixels.begin() + std::ptrdiff_t(FRimRowStarts[std::size_t(point.y() - FArea.Top)]);
+        const auto rowEnd = FRimPixels.begin() + std::ptrdiff_t(FRimRowStarts[std::size_t(point.y() - FArea.Top) + 1]);
+        const auto found = std::lower_bound(row, rowEnd, point.x(),
+                                            [](const TRimPixel& rimPixel, int x) { return rimPixel.Point.x() < x; });
+        return found != rowEnd && found->Point.x() == point.x() ? &*found : nullptr;
+    }
+
+    // The bitmap's colour at a window's border, as the pixel being painted sees it.
+    QRgb BorderColor(const TPieceGeometry& piece, QPoint border, QPoint point) const {
+        if (piece.Circle)
+            if (const TRimPixel* rimPixel = RimPixelAt(border))
+                return PaintedBefore(rimPixel->Point, point) ? rimPixel->After : rimPixel->Before;
+        return PixelAt(border);
+    }
+
+    // A border off the bitmap has no colour to lend. The number of pieces that take part.
+    std::size_t Collect(QPoint point, std::vector<TContribution>& contributions) const {
+        std::size_t count = 0;
         for (const TPieceGeometry& piece : FPieces) {
-            const std::optional<QPoint> border = BorderPoint(piece, point, FStyle.Metric);
-            if (!border) continue;
+            QPoint border;
+            if (!BorderPoint(piece, point, FStyle.Metric, border)) continue;
             QRgb color = piece.OwnColor;
             if (piece.Window) {
-                if (!FBitmap.valid(*border)) continue;
-                color = reinterpret_cast<const QRgb*>(FBitmap.constScanLine(border->y()))[border->x()];
+                if (!OnBitmap(border)) continue;
+                color = BorderColor(piece, border, point);
             }
-            const double distance = PixelDistance(point, *border, FStyle.Metric);
-            FContributions.push_back({-piece.Piece->Weight * distance, distance, color});
+            const double distance = PixelDistance(point, border, FStyle.Metric);
+            contributions[count++] = {-piece.Weight * distance, distance, color};
         }
+        return count;
     }
 
     // The weights are taken relative to the largest, which leaves their shares as they are but
     // keeps far pixels from rounding every weight to nothing.
-    QRgb Mixed() const {
-        if (FContributions.size() == 1) {
-            const QRgb only = FContributions.front().Color;
+    QRgb Mixed(const TContribution* contributions, std::size_t count) const {
+        if (count == 1) {
+            const QRgb only = contributions[0].Color;
             return Shifted(qRed(only), qGreen(only), qBlue(only), false);
         }
         double largest = -std::numeric_limits<double>::infinity();
-        for (const TContribution& contribution : FContributions) largest = std::max(largest, contribution.Exponent);
+        for (std::size_t index = 0; index < count; ++index) largest = std::max(largest, contributions[index].Exponent);
         double red = 0, green = 0, blue = 0, total = 0;
-        for (const TContribution& contribution : FContributions) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const TContribution& contribution = contributions[index];
             const double weight = std::exp(contribution.Exponent - largest);
             red += weight * qRed(contribution.Color);
             green += weight * qGreen(contribution.Color);
             blue += weight * qBlue(contribution.Color);
             total += weight;
         }
-        const int pieces = static_cast<int>(FContributions.size());
         const bool shift = FStyle.BorderRule != 0 &&
-                           RuleHolds(FStyle.BorderRule, NearPairs(FContributions, FStyle.Distance), pieces);
+                           RuleHolds(FStyle.BorderRule, NearPairs(contributions, count, FStyle.Distance), int(count));
         return Shifted(red / total, green / total, blue / total, shift);
     }
 
@@ -245,10 +418,68 @@ private:
         return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
     }
 
-    QImage& FBitmap;
+    const uchar* FBits;
+    qsizetype FBytesPerLine;
+    QSize FBitmapSize;
+    TRectLTRB FArea;  // inside the bitmap
     std::vector<TPieceGeometry> FPieces;
     const TMosaicStyle& FStyle;
-    std::vector<TContribution> FContributions;
+    std::vector<TRimPixel> FRimPixels;       // in the loop's order
+    std::vector<std::size_t> FRimRowStarts;  // where each row's rim pixels start, and where the last row's end
+};
+
+// What a thread paints its rows with, made before any thread starts, so that no thread fails for
+// memory halfway.
+struct TRowScratch {
+    std::vector<char> Kept;
+    std::vector<TContribution> Contributions;
+};
+
+// Rows for every processor, taken as they come: how long a row takes depends on the windows it
+// crosses. Each row is written by the one thread that took it, and reads nothing another row
+// writes.
+class TMosaicRows {
+public:
+    TMosaicRows(const TMosaicPainting& painting, uchar* bits, qsizetype bytesPerLine)
+        : FPainting(painting), FBits(bits), FBytesPerLine(bytesPerLine), FNextRow(painting.Area().Top) {}
+
+    void PaintSideBySide() {
+        const TRectLTRB& area = FPainting.Area();
+        const int helpers = std::max(0, std::min(QThread::idealThreadCount(), (area.Bottom - area.Top) / MinRowsEach) - 1);
+        const TRowScratch blank{std::vector<char>(std::size_t(area.Right - area.Left)),
+                                std::vector<TContribution>(FPainting.PieceCount())};
+        std::vector<TRowScratch> scratch(std::size_t(helpers) + 1, blank);
+        std::vector<std::thread> threads;
+        threads.reserve(std::size_t(helpers));
+        try {
+            for (std::size_t helper = 1; helper < scratch.size(); ++helper)
+                threads.emplace_back([this, &own = scratch[helper]] { PaintRows(own); });
+        } catch (const std::system_error&) {
+            // The threads that did start and this one share the rows all the same.
+        }
+        PaintRows(scratch.front());
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    static constexpr int MinRowsEach = 8;
+
+    void PaintRows(TRowScratch& scratch) {
+        const TRectLTRB& area = FPainting.Area();
+        for (int y = FNextRow++; y < area.Bottom; y = FNextRow++) {
+            FPainting.MarkKept(y, scratch.Kept);
+            auto* line = reinterpret_cast<QRgb*>(FBits + y * FBytesPerLine);
+            for (int x = area.Left; x < area.Right; ++x)
+                if (!scratch.Kept[std::size_t(x - area.Left)])
+                    if (const std::optional<QRgb> color = FPainting.Paint({x, y}, scratch.Contributions))
+                        line[x] = *color;
+        }
+    }
+
+    const TMosaicPainting& FPainting;
+    uchar* FBits;
+    qsizetype FBytesPerLine;
+    std::atomic<int> FNextRow;
 };
 
 }  // namespace
@@ -264,7 +495,7 @@ std::optional<QPoint> IntersectLineWithSide(QPoint p, QPoint c, QPoint s1, QPoin
 }
 
 std::optional<QPoint> IntersectSegments(QPoint p, QPoint c, QPoint s1, QPoint s2) {
-    return SegmentCrossing(p, c, s1, s2);
+    return SegmentCrossing(p, c, s1, s2, false);
 }
 
 std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
@@ -274,13 +505,18 @@ std::optional<QPoint> PointTowards(QPoint from, QPoint to, double distance) {
     return RoundedPoint(from.x() + dx * share, from.y() + dy * share);
 }
 
-int ClampByte(double value) { return std::clamp(RoundHalfEvenInt(value), 0, 255); }
+int ClampByte(double value) { return std::clamp(RoundedCoordinate(value), 0, 255); }
 
 void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
                     const TMosaicStyle& style) {
-    if (pieces.empty()) return;
-    TMosaicPainter painter(bitmap, pieces, style);
-    PaintArea(bitmap, {area, {}}, [&](int x, int y, QRgb& pixel) { painter.Paint({x, y}, pixel); });
+    if (pieces.empty() || !IsFillable(bitmap)) return;
+    const TRectLTRB inside{std::max(0, area.Left), std::max(0, area.Top), std::min(bitmap.width(), area.Right),
+                           std::min(bitmap.height(), area.Bottom)};
+    if (inside.Left >= inside.Right || inside.Top >= inside.Bottom) return;
+    uchar* bits = bitmap.bits();  // detached here, before any thread writes
+    if (!bits) return;
+    const TMosaicPainting painting(bitmap, inside, pieces, style);
+    TMosaicRows(painting, bits, bitmap.bytesPerLine()).PaintSideBySide();
 }
 
 }  // namespace tavomir

@@ -41,7 +41,9 @@ struct TMosaicStyle {
 // Paints the area's pixels inside the bitmap (32-bit; other formats are left alone). A window
 // piece (Inner 0) keeps its inside and lends the colour of its border; a coloured piece (Inner 1)
 // lends its own colour. Each piece weighs e^(-weight x distance to its border). Nothing happens
-// without pieces.
+// without pieces. The rows are painted side by side on the processors, each pixel as painting
+// row after row, left to right, gives it: a window's border read where it has been painted
+// already lends the painted colour.
 void DrawRectMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
                     const TMosaicStyle& style);
 

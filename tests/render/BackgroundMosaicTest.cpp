@@ -3,10 +3,15 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "render/BackgroundMosaic.h"
+#include "render/FillPixels.h"
 
 namespace tavomir {
 namespace {
@@ -96,7 +101,32 @@ struct TMosaicLayout {
     const char* Digest;  // MD5 of the painted bits, taken from the straightforward per-pixel mosaic
     std::vector<TObjRect> Pieces;
     TMosaicStyle Style;
+    TRectLTRB Area{2, 1, 62, 47};
 };
+
+// Pieces at and past the bitmap's edges, pieces shrunk to a line or a point, and a round window
+// so small that its rim lies partly outside the circle it keeps, where the loop has already
+// painted the rows above.
+std::vector<TObjRect> EdgePieces() {
+    return {TObjRect({-5, -4, 8, 6}, 0, 0, 0.03, 0xFFFFFF),   TObjRect({30, 20, 37, 27}, 0, 1, 0.05, 0xFFFFFF),
+            TObjRect({56, 30, 70, 44}, 0, 1, 0.02, 0xFFFFFF), TObjRect({20, 35, 20, 35}, 0, 0, 0.02, 0xFFFFFF),
+            TObjRect({50, 10, 50, 10}, 1, 0, 0.06, 0x10E0E0), TObjRect({10, 40, 10, 46}, 1, 0, 0.04, 0xE010E0),
+            TObjRect({40, -8, 70, 4}, 1, 0, 0.05, 0x804000),  TObjRect({44, 36, 45, 37}, 0, 1, 0.08, 0xFFFFFF)};
+}
+
+// Ten pieces in two columns, as a card with frames down both sides has them: windows on the left,
+// coloured pieces grown past them on the right, two of each kind round.
+std::vector<TObjRect> TwoColumns() {
+    std::vector<TObjRect> pieces;
+    for (int frame = 0; frame < 10; ++frame) {
+        const int left = frame % 2 == 0 ? 2 : 38, top = 1 + (frame / 2) * 9;
+        const bool window = frame % 2 == 0;
+        const int grow = window ? 0 : 3;
+        pieces.emplace_back(TRectLTRB{left - grow, top - grow, left + 13 + grow, top + 7 + grow}, window ? 0 : 1,
+                            frame % 4 >= 2 ? 1 : 0, 0.02 + 0.01 * (frame % 3), (0x203040 * (frame + 1)) & 0xFFFFFF);
+    }
+    return pieces;
+}
 
 std::vector<TMosaicLayout> MosaicLayouts() {
     const TObjRect window({6, 5, 20, 17}, 0, 0, 0.02, 0xFFFFFF);
@@ -112,6 +142,11 @@ std::vector<TMosaicLayout> MosaicLayouts() {
         {"windows and colours, Minkowski", "d56f1a1aca10b16c574cd6971edf8303", {window, roundWindow, colored, roundColored}, {2, 3, 5, -20, 10, 90}},
         {"overlaps and a window off the bitmap", "fa97f270f61b435d0c28f696ecc3bf30", {window, overlapping, offBitmap, colored}, {0, 4, 3, 255, 0, -255}},
         {"colours alone", "ffd0bfb9202660dcf29910a886ed89bd", {colored, roundColored, overlapping}, {1, 1, 50, 9, 9, 9}},
+        {"edges, Euclidean", "89f50b4ba11ff035b56894f939def955", EdgePieces(), {0, 3, 4, 60, 60, -60}, {-3, -2, 70, 52}},
+        {"edges, Manhattan", "ea22ef724eb0681a717d7bd4d5b8b2ff", EdgePieces(), {1, 2, 3, -60, 60, 60}, {0, 0, 64, 48}},
+        {"edges, Minkowski", "38b18cbb3f7eda5f36e9d3590e23ee11", EdgePieces(), {2, 4, 2, 60, -60, 60}, {5, 3, 60, 40}},
+        {"two columns, Euclidean", "b71e4ec141231fda5f79088457f1be38", TwoColumns(), {0, 1, 2, 40, 0, 0}, {0, 0, 64, 48}},
+        {"two columns, Manhattan", "ce8bbee704e759b602925995b70adb09", TwoColumns(), {1, 4, 1, 0, 40, 0}, {0, 0, 64, 48}},
     };
 }
 // The pixel loop takes shortcuts (its own rounding and distances); every layout must still paint
@@ -120,11 +155,110 @@ TEST(BackgroundMosaicTest, LayoutsPaintTheBytesOfThePlainFormulas) {
     for (const TMosaicLayout& layout : MosaicLayouts()) {
         QImage bitmap = Backdrop();
         const QImage before = bitmap.copy();
-        DrawRectMosaic(bitmap, {2, 1, 62, 47}, layout.Pieces, layout.Style);
+        DrawRectMosaic(bitmap, layout.Area, layout.Pieces, layout.Style);
         EXPECT_NE(bitmap, before) << layout.Name;
         const QByteArray digest = QCryptographicHash::hash(
             QByteArrayView(bitmap.constBits(), bitmap.sizeInBytes()), QCryptographicHash::Md5);
         EXPECT_EQ(digest.toHex().toStdString(), layout.Digest) << layout.Name;
+    }
+}
+
+// The border point of one piece by the formulas alone, side after side.
+std::optional<QPoint> PlainBorderPoint(const TObjRect& piece, QPoint point, int metric) {
+    const QPoint centre = piece.Centre();
+    if (piece.Shape != 0) return PointTowards(centre, point, 0.99 * piece.HalfMinSide());
+    std::optional<QPoint> border;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int side = 1; side <= 4; ++side) {
+        const auto [start, end] = piece.SideSegment(side);
+        if (piece.Inner == 0) {
+            if (const std::optional<QPoint> crossing = IntersectSegments(point, centre, start, end)) border = crossing;
+        } else if (const std::optional<QPoint> onSide = IntersectLineWithSide(point, centre, start, end)) {
+            if (PointDistance(point, *onSide, metric) < nearest) {
+                border = onSide;
+                nearest = PointDistance(point, *onSide, metric);
+            }
+        }
+    }
+    return border;
+}
+
+// One pixel of the mosaic by the formulas alone, reading the bitmap as painted so far; none for a
+// pixel a window keeps or no piece reaches.
+std::optional<QRgb> PlainMosaicPixel(const QImage& bitmap, QPoint point, const std::vector<TObjRect>& pieces,
+                                     const TMosaicStyle& style) {
+    for (const TObjRect& piece : pieces)
+        if (piece.Inner == 0 && (piece.Shape != 0 ? piece.InInnerCircle(point) : piece.ContainsPoint(point)))
+            return std::nullopt;
+    std::vector<double> distances, exponents;
+    std::vector<QRgb> colors;
+    for (const TObjRect& piece : pieces) {
+        const std::optional<QPoint> border = PlainBorderPoint(piece, point, style.Metric);
+        if (!border || (piece.Inner == 0 && !bitmap.valid(*border))) continue;
+        distances.push_back(PointDistance(point, *border, style.Metric));
+        exponents.push_back(-piece.Weight * distances.back());
+        colors.push_back(piece.Inner == 0 ? bitmap.pixel(*border) : ColorToPixel(piece.Color));
+    }
+    if (colors.empty()) return std::nullopt;
+    double red = qRed(colors[0]), green = qGreen(colors[0]), blue = qBlue(colors[0]);
+    bool shift = false;
+    if (colors.size() > 1) {
+        const double largest = *std::max_element(exponents.begin(), exponents.end());
+        double total = red = green = blue = 0;
+        for (std::size_t piece = 0; piece < colors.size(); ++piece) {
+            const double weight = std::exp(exponents[piece] - largest);
+            red += weight * qRed(colors[piece]);
+            green += weight * qGreen(colors[piece]);
+            blue += weight * qBlue(colors[piece]);
+            total += weight;
+        }
+        red /= total, green /= total, blue /= total;
+        int pairs = 0;
+        for (std::size_t first = 0; first < distances.size(); ++first)
+            for (std::size_t second = first + 1; second < distances.size(); ++second)
+                pairs += std::fabs(distances[first] - distances[second]) < style.Distance;
+        const int half = int(colors.size()) / 2;
+        const int rule = style.BorderRule;
+        shift = pairs > 0 && ((rule == 1 && pairs > half) || (rule == 2 && pairs < half) ||
+                              (rule == 3 && pairs % 2 == 0) || (rule == 4 && pairs % 2 == 1));
+    }
+    if (shift) red += style.AddRed, green += style.AddGreen, blue += style.AddBlue;
+    return qRgb(ClampByte(red), ClampByte(green), ClampByte(blue));
+}
+
+void PaintPlainMosaic(QImage& bitmap, const TRectLTRB& area, const std::vector<TObjRect>& pieces,
+                      const TMosaicStyle& style) {
+    for (int y = std::max(0, area.Top); y < std::min(bitmap.height(), area.Bottom); ++y)
+        for (int x = std::max(0, area.Left); x < std::min(bitmap.width(), area.Right); ++x)
+            if (const std::optional<QRgb> pixel = PlainMosaicPixel(bitmap, {x, y}, pieces, style))
+                bitmap.setPixel(x, y, *pixel);
+}
+
+// Random pieces of every kind and size, a few of them shrunk to lines and points, anywhere on and
+// around a small bitmap, under every metric and border rule; the rows may be painted side by side.
+TEST(BackgroundMosaicTest, RandomLayoutsPaintWhatTheFormulasGive) {
+    std::mt19937 random(20261214);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int layout = 0; layout < 60; ++layout) {
+        std::vector<TObjRect> pieces;
+        for (int count = between(1, 9); count > 0; --count) {
+            const int left = between(-12, 44), top = between(-12, 34);
+            const int width = between(0, 4) == 0 ? 0 : between(1, 24), height = between(0, 4) == 0 ? 0 : between(1, 20);
+            pieces.emplace_back(TRectLTRB{left, top, left + width, top + height}, std::uint8_t(between(0, 1)),
+                                std::uint8_t(between(0, 2) == 0), between(1, 12) / 100.0,
+                                std::uint32_t(between(0, 0xFFFFFF)));
+        }
+        // A strip of a window reaching far past the bitmap, whose coordinates no longer make exact
+        // products.
+        if (layout % 7 == 0) pieces.emplace_back(TRectLTRB{-30000000, 14, 30000000, 17}, 0, 0, 0.05, 0);
+        const TMosaicStyle style{between(0, 2), between(0, 4), double(between(0, 12)), between(-80, 80),
+                                 between(-80, 80), between(-80, 80)};
+        const TRectLTRB area{between(-4, 10), between(-4, 8), between(30, 52), between(22, 40)};
+        QImage painted = Backdrop().copy(0, 0, 48, 36);
+        QImage expected = painted.copy();
+        DrawRectMosaic(painted, area, pieces, style);
+        PaintPlainMosaic(expected, area, pieces, style);
+        EXPECT_EQ(painted, expected) << "layout " << layout;
     }
 }
 
