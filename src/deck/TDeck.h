@@ -485,6 +485,8 @@ public:
     void ExecCase(const QString& caseText, TarCounters& counters);
     void ExecCaseElse();
     void ExecEndSelect();
+    // Moves the IF and SELECT state for a block keyword; false when the name is none of them.
+    bool FollowBlockKeyword(QStringView name, const QString& parameters, TarCounters& counters);
     bool IsSelectActive() const;
     bool EvalCondition(const QString& condition, TarCounters& counters);
     bool EvalComparison(const QString& comparison, TarCounters& counters);

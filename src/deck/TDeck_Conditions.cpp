@@ -218,6 +218,19 @@ void TDeck::ResetSelectStack() {
     FRun.SelectValues.clear();
 }
 
+bool TDeck::FollowBlockKeyword(QStringView name, const QString& parameters, TarCounters& counters) {
+    if (name == u"IF") ExecIf(parameters, counters);
+    else if (name == u"ELSEIF") ExecElseIf(parameters, counters);
+    else if (name == u"ELSE") ExecElse();
+    else if (name == u"ENDIF") ExecEndIf();
+    else if (name == u"SELECT") ExecSelect(parameters);
+    else if (name == u"CASE") ExecCase(parameters, counters);
+    else if (name == u"CASEELSE") ExecCaseElse();
+    else if (name == u"ENDSELECT") ExecEndSelect();
+    else return false;
+    return true;
+}
+
 // IF=condition. Without a card a sequence cannot be picked, so such a condition counts as true.
 void TDeck::ExecIf(const QString& condition, TarCounters& counters) {
     const bool on = (condition.contains(u'|') && counters.CardNumber == -1) || EvalCondition(condition, counters);

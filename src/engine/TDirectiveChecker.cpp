@@ -151,16 +151,8 @@ void TDirectiveChecker::TestBalance(const TCheckedLine& line) {
 bool TDirectiveChecker::FollowBlocks(const TCheckedLine& line) {
     TDeck& deck = Deck();
     bool check = deck.Run().Settings.ValidateIf;
-    const QString& name = line.Name;
-    if (name == u"IF") deck.ExecIf(line.ParameterText, deck.Run().ConditionCounters);
-    else if (name == u"ELSE") deck.ExecElse();
-    else if (name == u"ELSEIF") deck.ExecElseIf(line.ParameterText, deck.Run().ConditionCounters);
-    else if (name == u"ENDIF") deck.ExecEndIf();
-    else if (name == u"SELECT") deck.ExecSelect(line.ParameterText);
-    else if (name == u"CASE") deck.ExecCase(line.ParameterText, deck.Run().ConditionCounters);
-    else if (name == u"CASEELSE") deck.ExecCaseElse();
-    else if (name == u"ENDSELECT") deck.ExecEndSelect();
-    else if (deck.IsIfActive() && deck.IsSelectActive()) check = true;
+    const bool blockKeyword = deck.FollowBlockKeyword(line.Name, line.ParameterText, deck.Run().ConditionCounters);
+    if (!blockKeyword && deck.IsIfActive() && deck.IsSelectActive()) check = true;
     return check;
 }
 

@@ -76,16 +76,7 @@ private:
 
     // The blocks as the build will follow them, with no card in hand.
     bool FollowBlock(const QString& name, const QString& value) {
-        if (name == u"IF") FDeck.ExecIf(value, FNoCard);
-        else if (name == u"ELSEIF") FDeck.ExecElseIf(value, FNoCard);
-        else if (name == u"ELSE") FDeck.ExecElse();
-        else if (name == u"ENDIF") FDeck.ExecEndIf();
-        else if (name == u"SELECT") FDeck.ExecSelect(value);
-        else if (name == u"CASE") FDeck.ExecCase(value, FNoCard);
-        else if (name == u"CASEELSE") FDeck.ExecCaseElse();
-        else if (name == u"ENDSELECT") FDeck.ExecEndSelect();
-        else return false;
-        return true;
+        return FDeck.FollowBlockKeyword(name, value, FNoCard);
     }
 
     // SECTION=name, switch [, flags [, repeat count]]. Only a switch written ON outright counts as

@@ -53,15 +53,7 @@ void TCardCopyPrepass::RunLine(int lineIndex) {
 
 // The blocks follow the counters validation used: no card is in hand yet.
 void TCardCopyPrepass::FollowBlock(const QString& name, const QString& parameters) {
-    TarCounters& counters = FDeck.Run().ConditionCounters;
-    if (name == u"IF") FDeck.ExecIf(parameters, counters);
-    else if (name == u"ELSEIF") FDeck.ExecElseIf(parameters, counters);
-    else if (name == u"ELSE") FDeck.ExecElse();
-    else if (name == u"ENDIF") FDeck.ExecEndIf();
-    else if (name == u"SELECT") FDeck.ExecSelect(parameters);
-    else if (name == u"CASE") FDeck.ExecCase(parameters, counters);
-    else if (name == u"CASEELSE") FDeck.ExecCaseElse();
-    else if (name == u"ENDSELECT") FDeck.ExecEndSelect();
+    FDeck.FollowBlockKeyword(name, parameters, FDeck.Run().ConditionCounters);
 }
 
 // COPYCARD=destination range, source range [, flags]

@@ -192,14 +192,7 @@ const TLineRunner::TLineParts& TLineRunner::RememberedParts(const QString& text,
 }
 
 bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {
-    if (name == u"IF") FDeck.ExecIf(parameters, FDeck.Run().Counters);
-    else if (name == u"ELSEIF") FDeck.ExecElseIf(parameters, FDeck.Run().Counters);
-    else if (name == u"ELSE") FDeck.ExecElse();
-    else if (name == u"ENDIF") FDeck.ExecEndIf();
-    else if (name == u"SELECT") FDeck.ExecSelect(parameters);
-    else if (name == u"CASE") FDeck.ExecCase(parameters, FDeck.Run().Counters);
-    else if (name == u"CASEELSE") FDeck.ExecCaseElse();
-    else if (name == u"ENDSELECT") FDeck.ExecEndSelect();
+    FDeck.FollowBlockKeyword(name, parameters, FDeck.Run().Counters);
     return true;
 }
 
