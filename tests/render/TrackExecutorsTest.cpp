@@ -110,11 +110,14 @@ TEST_F(TrackExecutorsTest, ACurvedLinkLeavesAndReachesTheSectionsAlongTheirDirec
 }
 
 TEST_F(TrackExecutorsTest, LinksNeverJoinSectionsOfDifferentCards) {
-    // The first section is drawn on card 1 only; card 2's linked section finds no lines before it.
+    // The first section is drawn on card 1 only; card 2's linked section finds no lines before it,
+    // neither the first section's nor its own of card 1, which would link it to its own ends and
+    // cross its lanes at 4.5 cm.
     const QImage& card = Build({u"TRACK=1, 1, 3, 3, 3, 3, #000000, 3, 2"_qs,
                                 u"TRACK=1-2, 4, 3, 5, 3, 3, #000000, 3, 1, L, , , , , 2"_qs},
                                2);
-    ExpectStrokes(card, {{450, 350}, {450, 150}}, {{350, 350}, {350, 250}, {350, 400}, {200, 300}}, u"card 2"_qs);
+    ExpectStrokes(card, {{450, 350}, {450, 150}},
+                  {{350, 350}, {350, 250}, {350, 400}, {200, 300}, {450, 400}, {450, 300}, {450, 200}}, u"card 2"_qs);
 }
 
 TEST_F(TrackExecutorsTest, WithoutLanesOrSpacesNothingIsDrawnAndTheLineDoesNotApply) {
