@@ -16,11 +16,12 @@ using testing::RunProgram;
 using testing::TRunResult;
 
 // A black section from (0.5, 1.5) to (2.5, 1.5) cm, 2 cm wide in two lanes of four spaces with a
-// closed end; a blue one from 3.5 cm on, linked straight to it with two link spaces a lane.
+// closed end; a blue one from 3.5 cm on, one pixel thick, linked straight to it with two link
+// spaces a lane.
 const char* const Script =
     "CARDS=1\nCARDSIZE=6,4\nDPI=254\n"
     "TRACK=1,0.5,1.5,2.5,1.5,2,#000000,2,4,E\n"
-    "TRACK=1,3.5,1.5,5.5,1.5,2,#0000FF,2,2,L,,,,,2\n";
+    "TRACK=1,3.5,1.5,5.5,1.5,2,#0000FF,2,2,L,0.01,1,1,,2\n";
 
 // The colour found within one pixel of the place, preferring the one looked for.
 bool ColorNear(const QImage& card, QPoint place, QRgb color) {
@@ -38,6 +39,7 @@ TEST(BatchTracksTest, ThePngShowsTheLanesCrossLinesLinksAndLinkSpaces) {
         {script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out, QStringLiteral("/NOINISAVE")}, home.path());
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(u"not available")) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(u"Invalid")) << result.Errors.toStdString();
     const QImage card = QImage(out + QStringLiteral("track_1.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(card.size(), QSize(600, 400));
     const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
