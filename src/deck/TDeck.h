@@ -39,6 +39,7 @@
 #include "deck/TDeckResources.h"
 #include "deck/TDeckTags.h"
 #include "deck/TDeckTraces.h"
+#include "deck/TDeckTracks.h"
 #include "deck/TKeyedList.h"
 #include "deck/TLabelNameIndex.h"
 #include "deck/TPictureMemo.h"
@@ -158,7 +159,6 @@ public:
     // counter D rolls one six-sided die.
     void ResetCounters();
     void ClearLayers();
-    void ClearTracks();
     void ClearCardCopies();
     void ClearFlipPairs();
     // COPY between cards (TDeck_CardCopies.cpp): the area of a source card, sized to the
@@ -577,6 +577,10 @@ public:
     // temporary files.
     TDeckJobs& Jobs() { return FJobs; }
     const TDeckJobs& Jobs() const { return FJobs; }
+    // The lane lines of the card's last TRACK or TRACKRECT section and the links of the one
+    // drawing; emptied before every card.
+    TDeckTracks& Tracks() { return FTracks; }
+    const TDeckTracks& Tracks() const { return FTracks; }
     // Forgets the copy of the last validated script, so the next build cannot be a light one.
     void ClearPreviousScript();
     void ClearWarnings();
@@ -726,7 +730,7 @@ private:
     TKeyedList<TObjString> FImageCreateFiles;  // object: the image file made for the key
     TDeckLinkFields FLinkFields;
     TKeyedList<QImage> FCardCopies;
-    std::vector<TTrack> FTracks;
+    TDeckTracks FTracks;
     std::array<QStringList, 25> FHtmlStyleTables;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
     TDeckTags FTags;

@@ -11,7 +11,6 @@
 namespace tavomir {
 
 void TDeck::ClearLayers() { FResources.Layers().Clear(); }
-void TDeck::ClearTracks() { FTracks.clear(); }
 void TDeck::ClearCardCopies() { FCardCopies.Clear(); }
 void TDeck::ClearFlipPairs() { FFlipPairs.Clear(); }
 void TDeck::ClearPrecomputed() { FHtmlPrecomputed.Clear(); }

@@ -15,6 +15,7 @@
 #include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
+#include "render/TrackExecutors.h"
 #include "output/CardCopies.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
@@ -29,6 +30,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCounterExecutors(executors);
     RegisterPenExecutors(executors);
     RegisterShapeExecutors(executors);
+    RegisterTrackExecutors(executors);
     RegisterRasterEffectExecutors(executors);
     RegisterCardStateExecutors(executors);
     RegisterLayerExecutors(executors);

@@ -23,6 +23,7 @@ void ResetCardTables(TDeck& deck, bool autoCounters) {
     deck.Icons().ClearIconAreas();
     ResetHtmlKeys(deck);
     deck.OutputTables().ClearFlagDefaults();
+    deck.Tracks().ClearTracks();
 }
 
 }  // namespace tavomir

@@ -6,8 +6,8 @@ namespace tavomir {
 
 class TDeck;
 
-// Empties the icons, snaps, icon areas and FLAGS defaults of the card before, and the HTML key
-// colours when the settings ask for it. The card state itself starts afresh by assignment (see
+// Empties the icons, snaps, icon areas, FLAGS defaults and track lines of the card before (so
+// a race track's links never join cards), and the HTML key colours when the settings ask for it. The card state itself starts afresh by assignment (see
 // FreshCardState); EDGE, the BRUSH style and the CHROMAKEY colours carry over from card to card,
 // and so do the counters and the IF, SELECT and FOR state. autoCounters is the main window's
 // switch for the automatic increments.

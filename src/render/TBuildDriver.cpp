@@ -294,11 +294,9 @@ void TBuildDriver::RunCardPass(int loopCard, int card) {
     ShowCardProgress(card);
 }
 
-// The window gets its turn; the track list empties, as before every card; false once the user
-// cancelled.
+// The window gets its turn; false once the user cancelled.
 bool TBuildDriver::StartCardPass() {
     if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
-    FDeck->ClearTracks();
     if (FCancelled || (FModule && !FModule->Running())) FCancelled = true;
     return !FCancelled;
 }

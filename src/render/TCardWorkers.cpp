@@ -117,7 +117,6 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     worker.Evaluator.SetLog(log);
     const int filesBefore = deck.UsedFiles().Count();
     const qsizetype fontsBefore = deck.UsedFonts().size();
-    deck.ClearTracks();
     TDrawnCard drawn;
     drawn.Stored = drawing.Draw(card, card);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();

@@ -63,28 +63,6 @@ struct TIconData {
     TDrawParams Placement;
 };
 
-// One space of TRACK or TRACKRECT: its name and six integers of pixel geometry, in the order the
-// track drawing gives them. Used is on when the space was defined by the latest such line.
-struct TTrack {
-    QString Name;
-    int Value1 = 0;
-    int Value2 = 0;
-    int Value3 = 0;
-    int Value4 = 0;
-    int Value5 = 0;
-    int Value6 = 0;
-    bool Used = true;
-
-    TTrack(QString name, int value1, int value2, int value3, int value4, int value5, int value6)
-        : Name(std::move(name)), Value1(value1), Value2(value2), Value3(value3), Value4(value4), Value5(value5),
-          Value6(value6) {}
-
-    // Defining the space again takes the new geometry and marks it used.
-    void Redefine(int value1, int value2, int value3, int value4, int value5, int value6) {
-        *this = TTrack(Name, value1, value2, value3, value4, value5, value6);
-    }
-};
-
 // One stored LAYER: its picture, the size of the card when it was made, and how ENDLAYER
 // placed it.
 struct TObjLayer {

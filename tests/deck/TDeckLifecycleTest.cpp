@@ -206,7 +206,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
                                                      QImage::Format_RGB32);
     deck->ClearLayers();
     EXPECT_TRUE(deck->Resources().Layers().IsEmpty());
-    deck->ClearTracks();
+    deck->Tracks().ClearTracks();
     deck->Resources().Layers().Add(QStringLiteral("FRONT"), std::make_unique<TObjLayer>(20, 30));
     deck.reset();
 }
@@ -214,7 +214,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
 TEST(TDeckLifecycle, ClearsAcceptEmptyTables) {
     TDeck deck;
     deck.ClearLayers();
-    deck.ClearTracks();
+    deck.Tracks().ClearTracks();
     deck.ClearCardCopies();
     deck.ClearFlipPairs();
     deck.ClearPrecomputed();

@@ -76,15 +76,6 @@ TEST(DeckRecords, RecordsStartWithTheirDefaults) {
     EXPECT_EQ(TSectData(true, false).Loops, 1);
     EXPECT_EQ(TPDFData().Compression, 2);
 
-    TTrack track("start", 1, 2, 3, 4, 5, 6);
-    EXPECT_TRUE(track.Used);
-    track.Used = false;
-    track.Redefine(6, 5, 4, 3, 2, 1);
-    EXPECT_TRUE(track.Used);
-    EXPECT_EQ(track.Name, "start");
-    EXPECT_EQ(track.Value1, 6);
-    EXPECT_EQ(track.Value6, 1);
-
     const TObjLayer layer(40, 30);
     EXPECT_EQ(layer.Image.size(), QSize(40, 30));
     EXPECT_EQ(layer.Image.pixel(39, 29), qRgb(0, 0, 0));
