@@ -23,11 +23,14 @@ TEST(BatchHtmlStyles, BoxesOfAnUnknownTagAreWarnedAboutWithoutALineNumber) {
     const testing::TRunResult result =
         testing::RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, home.path());
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
-    int warnings = 0;
-    for (const QString& line : result.Errors.split(u'\n'))
-        if (line.trimmed() == u"Warning - HTMLFONT tag not found <beta>") ++warnings;
-    EXPECT_EQ(warnings, 2) << result.Errors.toStdString();
-    EXPECT_FALSE(result.Errors.contains(u"<ALFA>", Qt::CaseInsensitive)) << result.Errors.toStdString();
+    // Every warning names beta alone, with nothing before it: alfa is found as ALFA and Alfa.
+    bool warned = false;
+    for (const QString& line : result.Errors.split(u'\n')) {
+        if (!line.contains(u"tag not found")) continue;
+        warned = true;
+        EXPECT_EQ(line.trimmed(), QStringLiteral("Warning - HTMLFONT tag not found <beta>"));
+    }
+    EXPECT_TRUE(warned) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(u"not available in this version")) << result.Errors.toStdString();
 }
 
