@@ -26,6 +26,7 @@
 #include "deck/TDisplayData.h"
 #include "deck/TFrameReferenceLog.h"
 #include "deck/TFrameTags.h"
+#include "deck/THtmlStyleTags.h"
 #include "deck/TListFrame.h"
 #include "deck/InitIdentityQuad.h"
 #include "deck/NearestColorChange.h"
@@ -301,6 +302,9 @@ public:
     // The standard tags around bold, italic, underlined, struck-out, superscript and subscript
     // runs of linked cells.
     void ResetHtmlStyleTags();
+    // The style tags of HTMLFONT, HTMLBORDER and HTMLMARGINS; emptied with the drawing state.
+    THtmlStyleTags& HtmlStyleTags() { return FHtmlStyleTags; }
+    const THtmlStyleTags& HtmlStyleTags() const { return FHtmlStyleTags; }
 
     // Units, pixel sizes and the image cache (TDeck_Images.cpp). The cached loaders give a null
     // picture when the file cannot be read or decoded; nothing is cached then.
@@ -325,8 +329,6 @@ public:
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
-    // Empties the HTML style-tag tables (part of ResetDrawingState).
-    void ClearHtmlStyleTags();
     // The colour COLORS reads from the card: "#x" "ç" "y" for a pixel, four or six parts for the
     // most used colour of an area, "+" and "-" terms kept for the next step.
     QString SampleColorText(const QImage& bitmap, const QString& text);
@@ -731,7 +733,7 @@ private:
     TDeckLinkFields FLinkFields;
     TKeyedList<QImage> FCardCopies;
     TDeckTracks FTracks;
-    std::array<QStringList, 25> FHtmlStyleTables;
+    THtmlStyleTags FHtmlStyleTags;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
     TDeckTags FTags;
     TKeyedList<> FWarningLines{true};

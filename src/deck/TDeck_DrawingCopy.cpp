@@ -22,7 +22,7 @@ TDeck::TDeck(const TDeck& other, TDrawingCopyTag)
       FLinkFields(other.FLinkFields),
       FCardCopies(other.FCardCopies),
       FTracks(other.FTracks),
-      FHtmlStyleTables(other.FHtmlStyleTables),
+      FHtmlStyleTags(other.FHtmlStyleTags),
       FHtmlPrecomputed(other.FHtmlPrecomputed),
       FTags(other.FTags),
       FWarningLines(other.FWarningLines),

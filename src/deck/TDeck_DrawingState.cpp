@@ -65,7 +65,7 @@ void TDeck::ResetDrawingState() {
         FCardState.Drawing.BrushTransparent = false;
         FCardState.Drawing.BrushProportional = false;
     }
-    ClearHtmlStyleTags();
+    FHtmlStyleTags.ClearHtmlStyleTags();
     FResources.ResetKeys();
 }
 
@@ -106,10 +106,6 @@ TColorBounds TDeck::FindColorBounds(const QImage& bitmap, TColor color) const {
                 high.setY(std::max(high.y(), row));
             }
     return bounds;
-}
-
-void TDeck::ClearHtmlStyleTags() {
-    for (QStringList& table : FHtmlStyleTables) table.clear();
 }
 
 bool TDeck::IsDefaultPen() const { return FPen.EdgeType == 0 && FPen.EdgeTip == 0 && FPen.EdgeJoin == 0; }

@@ -138,13 +138,13 @@ double TDeck::ParseFontSize(const QString& text) {
     const double value = EvaluateWithCounters(expression);
     const double percent = CardState().Origin.OriginPercentX;
     double size = 0;
-    if (!percentage) size = value * g.Dpi / ScreenPixelsPerInch();
+    if (!percentage) size = value * g.Dpi / ScreenPixelsPerInch;
     else if (CardState().TargetBitmap == TARGET_CANVAS) size = value * g.CanvasPixelHeight / percent;
     else size = value * g.CardPixelHeight / percent;
     return size * g.ZoomX * g.Oversample / 100;
 }
 
-double TDeck::FontSizeToPoints(int size) const { return size * ScreenPixelsPerInch() / FGeometry.Dpi; }
+double TDeck::FontSizeToPoints(int size) const { return size * ScreenPixelsPerInch / FGeometry.Dpi; }
 
 double TDeck::EvaluateWithCounters(const QString& text) {
     return EvaluateExpression(text, FRun.Counters, FRun);

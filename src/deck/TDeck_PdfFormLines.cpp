@@ -62,7 +62,7 @@ QString ModulePdfLine(const TPdfFormField& field, bool withNames) {
 }  // namespace
 
 QString PixelsToCmText(double pixels) {
-    const double cm = pixels * CmPerInch / ScreenPixelsPerInch();
+    const double cm = pixels * CmPerInch / ScreenPixelsPerInch;
     return FloatToPointStr(RoundHalfEven(cm * 10000) / 10000.0);
 }
 

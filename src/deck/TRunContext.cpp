@@ -24,6 +24,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.FastRotate = module->FastRotate();
     settings.FlagNPng = module->FlagNPng();
     settings.ResetHtmlKeys = module->ResetHtmlKeys();
+    settings.HtmlShadowOld = module->HtmlShadowOld();
     settings.CacheImages = module->CacheImages();
     settings.AreaCardOld = module->AreaCardOld();
     settings.StoreAdjust = module->StoreAdjust();

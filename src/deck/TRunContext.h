@@ -44,6 +44,8 @@ struct TRunSettings {
     bool FastRotate = true;
     bool FlagNPng = true;
     bool ResetHtmlKeys = false;
+    // HTMLFONT writes shadow and outline offsets in card pixels rather than in screen pixels.
+    bool HtmlShadowOld = false;
     bool CacheImages = false;
     bool AreaCardOld = true;
     bool StoreAdjust = false;

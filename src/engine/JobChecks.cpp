@@ -59,7 +59,7 @@ double ScreenPixels(int unit, const QString& text) {
     double value = 0;
     if (!TextToReal(text.trimmed(), value)) return 0;
     const double inches = unit == UnitInch ? value : unit == UnitMm ? value / CmPerInch / 10 : value / CmPerInch;
-    return inches * ScreenPixelsPerInch();
+    return inches * ScreenPixelsPerInch;
 }
 
 // ON gives true; the keyword test has warned about anything but ON and OFF.

@@ -171,20 +171,11 @@ struct TGradientText {
     QString Suffix;
 };
 
-// Two hexadecimal digits; a pair that is not one counts as 0.
-std::uint8_t HexChannel(QStringView digits) {
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    return ok ? static_cast<std::uint8_t>(value) : 0;
-}
-
 TGradientText ReadGradientText(const QString& text) {
     TGradientText gradient;
     qsizetype position = 0;
     while (position + ColorTextLength <= text.size() && text[position] == u'#') {
-        const QStringView colour = QStringView(text).mid(position, ColorTextLength);
-        gradient.Colours.push_back({HexChannel(colour.mid(1, 2)), HexChannel(colour.mid(3, 2)),
-                                    HexChannel(colour.mid(5, 2))});
+        gradient.Colours.push_back(ColorTextChannels(QStringView(text).mid(position, ColorTextLength)));
         position += ColorTextLength;
     }
     while (position < text.size() && text[position] == u'#') ++position;
@@ -199,13 +190,8 @@ QString GradientColourAt(const std::vector<TRgbBytes>& colours, double t) {
     while (pair + 2 < colours.size() && t > (pair + 1) / span) ++pair;
     const double start = pair / span;
     const double fraction = (t - start) / ((pair + 1) / span - start);
-    const auto channel = [fraction](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(std::clamp(RoundHalfEvenInt(from + fraction * (to - from)), 0, 255));
-    };
-    const TRgbBytes& from = colours[pair];
-    const TRgbBytes& to = colours[pair + 1];
-    return ColorToHex(RgbBytesToColor(channel(from.Red, to.Red), channel(from.Green, to.Green),
-                                      channel(from.Blue, to.Blue)));
+    const TRgbBytes rgb = InterpolateRgb(colours[pair], colours[pair + 1], fraction);
+    return ColorToHex(RgbBytesToColor(rgb.Red, rgb.Green, rgb.Blue));
 }
 
 // Piece k of n, counted from the gradient's end: the colours at the cut points n - k and

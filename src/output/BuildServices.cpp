@@ -21,6 +21,7 @@
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
 #include "text/BoardExecutors.h"
+#include "text/HtmlStyleExecutors.h"
 #include "text/TextExecutors.h"
 
 namespace tavomir {
@@ -41,6 +42,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterCopyExecutors(executors);
     RegisterTextExecutors(executors);
     RegisterBoardExecutors(executors);
+    RegisterHtmlStyleExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.

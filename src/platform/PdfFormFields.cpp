@@ -108,7 +108,7 @@ double PageTop(QPDFPageObjectHelper& page) {
 }
 
 TPdfFormField ReadField(QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget, TPagePlace place) {
-    const double pixelsPerPoint = ScreenPixelsPerInch() / PointsPerInch;
+    const double pixelsPerPoint = ScreenPixelsPerInch / PointsPerInch;
     TPdfFormField result;
     result.Name = FromUtf8(field.getFullyQualifiedName());
     result.Page = place.Page;

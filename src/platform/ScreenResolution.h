@@ -1,10 +1,11 @@
-// ScreenPixelsPerInch: the display's logical resolution, against which font sizes in points are
-// scaled to the card bitmap's resolution.
+// ScreenPixelsPerInch: the resolution against which font sizes in points and the screen pixels of
+// HTML texts are scaled to the card bitmap's resolution.
 #pragma once
 
 namespace tavomir {
 
-// The primary screen's logical dots per inch; 96 without a screen (batch mode on a server).
-double ScreenPixelsPerInch();
+// One value for every run, whatever screen there is (or none): a build gives the same card in the
+// window and in batch mode, on any display.
+inline constexpr double ScreenPixelsPerInch = 96;
 
 }  // namespace tavomir

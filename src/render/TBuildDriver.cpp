@@ -14,7 +14,6 @@
 #include "deck/TDeck.h"
 #include "labels/TFunctionEvaluator.h"
 #include "deck/host/TLog.h"
-#include "platform/ScreenResolution.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
@@ -239,7 +238,6 @@ void TBuildDriver::RunCardsApart(int workerCount) {
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
     RestoreFontSmoothing();
-    ScreenPixelsPerInch();  // read here, on the thread that owns the screens, for the workers
     TCardWorkers workers(*FDeck, FRun, FExecutors, FLines->LineCount(), AutoCountersEnabled(), drawnCards,
                          workerCount);
     int lastDrawn = 0;

@@ -106,7 +106,7 @@ QFont CanvasQFont(const TCanvasFont& description, int size) {
     QString family = InstalledFontFamily(description.Name);
     QFont font(family.isEmpty() ? description.Name : family);
     const int points = size != 0 ? size : description.Size;
-    font.setPixelSize(std::max(1, RoundHalfEvenInt(points * ScreenPixelsPerInch() / PointsPerInch)));
+    font.setPixelSize(std::max(1, RoundHalfEvenInt(points * ScreenPixelsPerInch / PointsPerInch)));
     font.setBold(description.Bold);
     font.setItalic(description.Italic);
     font.setUnderline(description.Underline);

@@ -74,6 +74,27 @@ int RandomMaskChannel(std::initializer_list<int> taken, TProgramRandom& random) 
 
 }  // namespace
 
+TRgbBytes ColorTextChannels(QStringView colorText) {
+    const auto channel = [colorText](qsizetype position) -> std::uint8_t {
+        bool ok = false;
+        const uint value = colorText.mid(position, 2).toUInt(&ok, 16);
+        return ok && position + 2 <= colorText.size() ? static_cast<std::uint8_t>(value) : 0;
+    };
+    return {channel(1), channel(3), channel(5)};
+}
+
+TRgbBytes InterpolateRgb(const TRgbBytes& first, const TRgbBytes& second, double fraction) {
+    const auto channel = [fraction](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::clamp(RoundHalfEvenInt(from + fraction * (to - from)), 0, 255));
+    };
+    return {channel(first.Red, second.Red), channel(first.Green, second.Green), channel(first.Blue, second.Blue)};
+}
+
+QString InterpolateColorText(const QString& first, const QString& second, double fraction) {
+    const TRgbBytes rgb = InterpolateRgb(ColorTextChannels(first), ColorTextChannels(second), fraction);
+    return ColorToHex(RgbBytesToColor(rgb.Red, rgb.Green, rgb.Blue));
+}
+
 QString ColorToHex(TColor color) {
     const TRgbBytes rgb = ColorToRgbBytes(color);
     return QStringLiteral("#%1%2%3")

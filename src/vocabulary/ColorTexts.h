@@ -43,6 +43,14 @@ QString ColorToHex(TColor color);
 TColor HexToColor(QStringView text);
 
 TRgbBytes ColorToRgbBytes(TColor color);
+// The channels of "#RRGGBB" read pair by pair from the second character; a pair that is not
+// hexadecimal (or is missing) counts as 0.
+TRgbBytes ColorTextChannels(QStringView colorText);
+// Each channel at the fraction of the way from the first colour to the second, rounded (halves to
+// even).
+TRgbBytes InterpolateRgb(const TRgbBytes& first, const TRgbBytes& second, double fraction);
+// The same for two colour texts, as "#RRGGBB" in upper-case digits.
+QString InterpolateColorText(const QString& first, const QString& second, double fraction);
 TColor RgbBytesToColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 // The colour of a picture's pixel; its alpha is dropped.
 TColor PixelToColor(QRgb pixel);

@@ -75,10 +75,14 @@ bool IsExcelFile(const QString& fileName) {
 
 bool IsOdsFile(const QString& fileName) { return LowerSuffix(fileName) == u"ods"; }
 
+namespace {
+
+using TCodeReader = std::optional<QString> (*)(QStringView inner);
+
 // A pair of backslashes with nothing but blanks between them becomes one backslash; a pair round a
 // code becomes its character, which is read again in its place (a decoded backslash may open the
 // next pair).
-QString DecodeCharCodes(const QString& text) {
+QString DecodeCodePairs(const QString& text, TCodeReader charOf) {
     QString result;
     result.reserve(text.size());
     QString rest;  // the text still to scan once a decoded backslash went back into it
@@ -94,7 +98,7 @@ QString DecodeCharCodes(const QString& text) {
         if (inner.trimmed().isEmpty()) {
             result += u'\\';
             position = closing + 1;
-        } else if (const std::optional<QString> decoded = CharOfCode(inner); !decoded) {
+        } else if (const std::optional<QString> decoded = charOf(inner); !decoded) {
             result += scanned[position++];  // the closing backslash may open the next group
         } else if (*decoded == u"\\") {
             rest = *decoded + scanned.sliced(closing + 1).toString();
@@ -107,6 +111,19 @@ QString DecodeCharCodes(const QString& text) {
     }
     return result;
 }
+
+// Any integer, taken modulo 256 as a character of the Western code page.
+std::optional<QString> ByteCharOfCode(QStringView inner) {
+    const std::optional<int> code = ParseInteger(inner);
+    if (!code) return std::nullopt;
+    return QString(QChar::fromLatin1(static_cast<char>(((*code % 256) + 256) % 256)));
+}
+
+}  // namespace
+
+QString DecodeCharCodes(const QString& text) { return DecodeCodePairs(text, &CharOfCode); }
+
+QString DecodeCharCodeEscapes(const QString& text) { return DecodeCodePairs(text, &ByteCharOfCode); }
 
 QString EncodeSeparatorCodes(const QString& text, const QString& extraChars, bool standardCodes,
                              bool extraCodes) {

@@ -16,6 +16,9 @@ bool IsOdsFile(const QString& fileName);
 
 // "\65\" becomes "A", "\\" one backslash; anything else stays as it is.
 QString DecodeCharCodes(const QString& text);
+// The same for HTML texts and keys, where a code is any integer and stands for the character of
+// the Western code page with that code modulo 256 ("\321\" is "A").
+QString DecodeCharCodeEscapes(const QString& text);
 // Double quote, comma and semicolon as "\34\", "\44\", "\59\" (standard codes), and each of the
 // extra characters as its decimal code between backslashes (extra codes).
 QString EncodeSeparatorCodes(const QString& text, const QString& extraChars, bool standardCodes,

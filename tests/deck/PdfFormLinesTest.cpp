@@ -10,7 +10,7 @@ namespace {
 
 // Screen pixels of a length in inches, so that the expected centimetres do not depend on the
 // screen the tests run on.
-double Inches(double inches) { return inches * ScreenPixelsPerInch(); }
+double Inches(double inches) { return inches * ScreenPixelsPerInch; }
 
 TPdfFormField TextField(const QString& name) {
     TPdfFormField field;

@@ -86,7 +86,11 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.SetChromaColors(QStringLiteral("#FF0000|#00FF00"));
     deck.SetChromaTolerances(QStringLiteral("5|x"));
     deck.Resources().SetHtmlKeyColors({0x123456});
+    HtmlStyleTag tag;
+    tag.Name = QStringLiteral("alfa");
+    deck.HtmlStyleTags().SetHtmlStyleFont(tag);
     deck.ResetDrawingState();
+    EXPECT_EQ(deck.HtmlStyleTags().HtmlStyleTagCount(), 0);
     EXPECT_TRUE(deck.Jobs().TakeZipPending().empty());
     EXPECT_EQ(deck.CardState().Drawing.ChromaKeyMode, 1);
     EXPECT_TRUE(deck.IsDefaultPen());

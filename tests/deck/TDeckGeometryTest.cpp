@@ -178,7 +178,7 @@ TEST_F(TDeckGeometryTest, EmptyParametersRepeatTheLastValue) {
 }
 
 TEST_F(TDeckGeometryTest, FontSizes) {
-    const double screen = ScreenPixelsPerInch();
+    const double screen = ScreenPixelsPerInch;
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral("10")), 10 * 300 / screen);
     EXPECT_DOUBLE_EQ(deck.ParseFontSize(QStringLiteral(" 10% ")), 106.3);
     EXPECT_EQ(deck.ParseWidth(QStringLiteral("10%"), false), 71);
@@ -193,7 +193,7 @@ TEST_F(TDeckGeometryTest, FontSizes) {
 }
 
 TEST(ScreenResolution, HeadlessScreenHasNinetySixPixelsPerInch) {
-    EXPECT_DOUBLE_EQ(ScreenPixelsPerInch(), 96);
+    EXPECT_DOUBLE_EQ(ScreenPixelsPerInch, 96);
 }
 
 struct TFitCase {

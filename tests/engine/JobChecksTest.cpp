@@ -106,8 +106,8 @@ TEST_F(JobChecksTest, PdfJobsAreRecordedForTheEndOfTheBuild) {
     const TModulePDF& field = *Deck.Jobs().PdfModules().Object(0);
     EXPECT_EQ(field.ResultFile, QStringLiteral("r.pdf"));
     EXPECT_EQ(field.Page, 1);
-    EXPECT_NEAR(field.X, 2 / 2.54 * ScreenPixelsPerInch(), 1e-9);
-    EXPECT_NEAR(field.Y, 1.5 / 2.54 * ScreenPixelsPerInch(), 1e-9);
+    EXPECT_NEAR(field.X, 2 / 2.54 * ScreenPixelsPerInch, 1e-9);
+    EXPECT_NEAR(field.Y, 1.5 / 2.54 * ScreenPixelsPerInch, 1e-9);
     EXPECT_EQ(field.Width, 0.0);
     EXPECT_EQ(field.DefaultText, QStringLiteral("Name"));
     EXPECT_EQ(field.Alignment, QStringLiteral("RIGHT"));

@@ -54,6 +54,26 @@ TEST(ColorTexts, ChannelsInverseAndComplement) {
     EXPECT_EQ(ChannelMaximum(u"X"), 0);
 }
 
+// Halves go to the even neighbour; a pair that is no hexadecimal counts as 0.
+TEST(ColorTexts, InterpolatesBetweenColourTexts) {
+    const struct {
+        const char* First;
+        const char* Second;
+        double Fraction;
+        const char* Expected;
+    } cases[] = {
+        {"#000000", "#FF8000", 0.5, "#804000"},
+        {"#000000", "#FF8000", 0, "#000000"},
+        {"#102030", "#ffffff", 1, "#FFFFFF"},
+        {"#0A0A0A", "#140A00", 0.25, "#0C0A08"},
+        {"#ZZ0000", "#FF0000", 0.5, "#800000"},
+        {"#FF", "#FFFFFF", 0.5, "#FF8080"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(InterpolateColorText(test.First, test.Second, test.Fraction), QString(test.Expected))
+            << test.First << " " << test.Second << " " << test.Fraction;
+}
+
 TEST(ColorTexts, RgbToHsv) {
     const THsv white = RgbToHsv(Rgb(255, 255, 255));
     EXPECT_EQ(white.Hue, 0);

@@ -38,6 +38,26 @@ TEST(LinkTexts, DecodeCharCodes) {
     for (const auto& test : cases) EXPECT_EQ(DecodeCharCodes(test.Text), QString::fromUtf16(test.Expected)) << test.Text;
 }
 
+// HTML texts take a code as a byte: any integer counts, modulo 256.
+TEST(LinkTexts, DecodeCharCodeEscapes) {
+    const struct {
+        const char* Text;
+        const char16_t* Expected;
+    } cases[] = {
+        {"a\\65\\b", u"aAb"},
+        {"a\\\\b", u"a\\b"},
+        {"a\\x\\b", u"a\\x\\b"},
+        {"\\321\\", u"A"},
+        {"\\-191\\", u"A"},
+        {"\\171\\3\\187\\", u"\u00AB3\u00BB"},
+        {"\\x\\66\\", u"\\xB"},      // the second backslash of a non-code opens the next pair
+        {"\\348\\65\\", u"A"},        // 348 is a backslash, which opens the next pair
+        {"\\8364\\", u"\u00AC"},        // 8364 modulo 256 is 172
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(DecodeCharCodeEscapes(test.Text), QString::fromUtf16(test.Expected)) << test.Text;
+}
+
 TEST(LinkTexts, SeparatorCodesRoundTrip) {
     const QString text = "say \"hi\", then; go|x";
     const QString standard = EncodeSeparatorCodes(text, "|", true, false);
