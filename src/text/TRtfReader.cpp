@@ -129,6 +129,11 @@ void TRtfReader::ControlWord(const QByteArray& word, bool hasNumber, int number)
     const bool starred = FAfterStar;
     FAfterStar = false;
     if (DestinationWord(word)) return;
+    if (starred) {
+        // An ignorable destination this reader does not know: its whole group is left out.
+        group.Destination = TGroupState::TDestination::Skip;
+        return;
+    }
     switch (group.Destination) {
         case TGroupState::TDestination::Skip:
             return;
@@ -143,11 +148,6 @@ void TRtfReader::ControlWord(const QByteArray& word, bool hasNumber, int number)
             return;
         case TGroupState::TDestination::Text:
             break;
-    }
-    if (starred) {
-        // An ignorable destination this reader does not know: its whole group is left out.
-        group.Destination = TGroupState::TDestination::Skip;
-        return;
     }
     if (word == "u" && hasNumber) {
         AddCharacters(QString(QChar(static_cast<char16_t>(number < 0 ? number + 65536 : number))));
