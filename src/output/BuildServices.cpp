@@ -18,6 +18,7 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
+#include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
 
 namespace tavomir {
@@ -36,6 +37,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterColorChangeExecutors(executors);
     RegisterCopyExecutors(executors);
     RegisterTextExecutors(executors);
+    RegisterRtfExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
