@@ -79,9 +79,10 @@ bool TRtfLine::Run() {
 }
 
 // The card's text with the expressions between the deck's RTF delimiters ("{{" and "}}")
-// evaluated; the RTF's own braces stay as they are.
+// evaluated; the RTF's own braces stay as they are. A text with the semicolons of its tables is
+// written in quotes, which keep the line's semicolon syntax away from it; they are not its text.
 QString TRtfLine::ReadText() const {
-    QString text = Element(SourceParameter);
+    QString text = StripOuterQuotes(Element(SourceParameter).trimmed());
     const TDeckTextExpressions& delimiters = FDeck.TextExpressions();
     if (!delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
         text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd)) {

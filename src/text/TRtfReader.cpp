@@ -65,6 +65,7 @@ void TRtfReader::Read(const QByteArray& rtf) {
     FInput = rtf;
     FPosition = 0;
     FGroups.assign(1, TGroupState{});
+    FDepthBeyondLimit = 0;
     FColors.clear();
     FFonts.clear();
     while (FPosition < FInput.size()) {
@@ -105,7 +106,7 @@ void TRtfReader::Read(const QByteArray& rtf) {
 
 void TRtfReader::OpenGroup() {
     if (FGroups.size() >= MaxGroupDepth) {
-        FGroups.push_back(FGroups.back());
+        ++FDepthBeyondLimit;
         return;
     }
     FGroups.push_back(FGroups.back());
@@ -113,6 +114,10 @@ void TRtfReader::OpenGroup() {
 }
 
 void TRtfReader::CloseGroup() {
+    if (FDepthBeyondLimit > 0) {
+        --FDepthBeyondLimit;
+        return;
+    }
     const TGroupState::TDestination closing = FGroups.back().Destination;
     if (FGroups.size() > 1) FGroups.pop_back();
     if (closing == TGroupState::TDestination::FontTable && FGroups.back().Destination != closing &&

@@ -63,6 +63,7 @@ private:
     QByteArray FInput;
     int FPosition = 0;
     std::vector<TGroupState> FGroups;
+    int FDepthBeyondLimit = 0;  // groups opened past the nesting limit, read as their parent
     // The tables the file declares: fonts by number, colours by their place (0 is "automatic").
     std::map<int, QString> FFonts;
     QByteArray FPendingFontName;

@@ -23,8 +23,9 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 
-// Blue 24-point text with a comma written as its code; the card's background stays white.
-const char* const BlueW = R"({\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs48 W\44\W})";
+// Blue 24-point text with a comma written as its code, in quotes for the semicolons of its colour
+// table; the card's background stays white.
+const char* const BlueW = R"("{\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs48 W\44\W}")";
 
 class BatchRichTextTest : public ::testing::Test {
 protected:
@@ -50,9 +51,10 @@ int CountOf(const QImage& card, const QRect& area, QRgb color) {
     return count;
 }
 
+// Whether the card is white outside the area, the card's outline aside.
 bool PlainOutside(const QImage& card, const QRect& area) {
-    for (int y = 0; y < card.height(); ++y)
-        for (int x = 0; x < card.width(); ++x)
+    for (int y = 2; y < card.height() - 2; ++y)
+        for (int x = 2; x < card.width() - 2; ++x)
             if (!area.contains(x, y) && card.pixel(x, y) != White) return false;
     return true;
 }
@@ -60,7 +62,7 @@ bool PlainOutside(const QImage& card, const QRect& area) {
 const QRect TextSquare(50, 50, 100, 100);
 
 TEST_F(BatchRichTextTest, TextStandsOnItsPaperOnAGradientOrWithTOnTheCard) {
-    testing::WriteFile(Folder.filePath(QStringLiteral("page.rtf")), BlueW);
+    testing::WriteFile(Folder.filePath(QStringLiteral("page.rtf")), R"({\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs48 W,W})");
     const TRunResult result =
         Run(QStringLiteral("rich"), QByteArray("RTFTEXT=1,") + BlueW + ",0.5,0.5,1,1,#FFFF00\n" +
                                         "RTFTEXT=2," + BlueW + ",0.5,0.5,1,1,#FFFF00,0,T\n" +

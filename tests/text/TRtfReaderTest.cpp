@@ -92,5 +92,12 @@ TEST(TRtfReaderTest, ParagraphsKeepTheirAlignmentAndIndents) {
     EXPECT_EQ(document.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+TEST(TRtfReaderTest, GroupsNestedPastTheLimitAreReadAsTheirParent) {
+    QTextDocument document;
+    const QByteArray deep = QByteArray("{\\rtf1 ") + QByteArray(5000, '{') + "\\b x" + QByteArray(5000, '}') + " y}";
+    EXPECT_EQ(Read(document, deep.constData()), QStringLiteral("x y"));
+    EXPECT_EQ(FormatAt(document, 2).fontWeight(), QFont::Normal);
+}
+
 }  // namespace
 }  // namespace tavomir
