@@ -1,6 +1,7 @@
 // What rich text costs next to plain text: a 40-word paragraph in a 6 x 4 cm box on cards at
 // 300 DPI, drawn by a TEXT line, by an RTFTEXT line (both through the build driver) and by the
-// HTML layout library through its engine, each per card, in one run so the figures compare.
+// HTML layout library through its engine, each per card, in one run so the figures compare. The
+// build draws TEXT cards side by side and rich text in order, so the times are wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -38,16 +39,18 @@ void BM_ParagraphAsText(benchmark::State& state) {
     RegisterTextExecutors(executors);
     CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
 }
-BENCHMARK(BM_ParagraphAsText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphAsText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ParagraphAsRtfText(benchmark::State& state) {
-    TBuildBenchDeck bench(DeckLines, {QStringLiteral("RTFTEXT=1-{(CARDS)}, {\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 ") +
-                                          Words + QStringLiteral("}, 0.2, 0.5, 6, 4, #FFFFFF")});
+    // A literal range: a brace block in the range would take the RTF text's braces for its own.
+    TBuildBenchDeck bench(DeckLines, {(QStringLiteral("RTFTEXT=1-%1, \"{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 ") +
+                                           Words + QStringLiteral("}\", 0.2, 0.5, 6, 4, #FFFFFF"))
+                                              .arg(CardCount)});
     TDirectiveExecutors executors;
     RegisterRtfExecutors(executors);
     CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
 }
-BENCHMARK(BM_ParagraphAsRtfText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphAsRtfText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The engine draws straight onto a card-sized picture: no build around it.
 void BM_ParagraphThroughHtmlLayout(benchmark::State& state) {
@@ -67,6 +70,6 @@ void BM_ParagraphThroughHtmlLayout(benchmark::State& state) {
     }
     CountPerCard(state, static_cast<double>(state.iterations()) * CardCount);
 }
-BENCHMARK(BM_ParagraphThroughHtmlLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphThroughHtmlLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
