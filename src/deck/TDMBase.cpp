@@ -9,6 +9,7 @@
 #include "deck/host/WindowRoles.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
+#include "platform/ProcessRunner.h"
 #include "platform/SettingsFile.h"
 #include "platform/TempFiles.h"
 #include "vocabulary/CssTexts.h"
@@ -201,6 +202,13 @@ TFileResult TDMBase::WriteSettings() const {
 QString TDMBase::InkscapeExe() const { return ReadIniString(MainSection, QStringLiteral("inkscape_exe"), QString()); }
 
 bool TDMBase::InkscapeOld() const { return ReadIniBool(MainSection, QStringLiteral("inkscape_old"), false); }
+
+QString TDMBase::ChromeExe() const { return ReadIniString(MainSection, QStringLiteral("chrome_exe"), ChromeExePath()); }
+
+QString TDMBase::ChromeCommand() const {
+    return UnescapeCommandTemplate(
+        ReadIniString(MainSection, QStringLiteral("chrome_cmd"), EscapeCommandTemplate(DefaultChromeCommand())));
+}
 
 void TDMBase::ReadCommentSettings() {
     SetCommentStyle(ReadIniInteger(MainSection, QStringLiteral("def_rem"), 1));

@@ -140,6 +140,9 @@ public:
     // them from the settings file as they stand when it starts.
     QString InkscapeExe() const;
     bool InkscapeOld() const;
+    // Chrome's keys likewise: the installed Chromium unless the file names another program.
+    QString ChromeExe() const;
+    QString ChromeCommand() const;
 
     // 0 when the settings file exists already; for a first start 1 under Wine, else 2.
     int DefaultHtmlEngine() const;

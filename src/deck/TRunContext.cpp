@@ -31,6 +31,8 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.IconRoundingOld = module->IconRoundingOld();
     settings.InkscapeExe = module->InkscapeExe();
     settings.InkscapeOld = module->InkscapeOld();
+    settings.ChromeExe = module->ChromeExe();
+    settings.ChromeCommand = module->ChromeCommand();
     settings.IsChildCopy = !module->InstanceTag().isEmpty();
     settings.EnableBatch = module->EnableBatch();
     settings.FrameInception = module->FrameInception();

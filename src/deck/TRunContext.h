@@ -55,6 +55,10 @@ struct TRunSettings {
     // takes the older command-line form.
     QString InkscapeExe;
     bool InkscapeOld = false;
+    // The headless Chrome that draws HTML pages (empty: none) and its command template (empty:
+    // the default one).
+    QString ChromeExe;
+    QString ChromeCommand;
     // The copy of the program that builds part of the cards for another (it was given a tag).
     bool IsChildCopy = false;
     int EnableBatch = 0;  // never

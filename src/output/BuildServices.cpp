@@ -22,6 +22,7 @@
 #include "output/TDeckPages.h"
 #include "text/BoardExecutors.h"
 #include "text/HtmlStyleExecutors.h"
+#include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
 
 namespace tavomir {
@@ -43,6 +44,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterTextExecutors(executors);
     RegisterBoardExecutors(executors);
     RegisterHtmlStyleExecutors(executors);
+    RegisterRtfExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.

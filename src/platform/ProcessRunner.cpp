@@ -133,11 +133,28 @@ std::optional<TProcessCommand> SplitCommandTemplate(const QString& commandTempla
     return command;
 }
 
-void FillPlaceholder(TProcessCommand& command, const QString& placeholder, const QString& value) {
-    command.Program.replace(placeholder, value);
-    for (QString& argument : command.Arguments) argument.replace(placeholder, value);
-    command.OutputFile.replace(placeholder, value);
-    command.ErrorFile.replace(placeholder, value);
+void FillPlaceholder(TProcessCommand& command, const QString& placeholder, const QString& value,
+                     Qt::CaseSensitivity letterCase) {
+    command.Program.replace(placeholder, value, letterCase);
+    for (QString& argument : command.Arguments) argument.replace(placeholder, value, letterCase);
+    command.OutputFile.replace(placeholder, value, letterCase);
+    command.ErrorFile.replace(placeholder, value, letterCase);
+}
+
+QString UnescapeCommandTemplate(const QString& stored) {
+    QString command = stored;
+    return command.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+}
+
+QString EscapeCommandTemplate(const QString& command) {
+    QString stored = command;
+    return stored.replace(u'"', QStringLiteral("\\\""));
+}
+
+QString DefaultChromeCommand() {
+    return QStringLiteral(
+        "\"#CHROME#\" --headless=old --disable-gpu --new-window --no-margins --screenshot=\"#RESULT#\" "
+        "--window-size=#WID#,#HEI# --force-device-scale-factor=#SCALE# \"file:///#HTML#\"");
 }
 
 }  // namespace tavomir

@@ -45,6 +45,14 @@ bool StartDetached(const TProcessCommand& command);
 std::optional<TProcessCommand> SplitCommandTemplate(const QString& commandTemplate);
 // Replaces the placeholder inside the program, every argument and both redirection files, so a
 // value with blanks or quotes stays one argument.
-void FillPlaceholder(TProcessCommand& command, const QString& placeholder, const QString& value);
+void FillPlaceholder(TProcessCommand& command, const QString& placeholder, const QString& value,
+                     Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
+
+// The settings file keeps a template's quotes as \" so that its value survives the file's own
+// quoting.
+QString UnescapeCommandTemplate(const QString& stored);
+QString EscapeCommandTemplate(const QString& command);
+// The command that makes headless Chrome save a page's screenshot (setting "chrome_cmd").
+QString DefaultChromeCommand();
 
 }  // namespace tavomir

@@ -18,9 +18,6 @@ const QString DefaultGhostscriptCommand = QStringLiteral(
     "-dEncodeColorImages=false -dEncodeGrayImages=false -dEncodeMonoImages=false -sColorConversionStrategy=CMYK "
     "-dProcessColorModel=/DeviceCMYK {-I#ICC_PATH# -sProofProfile=\"#ICC_PROFILE#\"} -sOutputFile=\"#PDF_CMYK#\" "
     "\"#PDF_RGB#\" > \"#STDOUT#\" 2> \"#STDERR#\"");
-const QString DefaultChromeCommand = QStringLiteral(
-    "\"#CHROME#\" --headless=old --disable-gpu --new-window --no-margins --screenshot=\"#RESULT#\" "
-    "--window-size=#WID#,#HEI# --force-device-scale-factor=#SCALE# \"file:///#HTML#\"");
 
 // One key: the field it fills and whether the window writes it back.
 struct TSettingEntry {
@@ -105,16 +102,6 @@ bool IsWritten(const TMainSettings& settings, const TSettingEntry& entry, bool n
 
 }  // namespace
 
-QString UnescapeCommandTemplate(const QString& stored) {
-    QString command = stored;
-    return command.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-}
-
-QString EscapeCommandTemplate(const QString& command) {
-    QString stored = command;
-    return stored.replace(u'"', QStringLiteral("\\\""));
-}
-
 TMainSettings TMainSettings::Read() {
     TMainSettings settings;
     settings.EditorRtf = AssociatedProgramForExt(QStringLiteral(".rtf"));
@@ -123,7 +110,7 @@ TMainSettings TMainSettings::Read() {
     settings.GhostscriptCommand = UnescapeCommandTemplate(
         ReadIniString(MainSection, QStringLiteral("gscript_cmd"), EscapeCommandTemplate(DefaultGhostscriptCommand)));
     settings.ChromeCommand = UnescapeCommandTemplate(
-        ReadIniString(MainSection, QStringLiteral("chrome_cmd"), EscapeCommandTemplate(DefaultChromeCommand)));
+        ReadIniString(MainSection, QStringLiteral("chrome_cmd"), EscapeCommandTemplate(DefaultChromeCommand())));
     settings.SetHintsLogText(ReadIniString(MainSection, QStringLiteral("hints_log"), QString()));
     settings.MendEqualEditorColors();
     return settings;

@@ -106,7 +106,5 @@ struct TMainSettings {
 inline constexpr char16_t MainFormSection[] = u"form_main";
 
 // The command templates keep double quotes as backslash and quote in the settings file.
-QString UnescapeCommandTemplate(const QString& stored);
-QString EscapeCommandTemplate(const QString& command);
 
 }  // namespace tavomir

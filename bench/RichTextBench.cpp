@@ -1,0 +1,75 @@
+// What rich text costs next to plain text: a 40-word paragraph in a 6 x 4 cm box on cards at
+// 300 DPI, drawn by a TEXT line, by an RTFTEXT line (both through the build driver) and by the
+// HTML layout library through its engine, each per card, in one run so the figures compare. The
+// build draws TEXT cards side by side and rich text in order, so the times are wall-clock times.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "render/DirectiveExecutors.h"
+#include "render/TBuildDriver.h"
+#include "support/BuildBenchDeck.h"
+#include "text/RichTextEngines.h"
+#include "text/RtfExecutors.h"
+#include "text/TextExecutors.h"
+
+namespace {
+
+using namespace tavomir;
+
+const int CardCount = qEnvironmentVariableIsSet("TAVOMIR_BENCH_SMOKE") ? 3 : 40;
+
+const QString Words = QStringLiteral(
+    "Draw two cards then discard one card of your choice and if you discarded a red card gain one coin "
+    "for every dragon in play while each knight you control gets one more strength until the end of "
+    "the turn unless your opponent pays two");
+const QString DeckLines = QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300").arg(CardCount);
+
+void CountPerCard(benchmark::State& state, double cards) {
+    state.counters["per_card"] = benchmark::Counter(cards, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ParagraphAsText(benchmark::State& state) {
+    TBuildBenchDeck bench(DeckLines, {QStringLiteral("FONT=DejaVu Sans, 10, , #000000, #FFFFFF"),
+                                      QStringLiteral("TEXT=1-{(CARDS)}, \"") + Words +
+                                          QStringLiteral("\", 0.2, 0.5, 6, 4, LEFT, WWTOP")});
+    TDirectiveExecutors executors;
+    RegisterTextExecutors(executors);
+    CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
+}
+BENCHMARK(BM_ParagraphAsText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ParagraphAsRtfText(benchmark::State& state) {
+    // A literal range: a brace block in the range would take the RTF text's braces for its own.
+    TBuildBenchDeck bench(DeckLines, {(QStringLiteral("RTFTEXT=1-%1, \"{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 ") +
+                                           Words + QStringLiteral("}\", 0.2, 0.5, 6, 4, #FFFFFF"))
+                                              .arg(CardCount)});
+    TDirectiveExecutors executors;
+    RegisterRtfExecutors(executors);
+    CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
+}
+BENCHMARK(BM_ParagraphAsRtfText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The engine draws straight onto a card-sized picture: no build around it.
+void BM_ParagraphThroughHtmlLayout(benchmark::State& state) {
+    QImage card(744, 1039, QImage::Format_RGB32);
+    TRichTextRendering rendering;
+    rendering.Target = &card;
+    rendering.Rect = {24, 59, 732, 531};  // 0.2, 0.5, 6 x 4 cm at 300 DPI
+    rendering.RenderWidth = rendering.Rect.Right - rendering.Rect.Left;
+    rendering.RenderHeight = rendering.Rect.Bottom - rendering.Rect.Top;
+    rendering.Source = QStringLiteral("<p style=\"font-family:'DejaVu Sans';font-size:10pt\">") + Words +
+                       QStringLiteral("</p>");
+    for (auto _ : state) {
+        for (int cardNumber = 0; cardNumber < CardCount; ++cardNumber) {
+            card.fill(Qt::white);
+            benchmark::DoNotOptimize(RenderHtmlWithLayoutLibrary(rendering, nullptr));
+        }
+    }
+    CountPerCard(state, static_cast<double>(state.iterations()) * CardCount);
+}
+BENCHMARK(BM_ParagraphThroughHtmlLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

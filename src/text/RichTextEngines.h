@@ -1,0 +1,74 @@
+// The four engines that turn rich text into pixels on the target bitmap: the rich-text engine
+// (RTF files, and HTML files at a fixed 300 DPI), the HTML layout library, the browser stand-in
+// (the same layout with a browser's zoom and body rules) and headless Chrome run as an outside
+// program. Each ends in DrawGraphicTransformed, which places the picture into the rectangle.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "render/DrawGraphicTransformed.h"
+#include "vocabulary/DeckRecords.h"
+
+namespace tavomir {
+
+// One rendering request; which engine reads which value is said at each.
+struct TRichTextRendering {
+    QImage* Target = nullptr;  // the card, the canvas or an open layer
+    // The rich-text engine and Chrome: the path of the file; the layout library: the HTML text;
+    // the browser stand-in: the path with load mode 0, else the HTML text.
+    QString Source;
+    // Where relative addresses inside HTML text resolve (the deck's work folder).
+    QString BaseFolder;
+    // The destination in pixels; the rich-text engine lays out right - left + 1 by bottom - top + 1.
+    TRectLTRB Rect;
+    int RenderWidth = 0;  // the layout area before scaling (layout library, browser, Chrome)
+    int RenderHeight = 0;
+    TColor Background = 0xFFFFFF;  // the paper colour
+    double Angle = 0;              // degrees, 0 = none
+    double ScaleX = 100;           // percent (layout library, browser, Chrome)
+    double ScaleY = 100;
+    int Oversample = 0;  // 0: none, else the factor the layout is rendered larger by
+    double ZoomFactor = 1;
+    int DeckDpi = 300;  // the rich-text engine's RTF zoom
+    bool Draw = true;   // layout library and browser: false lays out and measures only
+    bool FastRotate = true;
+    // The deck's image filter, colour adjustment and keys with the line's draw parameters, T
+    // (Transparent), H and V; the caller puts the paper colour first among the key colours.
+    TPictureDrawing Drawing;
+};
+
+// The browser's options. The page is laid out afresh for every call, so a private browser and a
+// blank page afterwards change nothing that is drawn.
+struct TBrowserOptions {
+    int LoadMode = 0;  // 0 reads the file Source names; 1 to 3 take Source as the HTML text
+    int WaitMs = 0;    // waited before the page is drawn
+    bool PrivateBrowser = false;
+    bool BlankAfterwards = false;
+    QString BitmapFile;  // when given, the capture is also saved there as ".bmp"
+};
+
+// Chrome's program (setting "chrome_exe") and command template (setting "chrome_cmd"; empty for
+// the default one); the command line is also saved to CommandFile when one is given.
+struct TChromeOptions {
+    QString ChromeExe;
+    QString CommandTemplate;
+    QString CommandFile;
+    int TimeLimitMs = 60000;
+};
+
+// Engine I. An unreadable file draws nothing.
+TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering);
+// Engine A; contentSize receives the laid-out content in pixels of the layout (zoom and
+// oversampling included) when not null.
+TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, QSize* contentSize);
+// Engine E, the same with the browser's zoom and a body without margins, padding, border or
+// scroll bars.
+TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const TBrowserOptions& options,
+                                     QSize* contentSize);
+// Engine K: draws the screenshot Chrome saved; without the program, or without a screenshot,
+// nothing is drawn and nothing said.
+TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options);
+
+}  // namespace tavomir

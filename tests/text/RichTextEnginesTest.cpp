@@ -1,0 +1,252 @@
+// The four rich-text engines drawing into a grey target: where each puts the page, what T and the
+// turn key out, how oversampling still fits the rectangle, and Chrome through a stand-in program
+// (a shell script written by the test) that saves a picture where the screenshot is asked for.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include "platform/ScreenResolution.h"
+#include "support/TestFiles.h"
+#include "text/RichTextEngines.h"
+
+namespace tavomir {
+namespace {
+
+const QRgb Grey = qRgb(128, 128, 128);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Yellow = qRgb(255, 255, 0);
+constexpr TColor WhiteColor = 0xFFFFFF;
+
+QImage GreyTarget() {
+    QImage target(200, 150, QImage::Format_RGB32);
+    target.fill(Grey);
+    return target;
+}
+
+// A request for the rectangle 20, 10 .. 120, 70 on white paper with T's key on the paper.
+TRichTextRendering Request(QImage& target) {
+    TRichTextRendering rendering;
+    rendering.Target = &target;
+    rendering.Rect = {20, 10, 120, 70};
+    rendering.RenderWidth = 100;
+    rendering.RenderHeight = 60;
+    rendering.Background = WhiteColor;
+    rendering.Drawing.KeyMode = 0;  // a deck's keys before CHROMAKEY changes them
+    rendering.Drawing.KeyColors = {WhiteColor};
+    rendering.Drawing.KeyTolerances = {0};
+    return rendering;
+}
+
+// The zoom factor that makes the layout library draw a CSS pixel as one pixel.
+double UnitZoomOfLayoutLibrary() { return ScreenPixelsPerInch() / 298.2; }
+double UnitZoomOfBrowser() { return ScreenPixelsPerInch() / 300.0; }
+
+// Whether every pixel outside the rectangle kept the target's grey.
+bool UntouchedOutside(const QImage& target, const QRect& rect) {
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x)
+            if (!rect.contains(x, y) && target.pixel(x, y) != Grey) return false;
+    return true;
+}
+
+std::optional<QRect> InkOf(const QImage& target, const QRect& area, QRgb color) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (target.pixel(x, y) == color) bounds |= QRect(x, y, 1, 1);
+    if (bounds.isNull()) return std::nullopt;
+    return bounds;
+}
+
+const QRect DrawnArea(20, 10, 100, 60);
+const QString BlueBox = QStringLiteral("<div style=\"width:30px;height:20px;background-color:#0000FF\"></div>");
+
+TEST(RichTextEnginesTest, TheLayoutLibraryKeepsTheBodyMarginAndTheBrowserDropsIt) {
+    QImage library = GreyTarget();
+    TRichTextRendering rendering = Request(library);
+    rendering.Source = BlueBox;
+    rendering.ZoomFactor = UnitZoomOfLayoutLibrary();
+    QSize content;
+    EXPECT_TRUE(RenderHtmlWithLayoutLibrary(rendering, &content));
+    EXPECT_EQ(library.pixel(22, 12), White);
+    EXPECT_EQ(library.pixel(20 + 10, 10 + 10), Blue);
+    EXPECT_EQ(library.pixel(20 + 37, 10 + 27), Blue);
+    EXPECT_EQ(library.pixel(20 + 40, 10 + 10), White);
+    EXPECT_TRUE(UntouchedOutside(library, DrawnArea));
+    EXPECT_EQ(content.height(), 36);  // the box and the body's two margins
+
+    QImage browser = GreyTarget();
+    rendering = Request(browser);
+    rendering.Source = BlueBox;
+    rendering.ZoomFactor = UnitZoomOfBrowser();
+    TBrowserOptions options;
+    options.LoadMode = 1;
+    EXPECT_TRUE(RenderHtmlWithBrowser(rendering, options, &content));
+    EXPECT_EQ(browser.pixel(21, 11), Blue);
+    EXPECT_EQ(browser.pixel(20 + 29, 10 + 19), Blue);
+    EXPECT_EQ(browser.pixel(20 + 31, 10 + 10), White);
+    EXPECT_EQ(content.height(), 20);
+}
+
+TEST(RichTextEnginesTest, MeasuringOnlyDrawsNothing) {
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = BlueBox;
+    rendering.Draw = false;
+    QSize content;
+    EXPECT_TRUE(RenderHtmlWithLayoutLibrary(rendering, &content));
+    EXPECT_GT(content.height(), 0);
+    EXPECT_TRUE(UntouchedOutside(target, QRect()));
+}
+
+TEST(RichTextEnginesTest, TheBrowserKeysTheTurnedCornersOutOnlyForAnglesOffTheQuarterTurns) {
+    const struct {
+        double Angle;
+        bool CornerKeyed;
+    } cases[] = {{30, true}, {90, false}};
+    for (const auto& c : cases) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        // The page's top-left pixel, which the corners take, is blue.
+        rendering.Source = QStringLiteral("<body style=\"background-color:#FFFF00\">"
+                                          "<div style=\"height:3px;background-color:#0000FF\"></div></body>");
+        rendering.Angle = c.Angle;
+        TBrowserOptions options;
+        options.LoadMode = 1;
+        EXPECT_TRUE(RenderHtmlWithBrowser(rendering, options, nullptr));
+        // The rectangle's corner lies outside the turned page; its blue is keyed out with the
+        // page's blue stripe, its yellow stays.
+        EXPECT_EQ(target.pixel(21, 11) == Grey, c.CornerKeyed) << c.Angle;
+        EXPECT_EQ(target.pixel(70, 40), Yellow) << c.Angle;
+        EXPECT_TRUE(UntouchedOutside(target, DrawnArea)) << c.Angle;
+    }
+}
+
+class RichTextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    QString Rtf(const char* text) { return testing::WriteFile(Folder.filePath(QStringLiteral("page.rtf")), text); }
+};
+
+TEST_F(RichTextFileTest, AnRtfFileIsDrawnOnItsPaperAndTMakesThePaperTransparent) {
+    const QString file = Rtf(R"({\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs60 WWW\par WWW})");
+    for (const bool transparent : {false, true}) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = file;
+        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch());
+        rendering.Drawing.Transparent = transparent;
+        EXPECT_TRUE(RenderRtfToBitmap(rendering));
+        const std::optional<QRect> ink = InkOf(target, DrawnArea, Blue);
+        ASSERT_TRUE(ink) << transparent;
+        // 30 points at the screen's resolution are 40 pixels: two lines fill most of the height.
+        EXPECT_LT(ink->top(), 10 + 15) << transparent;
+        EXPECT_GT(ink->bottom(), 10 + 40) << transparent;
+        EXPECT_EQ(target.pixel(118, 68), transparent ? Grey : White) << transparent;
+        EXPECT_TRUE(UntouchedOutside(target, DrawnArea)) << transparent;
+    }
+}
+
+TEST_F(RichTextFileTest, OversamplingAndTurnsStillFitTheRectangle) {
+    const QString file = Rtf(R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1\fs40 Red text on a card})");
+    const struct {
+        int Oversample;
+        double Angle;
+    } cases[] = {{4, 0}, {0, 90}, {2, 45}};
+    for (const auto& c : cases) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = file;
+        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch());
+        rendering.Oversample = c.Oversample;
+        rendering.Angle = c.Angle;
+        EXPECT_TRUE(RenderRtfToBitmap(rendering));
+        EXPECT_TRUE(InkOf(target, DrawnArea, Red) || c.Oversample > 1) << c.Oversample << " " << c.Angle;
+        EXPECT_NE(target.pixel(70, 40), Grey) << c.Oversample << " " << c.Angle;
+        EXPECT_TRUE(UntouchedOutside(target, DrawnArea)) << c.Oversample << " " << c.Angle;
+    }
+}
+
+TEST_F(RichTextFileTest, AnHtmlFileIsDrawnAtThreeHundredDpiWhateverTheDeck) {
+    const QString file = testing::WriteFile(
+        Folder.filePath(QStringLiteral("page.html")),
+        "<body style=\"margin:0\"><div style=\"width:10px;height:10px;background-color:#0000FF\"></div></body>");
+    for (const int deckDpi : {96, 600}) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = file;
+        rendering.DeckDpi = deckDpi;
+        EXPECT_TRUE(RenderRtfToBitmap(rendering));
+        // 10 CSS pixels at 300 DPI are 31 pixels.
+        const std::optional<QRect> ink = InkOf(target, DrawnArea, Blue);
+        ASSERT_TRUE(ink) << deckDpi;
+        EXPECT_NEAR(ink->width(), 31, 1) << deckDpi;
+    }
+}
+
+// The stand-in notes its arguments and copies the red picture to the screenshot's place.
+class ChromeTest : public RichTextFileTest {
+protected:
+    void SetUp() override {
+        QImage red(100, 60, QImage::Format_RGB32);
+        red.fill(Red);
+        ASSERT_TRUE(red.save(Folder.filePath(QStringLiteral("red.png"))));
+        StandIn = testing::WriteFile(
+            Folder.filePath(QStringLiteral("chrome")),
+            QByteArray("#!/bin/sh\nfor argument in \"$@\"; do\n  echo \"$argument\" >> \"") +
+                Folder.filePath(QStringLiteral("arguments.txt")).toUtf8() +
+                "\"\n  case \"$argument\" in --screenshot=*) cp \"" + Folder.filePath(QStringLiteral("red.png")).toUtf8() +
+                "\" \"${argument#--screenshot=}\";;\n  esac\ndone\n");
+        QFile(StandIn).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Page = testing::WriteFile(Folder.filePath(QStringLiteral("page.html")), "<p>x</p>");
+    }
+    QStringList Arguments() const {
+        QFile file(Folder.filePath(QStringLiteral("arguments.txt")));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QString StandIn;
+    QString Page;
+};
+
+TEST_F(ChromeTest, TheScreenshotIsDrawnAndThePlaceholdersAreFilledWhateverTheirCase) {
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = Page;
+    rendering.ZoomFactor = ScreenPixelsPerInch() / 300.0;  // a device scale of 1
+    TChromeOptions options;
+    options.ChromeExe = StandIn;
+    // No "#SCALE#", and the placeholders in any case.
+    options.CommandTemplate = QStringLiteral("\"#chrome#\" --screenshot=\"#Result#\" --window-size=#wid#,#HEI# "
+                                             "\"file:///#html#\"");
+    options.CommandFile = Folder.filePath(QStringLiteral("command.txt"));
+    EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
+    EXPECT_EQ(target.pixel(70, 40), Red);
+    EXPECT_EQ(target.pixel(21, 11), Red);
+    EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
+    const QStringList arguments = Arguments();
+    EXPECT_TRUE(arguments.contains(QStringLiteral("--window-size=100,150"))) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(arguments.contains(QStringLiteral("file:///") + Page)) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(arguments.filter(QStringLiteral("--user-data-dir=")).size() == 1) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(options.CommandFile));
+}
+
+TEST_F(ChromeTest, WithoutTheProgramNothingIsDrawn) {
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = Page;
+    TChromeOptions options;
+    options.ChromeExe = Folder.filePath(QStringLiteral("no-chrome"));
+    EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
+    EXPECT_TRUE(UntouchedOutside(target, QRect()));
+    EXPECT_TRUE(Arguments().isEmpty());
+}
+
+}  // namespace
+}  // namespace tavomir
