@@ -31,6 +31,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.InkscapeExe = module->InkscapeExe();
     settings.InkscapeOld = module->InkscapeOld();
     settings.IsChildCopy = !module->InstanceTag().isEmpty();
+    settings.ChildProgram = module->ChildProgram();
     settings.EnableBatch = module->EnableBatch();
     settings.FrameInception = module->FrameInception();
     settings.FontMultiStep = module->FontMultiStep();

@@ -15,6 +15,7 @@
 #include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
+#include "output/ChildCopies.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
@@ -43,6 +44,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     AddOutputSteps(steps, log);
     AddPageLayoutStep(steps);
     AddCounterSteps(steps, log);
+    AddChildCopies(executors, steps, log);
 }
 
 }  // namespace tavomir

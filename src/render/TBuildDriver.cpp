@@ -61,6 +61,7 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
             RunCardLoop();
         } else {
             RunStep(FSteps.BuildInChildCopies);
+            FCancelled = FRun.Interrupted || (FModule && !FModule->Running());
         }
     }
     FinishRun();
@@ -191,7 +192,7 @@ void TBuildDriver::CheckThreads() {
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {
-    return FRun.IsChildCopy || FDeck->Flow().Threads == 1 || !FSteps.BuildInChildCopies;
+    return FRun.IsChildCopy || FDeck->Flow().Threads <= 1 || !FSteps.BuildInChildCopies;
 }
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
