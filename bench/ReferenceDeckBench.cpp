@@ -138,6 +138,31 @@ struct TStepTimes {
     double BuildCpu = 0;  // processor seconds of the build step, all threads
 };
 
+// What a batch run of the reference deck in the folder works with: a quiet window, settings that
+// are never saved, a silent log, the deck and the engine.
+struct TReferenceJob {
+    explicit TReferenceJob(const QDir& folder) : Settings(&Window, &Window), Log(&Window), Engine(Log) {
+        Window.SetQuiet(true);
+        Settings.SetNoIniSave(true);
+        Log.SetEnabled(false);
+        Deck.ResetDeckSettings();
+        Deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
+        Deck.Document().WorkFolder = folder.path() + u'/';
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
+        Engine.SetSettingsModule(&Settings);
+    }
+    bool Validate(const QString& script) {
+        Engine.ValidateDeck(Deck, script);
+        return Deck.Document().Valid;
+    }
+
+    THeadlessMainWindow Window;
+    TDMBase Settings;
+    TLog Log;
+    TDeck Deck{TWindowRoles::Of(Window)};
+    TEngine Engine;
+};
+
 // One run: validate, build (the PDF of SAVEPDF at its end), the PNG files. False when any step
 // failed. rowsDuringBuild: the cards' PNG rows are made while the deck is built, as SAVEPDF and
 // "/CREATEPNG" both ask; without it (the step that asks for SAVEPDF left out) the PDF compresses
@@ -149,21 +174,11 @@ bool RunJob(const QDir& folder, bool rowsDuringBuild, bool oneThread, TStepTimes
         clock.restart();
     };
     clock.start();
-    THeadlessMainWindow window;
-    window.SetQuiet(true);
-    TDMBase settings(&window, &window);
-    settings.SetNoIniSave(true);
-    TLog log(&window);
-    log.SetEnabled(false);
-    TDeck deck(TWindowRoles::Of(window));
-    deck.ResetDeckSettings();
-    deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
-    deck.Document().WorkFolder = folder.path() + u'/';
-    TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    engine.SetSettingsModule(&settings);
-    engine.ValidateDeck(deck, QString::fromLatin1(ReferenceScript));
-    if (!deck.Document().Valid) return false;
+    TReferenceJob job(folder);
+    TDeck& deck = job.Deck;
+    TLog& log = job.Log;
+    TEngine& engine = job.Engine;
+    if (!job.Validate(QString::fromLatin1(ReferenceScript))) return false;
     lap(times.Validate);
     TDirectiveExecutors executors;
     TBuildSteps steps;
@@ -248,22 +263,12 @@ double ChildrenCpuSeconds() {
 double BuildAndWritePngs(const QDir& folder, const QString& script, const QString& outputFolder) {
     QElapsedTimer clock;
     clock.start();
-    THeadlessMainWindow window;
-    window.SetQuiet(true);
-    TDMBase settings(&window, &window);
-    settings.SetNoIniSave(true);
-    settings.SetChildProgram(QStringLiteral(TAVOMIR_EXECUTABLE));
-    TLog log(&window);
-    log.SetEnabled(false);
-    TDeck deck(TWindowRoles::Of(window));
-    deck.ResetDeckSettings();
-    deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
-    deck.Document().WorkFolder = folder.path() + u'/';
-    TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    engine.SetSettingsModule(&settings);
-    engine.ValidateDeck(deck, script);
-    if (!deck.Document().Valid) return -1;
+    TReferenceJob job(folder);
+    job.Settings.SetChildProgram(QStringLiteral(TAVOMIR_EXECUTABLE));
+    TDeck& deck = job.Deck;
+    TLog& log = job.Log;
+    TEngine& engine = job.Engine;
+    if (!job.Validate(script)) return -1;
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -27,6 +28,8 @@ QByteArray LinkedDeckScript(int threads) {
            "CARDSIZE=3,4\n"
            "DPI=100\n"
            "THREADS=" + QByteArray::number(threads) + "\n"
+           "PAGE=21,29.7,PORTRAIT\n"
+           "SAVEPDF=deck.pdf\n"
            "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
            "ELLIPSE=1-{(Name)},0.2,0.2,0.8,0.8,#000000,#FFCC00\n"
            "IMAGE=1-{(Name)},pictures/disc.png,0.8,1,1.4,1.4\n"
@@ -79,11 +82,19 @@ TEST_F(BatchChildCopiesTest, ThreeChildCopiesGiveTheSamePngFilesAsOneProcess) {
         const QString name = QStringLiteral("/out/deck_%1.png").arg(card);
         const QByteArray expected = testing::ReadAll(QFileInfo(single).path() + name);
         ASSERT_FALSE(expected.isEmpty()) << "card " << card;
-        EXPECT_EQ(testing::ReadAll(QFileInfo(threaded).path() + name), expected) << "card " << card;
+        EXPECT_TRUE(testing::ReadAll(QFileInfo(threaded).path() + name) == expected) << "card " << card;
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(threaded).path() + QStringLiteral("/out/deck_8.png")));
-    // The children read their copy of the script elsewhere and left nothing beside the original.
-    EXPECT_EQ(QDir(QFileInfo(threaded).path()).entryList(QDir::Files), QStringList({"deck.tvm"}));
+    // The whole deck's PDF is the parent's; the children, each with a part of the deck, read
+    // their copy of the script elsewhere and wrote nothing beside the original.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        const QList<QImage> expectedPages = testing::RenderedPages(QFileInfo(single).path() + QStringLiteral("/deck.pdf"),
+                                                                   Folder.filePath(QStringLiteral("single-page")));
+        ASSERT_FALSE(expectedPages.isEmpty());
+        EXPECT_TRUE(testing::RenderedPages(QFileInfo(threaded).path() + QStringLiteral("/deck.pdf"),
+                                           Folder.filePath(QStringLiteral("threaded-page"))) == expectedPages);
+    }
+    EXPECT_EQ(QDir(QFileInfo(threaded).path()).entryList(QDir::Files, QDir::Name), QStringList({"deck.pdf", "deck.tvm"}));
 }
 
 // The other script: two cards, each a rectangle of its own colour.

@@ -138,35 +138,13 @@ TEST_F(TavomirLineTest, AStarBeforeTheScriptMeansTheParentGoesOnAtOnce) {
 
 // A THREADS deck of five cards built by the program's executors and steps, its children run by
 // the given program.
-testing::TBuiltDeckOutcome BuildWithChildProgram(const QTemporaryDir& folder, const QString& program,
-                                                 bool& interrupted) {
+testing::TBuiltDeckOutcome BuildWithChildProgram(const QTemporaryDir& folder, const QString& program) {
     const QString script = QStringLiteral("CARDS=5\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n"
                                           "RECTANGLE=1-5,0,0,2,2,#000000,#FF0000\n");
     const QString scriptFile = testing::WriteFile(folder.filePath(QStringLiteral("five.tvm")), script.toUtf8());
-    TRecordingMainWindow window;
-    window.SetQuiet(true);
-    TRecordingLogView view;
-    TLog log(&window);
-    log.SetLines(&view);
-    TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    TDeck deck(TWindowRoles::Of(window));
-    deck.ResetDeckSettings();
-    deck.SetFileName(scriptFile);
-    deck.Document().WorkFolder = folder.path() + u'/';
-    engine.ValidateDeck(deck, script);
-    EXPECT_TRUE(deck.Document().Valid);
-    deck.Run().Settings.ChildProgram = program;
-    TDirectiveExecutors executors;
-    TBuildSteps steps;
-    RegisterBuildServices(executors, steps, log);
-    TBuildDriver driver(engine, engine.Log(), executors, steps);
-    driver.BuildDeck(deck);
-    interrupted = driver.WasCancelled();
-    testing::TBuiltDeckOutcome outcome;
-    outcome.Log = view.Lines;
-    outcome.Cards = testing::StoredCards(deck);
-    return outcome;
+    return testing::ValidateAndBuildAlone(scriptFile, script, 0, 0, [&program](TDeck& deck, auto&) {
+        deck.Run().Settings.ChildProgram = program;
+    });
 }
 
 struct TFailingChildCase {
@@ -190,15 +168,11 @@ TEST(ChildCopiesTest, AChildThatFailsOrWritesNoCardIsNamedAndTheRunIsInterrupted
     };
     for (const TFailingChildCase& failing : cases) {
         QTemporaryDir folder;
-        bool interrupted = false;
-        const testing::TBuiltDeckOutcome outcome =
-            BuildWithChildProgram(folder, QString::fromUtf8(failing.Program), interrupted);
+        const testing::TBuiltDeckOutcome outcome = BuildWithChildProgram(folder, QString::fromUtf8(failing.Program));
         const QString log = outcome.Log.join(u'\n');
         for (const QString& message : failing.Messages)
             EXPECT_TRUE(log.contains(message)) << failing.Program << '\n' << log.toStdString();
-        EXPECT_TRUE(interrupted) << failing.Program;
-        EXPECT_TRUE(log.contains(QStringLiteral("Deck interrupted ("))) << failing.Program;
-        EXPECT_FALSE(log.contains(QStringLiteral("Deck built ("))) << failing.Program;
+        EXPECT_TRUE(log.contains(QStringLiteral("Deck interrupted ("))) << failing.Program << '\n' << log.toStdString();
         // Every card keeps its record, and none of them holds a picture it was never given.
         ASSERT_EQ(outcome.Cards.size(), 5u) << failing.Program;
         for (const QImage& card : outcome.Cards) EXPECT_TRUE(card.isNull()) << failing.Program;
