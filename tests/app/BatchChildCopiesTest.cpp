@@ -22,7 +22,8 @@ namespace {
 using testing::RunProgram;
 using testing::TRunResult;
 
-// Cards that depend on no earlier card: linked rows, a picture, text and shapes.
+// Cards that depend on no earlier card: linked rows, a picture, text and shapes, their PNG files
+// compressed as the cards' own lines say.
 QByteArray LinkedDeckScript(int threads) {
     return "LINK=data/cards.csv\n"
            "CARDSIZE=3,4\n"
@@ -30,6 +31,7 @@ QByteArray LinkedDeckScript(int threads) {
            "THREADS=" + QByteArray::number(threads) + "\n"
            "PAGE=21,29.7,PORTRAIT\n"
            "SAVEPDF=deck.pdf\n"
+           "PNGCOMP=1-{(Name)},3\n"
            "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
            "ELLIPSE=1-{(Name)},0.2,0.2,0.8,0.8,#000000,#FFCC00\n"
            "IMAGE=1-{(Name)},pictures/disc.png,0.8,1,1.4,1.4\n"
