@@ -15,6 +15,10 @@
 // memory budget in megabytes (setting "dbmemory"); the counter store_spilled_mb says how much of
 // the store went to its spill file. TAVOMIR_BENCH_WORKERS sets how many threads draw the cards
 // (one for every two processors when unset).
+//
+// BM_ReferenceDeckChildCopies builds the same deck with THREADS=8, its cards drawn by child copies
+// of the tavomir executable, against one process in the same run, and checks that both write the
+// same PNG files.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -134,6 +138,31 @@ struct TStepTimes {
     double BuildCpu = 0;  // processor seconds of the build step, all threads
 };
 
+// What a batch run of the reference deck in the folder works with: a quiet window, settings that
+// are never saved, a silent log, the deck and the engine.
+struct TReferenceJob {
+    explicit TReferenceJob(const QDir& folder) : Settings(&Window, &Window), Log(&Window), Engine(Log) {
+        Window.SetQuiet(true);
+        Settings.SetNoIniSave(true);
+        Log.SetEnabled(false);
+        Deck.ResetDeckSettings();
+        Deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
+        Deck.Document().WorkFolder = folder.path() + u'/';
+        Engine.SetWindowRoles(TWindowRoles::Of(Window));
+        Engine.SetSettingsModule(&Settings);
+    }
+    bool Validate(const QString& script) {
+        Engine.ValidateDeck(Deck, script);
+        return Deck.Document().Valid;
+    }
+
+    THeadlessMainWindow Window;
+    TDMBase Settings;
+    TLog Log;
+    TDeck Deck{TWindowRoles::Of(Window)};
+    TEngine Engine;
+};
+
 // One run: validate, build (the PDF of SAVEPDF at its end), the PNG files. False when any step
 // failed. rowsDuringBuild: the cards' PNG rows are made while the deck is built, as SAVEPDF and
 // "/CREATEPNG" both ask; without it (the step that asks for SAVEPDF left out) the PDF compresses
@@ -145,21 +174,11 @@ bool RunJob(const QDir& folder, bool rowsDuringBuild, bool oneThread, TStepTimes
         clock.restart();
     };
     clock.start();
-    THeadlessMainWindow window;
-    window.SetQuiet(true);
-    TDMBase settings(&window, &window);
-    settings.SetNoIniSave(true);
-    TLog log(&window);
-    log.SetEnabled(false);
-    TDeck deck(TWindowRoles::Of(window));
-    deck.ResetDeckSettings();
-    deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
-    deck.Document().WorkFolder = folder.path() + u'/';
-    TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    engine.SetSettingsModule(&settings);
-    engine.ValidateDeck(deck, QString::fromLatin1(ReferenceScript));
-    if (!deck.Document().Valid) return false;
+    TReferenceJob job(folder);
+    TDeck& deck = job.Deck;
+    TLog& log = job.Log;
+    TEngine& engine = job.Engine;
+    if (!job.Validate(QString::fromLatin1(ReferenceScript))) return false;
     lap(times.Validate);
     TDirectiveExecutors executors;
     TBuildSteps steps;
@@ -219,6 +238,100 @@ void BM_ReferenceDeckWholeJob(benchmark::State& state) {
     state.counters["store_spilled_mb"] = spilledMegabytes;
     pool.setMaxThreadCount(threadsBefore);
 }
+// The reference deck's script with a THREADS line.
+QString ThreadedScript(int threads) {
+    return QStringLiteral("THREADS=%1\n").arg(threads) + QString::fromLatin1(ReferenceScript);
+}
+
+// The load of the machine, which others share: the average number of runnable processes over the
+// last minute.
+double LoadAverage() {
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly)) return 0;
+    return loadavg.readAll().split(' ').value(0).toDouble();
+}
+
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6 + double(usage.ru_stime.tv_sec) +
+           double(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Validates, builds and writes the PNG files of the script in the folder into the output folder,
+// THREADS children running the program; the wall-clock seconds, or a negative value on failure.
+double BuildAndWritePngs(const QDir& folder, const QString& script, const QString& outputFolder) {
+    QElapsedTimer clock;
+    clock.start();
+    TReferenceJob job(folder);
+    job.Settings.SetChildProgram(QStringLiteral(TAVOMIR_EXECUTABLE));
+    TDeck& deck = job.Deck;
+    TLog& log = job.Log;
+    TEngine& engine = job.Engine;
+    if (!job.Validate(script)) return -1;
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    RegisterBuildServices(executors, steps, log);
+    TBuildDriver driver(engine, engine.Log(), executors, steps);
+    KeepPngRowsDuringBuild(deck);
+    driver.BuildDeck(deck);
+    if (!deck.Document().Built || driver.WasCancelled()) return -1;
+    TDeckImagesRequest images;
+    images.Path = deck.Document().FileName;
+    images.OutputFolder = outputFolder;
+    if (!SaveDeckImages(deck, log, images).IsOk()) return -1;
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// Whether every file of the first folder is in the second, byte for byte, and they hold as many.
+bool SameFiles(const QDir& expected, const QDir& actual) {
+    const QStringList names = expected.entryList(QDir::Files, QDir::Name);
+    if (names.isEmpty() || names != actual.entryList(QDir::Files, QDir::Name)) return false;
+    for (const QString& name : names) {
+        QFile one(expected.filePath(name));
+        QFile other(actual.filePath(name));
+        if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) || one.readAll() != other.readAll())
+            return false;
+    }
+    return true;
+}
+
+// The whole job (validation, build with the PDF of SAVEPDF, one PNG a card) in one process with
+// its card workers, then with THREADS=8 child copies of the program, in the same run: both wall
+// times, their ratio (the child copies should take at most 1.5 times as long), the processor
+// time of the children and the machine's load before and after. The PNG files of the two must be
+// the same byte for byte.
+void BM_ReferenceDeckChildCopies(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    WriteFiles(root);
+    ApplyStoreBudget();
+    const double loadBefore = LoadAverage();
+    double oneProcess = 0, childCopies = 0, childrenCpu = 0;
+    for (auto _ : state) {
+        oneProcess = BuildAndWritePngs(root, ThreadedScript(1), root.filePath(QStringLiteral("one")));
+        const double childrenCpuBefore = ChildrenCpuSeconds();
+        childCopies = BuildAndWritePngs(root, ThreadedScript(8), root.filePath(QStringLiteral("children")));
+        childrenCpu = ChildrenCpuSeconds() - childrenCpuBefore;
+        if (oneProcess < 0 || childCopies < 0) {
+            state.SkipWithError("the reference deck did not validate, build or write");
+            break;
+        }
+        if (!SameFiles(QDir(root.filePath(QStringLiteral("one"))), QDir(root.filePath(QStringLiteral("children"))))) {
+            state.SkipWithError("the child copies wrote other PNG files than one process");
+            break;
+        }
+    }
+    state.counters["cards"] = CardCount;
+    state.counters["one_process_s"] = oneProcess;
+    state.counters["child_copies_s"] = childCopies;
+    state.counters["ratio"] = oneProcess > 0 ? childCopies / oneProcess : 0;
+    state.counters["children_cpu_s"] = childrenCpu;
+    state.counters["load_before"] = loadBefore;
+    state.counters["load_after"] = LoadAverage();
+}
+BENCHMARK(BM_ReferenceDeckChildCopies)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 // First argument 0: Qt's worker threads on every core; 1: on one. Second argument 1: each
 // card's PNG rows are made while the deck is built and serve the PDF and the PNG files; 0: they
 // are not, so the PDF compresses every card on the main thread and the PNG files take its rows.

@@ -1,6 +1,7 @@
 // TBatchRun: a run of the program from its command line, without a user.
 #include "app/TBatchRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,9 @@ TBatchRun::TBatchBuild TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const 
 }
 
 // The switches that change the settings at once; a child copy names its temporary files.
+// Child copies of THREADS and TAVOMIR run this very program.
 void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
+    settings.SetChildProgram(QCoreApplication::applicationFilePath());
     if (FCommandLine.NoIniSave) settings.SetNoIniSave(true);
     if (FCommandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
     if (!FCommandLine.InstanceId.isEmpty()) settings.SetInstanceTag(FCommandLine.InstanceId);
@@ -149,10 +152,12 @@ bool TBatchRun::ApplyDeckSwitches(TDeck& deck, TLog& log) const {
 }
 
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.
+// A copy of a script kept elsewhere stands for the script of its name in "/SCRIPTFOLDER=", so
+// that its relative names mean that folder's files and its outputs take that script's name.
 std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     const QString& fileName = FCommandLine.Script;
-    deck.SetFileName(fileName);
-    deck.Document().WorkFolder = QFileInfo(fileName).absolutePath() + u'/';
+    deck.SetFileName(DeckFileName());
+    deck.Document().WorkFolder = QFileInfo(DeckFileName()).absolutePath() + u'/';
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
     if (LowerFileExt(fileName) == u".zip") {
@@ -173,6 +178,11 @@ std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     return QString(decoder.decode(read.Bytes));
 }
 
+QString TBatchRun::DeckFileName() const {
+    if (FCommandLine.ScriptFolder.isEmpty()) return FCommandLine.Script;
+    return QDir(FCommandLine.ScriptFolder).absoluteFilePath(QFileInfo(FCommandLine.Script).fileName());
+}
+
 bool TBatchRun::TakesPngRows() const {
     return std::any_of(FCommandLine.Actions.begin(), FCommandLine.Actions.end(), [](TCommandAction action) {
         return action == TCommandAction::ACTION_CREATEPNG || action == TCommandAction::ACTION_CREATEPDF;
@@ -182,7 +192,7 @@ bool TBatchRun::TakesPngRows() const {
 QString TBatchRun::OutputFolder() const {
     if (FCommandLine.OutputGiven && !FCommandLine.OutputFolder.isEmpty())
         return QDir(FCommandLine.OutputFolder).absolutePath() + u'/';
-    return QFileInfo(FCommandLine.Script).absolutePath() + u'/';
+    return QFileInfo(DeckFileName()).absolutePath() + u'/';
 }
 
 bool TBatchRun::RunActions(TLog& log, TDeck& deck) const {
@@ -219,7 +229,7 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck) const {
 
 bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const {
     TDeckImagesRequest request;
-    request.Path = FCommandLine.Script;
+    request.Path = DeckFileName();
     request.NameKey = FCommandLine.NameKey;
     request.Kind = ImageKindOf(action);
     if (action == TCommandAction::ACTION_CREATEPNG) request.PngTransparency = FCommandLine.PngTransparency;
@@ -233,12 +243,12 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const 
 bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
     const TDeckPdfWriter writer = DeckPdfWriter();
     const QString folder = OutputFolder();
-    const QString name = FCommandLine.OutputFileName.isEmpty() ? FCommandLine.Script : FCommandLine.OutputFileName;
+    const QString name = FCommandLine.OutputFileName.isEmpty() ? DeckFileName() : FCommandLine.OutputFileName;
     const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(folder)) {
         const TPdfOutputRequest request =
-            SettingsPdfRequest(*DMBase(), fileName, QFileInfo(FCommandLine.Script).completeBaseName(), pdfA);
+            SettingsPdfRequest(*DMBase(), fileName, QFileInfo(DeckFileName()).completeBaseName(), pdfA);
         result = writer(deck, request);
     }
     if (result) {
@@ -254,7 +264,7 @@ bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
 bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
     const QString main = QStringLiteral("main");
     TGifAnimationRequest request;
-    request.FileName = ScriptStem(FCommandLine.Script) + QStringLiteral(".gif");
+    request.FileName = ScriptStem(DeckFileName()) + QStringLiteral(".gif");
     request.DelayMilliseconds = ReadIniInteger(main, QStringLiteral("output_gifmsec"), 1000);
     request.Transparent = ReadIniBool(main, QStringLiteral("output_giftrans"), false);
     request.TransparentColorText = ReadIniString(main, QStringLiteral("output_giftranscolor"), QStringLiteral("#FFFFFF"));

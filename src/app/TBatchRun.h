@@ -45,6 +45,8 @@ private:
     bool ApplyDeckSwitches(TDeck& deck, TLog& log) const;
     TBatchBuild BuildDeck(TEngine& engine, TDeck& deck) const;
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
+    // The script the deck stands for: the one given, or the one of its name in "/SCRIPTFOLDER=".
+    QString DeckFileName() const;
     // The actions in their order; false when any of them wrote nothing or could not run.
     bool RunActions(TLog& log, TDeck& deck) const;
     bool RunAction(TCommandAction action, TLog& log, TDeck& deck) const;

@@ -72,6 +72,7 @@ void ReadExportFile(const QString& value, TCommandLine& commandLine) {
 
 // prefixed -> "/RANGE=" text | "/OUTPUT=" path | "/EXPORTTTS=" path | "/DPI=" integer
 //           | "/OVERSAMPLE=" real | "/NAME=" key | "/ID=" text | "/PNGTRANS=" entries
+//           | "/SCRIPTFOLDER=" folder
 //           | "/AUTOMONO" ... | "/AUTOCOLOR" ... | "/AUTOINV" ...
 bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandLine& commandLine) {
     const auto valueAfter = [&](QStringView prefix) { return argument.mid(prefix.size()); };
@@ -90,6 +91,7 @@ bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandL
     } else if (upper.startsWith(u"/NAME=")) commandLine.NameKey = valueAfter(u"/NAME=").toUpper();
     else if (upper.startsWith(u"/ID=")) commandLine.InstanceId = valueAfter(u"/ID=").toUpper();
     else if (upper.startsWith(u"/PNGTRANS=")) commandLine.PngTransparency = valueAfter(u"/PNGTRANS=").toUpper();
+    else if (upper.startsWith(u"/SCRIPTFOLDER=")) commandLine.ScriptFolder = CleanFilePath(valueAfter(u"/SCRIPTFOLDER="));
     else if (upper.startsWith(u"/AUTOMONO")) commandLine.AutoMono = true;
     else if (upper.startsWith(u"/AUTOCOLOR")) commandLine.AutoColor = true;
     else if (upper.startsWith(u"/AUTOINV")) commandLine.AutoInverse = true;

@@ -40,6 +40,10 @@ struct TCommandLine {
     QString NameKey;
     QString PngTransparency;
     QString InstanceId;
+    // "/SCRIPTFOLDER=": the folder whose files the script's relative names mean, when the script
+    // given is a copy kept elsewhere (the thread script of a THREADS build); empty for the
+    // script's own folder.
+    QString ScriptFolder;
     bool AutoMono = false;
     bool AutoColor = false;
     bool AutoInverse = false;

@@ -185,6 +185,10 @@ public:
     void SetShowPdfProgress(bool value) { FShowPdfProgress = value; }
     bool NoIniSave() const { return FNoIniSave; }
     void SetNoIniSave(bool value) { FNoIniSave = value; }
+    // The program that child copies (THREADS, TAVOMIR) run: this program's own file, given by the
+    // program when it starts; empty for tools and tests, whose runs start no child.
+    const QString& ChildProgram() const { return FChildProgram; }
+    void SetChildProgram(const QString& program) { FChildProgram = program; }
     bool IE11Enabled() const override { return FIE11Enabled; }
     bool IE11Asked() const override { return FIE11Asked; }
     void SetIE11Asked(bool value) override { FIE11Asked = value; }
@@ -329,6 +333,7 @@ private:
     QString FInstanceTag;
     bool FShowPdfProgress = true;
     bool FNoIniSave = false;
+    QString FChildProgram;
     bool FIE11Enabled = false;
     bool FIE11Asked = false;
 

@@ -34,6 +34,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.ChromeExe = module->ChromeExe();
     settings.ChromeCommand = module->ChromeCommand();
     settings.IsChildCopy = !module->InstanceTag().isEmpty();
+    settings.ChildProgram = module->ChildProgram();
     settings.EnableBatch = module->EnableBatch();
     settings.FrameInception = module->FrameInception();
     settings.FontMultiStep = module->FontMultiStep();

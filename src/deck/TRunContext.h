@@ -61,6 +61,8 @@ struct TRunSettings {
     QString ChromeCommand;
     // The copy of the program that builds part of the cards for another (it was given a tag).
     bool IsChildCopy = false;
+    // The program child copies run; empty when this run may start none.
+    QString ChildProgram;
     int EnableBatch = 0;  // never
     int FrameInception = 2;
     int FontMultiStep = 1;

@@ -17,6 +17,7 @@
 #include "render/TBuildSteps.h"
 #include "render/TrackExecutors.h"
 #include "output/CardCopies.h"
+#include "output/ChildCopies.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
@@ -53,6 +54,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     AddPageLayoutStep(steps);
     AddCardCopySteps(steps, log);
     AddCounterSteps(steps, log);
+    AddChildCopies(executors, steps, log);
 }
 
 }  // namespace tavomir

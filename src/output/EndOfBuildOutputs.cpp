@@ -310,11 +310,12 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
 void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter) {
     steps.PrepareOutputs = [earlier = steps.PrepareOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        if (deck.OutputTables().GetPdfOutputCount() > 0) KeepPngRowsDuringBuild(deck);
+        if (deck.OutputTables().GetPdfOutputCount() > 0 && !run.IsChildCopy) KeepPngRowsDuringBuild(deck);
     };
     steps.SaveDeckOutputs = [&log, earlier = steps.SaveDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        if (run.Log && !run.IsChildCopy) ComposeAllDisplayImages(*run.Log, deck);
+        if (run.IsChildCopy) return;
+        if (run.Log) ComposeAllDisplayImages(*run.Log, deck);
         run.UnwrittenOutputs += SaveStoreFiles(deck, log);
     };
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),

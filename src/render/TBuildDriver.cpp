@@ -17,6 +17,7 @@
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
 
@@ -59,7 +60,9 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
             RunStep(FSteps.PrepareCardCopies);
             RunCardLoop();
         } else {
+            TakeLastCardImageSettings();
             RunStep(FSteps.BuildInChildCopies);
+            FCancelled = FRun.Interrupted || (FModule && !FModule->Running());
         }
     }
     FinishRun();
@@ -190,7 +193,7 @@ void TBuildDriver::CheckThreads() {
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {
-    return FRun.IsChildCopy || FDeck->Flow().Threads == 1 || !FSteps.BuildInChildCopies;
+    return FRun.IsChildCopy || FDeck->Flow().Threads <= 1 || !FSteps.BuildInChildCopies;
 }
 
 // Outer counter i from 0 to the card count, two passes each: card i (the canvas for i = 0 when
@@ -278,6 +281,24 @@ void TBuildDriver::RedrawUnseen(int card) {
     FEvaluator.SetLog(evaluatorLog);
     FRun.Log = &FLog;
     FRun.Timings = timings;
+}
+
+// When child copies draw the cards, the deck still ends with the image-file settings (PNGCOMP,
+// CMYK, DEPTH) that its last card's lines leave, as when it draws them itself: the cards are
+// compressed with them as they are stored and the files written after the build take them. The
+// last card's lines run here with only those executors, so that nothing is drawn or written twice.
+void TBuildDriver::TakeLastCardImageSettings() {
+    if (FLastCard < FFirstCard) return;
+    TDirectiveExecutors settingsOnly;
+    for (const QStringView name : {u"PNGCOMP", u"CMYK", u"DEPTH"}) {
+        const int number = FindKeywordIndex(name);
+        if (const TDirectiveExecutor* executor = FExecutors.Find(number)) settingsOnly.Register(number, *executor);
+    }
+    TLineRunner lines(FEvaluator, *FDeck, settingsOnly, FRun);
+    FLines = &lines;
+    RedrawUnseen(FLastCard);
+    FLines = nullptr;
+    FRun.UnavailableLines.clear();
 }
 
 void TBuildDriver::DeleteTempFiles() {

@@ -65,6 +65,7 @@ private:
     void RunCardsApart(int workerCount);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void RedrawUnseen(int card);
+    void TakeLastCardImageSettings();
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
     bool StartCardPass();

@@ -71,7 +71,9 @@ void TBuildDriver::ReportBuilt() {
     Log(QStringLiteral("Deck built (") + FormatDuration(elapsed) + u')');
     ReportTimings(elapsed);
     if (FModule) FModule->SetBuildCompleted(true);
-    RunStep(FSteps.SaveCompleteDeckOutputs);
+    // A child copy holds only its range of the deck: the files made of the whole deck are its
+    // parent's to write, once every range is in.
+    if (!FRun.IsChildCopy) RunStep(FSteps.SaveCompleteDeckOutputs);
 }
 
 // Directives in alphabetical order; one whose lines took less than a millisecond is left out.

@@ -45,6 +45,9 @@ struct TBuildRun {
     bool ShowsProgress = false;
     bool IsChildCopy = false;
     int UnwrittenOutputs = 0;  // outputs the script asked for at the end of the build and not written
+    // Set by a step that could not give every card its image (a child copy that failed): the run
+    // ends as a cancelled one does, without the outputs that wait for the whole deck.
+    bool Interrupted = false;
     // The copy maps: per card of the deck the source card of its copy (0 none) and whether it is
     // turned over.
     std::vector<int> CardMap;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "deck/TDMBase.h"
 #include "platform/SettingsFile.h"
 #include "ui/TApplicationWindows.h"
 #include "ui/TSingleInstance.h"
@@ -20,6 +21,8 @@ int RunWindowedProgram(int& argc, char** argv) {
         return 0;
     }
     const TApplicationWindows windows;
+    // Child copies of THREADS and TAVOMIR run this very program.
+    windows.Main().Module().SetChildProgram(QCoreApplication::applicationFilePath());
     windows.Main().show();
     return application.exec();
 }

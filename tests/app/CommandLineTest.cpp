@@ -41,8 +41,9 @@ TEST(CommandLine, PrefixedValues) {
     const TCommandLine commandLine = ParseCommandLine(
         {QStringLiteral("/range= 3-5 "), QStringLiteral("/DPI=150"), QStringLiteral("/OVERSAMPLE=2.5"),
          QStringLiteral("/name=title"), QStringLiteral("/id=child1"), QStringLiteral("/pngtrans=#ffffff"),
-         QStringLiteral("/OUTPUT=/tmp/out/Deck.pdf")});
+         QStringLiteral("/OUTPUT=/tmp/out/Deck.pdf"), QStringLiteral("/ScriptFolder=/home/Me/My Games/")});
     EXPECT_EQ(commandLine.Range, QStringLiteral("3-5"));
+    EXPECT_EQ(commandLine.ScriptFolder, QStringLiteral("/home/Me/My Games/"));  // a path keeps its letter case
     EXPECT_EQ(commandLine.Dpi, 150);
     EXPECT_EQ(commandLine.Oversample, 2.5);
     EXPECT_EQ(commandLine.NameKey, QStringLiteral("TITLE"));

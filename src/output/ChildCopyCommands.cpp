@@ -1,0 +1,124 @@
+// The command lines of child copies of the program.
+#include "output/ChildCopyCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "render/TExecutorParameters.h"
+#include "deck/TDeck.h"
+#include "deck/TRunContext.h"
+#include "vocabulary/CardRanges.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/TStringListD.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+// The output kinds of TAVOMIR and the batch switch each asks for; any other kind only builds.
+struct TOutputKindSwitch {
+    const char16_t* Kind;
+    const char16_t* Switch;
+};
+
+constexpr TOutputKindSwitch OutputKindSwitches[] = {
+    {u"BMP", u"/CREATEBMP"}, {u"JPG", u"/CREATEJPG"},   {u"PNG", u"/CREATEPNG"}, {u"GIF", u"/CREATEGIF"},
+    {u"GIFA", u"/CREATEGIFA"}, {u"TIF", u"/CREATETIF"}, {u"PDF", u"/CREATEPDF"},
+};
+
+QString OutputKindSwitch(const QString& kind) {
+    const QString upper = kind.trimmed().toUpper();
+    for (const TOutputKindSwitch& entry : OutputKindSwitches)
+        if (upper == QStringView(entry.Kind)) return QString::fromUtf16(entry.Switch);
+    return QStringLiteral("/EXEC");
+}
+
+// A relative name means the deck's work folder; a trailing "/" (an output folder) stays.
+QString InWorkFolder(const TDeck& deck, const QString& name) {
+    const QString& workFolder = deck.Document().WorkFolder;
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || workFolder.isEmpty()) return name;
+    return QDir(workFolder).filePath(name);
+}
+
+// Each item of the "|" sequence that holds "=" becomes "/" open name close "=" value.
+QStringList PresetItemSwitches(TDeck& deck, const QString& presets, QChar open, QChar close) {
+    QStringList switches;
+    const TStringListD items = SplitSequence(presets);
+    for (int index = 0; index < items.Count(); ++index) {
+        const QString item = ExpandDeckBraces(deck, items[index]);
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals < 0) continue;
+        switches.append(QStringLiteral("/") + open + item.left(equals) + close + u'=' + item.mid(equals + 1));
+    }
+    return switches;
+}
+
+}  // namespace
+
+QStringList SplitCardRange(int total, int count) {
+    QStringList ranges;
+    count = std::min(count, total);
+    if (count < 1) return ranges;
+    const int share = total / count;
+    for (int index = 0; index < count; ++index) {
+        const int last = index == count - 1 ? total : share * (index + 1);
+        ranges.append(QStringLiteral("%1-%2").arg(share * index + 1).arg(last));
+    }
+    return ranges;
+}
+
+QStringList ChildBuildArguments(const TChildBuildCommand& command) {
+    QStringList arguments{QStringLiteral("/CREATEBMP"),
+                          QStringLiteral("/ID=") + QString::number(command.Number),
+                          QStringLiteral("/RANGE=") + command.Range,
+                          QStringLiteral("/OUTPUT=") + command.ResultFolder,
+                          QStringLiteral("/SCRIPTFOLDER=") + command.ScriptFolder};
+    arguments += command.Presets;
+    arguments += {QStringLiteral("/NOINISAVE"), command.Script};
+    return arguments;
+}
+
+QStringList PresetSwitches(const TRunSettings& settings) {
+    QStringList switches;
+    for (const TLabel& preset : settings.LabelPresets)
+        switches.append(QStringLiteral("/") + preset.Name + u'=' + preset.Value);
+    for (qsizetype index = 0; index < settings.SectionPresetNames.size(); ++index)
+        switches.append(QStringLiteral("/(") + settings.SectionPresetNames[index] + QStringLiteral(")=") +
+                        settings.SectionPresetValues.value(index));
+    return switches;
+}
+
+TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card) {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    const auto has = [&items](int position) { return position <= items.Count(); };
+    const auto at = [&items](int position) { return position <= items.Count() ? items[position - 1] : QString(); };
+    const auto expanded = [&deck, &at](int position) { return ExpandDeckBraces(deck, at(position)); };
+    TTavomirCommand command;
+    const QString runRange = deck.ExpandCardRange(has(9) ? at(9) : QStringLiteral("0"));
+    if (!CardInRange(runRange, card, deck.Cards().CardTotal)) return command;
+    QString source = StripOuterQuotes(expanded(1).trimmed());
+    if (source.startsWith(u'*')) {
+        source = source.mid(1).trimmed();
+        command.Wait = false;
+    }
+    source = CleanFilePath(source);
+    if (source.isEmpty() || QFileInfo(source).fileName() == QFileInfo(deck.Document().FileName).fileName())
+        return command;
+    command.Source = InWorkFolder(deck, source);
+    command.Arguments = {command.Source, OutputKindSwitch(at(2))};
+    if (has(3)) command.Arguments.append(QStringLiteral("/OUTPUT=") + InWorkFolder(deck, CleanFilePath(expanded(3))));
+    if (const QString dpi = expanded(4).trimmed(); !dpi.isEmpty()) command.Arguments.append(QStringLiteral("/DPI=") + dpi);
+    if (const QString oversample = expanded(5).trimmed(); !oversample.isEmpty())
+        command.Arguments.append(QStringLiteral("/OVERSAMPLE=") + oversample);
+    if (has(6)) command.Arguments.append(QStringLiteral("/RANGE=") + expanded(6).trimmed());
+    command.Arguments += PresetItemSwitches(deck, at(7), u'[', u']');
+    command.Arguments += PresetItemSwitches(deck, at(8), u'(', u')');
+    command.Arguments.append(QStringLiteral("/NOINISAVE"));
+    return command;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,191 @@
+// TChildCopyBuild: the cards of a THREADS build drawn by child copies of the program.
+#include "output/TChildCopyBuild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <algorithm>
+#include <tuple>
+
+#include "render/TBuildRun.h"
+#include "deck/IRunModule.h"
+#include "deck/TDeck.h"
+#include "deck/store/TDMData.h"
+#include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
+#include "output/ChildCopyCommands.h"
+#include "output/DeckImageFiles.h"
+#include "platform/FileReads.h"
+#include "platform/PrivateTempFolder.h"
+
+namespace tavomir {
+
+namespace {
+
+// Short enough that Cancel answers at once; the wait itself ends the moment the child does.
+constexpr int WaitSliceMs = 50;
+
+// Each build's result files in a folder of their own inside the run's private folder, so that
+// two decks built at once never read each other's cards; without one, in a folder of the
+// system's that is as private (QTemporaryDir makes it for the user alone).
+QString ResultFolderTemplate() {
+    const QString privateFolder = PrivateTempFolder();
+    if (privateFolder.isEmpty()) return QDir::tempPath() + QStringLiteral("/Tavomir-threads-XXXXXX");
+    return privateFolder + QStringLiteral("threads-XXXXXX");
+}
+
+// "first-last" as two card numbers.
+std::pair<int, int> RangeBounds(const QString& range) {
+    const qsizetype dash = range.indexOf(u'-');
+    return {range.left(dash).toInt(), range.mid(dash + 1).toInt()};
+}
+
+// The last line a child printed before it failed: batch mode's own notice of what went wrong.
+QString LastLineOf(const QString& file) {
+    const QStringList lines = QString::fromUtf8(ReadFileBounded(file).Bytes).split(u'\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
+
+}  // namespace
+
+TChildCopyBuild::TChildCopyBuild(TDeck& deck, TBuildRun& run, TLog& log)
+    : FDeck(deck), FRun(run), FLog(log), FResults(ResultFolderTemplate()) {}
+
+TChildCopyBuild::~TChildCopyBuild() { StopChildren(); }
+
+void TChildCopyBuild::Run() {
+    const QString script = ScriptForChildren();
+    if (script.isEmpty()) {
+        Fail(QStringLiteral("The cards were not built: child copies need the script saved in a file"));
+        return;
+    }
+    if (!FResults.isValid()) {
+        Fail(QStringLiteral("The cards were not built: no temporary folder for child copies: ") + FResults.errorString());
+        return;
+    }
+    FResultBase = QDir(FResults.path()).filePath(QFileInfo(script).completeBaseName());
+    FDigits = int(QString::number(FDeck.Cards().CardCount).size());
+    StartChildren(script);
+    for (TChild& child : FChildren) {
+        if (!WaitFor(child)) {
+            StopChildren();
+            return;
+        }
+        Collect(child);
+    }
+}
+
+QString TChildCopyBuild::ScriptForChildren() const {
+    for (const QString& candidate : {FDeck.Document().ThreadScriptFile, FDeck.Document().FileName})
+        if (!candidate.isEmpty() && QFileInfo(candidate).isFile()) return candidate;
+    return {};
+}
+
+// From the last range to the first, so that the first cards, which are taken first, are drawn
+// by the child that started last and has the least left to do when its turn comes.
+void TChildCopyBuild::StartChildren(const QString& script) {
+    const QStringList ranges = SplitCardRange(FDeck.Cards().CardCount, FDeck.Flow().Threads);
+    FChildren.resize(std::size_t(ranges.size()));
+    for (qsizetype index = ranges.size() - 1; index >= 0; --index) {
+        TChild& child = FChildren[std::size_t(index)];
+        child.Number = int(index + 1);
+        child.Range = ranges[index];
+        std::tie(child.FirstCard, child.LastCard) = RangeBounds(child.Range);
+        StartChild(child, script);
+    }
+}
+
+void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
+    TChildBuildCommand command;
+    command.Script = script;
+    command.ScriptFolder = QFileInfo(FDeck.Document().FileName.isEmpty() ? script : FDeck.Document().FileName).absolutePath();
+    command.ResultFolder = FResults.path() + u'/';
+    command.Number = child.Number;
+    command.Range = child.Range;
+    command.Presets = PresetSwitches(FDeck.Run().Settings);
+    child.ErrorFile = QDir(FResults.path()).filePath(QStringLiteral("child%1.log").arg(child.Number));
+    child.Process = std::make_unique<QProcess>();
+    QProcess& process = *child.Process;
+    process.setProgram(FDeck.Run().Settings.ChildProgram);
+    process.setArguments(ChildBuildArguments(command));
+    process.setWorkingDirectory(command.ScriptFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(child.ErrorFile);
+    if (!FDeck.Run().Settings.ChildProgram.isEmpty()) process.start();
+}
+
+bool TChildCopyBuild::WaitFor(TChild& child) {
+    QProcess& process = *child.Process;
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(WaitSliceMs)) {
+        if (IsCancelled()) return false;
+    }
+    return !IsCancelled();
+}
+
+// The window's Cancel is seen only while its messages are processed.
+bool TChildCopyBuild::IsCancelled() const {
+    if (IBuildProgress* progress = FDeck.WindowRoles().Progress) progress->ProcessMessages();
+    const IRunModule* module = FDeck.Run().Module;
+    return module && !module->Running();
+}
+
+void TChildCopyBuild::StopChildren() {
+    for (TChild& child : FChildren) {
+        if (!child.Process || child.Process->state() == QProcess::NotRunning) continue;
+        child.Process->kill();
+        child.Process->waitForFinished(-1);
+    }
+}
+
+// Every card of the range gets its record; one whose file is missing keeps no image and is named.
+void TChildCopyBuild::Collect(const TChild& child) {
+    if (const QString failure = FailureOf(child); !failure.isEmpty())
+        Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure));
+    QStringList unwritten;
+    for (int card = child.FirstCard; card <= child.LastCard; ++card) {
+        const QImage image(ResultFile(card));
+        if (image.isNull()) unwritten.append(QString::number(card));
+        StoreCard(card, image);
+    }
+    if (!unwritten.isEmpty())
+        Fail(QStringLiteral("Child copy %1 (cards %2) left cards without an image: %3")
+                 .arg(child.Number)
+                 .arg(child.Range, unwritten.join(QStringLiteral(", "))));
+}
+
+QString TChildCopyBuild::FailureOf(const TChild& child) const {
+    const QProcess& process = *child.Process;
+    if (process.program().isEmpty()) return QStringLiteral("no program to run");
+    if (process.error() == QProcess::FailedToStart) return QStringLiteral("not started: ") + process.errorString();
+    QString failure;
+    if (process.exitStatus() == QProcess::CrashExit) failure = QStringLiteral("it crashed");
+    else if (process.exitCode() != 0) failure = QStringLiteral("exit code %1").arg(process.exitCode());
+    if (failure.isEmpty()) return failure;
+    const QString said = LastLineOf(child.ErrorFile);
+    return said.isEmpty() ? failure : failure + QStringLiteral(": ") + said;
+}
+
+QString TChildCopyBuild::ResultFile(int card) const {
+    return DeckImageFileName(FResultBase, QString(), QStringLiteral("_"), card, FDigits, TDeckImageKind::Bmp);
+}
+
+void TChildCopyBuild::StoreCard(int card, const QImage& image) {
+    TDMData& store = FDeck.CardStore();
+    if (image.isNull()) {
+        if (!(FRun.KeepStore && store.LocateCard(card)) && store.AppendCard(card)) store.PostCard();
+    } else {
+        store.StoreCardImage(card, image, FRun.KeepStore);
+    }
+    if (FRun.ShowsProgress)
+        FDeck.WindowRoles().Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));
+}
+
+void TChildCopyBuild::Fail(const QString& message) {
+    FLog.AddMessage(message);
+    FRun.Interrupted = true;
+}
+
+}  // namespace tavomir

@@ -1,0 +1,66 @@
+// TChildCopyBuild: a THREADS build, whose cards child copies of the program draw side by side,
+// one range each, while this process takes their images into the card store in card order.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace tavomir {
+
+class TDeck;
+class TLog;
+struct TBuildRun;
+
+class TChildCopyBuild {
+public:
+    TChildCopyBuild(TDeck& deck, TBuildRun& run, TLog& log);
+    // Children still running (after Cancel, or when the run is left early) are stopped.
+    ~TChildCopyBuild();
+    TChildCopyBuild(const TChildCopyBuild&) = delete;
+    TChildCopyBuild& operator=(const TChildCopyBuild&) = delete;
+
+    // Starts one child per range, then takes each child's cards as soon as it has ended and the
+    // cards before them are stored. A child that failed or left a card without an image is
+    // logged, and the run is marked interrupted; Cancel stops every child.
+    void Run();
+
+private:
+    struct TChild {
+        int Number = 0;
+        int FirstCard = 0;
+        int LastCard = 0;
+        QString Range;
+        QString ErrorFile;  // what the child printed on its standard error
+        std::unique_ptr<QProcess> Process;
+    };
+
+    // The file the children read: the thread script, else the deck's own file; empty when
+    // neither exists.
+    QString ScriptForChildren() const;
+    void StartChildren(const QString& script);
+    void StartChild(TChild& child, const QString& script);
+    // False when the user cancelled while waiting.
+    bool WaitFor(TChild& child);
+    bool IsCancelled() const;
+    void StopChildren();
+    void Collect(const TChild& child);
+    // Why the child did not end well; empty when it did.
+    QString FailureOf(const TChild& child) const;
+    QString ResultFile(int card) const;
+    void StoreCard(int card, const QImage& image);
+    void Fail(const QString& message);
+
+    TDeck& FDeck;
+    TBuildRun& FRun;
+    TLog& FLog;
+    QTemporaryDir FResults;
+    QString FResultBase;  // the result folder and the script's name: the cards' files add "_" and the number
+    int FDigits = 1;
+    std::vector<TChild> FChildren;
+};
+
+}  // namespace tavomir

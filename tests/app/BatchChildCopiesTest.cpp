@@ -1,0 +1,150 @@
+// Child copies of the program run from the command line: THREADS has children draw the cards of
+// a deck whose linked data and picture are named relative to the script, and the files come out
+// as one process makes them; TAVOMIR runs another script whose child writes its own files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "app/BatchProgram.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+using testing::RunProgram;
+using testing::TRunResult;
+
+// Cards that depend on no earlier card: linked rows, a picture, text and shapes, their PNG files
+// compressed as the cards' own lines say.
+QByteArray LinkedDeckScript(int threads) {
+    return "LINK=data/cards.csv\n"
+           "CARDSIZE=3,4\n"
+           "DPI=100\n"
+           "THREADS=" + QByteArray::number(threads) + "\n"
+           "PAGE=21,29.7,PORTRAIT\n"
+           "SAVEPDF=deck.pdf\n"
+           "PNGCOMP=1-{(Name)},3\n"
+           "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
+           "ELLIPSE=1-{(Name)},0.2,0.2,0.8,0.8,#000000,#FFCC00\n"
+           "IMAGE=1-{(Name)},pictures/disc.png,0.8,1,1.4,1.4\n"
+           "FONT=Arial,10,B,#000000\n"
+           "TEXT=1-{(Name)},[Name],0,0.1,3,0.6,CENTER,CENTER\n"
+           "FONT=Arial,8,,#000000\n"
+           "TEXT=1-{(Name)},[Text],0.2,2.5,2.6,1.3,CENTER,WWTOP\n";
+}
+
+// The script, its CSV file and its picture in a folder of their own; the script's path.
+QString WriteLinkedDeck(const QString& folder, int threads) {
+    QDir(folder).mkpath(QStringLiteral("data"));
+    QDir(folder).mkpath(QStringLiteral("pictures"));
+    QByteArray csv = "Name,Color,Text\n";
+    const char* colors[] = {"#8B5A2B", "#4F81BD", "#E46C0A", "#5F497A", "#9BBB59"};
+    for (int card = 1; card <= 7; ++card)
+        csv += "Card " + QByteArray::number(card) + "," + colors[card % 5] + ",\"Rule " + QByteArray::number(card) +
+               ", on two lines\"\n";
+    testing::WriteFile(folder + QStringLiteral("/data/cards.csv"), csv);
+    QImage picture(80, 80, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setBrush(QColor(200, 40, 40));
+    painter.drawEllipse(5, 5, 70, 70);
+    painter.end();
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/pictures/disc.png")));
+    return testing::WriteFile(folder + QStringLiteral("/deck.tvm"), LinkedDeckScript(threads));
+}
+
+class BatchChildCopiesTest : public ::testing::Test {
+protected:
+    TRunResult Run(const QStringList& arguments) { return RunProgram(arguments, Home.path()); }
+
+    QTemporaryDir Home;
+    QTemporaryDir Folder;
+};
+
+TEST_F(BatchChildCopiesTest, ThreeChildCopiesGiveTheSamePngFilesAsOneProcess) {
+    const QString single = WriteLinkedDeck(Folder.filePath(QStringLiteral("single")), 1);
+    const QString threaded = WriteLinkedDeck(Folder.filePath(QStringLiteral("threaded")), 3);
+    for (const QString& script : {single, threaded}) {
+        const QString output = QFileInfo(script).path() + QStringLiteral("/out/");
+        const TRunResult result =
+            Run({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + output, QStringLiteral("/NOINISAVE")});
+        ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Child copy"))) << result.Errors.toStdString();
+    }
+    for (int card = 1; card <= 7; ++card) {
+        const QString name = QStringLiteral("/out/deck_%1.png").arg(card);
+        const QByteArray expected = testing::ReadAll(QFileInfo(single).path() + name);
+        ASSERT_FALSE(expected.isEmpty()) << "card " << card;
+        EXPECT_TRUE(testing::ReadAll(QFileInfo(threaded).path() + name) == expected) << "card " << card;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(threaded).path() + QStringLiteral("/out/deck_8.png")));
+    // The whole deck's PDF is the parent's; the children, each with a part of the deck, read
+    // their copy of the script elsewhere and wrote nothing beside the original.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        const QList<QImage> expectedPages = testing::RenderedPages(QFileInfo(single).path() + QStringLiteral("/deck.pdf"),
+                                                                   Folder.filePath(QStringLiteral("single-page")));
+        ASSERT_FALSE(expectedPages.isEmpty());
+        EXPECT_TRUE(testing::RenderedPages(QFileInfo(threaded).path() + QStringLiteral("/deck.pdf"),
+                                           Folder.filePath(QStringLiteral("threaded-page"))) == expectedPages);
+    }
+    EXPECT_EQ(QDir(QFileInfo(threaded).path()).entryList(QDir::Files, QDir::Name), QStringList({"deck.pdf", "deck.tvm"}));
+}
+
+// The other script: two cards, each a rectangle of its own colour.
+QString WriteOtherScript(const QString& folder) {
+    return testing::WriteFile(folder + QStringLiteral("/other.tvm"),
+                              "CARDS=2\nCARDSIZE=2,2\nDPI=50\nRECTANGLE=1-2,0,0,2,2,#000000,#00FF00|#0000FF\n");
+}
+
+TEST_F(BatchChildCopiesTest, TavomirRunsTheOtherScriptInAChildThatWritesItsFiles) {
+    WriteOtherScript(Folder.path());
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=1\nCARDSIZE=2,2\n"
+                                            "TAVOMIR=other.tvm,PNG,made/,,,,,,0\n"
+                                            "TAVOMIR=main.tvm,PNG,itself/\n");
+    const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("TAVOMIR <"))) << result.Errors.toStdString();
+    const QImage first(Folder.filePath(QStringLiteral("made/other_1.png")));
+    const QImage second(Folder.filePath(QStringLiteral("made/other_2.png")));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(first.pixelColor(first.width() / 2, first.height() / 2), QColor(0, 255, 0));
+    EXPECT_EQ(second.pixelColor(second.width() / 2, second.height() / 2), QColor(0, 0, 255));
+    // A script never runs itself.
+    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("itself"))));
+}
+
+TEST_F(BatchChildCopiesTest, TavomirWithAStarDoesNotWaitButItsChildStillWritesItsFiles) {
+    WriteOtherScript(Folder.path());
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=1\nCARDSIZE=2,2\nTAVOMIR=*other.tvm,BMP,later/\n");
+    const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QString last = Folder.filePath(QStringLiteral("later/other_2.bmp"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(last) && clock.elapsed() < 60000) QThread::msleep(50);
+    EXPECT_TRUE(QFileInfo::exists(last));
+}
+
+TEST_F(BatchChildCopiesTest, ATavomirChildThatFailsIsLogged) {
+    testing::WriteFile(Folder.filePath(QStringLiteral("broken.tvm")), "CARDS=1\nCARDSIZE=2,2\nRECTANGLE=1,0,0,(1,1,#000000\n");
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=1\nCARDSIZE=2,2\nTAVOMIR=broken.tvm,PNG\n");
+    const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("TAVOMIR <%1> failed: exit code ").arg(Folder.filePath(QStringLiteral("broken.tvm")))))
+        << result.Errors.toStdString();
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,183 @@
+// Child copies of the program: the card ranges of THREADS, the argument vectors of its children
+// and of TAVOMIR, and a THREADS build whose children fail or leave cards unwritten, which the log
+// names and which stops the run rather than leaving blank cards.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "BuiltDeckOutcome.h"
+#include "deck/TRunContext.h"
+#include "output/ChildCopyCommands.h"
+#include "support/TestFiles.h"
+
+namespace tavomir {
+namespace {
+
+struct TSplitCase {
+    int Total;
+    int Count;
+    QStringList Ranges;
+};
+
+TEST(ChildCopiesTest, SplitCardRangeGivesTheLastRangeTheRestAndNoRangeWithoutACard) {
+    const TSplitCase cases[] = {
+        {10, 3, {"1-3", "4-6", "7-10"}},
+        {10, 4, {"1-2", "3-4", "5-6", "7-10"}},
+        {9, 1, {"1-9"}},
+        {540, 8, {"1-67", "68-134", "135-201", "202-268", "269-335", "336-402", "403-469", "470-540"}},
+        {6, 6, {"1-1", "2-2", "3-3", "4-4", "5-5", "6-6"}},
+        // More processes than cards: one card each, never a child with nothing to draw.
+        {2, 4, {"1-1", "2-2"}},
+        {0, 3, {}},
+        {5, 0, {}},
+        {5, -2, {}},
+    };
+    for (const TSplitCase& split : cases)
+        EXPECT_EQ(SplitCardRange(split.Total, split.Count), split.Ranges) << split.Total << " by " << split.Count;
+}
+
+TEST(ChildCopiesTest, AThreadsChildGetsOneSwitchPerArgumentAndNeverSavesTheSettings) {
+    TChildBuildCommand command;
+    command.Script = QStringLiteral("/tmp/Tavomir-x/my deck \"one\".tvm");
+    command.ScriptFolder = QStringLiteral("/home/me/games/deck; rm -rf ~");
+    command.ResultFolder = QStringLiteral("/tmp/Tavomir-x/threads-1/");
+    command.Number = 2;
+    command.Range = QStringLiteral("4-6");
+    command.Presets = {QStringLiteral("/[SIZE]=3 4"), QStringLiteral("/(BACK)=OFF")};
+    EXPECT_EQ(ChildBuildArguments(command),
+              QStringList({"/CREATEBMP", "/ID=2", "/RANGE=4-6", "/OUTPUT=/tmp/Tavomir-x/threads-1/",
+                           "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/[SIZE]=3 4", "/(BACK)=OFF", "/NOINISAVE",
+                           "/tmp/Tavomir-x/my deck \"one\".tvm"}));
+}
+
+TEST(ChildCopiesTest, TheParentsPresetsReachTheChildrenAsSwitches) {
+    TRunSettings settings;
+    settings.LabelPresets = {{QStringLiteral("[SIZE]"), QStringLiteral("3 cm")}, {QStringLiteral("[NAME]"), QString()}};
+    settings.SectionPresetNames = {QStringLiteral("BACK")};
+    settings.SectionPresetValues = {QStringLiteral("OFF")};
+    EXPECT_EQ(PresetSwitches(settings), QStringList({"/[SIZE]=3 cm", "/[NAME]=", "/(BACK)=OFF"}));
+    EXPECT_TRUE(PresetSwitches(TRunSettings{}).isEmpty());
+}
+
+struct TTavomirCase {
+    const char* Parameters;
+    int Card;
+    QStringList Arguments;  // "%F/" stands for the deck's folder; empty: the line does nothing
+    bool Wait = true;
+};
+
+class TavomirLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Deck.ResetDeckSettings();
+        Deck.SetFileName(Folder.filePath(QStringLiteral("main.tvm")));
+        Deck.Document().WorkFolder = Folder.path() + u'/';
+        Deck.Cards().CardCount = 5;
+        Deck.Cards().CardTotal = 5;
+    }
+    QStringList InFolder(const QStringList& arguments) const {
+        QStringList filled;
+        for (const QString& argument : arguments)
+            filled.append(QString(argument).replace(QStringLiteral("%F/"), Folder.path() + u'/'));
+        return filled;
+    }
+
+    QTemporaryDir Folder;
+    TDeck Deck;
+};
+
+TEST_F(TavomirLineTest, TheLineGivesTheChildItsScriptAndSwitchesOnTheCardsOfItsRunRange) {
+    const TTavomirCase cases[] = {
+        // Only the script: validate and build, once a build (the canvas pass).
+        {"other.tvm", 0, {"%F/other.tvm", "/EXEC", "/NOINISAVE"}},
+        {"other.tvm", 1, {}},
+        {"/abs/other.tvm,png", 0, {"/abs/other.tvm", "/CREATEPNG", "/NOINISAVE"}},
+        {"other.tvm, Gifa", 0, {"%F/other.tvm", "/CREATEGIFA", "/NOINISAVE"}},
+        {"other.tvm,webp", 0, {"%F/other.tvm", "/EXEC", "/NOINISAVE"}},
+        // A path given even empty, the dpi and oversample only when given, a range even empty.
+        {"other.tvm,bmp,out/,300,2.5,1-3", 0,
+         {"%F/other.tvm", "/CREATEBMP", "/OUTPUT=%F/out/", "/DPI=300", "/OVERSAMPLE=2.5", "/RANGE=1-3", "/NOINISAVE"}},
+        {"other.tvm,pdf,,,,", 0, {"%F/other.tvm", "/CREATEPDF", "/OUTPUT=", "/RANGE=", "/NOINISAVE"}},
+        {"other.tvm,jpg,/abs/out/deck.jpg", 0, {"%F/other.tvm", "/CREATEJPG", "/OUTPUT=/abs/out/deck.jpg", "/NOINISAVE"}},
+        // Presets: items with "=" only, a label's in brackets, a section's in parentheses.
+        {"other.tvm,tif,,,,,size=3|name=A B|nothing,back=off", 0,
+         {"%F/other.tvm", "/CREATETIF", "/OUTPUT=", "/RANGE=", "/[size]=3", "/[name]=A B", "/(back)=off", "/NOINISAVE"}},
+        // Braces are expanded.
+        {"deck{2*3}.tvm,png,out{1+1}/,{100*3},{1/2},{2}-{4},size={3*3}", 0,
+         {"%F/deck6.tvm", "/CREATEPNG", "/OUTPUT=%F/out2/", "/DPI=300", "/OVERSAMPLE=0.5", "/RANGE=2-4", "/[size]=9",
+          "/NOINISAVE"}},
+        // The run range.
+        {"other.tvm,png,,,,,,,2-4", 3, {"%F/other.tvm", "/CREATEPNG", "/OUTPUT=", "/RANGE=", "/NOINISAVE"}},
+        {"other.tvm,png,,,,,,,2-4", 5, {}},
+        {"other.tvm,png,,,,,,,2-4", 0, {}},
+        // The running script never runs itself, whatever its folder; another letter case is
+        // another script.
+        {"main.tvm", 0, {}},
+        {"/elsewhere/main.tvm,png", 0, {}},
+        {"Main.tvm", 0, {"%F/Main.tvm", "/EXEC", "/NOINISAVE"}},
+    };
+    for (const TTavomirCase& line : cases) {
+        const TTavomirCommand command = ReadTavomirLine(Deck, QString::fromUtf8(line.Parameters), line.Card);
+        EXPECT_EQ(command.Arguments.join(u' ').toStdString(), InFolder(line.Arguments).join(u' ').toStdString())
+            << line.Parameters << ", card " << line.Card;
+        EXPECT_EQ(command.Source, command.Arguments.value(0)) << line.Parameters;
+        EXPECT_TRUE(command.Wait) << line.Parameters;
+    }
+}
+
+TEST_F(TavomirLineTest, AStarBeforeTheScriptMeansTheParentGoesOnAtOnce) {
+    for (const char* parameters : {"*other.tvm,png", "\"*other.tvm\",png", "*deck{2*3}.tvm,png"}) {
+        const TTavomirCommand command = ReadTavomirLine(Deck, QString::fromUtf8(parameters), 0);
+        EXPECT_FALSE(command.Wait) << parameters;
+        EXPECT_EQ(command.Arguments.value(1), QStringLiteral("/CREATEPNG")) << parameters;
+        EXPECT_FALSE(command.Source.contains(u'*')) << parameters;
+    }
+    EXPECT_TRUE(ReadTavomirLine(Deck, QStringLiteral("*main.tvm"), 0).Source.isEmpty());
+}
+
+// A THREADS deck of five cards built by the program's executors and steps, its children run by
+// the given program.
+testing::TBuiltDeckOutcome BuildWithChildProgram(const QTemporaryDir& folder, const QString& program) {
+    const QString script = QStringLiteral("CARDS=5\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n"
+                                          "RECTANGLE=1-5,0,0,2,2,#000000,#FF0000\n");
+    const QString scriptFile = testing::WriteFile(folder.filePath(QStringLiteral("five.tvm")), script.toUtf8());
+    return testing::ValidateAndBuildAlone(scriptFile, script, 0, 0, [&program](TDeck& deck, auto&) {
+        deck.Run().Settings.ChildProgram = program;
+    });
+}
+
+struct TFailingChildCase {
+    const char* Program;
+    QStringList Messages;
+};
+
+TEST(ChildCopiesTest, AChildThatFailsOrWritesNoCardIsNamedAndTheRunIsInterrupted) {
+    const TFailingChildCase cases[] = {
+        {"/bin/false",
+         {"Child copy 1 (cards 1-2) failed: exit code 1", "Child copy 1 (cards 1-2) left cards without an image: 1, 2",
+          "Child copy 2 (cards 3-5) failed: exit code 1",
+          "Child copy 2 (cards 3-5) left cards without an image: 3, 4, 5"}},
+        // Ended well, but wrote nothing: the cards are not taken for blank ones.
+        {"/bin/true",
+         {"Child copy 1 (cards 1-2) left cards without an image: 1, 2",
+          "Child copy 2 (cards 3-5) left cards without an image: 3, 4, 5"}},
+        {"/no/such/program", {"Child copy 1 (cards 1-2) failed: not started: "}},
+        // A run without the program's own file (a tool, a test) starts no child at all.
+        {"", {"Child copy 1 (cards 1-2) failed: no program to run"}},
+    };
+    for (const TFailingChildCase& failing : cases) {
+        QTemporaryDir folder;
+        const testing::TBuiltDeckOutcome outcome = BuildWithChildProgram(folder, QString::fromUtf8(failing.Program));
+        const QString log = outcome.Log.join(u'\n');
+        for (const QString& message : failing.Messages)
+            EXPECT_TRUE(log.contains(message)) << failing.Program << '\n' << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Deck interrupted ("))) << failing.Program << '\n' << log.toStdString();
+        // Every card keeps its record, and none of them holds a picture it was never given.
+        ASSERT_EQ(outcome.Cards.size(), 5u) << failing.Program;
+        for (const QImage& card : outcome.Cards) EXPECT_TRUE(card.isNull()) << failing.Program;
+    }
+}
+
+}  // namespace
+}  // namespace tavomir
