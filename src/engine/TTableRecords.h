@@ -1,5 +1,6 @@
-// TTableRecords: the virtual table's entries and settings as validation hands them over, kept
-// without a window; a run without windows (batch mode, tests) fills it in place of the table.
+// TTableRecords: the virtual table's records and settings as validation hands them over, kept
+// without a window; a run without windows (batch mode, tests) fills it in place of the table, and
+// the table window keeps its own.
 #pragma once
 
 #include <array>
@@ -22,6 +23,15 @@ public:
     void SetOption(TTableOption option, bool on) override { Options[static_cast<std::size_t>(option)] = on; }
 
     std::optional<bool> Option(TTableOption option) const { return Options[static_cast<std::size_t>(option)]; }
+
+    // What the Screentop export asks of the decks, one entry per DECK record joined by "|": the
+    // names, the ranges, the back of each (its range, else its back card), and the offsets from
+    // card numbers to the positions of the fronts and of the backs in their sheets.
+    QString GetDeckNames() const;
+    QString GetDeckRanges() const;
+    QString GetDeckBackRanges() const;
+    QString GetDeckFrontOffsets() const;
+    QString GetDeckBackOffsets() const;
 
     TDeck* Deck = nullptr;
     std::vector<TDeckInfo> Decks;
