@@ -51,6 +51,7 @@ QStringList BackItems(const TDeckInfo& deck) {
 
 void TTableRecords::Reset(TDeck& deck) {
     Deck = &deck;
+    if (IsShown()) return;
     Decks.clear();
     Tokens.clear();
     Draws.clear();

@@ -13,7 +13,7 @@ namespace tavomir {
 
 class TTableRecords : public IVirtualTable {
 public:
-    bool IsShown() const override { return false; }
+    bool IsShown() const override { return Shown; }
     void Reset(TDeck& deck) override;
     void AddDeckInfo(const TDeckInfo& info) override { Decks.push_back(info); }
     void AddTokenInfo(const TTokenInfo& info) override { Tokens.push_back(info); }
@@ -33,6 +33,9 @@ public:
     QString GetDeckFrontOffsets() const;
     QString GetDeckBackOffsets() const;
 
+    // Set by the table window while it is shown: validation then keeps the records it has, so
+    // that the next reset still lays out the script's decks.
+    bool Shown = false;
     TDeck* Deck = nullptr;
     std::vector<TDeckInfo> Decks;
     std::vector<TTokenInfo> Tokens;

@@ -235,6 +235,11 @@ TEST_F(TableChecksTest, AShownTableIsHandedNothing) {
     windows.VirtualTable.Shown = false;
     Check({QStringLiteral("DECK=1,A,#000000,3")});
     EXPECT_EQ(windows.VirtualTable.Decks.size(), 1U);
+    // Shown again, a validation keeps the records the table lays out on its next reset.
+    windows.VirtualTable.Shown = true;
+    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=2\nDECK=1,B,#000000,3"));
+    ASSERT_EQ(windows.VirtualTable.Decks.size(), 1U);
+    EXPECT_EQ(windows.VirtualTable.Decks[0].Name, QStringLiteral("A"));
 }
 
 TEST_F(TableChecksTest, TagFiltersAndSchemasFillTheDecksLists) {
