@@ -17,13 +17,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
+
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "platform/FormPlacement.h"
@@ -58,7 +62,9 @@ TfrmTable::TfrmTable(TEngine& engine, QWidget* parent) : QWidget(parent, Qt::Win
     RestoreFormPlacement(*this, Section, 1000, 800, true);
 }
 
+// "/NOINISAVE" keeps the table's settings out of the file as it keeps the main window's.
 TfrmTable::~TfrmTable() {
+    if (DMBase() != nullptr && DMBase()->NoIniSave()) return;
     WriteSettings();
     (void)SaveFormPlacement(*this, Section);
 }
@@ -112,6 +118,7 @@ void TfrmTable::CreateControls() {
     imWork->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     imWork->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     imWork->setFrameShape(QFrame::NoFrame);
+    imWork->viewport()->installEventFilter(this);
     FSurface = FScene->addPixmap(QPixmap());
     FSurface->setZValue(-1e9);
     sbTable = new QStatusBar(this);
@@ -351,6 +358,22 @@ double TfrmTable::Scale() const { return imWork->transform().m11(); }
 void TfrmTable::SetScale(double scale) { imWork->setTransform(QTransform::fromScale(scale, scale)); }
 
 void TfrmTable::trbZoomChange() { SetScale(trbZoom->value() / 10.0); }
+
+void TfrmTable::WheelZoom(bool zoomIn) {
+    const double scale = zoomIn ? std::min(Scale() * 1.1, trbZoom->maximum() / 10.0)
+                                : std::max(Scale() / 1.1, trbZoom->minimum() / 10.0);
+    SetScale(scale);
+    const QSignalBlocker blocker(trbZoom);
+    trbZoom->setValue(qRound(scale * 10));
+}
+
+bool TfrmTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imWork->viewport() && event->type() == QEvent::Wheel && FSelected == nullptr) {
+        WheelZoom(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TfrmTable::actViewAllExecute() {
     SetScale(1);

@@ -61,6 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A check box's key in the settings, its default and its control.
@@ -82,6 +83,8 @@ private:
     void ShowObjects();
     void SetScale(double scale);
     void trbZoomChange();
+    // The wheel zooms by steps of 1.1 within the track bar's range while nothing is selected.
+    void WheelZoom(bool zoomIn);
 
     TEngine& FEngine;
     TTableModel FModel;

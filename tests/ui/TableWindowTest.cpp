@@ -3,12 +3,14 @@
 // list dialog.
 #include "ui/TableWindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
@@ -102,6 +104,18 @@ TEST_F(TableWindowTest, ZoomFollowsTheTrackBar) {
     table.actViewAllExecute();
     EXPECT_DOUBLE_EQ(table.Scale(), 1);
     EXPECT_EQ(zoom->value(), 10);
+    // The wheel multiplies or divides by 1.1, within the track bar's range.
+    const auto wheel = [&table](int steps) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(table.View()->viewport(), &event);
+    };
+    wheel(1);
+    EXPECT_DOUBLE_EQ(table.Scale(), 1.1);
+    EXPECT_EQ(zoom->value(), 11);
+    for (int step = 0; step < 40; ++step) wheel(-1);
+    EXPECT_DOUBLE_EQ(table.Scale(), 0.2);
+    EXPECT_EQ(zoom->value(), 2);
 }
 
 TEST_F(TableWindowTest, TheControlsAreKeptInTheSettingsFile) {
