@@ -29,8 +29,8 @@ struct TCheckerState {
     bool FoldOrientationGiven = false;
     TPageFont PageFont;  // of HEADER, FOOTER and PAGETEXT
     bool BorderSeen = false;
-    // The colour a DECK or TOKEN anchor names last; handed with every table entry.
-    TColor TableAnchorColor = 0;  // black
+    // The colour a DECK or TOKEN chroma key names last; handed with every table record.
+    TColor TableChromaColor = 0;  // black
 };
 
 // One line as a directive check receives it.

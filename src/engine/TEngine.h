@@ -53,6 +53,7 @@ public:
     // The windows' virtual table; without windows, the records the engine keeps in its place.
     IVirtualTable& Table();
     const TTableRecords& TableRecords() const { return FTableRecords; }
+    TTableRecords& TableRecords() { return FTableRecords; }
     // The main window's side of linking (test modes, versions, the linked-file watch); may be
     // absent as well.
     ILinkWindow* LinkWindow() const { return FLinkWindow; }

@@ -11,6 +11,7 @@
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "engine/TableValues.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ParameterTokens.h"
@@ -21,13 +22,13 @@ namespace tavomir {
 
 namespace {
 
-const std::array<std::pair<const char16_t*, TTableAnchor>, 6> AnchorWords = {{
-    {u"TOPLEFT", TTableAnchor::TopLeft},
-    {u"TOPRIGHT", TTableAnchor::TopRight},
-    {u"BOTTOMLEFT", TTableAnchor::BottomLeft},
-    {u"BOTTOMRIGHT", TTableAnchor::BottomRight},
-    {u"CENTER", TTableAnchor::Center},
-    {u"NULL", TTableAnchor::None},
+const std::array<std::pair<const char16_t*, std::uint8_t>, 6> ChromaWords = {{
+    {u"TOPLEFT", ChromaTopLeft},
+    {u"TOPRIGHT", ChromaTopRight},
+    {u"BOTTOMLEFT", ChromaBottomLeft},
+    {u"BOTTOMRIGHT", ChromaBottomRight},
+    {u"CENTER", ChromaCenter},
+    {u"NULL", ChromaNone},
 }};
 
 // Later letters win: with R and L both given, the cards go left.
@@ -68,15 +69,16 @@ QString ExpandForFirstCard(TDeck& deck, const QString& text) {
 // Rules are read without their quotes, in upper case.
 QString RulesText(const QString& text) { return StripOuterQuotes(text).toUpper(); }
 
-// The anchor word; any other text is a colour anchor, and when it reads as colours it becomes
-// the anchor colour of this and the later DECK and TOKEN lines.
-TTableAnchor ReadAnchor(TDirectiveChecker& checker, const QString& text) {
+// The chroma key word: a pixel whose colour is transparent, or none; any other text is a colour
+// key, and when it reads as colours it becomes the chroma colour of this and the later DECK and
+// TOKEN lines.
+std::uint8_t ReadChromaMode(TDirectiveChecker& checker, const QString& text) {
     const QString upper = text.toUpper();
-    if (upper.isEmpty()) return TTableAnchor::None;
-    for (const auto& [word, anchor] : AnchorWords)
-        if (upper == QStringView(word)) return anchor;
-    if (IsColorSequenceChars(upper)) checker.State().TableAnchorColor = checker.Deck().Colors().ParseColor(upper);
-    return TTableAnchor::Color;
+    if (upper.isEmpty()) return ChromaNone;
+    for (const auto& [word, mode] : ChromaWords)
+        if (upper == QStringView(word)) return mode;
+    if (IsColorSequenceChars(upper)) checker.State().TableChromaColor = checker.Deck().Colors().ParseColor(upper);
+    return ChromaByColor;
 }
 
 // A position on the table: empty for automatic placement, else a coordinate.
@@ -87,13 +89,32 @@ bool TestPlacement(TParameterTests& tests, const QString& text, const TMarkerCha
 }
 
 // The position of a deck or token on the table; false when a part of it is no coordinate.
-template <typename TEntry>
-bool ReadPlacement(TParameterTests& tests, const QString& x, const QString& y, const TMarkerChars& markers,
-                   TEntry& entry) {
-    entry.X = x;
-    entry.Y = y;
+bool ReadPlacement(TDirectiveChecker& checker, TParameterTests& tests, const QString& x, const QString& y,
+                   TTableValue& posX, TTableValue& posY) {
+    const TMarkerChars& markers = checker.Deck().Run().Markers;
     const bool xPassed = TestPlacement(tests, x, markers);
-    return TestPlacement(tests, y, markers) && xPassed;
+    const bool passed = TestPlacement(tests, y, markers) && xPassed;
+    if (!passed) return false;
+    posX = ReadTableValue(checker.Deck(), x);
+    posY = ReadTableValue(checker.Deck(), y);
+    return true;
+}
+
+// A deck's centre in pixels or percents, the marker where the line leaves it to the table.
+void SetDeckPlacement(const TTableValue& x, const TTableValue& y, TDeckInfo& info) {
+    info.PosX = TableValueOrMarker(x);
+    info.PosXIsPercent = x.Percent;
+    info.PosY = TableValueOrMarker(y);
+    info.PosYIsPercent = y.Percent;
+}
+
+// The same for tokens and drawn cards, rounded to whole numbers.
+template <typename TInfo>
+void SetRoundedPlacement(const TTableValue& x, const TTableValue& y, TInfo& info) {
+    info.PosX = RoundedTableValue(x);
+    info.PosXIsPercent = x.Percent;
+    info.PosY = RoundedTableValue(y);
+    info.PosYIsPercent = y.Percent;
 }
 
 // The items of one DECK line: parameter p's item for deck i of n, spread as a sequence over the
@@ -128,7 +149,7 @@ bool ReadDeckFlags(TParameterTests& tests, const QString& item, TDeckInfo& info)
         tests.Warn(InvalidFlagsMessage(QStringLiteral("DECK"), upper, {"R", "N", "D", "U", "E"}));
         return false;
     }
-    info.RandomOrder = !upper.contains(u'N');
+    info.Shuffle = !upper.contains(u'N');
     info.FaceUp = upper.contains(u'U');
     info.DeleteWhenEmpty = upper.contains(u'E');
     return true;
@@ -156,6 +177,7 @@ bool ReadTestedDeckItems(TDirectiveChecker& checker, TParameterTests& tests, con
     TDeck& scriptDeck = checker.Deck();
     const TMarkerChars& markers = scriptDeck.Run().Markers;
     const int count = tests.Count();
+    TTableValue x, y;
     bool passed = true;
     const auto fail = [&tests, &passed](const QString& message) {
         tests.Warn(message);
@@ -166,11 +188,19 @@ bool ReadTestedDeckItems(TDirectiveChecker& checker, TParameterTests& tests, con
     const QString color = items.Item(3, deck);
     if (HasOnlyColorChars(color)) info.Color = scriptDeck.Colors().ParseColor(color);
     else fail(InvalidColorMessage(color));
-    info.Height = items.Item(4, deck);
-    if (!IsPercentExpressionText(info.Height, markers)) fail(InvalidExpressionMessage(info.Height));
+    const QString height = items.Item(4, deck);
+    if (IsPercentExpressionText(height, markers)) {
+        const TTableValue value = ReadTableValue(scriptDeck, height);
+        info.HeightValue = value.Value;
+        info.Height = RoundedTableValue(value);
+        info.HeightIsPercent = value.Percent;
+    } else {
+        fail(InvalidExpressionMessage(height));
+    }
     if (count >= 5) passed = ReadDeckFlags(tests, items.Item(5, deck), info) && passed;
     if (count >= 6) passed = ReadDeckBack(checker, tests, items.Item(6, deck), info) && passed;
-    if (count >= 8) passed = ReadPlacement(tests, items.Item(7, deck), items.Item(8, deck), markers, info) && passed;
+    if (count >= 8) passed = ReadPlacement(checker, tests, items.Item(7, deck), items.Item(8, deck), x, y) && passed;
+    SetDeckPlacement(x, y, info);
     return passed;
 }
 
@@ -179,13 +209,13 @@ bool ReadDeck(TDirectiveChecker& checker, TParameterTests& tests, const TDeckIte
     const bool passed = ReadTestedDeckItems(checker, tests, items, deck, info);
     TDeck& scriptDeck = checker.Deck();
     info.Name = items.Item(2, deck);
-    info.StartingFrames = ExpandForFirstCard(scriptDeck, items.Item(9, deck));
+    info.StartFrames = ExpandForFirstCard(scriptDeck, items.Item(9, deck));
     info.Frames = ExpandForFirstCard(scriptDeck, items.Item(10, deck));
     info.Rules = RulesText(items.Item(11, deck));
-    info.Anchor = ReadAnchor(checker, items.Item(12, deck));
-    info.AnchorColor = checker.State().TableAnchorColor;
+    info.ChromaMode = ReadChromaMode(checker, items.Item(12, deck));
+    info.ChromaColor = checker.State().TableChromaColor;
     // Names and descriptions belong to the line: every deck of it takes them whole.
-    info.Names = ExpandForFirstCard(scriptDeck, tests.At(13));
+    info.CardNames = ExpandForFirstCard(scriptDeck, tests.At(13));
     info.Descriptions = ExpandForFirstCard(scriptDeck, tests.At(14));
     return passed;
 }
@@ -200,10 +230,10 @@ void ReadTokenFlags(TParameterTests& tests, TTokenInfo& info) {
     }
     const QString upper = flags.toUpper();
     info.InFront = upper.contains(u'F');
-    info.InBack = upper.contains(u'B');
-    info.LockWheel = upper.contains(u'L');
-    info.LockDoubleClick = upper.contains(u'D');
-    info.SixRotations = upper.contains(u'S');
+    info.Behind = upper.contains(u'B');
+    info.WheelLocked = upper.contains(u'L');
+    info.DblClickLocked = upper.contains(u'D');
+    info.SixRotation = upper.contains(u'S');
 }
 
 // A token's colour: an empty one is written back as the default.
@@ -244,19 +274,26 @@ void CheckDeck(TDirectiveChecker& checker, const TCheckedLine& line) {
 
 // The values of a token that are tested: size, colours, number and position; false when one failed.
 bool ReadTestedTokenValues(TDirectiveChecker& checker, TParameterTests& tests, TTokenInfo& info) {
-    info.Width = tests.At(2);
-    info.Height = tests.At(3);
     bool passed = tests.TestEach(2, 3, TValueKind::SingleCoordinate);
+    if (passed) {
+        const TTableValue width = ReadTableValue(checker.Deck(), tests.At(2));
+        const TTableValue height = ReadTableValue(checker.Deck(), tests.At(3));
+        info.Width = RoundedTableValue(width);
+        info.WidthIsPercent = width.Percent;
+        info.Height = RoundedTableValue(height);
+        info.HeightIsPercent = height.Percent;
+    }
     passed = ReadTokenColor(checker, tests, 4, QStringLiteral("#000000"), info.FontColor) && passed;
     passed = ReadTokenColor(checker, tests, 5, QStringLiteral("#FFFFFF"), info.BackColor) && passed;
     if (tests.Has(6)) {
         // A number that is no whole number keeps the token off the table without a word.
         const std::optional<int> number = ParseWholeNumber(tests.At(6));
         passed = passed && number.has_value();
-        info.Number = number.value_or(1);
+        info.Count = number.value_or(1);
     }
-    if (tests.Count() >= 8)
-        passed = ReadPlacement(tests, tests.At(7), tests.At(8), checker.Deck().Run().Markers, info) && passed;
+    TTableValue x, y;
+    if (tests.Count() >= 8) passed = ReadPlacement(checker, tests, tests.At(7), tests.At(8), x, y) && passed;
+    SetRoundedPlacement(x, y, info);
     return passed;
 }
 
@@ -270,17 +307,29 @@ void CheckToken(TDirectiveChecker& checker, const TCheckedLine& line) {
     info.Formula = tests.At(1);
     const bool passed = ReadTestedTokenValues(checker, tests, info);
     info.Sequence = tests.At(9);
-    info.StartingFrames = ExpandForFirstCard(deck, tests.At(10));
+    info.StartFrames = ExpandForFirstCard(deck, tests.At(10));
     info.Frames = ExpandForFirstCard(deck, tests.At(11));
     info.Rules = RulesText(tests.At(12));
     tests.Replace(13, tests.At(13).toUpper());
-    info.Anchor = ReadAnchor(checker, tests.At(13));
-    info.AnchorColor = checker.State().TableAnchorColor;
+    info.ChromaMode = ReadChromaMode(checker, tests.At(13));
+    info.ChromaColor = checker.State().TableChromaColor;
     ReadTokenFlags(tests, info);
     info.Map = StripOuterQuotes(tests.At(15));
     info.Rotation = StripOuterQuotes(tests.At(16));
     if (!passed) return;
     if (IVirtualTable* table = HiddenTable(checker)) table->AddTokenInfo(info);
+}
+
+// Kept frames (flag K) draw the cards one record each: every record takes its frame from a fresh
+// list of the starting frames, so several cards may land on one frame.
+void HandOverDraw(IVirtualTable& table, TDrawInfo info, bool keepFrames) {
+    if (!keepFrames) {
+        table.AddDrawInfo(info);
+        return;
+    }
+    const int cards = info.Count;
+    info.Count = 1;
+    for (int card = 0; card < cards; ++card) table.AddDrawInfo(info);
 }
 
 // DRAW=deck, new deck, number [, flags [, x, y [, starting frames]]]
@@ -294,25 +343,26 @@ void CheckDraw(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (IsInBraces(tests.At(3))) tests.Replace(3, ExpandForFirstCard(deck, tests.At(3)));
     const std::optional<int> number = ParseWholeNumber(tests.At(3));
     bool passed = tests.WholeNumber(3, Bracketed(QStringLiteral("Invalid number")));
-    info.Number = number.value_or(0);
+    info.Count = number.value_or(0);
+    bool keepFrames = false;
     if (tests.Has(4)) {
         const QString flags = tests.At(4);
         if (ConsistsOfChars(flags, u"DUXK", false)) {
             info.FaceUp = flags.toUpper().contains(u'U');
-            info.KeepFrame = flags.toUpper().contains(u'K');
+            keepFrames = flags.toUpper().contains(u'K');
         } else {
             tests.Warn(InvalidFlagsMessage(QStringLiteral("DRAW"), flags, {"D", "U", "X", "K"}));
             passed = false;
         }
     }
     if (tests.Count() >= 6) {
-        passed = tests.TestEach(5, 6, TValueKind::SingleCoordinate) && passed;
-        info.X = tests.At(5);
-        info.Y = tests.At(6);
+        const bool placed = tests.TestEach(5, 6, TValueKind::SingleCoordinate);
+        if (placed) SetRoundedPlacement(ReadTableValue(deck, tests.At(5)), ReadTableValue(deck, tests.At(6)), info);
+        passed = placed && passed;
     }
-    info.StartingFrames = ExpandForFirstCard(deck, tests.At(7));
+    info.StartFrames = ExpandForFirstCard(deck, tests.At(7));
     if (!passed) return;
-    if (IVirtualTable* table = HiddenTable(checker)) table->AddDrawInfo(info);
+    if (IVirtualTable* table = HiddenTable(checker)) HandOverDraw(*table, info, keepFrames);
 }
 
 // TABLE=cards to draw [, flags]

@@ -2,15 +2,17 @@
 #include "ui/TApplicationWindows.h"
 
 #include "ui/TShellWindow.h"
+#include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
 
 namespace {
 
-// The windows after the main window, in their order: object name and caption.
+// The windows after the main window, in their order: object name and caption (none for the
+// windows that are no shells).
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
-    {"frmScriptList", "Script list"},   {"frmTable", "Table"},           {"frmHelp", "Help"},
+    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
     {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", "Simulator"},
     {"frmWait", "Please wait..."},
@@ -19,8 +21,15 @@ constexpr std::pair<const char*, const char*> LaterWindows[] = {
 }  // namespace
 
 TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>()) {
-    for (const auto& [name, caption] : LaterWindows)
-        FOthers.push_back(std::make_unique<TShellWindow>(QString::fromLatin1(name), QString::fromLatin1(caption)));
+    for (const auto& [name, caption] : LaterWindows) {
+        if (caption != nullptr) {
+            FOthers.push_back(std::make_unique<TShellWindow>(QString::fromLatin1(name), QString::fromLatin1(caption)));
+            continue;
+        }
+        auto table = std::make_unique<TfrmTable>(FMain->Engine());
+        FMain->SetTableWindow(table.get());
+        FOthers.push_back(std::move(table));
+    }
 }
 
 // The later windows go first, the main window last, as they were made the other way round.

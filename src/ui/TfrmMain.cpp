@@ -295,6 +295,7 @@ void TfrmMain::CreateActions() {
              {"actGotoCard", "Go to card"}, {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
+    connect(FActions[QStringLiteral("actTable")], &QAction::triggered, this, &TfrmMain::actTableExecute);
     FActions[QStringLiteral("actStop")]->setVisible(false);
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();

@@ -38,6 +38,8 @@ class QToolButton;
 
 namespace tavomir {
 
+class TfrmTable;
+
 class TDMBase;
 class TDeck;
 class TEngine;
@@ -69,6 +71,9 @@ public:
     TDMBase& Module() { return *FModule; }
     TLog& Log() { return *FLog; }
     TEngine& Engine() { return *FEngine; }
+    // The virtual table, which the Table action shows for a built deck.
+    void SetTableWindow(TfrmTable* table) { FTableWindow = table; }
+    void actTableExecute();
     const TMainSettings& Settings() const { return FSettings; }
     const TRecentFiles& RecentFiles() const { return FRecentFiles; }
 
@@ -262,6 +267,7 @@ private:
     std::unique_ptr<TDMBase> FModule;
     std::unique_ptr<TLog> FLog;
     std::unique_ptr<TEngine> FEngine;
+    TfrmTable* FTableWindow = nullptr;
     TListDeck FDecks;
     TDirectiveExecutors FExecutors;
     TBuildSteps FSteps;

@@ -21,6 +21,7 @@
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmTable.h"
 
 namespace tavomir {
 
@@ -38,6 +39,7 @@ void TfrmMain::actBuildExecute() {
     driver.SetShowProgress(FEngine->ShowProgress());
     BuildDeckWithinMemory(driver, *deck, *FLog);
     deck->CardStore().LocateCard(cardNumber);
+    if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
     UpdateDeckActions(*deck);
     if (FPrintAfterBuild) {
         FPrintAfterBuild = false;
@@ -47,6 +49,12 @@ void TfrmMain::actBuildExecute() {
 }
 
 void TfrmMain::actStopExecute() { FModule->SetRunning(false); }
+
+void TfrmMain::actTableExecute() {
+    if (FTableWindow == nullptr || !CurrentDeck()->Document().Built) return;
+    FTableWindow->show();
+    FTableWindow->PrepareTable();
+}
 
 // With "autosave" the current script is saved, or with "autosavetabs" every tab's; a save that
 // did not happen (no name chosen, or a failed write) means no build.
@@ -101,6 +109,7 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     FActions[QStringLiteral("actSave")]->setEnabled(document.SaveNeeded);
     FActions[QStringLiteral("actBuild")]->setEnabled(document.Valid);
     FActions[QStringLiteral("actPrint")]->setEnabled(document.Built);
+    FActions[QStringLiteral("actTable")]->setEnabled(document.Built && FTableWindow != nullptr);
     // Going to a card, the card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);

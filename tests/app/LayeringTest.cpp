@@ -20,8 +20,8 @@ namespace tavomir {
 namespace {
 
 // Bottom to top.
-const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck", "labels", "linking", "engine",
-                                "render",   "text",       "output",   "ui",   "visual", "table",   "app"};
+const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck",   "labels", "linking", "engine", "render",
+                                "text",     "output",     "table",    "ui",     "visual", "app"};
 
 // The text of every source file under the root whose (first) folder is a layer, by its path
 // relative to the root; an unreadable file has no text.

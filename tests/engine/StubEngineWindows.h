@@ -7,11 +7,7 @@
 
 namespace tavomir::testing {
 
-class TShowableTable : public TTableRecords {
-public:
-    bool IsShown() const override { return Shown; }
-    bool Shown = false;
-};
+using TShowableTable = TTableRecords;
 
 class TStubEngineWindows : public IEngineWindows {
 public:

@@ -61,13 +61,15 @@ TEST_F(TableChecksTest, ADeckLineWithSequencesHandsOverEachDeckThatPassed) {
     EXPECT_EQ(Table().Decks[1].Range, QStringLiteral("4-6"));
     for (const TDeckInfo& deck : Table().Decks) {
         EXPECT_EQ(deck.Color, Deck.Colors().ParseColor(QStringLiteral("#FF0000")));
-        EXPECT_EQ(deck.Height, QStringLiteral("3"));
-        // Four parameters: random order, face down, no back, placed by the table.
-        EXPECT_TRUE(deck.RandomOrder);
+        EXPECT_EQ(deck.Height, 3);
+        EXPECT_FALSE(deck.HeightIsPercent);
+        // Four parameters: random order, face down, no back, placed by the table, opaque.
+        EXPECT_TRUE(deck.Shuffle);
         EXPECT_FALSE(deck.FaceUp);
         EXPECT_EQ(deck.BackCard, -1);
-        EXPECT_TRUE(deck.X.isEmpty() && deck.Y.isEmpty());
-        EXPECT_EQ(deck.Anchor, TTableAnchor::None);
+        EXPECT_EQ(deck.PosX, -999999.0);
+        EXPECT_EQ(deck.PosY, -999999.0);
+        EXPECT_EQ(deck.ChromaMode, ChromaNone);
     }
     Check({QStringLiteral("DECK=1-3|4-6|7-9,A|B|C,#FF0000|red|#00FF00,3")});
     EXPECT_EQ(Logged().last(), QStringLiteral("1: Invalid color <red>"));
@@ -79,37 +81,40 @@ TEST_F(TableChecksTest, DeckFlagsBacksAndPlaces) {
            QStringLiteral("DECK=1-5,C|D,#000000,3,,,,,{1+1},f,\"keep\",,[N],[D]")});
     ASSERT_EQ(DeckNames(), (QStringList{"A", "B", "C", "D"}));
     const TDeckInfo& scriptOrder = Table().Decks[0];
-    EXPECT_FALSE(scriptOrder.RandomOrder);
+    EXPECT_FALSE(scriptOrder.Shuffle);
     EXPECT_TRUE(scriptOrder.FaceUp);
     EXPECT_EQ(scriptOrder.BackCard, 5);
-    EXPECT_EQ(scriptOrder.X, QStringLiteral("1"));
-    EXPECT_EQ(scriptOrder.Y, QStringLiteral("50%"));
+    EXPECT_TRUE(scriptOrder.BackRange.isEmpty());
+    EXPECT_EQ(scriptOrder.PosX, 1.0);
+    EXPECT_FALSE(scriptOrder.PosXIsPercent);
+    EXPECT_EQ(scriptOrder.PosY, 50.0);
+    EXPECT_TRUE(scriptOrder.PosYIsPercent);
     EXPECT_TRUE(Table().Decks[1].DeleteWhenEmpty);
     EXPECT_EQ(Table().Decks[1].BackCard, -1);
     EXPECT_EQ(Table().Decks[1].BackRange, QStringLiteral("1-3"));
     // Frames are worked out for the first card, rules lose their quotes; names and
     // descriptions go whole to every deck of the line.
     for (const TDeckInfo& deck : {Table().Decks[2], Table().Decks[3]}) {
-        EXPECT_EQ(deck.StartingFrames, QStringLiteral("2"));
+        EXPECT_EQ(deck.StartFrames, QStringLiteral("2"));
         EXPECT_EQ(deck.Rules, QStringLiteral("KEEP"));
-        EXPECT_EQ(deck.Names, QStringLiteral("[N]"));
+        EXPECT_EQ(deck.CardNames, QStringLiteral("[N]"));
         EXPECT_EQ(deck.Descriptions, QStringLiteral("[D]"));
     }
 }
 
-// A colour anchor stays the anchor colour of the lines below until another replaces it.
-TEST_F(TableChecksTest, AnAnchorColourIsHandedWithTheLaterEntries) {
+// A chroma colour stays the chroma colour of the lines below until another replaces it.
+TEST_F(TableChecksTest, AChromaColourIsHandedWithTheLaterRecords) {
     Check({QStringLiteral("DECK=1,A,#000000,3,,,,,,,,#00FF00"), QStringLiteral("TOKEN=f,1,1,,"),
            QStringLiteral("DECK=1,B,#000000,3,,,,,,,,bottomright")});
     const TColor green = Deck.Colors().ParseColor(QStringLiteral("#00FF00"));
     ASSERT_EQ(Table().Decks.size(), 2U);
     ASSERT_EQ(Table().Tokens.size(), 1U);
-    EXPECT_EQ(Table().Decks[0].Anchor, TTableAnchor::Color);
-    EXPECT_EQ(Table().Decks[0].AnchorColor, green);
-    EXPECT_EQ(Table().Tokens[0].Anchor, TTableAnchor::None);
-    EXPECT_EQ(Table().Tokens[0].AnchorColor, green);
-    EXPECT_EQ(Table().Decks[1].Anchor, TTableAnchor::BottomRight);
-    EXPECT_EQ(Table().Decks[1].AnchorColor, green);
+    EXPECT_EQ(Table().Decks[0].ChromaMode, ChromaByColor);
+    EXPECT_EQ(Table().Decks[0].ChromaColor, green);
+    EXPECT_EQ(Table().Tokens[0].ChromaMode, ChromaNone);
+    EXPECT_EQ(Table().Tokens[0].ChromaColor, green);
+    EXPECT_EQ(Table().Decks[1].ChromaMode, ChromaBottomRight);
+    EXPECT_EQ(Table().Decks[1].ChromaColor, green);
 }
 
 TEST_F(TableChecksTest, TokensTakeTheirDefaultsAndSwitches) {
@@ -120,33 +125,85 @@ TEST_F(TableChecksTest, TokensTakeTheirDefaultsAndSwitches) {
     EXPECT_EQ(plain.Formula, QStringLiteral("[HP]"));
     EXPECT_EQ(plain.FontColor, Deck.Colors().ParseColor(QStringLiteral("#000000")));
     EXPECT_EQ(plain.BackColor, Deck.Colors().ParseColor(QStringLiteral("#FFFFFF")));
-    EXPECT_EQ(plain.Number, 1);
+    EXPECT_EQ(plain.Count, 1);
+    EXPECT_EQ(plain.PosX, TableNotGiven);
+    EXPECT_EQ(plain.PosY, TableNotGiven);
     const TTokenInfo& full = Table().Tokens[1];
-    EXPECT_EQ(full.Number, 3);
+    EXPECT_EQ(full.Count, 3);
+    EXPECT_EQ(full.Width, 2);
+    EXPECT_EQ(full.PosX, 0);
     EXPECT_EQ(full.Sequence, QStringLiteral("1|2"));
-    EXPECT_TRUE(full.InFront && full.InBack && full.LockWheel);
-    EXPECT_FALSE(full.LockDoubleClick || full.SixRotations);
+    EXPECT_TRUE(full.InFront && full.Behind && full.WheelLocked);
+    EXPECT_FALSE(full.DblClickLocked || full.SixRotation);
     EXPECT_EQ(full.Map, QStringLiteral("m"));
     EXPECT_EQ(full.Rotation, QStringLiteral("r"));
     // Unknown flags warn, yet the token reaches the table with every switch off.
     const TTokenInfo& badFlags = Table().Tokens[2];
-    EXPECT_FALSE(badFlags.InFront || badFlags.InBack || badFlags.LockWheel || badFlags.LockDoubleClick ||
-                 badFlags.SixRotations);
+    EXPECT_FALSE(badFlags.InFront || badFlags.Behind || badFlags.WheelLocked || badFlags.DblClickLocked ||
+                 badFlags.SixRotation);
     EXPECT_TRUE(Deck.ScriptLines()[2].Text.startsWith(u'\''));
 }
 
+// Kept frames (K) hand over one record of one card per card drawn.
 TEST_F(TableChecksTest, DrawsTakeTheirNumberForTheFirstCard) {
-    Check({QStringLiteral("DRAW=Main,Hand,{1+2},uk,1,2,{1+3}"), QStringLiteral("DRAW=Main,Hand,2,DX"),
+    Check({QStringLiteral("DRAW=Main,Hand,{1+2},uk,1,20%,{1+3}"), QStringLiteral("DRAW=Main,,3,DX"),
            QStringLiteral("DRAW=Main,Hand,2.5")});
-    ASSERT_EQ(Table().Draws.size(), 2U);
-    const TDrawInfo& draw = Table().Draws[0];
-    EXPECT_EQ(draw.DeckName, QStringLiteral("Main"));
-    EXPECT_EQ(draw.NewDeckName, QStringLiteral("Hand"));
-    EXPECT_EQ(draw.Number, 3);
-    EXPECT_TRUE(draw.FaceUp && draw.KeepFrame);
-    EXPECT_EQ(draw.X, QStringLiteral("1"));
-    EXPECT_EQ(draw.StartingFrames, QStringLiteral("4"));
-    EXPECT_FALSE(Table().Draws[1].FaceUp || Table().Draws[1].KeepFrame);
+    ASSERT_EQ(Table().Draws.size(), 4U);
+    for (int kept = 0; kept < 3; ++kept) {
+        const TDrawInfo& draw = Table().Draws[kept];
+        EXPECT_EQ(draw.DeckName, QStringLiteral("Main"));
+        EXPECT_EQ(draw.NewDeckName, QStringLiteral("Hand"));
+        EXPECT_EQ(draw.Count, 1);
+        EXPECT_TRUE(draw.FaceUp);
+        EXPECT_EQ(draw.PosX, 1);
+        EXPECT_FALSE(draw.PosXIsPercent);
+        EXPECT_EQ(draw.PosY, 20);
+        EXPECT_TRUE(draw.PosYIsPercent);
+        EXPECT_EQ(draw.StartFrames, QStringLiteral("4"));
+    }
+    const TDrawInfo& together = Table().Draws[3];
+    EXPECT_EQ(together.Count, 3);
+    EXPECT_FALSE(together.FaceUp);
+    EXPECT_EQ(together.PosX, TableNotGiven);
+    EXPECT_EQ(together.PosY, TableNotGiven);
+}
+
+// Heights and positions are worked out with the counters; a percent keeps its number and a flag.
+TEST_F(TableChecksTest, SizesAndPositionsAreEvaluatedAndRounded) {
+    Check({QStringLiteral("DECK=1-5,A,#000000,33.6%,,,{10*2},7.4"), QStringLiteral("DECK=1-5,B,#000000,50%"),
+           QStringLiteral("TOKEN=f,10%,{2*3.3},,,1,2.6,40%")});
+    ASSERT_EQ(Table().Decks.size(), 2U);
+    const TDeckInfo& fraction = Table().Decks[0];
+    EXPECT_DOUBLE_EQ(fraction.HeightValue, 33.6);
+    EXPECT_EQ(fraction.Height, 34);
+    EXPECT_TRUE(fraction.HeightIsPercent);
+    EXPECT_DOUBLE_EQ(fraction.PosX, 20);
+    EXPECT_DOUBLE_EQ(fraction.PosY, 7.4);
+    EXPECT_EQ(Table().Decks[1].Height, 50);
+    EXPECT_TRUE(Table().Decks[1].HeightIsPercent);
+    ASSERT_EQ(Table().Tokens.size(), 1U);
+    const TTokenInfo& token = Table().Tokens[0];
+    EXPECT_EQ(token.Width, 10);
+    EXPECT_TRUE(token.WidthIsPercent);
+    EXPECT_EQ(token.Height, 7);
+    EXPECT_FALSE(token.HeightIsPercent);
+    EXPECT_EQ(token.PosX, 3);
+    EXPECT_EQ(token.PosY, 40);
+    EXPECT_TRUE(token.PosYIsPercent);
+}
+
+// What the Screentop export reads: one entry per deck, backs by range or card, and offsets only
+// for decks whose ranges begin with a card number.
+TEST_F(TableChecksTest, TheExportGettersJoinTheDecks) {
+    Check({QStringLiteral("DECK=3-5,A,#000000,3,,5"), QStringLiteral("DECK=,B,#000000,3,,5-8"),
+           QStringLiteral("DECK=7-9,C,#000000,3")});
+    EXPECT_EQ(Table().GetDeckNames(), QStringLiteral("A|B|C"));
+    EXPECT_EQ(Table().GetDeckRanges(), QStringLiteral("3-5||7-9"));
+    EXPECT_EQ(Table().GetDeckBackRanges(), QStringLiteral("5|5-8|-1"));
+    // The deck without range has no front offset and writes nothing.
+    EXPECT_EQ(Table().GetDeckFrontOffsets(), QStringLiteral("-2|-6"));
+    // No DISPLAY sheet names the decks: no back offsets.
+    EXPECT_EQ(Table().GetDeckBackOffsets(), QString());
 }
 
 TEST_F(TableChecksTest, TableFlagsSetTheControls) {
@@ -178,6 +235,11 @@ TEST_F(TableChecksTest, AShownTableIsHandedNothing) {
     windows.VirtualTable.Shown = false;
     Check({QStringLiteral("DECK=1,A,#000000,3")});
     EXPECT_EQ(windows.VirtualTable.Decks.size(), 1U);
+    // Shown again, a validation keeps the records the table lays out on its next reset.
+    windows.VirtualTable.Shown = true;
+    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=2\nDECK=1,B,#000000,3"));
+    ASSERT_EQ(windows.VirtualTable.Decks.size(), 1U);
+    EXPECT_EQ(windows.VirtualTable.Decks[0].Name, QStringLiteral("A"));
 }
 
 TEST_F(TableChecksTest, TagFiltersAndSchemasFillTheDecksLists) {
