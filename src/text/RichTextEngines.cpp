@@ -183,7 +183,7 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     QSize size = DestinationSize(rendering, 1);
     const int m = Multiplier(rendering);
     if (IsNearVerticalAngle(rendering.Angle)) size.transpose();
-    const double screen = ScreenPixelsPerInch();
+    const double screen = ScreenPixelsPerInch;
     const bool isRtf = LowerFileExt(rendering.Source) == u".rtf";
     double zoom = std::round((isRtf ? rendering.DeckDpi * 100.0 : FixedZoomBase) / screen) * m;
     zoom = std::round(zoom * rendering.ZoomFactor);
@@ -213,7 +213,7 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
 TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, QSize* contentSize) {
     const int m = Multiplier(rendering);
     const QSize size = ScaledLayoutSize(rendering) * m;
-    const double zoom = rendering.ZoomFactor * LayoutLibraryZoomBase / ScreenPixelsPerInch() * m / 100;
+    const double zoom = rendering.ZoomFactor * LayoutLibraryZoomBase / ScreenPixelsPerInch * m / 100;
     const TLaidOutPage page = LayOutPage(rendering, rendering.Source, rendering.BaseFolder, QString(), size, zoom);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw) return {};
@@ -228,7 +228,7 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     const QString html = fromFile ? HtmlOfFile(rendering.Source) : rendering.Source;
     const QString folder = fromFile ? QFileInfo(rendering.Source).path() : rendering.BaseFolder;
     if (options.WaitMs > 0) QThread::msleep(static_cast<unsigned long>(options.WaitMs));
-    const double zoom = std::round(rendering.ZoomFactor * FixedZoomBase * m / ScreenPixelsPerInch()) / 100;
+    const double zoom = std::round(rendering.ZoomFactor * FixedZoomBase * m / ScreenPixelsPerInch) / 100;
     const TLaidOutPage page = LayOutPage(rendering, html, folder, QString::fromLatin1(BrowserBodyCss), size, zoom);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw || page.Picture.isNull()) return {};
@@ -242,7 +242,7 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     if (options.ChromeExe.isEmpty() || !program.isFile() || !program.isExecutable()) return {};
     const int m = Multiplier(rendering);
     const QSize size = ScaledLayoutSize(rendering) * m;
-    const double scale = rendering.ZoomFactor * ChromeDpi / ScreenPixelsPerInch() * m;
+    const double scale = rendering.ZoomFactor * ChromeDpi / ScreenPixelsPerInch * m;
     if (size.isEmpty() || scale <= 0) return {};
     std::optional<TProcessCommand> command = SplitCommandTemplate(
         options.CommandTemplate.isEmpty() ? DefaultChromeCommand() : options.CommandTemplate);

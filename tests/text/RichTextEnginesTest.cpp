@@ -44,8 +44,8 @@ TRichTextRendering Request(QImage& target) {
 }
 
 // The zoom factor that makes the layout library draw a CSS pixel as one pixel.
-double UnitZoomOfLayoutLibrary() { return ScreenPixelsPerInch() / 298.2; }
-double UnitZoomOfBrowser() { return ScreenPixelsPerInch() / 300.0; }
+double UnitZoomOfLayoutLibrary() { return ScreenPixelsPerInch / 298.2; }
+double UnitZoomOfBrowser() { return ScreenPixelsPerInch / 300.0; }
 
 // Whether every pixel outside the rectangle kept the target's grey.
 bool UntouchedOutside(const QImage& target, const QRect& rect) {
@@ -140,7 +140,7 @@ TEST_F(RichTextFileTest, AnRtfFileIsDrawnOnItsPaperAndTMakesThePaperTransparent)
         QImage target = GreyTarget();
         TRichTextRendering rendering = Request(target);
         rendering.Source = file;
-        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch());
+        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch);
         rendering.Drawing.Transparent = transparent;
         EXPECT_TRUE(RenderRtfToBitmap(rendering));
         const std::optional<QRect> ink = InkOf(target, DrawnArea, Blue);
@@ -163,7 +163,7 @@ TEST_F(RichTextFileTest, OversamplingAndTurnsStillFitTheRectangle) {
         QImage target = GreyTarget();
         TRichTextRendering rendering = Request(target);
         rendering.Source = file;
-        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch());
+        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch);
         rendering.Oversample = c.Oversample;
         rendering.Angle = c.Angle;
         EXPECT_TRUE(RenderRtfToBitmap(rendering));
@@ -219,7 +219,7 @@ TEST_F(ChromeTest, TheScreenshotIsDrawnAndThePlaceholdersAreFilledWhateverTheirC
     QImage target = GreyTarget();
     TRichTextRendering rendering = Request(target);
     rendering.Source = Page;
-    rendering.ZoomFactor = ScreenPixelsPerInch() / 300.0;  // a device scale of 1
+    rendering.ZoomFactor = ScreenPixelsPerInch / 300.0;  // a device scale of 1
     TChromeOptions options;
     options.ChromeExe = StandIn;
     // No "#SCALE#", and the placeholders in any case.
