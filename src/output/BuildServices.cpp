@@ -21,6 +21,7 @@
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
 #include "text/BoardExecutors.h"
+#include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
 #include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
@@ -44,6 +45,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterTextExecutors(executors);
     RegisterBoardExecutors(executors);
     RegisterHtmlStyleExecutors(executors);
+    RegisterHtmlKeyExecutors(executors);
     RegisterRtfExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);
