@@ -86,6 +86,19 @@ TEST_F(HtmlKeysTest, KeysCountTheCardsTheyAreMetOnAndKeepThemWhenRedefined) {
     EXPECT_EQ(Deck.GetHtmlKeyListText(), QStringLiteral("ONE \"1,3\" (3)\nTWO \"2\" (1)\n"));
 }
 
+// With reset_htmlx a definition made by card 1's lines is gone on card 2; without it, it holds.
+TEST_F(HtmlKeysTest, ResetBeforeEveryCardKeepsDefinitionsToTheirCard) {
+    Executors.Register(u"HTMLKEY", ExecHtmlKey);
+    Executors.Register(u"HTMLIMAGE", ExecHtmlImage);
+    const QStringList lines{QStringLiteral("HTMLKEY=1, one, 1"), WithFiles("HTMLIMAGE=1, *star*, %1, 3, 1.5")};
+    for (const bool reset : {true, false}) {
+        Base.Settings.SetResetHtmlKeys(reset);
+        Build(lines, 2);
+        EXPECT_EQ(Deck.OutputTables().GetHtmlKeyCount(), reset ? 0 : 1) << reset;
+        EXPECT_EQ(Deck.GetHtmlImageCount(), reset ? 0 : 1) << reset;
+    }
+}
+
 TEST_F(HtmlKeysTest, AnUnknownFontTagIsLoggedAndDropped) {
     EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1, go, x, nope")));
     EXPECT_EQ(Deck.ApplyHtmlKeys(QStringLiteral("go"), 1), QStringLiteral("x"));
