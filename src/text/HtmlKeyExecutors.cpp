@@ -233,30 +233,29 @@ bool ExecHtmlKey(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     TDeck& deck = call.Deck;
+    const auto forCard = [&](const QString& text) {
+        return ExpandSequence(parameters.Range(), text, call.Card, parameters.ByCardNumber());
+    };
     const QString key = ExpandDeckBraces(deck, StripOuterQuotes(parameters.ForCard(KeyParameter)));
     if (parameters.Count() < 3) {
         deck.OutputTables().DeleteHtmlKey(key, false);
         return true;
     }
     const QString text = GameIconText(key, DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
-    QString font;
-    if (!parameters.Raw(KeyFontParameter).trimmed().isEmpty())
-        font = KnownFontTag(call, ExpandDeckBraces(deck, ExpandSequence(parameters.Range(), parameters.Raw(KeyFontParameter).trimmed(),
-                                                                        call.Card, parameters.ByCardNumber())));
+    const QString fontName = parameters.Raw(KeyFontParameter).trimmed();
+    const QString font = fontName.isEmpty() ? QString() : KnownFontTag(call, ExpandDeckBraces(deck, forCard(fontName)));
     QString flags;
     if (parameters.Has(KeyFlagsParameter))
-        flags = deck.OutputTables().MergeFlags(
-                ExpandSequence(parameters.Range(), parameters.Raw(KeyFlagsParameter).toUpper(), call.Card, parameters.ByCardNumber()),
-                QStringLiteral("HTMLKEY"));
+        flags = deck.OutputTables().MergeFlags(forCard(parameters.Raw(KeyFlagsParameter).toUpper()), QStringLiteral("HTMLKEY"));
     const bool caseSensitive = flags.contains(u'C');
     if (flags.contains(u'D')) {
         deck.OutputTables().DeleteHtmlKey(key, caseSensitive);
         return true;
     }
-    deck.OutputTables().SetHtmlKey(
-            key, TObjStrBool(text, ExpandDeckBraces(deck, parameters.Raw(MarkerParameter)), font,
-                             ExpandDeckBraces(deck, parameters.Raw(FromParameter)), ExpandDeckBraces(deck, parameters.Raw(ToParameter)),
-                             {}, caseSensitive, flags.contains(u'R'), flags.contains(u'Z'), flags.contains(u'F'), 0));
+    const auto expanded = [&](int index) { return ExpandDeckBraces(deck, parameters.Raw(index)); };
+    deck.OutputTables().SetHtmlKey(key, TObjStrBool(text, expanded(MarkerParameter), font, expanded(FromParameter),
+                                                    expanded(ToParameter), {}, caseSensitive, flags.contains(u'R'),
+                                                    flags.contains(u'Z'), flags.contains(u'F'), 0));
     return true;
 }
 

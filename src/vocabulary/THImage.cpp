@@ -66,6 +66,22 @@ std::vector<int> PictureIndices(THImageStretch stretch, int imageCount, int char
     return indices;
 }
 
+// The margins (scaled with A), empty when all are "0", and with X the declaration that scales
+// without smoothing.
+QString MarginDeclarations(const THImage& image, double scale, bool marginsInPercent) {
+    QString margins;
+    if (image.MarginTop != u"0" || image.MarginLeft != u"0" || image.MarginRight != u"0" || image.MarginBottom != u"0") {
+        const QString unit = marginsInPercent ? QStringLiteral("%") : QStringLiteral("px");
+        const auto margin = [&](const QString& text) {
+            return (scale != 1 && image.ScaledMargins ? ScaleNumberText(text, scale) : text) + unit;
+        };
+        margins = QStringLiteral("margin: ") + margin(image.MarginTop) + u' ' + margin(image.MarginRight) + u' ' +
+                  margin(image.MarginBottom) + u' ' + margin(image.MarginLeft) + QStringLiteral("; ");
+    }
+    if (image.Pixelated) margins += QStringLiteral("-ms-interpolation-mode: nearest-neighbor; ");
+    return margins;
+}
+
 }  // namespace
 
 QString WrapInHtmlTag(const QString& text, const QString& tag) {
@@ -77,17 +93,7 @@ QString THImage::BuildHtml(int characterCount, double scale, bool marginsInPerce
     const QString word = VerticalAlignmentWord(Alignment);
     const int count = std::max(ImageCount, 1);
 
-    QString margins;
-    if (MarginTop != u"0" || MarginLeft != u"0" || MarginRight != u"0" || MarginBottom != u"0") {
-        const QString unit = marginsInPercent ? QStringLiteral("%") : QStringLiteral("px");
-        const auto margin = [&](const QString& text) {
-            return (scale != 1 && ScaledMargins ? ScaleNumberText(text, scale) : text) + unit;
-        };
-        margins = QStringLiteral("margin: ") + margin(MarginTop) + u' ' + margin(MarginRight) + u' ' +
-                  margin(MarginBottom) + u' ' + margin(MarginLeft) + QStringLiteral("; ");
-    }
-    if (Pixelated) margins += QStringLiteral("-ms-interpolation-mode: nearest-neighbor; ");
-
+    const QString margins = MarginDeclarations(*this, scale, marginsInPercent);
     QString bare;
     if (OverText) bare = QStringLiteral("position: absolute; ");
     if (Angle != 0) bare += QStringLiteral("-ms-transform: rotate(") + QString::number(Angle) + QStringLiteral("deg); ");
@@ -113,6 +119,7 @@ QString THImage::BuildHtml(int characterCount, double scale, bool marginsInPerce
                                    Quote + QStringLiteral(" height=") + Quote +
                                    QString::number(RoundHalfEvenInt(scale * Height)) + Quote;
     const QStringList files = File.split(u'|');
+    const QString floating = FloatDeclaration(Alignment);
     QString html;
     for (const int index : PictureIndices(Stretch, count, characterCount)) {
         QString file = count == 1 ? File : files.value((index - 1) % count);
@@ -121,8 +128,8 @@ QString THImage::BuildHtml(int characterCount, double scale, bool marginsInPerce
         if (!word.isEmpty())
             html += (FontRelative ? QString() : sizeAttributes) + QStringLiteral(" align=") + Quote + word + Quote + u' ' +
                     attribute + u'>';
-        else if (FloatDeclaration(Alignment).size() > 0)
-            html += QStringLiteral(" style=") + Quote + FloatDeclaration(Alignment) + bare + margins + Quote + sizeAttributes +
+        else if (!floating.isEmpty())
+            html += QStringLiteral(" style=") + Quote + floating + bare + margins + Quote + sizeAttributes +
                     QStringLiteral(" >");
         else
             html += (FontRelative ? QString() : sizeAttributes) + u' ' + attribute + u'>';
