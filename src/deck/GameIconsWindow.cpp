@@ -7,6 +7,8 @@ bool IsIconFontLoaded() { return false; }
 
 bool PrepareIconFont(const QString&, bool) { return false; }
 
+QString GlyphForKey(const QString&) { return {}; }
+
 TFileResult SaveIconImage(const QString& fileName, const QString&, int, const QString&) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the icon font is not loaded")));
 }

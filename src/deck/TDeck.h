@@ -574,6 +574,9 @@ public:
     void DefineHtmlImage(THImage image, bool caseSensitive);
     void DeleteHtmlImage(const QString& tag);
     int GetHtmlImageCount() const;
+    // The text with every HTMLKEY entry applied in turn (TDeck_HtmlKeys.cpp); each key found
+    // counts the card.
+    QString ApplyHtmlKeys(const QString& text, int card);
     void ClearRangeSubCounters();
     // BATCH files, MODULEPDF fields, to-do items, data versions, decoded, zip-pending and
     // temporary files.

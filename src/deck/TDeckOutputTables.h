@@ -53,7 +53,7 @@ public:
     int GetStoreFileCount() const;
     QString GetStoreFile(int index) const;
 
-    // HTMLKEY entries, sorted by key; the build counts its finds in the entries themselves.
+    // HTMLKEY entries in the order they were defined; the build counts its finds in the entries themselves.
     const TKeyedList<TObjStrBool>& HtmlKeys() const { return FHtmlKeys; }
     void ClearHtmlKeys();
     int GetHtmlKeyCount() const;

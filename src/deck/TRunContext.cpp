@@ -25,6 +25,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.FlagNPng = module->FlagNPng();
     settings.ResetHtmlKeys = module->ResetHtmlKeys();
     settings.HtmlShadowOld = module->HtmlShadowOld();
+    settings.HtmlImageMarginOld = module->HtmlImageMarginOld();
     settings.CacheImages = module->CacheImages();
     settings.AreaCardOld = module->AreaCardOld();
     settings.StoreAdjust = module->StoreAdjust();

@@ -46,6 +46,8 @@ struct TRunSettings {
     bool ResetHtmlKeys = false;
     // HTMLFONT writes shadow and outline offsets in card pixels rather than in screen pixels.
     bool HtmlShadowOld = false;
+    // HTMLIMAGE writes its margins as percentages of the card rather than in screen pixels.
+    bool HtmlImageMarginOld = false;
     bool CacheImages = false;
     bool AreaCardOld = true;
     bool StoreAdjust = false;

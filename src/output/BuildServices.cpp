@@ -22,6 +22,7 @@
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
 #include "text/BoardExecutors.h"
+#include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
 #include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
@@ -45,6 +46,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterTextExecutors(executors);
     RegisterBoardExecutors(executors);
     RegisterHtmlStyleExecutors(executors);
+    RegisterHtmlKeyExecutors(executors);
     RegisterRtfExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);

@@ -10,6 +10,7 @@ namespace {
 void ResetHtmlKeys(TDeck& deck) {
     if (deck.Run().Settings.ResetHtmlKeys) {
         deck.Resources().ResetHtmlKeys();
+        deck.OutputTables().ClearHtmlKeys();
         deck.ClearHtmlImages();
     }
 }

@@ -1,0 +1,210 @@
+// HTMLKEY and HTMLIMAGE called on a built deck of 6 x 9 cm at 254 DPI (100 pixels a centimetre):
+// the keys applied to texts by the deck and the image tags put in place of image keys, each
+// result compared as a whole.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "render/BuildTestDeck.h"
+#include "text/HtmlImages.h"
+#include "text/HtmlKeyExecutors.h"
+#include "text/HtmlStyleExecutors.h"
+
+namespace tavomir {
+namespace {
+
+class HtmlKeysTest : public TBuildTestDeck {
+protected:
+    HtmlKeysTest() {
+        DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=254");
+        Build({}, 3);
+        EXPECT_TRUE(Run(ExecHtmlFont, QStringLiteral("bold, Arial, 12, B, #000000")));
+        for (const QString name : {QStringLiteral("one.png"), QStringLiteral("two.png"), QStringLiteral("three.png")}) {
+            QImage picture(40, 20, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            picture.save(Folder.filePath(name));
+        }
+    }
+
+    QString File(const char* name) const { return Folder.filePath(QString::fromUtf8(name)); }
+    // The line with %1, %2 and %3 standing for the three picture files.
+    QString WithFiles(const char* line) const {
+        return QString::fromUtf8(line)
+                .replace(QStringLiteral("%1"), File("one.png"))
+                .replace(QStringLiteral("%2"), File("two.png"))
+                .replace(QStringLiteral("%3"), File("three.png"));
+    }
+    QString Images(const QString& text, double scale = 1, bool insideTags = false) {
+        FontTagUsed = false;
+        return ApplyHtmlImages(Deck, text, insideTags, scale, FontTagUsed);
+    }
+
+    QTemporaryDir Folder;
+    bool FontTagUsed = false;
+};
+
+TEST_F(HtmlKeysTest, KeysReplaceTheirTextsInDefinitionOrder) {
+    const struct {
+        std::vector<const char*> Lines;
+        const char* Text;
+        const char* Expected;
+    } cases[] = {
+        {{"1, one, 1"}, "one ONE One", "1 1 1"},
+        {{"1, One, 1, , C"}, "one One", "one 1"},
+        {{"1, go, GO!, , Z"}, "go", "<nobr>GO!</nobr>"},
+        {{"1, go, x, bold"}, "go", "<bold>x</bold>"},
+        {{"1, a, b", "1, b, c"}, "a", "c"},
+        {{"1, \"tab\", \\9\\"}, "a tab", "a \t"},
+        {{"1, [0-9]+, <b>#</b>, , R, #"}, "a 12 b 7", "a <b>12</b> b <b>7</b>"},
+        {{"1, [0-9]+, <b>#</b>, , R, #, 1, one"}, "12", "<b>one2</b>"},
+        {{"1, [0-9]+, #, , R, #, 1|2|3, a|b"}, "123", "aba"},
+        {{"1, x(\\d), Y$1, , R"}, "x1 X2", "Y$1 Y$1"},
+        {{"1, x(\\d), Y, , RC"}, "x1 X2", "Y X2"},
+        {{"1, [0-9]+, [#], bold, RF, #"}, "a 5", "a [<bold>5</bold>]"},
+        {{"1, [0-9]+, [#], bold, R, #"}, "a 5", "a <bold>[5]</bold>"},
+        {{"1, [0-9]+, [#], bold, RZF, #"}, "5", "<nobr>[<bold>5</bold>]</nobr>"},
+        {{"1, one, 1", "1, one"}, "one", "one"},
+        {{"1, one, 1", "1, one, 1, , D"}, "one", "one"},
+        {{"1, One, 1, , C", "1, One, 1, , CD"}, "One", "One"},
+        {{"1, none"}, "none", "none"},
+    };
+    for (const auto& test : cases) {
+        Deck.OutputTables().ClearHtmlKeys();
+        for (const char* line : test.Lines) EXPECT_TRUE(Run(ExecHtmlKey, QString::fromUtf8(line))) << line;
+        EXPECT_EQ(Deck.ApplyHtmlKeys(QString::fromUtf8(test.Text), 1), QString::fromUtf8(test.Expected)) << test.Lines.back();
+    }
+}
+
+TEST_F(HtmlKeysTest, KeysCountTheCardsTheyAreMetOnAndKeepThemWhenRedefined) {
+    EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, one, 1")));
+    EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, two, 2")));
+    EXPECT_FALSE(Run(ExecHtmlKey, QStringLiteral("2, three, 3"), 1)) << "card 1 lies outside the range";
+    for (int card = 1; card <= 3; ++card) Deck.ApplyHtmlKeys(card == 2 ? QStringLiteral("two") : QStringLiteral("one"), card);
+    EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, one, uno")));
+    EXPECT_EQ(Deck.ApplyHtmlKeys(QStringLiteral("one"), 3), QStringLiteral("uno"));
+    EXPECT_EQ(Deck.GetHtmlKeyListText(), QStringLiteral("ONE \"1,3\" (3)\nTWO \"2\" (1)\n"));
+}
+
+// With reset_htmlx a definition made by card 1's lines is gone on card 2; without it, it holds.
+TEST_F(HtmlKeysTest, ResetBeforeEveryCardKeepsDefinitionsToTheirCard) {
+    Executors.Register(u"HTMLKEY", ExecHtmlKey);
+    Executors.Register(u"HTMLIMAGE", ExecHtmlImage);
+    const QStringList lines{QStringLiteral("HTMLKEY=1, one, 1"), WithFiles("HTMLIMAGE=1, *star*, %1, 3, 1.5")};
+    for (const bool reset : {true, false}) {
+        Base.Settings.SetResetHtmlKeys(reset);
+        Build(lines, 2);
+        EXPECT_EQ(Deck.OutputTables().GetHtmlKeyCount(), reset ? 0 : 1) << reset;
+        EXPECT_EQ(Deck.GetHtmlImageCount(), reset ? 0 : 1) << reset;
+    }
+}
+
+TEST_F(HtmlKeysTest, AnUnknownFontTagIsLoggedAndDropped) {
+    EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1, go, x, nope")));
+    EXPECT_EQ(Deck.ApplyHtmlKeys(QStringLiteral("go"), 1), QStringLiteral("x"));
+    EXPECT_TRUE(LogText().contains(u"Font tag <nope> not found")) << LogText().toStdString();
+}
+
+TEST_F(HtmlKeysTest, ImagesWriteTheirTags) {
+    const struct {
+        const char* Line;
+        double Scale;
+        bool OldMargins;
+        const char* Expected;  // %1 for the first picture's file
+    } cases[] = {
+        {"1, *star*, %1, 3, 1.5", 1, false, "a <img src=\"%1\" width=\"100\" height=\"50\" > b"},
+        {"1, *star*, %1, 3, 1.5, M, 30, , , , , 50", 1, false,
+         "a <img src=\"%1\" width=\"100\" height=\"50\" align=\"middle\" "
+         "style=\"-ms-transform: rotate(30deg); opacity: 0.5; \" > b"},
+        {"1, *star*, %1, 3, 1.5, L, 0, 0.3, 0.6, 0, 0.15", 1, false,
+         "a <img src=\"%1\" style=\"float: left; margin: 9.6px 0px 4.8px 19.2px; \" width=\"100\" height=\"50\" > b"},
+        {"1, *star*, %1, 3, 1.5, L, 0, 0.3, 0.6, 0, 0.15", 1, true,
+         "a <img src=\"%1\" style=\"float: left; margin: 3% 0% 2% 10%; \" width=\"100\" height=\"50\" > b"},
+        {"1, *star*, %1, 3, 1.5, HA, 90, 0.3, , , , 100, , , , \"border: 1px;\"", 2, false,
+         "a <img src=\"%1\" width=\"200\" height=\"100\" style=\"position: absolute; -ms-transform: rotate(90deg); "
+         "margin: 19.2px 0px 0px 0px; border: 1px; \" > b"},
+        {"1, *star*, %1, 3, 1.5, H, 0, 0.3", 2, false,
+         "a <img src=\"%1\" width=\"200\" height=\"100\" style=\"position: absolute; margin: 9.6px 0px 0px 0px; \" > b"},
+        {"1, *star*, %1, 3, 1.5, D", 2, false, "a <img src=\"%1\" width=\"100\" height=\"50\" > b"},
+        {"1, *star*, %1, 3, 1.5, X", 1, false,
+         "a <img src=\"%1\" width=\"100\" height=\"50\" style=\"-ms-interpolation-mode: nearest-neighbor; \"> b"},
+        {"1, *star*, %1, 3, 1.5, X, , , , , , 50", 1, false,
+         "a <img src=\"%1\" width=\"100\" height=\"50\" style=\"-ms-interpolation-mode: nearest-neighbor;opacity: 0.5; \" > b"},
+        {"1, *star*, %1, 150%, 80, FB", 1, false,
+         "a <img src=\"%1\" align=\"bottom\" style=\"width: 1.5em; height: 0.8em;  vertical-align: bottom;  \" > b"},
+        {"1, *star*, %1, 150, 80, FP", 1, false, "a <img src=\"%1\" style=\"width: 1.5em; height: auto;  \" > b"},
+        {"1, *star*, %1, 3, 3, P", 1, false, "a <img src=\"%1\" width=\"100\" height=\"50\" > b"},
+    };
+    for (const auto& test : cases) {
+        Deck.HtmlImages().Clear();
+        Deck.Run().Settings.HtmlImageMarginOld = test.OldMargins;
+        EXPECT_TRUE(Run(ExecHtmlImage, WithFiles(test.Line))) << test.Line;
+        EXPECT_EQ(Images(QStringLiteral("a *star* b"), test.Scale), QString::fromUtf8(test.Expected).arg(File("one.png")))
+                << test.Line;
+    }
+}
+
+TEST_F(HtmlKeysTest, TextKeysWriteTheirTextOverTheImages) {
+    const QString box =
+            QStringLiteral("<div style=\"display: inline-block; position: relative; text-align: center; \">");
+    const auto image = [this](const char* name, int width) {
+        return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"50\" >").arg(File(name)).arg(width);
+    };
+    const struct {
+        const char* Line;
+        const char* Text;
+        QString Expected;
+        bool FontTagUsed;
+    } cases[] = {
+        {"1, (x), %1, 3, 1.5, G", "(x3) (X)", box + image("one.png", 100) +
+                 QStringLiteral("<div style=\"position: absolute; top: 50%; left: 50%; transform: translate(-50%, -50%); \">"
+                                "3</div></div> ") +
+                 box + image("one.png", 100) +
+                 QStringLiteral("<div style=\"position: absolute; top: 50%; left: 50%; transform: translate(-50%, -50%); \">"
+                                "</div></div>"),
+         false},
+        {"1, (x), %1, 3, 1.5, GZ", "(xab)", box + image("one.png", 200) +
+                 QStringLiteral("<div style=\"position: absolute; top: 50%; left: 50%; transform: translate(-50%, -50%); \">"
+                                "ab</div></div>"),
+         false},
+        {"1, (x), %1|%2, 3, 1.5, GQN", "(xabc)", box + image("one.png", 100) + image("two.png", 100) + image("one.png", 100) +
+                 QStringLiteral("<div style=\"position: absolute; top: 50%; left: 50%; transform: translate(-50%, -50%); \">"
+                                "abc</div></div>"),
+         false},
+        {"1, (x), %1|%2|%3, 3, 1.5, GQSU, , , , , , , bold, 30, 70.5", "(xabc)",
+         box + image("one.png", 100) + image("two.png", 100) + image("two.png", 100) + image("two.png", 100) +
+                 image("three.png", 100) +
+                 QStringLiteral("<div style=\"position: absolute; top: 70.5%; left: 30%; transform: translate(-30%, -70.5%); "
+                                "z-index: -1; \"><bold>abc</bold></div></div>"),
+         true},
+    };
+    for (const auto& test : cases) {
+        Deck.HtmlImages().Clear();
+        EXPECT_TRUE(Run(ExecHtmlImage, WithFiles(test.Line))) << test.Line;
+        EXPECT_EQ(Images(QString::fromUtf8(test.Text)).toStdString(), test.Expected.toStdString()) << test.Line;
+        EXPECT_EQ(FontTagUsed, test.FontTagUsed) << test.Line;
+    }
+}
+
+TEST_F(HtmlKeysTest, KeysInsideTagsAreLeftAloneUnlessAsked) {
+    EXPECT_TRUE(Run(ExecHtmlImage, WithFiles("1, *star*, %1, 3, 1.5")));
+    const QString tag = QStringLiteral("<img src=\"%1\" width=\"100\" height=\"50\" >").arg(File("one.png"));
+    const QString text = QStringLiteral("<a title=\"*star*\">*star*</a> 1 > 0 *star*");
+    EXPECT_EQ(Images(text), QStringLiteral("<a title=\"*star*\">") + tag + QStringLiteral("</a> 1 > 0 ") + tag);
+    EXPECT_EQ(Images(text, 1, true),
+              QStringLiteral("<a title=\"") + tag + QStringLiteral("\">") + tag + QStringLiteral("</a> 1 > 0 ") + tag);
+}
+
+TEST_F(HtmlKeysTest, AnEmptyFileDeletesTheImageAndAMissingOneChangesNothing) {
+    EXPECT_TRUE(Run(ExecHtmlImage, WithFiles("1, *star*, %1, 3, 1.5")));
+    EXPECT_TRUE(Run(ExecHtmlImage, QStringLiteral("1, *star*, ") + File("missing.png") + QStringLiteral(", 6, 3")));
+    ASSERT_EQ(Deck.GetHtmlImageCount(), 1);
+    EXPECT_EQ(Deck.HtmlImages().GetImage(0).Width, 100);
+    EXPECT_FALSE(Run(ExecHtmlImage, WithFiles("2, *star*, , 3, 1.5"), 1)) << "card 1 lies outside the range";
+    EXPECT_EQ(Deck.GetHtmlImageCount(), 1);
+    EXPECT_TRUE(Run(ExecHtmlImage, WithFiles("1, *star*, , 3, 1.5")));
+    EXPECT_EQ(Deck.GetHtmlImageCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavomir
