@@ -29,7 +29,7 @@ struct TBoardCase {
 
 std::vector<TBoardCase> BoardCases() {
     return {
-        {"gradient_rectangle", {QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(CardCount)}},
+        {"gradient_rectangle", {FullCardGradientRectangle(CardCount)}},
         {"hexgrid_labelled",
          {QStringLiteral("FONT=Arial,6,,#000000"),
           QStringLiteral("HEXGRID=1-%1,0,0,6.3,8.8,0.3,DC.,#202020,#E0D8B0,0.02").arg(CardCount)}},

@@ -50,7 +50,7 @@ struct TEffectCase {
 
 std::vector<TEffectCase> EffectCases() {
     return {
-        {"gradient_rectangle", {QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(CardCount)}},
+        {"gradient_rectangle", {FullCardGradientRectangle(CardCount)}},
         {"bleed", {QStringLiteral("BLEED=1-%1,1,1,4.3,6.8").arg(CardCount)}},
         {"button", {QStringLiteral("BUTTON=1-%1,0,0,6.3,8.8,4.4,OG").arg(CardCount)}},
         {"contour", RecordedBoxes() << QStringLiteral("CONTOUR=1-%1,0,0,6.3,8.8,#000000#FF0000,0.1,,,0.05,0.1,C,0.1").arg(CardCount)},

@@ -39,7 +39,7 @@ struct TTrackCase {
 
 std::vector<TTrackCase> TrackCases() {
     return {
-        {"gradient_rectangle", {QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(CardCount)}},
+        {"gradient_rectangle", {FullCardGradientRectangle(CardCount)}},
         {"track", TrackLines(QStringLiteral("#000000"))},
         {"gradient_track", TrackLines(QStringLiteral("#FF0000#0000FF@45"))},
     };

@@ -69,7 +69,7 @@ std::vector<TVoronoiCase> VoronoiCases() {
 
 void BM_GradientRectangleBesideVoronoi(benchmark::State& state) {
     TBuildBenchDeck bench(QStringLiteral("CARDS=%1\nCARDSIZE=6.3,8.8\nDPI=300\n").arg(CardCount),
-                          {QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(CardCount)});
+                          {FullCardGradientRectangle(CardCount)});
     TDirectiveExecutors executors;
     RegisterColorExecutors(executors);
     RegisterPenExecutors(executors);

@@ -41,6 +41,12 @@ public:
     TEngine Engine{Log};
 };
 
+// The yardstick the drawing benchmarks measure against in the same run: a two-colour gradient
+// RECTANGLE over the whole 6.3 x 8.8 cm card, on every card.
+inline QString FullCardGradientRectangle(int cards) {
+    return QStringLiteral("RECTANGLE=1-%1,0,0,6.3,8.8,#000000,#FF0000#0000FF@45").arg(cards);
+}
+
 // Builds the deck once per iteration with the given executors and no further build steps; a
 // deck that is not valid ends the benchmark with an error. The number of cards built.
 inline double BuildEveryIteration(benchmark::State& state, TBuildBenchDeck& bench, const TDirectiveExecutors& executors,
