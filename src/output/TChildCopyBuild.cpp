@@ -19,13 +19,13 @@
 #include "output/DeckImageFiles.h"
 #include "platform/FileReads.h"
 #include "platform/PrivateTempFolder.h"
+#include "platform/ProcessRunner.h"
 
 namespace tavomir {
 
 namespace {
 
 // Short enough that Cancel answers at once; the wait itself ends the moment the child does.
-constexpr int WaitSliceMs = 50;
 
 // Each build's result files in a folder of their own inside the run's private folder, so that
 // two decks built at once never read each other's cards; without one, in a folder of the
@@ -118,11 +118,9 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
 }
 
 bool TChildCopyBuild::WaitFor(TChild& child) {
-    QProcess& process = *child.Process;
-    while (process.state() != QProcess::NotRunning && !process.waitForFinished(WaitSliceMs)) {
-        if (IsCancelled()) return false;
-    }
-    return !IsCancelled();
+    TProcessWait wait;
+    wait.IsCancelled = [this] { return IsCancelled(); };
+    return !WaitForEnd(*child.Process, wait) && !IsCancelled();
 }
 
 // The window's Cancel is seen only while its messages are processed.

@@ -19,23 +19,6 @@ void PrepareProcess(QProcess& process, const TProcessCommand& command) {
     process.setStandardErrorFile(command.ErrorFile.isEmpty() ? QProcess::nullDevice() : command.ErrorFile);
 }
 
-// Waits in short slices so that the limit and Cancel are seen; the outcome when it was stopped.
-std::optional<TProcessOutcome> WaitForEnd(QProcess& process, const TProcessWait& wait) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!process.waitForFinished(WaitSliceMs)) {
-        if (process.state() == QProcess::NotRunning) break;
-        std::optional<TProcessOutcome> stop;
-        if (wait.IsCancelled && wait.IsCancelled()) stop = TProcessOutcome::Cancelled;
-        else if (wait.TimeLimitMs >= 0 && clock.elapsed() > wait.TimeLimitMs) stop = TProcessOutcome::TimedOut;
-        if (stop) {
-            process.kill();
-            process.waitForFinished(-1);
-            return stop;
-        }
-    }
-    return std::nullopt;
-}
 
 // Parses one item of a template from the position on; the item, or nothing for unbalanced quotes.
 std::optional<QString> NextTemplateItem(const QString& text, qsizetype& position) {
@@ -72,6 +55,23 @@ QString* RedirectionTarget(TProcessCommand& command, QString& item) {
 }
 
 }  // namespace
+
+std::optional<TProcessOutcome> WaitForEnd(QProcess& process, const TProcessWait& wait) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(WaitSliceMs)) {
+        if (process.state() == QProcess::NotRunning) break;
+        std::optional<TProcessOutcome> stop;
+        if (wait.IsCancelled && wait.IsCancelled()) stop = TProcessOutcome::Cancelled;
+        else if (wait.TimeLimitMs >= 0 && clock.elapsed() > wait.TimeLimitMs) stop = TProcessOutcome::TimedOut;
+        if (stop) {
+            process.kill();
+            process.waitForFinished(-1);
+            return stop;
+        }
+    }
+    return std::nullopt;
+}
 
 TProcessResult RunAndWait(const TProcessCommand& command, const TProcessWait& wait) {
     TProcessResult result;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QProcess;
+
 namespace tavomir {
 
 struct TProcessCommand {
@@ -35,6 +37,9 @@ struct TProcessResult {
 
 // Runs the program and waits; a program that runs past the limit or is cancelled is killed.
 TProcessResult RunAndWait(const TProcessCommand& command, const TProcessWait& wait = {});
+// Waits for a started program in short slices so that the limit and Cancel are seen; a program
+// that runs past the limit or is cancelled is killed. The outcome when it was stopped.
+std::optional<TProcessOutcome> WaitForEnd(QProcess& process, const TProcessWait& wait);
 // Starts the program and returns at once; whether it started.
 bool StartDetached(const TProcessCommand& command);
 
