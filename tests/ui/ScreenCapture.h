@@ -1,0 +1,69 @@
+// Helpers for tests that read what a real X server shows: waiting for a window to appear and
+// comparing pictures taken from the screen.
+#pragma once
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+
+namespace tavomir {
+
+// How many pixels of the rectangle of the picture come close to the colour.
+inline int PixelsNear(const QImage& picture, const QRect& area, QColor color) {
+    int count = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) < 60 && std::abs(pixel.green() - color.green()) < 60 &&
+                std::abs(pixel.blue() - color.blue()) < 60)
+                ++count;
+        }
+    return count;
+}
+
+// Lets the window system show and paint the window; false when it never became visible.
+inline bool WaitUntilExposed(QWidget& window) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (window.windowHandle() != nullptr && window.windowHandle()->isExposed()) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+inline void Settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// How many pixels of two pictures of the same size differ by more than a rounding.
+inline int DifferingPixels(const QImage& first, const QImage& second) {
+    if (first.size() != second.size()) return first.width() * first.height() + 1;
+    int count = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8)
+                ++count;
+        }
+    return count;
+}
+
+inline QImage Rgb(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace tavomir
