@@ -145,6 +145,32 @@ TEST_F(AutoBuildWindowTest, BuildCardBuildsTheCurrentCardAloneAndKeepsItsNumberI
     EXPECT_FALSE(window.IsQuiet());
 }
 
+TEST_F(AutoBuildWindowTest, BuildPreVisualKeepsNoCardImagesAndRestoresTheSwitches) {
+    TfrmMain& window = OpenFirstDeck();
+    window.actValidateExecute();
+    window.Module().SetNoShowScript(false);
+    window.actBuildPreVisualExecute();
+    TDeck& deck = *window.CurrentDeck();
+    EXPECT_TRUE(deck.Document().Built) << window.LogText().toStdString();
+    EXPECT_TRUE(!deck.CardStore().LocateCard(1) || deck.CardStore().GetCardImage().isNull());
+    EXPECT_TRUE(deck.Flow().StoreCards);
+    EXPECT_FALSE(window.Module().NoShowScript());
+    EXPECT_TRUE(window.Engine().ShowProgress());
+}
+
+TEST_F(AutoBuildWindowTest, ADirectEditRebuildsTheCardWithoutLoggingOnlyWithAutoBuild) {
+    TfrmMain& window = OpenFirstDeck();
+    window.RefreshAfterDirectEdit();
+    EXPECT_EQ(window.RunBuildCount(), 0);
+    window.SetAutoBuild(true);
+    window.RefreshAfterDirectEdit();
+    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_FALSE(window.LogText().contains(QStringLiteral("Deck built"))) << window.LogText().toStdString();
+    // The log is on again afterwards.
+    window.actBuildExecute();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck built")));
+}
+
 TEST_F(AutoBuildWindowTest, F7TintsTheCaretsLineAndAgainSwitchesItOff) {
     TfrmMain& window = StartWindow();
     window.OpenScriptFile(WriteScript("tinted.tvm", "CARDSIZE=6,9\n; a comment\nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
