@@ -8,6 +8,8 @@ namespace tavomir {
 TAutoBuildTimer::TAutoBuildTimer(std::function<void()> build, QObject* parent)
     : QObject(parent), FBuild(std::move(build)) {
     FTimer.setSingleShot(true);
+    // A coarse timer may fire a twentieth early: the build would come before the second is over.
+    FTimer.setTimerType(Qt::PreciseTimer);
     connect(&FTimer, &QTimer::timeout, this, &TAutoBuildTimer::Elapsed);
 }
 

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
@@ -28,24 +31,31 @@
 namespace tavomir {
 namespace {
 
+// Edits 400 ms apart, each given to edit(); the time on the clock when the last one began. A
+// timer never fires early, but a busy machine may wait longer than asked: the gaps are measured.
+qint64 EditFourHundredMillisecondsApart(const QElapsedTimer& clock, const std::function<void()>& edit) {
+    qint64 lastEdit = 0;
+    qint64 lastEditEnd = 0;
+    for (int count = 0; count < 3; ++count) {
+        if (count > 0) QTest::qWait(400);
+        lastEdit = clock.elapsed();
+        if (count > 0 && lastEdit - lastEditEnd >= TAutoBuildTimer::DelayMs) ADD_FAILURE() << "the machine kept the test waiting";
+        edit();
+        lastEditEnd = clock.elapsed();
+    }
+    return lastEdit;
+}
+
 TEST(AutoBuildTimerTest, EveryEditStartsTheSecondAgainAndTheBuildRunsOnceAfterTheLast) {
-    int builds = 0;
-    TAutoBuildTimer timer([&builds] { ++builds; });
     QElapsedTimer clock;
     clock.start();
-    qint64 lastEdit = 0;
-    for (int edit = 0; edit < 3; ++edit) {
-        if (edit > 0) QTest::qWait(400);
-        timer.Edited(true, false);
-        lastEdit = clock.elapsed();
-    }
-    EXPECT_EQ(builds, 0);
-    QTest::qWait(700);
-    EXPECT_EQ(builds, 0) << "built before a second had passed since the last edit";
-    EXPECT_TRUE(QTest::qWaitFor([&builds] { return builds > 0; }, 2000));
-    EXPECT_GE(clock.elapsed() - lastEdit, TAutoBuildTimer::DelayMs - 20);
+    std::vector<qint64> builds;
+    TAutoBuildTimer timer([&builds, &clock] { builds.push_back(clock.elapsed()); });
+    const qint64 lastEdit = EditFourHundredMillisecondsApart(clock, [&timer] { timer.Edited(true, false); });
+    EXPECT_TRUE(QTest::qWaitFor([&builds] { return !builds.empty(); }, 3000));
     QTest::qWait(1200);
-    EXPECT_EQ(builds, 1);
+    ASSERT_EQ(builds.size(), 1u);
+    EXPECT_GE(builds[0] - lastEdit, TAutoBuildTimer::DelayMs - 5);
     EXPECT_FALSE(timer.IsWaiting());
 }
 
@@ -82,14 +92,19 @@ TEST_F(AutoBuildWindowTest, ThreeCharactersTypedFourHundredMillisecondsApartBuil
     TScriptEditor* editor = window.CurrentEditor();
     // At the end of the first line, where blanks change nothing the cards show.
     editor->setCursorPosition(0, editor->text(0).trimmed().size());
-    for (int key = 0; key < 3; ++key) {
-        if (key > 0) QTest::qWait(400);
-        QTest::keyClick(editor, Qt::Key_Space);
-    }
+    QElapsedTimer clock;
+    clock.start();
+    // Build card writes the card's number into the range boxes just before it builds.
+    qint64 firstBuild = -1;
+    window.SetRangeStart(QString());
+    QObject::connect(window.findChild<QLineEdit*>(QStringLiteral("edtRangeStart")), &QLineEdit::textChanged, &window,
+                     [&firstBuild, &clock] {
+                         if (firstBuild < 0) firstBuild = clock.elapsed();
+                     });
+    const qint64 lastKey = EditFourHundredMillisecondsApart(clock, [editor] { QTest::keyClick(editor, Qt::Key_Space); });
     EXPECT_EQ(editor->text(0), QStringLiteral("CARDSIZE=6,9   \n"));
-    QTest::qWait(800);
-    EXPECT_EQ(window.RunBuildCount(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.RunBuildCount() > 0; }, 3000)) << window.LogText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.RunBuildCount() > 0; }, 4000)) << window.LogText().toStdString();
+    EXPECT_GE(firstBuild - lastKey, TAutoBuildTimer::DelayMs - 5);
     QTest::qWait(1200);
     EXPECT_EQ(window.RunBuildCount(), 1);
     EXPECT_TRUE(window.CurrentDeck()->Document().Built);
