@@ -94,6 +94,8 @@ int TBatchRun::RunScript() {
     deck.UpdatePixelSizes();
     const std::optional<QString> scriptText = LoadScript(deck, log);
     if (!scriptText) return ExitFailed;
+    // COMPARE draws the current text in a child copy, as the window would its editor's.
+    mainWindow.SetCurrentEditorText(*scriptText);
     deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
     engine.SetWindowRoles(windowRoles);

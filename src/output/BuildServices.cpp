@@ -18,6 +18,7 @@
 #include "render/TrackExecutors.h"
 #include "output/CardCopies.h"
 #include "output/ChildCopies.h"
+#include "output/DeckComparison.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
 #include "output/TDeckPages.h"
@@ -57,6 +58,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     AddCardCopySteps(steps, log);
     AddCounterSteps(steps, log);
     AddChildCopies(executors, steps, log);
+    AddDeckComparison(steps, log);
 }
 
 }  // namespace tavomir

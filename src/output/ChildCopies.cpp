@@ -15,8 +15,6 @@
 
 namespace tavomir {
 
-namespace {
-
 // Cancel is seen only while the window's messages are processed.
 TProcessWait CancellableWait(TDeck& deck) {
     TProcessWait wait;
@@ -30,13 +28,11 @@ TProcessWait CancellableWait(TDeck& deck) {
     return wait;
 }
 
-QString FailureOf(const TProcessResult& result) {
+QString ChildFailure(const TProcessResult& result) {
     if (result.Outcome == TProcessOutcome::Finished) return QStringLiteral("exit code %1").arg(result.ExitCode);
     if (result.Outcome == TProcessOutcome::Crashed) return QStringLiteral("it crashed");
     return QStringLiteral("not started: ") + result.ErrorText;
 }
-
-}  // namespace
 
 bool ExecTavomir(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
@@ -57,7 +53,7 @@ bool ExecTavomir(const TExecutorCall& call) {
         return true;
     }
     const TProcessResult ran = RunAndWait(process, CancellableWait(deck));
-    if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) call.Log.AddMessage(failed + FailureOf(ran));
+    if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) call.Log.AddMessage(failed + ChildFailure(ran));
     return true;
 }
 

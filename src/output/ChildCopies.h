@@ -2,12 +2,22 @@
 // script in a child copy, and the THREADS step, which has child copies draw the cards.
 #pragma once
 
+#include <QString>
+
+#include "platform/ProcessRunner.h"
+
 namespace tavomir {
 
+class TDeck;
 class TDirectiveExecutors;
 class TLog;
 struct TBuildSteps;
 struct TExecutorCall;
+
+// A wait for a child copy that the window's Cancel ends.
+TProcessWait CancellableWait(TDeck& deck);
+// Why a child copy did not end well: "exit code 2", "it crashed" or "not started: " and why.
+QString ChildFailure(const TProcessResult& result);
 
 // TAVOMIR: starts the line's script in a child copy with the output switches of the line, on
 // the cards of its run range, and waits for it (Cancel stops it) unless the script's name begins

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
@@ -54,6 +55,15 @@ QStringList PresetItemSwitches(TDeck& deck, const QString& presets, QChar open, 
         switches.append(QStringLiteral("/") + open + item.left(equals) + close + u'=' + item.mid(equals + 1));
     }
     return switches;
+}
+
+constexpr const char16_t* ImageFormatSwitches[] = {
+    u"/CREATEBMP", u"/CREATEJPG", u"/CREATEPNG", u"/CREATEGIF", u"/CREATETIF", u"/CREATETIFCMYK", u"/CREATEPDF", u"/CREATEPDFA",
+};
+
+// A quote inside ends the quoted part, adds an escaped quote and starts a new one.
+QString ShellQuoted(const QString& value) {
+    return u'\'' + QString(value).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
 }  // namespace
@@ -119,6 +129,39 @@ TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card
     command.Arguments += PresetItemSwitches(deck, at(8), u'(', u')');
     command.Arguments.append(QStringLiteral("/NOINISAVE"));
     return command;
+}
+
+QString ImageFormatSwitch(int imageFormat) {
+    const bool known = imageFormat >= 0 && imageFormat < int(std::size(ImageFormatSwitches));
+    return QString::fromUtf16(ImageFormatSwitches[known ? imageFormat : 0]);
+}
+
+std::vector<TProcessCommand> ImageSaveCopyCommands(const QString& program, const TImageSaveCopies& copies,
+                                                   int cardCount) {
+    std::vector<TProcessCommand> commands;
+    const QStringList ranges = SplitCardRange(cardCount, copies.ProcessCount);
+    for (qsizetype index = 0; index < ranges.size(); ++index) {
+        TProcessCommand command;
+        command.Program = program;
+        command.WorkingFolder = copies.OutputFolder;
+        command.Arguments.append(ImageFormatSwitch(copies.ImageFormat));
+        if (!copies.DpiText.isEmpty()) command.Arguments.append(QStringLiteral("/DPI=") + copies.DpiText);
+        if (copies.Oversample != 1) command.Arguments.append(QStringLiteral("/OVERSAMPLE=") + QString::number(copies.Oversample));
+        command.Arguments += {QStringLiteral("/ID=") + QString::number(index + 1), QStringLiteral("/RANGE=") + ranges[index],
+                              QStringLiteral("/OUTPUT=") + copies.OutputFolder, QStringLiteral("/NOINISAVE"), copies.Script};
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+QString BatchScriptFileName(const QString& script) {
+    const QFileInfo file(script);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".sh"));
+}
+
+QByteArray BatchScriptText(const QString& program, const QString& script) {
+    return ("#!/bin/sh\n" + ShellQuoted(program) + u' ' + ShellQuoted(script) + QStringLiteral(" /CREATEPDF /NOPDFDIAG\n"))
+        .toUtf8();
 }
 
 }  // namespace tavomir

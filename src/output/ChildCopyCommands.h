@@ -1,9 +1,14 @@
 // The command lines of child copies of the program: the card ranges of a THREADS build, the
-// argument vector of each of its children, and the one a TAVOMIR line gives for a card.
+// argument vector of each of its children, the one a TAVOMIR line gives for a card, and the
+// copies of the multi-process image save.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
+
+#include "platform/ProcessRunner.h"
 
 namespace tavomir {
 
@@ -47,5 +52,29 @@ struct TTavomirCommand {
 // runs the deck's own script. A source beginning with "*" is not waited for. Relative names
 // (source and output path) mean the deck's work folder.
 TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card);
+
+// The multi-process image save: each copy builds its range of the script as saved and writes
+// its cards' image files into the output folder under batch mode's names.
+struct TImageSaveCopies {
+    QString Script;
+    QString OutputFolder;
+    int ImageFormat = 0;  // the save dialog's choice: BMP, JPG, PNG, GIF, TIF, TIF (CMYK), PDF, PDF/A
+    QString DpiText;      // empty: the script's own
+    int Oversample = 1;
+    int ProcessCount = 1;
+};
+
+// The batch switch of the save dialog's image format; "/CREATEBMP" for one it does not have.
+QString ImageFormatSwitch(int imageFormat);
+
+// One command per copy, run in the output folder: the format switch, "/DPI=" when a DPI is given,
+// "/OVERSAMPLE=" when it is not 1, "/ID=", "/RANGE=", "/OUTPUT=", "/NOINISAVE" and the script.
+std::vector<TProcessCommand> ImageSaveCopyCommands(const QString& program, const TImageSaveCopies& copies,
+                                                   int cardCount);
+
+// "Create batch": a shell script beside the script, of its name with ".sh", that builds it and
+// writes its PDF in batch mode; every value in single quotes, so that sh reads no name as code.
+QString BatchScriptFileName(const QString& script);
+QByteArray BatchScriptText(const QString& program, const QString& script);
 
 }  // namespace tavomir

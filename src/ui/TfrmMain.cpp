@@ -113,6 +113,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateMenus();
     ApplySettings();
     CreateLeftButtons();
+    CreateAutoBuild();
     CreateCustomButtons();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) LoadPrivateFonts();
@@ -483,6 +484,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         const int index = DeckIndexOfEditor(editor);
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
+    WatchEditsForAutoBuild(editor);
 }
 
 void TfrmMain::actTabAddExecute() {

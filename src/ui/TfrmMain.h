@@ -39,6 +39,7 @@ class QToolButton;
 namespace tavomir {
 
 class TfrmTable;
+class TAutoBuildTimer;
 
 class TDMBase;
 class TDeck;
@@ -122,6 +123,30 @@ public:
     void SaveLastWork();
     // Runs once, a second after the window was created (the command line of batch mode).
     void SetStartupHandler(std::function<void()> handler) { FStartupHandler = std::move(handler); }
+
+    // TfrmMain_AutoBuild.cpp: the quick roads to a built card, the switches the build reads, and
+    // the child copies of the image save and of a batch file.
+    void actBuildCardExecute();
+    void actBuildPreVisualExecute();
+    void actAutoBuildExecute();
+    void actPartialExecute();
+    void actHighlight_allExecute();
+    void actHighlight_currentExecute();
+    void btnValidateMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void btnBuildMouseUp(Qt::MouseButton button);
+    void RefreshAfterDirectEdit();
+    bool IsAutoBuild() const;
+    void SetAutoBuild(bool on);
+    void SetPartialBuild(bool on);
+    void SetHighlightAll(bool on);
+    bool IsAutoBuildWaiting() const;
+    bool IsPrintAfterBuild() const { return FPrintAfterBuild; }
+    void SetPrintAfterBuild(bool print) { FPrintAfterBuild = print; }
+    void SetRunBuildCount(int count) { FRunBuildCount = count; }
+    void SetTotalBuildCount(int count) { FSettings.RunGlobal = count; }
+    void SetSectionCycle(int cycle) { FSectionCycle = cycle; }
+    void actSaveImgMTExecute();
+    void actBatchCreateExecute();
 
     // IRunModeFlags
     bool IsQuiet() const override { return FQuiet; }
@@ -241,6 +266,13 @@ private:
     int DeckIndexOfEditor(const QObject* editor) const;
     void pcEditChange();
     void timStartTimer();
+    // TfrmMain_AutoBuild.cpp
+    void CreateAutoBuild();
+    void WatchEditsForAutoBuild(TScriptEditor* editor);
+    void timAutoBuildTimer();
+    // Validate as the user runs it; true when the validation built the deck already.
+    bool ValidateCurrentDeck();
+    bool IsBuildEnabled() const;
     // TfrmMain_Link.cpp: the watch of linked files.
     void CreateLinkWatch();
     void timLinkAutoTimer();
@@ -302,6 +334,7 @@ private:
     QMenu* popMRU = nullptr;
     QTimer* timStart = nullptr;
     QTimer* timLinkAuto = nullptr;
+    TAutoBuildTimer* timAutoBuild = nullptr;
     std::map<QString, QAction*> FActions;
     // The buttons of the left bar with their row and slot.
     struct TLeftButton {

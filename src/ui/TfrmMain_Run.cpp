@@ -25,9 +25,13 @@
 
 namespace tavomir {
 
-void TfrmMain::actValidateExecute() {
+void TfrmMain::actValidateExecute() { ValidateCurrentDeck(); }
+
+bool TfrmMain::ValidateCurrentDeck() {
     TDeck* deck = CurrentDeck();
-    if (FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter) actBuildExecute();
+    if (!FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter) return false;
+    actBuildExecute();
+    return true;
 }
 
 void TfrmMain::actBuildExecute() {

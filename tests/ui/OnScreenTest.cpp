@@ -21,21 +21,6 @@
 namespace tavomir {
 namespace {
 
-// A status label of the window's own kind, look and size that shows the text, drawn offscreen.
-QImage StatusLabelShowing(const QLabel& shown, const QString& text) {
-    TStatusLabel label;
-    label.setPalette(shown.palette());
-    label.setFont(shown.font());
-    label.setAlignment(shown.alignment());
-    label.setMargin(shown.margin());
-    label.setIndent(shown.indent());
-    label.setFrameStyle(shown.frameStyle());
-    label.setAutoFillBackground(shown.autoFillBackground());
-    label.setText(text);
-    label.resize(shown.size());
-    return Rgb(label.grab().toImage());
-}
-
 using OnScreenTest = MainWindowTest;
 
 TEST_F(OnScreenTest, TheWindowShowsTheScriptAndTheValidStatus) {
@@ -66,8 +51,8 @@ TEST_F(OnScreenTest, TheWindowShowsTheScriptAndTheValidStatus) {
     const auto* status = window.findChild<QLabel*>(QStringLiteral("labLog"));
     ASSERT_NE(status, nullptr);
     const QImage statusOnScreen = onScreen(status);
-    EXPECT_LE(DifferingPixels(statusOnScreen, StatusLabelShowing(*status, QStringLiteral("Deck valid"))), 4);
-    EXPECT_GT(DifferingPixels(statusOnScreen, StatusLabelShowing(*status, QString())), 20);
+    EXPECT_LE(DifferingPixels(statusOnScreen, LabelShowing<TStatusLabel>(*status, QStringLiteral("Deck valid"))), 4);
+    EXPECT_GT(DifferingPixels(statusOnScreen, LabelShowing<TStatusLabel>(*status, QString())), 20);
 
     // The editor shows the script from its first line: the screen holds what the editor draws, and
     // the first line's band holds its directive name in the keyword colour (red unless set

@@ -1,0 +1,290 @@
+// TfrmMain: the quick roads to a built card (Build card, Build pre visual, the automatic build,
+// the mouse buttons of Validate and Build, the current-line highlight), the switches the build
+// reads, the multi-process image save and the batch file that builds a script.
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/TScriptLine.h"
+#include "deck/store/TDMData.h"
+#include "engine/TEngine.h"
+#include "output/ChildCopyCommands.h"
+#include "platform/FileResult.h"
+#include "platform/ProcessRunner.h"
+#include "ui/TAutoBuildTimer.h"
+#include "ui/TScriptEditor.h"
+#include "ui/TfrmSaveImgMT.h"
+#include "vocabulary/TextHelpers.h"
+
+namespace tavomir {
+
+namespace {
+
+// A right click with Shift validates until the deck is valid, but not for ever.
+constexpr int MaxValidateAttempts = 10001;
+// Spreads the start-up of the image save's copies.
+constexpr int CopyStartPauseMs = 500;
+
+// Hands the buttons' mouse-up events to the window; the left button keeps its plain click.
+class TMouseUpFilter : public QObject {
+public:
+    using THandler = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers)>;
+    TMouseUpFilter(QObject* parent, THandler handler) : QObject(parent), FHandler(std::move(handler)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) FHandler(mouse->button(), mouse->modifiers());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    THandler FHandler;
+};
+
+}  // namespace
+
+void TfrmMain::CreateAutoBuild() {
+    const auto bind = [this](const QString& name, const QString& caption, const QString& hint, auto slot,
+                             const QKeySequence& keys = {}) {
+        QAction* action = MakeAction(name, caption, keys);
+        action->setToolTip(hint.isEmpty() ? caption : hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    bind(QStringLiteral("actBuildCard"), QStringLiteral("Build card"), {}, &TfrmMain::actBuildCardExecute,
+         QKeySequence(Qt::CTRL | Qt::Key_B));
+    bind(QStringLiteral("actBuildPreVisual"), QStringLiteral("Build pre visual"), {}, &TfrmMain::actBuildPreVisualExecute);
+    bind(QStringLiteral("actAutoBuild"), QStringLiteral("Auto build"),
+         QStringLiteral("See in real time the changes in the source script"), &TfrmMain::actAutoBuildExecute,
+         QKeySequence(Qt::Key_F5));
+    bind(QStringLiteral("actPartial"), QStringLiteral("Partial"),
+         QStringLiteral("Render the card until the position of the caret in the editor"), &TfrmMain::actPartialExecute,
+         QKeySequence(Qt::Key_F10));
+    bind(QStringLiteral("actHighlight_all"), QStringLiteral("Highlight"),
+         QStringLiteral("Highlight the lines and the corresponding elements in the card"),
+         &TfrmMain::actHighlight_allExecute, QKeySequence(Qt::CTRL | Qt::Key_F7));
+    QAction* highlightCurrent = bind(
+        QStringLiteral("actHighlight_current"), QStringLiteral("Highlight"),
+        QStringLiteral("Highlight the current line in the editor and the corresponding element in the card"),
+        &TfrmMain::actHighlight_currentExecute, QKeySequence(Qt::Key_F7));
+    bind(QStringLiteral("actBatchCreate"), QStringLiteral("Create batch"), {}, &TfrmMain::actBatchCreateExecute);
+    QAction* saveImagesMT = FActions.at(QStringLiteral("actSaveImgMT"));
+    saveImagesMT->setToolTip(QStringLiteral("Save images - multi threaded"));
+    saveImagesMT->setEnabled(true);
+    connect(saveImagesMT, &QAction::triggered, this, &TfrmMain::actSaveImgMTExecute);
+    // The tab pop-up menu.
+    pcEdit->tabBar()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pcEdit->tabBar()->addAction(FActions.at(QStringLiteral("actBatchCreate")));
+
+    // The check boxes carry their actions' hints; a click on Highlight rebuilds as its action does.
+    chkAutoBuild->setToolTip(FActions.at(QStringLiteral("actAutoBuild"))->toolTip());
+    chkPartial->setToolTip(FActions.at(QStringLiteral("actPartial"))->toolTip());
+    chkHighlight_all->setToolTip(FActions.at(QStringLiteral("actHighlight_all"))->toolTip());
+    connect(chkHighlight_all, &QCheckBox::clicked, this, [this] {
+        if (chkAutoBuild->isChecked()) actBuildCardExecute();
+    });
+    auto* btnHighlight_current = new QToolButton(pnRightClientBottom);
+    btnHighlight_current->setObjectName(QStringLiteral("btnHighlight_current"));
+    btnHighlight_current->setDefaultAction(highlightCurrent);
+    if (auto* grid = qobject_cast<QGridLayout*>(pnRightClientBottom->layout())) grid->addWidget(btnHighlight_current, 1, 3);
+
+    timAutoBuild = new TAutoBuildTimer([this] { timAutoBuildTimer(); }, this);
+    if (auto* validate = pnLeft->findChild<QPushButton*>(QStringLiteral("btnValidate")))
+        validate->installEventFilter(new TMouseUpFilter(validate, [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+            btnValidateMouseUp(button, keys);
+        }));
+    if (auto* build = pnLeft->findChild<QPushButton*>(QStringLiteral("btnBuild")))
+        build->installEventFilter(new TMouseUpFilter(
+            build, [this](Qt::MouseButton button, Qt::KeyboardModifiers) { btnBuildMouseUp(button); }));
+}
+
+// Reading a script into the editor is no edit.
+void TfrmMain::WatchEditsForAutoBuild(TScriptEditor* editor) {
+    connect(editor, &QsciScintilla::textChanged, this, [this] {
+        if (!FLoadingScript && timAutoBuild != nullptr) timAutoBuild->Edited(chkAutoBuild->isChecked(), FQuiet);
+    });
+}
+
+void TfrmMain::timAutoBuildTimer() {
+    actBuildCardExecute();
+    FocusCurrentEditor();
+}
+
+bool TfrmMain::IsAutoBuildWaiting() const { return timAutoBuild->IsWaiting(); }
+
+bool TfrmMain::IsBuildEnabled() const { return FActions.at(QStringLiteral("actBuild"))->isEnabled(); }
+
+// The card the preview shows, validated quietly and built alone into the open card table; the
+// range boxes keep its number.
+void TfrmMain::actBuildCardExecute() {
+    FQuiet = true;
+    FSingleCard = true;
+    const int card = std::max(CurrentDeck()->CardStore().GetCurrentCardNum(), 1);
+    const bool noShowScript = FModule->NoShowScript();
+    FEngine->SetShowProgress(false);
+    FModule->SetNoShowScript(true);
+    // Every way out, a failed validation or a build that threw, leaves the window as it was.
+    const auto restore = qScopeGuard([this, noShowScript] {
+        FModule->SetNoShowScript(noShowScript);
+        FEngine->SetShowProgress(true);
+        RebindPreview();
+        FSingleCard = false;
+        FQuiet = false;
+    });
+    actValidateExecute();
+    if (!IsBuildEnabled()) return;
+    SetRangeStart(QString::number(card));
+    SetRangeEnd(QString::number(card));
+    actBuildExecute();
+}
+
+// The visual editor draws on the card itself: the build keeps no card images for it.
+void TfrmMain::actBuildPreVisualExecute() {
+    TDeck& deck = *CurrentDeck();
+    const bool showProgress = FEngine->ShowProgress();
+    const bool noShowScript = FModule->NoShowScript();
+    const bool storeCards = deck.Flow().StoreCards;
+    FEngine->SetShowProgress(false);
+    FModule->SetNoShowScript(true);
+    deck.Flow().StoreCards = false;
+    const auto restore = qScopeGuard([this, &deck, showProgress, noShowScript, storeCards] {
+        deck.Flow().StoreCards = storeCards;
+        FModule->SetNoShowScript(noShowScript);
+        FEngine->SetShowProgress(showProgress);
+        RebindPreview();
+    });
+    actBuildExecute();
+}
+
+void TfrmMain::actAutoBuildExecute() { chkAutoBuild->toggle(); }
+
+void TfrmMain::actPartialExecute() { chkPartial->toggle(); }
+
+void TfrmMain::actHighlight_allExecute() {
+    chkHighlight_all->toggle();
+    if (chkAutoBuild->isChecked()) actBuildCardExecute();
+}
+
+// The caret's line names the expanded line whose elements the build tints; the same line again
+// switches the tint off, and a line that gave no expanded line (a comment) clears it.
+void TfrmMain::actHighlight_currentExecute() {
+    if (!IsBuildEnabled()) actValidateExecute();
+    if (!IsBuildEnabled()) return;
+    TDeck& deck = *CurrentDeck();
+    const TScriptLines& lines = deck.ScriptLines();
+    const qsizetype found = ScriptLineOrigins(lines).indexOf(QString::number(CaretLineNumber()));
+    QString key;
+    if (found >= 0) key = UpperNoSpaces(lines[found].Text);
+    deck.Resources().SetHighlightLine(key == deck.Resources().HighlightLine() ? QString() : key);
+    RepaintEditor();
+    actBuildCardExecute();
+}
+
+void TfrmMain::btnValidateMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+    if (button != Qt::RightButton && button != Qt::MiddleButton) return;
+    bool builtByValidation = ValidateCurrentDeck();
+    const bool repeat = button == Qt::RightButton && shift.testFlag(Qt::ShiftModifier);
+    for (int attempt = 1; repeat && !IsBuildEnabled() && attempt < MaxValidateAttempts; ++attempt)
+        builtByValidation = ValidateCurrentDeck();
+    if (!IsBuildEnabled() || builtByValidation) return;
+    if (button == Qt::MiddleButton) FPrintAfterBuild = true;
+    actBuildExecute();
+}
+
+// The middle button steps to the next script line first: with Partial on, the card is drawn up
+// to that line.
+void TfrmMain::btnBuildMouseUp(Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        FPrintAfterBuild = true;
+        actBuildExecute();
+        return;
+    }
+    if (button != Qt::MiddleButton) return;
+    TScriptEditor* editor = CurrentEditor();
+    int line = 0;
+    int index = 0;
+    editor->getCursorPosition(&line, &index);
+    const int lastLine = std::max(editor->lines() - 1, 0);
+    while (line < lastLine) {
+        ++line;
+        const QString text = editor->text(line).trimmed();
+        if (!text.isEmpty() && !FModule->IsCommentLine(text)) break;
+    }
+    editor->setCursorPosition(line, index);
+    actBuildExecute();
+}
+
+// After the user changed a linked record's field: the card shows the change at once, with no log
+// of the validation and build that make it.
+void TfrmMain::RefreshAfterDirectEdit() {
+    if (!chkAutoBuild->isChecked() || FQuiet) return;
+    FLog->SetEnabled(false);
+    const auto restore = qScopeGuard([this] { FLog->SetEnabled(true); });
+    actValidateExecute();
+    if (IsBuildEnabled()) actBuildCardExecute();
+}
+
+bool TfrmMain::IsAutoBuild() const { return chkAutoBuild->isChecked(); }
+void TfrmMain::SetAutoBuild(bool on) { chkAutoBuild->setChecked(on); }
+void TfrmMain::SetPartialBuild(bool on) { chkPartial->setChecked(on); }
+void TfrmMain::SetHighlightAll(bool on) { chkHighlight_all->setChecked(on); }
+
+// Each copy validates and builds its range of the script as saved and writes its own files; the
+// window keeps no hold on them and may be closed before they end.
+void TfrmMain::actSaveImgMTExecute() {
+    TDeck& deck = *CurrentDeck();
+    if (deck.CardStore().IsEmpty()) {
+        ShowMessage(QStringLiteral("No cards were created with this script."));
+        return;
+    }
+    TImageSaveCopies copies;
+    {
+        TfrmSaveImgMT dialog(this);
+        dialog.exec();
+        copies.OutputFolder = dialog.OutputFolder();
+        copies.ImageFormat = dialog.ImageFormat();
+        copies.DpiText = dialog.DpiText();
+        copies.Oversample = dialog.Oversample();
+        copies.ProcessCount = dialog.ProcessCount();
+    }
+    if (copies.OutputFolder.isEmpty()) return;
+    copies.Script = deck.Document().FileName;
+    const std::vector<TProcessCommand> commands =
+        ImageSaveCopyCommands(FModule->ChildProgram(), copies, deck.Cards().CardCount);
+    for (std::size_t copy = 0; copy < commands.size(); ++copy) {
+        QThread::msleep(CopyStartPauseMs);
+        if (!StartDetached(commands[copy]))
+            FLog->AddMessage(QStringLiteral("Save images - multi threaded: copy %1 was not started").arg(copy + 1));
+    }
+}
+
+void TfrmMain::actBatchCreateExecute() {
+    const QString script = CurrentDeck()->Document().FileName;
+    if (script.isEmpty()) return;
+    const QString batch = BatchScriptFileName(script);
+    if (const TFileResult written = WriteFileReplacing(batch, BatchScriptText(FModule->ChildProgram(), script));
+        !written) {
+        ShowMessage(written.Reason());
+        return;
+    }
+    ShowMessage(QStringLiteral("Batch created: ") + batch);
+}
+
+}  // namespace tavomir
