@@ -148,7 +148,7 @@ TDoubleClickResult TTableModel::DrawFromDeck(TTableObject& deck, bool shiftAtPre
         const bool eliminated = deck.Cards.isEmpty() && deck.DeleteWhenEmpty;
         if (eliminated) DeleteObject(deck);
         if (!rules.isEmpty() && RunCounterRules(rules, QStringLiteral("DBCLDCK->CN"))) RefreshTokens();
-        if (eliminated) return {QString(), true};
+        if (eliminated) return {QStringLiteral("Deck deleted"), true};
     }
     return {DescribeObject(deck), false};
 }
