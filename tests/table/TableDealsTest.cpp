@@ -162,6 +162,22 @@ TEST_F(TableDealsTest, DrawnCardsTakeDistinctStartingFrames) {
             << frame;
 }
 
+// K makes a record per card, each with all the starting frames: three cards on the one frame;
+// without K the frames run out after the first card and the others are centred on (0, 0).
+TEST_F(TableDealsTest, KeepingFramesLetsCardsShareAStartingFrame) {
+    for (const bool keep : {true, false}) {
+        BuildAndReset({"DECK=1-6,A,#0000FF,90,N", keep ? "DRAW=A,,3,K,0,0,A1" : "DRAW=A,,3,D,0,0,A1"});
+        StoreFrames(QStringLiteral("A"), 1);
+        Model.ResetTable(Engine.TableRecords());
+        const std::vector<TTableObject*> cards = Cards();
+        ASSERT_EQ(cards.size(), 3U);
+        for (std::size_t index = 0; index < cards.size(); ++index)
+            EXPECT_TRUE(TTableModel::SamePlace(TTableModel::CenterOf(*cards[index]),
+                                               keep || index == 0 ? FrameCentre(1) : QPointF(0, 0)))
+                << keep << index;
+    }
+}
+
 TEST_F(TableDealsTest, DisplayDeckLaysEveryCardOutInRows) {
     BuildAndReset({"DECK=1-6,A,#0000FF,300,N"});
     EXPECT_EQ(Model.DisplayDeck(nullptr), QStringLiteral("You must select a deck"));
