@@ -7,6 +7,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "deck/TDeck.h"
 
@@ -92,6 +93,16 @@ TEST_F(TablePlayTest, ADoubleClickOnTheDeckDealsACard) {
     EXPECT_EQ(table.StatusText(), QStringLiteral("Main - This deck has 9 cards"));
     ASSERT_EQ(Cards(table).size(), 1U);
     EXPECT_EQ(Cards(table)[0]->CardNumber, 1);
+    // Ins does the same; a double click with Ctrl only tells what the object is.
+    QStringList told;
+    table.SetTeller([&told](const QString& text) { told.append(text); });
+    table.Action(QStringLiteral("actDblClick"))->trigger();
+    EXPECT_EQ(Cards(table).size(), 2U);
+    QMouseEvent withCtrl(QEvent::MouseButtonDblClick, QPointF(Centre(deck)), Viewport(table)->mapToGlobal(QPointF(Centre(deck))),
+                         Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(Viewport(table), &withCtrl);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Main - This deck has 8 cards")});
+    EXPECT_EQ(Cards(table).size(), 2U);
 }
 
 // A right click on a card turns it a quarter, picture and place; the rubber band follows.
@@ -154,6 +165,33 @@ TEST_F(TablePlayTest, CtrlResizesAboutTheCentre) {
     QTest::mouseRelease(Viewport(table), Qt::LeftButton, {}, edge + QPoint(10, 0));
     EXPECT_NEAR(deck.Layer.Location.width(), before.width() + 20, 1);
     EXPECT_NEAR(deck.Layer.Location.center().x(), before.center().x(), 0.5);
+}
+
+// On a selected token the wheel steps its value (down adds one); with Ctrl it moves the layer.
+TEST_F(TablePlayTest, TheWheelStepsATokenAndStacksWithCtrl) {
+    TfrmTable& table = Play();
+    TTokenObjectSpec spec;
+    spec.Place = QRect(600, 600, 60, 40);
+    spec.Formula = QStringLiteral("4");
+    TTableObject& token = *table.Model().AddTokenObject(spec);
+    TTableObject& below = *table.Model().AddTokenObject(spec);
+    table.Model().SendToBack(below);
+    const auto wheel = [&table](int steps, Qt::KeyboardModifiers keys) {
+        QWheelEvent event(QPointF(630, 620), QPointF(630, 620), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(table.View()->viewport(), &event);
+    };
+    QTest::mouseClick(Viewport(table), Qt::LeftButton, {}, QPoint(630, 620));
+    ASSERT_EQ(table.Selected(), &token);
+    wheel(-1, Qt::NoModifier);
+    wheel(-1, Qt::NoModifier);
+    wheel(1, Qt::NoModifier);
+    EXPECT_EQ(token.Value, 5);
+    EXPECT_DOUBLE_EQ(table.Scale(), 1);
+    EXPECT_EQ(table.Model().StackedFromTop().front(), &token);
+    wheel(1, Qt::ControlModifier);
+    EXPECT_EQ(table.Model().StackedFromTop().front(), table.Model().Objects()[0].get());
+    EXPECT_EQ(table.Model().StackedFromTop()[1], &token);
 }
 
 TEST_F(TablePlayTest, DeleteAsksFirst) {
