@@ -133,14 +133,16 @@ private:
     TTableModel FModel;
     std::function<bool(const QString&)> FAsk;
     std::function<void(const QString&)> FTell;
-    // The press that started a drag: the buttons, Shift, the rubber band's place and the mouse.
+    // The press that started a drag: its button, the rubber band's place and the mouse.
     bool FLeftDown = false;
     bool FRightDown = false;
-    bool FShiftDown = false;
     QPointF FStart;
     QRectF FPressPlace;
     QPointF FPressPoint;
     int FHeldEdges = 0;
+    // Deals by double click, Ins and the card list are face down after a press with Shift; unlike
+    // the flags of a drag it outlasts the release.
+    bool FShiftAtLastPress = false;
     QGraphicsRectItem* FRubberBand = nullptr;
     std::vector<QGraphicsItem*> FObjectItems;
     std::array<QGraphicsPixmapItem*, 4> FCorners{};

@@ -71,9 +71,13 @@ bool TfrmTable::ViewportEvent(QEvent* event) {
     case QEvent::MouseButtonPress: imWorkMouseDown(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseMove: imWorkMouseMove(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseButtonRelease: imWorkMouseUp(static_cast<QMouseEvent*>(event)); return true;
-    case QEvent::MouseButtonDblClick:
-        imWorkDblClick(static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ControlModifier));
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double click is a press too.
+        const Qt::KeyboardModifiers keys = static_cast<QMouseEvent*>(event)->modifiers();
+        FShiftAtLastPress = keys.testFlag(Qt::ShiftModifier);
+        imWorkDblClick(keys.testFlag(Qt::ControlModifier));
         return true;
+    }
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (!WheelOnSelection(wheel->angleDelta().y() < 0, wheel->modifiers()))
@@ -87,19 +91,19 @@ bool TfrmTable::ViewportEvent(QEvent* event) {
 void TfrmTable::imWorkMouseDown(QMouseEvent* event) {
     const QPointF point = imWork->mapToScene(event->position().toPoint());
     ReadOptions();
+    FShiftAtLastPress = event->modifiers().testFlag(Qt::ShiftModifier);
     FHeldEdges = Selected() != nullptr && event->button() == Qt::LeftButton ? HandleEdgesAt(point) : 0;
     if (FHeldEdges == 0) {
         TTableObject* object = FModel.ObjectAt(point);
         if (object == nullptr) {
             ClearSelection();
-            FLeftDown = FRightDown = FShiftDown = false;
+            FLeftDown = FRightDown = false;
             return;
         }
         SelectLayer(object);
     }
     FRightDown = event->button() == Qt::RightButton;
     FLeftDown = event->button() == Qt::LeftButton;
-    FShiftDown = event->modifiers().testFlag(Qt::ShiftModifier);
     FPressPlace = Selected()->Layer.Location;
     FStart = FPressPlace.topLeft();
     FPressPoint = point;
@@ -146,7 +150,7 @@ void TfrmTable::imWorkMouseUp(QMouseEvent* event) {
     } else if (FRightDown) {
         FModel.TurnSelection();
     }
-    FLeftDown = FRightDown = FShiftDown = false;
+    FLeftDown = FRightDown = false;
     FHeldEdges = 0;
     ShowPlay();
 }
@@ -159,7 +163,7 @@ void TfrmTable::imWorkDblClick(bool ctrl) {
         return;
     }
     ReadOptions();
-    const TDoubleClickResult result = FModel.DoubleClick(*selected, FShiftDown);
+    const TDoubleClickResult result = FModel.DoubleClick(*selected, FShiftAtLastPress);
     if (result.Deleted) ClearSelection();
     SetStatus(result.Status);
     ShowPlay();
@@ -271,7 +275,7 @@ void TfrmTable::actSelectCardExecute() {
     dialog.exec();
     if (!dialog.SelectedCard().isEmpty()) {
         ClearSelection();
-        FModel.DealChosenCard(*deck, dialog.SelectedCard(), FShiftDown);
+        FModel.DealChosenCard(*deck, dialog.SelectedCard(), FShiftAtLastPress);
     }
     SetStatus(QString());
     ShowPlay();

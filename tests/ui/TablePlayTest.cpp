@@ -103,6 +103,13 @@ TEST_F(TablePlayTest, ADoubleClickOnTheDeckDealsACard) {
     QApplication::sendEvent(Viewport(table), &withCtrl);
     EXPECT_EQ(told, QStringList{QStringLiteral("Main - This deck has 8 cards")});
     EXPECT_EQ(Cards(table).size(), 2U);
+    EXPECT_TRUE(Cards(table)[1]->FaceUp);
+    // With Shift at the press the card is dealt face down.
+    QMouseEvent withShift(QEvent::MouseButtonDblClick, QPointF(Centre(deck)), Viewport(table)->mapToGlobal(QPointF(Centre(deck))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(Viewport(table), &withShift);
+    ASSERT_EQ(Cards(table).size(), 3U);
+    EXPECT_FALSE(Cards(table)[2]->FaceUp);
 }
 
 // A right click on a card turns it a quarter, picture and place; the rubber band follows.
