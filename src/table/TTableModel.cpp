@@ -160,6 +160,12 @@ TTableObject* TTableModel::AddCardObject(const TCardObjectSpec& spec) {
     card->SetKind(TTableObjectKind::Card);
     if (!card->FaceUp) ShowBack(*card, spec.Color);
     TTableObject& added = Append(std::move(card));
+    if (!spec.PlaceFrames.isEmpty()) PlaceInFrames(added, spec.PlaceFrames, spec.PlaceAtRandom);
+    if (!added.Frames.isEmpty()) {
+        int x = added.GetLeft(), y = added.GetTop();
+        SnapToFrames(added, x, added.GetHeight(), added.GetWidth(), y);
+        added.Layer.Location.moveTopLeft(QPointF(x, y));
+    }
     ApplyTokenLayering();
     return &added;
 }
@@ -263,6 +269,7 @@ std::vector<TTableObject*> TTableModel::StackedFromTop() const {
 }
 
 void TTableModel::ClearTable() {
+    ClearSelection();
     FObjects.clear();
     FTopStacking = 0;
     FBottomStacking = 0;

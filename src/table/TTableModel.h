@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,13 +23,37 @@ namespace tavomir {
 
 class TDeck;
 
-// The table window's check boxes that change how objects are laid out.
+// The side of a deck on which cards drawn from it are laid: the items of the "Position" group.
+enum class TDealSide { Right = 0, Bottom = 1, Left = 2, Up = 3 };
+
+// The table window's controls that change how objects are laid out, dealt and selected.
 struct TTableOptions {
     bool AlignToGrid = false;
     bool RotateRandom = false;
     bool ShowCanvas = false;
     bool Proportional = false;
+    bool BringToFront = true;
+    bool MoveStacks = false;
+    bool ShowTags = false;
+    // The cards a double click on a deck draws.
+    int DrawCount = 1;
+    TDealSide Side = TDealSide::Right;
+    // "Rotate": the side turns on after every card laid beside a deck.
+    bool RotateSide = false;
+    // "Position+-" and its track bar: cards beside a deck are laid a random few pixels off.
+    bool PositionRandom = false;
+    int PositionSpread = 0;
 };
+
+// What a double click (or Ins) on an object did.
+struct TDoubleClickResult {
+    QString Status;
+    // The object is gone: a deck that emptied and eliminates itself.
+    bool Deleted = false;
+};
+
+// The status texts of a deletion.
+QString DeletedStatus(const TTableObject& object);
 
 // The view control the table is shown in: its size and the scroll bars' measures.
 struct TTableView {
@@ -73,6 +99,9 @@ struct TCardObjectSpec {
     QString Rules;
     QString Frames;
     QString StartFrames;
+    // The frames the card is laid on, the least occupied of them; a random one of those when asked.
+    QString PlaceFrames;
+    bool PlaceAtRandom = false;
 };
 
 struct TTokenObjectSpec {
@@ -163,8 +192,9 @@ public:
     QImage CanvasPicture() const;
 
     void ClearTable();
-    // Every object anew from the records.
-    void ResetTable(const TTableRecords& records);
+    // Every object anew from the records, the DRAW records carried out last; the status text: why
+    // a DRAW record was not carried out, else empty.
+    QString ResetTable(const TTableRecords& records);
     // The status text: empty, or why nothing was reset.
     QString ResetDeck(TTableObject* selected);
     void ResetAllDecks();
@@ -172,6 +202,79 @@ public:
 
     // The card store's picture of the card; null when the store lacks it.
     QImage CardImage(int cardNumber) const;
+
+    // Selection and moves (TTableModel_Moves.cpp).
+    TTableObject* Selected() const { return FSelected; }
+    // The object becomes the selected one, brought to the front as the options say, and with
+    // "Move stacks" a card takes the cards lying on it along.
+    void SelectObject(TTableObject* object);
+    void ClearSelection();
+    // The indexes, in the object list, of the cards that move with the selected card.
+    const std::vector<int>& StackMembers() const { return FStackMembers; }
+    // The top-most object whose rectangle holds the point (edges included); none on the bare table.
+    TTableObject* ObjectAt(QPointF point) const;
+    // The last object, in list order, whose rectangle holds the point: what "Auto select" picks.
+    TTableObject* LastObjectAt(QPointF point) const;
+    // The selected object goes to the new rectangle; with "Move stacks" (and no Shift) the cards
+    // on it move by the same offset.
+    void MoveSelection(const QRectF& place, bool shift);
+    // The rectangle dragged with Ctrl stays about the old centre, each half at least 2 pixels.
+    static QRectF ResizedAboutCenter(const QRectF& old, const QRectF& dragged);
+    // Each object snaps to the grid of its own size.
+    static QPointF SnappedToGrid(QPointF topLeft, QSizeF size);
+    // After a drag: the selected object goes to the frame its rules choose, or back to where the
+    // drag started when they refuse it.
+    void DropSelection(QPointF start);
+    // The right button: the next turn of the selected object.
+    void TurnSelection();
+    // Ctrl and the wheel: the selected object one layer up or down.
+    void RaiseSelection();
+    void LowerSelection();
+    // The status text; the object goes without a question (the window asks first).
+    QString DeleteSelected();
+    void DeleteObject(TTableObject& object);
+
+    static bool SamePlace(QPointF first, QPointF second);
+    static QPointF CenterOf(const TTableObject& object);
+    int CountAt(const TTableObject& moving, QPointF point) const;
+    // The centre the object is to go to for a drop at the point; NoFrameCenter for no frame or a
+    // refused move. The rules may move or delete the objects already there.
+    QPointF ApplyMoveRules(TTableObject& moving, QPointF point);
+    // The rectangle moved onto the frame chosen for its centre.
+    void SnapToFrames(TTableObject& moving, int& x, int height, int width, int& y);
+    // The object centred on the least occupied frame of the expression.
+    void PlaceInFrames(TTableObject& object, const QString& expression, bool atRandom);
+
+    // Dealing, drawing and tokens (TTableModel_Deals.cpp).
+    TDoubleClickResult DoubleClick(TTableObject& object, bool shiftAtPress);
+    // Carries out the DBCLDCK->CN or DBCLCRD->CN rules; whether one ran.
+    bool RunCounterRules(const QString& rules, const QString& prefix);
+    // The status text: the last DRAW record that found no deck, else empty.
+    QString ExecuteDraws(const std::vector<TDrawInfo>& draws);
+    // The status text.
+    QString DisplayDeck(TTableObject* deck);
+    // The top-left of a card of the size centred on frame index (counted round) of the expression;
+    // the position given when the expression has no frame that can be read.
+    QPoint FramePosition(const QString& expression, QPoint position, int index, QSize size) const;
+    // The status text when the deck cannot offer a card, else empty.
+    static QString CardChoiceRefusal(const TTableObject* deck);
+    // The entries of the deck that the card list offers: whole numbers the store holds.
+    std::vector<int> OfferedCards(const TTableObject& deck) const;
+    // The chosen card (8 digits) dealt beside the deck.
+    void DealChosenCard(TTableObject& deck, const QString& cardText, bool shiftAtPress);
+    // The status text.
+    QString GatherDiscardDeck(QPointF point, bool bottomFirst, bool shuffled);
+    void RemoveCardFromDeck(int deckId, int cardNumber);
+    // The status text.
+    QString DuplicateToken();
+    // The wheel on the selected token: +1 down, -1 up; false when the token does not take it.
+    bool WheelToken(int increment);
+    // The lines of the tag sums for the quarters top-left, top-right, bottom-right, bottom-left of
+    // a view of the size.
+    std::array<QStringList, 4> TagSums(QSize view) const;
+    // The jitter of "Position+-": a new random offset on every call.
+    int PositionJitter();
+    void AddTokenFrameExpression(const QString& expression);
 
 private:
     TTableObject& Append(std::unique_ptr<TTableObject> object);
@@ -188,6 +291,37 @@ private:
     QPoint AlignedToGrid(QPoint position, QSize size) const;
     // Aligned when "Align to grid" is on.
     QPoint AlignedOrNot(QPoint position, QSize size) const;
+    // Moves (TTableModel_Moves.cpp).
+    int LayerIndex(const TTableObject& object) const;
+    int IndexOf(const TTableObject* object) const;
+    void FindStackMembers(TTableObject& card);
+    void CenterOn(TTableObject& object, QPointF center);
+    std::vector<TTableObject*> OccupantsOf(const TTableObject& moving, QPointF point) const;
+    bool PushOccupants(TTableObject& moving, const QStringList& candidates, int step, QPointF point, int index,
+                       int& pushes);
+    QPointF JumpToFreeFrame(const TTableObject& moving, const QStringList& candidates, int step, QPointF target,
+                            int index) const;
+    void MoveOccupants(const TTableObject& moving, QPointF target, bool atRandom, const QString& expression);
+    void DeleteOccupants(const TTableObject& moving, QPointF target);
+    bool TagsMatch(const TTableObject& moving, const QStringList& candidates, const QString& specification,
+                   int index) const;
+    QPointF LeastOccupiedFrame(const TTableObject& moving, const QString& expression, bool atRandom);
+    void EraseObjects(const std::function<bool(const TTableObject&)>& doomed);
+    // Deals (TTableModel_Deals.cpp).
+    QRect BesideDeck(const TTableObject& deck, bool centring);
+    TTableObject* DealCard(TTableObject& deck, int entry, const QRect& place, bool faceUp, const QString& placeFrames,
+                           bool placeAtRandom);
+    void TakeEntry(TTableObject& deck, int entry);
+    // Without starting frames (none given), beside the deck or at the record's position.
+    QRect DrawPlace(const TDrawInfo& draw, TTableObject& deck, QStringList* startFrames);
+    void DeckOfDrawnCards(const TDrawInfo& draw, TTableObject& source, const QString& range);
+    struct TGathered;
+    void TakeGatheredSettings(const TTableObject& object, TDeckObjectSpec& spec);
+    TDoubleClickResult DrawFromDeck(TTableObject& deck, bool shiftAtPress);
+    void FlipCard(TTableObject& card);
+    void ShowTokenValue(TTableObject& token);
+    QString ValueText(TTableObject& token) const;
+    void AdvanceSide();
 
     TDeck* FDeck = nullptr;
     TTableView FView;
@@ -197,6 +331,8 @@ private:
     std::map<QString, TBackObject> FBacks;
     QStringList FTokenFrameExpressions;
     QRectF FCanvasArea;
+    TTableObject* FSelected = nullptr;
+    std::vector<int> FStackMembers;
     double FTopStacking = 0;
     double FBottomStacking = 0;
 };

@@ -130,12 +130,13 @@ int TTableModel::DeckWidthFor(int height) const {
     return RoundToInt(static_cast<double>(card.width()) * height / card.height());
 }
 
-void TTableModel::ResetTable(const TTableRecords& records) {
+QString TTableModel::ResetTable(const TTableRecords& records) {
     if (FDeck != nullptr) FDeck->ResetCounters();
     ClearTable();
     int deckNumber = 0;
     LayOutDecks(records.Decks, deckNumber);
     LayOutTokens(records.Tokens, deckNumber);
+    return ExecuteDraws(records.Draws);
 }
 
 void TTableModel::LayOutDecks(const std::vector<TDeckInfo>& decks, int& deckNumber) {
@@ -262,7 +263,7 @@ void TTableModel::LayOutTokenMap(const TTokenInfo& info, const TTokenObjectSpec&
                             RoundToInt(center.y() - spec.Place.height() / 2.0), spec.Place.width(),
                             spec.Place.height());
         AddTokenObject(token);
-        if (!FTokenFrameExpressions.contains(info.Frames)) FTokenFrameExpressions.append(info.Frames);
+        AddTokenFrameExpression(info.Frames);
     }
 }
 
@@ -281,7 +282,8 @@ void TTableModel::ResetAllDecks() {
 
 void TTableModel::ResetDeckObject(TTableObject& deck) {
     const QSize size(deck.GetWidth(), deck.GetHeight());
-    const QPoint position = AlignedOrNot(QPoint(deck.GetLeft(), deck.GetTop()), size);
+    QPoint position = AlignedOrNot(QPoint(deck.GetLeft(), deck.GetTop()), size);
+    if (!deck.Frames.isEmpty()) SnapToFrames(deck, position.rx(), size.height(), size.width(), position.ry());
     TDeckObjectSpec spec;
     spec.DeckId = deck.DeckId;
     spec.Place = QRect(position, size);
@@ -303,9 +305,7 @@ void TTableModel::ResetDeckObject(TTableObject& deck) {
     spec.Descriptions = deck.Descriptions;
     // The deck and every card dealt from it go, wherever they lie; the deck is made anew.
     const int deckId = deck.DeckId;
-    std::erase_if(FObjects, [deckId](const std::unique_ptr<TTableObject>& object) {
-        return object->DeckId == deckId || object->SourceDeck == deckId;
-    });
+    EraseObjects([deckId](const TTableObject& object) { return object.DeckId == deckId || object.SourceDeck == deckId; });
     AddDeckObject(spec);
 }
 

@@ -64,19 +64,30 @@ void TTableModel::RefreshToken(TTableObject& token, int increment, bool creating
     if (FDeck != nullptr) shown = ExpandBraces(shown, FDeck->Run().Counters, &FDeck->Labels(), false, FDeck->Run());
     if (const std::optional<int> number = ParseWholeNumber(shown)) {
         token.Value = increment == 0 ? *number : token.Value + increment;
-        shown = QString::number(token.Value);
-        const int itemCount = token.Sequence.isEmpty() ? 0 : CountSequenceItems(token.Sequence);
-        if (itemCount > 0) {
-            while (token.Value <= 0) token.Value += itemCount;
-            shown = SplitSequence(token.Sequence)[(token.Value - 1) % itemCount];
-            const QString fileName = FDeck != nullptr ? ResolveDeckPath(*FDeck, shown) : shown;
-            if (IsRegularFile(fileName)) {
-                token.LoadImageFile(fileName);
-                shown.clear();
-            }
-        }
+        shown = ValueText(token);
     }
     if (!shown.isEmpty()) DrawTokenText(token, shown);
+    token.ApplyChromaMode();
+}
+
+// The value as a number, or the sequence's item for it: its picture when the item names a file
+// (then no text is left to show), else the item's text.
+QString TTableModel::ValueText(TTableObject& token) const {
+    const int itemCount = token.Sequence.isEmpty() ? 0 : CountSequenceItems(token.Sequence);
+    if (itemCount <= 0) return QString::number(token.Value);
+    while (token.Value <= 0) token.Value += itemCount;
+    const QString item = SplitSequence(token.Sequence)[(token.Value - 1) % itemCount];
+    const QString fileName = FDeck != nullptr ? ResolveDeckPath(*FDeck, item) : item;
+    if (!IsRegularFile(fileName)) return item;
+    token.LoadImageFile(fileName);
+    return {};
+}
+
+// The token shows its value again without reading its formula: the unturned picture of a
+// six-step token come round.
+void TTableModel::ShowTokenValue(TTableObject& token) {
+    token.Fill(token.BackColor);
+    if (const QString shown = ValueText(token); !shown.isEmpty()) DrawTokenText(token, shown);
     token.ApplyChromaMode();
 }
 

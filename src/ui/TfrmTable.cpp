@@ -59,6 +59,7 @@ TfrmTable::TfrmTable(TEngine& engine, QWidget* parent) : QWidget(parent, Qt::Win
     ReadSettings();
     tmrTable = new QTimer(this);
     tmrTable->setInterval(TagInterval);
+    connect(tmrTable, &QTimer::timeout, this, &TfrmTable::tmrTableTimer);
     RestoreFormPlacement(*this, Section, 1000, 800, true);
 }
 
@@ -100,6 +101,13 @@ void TfrmTable::CreateActions() {
     connect(FActions["actResetDeck"], &QAction::triggered, this, &TfrmTable::actResetDeckExecute);
     connect(FActions["actViewAll"], &QAction::triggered, this, &TfrmTable::actViewAllExecute);
     connect(FActions["actSaveImage"], &QAction::triggered, this, &TfrmTable::actSaveImageExecute);
+    connect(FActions["actDisplayDeck"], &QAction::triggered, this, &TfrmTable::actDisplayDeckExecute);
+    connect(FActions["actSelectCard"], &QAction::triggered, this, &TfrmTable::actSelectCardExecute);
+    connect(FActions["actDelete"], &QAction::triggered, this, &TfrmTable::actDeleteExecute);
+    connect(FActions["actDuplicateToken"], &QAction::triggered, this, &TfrmTable::actDuplicateTokenExecute);
+    connect(FActions["actTokenMapSave"], &QAction::triggered, this, &TfrmTable::actTokenMapSaveExecute);
+    connect(FActions["actTokenMapAdd"], &QAction::triggered, this, &TfrmTable::actTokenMapAddExecute);
+    connect(FActions["actDblClick"], &QAction::triggered, this, &TfrmTable::actDblClickExecute);
     connect(FActions["actClose"], &QAction::triggered, this, &QWidget::close);
 }
 
@@ -217,6 +225,7 @@ QWidget* TfrmTable::CreateRightPanel() {
     });
     connect(chkCanvProp, &QCheckBox::clicked, this,
             [this] { DrawCanvasBackground(chkShowCanvas->isChecked(), chkCanvProp->isChecked()); });
+    connect(chkHideHandles, &QCheckBox::clicked, this, &TfrmTable::UpdateRubberBand);
     return panel;
 }
 
@@ -262,10 +271,19 @@ void TfrmTable::ApplyRecordSettings() {
 }
 
 void TfrmTable::ReadOptions() {
-    FModel.Options().AlignToGrid = chkAlignGrid->isChecked();
-    FModel.Options().RotateRandom = chkRotateRnd->isChecked();
-    FModel.Options().ShowCanvas = chkShowCanvas->isChecked();
-    FModel.Options().Proportional = chkCanvProp->isChecked();
+    TTableOptions& options = FModel.Options();
+    options.AlignToGrid = chkAlignGrid->isChecked();
+    options.RotateRandom = chkRotateRnd->isChecked();
+    options.ShowCanvas = chkShowCanvas->isChecked();
+    options.Proportional = chkCanvProp->isChecked();
+    options.BringToFront = chkBringFront->isChecked();
+    options.MoveStacks = chkSticked->isChecked();
+    options.ShowTags = chkShowTags->isChecked();
+    options.DrawCount = speNumDraw->value();
+    options.Side = static_cast<TDealSide>(std::max(0, rgoPosition->checkedId()));
+    options.RotateSide = chkRotate->isChecked();
+    options.PositionRandom = chkPositionRnd->isChecked();
+    options.PositionSpread = trbPositionRnd->value();
     FModel.SetView(TTableView{imWork->width(), imWork->height(), ScrollBarSize, ScrollBarSize});
 }
 
@@ -297,8 +315,8 @@ void TfrmTable::DrawCanvasBackground(bool show, bool proportional) {
 }
 
 void TfrmTable::ShowObjects() {
-    for (QGraphicsItem* item : FScene->items())
-        if (item != FSurface) delete item;
+    for (QGraphicsItem* item : FObjectItems) delete item;
+    FObjectItems.clear();
     for (const std::unique_ptr<TTableObject>& object : FModel.Objects()) {
         const TTableLayer& layer = object->Layer;
         QPixmap pixmap = QPixmap::fromImage(layer.Picture);
@@ -306,6 +324,7 @@ void TfrmTable::ShowObjects() {
             pixmap.setMask(QBitmap::fromImage(
                 layer.Picture.createMaskFromColor(layer.TransparentColor | 0xFF000000, Qt::MaskInColor)));
         auto* item = FScene->addPixmap(pixmap);
+        FObjectItems.push_back(item);
         item->setTransformationMode(Qt::SmoothTransformation);
         item->setPos(layer.Location.topLeft());
         if (!pixmap.isNull() && pixmap.width() > 0 && pixmap.height() > 0)
@@ -316,7 +335,7 @@ void TfrmTable::ShowObjects() {
 }
 
 void TfrmTable::ClearTable() {
-    FSelected = nullptr;
+    ClearSelection();
     FModel.ClearTable();
     ShowObjects();
     SetStatus(QString());
@@ -324,30 +343,31 @@ void TfrmTable::ClearTable() {
 
 void TfrmTable::actResetTableExecute() {
     ReadOptions();
-    FSelected = nullptr;
+    ClearSelection();
     SetStatus(QString());
-    FModel.ResetTable(FEngine.TableRecords());
-    ShowObjects();
+    const QString status = FModel.ResetTable(FEngine.TableRecords());
+    if (!status.isEmpty()) SetStatus(status);
+    ShowPlay();
 }
 
 void TfrmTable::actResetDeckExecute() {
-    TTableObject* selected = FSelected;
-    if (selected != nullptr && selected->IsDeck()) FSelected = nullptr;
+    TTableObject* selected = Selected();
+    if (selected != nullptr && selected->IsDeck()) ClearSelection();
     ReadOptions();
     SetStatus(FModel.ResetDeck(selected));
-    ShowObjects();
+    ShowPlay();
 }
 
 void TfrmTable::actResetDecksExecute() {
-    FSelected = nullptr;
+    ClearSelection();
     ReadOptions();
     FModel.ResetAllDecks();
-    ShowObjects();
+    ShowPlay();
 }
 
 void TfrmTable::RefreshCardImages() {
     FModel.RefreshCardImages();
-    ShowObjects();
+    ShowPlay();
 }
 
 void TfrmTable::SetStatus(const QString& text) { sbTable->showMessage(text); }
@@ -368,10 +388,7 @@ void TfrmTable::WheelZoom(bool zoomIn) {
 }
 
 bool TfrmTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imWork->viewport() && event->type() == QEvent::Wheel && FSelected == nullptr) {
-        WheelZoom(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0);
-        return true;
-    }
+    if (watched == imWork->viewport() && ViewportEvent(event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -389,7 +406,7 @@ void TfrmTable::actSaveImageExecute() {
 }
 
 TFileResult TfrmTable::SaveImage(const QString& fileName) {
-    FSelected = nullptr;
+    ClearSelection();
     QImage picture(imWork->size(), QImage::Format_ARGB32);
     picture.fill(imWork->palette().color(QPalette::Base));
     {

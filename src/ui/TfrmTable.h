@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,7 +15,10 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QGraphicsItem;
 class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class QMouseEvent;
 class QGraphicsScene;
 class QGraphicsView;
 class QPushButton;
@@ -43,14 +48,33 @@ public:
     void actResetDeckExecute();
     void actViewAllExecute();
     void actSaveImageExecute();
+    void actDisplayDeckExecute();
+    void actSelectCardExecute();
+    void actDeleteExecute();
+    void actDuplicateTokenExecute();
+    void actTokenMapSaveExecute() { Tell(WriteTokenMaps(false)); }
+    void actTokenMapAddExecute() { Tell(WriteTokenMaps(true)); }
+    // The same as a double click on the selected object.
+    void actDblClickExecute();
+    // Writes the token maps beside the script; the message to show.
+    QString WriteTokenMaps(bool add);
+    // The tag sums in the four corners.
+    void tmrTableTimer();
     // Paints the view as it is shown and writes it: PNG for ".png", else a Windows bitmap.
     TFileResult SaveImage(const QString& fileName);
     void DrawCanvasBackground(bool show, bool proportional);
 
     TTableModel& Model() { return FModel; }
-    // The object the commands act on; the moves of the table choose it.
-    TTableObject* Selected() const { return FSelected; }
-    void SetSelected(TTableObject* object) { FSelected = object; }
+    // The object the commands act on; the mouse chooses it.
+    TTableObject* Selected() const { return FModel.Selected(); }
+    void SetSelected(TTableObject* object) { SelectLayer(object); }
+    // The questions and messages of the window: boxes, unless a test answers them.
+    void SetAsker(std::function<bool(const QString&)> ask) { FAsk = std::move(ask); }
+    void SetTeller(std::function<void(const QString&)> tell) { FTell = std::move(tell); }
+    // The frame round the selected object, with its handles; none before the first selection.
+    QGraphicsRectItem* RubberBand() const { return FRubberBand; }
+    // The picture of a corner of the tag display: top-left, top-right, bottom-right, bottom-left.
+    QImage CornerPicture(int corner) const;
     void SetStatus(const QString& text);
     QString StatusText() const;
     QAction* Action(const QString& name) const;
@@ -86,9 +110,42 @@ private:
     // The wheel zooms by steps of 1.1 within the track bar's range while nothing is selected.
     void WheelZoom(bool zoomIn);
 
+    // Playing with the mouse (TfrmTable_Play.cpp).
+    bool ViewportEvent(QEvent* event);
+    void imWorkMouseDown(QMouseEvent* event);
+    void imWorkMouseMove(QMouseEvent* event);
+    void imWorkMouseUp(QMouseEvent* event);
+    void imWorkDblClick(bool ctrl);
+    // Ctrl stacks, a token steps its value; false when the wheel zooms.
+    bool WheelOnSelection(bool down, Qt::KeyboardModifiers modifiers);
+    void SelectLayer(TTableObject* object);
+    void ClearSelection();
+    // Which edges of the rubber band a press at the point takes hold of (none: the band moves).
+    int HandleEdgesAt(QPointF point) const;
+    void UpdateRubberBand();
+    // The objects, the rubber band and the "Position" side the model may have turned on.
+    void ShowPlay();
+    void Tell(const QString& text);
+    bool Ask(const QString& question);
+    void DrawCorner(int corner, const QStringList& lines);
+
     TEngine& FEngine;
     TTableModel FModel;
-    TTableObject* FSelected = nullptr;
+    std::function<bool(const QString&)> FAsk;
+    std::function<void(const QString&)> FTell;
+    // The press that started a drag: its button, the rubber band's place and the mouse.
+    bool FLeftDown = false;
+    bool FRightDown = false;
+    QPointF FStart;
+    QRectF FPressPlace;
+    QPointF FPressPoint;
+    int FHeldEdges = 0;
+    // Deals by double click, Ins and the card list are face down after a press with Shift; unlike
+    // the flags of a drag it outlasts the release.
+    bool FShiftAtLastPress = false;
+    QGraphicsRectItem* FRubberBand = nullptr;
+    std::vector<QGraphicsItem*> FObjectItems;
+    std::array<QGraphicsPixmapItem*, 4> FCorners{};
     std::map<QString, QAction*> FActions;
     QGraphicsView* imWork = nullptr;
     QGraphicsScene* FScene = nullptr;

@@ -50,6 +50,29 @@ protected:
         return path;
     }
 
+    // Frames <prefix>1 to <prefix>n on the canvas of 10 x 8 cm: 1 x 2 cm each, 2 cm apart from
+    // x 2 cm on, at y 1 cm (or the y given).
+    void StoreFrames(const QString& prefix, int count, double yCm = 1) {
+        for (int frame = 1; frame <= count; ++frame)
+            Deck.StoreFrame(prefix + QString::number(frame), QString::number(frame * 2), QString::number(yCm),
+                            QStringLiteral("1"), QStringLiteral("2"), false, QString());
+    }
+
+    // The centre of such a frame on the surface of 983 x 783 pixels the canvas fills.
+    static QPointF FrameCentre(int frame, double yCm = 1) {
+        return {983 * (frame * 2 + 0.5) / 10, 783 * (yCm + 1) / 8};
+    }
+
+    // A token of 20 x 20 pixels centred on the point, moving on the frames with the rules.
+    TTableObject& TokenAt(QPointF centre, const QString& frames, const QString& rules = {}, int value = 1) {
+        TTokenObjectSpec spec;
+        spec.Place = QRect(qRound(centre.x() - 10), qRound(centre.y() - 10), 20, 20);
+        spec.Formula = QString::number(value);
+        spec.Frames = frames;
+        spec.Rules = rules;
+        return *Model.AddTokenObject(spec);
+    }
+
     QTemporaryDir Folder;
     TTableModel Model;
 };

@@ -23,11 +23,11 @@ protected:
     }
 
     // The main window with the script validated and built, and the table shown and prepared.
-    TfrmTable& ShowTable(bool shown = true) {
+    TfrmTable& ShowTable(bool shown = true, const char* script = TableDeck) {
         TfrmMain& window = StartWindow();
         Table = std::make_unique<TfrmTable>(window.Engine());
         window.SetTableWindow(Table.get());
-        window.OpenScriptFile(WriteScript("table.tvm", TableDeck));
+        window.OpenScriptFile(WriteScript("table.tvm", script));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);
