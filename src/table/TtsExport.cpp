@@ -1,6 +1,7 @@
 // The Tabletop Simulator export of the script's decks.
 #include "table/TtsExport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -28,8 +29,9 @@ double RealOrOne(const QString& text) { return ParsePointFloat(text).value_or(1.
 
 QString ImageExtension(int format) { return format == 0 ? QStringLiteral(".png") : QStringLiteral(".jpg"); }
 
+// A relative folder, and the empty work folder of a script without a name, mean the current one.
 QString ImageFolderOf(const TDeck& deck, const QString& folder) {
-    return WithTrailingSlash(folder.isEmpty() ? deck.Document().WorkFolder : QFileInfo(folder).absoluteFilePath());
+    return WithTrailingSlash(QDir(folder.isEmpty() ? deck.Document().WorkFolder : folder).absolutePath());
 }
 
 // The file URL of card's image: a save names its pictures by address.
