@@ -29,6 +29,8 @@
 #include "platform/FileOperations.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
+#include "table/TTtsSettings.h"
+#include "table/TtsExport.h"
 #include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
@@ -108,7 +110,7 @@ int TBatchRun::RunScript() {
     if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
     const TBatchBuild build = BuildDeck(engine, deck);
     if (!build.Built) return ExitFailed;
-    const bool written = RunActions(log, deck);
+    const bool written = RunActions(log, deck, engine.TableRecords().Decks);
     deck.SetModified(false);
     return written && build.OutputsWritten ? ExitValid : ExitFailed;
 }
@@ -197,14 +199,15 @@ QString TBatchRun::OutputFolder() const {
     return QFileInfo(DeckFileName()).absolutePath() + u'/';
 }
 
-bool TBatchRun::RunActions(TLog& log, TDeck& deck) const {
+bool TBatchRun::RunActions(TLog& log, TDeck& deck, const std::vector<TDeckInfo>& tableDecks) const {
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
-        if (!RunAction(action, log, deck)) allWritten = false;
+        if (!RunAction(action, log, deck, tableDecks)) allWritten = false;
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck) const {
+bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck,
+                          const std::vector<TDeckInfo>& tableDecks) const {
     switch (action) {
         case TCommandAction::ACTION_NONE:
         case TCommandAction::ACTION_EXEC: return true;
@@ -221,8 +224,8 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck) const {
             if (SaveCanvasImage(log, deck)) return true;
             PrintNotice(QStringLiteral("Canvas not saved"));
             return false;
-        case TCommandAction::ACTION_PRINT:
-        case TCommandAction::ACTION_EXPORTTTS: break;
+        case TCommandAction::ACTION_EXPORTTTS: return ExportTabletopSimulator(deck, log, tableDecks);
+        case TCommandAction::ACTION_PRINT: break;
     }
     PrintNotice(QStringLiteral("Not done, this program cannot do this without the windows yet: %1")
                     .arg(CommandActionSwitch(action)));
@@ -279,6 +282,23 @@ bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
     }
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
     return true;
+}
+
+// With the scale, positions and image format the export window keeps for the script; the images go
+// to the script's folder. What the export tells is for a user to read: only what it could not
+// write fails the run.
+bool TBatchRun::ExportTabletopSimulator(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& tableDecks) const {
+    const TTtsSettings settings = TTtsSettings::Read(GetTtsIniFileName(deck.Document().FileName));
+    TTtsExportRequest request;
+    request.SaveFile = FCommandLine.ExportFile;
+    request.ScaleText = settings.Scale;
+    request.PositionScaleText = settings.PositionScale;
+    request.ImageFormat = settings.ImageFormat;
+    request.PositionMode = settings.Positions;
+    const TTtsExportResult result = ExportTtsDecks(deck, log, tableDecks, request);
+    for (const QString& failure : result.Unwritten)
+        PrintNotice(QStringLiteral("Tabletop Simulator export not written: %1").arg(failure));
+    return result.Unwritten.isEmpty();
 }
 
 }  // namespace tavomir

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "app/TCommandLine.h"
+#include "engine/IVirtualTable.h"
 
 namespace tavomir {
 
@@ -48,11 +50,13 @@ private:
     // The script the deck stands for: the one given, or the one of its name in "/SCRIPTFOLDER=".
     QString DeckFileName() const;
     // The actions in their order; false when any of them wrote nothing or could not run.
-    bool RunActions(TLog& log, TDeck& deck) const;
-    bool RunAction(TCommandAction action, TLog& log, TDeck& deck) const;
+    // tableDecks: the records of the script's DECK lines, which the Tabletop Simulator export reads.
+    bool RunActions(TLog& log, TDeck& deck, const std::vector<TDeckInfo>& tableDecks) const;
+    bool RunAction(TCommandAction action, TLog& log, TDeck& deck, const std::vector<TDeckInfo>& tableDecks) const;
     bool SaveImages(TCommandAction action, TDeck& deck, TLog& log) const;
     bool SavePdf(bool pdfA, TDeck& deck, TLog& log) const;
     bool SaveGifAnimation(TDeck& deck, TLog& log) const;
+    bool ExportTabletopSimulator(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& tableDecks) const;
     // A PNG file or a PDF is asked for: the cards' PNG rows are worth making during the build.
     bool TakesPngRows() const;
     // Where the outputs go: the "/OUTPUT=" folder, else the script's.

@@ -231,6 +231,8 @@ public:
     TResult<QString> OpenAnyFileDialog(const QString& name);
     TResult<QString> OpenStoreDialog();
     TResult<QString> SaveStoreDialog(const QString& name);
+    // A window's own file dialog, whose state the window keeps: false when cancelled.
+    bool RunWindowFileDialog(TFileDialogKind kind, TFileDialogState& dialog) { return RunDialog(kind, dialog); }
     void SetOpenFolder(const QString& folder);
     // PNG and BMP only, or all the picture kinds.
     void SetSavePictureFilter(bool pngAndBmpOnly);

@@ -153,6 +153,12 @@ QString ReadIniFileString(const QString& fileName, const QString& section, const
     return TIniFile(fileName).ReadValue(section, key).value_or(defaultValue);
 }
 
+int ReadIniFileInteger(const QString& fileName, const QString& section, const QString& key, int defaultValue) {
+    const std::optional<QString> stored = TIniFile(fileName).ReadValue(section, key);
+    if (!stored) return defaultValue;
+    return DecodeInteger(*stored).value_or(defaultValue);
+}
+
 TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value) {
     return TIniFile(fileName).WriteValue(section, key, value);

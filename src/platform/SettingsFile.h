@@ -47,6 +47,7 @@ TFileResult EraseIniSection(const QString& section);
 // The same for any ini file named by its path (the per-script answers of INPUT, for example).
 QString ReadIniFileString(const QString& fileName, const QString& section, const QString& key,
                           const QString& defaultValue);
+int ReadIniFileInteger(const QString& fileName, const QString& section, const QString& key, int defaultValue);
 TFileResult WriteIniFileString(const QString& fileName, const QString& section, const QString& key,
                                    const QString& value);
 

@@ -2,9 +2,11 @@
 #include "ui/ProgramMain.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "deck/TDMBase.h"
+#include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "ui/TApplicationWindows.h"
 #include "ui/TSingleInstance.h"
@@ -20,6 +22,12 @@ int RunWindowedProgram(int& argc, char** argv) {
         QMessageBox::information(nullptr, QStringLiteral("Tavomir"), QStringLiteral("An instance of Tavomir is already running."));
         return 0;
     }
+    // The folder prompts of the headless layers ask through the program's own dialog.
+    SetFolderPrompt([](const QString& caption, const QString& folder) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    });
     const TApplicationWindows windows;
     // Child copies of THREADS and TAVOMIR run this very program.
     windows.Main().Module().SetChildProgram(QCoreApplication::applicationFilePath());

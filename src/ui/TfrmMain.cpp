@@ -286,6 +286,8 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actTabAdd"), QStringLiteral("+"), &TfrmMain::actTabAddExecute);
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
+    bind(QStringLiteral("actModTTS"), QStringLiteral("Tabletop Simulator"), &TfrmMain::actModTTSExecute);
+    MakeAction(QStringLiteral("actExport"), QStringLiteral("Export"));
     MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
              {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
@@ -356,6 +358,11 @@ void TfrmMain::CreateMenus() {
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
     CreateInsertMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
+    popExport = new QMenu(this);
+    popExport->setObjectName(QStringLiteral("popExport"));
+    popExport->addAction(FActions[QStringLiteral("actModTTS")]);
+    FActions[QStringLiteral("actExport")]->setMenu(popExport);
+    deckMenu->addAction(FActions[QStringLiteral("actExport")]);
 }
 
 // The edit items in the order the insert menus show them; "-" is a separator.

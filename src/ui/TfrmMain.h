@@ -75,6 +75,10 @@ public:
     // The virtual table, which the Table action shows for a built deck.
     void SetTableWindow(TfrmTable* table) { FTableWindow = table; }
     void actTableExecute();
+    // The Tabletop Simulator dialog on the current deck, shown modally.
+    void actModTTSExecute();
+    // The Tabletop Simulator export's settings file of the current script.
+    QString GetTtsIniFileName() const;
     const TMainSettings& Settings() const { return FSettings; }
     const TRecentFiles& RecentFiles() const { return FRecentFiles; }
 
@@ -332,6 +336,7 @@ private:
     QToolButton* btnLog = nullptr;
     QPushButton* btnCancel = nullptr;
     QMenu* popMRU = nullptr;
+    QMenu* popExport = nullptr;
     QTimer* timStart = nullptr;
     QTimer* timLinkAuto = nullptr;
     TAutoBuildTimer* timAutoBuild = nullptr;

@@ -1,4 +1,5 @@
-// TfrmMain: the built deck printed through a print preview, and written as a PDF file.
+// TfrmMain: the built deck printed through a print preview, written as a PDF file, and exported
+// to Tabletop Simulator.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -10,6 +11,9 @@
 #include "deck/TDeck.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "engine/TEngine.h"
+#include "table/TTtsSettings.h"
+#include "ui/TfrmModTTS.h"
 
 namespace tavomir {
 
@@ -60,5 +64,12 @@ void TfrmMain::actCreatePDFExecute() {
     AddSavedFile(fileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
 }
+
+void TfrmMain::actModTTSExecute() {
+    TfrmModTTS dialog(*CurrentDeck(), *FLog, FEngine->TableRecords().Decks, *FModule, *this, GetTtsIniFileName(), this);
+    dialog.exec();
+}
+
+QString TfrmMain::GetTtsIniFileName() const { return tavomir::GetTtsIniFileName(CurrentDeck()->Document().FileName); }
 
 }  // namespace tavomir
