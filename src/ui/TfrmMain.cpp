@@ -267,8 +267,8 @@ void TfrmMain::CreateActions() {
     };
     bind(QStringLiteral("actOpen"), QStringLiteral("&Open deck"), &TfrmMain::actOpenExecute);
     bind(QStringLiteral("actOpenAll"), QStringLiteral("all"), &TfrmMain::actOpenAllExecute);
-    bind(QStringLiteral("actSave"), QStringLiteral("Save"), [this] { SaveScript(); });
-    bind(QStringLiteral("actSaveAs"), QStringLiteral("Save as"), &TfrmMain::SaveScriptAs);
+    bind(QStringLiteral("actSave"), QStringLiteral("Save"), &TfrmMain::actSaveExecute, QKeySequence(Qt::CTRL | Qt::Key_S));
+    bind(QStringLiteral("actSaveAs"), QStringLiteral("as"), &TfrmMain::actSaveAsExecute);
     bind(QStringLiteral("actExit"), QStringLiteral("E&xit program"), &QWidget::close);
     bind(QStringLiteral("actValidate"), QStringLiteral("&Validate"), &TfrmMain::actValidateExecute,
          QKeySequence(Qt::ALT | Qt::Key_V));
@@ -282,7 +282,7 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
     bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
     bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
-    bind(QStringLiteral("actTabAdd"), QStringLiteral("+"), &TfrmMain::actTabAddExecute);
+    bind(QStringLiteral("actTabAdd"), QStringLiteral("Add new tab"), &TfrmMain::actTabAddExecute, QKeySequence(Qt::CTRL | Qt::Key_N));
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
     MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
@@ -299,6 +299,7 @@ void TfrmMain::CreateActions() {
     FActions[QStringLiteral("actStop")]->setVisible(false);
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();
+    CreateTabActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -468,6 +469,7 @@ TDeck& TfrmMain::AddDeck() {
     added.ResetDeckSettings();
     added.UpdatePixelSizes();
     pcEdit->addTab(editor, QStringLiteral("(new)"));
+    FTabs.Add();
     BindEditor(added, editor);
     return added;
 }
@@ -498,7 +500,7 @@ int TfrmMain::DeckIndexOfEditor(const QObject* editor) const {
 
 TDeck* TfrmMain::CurrentDeck() const {
     if (FDecks.IsEmpty()) return nullptr;
-    const int index = DeckIndexOfEditor(pcEdit->currentWidget());
+    const int index = FTabs.TagAt(pcEdit->currentIndex());
     return &FDecks.GetDeck(index >= 0 ? index : 0);
 }
 
@@ -511,7 +513,7 @@ TScriptEditor* TfrmMain::Editor(int index) const { return static_cast<TScriptEdi
 
 void TfrmMain::SelectDeckTab(int index) {
     if (index < 0 || index >= FDecks.Count()) return;
-    pcEdit->setCurrentWidget(Editor(index));
+    pcEdit->setCurrentIndex(FTabs.PositionOfTag(index));
     pcEditChange();
 }
 
@@ -554,15 +556,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmMain::AskSaveChanges(int deckIndex) {
-    TDeck& deck = Deck(deckIndex);
-    if (!deck.Document().SaveNeeded) return true;
+    if (!Deck(deckIndex).Document().Modified) return true;
     SelectDeckTab(deckIndex);
-    switch (AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
-    case TAnswer::Yes: return SaveScript();
-    case TAnswer::No: deck.RestoreBackups(); return true;
-    case TAnswer::Cancel: return false;
-    }
-    return false;
+    return AskSaveChanges(true, true);
 }
 
 }  // namespace tavomir

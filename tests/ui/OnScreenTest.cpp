@@ -22,19 +22,7 @@ namespace tavomir {
 namespace {
 
 // A status label of the window's own kind, look and size that shows the text, drawn offscreen.
-QImage StatusLabelShowing(const QLabel& shown, const QString& text) {
-    TStatusLabel label;
-    label.setPalette(shown.palette());
-    label.setFont(shown.font());
-    label.setAlignment(shown.alignment());
-    label.setMargin(shown.margin());
-    label.setIndent(shown.indent());
-    label.setFrameStyle(shown.frameStyle());
-    label.setAutoFillBackground(shown.autoFillBackground());
-    label.setText(text);
-    label.resize(shown.size());
-    return Rgb(label.grab().toImage());
-}
+QImage StatusLabelShowing(const QLabel& shown, const QString& text) { return LabelShowing<TStatusLabel>(shown, text); }
 
 using OnScreenTest = MainWindowTest;
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QRect>
 #include <QThread>
 #include <QWidget>
@@ -65,5 +66,22 @@ inline int DifferingPixels(const QImage& first, const QImage& second) {
 }
 
 inline QImage Rgb(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
+// A label of the kind, look and size of the one shown, showing the text, drawn offscreen: what
+// the screen should hold where the label is.
+template <typename TLabel = QLabel>
+QImage LabelShowing(const QLabel& shown, const QString& text) {
+    TLabel label;
+    label.setPalette(shown.palette());
+    label.setFont(shown.font());
+    label.setAlignment(shown.alignment());
+    label.setMargin(shown.margin());
+    label.setIndent(shown.indent());
+    label.setFrameStyle(shown.frameStyle());
+    label.setAutoFillBackground(shown.autoFillBackground());
+    label.setText(text);
+    label.resize(shown.size());
+    return Rgb(label.grab().toImage());
+}
 
 }  // namespace tavomir
