@@ -478,6 +478,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetEditor(editor);
     deck.SetTabSheet(editor);
     ApplyEditorSettings(*editor);
+    ReleaseDocumentKeys(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();
@@ -525,6 +526,7 @@ void TfrmMain::pcEditChange() {
     UpdateEditActions();
     SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
     SetStatusPanel(1, deck->Document().FileName);
+    ShowWindowsOfDeck(*deck);
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

@@ -279,6 +279,8 @@ private:
     void NewDeckFromLines(const QStringList& lines);
     void LoadNewScriptTemplate(TDeck& deck);
     void ApplyFunctionKeys(bool active);
+    void ShowWindowsOfDeck(TDeck& deck);
+    void ReleaseDocumentKeys(TScriptEditor& editor) const;
     // TfrmMain_Link.cpp: the watch of linked files.
     void CreateLinkWatch();
     void timLinkAutoTimer();

@@ -15,6 +15,9 @@
 
 #include <optional>
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/FileOperations.h"
@@ -152,6 +155,15 @@ void TfrmMain::ShowLogOfCurrentDeck(bool shown) {
     for (int index = 0; index < FDecks.Count(); ++index) Deck(index).SetLogVisible(shown && &Deck(index) == current);
 }
 
+// A deck's preview, canvas and log keep their switches while its tab is in the background; the
+// buttons show those of the tab in front.
+void TfrmMain::ShowWindowsOfDeck(TDeck& deck) {
+    deck.SetPreviewVisible(deck.Document().PreviewVisible);
+    deck.SetCanvasViewVisible(deck.Document().CanvasViewVisible);
+    deck.SetLogVisible(deck.Document().LogVisible);
+    deck.FitPreviewPanel();
+}
+
 bool TfrmMain::AskSaveChanges(bool resultOnNo, bool always) {
     TDeck& deck = *CurrentDeck();
     if (!AsksSaveQuestion(deck.Document().Modified, always, FSettings.NewTabNewOpen)) return true;
@@ -269,6 +281,20 @@ void TfrmMain::RecentFileClick(const QString& fileName) {
 void TfrmMain::actInfoExecute() {
     TfrmInfo info({FModule->CardCount(), FRunBuildCount, FSettings.RunGlobal}, this);
     info.exec();
+}
+
+// The editor's own binding of a key would take it before the window's command sees it (Ctrl+D
+// duplicates the line there, where it adds a new version here).
+void TfrmMain::ReleaseDocumentKeys(TScriptEditor& editor) const {
+    for (const char* name : {"actTabAdd", "actTabVersion", "actTabDel", "actSave", "actNew", "actNewWizard"}) {
+        const QKeySequence keys = FActions.at(QString::fromLatin1(name))->shortcut();
+        if (keys.isEmpty()) continue;
+        const int key = keys[0].toCombined();
+        QsciCommand* command = editor.standardCommands()->boundTo(key);
+        if (command == nullptr) continue;
+        if (command->key() == key) command->setKey(0);
+        else command->setAlternateKey(0);
+    }
 }
 
 // Other windows of the program take these keys while the main window is not active.

@@ -1,8 +1,11 @@
 // The main window's script tabs on the offscreen platform: tabs added, copied as versions and
 // closed, New deck, and a recent file that is gone. The hidden window answers its questions
 // with "No" and writes its messages to the log.
+#include <QApplication>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
@@ -44,6 +47,43 @@ TEST_F(ScriptTabsWindowTest, ClosingTheSecondOfThreeTabsLeavesTheThirdBoundToIts
     window.SelectDeckTab(0);
     window.Editor(1)->append(QStringLiteral("'more\n"));
     EXPECT_FALSE(window.Deck(0).Document().Modified);
+}
+
+// The tab commands' keys reach the window also from inside the script editor.
+TEST_F(ScriptTabsWindowTest, TheTabKeysWorkFromTheEditor) {
+    TfrmMain& window = StartWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.CurrentEditor()->setFocus();
+    QTest::keyClick(window.CurrentEditor(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.DeckCount(), 2);
+    window.CurrentEditor()->setText(QStringLiteral("'copy me\n"));
+    window.CurrentEditor()->setFocus();
+    QTest::keyClick(window.CurrentEditor(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(window.DeckCount(), 3);
+    EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("'copy me\n"));
+    // A shown window would ask about the unsaved copy in a box of its own.
+    window.CurrentDeck()->SetModified(false);
+    window.CurrentEditor()->setFocus();
+    QTest::keyClick(window.CurrentEditor(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(window.DeckCount(), 2);
+}
+
+// The buttons of the preview, canvas and log follow the deck of the tab in front.
+TEST_F(ScriptTabsWindowTest, EachTabKeepsItsDecksWindowSwitches) {
+    TfrmMain& window = StartWindow();
+    auto* log = window.findChild<QToolButton*>(QStringLiteral("btnLog"));
+    window.CurrentDeck()->SetLogVisible(false);
+    window.actTabAddExecute();
+    window.CurrentDeck()->SetLogVisible(true);
+    EXPECT_TRUE(log->isChecked());
+    window.SelectDeckTab(0);
+    EXPECT_FALSE(log->isChecked());
+    window.SelectDeckTab(1);
+    EXPECT_TRUE(log->isChecked());
+    window.ShowLogOfCurrentDeck(false);
+    EXPECT_FALSE(window.Deck(1).Document().LogVisible);
 }
 
 TEST_F(ScriptTabsWindowTest, TheLastTabStaysAndCloseExtraTabsLeavesOneNewDeck) {
