@@ -2,11 +2,13 @@
 #include "ui/ScriptFileText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
 
+#include "platform/FileOperations.h"
 #include "platform/FileReads.h"
 
 namespace tavomir {
@@ -69,5 +71,7 @@ TFileResult WriteScriptFile(const QString& fileName, const QString& text, TScrip
     if (result) encoding = written;
     return result;
 }
+
+QString ScriptFolderOf(const QString& fileName) { return WithTrailingSlash(QFileInfo(fileName).absolutePath()); }
 
 }  // namespace tavomir

@@ -34,5 +34,8 @@ QByteArray EncodeScriptText(const QString& text, TScriptEncoding& encoding);
 TResult<TScriptText> ReadScriptFile(const QString& fileName);
 // Writes through a temporary file that replaces the target once complete.
 TFileResult WriteScriptFile(const QString& fileName, const QString& text, TScriptEncoding& encoding);
+// The folder of a script file with its trailing slash: a deck's working folder after the script
+// was opened or saved under that name.
+QString ScriptFolderOf(const QString& fileName);
 
 }  // namespace tavomir

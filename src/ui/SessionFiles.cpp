@@ -40,8 +40,9 @@ void TRecentFiles::Add(const QString& fileName) {
     if (fileName.isEmpty()) return;
     FFiles.removeAll(fileName);
     FFiles.prepend(fileName);
-    while (FFiles.size() > RecentFileLimit) FFiles.removeLast();
 }
+
+void TRecentFiles::Remove(const QString& fileName) { FFiles.removeAll(fileName); }
 
 void TRecentFiles::Read() {
     FFiles.clear();

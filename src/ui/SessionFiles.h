@@ -15,7 +15,8 @@ QStringList ReadLastWork();
 // Erases the section, then writes key "1", "2", ... for the entries.
 TFileResult WriteLastWork(const QStringList& scripts);
 
-// The recent files, newest first, at most RecentFileLimit of them.
+// The recent files, newest first. The menu takes any number of them; only the first
+// RecentFileLimit are stored.
 class TRecentFiles {
 public:
     static constexpr int RecentFileLimit = 20;
@@ -23,6 +24,8 @@ public:
     const QStringList& Files() const { return FFiles; }
     // Puts the file (or folder) on top; an entry naming it already moves up.
     void Add(const QString& fileName);
+    // An entry that is gone from the disk leaves the menu.
+    void Remove(const QString& fileName);
 
     // Section "MRU": keys "1" to "20", each the menu caption of an entry, where "&" stands doubled.
     void Read();

@@ -4,6 +4,7 @@
 #include "ui/TShellWindow.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
+#include "ui/TfrmWait.h"
 
 namespace tavomir {
 
@@ -15,7 +16,7 @@ constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
     {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", "Simulator"},
-    {"frmWait", "Please wait..."},
+    {"frmWait", nullptr},
 };
 
 }  // namespace
@@ -24,6 +25,10 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
     for (const auto& [name, caption] : LaterWindows) {
         if (caption != nullptr) {
             FOthers.push_back(std::make_unique<TShellWindow>(QString::fromLatin1(name), QString::fromLatin1(caption)));
+            continue;
+        }
+        if (QLatin1String(name) == QLatin1String("frmWait")) {
+            FOthers.push_back(std::make_unique<TfrmWait>());
             continue;
         }
         auto table = std::make_unique<TfrmTable>(FMain->Engine());

@@ -268,8 +268,8 @@ void TfrmMain::CreateActions() {
     };
     bind(QStringLiteral("actOpen"), QStringLiteral("&Open deck"), &TfrmMain::actOpenExecute);
     bind(QStringLiteral("actOpenAll"), QStringLiteral("all"), &TfrmMain::actOpenAllExecute);
-    bind(QStringLiteral("actSave"), QStringLiteral("Save"), [this] { SaveScript(); });
-    bind(QStringLiteral("actSaveAs"), QStringLiteral("Save as"), &TfrmMain::SaveScriptAs);
+    bind(QStringLiteral("actSave"), QStringLiteral("Save"), &TfrmMain::actSaveExecute, QKeySequence(Qt::CTRL | Qt::Key_S));
+    bind(QStringLiteral("actSaveAs"), QStringLiteral("as"), &TfrmMain::actSaveAsExecute);
     bind(QStringLiteral("actExit"), QStringLiteral("E&xit program"), &QWidget::close);
     bind(QStringLiteral("actValidate"), QStringLiteral("&Validate"), &TfrmMain::actValidateExecute,
          QKeySequence(Qt::ALT | Qt::Key_V));
@@ -283,7 +283,7 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
     bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
     bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
-    bind(QStringLiteral("actTabAdd"), QStringLiteral("+"), &TfrmMain::actTabAddExecute);
+    bind(QStringLiteral("actTabAdd"), QStringLiteral("Add new tab"), &TfrmMain::actTabAddExecute, QKeySequence(Qt::CTRL | Qt::Key_N));
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
     bind(QStringLiteral("actModTTS"), QStringLiteral("Tabletop Simulator"), &TfrmMain::actModTTSExecute);
@@ -302,6 +302,7 @@ void TfrmMain::CreateActions() {
     FActions[QStringLiteral("actStop")]->setVisible(false);
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();
+    CreateTabActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -476,6 +477,7 @@ TDeck& TfrmMain::AddDeck() {
     added.ResetDeckSettings();
     added.UpdatePixelSizes();
     pcEdit->addTab(editor, QStringLiteral("(new)"));
+    FTabs.Add();
     BindEditor(added, editor);
     return added;
 }
@@ -484,6 +486,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetEditor(editor);
     deck.SetTabSheet(editor);
     ApplyEditorSettings(*editor);
+    ReleaseDocumentKeys(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();
@@ -507,7 +510,7 @@ int TfrmMain::DeckIndexOfEditor(const QObject* editor) const {
 
 TDeck* TfrmMain::CurrentDeck() const {
     if (FDecks.IsEmpty()) return nullptr;
-    const int index = DeckIndexOfEditor(pcEdit->currentWidget());
+    const int index = FTabs.TagAt(pcEdit->currentIndex());
     return &FDecks.GetDeck(index >= 0 ? index : 0);
 }
 
@@ -520,7 +523,7 @@ TScriptEditor* TfrmMain::Editor(int index) const { return static_cast<TScriptEdi
 
 void TfrmMain::SelectDeckTab(int index) {
     if (index < 0 || index >= FDecks.Count()) return;
-    pcEdit->setCurrentWidget(Editor(index));
+    pcEdit->setCurrentIndex(FTabs.PositionOfTag(index));
     pcEditChange();
 }
 
@@ -532,6 +535,7 @@ void TfrmMain::pcEditChange() {
     UpdateEditActions();
     SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
     SetStatusPanel(1, deck->Document().FileName);
+    ShowWindowsOfDeck(*deck);
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }
@@ -563,15 +567,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmMain::AskSaveChanges(int deckIndex) {
-    TDeck& deck = Deck(deckIndex);
-    if (!deck.Document().SaveNeeded) return true;
+    if (!Deck(deckIndex).Document().Modified) return true;
     SelectDeckTab(deckIndex);
-    switch (AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
-    case TAnswer::Yes: return SaveScript();
-    case TAnswer::No: deck.RestoreBackups(); return true;
-    case TAnswer::Cancel: return false;
-    }
-    return false;
+    return AskSaveChanges(true, true);
 }
 
 }  // namespace tavomir

@@ -22,6 +22,7 @@
 #include "ui/InsertMenus.h"
 #include "ui/SessionFiles.h"
 #include "ui/TMainSettings.h"
+#include "ui/TScriptTabs.h"
 #include "vocabulary/TListDeck.h"
 
 class QAction;
@@ -118,9 +119,34 @@ public:
     void actCommentAddExecute();
     void actCommentRemExecute();
     void actCommentToggleExecute();
-    // Asks "Do you want to save changes?" for the deck when it is modified; false when the user
-    // cancelled or the save failed.
+    // Asks "Do you want to save changes?" for the deck when it is modified, on its tab; false
+    // when the user cancelled or the save failed.
     bool AskSaveChanges(int deckIndex);
+
+    // TfrmMain_Tabs.cpp: script tabs, the save question, the New commands, Save, the recent
+    // files and the about box.
+    void actTabVersionExecute();
+    void actTabDelExecute();
+    // Closes every tab but the first, asking for each, and starts a new deck in the first; false
+    // when a question was cancelled.
+    bool CloseExtraTabs();
+    // The decks' file names in tab order, one a line; an untitled deck gives an empty line.
+    QString GetTabFileNames() const;
+    void ShowPreviewOfCurrentDeck(bool shown);
+    void ShowCanvasOfCurrentDeck(bool shown);
+    void ShowLogOfCurrentDeck(bool shown);
+    // The save question for the current deck; true means go on. "No" gives resultOnNo. Unless
+    // always, a command that goes to a fresh tab ("new_tab_new_open") does not ask.
+    bool AskSaveChanges(bool resultOnNo, bool always);
+    void actNewExecute();
+    void actNewWizardExecute();
+    void actNewLibraryExecute();
+    bool actSaveExecute();
+    bool actSaveAsExecute();
+    // A recent folder opens all its scripts, a recent file in the current tab; one that is gone
+    // leaves the menu.
+    void RecentFileClick(const QString& fileName);
+    void actInfoExecute();
 
     // Section "LW": the scripts of the tabs.
     void ReopenLastWork();
@@ -241,6 +267,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // FormActivate and FormDeactivate: F1 to F4 belong to the main window only while it is active.
+    void changeEvent(QEvent* event) override;
+    // FormResize: the status panels follow the panels above them.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // TfrmMain.cpp: the window's parts.
@@ -270,6 +300,7 @@ private:
     int DeckIndexOfEditor(const QObject* editor) const;
     void pcEditChange();
     void timStartTimer();
+<<<<<<< HEAD
     // TfrmMain_AutoBuild.cpp
     void CreateAutoBuild();
     void WatchEditsForAutoBuild(TScriptEditor* editor);
@@ -277,6 +308,18 @@ private:
     // Validate as the user runs it; true when the validation built the deck already.
     bool ValidateCurrentDeck();
     bool IsBuildEnabled() const;
+=======
+    // TfrmMain_Tabs.cpp
+    void CreateTabActions();
+    void RemoveCurrentTab();
+    void ClearCurrentDeck();
+    void FinishClearedDeck();
+    void NewDeckFromLines(const QStringList& lines);
+    void LoadNewScriptTemplate(TDeck& deck);
+    void ApplyFunctionKeys(bool active);
+    void ShowWindowsOfDeck(TDeck& deck);
+    void ReleaseDocumentKeys(TScriptEditor& editor) const;
+>>>>>>> tabs
     // TfrmMain_Link.cpp: the watch of linked files.
     void CreateLinkWatch();
     void timLinkAutoTimer();
@@ -297,6 +340,7 @@ private:
     TFileResult ReadZippedScript(TDeck& deck, const QString& archiveName);
     bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
     void ForgetUnpackFolder(TDeck& deck);
+    void EmptyCardStore(TDeck& deck);
     TCommentMarks CommentMarks() const;
 
     std::unique_ptr<TWindowDialogs> FDialogs;
@@ -309,6 +353,7 @@ private:
     TBuildSteps FSteps;
     TMainSettings FSettings;
     TRecentFiles FRecentFiles;
+    TScriptTabs FTabs;
 
     QTabWidget* pcEdit = nullptr;
     TLogMemo* meLog = nullptr;

@@ -23,23 +23,16 @@ namespace {
 
 bool IsZipName(const QString& fileName) { return LowerFileExt(fileName) == u".zip"; }
 
-QString FolderOf(const QString& fileName) { return WithTrailingSlash(QFileInfo(fileName).absolutePath()); }
-
 }  // namespace
 
 void TfrmMain::LoadScript(const QString& fileName) {
     TDeck& deck = *CurrentDeck();
-    if (deck.CardStore().StorageType() == TDMData::StorageEmbedded) {
-        deck.CardStore().CloseCardTable();
-        deck.CardStore().DeleteCardTableFile();
-    } else {
-        deck.CardStore().EmptyCardTable();
-    }
+    EmptyCardStore(deck);
     ForgetUnpackFolder(deck);
     const QString oldName = deck.Document().FileName;
     const QString oldFolder = deck.Document().WorkFolder;
     deck.SetFileName(fileName);
-    deck.Document().WorkFolder = FolderOf(fileName);
+    deck.Document().WorkFolder = ScriptFolderOf(fileName);
     FLog->AddSeparator();
     FLog->AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
     const TFileResult loaded = IsZipName(fileName) ? ReadZippedScript(deck, fileName) : ReadPlainScript(deck, fileName);
@@ -60,6 +53,16 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
     ClearBookmarks();
+}
+
+// A card table kept in a file goes with its file; one in memory is emptied.
+void TfrmMain::EmptyCardStore(TDeck& deck) {
+    if (deck.CardStore().StorageType() == TDMData::StorageEmbedded) {
+        deck.CardStore().CloseCardTable();
+        deck.CardStore().DeleteCardTableFile();
+    } else {
+        deck.CardStore().EmptyCardTable();
+    }
 }
 
 // The reason is empty when the file was there but its text could not be had.
@@ -104,7 +107,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
         const TResult<QString> chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
         if (!chosen) return false;
         deck.SetFileName(chosen.Value());
-        deck.Document().WorkFolder = FolderOf(chosen.Value());
+        deck.Document().WorkFolder = ScriptFolderOf(chosen.Value());
     }
     const QString fileName = deck.Document().FileName;
     if (IsZipName(fileName)) {
@@ -167,18 +170,17 @@ void TfrmMain::OpenScriptFile(const QString& fileName) {
 }
 
 void TfrmMain::actOpenExecute() {
-    if (!AskSaveChanges(pcEdit->currentIndex())) return;
+    if (!AskSaveChanges(true, false)) return;
     const TResult<QString> chosen = FModule->OpenScriptDialog(true, CurrentDeck()->Document().WorkFolder);
     if (!chosen) return;
     if (FSettings.NewTabNewOpen && !CurrentEditor()->text().isEmpty()) actTabAddExecute();
     OpenScriptFile(chosen.Value());
 }
 
-// The first script replaces the current tab's, so every changed script is offered for saving
-// first; the further scripts go into new tabs.
+// The scripts replace every tab: the first goes into the new deck CloseExtraTabs leaves, the
+// further ones into new tabs.
 void TfrmMain::actOpenAllExecute() {
-    for (int index = 0; index < FDecks.Count(); ++index)
-        if (!AskSaveChanges(index)) return;
+    if (!CloseExtraTabs()) return;
     QString folder = CurrentDeck()->Document().WorkFolder;
     if (!PromptForFolder(QStringLiteral("Select a folder"), folder)) return;
     OpenAllScripts(folder);
@@ -204,17 +206,14 @@ void TfrmMain::AddRecentFile(const QString& fileName) {
     FillRecentMenu();
 }
 
-// A recent file opens in the current tab; a recent folder opens all its scripts.
+// One item per recent file, its caption with "&" doubled; Reopen is offered once there is one.
 void TfrmMain::FillRecentMenu() {
     if (popMRU == nullptr) return;
     popMRU->clear();
-    for (const QString& fileName : FRecentFiles.Files()) {
-        connect(popMRU->addAction(TRecentFiles::MenuCaption(fileName)), &QAction::triggered, this, [this, fileName] {
-            if (!AskSaveChanges(pcEdit->currentIndex())) return;
-            if (QFileInfo(fileName).isDir()) OpenAllScripts(fileName);
-            else OpenScriptFile(fileName);
-        });
-    }
+    for (const QString& fileName : FRecentFiles.Files())
+        connect(popMRU->addAction(TRecentFiles::MenuCaption(fileName)), &QAction::triggered, this,
+                [this, fileName] { RecentFileClick(fileName); });
+    FActions[QStringLiteral("actReopen")]->setEnabled(!FRecentFiles.Files().isEmpty());
 }
 
 TCommentMarks TfrmMain::CommentMarks() const {

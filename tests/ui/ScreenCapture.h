@@ -67,9 +67,9 @@ inline int DifferingPixels(const QImage& first, const QImage& second) {
 
 inline QImage Rgb(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
 
-// A label of the given kind with the look and size of the shown one, showing the text, drawn
-// offscreen: what the screen should hold where the shown label is.
-template <typename TLabel>
+// A label of the kind, look and size of the one shown, showing the text, drawn offscreen: what
+// the screen should hold where the label is.
+template <typename TLabel = QLabel>
 QImage LabelShowing(const QLabel& shown, const QString& text) {
     TLabel label;
     label.setPalette(shown.palette());
