@@ -21,7 +21,10 @@ protected:
     const TCanvasFont& CardFont() const { return Deck.CardState().Work.Fonts[TARGET_CARD]; }
     bool Occupies(const TRectLTRB& rect) const {
         const std::vector<TRectLTRB>& rects = Deck.CardState().OccupiedRects;
-        return std::count(rects.begin(), rects.end(), rect) >= 2;
+        return std::count_if(rects.begin(), rects.end(), [&](const TRectLTRB& occupied) {
+                   return occupied.Left == rect.Left && occupied.Top == rect.Top && occupied.Right == rect.Right &&
+                          occupied.Bottom == rect.Bottom;
+               }) >= 2;
     }
 };
 
@@ -90,8 +93,8 @@ TEST_F(TextFontExecutorTest, OnTheFirstLineABackgroundLeftOutBecomesWhiteAndOuts
     EXPECT_EQ(Settings().FontBackColor, u"#FFFFFF"_qs);
 }
 
-// TEXTFONT draws what FONT and TEXT draw with the same font, except where its own curve, char
-// space and the X and Y flags are concerned: pictures of both must match pixel for pixel.
+// TEXTFONT draws what FONT and TEXT (or another TEXTFONT) draw with the same font and curve, its
+// own curve, char space and the X and Y flags included: pictures of both match pixel for pixel.
 TEST_F(TextFontExecutorTest, ItDrawsAsFontAndTextWouldWithItsOwnCurveAndWithoutSqueezing) {
     struct Case {
         const char* Why;
@@ -108,7 +111,8 @@ TEST_F(TextFontExecutorTest, ItDrawsAsFontAndTextWouldWithItsOwnCurveAndWithoutS
         {"an empty char space is the last width",
          {u"FONT=DejaVu Sans, 14, , #000000"_qs,
           u"TEXTFONT="_qs + circle + u", , , , , DejaVu Sans, 14, CT, #000000, , , , , , 100"_qs},
-         {u"FONT=DejaVu Sans, 14, CT, #000000, #FFFFFF, 0, 0, 3, 3, 2.54"_qs, u"TEXT="_qs + circle}},
+         {u"FONT=DejaVu Sans, 14, , #000000"_qs,
+          u"TEXTFONT="_qs + circle + u", , , , , DejaVu Sans, 14, CT, #000000, , , , , 2.54, 100"_qs}},
         {"an earlier X does not squeeze",
          {u"FONT=DejaVu Sans, 14, TX, #000000"_qs, u"TEXTFONT="_qs + word + u", , , DejaVu Sans, 14, T"_qs},
          {u"FONT=DejaVu Sans, 14, T, #000000"_qs, u"TEXT="_qs + word}},
