@@ -1,7 +1,10 @@
 // What rich text costs next to plain text: a 40-word paragraph in a 6 x 4 cm box on cards at
 // 300 DPI, drawn by a TEXT line, by an RTFTEXT line (both through the build driver) and by the
 // HTML layout library through its engine, each per card, in one run so the figures compare. The
-// build draws TEXT cards side by side and rich text in order, so the times are wall-clock times.
+// builds run with the program's executors, which may draw cards side by side: whether they do is
+// up to the lines, as in a user's build (this TEXT script keeps its cards in order, its FONT line
+// having a background parameter, while the RTFTEXT cards are drawn apart), so the times are
+// wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -37,6 +40,7 @@ void BM_ParagraphAsText(benchmark::State& state) {
                                           QStringLiteral("\", 0.2, 0.5, 6, 4, LEFT, WWTOP")});
     TDirectiveExecutors executors;
     RegisterTextExecutors(executors);
+    executors.SetSideBySide(true);
     CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
 }
 BENCHMARK(BM_ParagraphAsText)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -48,6 +52,7 @@ void BM_ParagraphAsRtfText(benchmark::State& state) {
                                               .arg(CardCount)});
     TDirectiveExecutors executors;
     RegisterRtfExecutors(executors);
+    executors.SetSideBySide(true);
     CountPerCard(state, BuildEveryIteration(state, bench, executors, CardCount));
 }
 BENCHMARK(BM_ParagraphAsRtfText)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -32,15 +32,6 @@ QString RandomTempName(const QString& prefix, const QString& extension) {
     return prefix + TempInstanceTag() + u'_' + QString::number(number) + extension;
 }
 
-// The text as lines each ended by CR LF, in UTF-8.
-QByteArray CrLfLines(const QString& text) {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 // A name of our own drawing in the private folder must not exist yet; one in the user's folder
 // is the same every time and replaced as a whole.
 bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
@@ -53,6 +44,14 @@ bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
 }
 
 }  // namespace
+
+QByteArray CrLfLines(const QString& text) {
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!text.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
 
 void SetTempInstanceTag(const QString& instanceTag) { InstanceTagStore().Set(instanceTag); }
 

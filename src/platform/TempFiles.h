@@ -2,6 +2,7 @@
 // temporary files, which carry the instance tag so that child copies keep their files apart.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tavomir {
@@ -18,6 +19,8 @@ QString TempFilePath(const QString& name);
 // temporary folder; a name no file has yet.
 QString MakeTempFileName(const QString& prefix, const QString& extension);
 
+// The text as lines each ended by CR LF, in UTF-8: what the temporary text files hold.
+QByteArray CrLfLines(const QString& text);
 // Writes the text as CR LF lines: under MakeTempFileName("temp", ".rtf") when asked or without a
 // folder, else as the folder's "temp" + instance tag + ".rtf". The path, empty when not written.
 QString WriteTempRtfFile(const QString& text, const QString& folder, bool useTempFolder);

@@ -23,14 +23,16 @@ namespace {
 //   C  a colour of six or eight hexadecimal digits after "#", or nothing (letters would take the
 //      last colour, colour variables or random digits);
 //   T  a text drawn as written: no brace blocks, no alpha gradients;
-//   F  a file or font name, a style or an alignment: as T, and no address to download.
+//   F  a file or font name, a style or an alignment: as T, and no address to download;
+//   Q  an RTF text: as T, but its braces are the RTF's own; no expression block between the
+//      deck's RTF delimiters.
 struct TParameterPlan {
     QStringView Directive;
     QStringView Kinds;  // one letter a parameter, in order; a line may not hold more
     int Required;       // parameters a line must hold
 };
 
-constexpr std::array<TParameterPlan, 11> Plans{{
+constexpr std::array<TParameterPlan, 13> Plans{{
     {u"RECTANGLE", u"RNNNNCC", 5},
     {u"ROUNDRECT", u"RNNNNCC", 5},
     {u"CIRCLE", u"RNNNNCC", 5},
@@ -42,6 +44,8 @@ constexpr std::array<TParameterPlan, 11> Plans{{
     {u"FONT", u"FNFC", 2},
     {u"TEXT", u"RTNNNNFF", 6},
     {u"PNGCOMP", u"RNF", 2},
+    {u"RTFTEXT", u"RQNNNNCNF", 6},
+    {u"RTFFILE", u"RFNNNNCNF", 6},
 }};
 
 const TParameterPlan* PlanOf(const QString& directive) {
@@ -67,6 +71,14 @@ bool IsPlainText(const QString& text) {
            !text.contains(u'\u00BB');
 }
 
+// RTF keeps its own braces; what the line itself computes stands between the deck's delimiters.
+bool IsPlainRtf(const TDeck& deck, const QString& text) {
+    const TDeckTextExpressions& delimiters = deck.TextExpressions();
+    const bool expands = !delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
+                         text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd);
+    return !expands && IsPlainText(QString(text).remove(u'{').remove(u'}'));
+}
+
 // "{(NAME)}" counts the items of a label that the deck holds; any other brace block may read
 // counters.
 bool IsPlainRange(const TDeck& deck, const QString& text) {
@@ -87,11 +99,12 @@ bool IsPlainRange(const TDeck& deck, const QString& text) {
 bool ParameterFits(const TDeck& deck, QChar kind, const QString& parameter) {
     if (kind == u'R') return IsPlainRange(deck, parameter);
     const QStringList elements = parameter.split(u'|');
-    return std::all_of(elements.begin(), elements.end(), [kind](const QString& element) {
+    return std::all_of(elements.begin(), elements.end(), [&deck, kind](const QString& element) {
         switch (kind.unicode()) {
             case u'N': return IsPlainNumber(element);
             case u'C': return IsPlainColor(element);
             case u'T': return IsPlainText(element);
+            case u'Q': return IsPlainRtf(deck, element);
             default: return IsPlainText(element) && !element.trimmed().startsWith(u"http", Qt::CaseInsensitive);
         }
     });

@@ -33,58 +33,22 @@ QString ExpandWholeBraces(TDeck& deck, const QString& text) {
     return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
 }
 
-// A colour parameter: the card's element of its sequence over the line's range, its braces
-// expanded; the default when it is empty.
 QString ColorItem(const TExecutorCall& call, const TFontLine& line, int index, const QString& empty) {
-    const QString text = Item(line, index);
-    if (text.isEmpty()) return empty;
-    TDeck& deck = call.Deck;
-    QString color = ExpandSequence(line.SequenceRange, text, call.Card, deck.IsBaseRangeOn(call.LineIndex));
-    if (HasBraces(color)) color = ExpandBraces(color, deck.Run().Counters, &deck.Labels(), false, deck.Run());
-    return color;
+    return FontColorParameter(call, Item(line, index), line.SequenceRange, empty);
 }
 
-void ApplyStyle(TCanvasFont& font, const QString& flags) {
-    font.Bold = flags.contains(u'B');
-    font.Italic = flags.contains(u'I');
-    font.Underline = flags.contains(u'U');
-    font.StrikeOut = flags.contains(u'S');
-}
-
+// The letters only FONT and FONTRANGE set: shrink, stretch, no aliasing and the circle part, with
+// justification on and no char space until the tenth parameter says otherwise.
 void ApplyFlags(TDeckFont& font, const QString& flags) {
+    ApplyTextFlags(font, flags);
     const auto has = [&](char16_t letter) { return flags.contains(QChar(letter)); };
-    font.FontTransparent = has(u'T');
-    font.FontTextTransparent = has(u'O');
-    font.FontNoClip = has(u'N');
-    font.FontCircular = has(u'C');
-    font.FontCircularReversed = has(u'R');
-    font.FontOnBezier = has(u'Z');
-    font.FontFit = has(u'F');
-    font.FontVertical = has(u'V');
-    font.FontNoClipArea = has(u'P');
-    font.FontDiagonalDown = has(u'D');
-    font.FontDiagonalUp = has(u'G');
-    font.FontGradientFromText = has(u'A');
     font.FontShrink = has(u'X');
     font.FontStretch = has(u'Y');
     font.FontLowContrast = has(u'L');
-    // E wins over Q and Q over H.
-    std::uint8_t part = 0;
-    if (has(u'H')) part = 2;
-    if (has(u'Q')) part = 3;
-    if (has(u'E')) part = 1;
-    font.FontCirclePart = part;
+    font.FontCirclePart = CirclePartOfFlags(flags);
     font.FontCircleJustify = true;
     font.FontCharSpace = 0;
     if (has(u'O')) font.FontTransparent = false;
-}
-
-// The font's name as it draws: its FONTCHANGE replacement, and a name the system lacks joins the
-// fonts to replace while the text falls back to a font the system has.
-QString ResolveName(TDeck& deck, const QString& name) {
-    const QString resolved = deck.ResolveFontName(name);
-    if (!resolved.isEmpty() && !IsInstalledFont(resolved)) deck.AddUsedFont(resolved);
-    return resolved;
 }
 
 void ApplyOutline(const TExecutorCall& call, const TFontLine& line, int count) {
@@ -118,10 +82,10 @@ void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
         line.Items[index] = ExpandWholeBraces(deck, line.Items[index]);
     }
     TCanvasFont& font = deck.CardState().Work.Font(call.State.TargetBitmap);
-    font.Name = ResolveName(deck, Item(line, 0));
+    font.Name = ResolveDrawnFontName(deck, Item(line, 0));
     font.Size = RoundHalfEvenInt(deck.ParseFontSize(Item(line, 1)));
     const QString flags = deck.OutputTables().MergeFlags(Item(line, 2).toUpper(), line.FlagDefaults);
-    ApplyStyle(font, flags);
+    ApplyFontStyle(font, flags);
     ApplyFlags(call.State.Font, flags);
     call.State.Font.FontColor = ColorItem(call, line, 3, QStringLiteral("#000000"));
     if (count >= 5) call.State.Font.FontBackColor = ColorItem(call, line, 4, QStringLiteral("#FFFFFF"));
@@ -130,6 +94,52 @@ void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
 }
 
 }  // namespace
+
+QString FontColorParameter(const TExecutorCall& call, const QString& text, const QString& sequenceRange,
+                           const QString& empty) {
+    if (text.isEmpty()) return empty;
+    TDeck& deck = call.Deck;
+    QString color = ExpandSequence(sequenceRange, text, call.Card, deck.IsBaseRangeOn(call.LineIndex));
+    if (HasBraces(color)) color = ExpandBraces(color, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    return color;
+}
+
+void ApplyFontStyle(TCanvasFont& font, const QString& flags) {
+    font.Bold = flags.contains(u'B');
+    font.Italic = flags.contains(u'I');
+    font.Underline = flags.contains(u'U');
+    font.StrikeOut = flags.contains(u'S');
+}
+
+void ApplyTextFlags(TDeckFont& font, const QString& flags) {
+    const auto has = [&](char16_t letter) { return flags.contains(QChar(letter)); };
+    font.FontTransparent = has(u'T');
+    font.FontTextTransparent = has(u'O');
+    font.FontNoClip = has(u'N');
+    font.FontCircular = has(u'C');
+    font.FontCircularReversed = has(u'R');
+    font.FontOnBezier = has(u'Z');
+    font.FontFit = has(u'F');
+    font.FontVertical = has(u'V');
+    font.FontNoClipArea = has(u'P');
+    font.FontDiagonalDown = has(u'D');
+    font.FontDiagonalUp = has(u'G');
+    font.FontGradientFromText = has(u'A');
+}
+
+std::uint8_t CirclePartOfFlags(const QString& flags) {
+    // E wins over Q and Q over H.
+    if (flags.contains(u'E')) return 1;
+    if (flags.contains(u'Q')) return 3;
+    if (flags.contains(u'H')) return 2;
+    return 0;
+}
+
+QString ResolveDrawnFontName(TDeck& deck, const QString& name) {
+    const QString resolved = deck.ResolveFontName(name);
+    if (!resolved.isEmpty() && !IsInstalledFont(resolved)) deck.AddUsedFont(resolved);
+    return resolved;
+}
 
 bool ExecFont(const TExecutorCall& call) {
     TStringListD items;

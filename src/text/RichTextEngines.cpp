@@ -184,14 +184,15 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     const int m = Multiplier(rendering);
     if (IsNearVerticalAngle(rendering.Angle)) size.transpose();
     const double screen = ScreenPixelsPerInch;
-    const bool isRtf = LowerFileExt(rendering.Source) == u".rtf";
+    const bool inHand = !rendering.Rtf.isEmpty();
+    const bool isRtf = inHand || LowerFileExt(rendering.Source) == u".rtf";
     double zoom = std::round((isRtf ? rendering.DeckDpi * 100.0 : FixedZoomBase) / screen) * m;
     zoom = std::round(zoom * rendering.ZoomFactor);
     if (zoom <= 0) return {};
     QImage capture = PaperPicture(size, rendering.Background);
     if (capture.isNull()) return {};
     if (isRtf) {
-        const std::optional<QByteArray> rtf = ReadWholeFile(rendering.Source);
+        const std::optional<QByteArray> rtf = inHand ? rendering.Rtf : ReadWholeFile(rendering.Source);
         if (!rtf) return {};
         PaintRtf(capture, *rtf, zoom);
     } else {

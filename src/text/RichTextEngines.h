@@ -4,6 +4,7 @@
 // program. Each ends in DrawGraphicTransformed, which places the picture into the rectangle.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,8 @@ struct TRichTextRendering {
     // The rich-text engine and Chrome: the path of the file; the layout library: the HTML text;
     // the browser stand-in: the path with load mode 0, else the HTML text.
     QString Source;
+    // The rich-text engine: the RTF itself, drawn in place of a file when not empty.
+    QByteArray Rtf;
     // Where relative addresses inside HTML text resolve (the deck's work folder).
     QString BaseFolder;
     // The destination in pixels; the rich-text engine lays out right - left + 1 by bottom - top + 1.
@@ -58,7 +61,8 @@ struct TChromeOptions {
     int TimeLimitMs = 60000;
 };
 
-// Engine I. An unreadable file draws nothing.
+// Engine I: the RTF in hand, else the RTF or HTML file Source names. An unreadable file draws
+// nothing.
 TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering);
 // Engine A; contentSize receives the laid-out content in pixels of the layout (zoom and
 // oversampling included) when not null.

@@ -176,7 +176,7 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
 // bounds against the space of the rectangle.
 bool FitsAt(const TTextJob& job, const TRound& round, int fontSize) {
     if (job.OnCurve()) return round.CurveFit >= 0;
-    const TRectLTRB space = LayoutSpace(job, IsNearVerticalAngle(job.Angle));
+    const TRectLTRB space = LayoutSpace(job, !job.FitsUnturnedSpace && IsNearVerticalAngle(job.Angle));
     return RectSizeFits(CalcTextBounds(CanvasQFont(job.Font, fontSize), job.Text, space, true, job.Format,
                                        job.VerticalCode, job.HorizontalCode, job.Wide),
                         space);
@@ -194,7 +194,7 @@ TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const 
         if (!ends) ends = --size <= 0;
         deck.Run().Counters.TextFit = deck.FontSizeToPoints(size);
         deck.Run().Counters.TextUnfitted = deck.FontSizeToPoints(startSize);
-        if (ends || job.W == 0 || job.H == 0) return round;
+        if (ends || (!job.FitsUnturnedSpace && (job.W == 0 || job.H == 0))) return round;
     }
 }
 

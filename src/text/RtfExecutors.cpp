@@ -1,8 +1,6 @@
 // RTFTEXT and RTFFILE.
 #include "text/RtfExecutors.h"
 
-#include <QFile>
-
 #include <cmath>
 
 #include "deck/TDeck.h"
@@ -167,13 +165,11 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     if (rendering.Drawing.KeyColors.empty()) rendering.Drawing.KeyColors.push_back(paper);
     else rendering.Drawing.KeyColors.front() = paper;
 
-    // RTF text is handed to the engine as a file of its own in the run's private folder, removed
-    // as soon as it is drawn.
-    const QString file = FIsText ? WriteTempRtfFile(source, GetTempFolder(), FDeck.Flow().UseTemp) : source;
-    if (file.isEmpty()) return;
-    rendering.Source = file;
+    // RTF text reaches the engine in memory, in the bytes a file of it would hold: no file to
+    // write, read back and remove on every card, and none two cards drawn at once could share.
+    if (FIsText) rendering.Rtf = CrLfLines(source);
+    else rendering.Source = source;
     const TComposeResult drawn = RenderRtfToBitmap(rendering);
-    if (FIsText) QFile::remove(file);
     if (!drawn) FCall.Log.AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
     if (gradient && FCall.Target != nullptr) FillGradient(FDeck, *FCall.Target, rect, background, {true, paper});
 }

@@ -47,6 +47,9 @@ struct TTextJob {
     TFill BackFill;
     TDeckFont Settings;  // the deck's text settings when the line ran
     TCanvasFont Font;    // the target bitmap's font
+    // TEXTFONT fits its text into the rectangle as it lies, whatever the angle, and an empty
+    // rectangle does not end the fit by itself.
+    bool FitsUnturnedSpace = false;
 
     TRectLTRB Rectangle() const { return {X, Y, X + W, Y + H}; }
     bool OnCurve() const { return Settings.FontCircular || Settings.FontCircularReversed || Settings.FontOnBezier; }

@@ -1,4 +1,4 @@
-// TEXT and TEXTLIMIT.
+// TEXT, TEXTFONT and TEXTLIMIT.
 #include "text/TextExecutors.h"
 
 #include <QPainter>
@@ -15,6 +15,7 @@
 #include "text/TextDrawing.h"
 #include "text/TextLayout.h"
 #include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CardRanges.h"
 #include "vocabulary/ColorTexts.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/HtmlText.h"
@@ -28,30 +29,55 @@ namespace {
 
 const QString LineBreakMarker = QStringLiteral("#LINE#BREAK#");
 
-// Reads what a TEXT line draws, in the order the values depend on one another.
+// Where a line keeps the parameters that follow the ten TEXT and TEXTFONT share (0-based).
+struct TTextPlaces {
+    int OutlineWidth;
+    int CircleOffset;
+    int CircleAngle;
+    int WidthFactor;
+    int HeightFactor;
+    bool EmptyCurveValuesGiven;  // an empty circle offset or angle counts as given (and reads as 0)
+};
+
+constexpr TTextPlaces TextPlaces{10, 11, 12, 13, 14, false};
+constexpr TTextPlaces TextFontPlaces{15, 16, 17, 19, 20, true};
+
+// Reads what a TEXT or TEXTFONT line draws, in the order the values depend on one another: the
+// text and where it goes with the settings in force, then the rest with the font the line drew
+// with.
 class TTextReader {
 public:
-    TTextReader(const TExecutorCall& call, const TExecutorParameters& parameters)
-        : FCall(call), FDeck(call.Deck), FParameters(parameters),
+    TTextReader(const TExecutorCall& call, const TExecutorParameters& parameters, const TTextPlaces& places)
+        : FCall(call), FDeck(call.Deck), FParameters(parameters), FPlaces(places),
           FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {}
 
-    TTextJob Read() {
-        FJob.Settings = FDeck.CardState().Font;
-        FJob.Font = FDeck.CardState().Work.Font(FDeck.CardState().TargetBitmap);
+    void ReadPlacement() {
+        TakeSettings();
         ReadText();
         ReadRectangle();
         ReadAlignments();
         ReadAngle();
         ReadDrawParams();
+    }
+
+    // The deck's text settings and the target's font as the line draws with them.
+    TDeckFont& TakeSettings() {
+        FJob.Settings = FDeck.CardState().Font;
+        FJob.Font = FDeck.CardState().Work.Font(FDeck.CardState().TargetBitmap);
+        return FJob.Settings;
+    }
+
+    const TTextJob& Job() const { return FJob; }
+
+    TTextJob Finish() {
         ReadCurveValues();
-        FJob.WidthFactor = Factor(13);
-        FJob.HeightFactor = Factor(14);
+        FJob.WidthFactor = Factor(FPlaces.WidthFactor);
+        FJob.HeightFactor = Factor(FPlaces.HeightFactor);
         FJob.TextFill = FillOf(FJob.Settings.FontColor, 1);
         FJob.BackFill = FillOf(FJob.Settings.FontBackColor, 2);
         return FJob;
     }
 
-private:
     QString Raw(int index) const { return FParameters.Raw(index); }
     bool Given(int index) const { return FParameters.Has(index) && !Raw(index).isEmpty(); }
     QString Sequence(const QString& text) const {
@@ -60,6 +86,9 @@ private:
     QString Braces(const QString& text, bool decodeCodes = false) const {
         return ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), decodeCodes, FDeck.Run());
     }
+    QString WholeBraces(const QString& text) const { return IsInBraces(text) ? Braces(text) : text; }
+
+private:
     double Evaluate(const QString& text) const { return FDeck.EvaluateWithCounters(text); }
 
     // The card's text with its braces, character codes and line breaks expanded; character
@@ -177,18 +206,21 @@ private:
     }
 
     void ReadCurveValues() {
-        FJob.OutlineGiven = Given(10);
-        const bool offsetGiven = Given(11), angleGiven = Given(12);
-        if (FJob.OutlineGiven) FJob.OutlineWidth = FDeck.ParseWidth(Sequence(Raw(10)), FCall.Card == 0);
-        if (offsetGiven) FJob.CircleOffset = RoundHalfEvenInt(Evaluate(Sequence(Raw(11))));
-        if (offsetGiven && angleGiven) FJob.CircleAngle = Evaluate(Sequence(Raw(12)));
+        FJob.OutlineGiven = Given(FPlaces.OutlineWidth);
+        const auto curveValueGiven = [&](int index) {
+            return FPlaces.EmptyCurveValuesGiven ? FParameters.Has(index) : Given(index);
+        };
+        const bool offsetGiven = curveValueGiven(FPlaces.CircleOffset);
+        const bool angleGiven = curveValueGiven(FPlaces.CircleAngle);
+        if (FJob.OutlineGiven)
+            FJob.OutlineWidth = FDeck.ParseWidth(Sequence(Raw(FPlaces.OutlineWidth)), FCall.Card == 0);
+        if (offsetGiven) FJob.CircleOffset = RoundHalfEvenInt(Evaluate(Sequence(Raw(FPlaces.CircleOffset))));
+        if (offsetGiven && angleGiven) FJob.CircleAngle = Evaluate(Sequence(Raw(FPlaces.CircleAngle)));
     }
 
     double Factor(int index) const {
         if (!Given(index)) return 100;
-        QString text = Raw(index);
-        if (IsInBraces(text)) text = Braces(text);
-        const double factor = Evaluate(Sequence(text));
+        const double factor = Evaluate(Sequence(WholeBraces(Raw(index))));
         return std::isfinite(factor) ? factor : 100;
     }
 
@@ -201,6 +233,7 @@ private:
     const TExecutorCall& FCall;
     TDeck& FDeck;
     const TExecutorParameters& FParameters;
+    TTextPlaces FPlaces;
     bool FByCardNumber;
     TTextJob FJob;
 };
@@ -268,14 +301,10 @@ void RecordTextRectangles(TDeck& deck, const TTextJob& job) {
     }
 }
 
-}  // namespace
-
-bool ExecText(const TExecutorCall& call) {
-    const TExecutorParameters parameters(call);
-    if (!parameters.Applies() || call.Target == nullptr) return false;
+// The text drawn straight or through the rotated path, then its rectangles recorded and, when
+// the automatic text limit is on, its limits stored as a TEXTLIMIT line would.
+void DrawAndRecord(const TExecutorCall& call, TTextJob& job) {
     TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
-    TTextJob job = TTextReader(call, parameters).Read();
     if (TakesDirectPath(job)) DrawDirectText(*call.Target, deck, job);
     else DrawRotatedText(*call.Target, deck, job);
     RecordTextRectangles(deck, job);
@@ -283,6 +312,79 @@ bool ExecText(const TExecutorCall& call) {
         deck.StoreTextLimits();
         deck.AppendTextLimitSeqs();
     }
+}
+
+// TEXTFONT's style letters (parameter 13) set the target's style and the deck's text flags, but
+// not X, Y and L, before anything is read, so that V, D and G act on the line itself. Answers the
+// part of the ellipse the line's own curve takes: the whole one without a style.
+std::uint8_t ApplyTextFontStyle(const TExecutorCall& call, const TTextReader& reader, int count) {
+    if (count <= 12) return 0;
+    TDeck& deck = call.Deck;
+    const QString letters = reader.Sequence(reader.WholeBraces(reader.Raw(12)).toUpper());
+    const QString flags = deck.OutputTables().MergeFlags(letters, QStringLiteral("TEXTFONT"));
+    ApplyFontStyle(deck.CardState().Work.Font(call.State.TargetBitmap), flags);
+    ApplyTextFlags(call.State.Font, flags);
+    return CirclePartOfFlags(flags);
+}
+
+// TEXTFONT's font name and size go to the target's font and its colours to the deck's text
+// settings, where they stay for the lines after it as a FONT line's would.
+void ApplyTextFontFont(const TExecutorCall& call, const TTextReader& reader, int count) {
+    TDeck& deck = call.Deck;
+    TCanvasFont& font = deck.CardState().Work.Font(call.State.TargetBitmap);
+    if (count > 10) font.Name = ResolveDrawnFontName(deck, reader.WholeBraces(reader.Raw(10)));
+    if (count > 11) font.Size = RoundHalfEvenInt(deck.ParseFontSize(reader.WholeBraces(reader.Raw(11))));
+    TDeckFont& settings = call.State.Font;
+    const QString allCards = FormatRangeSpan(1, deck.Cards().CardCount);
+    if (count > 13) {
+        settings.FontColor = FontColorParameter(call, reader.Raw(13), allCards, QStringLiteral("#000000"));
+        if (settings.FontTextTransparent) settings.FontTransparent = false;
+    }
+    if (count > 14) settings.FontBackColor = FontColorParameter(call, reader.Raw(14), allCards, QStringLiteral("#FFFFFF"));
+    else if (call.LineIndex == 0) settings.FontBackColor = QStringLiteral("#FFFFFF");
+}
+
+// The curve of a TEXTFONT line is its own: the part its style gave, spread over the whole curve
+// unless parameter 19 gives a char space (pixels; empty repeats the last width). It never
+// squeezes or stretches, whatever an earlier FONT set.
+void TakeTextFontCurve(const TExecutorCall& call, const TTextReader& reader, int count, std::uint8_t circlePart,
+                       TDeckFont& settings) {
+    settings.FontCirclePart = circlePart;
+    settings.FontCircleJustify = count <= 18;
+    settings.FontCharSpace = count <= 18 ? 0 : call.Deck.ParseWidth(reader.Sequence(reader.Raw(18)), call.Card == 0);
+    settings.FontShrink = false;
+    settings.FontStretch = false;
+}
+
+}  // namespace
+
+bool ExecText(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies() || call.Target == nullptr) return false;
+    call.Deck.SetLayerDrawn(true);
+    TTextReader reader(call, parameters, TextPlaces);
+    reader.ReadPlacement();
+    TTextJob job = reader.Finish();
+    DrawAndRecord(call, job);
+    return true;
+}
+
+bool ExecTextFont(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies() || call.Target == nullptr) return false;
+    TDeck& deck = call.Deck;
+    deck.SetLayerDrawn(true);
+    const int count = parameters.Count();
+    TTextReader reader(call, parameters, TextFontPlaces);
+    const std::uint8_t circlePart = ApplyTextFontStyle(call, reader, count);
+    reader.ReadPlacement();
+    deck.AddOccupiedRect(reader.Job().Rectangle());
+    ApplyTextFontFont(call, reader, count);
+    TDeckFont& settings = reader.TakeSettings();
+    TakeTextFontCurve(call, reader, count, circlePart, settings);
+    TTextJob job = reader.Finish();
+    job.FitsUnturnedSpace = true;
+    DrawAndRecord(call, job);
     return true;
 }
 
@@ -314,6 +416,7 @@ void RegisterTextExecutors(TDirectiveExecutors& executors) {
     executors.Register(u"FONTRANGE", ExecFontRange);
     executors.Register(u"FONTALIAS", ExecFontAlias);
     executors.Register(u"TEXT", ExecText);
+    executors.Register(u"TEXTFONT", ExecTextFont);
     executors.Register(u"TEXTLIMIT", ExecTextLimit);
 }
 

@@ -87,7 +87,7 @@ TEST_F(BatchRichTextTest, TextStandsOnItsPaperOnAGradientOrWithTOnTheCard) {
     EXPECT_EQ(corner.blue(), 0);
     EXPECT_GT(corner.red() + corner.green(), 200);
     EXPECT_EQ(CountOf(gradient, TextSquare, qRgb(255, 255, 254)), 0);
-    // The text was handed to the engine as a file of the run's own, gone once drawn.
+    // The text reaches the engine in memory: no RTF file but the script folder's own.
     EXPECT_TRUE(QDir(Folder.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files).contains(QStringLiteral("page.rtf")));
     EXPECT_EQ(QDir(Folder.path()).entryList({QStringLiteral("*.rtf")}, QDir::Files).size(), 1);
 }

@@ -24,7 +24,8 @@ const char* const PlainLines =
     "TRIANGLE=1-3,4.6,8.2,5.8,8.2,5.2,7,#000000,#FFCC00\n"
     "LINE=1-3,0.6,4.7,5.7,4.7,#000000,0.05\n"
     "FONT=Arial,11,,#000000\n"
-    "TEXT=1-3,\"Power 3\",0.3,4.8,5.7,0.8,CENTER,CENTER\n";
+    "TEXT=1-3,\"Power 3\",0.3,4.8,5.7,0.8,CENTER,CENTER\n"
+    "RTFTEXT=1-3,\"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Rich text}\",0.3,6,5.7,1,#FFFFFF,0,T\n";
 
 TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
     EXPECT_EQ(DependenceOf(QString::fromLatin1(PlainLines)), QString());
@@ -51,6 +52,8 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "IF=1=1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nENDIF",
         "EDGE=DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
         "COUNTER=A,1,1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        // An RTF text that computes between the RTF delimiters.
+        "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
         // Cards drawn from the canvas.

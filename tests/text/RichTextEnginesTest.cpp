@@ -248,5 +248,20 @@ TEST_F(ChromeTest, WithoutTheProgramNothingIsDrawn) {
     EXPECT_TRUE(Arguments().isEmpty());
 }
 
+// RTF in hand draws the very pixels the same RTF in a file draws.
+TEST_F(RichTextFileTest, RtfInHandDrawsAsTheSameRtfInAFile) {
+    const char* const text = R"({\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs40 Blue W\par second line})";
+    QImage fromFile = GreyTarget(), inHand = GreyTarget();
+    for (QImage* target : {&fromFile, &inHand}) {
+        TRichTextRendering rendering = Request(*target);
+        rendering.DeckDpi = static_cast<int>(ScreenPixelsPerInch);
+        if (target == &fromFile) rendering.Source = Rtf(text);
+        else rendering.Rtf = QByteArray(text);
+        EXPECT_TRUE(RenderRtfToBitmap(rendering));
+    }
+    EXPECT_TRUE(InkOf(inHand, DrawnArea, Blue));
+    EXPECT_TRUE(inHand == fromFile);
+}
+
 }  // namespace
 }  // namespace tavomir
