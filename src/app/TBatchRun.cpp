@@ -24,6 +24,7 @@
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
+#include "output/ChildCardFiles.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "platform/FileOperations.h"
@@ -186,7 +187,7 @@ QString TBatchRun::DeckFileName() const {
 bool TBatchRun::TakesPngRows() const {
     return std::any_of(FCommandLine.Actions.begin(), FCommandLine.Actions.end(), [](TCommandAction action) {
         return action == TCommandAction::ACTION_CREATEPNG || action == TCommandAction::ACTION_CREATEPDF;
-    });
+    }) || FCommandLine.ChildCards;
 }
 
 QString TBatchRun::OutputFolder() const {
@@ -199,6 +200,7 @@ bool TBatchRun::RunActions(TLog& log, TDeck& deck) const {
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
         if (!RunAction(action, log, deck)) allWritten = false;
+    if (FCommandLine.ChildCards && !SaveChildCards(deck, log, OutputFolder()).IsOk()) allWritten = false;
     return allWritten;
 }
 
