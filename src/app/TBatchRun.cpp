@@ -24,6 +24,7 @@
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
+#include "output/ChildCardFiles.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "platform/FileOperations.h"
@@ -190,7 +191,7 @@ QString TBatchRun::DeckFileName() const {
 bool TBatchRun::TakesPngRows() const {
     return std::any_of(FCommandLine.Actions.begin(), FCommandLine.Actions.end(), [](TCommandAction action) {
         return action == TCommandAction::ACTION_CREATEPNG || action == TCommandAction::ACTION_CREATEPDF;
-    });
+    }) || FCommandLine.ChildCards;
 }
 
 QString TBatchRun::OutputFolder() const {
@@ -203,6 +204,7 @@ bool TBatchRun::RunActions(TLog& log, TDeck& deck, const std::vector<TDeckInfo>&
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
         if (!RunAction(action, log, deck, tableDecks)) allWritten = false;
+    if (FCommandLine.ChildCards && !SaveChildCards(deck, log, OutputFolder()).IsOk()) allWritten = false;
     return allWritten;
 }
 

@@ -38,7 +38,7 @@ constexpr std::array<TActionSwitch, 13> ActionSwitches{{
 }};
 
 // switch -> "/EXEC" | "/CYCLEBUILD" | "/CREATE" kind | "/PRINT" | "/SAVECANVAS" | "/LIST"
-//         | "/NOPDFDIAG" | "/NOINISAVE"
+//         | "/NOPDFDIAG" | "/NOINISAVE" | "/CREATECARDS"
 bool ReadExactSwitch(const QString& upper, TCommandLine& commandLine) {
     for (const TActionSwitch& entry : ActionSwitches) {
         if (upper != QStringView(entry.Name)) continue;
@@ -48,6 +48,10 @@ bool ReadExactSwitch(const QString& upper, TCommandLine& commandLine) {
         return true;
     }
     if (upper == u"/LIST") commandLine.List = true;
+    else if (upper == u"/CREATECARDS") {
+        commandLine.Actions.push_back(TCommandAction::ACTION_EXEC);
+        commandLine.ChildCards = true;
+    }
     else if (upper == u"/NOPDFDIAG") commandLine.NoPdfDialog = true;
     else if (upper == u"/NOINISAVE") commandLine.NoIniSave = true;
     else return false;

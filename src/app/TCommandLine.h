@@ -44,6 +44,8 @@ struct TCommandLine {
     // given is a copy kept elsewhere (the thread script of a THREADS build); empty for the
     // script's own folder.
     QString ScriptFolder;
+    // "/CREATECARDS": the built cards go back to the parent of a THREADS build as card files.
+    bool ChildCards = false;
     bool AutoMono = false;
     bool AutoColor = false;
     bool AutoInverse = false;

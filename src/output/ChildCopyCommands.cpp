@@ -81,7 +81,7 @@ QStringList SplitCardRange(int total, int count) {
 }
 
 QStringList ChildBuildArguments(const TChildBuildCommand& command) {
-    QStringList arguments{QStringLiteral("/CREATEBMP"),
+    QStringList arguments{QStringLiteral("/CREATECARDS"),
                           QStringLiteral("/ID=") + QString::number(command.Number),
                           QStringLiteral("/RANGE=") + command.Range,
                           QStringLiteral("/OUTPUT=") + command.ResultFolder,

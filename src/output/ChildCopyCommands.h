@@ -21,7 +21,7 @@ struct TRunSettings;
 QStringList SplitCardRange(int total, int count);
 
 // One child of a THREADS build: it builds its range of the script and writes each card as a
-// numbered BMP file into the result folder.
+// numbered card file into the result folder (ChildCardFiles.h).
 struct TChildBuildCommand {
     QString Script;        // the thread script, or the deck's own file
     QString ScriptFolder;  // the folder whose files the script's relative names mean

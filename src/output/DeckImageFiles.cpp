@@ -50,23 +50,6 @@ int IntegerOr(const QString& text, int fallback) {
     return isNumber ? value : fallback;
 }
 
-struct TCardSpan {
-    int First = 1;
-    int Last = 0;
-    bool Holds(int card) const { return card >= First && card <= Last; }
-};
-
-// The range boxes of the main window, kept within the deck's cards.
-TCardSpan RangeOfBoxes(const TDeck& deck) {
-    const int count = deck.Cards().CardCount;
-    const IRangeBoxes* boxes = deck.WindowRoles().RangeBoxes;
-    TCardSpan span{boxes ? IntegerOr(boxes->GetRangeStart(), 1) : 1,
-                   boxes ? IntegerOr(boxes->GetRangeEnd(), count) : count};
-    span.First = std::clamp(span.First, 1, std::max(count, 1));
-    span.Last = std::clamp(span.Last, 1, std::max(count, 1));
-    return span;
-}
-
 // The label's value when the name key names a label; empty otherwise.
 QString NamePattern(const TDeck& deck, const QString& nameKey) {
     if (nameKey.isEmpty()) return {};
@@ -203,6 +186,16 @@ TTransparency ParsePngTransparencyList(const QString& text, TDeck& deck) {
         }
     }
     return transparency;
+}
+
+TCardSpan RangeOfBoxes(const TDeck& deck) {
+    const int count = deck.Cards().CardCount;
+    const IRangeBoxes* boxes = deck.WindowRoles().RangeBoxes;
+    TCardSpan span{boxes ? IntegerOr(boxes->GetRangeStart(), 1) : 1,
+                   boxes ? IntegerOr(boxes->GetRangeEnd(), count) : count};
+    span.First = std::clamp(span.First, 1, std::max(count, 1));
+    span.Last = std::clamp(span.Last, 1, std::max(count, 1));
+    return span;
 }
 
 TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request) {

@@ -40,6 +40,16 @@ struct TDeckImagesResult {
     bool IsOk() const { return Failures.isEmpty(); }
 };
 
+// The cards first to last.
+struct TCardSpan {
+    int First = 1;
+    int Last = 0;
+    bool Holds(int card) const { return card >= First && card <= Last; }
+};
+
+// The range boxes of the main window, kept within the deck's cards.
+TCardSpan RangeOfBoxes(const TDeck& deck);
+
 // One file per stored card of the range given by the main window's range boxes (all cards when
 // they hold no numbers), logged between "Saving images..." and "Saving done"; a file that could
 // not be written is logged with its reason. The store's cursor goes back to its first record.

@@ -15,8 +15,8 @@
 #include "deck/store/TDMData.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
+#include "output/ChildCardFiles.h"
 #include "output/ChildCopyCommands.h"
-#include "output/DeckImageFiles.h"
 #include "platform/FileReads.h"
 #include "platform/PrivateTempFolder.h"
 #include "platform/ProcessRunner.h"
@@ -25,7 +25,8 @@ namespace tavomir {
 
 namespace {
 
-// Short enough that Cancel answers at once; the wait itself ends the moment the child does.
+// Far beyond any card file: a damaged one is refused before it takes the memory it claims.
+constexpr qint64 MostCardFileBytes = qint64(1) << 30;
 
 // Each build's result files in a folder of their own inside the run's private folder, so that
 // two decks built at once never read each other's cards; without one, in a folder of the
@@ -143,11 +144,8 @@ void TChildCopyBuild::Collect(const TChild& child) {
     if (const QString failure = FailureOf(child); !failure.isEmpty())
         Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure));
     QStringList unwritten;
-    for (int card = child.FirstCard; card <= child.LastCard; ++card) {
-        const QImage image(ResultFile(card));
-        if (image.isNull()) unwritten.append(QString::number(card));
-        StoreCard(card, image);
-    }
+    for (int card = child.FirstCard; card <= child.LastCard; ++card)
+        if (!StoreCard(card)) unwritten.append(QString::number(card));
     if (!unwritten.isEmpty())
         Fail(QStringLiteral("Child copy %1 (cards %2) left cards without an image: %3")
                  .arg(child.Number)
@@ -166,19 +164,23 @@ QString TChildCopyBuild::FailureOf(const TChild& child) const {
     return said.isEmpty() ? failure : failure + QStringLiteral(": ") + said;
 }
 
-QString TChildCopyBuild::ResultFile(int card) const {
-    return DeckImageFileName(FResultBase, QString(), QStringLiteral("_"), card, FDigits, TDeckImageKind::Bmp);
-}
+QString TChildCopyBuild::ResultFile(int card) const { return ChildCardFileName(FResultBase, card, FDigits); }
 
-void TChildCopyBuild::StoreCard(int card, const QImage& image) {
+// The card goes into the store as the child compressed it, and its PNG rows join the kept ones,
+// so that nothing is decoded or compressed again here.
+bool TChildCopyBuild::StoreCard(int card) {
+    const std::optional<TChildCard> handed = DecodeChildCard(ReadWholeFile(ResultFile(card), MostCardFileBytes).value_or(QByteArray()));
     TDMData& store = FDeck.CardStore();
-    if (image.isNull()) {
-        if (!(FRun.KeepStore && store.LocateCard(card)) && store.AppendCard(card)) store.PostCard();
-    } else {
-        store.StoreCardImage(card, image, FRun.KeepStore);
+    if (handed) {
+        store.StoreCardBytes(card, handed->CardBytes, FRun.KeepStore);
+        for (const TCardRowsVariant& variant : handed->Rows)
+            store.KeptRows().Add(handed->CardBytes, variant.Options, variant.Rows);
+    } else if (!(FRun.KeepStore && store.LocateCard(card)) && store.AppendCard(card)) {
+        store.PostCard();
     }
     if (FRun.ShowsProgress)
         FDeck.WindowRoles().Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));
+    return handed.has_value();
 }
 
 void TChildCopyBuild::Fail(const QString& message) {

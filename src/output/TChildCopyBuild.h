@@ -51,7 +51,8 @@ private:
     // Why the child did not end well; empty when it did.
     QString FailureOf(const TChild& child) const;
     QString ResultFile(int card) const;
-    void StoreCard(int card, const QImage& image);
+    // False when the child left no card file for it: the card then has a record without image.
+    bool StoreCard(int card);
     void Fail(const QString& message);
 
     TDeck& FDeck;

@@ -46,7 +46,7 @@ TEST(ChildCopiesTest, AThreadsChildGetsOneSwitchPerArgumentAndNeverSavesTheSetti
     command.Range = QStringLiteral("4-6");
     command.Presets = {QStringLiteral("/[SIZE]=3 4"), QStringLiteral("/(BACK)=OFF")};
     EXPECT_EQ(ChildBuildArguments(command),
-              QStringList({"/CREATEBMP", "/ID=2", "/RANGE=4-6", "/OUTPUT=/tmp/Tavomir-x/threads-1/",
+              QStringList({"/CREATECARDS", "/ID=2", "/RANGE=4-6", "/OUTPUT=/tmp/Tavomir-x/threads-1/",
                            "/SCRIPTFOLDER=/home/me/games/deck; rm -rf ~", "/[SIZE]=3 4", "/(BACK)=OFF", "/NOINISAVE",
                            "/tmp/Tavomir-x/my deck \"one\".tvm"}));
 }

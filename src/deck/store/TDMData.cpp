@@ -378,6 +378,16 @@ bool TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept
     return table->PostPending(EncodeLater(image));
 }
 
+bool TDMData::StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool tableKept) {
+    const bool hasRecord = tableKept && LocateCard(cardNumber);
+    if (!hasRecord && !AppendCard(cardNumber)) return false;
+    EditCard();
+    TCardTable* table = ActiveTable();
+    if (!table) return false;
+    table->SetCard(cardBytes);
+    return PostCard();
+}
+
 std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const std::size_t mostAtOnce = std::size_t(std::max(2, 2 * pool.maxThreadCount()));

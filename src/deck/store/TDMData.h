@@ -139,6 +139,8 @@ public:
     // Writes one built card: into its record when the table was kept and has one, else into a
     // new record. False when the storage refused it.
     bool StoreCardImage(int cardNumber, const QImage& image, bool tableKept);
+    // The same with the card already in its stored form (GetCardBytes of another store).
+    bool StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool tableKept);
     // Clears the images of cards outside the print range (not in a light build), then applies
     // the print range.
     void FinishBuildTable(bool lightBuild);

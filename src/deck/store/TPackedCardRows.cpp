@@ -89,6 +89,21 @@ std::optional<TPdfPackedImageSource> TPackedCardRows::FindDeferred(const QByteAr
                                  [spill = FSpill, place = *entry->Spilled] { return ReadBack(*spill, place); }};
 }
 
+std::vector<TCardRowsVariant> TPackedCardRows::AllOf(const QByteArray& cardBytes) const {
+    std::vector<TCardRowsVariant> variants;
+    if (cardBytes.isEmpty()) return variants;
+    const QByteArray digest = DigestOf(cardBytes);
+    const QMutexLocker lock(&FMutex);
+    for (auto entry = FEntries.constFind(digest); entry != FEntries.cend() && entry.key() == digest; ++entry) {
+        TCardRowsVariant variant;
+        variant.Options.Level = entry->Level;
+        variant.Options.Filter = entry->Filter;
+        variant.Rows = {entry->Width, entry->Height, entry->Spilled ? ReadBack(*FSpill, *entry->Spilled) : entry->Rows};
+        if (!variant.Rows.Rows.isEmpty()) variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
 qint64 TPackedCardRows::StoredBytes() const {
     const QMutexLocker lock(&FMutex);
     qint64 total = 0;

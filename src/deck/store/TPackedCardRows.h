@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "deck/store/TCardSpillFile.h"
 #include "deck/store/TMemoryCardTable.h"
@@ -19,6 +20,12 @@
 #include "platform/PngWriter.h"
 
 namespace tavomir {
+
+// One set of a card's rows with the level and filter that made them.
+struct TCardRowsVariant {
+    TPngOptions Options;  // only the level and the filter count
+    TPdfPackedImage Rows;
+};
 
 class TPackedCardRows {
 public:
@@ -39,6 +46,9 @@ public:
     // The same rows for a PDF: their size now, their bytes only when the document writes them, so
     // that a document of many cards does not bring every spilled card back into memory at once.
     std::optional<TPdfPackedImageSource> FindDeferred(const QByteArray& cardBytes, const TPngOptions& options) const;
+    // Every set of rows held for the card, whatever its level and filter, so that they can go
+    // with the card to another store; rows that cannot be read back are left out.
+    std::vector<TCardRowsVariant> AllOf(const QByteArray& cardBytes) const;
 
     // The bytes of the rows held, in memory and spilled, and those of them in the spill file.
     qint64 StoredBytes() const;

@@ -1,0 +1,97 @@
+// Card files of child copies: written by the child's batch run, read by the parent's build.
+#include "output/ChildCardFiles.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
+#include "deck/store/TDMData.h"
+#include "platform/FileResult.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr quint32 Magic = 0x54564344;  // "TVCD"
+constexpr quint8 Version = 1;
+constexpr quint32 MostVariants = 16;
+
+void WriteVariant(QDataStream& out, const TCardRowsVariant& variant) {
+    out << qint32(variant.Options.Level) << qint32(variant.Options.Filter) << qint32(variant.Rows.Width)
+        << qint32(variant.Rows.Height) << variant.Rows.Rows;
+}
+
+bool ReadVariant(QDataStream& in, TCardRowsVariant& variant) {
+    qint32 level = 0, filter = 0, width = 0, height = 0;
+    in >> level >> filter >> width >> height >> variant.Rows.Rows;
+    if (filter < qint32(TPngFilter::None) || filter > qint32(TPngFilter::Paeth)) return false;
+    variant.Options.Level = level;
+    variant.Options.Filter = TPngFilter(filter);
+    variant.Rows.Width = width;
+    variant.Rows.Height = height;
+    return in.status() == QDataStream::Ok;
+}
+
+}  // namespace
+
+QByteArray EncodeChildCard(const TChildCard& card) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << Magic << Version << card.CardBytes << quint32(card.Rows.size());
+    for (const TCardRowsVariant& variant : card.Rows) WriteVariant(out, variant);
+    return bytes;
+}
+
+std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0, count = 0;
+    quint8 version = 0;
+    TChildCard card;
+    in >> magic >> version >> card.CardBytes >> count;
+    if (in.status() != QDataStream::Ok || magic != Magic || version != Version || card.CardBytes.isEmpty() ||
+        count > MostVariants)
+        return std::nullopt;
+    card.Rows.resize(count);
+    for (TCardRowsVariant& variant : card.Rows)
+        if (!ReadVariant(in, variant)) return std::nullopt;
+    if (!in.atEnd()) return std::nullopt;
+    return card;
+}
+
+QString ChildCardFileName(const QString& base, int card, int digits) {
+    return base + u'_' + QStringLiteral("%1").arg(card, digits, 10, QChar(u'0')) + QStringLiteral(".card");
+}
+
+TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder) {
+    log.AddSeparator();
+    log.AddMessage(QStringLiteral("Saving images..."));
+    TDeckImagesResult result;
+    const QString base = QDir(folder).filePath(QFileInfo(deck.Document().FileName).completeBaseName());
+    const int digits = int(QString::number(deck.Cards().CardCount).size());
+    const TCardSpan span = RangeOfBoxes(deck);
+    TDMData& store = deck.CardStore();
+    store.WaitForEncodings();  // the rows made during the build are all there
+    if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
+    for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
+        const int card = store.GetCardNum();
+        if (!span.Holds(card)) continue;
+        TChildCard handed{store.GetCardBytes(), {}};
+        handed.Rows = store.KeptRows().AllOf(handed.CardBytes);
+        const QString fileName = ChildCardFileName(base, card, digits);
+        if (const TFileResult written = WriteFileReplacing(fileName, EncodeChildCard(handed)); !written)
+            result.Failures.append(written.Reason());
+        else
+            result.Written.append(fileName);
+    }
+    for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));
+    store.First();
+    log.AddMessage(QStringLiteral("Saving done"));
+    return result;
+}
+
+}  // namespace tavomir

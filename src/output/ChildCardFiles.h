@@ -1,0 +1,36 @@
+// The files in which child copies of the program hand their built cards back to the parent: each
+// card in the card store's own compressed form, with the PNG rows its build made, so that the
+// parent stores and writes the card without decoding or compressing it again.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "deck/store/TPackedCardRows.h"
+#include "output/DeckImageFiles.h"
+
+namespace tavomir {
+
+class TDeck;
+class TLog;
+
+struct TChildCard {
+    QByteArray CardBytes;  // as the card store holds it (GetCardBytes)
+    std::vector<TCardRowsVariant> Rows;
+};
+
+QByteArray EncodeChildCard(const TChildCard& card);
+// nullopt for a file that is not a whole card file (a child stopped while writing it).
+std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes);
+
+// base (folder and script name) + "_" + the number padded to digits + ".card".
+QString ChildCardFileName(const QString& base, int card, int digits);
+
+// One card file per stored card of the range boxes' range, into the folder, named after the
+// deck's script; logged like the image files.
+TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder);
+
+}  // namespace tavomir

@@ -1,0 +1,60 @@
+// The card files a THREADS child hands back: a card and its PNG rows come back as they went, and a
+// file cut short by a child that stopped while writing is refused rather than read as a card.
+#include <gtest/gtest.h>
+
+#include "output/ChildCardFiles.h"
+
+namespace tavomir {
+namespace {
+
+TChildCard CardWithTwoRowSets() {
+    TChildCard card;
+    card.CardBytes = QByteArray("stored card bytes\0with a zero", 29);
+    TCardRowsVariant fast;
+    fast.Options.Level = 1;
+    fast.Options.Filter = TPngFilter::Sub;
+    fast.Rows = {12, 7, QByteArray(300, '\x11')};
+    TCardRowsVariant small;
+    small.Options.Level = 9;
+    small.Options.Filter = TPngFilter::Paeth;
+    small.Rows = {12, 7, QByteArray(120, '\x22')};
+    card.Rows = {fast, small};
+    return card;
+}
+
+TEST(ChildCardFilesTest, ACardAndItsRowsComeBackAsTheyWent) {
+    const TChildCard sent = CardWithTwoRowSets();
+    const std::optional<TChildCard> received = DecodeChildCard(EncodeChildCard(sent));
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->CardBytes, sent.CardBytes);
+    ASSERT_EQ(received->Rows.size(), sent.Rows.size());
+    for (std::size_t index = 0; index < sent.Rows.size(); ++index) {
+        EXPECT_EQ(received->Rows[index].Options.Level, sent.Rows[index].Options.Level);
+        EXPECT_EQ(received->Rows[index].Options.Filter, sent.Rows[index].Options.Filter);
+        EXPECT_EQ(received->Rows[index].Rows.Width, 12);
+        EXPECT_EQ(received->Rows[index].Rows.Height, 7);
+        EXPECT_EQ(received->Rows[index].Rows.Rows, sent.Rows[index].Rows.Rows);
+    }
+    TChildCard withoutRows{sent.CardBytes, {}};
+    ASSERT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows)).has_value());
+    EXPECT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows))->Rows.empty());
+}
+
+TEST(ChildCardFilesTest, AFileCutShortOrForeignIsNoCard) {
+    const QByteArray whole = EncodeChildCard(CardWithTwoRowSets());
+    for (const qsizetype length : {qsizetype(0), qsizetype(3), qsizetype(12), whole.size() / 2, whole.size() - 1})
+        EXPECT_FALSE(DecodeChildCard(whole.left(length)).has_value()) << length;
+    EXPECT_FALSE(DecodeChildCard(whole + "x").has_value());
+    QByteArray foreign = whole;
+    foreign[0] = 'B';
+    EXPECT_FALSE(DecodeChildCard(foreign).has_value());
+    EXPECT_FALSE(DecodeChildCard(EncodeChildCard(TChildCard{})).has_value());  // a card without bytes
+}
+
+TEST(ChildCardFilesTest, NamesArePaddedToTheDigitsOfTheCardCount) {
+    EXPECT_EQ(ChildCardFileName(QStringLiteral("/tmp/t/deck"), 7, 3), QStringLiteral("/tmp/t/deck_007.card"));
+    EXPECT_EQ(ChildCardFileName(QStringLiteral("/tmp/t/deck"), 9, 1), QStringLiteral("/tmp/t/deck_9.card"));
+}
+
+}  // namespace
+}  // namespace tavomir
