@@ -2,6 +2,7 @@
 #include "ui/TApplicationWindows.h"
 
 #include "ui/TShellWindow.h"
+#include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
-    {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", "Simulator"},
+    {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", nullptr},
     {"frmWait", "Please wait..."},
 };
 
@@ -24,6 +25,12 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
     for (const auto& [name, caption] : LaterWindows) {
         if (caption != nullptr) {
             FOthers.push_back(std::make_unique<TShellWindow>(QString::fromLatin1(name), QString::fromLatin1(caption)));
+            continue;
+        }
+        if (qstrcmp(name, "frmSimulator") == 0) {
+            auto simulator = std::make_unique<TfrmSimulator>(FMain.get());
+            FMain->SetSimulatorWindow(simulator.get());
+            FOthers.push_back(std::move(simulator));
             continue;
         }
         auto table = std::make_unique<TfrmTable>(FMain->Engine());

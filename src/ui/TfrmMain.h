@@ -39,6 +39,7 @@ class QToolButton;
 namespace tavomir {
 
 class TfrmTable;
+class TfrmSimulator;
 
 class TDMBase;
 class TDeck;
@@ -74,6 +75,9 @@ public:
     // The virtual table, which the Table action shows for a built deck.
     void SetTableWindow(TfrmTable* table) { FTableWindow = table; }
     void actTableExecute();
+    // The hand simulator, which the simulator action shows with the current deck.
+    void SetSimulatorWindow(TfrmSimulator* simulator) { FSimulatorWindow = simulator; }
+    void actSimulatorExecute();
     const TMainSettings& Settings() const { return FSettings; }
     const TRecentFiles& RecentFiles() const { return FRecentFiles; }
 
@@ -268,6 +272,7 @@ private:
     std::unique_ptr<TLog> FLog;
     std::unique_ptr<TEngine> FEngine;
     TfrmTable* FTableWindow = nullptr;
+    TfrmSimulator* FSimulatorWindow = nullptr;
     TListDeck FDecks;
     TDirectiveExecutors FExecutors;
     TBuildSteps FSteps;
