@@ -33,7 +33,8 @@ std::vector<TTagRule::TAlias> CutAliases(QString& rest, const TSimulatorTables& 
         const qsizetype arrow = alias.indexOf(u'>');
         if (arrow < 0) continue;
         const QString to = alias.mid(arrow + 1);
-        aliases.push_back({tables.FindValueText(alias.left(arrow)), to, ParseInteger(to)});
+        const std::optional<int> integer = ParseInteger(to);
+        aliases.push_back({tables.FindValueText(alias.left(arrow)), to, integer, integer && QString::number(*integer) == to});
     }
     return aliases;
 }
@@ -75,12 +76,12 @@ bool PatternHolds(const TTagRule::TPart& part, TRuleScratch& scratch) {
 
 // Values that are not all plain non-negative numbers sort as their texts do once padded with
 // "0" to the length of the largest one.
-void SortAsPaddedTexts(std::vector<long long>& integers, std::vector<QString>& texts) {
+void SortAsPaddedTexts(std::vector<long long>& integers, const std::vector<const QString*>& texts) {
     const auto largest = std::max_element(integers.begin(), integers.end()) - integers.begin();
-    const qsizetype width = texts[std::size_t(largest)].size();
+    const qsizetype width = texts[std::size_t(largest)]->size();
     std::vector<std::pair<QString, long long>> padded;
     for (std::size_t index = 0; index < integers.size(); ++index)
-        padded.emplace_back(texts[index].rightJustified(width, u'0'), integers[index]);
+        padded.emplace_back(texts[index]->rightJustified(width, u'0'), integers[index]);
     std::stable_sort(padded.begin(), padded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t index = 0; index < padded.size(); ++index) integers[index] = padded[index].second;
 }
@@ -90,7 +91,7 @@ void SortAsPaddedTexts(std::vector<long long>& integers, std::vector<QString>& t
 bool StepsHold(const TTagRule::TPart& part, const TSimulatorTables& tables, const TTagRule::TAlias* alias,
                TRuleScratch& scratch) {
     std::vector<long long>& integers = scratch.Integers;
-    std::vector<QString>& texts = scratch.Texts;
+    std::vector<const QString*>& texts = scratch.Texts;
     integers.clear();
     texts.clear();
     bool plain = true;
@@ -99,9 +100,9 @@ bool StepsHold(const TTagRule::TPart& part, const TSimulatorTables& tables, cons
         const QString& text = replaced ? alias->To : tables.ValueText(id).Text;
         const std::optional<int> integer = replaced ? alias->ToInteger : tables.ValueText(id).Integer;
         if (!integer) return false;
-        plain = plain && *integer >= 0 && (replaced ? QString::number(*integer) == text : tables.ValueText(id).Plain);
+        plain = plain && *integer >= 0 && (replaced ? alias->ToPlain : tables.ValueText(id).Plain);
         integers.push_back(*integer);
-        texts.push_back(text);
+        texts.push_back(&text);
     }
     if (plain) std::sort(integers.begin(), integers.end());
     else if (!integers.empty()) SortAsPaddedTexts(integers, texts);

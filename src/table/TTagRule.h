@@ -17,7 +17,7 @@ struct TRuleScratch {
     std::vector<int> Ids;
     std::vector<int> Counts;
     std::vector<long long> Integers;
-    std::vector<QString> Texts;
+    std::vector<const QString*> Texts;  // pointers: copies would share counts across workers
 };
 
 class TTagRule {
@@ -29,6 +29,7 @@ public:
         int FromText = -1;  // the tables' number of the text N, -1 when no card's value reads so
         QString To;
         std::optional<int> ToInteger;
+        bool ToPlain = false;  // M is its integer written the usual way
     };
 
     struct TPart {
