@@ -2,6 +2,7 @@
 #include "ui/TApplicationWindows.h"
 
 #include "ui/TShellWindow.h"
+#include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmWait.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
-    {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", "Simulator"},
+    {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
 
@@ -29,6 +30,12 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (QLatin1String(name) == QLatin1String("frmWait")) {
             FOthers.push_back(std::make_unique<TfrmWait>());
+            continue;
+        }
+        if (qstrcmp(name, "frmSimulator") == 0) {
+            auto simulator = std::make_unique<TfrmSimulator>(FMain.get());
+            FMain->SetSimulatorWindow(simulator.get());
+            FOthers.push_back(std::move(simulator));
             continue;
         }
         auto table = std::make_unique<TfrmTable>(FMain->Engine());

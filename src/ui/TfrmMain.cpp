@@ -299,6 +299,7 @@ void TfrmMain::CreateActions() {
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     connect(FActions[QStringLiteral("actTable")], &QAction::triggered, this, &TfrmMain::actTableExecute);
+    connect(FActions[QStringLiteral("actSimulator")], &QAction::triggered, this, &TfrmMain::actSimulatorExecute);
     FActions[QStringLiteral("actStop")]->setVisible(false);
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();

@@ -41,6 +41,7 @@ namespace tavomir {
 
 class TfrmTable;
 class TAutoBuildTimer;
+class TfrmSimulator;
 
 class TDMBase;
 class TDeck;
@@ -80,6 +81,9 @@ public:
     void actModTTSExecute();
     // The Tabletop Simulator export's settings file of the current script.
     QString GetTtsIniFileName() const;
+    // The hand simulator, which the simulator action shows with the current deck.
+    void SetSimulatorWindow(TfrmSimulator* simulator) { FSimulatorWindow = simulator; }
+    void actSimulatorExecute();
     const TMainSettings& Settings() const { return FSettings; }
     const TRecentFiles& RecentFiles() const { return FRecentFiles; }
 
@@ -300,7 +304,6 @@ private:
     int DeckIndexOfEditor(const QObject* editor) const;
     void pcEditChange();
     void timStartTimer();
-<<<<<<< HEAD
     // TfrmMain_AutoBuild.cpp
     void CreateAutoBuild();
     void WatchEditsForAutoBuild(TScriptEditor* editor);
@@ -308,7 +311,6 @@ private:
     // Validate as the user runs it; true when the validation built the deck already.
     bool ValidateCurrentDeck();
     bool IsBuildEnabled() const;
-=======
     // TfrmMain_Tabs.cpp
     void CreateTabActions();
     void RemoveCurrentTab();
@@ -319,7 +321,6 @@ private:
     void ApplyFunctionKeys(bool active);
     void ShowWindowsOfDeck(TDeck& deck);
     void ReleaseDocumentKeys(TScriptEditor& editor) const;
->>>>>>> tabs
     // TfrmMain_Link.cpp: the watch of linked files.
     void CreateLinkWatch();
     void timLinkAutoTimer();
@@ -348,6 +349,7 @@ private:
     std::unique_ptr<TLog> FLog;
     std::unique_ptr<TEngine> FEngine;
     TfrmTable* FTableWindow = nullptr;
+    TfrmSimulator* FSimulatorWindow = nullptr;
     TListDeck FDecks;
     TDirectiveExecutors FExecutors;
     TBuildSteps FSteps;

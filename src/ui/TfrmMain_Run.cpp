@@ -21,6 +21,7 @@
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 
 namespace tavomir {
@@ -58,6 +59,13 @@ void TfrmMain::actTableExecute() {
     if (FTableWindow == nullptr || !CurrentDeck()->Document().Built) return;
     FTableWindow->show();
     FTableWindow->PrepareTable();
+}
+
+void TfrmMain::actSimulatorExecute() {
+    if (FSimulatorWindow == nullptr) return;
+    FSimulatorWindow->SetDeck(CurrentDeck());
+    FSimulatorWindow->show();
+    FSimulatorWindow->raise();
 }
 
 // With "autosave" the current script is saved, or with "autosavetabs" every tab's; a save that
@@ -114,6 +122,7 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     FActions[QStringLiteral("actBuild")]->setEnabled(document.Valid);
     FActions[QStringLiteral("actPrint")]->setEnabled(document.Built);
     FActions[QStringLiteral("actTable")]->setEnabled(document.Built && FTableWindow != nullptr);
+    FActions[QStringLiteral("actSimulator")]->setEnabled(document.Built && FSimulatorWindow != nullptr);
     // Going to a card, the card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);

@@ -37,6 +37,12 @@ QString FormatThousands(double value) { return LocaleWithGroups().toString(value
 
 QString FormatIntThousands(long long value) { return LocaleWithGroups().toString(value); }
 
+QString FormatThousandsFourDecimals(double value) { return LocaleWithGroups().toString(value, 'f', 4); }
+
+QString FloatToLocaleStr(double value) {
+    return FloatToPointStr(value).replace(u'.', QLocale().decimalPoint());
+}
+
 QString PadNumberWithDecimals(int width, double value) {
     const double magnitude = std::fabs(value);
     const double integerPart = std::trunc(magnitude);

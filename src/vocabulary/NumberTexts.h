@@ -19,6 +19,10 @@ QString FloatToPointStr(double value);
 // Rounded to no decimals, with the current locale's thousands separators.
 QString FormatThousands(double value);
 QString FormatIntThousands(long long value);
+// Four decimals with the current locale's thousands separators and decimal point ("#,##0.0000").
+QString FormatThousandsFourDecimals(double value);
+// The general number text (FloatToPointStr) with the current locale's decimal point.
+QString FloatToLocaleStr(double value);
 
 // Integer part of |x| padded with "0" to the width, then "." and its decimals; "-" when negative.
 QString PadNumberWithDecimals(int width, double value);
