@@ -71,10 +71,11 @@ protected:
 };
 
 // Cards of 6 x 6 cm at 254 DPI: 100 pixels a centimetre. Card 1 lays three 2 cm tiles from the
-// left of a 6 x 3 cm area, vertically centred; the repetitions 1|1|1|2|3 give card 4 two
-// centred tiles in the lower half; card 2 turns the two-coloured tile a quarter, within its own
-// size; an object width of 0 and an object too large for the area log once per repetition, and a
-// file that is not there once (named with braces, so that validation makes no placeholder).
+// left of a 6 x 3 cm area, vertically centred; the repetitions 1|1|1|2|3 give card 4 two centred
+// tiles in the lower half, and card 5 three whole ones, which its TRANSFORM does not squeeze;
+// card 2 turns the two-coloured tile a quarter, within its own size. An object width of 0 and an
+// object too large for the area log once per repetition, and a file that is not there once (named
+// with braces, so that validation makes no placeholder).
 TEST_F(BatchPictureDirectivesTest, PatternTilesTheGridCellsAndLogsCellsThatDoNotFit) {
     Save(Solid(20, 20, Red), QStringLiteral("red.png"));
     QImage halves = Solid(20, 20, Red);
@@ -83,6 +84,7 @@ TEST_F(BatchPictureDirectivesTest, PatternTilesTheGridCellsAndLogsCellsThatDoNot
     Save(halves, QStringLiteral("halves.png"));
     const TRunResult result = Run(QStringLiteral("pattern"),
                                   "CARDS=5\nCARDSIZE=6,6\nDPI=254\n"
+                                  "TRANSFORM=5, 0, 0, 50, 0, 50, 100, 0, 100\n"
                                   "PATTERN=1, red.png, 3, 0, 0, 6, 3, 2, 2, 0, , LEFT, CENTER\n"
                                   "PATTERN=1-5, red.png, 1|1|1|2|3, 0, 3, 6, 3, 2, 2\n"
                                   "PATTERN=2, halves.png, 1, 0, 0, 6, 3, 2, 2, 90\n"
@@ -94,7 +96,8 @@ TEST_F(BatchPictureDirectivesTest, PatternTilesTheGridCellsAndLogsCellsThatDoNot
                                                 {1, {100, 150}, Red},   {1, {300, 150}, Red},   {1, {500, 150}, Red},
                                                 {1, {100, 20}, White},  {1, {100, 280}, White}, {1, {300, 450}, Red},
                                                 {1, {150, 450}, White}, {4, {200, 450}, Red},   {4, {400, 450}, Red},
-                                                {4, {50, 450}, White},  {4, {300, 150}, White}, {5, {150, 450}, Red},
+                                                {4, {50, 450}, White},  {4, {300, 150}, White}, {5, {190, 450}, Red},
+                                                {5, {590, 450}, Red},
                                             });
     // Unturned, the tile's top half would be red and its bottom half blue; turned, the halves
     // lie side by side in the same cell.
@@ -105,9 +108,9 @@ TEST_F(BatchPictureDirectivesTest, PatternTilesTheGridCellsAndLogsCellsThatDoNot
     EXPECT_TRUE((left == Red && right == Blue) || (left == Blue && right == Red)) << std::hex << left << ' ' << right;
     EXPECT_EQ(turned.pixel(300, 40), turned.pixel(300, 260));
     const QStringList logged = BuildLog(result);
-    EXPECT_EQ(logged.count(QStringLiteral("7: Pattern size equal to zero")), 2) << result.Errors.toStdString();
-    EXPECT_EQ(logged.count(QStringLiteral("8: Pattern size too big for pattern area")), 1) << result.Errors.toStdString();
-    EXPECT_EQ(logged.count(QStringLiteral("9: Image corrupted <absent0.png>")), 1) << result.Errors.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("8: Pattern size equal to zero")), 2) << result.Errors.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("9: Pattern size too big for pattern area")), 1) << result.Errors.toStdString();
+    EXPECT_EQ(logged.count(QStringLiteral("10: Image corrupted <absent0.png>")), 1) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
