@@ -341,6 +341,8 @@ public:
 
     // Object and text bounds (TDeck_Bounds.cpp).
     void StoreObjectLimits();
+    // PL, PR, PT and PB of a rectangle in pixels other than the last object's.
+    void StoreObjectLimits(const TRectLTRB& rect);
     void AppendObjectLimitSeqs();
     bool HasAllLimitSeqs() const;
     void StoreTextLimits();

@@ -25,8 +25,10 @@ std::array<std::int32_t, 4> LimitValues(const TDeck& deck, const TRectLTRB& rect
 
 }  // namespace
 
-void TDeck::StoreObjectLimits() {
-    const auto [left, right, top, bottom] = LimitValues(*this, FGeometry.LastObjectRect);
+void TDeck::StoreObjectLimits() { StoreObjectLimits(FGeometry.LastObjectRect); }
+
+void TDeck::StoreObjectLimits(const TRectLTRB& rect) {
+    const auto [left, right, top, bottom] = LimitValues(*this, rect);
     FRun.Counters.ObjectLeft = left;
     FRun.Counters.ObjectRight = right;
     FRun.Counters.ObjectTop = top;

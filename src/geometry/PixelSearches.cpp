@@ -2,6 +2,8 @@
 #include "geometry/PixelSearches.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <numeric>
 
 #include "vocabulary/LabColor.h"
@@ -19,33 +21,96 @@ QImage As32Bit(const QImage& picture) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether a pixel's colour lies further from the reference than the threshold. The reference's
+// own colour needs no conversion; the others are remembered by colour, since a card repeats few
+// of them, so that each is converted about once.
+class TLabDifference {
+public:
+    TLabDifference(TColor reference, int threshold) : FThreshold(threshold) {
+        const TRgbBytes rgb = ColorToRgbBytes(reference);
+        FReferencePixel = qRgb(rgb.Red, rgb.Green, rgb.Blue) & 0xFFFFFF;
+        FReferenceLab = RgbToLab(rgb.Red, rgb.Green, rgb.Blue);
+        FKeys.fill(FReferencePixel);
+    }
+
+    QRgb ReferencePixel() const { return FReferencePixel; }
+    // Below zero even the reference's own colour differs, and no run can be passed.
+    bool PassesReferenceRuns() const { return FThreshold >= 0; }
+
+    bool operator()(QRgb pixel) {
+        pixel &= 0xFFFFFF;
+        if (pixel == FReferencePixel) return !PassesReferenceRuns();
+        const std::size_t slot = (pixel ^ (pixel >> 11) ^ (pixel >> 17)) % CacheSize;
+        if (FKeys[slot] != pixel) {
+            FKeys[slot] = pixel;
+            FDiffers[slot] = LabDistance(RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel)), FReferenceLab) > FThreshold;
+        }
+        return FDiffers[slot];
+    }
+
+private:
+    static constexpr std::size_t CacheSize = 4096;
+    int FThreshold;
+    QRgb FReferencePixel;
+    TLabColor FReferenceLab;
+    // A slot holding the reference's own colour is empty.
+    std::array<QRgb, CacheSize> FKeys;
+    std::array<bool, CacheSize> FDiffers{};
+};
+
+// Whether any of the eight pixels from the column differs from the reference's exact colour.
+bool AnyOfEightOff(const QRgb* line, int column, QRgb reference) {
+    QRgb off = 0;
+    for (int index = 0; index < 8; ++index) off |= (line[column + index] ^ reference) & 0xFFFFFF;
+    return off != 0;
+}
+
+// The first column of from .. end - 1 whose pixel differs; end for none. Runs of the reference's
+// exact colour, the common case of a background, are passed eight pixels at a time.
+int FirstDiffering(const QRgb* line, int from, int end, TLabDifference& differs) {
+    int column = from;
+    while (column < end) {
+        while (differs.PassesReferenceRuns() && column + 8 <= end && !AnyOfEightOff(line, column, differs.ReferencePixel()))
+            column += 8;
+        const int stop = std::min(end, column + 8);
+        for (; column < stop; ++column)
+            if (differs(line[column])) return column;
+    }
+    return end;
+}
+
+// The last column of from .. end - 1 whose pixel differs; from - 1 for none.
+int LastDiffering(const QRgb* line, int from, int end, TLabDifference& differs) {
+    int column = end;
+    while (column > from) {
+        while (differs.PassesReferenceRuns() && column - 8 >= from &&
+               !AnyOfEightOff(line, column - 8, differs.ReferencePixel()))
+            column -= 8;
+        const int stop = std::max(from, column - 8);
+        for (; column > stop; --column)
+            if (differs(line[column - 1])) return column - 1;
+    }
+    return from - 1;
+}
+
 }  // namespace
 
 TRectLTRB FindContentBoundsByLab(const QImage& picture, int firstColumn, int firstRow, int endColumn, int endRow,
                                  TColor reference, int threshold) {
     TRectLTRB bounds{endColumn, endRow, firstColumn, firstRow};
     const QImage rows = As32Bit(picture);
-    const TRgbBytes rgb = ColorToRgbBytes(reference);
-    const TLabColor referenceLab = RgbToLab(rgb.Red, rgb.Green, rgb.Blue);
+    TLabDifference differs(reference, threshold);
     const int top = std::max(firstRow, 0), bottom = std::min(endRow, rows.height());
     const int left = std::max(firstColumn, 0), right = std::min(endColumn, rows.width());
     for (int row = top; row < bottom; ++row) {
         const QRgb* line = PixelRow(rows, row);
-        QRgb lastPixel = 0;
-        bool lastDiffers = false, haveLast = false;
-        for (int column = left; column < right; ++column) {
-            const QRgb pixel = line[column] & 0xFFFFFF;
-            if (!haveLast || pixel != lastPixel) {  // neighbours often repeat: spare the conversion
-                lastDiffers = LabDistance(RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel)), referenceLab) > threshold;
-                lastPixel = pixel;
-                haveLast = true;
-            }
-            if (!lastDiffers) continue;
-            bounds.Left = std::min(bounds.Left, column);
-            bounds.Top = std::min(bounds.Top, row);
-            bounds.Right = std::max(bounds.Right, column);
-            bounds.Bottom = std::max(bounds.Bottom, row);
-        }
+        const int first = FirstDiffering(line, left, right, differs);
+        if (first == right) continue;
+        bounds.Left = std::min(bounds.Left, first);
+        bounds.Top = std::min(bounds.Top, row);
+        bounds.Bottom = std::max(bounds.Bottom, row);
+        // Only a pixel right of the bounds found so far can move them.
+        bounds.Right = std::max({bounds.Right, first, LastDiffering(line, std::max(first, bounds.Right) + 1, right, differs)});
     }
     return bounds;
 }

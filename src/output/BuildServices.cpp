@@ -10,12 +10,17 @@
 #include "render/FillExecutors.h"
 #include "render/IconExecutors.h"
 #include "render/ImageExecutors.h"
+#include "render/ImageSizeExecutors.h"
 #include "render/LayerExecutors.h"
+#include "render/MandalaExecutor.h"
+#include "render/MosaicExecutor.h"
+#include "render/PatternExecutor.h"
 #include "render/PenExecutors.h"
 #include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
 #include "render/TrackExecutors.h"
+#include "render/VoronoiExecutor.h"
 #include "output/CardCopies.h"
 #include "output/ChildCopies.h"
 #include "output/DeckComparison.h"
@@ -41,6 +46,11 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterLayerExecutors(executors);
     RegisterImageExecutors(executors);
     RegisterIconExecutors(executors);
+    RegisterPatternExecutor(executors);
+    RegisterMosaicExecutor(executors);
+    RegisterImageSizeExecutors(executors);
+    RegisterVoronoiExecutor(executors);
+    RegisterMandalaExecutor(executors);
     RegisterFillExecutors(executors);
     RegisterColorChangeExecutors(executors);
     RegisterCopyExecutors(executors);

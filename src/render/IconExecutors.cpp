@@ -11,6 +11,7 @@
 #include "render/BitmapSmoothing.h"
 #include "render/DrawGraphicTransformed.h"
 #include "render/DrawParamTexts.h"
+#include "render/IconPictures.h"
 #include "render/ImageLoading.h"
 #include "render/InkscapeConversion.h"
 #include "render/ItemLayout.h"
@@ -81,39 +82,6 @@ bool IsSpecialKeyChar(QChar character) {
     return character == u'<' || character == u'>' || character == u'_' || character == u'+';
 }
 
-// The card's element of the parameter, or the fallback when it is absent or empty.
-QString ValueOr(const TExecutorParameters& parameters, int index, const QString& fallback) {
-    const QString value = parameters.ForCard(index).trimmed();
-    return value.isEmpty() ? fallback : value;
-}
-
-// The alpha of the parameter when it gives one; the deck's draw parameters reset otherwise.
-std::optional<TDrawParams> ReadGivenAlpha(TDeck& deck, const TExecutorParameters& parameters, int index) {
-    const QString text = parameters.ForCard(index).toUpper().trimmed();
-    if (text.isEmpty()) return std::nullopt;
-    TDrawParams params = deck.Resources().DrawParams();
-    InitDrawParams(params);
-    ParseDrawParams(deck, text, params);
-    return params;
-}
-
-TDrawParams ResetAlpha(TDeck& deck) {
-    TDrawParams params = deck.Resources().DrawParams();
-    InitDrawParams(params);
-    return params;
-}
-
-// An existing file by its full path; a missing one in the unpacked zip's or the script's
-// folder, else as an address that may be fetched; the cleaned name when nothing is found.
-QString IconFilePath(TDeck& deck, TLog& log, const QString& reference, const QString& written) {
-    const QString cleaned = CleanFilePath(written);
-    if (cleaned.isEmpty()) return cleaned;
-    if (const QString found = deck.FindScriptFile(cleaned); !found.isEmpty()) return QFileInfo(found).absoluteFilePath();
-    const QString fetched = ResolveImageUrl(cleaned, reference, deck.Document().WorkFolder, log);
-    const QString found = deck.FindScriptFile(fetched);
-    return found.isEmpty() ? cleaned : QFileInfo(found).absoluteFilePath();
-}
-
 bool IsSvgFile(const QString& fileName) { return QFileInfo(fileName).suffix().toLower() == u"svg"; }
 
 TRectLTRB UnionOf(const TRectLTRB& a, const TRectLTRB& b) {
@@ -123,17 +91,6 @@ TRectLTRB UnionOf(const TRectLTRB& a, const TRectLTRB& b) {
 TRectLTRB Moved(const TRectLTRB& rect, int dx, int dy) {
     return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
 }
-
-TRectLTRB WholeRect(const QImage& picture) { return {0, 0, picture.width(), picture.height()}; }
-
-// One icon's picture, ready to draw.
-struct TIconPicture {
-    TLoadedPicture Loaded;
-    QImage Opaque;     // turned and smoothed
-    QImage WithAlpha;  // turned
-    bool Png = false;
-    bool Present() const { return Loaded.Ok && !Opaque.isNull() && !Opaque.size().isEmpty(); }
-};
 
 // One ICONS line on one card.
 class TIconsLine {
@@ -185,11 +142,7 @@ private:
     double FTurnAngle = 90;
     QString FBoundary;
     int FLayoutWidth = 0;
-    TRectLTRB FArea;
-    int FObjectWidth = 0;
-    int FObjectHeight = 0;
-    double FObjectWidthF = 0;
-    double FObjectHeightF = 0;
+    TTileArea FTiles;
     QStringList FPositions;
     std::vector<int> FSlots;     // per position; 0 for the keys that take none
     std::vector<int> FOccupied;  // the slots that hold a key
@@ -206,7 +159,7 @@ bool TIconsLine::Run() {
     ComputeLayoutWidth();
     if (Has(u'O') && FKeys.isEmpty() && FLayoutWidth != 0) MakeRandomKeys();
     if (Has(u'X')) RewriteVariableKeys();
-    if (FFrames.isEmpty() && (FObjectWidth < 1 || FObjectHeight < 1))
+    if (FFrames.isEmpty() && (FTiles.ObjectWidth < 1 || FTiles.ObjectHeight < 1))
         FLog.AddLineMessage(QStringLiteral("The icon width/height must be greater than zero"), FReference);
     SplitPositions();
     NumberSlots();
@@ -222,14 +175,11 @@ bool TIconsLine::Run() {
         DrawIcon(position, key, turns, turnsSoFar);
         turns = 0;
     }
-    FDeck.RecordObjectRect(FArea.Left, FArea.Top, FArea.Right, FArea.Bottom);
+    FDeck.RecordObjectRect(FTiles.Area.Left, FTiles.Area.Top, FTiles.Area.Right, FTiles.Area.Bottom);
     return true;
 }
 
-double TIconsLine::Evaluate(const QString& text) const {
-    const double value = FDeck.EvaluateWithCounters(text);
-    return std::isfinite(value) ? value : 0;
-}
+double TIconsLine::Evaluate(const QString& text) const { return EvaluateOrZero(FDeck, text); }
 
 // Keys: the card's element, braces, and the element again, since braces may give a sequence.
 void TIconsLine::ReadValues() {
@@ -251,19 +201,7 @@ void TIconsLine::ReadValues() {
     FLayoutWidth = RoundHalfEvenInt(Evaluate(ValueOr(FParameters, LayoutWidthParameter, QStringLiteral("0"))));
 }
 
-void TIconsLine::ReadArea() {
-    const int x = FDeck.ParsePosX(FParameters.ForCard(XParameter), FCanvas);
-    const int y = FDeck.ParsePosY(FParameters.ForCard(YParameter), FCanvas);
-    const int width = FDeck.ParseWidth(FParameters.ForCard(WidthParameter), FCanvas);
-    const int height = FDeck.ParseHeight(FParameters.ForCard(HeightParameter), FCanvas);
-    FArea = {x, y, x + width, y + height};
-    const QString objectWidth = FParameters.ForCard(ObjectWidthParameter);
-    const QString objectHeight = FParameters.ForCard(ObjectHeightParameter);
-    FObjectWidth = FDeck.ParseWidth(objectWidth, FCanvas);
-    FObjectHeight = FDeck.ParseHeight(objectHeight, FCanvas);
-    FObjectWidthF = FDeck.ParseWidthF(objectWidth, FCanvas);
-    FObjectHeightF = FDeck.ParseHeightF(objectHeight, FCanvas);
-}
+void TIconsLine::ReadArea() { FTiles = ReadTileArea(FDeck, FParameters, XParameter, FCanvas); }
 
 void TIconsLine::ShowKeyLengthHint() const {
     if (FKeyLength == 1 && FDeck.Icons().GetShortestIconKey() > 1)
@@ -273,10 +211,10 @@ void TIconsLine::ShowKeyLengthHint() const {
 // The random layout's columns: as many objects as fit across, or the columns of flat-topped
 // hexagons, each a quarter narrower in step than the one before.
 void TIconsLine::ComputeLayoutWidth() {
-    if (FLayoutWidth != 0 || FObjectWidth == 0) return;
-    const double width = RectWidth(FArea);
-    if (Has(u'E')) FLayoutWidth = int(std::trunc(2 * width / (FObjectWidth * std::sqrt(3.0)) - 1.0 / 3));
-    else FLayoutWidth = int(std::trunc(width / FObjectWidth));
+    if (FLayoutWidth != 0 || FTiles.ObjectWidth == 0) return;
+    const double width = RectWidth(FTiles.Area);
+    if (Has(u'E')) FLayoutWidth = int(std::trunc(2 * width / (FTiles.ObjectWidth * std::sqrt(3.0)) - 1.0 / 3));
+    else FLayoutWidth = int(std::trunc(width / FTiles.ObjectWidth));
 }
 
 void TIconsLine::MakeRandomKeys() {
@@ -319,12 +257,13 @@ void TIconsLine::SplitPositions() {
 
 // The empty slots that complete the line the position would start, 0 at a line's start.
 int TIconsLine::LineSkip(int position) const {
-    const int width = RectWidth(FArea), height = RectHeight(FArea);
+    const int width = RectWidth(FTiles.Area), height = RectHeight(FTiles.Area);
     const bool rows = !Has(u'V');
     if (!FDeck.Run().Settings.IconRoundingOld)
-        return FreeSlotsInLastLineR(position, width, height, FObjectWidthF, FObjectHeightF, FSpaceWidth, FSpaceHeight,
-                                    rows);
-    return FreeSlotsInLastLineF(position, width, height, FObjectWidth, FObjectHeight, FSpaceWidth, FSpaceHeight, rows);
+        return FreeSlotsInLastLineR(position, width, height, FTiles.ObjectWidthF, FTiles.ObjectHeightF, FSpaceWidth,
+                                    FSpaceHeight, rows);
+    return FreeSlotsInLastLineF(position, width, height, FTiles.ObjectWidth, FTiles.ObjectHeight, FSpaceWidth,
+                                FSpaceHeight, rows);
 }
 
 // "<" steps back, ">" completes the line, "+" takes no slot and any other key the next one.
@@ -345,15 +284,7 @@ void TIconsLine::NumberSlots() {
 
 std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
     const bool wholePixels = FDeck.Run().Settings.IconRoundingOld;
-    TItemArrangement item;
-    item.Index = slot;
-    item.Count = std::max(FSlotCount, slot);
-    item.FrameLeft = FArea.Left;
-    item.FrameTop = FArea.Top;
-    item.FrameWidth = RectWidth(FArea);
-    item.FrameHeight = RectHeight(FArea);
-    item.ItemWidth = wholePixels ? FObjectWidth : FObjectWidthF;
-    item.ItemHeight = wholePixels ? FObjectHeight : FObjectHeightF;
+    TItemArrangement item = TileArrangement(FTiles, wholePixels, slot, std::max(FSlotCount, slot));
     item.WidthPercent = FSpaceWidth;
     item.HeightPercent = FSpaceHeight;
     item.HorizontalAlignment = FHorizontal;
@@ -365,8 +296,7 @@ std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
     item.SingleLine = Has(u'L');
     item.Occupied = FOccupied;
     if (slot < 1) return std::nullopt;
-    if (!wholePixels) return IconGridCellFloat(item);
-    return FFractional ? ArrangeItemInFrameF(item) : ArrangeItemInFrame(item);
+    return IconGridCellBySettings(wholePixels, FFractional, item);
 }
 
 // The frame's rectangle in pixels, scaled by the space factors; nothing for the placeholder of
@@ -458,7 +388,7 @@ void TIconsLine::DrawIcon(int position, const QString& paddedKey, int turns, int
     const std::optional<TRectLTRB> cell =
         FFrames.isEmpty() ? GridCell(FSlots[std::size_t(position)]) : FrameCell(position + 1 - turnsSoFar);
     if (!cell) {
-        const bool sized = FObjectWidth != 0 && FObjectHeight != 0;
+        const bool sized = FTiles.ObjectWidth != 0 && FTiles.ObjectHeight != 0;
         FLog.AddLineMessage(sized ? QStringLiteral("Icon size too big for icon area") : QStringLiteral("Icon size equal to zero"),
                             FReference);
         return;
@@ -480,15 +410,11 @@ void TIconsLine::DrawIcon(int position, const QString& paddedKey, int turns, int
 // from the settings and SVG pictures always); every other picture opaquely.
 void TIconsLine::Draw(const TIconPicture& picture, const TRectLTRB& source, const TRectLTRB& cell,
                       const TDrawParams& params) {
-    const bool alpha = (Has(u'N') || picture.Png) && (picture.Loaded.HasTransparency || picture.Loaded.HasPalette) &&
-                       !picture.WithAlpha.isNull();
     TPictureDrawing drawing = DeckPictureDrawing(FDeck);
     drawing.Project = FDeck.HasTransform();
     drawing.Params = params;
     drawing.Transparent = Has(u'T');
-    const TComposeResult drawn =
-        alpha ? DrawBitmap32Transformed(*FCall.Target, picture.WithAlpha, ToQRect(source), ToQRect(cell), drawing)
-              : DrawGraphicTransformed(*FCall.Target, picture.Opaque, ToQRect(source), ToQRect(cell), drawing);
+    const TComposeResult drawn = DrawIconPicture(*FCall.Target, picture, Has(u'N'), source, cell, drawing);
     if (!drawn) FLog.AddLineMessage(drawn.Reason(), FReference);
 }
 

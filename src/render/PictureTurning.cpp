@@ -10,11 +10,13 @@
 
 namespace tavomir {
 
-void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha) {
+void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha,
+                 bool keepSize) {
     opaque = loaded.Opaque;
     withAlpha = loaded.WithAlpha;
     if (angle == 0) return;
-    const TRectLTRB bounds = RotatedBounds({0, 0, loaded.Opaque.width(), loaded.Opaque.height()}, angle);
+    const TRectLTRB own{0, 0, loaded.Opaque.width(), loaded.Opaque.height()};
+    const TRectLTRB bounds = keepSize ? own : RotatedBounds(own, angle);
     opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
     const TColor corner =
         PickKeyColor(loaded.Opaque, deck.CardState().Drawing.ChromaKeyMode, deck.Resources().ChromaKeyColors());

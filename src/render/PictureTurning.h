@@ -12,7 +12,9 @@ class TDeck;
 
 // The decoded picture turned by the angle in degrees (copied unchanged for 0): the opaque picture
 // onto a bitmap of its rotated bounds whose uncovered corners take the colour the deck's colour
-// key removes, the 32-bit picture, when there is one, with transparent corners.
-void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha);
+// key removes, the 32-bit picture, when there is one, with transparent corners. With keepSize the
+// opaque picture keeps its own size instead, the turned corners cut off.
+void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha,
+                 bool keepSize = false);
 
 }  // namespace tavomir

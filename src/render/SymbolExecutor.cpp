@@ -5,12 +5,12 @@
 
 #include "render/CurveExecutors.h"
 #include "render/LineExecutors.h"
+#include "render/PixelUnitTexts.h"
 #include "render/PolygonExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
-#include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TStringListD.h"
 
@@ -31,37 +31,12 @@ QString JoinShapeLine(const TSymbolLook& look, const QStringList& items) {
     return line.GetCommaText();
 }
 
-// Pixels in the deck's unit, undoing what reading a plain number does to it: the ORIGIN share
-// and offset of its axis, ZOOM, the card's (or the canvas's) scale and oversampling.
-class TSymbolUnits {
-public:
-    TSymbolUnits(const TDeck& deck, bool canvas)
-        : FAcross{deck.SizeToPixelXF(canvas, 1), deck.CardState().Origin.OriginX, deck.CardState().Origin.OriginPercentX / 100},
-          FDown{deck.SizeToPixelYF(canvas, 1), deck.CardState().Origin.OriginY, deck.CardState().Origin.OriginPercentY / 100} {}
-
-    QString Text(int pixels, bool across, bool size) const {
-        const TAxis& axis = across ? FAcross : FDown;
-        if (axis.PixelsPerUnit == 0 || axis.Share == 0) return QStringLiteral("0");
-        const double unit = size ? pixels / axis.PixelsPerUnit : pixels / axis.PixelsPerUnit - axis.Offset;
-        return FormatScriptFloat(unit / axis.Share);
-    }
-
-private:
-    struct TAxis {
-        double PixelsPerUnit;
-        double Offset;
-        double Share;
-    };
-    TAxis FAcross;
-    TAxis FDown;
-};
-
 int MeasurePixels(const TSymbolMeasure& measure, const QRect& area) {
     return RoundHalfEvenInt(measure.OfWidth * area.width() + measure.OfHeight * area.height()) -
            RoundHalfEvenInt(measure.LessOfWidth * area.width());
 }
 
-QStringList ShapeValues(const TSymbolShape& shape, const QRect& area, const TSymbolUnits& units) {
+QStringList ShapeValues(const TSymbolShape& shape, const QRect& area, const TPixelUnitTexts& units) {
     QStringList values;
     for (int index = 0; index < int(shape.Values.size()); ++index) {
         const bool across = IsSymbolAcross(index), size = IsSymbolSize(shape.Directive, index);
@@ -161,7 +136,7 @@ bool WriteSymbolShapes(const TExecutorCall& call, const TSymbolShapeSink& sink) 
     const QString keys = ReadKeys(call, parameters);
     const QRect area = ReadArea(call, parameters);
     const TSymbolLook look = ReadLook(parameters);
-    const TSymbolUnits units(call.Deck, call.Card == 0);
+    const TPixelUnitTexts units(call.Deck, call.Card == 0);
     const TSymbolShape frame{TSymbolDirective::Rectangle, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, TSymbolFill::Background};
     for (const QString& key : SymbolCodes(keys)) {
         const TSymbolCode& code = FindSymbolCode(key);

@@ -1,7 +1,10 @@
 // Bounds of content and of one colour, and runs of one colour.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "geometry/PixelSearches.h"
+#include "vocabulary/LabColor.h"
 
 namespace tavomir {
 namespace {
@@ -28,6 +31,46 @@ TEST(PixelSearches, ContentAndColourBounds) {
     EXPECT_TRUE(FindContentBoundsByLab(picture, 5, 0, 50, 50, 0xFFFFFF, 5) == (TRectLTRB{6, 5, 6, 5}));
     EXPECT_TRUE(FindColorBounds(picture, 0xFF0000) == (TRectLTRB{4, 1, 6, 5}));  // deck blue
     EXPECT_TRUE(FindColorBounds(picture, 0x00FF00) == (TRectLTRB{9, 7, 0, 0}));
+}
+
+// The bounds pixel by pixel, as the search must find them however it passes the background.
+TRectLTRB BoundsOneByOne(const QImage& picture, const QRect& area, QRgb reference, int threshold) {
+    TRectLTRB bounds{area.right() + 1, area.bottom() + 1, area.left(), area.top()};
+    const TLabColor lab = RgbToLab(qRed(reference), qGreen(reference), qBlue(reference));
+    for (int y = std::max(0, area.top()); y <= std::min(area.bottom(), picture.height() - 1); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(area.right(), picture.width() - 1); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (LabDistance(RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel)), lab) <= threshold) continue;
+            bounds = {std::min(bounds.Left, x), std::min(bounds.Top, y), std::max(bounds.Right, x), std::max(bounds.Bottom, y)};
+        }
+    return bounds;
+}
+
+// Wide rows, where runs of the background are passed several pixels at a time, with specks of
+// near and far colours at every column modulo eight, including the rows' ends; a negative
+// threshold counts the background itself.
+TEST(PixelSearches, ContentBoundsMatchAPixelByPixelSearch) {
+    std::mt19937 random(7);
+    const QRgb background = qRgb(240, 235, 220);
+    for (int round = 0; round < 40; ++round) {
+        QImage picture(37 + round % 9, 23, QImage::Format_RGB32);
+        picture.fill(background);
+        const int specks = round % 5;
+        for (int speck = 0; speck < specks; ++speck) {
+            const int x = int(random() % unsigned(picture.width())), y = int(random() % unsigned(picture.height()));
+            const int shade = int(random() % 2) == 0 ? 3 : 90;
+            picture.setPixel(x, y, qRgb(240 - shade, 235, 220));
+        }
+        const QRect area = round % 3 == 0 ? QRect(-4, -2, 60, 40) : QRect(round % 7, round % 4, 25, 15);
+        const TColor reference = 0xDCEBF0;  // the background, blue first
+        for (const int threshold : {-1, 0, 2, 10}) {
+            const TRectLTRB found = FindContentBoundsByLab(picture, area.left(), area.top(), area.right() + 1,
+                                                           area.bottom() + 1, reference, threshold);
+            EXPECT_TRUE(found == BoundsOneByOne(picture, area, background, threshold))
+                << "round " << round << " threshold " << threshold << ": " << found.Left << ',' << found.Top << ','
+                << found.Right << ',' << found.Bottom;
+        }
+    }
 }
 
 TEST(PixelSearches, RunsOfOneColour) {

@@ -1,0 +1,114 @@
+// MANDALA.
+#include "render/MandalaExecutor.h"
+
+#include "render/TExecutorParameters.h"
+#include "render/TMandala.h"
+#include "deck/TDeck.h"
+#include "vocabulary/Sequences.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int StrokesIndex = 5;
+constexpr int TurnsIndex = 6;
+constexpr int StepsIndex = 7;
+constexpr int MinWidthIndex = 8;
+constexpr int MaxWidthIndex = 9;
+constexpr int MinLengthIndex = 10;
+constexpr int MaxLengthIndex = 11;
+constexpr int ColorsIndex = 12;
+constexpr int RedIndex = 13;
+constexpr int GreenIndex = 14;
+constexpr int BlueIndex = 15;
+
+// The widths are read only from ten parameters on, the lengths from twelve.
+constexpr int WidthsCount = 10;
+constexpr int LengthsCount = 12;
+
+constexpr int ColorTextSize = 7;
+
+// MANDALA's values after the area: every one has its braces expanded first; the counts then take
+// the card's element and their braces once more, the sizes and colours only the element, and the
+// colour steps stay as they are.
+class TMandalaValues {
+public:
+    TMandalaValues(const TExecutorCall& call, const TExecutorParameters& parameters)
+        : FCall(call), FParameters(parameters) {}
+
+    QString Expanded(int index) const { return ExpandDeckBraces(FCall.Deck, FParameters.Raw(index)); }
+    QString Element(int index) const {
+        return ExpandSequence(FParameters.Range(), Expanded(index), FCall.Card, FParameters.ByCardNumber());
+    }
+    int Count(int index, int fallback) const {
+        return IntegerOr(ExpandDeckBraces(FCall.Deck, Element(index)), fallback);
+    }
+    int ColorStep(int index) const { return IntegerOr(Expanded(index), -1); }
+    // A length in pixels when the line has enough parameters and this one is not empty.
+    int Length(int index, int enough, int fallback) const {
+        if (FParameters.Count() < enough) return fallback;
+        const QString text = Element(index);
+        return text.trimmed().isEmpty() ? fallback : FCall.Deck.ParseWidth(text, FCall.Card == 0);
+    }
+
+private:
+    static int IntegerOr(const QString& text, int fallback) {
+        bool isInteger = false;
+        const int value = text.trimmed().toInt(&isInteger);
+        return isInteger ? value : fallback;
+    }
+
+    const TExecutorCall& FCall;
+    const TExecutorParameters& FParameters;
+};
+
+TMandalaSettings ReadSettings(const TExecutorCall& call, const TExecutorParameters& parameters, int areaWidth) {
+    const TMandalaValues values(call, parameters);
+    TMandalaSettings settings;
+    settings.Strokes = values.Count(StrokesIndex, 8);
+    settings.MaxSymmetry = values.Count(TurnsIndex, 16);
+    settings.Steps = values.Count(StepsIndex, 32);
+    settings.MinWidth = values.Length(MinWidthIndex, WidthsCount, 1);
+    settings.MaxWidth = values.Length(MaxWidthIndex, WidthsCount, 5);
+    settings.MinStep = values.Length(MinLengthIndex, LengthsCount, areaWidth / 10);
+    settings.MaxStep = values.Length(MaxLengthIndex, LengthsCount, areaWidth / 5);
+    settings.Colors = ReadMandalaColors(call.Deck, values.Element(ColorsIndex));
+    settings.RedStep = values.ColorStep(RedIndex);
+    settings.GreenStep = values.ColorStep(GreenIndex);
+    settings.BlueStep = values.ColorStep(BlueIndex);
+    return settings;
+}
+
+}  // namespace
+
+std::vector<TColor> ReadMandalaColors(TDeck& deck, const QString& text) {
+    std::vector<TColor> colors;
+    const qsizetype count = text.count(u'#');
+    for (qsizetype index = 0; index < count; ++index)
+        colors.push_back(deck.Colors().ParseColor(text.mid(index * ColorTextSize, ColorTextSize)));
+    return colors;
+}
+
+bool ExecMandala(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    deck.SetLayerDrawn(true);
+    const bool canvas = call.Card == 0;
+    const int left = deck.ParsePosX(parameters.ForCard(1), canvas);
+    const int top = deck.ParsePosY(parameters.ForCard(2), canvas);
+    const int width = deck.ParseWidth(parameters.ForCard(3), canvas);
+    const int height = deck.ParseHeight(parameters.ForCard(4), canvas);
+    const TMandalaSettings settings = ReadSettings(call, parameters, width);
+    if (call.Target) {
+        const int correction = call.State.Drawing.Correction ? 1 : 0;
+        TMandala mandala(*call.Target, left, top, width + correction, height + correction);
+        mandala.Draw(settings, deck.Run().Random);
+    }
+    deck.RecordObjectRect(left, top, left + width, top + height);
+    return true;
+}
+
+void RegisterMandalaExecutor(TDirectiveExecutors& executors) { executors.Register(u"MANDALA", ExecMandala); }
+
+}  // namespace tavomir

@@ -1,0 +1,114 @@
+// MOSAIC.
+#include "render/MosaicExecutor.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "render/ImageExecutors.h"
+#include "render/ItemLayout.h"
+#include "render/PixelUnitTexts.h"
+#include "render/TExecutorParameters.h"
+#include "deck/DeckFileLookup.h"
+#include "deck/TDeck.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int FolderIndex = 1;
+constexpr int PageIndex = 6;
+constexpr int FlagsIndex = 7;
+constexpr int ZoomIndex = 8;
+
+// Where the pictures are looked for and which of them.
+struct TMosaicSource {
+    QString Folder;
+    QString Pattern;
+};
+
+TMosaicSource ReadSource(const TDeck& deck, const TExecutorParameters& parameters) {
+    const QFileInfo written(ResolveDeckPath(deck, CleanFilePath(parameters.Raw(FolderIndex))));
+    TMosaicSource source{written.absolutePath() + u'/', written.fileName()};
+    if (source.Pattern.isEmpty()) source.Pattern = QStringLiteral("*.*");
+    return source;
+}
+
+// Page and zoom: an integer, its braces expanded when it is wholly in braces; anything else
+// takes the default.
+int ReadWholeNumber(TDeck& deck, const TExecutorParameters& parameters, int index, int fallback) {
+    QString text = parameters.Raw(index).trimmed();
+    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(deck, text).trimmed();
+    bool isInteger = false;
+    const int value = text.toInt(&isInteger);
+    return isInteger ? value : fallback;
+}
+
+// The area's left and top as positions, its size as lengths, in pixels.
+TRectLTRB ReadSheet(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    const bool canvas = call.Card == 0;
+    const int left = deck.UnitToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(2)));
+    const int top = deck.UnitToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(3)));
+    const int width = deck.SizeToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(4)));
+    const int height = deck.SizeToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(5)));
+    return {left, top, left + width, top + height};
+}
+
+std::vector<TImageData> ScannedPictures(const TDeck& deck, const TMosaicSource& source, int zoom, bool subfolders) {
+    const TDeckGeometry& geometry = deck.Geometry();
+    TScannedImages scanned;
+    ScanImageFolder(source.Folder, source.Pattern, scanned, geometry.Dpi * geometry.Oversample * zoom / 100.0,
+                    subfolders);
+    std::vector<TImageData> pictures;
+    pictures.reserve(scanned.size());
+    for (const TScannedImage& entry : scanned) pictures.push_back(entry.Image);
+    return pictures;
+}
+
+// The IMAGE line of a placed picture: proportional and with the PNG's own transparency, its place
+// written in the deck's unit so that IMAGE comes back to the same pixels.
+QString ImageLine(const QString& range, const TImageData& picture, const TRectLTRB& sheet, const TPixelUnitTexts& units) {
+    QStringList line;
+    line.append(range);
+    line.append(QuoteIfNeeded(picture.FileName));
+    line.append(units.Text(sheet.Left + picture.Left, true, false));
+    line.append(units.Text(sheet.Top + picture.Top, false, false));
+    line.append(units.Text(picture.Width, true, true));
+    line.append(units.Text(picture.Height, false, true));
+    line.append(QStringLiteral("0"));
+    line.append(QStringLiteral("PN"));
+    return line.join(u',');
+}
+
+}  // namespace
+
+bool ExecMosaic(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    deck.SetLayerDrawn(true);
+    const TMosaicSource source = ReadSource(deck, parameters);
+    const TRectLTRB sheet = ReadSheet(call, parameters);
+    const int page = ReadWholeNumber(deck, parameters, PageIndex, 1);
+    const int zoom = ReadWholeNumber(deck, parameters, ZoomIndex, 100);
+    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("MOSAIC"));
+    const int width = RectWidth(sheet), height = RectHeight(sheet);
+    std::vector<TImageData> placed;
+    PackImagesOnSheets(ScannedPictures(deck, source, zoom, flags.contains(u'S')), placed, width, height, true);
+    MirrorPlacements(placed, width, height, flags.contains(u'H'), flags.contains(u'V'));
+    const TPixelUnitTexts units(deck, call.Card == 0);
+    for (const TImageData& picture : placed) {
+        if (picture.Sheet != page) continue;
+        TExecutorCall image = call;
+        image.Parameters = ImageLine(parameters.Raw(0), picture, sheet, units);
+        image.Switch = true;
+        ExecImage(image);
+    }
+    deck.RecordObjectRect(sheet.Left, sheet.Top, sheet.Right, sheet.Bottom);
+    return true;
+}
+
+void RegisterMosaicExecutor(TDirectiveExecutors& executors) { executors.Register(u"MOSAIC", ExecMosaic); }
+
+}  // namespace tavomir
