@@ -468,7 +468,7 @@ public:
 private:
     QString ReadFile() const;
     QString PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color, double angle,
-                   const QString& background) const;
+                   const QString& background, bool keysInsideTags) const;
 
     THtmlLineParts FParts;
     const TExecutorCall& FCall;
@@ -505,7 +505,7 @@ bool THtmlFileLine::Run() {
         rendering.Request.Background = 0xFFFFFF;
         rendering.Request.Drawing.KeyColors.front() = 0xFFFFFF;
     }
-    const QString page = PageOf(text, engine, box, color, angle, background);
+    const QString page = PageOf(text, engine, box, color, angle, background, flags.contains(u'O'));
     TComposeResult drawn;
     (void)RenderHtmlPage(rendering, page, true, &drawn);
     if (!drawn) FParts.LogLineMessage(drawn.Reason());
@@ -526,14 +526,14 @@ QString THtmlFileLine::ReadFile() const {
 
 // The file composed with the deck's style tags, images and table styles, on its background.
 QString THtmlFileLine::PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
-                              double angle, const QString& background) const {
+                              double angle, const QString& background, bool keysInsideTags) const {
     TDeck& deck = FParts.Deck();
     double ratio = 0;
     bool belowZero = false;
     QString page = ComposeHtmlText(deck, text, QString(), false, box.Width, 1, ratio, belowZero);
     page = ComposeHtmlTableCells(deck, page, ratio, 1);
     bool fontTagUsed = false;
-    page = ApplyHtmlImages(deck, page, false, 1, fontTagUsed);
+    page = ApplyHtmlImages(deck, page, keysInsideTags, 1, fontTagUsed);
     const TCanvasFont& font = deck.CardState().Work.Font(FCall.State.TargetBitmap);
     page = BuildHtmlParagraphStyle(deck, font) + BuildHtmlTableStyles(deck, 1) + page;
     if (!background.isEmpty()) {

@@ -64,18 +64,20 @@ QString THtmlTextFit::DecideLayoutLibrary(const THtmlFitRound& round, bool noWra
 }
 
 // Multi-steps while the text overflows, then halved from the last overflowing reduction until a
-// single step fits; F with J then starts growing.
+// single step fits; F with J then starts growing. A text that fits from the start is left as it
+// is: halving from no overflow would only shrink a text that needs none of it.
 void THtmlTextFit::DecideShrinking(const THtmlFitRound& round, bool noWrap) {
     if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
         FPreviousReduction = FReduction;
         FReduction += FMultiStep * FStep;
         FPrevious = round.Measure;
+        FOverflowed = true;
         FDone = false;
     } else if (FGrow) {
         FShrink = false;
         FGrow = false;
         FDone = false;
-    } else if (FMultiStep > 1) {
+    } else if (FMultiStep > 1 && FOverflowed) {
         FMultiStep /= 2;
         FReduction = FPreviousReduction + FMultiStep * FStep;
         FDone = false;

@@ -89,6 +89,7 @@ private:
     int FPercent = 100;
     bool FShrink;
     bool FGrow;
+    bool FOverflowed = false;  // some round overflowed while shrinking
     bool FFirstGrow = true;
     bool FStopNext = false;
     bool FDone = true;

@@ -7,15 +7,15 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
-#include "app/BatchProgram.h"
+#include "app/SmallCardBatch.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::RunProgram;
+using testing::CountOf;
+using testing::PlainOutside;
 using testing::TRunResult;
 
 const QRgb White = qRgb(255, 255, 255);
@@ -25,38 +25,7 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Green = qRgb(0, 255, 0);
 const QRect Box(50, 50, 100, 100);
 
-class BatchHtmlTextTest : public ::testing::Test {
-protected:
-    TRunResult Run(const QString& name, const QByteArray& lines, int cards = 2) {
-        const QString script = testing::WriteFile(Folder.filePath(name + QStringLiteral(".tvm")),
-                                                  "CARDS=" + QByteArray::number(cards) +
-                                                      "\nCARDSIZE=2,2\nDPI=254\n" + lines);
-        return RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Out(),
-                           QStringLiteral("/NOINISAVE")},
-                          Home.path());
-    }
-    QString Out() const { return Folder.filePath(QStringLiteral("out")) + u'/'; }
-    QImage Card(const QString& name, int card) const {
-        return QImage(Out() + name + u'_' + QString::number(card) + QStringLiteral(".png"))
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    QTemporaryDir Home, Folder;
-};
-
-int CountOf(const QImage& card, const QRect& area, QRgb color) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) count += card.pixel(x, y) == color;
-    return count;
-}
-
-// Whether the card is white outside the area, the card's outline aside.
-bool PlainOutside(const QImage& card, const QRect& area) {
-    for (int y = 2; y < card.height() - 2; ++y)
-        for (int x = 2; x < card.width() - 2; ++x)
-            if (!area.contains(x, y) && card.pixel(x, y) != White) return false;
-    return true;
-}
+class BatchHtmlTextTest : public testing::TSmallCardBatch {};
 
 // The lowest row that holds a dark pixel, -1 for none.
 int LowestInk(const QImage& card) {

@@ -15,26 +15,28 @@ namespace {
 const QString LongText = QStringLiteral(
     "Draw two cards then discard one card of your choice and if you discarded a red card gain one coin for every "
     "dragon in play while each knight you control gets one more strength");
-// The box from 0.5 to 5.5 cm across and from 0.5 to 3.5 cm down.
-const TRectLTRB Box{50, 50, 550, 350};
+// The box from 0.5 to 5.5 cm across and from 0.5 to 2.5 cm down.
+const TRectLTRB Box{50, 50, 550, 250};
 
 class HtmlTextExecutorsTest : public TBuildTestDeck {
 protected:
     HtmlTextExecutorsTest() {
         DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=254");
         Build({}, 2);
-        EXPECT_TRUE(Run(ExecHtmlFont, QStringLiteral("main, DejaVu Sans, 30, , #000000")));
+        EXPECT_TRUE(Run(ExecHtmlFont, QStringLiteral("main, DejaVu Sans, 10, , #000000")));
+        // As while a build runs: the fit stops early when the build is cancelled.
+        Base.Settings.SetRunning(true);
     }
 
     // The text in the box with the flags; the text limits it left.
     TRectLTRB Draw(const QString& text, const QString& flags, const QString& font = QStringLiteral("main")) {
         Deck.CardState().TargetImage().fill(Qt::white);
-        EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, %1, 0.5, 0.5, 5, 3, #FFFFFF, 0, %2, , %3")
+        EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, %2, , %3")
                                           .arg(text, flags, font)));
         return Deck.Geometry().LastTextRect;
     }
     // The lowest row below the box's top that holds a dark pixel, -1 for none.
-    int LowestInk() const {
+    int LowestInk() {
         const QImage& card = Deck.CardState().TargetImage();
         for (int y = card.height() - 1; y >= 0; --y)
             for (int x = 0; x < card.width(); ++x)
@@ -70,6 +72,12 @@ TEST_F(HtmlTextExecutorsTest, OnlyTheFittedTextIsDrawnNotTheLargerRoundsBeforeIt
         ASSERT_GE(LowestInk(), Box.Top) << flags.toStdString();
         EXPECT_LE(LowestInk(), fitted.Bottom) << flags.toStdString();
     }
+}
+
+TEST_F(HtmlTextExecutorsTest, ACancelledBuildEndsTheFitAfterItsFirstRound) {
+    Base.Settings.SetRunning(false);
+    const TRectLTRB drawn = Draw(LongText, QStringLiteral("AF"));
+    EXPECT_GT(drawn.Bottom, Box.Bottom + 50);
 }
 
 TEST_F(HtmlTextExecutorsTest, FittingATextWithoutAStyleTagSaysSoAndDrawsItOnce) {

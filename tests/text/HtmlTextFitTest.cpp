@@ -61,7 +61,7 @@ TEST(HtmlTextFitTest, TheKeyNamesTheBoxEdgesInOrder) {
     EXPECT_EQ(FormatRectKey({10, -20, 310, 180}), QStringLiteral("(10)(-20)(310)(180)"));
 }
 
-TEST(HtmlTextFitTest, ATextThatFitsEndsAfterOneRound) {
+TEST(HtmlTextFitTest, ATextThatFitsEndsAfterOneRoundWhateverTheMultiStep) {
     THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
     const TFitRun run = RunFit(fit, -3);
     EXPECT_EQ(run.Reductions, std::vector<double>{0});
