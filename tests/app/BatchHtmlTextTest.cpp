@@ -68,9 +68,13 @@ TEST_F(BatchHtmlTextTest, AFilesCssAndATagsBorderBackgroundShow) {
 }
 
 TEST_F(BatchHtmlTextTest, AMissingFileIsLoggedWithItsLineAndNothingIsDrawn) {
+    // With "store_adjust" a build that kept no pair writes no file and says nothing of it.
+    testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\nstore_adjust=1\n");
     const TRunResult result =
         Run(QStringLiteral("missing"), "HTMLFILE=1-2, nofile.html, 0.5, 0.5, 1, 1, #FFFF00\n");
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(u"precomp")) << result.Errors.toStdString();
+    EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("missing.precomp"))));
     EXPECT_TRUE(result.Errors.contains(QStringLiteral("4: Missing HTML text file <nofile.html>")))
         << result.Errors.toStdString();
     EXPECT_TRUE(PlainOutside(Card(QStringLiteral("missing"), 1), QRect()));
