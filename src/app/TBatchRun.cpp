@@ -179,6 +179,8 @@ std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
         log.AddMessage(QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, RefusedFileReason(read.Check)));
         return std::nullopt;
     }
+    // The measures HTMLTEXT's fitting found in earlier runs; a build starts from them.
+    if (deck.Run().Settings.StoreAdjust) deck.LoadPrecomputed();
     QStringDecoder decoder(QStringDecoder::Utf8);
     return QString(decoder.decode(read.Bytes));
 }

@@ -15,7 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -662,7 +664,14 @@ public:
     void AddWarningLine(const QString& text) { FWarningLines.Add(text); }
     // The two measures of each HTML text kept from earlier builds, by text.
     const TKeyedList<TObjFloatDuo>& HtmlPrecomputed() const { return FHtmlPrecomputed; }
+    // Appends the pair unless the key (letter case ignored) is stored already: the first pair
+    // found for a text stays.
     void AddPrecomputed(const QString& html, double first, double second);
+    // The index of the first pair of the key (letter case ignored), -1 for none.
+    int IndexOfPrecomputed(const QString& key) const { return FHtmlPrecomputed.IndexOf(key); }
+    // The reduction HTMLTEXT's S flag leaves a script line for the next card; none before one.
+    std::optional<double> GetHtmlLineValue(int lineIndex) const;
+    void SetHtmlLineValue(int lineIndex, double value);
     // An editor open on one of the linked files (not owned), whose file is backed up before a
     // build; ADO editors are opened only for decks linked through ADO.
     void AddLinkEditor(ILinkEditor* editor, bool ado) { (ado ? FAdoEditors : FLinkEditors).push_back(editor); }
@@ -740,6 +749,7 @@ private:
     TDeckTracks FTracks;
     THtmlStyleTags FHtmlStyleTags;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
+    std::map<int, double> FHtmlLineValues;  // by script line
     TDeckTags FTags;
     TKeyedList<> FWarningLines{true};
     TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};

@@ -24,6 +24,7 @@ TDeck::TDeck(const TDeck& other, TDrawingCopyTag)
       FTracks(other.FTracks),
       FHtmlStyleTags(other.FHtmlStyleTags),
       FHtmlPrecomputed(other.FHtmlPrecomputed),
+      FHtmlLineValues(other.FHtmlLineValues),
       FTags(other.FTags),
       FWarningLines(other.FWarningLines),
       FImageCache(other.FImageCache),

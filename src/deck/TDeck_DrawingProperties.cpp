@@ -13,6 +13,7 @@ void TDeck::ResetDrawingForValidation() {
     FCardState.HtmlText.HtmlFontStep = html.HtmlFontStep;
     FCardState.HtmlText.HtmlMinLineWidth = html.HtmlMinLineWidth;
     FCardState.HtmlText.HtmlBaseFontSize = html.HtmlBaseFontSize;
+    FHtmlLineValues.clear();
     FTextExpressions.HtmlLanguage = TDeckTextExpressions{}.HtmlLanguage;
 
     const TDeckDrawing drawing;

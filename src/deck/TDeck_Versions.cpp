@@ -30,12 +30,22 @@ void TDeck::LoadPrecomputed() {
     const QStringList lines = SplitScriptLines(QString::fromUtf8(*bytes));
     ClearPrecomputed();
     for (qsizetype first = 0; first + 2 < lines.size(); first += 3)
-        AddPrecomputed(lines[first], PrecomputedValue(lines[first + 1]), PrecomputedValue(lines[first + 2]));
+        FHtmlPrecomputed.Add(lines[first], std::make_unique<TObjFloatDuo>(PrecomputedValue(lines[first + 1]),
+                                                                           PrecomputedValue(lines[first + 2])));
 }
 
 void TDeck::AddPrecomputed(const QString& html, double first, double second) {
+    if (IndexOfPrecomputed(html) >= 0) return;
     FHtmlPrecomputed.Add(html, std::make_unique<TObjFloatDuo>(first, second));
 }
+
+std::optional<double> TDeck::GetHtmlLineValue(int lineIndex) const {
+    const auto found = FHtmlLineValues.find(lineIndex);
+    if (found == FHtmlLineValues.end()) return std::nullopt;
+    return found->second;
+}
+
+void TDeck::SetHtmlLineValue(int lineIndex, double value) { FHtmlLineValues[lineIndex] = value; }
 
 bool IsCardStoreEmpty(const TDeck& deck) { return deck.CardStore().IsEmpty(); }
 

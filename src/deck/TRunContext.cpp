@@ -29,6 +29,9 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.CacheImages = module->CacheImages();
     settings.AreaCardOld = module->AreaCardOld();
     settings.StoreAdjust = module->StoreAdjust();
+    settings.HtmlEngine = module->HtmlEngine();
+    settings.FlagNHtml = module->FlagNHtml();
+    settings.HtmlNoSecondFont = module->HtmlNoSecondFont();
     settings.IconRoundingOld = module->IconRoundingOld();
     settings.InkscapeExe = module->InkscapeExe();
     settings.InkscapeOld = module->InkscapeOld();

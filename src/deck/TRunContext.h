@@ -51,6 +51,11 @@ struct TRunSettings {
     bool CacheImages = false;
     bool AreaCardOld = true;
     bool StoreAdjust = false;
+    // HTMLTEXT and HTMLFILE: the engine without a flag (0 I, 1 A, 2 E, 3 K), a new browser for
+    // every page (N), and a paragraph font equal to the text's font dropped.
+    int HtmlEngine = 1;
+    bool FlagNHtml = true;
+    bool HtmlNoSecondFont = true;
     // ICONS lays its grid out in whole pixels (the older rounding) rather than in real sizes.
     bool IconRoundingOld = true;
     // The Inkscape program that turns SVG icons into PNG pictures (empty: none), and whether it

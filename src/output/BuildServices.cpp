@@ -30,6 +30,7 @@
 #include "text/BoardExecutors.h"
 #include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
+#include "text/HtmlTextExecutors.h"
 #include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
 
@@ -59,6 +60,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterHtmlStyleExecutors(executors);
     RegisterHtmlKeyExecutors(executors);
     RegisterRtfExecutors(executors);
+    RegisterHtmlTextExecutors(executors);
     RegisterOutputExecutors(executors);
     executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.

@@ -303,7 +303,8 @@ void FinishDeckRun(TDeck& deck, TLog& log) {
     KeepPngRowsDuringBuild(deck, false);
     const IScriptCounters* counters = deck.WindowRoles().Counters;
     if (!counters || !counters->KeepImageCreate()) deck.ClearImageCreateFiles();
-    if (!deck.Run().Settings.StoreAdjust) return;
+    // A build that kept no pair has nothing to say: an existing file simply stays as it was.
+    if (!deck.Run().Settings.StoreAdjust || deck.HtmlPrecomputed().IsEmpty()) return;
     if (const TFileResult result = deck.SavePrecomputed(); !result) log.AddMessage(result.Reason());
 }
 

@@ -185,7 +185,7 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     if (IsNearVerticalAngle(rendering.Angle)) size.transpose();
     const double screen = ScreenPixelsPerInch;
     const bool inHand = !rendering.Rtf.isEmpty();
-    const bool isRtf = inHand || LowerFileExt(rendering.Source) == u".rtf";
+    const bool isRtf = inHand || (!rendering.SourceIsHtml && LowerFileExt(rendering.Source) == u".rtf");
     double zoom = std::round((isRtf ? rendering.DeckDpi * 100.0 : FixedZoomBase) / screen) * m;
     zoom = std::round(zoom * rendering.ZoomFactor);
     if (zoom <= 0) return {};
@@ -195,6 +195,10 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
         const std::optional<QByteArray> rtf = inHand ? rendering.Rtf : ReadWholeFile(rendering.Source);
         if (!rtf) return {};
         PaintRtf(capture, *rtf, zoom);
+    } else if (rendering.SourceIsHtml) {
+        THtmlLayout layout(rendering.Source, rendering.BaseFolder);
+        layout.Layout(size.width(), size.height(), zoom / 100);
+        layout.Paint(capture);
     } else {
         if (!QFileInfo(rendering.Source).isFile()) return {};
         THtmlLayout layout(HtmlOfFile(rendering.Source), QFileInfo(rendering.Source).path());

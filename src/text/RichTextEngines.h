@@ -24,6 +24,8 @@ struct TRichTextRendering {
     QByteArray Rtf;
     // Where relative addresses inside HTML text resolve (the deck's work folder).
     QString BaseFolder;
+    // The rich-text engine: Source is the HTML text itself rather than a file's path.
+    bool SourceIsHtml = false;
     // The destination in pixels; the rich-text engine lays out right - left + 1 by bottom - top + 1.
     TRectLTRB Rect;
     int RenderWidth = 0;  // the layout area before scaling (layout library, browser, Chrome)

@@ -10,13 +10,14 @@
 
 #include <optional>
 
-#include "app/BatchProgram.h"
+#include "app/SmallCardBatch.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::RunProgram;
+using testing::CountOf;
+using testing::PlainOutside;
 using testing::TRunResult;
 
 const QRgb White = qRgb(255, 255, 255);
@@ -27,37 +28,7 @@ const QRgb Blue = qRgb(0, 0, 255);
 // table; the card's background stays white.
 const char* const BlueW = R"("{\rtf1{\colortbl;\red0\green0\blue255;}\cf1\fs48 W\44\W}")";
 
-class BatchRichTextTest : public ::testing::Test {
-protected:
-    TRunResult Run(const QString& name, const QByteArray& lines) {
-        const QString script = testing::WriteFile(Folder.filePath(name + QStringLiteral(".tvm")),
-                                                  "CARDS=4\nCARDSIZE=2,2\nDPI=254\n" + lines);
-        return RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Out(),
-                           QStringLiteral("/NOINISAVE")},
-                          Home.path());
-    }
-    QString Out() const { return Folder.filePath(QStringLiteral("out")) + u'/'; }
-    QImage Card(const QString& name, int card) const {
-        return QImage(Out() + name + u'_' + QString::number(card) + QStringLiteral(".png"))
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    QTemporaryDir Home, Folder;
-};
-
-int CountOf(const QImage& card, const QRect& area, QRgb color) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) count += card.pixel(x, y) == color;
-    return count;
-}
-
-// Whether the card is white outside the area, the card's outline aside.
-bool PlainOutside(const QImage& card, const QRect& area) {
-    for (int y = 2; y < card.height() - 2; ++y)
-        for (int x = 2; x < card.width() - 2; ++x)
-            if (!area.contains(x, y) && card.pixel(x, y) != White) return false;
-    return true;
-}
+class BatchRichTextTest : public testing::TSmallCardBatch {};
 
 const QRect TextSquare(50, 50, 100, 100);
 

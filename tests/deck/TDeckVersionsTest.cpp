@@ -80,6 +80,20 @@ TEST_F(PrecomputedFileTest, BadNumbersReadAsZeroAndAnIncompleteEntryIsDropped) {
     EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed().Object(0)->Second, 4.25);
 }
 
+TEST_F(PrecomputedFileTest, ALaterPairForAKnownTextChangesNothingButAFileKeepsBoth) {
+    Deck.AddPrecomputed(QStringLiteral("(0)(0)(10)(10)<b>Title</b>"), 3, 1);
+    Deck.AddPrecomputed(QStringLiteral("(0)(0)(10)(10)<B>TITLE</B>"), 7, 2);
+    ASSERT_EQ(Deck.HtmlPrecomputed().Count(), 1);
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed().Object(0)->First, 3);
+    EXPECT_EQ(Deck.IndexOfPrecomputed(QStringLiteral("(0)(0)(10)(10)<b>title</b>")), 0);
+    EXPECT_EQ(Deck.IndexOfPrecomputed(QStringLiteral("(0)(0)(10)(11)<b>Title</b>")), -1);
+
+    WriteFile("twice\r\n1\r\n1\r\nTWICE\r\n2\r\n2\r\n");
+    Deck.LoadPrecomputed();
+    ASSERT_EQ(Deck.HtmlPrecomputed().Count(), 2);
+    EXPECT_DOUBLE_EQ(Deck.HtmlPrecomputed().Object(Deck.IndexOfPrecomputed(QStringLiteral("twice")))->First, 1);
+}
+
 TEST_F(PrecomputedFileTest, WithoutAFileThePairsStay) {
     Deck.AddPrecomputed(QStringLiteral("kept"), 1, 2);
     Deck.LoadPrecomputed();

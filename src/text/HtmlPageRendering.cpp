@@ -1,0 +1,79 @@
+// HTML pages for the engines of HTMLTEXT and HTMLFILE.
+#include "text/HtmlPageRendering.h"
+
+#include <algorithm>
+
+#include "vocabulary/CssTexts.h"
+#include "vocabulary/HtmlText.h"
+
+namespace tavomir {
+
+namespace {
+
+// A laid-out size of the layout (zoom and oversampling included) in the card pixels of the
+// rectangle it is drawn into.
+THtmlMeasure CardPixels(QSize content, const TRichTextRendering& request) {
+    const double oversample = request.Oversample > 0 ? request.Oversample : 1;
+    return {content.width() * request.ScaleX / 100 / oversample, content.height() * request.ScaleY / 100 / oversample};
+}
+
+}  // namespace
+
+THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
+                            TComposeResult* drawn) {
+    TRichTextRendering request = rendering.Request;
+    request.Draw = draw;
+    request.Source = page;
+    QSize content;
+    TComposeResult result;
+    switch (rendering.Engine) {
+        case HTML_ENGINE_OLD_INTERNAL:
+            request.SourceIsHtml = true;
+            if (draw) result = RenderRtfToBitmap(request);
+            break;
+        case HTML_ENGINE_NEW_INTERNAL:
+            result = RenderHtmlWithLayoutLibrary(request, &content);
+            break;
+        case HTML_ENGINE_BROWSER: {
+            TBrowserOptions browser = rendering.Browser;
+            browser.LoadMode = std::max(browser.LoadMode, 1);
+            result = RenderHtmlWithBrowser(request, browser, &content);
+            break;
+        }
+        default:
+            request.Source = rendering.PageFile;
+            if (draw) result = RenderHtmlWithChrome(request, rendering.Chrome);
+            break;
+    }
+    if (drawn != nullptr) *drawn = result;
+    return CardPixels(content, request);
+}
+
+QString AdaptCssToEngine(QString page, int engine, bool spanToDiv) {
+    if (engine == HTML_ENGINE_BROWSER) return page.remove(QStringLiteral("height:100vh; "), Qt::CaseInsensitive);
+    // The longer name first: it starts with the shorter one.
+    page.replace(QStringLiteral("-ms-transform-origin"), CssTransformOriginProperty(engine), Qt::CaseInsensitive);
+    page.replace(QStringLiteral("-ms-transform"), CssTransformProperty(engine), Qt::CaseInsensitive);
+    page.replace(QStringLiteral("-ms-hyphens"), CssHyphensProperty(engine), Qt::CaseInsensitive);
+    page.replace(CssCrispRendering(HTML_ENGINE_BROWSER), CssCrispRendering(engine), Qt::CaseInsensitive);
+    if (engine != HTML_ENGINE_NEW_INTERNAL) page.remove(QStringLiteral("height:100vh; "), Qt::CaseInsensitive);
+    if (engine == HTML_ENGINE_CHROME)
+        page.replace(QStringLiteral("background-clip: text; color: transparent; "),
+                     QStringLiteral("-webkit-background-clip: text; -webkit-text-fill-color: transparent; "));
+    if (engine == HTML_ENGINE_OLD_INTERNAL && spanToDiv) page.replace(QStringLiteral("span"), QStringLiteral("div"), Qt::CaseInsensitive);
+    return page;
+}
+
+QString HtmlFileText(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    if (!HasUtf8Bom(bytes)) {
+        QStringList texts;
+        for (const QByteArray& line : lines) texts.append(QString::fromUtf8(line));
+        return texts.join(QStringLiteral("\r\n"));
+    }
+    return Utf8LinesToEntities(lines).join(QStringLiteral("<br>\r\n"));
+}
+
+}  // namespace tavomir

@@ -1,0 +1,38 @@
+// One HTML page handed to the engine HTMLTEXT or HTMLFILE chose: the request every engine reads,
+// the page's CSS made the engine's own, its body, and the laid-out size in card pixels.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "text/HtmlTextFit.h"
+#include "text/RichTextEngines.h"
+
+namespace tavomir {
+
+// What the engine is given besides the page. The page goes to the engine as text; only Chrome,
+// an outside program, reads it from PageFile.
+struct THtmlPageRendering {
+    int Engine = 1;  // THtmlEngine
+    TRichTextRendering Request;
+    TBrowserOptions Browser;
+    TChromeOptions Chrome;
+    QString PageFile;
+};
+
+// Lays the page out in the rectangle with the request's render size, and draws it when draw is
+// set. The content's size in card pixels: the layout library and the browser measure, the
+// rich-text engine and Chrome give 0.
+THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
+                            TComposeResult* drawn = nullptr);
+
+// The style-tag CSS written for the browser control, with each property renamed for the engine;
+// every "span" becomes "div" when asked (the rich-text engine's D flag).
+QString AdaptCssToEngine(QString page, int engine, bool spanToDiv);
+
+// The text of an HTML file, its lines joined by CR LF: from a UTF-8 file with a byte-order mark,
+// the mark dropped, each character beyond ASCII written as "&#n;" and "<br>" put before each line
+// break; a byte that starts no sequence is written as its own code and the reading goes on.
+QString HtmlFileText(const QByteArray& bytes);
+
+}  // namespace tavomir

@@ -1,0 +1,573 @@
+// HTMLTEXT, HTMLFILE and HTMLFONTSTEP.
+#include "text/HtmlTextExecutors.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+#include "deck/TDeck.h"
+#include "deck/IRunModule.h"
+#include "deck/host/PendingHints.h"
+#include "deck/host/WindowRoles.h"
+#include "platform/Downloads.h"
+#include "platform/FileReads.h"
+#include "text/HtmlComposition.h"
+#include "text/HtmlImages.h"
+#include "text/TextLayout.h"
+#include "text/THtmlLineParts.h"
+#include "vocabulary/BraceExpansion.h"
+#include "vocabulary/CssTexts.h"
+#include "vocabulary/HtmlText.h"
+#include "vocabulary/LinkTexts.h"
+#include "vocabulary/Rounding.h"
+#include "vocabulary/ScriptNumbers.h"
+#include "vocabulary/Sequences.h"
+#include "vocabulary/SmallHelpers.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+// Parameter positions of both directives, 0 being the range.
+enum THtmlParameter {
+    SourceParameter = 1,
+    XParameter,
+    YParameter,
+    WidthParameter,
+    HeightParameter,
+    ColorParameter,
+    AngleParameter,
+    FlagsParameter,
+    AlphaParameter,
+    FontParameter,
+    ParagraphFontParameter,
+    SeparatorParameter,
+    WidthFactorParameter,
+    HeightFactorParameter,
+};
+
+const QString LineBreak = QStringLiteral("<br>");
+const QString SecondarySuffix = QStringLiteral("_secondary_font");
+const QChar Quote = u'"';
+// What the fit may exceed the box by before the text counts as overflowing.
+constexpr double FitTolerance = 1.005;
+// The built-in hints HTMLTEXT shows.
+constexpr int OldEngineOnWindowsHint = 2;
+constexpr int TransparentBrowserHint = 3;
+constexpr int OversamplingHint = 4;
+constexpr int OldEngineUnderWineHint = 8;
+constexpr int MissingChromeHint = 9;
+
+QString BodyStyle(int engine) {
+    if (engine == HTML_ENGINE_NEW_INTERNAL) return QStringLiteral("height:100vh; ");
+    if (engine == HTML_ENGINE_CHROME) return QStringLiteral("overflow: hidden; ");
+    return QString();
+}
+
+THtmlFitEngine FitEngine(int engine) {
+    if (engine == HTML_ENGINE_OLD_INTERNAL) return THtmlFitEngine::RichText;
+    if (engine == HTML_ENGINE_NEW_INTERNAL) return THtmlFitEngine::LayoutLibrary;
+    return THtmlFitEngine::Browser;
+}
+
+// A number of the line, "." as decimal point; 100 when it is none.
+double Factor(const QString& text) {
+    double value = 0;
+    return TextToReal(text.trimmed(), value) ? value : 100;
+}
+
+// One page of a round: what the engine draws, the copy it is measured with, and what the
+// composition said.
+struct THtmlRoundPage {
+    QString Page;
+    QString Measuring;
+    bool Composed = true;    // a style tag was applied
+    bool BelowZero = false;  // a font size would have dropped below zero
+};
+
+// The precise size and the margins of the wrappers around it.
+struct THtmlPrecise {
+    THtmlMeasure Size;
+    int MarginTop = 0;
+    int MarginBottom = 0;
+};
+
+// One HTMLTEXT line on one card.
+class THtmlTextLine {
+public:
+    explicit THtmlTextLine(const TExecutorCall& call)
+        : FParts(call, QStringLiteral("HTMLTEXT")), FCall(call), FDeck(call.Deck) {}
+
+    bool Run();
+
+private:
+    QString ReadText() const;
+    void ReadFlags();
+    void ReadFonts();
+    void ShowHints() const;
+    void SetGeometry();
+    QString AssembleText(QString text) const;
+    void PrepareBackground();
+    void RunFit();
+    THtmlRoundPage PreparePage(double reduction) const;
+    QString ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const;
+    QString WithBody(const QString& page) const;
+    THtmlMeasure MeasurePrecisely(const QString& measuring);
+    THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
+    void ApplyWidthPercent(const THtmlTextFit& fit);
+    void DrawFinal();
+    void SetTextLimits() const;
+    void LogLineMessage(const QString& message) const { FParts.LogLineMessage(message); }
+
+    THtmlLineParts FParts;
+    const TExecutorCall& FCall;
+    TDeck& FDeck;
+    QString FText;  // as assembled
+    QString FFlags;
+    int FEngine = HTML_ENGINE_NEW_INTERNAL;
+    THtmlFitFlags FFit;
+    bool FPrecise = false;  // L
+    QString FFont;
+    QString FParagraphFonts;
+    QString FSeparator;
+    double FWidthFactor = 100;
+    double FHeightFactor = 100;
+    std::optional<TDrawParams> FDrawParams;
+    THtmlBox FBox;
+    THtmlPageColor FColor;
+    double FAngle = 0;
+    TRectLTRB FProbe;
+    double FMeasureWidth = 0;  // the composition's reference width
+    double FInitialMeasureWidth = 0;
+    int FInitialProbeRight = 0;
+    THtmlMeasure FBoxTarget;  // the box, turned for a near-vertical text
+    QString FBackgroundFile;
+    THtmlPageRendering FRendering;
+    THtmlRoundPage FPage;
+    THtmlPrecise FMeasured;
+};
+
+bool THtmlTextLine::Run() {
+    if (!FParts.Parameters().Applies()) return false;
+    if (FCall.Target == nullptr) return true;
+    FDeck.SetLayerDrawn(true);
+    QString text = ReadText();
+    ReadFlags();
+    if (FFlags.contains(u'R')) text = MakeVerticalText(text, true);
+    FDrawParams = FParts.ReadDrawParams(AlphaParameter);
+    ReadFonts();
+    FBox = FParts.ReadBox(XParameter);
+    if (text.isEmpty()) {
+        FDeck.RecordObjectRect(FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
+        return true;
+    }
+    ShowHints();
+    FColor = FParts.ReadPageColor(ColorParameter);
+    FAngle = FParts.ReadAngle(AngleParameter);
+    SetGeometry();
+    FText = AssembleText(text);
+    if (FFlags.contains(u'B')) PrepareBackground();
+    FRendering = FParts.BaseRendering(FEngine, FBox, FColor, FAngle, FFlags, FDrawParams);
+    FRendering.Request.ScaleX = FWidthFactor;
+    FRendering.Request.ScaleY = FHeightFactor;
+    RunFit();
+    DrawFinal();
+    SetTextLimits();
+    FParts.Finish(FBox, FColor);
+    return true;
+}
+
+// The card's text with its expressions evaluated and its leading blanks kept as blanks; a text
+// wholly in guillemets has its braces expanded before the card's element is taken.
+QString THtmlTextLine::ReadText() const {
+    QString text = FParts.Parameters().Raw(SourceParameter);
+    if (text.startsWith(QChar(0xAB)) && text.endsWith(QChar(0xBB))) text = ExpandDeckBraces(FDeck, text);
+    text = DecodeCharCodeEscapes(ExpandSequence(FParts.Parameters().Range(), text, FCall.Card,
+                                                FParts.Parameters().ByCardNumber()));
+    const TDeckTextExpressions& delimiters = FDeck.TextExpressions();
+    if (!delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
+        text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd)) {
+        text = ExpandDelimitedBlocks(text, FCall.Card, FCall.CopyIndex + 2, &FDeck.Labels(), FDeck.Run().Counters,
+                                     delimiters.HtmlExprEnd, delimiters.HtmlExprStart, FDeck.Run());
+    }
+    text.replace(QStringLiteral("#LINE#BREAK#"), LineBreak);
+    return LeadingBlanksToNbsp(text);
+}
+
+void THtmlTextLine::ReadFlags() {
+    FFlags = FParts.ReadFlags(FlagsParameter);
+    FEngine = FParts.ReadEngine(FFlags, true);
+    FFit.Shrink = FFlags.contains(u'F');
+    FFit.Grow = FFlags.contains(u'J');
+    FFit.Even = FFlags.contains(u'G') && !FFit.Shrink && !FFit.Grow;
+    FFit.Keep = FFlags.contains(u'S');
+    FPrecise = FFlags.contains(u'L');
+}
+
+// The two fonts, each said when it is no style tag; a paragraph font that repeats the text's
+// font is dropped with the setting. L follows a tag that fits or has margins.
+void THtmlTextLine::ReadFonts() {
+    const TExecutorParameters& parameters = FParts.Parameters();
+    FFont = parameters.Has(FontParameter) ? FParts.ExpandedElement(FontParameter).trimmed() : QString();
+    if (parameters.Has(ParagraphFontParameter))
+        FParagraphFonts = (FFlags.contains(u'U') ? parameters.Raw(ParagraphFontParameter)
+                                                 : FParts.Element(ParagraphFontParameter)).trimmed();
+    if (FDeck.Run().Settings.HtmlNoSecondFont && FParagraphFonts.compare(FFont, Qt::CaseInsensitive) == 0)
+        FParagraphFonts.clear();
+    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    const QStringList paragraphFonts = FFlags.contains(u'U') ? FParagraphFonts.split(u'|') : QStringList{FParagraphFonts};
+    for (const QString& name : QStringList{FFont} + paragraphFonts) {
+        if (name.isEmpty()) continue;
+        if (tags.FindHtmlStyleTag(name) < 0) LogLineMessage(QStringLiteral("Font tag <") + name + QStringLiteral("> not found"));
+        else if (FFit.Any() || tags.HtmlStyleHasMargins(name)) FPrecise = true;
+    }
+    FSeparator = parameters.Has(SeparatorParameter) ? FParts.ExpandedElement(SeparatorParameter) : QString();
+    if (FSeparator.isEmpty()) FSeparator = LineBreak;
+    if (parameters.Has(WidthFactorParameter)) FWidthFactor = Factor(FParts.Element(WidthFactorParameter));
+    if (parameters.Has(HeightFactorParameter)) FHeightFactor = Factor(FParts.Element(HeightFactorParameter));
+}
+
+void THtmlTextLine::ShowHints() const {
+    IHintPanel* hints = FDeck.WindowRoles().Hints;
+    if (FEngine == HTML_ENGINE_OLD_INTERNAL)
+        ShowHintWhenPending(hints, IsRunningOnWine() ? OldEngineUnderWineHint : OldEngineOnWindowsHint);
+    if (FEngine == HTML_ENGINE_BROWSER && FFlags.contains(u'T')) ShowHintWhenPending(hints, TransparentBrowserHint);
+    if (THtmlLineParts::Oversampling(FFlags) != 0) ShowHintWhenPending(hints, OversamplingHint);
+    if (FEngine == HTML_ENGINE_CHROME && !QFileInfo(FDeck.Run().Settings.ChromeExe).isFile())
+        ShowHintWhenPending(hints, MissingChromeHint);
+}
+
+// A near-vertical text is measured across the box's height, in a probe one pixel wide.
+void THtmlTextLine::SetGeometry() {
+    const TRectLTRB& rect = FBox.Rect;
+    if (IsNearVerticalAngle(FAngle)) {
+        FBoxTarget = {double(FBox.Height), double(FBox.Width)};
+        FProbe = {rect.Left, rect.Top, rect.Left + 1, rect.Bottom};
+        FMeasureWidth = 1;
+    } else {
+        FBoxTarget = {double(FBox.Width), double(FBox.Height)};
+        FProbe = {rect.Left, rect.Top, rect.Right, rect.Top + 1};
+        FMeasureWidth = FBox.Width;
+    }
+    FInitialMeasureWidth = FMeasureWidth;
+    FInitialProbeRight = FProbe.Right;
+}
+
+QString THtmlTextLine::AssembleText(QString text) const {
+    if (FFlags.contains(u'P')) text = BalanceTextLines(text, FBox.Width > FBox.Height, true);
+    text = FDeck.ApplyHtmlKeys(text, FCall.Card);
+    if (!FParagraphFonts.isEmpty()) {
+        if (text.endsWith(LineBreak, Qt::CaseInsensitive)) text.chop(LineBreak.size());
+        if (FFlags.contains(u'U')) {
+            text = WrapSecondaryFont(text, FParagraphFonts, FSeparator);
+        } else {
+            const QString tag = FParagraphFonts + SecondarySuffix;
+            text.replace(FSeparator, QStringLiteral("</") + tag + QStringLiteral("><") + tag + u'>', Qt::CaseInsensitive);
+            text = u'<' + tag + u'>' + text + QStringLiteral("</") + tag + u'>';
+        }
+    }
+    if (!FFont.isEmpty()) text = u'<' + FFont + u'>' + text + QStringLiteral("</") + FFont + u'>';
+    return text;
+}
+
+void THtmlTextLine::PrepareBackground() {
+    const TTempBackground background = FParts.CopyBackground(FBox, FAngle);
+    FBackgroundFile = background.FileName;
+    if (!FBackgroundFile.isEmpty() && !FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
+}
+
+// The rounds only lay the page out and measure it; the page of the last one is drawn afterwards,
+// so a larger text of an earlier round never shows under the fitted one.
+void THtmlTextLine::RunFit() {
+    const TCardHtmlText& settings = FCall.State.HtmlText;
+    const double step = settings.HtmlFontStep;
+    // A step that changes nothing would never fit.
+    bool fitting = FFit.Any() && step > 0;
+    const bool noWrap = !FFont.isEmpty() && FDeck.HtmlStyleTags().HtmlStyleIsNoWrap(FFont);
+    const THtmlMeasure target{FBoxTarget.Width * FitTolerance, FBoxTarget.Height * FitTolerance};
+    THtmlTextFit fit(FFit, FitEngine(FEngine), step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
+    if (FFit.Keep) fit.StartFrom(FDeck.GetHtmlLineValue(FCall.LineIndex).value_or(0), 1);
+    const bool storing = fitting && FDeck.Run().Settings.StoreAdjust;
+    QString key;
+    if (storing && fit.Reduction() == 0) {
+        key = FormatRectKey(FBox.Rect) + FText;
+        const int stored = FDeck.IndexOfPrecomputed(key);
+        if (stored >= 0) {
+            const TObjFloatDuo& pair = *FDeck.HtmlPrecomputed().Object(stored);
+            fit.StartFrom(pair.First, RoundHalfEvenInt(pair.Second));
+        }
+    }
+    const IRunModule* module = FDeck.Run().Module;
+    QString previousPage;
+    double previousReduction = 0;
+    do {
+        if (noWrap) fit.SetTarget(FBoxTarget);
+        FPage = PreparePage(fitting ? fit.Reduction() : 0);
+        if (fitting && !FPage.Composed) {
+            LogLineMessage(QStringLiteral("To adjust font size, you must use a font tag defined by a HTMLFONT line"));
+            fitting = false;
+        }
+        const THtmlMeasure precise = MeasurePrecisely(FPage.Measuring);
+        if (!fitting || FEngine == HTML_ENGINE_OLD_INTERNAL) break;
+        // A page no reduction changes (its fonts keep their size) would overflow for ever.
+        if (fit.Shrinking() && FPage.Page == previousPage && fit.Reduction() != previousReduction) break;
+        previousPage = FPage.Page;
+        previousReduction = fit.Reduction();
+        THtmlFitRound round;
+        const bool hasPrecise = precise.Width != 0 || precise.Height != 0;
+        // Shrinking judges the precise size alone; the drawn size counts only without one, or to
+        // see whether growing changed anything.
+        if (!hasPrecise || !fit.Shrinking()) round.Drawn = MeasureDrawn(FPage.Page, precise);
+        round.Measure = hasPrecise ? precise : round.Drawn;
+        round.BelowZero = FPage.BelowZero;
+        const QString message = fit.Decide(round, noWrap);
+        if (!message.isEmpty()) LogLineMessage(message);
+        if (module != nullptr && !module->Running()) fit.Stop();
+        if (FFit.Even) ApplyWidthPercent(fit);
+    } while (!fit.Done());
+    if (!fitting) return;
+    if (!key.isEmpty()) FDeck.AddPrecomputed(key, fit.StoredReduction(), fit.MultiStep());
+    if (FFit.Keep) FDeck.SetHtmlLineValue(FCall.LineIndex, fit.Reduction() - step);
+}
+
+// The page is prepared twice, first without the boxes: the first pass leaves the base font size
+// on the deck that the second one reads.
+THtmlRoundPage THtmlTextLine::PreparePage(double reduction) const {
+    THtmlRoundPage round;
+    (void)ComposePass(reduction, false, round);
+    round = THtmlRoundPage{};
+    const QString page = WithBody(AdaptCssToEngine(ComposePass(reduction, true, round), FEngine, FFlags.contains(u'D')));
+    round.Page = page;
+    if (!FPrecise) return round;
+    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    round.Measuring = tags.SwapHtmlWrappers(tags.SwapHtmlWrappers(page, QStringLiteral("1")), QStringLiteral("2"));
+    return round;
+}
+
+QString THtmlTextLine::ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const {
+    double ratio = 0;
+    bool belowZero = false;
+    QString html = ComposeHtmlText(FDeck, FText, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
+    round.Composed = html != FText;
+    html = ComposeHtmlTableCells(FDeck, html, ratio, reduction);
+    bool fontTagUsed = false;
+    const double imageScale = FFlags.contains(u'M') && ratio != 0 ? ratio : 1;
+    html = ApplyHtmlImages(FDeck, html, FFlags.contains(u'O'), imageScale, fontTagUsed);
+    if (fontTagUsed) html = ComposeHtmlText(FDeck, html, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
+    round.BelowZero = belowZero;
+    const TCanvasFont& font = FDeck.CardState().Work.Font(FCall.State.TargetBitmap);
+    return BuildHtmlParagraphStyle(FDeck, font) + BuildHtmlTableStyles(FDeck, reduction) + html;
+}
+
+QString THtmlTextLine::WithBody(const QString& page) const {
+    const QString bodyStyle = BodyStyle(FEngine);
+    if (!FBackgroundFile.isEmpty()) {
+        auto [width, height] = FParts.BackgroundSize(FEngine, FBox, FAngle, FWidthFactor, FHeightFactor);
+        if (FEngine == HTML_ENGINE_NEW_INTERNAL) width += 1, height += 1;
+        return QStringLiteral("<body style=") + Quote + QStringLiteral("background-image: url(") +
+               QString(FBackgroundFile).replace(u'\\', u'/') + QStringLiteral("); background-size: ") +
+               FloatToPointText(width) + QStringLiteral("px ") + FloatToPointText(height) +
+               QStringLiteral("px; background-repeat: no-repeat; ") + bodyStyle + Quote + u'>' + page +
+               QStringLiteral("</body>");
+    }
+    if (FEngine == HTML_ENGINE_OLD_INTERNAL) return page;
+    const QString style = bodyStyle.isEmpty() && FEngine == HTML_ENGINE_BROWSER
+                              ? QString()
+                              : QStringLiteral("style=") + Quote + bodyStyle + Quote + u' ';
+    return QStringLiteral("<body ") + style + QStringLiteral("bgcolor=") + Quote + FColor.PageText + Quote +
+           QStringLiteral(";>") + page + QStringLiteral("</body>");
+}
+
+// L: the measuring copy laid out in the probe by the layout library or the browser, with the
+// margins of the wrappers it holds; nothing with the rich-text engine.
+THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring) {
+    if (!FPrecise || FEngine == HTML_ENGINE_OLD_INTERNAL) return {};
+    THtmlPageRendering measurer = FRendering;
+    if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
+    measurer.Request.Rect = FProbe;
+    measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
+    measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
+    FMeasured.Size = RenderHtmlPage(measurer, measuring, false);
+    return FMeasured.Size;
+}
+
+// The size the drawing call would give: Chrome gives none, so its precise size stands for it.
+THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure& precise) const {
+    if (FEngine == HTML_ENGINE_CHROME) return precise;
+    return RenderHtmlPage(FRendering, page, false);
+}
+
+// G: the composition and the probe narrowed to the width percent, and the box with them once the
+// fit says so.
+void THtmlTextLine::ApplyWidthPercent(const THtmlTextFit& fit) {
+    const double percent = fit.WidthPercent() / 100.0;
+    FMeasureWidth = RoundHalfEvenInt(FInitialMeasureWidth * percent);
+    FProbe.Right = RoundHalfEvenInt(FInitialProbeRight * percent);
+    if (!fit.BoxFollowsPercent()) return;
+    FBox.Width = static_cast<int>(FMeasureWidth);
+    FBox.Rect.Right = FProbe.Right;
+    FRendering.Request.Rect = FBox.Rect;
+    FRendering.Request.RenderWidth = FBox.Width;
+}
+
+// Y keeps the page (and its measuring copy) under the line's file names; Chrome reads its page
+// from a file, which goes with the card's temporary files unless Y keeps it.
+void THtmlTextLine::DrawFinal() {
+    const bool keep = FFlags.contains(u'Y');
+    if (keep && FPrecise && FEngine != HTML_ENGINE_OLD_INTERNAL) (void)FParts.WritePageFile(FPage.Measuring, true, false);
+    if (FEngine == HTML_ENGINE_CHROME || (keep && FEngine != HTML_ENGINE_OLD_INTERNAL)) {
+        FRendering.PageFile = FParts.WritePageFile(FPage.Page, false, !keep);
+        if (keep && FEngine == HTML_ENGINE_CHROME && !FRendering.PageFile.isEmpty())
+            FRendering.Chrome.CommandFile = QFileInfo(FRendering.PageFile).path() + u'/' +
+                                            QFileInfo(FRendering.PageFile).completeBaseName() + QStringLiteral(".bat");
+        if (FEngine == HTML_ENGINE_CHROME && FRendering.PageFile.isEmpty()) return;
+    }
+    TComposeResult drawn;
+    (void)RenderHtmlPage(FRendering, FPage.Page, true, &drawn);
+    if (!drawn) LogLineMessage(drawn.Reason());
+}
+
+// The box, or with a precise size the part of it the text takes, placed as its wrappers align it.
+void THtmlTextLine::SetTextLimits() const {
+    const TRectLTRB& box = FBox.Rect;
+    const int width = RoundHalfEvenInt(FMeasured.Size.Width);
+    const int height = RoundHalfEvenInt(FMeasured.Size.Height);
+    if (!FPrecise || FEngine == HTML_ENGINE_OLD_INTERNAL || (width == 0 && height == 0)) {
+        FDeck.SetLastTextRect(box);
+        return;
+    }
+    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    const int top = tags.HtmlWrapperMarginTop(FPage.Page);
+    const int bottom = tags.HtmlWrapperMarginBottom(FPage.Page);
+    TRectLTRB limits;
+    if (tags.HtmlWrapperInText(FPage.Page, QStringLiteral("1"))) {
+        limits = {box.Left + RoundHalfEvenInt((box.Right - box.Left - width) / 2.0),
+                  box.Top + RoundHalfEvenInt((box.Bottom - box.Top - height) / 2.0) - top,
+                  box.Left + RoundHalfEvenInt((box.Right - box.Left + width) / 2.0),
+                  box.Top + RoundHalfEvenInt((box.Bottom - box.Top + height) / 2.0) + bottom};
+    } else if (tags.HtmlWrapperInText(FPage.Page, QStringLiteral("2"))) {
+        limits = {box.Right - width, box.Bottom - height - top - bottom, box.Right, box.Bottom};
+    } else {
+        limits = {box.Left, box.Top, box.Left + width, box.Top + height + top + bottom};
+    }
+    if (box.Left >= 0 && limits.Left < 0) {
+        limits.Right -= limits.Left;
+        limits.Left = 0;
+    }
+    FDeck.SetLastTextRect(limits);
+}
+
+// One HTMLFILE line on one card: the file drawn once, as it is.
+class THtmlFileLine {
+public:
+    explicit THtmlFileLine(const TExecutorCall& call) : FParts(call, QStringLiteral("HTMLFILE")), FCall(call) {}
+
+    bool Run();
+
+private:
+    QString ReadFile() const;
+    QString PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color, double angle,
+                   const QString& background, bool keysInsideTags) const;
+
+    THtmlLineParts FParts;
+    const TExecutorCall& FCall;
+};
+
+bool THtmlFileLine::Run() {
+    if (!FParts.Parameters().Applies()) return false;
+    if (FCall.Target == nullptr) return true;
+    TDeck& deck = FParts.Deck();
+    deck.SetLayerDrawn(true);
+    const QString path = ReadFile();
+    const THtmlBox box = FParts.ReadBox(XParameter);
+    if (path.isEmpty()) {
+        deck.RecordObjectRect(box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
+        return true;
+    }
+    const QString flags = FParts.ReadFlags(FlagsParameter);
+    int engine = FParts.ReadEngine(flags, false);
+    // The browser control is there only on Windows itself.
+    if (engine == HTML_ENGINE_BROWSER && IsRunningOnWine()) engine = HTML_ENGINE_NEW_INTERNAL;
+    const THtmlPageColor color = FParts.ReadPageColor(ColorParameter);
+    const double angle = FParts.ReadAngle(AngleParameter);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    QString text = bytes ? HtmlFileText(*bytes) : QString();
+    if (flags.contains(u'R')) text = MakeVerticalText(text, true);
+    QString background;
+    if (flags.contains(u'B')) {
+        background = FParts.CopyBackground(box, angle).FileName;
+        if (!background.isEmpty()) deck.Jobs().AddTempFile(background);
+    }
+    THtmlPageRendering rendering = FParts.BaseRendering(engine, box, color, angle, flags, FParts.ReadDrawParams(AlphaParameter));
+    // The paper is white for these two; the page's own colour is its body's.
+    if (engine != HTML_ENGINE_OLD_INTERNAL) {
+        rendering.Request.Background = 0xFFFFFF;
+        rendering.Request.Drawing.KeyColors.front() = 0xFFFFFF;
+    }
+    const QString page = PageOf(text, engine, box, color, angle, background, flags.contains(u'O'));
+    TComposeResult drawn;
+    (void)RenderHtmlPage(rendering, page, true, &drawn);
+    if (!drawn) FParts.LogLineMessage(drawn.Reason());
+    deck.SetLastTextRect(text.isEmpty() ? TRectLTRB{box.Rect.Left, box.Rect.Top, box.Rect.Left, box.Rect.Top} : box.Rect);
+    FParts.Finish(box, color);
+    return true;
+}
+
+QString THtmlFileLine::ReadFile() const {
+    TDeck& deck = FParts.Deck();
+    QString name = FParts.Element(SourceParameter);
+    if (name.contains(u'{')) name = ExpandDeckBraces(deck, name);
+    name = CleanFilePath(name);
+    const QString path = deck.FindScriptFile(name);
+    if (path.isEmpty()) FParts.LogLineMessage(QStringLiteral("Missing HTML text file <") + name + u'>');
+    return path;
+}
+
+// The file composed with the deck's style tags, images and table styles, on its background.
+QString THtmlFileLine::PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
+                              double angle, const QString& background, bool keysInsideTags) const {
+    TDeck& deck = FParts.Deck();
+    double ratio = 0;
+    bool belowZero = false;
+    QString page = ComposeHtmlText(deck, text, QString(), false, box.Width, 1, ratio, belowZero);
+    page = ComposeHtmlTableCells(deck, page, ratio, 1);
+    bool fontTagUsed = false;
+    page = ApplyHtmlImages(deck, page, keysInsideTags, 1, fontTagUsed);
+    const TCanvasFont& font = deck.CardState().Work.Font(FCall.State.TargetBitmap);
+    page = BuildHtmlParagraphStyle(deck, font) + BuildHtmlTableStyles(deck, 1) + page;
+    if (!background.isEmpty()) {
+        const auto [width, height] = FParts.BackgroundSize(engine, box, angle, 100, 100);
+        return QStringLiteral("<body style=") + Quote + QStringLiteral("background-image: url('") + background +
+               QStringLiteral("'); background-size: ") + FloatToPointText(width) + QStringLiteral("px ") +
+               FloatToPointText(height) + QStringLiteral("px; background-repeat:no-repeat; ") + Quote + u'>' + page +
+               QStringLiteral("</body>");
+    }
+    if (engine == HTML_ENGINE_OLD_INTERNAL) return page;
+    return QStringLiteral("<body bgcolor=") + Quote + color.PageText + Quote + QStringLiteral(";>") + page +
+           QStringLiteral("</body>");
+}
+
+}  // namespace
+
+bool ExecHtmlText(const TExecutorCall& call) { return THtmlTextLine(call).Run(); }
+
+bool ExecHtmlFile(const TExecutorCall& call) { return THtmlFileLine(call).Run(); }
+
+bool ExecHtmlFontStep(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TCardHtmlText& html = call.State.HtmlText;
+    html.HtmlFontStep = parameters.Number(1);
+    if (parameters.Has(2)) html.HtmlMinLineWidth = RoundHalfEvenInt(parameters.Number(2));
+    if (parameters.Has(3)) html.HtmlFontMultiStep = RoundHalfEvenInt(parameters.Number(3));
+    return true;
+}
+
+void RegisterHtmlTextExecutors(TDirectiveExecutors& executors) {
+    executors.Register(u"HTMLTEXT", ExecHtmlText);
+    executors.Register(u"HTMLFILE", ExecHtmlFile);
+    executors.Register(u"HTMLFONTSTEP", ExecHtmlFontStep);
+}
+
+}  // namespace tavomir

@@ -1,0 +1,123 @@
+// The automatic fit of HTML text: the overflow test, the pair key and the decisions of the rounds.
+#include "text/HtmlTextFit.h"
+
+#include <algorithm>
+
+namespace tavomir {
+
+namespace {
+
+const QString BelowZeroMessage = QStringLiteral("Adjusting font size, was obtained a value less than zero");
+const QString GrowWithLayoutLibraryMessage =
+    QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT");
+const QString UnchangedMessage =
+    QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
+
+}  // namespace
+
+bool TextOverflowsBox(const THtmlMeasure& measure, const THtmlMeasure& target, const THtmlMeasure& previous,
+                      bool noWrap) {
+    const bool sameWidth = measure.Width == previous.Width;
+    if (noWrap) return !sameWidth && measure.Width > target.Width;
+    if (sameWidth) return measure.Height > target.Height;
+    return measure.Width > target.Width || measure.Height > target.Height;
+}
+
+QString FormatRectKey(const TRectLTRB& box) {
+    return QStringLiteral("(%1)(%2)(%3)(%4)").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom);
+}
+
+THtmlTextFit::THtmlTextFit(const THtmlFitFlags& flags, THtmlFitEngine engine, double step, int multiStep,
+                           int minLineWidth, const THtmlMeasure& target)
+    : FEngine(engine), FEven(flags.Even), FStep(step), FMinLineWidth(minLineWidth), FTarget(target),
+      FShrink(!(flags.Grow && !flags.Shrink) && !flags.Even), FGrow(flags.Shrink && flags.Grow) {
+    // Halving a multi-step below one would never refine, and a negative one would never fit.
+    FMultiStep = std::max(multiStep, 1);
+}
+
+void THtmlTextFit::StartFrom(double reduction, int multiStep) {
+    FReduction = reduction;
+    FMultiStep = std::max(multiStep, 1);
+}
+
+QString THtmlTextFit::Decide(const THtmlFitRound& round, bool noWrap) {
+    FDone = true;
+    if (FEngine == THtmlFitEngine::RichText || FStopNext) return {};
+    if (round.BelowZero) return BelowZeroMessage;
+    if (FEngine == THtmlFitEngine::LayoutLibrary) return DecideLayoutLibrary(round, noWrap);
+    if (FShrink) {
+        DecideShrinking(round, noWrap);
+        return {};
+    }
+    return DecideGrowing(round, noWrap);
+}
+
+// The layout library shrinks one step at a time and cannot grow.
+QString THtmlTextFit::DecideLayoutLibrary(const THtmlFitRound& round, bool noWrap) {
+    if (!FShrink) return GrowWithLayoutLibraryMessage;
+    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
+        FReduction += FStep;
+        FPrevious = round.Measure;
+        FDone = false;
+    }
+    return {};
+}
+
+// Multi-steps while the text overflows, then halved from the last overflowing reduction until a
+// single step fits; F with J then starts growing. A text that fits from the start is left as it
+// is: halving from no overflow would only shrink a text that needs none of it.
+void THtmlTextFit::DecideShrinking(const THtmlFitRound& round, bool noWrap) {
+    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
+        FPreviousReduction = FReduction;
+        FReduction += FMultiStep * FStep;
+        FPrevious = round.Measure;
+        FOverflowed = true;
+        FDone = false;
+    } else if (FGrow) {
+        FShrink = false;
+        FGrow = false;
+        FDone = false;
+    } else if (FMultiStep > 1 && FOverflowed) {
+        FMultiStep /= 2;
+        FReduction = FPreviousReduction + FMultiStep * FStep;
+        FDone = false;
+    }
+}
+
+// Grows one step (or narrows the width by 5 %) while the text fits; the first overflow is drawn
+// once more at the value that overflowed and ends the loop.
+QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
+    if (FFirstGrow) {
+        FTarget.Width = round.Measure.Width;
+        FFirstGrow = false;
+    }
+    FDone = false;
+    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
+        if (FEven) {
+            FPercent += 5;
+            FBoxFollowsPercent = true;
+        } else {
+            FReduction += FStep;
+        }
+        FStopNext = true;
+        return {};
+    }
+    if (FEven) {
+        FPercent -= 5;
+        if (FPercent < FMinLineWidth) {
+            FPercent += 5;
+            FBoxFollowsPercent = true;
+            FStopNext = true;
+        }
+    } else {
+        FReduction -= FStep;
+    }
+    if (round.Drawn == FPrevious) {
+        FDone = true;
+        return UnchangedMessage;
+    }
+    FPrevious = round.Measure;
+    return {};
+}
+
+}  // namespace tavomir

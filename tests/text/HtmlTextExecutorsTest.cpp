@@ -1,0 +1,124 @@
+// HTMLTEXT and HTMLFONTSTEP called on a built deck of 6 x 9 cm at 254 DPI (100 pixels a
+// centimetre) with the layout library (flag A): the text limits a fitted, a measured and an
+// unmeasured text leave, the fit's messages, and what a fitted text leaves on the card.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "render/BuildTestDeck.h"
+#include "text/HtmlStyleExecutors.h"
+#include "text/HtmlTextExecutors.h"
+
+namespace tavomir {
+namespace {
+
+const QString LongText = QStringLiteral(
+    "Draw two cards then discard one card of your choice and if you discarded a red card gain one coin for every "
+    "dragon in play while each knight you control gets one more strength");
+// The box from 0.5 to 5.5 cm across and from 0.5 to 2.5 cm down.
+const TRectLTRB Box{50, 50, 550, 250};
+
+class HtmlTextExecutorsTest : public TBuildTestDeck {
+protected:
+    HtmlTextExecutorsTest() {
+        DeckHeader = QStringLiteral("CARDSIZE=6,9\nDPI=254");
+        Build({}, 2);
+        EXPECT_TRUE(Run(ExecHtmlFont, QStringLiteral("main, DejaVu Sans, 10, , #000000")));
+        // As while a build runs: the fit stops early when the build is cancelled.
+        Base.Settings.SetRunning(true);
+    }
+
+    // The text in the box with the flags; the text limits it left.
+    TRectLTRB Draw(const QString& text, const QString& flags, const QString& font = QStringLiteral("main")) {
+        Deck.CardState().TargetImage().fill(Qt::white);
+        EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, %2, , %3")
+                                          .arg(text, flags, font)));
+        return Deck.Geometry().LastTextRect;
+    }
+    // The lowest row below the box's top that holds a dark pixel, -1 for none.
+    int LowestInk() {
+        const QImage& card = Deck.CardState().TargetImage();
+        for (int y = card.height() - 1; y >= 0; --y)
+            for (int x = 0; x < card.width(); ++x)
+                if (qGray(card.pixel(x, y)) < 128) return y;
+        return -1;
+    }
+};
+
+TEST_F(HtmlTextExecutorsTest, FittingShrinksTheTextIntoTheBoxWhileLAloneMeasuresItWhole) {
+    // Without L the limits are the box.
+    const TRectLTRB plain = Draw(LongText, QStringLiteral("A"));
+    EXPECT_EQ(plain.Left, Box.Left);
+    EXPECT_EQ(plain.Top, Box.Top);
+    EXPECT_EQ(plain.Right, Box.Right);
+    EXPECT_EQ(plain.Bottom, Box.Bottom);
+
+    // L measures the whole text, which runs far below the box.
+    const TRectLTRB measured = Draw(LongText, QStringLiteral("AL"));
+    EXPECT_EQ(measured.Top, Box.Top);
+    EXPECT_GT(measured.Bottom, Box.Bottom + 50);
+
+    // F (which measures precisely with a style tag) shrinks the text until it fits the box.
+    const TRectLTRB fitted = Draw(LongText, QStringLiteral("AF"));
+    EXPECT_EQ(fitted.Top, Box.Top);
+    EXPECT_LE(fitted.Bottom, Box.Bottom + 1);
+    EXPECT_GT(fitted.Bottom, Box.Top + 50);
+    EXPECT_FALSE(LogText().contains(u"font size")) << LogText().toStdString();
+}
+
+TEST_F(HtmlTextExecutorsTest, OnlyTheFittedTextIsDrawnNotTheLargerRoundsBeforeIt) {
+    for (const QString flags : {QStringLiteral("AFT"), QStringLiteral("EFT")}) {
+        const TRectLTRB fitted = Draw(LongText, flags);
+        ASSERT_GE(LowestInk(), Box.Top) << flags.toStdString();
+        EXPECT_LE(LowestInk(), fitted.Bottom) << flags.toStdString();
+    }
+}
+
+TEST_F(HtmlTextExecutorsTest, ACancelledBuildEndsTheFitAfterItsFirstRound) {
+    Base.Settings.SetRunning(false);
+    const TRectLTRB drawn = Draw(LongText, QStringLiteral("AF"));
+    EXPECT_GT(drawn.Bottom, Box.Bottom + 50);
+}
+
+TEST_F(HtmlTextExecutorsTest, FittingATextWithoutAStyleTagSaysSoAndDrawsItOnce) {
+    Draw(QStringLiteral("plain words"), QStringLiteral("AF"), QString());
+    EXPECT_EQ(LogText().count(u"To adjust font size, you must use a font tag defined by a HTMLFONT line"), 1)
+        << LogText().toStdString();
+    EXPECT_GE(LowestInk(), Box.Top);
+}
+
+TEST_F(HtmlTextExecutorsTest, AnUnknownFontTagIsNamedAndTheTextStillDrawn) {
+    Draw(QStringLiteral("words"), QStringLiteral("A"), QStringLiteral("nosuch"));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Font tag <nosuch> not found"))) << LogText().toStdString();
+    EXPECT_GE(LowestInk(), Box.Top);
+}
+
+TEST_F(HtmlTextExecutorsTest, AFontStepOfZeroOrBelowLeavesTheTextUnfitted) {
+    for (const QString step : {QStringLiteral("0"), QStringLiteral("-1")}) {
+        EXPECT_TRUE(Run(ExecHtmlFontStep, QStringLiteral("1, ") + step));
+        const TRectLTRB drawn = Draw(LongText, QStringLiteral("AFL"));
+        EXPECT_GT(drawn.Bottom, Box.Bottom + 50) << step.toStdString();
+    }
+}
+
+TEST_F(HtmlTextExecutorsTest, TheFontStepAppliesToItsRangeOnly) {
+    EXPECT_FALSE(Run(ExecHtmlFontStep, QStringLiteral("2, 3, 40, 4")));
+    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 1);
+    EXPECT_TRUE(Run(ExecHtmlFontStep, QStringLiteral("1, {1+1}, 39.6, 3.5")));
+    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 2);
+    EXPECT_EQ(Deck.CardState().HtmlText.HtmlMinLineWidth, 40);
+    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontMultiStep, 4);
+}
+
+TEST_F(HtmlTextExecutorsTest, KeepingTheSizeLeavesTheLineOneStepBelowItsFit) {
+    Draw(LongText, QStringLiteral("AS"));
+    const std::optional<double> kept = Deck.GetHtmlLineValue(3);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_GT(*kept, 0);
+    // The next card starts there: the text fits at once and keeps the same value.
+    Draw(LongText, QStringLiteral("AS"));
+    EXPECT_EQ(Deck.GetHtmlLineValue(3), kept);
+}
+
+}  // namespace
+}  // namespace tavomir

@@ -1,0 +1,150 @@
+// The fit of HTML text decided round by round against a stand-in for the engine whose text
+// overflows the box until the reduction reaches a threshold: the reductions each fit tries, the
+// pair it leaves, and its messages.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "text/HtmlTextFit.h"
+
+namespace tavomir {
+namespace {
+
+const THtmlMeasure Box{100, 50};
+
+// A text 80 wide that is 50 high at the threshold reduction and 2 pixels lower or higher for
+// each pixel more or less.
+THtmlFitRound RoundAt(double reduction, double threshold) {
+    THtmlFitRound round;
+    round.Measure = {80, 50 + 2 * (threshold - reduction)};
+    round.Drawn = round.Measure;
+    return round;
+}
+
+struct TFitRun {
+    std::vector<double> Reductions;
+    std::vector<QString> Messages;
+};
+
+TFitRun RunFit(THtmlTextFit& fit, double threshold, int limit = 100) {
+    TFitRun run;
+    do {
+        run.Reductions.push_back(fit.Reduction());
+        const QString message = fit.Decide(RoundAt(fit.Reduction(), threshold), false);
+        if (!message.isEmpty()) run.Messages.push_back(message);
+    } while (!fit.Done() && --limit > 0);
+    return run;
+}
+
+TEST(HtmlTextFitTest, OverflowIsJudgedByHeightAloneOnceTheWidthStopsChanging) {
+    const struct {
+        THtmlMeasure Measure;
+        THtmlMeasure Previous;
+        bool NoWrap;
+        bool Overflows;
+    } cases[] = {
+        {{120, 40}, {130, 60}, false, true},   // too wide
+        {{90, 60}, {130, 60}, false, true},    // too high
+        {{90, 40}, {130, 60}, false, false},
+        {{120, 40}, {120, 60}, false, false},  // the width no longer changes: only the height counts
+        {{120, 60}, {120, 60}, false, true},
+        {{120, 60}, {130, 60}, true, true},    // one line: only the width counts
+        {{90, 60}, {130, 60}, true, false},
+        {{120, 60}, {120, 60}, true, false},   // a line that no longer narrows counts as fitting
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOverflowsBox(c.Measure, Box, c.Previous, c.NoWrap), c.Overflows)
+            << c.Measure.Width << " x " << c.Measure.Height << " after " << c.Previous.Width << ", " << c.NoWrap;
+}
+
+TEST(HtmlTextFitTest, TheKeyNamesTheBoxEdgesInOrder) {
+    EXPECT_EQ(FormatRectKey({10, -20, 310, 180}), QStringLiteral("(10)(-20)(310)(180)"));
+}
+
+TEST(HtmlTextFitTest, ATextThatFitsEndsAfterOneRoundWhateverTheMultiStep) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    const TFitRun run = RunFit(fit, -3);
+    EXPECT_EQ(run.Reductions, std::vector<double>{0});
+    EXPECT_TRUE(run.Messages.empty());
+}
+
+TEST(HtmlTextFitTest, MultiStepsShrinkUntilTheTextFitsThenHalveFromTheLastOverflow) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    const TFitRun run = RunFit(fit, 19);
+    EXPECT_EQ(run.Reductions, (std::vector<double>{0, 8, 16, 24, 20, 18, 20, 19}));
+    EXPECT_EQ(fit.Reduction(), 19);
+    // The pair kept for the text: the last reduction that overflowed, and the multi-step reached.
+    EXPECT_EQ(fit.StoredReduction(), 18);
+    EXPECT_EQ(fit.MultiStep(), 1);
+}
+
+TEST(HtmlTextFitTest, AStoredPairStartsTheFitWhereTheLastOneEnded) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    fit.StartFrom(18, 1);
+    EXPECT_EQ(RunFit(fit, 19).Reductions, (std::vector<double>{18, 19}));
+}
+
+TEST(HtmlTextFitTest, TheLayoutLibraryShrinksOneStepARoundAndCannotGrow) {
+    THtmlTextFit shrinking({.Shrink = true}, THtmlFitEngine::LayoutLibrary, 2, 8, 0, Box);
+    EXPECT_EQ(RunFit(shrinking, 5).Reductions, (std::vector<double>{0, 2, 4, 6}));
+
+    THtmlTextFit growing({.Grow = true}, THtmlFitEngine::LayoutLibrary, 1, 1, 0, Box);
+    const TFitRun run = RunFit(growing, 5);
+    EXPECT_EQ(run.Reductions, std::vector<double>{0});
+    EXPECT_EQ(run.Messages,
+              std::vector<QString>{QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT")});
+}
+
+TEST(HtmlTextFitTest, ShrinkingThenGrowingStepsBackUntilTheTextOverflowsAndDrawsThatOnce) {
+    THtmlTextFit fit({.Shrink = true, .Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    // Fits from 3 on; growing sets the width target to the text's 80, so only the height counts.
+    const TFitRun run = RunFit(fit, 3);
+    EXPECT_EQ(run.Reductions, (std::vector<double>{0, 1, 2, 3, 3, 2, 3}));
+    EXPECT_TRUE(run.Messages.empty());
+}
+
+TEST(HtmlTextFitTest, AFontBelowZeroEndsTheFitWithItsMessage) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlFitRound round = RoundAt(0, 10);
+    round.BelowZero = true;
+    EXPECT_EQ(fit.Decide(round, false), QStringLiteral("Adjusting font size, was obtained a value less than zero"));
+    EXPECT_TRUE(fit.Done());
+}
+
+TEST(HtmlTextFitTest, GrowingATextThatDoesNotChangeEndsWithItsMessage) {
+    THtmlTextFit fit({.Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlFitRound round{{80, 30}, {80, 30}};
+    EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+    EXPECT_FALSE(fit.Done());
+    EXPECT_EQ(fit.Decide(round, false),
+              QStringLiteral("Increasing font size, the resulting text has not changed, please check your code"));
+    EXPECT_TRUE(fit.Done());
+}
+
+TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
+    THtmlTextFit fit({.Even = true}, THtmlFitEngine::Browser, 1, 1, 88, Box);
+    std::vector<int> percents;
+    int height = 30;
+    do {
+        percents.push_back(fit.WidthPercent());
+        // A narrower text grows higher but never overflows.
+        const THtmlFitRound round{{80.0 * fit.WidthPercent() / 100, double(height++)}, {0, double(height)}};
+        EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+    } while (!fit.Done() && percents.size() < 20);
+    // 85 is below the least: the width goes back to 90 for the box too, which is drawn once more.
+    EXPECT_EQ(percents, (std::vector<int>{100, 95, 90, 90}));
+    EXPECT_TRUE(fit.BoxFollowsPercent());
+}
+
+TEST(HtmlTextFitTest, AMultiStepBelowOneRefinesNothingAndStillEnds) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 0, 0, Box);
+    EXPECT_EQ(RunFit(fit, 2).Reductions, (std::vector<double>{0, 1, 2}));
+}
+
+TEST(HtmlTextFitTest, TheRichTextEngineRendersOnce) {
+    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::RichText, 1, 1, 0, Box);
+    EXPECT_EQ(RunFit(fit, 10).Reductions, std::vector<double>{0});
+}
+
+}  // namespace
+}  // namespace tavomir
