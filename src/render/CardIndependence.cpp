@@ -140,6 +140,7 @@ QString DeckDependence(const TDeck& deck) {
     if (cards.StoreLoaded) return QStringLiteral("a loaded card store");
     if (deck.Flow().LightBuild || deck.Run().Settings.LightBuild) return QStringLiteral("a light build");
     if (deck.Run().Settings.CacheImages) return QStringLiteral("the image cache");
+    if (deck.Run().Settings.IsChildCopy) return QStringLiteral("a child copy");
     const QStringList papers = deck.Page().PaperColors.split(u'|');
     if (!std::all_of(papers.begin(), papers.end(), IsPlainColor)) return QStringLiteral("paper colours");
     return {};
