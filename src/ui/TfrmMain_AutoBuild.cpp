@@ -4,6 +4,7 @@
 #include "ui/TfrmMain.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -84,14 +85,14 @@ void TfrmMain::CreateAutoBuild() {
         QStringLiteral("actHighlight_current"), QStringLiteral("Highlight"),
         QStringLiteral("Highlight the current line in the editor and the corresponding element in the card"),
         &TfrmMain::actHighlight_currentExecute, QKeySequence(Qt::Key_F7));
-    bind(QStringLiteral("actBatchCreate"), QStringLiteral("Create batch"), {}, &TfrmMain::actBatchCreateExecute);
+    QAction* batchCreate =
+        bind(QStringLiteral("actBatchCreate"), QStringLiteral("Create batch"), {}, &TfrmMain::actBatchCreateExecute);
+    // The tab pop-up menu, made with the tab commands, ends with it.
+    if (auto* popTabs = pcEdit->findChild<QMenu*>(QStringLiteral("popTabs"))) popTabs->addAction(batchCreate);
     QAction* saveImagesMT = FActions.at(QStringLiteral("actSaveImgMT"));
     saveImagesMT->setToolTip(QStringLiteral("Save images - multi threaded"));
     saveImagesMT->setEnabled(true);
     connect(saveImagesMT, &QAction::triggered, this, &TfrmMain::actSaveImgMTExecute);
-    // The tab pop-up menu.
-    pcEdit->tabBar()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    pcEdit->tabBar()->addAction(FActions.at(QStringLiteral("actBatchCreate")));
 
     // The check boxes carry their actions' hints; a click on Highlight rebuilds as its action does.
     chkAutoBuild->setToolTip(FActions.at(QStringLiteral("actAutoBuild"))->toolTip());

@@ -3,6 +3,7 @@
 // with "No" and writes its messages to the log.
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -50,6 +51,16 @@ TEST_F(ScriptTabsWindowTest, ClosingTheSecondOfThreeTabsLeavesTheThirdBoundToIts
 }
 
 // The tab commands' keys reach the window also from inside the script editor.
+// The tab bar's pop-up menu is the one place of the tab commands and of Create batch.
+TEST_F(ScriptTabsWindowTest, TheTabPopUpMenuHoldsTheTabCommandsAndCreateBatch) {
+    TfrmMain& window = StartWindow();
+    const auto* menu = window.findChild<QMenu*>(QStringLiteral("popTabs"));
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (const QAction* action : menu->actions()) names.append(action->objectName());
+    EXPECT_EQ(names, QStringList({"actTabAdd", "actTabVersion", "actTabDel", "actBatchCreate"}));
+}
+
 TEST_F(ScriptTabsWindowTest, TheTabKeysWorkFromTheEditor) {
     TfrmMain& window = StartWindow();
     window.show();
