@@ -303,7 +303,7 @@ private:
                             int index) const;
     void MoveOccupants(const TTableObject& moving, QPointF target, bool atRandom, const QString& expression);
     void DeleteOccupants(const TTableObject& moving, QPointF target);
-    bool TagsMatch(const TTableObject& moving, const QStringList& candidates, const QString& specification,
+    bool TagsMatch(const TTableObject& moving, const QStringList& candidates, const QString& tagRule,
                    int index) const;
     QPointF LeastOccupiedFrame(const TTableObject& moving, const QString& expression, bool atRandom);
     void EraseObjects(const std::function<bool(const TTableObject&)>& doomed);

@@ -391,18 +391,18 @@ void TTableModel::DeleteOccupants(const TTableObject& moving, QPointF target) {
 
 // The tag value of the moving object's edge against the facing edge of its neighbour on the frame
 // the offset names; true when there is nothing to compare.
-bool TTableModel::TagsMatch(const TTableObject& moving, const QStringList& candidates, const QString& specification,
+bool TTableModel::TagsMatch(const TTableObject& moving, const QStringList& candidates, const QString& tagRule,
                             int index) const {
-    const qsizetype arrow = specification.indexOf(u'>');
+    const qsizetype arrow = tagRule.indexOf(u'>');
     if (arrow < 0 || candidates.isEmpty() || FDeck == nullptr) return true;
-    QString neighbourTags = specification.mid(arrow + 1);
+    QString neighbourTags = tagRule.mid(arrow + 1);
     const int offset = TakeFrameOffset(neighbourTags);
     const int count = static_cast<int>(candidates.size());
     const QPointF center = FrameCenter(candidates[NextIndex(index, offset, count)], 0);
     const std::vector<TTableObject*> neighbours = OccupantsOf(moving, center);
     if (neighbours.empty()) return true;
     const TTableObject& neighbour = *neighbours.front();
-    const QStringList ownList = SplitTagList(specification.left(arrow));
+    const QStringList ownList = SplitTagList(tagRule.left(arrow));
     const QStringList neighbourList = SplitTagList(neighbourTags);
     if (ownList.isEmpty() || neighbourList.isEmpty()) return true;
     const double own = FDeck->Tags().GetValue(moving.CardNumber, CyclicTag(ownList, moving.Rotation));
