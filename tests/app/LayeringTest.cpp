@@ -1,12 +1,16 @@
 // The folders of src/ form layers: a file may include headers of its own folder and of the folders
 // beneath it, never of a folder above, so each library links only what lies below it. Below the
 // windows nothing reaches for the program-wide settings module or moves the process's current
-// folder: a run reads its settings snapshot and resolves names against its deck's folder.
+// folder: a run reads its settings snapshot and resolves names against its deck's folder. Below
+// the windows no file outside a widgets/ folder includes a header of a widget module, so the
+// models of the table and the visual editor stay usable without a window.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,8 +24,8 @@ namespace tavomir {
 namespace {
 
 // Bottom to top.
-const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck",   "labels", "linking", "engine", "render",
-                                "text",     "output",     "table",    "ui",     "visual", "app"};
+const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck", "labels", "linking", "engine",
+                                "render",   "text",       "output",   "table", "visual", "ui",      "app"};
 
 // The text of every source file under the root whose (first) folder is a layer, by its path
 // relative to the root; an unreadable file has no text.
@@ -98,6 +102,43 @@ QStringList FilesMatching(const QString& sourceRoot, const QString& first, const
     return files;
 }
 
+// Qt's modules (and the script editor's) that need widgets.
+const QStringList WidgetModules = {"QtWidgets", "QtPrintSupport", "QtCharts", "QtOpenGLWidgets", "QtSvgWidgets", "Qsci"};
+
+// Whether an include names a widget module's header: "<QtWidgets/QDialog>", the module's own
+// "<QtWidgets>", or a bare "<QDialog>" that one of the module folders under the headers root holds.
+bool IsWidgetHeader(const QString& included, const QString& qtHeadersRoot) {
+    const QString module = included.section(u'/', 0, 0);
+    if (WidgetModules.contains(module)) return true;
+    if (included.contains(u'/')) return false;
+    for (const QString& widgetModule : WidgetModules)
+        if (QFileInfo(qtHeadersRoot + u'/' + widgetModule + u'/' + included).isFile()) return true;
+    return false;
+}
+
+// "folder/File.h: includes QDialog" for every include of a widget header by a file below the
+// windows that is not in a widgets/ folder (a lower folder's windows live there, in a target of
+// their own that only the windows link).
+QStringList WidgetIncludesBelowTheWindows(const QString& sourceRoot, const QString& qtHeadersRoot) {
+    static const QRegularExpression includeLine(QStringLiteral(R"(^\s*#\s*include\s*["<]([^">]+)[">])"),
+                                                QRegularExpression::MultilineOption);
+    const qsizetype windows = LayerOrder.indexOf(QStringLiteral("ui"));
+    QStringList violations;
+    for (const auto& [relative, text] : LayerSources(sourceRoot)) {
+        if (LayerOf(relative) >= windows || relative.contains(QStringLiteral("/widgets/"))) continue;
+        if (!text) {
+            violations.append(relative + QStringLiteral(": unreadable"));
+            continue;
+        }
+        for (auto match = includeLine.globalMatch(*text); match.hasNext();) {
+            const QString included = match.next().captured(1);
+            if (IsWidgetHeader(included, qtHeadersRoot)) violations.append(relative + QStringLiteral(": includes ") + included);
+        }
+    }
+    violations.sort();
+    return violations;
+}
+
 // The core below the windows knows the main window only by its roles.
 QStringList FilesBelowTheWindowsNamingTheMainWindow(const QString& sourceRoot) {
     static const QRegularExpression name(QStringLiteral(R"(\bIMainWindow\b)"));
@@ -153,6 +194,35 @@ TEST(Layering, TheScanFindsModuleCallsAndFolderChangesBelowTheWindows) {
     EXPECT_EQ(ProcessWideCallsBelowWindows(root.path()),
               (QStringList{"engine/Reads.cpp: calls DMBase()", "output/Both.cpp: calls DMBase()",
                            "output/Both.cpp: calls QDir::setCurrent", "render/steps/Moves.cpp: calls QDir::setCurrent"}));
+}
+
+TEST(Layering, NoModelBelowTheWindowsIncludesAWidgetHeader) {
+    const QString qtHeaders = QLibraryInfo::path(QLibraryInfo::HeadersPath);
+    ASSERT_TRUE(QFileInfo(qtHeaders + QStringLiteral("/QtWidgets/QWidget")).isFile())
+        << "no Qt widget headers under " << qtHeaders.toStdString();
+    const QStringList violations = WidgetIncludesBelowTheWindows(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"), qtHeaders);
+    EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
+}
+
+// The scan itself: widget headers count in every form and in any folder below the windows, the
+// visual editor's model included; a widgets/ folder, the windows above, and headers of Qt Core
+// and Gui pass.
+TEST(Layering, TheScanFindsWidgetHeadersInTheModels) {
+    QTemporaryDir root;
+    QTemporaryDir headers;
+    ASSERT_TRUE(root.isValid() && headers.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    testing::WriteFile(headers.filePath("QtWidgets/QDialog"), "");
+    testing::WriteFile(headers.filePath("QtGui/QImage"), "");
+    write("visual/TVisualObject.h", "#include <QImage>\n#include <QDialog>\n");
+    write("visual/widgets/TfrmVisual.cpp", "#include <QDialog>\n");
+    write("table/Layout.cpp", "  #  include \"QtWidgets/QLabel\"\n#include <QtPrintSupport>\n");
+    write("render/Fine.cpp", "#include <QtGui/QImage>\n#include \"render/QDialog\"\n");
+    write("deck/Editor.cpp", "#include <Qsci/qsciscintilla.h>\n");
+    write("ui/TfrmMain.cpp", "#include <QDialog>\n");
+    EXPECT_EQ(WidgetIncludesBelowTheWindows(root.path(), headers.path()),
+              (QStringList{"deck/Editor.cpp: includes Qsci/qsciscintilla.h", "table/Layout.cpp: includes QtPrintSupport",
+                           "table/Layout.cpp: includes QtWidgets/QLabel", "visual/TVisualObject.h: includes QDialog"}));
 }
 
 TEST(Layering, NoFileBelowTheWindowsNamesTheMainWindow) {
