@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "platform/TIniFile.h"
+#include "platform/TempFiles.h"
 #include "support/TRecordingLogView.h"
 #include "deck/host/THeadlessMainWindow.h"
 #include "ui/MainWindowFixture.h"
@@ -171,6 +173,22 @@ TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
     EXPECT_FALSE(window.CurrentDeck()->Document().Valid);
     EXPECT_TRUE(window.LogText().contains("Input dialog canceled"));
     EXPECT_EQ(TIniFile(Folder.filePath("hero.ini")).ReadValue("Parameters", "HERO"), "Robin") << "cancel keeps the file";
+}
+
+// With "Auto build" on, the dialog builds the current card with the values as they stand while it
+// is open, through a parameter file of its own; the script's file gets only the confirmed answer.
+TEST_F(InputDialogWindowTest, TheLivePreviewBuildsTheCardWhileTheDialogIsOpen) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.show();
+    window.findChild<QCheckBox*>("chkAutoBuild")->setChecked(true);
+    AnswerInputDialog("Friar Tuck", "btnConfirm");
+    window.actValidateExecute();
+    EXPECT_TRUE(window.CurrentDeck()->Document().Valid) << window.LogText().toStdString();
+    EXPECT_TRUE(window.CurrentDeck()->Document().InputIniFile.isEmpty()) << "the deck reads its own file again";
+    EXPECT_EQ(TIniFile(TempFilePath("hero.ini")).ReadValue("Parameters", "HERO"), "\"Friar Tuck\"");
+    EXPECT_EQ(TIniFile(Folder.filePath("hero.ini")).ReadValue("Parameters", "HERO"), "\"Friar Tuck\"");
+    EXPECT_EQ(window.CurrentDeck()->ScriptLines()[1].Text, "[HERO]=\"Friar Tuck\"");
 }
 
 // What the dialog confirmed is the answer of the next run without a user, as a batch run makes it.
