@@ -93,6 +93,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     setMinimumSize(700, 600);
     CreateWidgets();
     CreateActions();
+    CreateNavigationActions();
+    CreateCardPanel();
     FModule = std::make_unique<TDMBase>(this, this, FDialogs.get());
     setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
     FLog = std::make_unique<TLog>(this);
@@ -537,6 +539,7 @@ void TfrmMain::pcEditChange() {
     SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
     SetStatusPanel(1, deck->Document().FileName);
     ShowWindowsOfDeck(*deck);
+    RefreshNavigation(true);
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

@@ -18,9 +18,12 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/host/TLog.h"
 #include "linking/ILinkWindow.h"
+#include "ui/CardPanelWindows.h"
+#include "ui/CardPointPosition.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
 #include "ui/SessionFiles.h"
+#include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
 #include "ui/TScriptTabs.h"
 #include "vocabulary/TListDeck.h"
@@ -46,6 +49,7 @@ class TfrmSimulator;
 class TDMBase;
 class TDeck;
 class TEngine;
+class TCardImageView;
 class TLogMemo;
 class TScriptEditor;
 class TStatusLabel;
@@ -197,7 +201,7 @@ public:
     int CardPanelWidth() const override;
     void SetCardPanelHeight(int height) override;
     int MainWindowHeight() const override { return height(); }
-    void RebindPreview() override {}
+    void RebindPreview() override;
     int DeckNumber() const override { return FDecks.Count() + 1; }
     // IRangeBoxes
     QString GetRangeStart() const override;
@@ -227,7 +231,8 @@ public:
     bool AskYesNo(const QString& question, bool batchAnswer) override;
     TAnswer AskYesNoCancel(const QString& question, TAnswer batchAnswer) override;
     void ShowMessage(const QString& text) override;
-    TInputAnswers ShowInputDialog(TDeck&, const std::vector<TInputRow>&, const QString&) override { return {}; }
+    // TfrmMain_Input.cpp: the INPUT dialog, shown while the window is.
+    TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows, const QString& iniFile) override;
     // IHintPanel: the hint strips are not shown yet, so no hint is pending.
     bool IsHintPending(int) const override { return false; }
     void ShowHintPanel(int) override {}
@@ -268,6 +273,52 @@ public:
     bool IsLinkWatchEnabled() const;
     // How often the watch of linked files looks at their dates (a second unless changed).
     void SetLinkWatchInterval(int milliseconds);
+
+    // TfrmMain_Preview.cpp: the card panel.
+    // The card image and number follow the current deck's store while bound ("View 1").
+    void SetPreviewBound(bool bound);
+    // The navigation actions, the linked-record window and the card shown, after every move.
+    void RefreshNavigation(bool refreshPreview);
+    int CurrentCardNumber() const;
+    void EnableNavigation(bool enabled);
+    void actMoveFirstExecute();
+    void actMovePriorExecute();
+    void actMoveNextExecute();
+    void actMoveLastExecute();
+    // The right button on "<" or ">" skips the cards that look like the current one.
+    void btnPriorMouseDown(Qt::MouseButton button);
+    void btnNextMouseDown(Qt::MouseButton button);
+    void dbiCardClick();
+    void dbiCardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse);
+    void dbiCardMouseMove(QPoint mouse, Qt::KeyboardModifiers keys);
+    void dbiCardKeyUp(int key);
+    void dbtNumClick();
+    void edtNumExit();
+    // Ctrl+click: the caret to the next element line (after the caret line) under the card pixel.
+    void SelectLineAtCardPoint(int x, int y);
+    QString CardPointHint(int x, int y, const TCardPointValue& position) const;
+    // The hint the card image shows for the last pointer position.
+    const QString& CardHint() const { return FCardHint; }
+    TCardImageView* CardImageView() const { return dbiCard; }
+    void SelectStorage(int storage);
+    void actStoreSaveExecute();
+    void actStoreLoadExecute();
+    // The windows of the "Comp" and "Edit" toggles; until they are set the toggles show none.
+    void SetDeckCompareWindow(IDeckCompareWindow* window) { FDeckCompareWindow = window; }
+    void SetDirectEditWindow(IDirectEditWindow* window) { FDirectEditWindow = window; }
+    void SetDeckCompareVisible(bool on);
+    void ShowDeckCompare();
+    void HideDeckCompare();
+    void btnDirectEditClick(bool down);
+    void edStartKeyUp();
+    void edEndKeyUp();
+    void pnRightClientClientResize();
+    void pnRightClientClientDblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -311,6 +362,19 @@ private:
     // Validate as the user runs it; true when the validation built the deck already.
     bool ValidateCurrentDeck();
     bool IsBuildEnabled() const;
+    // TfrmMain_Preview.cpp
+    void CreateNavigationActions();
+    void CreateCardPanel();
+    void ShowCurrentCard();
+    void MoveCard(TNavigationStep step);
+    void SkipIdenticalCards(TNavigationStep direction);
+    bool CardWheel(int turn);
+    TImagePoint CardImagePoint(QPoint mouse) const;
+    QPoint CardPixelOf(QPoint mouse) const;
+    TCardPointValue CardPointValueOf(QPoint mouse, bool percent) const;
+    QStringList CurrentEditorLines() const;
+    // The caret down to the next line that is neither blank nor a comment.
+    void StepCaretToNextScriptLine();
     // TfrmMain_Tabs.cpp
     void CreateTabActions();
     void RemoveCurrentTab();
@@ -381,6 +445,23 @@ private:
     QToolButton* btnCardPre = nullptr;
     QToolButton* btnCanvasPre = nullptr;
     QToolButton* btnLog = nullptr;
+    TCardImageView* dbiCard = nullptr;
+    QPushButton* dbtNum = nullptr;
+    QLineEdit* edtNum = nullptr;
+    QProgressBar* metZip1 = nullptr;
+    QProgressBar* metZip2 = nullptr;
+    QWidget* pnRightClientClient = nullptr;
+    QToolButton* btnDeckComp = nullptr;
+    QToolButton* btnDirectEdit = nullptr;
+    std::array<QAction*, 4> FNavigationActions{};
+    std::array<QToolButton*, 4> FNavigationButtons{};
+    // The tool buttons below the navigation row, two to a row, either side may be empty.
+    std::vector<std::pair<QToolButton*, QToolButton*>> FToolButtonPairs;
+    IDeckCompareWindow* FDeckCompareWindow = nullptr;
+    IDirectEditWindow* FDirectEditWindow = nullptr;
+    bool FPreviewBound = true;
+    bool FDeckCompareOn = false;
+    QString FCardHint;
     QPushButton* btnCancel = nullptr;
     QMenu* popMRU = nullptr;
     QMenu* popExport = nullptr;

@@ -218,17 +218,7 @@ void TfrmMain::btnBuildMouseUp(Qt::MouseButton button) {
         return;
     }
     if (button != Qt::MiddleButton) return;
-    TScriptEditor* editor = CurrentEditor();
-    int line = 0;
-    int index = 0;
-    editor->getCursorPosition(&line, &index);
-    const int lastLine = std::max(editor->lines() - 1, 0);
-    while (line < lastLine) {
-        ++line;
-        const QString text = editor->text(line).trimmed();
-        if (!text.isEmpty() && !FModule->IsCommentLine(text)) break;
-    }
-    editor->setCursorPosition(line, index);
+    StepCaretToNextScriptLine();
     actBuildExecute();
 }
 

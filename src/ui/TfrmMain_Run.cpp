@@ -20,6 +20,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
+#include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
@@ -44,6 +45,7 @@ void TfrmMain::actBuildExecute() {
     driver.SetShowProgress(FEngine->ShowProgress());
     BuildDeckWithinMemory(driver, *deck, *FLog);
     deck->CardStore().LocateCard(cardNumber);
+    RefreshNavigation(true);
     if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
     UpdateDeckActions(*deck);
     if (FPrintAfterBuild) {
@@ -88,6 +90,8 @@ bool TfrmMain::SaveBeforeBuild() {
 void TfrmMain::SetBuildBusy(bool busy, bool cancellable) {
     pnLeft->setEnabled(!busy);
     pnRightClientBottom->setEnabled(!busy);
+    if (busy) EnableNavigation(false);
+    else RefreshNavigation(false);
     if (!FQuiet) {
         PlaceCancelButton();
         FActions[QStringLiteral("actStop")]->setVisible(cancellable);
@@ -176,6 +180,11 @@ void TfrmMain::ShowProgress(TProgressBar bar, bool shown) { (bar == TProgressBar
 void TfrmMain::ShowZipProgress(bool shown) {
     pbCard->setMaximum(shown ? 0 : 100);
     pbCard->setVisible(shown);
+    for (QProgressBar* meter : {metZip1, metZip2}) {
+        meter->setMaximum(shown ? 0 : 100);
+        meter->setFixedHeight(std::max(dbiCard->height() - 20, 10));
+        meter->setVisible(shown);
+    }
     if (shown) ProcessMessages();
 }
 

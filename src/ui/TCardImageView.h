@@ -1,0 +1,39 @@
+// TCardImageView: the card image of the main window's card panel, the stored picture of the
+// current card stretched over the control, which reports its clicks, pointer moves and keys.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace tavomir {
+
+class TCardImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCardImageView(QWidget* parent = nullptr);
+
+    // A null image shows an empty control.
+    void SetImage(QImage image);
+    const QImage& Image() const { return FImage; }
+
+    std::function<void()> OnClick;  // every left click, before the mouse-up handler
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseUp;
+    std::function<void(QPoint, Qt::KeyboardModifiers)> OnMouseMove;
+    std::function<void(int key)> OnKeyUp;
+    // A wheel turn: true when it was used.
+    std::function<bool(int turn)> OnWheel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QImage FImage;
+};
+
+}  // namespace tavomir

@@ -1,0 +1,124 @@
+// The card panel of the main window on the offscreen platform: the built card and its number,
+// moving by the buttons, keys and the typed number, Alt+click writing the position, Ctrl+click
+// going to an element's line, the pointer hint, the storages and the "Edit" toggle.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "deck/TDeck.h"
+#include "deck/store/TDMData.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/TCardImageView.h"
+#include "ui/TScriptEditor.h"
+
+namespace tavomir {
+namespace {
+
+// A 6 x 9 cm card measured in mm, ten cards with a green square.
+constexpr const char* MillimetreDeck =
+    "UNIT=mm\nCARDSIZE=60,90\nRECTANGLE=\"1-10\", 20, 30, 20, 20, #00FF00\nELLIPSE=\"1-10\", 10, 10, 40, 40, #0000FF\n";
+
+class CardPanelTest : public MainWindowTest {
+protected:
+    TfrmMain& BuiltWindow(const QByteArray& script = MillimetreDeck) {
+        TfrmMain& window = StartWindow();
+        window.OpenScriptFile(WriteScript("panel.tvm", script));
+        window.actValidateExecute();
+        window.actBuildExecute();
+        TCardImageView* image = window.CardImageView();
+        image->setFixedSize(200, 300);
+        return window;
+    }
+    QString Number(TfrmMain& window) const { return window.findChild<QPushButton*>("dbtNum")->text(); }
+};
+
+TEST_F(CardPanelTest, TheBuiltCardAndItsNumberFollowTheMoves) {
+    TfrmMain& window = BuiltWindow();
+    ASSERT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
+    EXPECT_EQ(Number(window), "1");
+    EXPECT_FALSE(window.CardImageView()->Image().isNull());
+    EXPECT_FALSE(window.Action("actMovePrior")->isEnabled());
+    window.Action("actMoveLast")->trigger();
+    EXPECT_EQ(Number(window), "10");
+    EXPECT_FALSE(window.Action("actMoveNext")->isEnabled());
+    window.CardImageView()->setFocus();
+    QTest::keyClick(window.CardImageView(), Qt::Key_PageUp);
+    EXPECT_EQ(Number(window), "1") << "ten steps back stop at the first card";
+    QTest::keyClick(window.CardImageView(), Qt::Key_Right);
+    EXPECT_EQ(Number(window), "2");
+
+    window.dbtNumClick();
+    auto* typed = window.findChild<QLineEdit*>("edtNum");
+    ASSERT_FALSE(typed->isHidden());
+    EXPECT_EQ(typed->text(), "2");
+    typed->setText("999");
+    window.edtNumExit();
+    EXPECT_TRUE(typed->isHidden());
+    EXPECT_EQ(Number(window), "10");
+
+    window.findChild<QCheckBox*>("chkPreview")->click();
+    EXPECT_TRUE(window.CardImageView()->Image().isNull()) << "unbound from the store";
+    EXPECT_EQ(Number(window), "");
+}
+
+TEST_F(CardPanelTest, AltClickInTheMiddleOfTheCardInsertsItsPosition) {
+    TfrmMain& window = BuiltWindow();
+    TScriptEditor* editor = window.CurrentEditor();
+    editor->setCursorPosition(editor->lines() - 1, 0);
+    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::AltModifier, QPoint(100, 150));
+    EXPECT_TRUE(editor->text().endsWith("30.00,45.00")) << editor->text().toStdString();
+    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, QPoint(100, 150));
+    EXPECT_TRUE(editor->text().endsWith("30.00,45.0050.00%,50.00%"));
+}
+
+TEST_F(CardPanelTest, CtrlClickGoesToTheElementsLinesInTurnAndTheHintListsThem) {
+    TfrmMain& window = BuiltWindow();
+    TScriptEditor* editor = window.CurrentEditor();
+    editor->setCursorPosition(0, 0);
+    const QPoint insideBoth(100, 150);  // 30 mm across, 45 mm down
+    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
+    int line = 0;
+    int column = 0;
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 2);
+    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 3);
+    window.dbiCardMouseMove(insideBoth, Qt::NoModifier);
+    EXPECT_EQ(window.CardHint(), "30.00,45.00\n3) Rectangle\n4) Ellipse");
+    window.dbiCardMouseMove(QPoint(190, 290), Qt::ShiftModifier);
+    EXPECT_EQ(window.CardHint(), "95.00%,96.67%");
+}
+
+TEST_F(CardPanelTest, StoragesAreSwitchedOnceAndSaid) {
+    TfrmMain& window = BuiltWindow();
+    window.SelectStorage(1);
+    EXPECT_TRUE(window.LogText().endsWith(QStringLiteral("Storage n\u00B0 1 already selected.")));
+    window.Action("actSelectStorage2")->trigger();
+    EXPECT_TRUE(window.LogText().endsWith(QStringLiteral("Selected storage n\u00B0 2.")));
+    EXPECT_EQ(window.findChild<QCheckBox*>("chkPreview")->text(), "View 2");
+    EXPECT_EQ(window.CurrentDeck()->CardStore().StorageIndex(), 2);
+    EXPECT_FALSE(window.Action("actMoveNext")->isEnabled()) << "the second storage holds no cards yet";
+}
+
+TEST_F(CardPanelTest, TheEditToggleIsReleasedWithTheReasonWhenNoWindowCanShow) {
+    TfrmMain& window = BuiltWindow();
+    auto* toggle = window.findChild<QToolButton*>("btnDirectEdit");
+    toggle->click();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(window.LogText().endsWith("No link file in current script"));
+}
+
+TEST_F(CardPanelTest, MiddleClickEmptiesTheCardTable) {
+    TfrmMain& window = BuiltWindow();
+    QTest::mouseClick(window.CardImageView(), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(window.CardImageView()->Image().isNull());
+    for (const char* action : {"actMoveFirst", "actMovePrior", "actMoveNext", "actMoveLast"})
+        EXPECT_FALSE(window.Action(action)->isEnabled()) << action;
+}
+
+}  // namespace
+}  // namespace tavomir
