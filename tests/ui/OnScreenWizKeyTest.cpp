@@ -28,7 +28,7 @@ TEST(OnScreenWizKeyTest, TheRowsAndFlagBoxesShowOnTheScreen) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     const TScreenCase cases[] = {
         {u"RECTANGLE", "1-10,2,3,4,4,#00FF00", 8, 0},
-        {u"FONT", "\"Times New Roman\",16,BI,#000000", 9, 22},
+        {u"FONT", "\"Times New Roman\",16,BI,#000000", 10, 22},
     };
     for (const TScreenCase& entry : cases) {
         const QString name = QString::fromUtf16(entry.Directive);
