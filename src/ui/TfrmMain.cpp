@@ -306,6 +306,7 @@ void TfrmMain::CreateActions() {
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();
     CreateTabActions();
+    CreateWizardActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -398,7 +399,11 @@ QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsert
     return menu;
 }
 
-void TfrmMain::DirectiveMenuClick(int number) { InsertAtCaret(KeywordName(number)); }
+void TfrmMain::DirectiveMenuClick(int number) {
+    if (number == 0 || CurrentDeck() == nullptr) return;
+    const QString line = WizardDirectiveLine(number, *CurrentDeck());
+    if (!line.isEmpty()) InsertAtCaret(line);
+}
 
 void TfrmMain::FunctionMenuClick(int number) { InsertAtCaret(QString::fromUtf16(Function(number).Name)); }
 

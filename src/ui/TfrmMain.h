@@ -149,6 +149,12 @@ public:
     void actNewExecute();
     void actNewWizardExecute();
     void actNewLibraryExecute();
+
+    // TfrmMain_Wizard.cpp: the directive wizard. A new line of directive n ("NAME=" and the
+    // parameters), empty when cancelled; and the caret line rewritten in place (F2; F3 starts the
+    // rectangle picker at once).
+    QString WizardDirectiveLine(int directiveNumber, TDeck& deck);
+    void ModifyDirectiveLine(bool startPositionPicker);
     bool actSaveExecute();
     bool actSaveAsExecute();
     // A recent folder opens all its scripts, a recent file in the current tab; one that is gone
@@ -342,6 +348,8 @@ private:
     QMenu* CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TfrmMain::*click)(int));
     void DirectiveMenuClick(int number);
     void FunctionMenuClick(int number);
+    // TfrmMain_Wizard.cpp: the directive wizard on a new line and on the caret line.
+    void CreateWizardActions();
     void InsertAtCaret(const QString& text);
     void CreateCustomPanel();
     void PlaceCustomPanel(QBoxLayout& columns);

@@ -12,6 +12,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/SnippetNames.h"
 #include "ui/TScriptEditor.h"
+#include "ui/WizKeyFixture.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -105,8 +106,15 @@ TEST_F(InsertMenuWindowTest, TheMenusStartWithTheEditItemsAndInsertTheClickedNam
     QMenu* directives = window.findChild<QMenu*>(QStringLiteral("popEditDir"));
     window.CurrentEditor()->setText(QStringLiteral("ab"));
     window.CurrentEditor()->setCursorPosition(0, 1);
+    // A directive with parameters is composed in the wizard first; confirmed unchanged, the line
+    // holds the defaults of its mandatory parameters.
+    QString composed;
+    AnswerNextWizard([&composed](TfrmWizKey& wizard) {
+        composed = wizard.ComposeParameters();
+        wizard.actConfirmExecute();
+    });
     directives->actions()[10]->trigger();
-    EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("a") + DirectiveMenuNames().front().Name + QStringLiteral("b"));
+    EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("a") + DirectiveMenuNames().front().Name + u'=' + composed + u'b');
 }
 
 TEST_F(InsertMenuWindowTest, TheCustomPanelGetsOneButtonPerSnippet) {
