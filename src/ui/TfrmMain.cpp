@@ -25,6 +25,7 @@
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
+#include "ui/TDeckWindows.h"
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
@@ -106,6 +107,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FEngine->SetLinkWindow(this);
     CreateLinkWatch();
     RegisterBuildServices(FExecutors, FSteps, *FLog);
+    InstallDeckWindowsFactory();
     CreateFirstDeck();
     SelectDeckTab(0);
     FSettings = TMainSettings::Read();

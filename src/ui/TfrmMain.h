@@ -251,6 +251,8 @@ public:
     void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
     void SaveOpenLinkEditors(TDeck&) override {}
     void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) override;
+    // The seed list that the log windows' "Seed numbers" tab shows.
+    const QStringList& SeedEntries() const { return FSeedEntries; }
     QString GameIconFontName() const override { return FGameIconFontAlias; }
     // IBuildControls
     void CountBuild() override;
