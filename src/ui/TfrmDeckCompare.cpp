@@ -1,6 +1,8 @@
 // The deck comparison window: its columns, their zoom and the linked navigation.
 #include "ui/TfrmDeckCompare.h"
 
+#include "deck/TDeck.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -114,6 +116,20 @@ void TfrmDeckCompare::FitContentsToColumns() {
 void TfrmDeckCompare::showEvent(QShowEvent* event) {
     RefreshColumns();
     QWidget::showEvent(event);
+}
+
+void TfrmDeckCompare::AddDeckColumn(TDeck& deck, double heightPerWidth) {
+    AddDeckColumn(deck.CardStore(), heightPerWidth);
+}
+
+void TfrmDeckCompare::ShowWindow() {
+    show();
+    raise();
+}
+
+void TfrmDeckCompare::HideWindow() {
+    hide();
+    ClearColumns();
 }
 
 void TfrmDeckCompare::closeEvent(QCloseEvent* event) {

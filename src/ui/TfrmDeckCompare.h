@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/CardPanelWindows.h"
 #include "ui/TDeckView.h"
 
 class QCheckBox;
@@ -19,13 +20,18 @@ namespace tavomir {
 
 class TDMData;
 
-class TfrmDeckCompare : public QWidget {
+class TfrmDeckCompare : public QWidget, public IDeckCompareWindow {
     Q_OBJECT
 public:
     static constexpr int ColumnWidth = 200;
 
     explicit TfrmDeckCompare(QWidget* parent = nullptr);
     ~TfrmDeckCompare() override;
+
+    // The card panel's "Comp" toggle: a column per open deck, the window shown or hidden.
+    void AddDeckColumn(TDeck& deck, double heightPerWidth) override;
+    void ShowWindow() override;
+    void HideWindow() override;
 
     // A column for the deck's card store after the last one: 200 pixels wide and the card's
     // height over its width times that high, showing the store's current card.

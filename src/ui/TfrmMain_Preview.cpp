@@ -29,6 +29,7 @@
 #include "ui/TCardNavigator.h"
 #include "ui/TInputParameterFile.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmDeckCompare.h"
 
 namespace tavomir {
 
@@ -123,6 +124,11 @@ void TfrmMain::CreateCardPanel() {
     auto* storeLoad = MakeToolButton(pnRightClientClient, QStringLiteral("btnStoreLoad"), QString(), 6);
     storeLoad->setDefaultAction(FActions.at(QStringLiteral("actStoreLoad")));
     FToolButtonPairs = {{btnCardPre, btnCanvasPre}, {nullptr, btnDeckComp}, {nullptr, btnDirectEdit}, {storeSave, storeLoad}};
+
+    // The comparison window lives as long as the main window; closing it releases "Comp".
+    auto* deckCompare = new TfrmDeckCompare(this);
+    deckCompare->SetClosedHandler([this] { SetDeckCompareVisible(false); });
+    SetDeckCompareWindow(deckCompare);
 
     auto* layout = static_cast<QVBoxLayout*>(pnRight->layout());
     layout->insertWidget(layout->indexOf(pnCard) + 1, numberRow);

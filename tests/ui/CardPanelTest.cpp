@@ -13,6 +13,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmDeckCompare.h"
 
 namespace tavomir {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(CardPanelTest, TheEditToggleIsReleasedWithTheReasonWhenNoWindowCanShow) {
     toggle->click();
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_TRUE(window.LogText().endsWith("No link file in current script"));
+}
+
+TEST_F(CardPanelTest, TheCompToggleShowsEveryDeckInTheComparisonAndClosingItReleasesTheToggle) {
+    TfrmMain& window = BuiltWindow();
+    auto* toggle = window.findChild<QToolButton*>("btnDeckComp");
+    toggle->click();
+    auto* comparison = window.findChild<TfrmDeckCompare*>();
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_TRUE(comparison->isVisible());
+    ASSERT_EQ(comparison->ColumnCount(), 1);
+    EXPECT_EQ(comparison->Column(0).ImageHeight(), 300) << "a 60 x 90 card in a 200 wide column";
+    comparison->close();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(comparison->ColumnCount(), 0);
 }
 
 TEST_F(CardPanelTest, MiddleClickEmptiesTheCardTable) {
