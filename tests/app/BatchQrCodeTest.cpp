@@ -112,6 +112,18 @@ TEST_F(BatchQrCodeTest, TheSymbolIsTheLargestSquareCentredInItsArea) {
     }
 }
 
+// No symbol holds more than 2953 bytes at level L: the line says so, naming the text's length,
+// and the card keeps what was drawn before.
+TEST_F(BatchQrCodeTest, ATextTooLongForAnySymbolIsLogged) {
+    const TRunResult result = Run(QStringLiteral("long"), "CARDS=1\nRECTANGLE=1, 0, 0, 6, 6, #00FF00, #00FF00\nQRCODE=1, " +
+                                                              QByteArray(3000, 'x') + ", 1, 1, 4, 4\n");
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("5: Text too long for a QR code <3000 characters>")))
+        << result.Errors.toStdString();
+    const QImage picture = Card(QStringLiteral("long"), 1);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(300, 300), Green);
+}
+
 // A gradient of the modules runs across the whole area (at angle 0 from the second colour on the
 // left to the first on the right) and leaves the light modules white; a gradient background
 // leaves the dark modules black.
