@@ -74,12 +74,11 @@ void SetFlipPair(TKeyedList<TObjString>& pairs, std::size_t position, const QStr
 }
 
 // Every place of the card in its own range pairs it with the card at that place, cycled, of the
-// other range; an empty other range gives no partner.
+// other range, which holds at least one card.
 void PairWithOtherRange(TKeyedList<TObjString>& pairs, std::size_t position, const QString& card,
                         const QStringList& own, const QStringList& other) {
     for (qsizetype place = 0; place < own.size(); ++place)
-        if (own[place] == card)
-            SetFlipPair(pairs, position, card, other.isEmpty() ? QString() : other[place % other.size()]);
+        if (own[place] == card) SetFlipPair(pairs, position, card, other[place % other.size()]);
 }
 
 }  // namespace
@@ -87,6 +86,8 @@ void PairWithOtherRange(TKeyedList<TObjString>& pairs, std::size_t position, con
 void TDeck::RecordFlipPairs(const std::vector<int>& cardMap, const QString& frontRange, const QString& backRange) {
     const QStringList fronts = RangeToList(frontRange, false);
     const QStringList backs = RangeToList(backRange, false);
+    // A side without cards has no partner to offer: the line leaves the pairs as they were.
+    if (fronts.isEmpty() || backs.isEmpty()) return;
     for (std::size_t position = 0; position < cardMap.size(); ++position) {
         if (cardMap[position] == 0) continue;
         const QString card = QString::number(cardMap[position]);

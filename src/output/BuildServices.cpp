@@ -16,6 +16,7 @@
 #include "render/MosaicExecutor.h"
 #include "render/PatternExecutor.h"
 #include "render/PenExecutors.h"
+#include "render/QrCodeExecutor.h"
 #include "render/RasterEffectExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
@@ -49,6 +50,7 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterIconExecutors(executors);
     RegisterPatternExecutor(executors);
     RegisterMosaicExecutor(executors);
+    RegisterQrCodeExecutor(executors);
     RegisterImageSizeExecutors(executors);
     RegisterVoronoiExecutor(executors);
     RegisterMandalaExecutor(executors);

@@ -32,7 +32,7 @@ struct TParameterPlan {
     int Required;       // parameters a line must hold
 };
 
-constexpr std::array<TParameterPlan, 13> Plans{{
+constexpr std::array<TParameterPlan, 14> Plans{{
     {u"RECTANGLE", u"RNNNNCC", 5},
     {u"ROUNDRECT", u"RNNNNCC", 5},
     {u"CIRCLE", u"RNNNNCC", 5},
@@ -46,6 +46,7 @@ constexpr std::array<TParameterPlan, 13> Plans{{
     {u"PNGCOMP", u"RNF", 2},
     {u"RTFTEXT", u"RQNNNNCNF", 6},
     {u"RTFFILE", u"RFNNNNCNF", 6},
+    {u"QRCODE", u"RTNNNNCC", 6},
 }};
 
 const TParameterPlan* PlanOf(const QString& directive) {

@@ -72,6 +72,7 @@ TEST(TDeckCardCopies, FlipPartnersAreTheFirstCopiesOfTheOtherSide) {
         {"a card in both ranges keeps its last pairing", {1, 2, 3}, "1-2", "2-3", {2, 1, 2}},
         {"positions without a card have no partner", {1, 0, 9}, "1", "9", {3, 0, 1}},
         {"no back cards, no partner", {1, 2}, "1-2", "", {0, 0}},
+        {"no front cards, no partner", {9, 9}, "", "9", {0, 0}},
     };
     for (const TCase& c : cases) {
         TDeck deck;
@@ -84,12 +85,15 @@ TEST(TDeckCardCopies, FlipPartnersAreTheFirstCopiesOfTheOtherSide) {
     }
 }
 
-// A second DUPLEX line re-pairs the positions it names and keeps the others.
+// A second DUPLEX line re-pairs the positions it names and keeps the others; a line with a side
+// that holds no card changes nothing.
 TEST(TDeckCardCopies, ALaterLineRepairsOnlyItsOwnCards) {
     TDeck deck;
     const std::vector<int> cardMap = {1, 2, 3, 4};
     deck.RecordFlipPairs(cardMap, QStringLiteral("1"), QStringLiteral("2"));
     deck.RecordFlipPairs(cardMap, QStringLiteral("3"), QStringLiteral("1"));
+    deck.RecordFlipPairs(cardMap, QStringLiteral("1-4"), QString());
+    deck.RecordFlipPairs(cardMap, QString(), QStringLiteral("1-4"));
     EXPECT_EQ(deck.FlipPartnerCard(1), 3);
     EXPECT_EQ(deck.FlipPartnerCard(2), 1);
     EXPECT_EQ(deck.FlipPartnerCard(3), 1);

@@ -25,7 +25,8 @@ const char* const PlainLines =
     "LINE=1-3,0.6,4.7,5.7,4.7,#000000,0.05\n"
     "FONT=Arial,11,,#000000\n"
     "TEXT=1-3,\"Power 3\",0.3,4.8,5.7,0.8,CENTER,CENTER\n"
-    "RTFTEXT=1-3,\"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Rich text}\",0.3,6,5.7,1,#FFFFFF,0,T\n";
+    "RTFTEXT=1-3,\"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Rich text}\",0.3,6,5.7,1,#FFFFFF,0,T\n"
+    "QRCODE=1-3,Card one|Card two|Card three,4,7,1.5,1.5,#000000,#FFFFFF\n";
 
 TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
     EXPECT_EQ(DependenceOf(QString::fromLatin1(PlainLines)), QString());
@@ -54,6 +55,9 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "COUNTER=A,1,1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
         // An RTF text that computes between the RTF delimiters.
         "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
+        // A QR text that reads counters, and a gradient that draws over a random mask colour.
+        "QRCODE=1-3,Card {A},0,0,2,2",
+        "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
         // Cards drawn from the canvas.
