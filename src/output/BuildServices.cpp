@@ -12,6 +12,7 @@
 #include "render/ImageExecutors.h"
 #include "render/ImageSizeExecutors.h"
 #include "render/LayerExecutors.h"
+#include "render/LoadPdfExecutor.h"
 #include "render/MandalaExecutor.h"
 #include "render/MosaicExecutor.h"
 #include "render/PatternExecutor.h"
@@ -20,6 +21,7 @@
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
 #include "render/TrackExecutors.h"
+#include "render/VectorExecutor.h"
 #include "render/VoronoiExecutor.h"
 #include "output/CardCopies.h"
 #include "output/ChildCopies.h"
@@ -49,6 +51,8 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterIconExecutors(executors);
     RegisterPatternExecutor(executors);
     RegisterMosaicExecutor(executors);
+    RegisterVectorExecutor(executors);
+    RegisterLoadPdfExecutor(executors);
     RegisterImageSizeExecutors(executors);
     RegisterVoronoiExecutor(executors);
     RegisterMandalaExecutor(executors);
