@@ -39,6 +39,20 @@ RsvgHandle* ParseHandle(const QByteArray& svgText, const QString& baseFile, GErr
     return handle;
 }
 
+// An absolute length at 96 pixels an inch, as the SVG's own sizes count; 0 for lengths relative
+// to something the document alone cannot tell (percentages, font sizes).
+double LengthInPixels(const RsvgLength& length) {
+    switch (length.unit) {
+        case RSVG_UNIT_PX: return length.length;
+        case RSVG_UNIT_IN: return length.length * 96.0;
+        case RSVG_UNIT_CM: return length.length * 96.0 / 2.54;
+        case RSVG_UNIT_MM: return length.length * 96.0 / 25.4;
+        case RSVG_UNIT_PT: return length.length * 96.0 / 72.0;
+        case RSVG_UNIT_PC: return length.length * 16.0;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 TSvgDocument::TSvgDocument() : FState(std::make_unique<TState>()) {}
@@ -60,15 +74,20 @@ TResult<TSvgDocument> TSvgDocument::Parse(const QByteArray& svgText, const QStri
 QSizeF TSvgDocument::Size() const {
     if (!FState || !FState->Handle) return {};
     gdouble width = 0, height = 0;
-    rsvg_handle_get_intrinsic_size_in_pixels(FState->Handle, &width, &height);
-    if (width > 0 && height > 0) return {width, height};
+    if (rsvg_handle_get_intrinsic_size_in_pixels(FState->Handle, &width, &height) && width > 0 && height > 0)
+        return {width, height};
     gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
     RsvgLength lengthX{}, lengthY{};
     RsvgRectangle viewBox{};
     rsvg_handle_get_intrinsic_dimensions(FState->Handle, &hasWidth, &lengthX, &hasHeight, &lengthY, &hasViewBox,
                                          &viewBox);
-    if (!hasViewBox) return {width, height};
-    return {width > 0 ? width : viewBox.width, height > 0 ? height : viewBox.height};
+    width = hasWidth ? LengthInPixels(lengthX) : 0;
+    height = hasHeight ? LengthInPixels(lengthY) : 0;
+    if (hasViewBox) {
+        if (width <= 0) width = viewBox.width;
+        if (height <= 0) height = viewBox.height;
+    }
+    return {width, height};
 }
 
 QImage TSvgDocument::Paint(QSize size, double angle, double opacity) const {
