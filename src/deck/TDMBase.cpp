@@ -203,6 +203,8 @@ QString TDMBase::InkscapeExe() const { return ReadIniString(MainSection, QString
 
 bool TDMBase::InkscapeOld() const { return ReadIniBool(MainSection, QStringLiteral("inkscape_old"), false); }
 
+QString TDMBase::PdfConvertExe() const { return ReadIniString(MainSection, QStringLiteral("pdf_convert_exe"), QString()); }
+
 QString TDMBase::ChromeExe() const { return ReadIniString(MainSection, QStringLiteral("chrome_exe"), ChromeExePath()); }
 
 QString TDMBase::ChromeCommand() const {

@@ -140,6 +140,8 @@ public:
     // them from the settings file as they stand when it starts.
     QString InkscapeExe() const;
     bool InkscapeOld() const;
+    // Ghostscript's key likewise.
+    QString PdfConvertExe() const;
     // Chrome's keys likewise: the installed Chromium unless the file names another program.
     QString ChromeExe() const;
     QString ChromeCommand() const;

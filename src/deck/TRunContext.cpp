@@ -35,6 +35,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.IconRoundingOld = module->IconRoundingOld();
     settings.InkscapeExe = module->InkscapeExe();
     settings.InkscapeOld = module->InkscapeOld();
+    settings.PdfConvertExe = module->PdfConvertExe();
     settings.ChromeExe = module->ChromeExe();
     settings.ChromeCommand = module->ChromeCommand();
     settings.IsChildCopy = !module->InstanceTag().isEmpty();

@@ -62,6 +62,8 @@ struct TRunSettings {
     // takes the older command-line form.
     QString InkscapeExe;
     bool InkscapeOld = false;
+    // The Ghostscript console program that renders PDF pages for LOADPDF's E (empty: none).
+    QString PdfConvertExe;
     // The headless Chrome that draws HTML pages (empty: none) and its command template (empty:
     // the default one).
     QString ChromeExe;

@@ -12,6 +12,7 @@
 #include "render/ImageExecutors.h"
 #include "render/ImageSizeExecutors.h"
 #include "render/LayerExecutors.h"
+#include "render/LoadPdfExecutor.h"
 #include "render/MandalaExecutor.h"
 #include "render/MosaicExecutor.h"
 #include "render/PatternExecutor.h"
@@ -21,6 +22,7 @@
 #include "render/ShapeExecutors.h"
 #include "render/TBuildSteps.h"
 #include "render/TrackExecutors.h"
+#include "render/VectorExecutor.h"
 #include "render/VoronoiExecutor.h"
 #include "output/CardCopies.h"
 #include "output/ChildCopies.h"
@@ -51,6 +53,8 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     RegisterPatternExecutor(executors);
     RegisterMosaicExecutor(executors);
     RegisterQrCodeExecutor(executors);
+    RegisterVectorExecutor(executors);
+    RegisterLoadPdfExecutor(executors);
     RegisterImageSizeExecutors(executors);
     RegisterVoronoiExecutor(executors);
     RegisterMandalaExecutor(executors);

@@ -48,25 +48,6 @@ TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
     }
 }
 
-TEST_F(BatchRunTest, ALineThisVersionCannotDrawSaysSoOnceABuild) {
-    // LOADPDF validates but has nothing to draw it yet; CIRCLE and LINE draw without a word.
-    QTemporaryDir folder;
-    const QString script = testing::WriteFile(folder.filePath(QStringLiteral("unbuilt.tvm")),
-                                              "CARDS=3\nCARDSIZE=6,9\n"
-                                              "LOADPDF=1-3, pages.pdf, 1, 1, 2, 2\n"
-                                              "CIRCLE=1-3, 1, 4, 2, 2, #000000\n"
-                                              "LINE=1-3, 1, 7, 3, 8, #000000\n");
-    const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
-    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
-    EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
-    EXPECT_EQ(result.Errors.count(QStringLiteral("LOADPDF is not available in this version")), 1)
-        << result.Errors.toStdString();
-    EXPECT_TRUE(result.Errors.contains(QStringLiteral("3: LOADPDF is not available in this version")))
-        << result.Errors.toStdString();
-    EXPECT_FALSE(result.Errors.contains(QStringLiteral("CIRCLE is not"))) << result.Errors.toStdString();
-    EXPECT_FALSE(result.Errors.contains(QStringLiteral("LINE is not"))) << result.Errors.toStdString();
-}
-
 TEST_F(BatchRunTest, ScriptsThatCannotBeReadFailWithTheirName) {
     QTemporaryDir folder;
     const QString zipped = testing::WriteFile(folder.filePath(QStringLiteral("deck.zip")), "PK");

@@ -241,6 +241,14 @@ TEST_F(BuildDriverTest, ABadLineIsLoggedWithItsOriginAndTheBuildGoesOn) {
     EXPECT_TRUE(Deck.Document().Built);
 }
 
+TEST_F(BuildDriverTest, ALineWithoutAnExecutorSaysSoOnceABuildAndTheOthersDraw) {
+    Build(u"CARDS=3"_qs, {u"TRIANGLE=1-3, 1, 1, 2, 2, 3, 1, #000000"_qs, u"CIRCLE=1-3, drawn"_qs});
+    EXPECT_EQ(LogText().count(QStringLiteral("TRIANGLE is not available in this version")), 1) << LogText().toStdString();
+    EXPECT_TRUE(LogText().contains(QStringLiteral("1: TRIANGLE is not available in this version")));
+    EXPECT_EQ(CallsOf(QStringLiteral("CIRCLE")).size(), 3u);
+    EXPECT_TRUE(Deck.Document().Built);
+}
+
 TEST_F(BuildDriverTest, CancelStopsBetweenCards) {
     Executors.Register(u"LOG", [this](const TExecutorCall& call) {
         if (call.Card > 0) Calls.push_back({u"LOG"_qs, call.Card, call.Parameters});

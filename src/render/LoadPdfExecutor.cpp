@@ -1,0 +1,133 @@
+// LOADPDF.
+#include "render/LoadPdfExecutor.h"
+
+#include <QFileInfo>
+
+#include "render/BitmapRotation.h"
+#include "render/DrawGraphicTransformed.h"
+#include "render/TExecutorParameters.h"
+#include "deck/IRunModule.h"
+#include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "geometry/Geometry.h"
+#include "platform/PdfPageRendering.h"
+#include "vocabulary/LinkTexts.h"
+#include "vocabulary/SmallHelpers.h"
+#include "vocabulary/TokenTools.h"
+
+namespace tavomir {
+
+namespace {
+
+constexpr int FileIndex = 1;
+constexpr int PageIndex = 6;
+constexpr int DpiIndex = 7;
+constexpr int AngleIndex = 8;
+constexpr int FlagsIndex = 9;
+
+const QString GhostscriptSwitchedMessage =
+    QStringLiteral("Ghostscript executable path not set in Config, switching to internal engine");
+
+// The file's path, or empty after logging a missing one.
+QString FindPdfFile(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    QString written = parameters.ForCard(FileIndex);
+    if (written.contains(u'\\')) written = DecodeCharCodes(written);
+    const QString cleaned = CleanFilePath(written);
+    const QString path = deck.FindScriptFile(cleaned);
+    if (path.isEmpty()) {
+        const QString bare = QFileInfo(cleaned).fileName();
+        if (!bare.isEmpty())
+            call.Log.AddLineMessage(QStringLiteral("Missing PDF file <") + bare + u'>', deck.GetLineRef(call.LineIndex));
+    }
+    return path;
+}
+
+// Left and top as positions, right and bottom where the position plus the size falls, in pixels;
+// an empty width or height still covers one pixel.
+TRectLTRB ReadRect(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    const bool canvas = call.Card == 0;
+    const double x = deck.ParseCoordX(parameters.ForCard(2)), y = deck.ParseCoordY(parameters.ForCard(3));
+    const double width = deck.ParseCoordX(parameters.ForCard(4)), height = deck.ParseCoordY(parameters.ForCard(5));
+    TRectLTRB rect{deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, x + width),
+                   deck.UnitToPixelY(canvas, y + height)};
+    if (rect.Right == rect.Left) ++rect.Right;
+    if (rect.Bottom == rect.Top) ++rect.Bottom;
+    return rect;
+}
+
+// An integer, its braces expanded when it is wholly in braces; anything else takes the default.
+int ReadWholeNumber(TDeck& deck, const TExecutorParameters& parameters, int index, int fallback) {
+    QString text = parameters.Raw(index).trimmed();
+    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(deck, text).trimmed();
+    bool isInteger = false;
+    const int value = text.toInt(&isInteger);
+    return isInteger ? value : fallback;
+}
+
+// E asks for Ghostscript; without one the internal engine renders, and the user learns why.
+bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters) {
+    TDeck& deck = call.Deck;
+    const QString flags =
+        deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("LOADPDF"));
+    if (!flags.contains(u'E')) return false;
+    const QString program = deck.Run().Settings.PdfConvertExe;
+    if (!program.isEmpty() && QFileInfo(program).isFile()) return true;
+    call.Log.AddLineMessage(GhostscriptSwitchedMessage, deck.GetLineRef(call.LineIndex));
+    return false;
+}
+
+TResult<QImage> RenderPage(TDeck& deck, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
+    if (!withGhostscript) return RenderPdfPage(pdfFile, page, dpi);
+    TProcessWait wait;
+    IRunModule* module = deck.Run().Module;
+    if (module) wait.IsCancelled = [module] { return !module->Running(); };
+    return RenderPdfPageWithGhostscript(deck.Run().Settings.PdfConvertExe, pdfFile, page, dpi, wait);
+}
+
+// The page turned about its centre within its own bounds, width and height exchanged near a
+// quarter turn; the corners it leaves take the page's top-left colour.
+QImage TurnedPage(const QImage& page, int angle) {
+    const QSize size = IsNearVerticalAngle(angle) ? page.size().transposed() : page.size();
+    QImage turned(size, QImage::Format_RGB32);
+    if (turned.isNull()) return {};
+    RotateFree(page, turned, false, false, angle);
+    return turned;
+}
+
+void DrawPage(TDeck& deck, QImage& target, const QImage& page, const TRectLTRB& rect) {
+    TPictureDrawing drawing = DeckPictureDrawing(deck);
+    drawing.Project = false;
+    drawing.Transparent = false;
+    static_cast<void>(DrawGraphicTransformed(target, page, page.rect(), ToQRect(rect), drawing));
+}
+
+}  // namespace
+
+bool ExecLoadPdf(const TExecutorCall& call) {
+    const TExecutorParameters parameters(call);
+    if (!parameters.Applies()) return false;
+    TDeck& deck = call.Deck;
+    deck.SetLayerDrawn(true);
+    const QString pdfFile = FindPdfFile(call, parameters);
+    if (pdfFile.isEmpty()) return true;
+    const TRectLTRB rect = ReadRect(call, parameters);
+    const int page = ReadWholeNumber(deck, parameters, PageIndex, 1);
+    const int dpi = ReadWholeNumber(deck, parameters, DpiIndex, 300);
+    const int angle = ReadWholeNumber(deck, parameters, AngleIndex, 0) % 360;
+    const bool withGhostscript = ReadEngine(call, parameters);
+    // A page that cannot be rendered (past the end, an unreadable file) draws nothing, silently.
+    const TResult<QImage> rendered = RenderPage(deck, withGhostscript, pdfFile, page, dpi);
+    if (rendered && call.Target) {
+        const QImage picture = angle == 0 ? rendered.Value() : TurnedPage(rendered.Value(), angle);
+        if (!picture.isNull()) DrawPage(deck, *call.Target, picture, rect);
+    }
+    deck.RecordObjectRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    deck.AddUsedFile(pdfFile, QStringLiteral("LOADPDF"), call.LineIndex);
+    return true;
+}
+
+void RegisterLoadPdfExecutor(TDirectiveExecutors& executors) { executors.Register(u"LOADPDF", ExecLoadPdf); }
+
+}  // namespace tavomir
