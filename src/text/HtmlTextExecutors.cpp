@@ -280,7 +280,7 @@ void THtmlTextLine::PrepareBackground() {
 // The rounds only lay the page out and measure it; the page of the last one is drawn afterwards,
 // so a larger text of an earlier round never shows under the fitted one.
 void THtmlTextLine::RunFit() {
-    const TCardHtmlText& settings = FCall.State.HtmlText;
+    const TDeckHtmlFit& settings = FDeck.HtmlFit();
     const double step = settings.HtmlFontStep;
     // A step that changes nothing would never fit.
     bool fitting = FFit.Any() && step > 0;
@@ -557,7 +557,7 @@ bool ExecHtmlFile(const TExecutorCall& call) { return THtmlFileLine(call).Run();
 bool ExecHtmlFontStep(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TCardHtmlText& html = call.State.HtmlText;
+    TDeckHtmlFit& html = call.Deck.HtmlFit();
     html.HtmlFontStep = parameters.Number(1);
     if (parameters.Has(2)) html.HtmlMinLineWidth = RoundHalfEvenInt(parameters.Number(2));
     if (parameters.Has(3)) html.HtmlFontMultiStep = RoundHalfEvenInt(parameters.Number(3));

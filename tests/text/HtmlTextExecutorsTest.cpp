@@ -103,11 +103,23 @@ TEST_F(HtmlTextExecutorsTest, AFontStepOfZeroOrBelowLeavesTheTextUnfitted) {
 
 TEST_F(HtmlTextExecutorsTest, TheFontStepAppliesToItsRangeOnly) {
     EXPECT_FALSE(Run(ExecHtmlFontStep, QStringLiteral("2, 3, 40, 4")));
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 1);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 1);
     EXPECT_TRUE(Run(ExecHtmlFontStep, QStringLiteral("1, {1+1}, 39.6, 3.5")));
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 2);
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlMinLineWidth, 40);
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontMultiStep, 4);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 2);
+    EXPECT_EQ(Deck.HtmlFit().HtmlMinLineWidth, 40);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontMultiStep, 4);
+}
+
+// HTMLFONTSTEP holds for the cards after its own: its step of 0 on card 1 leaves card 2's text
+// unfitted, where the step of 1 a card starts with would have fitted it.
+TEST_F(HtmlTextExecutorsTest, AFontStepSetOnTheFirstCardStillAppliesOnTheNext) {
+    RegisterHtmlStyleExecutors(Executors);
+    RegisterHtmlTextExecutors(Executors);
+    Build({QStringLiteral("HTMLFONT=main, DejaVu Sans, 10, , #000000"), QStringLiteral("HTMLFONTSTEP=1, 0"),
+           QStringLiteral("HTMLTEXT=1-2, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, AFL, , main").arg(LongText)},
+          2);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 0);
+    EXPECT_GT(Deck.Geometry().LastTextRect.Bottom, Box.Bottom + 50);
 }
 
 TEST_F(HtmlTextExecutorsTest, KeepingTheSizeLeavesTheLineOneStepBelowItsFit) {
