@@ -143,6 +143,7 @@ private:
     int FInitialProbeRight = 0;
     THtmlMeasure FBoxTarget;  // the box, turned for a near-vertical text
     QString FBackgroundFile;
+    std::optional<TColor> FBackgroundCorner;  // the copy's top-left colour, once written
     THtmlPageRendering FRendering;
     THtmlRoundPage FPage;
     THtmlPrecise FMeasured;
@@ -169,6 +170,7 @@ bool THtmlTextLine::Run() {
     FText = AssembleText(text);
     if (FFlags.contains(u'B')) PrepareBackground();
     FRendering = FParts.BaseRendering(FEngine, FBox, FColor, FAngle, FFlags, FDrawParams);
+    FRendering.Browser.BackgroundCorner = FBackgroundCorner;
     FRendering.Request.ScaleX = FWidthFactor;
     FRendering.Request.ScaleY = FHeightFactor;
     RunFit();
@@ -274,7 +276,9 @@ QString THtmlTextLine::AssembleText(QString text) const {
 void THtmlTextLine::PrepareBackground() {
     const TTempBackground background = FParts.CopyBackground(FBox, FAngle);
     FBackgroundFile = background.FileName;
-    if (!FBackgroundFile.isEmpty() && !FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
+    if (FBackgroundFile.isEmpty()) return;
+    FBackgroundCorner = background.Corners[0];
+    if (!FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
 }
 
 // The rounds only lay the page out and measure it; the page of the last one is drawn afterwards,
@@ -495,11 +499,17 @@ bool THtmlFileLine::Run() {
     QString text = bytes ? HtmlFileText(*bytes) : QString();
     if (flags.contains(u'R')) text = MakeVerticalText(text, true);
     QString background;
+    std::optional<TColor> backgroundCorner;
     if (flags.contains(u'B')) {
-        background = FParts.CopyBackground(box, angle).FileName;
-        if (!background.isEmpty()) deck.Jobs().AddTempFile(background);
+        const TTempBackground copied = FParts.CopyBackground(box, angle);
+        background = copied.FileName;
+        if (!background.isEmpty()) {
+            deck.Jobs().AddTempFile(background);
+            backgroundCorner = copied.Corners[0];
+        }
     }
     THtmlPageRendering rendering = FParts.BaseRendering(engine, box, color, angle, flags, FParts.ReadDrawParams(AlphaParameter));
+    rendering.Browser.BackgroundCorner = backgroundCorner;
     // The paper is white for these two; the page's own colour is its body's.
     if (engine != HTML_ENGINE_OLD_INTERNAL) {
         rendering.Request.Background = 0xFFFFFF;

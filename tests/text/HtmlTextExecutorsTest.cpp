@@ -122,6 +122,21 @@ TEST_F(HtmlTextExecutorsTest, AFontStepSetOnTheFirstCardStillAppliesOnTheNext) {
     EXPECT_GT(Deck.Geometry().LastTextRect.Bottom, Box.Bottom + 50);
 }
 
+// B lays a turned text on the card copied under its box; the corners the turn uncovers take the
+// copy's corner colour, the red of the card at the box's top-left, with every engine that turns
+// the page itself.
+TEST_F(HtmlTextExecutorsTest, ATurnedTextOnTheCopiedCardFillsItsCornersWithTheCopysCornerColour) {
+    for (const QString flags : {QStringLiteral("AB"), QStringLiteral("EB")}) {
+        QImage& card = Deck.CardState().TargetImage();
+        card.fill(Qt::white);
+        for (int y = Box.Top; y < Box.Top + 10; ++y)
+            for (int x = Box.Left; x < Box.Left + 10; ++x) card.setPixel(x, y, qRgb(255, 0, 0));
+        EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, words, 0.5, 0.5, 5, 2, #FFFFFF, 30, %1, , main").arg(flags)));
+        EXPECT_EQ(card.pixel(Box.Right - 2, Box.Bottom - 2), qRgb(255, 0, 0)) << flags.toStdString();
+        EXPECT_EQ(card.pixel(Box.Right - 2, Box.Top + 1), qRgb(255, 0, 0)) << flags.toStdString();
+    }
+}
+
 TEST_F(HtmlTextExecutorsTest, KeepingTheSizeLeavesTheLineOneStepBelowItsFit) {
     Draw(LongText, QStringLiteral("AS"));
     const std::optional<double> kept = Deck.GetHtmlLineValue(3);
