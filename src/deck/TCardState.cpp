@@ -7,7 +7,6 @@ namespace tavomir {
 
 TCardState FreshCardState(const TRunSettings& settings) {
     TCardState state;
-    state.HtmlText.HtmlFontMultiStep = settings.FontMultiStep;
     state.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
     return state;
 }

@@ -51,11 +51,8 @@ struct TCardOrigin {
     int RangeOffset = 0;
 };
 
-// HTMLFONTSTEP and what the fit loop of HTML text remembers.
+// What the composition of HTML text remembers between the lines of one card.
 struct TCardHtmlText {
-    double HtmlFontStep = 1;      // font size step of the fit loop
-    int HtmlFontMultiStep = 1;    // its starting decrement; set from the settings
-    int HtmlMinLineWidth = 0;     // difference below which lines count as equally long
     double HtmlBaseFontSize = 0;  // pixels, from the resizable size marker of an HTML font style
 };
 
@@ -92,8 +89,8 @@ struct TCardState {
     QImage& TargetImage() { return Work.Bitmap(TargetBitmap); }
 };
 
-// The state every card of a run starts from: the defaults with the values the run's settings
-// decide (the HTML fit loop's starting decrement and BASERANGE).
+// The state every card of a run starts from: the defaults with the value the run's settings
+// decide (BASERANGE).
 TCardState FreshCardState(const TRunSettings& settings);
 
 }  // namespace tavomir

@@ -210,6 +210,8 @@ public:
     TDeckFlow& Flow() { return FFlow; }
     const TDeckTextExpressions& TextExpressions() const { return FTextExpressions; }
     TDeckTextExpressions& TextExpressions() { return FTextExpressions; }
+    const TDeckHtmlFit& HtmlFit() const { return FHtmlFit; }
+    TDeckHtmlFit& HtmlFit() { return FHtmlFit; }
     QObject* Editor() const { return FEditor; }
     QObject* TabSheet() const { return FTabSheet; }
 
@@ -775,6 +777,7 @@ private:
     TDeckFold FFold;
     TDeckFlow FFlow;
     TDeckTextExpressions FTextExpressions;
+    TDeckHtmlFit FHtmlFit;
     TDeckPen FPen;
     TDeckLayer FLayer;
     TDeckLink FLink;

@@ -208,4 +208,12 @@ struct TDeckTextExpressions {
     QString HtmlMarginUnitH = QStringLiteral("%");
 };
 
+// HTMLFONTSTEP: the steps by which HTMLTEXT fits its text to its box. A line's values hold for
+// the lines and cards after it, until another HTMLFONTSTEP or the next validation.
+struct TDeckHtmlFit {
+    double HtmlFontStep = 1;    // pixels the resizable fonts change by per round
+    int HtmlMinLineWidth = 0;   // G: the least share of the box's width, in percent
+    int HtmlFontMultiStep = 1;  // the steps a shrinking round adds at first; set from the settings
+};
+
 }  // namespace tavomir

@@ -50,6 +50,7 @@ TDeck::TDeck(const TDeck& other, TDrawingCopyTag)
       FFold(other.FFold),
       FFlow(other.FFlow),
       FTextExpressions(other.FTextExpressions),
+      FHtmlFit(other.FHtmlFit),
       FPen(other.FPen),
       FLayer(other.FLayer),
       FLink(other.FLink),

@@ -9,10 +9,8 @@ namespace tavomir {
 void TDeck::ResetDrawingForValidation() {
     FCardState.Font = TDeckFont{};
 
-    const TCardHtmlText html;
-    FCardState.HtmlText.HtmlFontStep = html.HtmlFontStep;
-    FCardState.HtmlText.HtmlMinLineWidth = html.HtmlMinLineWidth;
-    FCardState.HtmlText.HtmlBaseFontSize = html.HtmlBaseFontSize;
+    FHtmlFit = TDeckHtmlFit{};
+    FCardState.HtmlText.HtmlBaseFontSize = TCardHtmlText{}.HtmlBaseFontSize;
     FHtmlLineValues.clear();
     FTextExpressions.HtmlLanguage = TDeckTextExpressions{}.HtmlLanguage;
 

@@ -13,7 +13,7 @@ void TDeck::ApplySettingDefaults() {
     const TRunSettings& settings = FRun.Settings;
     FCardState.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
     FFlow.FrameRecursion = settings.FrameInception;
-    FCardState.HtmlText.HtmlFontMultiStep = settings.FontMultiStep;
+    FHtmlFit.HtmlFontMultiStep = settings.FontMultiStep;
 }
 
 bool TDeck::HtmlExpressionsSingle() const { return FRun.Settings.HtmlExpSingle; }

@@ -143,6 +143,7 @@ private:
     int FInitialProbeRight = 0;
     THtmlMeasure FBoxTarget;  // the box, turned for a near-vertical text
     QString FBackgroundFile;
+    std::optional<TColor> FBackgroundCorner;  // the copy's top-left colour, once written
     THtmlPageRendering FRendering;
     THtmlRoundPage FPage;
     THtmlPrecise FMeasured;
@@ -169,6 +170,7 @@ bool THtmlTextLine::Run() {
     FText = AssembleText(text);
     if (FFlags.contains(u'B')) PrepareBackground();
     FRendering = FParts.BaseRendering(FEngine, FBox, FColor, FAngle, FFlags, FDrawParams);
+    FRendering.Browser.BackgroundCorner = FBackgroundCorner;
     FRendering.Request.ScaleX = FWidthFactor;
     FRendering.Request.ScaleY = FHeightFactor;
     RunFit();
@@ -274,13 +276,15 @@ QString THtmlTextLine::AssembleText(QString text) const {
 void THtmlTextLine::PrepareBackground() {
     const TTempBackground background = FParts.CopyBackground(FBox, FAngle);
     FBackgroundFile = background.FileName;
-    if (!FBackgroundFile.isEmpty() && !FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
+    if (FBackgroundFile.isEmpty()) return;
+    FBackgroundCorner = background.Corners[0];
+    if (!FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
 }
 
 // The rounds only lay the page out and measure it; the page of the last one is drawn afterwards,
 // so a larger text of an earlier round never shows under the fitted one.
 void THtmlTextLine::RunFit() {
-    const TCardHtmlText& settings = FCall.State.HtmlText;
+    const TDeckHtmlFit& settings = FDeck.HtmlFit();
     const double step = settings.HtmlFontStep;
     // A step that changes nothing would never fit.
     bool fitting = FFit.Any() && step > 0;
@@ -495,11 +499,17 @@ bool THtmlFileLine::Run() {
     QString text = bytes ? HtmlFileText(*bytes) : QString();
     if (flags.contains(u'R')) text = MakeVerticalText(text, true);
     QString background;
+    std::optional<TColor> backgroundCorner;
     if (flags.contains(u'B')) {
-        background = FParts.CopyBackground(box, angle).FileName;
-        if (!background.isEmpty()) deck.Jobs().AddTempFile(background);
+        const TTempBackground copied = FParts.CopyBackground(box, angle);
+        background = copied.FileName;
+        if (!background.isEmpty()) {
+            deck.Jobs().AddTempFile(background);
+            backgroundCorner = copied.Corners[0];
+        }
     }
     THtmlPageRendering rendering = FParts.BaseRendering(engine, box, color, angle, flags, FParts.ReadDrawParams(AlphaParameter));
+    rendering.Browser.BackgroundCorner = backgroundCorner;
     // The paper is white for these two; the page's own colour is its body's.
     if (engine != HTML_ENGINE_OLD_INTERNAL) {
         rendering.Request.Background = 0xFFFFFF;
@@ -557,7 +567,7 @@ bool ExecHtmlFile(const TExecutorCall& call) { return THtmlFileLine(call).Run();
 bool ExecHtmlFontStep(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TCardHtmlText& html = call.State.HtmlText;
+    TDeckHtmlFit& html = call.Deck.HtmlFit();
     html.HtmlFontStep = parameters.Number(1);
     if (parameters.Has(2)) html.HtmlMinLineWidth = RoundHalfEvenInt(parameters.Number(2));
     if (parameters.Has(3)) html.HtmlFontMultiStep = RoundHalfEvenInt(parameters.Number(3));

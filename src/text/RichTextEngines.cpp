@@ -89,14 +89,32 @@ QImage TurnedOnSourceBack(const TRichTextRendering& rendering, const QImage& pic
     return turned;
 }
 
+// The picture turned into one of the destination's size in the corner colour, which the corners
+// it leaves take; null when there is nothing to turn.
+QImage TurnedOnCornerColor(const TRichTextRendering& rendering, const QImage& picture, QSize size, TColor corner) {
+    QImage turned = PaperPicture(size, corner);
+    if (turned.isNull() || picture.isNull()) return {};
+    RotateBitmap(picture, turned, false, rendering.Angle, rendering.FastRotate);
+    return turned;
+}
+
+// How the corners a turn uncovers are drawn: in the page's top-left colour, in the colour given,
+// or (the browser's way) keyed out with everything else of the page's top-left colour.
+struct TTurnedCorners {
+    bool Keyed = false;
+    std::optional<TColor> Color;
+};
+
 // The laid-out page painted on the paper when drawing, turned when there is an angle, and drawn;
 // the turned picture takes the place of the page for the drawing.
 TComposeResult DrawLaidOutPage(const TRichTextRendering& rendering, const QImage& page, TPictureDrawing drawing,
-                               bool keyTurnedCorners) {
+                               const TTurnedCorners& corners) {
     if (rendering.Angle == 0) return Compose(rendering, page, page.rect(), drawing);
-    const QImage turned = TurnedOnSourceBack(rendering, page, DestinationSize(rendering, 0));
+    const QSize size = DestinationSize(rendering, 0);
+    const QImage turned = corners.Color ? TurnedOnCornerColor(rendering, page, size, *corners.Color)
+                                        : TurnedOnSourceBack(rendering, page, size);
     if (turned.isNull()) return {};
-    if (keyTurnedCorners) {
+    if (corners.Keyed) {
         // The corners the turn uncovered are keyed out with whatever else has their colour.
         const bool keyed = !IsMultipleOf90(rendering.Angle) || drawing.Transparent;
         if (keyed) {
@@ -222,7 +240,7 @@ TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, 
     const TLaidOutPage page = LayOutPage(rendering, rendering.Source, rendering.BaseFolder, QString(), size, zoom);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw) return {};
-    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, false);
+    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, TTurnedCorners{});
 }
 
 TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const TBrowserOptions& options,
@@ -239,7 +257,8 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     if (!rendering.Draw || page.Picture.isNull()) return {};
     if (!options.BitmapFile.isEmpty())
         (void)WriteFileReplacing(SavedBitmapName(options.BitmapFile), EncodeBmp(page.Picture, rendering.DeckDpi));
-    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, true);
+    const TTurnedCorners corners{!options.BackgroundCorner.has_value(), options.BackgroundCorner};
+    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, corners);
 }
 
 TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options) {

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 #include "render/DrawGraphicTransformed.h"
 #include "vocabulary/DeckRecords.h"
 
@@ -52,6 +54,10 @@ struct TBrowserOptions {
     bool PrivateBrowser = false;
     bool BlankAfterwards = false;
     QString BitmapFile;  // when given, the capture is also saved there as ".bmp"
+    // The top-left corner colour of the card copied under the page (HTMLTEXT's and HTMLFILE's B).
+    // A turned page then fills the corners the turn uncovers with it and draws them, as the other
+    // engines do, where it would otherwise key them out.
+    std::optional<TColor> BackgroundCorner;
 };
 
 // Chrome's program (setting "chrome_exe") and command template (setting "chrome_cmd"; empty for

@@ -24,10 +24,8 @@ TCardState DrawnOn(TCardState state) {
 
 TEST(CardStateTest, AFreshStateTakesTheRunsSettingsAndTheCardDefaults) {
     TRunSettings settings;
-    settings.FontMultiStep = 4;
     settings.BaseRangeOn = false;
     const TCardState fresh = FreshCardState(settings);
-    EXPECT_EQ(fresh.HtmlText.HtmlFontMultiStep, 4);
     EXPECT_EQ(fresh.BaseRangeMode, 0);
     settings.BaseRangeOn = true;
     EXPECT_EQ(FreshCardState(settings).BaseRangeMode, 1);

@@ -38,8 +38,8 @@ const std::vector<TValueCase>& ValidationResets() {
         {"FontFit", [](const TDeck& d) { return Text(d.CardState().Font.FontFit); }, "0"},
         {"FontLowContrast", [](const TDeck& d) { return Text(d.CardState().Font.FontLowContrast); }, "0"},
         {"MinHtmlFontSize", [](const TDeck& d) { return Text(d.CardState().Font.MinHtmlFontSize); }, "2147483647"},
-        {"HtmlFontStep", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlFontStep); }, "1"},
-        {"HtmlMinLineWidth", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlMinLineWidth); }, "0"},
+        {"HtmlFontStep", [](const TDeck& d) { return Text(d.HtmlFit().HtmlFontStep); }, "1"},
+        {"HtmlMinLineWidth", [](const TDeck& d) { return Text(d.HtmlFit().HtmlMinLineWidth); }, "0"},
         {"HtmlBaseFontSize", [](const TDeck& d) { return Text(d.CardState().HtmlText.HtmlBaseFontSize); }, "0"},
         {"HtmlLanguage", [](const TDeck& d) { return Text(d.TextExpressions().HtmlLanguage); }, ""},
         {"Correction", [](const TDeck& d) { return Text(d.CardState().Drawing.Correction); }, "1"},
@@ -87,8 +87,8 @@ void DisturbValidationResets(TDeck& deck) {
     deck.CardState().Font.FontFit = true;
     deck.CardState().Font.FontLowContrast = true;
     deck.CardState().Font.MinHtmlFontSize = 12;
-    deck.CardState().HtmlText.HtmlFontStep = 0.5;
-    deck.CardState().HtmlText.HtmlMinLineWidth = 3;
+    deck.HtmlFit().HtmlFontStep = 0.5;
+    deck.HtmlFit().HtmlMinLineWidth = 3;
     deck.CardState().HtmlText.HtmlBaseFontSize = 14;
     deck.TextExpressions().HtmlLanguage = QStringLiteral("en");
     deck.CardState().Drawing.Correction = false;
@@ -201,6 +201,18 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
     EXPECT_EQ(deck.TextExpressions().HtmlMarginUnitV, QStringLiteral("px"));
 }
 
+// HTMLFONTSTEP holds for the cards after its line, also those drawn on another thread.
+TEST(TDeckDrawingProperties, TheDrawingCopyFitsHtmlTextWithTheDecksFontStep) {
+    TDeck deck;
+    deck.HtmlFit().HtmlFontStep = 0.5;
+    deck.HtmlFit().HtmlMinLineWidth = 40;
+    deck.HtmlFit().HtmlFontMultiStep = 8;
+    const std::unique_ptr<TDeck> copy = deck.DrawingCopy();
+    EXPECT_EQ(copy->HtmlFit().HtmlFontStep, 0.5);
+    EXPECT_EQ(copy->HtmlFit().HtmlMinLineWidth, 40);
+    EXPECT_EQ(copy->HtmlFit().HtmlFontMultiStep, 8);
+}
+
 TEST(TDeckDrawingProperties, StyleTagsGoBackToTheStandardTags) {
     TDeck deck;
     THtmlTags tags = deck.Link().InlineStyleTags;
@@ -219,12 +231,12 @@ TEST_F(TDeckHtmlStepSettingTest, FontMultiStepComesFromTheSettingsAtEachValidati
     auto base = std::make_unique<TDMBase>();
     base->SetNoIniSave(true);
     TDeck deck({}, TRunSettings::FromModule(base.get()));
-    EXPECT_EQ(deck.CardState().HtmlText.HtmlFontMultiStep, 4);
-    deck.CardState().HtmlText.HtmlFontMultiStep = 9;
+    EXPECT_EQ(deck.HtmlFit().HtmlFontMultiStep, 4);
+    deck.HtmlFit().HtmlFontMultiStep = 9;
     base->SetFontMultiStep(2);
     deck.StartRun(TRunSettings::FromModule(base.get()));
     deck.ResetForValidation();
-    EXPECT_EQ(deck.CardState().HtmlText.HtmlFontMultiStep, 2);
+    EXPECT_EQ(deck.HtmlFit().HtmlFontMultiStep, 2);
 }
 
 }  // namespace

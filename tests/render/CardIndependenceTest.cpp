@@ -60,6 +60,9 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
+        // HTMLFONTSTEP holds for the cards after its line; HTML text fits with what it left.
+        "HTMLFONTSTEP=1,0.5\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "HTMLTEXT=1-3,Hello,0,0,2,1",
         // Cards drawn from the canvas.
         "CANVAS=1-3\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
     };

@@ -103,11 +103,38 @@ TEST_F(HtmlTextExecutorsTest, AFontStepOfZeroOrBelowLeavesTheTextUnfitted) {
 
 TEST_F(HtmlTextExecutorsTest, TheFontStepAppliesToItsRangeOnly) {
     EXPECT_FALSE(Run(ExecHtmlFontStep, QStringLiteral("2, 3, 40, 4")));
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 1);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 1);
     EXPECT_TRUE(Run(ExecHtmlFontStep, QStringLiteral("1, {1+1}, 39.6, 3.5")));
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontStep, 2);
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlMinLineWidth, 40);
-    EXPECT_EQ(Deck.CardState().HtmlText.HtmlFontMultiStep, 4);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 2);
+    EXPECT_EQ(Deck.HtmlFit().HtmlMinLineWidth, 40);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontMultiStep, 4);
+}
+
+// HTMLFONTSTEP holds for the cards after its own: its step of 0 on card 1 leaves card 2's text
+// unfitted, where the step of 1 a card starts with would have fitted it.
+TEST_F(HtmlTextExecutorsTest, AFontStepSetOnTheFirstCardStillAppliesOnTheNext) {
+    RegisterHtmlStyleExecutors(Executors);
+    RegisterHtmlTextExecutors(Executors);
+    Build({QStringLiteral("HTMLFONT=main, DejaVu Sans, 10, , #000000"), QStringLiteral("HTMLFONTSTEP=1, 0"),
+           QStringLiteral("HTMLTEXT=1-2, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, AFL, , main").arg(LongText)},
+          2);
+    EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 0);
+    EXPECT_GT(Deck.Geometry().LastTextRect.Bottom, Box.Bottom + 50);
+}
+
+// B lays a turned text on the card copied under its box; the corners the turn uncovers take the
+// copy's corner colour, the red of the card at the box's top-left, with every engine that turns
+// the page itself.
+TEST_F(HtmlTextExecutorsTest, ATurnedTextOnTheCopiedCardFillsItsCornersWithTheCopysCornerColour) {
+    for (const QString flags : {QStringLiteral("AB"), QStringLiteral("EB")}) {
+        QImage& card = Deck.CardState().TargetImage();
+        card.fill(Qt::white);
+        for (int y = Box.Top; y < Box.Top + 10; ++y)
+            for (int x = Box.Left; x < Box.Left + 10; ++x) card.setPixel(x, y, qRgb(255, 0, 0));
+        EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, words, 0.5, 0.5, 5, 2, #FFFFFF, 30, %1, , main").arg(flags)));
+        EXPECT_EQ(card.pixel(Box.Right - 2, Box.Bottom - 2), qRgb(255, 0, 0)) << flags.toStdString();
+        EXPECT_EQ(card.pixel(Box.Right - 2, Box.Top + 1), qRgb(255, 0, 0)) << flags.toStdString();
+    }
 }
 
 TEST_F(HtmlTextExecutorsTest, KeepingTheSizeLeavesTheLineOneStepBelowItsFit) {

@@ -22,6 +22,7 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Yellow = qRgb(255, 255, 0);
 constexpr TColor WhiteColor = 0xFFFFFF;
+constexpr TColor RedColor = 0x0000FF;
 
 QImage GreyTarget() {
     QImage target(200, 150, QImage::Format_RGB32);
@@ -126,6 +127,25 @@ TEST(RichTextEnginesTest, TheBrowserKeysTheTurnedCornersOutOnlyForAnglesOffTheQu
         EXPECT_EQ(target.pixel(70, 40), Yellow) << c.Angle;
         EXPECT_TRUE(UntouchedOutside(target, DrawnArea)) << c.Angle;
     }
+}
+
+// On the card copied under the page (B) the browser keys nothing out: the corners the turn
+// uncovers take the copy's corner colour, and the page's blue stays.
+TEST(RichTextEnginesTest, OnACopiedBackgroundTheBrowserDrawsTheTurnedCornersInTheCopysColour) {
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = QStringLiteral("<body style=\"background-color:#FFFF00\">"
+                                      "<div style=\"height:3px;background-color:#0000FF\"></div></body>");
+    rendering.Angle = 30;
+    TBrowserOptions options;
+    options.LoadMode = 1;
+    options.BackgroundCorner = RedColor;
+    EXPECT_TRUE(RenderHtmlWithBrowser(rendering, options, nullptr));
+    EXPECT_EQ(target.pixel(21, 11), Red);
+    EXPECT_EQ(target.pixel(118, 68), Red);
+    EXPECT_EQ(target.pixel(70, 40), Yellow);
+    EXPECT_TRUE(InkOf(target, DrawnArea, Blue).has_value());
+    EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
 }
 
 class RichTextFileTest : public ::testing::Test {
