@@ -57,15 +57,6 @@ TRectLTRB ReadRect(const TExecutorCall& call, const TExecutorParameters& paramet
     return rect;
 }
 
-// An integer, its braces expanded when it is wholly in braces; anything else takes the default.
-int ReadWholeNumber(TDeck& deck, const TExecutorParameters& parameters, int index, int fallback) {
-    QString text = parameters.Raw(index).trimmed();
-    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(deck, text).trimmed();
-    bool isInteger = false;
-    const int value = text.toInt(&isInteger);
-    return isInteger ? value : fallback;
-}
-
 // E asks for Ghostscript; without one the internal engine renders, and the user learns why.
 bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters) {
     TDeck& deck = call.Deck;
@@ -113,9 +104,9 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     const QString pdfFile = FindPdfFile(call, parameters);
     if (pdfFile.isEmpty()) return true;
     const TRectLTRB rect = ReadRect(call, parameters);
-    const int page = ReadWholeNumber(deck, parameters, PageIndex, 1);
-    const int dpi = ReadWholeNumber(deck, parameters, DpiIndex, 300);
-    const int angle = ReadWholeNumber(deck, parameters, AngleIndex, 0) % 360;
+    const int page = parameters.WholeNumber(PageIndex, 1);
+    const int dpi = parameters.WholeNumber(DpiIndex, 300);
+    const int angle = parameters.WholeNumber(AngleIndex, 0) % 360;
     const bool withGhostscript = ReadEngine(call, parameters);
     // A page that cannot be rendered (past the end, an unreadable file) draws nothing, silently.
     const TResult<QImage> rendered = RenderPage(deck, withGhostscript, pdfFile, page, dpi);

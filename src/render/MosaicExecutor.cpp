@@ -34,16 +34,6 @@ TMosaicSource ReadSource(const TDeck& deck, const TExecutorParameters& parameter
     return source;
 }
 
-// Page and zoom: an integer, its braces expanded when it is wholly in braces; anything else
-// takes the default.
-int ReadWholeNumber(TDeck& deck, const TExecutorParameters& parameters, int index, int fallback) {
-    QString text = parameters.Raw(index).trimmed();
-    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(deck, text).trimmed();
-    bool isInteger = false;
-    const int value = text.toInt(&isInteger);
-    return isInteger ? value : fallback;
-}
-
 // The area's left and top as positions, its size as lengths, in pixels.
 TRectLTRB ReadSheet(const TExecutorCall& call, const TExecutorParameters& parameters) {
     TDeck& deck = call.Deck;
@@ -90,8 +80,8 @@ bool ExecMosaic(const TExecutorCall& call) {
     deck.SetLayerDrawn(true);
     const TMosaicSource source = ReadSource(deck, parameters);
     const TRectLTRB sheet = ReadSheet(call, parameters);
-    const int page = ReadWholeNumber(deck, parameters, PageIndex, 1);
-    const int zoom = ReadWholeNumber(deck, parameters, ZoomIndex, 100);
+    const int page = parameters.WholeNumber(PageIndex, 1);
+    const int zoom = parameters.WholeNumber(ZoomIndex, 100);
     const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("MOSAIC"));
     const int width = RectWidth(sheet), height = RectHeight(sheet);
     std::vector<TImageData> placed;

@@ -64,6 +64,14 @@ QString TExecutorParameters::ForCard(int index) const {
 
 double TExecutorParameters::Number(int index) const { return NumberIfGiven(index).value_or(0); }
 
+int TExecutorParameters::WholeNumber(int index, int fallback) const {
+    QString text = Raw(index).trimmed();
+    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(FCall.Deck, text).trimmed();
+    bool isInteger = false;
+    const int value = text.toInt(&isInteger);
+    return isInteger ? value : fallback;
+}
+
 std::optional<double> TExecutorParameters::NumberIfGiven(int index) const {
     const QString text = ForCard(index);
     if (text.isEmpty()) return std::nullopt;

@@ -38,6 +38,9 @@ public:
     QString ForCard(int index) const;
     // ForCard read as a numeric expression with the deck's counters; 0 for an empty parameter.
     double Number(int index) const;
+    // The parameter as written read as an integer, its braces expanded when it is wholly in
+    // braces; anything else (a sequence, an expression) gives the fallback.
+    int WholeNumber(int index, int fallback) const;
     // The same, or nothing when the card's element is empty.
     std::optional<double> NumberIfGiven(int index) const;
 

@@ -6,20 +6,19 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/BatchProgram.h"
+#include "app/BatchPicturesFixture.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::RunProgram;
+using testing::Blue;
+using testing::Green;
+using testing::Red;
+using testing::TProbe;
 using testing::TRunResult;
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Yellow = qRgb(255, 255, 0);
+using testing::White;
+using testing::Yellow;
 
 // A picture of one colour; dpi 0 stores no resolution.
 QImage Solid(int width, int height, QRgb color, int dpi = 0) {
@@ -32,42 +31,12 @@ QImage Solid(int width, int height, QRgb color, int dpi = 0) {
     return picture;
 }
 
-struct TProbe {
-    int Card;
-    QPoint Point;
-    QRgb Expected;
-};
-
-class BatchPictureDirectivesTest : public ::testing::Test {
+class BatchPictureDirectivesTest : public testing::TBatchPicturesTest {
 protected:
-    TRunResult Run(const QString& name, const QByteArray& script) {
-        const QString path = testing::WriteFile(Folder.filePath(name + QStringLiteral(".tvm")), script);
-        return RunProgram({path, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Out(), QStringLiteral("/NOINISAVE")},
-                          Home.path());
-    }
-    QString Out() const { return Folder.filePath(QStringLiteral("out")) + u'/'; }
-    QImage Card(const QString& deck, int card) const {
-        return QImage(Out() + QStringLiteral("%1_%2.png").arg(deck).arg(card)).convertToFormat(QImage::Format_RGB32);
-    }
     void Save(const QImage& picture, const QString& name) {
         QDir().mkpath(QFileInfo(Folder.filePath(name)).absolutePath());
         ASSERT_TRUE(picture.save(Folder.filePath(name)));
     }
-    void ExpectProbes(const QString& deck, const std::vector<TProbe>& probes) const {
-        for (const TProbe& probe : probes) {
-            const QImage card = Card(deck, probe.Card);
-            ASSERT_FALSE(card.isNull()) << deck.toStdString() << ' ' << probe.Card;
-            EXPECT_EQ(QColor(card.pixel(probe.Point)).name().toStdString(), QColor(probe.Expected).name().toStdString())
-                << deck.toStdString() << " card " << probe.Card << " at " << probe.Point.x() << ',' << probe.Point.y();
-        }
-    }
-    // The lines the build logged after "Building deck...", one a line.
-    static QStringList BuildLog(const TRunResult& result) {
-        return result.Errors.section(QStringLiteral("Building deck...\n"), 1).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir Home;
-    QTemporaryDir Folder;
 };
 
 // Cards of 6 x 6 cm at 254 DPI: 100 pixels a centimetre. Card 1 lays three 2 cm tiles from the

@@ -11,26 +11,19 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include "app/BatchProgram.h"
+#include "app/BatchPicturesFixture.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::RunProgram;
+using testing::Blue;
+using testing::Green;
+using testing::Red;
+using testing::TProbe;
 using testing::TRunResult;
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Yellow = qRgb(255, 255, 0);
-
-struct TProbe {
-    int Card;
-    QPoint Point;
-    QRgb Expected;
-};
+using testing::White;
+using testing::Yellow;
 
 // The pages of a PDF, 2 x 2 cm each, painted by the function with the page's number. The area it
 // gets reaches past the page on every side, so that no white sliver is left at the edges.
@@ -59,34 +52,11 @@ QString WriteStandIn(const QString& path, const QString& option, const QString& 
     return path;
 }
 
-class BatchVectorPdfTest : public ::testing::Test {
+class BatchVectorPdfTest : public testing::TBatchPicturesTest {
 protected:
     TRunResult Run(const QString& name, const QByteArray& script, const QByteArray& settings = "[main]\n") {
-        testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), settings);
-        const QString path = testing::WriteFile(Folder.filePath(name + QStringLiteral(".tvm")), script);
-        return RunProgram({path, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Out(), QStringLiteral("/NOINISAVE")},
-                          Home.path());
+        return TBatchPicturesTest::Run(name, script, settings);
     }
-    QString Out() const { return Folder.filePath(QStringLiteral("out")) + u'/'; }
-    QString Path(const QString& name) const { return Folder.filePath(name); }
-    QImage Card(const QString& deck, int card) const {
-        return QImage(Out() + QStringLiteral("%1_%2.png").arg(deck).arg(card)).convertToFormat(QImage::Format_RGB32);
-    }
-    void ExpectProbes(const QString& deck, const std::vector<TProbe>& probes) const {
-        for (const TProbe& probe : probes) {
-            const QImage card = Card(deck, probe.Card);
-            ASSERT_FALSE(card.isNull()) << deck.toStdString() << ' ' << probe.Card;
-            EXPECT_EQ(QColor(card.pixel(probe.Point)).name().toStdString(), QColor(probe.Expected).name().toStdString())
-                << deck.toStdString() << " card " << probe.Card << " at " << probe.Point.x() << ',' << probe.Point.y();
-        }
-    }
-    // The lines the build logged after "Building deck...", one a line.
-    static QStringList BuildLog(const TRunResult& result) {
-        return result.Errors.section(QStringLiteral("Building deck...\n"), 1).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir Home;
-    QTemporaryDir Folder;
 };
 
 // Cards of 6 x 6 cm at 254 DPI: 100 pixels a centimetre. The SVG is a blue rectangle twice as wide
