@@ -51,6 +51,10 @@ void TDeckWindows::ShowTraces(const TTraceTexts& texts) {
     FLog->RefreshTabs();
 }
 
+void TDeckWindows::RefreshLog() {
+    if (FLog) FLog->RefreshTabs();
+}
+
 void InstallDeckWindowsFactory() {
     SetDeckWindowsFactory([](TDeck& deck) -> std::unique_ptr<IDeckWindows> {
         auto* mainWindow = dynamic_cast<TfrmMain*>(deck.WindowRoles().Controls);

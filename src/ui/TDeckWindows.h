@@ -25,6 +25,8 @@ public:
     void SetWindowVisible(TDeckWindow window, bool visible) override;
     void ReleaseWindow(TDeckWindow window) override;
     void ShowTraces(const TTraceTexts& texts) override;
+    // The log window's tabs shown again, so that the per-card texts follow the current card.
+    void RefreshLog();
 
 private:
     struct TWindowState {

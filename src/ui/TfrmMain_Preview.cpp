@@ -28,6 +28,7 @@
 #include "ui/TCardImageView.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TInputParameterFile.h"
+#include "ui/TDeckWindows.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmDeckCompare.h"
 
@@ -186,8 +187,9 @@ void TfrmMain::RefreshNavigation(bool refreshPreview) {
     FNavigationActions[std::size_t(TNavigationStep::Next)]->setEnabled(enabled.Next);
     FNavigationActions[std::size_t(TNavigationStep::Last)]->setEnabled(enabled.Last);
     if (FDirectEditWindow != nullptr && FDirectEditWindow->IsShown()) FDirectEditWindow->SetCardNumber(CurrentCardNumber());
-    // The deck's preview and log windows follow the card on their own once they exist.
+    // The preview window keeps no navigation of its own yet; the log's per-card tabs follow the card.
     (void)refreshPreview;
+    if (auto* windows = dynamic_cast<TDeckWindows*>(deck->Windows())) windows->RefreshLog();
     ShowCurrentCard();
 }
 

@@ -72,7 +72,7 @@ TEST_F(LogWindowTest, ShowOnlyCurrentCardFiltersCounterAndIfToTheShownCard) {
     EXPECT_EQ(Memo(log, "memFiles")->toPlainText(), QStringLiteral("/tmp/a.png (IMAGE - Line 2)\n"));
 
     deck.CardStore().LocateCard(13);
-    log.RefreshTabs();
+    window.RefreshNavigation(true);  // as every move of the card panel does
     EXPECT_EQ(Memo(log, "memCounter")->toPlainText(), QStringLiteral("13) A ==> 3\n"));
     log.findChild<QCheckBox*>(QStringLiteral("chkCurrent"))->click();
     EXPECT_EQ(Memo(log, "memIf")->toPlainText(), Traces.Conditions);
