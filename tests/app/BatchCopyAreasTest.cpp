@@ -1,14 +1,13 @@
 // COPY with a source and a destination range in batch mode: the area taken from a source card
 // reaches the destination cards built after it, and every later COPY line pastes it again.
 #include "app/SmallCardBatch.h"
+#include "support/TestColors.h"
 
 namespace tavomir {
 namespace {
 
 using testing::TRunResult;
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
+using namespace testing::colors;
 
 class BatchCopyAreasTest : public testing::TSmallCardBatch {};
 

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "app/SmallCardBatch.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -17,12 +18,8 @@ namespace {
 using testing::CountOf;
 using testing::PlainOutside;
 using testing::TRunResult;
+using namespace testing::colors;
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Green = qRgb(0, 255, 0);
 const QRect Box(50, 50, 100, 100);
 
 class BatchHtmlTextTest : public testing::TSmallCardBatch {};

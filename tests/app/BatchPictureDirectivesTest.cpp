@@ -7,18 +7,15 @@
 #include <QTemporaryDir>
 
 #include "app/BatchPicturesFixture.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::Blue;
-using testing::Green;
-using testing::Red;
 using testing::TProbe;
 using testing::TRunResult;
-using testing::White;
-using testing::Yellow;
+using namespace testing::colors;
 
 // A picture of one colour; dpi 0 stores no resolution.
 QImage Solid(int width, int height, QRgb color, int dpi = 0) {

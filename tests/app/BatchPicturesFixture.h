@@ -17,12 +17,6 @@
 
 namespace tavomir::testing {
 
-inline const QRgb White = qRgb(255, 255, 255);
-inline const QRgb Red = qRgb(255, 0, 0);
-inline const QRgb Green = qRgb(0, 255, 0);
-inline const QRgb Blue = qRgb(0, 0, 255);
-inline const QRgb Yellow = qRgb(255, 255, 0);
-
 // The colour a card should show at a point.
 struct TProbe {
     int Card;

@@ -10,6 +10,7 @@
 
 #include "app/BatchProgram.h"
 #include "support/RequiredTool.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -17,12 +18,7 @@ namespace {
 
 using testing::RunProgram;
 using testing::TRunResult;
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Yellow = qRgb(255, 255, 0);
+using namespace testing::colors;
 
 // Cards of 6 x 6 cm at 254 DPI: 100 pixels a centimetre.
 class BatchQrCodeTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/SmallCardBatch.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -19,10 +20,7 @@ namespace {
 using testing::CountOf;
 using testing::PlainOutside;
 using testing::TRunResult;
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
+using namespace testing::colors;
 
 // Blue 24-point text with a comma written as its code, in quotes for the semicolons of its colour
 // table; the card's background stays white.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/BatchProgram.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -13,9 +14,7 @@ namespace {
 
 using testing::RunProgram;
 using testing::TRunResult;
-
-const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb White = qRgb(255, 255, 255);
+using namespace testing::colors;
 
 int CountOf(const QImage& card, const QRect& area, QRgb color) {
     int count = 0;

@@ -12,18 +12,15 @@
 #include <QTemporaryDir>
 
 #include "app/BatchPicturesFixture.h"
+#include "support/TestColors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
 
-using testing::Blue;
-using testing::Green;
-using testing::Red;
 using testing::TProbe;
 using testing::TRunResult;
-using testing::White;
-using testing::Yellow;
+using namespace testing::colors;
 
 // The pages of a PDF, 2 x 2 cm each, painted by the function with the page's number. The area it
 // gets reaches past the page on every side, so that no white sliver is left at the edges.
