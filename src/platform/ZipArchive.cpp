@@ -1,12 +1,13 @@
 // Zip archives through libzip. Extraction writes each entry to a file of its own, created
 // exclusively under a fresh name, and renames that over the target name: a link already standing
-// there is replaced, never followed. Archives in memory are rewritten through a buffer source,
-// which libzip fills with the new archive when it closes.
+// there is replaced, never followed. Archives in memory are rewritten as files in a private
+// temporary folder.
 #include "platform/ZipArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -163,26 +164,6 @@ TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName)
 
 namespace {
 
-struct TZipSourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-using TZipSourceHandle = std::unique_ptr<zip_source_t, TZipSourceFree>;
-
-// An error for libzip to fill, released when it goes.
-class TZipError {
-public:
-    TZipError() { zip_error_init(&FError); }
-    ~TZipError() { zip_error_fini(&FError); }
-    TZipError(const TZipError&) = delete;
-    TZipError& operator=(const TZipError&) = delete;
-
-    zip_error_t* Get() { return &FError; }
-    QString Text() { return QString::fromUtf8(zip_error_strerror(&FError)); }
-
-private:
-    zip_error_t FError;
-};
-
 // Adds the entry, or replaces the one of its name where it stands. The bytes are read only when
 // the archive is closed, so they must outlive it.
 bool WriteEntry(zip_t* archive, const TZipEntry& entry) {
@@ -196,35 +177,36 @@ bool WriteEntry(zip_t* archive, const TZipEntry& entry) {
     return written;
 }
 
-TResult<QByteArray> SourceBytes(zip_source_t* source) {
-    if (zip_source_open(source) != 0)
-        return TResult<QByteArray>::Failed(QString::fromUtf8(zip_error_strerror(zip_source_error(source))));
-    QByteArray bytes;
-    char chunk[65536];
-    zip_int64_t count = 0;
-    while ((count = zip_source_read(source, chunk, sizeof chunk)) > 0) bytes.append(chunk, qsizetype(count));
-    const QString error = count < 0 ? QString::fromUtf8(zip_error_strerror(zip_source_error(source))) : QString();
-    zip_source_close(source);
-    if (count < 0) return TResult<QByteArray>::Failed(error);
-    return bytes;
+TResult<QByteArray> FileBytes(const QString& fileName) {
+    QFile file(fileName);
+    // libzip writes no file for an archive left without entries.
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return TResult<QByteArray>::Failed(file.errorString());
+    return file.readAll();
 }
 
 }  // namespace
 
+// The archive is rewritten in a private temporary folder rather than through a writable buffer
+// source: libzip's buffer source frees memory it does not own when it clones an archive it was
+// given, so only its file route is trusted with outside bytes.
 TResult<QByteArray> ZipWithEntries(const QByteArray& archive, const QList<TZipEntry>& entries) {
-    TZipError error;
-    TZipSourceHandle buffer(zip_source_buffer_create(archive.isEmpty() ? nullptr : archive.constData(),
-                                                     zip_uint64_t(archive.size()), 0, error.Get()));
-    if (!buffer) return TResult<QByteArray>::Failed(error.Text());
-    TZipHandle opened(zip_open_from_source(buffer.get(), archive.isEmpty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, error.Get()));
-    if (!opened) return TResult<QByteArray>::Failed(error.Text());
-    // The archive owns one reference to the buffer now; ours keeps it for reading back.
-    zip_source_keep(buffer.get());
+    const QTemporaryDir folder;
+    if (!folder.isValid()) return TResult<QByteArray>::Failed(folder.errorString());
+    const QString zipName = folder.filePath(QStringLiteral("archive.zip"));
+    if (!archive.isEmpty()) {
+        QFile file(zipName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.flush())
+            return TResult<QByteArray>::Failed(file.errorString());
+    }
+    int code = 0;
+    TZipHandle opened(zip_open(QFile::encodeName(zipName).constData(), archive.isEmpty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, &code));
+    if (!opened) return TResult<QByteArray>::Failed(ZipError(code));
     for (const TZipEntry& entry : entries)
         if (!WriteEntry(opened.get(), entry)) return TResult<QByteArray>::Failed(QString::fromUtf8(zip_strerror(opened.get())));
     if (zip_close(opened.get()) != 0) return TResult<QByteArray>::Failed(QString::fromUtf8(zip_strerror(opened.get())));
     opened.release();
-    return SourceBytes(buffer.get());
+    return FileBytes(zipName);
 }
 
 TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {
