@@ -14,6 +14,10 @@ namespace {
 
 constexpr int PlainDecimals = 2;
 
+// A place is kept in floats, whose seventh digit is noise: 33.33 % of 600 px comes back as
+// 33.3299993 %. Four decimals of a percent are far finer than a view pixel and leave the noise out.
+double WithoutFloatNoise(double percent) { return std::round(percent * 1e4) / 1e4; }
+
 QString Percent(double number) { return FloatToPointText(number) + u'%'; }
 
 QString Fraction(const QString& numerator, const QString& denominator) {
@@ -24,7 +28,7 @@ QString Fraction(const QString& numerator, const QString& denominator) {
 
 QString TVisualCoordinateFormat::Format(double value, bool snapped, bool zeroBecomesStep) const {
     // A card area without width cannot give percentages: the coordinate is at the card's edge.
-    const double percent = FExtent > 0 ? FOriginPercent * value / FExtent : 0;
+    const double percent = FExtent > 0 ? WithoutFloatNoise(FOriginPercent * value / FExtent) : 0;
     return snapped && FSteps > 0 ? FormatSnapped(percent, zeroBecomesStep) : FormatPlain(value, percent);
 }
 
