@@ -28,7 +28,8 @@ QString Fraction(const QString& numerator, const QString& denominator) {
 
 QString TVisualCoordinateFormat::Format(double value, bool snapped, bool zeroBecomesStep) const {
     // A card area without width cannot give percentages: the coordinate is at the card's edge.
-    const double percent = FExtent > 0 ? WithoutFloatNoise(FOriginPercent * value / FExtent) : 0;
+    // The inverse of the build's reading: a percentage x is drawn at x * ORIGIN / 100 of the card.
+    const double percent = FExtent > 0 ? WithoutFloatNoise(CardSpan() * value / FExtent) : 0;
     return snapped && FSteps > 0 ? FormatSnapped(percent, zeroBecomesStep) : FormatPlain(value, percent);
 }
 
@@ -37,13 +38,13 @@ QString TVisualCoordinateFormat::FormatSnapped(double percent, bool zeroBecomesS
     const double snapped = SnapToStep(zeroBecomesStep, step, percent);
     if (CountDecimals(snapped) <= PlainDecimals) return Percent(snapped);
     // Grid lines that fall between hundredths are written as their number of steps.
-    return Fraction(FloatToPointText(FOriginPercent * snapped / step), FloatToPointText(FSteps));
+    return Fraction(FloatToPointText(snapped * FSteps), FloatToPointText(FSteps));
 }
 
 QString TVisualCoordinateFormat::FormatPlain(double value, double percent) const {
     if (CountDecimals(percent) <= PlainDecimals || FExtent <= 0) return Percent(percent);
     // The view pixel as the fraction of the card area it is, reduced.
-    long long numerator = static_cast<long long>(std::trunc(value * FOriginPercent));
+    long long numerator = static_cast<long long>(std::trunc(value * CardSpan()));
     long long denominator = static_cast<long long>(std::ceil(FExtent));
     const long long divisor = std::gcd(numerator, denominator);
     if (divisor > 1) {

@@ -174,6 +174,19 @@ TEST_F(VisualBlockTest, ACardCountFixedByTheScriptLeavesFullRangesEmpty) {
                                              "TEXT=\"1-{(NAMES)}\",[NAMES],10%,10%,50%,10%"}));
 }
 
+// With ORIGIN percentages other than 100 the build draws percentages scaled: the objects are
+// shown where they are drawn and written back as they were read.
+TEST_F(VisualBlockTest, OriginPercentagesPlaceObjectsAndLeaveTheirLinesAsTheyWere) {
+    TVisualDeckFacts facts = State.DeckFacts();
+    facts.OriginPercentX = 50;
+    facts.OriginPercentY = 200;
+    State.SetDeckFacts(facts);
+    const QString block = Block({"RECTANGLE=1-10,10%,10%,20%,20%,#FF0000", "LINE=1-10,25%,0%,12.5%,40%,#000000"});
+    State.LoadVisualBlock(block);
+    EXPECT_EQ(State.Commands().front().Object->Layer()->Location, (TFloatRect{30, 180, 90, 540}));
+    EXPECT_EQ(State.GetVisualBlock(), block);
+}
+
 TEST_F(VisualBlockTest, AFrameReferenceTakesTheFramesPlace) {
     State.LoadVisualBlock(Block({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000"}));
     ASSERT_EQ(State.Frames().size(), 1U);
@@ -388,6 +401,23 @@ TEST_F(VisualBlockTest, ReindexingStacksTheLayersInListOrder) {
     // The background objects are the editor's: not in the block.
     EXPECT_EQ(State.GetVisualBlock(), Block({"CIRCLE=1-10,0%,0%,5%,5%,#000000", "BRUSH=1-10,#00FF00",
                                              "RECTANGLE=1-10,10%,10%,20%,20%,#FF0000"}));
+}
+
+TEST(VisualDeckFacts, ComeFromTheDecksLastValidation) {
+    TDeck deck;
+    deck.Cards().CardCountFixed = true;
+    deck.Cards().LinkedCardCount = 12;
+    deck.CardState().Origin.OriginPercentX = 50;
+    TCommentStyle comments;
+    comments.Style = 0;
+    const TVisualDeckFacts facts = TVisualDeckFacts::Of(deck, comments);
+    EXPECT_TRUE(facts.RangesOverAllCardsOmitted());
+    EXPECT_EQ(facts.LinkedCardCount, 12);
+    EXPECT_EQ(facts.OriginPercentX, 50);
+    EXPECT_EQ(facts.OriginPercentY, 100);
+    EXPECT_EQ(facts.CommentMark(), "'");
+    EXPECT_EQ(facts.InlineCommentMark(), "''");
+    EXPECT_FALSE(TVisualDeckFacts::Of(TDeck(), comments).RangesOverAllCardsOmitted());
 }
 
 }  // namespace

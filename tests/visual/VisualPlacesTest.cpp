@@ -32,8 +32,11 @@ TEST(VisualCoordinateFormat, WritesPercentagesPlainOrAsFractions) {
         {600, 10, 100, 100.5, false, false, "16.75%"},
         {600, 10, 100, 0, false, true, "0%"},
         {600, 10, 100, -60, false, false, "-10%"},
-        // ORIGIN at 50 % of the card halves every percentage.
-        {600, 10, 50, 300, false, false, "25%"},
+        // ORIGIN at 50 % draws every percentage at half its size: half the card is 100 %.
+        {600, 10, 50, 300, false, false, "100%"},
+        {600, 10, 50, 200, false, false, "{200/3}%"},
+        {600, 4, 50, 130, true, false, "50%"},
+        {600, 3, 200, 400, true, false, "{100/3}%"},
         // Snapped to the grid: 3 columns put 130 px on the first line at a third.
         {600, 3, 100, 130, true, false, "{100/3}%"},
         {600, 3, 100, 420, true, false, "{200/3}%"},
@@ -113,6 +116,8 @@ TEST(RectFromParams, PlacesPlainPercentagesOnTheCardArea) {
         SCOPED_TRACE(testCase.Params);
         EXPECT_EQ(RectFromParams(testCase.Tool, testCase.Params, CardArea), testCase.Place);
     }
+    // With ORIGIN percentages the place is where the build draws it.
+    EXPECT_EQ(RectFromParams(29, "1,10%,10%,20%,20%", CardArea, 50, 200), (TFloatRect{30, 180, 90, 540}));
     // The card area's corner is where percentages start.
     EXPECT_EQ(RectFromParams(29, "1,10%,10%,20%,20%", TFloatRect{5, 7, 605, 907}), (TFloatRect{65, 97, 185, 277}));
 }
