@@ -42,9 +42,14 @@ QString TVisualCoordinateFormat::FormatSnapped(double percent, bool zeroBecomesS
 }
 
 QString TVisualCoordinateFormat::FormatPlain(double value, double percent) const {
-    if (CountDecimals(percent) <= PlainDecimals || FExtent <= 0) return Percent(percent);
+    // A fraction needs whole numbers: places beyond any card (or no number at all) stay decimal.
+    constexpr double LargestNumerator = 1e15;
+    const double numeratorValue = std::trunc(value * CardSpan());
+    if (CountDecimals(percent) <= PlainDecimals || FExtent <= 0 || !(std::abs(numeratorValue) < LargestNumerator) ||
+        FExtent >= LargestNumerator)
+        return Percent(percent);
     // The view pixel as the fraction of the card area it is, reduced.
-    long long numerator = static_cast<long long>(std::trunc(value * CardSpan()));
+    long long numerator = static_cast<long long>(numeratorValue);
     long long denominator = static_cast<long long>(std::ceil(FExtent));
     const long long divisor = std::gcd(numerator, denominator);
     if (divisor > 1) {

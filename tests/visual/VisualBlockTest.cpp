@@ -187,6 +187,19 @@ TEST_F(VisualBlockTest, OriginPercentagesPlaceObjectsAndLeaveTheirLinesAsTheyWer
     EXPECT_EQ(State.GetVisualBlock(), block);
 }
 
+// Percentages in the thousands place an object far beyond the card: its picture stays a few cards
+// large, and the line comes back as it was.
+TEST_F(VisualBlockTest, HugeObjectsKeepTheirPlaceWithABoundedPicture) {
+    const QString block = Block({"RECTANGLE=1-10,0%,0%,1000000%,50%,#FF0000", "CIRCLE=1-10,-5%,1e300%,10%,10%"});
+    State.LoadVisualBlock(block);
+    const TVisualLayer& huge = *State.Commands()[0].Object->Layer();
+    EXPECT_EQ(huge.Location, (TFloatRect{0, 0, 6'000'000, 450}));
+    EXPECT_EQ(huge.Picture.size(), QSize(2400, 450));
+    EXPECT_TRUE(State.Commands()[1].Object->Layer()->Picture.isNull());
+    EXPECT_EQ(State.GetVisualBlock().toStdString(), Block({"RECTANGLE=1-10,0%,0%,1000000%,50%,#FF0000",
+                                             "CIRCLE=1-10,-5%,INF%,10%,NAN%"}).toStdString());
+}
+
 TEST_F(VisualBlockTest, AFrameReferenceTakesTheFramesPlace) {
     State.LoadVisualBlock(Block({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000"}));
     ASSERT_EQ(State.Frames().size(), 1U);

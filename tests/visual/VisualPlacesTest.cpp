@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <vector>
 
 #include "platform/SettingsFile.h"
@@ -56,6 +57,14 @@ TEST(VisualCoordinateFormat, WritesPercentagesPlainOrAsFractions) {
         const TVisualCoordinateFormat format(testCase.Extent, testCase.Steps, testCase.Origin);
         EXPECT_EQ(format.Format(testCase.Value, testCase.Snapped, testCase.Size), testCase.Text);
     }
+}
+
+TEST(VisualCoordinateFormat, PlacesBeyondAnyCardStayNumbers) {
+    const TVisualCoordinateFormat format(600, 10, 100);
+    EXPECT_EQ(format.Format(1e300, false, false), "1.66666666666667E299%");
+    EXPECT_EQ(format.Format(1e20 / 3, false, false), "5.55555555555556E18%");
+    EXPECT_EQ(format.Format(std::numeric_limits<double>::infinity(), false, false), "INF%");
+    EXPECT_EQ(format.Format(std::numeric_limits<double>::quiet_NaN(), true, true), "NAN%");
 }
 
 TEST(VisualCoordinateFormat, ACardAreaWithoutWidthWritesZero) {
