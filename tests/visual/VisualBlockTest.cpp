@@ -68,6 +68,7 @@ TEST_F(VisualBlockTest, BlocksInNormalFormComeBackUnchanged) {
         {"LINERECT=1-5,50%,60%,-40%,-50%,#000000"},
         {"TRACK=1-5,10%,10%,50%,50%,5%,#000000"},
         {"ENDLAYER"},
+        {"ENDLAYER=1"},
         {"LAYER=50"},
         {"FONT=Arial,12,B,#000000", "TEXT=1-10,\"Hello, world\",0%,0%,100%,10%,center"},
         {"RECTANGLE=[R],10%,10%,20%,20%,#FF0000"},
