@@ -201,6 +201,16 @@ TEST_F(VisualBlockTest, HugeObjectsKeepTheirPlaceWithABoundedPicture) {
                                              "CIRCLE=1-10,-5%,INF%,10%,NAN%"}).toStdString());
 }
 
+// A range that opens a parenthesis and never closes it takes in the whole line at once, however
+// many items follow.
+TEST_F(VisualBlockTest, AnOpenParenthesisTakesInALongLineInOnePass) {
+    const QString line = QStringLiteral("RECTANGLE=LABELRANGE([K]") + QStringLiteral(",1").repeated(200'000);
+    State.LoadVisualBlock(line);
+    ASSERT_EQ(State.Commands().size(), 1U);
+    EXPECT_EQ(OnlyObject().RangeLabel(), "[K]");
+    EXPECT_EQ(OnlyObject().RangeValue().size(), 399'998);
+}
+
 TEST_F(VisualBlockTest, AFrameReferenceTakesTheFramesPlace) {
     State.LoadVisualBlock(Block({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000"}));
     ASSERT_EQ(State.Frames().size(), 1U);
