@@ -28,10 +28,15 @@ inline constexpr QRgb VisualOuterColor = 0xFFFEFEFE;
 
 struct TVisualLayer {
     TFloatRect Location;
-    QImage Picture;  // 32-bit
+    // 32-bit, stretched over the location: an object far larger than the card keeps a picture no
+    // larger than a few cards.
+    QImage Picture;
     TVisualDrawMode DrawMode = TVisualDrawMode::Opaque;
     QRgb OuterColor = VisualOuterColor;
     std::uint8_t MasterAlpha = 255;
+    // The stacking order: the card area at 0, the block's objects from 1 in list order, frames at
+    // 65534 and the grid on top at 65535.
+    int Position = 0;
     bool Visible = true;
     // Off for a locked object: clicks go through it to what lies below.
     bool ReceivesMouse = true;
