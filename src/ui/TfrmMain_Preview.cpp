@@ -399,6 +399,21 @@ void TfrmMain::btnDirectEditClick(bool down) {
     ShowMessage(message);
 }
 
+void TfrmMain::DirectEditClosed() { btnDirectEdit->setChecked(false); }
+
+QString TfrmMain::DirectEditWorkFolder() const {
+    const TDeck* deck = CurrentDeck();
+    return deck == nullptr ? QString() : deck->Document().WorkFolder;
+}
+
+void TfrmMain::SetDirectEditFile(const QString& fileName, const QString& sheetName) {
+    if (FDirectEditWindow != nullptr) FDirectEditWindow->SetLinkFile(fileName, sheetName);
+}
+
+void TfrmMain::SetDirectEditMultiField(const QString& fieldName) {
+    if (FDirectEditWindow != nullptr) FDirectEditWindow->SetMultiField(fieldName);
+}
+
 void TfrmMain::edStartKeyUp() {
     bool isNumber = false;
     const int card = edtRangeStart->text().toInt(&isNumber);
