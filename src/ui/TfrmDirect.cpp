@@ -45,7 +45,11 @@ TfrmDirect::TfrmDirect(IDirectEditHost& host, IUserQuestions& user, TDMBase* mod
     RestoreFormPlacement(*this, PlacementSection, DesignedWidth, DesignedHeight);
 }
 
-TfrmDirect::~TfrmDirect() { (void)SaveFormPlacement(*this, PlacementSection); }
+// "/NOINISAVE" keeps the window's placement out of the file as it keeps the main window's.
+TfrmDirect::~TfrmDirect() {
+    if (FModule != nullptr && FModule->NoIniSave()) return;
+    (void)SaveFormPlacement(*this, PlacementSection);
+}
 
 void TfrmDirect::BuildControls() {
     pnlTop = new QWidget(this);

@@ -392,6 +392,10 @@ void TfrmMain::btnDirectEditClick(bool down) {
             FDirectEditWindow->SetCardNumber(CurrentCardNumber());
             FDirectEditWindow->ShowWindow();
             FDirectEditWindow->ShowCardRecord();
+            // Whoever moves to a card (the virtual table, the go-to-card box) moves the window too.
+            CurrentDeck()->CardStore().SetDirectEditCardHandler([this](int cardNumber) {
+                if (FDirectEditWindow != nullptr && FDirectEditWindow->IsShown()) FDirectEditWindow->SetCardNumber(cardNumber);
+            });
             return;
         }
     }

@@ -32,7 +32,11 @@ TfrmPlaceholders::TfrmPlaceholders(TDMBase* module, IUserQuestions* user, QWidge
     RestoreFormPlacement(*this, PlacementSection, DesignedWidth, DesignedHeight);
 }
 
-TfrmPlaceholders::~TfrmPlaceholders() { (void)SaveFormPlacement(*this, PlacementSection); }
+// "/NOINISAVE" keeps the window's placement out of the file as it keeps the main window's.
+TfrmPlaceholders::~TfrmPlaceholders() {
+    if (FModule != nullptr && FModule->NoIniSave()) return;
+    (void)SaveFormPlacement(*this, PlacementSection);
+}
 
 void TfrmPlaceholders::BuildControls() {
     auto* pnlTop = new QWidget(this);

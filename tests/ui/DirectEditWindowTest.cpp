@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "deck/TDeck.h"
+#include "deck/store/TDMData.h"
 #include "platform/WorkbookFiles.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/RecordingQuestions.h"
@@ -257,6 +258,8 @@ TEST_F(DirectEditWindowTest, TheEditToggleShowsTheRowOfTheCurrentCard) {
     window.Action("actMoveNext")->trigger();
     EXPECT_EQ(direct.CardNumber(), 3);
     EXPECT_EQ(direct.FieldEdit("Name")->text(), "Beta");
+    window.CurrentDeck()->CardStore().LocateCard(6);
+    EXPECT_EQ(direct.FieldEdit("Name")->text(), "Gamma") << "a move from elsewhere follows too";
     window.findChild<QToolButton*>("btnDirectEdit")->click();
     EXPECT_FALSE(direct.isVisible());
     window.SetDirectEditWindow(nullptr);

@@ -7,6 +7,7 @@
 
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
+#include "platform/FormPlacement.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/RecordingQuestions.h"
 #include "ui/TEngineWindows.h"
@@ -126,6 +127,23 @@ TEST_F(PlaceholdersWindowTest, AClosedDeckIsNoLongerReached) {
     List().setCurrentRow(0);
     Click("btnCreateEmpty");
     EXPECT_EQ(List().count(), 1);
+}
+
+// The window's size is kept in "form_hol", except in a run told "/NOINISAVE".
+TEST_F(PlaceholdersWindowTest, ThePlacementIsKeptUnlessTheRunKeepsTheSettingsUntouched) {
+    TfrmMain& window = StartWindow();
+    const auto keptWidth = [] { return RestoreFormPlacement("form_hol", 200, 300, false, TScreenLayout::Current()).Width; };
+    {
+        TfrmPlaceholders placeholders(&window.Module(), nullptr);
+        placeholders.resize(260, 310);
+    }
+    EXPECT_EQ(keptWidth(), 260);
+    window.Module().SetNoIniSave(true);
+    {
+        TfrmPlaceholders placeholders(&window.Module(), nullptr);
+        placeholders.resize(280, 310);
+    }
+    EXPECT_EQ(keptWidth(), 260);
 }
 
 }  // namespace
