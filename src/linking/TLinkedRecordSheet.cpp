@@ -8,6 +8,7 @@
 
 #include "platform/FileOperations.h"
 #include "platform/WorkbookFiles.h"
+#include "platform/XlsxRowReplacing.h"
 #include "vocabulary/IntegerText.h"
 
 namespace tavomir {
@@ -67,6 +68,8 @@ void TLinkedRecordSheet::Unload() {
     FFields.clear();
     FCopies.clear();
     FMultiplierColumn = -1;
+    FFirstChangedRow.reset();
+    FLastChangedRow = 0;
 }
 
 void TLinkedRecordSheet::ReadHeader() {
@@ -127,6 +130,7 @@ bool TLinkedRecordSheet::SetCellText(int row, int column, const QString& text) {
         cell.Runs.clear();
     }
     sheet->SetCell(row, column, std::move(cell));
+    MarkChanged(row, row);
     if (column == FMultiplierColumn) ReadCopies();
     return true;
 }
@@ -150,6 +154,7 @@ void TLinkedRecordSheet::SetWholeNumber(int row, int column, int value) {
     cell.Text = QString::number(value);
     cell.Runs.clear();
     Sheet()->SetCell(row, column, std::move(cell));
+    MarkChanged(row, row);
     FCopies[std::size_t(row - 1)] = value;
 }
 
@@ -195,6 +200,7 @@ void TLinkedRecordSheet::InsertRowCopy(int row) {
     std::map<int, TWorkbookCell> copy = source == sheet.Cells.end() ? std::map<int, TWorkbookCell>() : source->second;
     sheet.Cells = ShiftedRows(sheet.Cells, row + 1, 1);
     if (!copy.empty()) sheet.Cells.emplace(row + 1, std::move(copy));
+    MarkChanged(row + 1, std::numeric_limits<int>::max());
     ReadCopies();
 }
 
@@ -202,14 +208,21 @@ void TLinkedRecordSheet::RemoveRow(int row) {
     TWorksheet& sheet = *Sheet();
     sheet.Cells.erase(row);
     sheet.Cells = ShiftedRows(sheet.Cells, row + 1, -1);
+    MarkChanged(row, std::numeric_limits<int>::max());
     ReadCopies();
 }
 
-TFileResult TLinkedRecordSheet::Save() const {
+TFileResult TLinkedRecordSheet::Save() {
     if (Sheet() == nullptr) return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("the workbook is not loaded")));
+    if (!FFirstChangedRow) return {};
     if (LowerFileExt(FFileName) != u".xlsx")
         return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("only XLSX workbooks can be written")));
-    return WriteWorkbookFile(FFileName, FWorkbook);
+    TFileResult saved = ReplaceRowsInWorkbookFile(FFileName, FSheetName, *FFirstChangedRow, FLastChangedRow, *Sheet());
+    if (saved) {
+        FFirstChangedRow.reset();
+        FLastChangedRow = 0;
+    }
+    return saved;
 }
 
 }  // namespace tavomir

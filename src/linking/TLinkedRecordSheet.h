@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -63,9 +64,12 @@ public:
     // Whether the card's row is the last row of the sheet.
     bool IsLastRow(int row) const { return Sheet() != nullptr && row == Sheet()->RowCount() - 1; }
 
-    // Writes the workbook back over its file, through a temporary file that replaces it only
-    // once complete. Only XLSX files are written: a workbook of another kind keeps its content.
-    TFileResult Save() const;
+    // Writes the rows changed since the last save back into the workbook's file in place (all
+    // rows from an inserted or removed one on): the other rows, the other sheets and all the
+    // reader does not know of (formulas, column widths, merged cells, drawings) stay. The file is replaced only
+    // once the new one is complete. Only XLSX files are written: a workbook of another kind
+    // keeps its content.
+    TFileResult Save();
 
 private:
     void ReadHeader();
@@ -88,6 +92,14 @@ private:
     int FMultiplierColumn = -1;
     // The copies of data rows 1, 2, ... at indexes 0, 1, ...
     std::vector<int> FCopies;
+    // The rows changed since the workbook was loaded or saved, the first and the last (the end of
+    // the sheet once rows moved); none when nothing changed.
+    std::optional<int> FFirstChangedRow;
+    int FLastChangedRow = 0;
+    void MarkChanged(int row, int lastRow) {
+        FFirstChangedRow = std::min(row, FFirstChangedRow.value_or(row));
+        FLastChangedRow = std::max(lastRow, FLastChangedRow);
+    }
 };
 
 }  // namespace tavomir
