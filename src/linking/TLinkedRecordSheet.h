@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -65,10 +64,10 @@ public:
     bool IsLastRow(int row) const { return Sheet() != nullptr && row == Sheet()->RowCount() - 1; }
 
     // Writes the rows changed since the last save back into the workbook's file in place (all
-    // rows from an inserted or removed one on): the other rows, the other sheets and all the
-    // reader does not know of (formulas, column widths, merged cells, drawings) stay. The file is replaced only
-    // once the new one is complete. Only XLSX files are written: a workbook of another kind
-    // keeps its content.
+    // rows from an inserted or removed one on), each cell with its value and number format: the
+    // other rows, the other sheets and all the reader does not know of (formulas, column widths,
+    // merged cells, drawings) stay. The file is replaced only once the new one is complete. Only
+    // XLSX files are written: a workbook of another kind keeps its content.
     TFileResult Save();
 
 private:
@@ -78,6 +77,10 @@ private:
     void SetWholeNumber(int row, int column, int value);
     void InsertRowCopy(int row);
     void RemoveRow(int row);
+    void MarkChanged(int row, int lastRow) {
+        FFirstChangedRow = std::min(row, FFirstChangedRow.value_or(row));
+        FLastChangedRow = std::max(lastRow, FLastChangedRow);
+    }
     int DataRowCount() const { return Sheet() == nullptr ? 0 : std::max(0, Sheet()->RowCount() - 1); }
     const TWorksheet* Sheet() const;
     TWorksheet* Sheet();
@@ -96,10 +99,6 @@ private:
     // the sheet once rows moved); none when nothing changed.
     std::optional<int> FFirstChangedRow;
     int FLastChangedRow = 0;
-    void MarkChanged(int row, int lastRow) {
-        FFirstChangedRow = std::min(row, FFirstChangedRow.value_or(row));
-        FLastChangedRow = std::max(lastRow, FLastChangedRow);
-    }
 };
 
 }  // namespace tavomir
