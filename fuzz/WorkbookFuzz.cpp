@@ -7,13 +7,17 @@
 // child process of its own because damaged files corrupt its memory, and a fuzzer would only
 // keep finding that (tests/platform/WorkbookFilesTest.cpp checks that the read fails cleanly).
 // Rows are then appended to the XLSX archives, whose sheet and styles the appender edits in their
-// own text, and the result is read again.
+// own text, and the result is read again; then rows of the first sheet are replaced in place the
+// same way, a span of one row and all rows from the second on.
 #include "FuzzInput.h"
 
 #include <zip.h>
 
+#include <limits>
+
 #include "linking/TDMExcelOEX.h"
 #include "platform/WorkbookFiles.h"
+#include "platform/XlsxRowReplacing.h"
 
 using namespace tavomir;
 
@@ -64,6 +68,8 @@ void AppendAndReadAgain(const QString& fileName) {
     rows.SetCell(1, 2, number);
     for (const QString& sheetName : {QString(), QStringLiteral("Appended")})
         if (AppendRowsToWorkbookFile(fileName, sheetName, rows)) static_cast<void>(ReadWorkbookFile(fileName));
+    for (const int lastRow : {1, std::numeric_limits<int>::max()})
+        if (ReplaceRowsInWorkbookFile(fileName, QString(), 1, lastRow, rows)) static_cast<void>(ReadWorkbookFile(fileName));
 }
 
 }  // namespace

@@ -322,6 +322,61 @@ TResult<QByteArray> AppendRowsToSheet(const QByteArray& sheet, const TWorksheet&
     return editor.Edited();
 }
 
+// The rows are written with the numbers they have in the worksheet.
+TResult<QByteArray> ReplaceRowsOfSheet(const QByteArray& sheet, int fromRow, int lastRow, const TWorksheet& rows,
+                                       const TCellFormatIndexes& formats) {
+    TXmlPartEditor editor(sheet);
+    std::optional<TXmlTag> dimension;
+    std::optional<TXmlTag> dataStart;
+    std::optional<TXmlTag> dataEnd;
+    std::optional<qsizetype> replacedStart;
+    std::optional<qsizetype> replacedEnd;
+    int rowIndex = -1;
+    while (const std::optional<TXmlTag> tag = editor.NextTag()) {
+        if (tag->IsStartOf(u"dimension", 1)) dimension = tag;
+        else if (tag->IsStartOf(u"sheetData", 1)) dataStart = tag;
+        else if (tag->IsEndOf(u"sheetData", 1)) dataEnd = tag;
+        else if (tag->IsStartOf(u"row", 2) && dataStart && !dataEnd) {
+            bool numbered = false;
+            const int number = tag->AttributeValue(QStringLiteral("r")).toInt(&numbered);
+            rowIndex = std::max(rowIndex + 1, numbered ? number - 1 : rowIndex + 1);
+            if (!replacedStart && rowIndex >= fromRow) replacedStart = tag->Start;
+            if (!replacedEnd && rowIndex > lastRow) replacedEnd = tag->Start;
+        }
+    }
+    if (!editor.Error().isEmpty()) return Unreadable(editor);
+    if (!dataStart || !dataEnd) return TResult<QByteArray>::Failed(QStringLiteral("the sheet has no cell data"));
+    QString content;
+    std::optional<TCellRange> range;
+    for (const auto& [row, cells] : rows.Cells) {
+        QString cellsXml;
+        for (const auto& [column, cell] : cells) {
+            const TCellPlace place{row, column};
+            const QString cellXml = CellXml(*dataStart, place, cell, formats);
+            if (cellXml.isEmpty()) continue;
+            if (range) range->Include(place);
+            else range = TCellRange{place, place};
+            if (row >= fromRow && row <= lastRow) cellsXml += cellXml;
+        }
+        if (!cellsXml.isEmpty())
+            content += Element(dataStart->Prefixed(QStringLiteral("row")), Attribute(QStringLiteral("r"), QString::number(row + 1)), cellsXml);
+    }
+    if (dataStart->SelfClosing) {
+        if (!content.isEmpty()) editor.AppendToElement(*dataStart, *dataEnd, content);
+    } else {
+        // From the first replaced row to the first row kept after them, whatever lies between.
+        TXmlTag replaced = *dataEnd;
+        replaced.End = replacedEnd.value_or(dataEnd->Start);
+        replaced.Start = std::min(replacedStart.value_or(replaced.End), replaced.End);
+        editor.Replace(replaced, content);
+    }
+    if (dimension) {
+        const QString reference = range ? range->Reference() : QStringLiteral("A1");
+        editor.Replace(*dimension, editor.TagWithAttribute(*dimension, QStringLiteral("ref"), reference));
+    }
+    return editor.Edited();
+}
+
 QByteArray EmptySheetPart() {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "

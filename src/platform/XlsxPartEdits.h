@@ -46,6 +46,13 @@ TResult<TStylesEdit> AddCellFormats(const QByteArray& styles, const std::set<TNu
 // none is given); the sheet's dimension grows to hold them.
 TResult<QByteArray> AppendRowsToSheet(const QByteArray& sheet, const TWorksheet& rows, const TCellFormatIndexes& formats);
 
+// The sheet part with its rows fromRow to lastRow (0-based) replaced by the rows of the worksheet
+// given in that span (the other rows and all outside the sheet's data stay), text as inline
+// strings, numbers in the cell formats of their number formats; the dimension follows the
+// worksheet's cells.
+TResult<QByteArray> ReplaceRowsOfSheet(const QByteArray& sheet, int fromRow, int lastRow, const TWorksheet& rows,
+                                       const TCellFormatIndexes& formats);
+
 // A sheet part without cells.
 QByteArray EmptySheetPart();
 

@@ -3,6 +3,8 @@
 // toggles say there is none.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace tavomir {
@@ -22,6 +24,9 @@ public:
 class IDirectEditWindow {
 public:
     virtual ~IDirectEditWindow() = default;
+    // The workbook the link pass read last (none: empty) with its sheet, and its LINKMULTI field.
+    virtual void SetLinkFile(const QString& fileName, const QString& sheetName) = 0;
+    virtual void SetMultiField(const QString& fieldName) = 0;
     // False when the current script links no file the window can open.
     virtual bool LoadLinkFile() = 0;
     virtual void SetCardNumber(int cardNumber) = 0;
@@ -30,6 +35,21 @@ public:
     // Hides the window and removes its field labels and edits.
     virtual void HideWindow() = 0;
     virtual bool IsShown() const = 0;
+};
+
+// What the linked-record window asks of the main window.
+class IDirectEditHost {
+public:
+    virtual ~IDirectEditHost() = default;
+    // With "Auto build" on, every change is written at once and the card rebuilt quietly.
+    virtual bool IsAutoBuild() const = 0;
+    virtual void RefreshAfterDirectEdit() = 0;
+    // "Build card", after changes kept for a while were written.
+    virtual void BuildCardAfterDirectEdit() = 0;
+    // The window was closed by the user: the "Edit" toggle goes up.
+    virtual void DirectEditClosed() = 0;
+    // The current deck's work folder, where a picture's name needs no folder.
+    virtual QString DirectEditWorkFolder() const = 0;
 };
 
 }  // namespace tavomir

@@ -1,7 +1,11 @@
 // The program's windows in their order of creation.
 #include "ui/TApplicationWindows.h"
 
+#include "engine/TEngine.h"
+#include "ui/TEngineWindows.h"
 #include "ui/TShellWindow.h"
+#include "ui/TfrmDirect.h"
+#include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
@@ -16,7 +20,7 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
-    {"frmPlaceholders", "Placeholders"}, {"frmGameIcons", "Game icons"}, {"frmSimulator", nullptr},
+    {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
 
@@ -32,6 +36,13 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
             FOthers.push_back(std::make_unique<TfrmWait>());
             continue;
         }
+        if (qstrcmp(name, "frmPlaceholders") == 0) {
+            auto placeholders = std::make_unique<TfrmPlaceholders>(&FMain->Module(), FMain.get());
+            FPlaceholders = placeholders.get();
+            FMain->SetPlaceholdersWindow(FPlaceholders);
+            FOthers.push_back(std::move(placeholders));
+            continue;
+        }
         if (qstrcmp(name, "frmSimulator") == 0) {
             auto simulator = std::make_unique<TfrmSimulator>(FMain.get());
             FMain->SetSimulatorWindow(simulator.get());
@@ -42,10 +53,19 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         FMain->SetTableWindow(table.get());
         FOthers.push_back(std::move(table));
     }
+    FEngineWindows = std::make_unique<TEngineWindows>(FMain->Engine(), *FPlaceholders, *FMain);
+    FMain->Engine().SetWindows(FEngineWindows.get());
+    FDirectEdit = std::make_unique<TfrmDirect>(*FMain, *FMain, &FMain->Module());
+    FMain->SetDirectEditWindow(FDirectEdit.get());
 }
 
 // The later windows go first, the main window last, as they were made the other way round.
 TApplicationWindows::~TApplicationWindows() {
+    FMain->SetDirectEditWindow(nullptr);
+    FDirectEdit.reset();
+    FMain->Engine().SetWindows(nullptr);
+    FEngineWindows.reset();
+    FMain->SetPlaceholdersWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
 }

@@ -10,7 +10,10 @@
 
 namespace tavomir {
 
+class TEngineWindows;
+class TfrmDirect;
 class TfrmMain;
+class TfrmPlaceholders;
 
 class TApplicationWindows {
 public:
@@ -24,10 +27,16 @@ public:
     QWidget* Window(const QString& name) const;
     // The object names of all windows in the order they were created.
     QStringList CreationOrder() const;
+    TfrmPlaceholders& Placeholders() const { return *FPlaceholders; }
+    TfrmDirect& DirectEdit() const { return *FDirectEdit; }
 
 private:
     std::unique_ptr<TfrmMain> FMain;
     std::vector<std::unique_ptr<QWidget>> FOthers;
+    TfrmPlaceholders* FPlaceholders = nullptr;  // one of the others
+    std::unique_ptr<TEngineWindows> FEngineWindows;
+    // The main window's own linked-record window, not one of the program's windows in order.
+    std::unique_ptr<TfrmDirect> FDirectEdit;
 };
 
 }  // namespace tavomir

@@ -42,6 +42,7 @@ class QToolButton;
 
 namespace tavomir {
 
+class TfrmPlaceholders;
 class TfrmTable;
 class TAutoBuildTimer;
 class TfrmSimulator;
@@ -67,7 +68,8 @@ class TfrmMain : public QMainWindow,
                  public IScriptCounters,
                  public IValidationSupport,
                  public IBuildControls,
-                 public ILinkWindow {
+                 public ILinkWindow,
+                 public IDirectEditHost {
     Q_OBJECT
 public:
     // Creates everything the window owns and reads its settings (FormCreate).
@@ -178,8 +180,11 @@ public:
     void actHighlight_currentExecute();
     void btnValidateMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift);
     void btnBuildMouseUp(Qt::MouseButton button);
-    void RefreshAfterDirectEdit();
-    bool IsAutoBuild() const;
+    void RefreshAfterDirectEdit() override;
+    bool IsAutoBuild() const override;
+    void BuildCardAfterDirectEdit() override { actBuildCardExecute(); }
+    void DirectEditClosed() override;
+    QString DirectEditWorkFolder() const override;
     void SetAutoBuild(bool on);
     void SetPartialBuild(bool on);
     void SetHighlightAll(bool on);
@@ -274,8 +279,8 @@ public:
     bool IsTestLinkDisabled() const override;
     int CheckedVersionIndex() const override { return -1; }
     void LoadVersionList(const TDeck&) override {}
-    void SetDirectEditFile(const QString&, const QString&) override {}
-    void SetDirectEditMultiField(const QString&) override {}
+    void SetDirectEditFile(const QString& fileName, const QString& sheetName) override;
+    void SetDirectEditMultiField(const QString& fieldName) override;
     void SetLinkWatchEnabled(bool enabled) override;
     void AddExistingFile(const QString&) override {}
     bool IsLinkWatchEnabled() const;
@@ -314,6 +319,8 @@ public:
     // The windows of the "Comp" and "Edit" toggles; until they are set the toggles show none.
     void SetDeckCompareWindow(IDeckCompareWindow* window) { FDeckCompareWindow = window; }
     void SetDirectEditWindow(IDirectEditWindow* window) { FDirectEditWindow = window; }
+    // The placeholders window lets go of a deck whose tab closes.
+    void SetPlaceholdersWindow(TfrmPlaceholders* window) { FPlaceholdersWindow = window; }
     void SetDeckCompareVisible(bool on);
     void ShowDeckCompare();
     void HideDeckCompare();
@@ -469,6 +476,7 @@ private:
     std::vector<std::pair<QToolButton*, QToolButton*>> FToolButtonPairs;
     IDeckCompareWindow* FDeckCompareWindow = nullptr;
     IDirectEditWindow* FDirectEditWindow = nullptr;
+    TfrmPlaceholders* FPlaceholdersWindow = nullptr;
     bool FPreviewBound = true;
     bool FDeckCompareOn = false;
     QString FCardHint;

@@ -392,11 +392,30 @@ void TfrmMain::btnDirectEditClick(bool down) {
             FDirectEditWindow->SetCardNumber(CurrentCardNumber());
             FDirectEditWindow->ShowWindow();
             FDirectEditWindow->ShowCardRecord();
+            // Whoever moves to a card (the virtual table, the go-to-card box) moves the window too.
+            CurrentDeck()->CardStore().SetDirectEditCardHandler([this](int cardNumber) {
+                if (FDirectEditWindow != nullptr && FDirectEditWindow->IsShown()) FDirectEditWindow->SetCardNumber(cardNumber);
+            });
             return;
         }
     }
     btnDirectEdit->setChecked(false);
     ShowMessage(message);
+}
+
+void TfrmMain::DirectEditClosed() { btnDirectEdit->setChecked(false); }
+
+QString TfrmMain::DirectEditWorkFolder() const {
+    const TDeck* deck = CurrentDeck();
+    return deck == nullptr ? QString() : deck->Document().WorkFolder;
+}
+
+void TfrmMain::SetDirectEditFile(const QString& fileName, const QString& sheetName) {
+    if (FDirectEditWindow != nullptr) FDirectEditWindow->SetLinkFile(fileName, sheetName);
+}
+
+void TfrmMain::SetDirectEditMultiField(const QString& fieldName) {
+    if (FDirectEditWindow != nullptr) FDirectEditWindow->SetMultiField(fieldName);
 }
 
 void TfrmMain::edStartKeyUp() {

@@ -25,6 +25,7 @@
 #include "ui/ScriptFileText.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
+#include "ui/TfrmPlaceholders.h"
 
 namespace tavomir {
 
@@ -116,6 +117,7 @@ void TfrmMain::RemoveCurrentTab() {
         const QSignalBlocker quiet(pcEdit);
         pcEdit->removeTab(position);
         delete sheet;
+        if (FPlaceholdersWindow != nullptr) FPlaceholdersWindow->ForgetDeck(&FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();

@@ -1,0 +1,25 @@
+// TEngineWindows: the engine's windows in the windowed program.
+#include "ui/TEngineWindows.h"
+
+#include <QWidget>
+
+#include "engine/TEngine.h"
+#include "ui/TfrmPlaceholders.h"
+
+namespace tavomir {
+
+TEngineWindows::TEngineWindows(TEngine& engine, TfrmPlaceholders& placeholders, const QWidget& mainWindow)
+    : FEngine(engine), FPlaceholders(placeholders), FMainWindow(mainWindow) {}
+
+IVirtualTable& TEngineWindows::Table() { return FEngine.TableRecords(); }
+
+void TEngineWindows::HidePlaceholders() { FPlaceholders.hide(); }
+
+void TEngineWindows::ShowPlaceholders(TDeck& deck, const QStringList& fileNames) {
+    FPlaceholders.ClearPlaceholders();
+    FPlaceholders.SetDeck(&deck);
+    for (const QString& fileName : fileNames) FPlaceholders.AddPlaceholder(fileName);
+    if (FMainWindow.isVisible()) FPlaceholders.show();
+}
+
+}  // namespace tavomir
