@@ -43,18 +43,23 @@ TEST(TKeptHtmlLayoutTest, APageMeasuredInItsProbeDrawsInItsBoxAsAFreshOne) {
         const char* Name;
         QString Html;
     } pages[] = {
-        {"styled text", QStringLiteral("<span style=\"font-family: 'DejaVu Sans'; font-size: 9px; color: #000080\">") +
-                            Words + QStringLiteral(" <b>bold</b> <i>italic</i> <u>underlined</u></span>")},
+        {"styled text",
+         QStringLiteral("<span style=\"font-family: 'DejaVu Sans'; font-size: 9px; color: #000080\">") + Words +
+             QStringLiteral(" <b>bold</b> <i>italic</i> <u>underlined</u></span>")},
         {"wrapper centred in the box",
-         QStringLiteral("<div style=\"position: absolute; top: 50%; left: 0; width: 100%\"><span style=\"font-size: 8px\">") +
+         QStringLiteral("<div style=\"position: absolute; top: 50%; left: 0; width: 100%\">"
+                        "<span style=\"font-size: 8px\">") +
              Words + QStringLiteral("</span></div>")},
-        {"body as high as the box", QStringLiteral("<body style=\"height:100vh; background-color: #FFFF80\"><div "
-                                                   "style=\"height: 50vh; background-color: #0000FF\"></div>") +
-                                        Words + QStringLiteral("</body>")},
-        {"table cells", QStringLiteral("<table style=\"width: 100%\"><tr><td style=\"background-color: #FF0000\">") +
-                            Words + QStringLiteral("</td><td>one</td></tr><tr><td>two</td><td>three</td></tr></table>")},
-        {"float", QStringLiteral("<div style=\"float: right; width: 20px; height: 20px; background-color: #00FF00\"></div>") +
-                      Words},
+        {"body as high as the box",
+         QStringLiteral("<body style=\"height:100vh; background-color: #FFFF80\">"
+                        "<div style=\"height: 50vh; background-color: #0000FF\"></div>") +
+             Words + QStringLiteral("</body>")},
+        {"table cells",
+         QStringLiteral("<table style=\"width: 100%\"><tr><td style=\"background-color: #FF0000\">") + Words +
+             QStringLiteral("</td><td>one</td></tr><tr><td>two</td><td>three</td></tr></table>")},
+        {"float",
+         QStringLiteral("<div style=\"float: right; width: 20px; height: 20px; background-color: #00FF00\"></div>") +
+             Words},
         {"media rule sizing a font by the view",
          QStringLiteral("<style>@media (min-height: 1px) { span { font-size: 20vh; } }</style><span>") + Words +
              QStringLiteral("</span>")},
