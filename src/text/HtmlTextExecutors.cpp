@@ -13,6 +13,7 @@
 #include "platform/FileReads.h"
 #include "text/HtmlComposition.h"
 #include "text/HtmlImages.h"
+#include "text/TKeptHtmlLayout.h"
 #include "text/TextLayout.h"
 #include "text/THtmlLineParts.h"
 #include "vocabulary/BraceExpansion.h"
@@ -145,6 +146,8 @@ private:
     QString FBackgroundFile;
     std::optional<TColor> FBackgroundCorner;  // the copy's top-left colour, once written
     THtmlPageRendering FRendering;
+    // The page the last call laid out: the final drawing takes the last round's page from here.
+    TKeptHtmlLayout FKeptLayout;
     THtmlRoundPage FPage;
     THtmlPrecise FMeasured;
 };
@@ -173,6 +176,7 @@ bool THtmlTextLine::Run() {
     FRendering.Browser.BackgroundCorner = FBackgroundCorner;
     FRendering.Request.ScaleX = FWidthFactor;
     FRendering.Request.ScaleY = FHeightFactor;
+    FRendering.Request.KeptLayout = &FKeptLayout;
     RunFit();
     DrawFinal();
     SetTextLimits();

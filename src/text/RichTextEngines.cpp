@@ -27,6 +27,7 @@
 #include "render/BitmapRotation.h"
 #include "render/ColorKeys.h"
 #include "text/THtmlLayout.h"
+#include "text/TKeptHtmlLayout.h"
 #include "text/TRtfReader.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/SmallHelpers.h"
@@ -164,9 +165,10 @@ struct TLaidOutPage {
 
 TLaidOutPage LayOutPage(const TRichTextRendering& rendering, const QString& html, const QString& baseFolder,
                         const QString& pageCss, QSize size, double zoom) {
+    TKeptHtmlLayout ownLayout;
+    TKeptHtmlLayout& kept = rendering.KeptLayout != nullptr ? *rendering.KeptLayout : ownLayout;
+    const THtmlLayout& layout = kept.LaidOut(html, baseFolder, pageCss, size, zoom);
     TLaidOutPage page;
-    THtmlLayout layout(html, baseFolder, pageCss);
-    layout.Layout(size.width(), size.height(), zoom);
     page.Content = layout.ContentSize();
     if (!rendering.Draw) return page;
     page.Picture = PaperPicture(size, rendering.Background);

@@ -16,6 +16,8 @@
 
 namespace tavomir {
 
+class TKeptHtmlLayout;
+
 // One rendering request; which engine reads which value is said at each.
 struct TRichTextRendering {
     QImage* Target = nullptr;  // the card, the canvas or an open layer
@@ -41,6 +43,9 @@ struct TRichTextRendering {
     int DeckDpi = 300;  // the rich-text engine's RTF zoom
     bool Draw = true;   // layout library and browser: false lays out and measures only
     bool FastRotate = true;
+    // The layout library and the browser stand-in: where the page laid out last is kept, so a call
+    // on the same page need not parse it again; null parses every page afresh.
+    TKeptHtmlLayout* KeptLayout = nullptr;
     // The deck's image filter, colour adjustment and keys with the line's draw parameters, T
     // (Transparent), H and V; the caller puts the paper colour first among the key colours.
     TPictureDrawing Drawing;

@@ -68,30 +68,40 @@ font { display: inline; }
 span { display: inline; }
 )CSS";
 
+// The default style sheet, parsed once a thread rather than for every page: documents only read
+// its rules.
+struct TDefaultStyles {
+    TDefaultStyles() { Context.load_master_stylesheet(DefaultStyleSheet); }
+    litehtml::context Context;
+};
+
+litehtml::context& DefaultStylesContext() {
+    thread_local TDefaultStyles styles;
+    return styles.Context;
+}
+
 }  // namespace
 
 struct THtmlLayout::TPage {
     explicit TPage(const QString& baseFolder) : Container(baseFolder) {}
     TLiteHtmlContainer Container;
-    litehtml::context Context;
     litehtml::document::ptr Document;
     double Zoom = 1;
 };
 
 THtmlLayout::THtmlLayout(const QString& html, const QString& baseFolder, const QString& pageCss)
     : FPage(std::make_unique<TPage>(baseFolder)) {
-    FPage->Context.load_master_stylesheet(DefaultStyleSheet);
+    litehtml::context& context = DefaultStylesContext();
     const std::string text = html.toStdString();
     if (pageCss.isEmpty()) {
-        FPage->Document = litehtml::document::createFromString(text.c_str(), &FPage->Container, &FPage->Context);
+        FPage->Document = litehtml::document::createFromString(text.c_str(), &FPage->Container, &context);
         return;
     }
     litehtml::css userStyles;
     const std::string css = pageCss.toStdString();
     userStyles.parse_stylesheet(css.c_str(), nullptr, nullptr, litehtml::media_query_list::ptr());
     userStyles.sort_selectors();
-    FPage->Document =
-        litehtml::document::createFromString(text.c_str(), &FPage->Container, &FPage->Context, &userStyles);
+    FPage->Document = litehtml::document::createFromString(text.c_str(), &FPage->Container, &context, &userStyles);
 }
 
 THtmlLayout::~THtmlLayout() = default;

@@ -140,9 +140,11 @@ const TLiteHtmlContainer::TFontEntry* TLiteHtmlContainer::FontOf(litehtml::uint_
 }
 
 int TLiteHtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
-    const TFontEntry* entry = FontOf(hFont);
-    if (entry == nullptr) return 0;
-    return static_cast<int>(std::ceil(QFontMetricsF(entry->Font).horizontalAdvance(FromUtf8(text))));
+    if (hFont == 0 || hFont > FFonts.size()) return 0;
+    TFontEntry& entry = *FFonts[hFont - 1];
+    const auto [place, added] = entry.Widths.try_emplace(text, 0);
+    if (added) place->second = static_cast<int>(std::ceil(QFontMetricsF(entry.Font).horizontalAdvance(FromUtf8(text))));
+    return place->second;
 }
 
 void TLiteHtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tavomir {
@@ -61,6 +63,8 @@ private:
     struct TFontEntry {
         QFont Font;
         int Ascent = 0;
+        // The widths of the words and spaces measured in this font: a page repeats many of them.
+        std::unordered_map<std::string, int> Widths;
     };
 
     const TFontEntry* FontOf(litehtml::uint_ptr handle) const;
