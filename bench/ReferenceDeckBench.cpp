@@ -299,20 +299,24 @@ bool SameFiles(const QDir& expected, const QDir& actual) {
 // The whole job (validation, build with the PDF of SAVEPDF, one PNG a card) in one process with
 // its card workers, then with THREADS=8 child copies of the program, in the same run: both wall
 // times, their ratio (the child copies should take at most 1.5 times as long), the processor
-// time of the children and the machine's load before and after. The PNG files of the two must be
-// the same byte for byte.
+// time of each way (the parent's and its children's together for the child copies) and the
+// machine's load before and after. The PNG files of the two must be the same byte for byte.
 void BM_ReferenceDeckChildCopies(benchmark::State& state) {
     QTemporaryDir folder;
     const QDir root(folder.path());
     WriteFiles(root);
     ApplyStoreBudget();
     const double loadBefore = LoadAverage();
-    double oneProcess = 0, childCopies = 0, childrenCpu = 0;
+    double oneProcess = 0, childCopies = 0, oneProcessCpu = 0, parentCpu = 0, childrenCpu = 0;
     for (auto _ : state) {
+        const double oneProcessCpuBefore = ProcessCpuSeconds();
         oneProcess = BuildAndWritePngs(root, ThreadedScript(1), root.filePath(QStringLiteral("one")));
+        oneProcessCpu = ProcessCpuSeconds() - oneProcessCpuBefore;
+        const double parentCpuBefore = ProcessCpuSeconds();
         const double childrenCpuBefore = ChildrenCpuSeconds();
         childCopies = BuildAndWritePngs(root, ThreadedScript(8), root.filePath(QStringLiteral("children")));
         childrenCpu = ChildrenCpuSeconds() - childrenCpuBefore;
+        parentCpu = ProcessCpuSeconds() - parentCpuBefore;
         if (oneProcess < 0 || childCopies < 0) {
             state.SkipWithError("the reference deck did not validate, build or write");
             break;
@@ -327,6 +331,10 @@ void BM_ReferenceDeckChildCopies(benchmark::State& state) {
     state.counters["child_copies_s"] = childCopies;
     state.counters["ratio"] = oneProcess > 0 ? childCopies / oneProcess : 0;
     state.counters["children_cpu_s"] = childrenCpu;
+    // On a busy machine the wall times follow the load; the processor time of each way does not.
+    state.counters["one_process_cpu_s"] = oneProcessCpu;
+    state.counters["child_copies_cpu_s"] = parentCpu + childrenCpu;
+    state.counters["cpu_ratio"] = oneProcessCpu > 0 ? (parentCpu + childrenCpu) / oneProcessCpu : 0;
     state.counters["load_before"] = loadBefore;
     state.counters["load_after"] = LoadAverage();
 }

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +57,14 @@ TDeckImageKind ImageKindOf(TCommandAction action) {
 QString ScriptStem(const QString& script) {
     const QFileInfo file(script);
     return file.path() + u'/' + file.completeBaseName();
+}
+
+// A THREADS child draws its cards one after another and compresses them on the pool's threads,
+// while its siblings do the same on the other processors: a pool as large as the machine in every
+// child would only multiply the threads, and with them the memory each one warms up.
+void ShareProcessorsWithSiblings(int siblings) {
+    const int share = QThread::idealThreadCount() / std::max(siblings, 1);
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(2, share));
 }
 
 }  // namespace
@@ -106,6 +116,7 @@ int TBatchRun::RunScript() {
     engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
     if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
+    if (deck.Run().Settings.IsChildCopy) ShareProcessorsWithSiblings(deck.Flow().Threads);
     // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
     // and kept by the card store for the PNG files and the PDF to take.
     if (TakesPngRows()) KeepPngRowsDuringBuild(deck);

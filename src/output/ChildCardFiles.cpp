@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
@@ -33,6 +34,19 @@ bool ReadVariant(QDataStream& in, TCardRowsVariant& variant) {
     variant.Rows.Width = width;
     variant.Rows.Height = height;
     return in.status() == QDataStream::Ok;
+}
+
+// The parent hands each child a folder of its own that it made for this build, reads each card's
+// file once and deletes it: a new name is written straight, without the temporary name and the
+// flush to disk that files the user keeps get (a file cut short is refused when it is read). A
+// name that is taken already goes the safe way.
+TFileResult WriteCardFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return WriteFileReplacing(fileName, bytes);
+    if (file.write(bytes) == bytes.size() && file.flush()) return {};
+    const QString cause = file.errorString();
+    file.remove();
+    return TFileResult::Failed(UnableToWrite(fileName, cause));
 }
 
 }  // namespace
@@ -83,7 +97,7 @@ TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder) 
         TChildCard handed{store.GetCardBytes(), {}};
         handed.Rows = store.KeptRows().AllOf(handed.CardBytes);
         const QString fileName = ChildCardFileName(base, card, digits);
-        if (const TFileResult written = WriteFileReplacing(fileName, EncodeChildCard(handed)); !written)
+        if (const TFileResult written = WriteCardFile(fileName, EncodeChildCard(handed)); !written)
             result.Failures.append(written.Reason());
         else
             result.Written.append(fileName);

@@ -167,9 +167,12 @@ QString TChildCopyBuild::FailureOf(const TChild& child) const {
 QString TChildCopyBuild::ResultFile(int card) const { return ChildCardFileName(FResultBase, card, FDigits); }
 
 // The card goes into the store as the child compressed it, and its PNG rows join the kept ones,
-// so that nothing is decoded or compressed again here.
+// so that nothing is decoded or compressed again here. Its file goes as soon as it is read:
+// removing hundreds of them with the folder at the end kept the user waiting for the disk.
 bool TChildCopyBuild::StoreCard(int card) {
-    const std::optional<TChildCard> handed = DecodeChildCard(ReadWholeFile(ResultFile(card), MostCardFileBytes).value_or(QByteArray()));
+    const QString fileName = ResultFile(card);
+    const std::optional<TChildCard> handed = DecodeChildCard(ReadWholeFile(fileName, MostCardFileBytes).value_or(QByteArray()));
+    QFile::remove(fileName);
     TDMData& store = FDeck.CardStore();
     if (handed) {
         store.StoreCardBytes(card, handed->CardBytes, FRun.KeepStore);

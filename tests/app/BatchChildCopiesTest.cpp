@@ -14,6 +14,8 @@
 #include <QThread>
 
 #include "app/BatchProgram.h"
+#include "deck/store/CardImageCodec.h"
+#include "output/ChildCardFiles.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -97,6 +99,25 @@ TEST_F(BatchChildCopiesTest, ThreeChildCopiesGiveTheSamePngFilesAsOneProcess) {
                                            Folder.filePath(QStringLiteral("threaded-page"))) == expectedPages);
     }
     EXPECT_EQ(QDir(QFileInfo(threaded).path()).entryList(QDir::Files, QDir::Name), QStringList({"deck.pdf", "deck.tvm"}));
+}
+
+// A child writes its cards straight into the fresh folder its parent made; a file of the name
+// left there from before is replaced as a file the user keeps would be, not taken for the card.
+TEST_F(BatchChildCopiesTest, AChildReplacesACardFileLeftInItsFolder) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                              "CARDS=2\nCARDSIZE=1,1\nDPI=40\nRECTANGLE=1-2,0,0,1,1,#000000,#00FF00\n");
+    const QString output = Folder.filePath(QStringLiteral("cards/"));
+    testing::WriteFile(output + QStringLiteral("deck_2.card"), "left from an earlier run");
+    const TRunResult result = Run({script, QStringLiteral("/CREATECARDS"), QStringLiteral("/ID=1"),
+                                   QStringLiteral("/OUTPUT=") + output, QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    for (const char* name : {"deck_1.card", "deck_2.card"}) {
+        const std::optional<TChildCard> card = DecodeChildCard(testing::ReadAll(output + QString::fromLatin1(name)));
+        ASSERT_TRUE(card.has_value()) << name;
+        const QImage image = DecodeCardImage(card->CardBytes);
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 255, 0)) << name;
+    }
 }
 
 // The other script: two cards, each a rectangle of its own colour.
