@@ -11,6 +11,7 @@
 #include "visual/TSelectionMoves.h"
 #include "visual/TVisualObject.h"
 #include "visual/TVisualSnap.h"
+#include "visual/VisualCardArea.h"
 
 namespace tavomir {
 
@@ -57,6 +58,16 @@ TEST(TVisualSnap, StepCountsBelowOneCountAsOne) {
     EXPECT_DOUBLE_EQ(grid.StepHeight(), 900);
     EXPECT_EQ(grid.PixelsToPercentX(200), 33);
     EXPECT_EQ(grid.PixelsToPercentY(450), 50);
+}
+
+TEST(VisualCardArea, IsAHundredPixelsACmWhenTheCardFitsAndWholeHundredsOtherwise) {
+    EXPECT_EQ(VisualCardArea(6, 9, 800, 1000, 17), QSizeF(600, 900));
+    // A board 63 x 88 cm in a view of 800 x 700: the height takes the room, the width follows.
+    EXPECT_EQ(VisualCardArea(63, 88, 800, 700, 17), QSizeF(430, 600));
+    EXPECT_EQ(VisualCardArea(88, 63, 800, 700, 17), QSizeF(700, 501));
+    // No card size yet counts as 6 x 9 cm; a tiny view still gets a card area.
+    EXPECT_EQ(VisualCardArea(0, 0, 800, 1000, 17), QSizeF(600, 900));
+    EXPECT_EQ(VisualCardArea(6, 9, 50, 50, 17), QSizeF(67, 100));
 }
 
 TEST(TSelectionHandles, CornersAndSidesResizeAndTheInsideMoves) {
