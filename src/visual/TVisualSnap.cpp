@@ -1,6 +1,8 @@
 // The visual editor's grid arithmetic.
 #include "visual/TVisualSnap.h"
 
+#include "render/DrawingSupport.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +20,6 @@ TVisualSnap::TVisualSnap(double areaWidth, double areaHeight, double stepsH, dou
       FAreaHeight(AtLeastOnePixel(areaHeight)),
       FStepsH(AtLeastOneStep(stepsH)),
       FStepsV(AtLeastOneStep(stepsV)) {}
-
-double TVisualSnap::SnapToStep(bool zeroBecomesStep, double step, double value) {
-    if (step <= 0) return value;
-    const double snapped = step * std::round(value / step);
-    return zeroBecomesStep && snapped == 0 ? step : snapped;
-}
 
 TFloatRect TVisualSnap::AdjustDragStep(const TFloatRect& proposed, bool sizeToGrid, bool square) const {
     TFloatRect adjusted = proposed;

@@ -13,9 +13,6 @@ public:
     // card.
     TVisualSnap(double areaWidth, double areaHeight, double stepsH, double stepsV);
 
-    // step x round(value / step); with zeroBecomesStep a result of 0 becomes the step itself.
-    static double SnapToStep(bool zeroBecomesStep, double step, double value);
-
     double StepWidth() const { return FAreaWidth / FStepsH; }
     double StepHeight() const { return FAreaHeight / FStepsV; }
 

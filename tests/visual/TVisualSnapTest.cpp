@@ -21,21 +21,6 @@ void PrintTo(const TFloatRect& place, std::ostream* out) {
 
 namespace {
 
-TEST(TVisualSnap, SnapsToTheNearestStepAndZeroBecomesAStepOnlyWhenAsked) {
-    struct TCase {
-        bool ZeroBecomesStep;
-        double Step, Value, Expected;
-    };
-    for (const TCase& test : std::vector<TCase>{{false, 200, 130, 200},
-                                                {false, 200, 99, 0},
-                                                {true, 60, 4, 60},
-                                                {false, 60, 4, 0},
-                                                {true, 60, 95, 120},
-                                                {false, 50, -30, -50}})
-        EXPECT_DOUBLE_EQ(TVisualSnap::SnapToStep(test.ZeroBecomesStep, test.Step, test.Value), test.Expected)
-            << test.Step << " " << test.Value;
-}
-
 TEST(TVisualSnap, ReleasedPositionSnapsToTheGridAndKeepsTheSize) {
     const TVisualSnap grid(600, 900, 3, 3);  // steps of 200 x 300
     EXPECT_EQ(grid.SnapPosition({130, 100, 180, 150}), (TFloatRect{200, 0, 250, 50}));
