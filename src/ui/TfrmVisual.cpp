@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -322,6 +323,10 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     frame->addWidget(frameButton);
     frame->addWidget(cboFrame, 1);
     frame->addWidget(clearButton("btnFrameClear"));
+    connect(cboLabNam, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboLabNamChange);
+    connect(cboLabRng, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboLabRngChange);
+    connect(edtRngVal, &QLineEdit::textEdited, this, &TfrmVisual::edtRngValChange);
+    connect(cboFrame, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboFrameChange);
     lstCommands = new QListWidget(page);
     lstCommands->setObjectName(QStringLiteral("lstCommands"));
     lstCommands->setDragDropMode(QAbstractItemView::InternalMove);
@@ -421,10 +426,12 @@ void TfrmVisual::InitViewAndLabels(const QStringList& labelNames, const QStringL
     BuildGridLayer(width, height, GetGridStepsV(), GetGridStepsH());
     FState->SetLabels(labelNames, labelValues);
     for (QComboBox* box : {cboLabNam, cboLabRng}) {
+        const QSignalBlocker blocker(box);
         box->clear();
         box->addItems(labelNames);
         box->setCurrentIndex(-1);
     }
+    const QSignalBlocker valueBlocker(edtRngVal);
     edtRngVal->clear();
     btnLabNamClear->hide();
     btnLabRngClear->hide();
@@ -436,9 +443,12 @@ void TfrmVisual::LoadVisualBlock(const QString& blockText) {
     FState->SetSizeGrid(chkSizeGrid->isChecked());
     FState->SetGridSteps(GetGridStepsH(), GetGridStepsV());
     FState->LoadVisualBlock(blockText);
-    cboFrame->clear();
-    cboFrame->addItems(FState->FrameBoxNames());
-    cboFrame->setCurrentIndex(-1);
+    {
+        const QSignalBlocker blocker(cboFrame);
+        cboFrame->clear();
+        cboFrame->addItems(FState->FrameBoxNames());
+        cboFrame->setCurrentIndex(-1);
+    }
     FillCommandsList();
     FillFramesList();
     RefreshCardChecks();

@@ -174,6 +174,16 @@ private:
     void CommandCheckChanged(QListWidgetItem* item, TVisualCommand& command);
     void ShowLayerOn(TVisualObject& object, bool on);
     void HideRows();
+    // The object of the commands list's selected line, which the rows change.
+    TVisualObject* LineObject() const;
+
+    // Choosing in the rows (TfrmVisual_Rows.cpp).
+    void cboLabNamChange(int labelIndex);
+    void cboLabRngChange(int labelIndex);
+    void edtRngValChange(const QString& value);
+    void cboFrameChange(int frameItem);
+    void RerenderIfNeeded(TVisualObject& object);
+    void RefreshLineText(const TVisualObject& object);
     void pgcPagesChange();
     bool OnFramesPage() const;
 

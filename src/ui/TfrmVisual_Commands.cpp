@@ -1,14 +1,12 @@
 // The visual editor's lists: the commands list with its check marks and drag-and-drop order, the
-// frames list, the two pages, the card label, and the data, range and frame rows of the selection.
+// frames list, the two pages and the card label.
 #include "ui/TfrmVisual.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -40,12 +38,6 @@ QListWidgetItem* NewCheckItem(const QString& text, TVisualObject* object, bool c
 bool HasRange(const TVisualObject& object) {
     const TVisualTools* tool = object.ToolRow();
     return tool != nullptr && tool->RangeFirst != 0;
-}
-
-// Selects the item of the box whose text is the name (letter case ignored); none when absent.
-void SelectByText(QComboBox& box, const QString& name) {
-    const QSignalBlocker blocker(&box);
-    box.setCurrentIndex(name.isEmpty() ? -1 : box.findText(name, Qt::MatchFixedString));
 }
 
 }  // namespace
@@ -86,8 +78,13 @@ QListWidgetItem* TfrmVisual::FrameItemOf(const TVisualObject* object) const {
 void TfrmVisual::lstCommandsClick(QListWidgetItem* item) {
     TVisualObject* object = ObjectOfItem(item);
     if (object == nullptr) return;
-    if (object->Layer() == nullptr) ClearSelection();
-    else if (!object->Locked()) SelectLayer(object);
+    if (object->Layer() == nullptr) {
+        ClearSelection();
+        // A definition with a range keeps its rows: its range can be chosen all the same.
+        ShowRangeControls(object);
+    } else if (!object->Locked()) {
+        SelectLayer(object);
+    }
     const QSignalBlocker snapBlocker(chkSnapGrid);
     const QSignalBlocker sizeBlocker(chkSizeGrid);
     chkSnapGrid->setChecked(object->SnapPosition());
@@ -169,37 +166,11 @@ void TfrmVisual::UpdateCardLabel() {
     for (const char* name : {"actNext", "actLast"}) Action(QLatin1String(name))->setEnabled(card != count);
 }
 
-void TfrmVisual::ShowDataControls(const TVisualObject* object) {
-    const TVisualTools* tool = object != nullptr ? object->ToolRow() : nullptr;
-    const QString caption = tool != nullptr ? QString::fromUtf16(tool->TextCaption) : QString();
-    pnlData->setVisible(!caption.isEmpty());
-    if (caption.isEmpty()) return;
-    btnLabel->setText(caption);
-    SelectByText(*cboLabNam, object->DataLabel());
-}
-
-void TfrmVisual::ShowRangeControls(const TVisualObject* object) {
-    const bool shown = object != nullptr && HasRange(*object);
-    pnlRange->setVisible(shown);
-    if (!shown) return;
-    SelectByText(*cboLabRng, object->RangeLabel());
-    const QSignalBlocker blocker(edtRngVal);
-    edtRngVal->setText(object->RangeValue());
-}
-
-void TfrmVisual::ShowFrameControls(const TVisualObject* object) {
-    const TVisualTools* tool = object != nullptr ? object->ToolRow() : nullptr;
-    const bool shown = tool != nullptr && tool->Placement != 0;
-    pnlFrame->setVisible(shown);
-    if (!shown) return;
-    const int frameIndex = object->FrameIndex();
-    const bool known = frameIndex >= 0 && frameIndex < static_cast<int>(FState->Frames().size());
-    SelectByText(*cboFrame, known ? FState->Frames()[static_cast<std::size_t>(frameIndex)].Name : QString());
-}
-
 void TfrmVisual::HideRows() {
     for (QWidget* row : {pnlData, pnlRange, pnlFrame}) row->hide();
 }
+
+TVisualObject* TfrmVisual::LineObject() const { return ObjectOfItem(lstCommands->currentItem()); }
 
 bool TfrmVisual::OnFramesPage() const { return pgcPages->currentIndex() == FramesPageIndex; }
 

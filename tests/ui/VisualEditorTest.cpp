@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +213,64 @@ TEST_F(VisualEditorTest, TheWheelZoomsBySteps_AndWithCtrlLeavesTheScaleAlone) {
     EXPECT_DOUBLE_EQ(window.Scale(), 0.2);
     Find<QSlider>(window, "trbZoom")->setValue(25);
     EXPECT_DOUBLE_EQ(window.Scale(), 2.5);
+}
+
+TEST_F(VisualEditorTest, ALabelChosenAsDataIsDrawnAndNamesTheObject) {
+    TfrmVisual& window = Open(QStringLiteral("TEXT=1-3,\"Hello\",10%,10%,50%,10%\r\n"));
+    QStringList drawn;
+    window.State().SetPictureHook([&drawn](const TVisualPictureRequest& request) {
+        drawn << request.Params;
+        return TVisualPicture{};
+    });
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At({100, 120}));
+    ASSERT_TRUE(Find<QWidget>(window, "cboLabNam")->isVisibleTo(&window));
+    Find<QComboBox>(window, "cboLabNam")->setCurrentIndex(0);
+    EXPECT_EQ(Command(0).Data(), QStringLiteral("Ann|Bob|Cid"));
+    EXPECT_EQ(Command(0).DataLabel(), QStringLiteral("[NAMES]"));
+    EXPECT_EQ(window.CommandsList()->item(0)->text(), QStringLiteral("NAMES"));
+    EXPECT_EQ(drawn.size(), 1);
+    EXPECT_TRUE(window.Modified());
+    EXPECT_TRUE(window.GetVisualBlock().contains(QStringLiteral("TEXT=\"1-{(NAMES)}\",[NAMES],10%,10%,50%,10%")))
+        << window.GetVisualBlock().toStdString();
+}
+
+TEST_F(VisualEditorTest, ARangeLabelAndItsValueGiveALabelRange) {
+    TfrmVisual& window = Open(OneRectangle);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At({100, 100}));
+    EXPECT_FALSE(Find<QWidget>(window, "cboLabNam")->isVisibleTo(&window));  // a rectangle has no data
+    Find<QComboBox>(window, "cboLabRng")->setCurrentIndex(0);
+    QTest::keyClicks(Find<QLineEdit>(window, "edtRngVal"), QStringLiteral("Bob"));
+    EXPECT_EQ(Command(0).RangeLabel(), QStringLiteral("[NAMES]"));
+    EXPECT_EQ(Command(0).RangeValue(), QStringLiteral("Bob"));
+    EXPECT_TRUE(window.GetVisualBlock().startsWith(QStringLiteral("RECTANGLE=LABELRANGE([NAMES],Bob),10%,10%,20%,20%")))
+        << window.GetVisualBlock().toStdString();
+}
+
+TEST_F(VisualEditorTest, AFrameChosenForAnObjectPutsItInTheFramesPlace) {
+    TfrmVisual& window = Open(QStringLiteral("<F1>=50%,50%,20%,20%\r\n") + OneRectangle);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At({100, 100}));
+    Find<QComboBox>(window, "cboFrame")->setCurrentIndex(0);
+    EXPECT_EQ(Command(0).FrameIndex(), 0);
+    EXPECT_EQ(PlaceOf(Command(0)), QRectF(300, 450, 120, 180));
+    EXPECT_EQ(window.SelectedObject(), &Command(0));
+    EXPECT_TRUE(window.GetVisualBlock().contains(QStringLiteral("RECTANGLE=1-3,<F1>,#FF0000"))) << window.GetVisualBlock().toStdString();
+}
+
+TEST_F(VisualEditorTest, OnTheFramesPageOnlyTheFramesTakePresses) {
+    TfrmVisual& window = Open(QStringLiteral("<F1>=50%,50%,20%,20%\r\n") + OneRectangle);
+    TVisualObject& frame = *window.State().Frames().at(0).Object;
+    EXPECT_FALSE(frame.Layer()->Visible);
+    Find<QTabWidget>(window, "pgcPages")->setCurrentIndex(1);
+    EXPECT_TRUE(frame.Layer()->Visible);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At({100, 100}));
+    EXPECT_EQ(window.SelectedObject(), nullptr);
+    Drag({350, 500}, {360, 500});
+    EXPECT_EQ(window.SelectedObject(), &frame);
+    EXPECT_EQ(window.FramesList()->currentRow(), 0);
+    EXPECT_EQ(frame.Left(), 310);
+    Find<QTabWidget>(window, "pgcPages")->setCurrentIndex(0);
+    EXPECT_FALSE(frame.Layer()->Visible);
+    EXPECT_EQ(window.SelectedObject(), nullptr);
 }
 
 TEST_F(VisualEditorTest, CancelWithoutChangesClosesAtOnceAndWritesNoGridKeys) {
