@@ -89,7 +89,7 @@ public:
     // The point of the view's viewport that shows a point of the card area (view pixels).
     QPoint ViewportPointOf(QPointF cardAreaPoint) const;
 
-    // Selecting (Part of the mouse work, TfrmVisual_Selection.cpp).
+    // Selecting and dragging with the mouse (TfrmVisual_Selection.cpp).
     void SelectLayer(TVisualObject* object);
     void ClearSelection();
     void SnapSelectionToGrid();

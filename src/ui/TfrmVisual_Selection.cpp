@@ -141,7 +141,11 @@ TFloatRect TfrmVisual::RubberbandResizing(const TFloatRect& proposed, bool isMov
 }
 
 void TfrmVisual::SnapSelectionToGrid() {
-    if (TVisualObject* selected = FState->Selected()) Moves().SnapSelectionToGrid(*selected);
+    if (TVisualObject* selected = FState->Selected()) {
+        const TFloatRect before = PlaceOf(*selected);
+        Moves().SnapSelectionToGrid(*selected);
+        FModified = FModified || PlaceOf(*selected) != before;
+    }
     UpdateRubberband();
 }
 
