@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -221,6 +222,7 @@ public:
     void ClearFrameBox() { FFrameBoxNames.clear(); }
 
 private:
+    QSize LayerBitmapSize(const TFloatRect& place) const;
     // The draw mode of a new layer, and its picture put in.
     void ApplyLayerMode(TVisualObject& object, const TNewVisualObject& spec) const;
     TVisualPictureRequest PictureRequest(const TVisualObjectRequest& request, const QString& fullParams);
