@@ -48,7 +48,7 @@ struct TActionRow {
 }  // namespace
 
 TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
-    : QDialog(parent), FDeck(deck), FState(std::make_unique<TVisualEditorState>(deck)) {
+    : QDialog(parent), FState(std::make_unique<TVisualEditorState>(deck)) {
     setObjectName(QStringLiteral("frmVisual"));
     setWindowTitle(QStringLiteral("Visual editor"));
     RestoreFormPlacement(*this, Section, DefaultWidth, DefaultHeight);

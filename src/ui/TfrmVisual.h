@@ -187,7 +187,6 @@ private:
     void pgcPagesChange();
     bool OnFramesPage() const;
 
-    TDeck& FDeck;
     std::unique_ptr<TVisualEditorState> FState;
     std::function<bool(const QString&)> FAsk;
     std::function<void(const QString&)> FTell;

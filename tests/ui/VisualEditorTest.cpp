@@ -41,6 +41,26 @@ TEST_F(VisualEditorTest, TheCardAreaIsAHundredPixelsACmAndObjectsLieWhereTheirLi
     EXPECT_EQ(window.Rubberband(), nullptr);  // reading ends with no selection
 }
 
+TEST_F(VisualEditorTest, TheGridShowsARedCrossAtEveryInnerPointOfItsSteps) {
+    TfrmVisual& window = Open(OneRectangle);
+    Find<QLineEdit>(window, "edtStepH")->setText(QStringLiteral("3"));
+    Find<QLineEdit>(window, "edtStepV")->setText(QStringLiteral("2"));
+    const TVisualLayer* grid = window.State().GridObject()->Layer();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->Visible);
+    Find<QCheckBox>(window, "chkShowGrid")->setChecked(true);
+    grid = window.State().GridObject()->Layer();
+    EXPECT_TRUE(grid->Visible);
+    ASSERT_EQ(grid->Picture.size(), QSize(600, 900));
+    const QRgb red = qRgb(255, 0, 0);
+    // Crosses at x 200 and 400, y 450, with arms of 6 pixels (a hundredth of the width).
+    for (const QPoint point : {QPoint(200, 450), QPoint(194, 450), QPoint(206, 450), QPoint(400, 444), QPoint(400, 456)})
+        EXPECT_EQ(grid->Picture.pixel(point), red) << point.x() << "," << point.y();
+    for (const QPoint point : {QPoint(207, 450), QPoint(300, 450), QPoint(200, 300), QPoint(600 - 1, 899)})
+        EXPECT_NE(grid->Picture.pixel(point), red) << point.x() << "," << point.y();
+    EXPECT_EQ(grid->DrawMode, TVisualDrawMode::Transparent);
+}
+
 TEST_F(VisualEditorTest, DraggingAnObjectMovesItAndItsSelectionFrame) {
     TfrmVisual& window = Open(OneRectangle);
     Drag({120, 180}, {150, 200});
@@ -297,6 +317,8 @@ TEST_F(VisualEditorTest, CancelAfterAChangeAsksAndNoKeepsTheEditorOpen) {
     EXPECT_EQ(Questions.size(), 2);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.Confirmed());
+    FWindow.reset();
+    EXPECT_TRUE(ReadIniString(QStringLiteral("form_vis"), QStringLiteral("vis_steph_grid"), QString()).isEmpty());
 }
 
 TEST_F(VisualEditorTest, ConfirmByF4WritesTheGridKeysAndGivesTheBlockBack) {
