@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -417,6 +418,8 @@ void TfrmVisual::SetCurrentCard(int cardNumber) {
 void TfrmVisual::InitViewAndLabels(const QStringList& labelNames, const QStringList& labelValues) {
     if (FState->CardWidthCm() == 0) SetCardWidth(6);
     if (FState->CardHeightCm() == 0) SetCardHeight(9);
+    // Set up before the window shows, the view has its size only once the layout has run.
+    layout()->activate();
     const QSizeF area = VisualCardArea(FState->CardWidthCm(), FState->CardHeightCm(), imWork->width(),
                                        imWork->height(), std::max(GetVScrollBarWidth(), GetHScrollBarHeight()));
     FState->SetCardArea(area.width(), area.height());

@@ -41,6 +41,17 @@ TEST_F(VisualEditorTest, TheCardAreaIsAHundredPixelsACmAndObjectsLieWhereTheirLi
     EXPECT_EQ(window.Rubberband(), nullptr);  // reading ends with no selection
 }
 
+// The caller sets the editor up before it shows it, as a modal window is.
+TEST_F(VisualEditorTest, TheCardAreaFitsTheViewAlsoWhenSetUpBeforeTheWindowShows) {
+    TfrmVisual window(FDeck);
+    window.resize(1400, 1150);
+    TVisualEditorSetup setup;
+    window.Open(setup, OneRectangle);
+    const TFloatRect area = window.State().CardArea();
+    EXPECT_EQ(area.Right - area.Left, 600);
+    EXPECT_EQ(area.Bottom - area.Top, 900);
+}
+
 TEST_F(VisualEditorTest, TheGridShowsARedCrossAtEveryInnerPointOfItsSteps) {
     TfrmVisual& window = Open(OneRectangle);
     Find<QLineEdit>(window, "edtStepH")->setText(QStringLiteral("3"));
