@@ -180,72 +180,81 @@ QWidget* TfrmVisual::CreateLeftPanel() {
     column->addLayout(undoRow);
     // The tool box fills this space.
     column->addStretch(1);
-    const auto box = [panel, column](const char* name, const QString& caption) {
-        auto* check = new QCheckBox(caption, panel);
+    CreateGridBoxes(*panel, *column);
+    CreateViewButtons(*panel, *column);
+    ConnectGridBoxes();
+    return panel;
+}
+
+void TfrmVisual::CreateGridBoxes(QWidget& panel, QVBoxLayout& column) {
+    const auto box = [&panel](const char* name, const QString& caption) {
+        auto* check = new QCheckBox(caption, &panel);
         check->setObjectName(QLatin1String(name));
-        column->addWidget(check);
         return check;
     };
     chkRulerH = box("chkRulerH", QStringLiteral("H Ruler"));
     chkRulerV = box("chkRulerV", QStringLiteral("V Ruler"));
     chkShowGrid = box("chkShowGrid", QStringLiteral("Show grid"));
-    const auto boxWithAlways = [panel, column](QCheckBox*& main, QCheckBox*& always, const char* name,
-                                               const char* alwaysName, const QString& caption, const QString& hint) {
-        auto* row = new QHBoxLayout;
-        main = new QCheckBox(caption, panel);
-        main->setObjectName(QLatin1String(name));
-        always = new QCheckBox(panel);
-        always->setObjectName(QLatin1String(alwaysName));
+    for (QCheckBox* check : {chkRulerH, chkRulerV, chkShowGrid}) column.addWidget(check);
+    // "Snap grid" and "Size grid" each with its small "Always" box beside it.
+    const auto boxWithAlways = [&](QCheckBox*& main, QCheckBox*& always, const char* name, const QString& caption,
+                                   const QString& hint) {
+        main = box(name, caption);
+        always = box((QByteArray(name) + "All").constData(), QString());
         always->setToolTip(hint);
+        auto* row = new QHBoxLayout;
         row->addWidget(main, 1);
         row->addWidget(always);
-        column->addLayout(row);
+        column.addLayout(row);
     };
-    boxWithAlways(chkSnapGrid, chkSnapGridAll, "chkSnapGrid", "chkSnapGridAll", QStringLiteral("Snap grid"),
-                  QStringLiteral("Always snap grid"));
-    boxWithAlways(chkSizeGrid, chkSizeGridAll, "chkSizeGrid", "chkSizeGridAll", QStringLiteral("Size grid"),
-                  QStringLiteral("Always size grid"));
+    boxWithAlways(chkSnapGrid, chkSnapGridAll, "chkSnapGrid", QStringLiteral("Snap grid"), QStringLiteral("Always snap grid"));
+    boxWithAlways(chkSizeGrid, chkSizeGridAll, "chkSizeGrid", QStringLiteral("Size grid"), QStringLiteral("Always size grid"));
     auto* steps = new QGridLayout;
-    edtStepH = new QLineEdit(panel);
+    edtStepH = new QLineEdit(&panel);
     edtStepH->setObjectName(QStringLiteral("edtStepH"));
-    edtStepV = new QLineEdit(panel);
+    edtStepV = new QLineEdit(&panel);
     edtStepV->setObjectName(QStringLiteral("edtStepV"));
-    steps->addWidget(new QLabel(QStringLiteral("H steps"), panel), 0, 0);
+    steps->addWidget(new QLabel(QStringLiteral("H steps"), &panel), 0, 0);
     steps->addWidget(edtStepH, 0, 1);
-    steps->addWidget(new QLabel(QStringLiteral("V steps"), panel), 1, 0);
+    steps->addWidget(new QLabel(QStringLiteral("V steps"), &panel), 1, 0);
     steps->addWidget(edtStepV, 1, 1);
-    column->addLayout(steps);
+    column.addLayout(steps);
+}
+
+void TfrmVisual::CreateViewButtons(QWidget& panel, QVBoxLayout& column) {
     auto* zoomRow = new QHBoxLayout;
-    trbZoom = new QSlider(Qt::Horizontal, panel);
+    trbZoom = new QSlider(Qt::Horizontal, &panel);
     trbZoom->setObjectName(QStringLiteral("trbZoom"));
     trbZoom->setRange(2, 100);
     trbZoom->setValue(10);
     zoomRow->addWidget(trbZoom, 1);
-    zoomRow->addWidget(CommandButton(panel, Action("actViewAll")));
-    column->addLayout(zoomRow);
+    zoomRow->addWidget(CommandButton(&panel, Action("actViewAll")));
+    column.addLayout(zoomRow);
     auto* moveRow = new QGridLayout;
-    moveRow->addWidget(CommandButton(panel, Action("actObjectUp")), 0, 1);
-    moveRow->addWidget(CommandButton(panel, Action("actObjectLeft")), 1, 0);
-    moveRow->addWidget(CommandButton(panel, Action("actObjectRight")), 1, 2);
-    moveRow->addWidget(CommandButton(panel, Action("actObjectDown")), 2, 1);
-    column->addLayout(moveRow);
-    column->addWidget(CommandButton(panel, Action("actObjectTrans")));
-    auto* confirm = new QPushButton(QStringLiteral("Confirm"), panel);
+    moveRow->addWidget(CommandButton(&panel, Action("actObjectUp")), 0, 1);
+    moveRow->addWidget(CommandButton(&panel, Action("actObjectLeft")), 1, 0);
+    moveRow->addWidget(CommandButton(&panel, Action("actObjectRight")), 1, 2);
+    moveRow->addWidget(CommandButton(&panel, Action("actObjectDown")), 2, 1);
+    column.addLayout(moveRow);
+    column.addWidget(CommandButton(&panel, Action("actObjectTrans")));
+    auto* confirm = new QPushButton(QStringLiteral("Confirm"), &panel);
     confirm->setObjectName(QStringLiteral("btnConfirm"));
     connect(confirm, &QPushButton::clicked, this, &TfrmVisual::actConfirmExecute);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &panel);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(cancel, &QPushButton::clicked, this, &TfrmVisual::actCancelExecute);
-    column->addWidget(confirm);
-    column->addWidget(cancel);
+    column.addWidget(confirm);
+    column.addWidget(cancel);
     connect(trbZoom, &QSlider::valueChanged, this, &TfrmVisual::trbZoomChange);
+}
+
+void TfrmVisual::ConnectGridBoxes() {
     for (QCheckBox* check : {chkSnapGrid, chkSizeGrid}) connect(check, &QCheckBox::clicked, this, &TfrmVisual::SnapBoxClicked);
     // New objects take their snap switches from the two boxes.
     connect(chkSnapGrid, &QCheckBox::toggled, this, [this](bool on) { FState->SetSnapGrid(on); });
     connect(chkSizeGrid, &QCheckBox::toggled, this, [this](bool on) { FState->SetSizeGrid(on); });
-    for (QCheckBox* check : {chkShowGrid}) connect(check, &QCheckBox::toggled, this, &TfrmVisual::GridBoxesChanged);
+    connect(chkShowGrid, &QCheckBox::toggled, this, &TfrmVisual::GridBoxesChanged);
     for (QLineEdit* edit : {edtStepH, edtStepV}) connect(edit, &QLineEdit::textChanged, this, &TfrmVisual::GridBoxesChanged);
-    return panel;
 }
 
 QWidget* TfrmVisual::CreateRightPanel() {
@@ -276,14 +285,13 @@ QWidget* TfrmVisual::CreateRightPanel() {
     return panel;
 }
 
-QWidget* TfrmVisual::CreateCommandsPage() {
-    auto* page = new QWidget(this);
-    auto* column = new QVBoxLayout(page);
-    const auto row = [page, column](QWidget*& holder) {
+// The data, range and frame rows, hidden until an object is selected.
+void TfrmVisual::CreateObjectRows(QWidget* page, QVBoxLayout& column) {
+    const auto row = [page, &column](QWidget*& holder) {
         holder = new QWidget(page);
         auto* layout = new QHBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(holder);
+        column.addWidget(holder);
         holder->hide();
         return layout;
     };
@@ -328,6 +336,12 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     connect(cboLabRng, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboLabRngChange);
     connect(edtRngVal, &QLineEdit::textEdited, this, &TfrmVisual::edtRngValChange);
     connect(cboFrame, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboFrameChange);
+}
+
+QWidget* TfrmVisual::CreateCommandsPage() {
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    CreateObjectRows(page, *column);
     lstCommands = new QListWidget(page);
     lstCommands->setObjectName(QStringLiteral("lstCommands"));
     lstCommands->setDragDropMode(QAbstractItemView::InternalMove);

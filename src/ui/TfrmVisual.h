@@ -31,6 +31,7 @@ class QMouseEvent;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace tavomir {
@@ -130,8 +131,12 @@ private:
     void CreateActions();
     void CreateControls();
     QWidget* CreateLeftPanel();
+    void CreateGridBoxes(QWidget& panel, QVBoxLayout& column);
+    void CreateViewButtons(QWidget& panel, QVBoxLayout& column);
+    void ConnectGridBoxes();
     QWidget* CreateRightPanel();
     QWidget* CreateCommandsPage();
+    void CreateObjectRows(QWidget* page, QVBoxLayout& column);
     QWidget* CreateFramesPage();
     // The switches of "form_vis" written on Confirm, by the box that shows each.
     std::vector<std::pair<const char*, QCheckBox*>> GridSettings() const;
