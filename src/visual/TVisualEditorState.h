@@ -97,7 +97,9 @@ struct TDirectiveLineForm {
     // A range over every card left empty (when the deck's count allows it).
     bool OmitFullRange = false;
     bool WithLabelRangeValue = true;
-    // The line as it is drawn: labels worked in, no expressions the editor cannot evaluate.
+    // The parameters as the object is drawn on the card shown: a LABELRANGE or a data label's
+    // range becomes every card (the editor decides per card itself), the data is written out and
+    // labels in the other parameters become per-card expressions.
     bool RenderForm = false;
 
     // The block's own lines.

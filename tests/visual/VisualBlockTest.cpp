@@ -68,6 +68,7 @@ TEST_F(VisualBlockTest, BlocksInNormalFormComeBackUnchanged) {
         {"LINERECT=1-5,50%,60%,-40%,-50%,#000000"},
         {"TRACK=1-5,10%,10%,50%,50%,5%,#000000"},
         {"ENDLAYER"},
+        {"ENDLAYER=1"},
         {"LAYER=50"},
         {"FONT=Arial,12,B,#000000", "TEXT=1-10,\"Hello, world\",0%,0%,100%,10%,center"},
         {"RECTANGLE=[R],10%,10%,20%,20%,#FF0000"},
@@ -198,6 +199,16 @@ TEST_F(VisualBlockTest, HugeObjectsKeepTheirPlaceWithABoundedPicture) {
     EXPECT_TRUE(State.Commands()[1].Object->Layer()->Picture.isNull());
     EXPECT_EQ(State.GetVisualBlock().toStdString(), Block({"RECTANGLE=1-10,0%,0%,1000000%,50%,#FF0000",
                                              "CIRCLE=1-10,-5%,INF%,10%,NAN%"}).toStdString());
+}
+
+// A range that opens a parenthesis and never closes it takes in the whole line at once, however
+// many items follow.
+TEST_F(VisualBlockTest, AnOpenParenthesisTakesInALongLineInOnePass) {
+    const QString line = QStringLiteral("RECTANGLE=LABELRANGE([K]") + QStringLiteral(",1").repeated(200'000);
+    State.LoadVisualBlock(line);
+    ASSERT_EQ(State.Commands().size(), 1U);
+    EXPECT_EQ(OnlyObject().RangeLabel(), "[K]");
+    EXPECT_EQ(OnlyObject().RangeValue().size(), 399'998);
 }
 
 TEST_F(VisualBlockTest, AFrameReferenceTakesTheFramesPlace) {

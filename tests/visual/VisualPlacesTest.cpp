@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "platform/SettingsFile.h"
@@ -150,6 +151,20 @@ TEST(VisualParamItems, SplitJoinAndLabelReferences) {
     QStringList closing{"LABELRANGE([K]", ")", "x"};
     JoinParamItems(closing, 1);
     EXPECT_EQ(closing, (QStringList{"LABELRANGE([K])", "x"}));
+    // An open parenthesis takes in the items up to the one that closes it, or all of them.
+    for (const auto& [params, first, rest] : std::vector<std::tuple<QString, QString, QString>>{
+             {"LABELRANGE([K],2),1%,2%", "LABELRANGE([K],2)", "1%,2%"},
+             {"LABELRANGE([K],a,b,),x", "LABELRANGE([K],a,b)", "x"},
+             {"f(a,b,c", "f(a,b,c", ""},
+             {"(,)", "()", ""},
+             {"f(x),y", "f(x)", "y"},
+             {"plain,y", "plain", "y"},
+         }) {
+        TParamItems joined = SplitParamItems(params);
+        JoinOpenFirstItem(joined);
+        EXPECT_EQ(joined.Values.front(), first);
+        EXPECT_EQ(joined.WrittenFrom(1), rest);
+    }
     EXPECT_TRUE(SplitParamItems("").Values.isEmpty());
     EXPECT_EQ(SplitParamItems(",").Values, (QStringList{"", ""}));
 
