@@ -1,0 +1,242 @@
+// TfrmVisual: the window "Visual editor", which shows one card with the objects of a VISUAL block
+// laid over it, lets the user pick, move and resize them with the mouse, and writes the block back
+// on Confirm.
+#pragma once
+
+#include <QDialog>
+#include <QPointF>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "visual/TSelectionMoves.h"
+#include "visual/TVisualEditorState.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGraphicsItem;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMouseEvent;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace tavomir {
+
+class TDeck;
+
+// What the editor is opened with: the deck's card and its labels.
+struct TVisualEditorSetup {
+    double CardWidthCm = 6;
+    double CardHeightCm = 9;
+    int CardWidthPx = 0;
+    int CardHeightPx = 0;
+    int CardCount = 1;
+    int CurrentCard = 1;
+    QStringList LabelNames;
+    QStringList LabelValues;
+    TVisualDeckFacts Facts;
+};
+
+class TfrmVisual : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmVisual(TDeck& deck, QWidget* parent = nullptr);
+    ~TfrmVisual() override;
+
+    // The set-up calls in the order the window needs them, then LoadVisualBlock.
+    void Open(const TVisualEditorSetup& setup, const QString& blockText);
+    void SetCardWidth(double widthCm) { FState->SetCardSizeCm(widthCm, FState->CardHeightCm()); }
+    void SetCardHeight(double heightCm) { FState->SetCardSizeCm(FState->CardWidthCm(), heightCm); }
+    void SetCardWidthPx(int widthPx) { FState->SetCardSizePx(widthPx, FState->CardHeightPx()); }
+    void SetCardHeightPx(int heightPx) { FState->SetCardSizePx(FState->CardWidthPx(), heightPx); }
+    void SetCardCount(int cardCount);
+    void SetCurrentCard(int cardNumber);
+    void InitViewAndLabels(const QStringList& labelNames, const QStringList& labelValues);
+    void LoadVisualBlock(const QString& blockText);
+    // After the window closed: set by Confirm; the new body of the block, CR LF after each line.
+    bool Confirmed() const { return FConfirmed; }
+    QString GetVisualBlock() const { return FState->GetVisualBlock(); }
+
+    TVisualEditorState& State() { return *FState; }
+    QAction* Action(const QString& name) const;
+    // The question and the messages of the window: boxes, unless a test answers them.
+    void SetAsker(std::function<bool(const QString&)> ask) { FAsk = std::move(ask); }
+    void SetTeller(std::function<void(const QString&)> tell) { FTell = std::move(tell); }
+    // The window's modified switch, which Cancel asks about.
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified) { FModified = modified; }
+
+    QGraphicsView* View() const { return imWork; }
+    QListWidget* CommandsList() const { return lstCommands; }
+    QListWidget* FramesList() const { return lstFrames; }
+    // The selection frame round the selected object; none while nothing is selected.
+    QGraphicsRectItem* Rubberband() const { return FRubberband; }
+    TVisualObject* SelectedObject() const { return FState->Selected(); }
+    double Scale() const;
+    // The point of the view's viewport that shows a point of the card area (view pixels).
+    QPoint ViewportPointOf(QPointF cardAreaPoint) const;
+
+    // Selecting and dragging with the mouse (TfrmVisual_Selection.cpp).
+    void SelectLayer(TVisualObject* object);
+    void ClearSelection();
+    void SnapSelectionToGrid();
+    void ClearSnapFlags();
+    void ShowSelectionSnapFlags();
+    void RerenderSelectedIfResized();
+    // Draws the object's picture again from its line, for the card shown.
+    void RenderObject(TVisualObject& object);
+    // Before each drag step: the proposed place adjusted, the object and its followers moved.
+    TFloatRect RubberbandResizing(const TFloatRect& proposed, bool isMove, bool shift);
+
+    // The commands list and its rows (TfrmVisual_Commands.cpp).
+    void ReindexObjects();
+    void RefreshCardChecks();
+    void UpdateCardLabel();
+    void ShowDataControls(const TVisualObject* object);
+    void ShowRangeControls(const TVisualObject* object);
+    void ShowFrameControls(const TVisualObject* object);
+
+    // The grid (TfrmVisual_View.cpp).
+    void BuildGridLayer(int width, int height, double stepsV, double stepsH);
+    double GetGridStepsH() const;
+    double GetGridStepsV() const;
+    void SetGridStepsH(double steps);
+    void SetGridStepsV(double steps);
+
+    void actConfirmExecute();
+    void actCancelExecute();
+
+    // Esc and the close box go the way of Cancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window's make-up (TfrmVisual.cpp).
+    void CreateActions();
+    void CreateControls();
+    QWidget* CreateLeftPanel();
+    void CreateGridBoxes(QWidget& panel, QVBoxLayout& column);
+    void CreateViewButtons(QWidget& panel, QVBoxLayout& column);
+    void ConnectGridBoxes();
+    QWidget* CreateRightPanel();
+    QWidget* CreateCommandsPage();
+    void CreateObjectRows(QWidget* page, QVBoxLayout& column);
+    QWidget* CreateFramesPage();
+    // The switches of "form_vis" written on Confirm, by the box that shows each.
+    std::vector<std::pair<const char*, QCheckBox*>> GridSettings() const;
+    void ReadSettings();
+    void SaveSettings(bool confirmed);
+    void Tell(const QString& text);
+    bool Ask(const QString& question);
+
+    // The work view mirrors the state's layers (TfrmVisual_View.cpp).
+    void ShowLayers();
+    void ShowLayer(TVisualObject& object);
+    void SetScale(double scale);
+    void trbZoomChange();
+    void WheelZoom(bool zoomIn);
+    void GridBoxesChanged();
+    // "Snap grid" and "Size grid" clicked: the selected object takes the box's state.
+    void SnapBoxClicked();
+
+    // The mouse on the work view (TfrmVisual_Selection.cpp).
+    bool ViewportEvent(QEvent* event);
+    void imWorkMouseDown(QMouseEvent* event);
+    void imWorkMouseMove(QMouseEvent* event);
+    void imWorkMouseUp(QMouseEvent* event);
+    // The topmost object under the point that takes presses on the page shown.
+    TVisualObject* ObjectAt(QPointF point) const;
+    bool TakesPresses(const TVisualObject& object) const;
+    void UpdateRubberband();
+    TSnapBoxes SnapBoxes() const;
+    TSelectionMoves Moves() const;
+    void OnStateSelection(TVisualObject* object);
+
+    // The lists and rows (TfrmVisual_Commands.cpp).
+    void FillCommandsList();
+    void FillFramesList();
+    QListWidgetItem* CommandItemOf(const TVisualObject* object) const;
+    QListWidgetItem* FrameItemOf(const TVisualObject* object) const;
+    void lstCommandsClick(QListWidgetItem* item);
+    void lstCommandsItemChanged(QListWidgetItem* item);
+    void lstCommandsRowsMoved();
+    void CommandCheckChanged(QListWidgetItem* item, TVisualCommand& command);
+    void ShowLayerOn(TVisualObject& object, bool on);
+    void HideRows();
+    // The object of the commands list's selected line, which the rows change.
+    TVisualObject* LineObject() const;
+
+    // Choosing in the rows (TfrmVisual_Rows.cpp).
+    void cboLabNamChange(int labelIndex);
+    void cboLabRngChange(int labelIndex);
+    void edtRngValChange(const QString& value);
+    void cboFrameChange(int frameItem);
+    void RerenderIfNeeded(TVisualObject& object);
+    void RefreshLineText(const TVisualObject& object);
+    void pgcPagesChange();
+    bool OnFramesPage() const;
+
+    std::unique_ptr<TVisualEditorState> FState;
+    std::function<bool(const QString&)> FAsk;
+    std::function<void(const QString&)> FTell;
+    bool FConfirmed = false;
+    bool FClosing = false;
+    bool FModified = false;
+    // The press that started a drag: its button, the held edges, the place and the mouse.
+    bool FLeftDown = false;
+    bool FRightDown = false;
+    int FHeldEdges = 0;
+    TFloatRect FPressPlace;
+    QPointF FPressPoint;
+    QGraphicsRectItem* FRubberband = nullptr;
+    std::map<const TVisualObject*, QGraphicsPixmapItem*> FItems;
+    std::map<QString, QAction*> FActions;
+
+    QGraphicsScene* FScene = nullptr;
+    QGraphicsView* imWork = nullptr;
+    QCheckBox* chkRulerH = nullptr;
+    QCheckBox* chkRulerV = nullptr;
+    QCheckBox* chkShowGrid = nullptr;
+    QCheckBox* chkSnapGrid = nullptr;
+    QCheckBox* chkSnapGridAll = nullptr;
+    QCheckBox* chkSizeGrid = nullptr;
+    QCheckBox* chkSizeGridAll = nullptr;
+    QLineEdit* edtStepH = nullptr;
+    QLineEdit* edtStepV = nullptr;
+    QSlider* trbZoom = nullptr;
+    QLabel* lblCard = nullptr;
+    QCheckBox* chkUpdate = nullptr;
+    QTabWidget* pgcPages = nullptr;
+    QWidget* pnlData = nullptr;
+    QPushButton* btnLabel = nullptr;
+    QComboBox* cboLabNam = nullptr;
+    QWidget* pnlRange = nullptr;
+    QComboBox* cboLabRng = nullptr;
+    QLineEdit* edtRngVal = nullptr;
+    QPushButton* btnLabNamClear = nullptr;
+    QPushButton* btnLabRngClear = nullptr;
+    QWidget* pnlFrame = nullptr;
+    QComboBox* cboFrame = nullptr;
+    QListWidget* lstCommands = nullptr;
+    QComboBox* cboFrameGroup = nullptr;
+    QCheckBox* chkChangeFrames = nullptr;
+    QListWidget* lstFrames = nullptr;
+};
+
+}  // namespace tavomir
