@@ -174,6 +174,8 @@ public:
     // the child copies of the image save and of a batch file.
     void actBuildCardExecute();
     void actBuildPreVisualExecute();
+    // The visual editor on the VISUAL block at the caret (TfrmMain_Visual.cpp).
+    void actVisualExecute();
     void actAutoBuildExecute();
     void actPartialExecute();
     void actHighlight_allExecute();
@@ -413,6 +415,7 @@ private:
     void LoadPrivateFonts();
     void UnloadPrivateFonts();
     void SaveRunLog();
+    void OpenVisualEditor(TDeck& deck, TScriptEditor& editor);
     void FillRecentMenu();
     // TfrmMain_Run.cpp: saving before a build, the busy state.
     bool SaveBeforeBuild();

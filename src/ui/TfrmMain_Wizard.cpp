@@ -78,6 +78,8 @@ void TfrmMain::CreateWizardActions() {
     connect(modify, &QAction::triggered, this, [this] { ModifyDirectiveLine(false); });
     QAction* visualKey = MakeAction(QStringLiteral("actVisualKey"), QStringLiteral("Visual Editor"), Qt::Key_F3);
     connect(visualKey, &QAction::triggered, this, [this] { ModifyDirectiveLine(true); });
+    QAction* visual = MakeAction(QStringLiteral("actVisual"), QStringLiteral("Visual &Editor"), Qt::Key_F4);
+    connect(visual, &QAction::triggered, this, &TfrmMain::actVisualExecute);
 }
 
 QString TfrmMain::WizardDirectiveLine(int directiveNumber, TDeck& deck) {

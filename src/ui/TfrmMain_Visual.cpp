@@ -1,0 +1,120 @@
+// The visual editor opened on the VISUAL block at the caret: the checks that keep it closed, the
+// hand-over of the deck's card and labels, and the confirmed block written back into the script.
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QScopeGuard>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "deck/VisualBlockScripts.h"
+#include "engine/TEngine.h"
+#include "output/SaveDirective.h"
+#include "ui/TScriptEditor.h"
+#include "ui/TfrmVisual.h"
+#include "visual/TVisualDeckFacts.h"
+
+namespace tavomir {
+
+namespace {
+
+// Every line without its leading and trailing blanks, in one undo step of the editor.
+void RemoveIndentation(TScriptEditor& editor) {
+    editor.beginUndoAction();
+    for (int line = 0; line < editor.lines(); ++line) {
+        QString text = editor.text(line);
+        while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+        const QString trimmed = text.trimmed();
+        if (trimmed == text) continue;
+        editor.setSelection(line, 0, line, int(text.size()));
+        editor.replaceSelectedText(trimmed);
+    }
+    editor.endUndoAction();
+}
+
+// The deck's card, its cards and labels as the editor needs them.
+TVisualEditorSetup VisualSetupOf(TDeck& deck, const TCommentStyle& comments) {
+    TVisualEditorSetup setup;
+    const TDeckGeometry& geometry = deck.Geometry();
+    setup.CardWidthCm = geometry.CardWidth;
+    setup.CardHeightCm = geometry.CardHeight;
+    setup.CardWidthPx = geometry.CardPixelWidth;
+    setup.CardHeightPx = geometry.CardPixelHeight;
+    const int cardCount = deck.CardStore().GetRecordCount();
+    setup.CardCount = cardCount > 0 ? cardCount : 1;
+    setup.CurrentCard = cardCount > 0 ? std::max(deck.CardStore().GetCurrentCardNum(), 1) : 1;
+    for (const TLabel& label : deck.Labels()) {
+        setup.LabelNames << label.Name;
+        setup.LabelValues << label.Value;
+    }
+    setup.Facts = TVisualDeckFacts::Of(deck, comments);
+    return setup;
+}
+
+}  // namespace
+
+void TfrmMain::actVisualExecute() {
+    TScriptEditor* editor = CurrentEditor();
+    TDeck* deck = CurrentDeck();
+    if (editor == nullptr || deck == nullptr) return;
+    // Taking the indentation away is no change the user has to save.
+    const bool wasModified = deck->Document().Modified;
+    RemoveIndentation(*editor);
+    if (deck->Document().Modified != wasModified) deck->SetModified(wasModified);
+
+    const bool quiet = FQuiet;
+    const bool autoComplete = FSettings.AutoComplete;
+    FQuiet = true;
+    FSettings.AutoComplete = false;
+    {
+        // Quiet mode and completion come back on every way out, a refusal included.
+        const auto restore = qScopeGuard([this, quiet, autoComplete] {
+            FQuiet = quiet;
+            FSettings.AutoComplete = autoComplete;
+        });
+        if (!IsBuildEnabled()) actValidateExecute();
+        if (IsBuildEnabled()) OpenVisualEditor(*deck, *editor);
+    }
+    if (chkAutoBuild->isChecked() && !FQuiet) actBuildCardExecute();
+}
+
+void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
+    if (deck.Flow().HasWarnings) {
+        ShowMessage(QStringLiteral("There are validation errors, clear them before continue"));
+        return;
+    }
+    const TDeckVisualBlocks& blocks = deck.VisualBlocks();
+    const int block = deck.FindVisualBlockAtCaret();
+    const QStringList lines = CurrentEditorLines();
+    if (blocks.BlockHasLabelFunctions(block, lines, FModule->Comments())) {
+        ShowMessage(QStringLiteral("This feature is not supported if inline functions are present"));
+        return;
+    }
+    if (blocks.BlockUsesOuterFrames(block, lines)) {
+        ShowMessage(QStringLiteral("Frames used in visual editor must be defined between visual structure keywords"));
+        return;
+    }
+    // The editor draws every object on one card at the deck's own resolution.
+    const double oversample = deck.Geometry().Oversample;
+    deck.Geometry().Oversample = 1;
+    deck.CardState().TargetBitmap = TARGET_CARD;
+    deck.ResetDrawingState();
+    const auto restore = qScopeGuard([this, &deck, &editor, oversample] {
+        deck.Geometry().Oversample = oversample;
+        DeleteTempFiles(deck, false);
+        editor.setFocus();
+    });
+    if (blocks.HasDeckLevelLines(lines)) actBuildPreVisualExecute();
+    FModule->SetVisualOptions(blocks.GetVisualBlockParams(block));
+
+    TfrmVisual window(deck, this);
+    window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
+    window.exec();
+    if (!window.Confirmed()) return;
+    deck.VisualBlocks().SetVisualBlockText(block, FModule->GetVisualOptions());
+    ReplaceVisualBlock(deck, CurrentEditorText(), block, window.GetVisualBlock());
+    deck.SetModified(true);
+}
+
+}  // namespace tavomir
