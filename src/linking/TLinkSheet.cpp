@@ -75,7 +75,7 @@ TWorkbookCell TLinkSheet::EditedCell(const TWorkbookCell& old, const QString& te
 }
 
 TFileResult TLinkSheet::RefusedWrite() const {
-    return TFileResult::Failed(QStringLiteral("%1 not saved: only .xlsx workbooks are written by the editor").arg(FFileName));
+    return TFileResult::Failed(QStringLiteral("only .xlsx workbooks are written by the editor"));
 }
 
 TFileResult TLinkSheet::Write() { return WriteWorkbookFile(FFileName, FWorkbook); }

@@ -33,6 +33,8 @@ public:
     // Back to the order of the file, with inserted records where they were inserted.
     void ClearSort();
     int SortField() const { return FSortField; }
+    // The record's place in the order of the file; -1 for none.
+    int FileIndex(int record) const { return IsRecord(record) ? FOrder[static_cast<std::size_t>(record)] : -1; }
     bool IsSortedDescending() const { return FSortDescending; }
 
     int RecordCount() const override { return static_cast<int>(FOrder.size()); }

@@ -23,6 +23,7 @@
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "ui/ScriptFileText.h"
+#include "ui/TLinkEditors.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 
@@ -116,6 +117,7 @@ void TfrmMain::RemoveCurrentTab() {
         const QSignalBlocker quiet(pcEdit);
         pcEdit->removeTab(position);
         delete sheet;
+        FLinkEditors->CloseDeckEditors(FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();

@@ -257,7 +257,7 @@ TEST(LinkSheet, AWorkbookThatCannotBeOpenedGivesAnEmptyGrid) {
     EXPECT_FALSE(macroSheet.IsWritable());
     const TFileResult refused = macroSheet.SetValue(0, 0, QStringLiteral("x"));
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.Reason().contains(QStringLiteral("not saved")));
+    EXPECT_TRUE(refused.Reason().contains(QStringLiteral("only .xlsx")));
     EXPECT_EQ(macroSheet.Value(0, 0), QStringLiteral("Alpha"));
 }
 
