@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/ILinkEditorHost.h"
 #include "ui/TLinkEditorPrompts.h"
@@ -33,7 +34,12 @@ public:
 
 class LinkEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Folder.isValid()); }
+    // Every test starts from the window's default settings.
+    void SetUp() override {
+        ASSERT_TRUE(Folder.isValid());
+        (void)EraseIniSection(QStringLiteral("formedit"));
+    }
+    void TearDown() override { (void)EraseIniSection(QStringLiteral("formedit")); }
 
     QString AddFile(const QString& name, const QByteArray& bytes) { return testing::WriteFile(Folder.filePath(name), bytes); }
     QByteArray FileBytes(const QString& fileName) const {

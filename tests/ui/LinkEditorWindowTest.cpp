@@ -216,6 +216,21 @@ TEST_F(CsvEditorTest, TheMemoShowsAndEditsTheCurrentCell) {
     EXPECT_TRUE(memo->isHidden());
 }
 
+// Section "formedit" keeps the memo's visibility and "Auto build" from one window to the next.
+TEST_F(CsvEditorTest, TheWindowSettingsAreKept) {
+    {
+        TfrmEditLink& editor = OpenEditor();
+        EXPECT_FALSE(editor.findChild<QCheckBox*>(QStringLiteral("chkAutoBuild"))->isChecked());
+        EXPECT_EQ(editor.size(), QSize(800, 600));
+        editor.findChild<QCheckBox*>(QStringLiteral("chkAutoBuild"))->setChecked(true);
+        Trigger("actEditor");
+        Editor.reset();
+    }
+    TfrmEditLink& reopened = OpenEditor();
+    EXPECT_TRUE(reopened.findChild<QCheckBox*>(QStringLiteral("chkAutoBuild"))->isChecked());
+    EXPECT_EQ(reopened.Action(QStringLiteral("actEditor"))->text(), QStringLiteral("Show editor"));
+}
+
 class WorkbookEditorTest : public LinkEditorTest {};
 
 // Edits reach the workbook at once; a workbook that cannot be opened gives an empty grid and no
