@@ -677,6 +677,11 @@ public:
     // An editor open on one of the linked files (not owned), whose file is backed up before a
     // build; ADO editors are opened only for decks linked through ADO.
     void AddLinkEditor(ILinkEditor* editor, bool ado) { (ado ? FAdoEditors : FLinkEditors).push_back(editor); }
+    // The editor closes: its file is no longer backed up.
+    void RemoveLinkEditor(const ILinkEditor* editor) {
+        std::erase(FLinkEditors, editor);
+        std::erase(FAdoEditors, editor);
+    }
 
     // What the drawing lines share from line to line: layers, key colours, the brush bitmap,
     // the vertex styles and the parameters of the last picture drawn.

@@ -26,6 +26,7 @@
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
 #include "ui/TDeckWindows.h"
+#include "ui/TLinkEditors.h"
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
@@ -106,6 +107,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FEngine->SetSettingsModule(FModule.get());
     FEngine->SetLinkWindow(this);
     CreateLinkWatch();
+    FLinkEditors = std::make_unique<TLinkEditors>(*this);
     RegisterBuildServices(FExecutors, FSteps, *FLog);
     InstallDeckWindowsFactory();
     CreateFirstDeck();
@@ -135,6 +137,7 @@ TfrmMain::~TfrmMain() {
     UnloadPrivateFonts();
     WriteSettings();
     FEngine.reset();
+    FLinkEditors.reset();
     FDecks.Clear();
     SaveRunLog();
     FLog->SetLines(nullptr);
@@ -302,6 +305,8 @@ void TfrmMain::CreateActions() {
              {"actGotoCard", "Go to card"}, {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
+    FActions[QStringLiteral("actLinks")]->setEnabled(true);
+    connect(FActions[QStringLiteral("actLinks")], &QAction::triggered, this, &TfrmMain::actLinksExecute);
     connect(FActions[QStringLiteral("actTable")], &QAction::triggered, this, &TfrmMain::actTableExecute);
     connect(FActions[QStringLiteral("actSimulator")], &QAction::triggered, this, &TfrmMain::actSimulatorExecute);
     FActions[QStringLiteral("actStop")]->setVisible(false);

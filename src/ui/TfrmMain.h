@@ -22,6 +22,7 @@
 #include "ui/CardPointPosition.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
+#include "ui/LinkMenuEntries.h"
 #include "ui/SessionFiles.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
@@ -49,6 +50,7 @@ class TfrmSimulator;
 
 class TDMBase;
 class TDeck;
+class TLinkEditors;
 class TEngine;
 class TCardImageView;
 class TLogMemo;
@@ -256,7 +258,7 @@ public:
     bool KeepImageCreate() const override { return FSettings.KeepImageCreate; }
     // IValidationSupport
     void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
-    void SaveOpenLinkEditors(TDeck&) override {}
+    void SaveOpenLinkEditors(TDeck& deck) override;
     void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) override;
     // The seed list that the log windows' "Seed numbers" tab shows.
     const QStringList& SeedEntries() const { return FSeedEntries; }
@@ -286,6 +288,11 @@ public:
     void SetLinkWatchEnabled(bool enabled) override;
     void AddExistingFile(const QString&) override {}
     bool IsLinkWatchEnabled() const;
+    // TfrmMain_LinkEditors.cpp: the menu of the script's linked files ("Links") and the editors
+    // it opens, one per file and deck.
+    void actLinksExecute();
+    void OpenLinkedFile(const TLinkMenuEntry& entry);
+    TLinkEditors& LinkEditors() { return *FLinkEditors; }
     // How often the watch of linked files looks at their dates (a second unless changed).
     void SetLinkWatchInterval(int milliseconds);
 
@@ -432,6 +439,7 @@ private:
     std::unique_ptr<TDMBase> FModule;
     std::unique_ptr<TLog> FLog;
     std::unique_ptr<TEngine> FEngine;
+    std::unique_ptr<TLinkEditors> FLinkEditors;
     TfrmTable* FTableWindow = nullptr;
     TfrmSimulator* FSimulatorWindow = nullptr;
     TListDeck FDecks;

@@ -23,6 +23,7 @@
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "ui/ScriptFileText.h"
+#include "ui/TLinkEditors.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmPlaceholders.h"
@@ -118,6 +119,7 @@ void TfrmMain::RemoveCurrentTab() {
         pcEdit->removeTab(position);
         delete sheet;
         if (FPlaceholdersWindow != nullptr) FPlaceholdersWindow->ForgetDeck(&FDecks.GetDeck(deckIndex));
+        FLinkEditors->CloseDeckEditors(FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();
