@@ -1,0 +1,126 @@
+// The visual editor opened from the main window: the checks that keep it closed, the block the
+// caret chooses, and the confirmed block written back in place of the old one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+#include "deck/TDeck.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/TScriptEditor.h"
+#include "ui/TfrmVisual.h"
+
+namespace tavomir {
+namespace {
+
+class VisualHandOverTest : public MainWindowTest {
+protected:
+    TfrmMain& Open(const QByteArray& script, int caretLine = 0) {
+        TfrmMain& window = StartWindow();
+        window.OpenScriptFile(WriteScript("visual.tvm", script));
+        window.CurrentEditor()->setCursorPosition(caretLine, 0);
+        return window;
+    }
+    // Runs F4 with the editor answered by the action: the block it was given is kept.
+    void RunVisual(TfrmMain& window, const std::function<void(TfrmVisual&)>& act) {
+        Shown = false;
+        QTimer::singleShot(0, &window, [this, act] {
+            auto* editor = qobject_cast<TfrmVisual*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            Shown = true;
+            OpenedWith = editor->GetVisualBlock();
+            act(*editor);
+        });
+        window.Action("actVisual")->trigger();
+    }
+    static void Confirm(TfrmVisual& editor) { editor.actConfirmExecute(); }
+    static void Cancel(TfrmVisual& editor) {
+        editor.SetModified(false);
+        editor.actCancelExecute();
+    }
+
+    bool Shown = false;
+    QString OpenedWith;
+};
+
+TEST_F(VisualHandOverTest, AScriptWithoutBlocksGetsANewBlockAtTheEnd) {
+    TfrmMain& window = Open("CARDS=3\nCARDSIZE=6,9\n");
+    RunVisual(window, Confirm);
+    ASSERT_TRUE(Shown) << window.LogText().toStdString();
+    EXPECT_TRUE(OpenedWith.isEmpty());
+    const QString text = window.CurrentEditor()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CARDS=3\nCARDSIZE=6,9\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VISUAL="))) << text.toStdString();
+    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("ENDVISUAL"))) << text.toStdString();
+    EXPECT_TRUE(window.CurrentDeck()->Document().Modified);
+}
+
+TEST_F(VisualHandOverTest, TheBlockNearestTheCaretIsEditedAndWrittenBackInPlace) {
+    const QByteArray script = "CARDS=3\n"
+                              "VISUAL=\n"
+                              "RECTANGLE=1-3,10%,10%,20%,20%,#FF0000\n"
+                              "ENDVISUAL\n"
+                              "\n"
+                              "\n"
+                              "\n"
+                              "\n"
+                              "VISUAL=\n"
+                              "CIRCLE=1-3,50%,50%,20%,20%,#0000FF\n"
+                              "ENDVISUAL\n";
+    // Line 6 lies three lines from the first block's end and two from the second's start.
+    TfrmMain& window = Open(script, 6);
+    RunVisual(window, Confirm);
+    ASSERT_TRUE(Shown) << window.LogText().toStdString();
+    EXPECT_TRUE(OpenedWith.contains(QStringLiteral("CIRCLE="))) << OpenedWith.toStdString();
+    EXPECT_FALSE(OpenedWith.contains(QStringLiteral("RECTANGLE=")));
+    const QString text = window.CurrentEditor()->text();
+    EXPECT_EQ(text.count(QStringLiteral("VISUAL=")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RECTANGLE=1-3,10%,10%,20%,20%,#FF0000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CIRCLE="))) << text.toStdString();
+}
+
+TEST_F(VisualHandOverTest, CancelLeavesTheScriptButItsIndentationAndTheModifiedFlag) {
+    const QByteArray script = "CARDS=3\n  VISUAL=\n    RECTANGLE=1-3,10%,10%,20%,20%,#FF0000\n  ENDVISUAL\n";
+    TfrmMain& window = Open(script, 2);
+    ASSERT_FALSE(window.CurrentDeck()->Document().Modified);
+    RunVisual(window, Cancel);
+    ASSERT_TRUE(Shown) << window.LogText().toStdString();
+    EXPECT_EQ(window.CurrentEditor()->text(),
+              QStringLiteral("CARDS=3\nVISUAL=\nRECTANGLE=1-3,10%,10%,20%,20%,#FF0000\nENDVISUAL\n"));
+    EXPECT_FALSE(window.CurrentDeck()->Document().Modified);
+}
+
+TEST_F(VisualHandOverTest, BlocksTheEditorCannotPlaceAreRefusedWithTheirMessage) {
+    struct TCase {
+        const char* Script;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"CARDS=3\nVISUAL=\nTEXT=1-3,\"CASESTRING(abc)\",10%,10%,20%,20%\nENDVISUAL\n",
+         "This feature is not supported if inline functions are present"},
+        {"CARDS=3\n<box>=10%,10%,30%,30%\nVISUAL=\nCIRCLE=1-3,<box>,#000000\nENDVISUAL\n",
+         "Frames used in visual editor must be defined between visual structure keywords"},
+    };
+    for (const TCase& test : cases) {
+        TfrmMain& window = Open(test.Script, 2);
+        bool opened = false;
+        QTimer::singleShot(0, &window, [&opened] {
+            if (auto* editor = qobject_cast<TfrmVisual*>(QApplication::activeModalWidget())) {
+                opened = true;
+                editor->SetModified(false);
+                editor->actCancelExecute();
+            }
+        });
+        window.Action("actVisual")->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(opened) << test.Script;
+        EXPECT_TRUE(window.LogText().contains(QString::fromLatin1(test.Message))) << window.LogText().toStdString();
+        EXPECT_EQ(window.CurrentEditor()->text(), QString::fromLatin1(test.Script));
+        EndWindow();
+    }
+}
+
+}  // namespace
+}  // namespace tavomir
