@@ -32,6 +32,9 @@ struct TVisualLayer {
     TVisualDrawMode DrawMode = TVisualDrawMode::Opaque;
     QRgb OuterColor = VisualOuterColor;
     std::uint8_t MasterAlpha = 255;
+    // The stacking order: the card area at 0, the block's objects from 1 in list order, frames at
+    // 65534 and the grid on top at 65535.
+    int Position = 0;
     bool Visible = true;
     // Off for a locked object: clicks go through it to what lies below.
     bool ReceivesMouse = true;
