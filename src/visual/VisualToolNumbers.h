@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace tavomir::VisualTool {
+namespace tavomir::VisualToolNo {
 
 inline constexpr std::uint8_t CardArea = 0;
 inline constexpr std::uint8_t Background = 1;
@@ -47,4 +47,4 @@ inline constexpr std::uint8_t Track = 38;
 inline constexpr std::uint8_t TrackRect = 39;
 inline constexpr std::uint8_t Vector = 40;
 
-}  // namespace tavomir::VisualTool
+}  // namespace tavomir::VisualToolNo
