@@ -17,14 +17,15 @@
 #include "support/TestSettingsModule.h"
 #include "visual/TVisualEditorState.h"
 #include "visual/TVisualRenderer.h"
+#include "visual/VisualLayerPicture.h"
 
 namespace tavomir {
 namespace {
 
 using namespace testing::colors;
 
-// A validated deck of 6 cards of 6 x 9 cm at 50 DPI, shown in the editor at one view pixel per
-// card pixel on card 5, with the labels [NAME] and [KIND] in the label and range boxes.
+// A validated deck of 6 cards of 6 x 9 cm at 50 DPI, shown in the editor at a hundred view pixels
+// a cm on card 5, with the labels [NAME], [KIND] and [COLS] in the label and range boxes.
 class VisualRendererTest : public ::testing::Test {
 protected:
     VisualRendererTest() {
@@ -33,7 +34,8 @@ protected:
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
         Engine.ValidateDeck(Deck,
-                            QStringLiteral("CARDS=6\nCARDSIZE=6,9\nDPI=50\n[NAME]=Ann|Bob\n[KIND]=1|2|2|1|2|1\n"));
+                            QStringLiteral("CARDS=6\nCARDSIZE=6,9\nDPI=50\n[NAME]=Ann|Bob\n[KIND]=1|2|2|1|2|1\n"
+                                           "[COLS]=#FF0000|#0000FF\n"));
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         // What opening the editor does to the deck before anything is drawn.
         Deck.UpdatePixelSizes();
@@ -44,8 +46,8 @@ protected:
         State.SetCardSizePx(width, height);
         State.SetCardCount(6);
         State.SetCurrentCard(5);
-        State.SetCardArea(width, height);
-        State.SetLabels({"[NAME]", "[KIND]"}, {"Ann|Bob", "1|2|2|1|2|1"});
+        State.SetCardArea(600, 900);
+        State.SetLabels({"[NAME]", "[KIND]", "[COLS]"}, {"Ann|Bob", "1|2|2|1|2|1", "#FF0000|#0000FF"});
     }
 
     QString LogText() const { return View.Lines.join(u'\n'); }
@@ -82,8 +84,8 @@ TEST_F(VisualRendererTest, ARectangleOutsideItsRangeIsDrawnOnTheShownCardInItsCo
     EXPECT_EQ(CentreOf(rectangle), Red) << LogText().toStdString();
     EXPECT_EQ(rectangle.Layer()->DrawMode, TVisualDrawMode::Transparent);
     const TFloatRect& place = rectangle.Layer()->Location;
-    EXPECT_NEAR(place.Left, State.CardWidthPx() * 0.1, 0.5);
-    EXPECT_NEAR(place.Right, State.CardWidthPx() * 0.6, 0.5);
+    EXPECT_NEAR(place.Left, 60, 0.5);
+    EXPECT_NEAR(place.Right, 360, 0.5);
 
     rectangle.Layer()->Picture = QImage();
     Renderer.Objects().Render(rectangle, QStringLiteral("1-3,10%,10%,50%,50%,#0000FF"), false, true);
@@ -111,7 +113,7 @@ TEST_F(VisualRendererTest, RangesGiveTheCardSwitchesAndTheRangeLabel) {
         SCOPED_TRACE(testCase.Parameters);
         TVisualEditorState state(Deck);
         state.SetCardSizePx(State.CardWidthPx(), State.CardHeightPx());
-        state.SetCardArea(State.CardWidthPx(), State.CardHeightPx());
+        state.SetCardArea(600, 900);
         state.SetCardCount(6);
         state.SetCurrentCard(5);
         state.SetLabels(State.LabelNames(), State.LabelValues());
@@ -144,8 +146,8 @@ TEST_F(VisualRendererTest, AnImageWithoutFileShowsABlackBorderedRectangleOverIts
     ASSERT_NE(image.Layer(), nullptr);
     const QImage& picture = image.Layer()->Picture;
     ASSERT_FALSE(picture.isNull());
-    EXPECT_NEAR(image.Layer()->Location.Left, State.CardWidthPx() * 0.1, 0.5);
-    EXPECT_NEAR(image.Layer()->Location.Bottom, State.CardHeightPx() * 0.6, 0.5);
+    EXPECT_NEAR(image.Layer()->Location.Left, 60, 0.5);
+    EXPECT_NEAR(image.Layer()->Location.Bottom, 540, 0.5);
     EXPECT_EQ(picture.pixel(0, picture.height() / 2), Black);
     EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() / 2), Black);
     EXPECT_FALSE(LogText().contains(u"not drawn")) << LogText().toStdString();
@@ -199,7 +201,7 @@ TEST_F(VisualRendererTest, LinesTakeTheirDirectionFromTheirPoints) {
         SCOPED_TRACE(testCase.Parameters);
         TVisualEditorState state(Deck);
         state.SetCardSizePx(State.CardWidthPx(), State.CardHeightPx());
-        state.SetCardArea(State.CardWidthPx(), State.CardHeightPx());
+        state.SetCardArea(600, 900);
         TVisualRenderer renderer(state, Log, &Engine);
         state.LoadVisualBlock(QString::fromLatin1(testCase.Line));
         TVisualObject& line = *state.Commands().front().Object;
@@ -208,6 +210,78 @@ TEST_F(VisualRendererTest, LinesTakeTheirDirectionFromTheirPoints) {
         const TFloatRect& place = line.Layer()->Location;
         EXPECT_LE(place.Left, place.Right);
         EXPECT_LE(place.Top, place.Bottom);
+    }
+}
+
+TEST_F(VisualRendererTest, ACardChangeDrawsTheObjectsThatDependOnTheCardForTheNewCard) {
+    State.LoadVisualBlock(QStringLiteral("RECTANGLE=1-6,10%,10%,20%,20%,[COLS]\n"
+                                         "RECTANGLE=1-6,50%,10%,20%,20%,#00FF00"));
+    ASSERT_EQ(State.Commands().size(), 2U);
+    EXPECT_EQ(CentreOf(ObjectAt(0)), Red) << LogText().toStdString();  // card 5
+    ObjectAt(1).Layer()->Picture = QImage();
+
+    State.SetCurrentCard(2);
+    State.RenderDynamicObjects();
+    EXPECT_EQ(CentreOf(ObjectAt(0)), Blue);
+    EXPECT_EQ(Deck.Run().Counters.CardNumber, 2);
+    EXPECT_TRUE(ObjectAt(1).Layer()->Picture.isNull());  // plain values: the same on every card
+}
+
+TEST_F(VisualRendererTest, TheWizardsTextKeepsTheObjectsLabelRangeValue) {
+    TVisualObject& rectangle = RenderFirst(QStringLiteral("RECTANGLE=1-6,10%,10%,20%,20%,#FF0000"),
+                                           QStringLiteral("LABELRANGE([KIND],2),10%,10%,20%,20%,#FF0000"));
+    ASSERT_EQ(rectangle.RangeValue(), QStringLiteral("2"));
+    const auto wizardRender = Renderer.Objects().WizardRender(rectangle);
+    wizardRender(QStringLiteral("LABELRANGE([KIND]),10%,10%,30%,20%,#0000FF"));
+    EXPECT_EQ(rectangle.RangeLabel(), QStringLiteral("[KIND]"));
+    EXPECT_EQ(rectangle.RangeValue(), QStringLiteral("2"));
+    EXPECT_EQ(CentreOf(rectangle), Blue);
+    EXPECT_EQ(State.Selected(), &rectangle);
+    wizardRender(QString());  // the wizard hands over nothing while a field is empty
+    EXPECT_EQ(CentreOf(rectangle), Blue);
+}
+
+TEST_F(VisualRendererTest, RenamingTheEditedHtmlFontTakesTheOldTagOutOfTheDeck) {
+    State.LoadVisualBlock(QStringLiteral("HTMLFONT=alfa,DejaVu Sans,12,B,#000000"));
+    TVisualObject& font = ObjectAt(0);
+    Renderer.Objects().Render(font, QStringLiteral("alfa,DejaVu Sans,12,B,#000000"), false, true);
+    Renderer.Definitions().Apply(font, nullptr);
+    ASSERT_GE(Deck.HtmlStyleTags().FindHtmlStyleTag(QStringLiteral("alfa")), 0);
+    Renderer.Objects().SetEditedHtmlName(QStringLiteral("alfa"));
+
+    Renderer.Objects().Render(font, QStringLiteral("beta,DejaVu Sans,12,B,#000000"), false, true);
+    EXPECT_EQ(Renderer.Objects().EditedHtmlName(), QStringLiteral("beta"));
+    EXPECT_LT(Deck.HtmlStyleTags().FindHtmlStyleTag(QStringLiteral("alfa")), 0);
+    EXPECT_GE(Deck.HtmlStyleTags().FindHtmlStyleTag(QStringLiteral("beta")), 0);
+}
+
+TEST(VisualLayerDrawMode, TheToolsLayerModeDecidesHowThePictureCoversTheCard) {
+    TDeck deck;
+    struct TCase {
+        int LayerMode;
+        bool FontTransparent;
+        const char* OtherParams;
+        TVisualDrawMode Expected;
+    };
+    const std::vector<TCase> cases = {
+        {0, true, "", TVisualDrawMode::Opaque},
+        {1, false, "", TVisualDrawMode::Transparent},
+        {2, true, "", TVisualDrawMode::Transparent},
+        {2, false, "", TVisualDrawMode::Opaque},  // left as it was
+        {3, false, "0,0,TB", TVisualDrawMode::Transparent},
+        {3, false, "0,0,b", TVisualDrawMode::Transparent},
+        {3, false, "0,T,W", TVisualDrawMode::Opaque},  // only the third item counts
+        {4, false, "", TVisualDrawMode::Blend},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.LayerMode);
+        deck.CardState().Font.FontTransparent = testCase.FontTransparent;
+        TVisualLayer layer;
+        ApplyLayerDrawMode(layer, std::uint8_t(testCase.LayerMode), deck, QString::fromLatin1(testCase.OtherParams));
+        EXPECT_EQ(layer.DrawMode, testCase.Expected);
+        if (testCase.Expected == TVisualDrawMode::Blend) {
+            EXPECT_EQ(layer.MasterAlpha, 127);
+        }
     }
 }
 
