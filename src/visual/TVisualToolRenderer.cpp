@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "deck/TDeck.h"
 #include "deck/host/WindowRoles.h"
 #include "engine/TEngine.h"
+#include "platform/PixelBudget.h"
 #include "render/GridExecutors.h"
 #include "render/IconExecutors.h"
 #include "render/ImageExecutors.h"
@@ -23,9 +25,8 @@
 #include "text/HtmlTextExecutors.h"
 #include "text/RtfExecutors.h"
 #include "text/TextExecutors.h"
-#include "platform/PixelBudget.h"
-#include "visual/TVisualLayer.h"
 #include "visual/TVisualDefinitionReplay.h"
+#include "visual/TVisualLayer.h"
 #include "visual/VisualExecutorCall.h"
 #include "visual/VisualToolNumbers.h"
 
@@ -122,13 +123,22 @@ std::optional<TRectLTRB> RecordedRect(const TDeck& deck) {
 
 }  // namespace
 
+// The bitmap of the last render is filled again once its picture has been let go, so a chain of
+// renders does not take a fresh card of memory for every object.
+QImage TVisualToolRenderer::BlankCard(QSize cardSize) {
+    if (cardSize.isEmpty() || !FitsPixelBudget(cardSize.width(), cardSize.height(), MaxWorkBitmapPixels)) return {};
+    if (FCard.size() != cardSize || !FCard.isDetached()) FCard = QImage(cardSize, QImage::Format_RGB32);
+    if (FCard.isNull()) return {};
+    FCard.fill(VisualOuterColor);
+    // The executors paint on the only copy: a shared one would be copied when painting starts.
+    return std::exchange(FCard, QImage());
+}
+
 TVisualPicture TVisualToolRenderer::Render(std::uint8_t tool, const QString& parameters, int objectIndex,
                                            int cardNumber, QSize cardSize) {
     TVisualPicture result;
-    if (cardSize.isEmpty() || !FitsPixelBudget(cardSize.width(), cardSize.height(), MaxWorkBitmapPixels)) return result;
-    result.Picture = QImage(cardSize, QImage::Format_RGB32);
+    result.Picture = BlankCard(cardSize);
     if (result.Picture.isNull()) return result;
-    result.Picture.fill(VisualOuterColor);
     const TToolExecutor* entry = ToolExecutorOf(tool);
     if (entry == nullptr) return result;
     TProgressOff progressOff(FEngine);
@@ -162,6 +172,7 @@ TVisualPicture TVisualToolRenderer::Render(std::uint8_t tool, const QString& par
         CallVisualExecutor(entry->Executor, FDeck, FLog, &result.Picture, parameters, cardNumber, true);
     }
     result.LastObjectRect = RecordedRect(FDeck);
+    FCard = result.Picture;
     return result;
 }
 

@@ -31,10 +31,14 @@ public:
                           QSize cardSize);
 
 private:
+    // A card-sized bitmap filled with #FEFEFE; null past the pixel budget.
+    QImage BlankCard(QSize cardSize);
+
     TDeck& FDeck;
     TLog& FLog;
     TEngine* FEngine;
     TVisualDefinitionReplay& FReplay;
+    QImage FCard;  // the bitmap of the last render
 };
 
 }  // namespace tavomir
