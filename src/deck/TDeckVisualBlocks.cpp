@@ -2,6 +2,7 @@
 // block's lines, and the test for lines above the first block that a preliminary build must run.
 #include "deck/TDeckVisualBlocks.h"
 
+#include <QSet>
 #include <QStringView>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+
+#include "vocabulary/Delimiters.h"
+#include "vocabulary/TokenTools.h"
 
 namespace tavomir {
 
@@ -24,6 +28,13 @@ bool StartsWithPreVisualDirective(const QString& line) {
     for (QStringView directive : PreVisualDirectives)
         if (upper.startsWith(directive)) return true;
     return false;
+}
+
+// The first "<...>" of a line, upper-cased, or empty when the line has none.
+QString FirstAngleToken(const QString& line) {
+    const TDelimiterPair pair = FindDelimiterPair(line, u"<", u">");
+    if (!pair.Found()) return QString();
+    return line.mid(pair.Open - 1, pair.Close - pair.Open + 1).toUpper();
 }
 
 }  // namespace
@@ -101,6 +112,35 @@ bool TDeckVisualBlocks::HasDeckLevelLines(const QStringList& editorLines) const 
     if (firstStart < 0) return false;
     for (int line = 0; line < firstStart && line < editorLines.size(); ++line)
         if (StartsWithPreVisualDirective(editorLines[line])) return true;
+    return false;
+}
+
+bool TDeckVisualBlocks::BlockHasLabelFunctions(int index, const QStringList& editorLines,
+                                               const TCommentStyle& comments) const {
+    const int start = GetVisualBlockStart(index);
+    const int end = GetVisualBlockEnd(index);
+    if (start < 0 || end < 0) return false;
+    for (int line = start; line <= end && line < editorLines.size(); ++line)
+        if (HasLabelFunction(editorLines[line], false, comments)) return true;
+    return false;
+}
+
+bool TDeckVisualBlocks::BlockUsesOuterFrames(int index, const QStringList& editorLines) const {
+    const int start = GetVisualBlockStart(index);
+    const int end = GetVisualBlockEnd(index);
+    if (start < 0 || end < 0) return false;
+    QSet<QString> outerTokens;
+    for (int line = 0; line < editorLines.size(); ++line) {
+        if (line >= start && line <= end) continue;
+        const QString token = FirstAngleToken(editorLines[line]);
+        if (!token.isEmpty() && token != u"<>") outerTokens.insert(token);
+    }
+    if (outerTokens.isEmpty()) return false;
+    for (int line = start; line <= end && line < editorLines.size(); ++line) {
+        const QString upper = editorLines[line].toUpper();
+        for (const QString& token : outerTokens)
+            if (upper.contains(token)) return true;
+    }
     return false;
 }
 

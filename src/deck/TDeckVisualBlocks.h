@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "deck/TKeyedList.h"
+#include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ValueHolders.h"
 
 namespace tavomir {
@@ -34,6 +35,13 @@ public:
     // definitions, ORIGIN, BASERANGE, included files), so that a build must run before the
     // visual editor opens.
     bool HasDeckLevelLines(const QStringList& editorLines) const;
+    // Whether a line of the block, its opening and closing lines included, calls a label function
+    // (LABELRANGE alone does not count): the visual editor cannot place what those draw. False
+    // for a block without both lines.
+    bool BlockHasLabelFunctions(int index, const QStringList& editorLines, const TCommentStyle& comments) const;
+    // Whether a line of the block names a frame ("<NAME>") that the first angle-bracket pair of a
+    // line outside the block gives: the visual editor knows only the frames defined inside it.
+    bool BlockUsesOuterFrames(int index, const QStringList& editorLines) const;
 
 private:
     TKeyedList<TObjIntDuo> FBlocks;  // object: start and end line

@@ -194,8 +194,7 @@ void TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
             items.Written[0] = allCards;
             params = ReplaceRangeSpan(params, allCards);
         }
-        while (items.Count() > 1 && items.Values[0].contains(u'(') && !items.Values[0].contains(u')'))
-            JoinParamItems(items, 1);
+        JoinOpenFirstItem(items);
         keptRange = KeepLiteralRange(items);
     }
 

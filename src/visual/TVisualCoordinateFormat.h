@@ -9,9 +9,10 @@ namespace tavomir {
 class TVisualCoordinateFormat {
 public:
     // extent: the card area's width (or height) in view pixels; steps: the grid divisions across
-    // it; originPercent: the deck's ORIGIN percentage of that side (100 unless the script moves it).
+    // it; originPercent: the deck's ORIGIN percentage of that side (100 unless the script moves it),
+    // by which the build scales every percentage it draws.
     TVisualCoordinateFormat(double extent, double steps, double originPercent)
-        : FExtent(extent), FSteps(steps), FOriginPercent(originPercent) {}
+        : FExtent(extent), FSteps(steps), FOriginPercent(originPercent > 0 ? originPercent : 100) {}
 
     // value: a distance from the card area's left (or top) in view pixels.
     //   "12.5%"        at most two decimals
@@ -23,6 +24,9 @@ public:
 private:
     QString FormatSnapped(double percent, bool zeroBecomesStep) const;
     QString FormatPlain(double value, double percent) const;
+
+    // The script's percentage that spans the whole side.
+    double CardSpan() const { return 100 * 100 / FOriginPercent; }
 
     double FExtent;
     double FSteps;

@@ -40,7 +40,7 @@ void TVisualEditorState::SetCardSizePx(int widthPx, int heightPx) {
 
 void TVisualEditorState::SetCardCount(int cardCount) { FCardCount = qMax(cardCount, 1); }
 
-void TVisualEditorState::SetCurrentCard(int cardNumber) { FCurrentCard = qBound(1, cardNumber, FCardCount); }
+void TVisualEditorState::SetCurrentCard(int cardNumber) { FCurrentCard = qMax(cardNumber, 1); }
 
 void TVisualEditorState::SetCardArea(double widthView, double heightView) {
     FCardArea = {0, 0, float(widthView), float(heightView)};
@@ -117,7 +117,7 @@ QString TVisualEditorState::ReplaceLabelRefs(const QString& text) const {
 }
 
 std::optional<TFloatRect> TVisualEditorState::RectFromParams(std::uint8_t tool, const QString& params) const {
-    return tavomir::RectFromParams(tool, params, CardArea());
+    return tavomir::RectFromParams(tool, params, CardArea(), FDeckFacts.OriginPercentX, FDeckFacts.OriginPercentY);
 }
 
 TFloatRect TVisualEditorState::CardRectToView(const TRectLTRB& cardRect) const {

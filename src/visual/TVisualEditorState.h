@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -96,7 +97,9 @@ struct TDirectiveLineForm {
     // A range over every card left empty (when the deck's count allows it).
     bool OmitFullRange = false;
     bool WithLabelRangeValue = true;
-    // The line as it is drawn: labels worked in, no expressions the editor cannot evaluate.
+    // The parameters as the object is drawn on the card shown: a LABELRANGE or a data label's
+    // range becomes every card (the editor decides per card itself), the data is written out and
+    // labels in the other parameters become per-card expressions.
     bool RenderForm = false;
 
     // The block's own lines.
@@ -221,6 +224,7 @@ public:
     void ClearFrameBox() { FFrameBoxNames.clear(); }
 
 private:
+    QSize LayerBitmapSize(const TFloatRect& place) const;
     // The draw mode of a new layer, and its picture put in.
     void ApplyLayerMode(TVisualObject& object, const TNewVisualObject& spec) const;
     TVisualPictureRequest PictureRequest(const TVisualObjectRequest& request, const QString& fullParams);

@@ -2,6 +2,8 @@
 // and the frames of the block.
 #include <QPainter>
 
+#include <algorithm>
+
 #include "deck/TDeck.h"
 #include "platform/PixelBudget.h"
 #include "visual/CardFlagsOfRange.h"
@@ -117,12 +119,8 @@ TVisualObject& TVisualEditorState::CreateObject(const TNewVisualObject& spec) {
         TVisualLayer layer;
         layer.Location = spec.Place;
         layer.Position = spec.LayerPosition;
-        const int width = qRound(spec.Place.Right - spec.Place.Left);
-        const int height = qRound(spec.Place.Bottom - spec.Place.Top);
-        // A place far beyond the card (a percentage in the thousands) keeps its place without a
-        // bitmap rather than taking gigabytes.
-        if (width > 0 && height > 0 && FitsPixelBudget(width, height, MaxWorkBitmapPixels))
-            layer.Picture = QImage(width, height, QImage::Format_ARGB32);
+        const QSize size = LayerBitmapSize(spec.Place);
+        if (!size.isEmpty()) layer.Picture = QImage(size, QImage::Format_ARGB32);
         object->SetLayer(std::move(layer));
         object->SetLocked(spec.Tool <= 1);
         object->SetColor(spec.Color);
@@ -130,6 +128,20 @@ TVisualObject& TVisualEditorState::CreateObject(const TNewVisualObject& spec) {
     }
     FObjects.push_back(std::move(object));
     return *FObjects.back();
+}
+
+// The place's size in view pixels, each side at most a few times the card area's: the view
+// stretches the picture over the place, and a line of percentages in the thousands would
+// otherwise take a bitmap of gigabytes for every object.
+QSize TVisualEditorState::LayerBitmapSize(const TFloatRect& place) const {
+    constexpr double CardsPerSide = 4;
+    const TFloatRect area = CardArea();
+    const double widthLimit = CardsPerSide * std::max<double>(area.Right - area.Left, 100);
+    const double heightLimit = CardsPerSide * std::max<double>(area.Bottom - area.Top, 100);
+    const double width = std::min<double>(place.Right - place.Left, widthLimit);
+    const double height = std::min<double>(place.Bottom - place.Top, heightLimit);
+    if (!(width >= 0.5 && height >= 0.5) || !FitsPixelBudget(width, height, MaxWorkBitmapPixels)) return {};
+    return {qRound(width), qRound(height)};
 }
 
 void TVisualEditorState::ApplyLayerMode(TVisualObject& object, const TNewVisualObject& spec) const {

@@ -28,7 +28,9 @@ inline constexpr QRgb VisualOuterColor = 0xFFFEFEFE;
 
 struct TVisualLayer {
     TFloatRect Location;
-    QImage Picture;  // 32-bit
+    // 32-bit, stretched over the location: an object far larger than the card keeps a picture no
+    // larger than a few cards.
+    QImage Picture;
     TVisualDrawMode DrawMode = TVisualDrawMode::Opaque;
     QRgb OuterColor = VisualOuterColor;
     std::uint8_t MasterAlpha = 255;

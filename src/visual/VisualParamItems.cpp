@@ -64,6 +64,28 @@ void JoinParamItems(TParamItems& items, int index) {
     JoinParamItems(items.Written, index);
 }
 
+namespace {
+
+// Items 1 .. last appended to item 0 as JoinParamItems does one by one, then taken out at once.
+void JoinIntoFirst(QStringList& items, int last) {
+    QString& first = items[0];
+    for (int index = 1; index <= last; ++index) {
+        if (items[index] != u")") first += u',';
+        first += items[index];
+    }
+    items.erase(items.begin() + 1, items.begin() + last + 1);
+}
+
+}  // namespace
+
+void JoinOpenFirstItem(TParamItems& items) {
+    if (items.Count() < 2 || !items.Values[0].contains(u'(') || items.Values[0].contains(u')')) return;
+    int last = 1;
+    while (last < items.Count() - 1 && !items.Values[last].contains(u')')) ++last;
+    JoinIntoFirst(items.Values, last);
+    JoinIntoFirst(items.Written, last);
+}
+
 QString ReplaceLabelRefs(const QString& text, const QStringList& labelNames) {
     QString result = text;
     for (const QString& name : labelNames) {

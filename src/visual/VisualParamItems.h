@@ -26,6 +26,9 @@ TParamItems SplitParamItems(const QString& params);
 // later items move up: "LABELRANGE([X]", "2)" becomes "LABELRANGE([X],2)".
 void JoinParamItems(QStringList& items, int index);
 void JoinParamItems(TParamItems& items, int index);
+// While the first item opens a parenthesis it does not close, the next item is joined to it: the
+// items up to the first that holds ")" become one, in a single pass however many there are.
+void JoinOpenFirstItem(TParamItems& items);
 
 // Every "[name]" of the labels (names written in square brackets, letter case ignored) becomes
 // "{name?}", label by label in the order given.

@@ -56,7 +56,8 @@ std::uint8_t LineDirection(const QStringList& items, int firstPositionItem, bool
     return down ? 3 : 4;
 }
 
-std::optional<TFloatRect> RectFromParams(std::uint8_t tool, const QString& params, const TFloatRect& cardArea) {
+std::optional<TFloatRect> RectFromParams(std::uint8_t tool, const QString& params, const TFloatRect& cardArea,
+                                         double originPercentX, double originPercentY) {
     int first = 0;
     if (IsShapeTool(tool))
         first = 1;
@@ -71,8 +72,8 @@ std::optional<TFloatRect> RectFromParams(std::uint8_t tool, const QString& param
         if (!percent) return std::nullopt;
         percents[index] = *percent;
     }
-    const double width = cardArea.Right - cardArea.Left;
-    const double height = cardArea.Bottom - cardArea.Top;
+    const double width = (cardArea.Right - cardArea.Left) * originPercentX / 100;
+    const double height = (cardArea.Bottom - cardArea.Top) * originPercentY / 100;
     const double left = width * percents[0] / 100;
     const double top = height * percents[1] / 100;
     const bool twoPoints = tool == ToolLine || tool == ToolTrack;

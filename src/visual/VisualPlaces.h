@@ -24,8 +24,10 @@ std::uint8_t LineDirection(const QStringList& items, int firstPositionItem, bool
 // each a number followed by "%" or exactly "0", as a place on the card area (view pixels): LINE
 // and TRACK give two points, the others a corner and a size. None when an item is anything else
 // or the tool takes no place from its parameters. The place is as written: a line drawn towards
-// the left or upwards has its right side left of its left side.
-std::optional<TFloatRect> RectFromParams(std::uint8_t tool, const QString& params, const TFloatRect& cardArea);
+// the left or upwards has its right side left of its left side. The deck's ORIGIN percentages
+// scale the percentages as the build draws them.
+std::optional<TFloatRect> RectFromParams(std::uint8_t tool, const QString& params, const TFloatRect& cardArea,
+                                         double originPercentX = 100, double originPercentY = 100);
 
 // A rectangle of the card bitmap (cardSizePx pixels) mapped onto the card area.
 TFloatRect CardRectToView(const TFloatRect& cardArea, const TRectLTRB& cardRect, QSize cardSizePx);

@@ -108,6 +108,39 @@ TEST(VisualBlocksTest, DefinitionsAboveTheFirstBlockAskForABuildBeforeTheVisualE
     EXPECT_FALSE(withoutBlocks.VisualBlocks().HasDeckLevelLines(QStringList{"ICON=A,a.png"}));
 }
 
+TEST(VisualBlocksTest, LabelFunctionsAndOuterFramesKeepTheVisualEditorClosed) {
+    struct TCase {
+        const char* Name;
+        QStringList Lines;
+        bool HasLabelFunctions;
+        bool UsesOuterFrames;
+    };
+    const TCase cases[] = {
+        {"plain block", {"CARDS=3", "VISUAL=", "RECTANGLE=1-3,0,0,50%,50%,#FF0000", "ENDVISUAL"}, false, false},
+        {"a label function", {"VISUAL=", "TEXT=1-3,CALC(1+2),0,0,50%,50%", "ENDVISUAL"}, true, false},
+        {"LABELRANGE alone", {"VISUAL=", "RECTANGLE=LABELRANGE(kind,2),0,0,50%,50%,#FF0000", "ENDVISUAL"}, false,
+         false},
+        {"a frame from outside",
+         {"<box>=10%,10%,30%,30%", "VISUAL=", "CIRCLE=1-3,<BOX>,#000000", "ENDVISUAL"}, false, true},
+        {"a frame defined inside", {"VISUAL=", "<box>=10%,10%,30%,30%", "CIRCLE=1-3,<box>,#000000", "ENDVISUAL"},
+         false, false},
+        {"a frame named after the block", {"VISUAL=", "CIRCLE=1-3,<box>,#000000", "ENDVISUAL", "<Box>=0,0,10%,10%"},
+         false, true},
+    };
+    for (const TCase& test : cases) {
+        TDeck deck;
+        const int start = int(test.Lines.indexOf(QStringLiteral("VISUAL=")));
+        const int end = int(test.Lines.indexOf(QStringLiteral("ENDVISUAL")));
+        SetBlocks(deck, {{start, end, ""}});
+        const TDeckVisualBlocks& blocks = deck.VisualBlocks();
+        EXPECT_EQ(blocks.BlockHasLabelFunctions(0, test.Lines, TCommentStyle{}), test.HasLabelFunctions) << test.Name;
+        EXPECT_EQ(blocks.BlockUsesOuterFrames(0, test.Lines), test.UsesOuterFrames) << test.Name;
+        // The open entry for a new block has no lines to look at.
+        EXPECT_FALSE(blocks.BlockHasLabelFunctions(1, test.Lines, TCommentStyle{})) << test.Name;
+        EXPECT_FALSE(blocks.BlockUsesOuterFrames(1, test.Lines)) << test.Name;
+    }
+}
+
 TEST(VisualBlocksTest, TheSelectionOfABlockIsFoundByItsLinesInTheText) {
     const QString text = QStringLiteral("RECTANGLE=1\nvisual=a\n<F>=1,1,1,1\nendvisual\nTEXT=x\nVISUAL=b\nLINE\nENDVISUAL");
     const int second = static_cast<int>(text.indexOf(QStringLiteral("VISUAL=b")));
