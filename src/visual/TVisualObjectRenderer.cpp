@@ -292,7 +292,7 @@ void TVisualObjectRenderer::RefreshObject(TVisualObject& object, const TVisualRe
     TViewBatch batch(*this);
     if (object.Layer() == nullptr) object.SetLayer(TVisualLayer{});
     TVisualLayer& layer = *object.Layer();
-    PutPictureInLayer(layer, place, picture.Picture, RectOf(drawn));
+    PutPictureInLayer(layer, place, FState.CardArea(), picture.Picture, RectOf(drawn));
     ApplyLayerDrawMode(layer, ToolRowOf(tool)->DrawMode, FState.Deck(), object.Params());
 }
 

@@ -2,7 +2,9 @@
 #include "visual/VisualLayerPicture.h"
 
 #include <QPainter>
+#include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 #include "deck/TDeck.h"
@@ -18,6 +20,18 @@ bool FlagsAskTransparency(const QString& otherParams) {
     return flags.contains(u'T') || flags.contains(u'B');
 }
 
+// The view stretches the picture over the place, so a line of percentages in the thousands keeps
+// a picture a few cards large rather than one of gigabytes.
+QSize LayerPictureSize(const TFloatRect& place, const TFloatRect& cardArea) {
+    constexpr double CardsPerSide = 4;
+    const double widthLimit = CardsPerSide * std::max<double>(cardArea.Right - cardArea.Left, 100);
+    const double heightLimit = CardsPerSide * std::max<double>(cardArea.Bottom - cardArea.Top, 100);
+    const double width = std::ceil(std::min<double>(double(place.Right) - place.Left, widthLimit));
+    const double height = std::ceil(std::min<double>(double(place.Bottom) - place.Top, heightLimit));
+    if (!(width >= 1 && height >= 1) || !FitsPixelBudget(width, height, MaxWorkBitmapPixels)) return {};
+    return {int(width), int(height)};
+}
+
 void MakeTransparent(TVisualLayer& layer) {
     layer.DrawMode = TVisualDrawMode::Transparent;
     layer.OuterColor = VisualOuterColor;
@@ -25,16 +39,11 @@ void MakeTransparent(TVisualLayer& layer) {
 
 }  // namespace
 
-void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const QImage& rendered, const QRect& source) {
+void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const TFloatRect& cardArea, const QImage& rendered,
+                       const QRect& source) {
     layer.Location = place;
-    const double width = std::ceil(double(place.Right) - place.Left);
-    const double height = std::ceil(double(place.Bottom) - place.Top);
-    // A place far beyond the card keeps no picture rather than taking gigabytes.
-    if (width < 1 || height < 1 || !FitsPixelBudget(width, height, MaxWorkBitmapPixels)) {
-        layer.Picture = QImage();
-        return;
-    }
-    layer.Picture = QImage(int(width), int(height), QImage::Format_ARGB32);
+    const QSize size = LayerPictureSize(place, cardArea);
+    layer.Picture = size.isEmpty() ? QImage() : QImage(size, QImage::Format_ARGB32);
     if (layer.Picture.isNull()) return;
     layer.Picture.fill(VisualOuterColor);
     const QRect area = source.intersected(rendered.rect());

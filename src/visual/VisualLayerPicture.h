@@ -13,9 +13,11 @@ namespace tavomir {
 class TDeck;
 
 // The layer moves to the place; its picture is sized to the place (each side rounded up to a
-// whole pixel), cleared to the outer colour, and shows the source area of the rendered card
-// stretched over it, smoothed. An empty source area leaves the picture cleared.
-void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const QImage& rendered, const QRect& source);
+// whole pixel, and at most a few times the card area's side), cleared to the outer colour, and
+// shows the source area of the rendered card stretched over it, smoothed. An empty source area
+// leaves the picture cleared.
+void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const TFloatRect& cardArea, const QImage& rendered,
+                       const QRect& source);
 
 // The draw mode that a tool's layer mode (0 opaque, 1 transparent, 2 transparent while the
 // deck's font has a transparent background, 3 transparent when the HTMLTEXT flags of the other
