@@ -1,0 +1,27 @@
+// The visual editor's drawing plugged into its state.
+#include "visual/TVisualRenderer.h"
+
+#include <QSize>
+
+#include "visual/TVisualEditorState.h"
+
+namespace tavomir {
+
+TVisualRenderer::TVisualRenderer(TVisualEditorState& state, TLog& log, TEngine* engine)
+    : FState(state),
+      FReplay(state, log),
+      FTools(state.Deck(), log, engine, FReplay),
+      FObjects(state, FTools, FReplay) {
+    FState.SetPictureHook([this](const TVisualPictureRequest& request) {
+        return FTools.Render(request.Tool, request.Params, request.ReplayIndex, request.CardNumber,
+                             QSize(FState.CardWidthPx(), FState.CardHeightPx()));
+    });
+    FState.SetDynamicRenderHook([this] { FObjects.RenderDynamicObjects(); });
+}
+
+TVisualRenderer::~TVisualRenderer() {
+    FState.SetPictureHook({});
+    FState.SetDynamicRenderHook({});
+}
+
+}  // namespace tavomir
