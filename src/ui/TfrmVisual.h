@@ -14,6 +14,8 @@
 
 #include "visual/TSelectionMoves.h"
 #include "visual/TVisualEditorState.h"
+#include "visual/TVisualUndoList.h"
+#include "visual/VisualCommandOrder.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +33,9 @@ class QMouseEvent;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWheelEvent;
 class QVBoxLayout;
 class QWidget;
 
@@ -120,11 +125,34 @@ public:
     void actConfirmExecute();
     void actCancelExecute();
 
+    // Undo and redo (TfrmVisual_Undo.cpp): the object's state before a change, swapped back.
+    void PushUndo(TVisualObject* object, bool drawAgain);
+    const TVisualUndoList& UndoList() const { return FUndoList; }
+    void actUndoExecute();
+    void actRedoExecute();
+
+    // The cards shown (TfrmVisual_Cards.cpp).
+    void AddCards(int count);
+    void ShowCard(int cardNumber);
+
+    // Objects and their order (TfrmVisual_Objects.cpp, TfrmVisual_Order.cpp).
+    void DuplicateObject(int position);
+    void MoveSelection(int direction);
+    int MoveDirection() const { return FMoveDirection; }
+    void SetMoveDirection(int direction) { FMoveDirection = direction; }
+    const QTimer* MoveTimer() const { return tmrMove; }
+    void tmrMoveTimer();
+
+    // The shortcut file (TfrmVisual_Keys.cpp).
+    void LoadKeys();
+    void btnSaveKeysClick();
+
     // Esc and the close box go the way of Cancel.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The window's make-up (TfrmVisual.cpp).
@@ -192,7 +220,39 @@ private:
     void pgcPagesChange();
     bool OnFramesPage() const;
 
+    // The commands (TfrmVisual_Cards.cpp, TfrmVisual_Objects.cpp, TfrmVisual_Order.cpp).
+    void ConnectCardCommands();
+    void ConnectObjectCommands();
+    void ConnectOrderCommands();
+    void ConnectAction(const char* name, void (TfrmVisual::*handler)());
+    void actFirstExecute();
+    void actPriorExecute();
+    void actNextExecute();
+    void actLastExecute();
+    void actCardAddExecute();
+    void actCardDelExecute();
+    void actViewAllExecute();
+    // Ctrl with the wheel steps through the cards; true when the event was taken.
+    bool FormMouseWheel(const QWheelEvent& event);
+    void actObjectDelExecute();
+    void actObjectDupExecute();
+    void actGroupDupExecute();
+    void actObjectLockExecute();
+    void actObjectUnlockExecute();
+    void actObjectTransExecute();
+    void SetObjectLocked(TVisualObject& object, bool locked);
+    void MoveCommand(TCommandMove move);
+    bool MoveButtonEvent(QToolButton* button, QEvent* event);
+    void Beep();
+
     std::unique_ptr<TVisualEditorState> FState;
+    TVisualUndoList FUndoList;
+    int FMoveDirection = 0;  // 0 none, 1 up, 2 right, 3 down, 4 left
+    QTimer* tmrMove = nullptr;
+    QToolButton* btnMoveUp = nullptr;
+    QToolButton* btnMoveRight = nullptr;
+    QToolButton* btnMoveDown = nullptr;
+    QToolButton* btnMoveLeft = nullptr;
     std::function<bool(const QString&)> FAsk;
     std::function<void(const QString&)> FTell;
     bool FConfirmed = false;

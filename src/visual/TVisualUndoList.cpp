@@ -36,6 +36,21 @@ void TVisualUndoList::Push(TVisualObject* object, bool rerender) {
     FIndex = Count() - 1;
 }
 
+void TVisualUndoList::Forget(const TVisualObject* object) {
+    int index = 0;
+    int newIndex = -1;
+    std::vector<TObjVisUndo> kept;
+    for (TObjVisUndo& record : FRecords) {
+        if (record.Object != object) {
+            kept.push_back(std::move(record));
+            if (index <= FIndex) newIndex = static_cast<int>(kept.size()) - 1;
+        }
+        ++index;
+    }
+    FRecords = std::move(kept);
+    FIndex = newIndex;
+}
+
 const TObjVisUndo* TVisualUndoList::Undo() {
     if (FIndex < 0 || FIndex >= Count()) return nullptr;
     TObjVisUndo& record = FRecords[static_cast<std::size_t>(FIndex)];

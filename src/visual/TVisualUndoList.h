@@ -17,6 +17,8 @@ public:
     void Push(TVisualObject* object, bool rerender);
     // Each gives the record whose state it exchanged with its object's, or nullptr at the end of
     // the list (the caller beeps).
+    // Drops the records of an object about to be destroyed, so that none is left pointing at it.
+    void Forget(const TVisualObject* object);
     const TObjVisUndo* Undo();
     const TObjVisUndo* Redo();
 
