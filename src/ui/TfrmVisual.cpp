@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -58,6 +59,7 @@ TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
     ConnectCardCommands();
     ConnectObjectCommands();
     ConnectOrderCommands();
+    ConnectFrameCommands();
     LoadKeys();
     ReadSettings();
     FState->CreateBackgroundObjects();
@@ -502,6 +504,27 @@ void TfrmVisual::actCancelExecute() {
 void TfrmVisual::reject() {
     if (FClosing) QDialog::reject();
     else actCancelExecute();
+}
+
+void TfrmVisual::closeEvent(QCloseEvent* event) {
+    if (FClosing) return QDialog::closeEvent(event);
+    switch (AskClose(QStringLiteral("Do you want to save changes?"))) {
+    case TCloseChoice::Stay: event->ignore(); return;
+    case TCloseChoice::Save: actConfirmExecute(); break;
+    case TCloseChoice::Discard:
+        SaveSettings(false);
+        FClosing = true;
+        QDialog::reject();
+        break;
+    }
+    event->accept();
+}
+
+TCloseChoice TfrmVisual::AskClose(const QString& question) {
+    if (FAskClose) return FAskClose(question);
+    const auto answer = QMessageBox::question(this, windowTitle(), question,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? TCloseChoice::Save : answer == QMessageBox::No ? TCloseChoice::Discard : TCloseChoice::Stay;
 }
 
 void TfrmVisual::Tell(const QString& text) {

@@ -19,6 +19,7 @@
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsPixmapItem;
@@ -56,6 +57,9 @@ struct TVisualEditorSetup {
     TVisualDeckFacts Facts;
 };
 
+// The answers to "Do you want to save changes?".
+enum class TCloseChoice { Save, Discard, Stay };
+
 class TfrmVisual : public QDialog {
     Q_OBJECT
 public:
@@ -81,6 +85,12 @@ public:
     // The question and the messages of the window: boxes, unless a test answers them.
     void SetAsker(std::function<bool(const QString&)> ask) { FAsk = std::move(ask); }
     void SetTeller(std::function<void(const QString&)> tell) { FTell = std::move(tell); }
+    // The close box's question with its three answers, and the frame's new name: dialogs, unless
+    // a test answers them.
+    void SetCloseAsker(std::function<TCloseChoice(const QString&)> ask) { FAskClose = std::move(ask); }
+    void SetTextAsker(std::function<QString(const QString& caption, const QString& prompt, const QString& text)> ask) {
+        FAskText = std::move(ask);
+    }
     // The window's modified switch, which Cancel asks about.
     bool Modified() const { return FModified; }
     void SetModified(bool modified) { FModified = modified; }
@@ -153,6 +163,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The close box asks whether the block is taken over, unless Confirm or Cancel closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The window's make-up (TfrmVisual.cpp).
@@ -244,6 +256,15 @@ private:
     void MoveCommand(TCommandMove move);
     bool MoveButtonEvent(QToolButton* button, QEvent* event);
     void Beep();
+    // The Frames page (TfrmVisual_Frames.cpp).
+    void ConnectFrameCommands();
+    void actFrameAddExecute();
+    void actFrameRenExecute();
+    void RefreshFrameLists();
+    TCloseChoice AskClose(const QString& question);
+    QString AskText(const QString& caption, const QString& prompt, const QString& text);
+    std::function<TCloseChoice(const QString&)> FAskClose;
+    std::function<QString(const QString&, const QString&, const QString&)> FAskText;
 
     std::unique_ptr<TVisualEditorState> FState;
     TVisualUndoList FUndoList;

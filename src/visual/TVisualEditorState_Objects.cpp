@@ -313,4 +313,18 @@ void TVisualEditorState::ToggleHalfTransparency(TVisualObject& object) const {
     layer->MasterAlpha = 255;
 }
 
+QString TVisualEditorState::NewFrameName() const {
+    for (int number = 1;; ++number) {
+        const QString name = QStringLiteral("FRAME%1").arg(number);
+        if (FrameIndexOf(name) < 0) return name;
+    }
+}
+
+void TVisualEditorState::RenameFrame(const QString& oldName, const QString& newName) {
+    for (TVisualFrame& frame : FFrames)
+        if (frame.Name == oldName) frame.Name = newName;
+    for (QString& name : FFrameBoxNames)
+        if (name == oldName) name = newName;
+}
+
 }  // namespace tavomir

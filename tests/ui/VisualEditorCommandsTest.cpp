@@ -244,5 +244,63 @@ TEST_F(VisualEditorCommandsTest, SavingTheKeysAsksBeforeOverwritingAndWritesEver
     EXPECT_EQ(Messages.size(), 1);
 }
 
+TEST_F(VisualEditorCommandsTest, NewFramesTakeTheFirstFreeNumberAndRenamingTakesEveryPlaceOfTheName) {
+    TfrmVisual& window = Open(QStringLiteral("<FRAME1>=50%,50%,20%,20%\r\n<A/TITLE>=0,0,10%,10%\r\n") + TwoShapes);
+    Run("actFrameAdd");
+    ASSERT_EQ(window.State().Frames().size(), 3U);
+    EXPECT_EQ(window.State().Frames().back().Name, "FRAME2");
+    EXPECT_EQ(window.FramesList()->count(), 3);
+    EXPECT_TRUE(window.GetVisualBlock().contains(QStringLiteral("<FRAME2>=0%,0%,100%,100%")))
+        << window.GetVisualBlock().toStdString();
+
+    QStringList asked;
+    QString answer = QStringLiteral("B/TITLE");
+    window.SetTextAsker([&](const QString& caption, const QString& prompt, const QString& text) {
+        asked << caption << prompt << text;
+        return answer;
+    });
+    window.FramesList()->setCurrentRow(1);
+    Run("actFrameRen");
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Rename frame"), QStringLiteral("Insert new name:"), QStringLiteral("A/TITLE")}));
+    EXPECT_EQ(window.FramesList()->item(1)->text(), "B/TITLE");
+    EXPECT_EQ(window.State().Frames().at(1).Name, "B/TITLE");
+    EXPECT_TRUE(window.State().FrameBoxNames().contains(QStringLiteral("B/TITLE")));
+    EXPECT_EQ(window.State().FrameGroups().Items, QStringList{QStringLiteral("B")});
+
+    answer.clear();
+    Run("actFrameRen");
+    EXPECT_EQ(window.State().Frames().at(1).Name, "B/TITLE");
+}
+
+TEST_F(VisualEditorCommandsTest, TheCloseBoxAsksWhetherToTakeTheBlockOver) {
+    const struct {
+        TCloseChoice Choice;
+        bool Open;
+        bool Confirmed;
+    } cases[] = {{TCloseChoice::Stay, true, false}, {TCloseChoice::Discard, false, false}, {TCloseChoice::Save, false, true}};
+    for (const auto& row : cases) {
+        TfrmVisual& window = Open(TwoShapes);
+        QStringList asked;
+        window.SetCloseAsker([&](const QString& question) {
+            asked << question;
+            return row.Choice;
+        });
+        window.close();
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Do you want to save changes?")});
+        EXPECT_EQ(window.isVisible(), row.Open);
+        EXPECT_EQ(window.Confirmed(), row.Confirmed);
+    }
+    // Confirm closes without the question.
+    TfrmVisual& window = Open(TwoShapes);
+    bool askedAtAll = false;
+    window.SetCloseAsker([&](const QString&) {
+        askedAtAll = true;
+        return TCloseChoice::Stay;
+    });
+    Run("actConfirm");
+    EXPECT_FALSE(askedAtAll);
+    EXPECT_FALSE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace tavomir
