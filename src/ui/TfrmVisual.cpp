@@ -356,6 +356,11 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
     CreateObjectRows(page, *column);
+    chkAll = new QCheckBox(page);
+    chkAll->setObjectName(QStringLiteral("chkAll"));
+    chkAll->setChecked(true);
+    chkAll->setToolTip(QStringLiteral("Deselect all"));
+    column->addWidget(chkAll);
     lstCommands = new QListWidget(page);
     lstCommands->setObjectName(QStringLiteral("lstCommands"));
     lstCommands->setDragDropMode(QAbstractItemView::InternalMove);

@@ -253,6 +253,8 @@ private:
     void actObjectUnlockExecute();
     void actObjectTransExecute();
     void SetObjectLocked(TVisualObject& object, bool locked);
+    // Every line checked or unchecked, and every object shown or hidden on the card shown.
+    void chkAllClick();
     void MoveCommand(TCommandMove move);
     bool MoveButtonEvent(QToolButton* button, QEvent* event);
     void Beep();
@@ -314,6 +316,7 @@ private:
     QPushButton* btnLabRngClear = nullptr;
     QWidget* pnlFrame = nullptr;
     QComboBox* cboFrame = nullptr;
+    QCheckBox* chkAll = nullptr;
     QListWidget* lstCommands = nullptr;
     QComboBox* cboFrameGroup = nullptr;
     QCheckBox* chkChangeFrames = nullptr;

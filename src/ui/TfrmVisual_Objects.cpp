@@ -3,7 +3,9 @@
 #include "ui/TfrmVisual.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "visual/TVisualBlockReader.h"
 
@@ -27,6 +29,24 @@ void TfrmVisual::ConnectObjectCommands() {
         {"actGroupDup", QStringLiteral("Duplicate all the objects in the selected group")},
     };
     for (const auto& [name, hint] : hints) Action(QLatin1String(name))->setToolTip(hint);
+    connect(chkAll, &QCheckBox::clicked, this, &TfrmVisual::chkAllClick);
+}
+
+void TfrmVisual::chkAllClick() {
+    const bool checked = chkAll->isChecked();
+    {
+        const QSignalBlocker blocker(lstCommands);
+        for (TVisualCommand& command : FState->Commands()) {
+            command.Checked = checked;
+            if (QListWidgetItem* item = CommandItemOf(command.Object))
+                item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+            ShowLayerOn(*command.Object, checked);
+            command.Object->SetOnCard(FState->CurrentCard(), checked);
+        }
+    }
+    chkAll->setToolTip(checked ? QStringLiteral("Deselect all") : QStringLiteral("Select all"));
+    FModified = true;
+    ShowLayers();
 }
 
 void TfrmVisual::actObjectDelExecute() {

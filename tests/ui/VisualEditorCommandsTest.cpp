@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QListWidget>
@@ -300,6 +301,24 @@ TEST_F(VisualEditorCommandsTest, TheCloseBoxAsksWhetherToTakeTheBlockOver) {
     Run("actConfirm");
     EXPECT_FALSE(askedAtAll);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(VisualEditorCommandsTest, SelectAllUnchecksAndChecksEveryObjectOnTheCardShown) {
+    TfrmVisual& window = Open(TwoShapes);
+    Run("actNext");
+    auto* all = window.findChild<QCheckBox*>(QStringLiteral("chkAll"));
+    ASSERT_NE(all, nullptr);
+    all->click();
+    EXPECT_EQ(all->toolTip(), "Select all");
+    EXPECT_EQ(Command(0).CardFlags(), "101");
+    EXPECT_EQ(Command(1).CardFlags(), "001");
+    EXPECT_FALSE(Command(0).Layer()->Visible);
+    EXPECT_EQ(window.CommandsList()->item(1)->checkState(), Qt::Unchecked);
+    all->click();
+    EXPECT_EQ(all->toolTip(), "Deselect all");
+    EXPECT_EQ(Command(0).CardFlags(), "111");
+    EXPECT_EQ(Command(1).CardFlags(), "011");
+    EXPECT_TRUE(Command(1).Layer()->Visible);
 }
 
 }  // namespace

@@ -88,5 +88,28 @@ TEST(VisualUndoList, ANewRecordAfterAnUndoCutsOffTheUndoneOnes) {
     EXPECT_EQ(object.Params(), "A");
 }
 
+TEST(VisualUndoList, ForgettingAnObjectKeepsTheOthersRecordsAndThePositionInForce) {
+    TVisualObject kept = ObjectAt({0, 0, 10, 10}, QStringLiteral("K1"));
+    TVisualObject gone = ObjectAt({0, 0, 10, 10}, QStringLiteral("G1"));
+    TVisualUndoList undo;
+    undo.Push(&kept, false);
+    kept.SetParams(QStringLiteral("K2"));
+    undo.Push(&gone, false);
+    gone.SetParams(QStringLiteral("G2"));
+    undo.Push(&kept, false);
+    kept.SetParams(QStringLiteral("K3"));
+    ASSERT_NE(undo.Undo(), nullptr);  // kept back to K2; two records in force
+
+    undo.Forget(&gone);
+    EXPECT_EQ(undo.Count(), 2);
+    EXPECT_EQ(undo.Index(), 0);
+    ASSERT_NE(undo.Redo(), nullptr);
+    EXPECT_EQ(kept.Params(), "K3");
+    ASSERT_NE(undo.Undo(), nullptr);
+    ASSERT_NE(undo.Undo(), nullptr);
+    EXPECT_EQ(kept.Params(), "K1");
+    EXPECT_EQ(undo.Undo(), nullptr);
+}
+
 }  // namespace
 }  // namespace tavomir
