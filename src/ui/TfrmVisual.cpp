@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -55,6 +56,11 @@ TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
     RestoreFormPlacement(*this, Section, DefaultWidth, DefaultHeight);
     CreateActions();
     CreateControls();
+    ConnectCardCommands();
+    ConnectObjectCommands();
+    ConnectOrderCommands();
+    ConnectFrameCommands();
+    LoadKeys();
     ReadSettings();
     FState->CreateBackgroundObjects();
     FState->SetSelectionHook([this](TVisualObject* object) { OnStateSelection(object); });
@@ -231,12 +237,20 @@ void TfrmVisual::CreateViewButtons(QWidget& panel, QVBoxLayout& column) {
     zoomRow->addWidget(CommandButton(&panel, Action("actViewAll")));
     column.addLayout(zoomRow);
     auto* moveRow = new QGridLayout;
-    moveRow->addWidget(CommandButton(&panel, Action("actObjectUp")), 0, 1);
-    moveRow->addWidget(CommandButton(&panel, Action("actObjectLeft")), 1, 0);
-    moveRow->addWidget(CommandButton(&panel, Action("actObjectRight")), 1, 2);
-    moveRow->addWidget(CommandButton(&panel, Action("actObjectDown")), 2, 1);
+    btnMoveUp = CommandButton(&panel, Action("actObjectUp"));
+    btnMoveLeft = CommandButton(&panel, Action("actObjectLeft"));
+    btnMoveRight = CommandButton(&panel, Action("actObjectRight"));
+    btnMoveDown = CommandButton(&panel, Action("actObjectDown"));
+    moveRow->addWidget(btnMoveUp, 0, 1);
+    moveRow->addWidget(btnMoveLeft, 1, 0);
+    moveRow->addWidget(btnMoveRight, 1, 2);
+    moveRow->addWidget(btnMoveDown, 2, 1);
     column.addLayout(moveRow);
     column.addWidget(CommandButton(&panel, Action("actObjectTrans")));
+    auto* saveKeys = new QPushButton(QStringLiteral("SK"), &panel);
+    saveKeys->setObjectName(QStringLiteral("btnSaveKeys"));
+    connect(saveKeys, &QPushButton::clicked, this, &TfrmVisual::btnSaveKeysClick);
+    column.addWidget(saveKeys);
     auto* confirm = new QPushButton(QStringLiteral("Confirm"), &panel);
     confirm->setObjectName(QStringLiteral("btnConfirm"));
     connect(confirm, &QPushButton::clicked, this, &TfrmVisual::actConfirmExecute);
@@ -342,6 +356,11 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
     CreateObjectRows(page, *column);
+    chkAll = new QCheckBox(page);
+    chkAll->setObjectName(QStringLiteral("chkAll"));
+    chkAll->setChecked(true);
+    chkAll->setToolTip(QStringLiteral("Deselect all"));
+    column->addWidget(chkAll);
     lstCommands = new QListWidget(page);
     lstCommands->setObjectName(QStringLiteral("lstCommands"));
     lstCommands->setDragDropMode(QAbstractItemView::InternalMove);
@@ -490,6 +509,27 @@ void TfrmVisual::actCancelExecute() {
 void TfrmVisual::reject() {
     if (FClosing) QDialog::reject();
     else actCancelExecute();
+}
+
+void TfrmVisual::closeEvent(QCloseEvent* event) {
+    if (FClosing) return QDialog::closeEvent(event);
+    switch (AskClose(QStringLiteral("Do you want to save changes?"))) {
+    case TCloseChoice::Stay: event->ignore(); return;
+    case TCloseChoice::Save: actConfirmExecute(); break;
+    case TCloseChoice::Discard:
+        SaveSettings(false);
+        FClosing = true;
+        QDialog::reject();
+        break;
+    }
+    event->accept();
+}
+
+TCloseChoice TfrmVisual::AskClose(const QString& question) {
+    if (FAskClose) return FAskClose(question);
+    const auto answer = QMessageBox::question(this, windowTitle(), question,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? TCloseChoice::Save : answer == QMessageBox::No ? TCloseChoice::Discard : TCloseChoice::Stay;
 }
 
 void TfrmVisual::Tell(const QString& text) {

@@ -14,9 +14,12 @@
 
 #include "visual/TSelectionMoves.h"
 #include "visual/TVisualEditorState.h"
+#include "visual/TVisualUndoList.h"
+#include "visual/VisualCommandOrder.h"
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGraphicsItem;
 class QGraphicsPixmapItem;
@@ -31,6 +34,9 @@ class QMouseEvent;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWheelEvent;
 class QVBoxLayout;
 class QWidget;
 
@@ -50,6 +56,9 @@ struct TVisualEditorSetup {
     QStringList LabelValues;
     TVisualDeckFacts Facts;
 };
+
+// The answers to "Do you want to save changes?".
+enum class TCloseChoice { Save, Discard, Stay };
 
 class TfrmVisual : public QDialog {
     Q_OBJECT
@@ -76,6 +85,12 @@ public:
     // The question and the messages of the window: boxes, unless a test answers them.
     void SetAsker(std::function<bool(const QString&)> ask) { FAsk = std::move(ask); }
     void SetTeller(std::function<void(const QString&)> tell) { FTell = std::move(tell); }
+    // The close box's question with its three answers, and the frame's new name: dialogs, unless
+    // a test answers them.
+    void SetCloseAsker(std::function<TCloseChoice(const QString&)> ask) { FAskClose = std::move(ask); }
+    void SetTextAsker(std::function<QString(const QString& caption, const QString& prompt, const QString& text)> ask) {
+        FAskText = std::move(ask);
+    }
     // The window's modified switch, which Cancel asks about.
     bool Modified() const { return FModified; }
     void SetModified(bool modified) { FModified = modified; }
@@ -120,11 +135,36 @@ public:
     void actConfirmExecute();
     void actCancelExecute();
 
+    // Undo and redo (TfrmVisual_Undo.cpp): the object's state before a change, swapped back.
+    void PushUndo(TVisualObject* object, bool drawAgain);
+    const TVisualUndoList& UndoList() const { return FUndoList; }
+    void actUndoExecute();
+    void actRedoExecute();
+
+    // The cards shown (TfrmVisual_Cards.cpp).
+    void AddCards(int count);
+    void ShowCard(int cardNumber);
+
+    // Objects and their order (TfrmVisual_Objects.cpp, TfrmVisual_Order.cpp).
+    void DuplicateObject(int position);
+    void MoveSelection(int direction);
+    int MoveDirection() const { return FMoveDirection; }
+    void SetMoveDirection(int direction) { FMoveDirection = direction; }
+    const QTimer* MoveTimer() const { return tmrMove; }
+    void tmrMoveTimer();
+
+    // The shortcut file (TfrmVisual_Keys.cpp).
+    void LoadKeys();
+    void btnSaveKeysClick();
+
     // Esc and the close box go the way of Cancel.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // The close box asks whether the block is taken over, unless Confirm or Cancel closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The window's make-up (TfrmVisual.cpp).
@@ -192,7 +232,50 @@ private:
     void pgcPagesChange();
     bool OnFramesPage() const;
 
+    // The commands (TfrmVisual_Cards.cpp, TfrmVisual_Objects.cpp, TfrmVisual_Order.cpp).
+    void ConnectCardCommands();
+    void ConnectObjectCommands();
+    void ConnectOrderCommands();
+    void ConnectAction(const char* name, void (TfrmVisual::*handler)());
+    void actFirstExecute();
+    void actPriorExecute();
+    void actNextExecute();
+    void actLastExecute();
+    void actCardAddExecute();
+    void actCardDelExecute();
+    void actViewAllExecute();
+    // Ctrl with the wheel steps through the cards; true when the event was taken.
+    bool FormMouseWheel(const QWheelEvent& event);
+    void actObjectDelExecute();
+    void actObjectDupExecute();
+    void actGroupDupExecute();
+    void actObjectLockExecute();
+    void actObjectUnlockExecute();
+    void actObjectTransExecute();
+    void SetObjectLocked(TVisualObject& object, bool locked);
+    // Every line checked or unchecked, and every object shown or hidden on the card shown.
+    void chkAllClick();
+    void MoveCommand(TCommandMove move);
+    bool MoveButtonEvent(QToolButton* button, QEvent* event);
+    void Beep();
+    // The Frames page (TfrmVisual_Frames.cpp).
+    void ConnectFrameCommands();
+    void actFrameAddExecute();
+    void actFrameRenExecute();
+    void RefreshFrameLists();
+    TCloseChoice AskClose(const QString& question);
+    QString AskText(const QString& caption, const QString& prompt, const QString& text);
+    std::function<TCloseChoice(const QString&)> FAskClose;
+    std::function<QString(const QString&, const QString&, const QString&)> FAskText;
+
     std::unique_ptr<TVisualEditorState> FState;
+    TVisualUndoList FUndoList;
+    int FMoveDirection = 0;  // 0 none, 1 up, 2 right, 3 down, 4 left
+    QTimer* tmrMove = nullptr;
+    QToolButton* btnMoveUp = nullptr;
+    QToolButton* btnMoveRight = nullptr;
+    QToolButton* btnMoveDown = nullptr;
+    QToolButton* btnMoveLeft = nullptr;
     std::function<bool(const QString&)> FAsk;
     std::function<void(const QString&)> FTell;
     bool FConfirmed = false;
@@ -233,6 +316,7 @@ private:
     QPushButton* btnLabRngClear = nullptr;
     QWidget* pnlFrame = nullptr;
     QComboBox* cboFrame = nullptr;
+    QCheckBox* chkAll = nullptr;
     QListWidget* lstCommands = nullptr;
     QComboBox* cboFrameGroup = nullptr;
     QCheckBox* chkChangeFrames = nullptr;

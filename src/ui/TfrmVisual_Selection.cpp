@@ -42,9 +42,9 @@ bool TfrmVisual::ViewportEvent(QEvent* event) {
     case QEvent::MouseMove: imWorkMouseMove(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::MouseButtonRelease: imWorkMouseUp(static_cast<QMouseEvent*>(event)); return true;
     case QEvent::Wheel: {
-        // With Ctrl the view scrolls as it always does.
+        // With Ctrl the wheel steps through the cards.
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers().testFlag(Qt::ControlModifier)) return false;
+        if (FormMouseWheel(*wheel)) return true;
         if (wheel->angleDelta().y() != 0) WheelZoom(wheel->angleDelta().y() > 0);
         return true;
     }
@@ -85,6 +85,7 @@ void TfrmVisual::imWorkMouseDown(QMouseEvent* event) {
         SelectLayer(object);
         FHeldEdges = EdgeNone;
     }
+    PushUndo(FState->Selected(), FState->Selected()->NeedsRerender());
     FRightDown = event->button() == Qt::RightButton;
     FLeftDown = event->button() == Qt::LeftButton;
     FPressPlace = PlaceOf(*FState->Selected());

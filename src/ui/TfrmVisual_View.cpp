@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -148,6 +149,8 @@ QPoint TfrmVisual::ViewportPointOf(QPointF cardAreaPoint) const { return imWork-
 
 bool TfrmVisual::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imWork->viewport()) return ViewportEvent(event);
+    for (QToolButton* button : {btnMoveUp, btnMoveRight, btnMoveDown, btnMoveLeft})
+        if (watched == button) return MoveButtonEvent(button, event);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -18,6 +18,8 @@ public:
     // Comment lines above a directive become its object's comment; frames, objects and the
     // trailing comment are added to the state; lines the editor has no tool for are dropped.
     void Load(const QString& blockText);
+    // One more directive line, without comment, added at the end of the commands list.
+    void AddLine(const QString& line) { ReadLine(QStringList{line}, 0); }
 
 private:
     void ReadLine(const QStringList& lines, int lineIndex);

@@ -141,6 +141,16 @@ public:
     TVisualObject& CreateObject(const TNewVisualObject& spec);
     TVisualObject& AddObject(const TVisualObjectRequest& request);
     void AddFrame(const QString& name, const QStringList& items);
+    // "FRAME" and the first number from 1 whose name no frame has yet.
+    QString NewFrameName() const;
+    // Every frame and frame box entry of the old name takes the new one.
+    void RenameFrame(const QString& oldName, const QString& newName);
+    // "Toggle 50%": a layer at half strength goes back to its tool's own draw mode, any other
+    // layer is blended at half strength. Nothing for an object without a layer.
+    void ToggleHalfTransparency(TVisualObject& object) const;
+    // Takes an object of the commands list out of it and destroys it with its layer; the
+    // selection is cleared.
+    void DeleteObject(TVisualObject* object);
     // The parameter text with every "<frame>" of the frames read so far replaced by its
     // coordinates; frameIndex becomes the index of the last frame found (left alone when none).
     QString ExpandFrameRefs(const QString& params, int& frameIndex) const;

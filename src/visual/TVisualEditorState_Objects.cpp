@@ -279,4 +279,52 @@ void TVisualEditorState::AddFrame(const QString& name, const QStringList& items)
     object.SetFrameIndex(int(FFrames.size()) - 1);
 }
 
+void TVisualEditorState::DeleteObject(TVisualObject* object) {
+    if (object == nullptr) return;
+    ClearSelection();
+    std::erase_if(FCommands, [&](const TVisualCommand& command) { return command.Object == object; });
+    std::erase_if(FObjects, [&](const std::unique_ptr<TVisualObject>& owned) { return owned.get() == object; });
+}
+
+void TVisualEditorState::ToggleHalfTransparency(TVisualObject& object) const {
+    TVisualLayer* layer = object.Layer();
+    if (layer == nullptr) return;
+    constexpr std::uint8_t HalfOn = 128;
+    if (layer->MasterAlpha != HalfOn) {
+        layer->DrawMode = TVisualDrawMode::Blend;
+        layer->MasterAlpha = HalfOn;
+        return;
+    }
+    const TVisualTools* tool = object.ToolRow();
+    const std::uint8_t mode = object.IsFrame() ? static_cast<std::uint8_t>(TVisualLayerMode::HalfBlend)
+                                               : (tool != nullptr ? tool->DrawMode : 0);
+    bool transparent = false;
+    switch (static_cast<TVisualLayerMode>(mode)) {
+        case TVisualLayerMode::Transparent: transparent = true; break;
+        case TVisualLayerMode::TransparentByFont: transparent = FDeck.CardState().Font.FontTransparent; break;
+        case TVisualLayerMode::TransparentByFlags: transparent = FlagsAskTransparency(object.Params()); break;
+        case TVisualLayerMode::HalfBlend:
+            layer->DrawMode = TVisualDrawMode::Blend;
+            layer->MasterAlpha = 127;
+            return;
+        default: break;
+    }
+    layer->DrawMode = transparent ? TVisualDrawMode::Transparent : TVisualDrawMode::Opaque;
+    layer->MasterAlpha = 255;
+}
+
+QString TVisualEditorState::NewFrameName() const {
+    for (int number = 1;; ++number) {
+        const QString name = QStringLiteral("FRAME%1").arg(number);
+        if (FrameIndexOf(name) < 0) return name;
+    }
+}
+
+void TVisualEditorState::RenameFrame(const QString& oldName, const QString& newName) {
+    for (TVisualFrame& frame : FFrames)
+        if (frame.Name == oldName) frame.Name = newName;
+    for (QString& name : FFrameBoxNames)
+        if (name == oldName) name = newName;
+}
+
 }  // namespace tavomir
