@@ -14,6 +14,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmVisual.h"
 #include "visual/TVisualDeckFacts.h"
+#include "visual/TVisualRenderer.h"
 
 namespace tavomir {
 
@@ -99,6 +100,8 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     const double oversample = deck.Geometry().Oversample;
     deck.Geometry().Oversample = 1;
     deck.CardState().TargetBitmap = TARGET_CARD;
+    // A validation leaves the card's size in pixels unset; the executors draw at that size.
+    deck.UpdatePixelSizes();
     deck.ResetDrawingState();
     const auto restore = qScopeGuard([this, &deck, &editor, oversample] {
         deck.Geometry().Oversample = oversample;
@@ -109,6 +112,8 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     FModule->SetVisualOptions(blocks.GetVisualBlockParams(block));
 
     TfrmVisual window(deck, this);
+    // Objects get the pictures the build's executors draw for the card shown.
+    TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
     window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
     window.exec();
     if (!window.Confirmed()) return;

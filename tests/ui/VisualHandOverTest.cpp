@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QTimer>
 
 #include <functional>
@@ -23,17 +25,23 @@ protected:
         window.CurrentEditor()->setCursorPosition(caretLine, 0);
         return window;
     }
-    // Runs F4 with the editor answered by the action: the block it was given is kept.
+    // Runs F4 and, once the editor shows, answers it by the action; the text it was opened with
+    // is kept. The validation before it runs events of its own, so the editor is waited for.
     void RunVisual(TfrmMain& window, const std::function<void(TfrmVisual&)>& act) {
         Shown = false;
-        QTimer::singleShot(0, &window, [this, act] {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &window, [this, &poll, act] {
             auto* editor = qobject_cast<TfrmVisual*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
+            if (editor == nullptr) return;
+            poll.stop();
             Shown = true;
             OpenedWith = editor->GetVisualBlock();
             act(*editor);
         });
+        poll.start();
         window.Action("actVisual")->trigger();
+        poll.stop();
     }
     static void Confirm(TfrmVisual& editor) { editor.actConfirmExecute(); }
     static void Cancel(TfrmVisual& editor) {
@@ -85,7 +93,14 @@ TEST_F(VisualHandOverTest, CancelLeavesTheScriptButItsIndentationAndTheModifiedF
     const QByteArray script = "CARDS=3\n  VISUAL=\n    RECTANGLE=1-3,10%,10%,20%,20%,#FF0000\n  ENDVISUAL\n";
     TfrmMain& window = Open(script, 2);
     ASSERT_FALSE(window.CurrentDeck()->Document().Modified);
-    RunVisual(window, Cancel);
+    QRgb middle = 0;
+    RunVisual(window, [&middle](TfrmVisual& editor) {
+        // The build's executors drew the rectangle for the card shown.
+        const QImage& picture = editor.State().Commands().at(0).Object->Layer()->Picture;
+        middle = picture.pixel(picture.width() / 2, picture.height() / 2);
+        Cancel(editor);
+    });
+    EXPECT_EQ(QColor(middle), QColor(Qt::red));
     ASSERT_TRUE(Shown) << window.LogText().toStdString();
     EXPECT_EQ(window.CurrentEditor()->text(),
               QStringLiteral("CARDS=3\nVISUAL=\nRECTANGLE=1-3,10%,10%,20%,20%,#FF0000\nENDVISUAL\n"));
@@ -105,17 +120,8 @@ TEST_F(VisualHandOverTest, BlocksTheEditorCannotPlaceAreRefusedWithTheirMessage)
     };
     for (const TCase& test : cases) {
         TfrmMain& window = Open(test.Script, 2);
-        bool opened = false;
-        QTimer::singleShot(0, &window, [&opened] {
-            if (auto* editor = qobject_cast<TfrmVisual*>(QApplication::activeModalWidget())) {
-                opened = true;
-                editor->SetModified(false);
-                editor->actCancelExecute();
-            }
-        });
-        window.Action("actVisual")->trigger();
-        QApplication::processEvents();
-        EXPECT_FALSE(opened) << test.Script;
+        RunVisual(window, Cancel);
+        EXPECT_FALSE(Shown) << test.Script;
         EXPECT_TRUE(window.LogText().contains(QString::fromLatin1(test.Message))) << window.LogText().toStdString();
         EXPECT_EQ(window.CurrentEditor()->text(), QString::fromLatin1(test.Script));
         EndWindow();
