@@ -1,7 +1,6 @@
 // Rows appended to a sheet of an XLSX workbook in place: the archive is copied entry by entry, and
 // only the parts the rows change are written anew (the sheet; the styles when a number needs a
 // format they lack; for a new sheet also the workbook, its relations and the content types).
-#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -175,11 +174,7 @@ TFileResult AppendRowsToWorkbookFile(const QString& fileName, const QString& she
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file holds no XLSX workbook")));
     const TResult<QList<TZipEntry>> entries = TXlsxRowAppender(archive).Entries(read.Value(), sheetName, rows);
     if (!entries) return TFileResult::Failed(UnableToWrite(fileName, entries.Reason()));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToWrite(fileName, file.errorString()));
-    const TResult<QByteArray> archiveBytes = ZipWithEntries(file.readAll(), entries.Value());
-    if (!archiveBytes) return TFileResult::Failed(UnableToWrite(fileName, archiveBytes.Reason()));
-    return WriteFileReplacing(fileName, archiveBytes.Value());
+    return WriteEntriesIntoZipFile(fileName, entries.Value());
 }
 
 }  // namespace tavomir

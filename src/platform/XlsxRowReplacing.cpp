@@ -2,7 +2,6 @@
 // only the sheet (and the styles, when a number needs a format they lack) is written anew.
 #include "platform/XlsxRowReplacing.h"
 
-#include <QFile>
 
 #include <set>
 
@@ -83,11 +82,7 @@ TFileResult ReplaceRowsInWorkbookFile(const QString& fileName, const QString& sh
     const TResult<QList<TZipEntry>> entries =
         ChangedEntries(archive, sheet - read.Value().Sheets.constData(), std::max(0, fromRow), lastRow, rows);
     if (!entries) return TFileResult::Failed(UnableToWrite(fileName, entries.Reason()));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToWrite(fileName, file.errorString()));
-    const TResult<QByteArray> archiveBytes = ZipWithEntries(file.readAll(), entries.Value());
-    if (!archiveBytes) return TFileResult::Failed(UnableToWrite(fileName, archiveBytes.Reason()));
-    return WriteFileReplacing(fileName, archiveBytes.Value());
+    return WriteEntriesIntoZipFile(fileName, entries.Value());
 }
 
 }  // namespace tavomir

@@ -209,6 +209,14 @@ TResult<QByteArray> ZipWithEntries(const QByteArray& archive, const QList<TZipEn
     return FileBytes(zipName);
 }
 
+TFileResult WriteEntriesIntoZipFile(const QString& zipName, const QList<TZipEntry>& entries) {
+    QFile file(zipName);
+    if (!file.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToWrite(zipName, file.errorString()));
+    const TResult<QByteArray> archiveBytes = ZipWithEntries(file.readAll(), entries);
+    if (!archiveBytes) return TFileResult::Failed(UnableToWrite(zipName, archiveBytes.Reason()));
+    return WriteFileReplacing(zipName, archiveBytes.Value());
+}
+
 TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_RDONLY, &code));

@@ -37,6 +37,9 @@ struct TZipEntry {
 // any other is added at the end. Every entry not named is copied as stored, its compressed bytes
 // untouched. Empty archive bytes make a new archive of the entries alone.
 TResult<QByteArray> ZipWithEntries(const QByteArray& archive, const QList<TZipEntry>& entries);
+// The archive file with the entries written in as above, put in place of the old file only once
+// it is whole; a failure says "Unable to write to" the file, and why.
+TFileResult WriteEntriesIntoZipFile(const QString& zipName, const QList<TZipEntry>& entries);
 
 // The file name an entry is extracted under: its last path component; empty when that is no
 // usable file name ("", "." or "..").
