@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "vocabulary/Vocabulary.h"
 
@@ -83,6 +84,16 @@ TDispatchCase DispatchCase(int directiveNumber) {
 
 QString DirectiveNotAvailableMessage(int directiveNumber) {
     return KeywordName(directiveNumber) + QStringLiteral(" is not available in this version");
+}
+
+TGuardedRun RunExecutorGuarded(const TDirectiveExecutor& executor, const TExecutorCall& call) {
+    try {
+        return {executor(call), std::nullopt};
+    } catch (const std::exception& error) {
+        return {false, QString::fromLocal8Bit(error.what())};
+    } catch (...) {
+        return {false, QStringLiteral("unknown error")};
+    }
 }
 
 bool IsFlowKeyword(const QString& name) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "vocabulary/VocabularyTables.h"
 
@@ -36,6 +37,14 @@ struct TExecutorCall {
 // Whether the executor applied to the card: false when the card lies outside its range or it
 // could not use a value. The build then gives the counters back what the line took from them.
 using TDirectiveExecutor = std::function<bool(const TExecutorCall& call)>;
+
+// An executor's run that an exception nobody foresaw may have cut short: then Problem holds its
+// text and the call counts as not applied.
+struct TGuardedRun {
+    bool Applied = false;
+    std::optional<QString> Problem;
+};
+TGuardedRun RunExecutorGuarded(const TDirectiveExecutor& executor, const TExecutorCall& call);
 
 // How the line loop treats a directive of the build.
 enum class TDispatchKind {

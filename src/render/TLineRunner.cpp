@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
@@ -263,15 +262,9 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
 // A line whose executor fails in a way nobody foresaw is logged with its origin and counts as not
 // applied; the build goes on with the next line, so one bad line never costs the user a build.
 bool TLineRunner::RunExecutor(const TDirectiveExecutor& executor, const TExecutorCall& call, int lineIndex) {
-    QString problem;
-    try {
-        return executor(call);
-    } catch (const std::exception& error) {
-        problem = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        problem = QStringLiteral("unknown error");
-    }
-    FRun.Log->AddLineMessage(QStringLiteral("Line not built (%1): ").arg(problem) + call.Parameters,
+    const TGuardedRun run = RunExecutorGuarded(executor, call);
+    if (!run.Problem) return run.Applied;
+    FRun.Log->AddLineMessage(QStringLiteral("Line not built (%1): ").arg(*run.Problem) + call.Parameters,
                                  FDeck.GetLineRef(lineIndex));
     return false;
 }
