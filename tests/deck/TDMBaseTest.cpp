@@ -351,8 +351,18 @@ TEST_F(TDMBaseTest, VisualOptionsRoundTrip) {
     EXPECT_EQ(base.GetVisualOptions(), ", 10, 10");
     base.SetVisualOptions("hgy, 2.5, nonsense");
     EXPECT_EQ(base.GetVisualOptions(), "HGY, 2.5, 10");
+    EXPECT_TRUE(ReadIniBool("form_vis", "vis_show_hruler", false));
     EXPECT_TRUE(ReadIniBool("form_vis", "vis_show_grid", false));
+    EXPECT_TRUE(ReadIniBool("form_vis", "vis_snap_size_all", false));
     EXPECT_FALSE(ReadIniBool("form_vis", "vis_show_vruler", true));
+    EXPECT_EQ(ReadIniFloat("form_vis", "vis_steph_grid", 0), 2.5);
+    // A line without steps keeps the steps the settings hold.
+    base.SetVisualOptions("VPSX");
+    EXPECT_EQ(base.GetVisualOptions(), "VPSX, 2.5, 10");
+    base.SetVisualOptions("HVGPSXY,4,12.5");
+    EXPECT_EQ(base.GetVisualOptions(), "HVGPSXY, 4, 12.5");
+    base.SetVisualOptions("");
+    EXPECT_EQ(base.GetVisualOptions(), ", 4, 12.5");
 }
 
 TEST_F(TDMBaseTest, RegisteringTheScriptExtensionWritesTheDesktopFiles) {

@@ -11,7 +11,6 @@
 
 #include "platform/SettingsFile.h"
 #include "visual/TVisualCoordinateFormat.h"
-#include "visual/TVisualLineOptions.h"
 #include "visual/VisualParamItems.h"
 #include "visual/VisualPlaces.h"
 
@@ -170,32 +169,6 @@ TEST(VisualParamItems, SplitJoinAndLabelReferences) {
 
     EXPECT_EQ(ReplaceLabelRefs("[Names],x,[NAMES] and [COST],[OTHER]", {"[NAMES]", "[COST]"}),
               "{NAMES?},x,{NAMES?} and {COST?},[OTHER]");
-}
-
-// The settings are the test binary's own; every key is written before it is read.
-TEST(VisualLineOptions, LettersAndStepsGoIntoTheSettingsAndComeBack) {
-    TVisualLineOptions{}.WriteToSettings();
-    EXPECT_EQ(TVisualLineOptions::LineParamsFromSettings(), ", 10, 10");
-
-    TVisualLineOptions::StoreLineParams("hgy, 2.5, nonsense");
-    EXPECT_EQ(TVisualLineOptions::LineParamsFromSettings(), "HGY, 2.5, 10");
-    EXPECT_TRUE(ReadIniBool("form_vis", "vis_show_hruler", false));
-    EXPECT_TRUE(ReadIniBool("form_vis", "vis_show_grid", false));
-    EXPECT_TRUE(ReadIniBool("form_vis", "vis_snap_size_all", false));
-    EXPECT_FALSE(ReadIniBool("form_vis", "vis_show_vruler", true));
-    EXPECT_EQ(ReadIniFloat("form_vis", "vis_steph_grid", 0), 2.5);
-
-    // A line without steps keeps the steps the settings hold.
-    TVisualLineOptions::StoreLineParams("VPSX");
-    EXPECT_EQ(TVisualLineOptions::LineParamsFromSettings(), "VPSX, 2.5, 10");
-    TVisualLineOptions::StoreLineParams("HVGPSXY,4,12.5");
-    const TVisualLineOptions options = TVisualLineOptions::FromSettings();
-    EXPECT_TRUE(options.ShowHRuler && options.ShowVRuler && options.ShowGrid && options.SnapPosition &&
-                options.SnapSize && options.SnapPositionAll && options.SnapSizeAll);
-    EXPECT_EQ(options.StepsV, 12.5);
-    EXPECT_EQ(options.ToLineParams(), "HVGPSXY, 4, 12.5");
-    TVisualLineOptions::StoreLineParams("");
-    EXPECT_EQ(TVisualLineOptions::LineParamsFromSettings(), ", 4, 12.5");
 }
 
 }  // namespace
