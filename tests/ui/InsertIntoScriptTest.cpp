@@ -374,5 +374,22 @@ TEST_F(InsertIntoScriptTest, FramePickerOpensTheLabelDialogInFrameMode) {
     EXPECT_EQ(Editor().text(), "TEXT=1,X,<A1>");
 }
 
+// F2 ("(F2)" on its button) leaves an empty line alone and refuses a comment line.
+TEST_F(InsertIntoScriptTest, F2RefusesACommentLineAndLeavesAnEmptyLineAlone) {
+    Start();
+    const auto* button = Window->findChild<QPushButton*>(QStringLiteral("btnModify"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "(F2)");
+    const QString refusal = QStringLiteral("Unrecognized keyword");
+    SetText(QStringLiteral("\n"));
+    Editor().setCursorPosition(0, 0);
+    Trigger("actModify");
+    EXPECT_EQ(Window->LogText().count(refusal), 0);
+    SetText(QStringLiteral("; a note"));
+    Trigger("actModify");
+    EXPECT_EQ(Window->LogText().count(refusal), 1);
+    EXPECT_EQ(Editor().text(), "; a note");
+}
+
 }  // namespace
 }  // namespace tavomir
