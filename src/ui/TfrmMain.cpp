@@ -314,6 +314,7 @@ void TfrmMain::CreateActions() {
     CreateEditActions();
     CreateTabActions();
     CreateWizardActions();
+    CreateInsertActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -404,21 +405,6 @@ QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsert
     }
     connect(menu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
     return menu;
-}
-
-void TfrmMain::DirectiveMenuClick(int number) {
-    if (number == 0 || CurrentDeck() == nullptr) return;
-    const QString line = WizardDirectiveLine(number, *CurrentDeck());
-    if (!line.isEmpty()) InsertAtCaret(line);
-}
-
-void TfrmMain::FunctionMenuClick(int number) { InsertAtCaret(QString::fromUtf16(Function(number).Name)); }
-
-void TfrmMain::InsertAtCaret(const QString& text) {
-    TScriptEditor* editor = CurrentEditor();
-    if (editor == nullptr || editor->isReadOnly()) return;
-    editor->replaceSelectedText(text);
-    editor->setFocus();
 }
 
 void TfrmMain::CreateCustomPanel() {

@@ -26,6 +26,7 @@
 #include "ui/SessionFiles.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
+#include "ui/TScriptPickers.h"
 #include "ui/TScriptTabs.h"
 #include "vocabulary/TListDeck.h"
 
@@ -364,11 +365,8 @@ private:
     void UpdateEditActions();
     void CreateInsertMenus();
     QMenu* CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TfrmMain::*click)(int));
-    void DirectiveMenuClick(int number);
-    void FunctionMenuClick(int number);
     // TfrmMain_Wizard.cpp: the directive wizard on a new line and on the caret line.
     void CreateWizardActions();
-    void InsertAtCaret(const QString& text);
     void CreateCustomPanel();
     void PlaceCustomPanel(QBoxLayout& columns);
     void CreateCustomButtons();
@@ -520,6 +518,53 @@ private:
     QString FGameIconFontAlias;
     QStringList FSavedFiles;
     QStringList FSeedEntries;
+
+    // Inserting into the script (TfrmMain_Insert.cpp): the insertion routines, the directive and
+    // function menus, and the pickers of the "Insert >" menu.
+public:
+    // The text replaces the editor's selection as an ordinary paste through the clipboard, which
+    // gets its earlier text back (or stays empty); with "paste_mode_alt" the text replaces the
+    // selection directly.
+    void InsertText(TScriptEditor* editor, const QString& text);
+    // Each text its own insertion, one after the other.
+    void InsertText2(TScriptEditor* editor, const QString& first, const QString& second);
+    void InsertText3(TScriptEditor* editor, const QString& first, const QString& second, const QString& third);
+    // The items of the directive menu (directive number) and of the function menu (function number).
+    void DirectiveMenuClick(int number);
+    void FunctionMenuClick(int number);
+    // What the symbol dialog starts with next time; kept in section "main".
+    void SetSymbolFont(const QString& fontName) { FSettings.SymbolFont = fontName; }
+    void SetSymbolType(int mode) { FSettings.SymbolType = mode; }
+    // The "Insert >" menu at the Insert button, and its pickers on the current editor.
+    void actInsertExecute();
+    void actPickColorExecute();
+    void actPickGradientExecute();
+    void actPickFontExecute();
+    void actPickHTMLfontExecute();
+    void actPickImageExecute();
+    void actPickIncludeExecute();
+    void actPickLinkExecute();
+    void actPickSymbolExecute();
+    void actPickFrameExecute();
+    void actPickLabelExecute();
+    // The dialogs the pickers ask; none gives back the program's own.
+    void SetScriptPickers(IScriptPickers* pickers) { FPickers = pickers != nullptr ? pickers : &FOwnPickers; }
+    QMenu* InsertMenu() const { return popInsert; }
+
+private:
+    void CreateInsertActions();
+    void FillInsertMenu();
+    void AfterMenuInsert(TScriptEditor& editor);
+    void WritePickedText(TScriptEditor& editor, const QString& text);
+    void WriteFontLine(bool htmlFont);
+    void WriteFileLine(const QString& directive, const TResult<QString>& chosen);
+    QString LabelPickText(const TLabelPick& pick) const;
+
+    TScriptPickers FOwnPickers;
+    IScriptPickers* FPickers = &FOwnPickers;
+    QMenu* popInsert = nullptr;
+    // Names the HTMLFONT lines' fonts "font1", "font2"... for the whole run.
+    int FHtmlFontCounter = 1;
 };
 
 }  // namespace tavomir

@@ -256,10 +256,6 @@ void TfrmMain::ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance&
     editor->ApplyTabs(appearance.WantTabs, appearance.TabWidth);
 }
 
-void TfrmMain::InsertText(const TDeck& deck, const QString& text) {
-    if (auto* editor = static_cast<TScriptEditor*>(deck.Editor())) editor->replaceSelectedText(text);
-}
-
 namespace {
 
 // The 0-based line and column of a position of the editor's text, so that the selection does not

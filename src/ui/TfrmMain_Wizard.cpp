@@ -74,6 +74,7 @@ TDirectiveLineParts SplitDirectiveLine(QString line, const QString& commentMark)
 
 void TfrmMain::CreateWizardActions() {
     QAction* modify = FActions.at(QStringLiteral("actModify"));
+    modify->setText(QStringLiteral("(F2)"));
     modify->setEnabled(true);
     connect(modify, &QAction::triggered, this, [this] { ModifyDirectiveLine(false); });
     QAction* visualKey = MakeAction(QStringLiteral("actVisualKey"), QStringLiteral("Visual Editor"), Qt::Key_F3);
