@@ -52,6 +52,11 @@ QString TGradientDialogState::Compose() const {
 void TGradientDialogState::Load(const QString& gradientText) {
     QString text = gradientText;
     RandomMode = false;
+    // Nothing to read: the dialog's own start, red to blue as a smooth gradient.
+    if (text.isEmpty()) {
+        *this = {};
+        return;
+    }
     if (const int stripes = static_cast<int>(text.count(StripeMark)); stripes > 0) {
         RandomMode = true;
         text.remove(StripeMark);

@@ -40,7 +40,7 @@ public:
     // Presets from a gradient text: "ç" marks make the mode random, "@" reads the angle, otherwise
     // "$", "%" and "&" in that order each read a number to the end of what is left; then the
     // colours are taken from the end, seven characters at a time. Numbers that do not read as
-    // integers leave their values as they were.
+    // integers leave their values as they were. An empty text gives a fresh dialog's state.
     void Load(const QString& gradientText);
 
     // Start and end change places and the stops are listed the other way round.
