@@ -67,6 +67,7 @@ void TfrmGradient::BuildColorControls(QGridLayout& grid) {
     imGradient = new QLabel(this);
     imGradient->setObjectName(QStringLiteral("imGradient"));
     imGradient->setFixedSize(PreviewWidth, PreviewHeight);
+    imGradient->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     btnPickStart = new QPushButton(this);
     btnPickStart->setObjectName(QStringLiteral("btnPickStart"));
     btnPickEnd = new QPushButton(this);
@@ -74,11 +75,20 @@ void TfrmGradient::BuildColorControls(QGridLayout& grid) {
     for (QPushButton* button : {btnPickStart, btnPickEnd}) button->setAutoDefault(false);
     connect(btnPickStart, &QPushButton::clicked, this, &TfrmGradient::btnPickStartClick);
     connect(btnPickEnd, &QPushButton::clicked, this, &TfrmGradient::btnPickEndClick);
-    grid.addWidget(shStart, 0, 0);
-    grid.addWidget(imGradient, 0, 1, 1, 2);
-    grid.addWidget(shEnd, 0, 3);
-    grid.addWidget(btnPickStart, 1, 0, 1, 2, Qt::AlignLeft);
-    grid.addWidget(btnPickEnd, 1, 2, 1, 2, Qt::AlignRight);
+    // The swatches sit at the two ends of the preview, their buttons below them.
+    auto* previewRow = new QHBoxLayout;
+    previewRow->setSpacing(0);
+    previewRow->addStretch(1);
+    previewRow->addWidget(shStart);
+    previewRow->addWidget(imGradient);
+    previewRow->addWidget(shEnd);
+    previewRow->addStretch(1);
+    auto* pickRow = new QHBoxLayout;
+    pickRow->addWidget(btnPickStart);
+    pickRow->addStretch(1);
+    pickRow->addWidget(btnPickEnd);
+    grid.addLayout(previewRow, 0, 0, 1, 4);
+    grid.addLayout(pickRow, 1, 0, 1, 4);
 
     lbColors = new QListWidget(this);
     lbColors->setObjectName(QStringLiteral("lbColors"));
