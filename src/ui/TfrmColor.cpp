@@ -59,7 +59,8 @@ TfrmColor::TfrmColor(QWidget* parent) : QDialog(parent) {
     layout->addWidget(edtFilter);
     layout->addWidget(lboColor, 1);
     connect(edtFilter, &QLineEdit::textChanged, this, &TfrmColor::edtFilterChange);
-    connect(lboColor, &QListWidget::itemClicked, this, &TfrmColor::lboColorClick);
+    // The user's choice by mouse or keys; the list's own moves to a colour's name are made quietly.
+    connect(lboColor, &QListWidget::currentRowChanged, this, &TfrmColor::lboColorClick);
 
     actPicker = new QAction(QStringLiteral("Pick"), this);
     actPicker->setObjectName(QStringLiteral("actPicker"));

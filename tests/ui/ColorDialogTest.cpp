@@ -14,6 +14,7 @@
 
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
+#include "ui/ColorPickerRules.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TWindowDialogs.h"
 #include "ui/TfrmColor.h"
@@ -65,8 +66,9 @@ TEST_F(ColorDialogTest, ANamedColourSelectsItsNameAndAnotherNone) {
     const QList<QListWidgetItem*> red = list->findItems(QStringLiteral("Red"), Qt::MatchExactly);
     ASSERT_EQ(red.size(), 1);
     list->setCurrentItem(red.first());
-    emit list->itemClicked(red.first());
     EXPECT_EQ(Dialog.GetColorText(), QStringLiteral("#FF0000"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Dialog.GetColorText(), ColorTextOfName(list->item(list->row(red.first()) + 1)->text()));
 }
 
 TEST_F(ColorDialogTest, TheFilterListsOnlyMatchingNamesAndClearingItListsAll) {
