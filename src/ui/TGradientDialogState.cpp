@@ -50,13 +50,19 @@ QString TGradientDialogState::Compose() const {
 }
 
 void TGradientDialogState::Load(const QString& gradientText) {
-    QString text = gradientText;
-    RandomMode = false;
     // Nothing to read: the dialog's own start, red to blue as a smooth gradient.
-    if (text.isEmpty()) {
+    if (gradientText.isEmpty()) {
         *this = {};
         return;
     }
+    QString text = gradientText;
+    RandomMode = false;
+    ReadStripeMarks(text);
+    ReadNumbers(text);
+    ReadColors(text);
+}
+
+void TGradientDialogState::ReadStripeMarks(QString& text) {
     if (const int stripes = static_cast<int>(text.count(StripeMark)); stripes > 0) {
         RandomMode = true;
         text.remove(StripeMark);
@@ -64,16 +70,21 @@ void TGradientDialogState::Load(const QString& gradientText) {
     }
     NoContinuation = text.contains(NoContinuationMark);
     text.remove(NoContinuationMark);
+}
 
+void TGradientDialogState::ReadNumbers(QString& text) {
     bool found = false;
     if (const std::optional<int> angle = TakeNumberAfter(text, u'@', found)) Angle = HeldWithin(*angle, MaxAngle);
-    if (!found) {
-        RandomMode = true;
-        if (const std::optional<int> smooth = TakeNumberAfter(text, u'$', found)) Smoothness = HeldWithin(*smooth, MaxRandomValue);
-        if (const std::optional<int> percent = TakeNumberAfter(text, u'%', found)) Percentage = HeldWithin(*percent, MaxRandomValue);
-        if (const std::optional<int> noise = TakeNumberAfter(text, u'&', found)) Noise = HeldWithin(*noise, MaxRandomValue);
-    }
+    if (found) return;
+    RandomMode = true;
+    if (const std::optional<int> smooth = TakeNumberAfter(text, u'$', found)) Smoothness = HeldWithin(*smooth, MaxRandomValue);
+    if (const std::optional<int> percent = TakeNumberAfter(text, u'%', found)) Percentage = HeldWithin(*percent, MaxRandomValue);
+    if (const std::optional<int> noise = TakeNumberAfter(text, u'&', found)) Noise = HeldWithin(*noise, MaxRandomValue);
+}
 
+// The start colour is the last seven characters; every seven before it, from the back, is a stop
+// as it stands; what is left is the end colour.
+void TGradientDialogState::ReadColors(QString text) {
     Stops.clear();
     if (text.isEmpty()) {
         StartColor = QStringLiteral("#FF0000");

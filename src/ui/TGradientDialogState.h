@@ -45,6 +45,11 @@ public:
 
     // Start and end change places and the stops are listed the other way round.
     void Reverse();
+
+private:
+    void ReadStripeMarks(QString& text);
+    void ReadNumbers(QString& text);
+    void ReadColors(QString text);
 };
 
 }  // namespace tavomir
