@@ -11,7 +11,9 @@
 
 #include <deque>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/ISharedDialogs.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TfrmGradient.h"
 
@@ -128,6 +130,23 @@ TEST_F(GradientDialogTest, ThePreviewIsPaintedByTheDecksGradientFiller) {
     EXPECT_TRUE((left.red() > 200 && right.blue() > 200) || (left.blue() > 200 && right.red() > 200))
         << left.name().toStdString() << " " << right.name().toStdString();
     EXPECT_FALSE(Dialog.findChild<QLabel*>(QStringLiteral("imGradient"))->pixmap().isNull());
+}
+
+// Without a question of its own the dialog asks the settings module's colour picker.
+TEST(GradientDialogModuleTest, TheColoursComeFromTheSettingsModule) {
+    struct TGreenPicker : THeadlessDialogs {
+        QString Preset;
+        std::optional<QString> PickColor(const QString& colorText, const TDeck*) override {
+            Preset = colorText;
+            return QStringLiteral("#00FF00");
+        }
+    } picker;
+    TDMBase module(nullptr, nullptr, &picker);
+    ASSERT_EQ(DMBase(), &module);
+    TfrmGradient dialog(nullptr);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnPickStart"))->click();
+    EXPECT_EQ(picker.Preset, QStringLiteral("#FF0000"));
+    EXPECT_EQ(dialog.ComposeGradientText(), QStringLiteral("#0000FF#00FF00@0"));
 }
 
 TEST(GradientDialogModalTest, CancelAfterAChangeGivesAnEmptyText) {
