@@ -14,9 +14,16 @@ namespace tavomir {
 
 namespace {
 
+// The platforms that draw into memory have no desktop behind the windows to read.
+bool HasDesktop() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
 // The colour of one pixel of the desktop; nothing where no screen can be read (a run without a
 // display, say).
 std::optional<QRgb> DesktopPixel(const QPoint& position) {
+    if (!HasDesktop()) return std::nullopt;
     QScreen* screen = QGuiApplication::screenAt(position);
     if (screen == nullptr) return std::nullopt;
     const QPoint onScreen = position - screen->geometry().topLeft();

@@ -145,6 +145,9 @@ TEST_F(ColorDialogTest, ThePickerRunsUntilTheDialogLosesTheFocus) {
     EXPECT_FALSE(Dialog.IsPicking());
     Dialog.actPickerExecute();
     EXPECT_TRUE(Dialog.IsPicking());
+    Dialog.SetColorText(QStringLiteral("#123456"));
+    Dialog.timPickerTimer();
+    EXPECT_EQ(Dialog.GetColorText(), QStringLiteral("#123456")) << "no screen to read offscreen";
     QEvent deactivation(QEvent::ActivationChange);
     QApplication::sendEvent(&Dialog, &deactivation);
     EXPECT_FALSE(Dialog.IsPicking());
