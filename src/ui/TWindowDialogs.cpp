@@ -1,9 +1,12 @@
 // The shared file dialogs and the colour picker.
 #include "ui/TWindowDialogs.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
 
+#include <Qsci/qsciscintilla.h>
+
+#include "deck/TDeck.h"
+#include "ui/TfrmColor.h"
 
 namespace tavomir {
 
@@ -41,12 +44,10 @@ bool TWindowDialogs::ExecuteFileDialog(TFileDialogKind kind, TFileDialogState& s
     return true;
 }
 
-std::optional<QString> TWindowDialogs::PickColor(const QString& colorText, const TDeck*) {
-    const QColor start(colorText.startsWith(u'#') ? colorText : QStringLiteral("#") + colorText);
-    const QColor chosen = QColorDialog::getColor(start.isValid() ? start : QColor(Qt::white), FOwner,
-                                                 QStringLiteral("Choose a color"));
-    if (!chosen.isValid()) return std::nullopt;
-    return chosen.name(QColor::HexRgb).toUpper();
+// The deck's script editor, when there is one, shows the colour live while the dialog is open.
+std::optional<QString> TWindowDialogs::PickColor(const QString& colorText, const TDeck* editorDeck) {
+    QsciScintilla* editor = editorDeck != nullptr ? qobject_cast<QsciScintilla*>(editorDeck->Editor()) : nullptr;
+    return TfrmColor::PickColor(FOwner, colorText, editor);
 }
 
 }  // namespace tavomir
