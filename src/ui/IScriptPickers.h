@@ -13,6 +13,8 @@ class QWidget;
 
 namespace tavomir {
 
+class TDeck;
+
 // What the symbol dialog inserts, with the font and the mode (0 "Symbol", 1 "ASCII code") the
 // main window remembers for its next opening.
 struct TSymbolChoice {
@@ -46,8 +48,9 @@ class IScriptPickers {
 public:
     virtual ~IScriptPickers() = default;
     virtual std::optional<TFontChoice> ChooseFont(QWidget* parent) = 0;
-    // The gradient dialog, given the selected gradient text; the gradient text chosen.
-    virtual std::optional<QString> PickGradient(QWidget* parent, const QString& caption, const QString& gradientText) = 0;
+    // The gradient dialog, given the selected gradient text and the deck whose filler draws its
+    // preview; the gradient text chosen.
+    virtual std::optional<QString> PickGradient(QWidget* parent, TDeck* deck, const QString& gradientText) = 0;
     virtual std::optional<TSymbolChoice> PickSymbol(QWidget* parent, const QString& caption, const QString& fontName,
                                                     int mode) = 0;
     virtual std::optional<TLabelPick> PickLabel(QWidget* parent, const TLabelPickRequest& request) = 0;

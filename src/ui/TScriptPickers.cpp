@@ -3,9 +3,14 @@
 
 #include <QFontDialog>
 
+#include "deck/TDMBase.h"
+#include "ui/TfrmGradient.h"
+#include "ui/TfrmSymbol.h"
+
 namespace tavomir {
 
-// The font dialog chooses no colour: the text stays black, as the dialog starts.
+// The font dialog knows no colour, so the colour picker asks for it next; cancelling the colour
+// keeps the text black, as the font line starts.
 std::optional<TFontChoice> TScriptPickers::ChooseFont(QWidget* parent) {
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, QFont(QStringLiteral("Arial"), 12), parent);
@@ -17,7 +22,25 @@ std::optional<TFontChoice> TScriptPickers::ChooseFont(QWidget* parent) {
     choice.Italic = font.italic();
     choice.Underline = font.underline();
     choice.Strikeout = font.strikeOut();
+    if (DMBase() != nullptr) {
+        const TResult<QString> color = DMBase()->PickColor(QStringLiteral("#000000"), nullptr);
+        if (color && QColor::isValidColorName(color.Value())) choice.Color = QColor::fromString(color.Value());
+    }
     return choice;
+}
+
+std::optional<QString> TScriptPickers::PickGradient(QWidget* parent, TDeck* deck, const QString& gradientText) {
+    const QString gradient = TfrmGradient::PickGradient(parent, deck, gradientText);
+    if (gradient.isEmpty()) return std::nullopt;
+    return gradient;
+}
+
+std::optional<TSymbolChoice> TScriptPickers::PickSymbol(QWidget* parent, const QString& caption, const QString& fontName,
+                                                        int mode) {
+    TfrmSymbol dialog(fontName, mode == 1 ? TSymbolStyle::AsciiCode : TSymbolStyle::Symbol, parent);
+    dialog.setWindowTitle(caption);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return TSymbolChoice{dialog.SymbolResult(), dialog.SymbolFont(), static_cast<int>(dialog.SymbolStyle())};
 }
 
 }  // namespace tavomir

@@ -16,6 +16,7 @@
 
 #include "deck/TDMBase.h"
 #include "ui/InputRowRules.h"
+#include "ui/TfrmGradient.h"
 
 namespace tavomir {
 
@@ -136,8 +137,7 @@ void TfrmInput::AddPickerButtons(int row, QWidget& panel) {
     }
 }
 
-// A picker the user cancels leaves the box as it was. The gradient dialog is not part of this
-// program yet: its button answers as a cancelled dialog does.
+// A picker the user cancels leaves the box as it was.
 void TfrmInput::PickInto(int row, QChar letter) {
     if (FModule == nullptr) return;
     QLineEdit* edit = FRowWidgets[std::size_t(row)].Edit;
@@ -148,6 +148,10 @@ void TfrmInput::PickInto(int row, QChar letter) {
         if (FModule->RunWindowFileDialog(TFileDialogKind::Open, dialog)) picked = TResult<QString>(dialog.FileName);
     } else if (letter == u'C')
         picked = FModule->PickColor(edit->text().isEmpty() ? QStringLiteral("#000000") : edit->text(), FDeck);
+    else if (letter == u'R') {
+        if (const QString gradient = TfrmGradient::PickGradient(this, FDeck, edit->text()); !gradient.isEmpty())
+            picked = TResult<QString>(gradient);
+    }
     if (picked && !picked.Value().isEmpty()) edit->setText(picked.Value());
 }
 

@@ -196,7 +196,7 @@ void TfrmMain::actPickGradientExecute() {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr || editor->isReadOnly()) return;
     const TEditorSelection selection = SelectionOf(*editor);
-    const std::optional<QString> gradient = FPickers->PickGradient(this, QStringLiteral("Insert gradient"), editor->selectedText());
+    const std::optional<QString> gradient = FPickers->PickGradient(this, CurrentDeck(), editor->selectedText());
     if (gradient && !gradient->isEmpty()) {
         editor->replaceSelectedText(*gradient);
         Reselect(*editor, selection);

@@ -10,6 +10,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "ui/TfrmGradient.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
@@ -50,8 +51,9 @@ void TfrmWizKey::PickColorClick(int fieldIndex) {
 }
 
 void TfrmWizKey::PickGradientClick(int fieldIndex) {
-    if (const std::optional<QString> gradient = CancelledDialog(); gradient && !gradient->isEmpty())
-        SetFieldText(fieldIndex, *gradient);
+    const QString current = fieldIndex >= 0 ? FFieldEdits[fieldIndex]->text() : QString();
+    if (const QString gradient = TfrmGradient::PickGradient(this, FDeck, current); !gradient.isEmpty())
+        SetFieldText(fieldIndex, gradient);
 }
 
 void TfrmWizKey::SetRangeClick(int fieldIndex) {

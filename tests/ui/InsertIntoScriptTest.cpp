@@ -36,10 +36,11 @@ public:
     QString ShownSymbolFont;
     int ShownSymbolMode = -1;
     TLabelPickRequest ShownLabels;
+    const TDeck* ShownDeck = nullptr;
 
     std::optional<TFontChoice> ChooseFont(QWidget*) override { return Font; }
-    std::optional<QString> PickGradient(QWidget*, const QString& caption, const QString& gradientText) override {
-        ShownCaption = caption;
+    std::optional<QString> PickGradient(QWidget*, TDeck* deck, const QString& gradientText) override {
+        ShownDeck = deck;
         ShownGradient = gradientText;
         return Gradient;
     }
@@ -305,7 +306,7 @@ TEST_F(InsertIntoScriptTest, GradientPickerGetsTheSelectionAndReplacesIt) {
     SetText(QStringLiteral("GRADIENT=1,0,0,6,9,#FF0000,#0000FF"));
     Editor().setSelection(0, 19, 0, 34);
     Trigger("actPickGradient");
-    EXPECT_EQ(Pickers.ShownCaption, "Insert gradient");
+    EXPECT_EQ(Pickers.ShownDeck, Window->CurrentDeck());
     EXPECT_EQ(Pickers.ShownGradient, "#FF0000,#0000FF");
     EXPECT_EQ(Editor().text(), "GRADIENT=1,0,0,6,9,#FF0000,#0000FF");
     Pickers.Gradient = QStringLiteral("#000000,#FFFFFF");
