@@ -254,7 +254,7 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(labLog, 1);
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
-    layout->addWidget(meLog, 1);
+    layout->addLayout(CreateCaretPanes(panel), 1);
     layout->addLayout(progress);
     return panel;
 }
@@ -314,6 +314,7 @@ void TfrmMain::CreateActions() {
     CreateEditActions();
     CreateTabActions();
     CreateWizardActions();
+    CreateCaretActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -510,6 +511,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
     WatchEditsForAutoBuild(editor);
+    WatchCaretKeys(editor);
 }
 
 void TfrmMain::actTabAddExecute() {
