@@ -3,7 +3,8 @@
 
 namespace tavomir {
 
-THelpShellWindow::THelpShellWindow(QWidget* parent) : TShellWindow(QStringLiteral("frmHelp"), QStringLiteral("Help"), parent) {}
+THelpShellWindow::THelpShellWindow(QWidget* parent)
+    : TShellWindow(QStringLiteral("frmHelp"), QStringLiteral("Help"), parent) {}
 
 void THelpShellWindow::ShowDirectiveHelp(const QString& name) {
     setWindowTitle(QStringLiteral("Help: ") + name);

@@ -138,7 +138,8 @@ void TfrmMain::ShowCaretSyntax(const TDeck& deck, const QString& line, int colum
     const int macro = directiveNumber == 0 ? deck.FindMacro(line) : 0;
     if (directiveNumber > 0 || macro > 0) {
         const TSyntaxEmphasis emphasis = SyntaxEmphasisAtCaret(line, column);
-        const QString syntax = directiveNumber > 0 ? CaretDirectiveSyntax(directiveNumber) : deck.GetMacroHead(macro - 1);
+        const QString syntax =
+            directiveNumber > 0 ? CaretDirectiveSyntax(directiveNumber) : deck.GetMacroHead(macro - 1);
         WriteSyntaxHint(rieHint, syntax, emphasis.First, emphasis.Last);
         ShowHintStrip(true);
         return;
@@ -171,14 +172,15 @@ void TfrmMain::ShowValuePreview(const TDeck& deck, const QString& token) {
 }
 
 void TfrmMain::ShowFlagsOfLine(int directiveNumber, const QString& line) {
-    const bool hasFlags = directiveNumber >= 1 && directiveNumber <= KeywordCount && KeywordFlags(directiveNumber).FlagsSlot > 0;
-    if (!hasFlags) {
+    const bool isDirective = directiveNumber >= 1 && directiveNumber <= KeywordCount;
+    if (!isDirective || KeywordFlags(directiveNumber).FlagsSlot == 0) {
         ShowFlagsPreview(false);
         SetFlagsDirective(0);
         return;
     }
     ShowFlagsPreview(true);
-    if (directiveNumber != FFlagsDirective) FillFlagsPreview(QString::fromUtf16(KeywordFlags(directiveNumber).FlagLetters));
+    if (directiveNumber != FFlagsDirective)
+        FillFlagsPreview(QString::fromUtf16(KeywordFlags(directiveNumber).FlagLetters));
     CheckFlagsPreview(FlagsOfLine(directiveNumber, line));
     SetFlagsDirective(directiveNumber);
     HandCaretDirective(directiveNumber);

@@ -80,8 +80,9 @@ QBoxLayout* TfrmMain::CreateCaretPanes(QWidget* logPanel) {
     memPreview->setObjectName(QStringLiteral("memPreview"));
     memPreview->setReadOnly(true);
     memPreview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    for (QWidget* pane : {static_cast<QWidget*>(clbPreview), static_cast<QWidget*>(imgPreview), static_cast<QWidget*>(memPreview)})
-        pane->hide();
+    clbPreview->hide();
+    imgPreview->hide();
+    memPreview->hide();
     connect(clbPreview, &QListWidget::itemChanged, this, [this] { clbPreviewClickCheck(); });
     connect(clbPreview, &QListWidget::itemDoubleClicked, this, [this] { clbPreviewDblClick(); });
     auto* clicks = new TEventHook(this, [this](QObject* watched, QEvent* event) {
@@ -174,7 +175,8 @@ bool TfrmMain::ShowImageFile(const TDeck& deck, const QString& token) {
 void TfrmMain::ShowPreviewImageScaled() {
     if (FPreviewImage.isNull()) return;
     const QSize room = imgPreview->size().boundedTo(FPreviewImage.size()).expandedTo(QSize(1, 1));
-    imgPreview->setPixmap(QPixmap::fromImage(FPreviewImage.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QImage scaled = FPreviewImage.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    imgPreview->setPixmap(QPixmap::fromImage(scaled));
 }
 
 void TfrmMain::ClearValuePreview() {

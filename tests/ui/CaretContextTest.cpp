@@ -87,6 +87,13 @@ TEST_F(CaretContextTest, SyntaxHintEmphasisesTheParameterUnderTheCaret) {
     EXPECT_EQ(BoldHint(), "pos y") << "commas inside quotes and brackets do not move the emphasis";
 }
 
+TEST_F(CaretContextTest, MacroLinesShowTheMacroHead) {
+    Window->CurrentDeck()->AddMacro(QStringLiteral("BOX"), {QStringLiteral("BOX,size,color"), QString()});
+    PlaceCaret(QStringLiteral("box=2,#FF0000"), 0, 8);
+    EXPECT_EQ(HintText(), "BOX=size, color");
+    EXPECT_EQ(BoldHint(), "color");
+}
+
 TEST_F(CaretContextTest, FunctionLinesShowTheirSyntaxAndOtherLinesNone) {
     PlaceCaret(QStringLiteral("[n]=AUTOLABEL(1,5)"), 0, 6);
     EXPECT_EQ(HintText(), "[label]=AUTOLABEL(start, end, step, separator, padding)");
