@@ -128,6 +128,17 @@ TEST_F(CaretContextTest, LabelValuesAndColoursArePreviewed) {
     EXPECT_TRUE(memo.isHidden()) << "a name that is no label";
 }
 
+TEST_F(CaretContextTest, WithoutDataPreviewNeitherValuesNorFlagsAreShown) {
+    EndWindow();
+    ASSERT_TRUE(WriteIniBool(QStringLiteral("main"), QStringLiteral("data_preview"), false));
+    StartWindow();
+    PlaceCaret(QStringLiteral("FONT=Arial,16,B,#00FF00"), 0, 20);
+    EXPECT_TRUE(HintText().startsWith(QStringLiteral("FONT=")));
+    EXPECT_TRUE(Pane<QPlainTextEdit>("memPreview")->isHidden());
+    EXPECT_TRUE(FlagList().isHidden());
+    EXPECT_EQ(Window->FlagsDirective(), 0);
+}
+
 TEST_F(CaretContextTest, ImageFilesArePreviewedAndCopiedByAClick) {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -199,7 +210,11 @@ TEST_F(CaretContextTest, TypingCompletesFromAnEarlierLine) {
     QTest::keyClick(&Editor(), Qt::Key_Period);
     EXPECT_EQ(LineText(1), "te.") << "no earlier line begins so";
 
-    Editor().setText(QStringLiteral("TEXT=1,abc\n"));
+    QTest::keyClick(&Editor(), Qt::Key_Backspace);
+    QTest::keyClick(&Editor(), Qt::Key_Backspace);
+    EXPECT_EQ(LineText(1), "t") << "Backspace takes the completed part away and completes nothing";
+
+    Editor().setText(QStringLiteral("T ABC\n"));
     Editor().setCursorPosition(1, 0);
     QTest::keyClick(&Editor(), Qt::Key_T);
     QTest::keyClick(&Editor(), Qt::Key_Space);
