@@ -139,6 +139,15 @@ TEST_F(CaretContextTest, WithoutDataPreviewNeitherValuesNorFlagsAreShown) {
     EXPECT_EQ(Window->FlagsDirective(), 0);
 }
 
+TEST_F(CaretContextTest, EachPreviewPaneTakesItsShareOfTheLogPanel) {
+    QWidget& logPanel = *Pane<QWidget>("pnLog");
+    logPanel.resize(1000, 120);
+    Window->ResizePreviewPanes();
+    EXPECT_EQ(Pane<QPlainTextEdit>("memPreview")->maximumWidth(), 150);
+    EXPECT_EQ(Pane<QLabel>("imgPreview")->maximumWidth(), 150);
+    EXPECT_EQ(FlagList().maximumWidth(), 150);
+}
+
 TEST_F(CaretContextTest, ImageFilesArePreviewedAndCopiedByAClick) {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -170,6 +179,10 @@ TEST_F(CaretContextTest, FlagListShowsAndWritesTheFlagsOfTheCaretLine) {
     EXPECT_EQ(LineText(0), "FONT=Arial,16,BI,#000000");
     EXPECT_EQ(FlagList().item(1)->text(), "I) Italic") << "checked flags sort first";
     EXPECT_TRUE(Window->CurrentDeck()->Document().Modified);
+
+    FlagList().setCurrentItem(&FlagItem(QStringLiteral("U) Underline")));
+    Window->clbPreviewDblClick();
+    EXPECT_EQ(LineText(0), "FONT=Arial,16,BIU,#000000") << "a double click toggles the selected flag";
 
     Editor().setCursorPosition(1, 3);
     Window->UpdateCaretContext();
