@@ -3,6 +3,7 @@
 
 #include "engine/TEngine.h"
 #include "ui/TEngineWindows.h"
+#include "ui/THelpShellWindow.h"
 #include "ui/TShellWindow.h"
 #include "ui/TfrmDirect.h"
 #include "ui/TfrmPlaceholders.h"
@@ -18,7 +19,7 @@ namespace {
 // The windows after the main window, in their order: object name and caption (none for the
 // windows that are no shells).
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
-    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", "Help"},
+    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
@@ -34,6 +35,12 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (QLatin1String(name) == QLatin1String("frmWait")) {
             FOthers.push_back(std::make_unique<TfrmWait>());
+            continue;
+        }
+        if (qstrcmp(name, "frmHelp") == 0) {
+            auto help = std::make_unique<THelpShellWindow>();
+            FMain->SetHelpWindow(help.get());
+            FOthers.push_back(std::move(help));
             continue;
         }
         if (qstrcmp(name, "frmPlaceholders") == 0) {
@@ -66,6 +73,7 @@ TApplicationWindows::~TApplicationWindows() {
     FMain->Engine().SetWindows(nullptr);
     FEngineWindows.reset();
     FMain->SetPlaceholdersWindow(nullptr);
+    FMain->SetHelpWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
 }

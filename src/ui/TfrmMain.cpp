@@ -254,7 +254,7 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(labLog, 1);
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
-    layout->addWidget(meLog, 1);
+    layout->addLayout(CreateCaretPanes(panel), 1);
     layout->addLayout(progress);
     return panel;
 }
@@ -315,6 +315,7 @@ void TfrmMain::CreateActions() {
     CreateTabActions();
     CreateWizardActions();
     CreateInsertActions();
+    CreateCaretActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -496,6 +497,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
     WatchEditsForAutoBuild(editor);
+    WatchCaretKeys(editor);
 }
 
 void TfrmMain::actTabAddExecute() {

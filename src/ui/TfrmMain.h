@@ -3,6 +3,7 @@
 // window the engine calls back into for every effect a user sees.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -28,14 +29,19 @@
 #include "ui/TMainSettings.h"
 #include "ui/TScriptPickers.h"
 #include "ui/TScriptTabs.h"
+#include "vocabulary/DelimitedLists.h"
 #include "vocabulary/TListDeck.h"
 
 class QAction;
 class QBoxLayout;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPlainTextEdit;
+class QTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -44,6 +50,7 @@ class QToolButton;
 
 namespace tavomir {
 
+class IHelpWindow;
 class TfrmPlaceholders;
 class TfrmTable;
 class TAutoBuildTimer;
@@ -340,6 +347,37 @@ public:
     void pnRightClientClientResize();
     void pnRightClientClientDblClick();
 
+    // Caret context: the syntax hint strip, the value and flag previews under the log, F1 help
+    // and line completion (TfrmMain_Caret.cpp, TfrmMain_PreviewPanes.cpp).
+    // The directive (1..190) and the label or frame function (1..84) a line holds; 0 for a
+    // comment line and for none. Directive names compare exactly: pass the line upper-cased.
+    int DirectiveNumberOfLine(const QString& upperLine) const;
+    int FunctionNumberOfLine(const QString& line) const;
+    // The hint, previews and flag list of the current editor's caret line.
+    void UpdateCaretContext();
+    void actHelpExecute();
+    void SetHelpWindow(IHelpWindow* window) { FHelpWindow = window; }
+    // The syntax with items firstBold..lastBold in bold (firstBold -1: none) and the optional
+    // items in italics.
+    void WriteSyntaxHint(QTextEdit* edit, const QString& syntax, int firstBold, int lastBold);
+    void SetFlagsDirective(int directiveNumber) { FFlagsDirective = directiveNumber; }
+    int FlagsDirective() const { return FFlagsDirective; }
+    void ShowLabelPreview(bool shown);
+    void ShowImagePreview(bool shown);
+    void ShowFlagsPreview(bool shown);
+    void FillFlagsPreview(const QString& captions);
+    void CheckFlagsPreview(const QString& flags);
+    QString CheckedFlags() const;
+    void ResizePreviewPanes();
+    void SetPreviewedImage(const QString& fileName) { FPreviewedImage = fileName; }
+    void SetPreviewedLabel(const QString& name) { FPreviewedLabel = name; }
+    // The flag list writes its checked flags into the caret line; its right button into every
+    // line of the caret line's directive.
+    void clbPreviewClickCheck();
+    void clbPreviewDblClick();
+    void clbPreviewMouseDown(Qt::MouseButton button);
+    void imgPreviewClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -432,6 +470,34 @@ private:
     void ForgetUnpackFolder(TDeck& deck);
     void EmptyCardStore(TDeck& deck);
     TCommentMarks CommentMarks() const;
+    // TfrmMain_Caret.cpp and TfrmMain_PreviewPanes.cpp: caret context.
+    void CreateCaretActions();
+    QBoxLayout* CreateCaretPanes(QWidget* logPanel);
+    void ConnectHintStrip();
+    void WatchCaretKeys(TScriptEditor* editor);
+    void meEditBaseKeyPress(const QKeyEvent& event);
+    void meEditBaseKeyUp(TScriptEditor& editor, int key);
+    void CompleteLineFromAbove(TScriptEditor& editor);
+    void ShowCaretSyntax(const TDeck& deck, const QString& line, int column, int directiveNumber);
+    void ShowHintStrip(bool shown);
+    void ShowValuePreview(const TDeck& deck, const QString& token);
+    void ShowLabelValue(const TDeck& deck, const QString& labelName);
+    void ShowColorSwatch(const QString& colorText);
+    // False when the token names no image file that exists.
+    bool ShowImageFile(const TDeck& deck, const QString& token);
+    void ShowPreviewImageScaled();
+    void ClearValuePreview();
+    void ShowFlagsOfLine(int directiveNumber, const QString& line);
+    void SetFlagItems(const std::vector<TCheckListItem>& items);
+    std::vector<TCheckListItem> FlagItems() const;
+    void SortFlagsPreview();
+    void WriteFlagsIntoCaretLine();
+    void WriteFlagsIntoDirectiveLines();
+    // Where the caret context meets the other editor aids; the merged window connects them here.
+    bool IsCompletionPending() const;
+    void StartAutomaticCompletion();
+    void HandCaretDirective(int directiveNumber);
+    QString CaretDirectiveSyntax(int directiveNumber) const;
 
     std::unique_ptr<TWindowDialogs> FDialogs;
     std::unique_ptr<TDMBase> FModule;
@@ -565,6 +631,19 @@ private:
     QMenu* popInsert = nullptr;
     // Names the HTMLFONT lines' fonts "font1", "font2"... for the whole run.
     int FHtmlFontCounter = 1;
+    // Caret context.
+    QWidget* pnHint = nullptr;
+    QTextEdit* rieHint = nullptr;
+    QPlainTextEdit* memPreview = nullptr;
+    QLabel* imgPreview = nullptr;
+    QListWidget* clbPreview = nullptr;
+    IHelpWindow* FHelpWindow = nullptr;
+    QImage FPreviewImage;
+    QString FPreviewedImage;
+    QString FPreviewedLabel;
+    int FFlagsDirective = 0;
+    // Set by each key press in an editor, cleared by the keys that must not complete a line.
+    bool FCaretCompletionArmed = false;
 };
 
 }  // namespace tavomir

@@ -53,6 +53,7 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
     ClearBookmarks();
+    UpdateCaretContext();
 }
 
 // A card table kept in a file goes with its file; one in memory is emptied.

@@ -42,6 +42,7 @@ void TfrmMain::ApplySettings() {
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
     deck.SetLogVisible(FSettings.LogVisible);
     for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
+    ConnectHintStrip();
 }
 
 void TfrmMain::ApplyEditorSettings(TScriptEditor& editor) const {

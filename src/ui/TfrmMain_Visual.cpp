@@ -106,6 +106,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     const auto restore = qScopeGuard([this, &deck, &editor, oversample] {
         deck.Geometry().Oversample = oversample;
         DeleteTempFiles(deck, false);
+        UpdateCaretContext();
         editor.setFocus();
     });
     if (blocks.HasDeckLevelLines(lines)) actBuildPreVisualExecute();

@@ -18,12 +18,6 @@ namespace tavomir {
 
 namespace {
 
-// The directive named before the line's first "=" (the whole line when it has none).
-int DirectiveNumberOfLine(const QString& upperLine) {
-    const qsizetype equals = upperLine.indexOf(u'=');
-    return FindKeywordIndex(QStringView(upperLine).left(equals < 0 ? upperLine.size() : equals).trimmed());
-}
-
 // 1 + the commas outside double quotes before the caret.
 int ParameterAtCaret(const QString& line, int caret) {
     int parameter = 1;
