@@ -314,6 +314,7 @@ void TfrmMain::CreateActions() {
     CreateEditActions();
     CreateTabActions();
     CreateWizardActions();
+    CreateSetupActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
