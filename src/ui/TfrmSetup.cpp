@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,9 @@ bool HasCaptionLabel(const TSetupRow& row) {
     }
 }
 
-bool Stretches(TSetupControl control) { return control == TSetupControl::Edit || control == TSetupControl::Memo; }
+bool Stretches(const TSetupRow& row) {
+    return (row.Control == TSetupControl::Edit && !row.Caption.isEmpty()) || row.Control == TSetupControl::Memo;
+}
 
 bool HoldsValue(TSetupControl control) { return control != TSetupControl::Button && control != TSetupControl::Note; }
 
@@ -76,28 +79,34 @@ TfrmSetup::TfrmSetup(QWidget* parent, TSetupCommands commands) : QDialog(parent)
     ConnectButtons();
 }
 
-// One line per row; a row marked for the same line joins the line before it.
+// One line per row; a row marked for the same line joins the line before it. A line's caption
+// stands in the first column, so that the controls of a tab line up.
 QWidget* TfrmSetup::BuildPage(const TSetupPage& page) {
     auto* content = new QWidget;
-    auto* lines = new QVBoxLayout(content);
+    auto* grid = new QGridLayout(content);
+    grid->setColumnStretch(1, 1);
     QHBoxLayout* line = nullptr;
     bool lineStretches = false;
     const auto closeLine = [&] {
         if (line != nullptr && !lineStretches) line->addStretch(1);
     };
     for (const TSetupRow& row : page.Rows) {
+        const bool captioned = HasCaptionLabel(row);
         if (!row.SameLine || line == nullptr) {
             closeLine();
             line = new QHBoxLayout;
-            lines->addLayout(line);
+            const int gridRow = grid->rowCount();
+            if (captioned) grid->addWidget(new QLabel(row.Caption, content), gridRow, 0);
+            grid->addLayout(line, gridRow, captioned ? 1 : 0, 1, captioned ? 1 : 2);
             lineStretches = false;
+        } else if (captioned) {
+            line->addWidget(new QLabel(row.Caption, content));
         }
-        if (HasCaptionLabel(row)) line->addWidget(new QLabel(row.Caption, content));
-        line->addWidget(MakeControl(row, *content), Stretches(row.Control) ? 1 : 0);
-        lineStretches = lineStretches || Stretches(row.Control);
+        line->addWidget(MakeControl(row, *content), Stretches(row) ? 1 : 0);
+        lineStretches = lineStretches || Stretches(row);
     }
     closeLine();
-    lines->addStretch(1);
+    grid->setRowStretch(grid->rowCount(), 1);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -123,7 +132,13 @@ QWidget* TfrmSetup::MakeControl(const TSetupRow& row, QWidget& page) {
         control = list;
         break;
     }
-    case TSetupControl::Edit: control = new QLineEdit(&page); break;
+    case TSetupControl::Edit: {
+        auto* edit = new QLineEdit(&page);
+        // The custom comment mark is one character: its box needs no more room.
+        if (row.Caption.isEmpty()) edit->setMaximumWidth(40);
+        control = edit;
+        break;
+    }
     case TSetupControl::Memo: {
         auto* memo = new QPlainTextEdit(&page);
         memo->setFixedHeight(64);

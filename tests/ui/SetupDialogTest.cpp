@@ -11,15 +11,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <Qsci/qscilexer.h>
+
 #include <functional>
 
 #include "deck/BrowserEmulation.h"
 #include "deck/TDeck.h"
+#include "platform/Downloads.h"
 #include "ui/SetupFields.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSetup.h"
-#include "ui/TfrmTestKeys.h"
 #include "ui/ShortcutCodes.h"
+#include "ui/TfrmTestKeys.h"
 #include "MainWindowFixture.h"
 #include "RecordingQuestions.h"
 
@@ -117,6 +120,11 @@ TEST_F(SetupDialogTest, ControlsKeepTheirRules) {
     Get<QSpinBox>("font_multi_step").setValue(-4);
     EXPECT_EQ(dialog.Values().FrameInception, 1);
     EXPECT_EQ(dialog.Values().FontMultiStep, 1);
+    QTest::mouseDClick(Get<QSpinBox>("panel_tag_width").findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Values().Window.PanelTagWidth, 120);
+    Get<QSpinBox>("panel_custom_width").setValue(300);
+    QTest::mouseDClick(Get<QSpinBox>("panel_custom_width").findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Values().Window.PanelCustomWidth, 100);
     TSetupValues stored;
     stored.HtmlEngine = 7;
     dialog.SetValues(stored);
@@ -172,6 +180,21 @@ TEST_F(SetupDialogTest, ResetAsksBeforeMarkingTheHintsNotViewed) {
     Click(dialog, "btnResetHints");
     EXPECT_FALSE(dialog.Values().Window.HintsViewed[0]);
     EXPECT_EQ(User.Questions.value(0), QStringLiteral("Do you want to set all the hints as not viewed?"));
+}
+
+// Nothing is downloaded to be run: the button takes the installed Chromium, or says it is missing.
+TEST_F(SetupDialogTest, HeadlessChromeIsTheInstalledChromium) {
+    TfrmSetup& dialog = Open();
+    Get<QLineEdit>("chrome_exe").setText(QStringLiteral("/opt/old/chrome"));
+    Click(dialog, "btnChromeDownload");
+    const QString installed = ChromeExePath();
+    if (installed.isEmpty()) {
+        EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Headless version of Chrome not found: install the package chromium")});
+        EXPECT_EQ(dialog.Values().Window.ChromeExe, QStringLiteral("/opt/old/chrome"));
+    } else {
+        EXPECT_EQ(User.Messages, QStringList{QStringLiteral("Headless version of Chrome already present")});
+        EXPECT_EQ(dialog.Values().Window.ChromeExe, installed);
+    }
 }
 
 TEST(TestKeysTest, TheResultLineShowsTheShortcutNumberWhileTheKeyIsHeld) {
