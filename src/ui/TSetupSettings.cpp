@@ -70,6 +70,13 @@ constexpr TModuleInteger ModuleIntegers[] = {
 
 const TSetupField& Field(const char16_t* key) { return *FindSetupField(key); }
 
+// Read as the other readers of the key read it, with the value's default.
+void ReadFileKey(const TSetupField& field, TSetupValues& values) {
+    if (field.Bool) field.Bool(values) = ReadIniBool(MainSection, field.Name(), field.Bool(values));
+    if (field.Integer) field.Integer(values) = ReadIniInteger(MainSection, field.Name(), field.Integer(values));
+    if (field.Text) field.Text(values) = ReadIniString(MainSection, field.Name(), field.Text(values));
+}
+
 // The four engines are items 0 to 3 of the dialog's list.
 constexpr int HtmlEngineCount = 4;
 
@@ -78,11 +85,8 @@ constexpr int HtmlEngineCount = 4;
 TSetupValues TSetupSettings::Read(const TMainSettings& window, const TDMBase& module) {
     TSetupValues values;
     values.Window = window;
-    for (const TSetupField& field : SetupFields()) {
-        if (field.Keeper != TSetupKeeper::File) continue;
-        const QString stored = ReadIniString(MainSection, field.Name(), field.StoredText(values));
-        static_cast<void>(field.SetStoredText(values, stored));
-    }
+    for (const TSetupField& field : SetupFields())
+        if (field.Keeper == TSetupKeeper::File) ReadFileKey(field, values);
     for (const TModuleBool& entry : ModuleBools) Field(entry.Key).Bool(values) = (module.*entry.Get)();
     for (const TModuleInteger& entry : ModuleIntegers) Field(entry.Key).Integer(values) = (module.*entry.Get)();
     if (values.HtmlEngine < 0 || values.HtmlEngine >= HtmlEngineCount) values.HtmlEngine = 0;
