@@ -127,7 +127,7 @@ TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedD
         "*.jpg;*.jpeg|PNG Image File (*.png)|*.png|TIFF Image File (*.tif; *.tiff)|*.tif;*.tiff|"
         "SVG Vector File (*.svg)|*.svg");
     for (int number = 1; number <= KeywordCount; ++number) FDirectiveNames.Add(KeywordName(number));
-    FIE11Enabled = IsBrowserEmulationOn();
+    FIE11Enabled = IsIE11EmulationOn();
     FDeckLevelDirectives = {"BATCH",     "BOOKMARK", "BORDER",    "DECK",      "DISPLAY",  "DRAW",    "GAP",
                             "MARGINS",   "PAGE",     "PAGEBREAK", "PAGEFONT",  "PAGEIMAGE", "PAGESHAPE",
                             "PAGETEXT",  "SAVEGIFA", "SAVEPAGES", "SAVEPDF",   "TABLE",    "TAGF",    "TAGS",

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "deck/BrowserEmulation.h"
 #include "engine/TEngine.h"
 #include "ui/TfrmPlaceholders.h"
 
@@ -12,6 +13,8 @@ TEngineWindows::TEngineWindows(TEngine& engine, TfrmPlaceholders& placeholders, 
     : FEngine(engine), FPlaceholders(placeholders), FMainWindow(mainWindow) {}
 
 IVirtualTable& TEngineWindows::Table() { return FEngine.TableRecords(); }
+
+void TEngineWindows::EnableBrowserEmulation() { EnableIE11Emulation(FEngine.WindowRoles().User); }
 
 void TEngineWindows::HidePlaceholders() { FPlaceholders.hide(); }
 

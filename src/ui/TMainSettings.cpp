@@ -13,7 +13,7 @@ namespace {
 
 const QString MainSection = QStringLiteral("main");
 
-const QString DefaultGhostscriptCommand = QStringLiteral(
+const QString GhostscriptTemplate = QStringLiteral(
     "\"#GSCRIPT#\" -dSAFER -dBATCH -dNOPAUSE -dNOCACHE -sDEVICE=pdfwrite -dPDFSETTINGS=/printer "
     "-dEncodeColorImages=false -dEncodeGrayImages=false -dEncodeMonoImages=false -sColorConversionStrategy=CMYK "
     "-dProcessColorModel=/DeviceCMYK {-I#ICC_PATH# -sProofProfile=\"#ICC_PROFILE#\"} -sOutputFile=\"#PDF_CMYK#\" "
@@ -102,13 +102,15 @@ bool IsWritten(const TMainSettings& settings, const TSettingEntry& entry, bool n
 
 }  // namespace
 
+QString DefaultGhostscriptCommand() { return GhostscriptTemplate; }
+
 TMainSettings TMainSettings::Read() {
     TMainSettings settings;
     settings.EditorRtf = AssociatedProgramForExt(QStringLiteral(".rtf"));
     settings.ChromeExe = ChromeExePath();
     for (const TSettingEntry& entry : SettingEntries()) ReadEntry(settings, entry);
     settings.GhostscriptCommand = UnescapeCommandTemplate(
-        ReadIniString(MainSection, QStringLiteral("gscript_cmd"), EscapeCommandTemplate(DefaultGhostscriptCommand)));
+        ReadIniString(MainSection, QStringLiteral("gscript_cmd"), EscapeCommandTemplate(GhostscriptTemplate)));
     settings.ChromeCommand = UnescapeCommandTemplate(
         ReadIniString(MainSection, QStringLiteral("chrome_cmd"), EscapeCommandTemplate(DefaultChromeCommand())));
     settings.SetHintsLogText(ReadIniString(MainSection, QStringLiteral("hints_log"), QString()));

@@ -107,4 +107,7 @@ inline constexpr char16_t MainFormSection[] = u"form_main";
 
 // The command templates keep double quotes as backslash and quote in the settings file.
 
+// The Ghostscript command template that "gscript_cmd" holds unless the user changed it.
+QString DefaultGhostscriptCommand();
+
 }  // namespace tavomir

@@ -316,6 +316,7 @@ void TfrmMain::CreateActions() {
     CreateWizardActions();
     CreateInsertActions();
     CreateCaretActions();
+    CreateSetupActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.

@@ -25,6 +25,7 @@
 #include "ui/InsertMenus.h"
 #include "ui/LinkMenuEntries.h"
 #include "ui/SessionFiles.h"
+#include "ui/SetupCommands.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
 #include "ui/TScriptPickers.h"
@@ -65,6 +66,7 @@ class TLogMemo;
 class TScriptEditor;
 class TStatusLabel;
 class TWindowDialogs;
+struct TSetupValues;
 
 // The main window plays every role the core asks of a window.
 class TfrmMain : public QMainWindow,
@@ -377,6 +379,17 @@ public:
     void clbPreviewDblClick();
     void clbPreviewMouseDown(Qt::MouseButton button);
     void imgPreviewClick();
+    // Configuration dialog (TfrmMain_Setup.cpp): "Config" opens it; OK gives every value back to
+    // its keeper and applies what shows at once.
+    void actSetupExecute();
+    // 0 shows Validate and Build apart, 1 the one Validate + Build; other values change nothing.
+    void SetValidateBuildButtons(int mode);
+    bool IsSingleValidateBuildButton() const;
+    // The colours and sizes of the settings to every deck's editor and to the log.
+    void ApplyEditorColors();
+    void SetButtonFontSize(int size);
+    // Every comment line of the current script that starts with "from" starts with "to".
+    void ConvertCommentChars(QChar from, QChar to);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -450,6 +463,10 @@ private:
     // TfrmMain_Link.cpp: the watch of linked files.
     void CreateLinkWatch();
     void timLinkAutoTimer();
+    // TfrmMain_Setup.cpp: the configuration dialog.
+    void CreateSetupActions();
+    TSetupCommands SetupCommands();
+    void ApplySetupValues(const TSetupValues& values);
     // TfrmMain_Settings.cpp: settings, fonts and the scripts of the last run.
     void ApplySettings();
     void ApplyEditorSettings(TScriptEditor& editor) const;

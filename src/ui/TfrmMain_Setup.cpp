@@ -1,0 +1,127 @@
+// TfrmMain: the configuration dialog, and applying what it changed to the window at once.
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "ui/CommentConversion.h"
+#include "ui/TLogMemo.h"
+#include "ui/TScriptEditor.h"
+#include "ui/TSetupSettings.h"
+#include "ui/TfrmSetup.h"
+
+namespace tavomir {
+
+void TfrmMain::CreateSetupActions() {
+    QAction* setup = FActions.at(QStringLiteral("actSetup"));
+    setup->setText(QStringLiteral("Config"));
+    setup->setEnabled(true);
+    connect(setup, &QAction::triggered, this, &TfrmMain::actSetupExecute);
+}
+
+void TfrmMain::actSetupExecute() {
+    TfrmSetup dialog(this, SetupCommands());
+    dialog.SetValues(TSetupSettings::Read(FSettings, *FModule));
+    dialog.exec();
+    if (dialog.IsConfirmed()) ApplySetupValues(dialog.Values());
+}
+
+// The shortcut file's writer belongs to the editor's keyboard commands, which hand it in.
+TSetupCommands TfrmMain::SetupCommands() {
+    TSetupCommands commands;
+    commands.User = this;
+    commands.ConvertComments = [this](QChar from, QChar to) { ConvertCommentChars(from, to); };
+    commands.RegisterExtension = [this] { FModule->RegisterScriptExtension(); };
+    commands.PickColor = [this](const QString& colorText) -> std::optional<QString> {
+        TResult<QString> picked = FModule->PickColor(colorText, CurrentDeck());
+        if (!picked) return std::nullopt;
+        return picked.Value();
+    };
+    commands.BrowseProgram = [this](const QString& path) -> std::optional<QString> {
+        TResult<QString> chosen = FModule->OpenExeDialog(path);
+        if (!chosen) return std::nullopt;
+        return chosen.Value();
+    };
+    commands.ResetHints = [this] { FSettings.HintsViewed.fill(false); };
+    commands.ResetPreviewWidths = [this] {
+        const TMainSettings designed;
+        FSettings.WidthMemoPreview = designed.WidthMemoPreview;
+        FSettings.WidthImagePreview = designed.WidthImagePreview;
+        FSettings.WidthColorPreview = designed.WidthColorPreview;
+    };
+    return commands;
+}
+
+// A settings file that refused the write is named to the user; the values still apply for this
+// run.
+void TfrmMain::ApplySetupValues(const TSetupValues& values) {
+    if (const TFileResult written = TSetupSettings::WriteFileKeys(values); !written) ShowMessage(written.Reason());
+    SetValidateBuildButtons(values.VbButtons);
+    TSetupSettings::ApplyToModule(values, *FModule);
+    TSetupSettings::ApplyToWindow(values, FSettings);
+    if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
+    for (QPushButton* button : pnCustom->findChildren<QPushButton*>())
+        button->setGeometry(button->x(), button->y(), FSettings.PanelCustomWidth, button->height());
+    ApplyEditorColors();
+    SetButtonFontSize(FSettings.ButtonSize);
+}
+
+void TfrmMain::SetValidateBuildButtons(int mode) {
+    if (mode != 0 && mode != 1) return;
+    const bool single = mode == 1;
+    FActions.at(QStringLiteral("actValidate"))->setVisible(!single);
+    FActions.at(QStringLiteral("actBuild"))->setVisible(!single);
+    FActions.at(QStringLiteral("actValBuild"))->setVisible(single);
+    for (const auto& [name, shown] : {std::pair{"btnValidate", !single}, {"btnBuild", !single}, {"btnValBuild", single}})
+        if (auto* button = pnLeft->findChild<QPushButton*>(QLatin1String(name))) button->setVisible(shown);
+}
+
+bool TfrmMain::IsSingleValidateBuildButton() const {
+    const auto* button = pnLeft->findChild<QPushButton*>(QStringLiteral("btnValBuild"));
+    return button != nullptr && !button->isHidden();
+}
+
+// The log shows the editor's text colour on its background.
+void TfrmMain::ApplyEditorColors() {
+    for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
+    QPalette palette = meLog->palette();
+    palette.setColor(QPalette::Base, PackedColor(FSettings.Colors.Back));
+    palette.setColor(QPalette::Text, PackedColor(FSettings.Colors.Front));
+    meLog->setPalette(palette);
+}
+
+// The designed size 8 gives the buttons back the window's own font.
+void TfrmMain::SetButtonFontSize(int size) {
+    FSettings.ButtonSize = size;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (size == 8) {
+            button->setFont(QFont());
+            continue;
+        }
+        QFont font = button->font();
+        font.setPointSize(size);
+        button->setFont(font);
+    }
+}
+
+// The whole text is replaced as one undo step, and the caret stays where it was.
+void TfrmMain::ConvertCommentChars(QChar from, QChar to) {
+    TScriptEditor* editor = CurrentEditor();
+    if (editor == nullptr || editor->isReadOnly()) return;
+    const TCommentConversion conversion = ConvertCommentLines(editor->text(), from, to);
+    if (conversion.ChangedLines == 0) return;
+    int line = 0;
+    int index = 0;
+    editor->getCursorPosition(&line, &index);
+    editor->beginUndoAction();
+    editor->selectAll();
+    editor->replaceSelectedText(conversion.Text);
+    editor->endUndoAction();
+    editor->setCursorPosition(line, index);
+    CurrentDeck()->SetModified(true);
+}
+
+}  // namespace tavomir
