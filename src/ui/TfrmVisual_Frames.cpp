@@ -28,6 +28,8 @@ void TfrmVisual::actFrameAddExecute() {
     FState->AddFrame(FState->NewFrameName(), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("100%"),
                                               QStringLiteral("100%")});
     RefreshFrameLists();
+    // On the frames page the new frame is checked, so it shows at once.
+    if (OnFramesPage()) ShowFrameObject(static_cast<int>(FState->Frames().size()) - 1);
     FModified = true;
 }
 

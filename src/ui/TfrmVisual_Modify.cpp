@@ -66,7 +66,7 @@ void TfrmVisual::actObjectModExecute() {
     else wizard.exec();
     SetEditedHtmlName(QString());
     FState->RenderDynamicObjects();
-    FModified = true;
+    if (wizard.Confirmed()) FModified = true;
     RefreshLineText(*object);
     ShowDataControls(object);
     ShowRangeControls(object);

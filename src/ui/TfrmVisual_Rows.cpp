@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 
+#include "vocabulary/Sequences.h"
 #include "vocabulary/VocabularyTables.h"
 
 namespace tavomir {
@@ -98,6 +99,9 @@ void TfrmVisual::cboLabNamChange(int labelIndex) {
     }
     FModified = true;
     RerenderIfNeeded(*object);
+    // Every item of the label gets a card of its own.
+    const int itemCount = CountSequenceItems(object->Data());
+    if (itemCount > FState->CardCount()) AddCards(itemCount - FState->CardCount());
 }
 
 void TfrmVisual::cboLabRngChange(int labelIndex) {

@@ -147,6 +147,22 @@ TEST_F(VisualEditorFramesTest, TheClearButtonsEmptyTheBoxAndTheObjectsChoice) {
     EXPECT_TRUE(window.GetVisualBlock().contains(QStringLiteral("RECTANGLE=1-3,10%,10%,50%,20%,#FF0000")));
 }
 
+TEST_F(VisualEditorFramesTest, ADataLabelWithMoreItemsThanCardsAddsCards) {
+    TfrmVisual& window = Open(GroupedFrames, 2);
+    SelectLine(1);
+    Child<QComboBox>("cboLabNam")->setCurrentIndex(0);
+    EXPECT_EQ(window.State().CardCount(), 3);
+    EXPECT_EQ(Command(1).CardFlags(), "111");
+}
+
+TEST_F(VisualEditorFramesTest, ANewFrameOnTheFramesPageShowsAtOnce) {
+    TfrmVisual& window = OpenOnFramesPage(GroupedFrames);
+    window.Action(QStringLiteral("actFrameAdd"))->trigger();
+    const TVisualFrame& added = window.State().Frames().back();
+    EXPECT_TRUE(added.Object->Layer()->Visible);
+    EXPECT_EQ(window.SelectedObject(), added.Object);
+}
+
 TEST_F(VisualEditorFramesTest, ThePickersChooseInTheBoxesAndCountAsCancelledUntilThereIsOne) {
     TfrmVisual& window = Open(GroupedFrames);
     SelectLine(1);
