@@ -25,6 +25,7 @@ void TfrmVisual::resizeEvent(QResizeEvent* event) {
 
 // Every button of the tool box is one row high and stands in its row.
 void TfrmVisual::FormResize() {
+    if (pnlTools == nullptr) return;
     const int rowHeight = pnlTools->height() / ToolRows;
     for (QToolButton* button : pnlTools->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
         const int row = button->property(ToolRowProperty).toInt();
