@@ -52,6 +52,8 @@ void TfrmVisual::actObjectModExecute() {
     TDirectiveLineForm form = TDirectiveLineForm::Script(false);
     form.WithName = false;
     form.WithInlineComment = false;
+    // The wizard edits positions as numbers: a frame reference would take four fields' places.
+    form.ForceCoords = true;
     TfrmWizKey wizard(this);
     wizard.SetDirectiveNumber(directiveNumber);
     // Without a renderer the wizard still runs in visual mode, with nothing drawn.

@@ -73,6 +73,15 @@ TEST_F(VisualEditorModifyTest, TheWizardWritesTheObjectsNewParametersAndUndoTake
     EXPECT_TRUE(Block().contains(QStringLiteral("RECTANGLE=1-3,10%,10%,20%,20%,#FF0000"))) << Block().toStdString();
 }
 
+TEST_F(VisualEditorModifyTest, TheWizardShowsTheFramesPlaceAndTheBlockKeepsTheFrame) {
+    OpenDrawn(QStringLiteral("<F1>=50%,50%,20%,20%\r\nRECTANGLE=1-3,<F1>,#FF0000\r\n"));
+    SelectLine(0);
+    AnswerWizard(QStringLiteral("#FF0000"), QStringLiteral("#00FF00"), true);
+    Run("actObjectMod");
+    EXPECT_EQ(WizardTexts, QStringList{QStringLiteral("1-3,50%,50%,20%,20%,#FF0000")});
+    EXPECT_TRUE(Block().contains(QStringLiteral("RECTANGLE=1-3,<F1>,#00FF00"))) << Block().toStdString();
+}
+
 TEST_F(VisualEditorModifyTest, ACancelledWizardLeavesTheObjectAsItWas) {
     OpenDrawn(TwoShapes);
     const QString before = Block();
