@@ -115,6 +115,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     TfrmVisual window(deck, this);
     // Objects get the pictures the build's executors draw for the card shown.
     TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
+    window.SetObjectRenderer(&renderer.Objects());
     window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
     window.exec();
     if (!window.Confirmed()) return;

@@ -27,6 +27,7 @@
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
 #include "ui/ScrollBarMetrics.h"
+#include "ui/TVisualCommandsDelegate.h"
 #include "visual/VisualCardArea.h"
 #include "vocabulary/NumberTexts.h"
 
@@ -60,6 +61,8 @@ TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
     ConnectObjectCommands();
     ConnectOrderCommands();
     ConnectFrameCommands();
+    ConnectRowButtons();
+    ConnectModifyCommands();
     LoadKeys();
     ReadSettings();
     FState->CreateBackgroundObjects();
@@ -184,8 +187,10 @@ QWidget* TfrmVisual::CreateLeftPanel() {
     undoRow->addWidget(CommandButton(panel, Action("actUndo")));
     undoRow->addWidget(CommandButton(panel, Action("actRedo")));
     column->addLayout(undoRow);
-    // The tool box fills this space.
-    column->addStretch(1);
+    // The tool box's buttons fill this panel.
+    pnlTools = new QWidget(panel);
+    pnlTools->setObjectName(QStringLiteral("pnlTools"));
+    column->addWidget(pnlTools, 1);
     CreateGridBoxes(*panel, *column);
     CreateViewButtons(*panel, *column);
     ConnectGridBoxes();
@@ -341,11 +346,13 @@ void TfrmVisual::CreateObjectRows(QWidget* page, QVBoxLayout& column) {
     range->addWidget(edtRngVal);
     range->addWidget(btnLabRngClear);
     QHBoxLayout* frame = row(pnlFrame);
-    auto* frameButton = new QPushButton(QStringLiteral("Frame"), page);
+    btnFrame = new QPushButton(QStringLiteral("Frame"), page);
+    btnFrame->setObjectName(QStringLiteral("btnFrame"));
     cboFrame = combo("cboFrame", QStringLiteral("Select a frame for the directive"));
-    frame->addWidget(frameButton);
+    btnFrameClear = clearButton("btnFrameClear");
+    frame->addWidget(btnFrame);
     frame->addWidget(cboFrame, 1);
-    frame->addWidget(clearButton("btnFrameClear"));
+    frame->addWidget(btnFrameClear);
     connect(cboLabNam, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboLabNamChange);
     connect(cboLabRng, &QComboBox::currentIndexChanged, this, &TfrmVisual::cboLabRngChange);
     connect(edtRngVal, &QLineEdit::textEdited, this, &TfrmVisual::edtRngValChange);
@@ -365,6 +372,8 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     lstCommands->setObjectName(QStringLiteral("lstCommands"));
     lstCommands->setDragDropMode(QAbstractItemView::InternalMove);
     lstCommands->setDefaultDropAction(Qt::MoveAction);
+    lstCommands->setItemDelegate(new TVisualCommandsDelegate(lstCommands));
+    lstCommands->setUniformItemSizes(true);
     column->addWidget(lstCommands, 1);
     connect(lstCommands, &QListWidget::itemClicked, this, &TfrmVisual::lstCommandsClick);
     connect(lstCommands, &QListWidget::itemChanged, this, &TfrmVisual::lstCommandsItemChanged);
@@ -382,9 +391,16 @@ QWidget* TfrmVisual::CreateCommandsPage() {
 QWidget* TfrmVisual::CreateFramesPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
+    auto* groupRow = new QHBoxLayout;
     cboFrameGroup = new QComboBox(page);
     cboFrameGroup->setObjectName(QStringLiteral("cboFrameGroup"));
-    column->addWidget(cboFrameGroup);
+    btnDelGroup = new QPushButton(QStringLiteral("X"), page);
+    btnDelGroup->setObjectName(QStringLiteral("btnDelGroup"));
+    btnDelGroup->setFixedWidth(24);
+    groupRow->addWidget(new QLabel(QStringLiteral("Group"), page));
+    groupRow->addWidget(cboFrameGroup, 1);
+    groupRow->addWidget(btnDelGroup);
+    column->addLayout(groupRow);
     chkChangeFrames = new QCheckBox(QStringLiteral("Change objects' frames"), page);
     chkChangeFrames->setObjectName(QStringLiteral("chkChangeFrames"));
     column->addWidget(chkChangeFrames);

@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "ui/TLabelPickRequest.h"
+#include "ui/TObjectProperties.h"
 #include "visual/TSelectionMoves.h"
 #include "visual/TVisualEditorState.h"
 #include "visual/TVisualUndoList.h"
@@ -28,10 +31,12 @@ class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
 class QPushButton;
+class QResizeEvent;
 class QSlider;
 class QTabWidget;
 class QTimer;
@@ -43,6 +48,8 @@ class QWidget;
 namespace tavomir {
 
 class TDeck;
+class TVisualObjectRenderer;
+class TfrmWizKey;
 
 // What the editor is opened with: the deck's card and its labels.
 struct TVisualEditorSetup {
@@ -91,6 +98,18 @@ public:
     void SetTextAsker(std::function<QString(const QString& caption, const QString& prompt, const QString& text)> ask) {
         FAskText = std::move(ask);
     }
+    // The label picker of the "Label" and "Frame" buttons and the object properties dialog:
+    // cancelled until they are set.
+    void SetLabelPicker(TLabelPicker picker) { FPickLabel = std::move(picker); }
+    void SetPropertiesEditor(TObjectPropertiesEditor editor) { FEditProperties = std::move(editor); }
+    // Draws objects again from the directive wizard's parameter texts ("Modify object").
+    void SetObjectRenderer(TVisualObjectRenderer* renderer) { FObjectRenderer = renderer; }
+    // Shows the directive wizard modally; a test may answer it instead.
+    void SetWizardRunner(std::function<void(TfrmWizKey&)> run) { FRunWizard = std::move(run); }
+    // The tool box's glyphs by glyph number, drawn before the lines of the commands list.
+    void SetToolGlyphs(const std::vector<QPixmap>& glyphs);
+    // The panel the tool box's buttons fill, 21 rows from top to bottom.
+    QWidget* ToolPanel() const { return pnlTools; }
     // The window's modified switch, which Cancel asks about.
     bool Modified() const { return FModified; }
     void SetModified(bool modified) { FModified = modified; }
@@ -153,6 +172,13 @@ public:
     const QTimer* MoveTimer() const { return tmrMove; }
     void tmrMoveTimer();
 
+    // The 1-based number of a directive name (exact letter case); 0 when it is none.
+    static int DirectiveNumber(const QString& name);
+
+    // The frames page (TfrmVisual_Frames.cpp).
+    void ShowFrameObject(int frameRow);
+    void PlaceObjectInFrame(TVisualObject& object, const TFrameCoo& frame) { FState->PlaceObjectInFrame(object, frame); }
+
     // The shortcut file (TfrmVisual_Keys.cpp).
     void LoadKeys();
     void btnSaveKeysClick();
@@ -162,6 +188,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The tool box's buttons follow the panel's height.
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // The close box asks whether the block is taken over, unless Confirm or Cancel closes.
     void closeEvent(QCloseEvent* event) override;
@@ -262,11 +290,44 @@ private:
     void ConnectFrameCommands();
     void actFrameAddExecute();
     void actFrameRenExecute();
+    void actFrameDelExecute();
     void RefreshFrameLists();
+    TVisualObject* FrameLineObject() const;
+    void clbFramesClick(QListWidgetItem* item);
+    void clbFramesClickCheck(QListWidgetItem* item);
+    void cboGroupsChange(int groupIndex);
+    void btnDelGroupClick();
+    // The frames page's check marks from the frames' switches, each frame shown or hidden.
+    void ShowFrameChecks();
+    // The clear and picker buttons of the rows (TfrmVisual_RowButtons.cpp).
+    void ConnectRowButtons();
+    void btnDelLabNamClick();
+    void btnDelLabRngClick();
+    void btnDelFrameClick();
+    void btnLabNamClick();
+    void btnFrameClick();
+    void ShowClearButtons();
+    std::optional<QString> PickLabel(const TLabelPickRequest& request) const;
+    // Modifying the object of the selected line (TfrmVisual_Modify.cpp).
+    void ConnectModifyCommands();
+    void actObjectModExecute();
+    void actObjectDataExecute();
+    bool CommandsListEvent(QEvent* event);
+    void ApplyProperties(TVisualObject& object, const TObjectProperties& properties,
+                         const std::optional<QString>& keptComment);
+    // The window itself (TfrmVisual_Window.cpp).
+    void FormResize();
+    void actTileWindowsExecute();
+    void SetEditedHtmlName(const QString& name);
     TCloseChoice AskClose(const QString& question);
     QString AskText(const QString& caption, const QString& prompt, const QString& text);
     std::function<TCloseChoice(const QString&)> FAskClose;
     std::function<QString(const QString&, const QString&, const QString&)> FAskText;
+
+    TLabelPicker FPickLabel;
+    TObjectPropertiesEditor FEditProperties;
+    TVisualObjectRenderer* FObjectRenderer = nullptr;
+    std::function<void(TfrmWizKey&)> FRunWizard;
 
     std::unique_ptr<TVisualEditorState> FState;
     TVisualUndoList FUndoList;
@@ -320,6 +381,10 @@ private:
     QListWidget* lstCommands = nullptr;
     QComboBox* cboFrameGroup = nullptr;
     QCheckBox* chkChangeFrames = nullptr;
+    QPushButton* btnDelGroup = nullptr;
+    QPushButton* btnFrame = nullptr;
+    QPushButton* btnFrameClear = nullptr;
+    QWidget* pnlTools = nullptr;
     QListWidget* lstFrames = nullptr;
 };
 

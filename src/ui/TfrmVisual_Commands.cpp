@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "ui/TVisualCommandsDelegate.h"
 #include "vocabulary/VocabularyTables.h"
 
 namespace tavomir {
@@ -45,8 +46,17 @@ bool HasRange(const TVisualObject& object) {
 void TfrmVisual::FillCommandsList() {
     const QSignalBlocker blocker(lstCommands);
     lstCommands->clear();
-    for (const TVisualCommand& command : FState->Commands())
-        lstCommands->addItem(NewCheckItem(command.Object->Caption(false), command.Object, command.Checked));
+    for (const TVisualCommand& command : FState->Commands()) {
+        QListWidgetItem* item = NewCheckItem(command.Object->Caption(false), command.Object, command.Checked);
+        const TVisualTools* tool = command.Object->ToolRow();
+        item->setData(TVisualCommandsDelegate::GlyphRole, tool != nullptr ? tool->Tool : -1);
+        lstCommands->addItem(item);
+    }
+}
+
+void TfrmVisual::SetToolGlyphs(const std::vector<QPixmap>& glyphs) {
+    static_cast<TVisualCommandsDelegate*>(lstCommands->itemDelegate())->SetGlyphs(glyphs);
+    lstCommands->viewport()->update();
 }
 
 void TfrmVisual::FillFramesList() {
@@ -60,7 +70,10 @@ void TfrmVisual::FillFramesList() {
     const QSignalBlocker groupBlocker(cboFrameGroup);
     cboFrameGroup->clear();
     cboFrameGroup->addItems(FState->FrameGroups().Items);
+    cboFrameGroup->setCurrentIndex(FState->FrameGroups().ItemIndex);
 }
+
+TVisualObject* TfrmVisual::FrameLineObject() const { return ObjectOfItem(lstFrames->currentItem()); }
 
 QListWidgetItem* TfrmVisual::CommandItemOf(const TVisualObject* object) const {
     for (int row = 0; row < lstCommands->count(); ++row)

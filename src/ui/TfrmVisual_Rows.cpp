@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cmath>
 
+#include "vocabulary/Sequences.h"
 #include "vocabulary/VocabularyTables.h"
 
 namespace tavomir {
@@ -44,6 +44,7 @@ void TfrmVisual::ShowDataControls(const TVisualObject* object) {
     if (caption.isEmpty()) return;
     btnLabel->setText(caption);
     SelectByText(*cboLabNam, object->DataLabel());
+    ShowClearButtons();
 }
 
 void TfrmVisual::ShowRangeControls(const TVisualObject* object) {
@@ -51,8 +52,11 @@ void TfrmVisual::ShowRangeControls(const TVisualObject* object) {
     pnlRange->setVisible(shown);
     if (!shown) return;
     SelectByText(*cboLabRng, object->RangeLabel());
-    const QSignalBlocker blocker(edtRngVal);
-    edtRngVal->setText(object->RangeValue());
+    {
+        const QSignalBlocker blocker(edtRngVal);
+        edtRngVal->setText(object->RangeValue());
+    }
+    ShowClearButtons();
 }
 
 void TfrmVisual::ShowFrameControls(const TVisualObject* object) {
@@ -95,6 +99,9 @@ void TfrmVisual::cboLabNamChange(int labelIndex) {
     }
     FModified = true;
     RerenderIfNeeded(*object);
+    // Every item of the label gets a card of its own.
+    const int itemCount = CountSequenceItems(object->Data());
+    if (itemCount > FState->CardCount()) AddCards(itemCount - FState->CardCount());
 }
 
 void TfrmVisual::cboLabRngChange(int labelIndex) {
@@ -122,11 +129,7 @@ void TfrmVisual::cboFrameChange(int) {
     object->SetFrameIndex(frameIndex);
     FModified = true;
     if (frameIndex < 0 || object->Layer() == nullptr) return;
-    const TFrameCoo& frame = FState->Frames()[static_cast<std::size_t>(frameIndex)].Coo;
-    const TFloatRect area = FState->CardArea();
-    const auto across = [&area](double percent) { return static_cast<float>(std::lround((area.Right - area.Left) * percent / 100)); };
-    const auto down = [&area](double percent) { return static_cast<float>(std::lround((area.Bottom - area.Top) * percent / 100)); };
-    object->Layer()->Location = {across(frame.X()), down(frame.Y()), across(frame.X() + frame.W()), down(frame.Y() + frame.H())};
+    PlaceObjectInFrame(*object, FState->Frames()[static_cast<std::size_t>(frameIndex)].Coo);
     ClearSelection();
     SelectLayer(object);
     RerenderIfNeeded(*object);

@@ -6,6 +6,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -149,6 +150,7 @@ QPoint TfrmVisual::ViewportPointOf(QPointF cardAreaPoint) const { return imWork-
 
 bool TfrmVisual::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imWork->viewport()) return ViewportEvent(event);
+    if (watched == lstCommands->viewport()) return CommandsListEvent(event);
     for (QToolButton* button : {btnMoveUp, btnMoveRight, btnMoveDown, btnMoveLeft})
         if (watched == button) return MoveButtonEvent(button, event);
     return QDialog::eventFilter(watched, event);

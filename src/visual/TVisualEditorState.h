@@ -145,6 +145,23 @@ public:
     QString NewFrameName() const;
     // Every frame and frame box entry of the old name takes the new one.
     void RenameFrame(const QString& oldName, const QString& newName);
+    // The frames page (TVisualEditorState_Frames.cpp). Deleting takes the frame out of the block
+    // with its object; the objects placed in it keep their place without a frame, and the later
+    // frames' positions, held by their objects, move up by one. False when it shows no frame.
+    bool DeleteFrame(const TVisualObject* frameObject);
+    // Every frame's object takes its position in the frames list.
+    void ReindexFrames();
+    // The object takes the frame's place on the card, in whole view pixels.
+    void PlaceObjectInFrame(TVisualObject& object, const TFrameCoo& frame) const;
+    // Checks exactly the frames of the group. With takeOverObjects each checked frame "g/s" also
+    // takes every object whose frame's name ends in s (FrameNameSuffix) and places it; the objects
+    // so moved are returned in the order they were moved.
+    std::vector<TVisualObject*> ChooseFrameGroup(const QString& group, bool takeOverObjects);
+    void CheckAllFrames();
+    // The frame groups offered for the frames' names, keeping the choice while it is still there.
+    void RefillFrameGroups();
+    // The distinct object groups of the commands list, sorted.
+    QStringList GroupNames() const;
     // "Toggle 50%": a layer at half strength goes back to its tool's own draw mode, any other
     // layer is blended at half strength. Nothing for an object without a layer.
     void ToggleHalfTransparency(TVisualObject& object) const;

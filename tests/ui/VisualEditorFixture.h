@@ -13,6 +13,7 @@
 #include "deck/TDeck.h"
 #include "support/SettingsHome.h"
 #include "ui/TfrmVisual.h"
+#include "ui/TfrmWizKey.h"
 
 namespace tavomir {
 
@@ -28,6 +29,8 @@ protected:
             return Answer;
         });
         FWindow->SetTeller([this](const QString& message) { Messages << message; });
+        // The directive wizard of "Modify object" is cancelled unless a test answers it.
+        FWindow->SetWizardRunner([](TfrmWizKey& wizard) { wizard.actCancelExecute(); });
         FWindow->show();
         QApplication::setActiveWindow(FWindow.get());
         // A virtual X server has no window manager to make the window active.

@@ -282,7 +282,9 @@ TEST_F(VisualEditorTest, AFrameChosenForAnObjectPutsItInTheFramesPlace) {
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At({100, 100}));
     Find<QComboBox>(window, "cboFrame")->setCurrentIndex(0);
     EXPECT_EQ(Command(0).FrameIndex(), 0);
-    EXPECT_EQ(PlaceOf(Command(0)), QRectF(300, 450, 120, 180));
+    // The frame is placed on the card's 708 x 1063 pixels first: rows 532 to 744 show as 450.4 to
+    // 629.9 on the card area, a height of 179 view pixels.
+    EXPECT_EQ(PlaceOf(Command(0)), QRectF(300, 450, 120, 179));
     EXPECT_EQ(window.SelectedObject(), &Command(0));
     EXPECT_TRUE(window.GetVisualBlock().contains(QStringLiteral("RECTANGLE=1-3,<F1>,#FF0000"))) << window.GetVisualBlock().toStdString();
 }
