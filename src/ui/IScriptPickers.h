@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/ScriptInsertLines.h"
+#include "ui/TLabelPickRequest.h"
 
 class QWidget;
 
@@ -21,15 +22,6 @@ struct TSymbolChoice {
     QString Text;
     QString FontName;
     int Mode = 0;
-};
-
-// The label dialog's lists: label names with their values, or frame references with their
-// definitions in frame mode.
-struct TLabelPickRequest {
-    QString Caption;
-    QStringList Names;
-    QStringList Values;
-    bool FrameMode = false;
 };
 
 enum class TLabelPickKind { Plain, IconLines, HtmlImageLines };

@@ -13,7 +13,9 @@ namespace tavomir {
 struct TLabelPickRequest {
     QString Caption;
     QStringList Names;
-    QStringList Values;  // parallel to Names
+    QStringList Values;  // parallel to Names: label values, or frame definitions in frame mode
+    // The lists are the deck's frame references rather than its labels.
+    bool FrameMode = false;
     bool InsertTagsHidden = true;
     bool KeepDuplicates = true;
     // The name shown chosen when the picker opens; empty for none.

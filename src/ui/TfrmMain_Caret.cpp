@@ -129,7 +129,13 @@ void TfrmMain::UpdateCaretContext() {
     const QString line = EditorLine(*editor, lineIndex);
     const int directive = DirectiveNumberOfLine(line.toUpper());
     ShowCaretSyntax(*deck, line, column, directive);
-    if (!FSettings.DataPreview) return;
+    if (!FSettings.DataPreview) {
+        // Switched off in the configuration: the previews that were showing go as well.
+        ShowLabelPreview(false);
+        ShowImagePreview(false);
+        ShowFlagsPreview(false);
+        return;
+    }
     ShowValuePreview(*deck, ValueTokenAtCaret(line, column));
     ShowFlagsOfLine(directive, line);
 }

@@ -171,8 +171,10 @@ void TfrmMain::FunctionMenuClick(int number) {
     AfterMenuInsert(*editor);
 }
 
-// The caret context (syntax hint, value preview) is refreshed here as well, once the window shows one.
-void TfrmMain::AfterMenuInsert(TScriptEditor& editor) { editor.setFocus(); }
+void TfrmMain::AfterMenuInsert(TScriptEditor& editor) {
+    editor.setFocus();
+    UpdateCaretContext();
+}
 
 void TfrmMain::WritePickedText(TScriptEditor& editor, const QString& text) {
     if (!editor.isReadOnly()) editor.replaceSelectedText(WithEditorLineEnds(editor, text));

@@ -51,6 +51,7 @@ TSetupCommands TfrmMain::SetupCommands() {
         FSettings.WidthMemoPreview = designed.WidthMemoPreview;
         FSettings.WidthImagePreview = designed.WidthImagePreview;
         FSettings.WidthColorPreview = designed.WidthColorPreview;
+        ResizePreviewPanes();
     };
     return commands;
 }
@@ -67,6 +68,9 @@ void TfrmMain::ApplySetupValues(const TSetupValues& values) {
         button->setGeometry(button->x(), button->y(), FSettings.PanelCustomWidth, button->height());
     ApplyEditorColors();
     SetButtonFontSize(FSettings.ButtonSize);
+    // The preview switches, widths and colours show at once on the caret line.
+    ResizePreviewPanes();
+    UpdateCaretContext();
 }
 
 void TfrmMain::SetValidateBuildButtons(int mode) {

@@ -102,6 +102,7 @@ void TfrmVisual::btnFrameClick() {
     request.Names = frames.GetFrameRefs();
     request.Values = frames.GetFrameDefs();
     request.KeepDuplicates = false;
+    request.FrameMode = true;
     request.Selected = cboFrame->currentIndex() >= 0 ? AddMissingAngleBrackets(cboFrame->currentText()) : QString();
     const std::optional<QString> picked = PickLabel(request);
     if (!picked) return;

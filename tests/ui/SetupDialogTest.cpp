@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -257,6 +258,26 @@ TEST_F(SetupWindowTest, OkAppliesColoursAndTabsToEveryOpenEditor) {
     EXPECT_EQ(window.Settings().Colors.Back, 0x00203040u);
     EXPECT_TRUE(window.IsSingleValidateBuildButton());
     EXPECT_EQ(ReadIniInteger(QStringLiteral("main"), QStringLiteral("vbbuttons"), 0), 1);
+}
+
+// The preview switch takes effect on the caret line at once: a colour swatch showing goes.
+TEST_F(SetupWindowTest, TurningThePreviewsOffHidesTheShowingPane) {
+    TfrmMain& window = StartWindow();
+    window.show();
+    window.CurrentEditor()->setText(QStringLiteral("FONT=Arial,16,B,#00FF00"));
+    window.CurrentEditor()->setCursorPosition(0, 20);
+    window.UpdateCaretContext();
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("memPreview"));
+    ASSERT_NE(memo, nullptr);
+    ASSERT_FALSE(memo->isHidden());
+    AnswerNextSetup([](TfrmSetup& dialog) {
+        TSetupValues values = dialog.Values();
+        values.Window.DataPreview = false;
+        dialog.SetValues(values);
+        Click(dialog, "btnOK");
+    });
+    window.Action(QStringLiteral("actSetup"))->trigger();
+    EXPECT_TRUE(memo->isHidden());
 }
 
 TEST_F(SetupWindowTest, CancelChangesNothing) {
