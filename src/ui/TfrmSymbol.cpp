@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "ui/DialogButtons.h"
-#include "ui/TMainSettings.h"
 
 namespace tavomir {
 
@@ -96,16 +95,6 @@ TfrmSymbol::TfrmSymbol(const QString& symbolFont, TSymbolStyle style, QWidget* p
             [this](int row, int column) { stgSymbolSelectCell(row, column); });
     SelectCellOfCode(CodeOfSymbol(ShownSymbol()));
     resize(640, 480);
-}
-
-QString TfrmSymbol::InsertSymbol(QWidget* parent, TMainSettings& settings) {
-    TfrmSymbol dialog(settings.SymbolFont, settings.SymbolType == 1 ? TSymbolStyle::AsciiCode : TSymbolStyle::Symbol, parent);
-    dialog.exec();
-    if (dialog.result() == QDialog::Accepted) {
-        settings.SymbolFont = dialog.SymbolFont();
-        settings.SymbolType = static_cast<int>(dialog.SymbolStyle());
-    }
-    return dialog.SymbolResult();
 }
 
 QString TfrmSymbol::SymbolFont() const { return edFont->currentFont().family(); }

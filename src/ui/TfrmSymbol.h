@@ -14,17 +14,12 @@ class QTableWidget;
 
 namespace tavomir {
 
-struct TMainSettings;
 
 class TfrmSymbol : public QDialog {
     Q_OBJECT
 public:
     // Starts with the remembered font (the first installed one when it is missing) and style.
     TfrmSymbol(const QString& symbolFont, TSymbolStyle style, QWidget* parent = nullptr);
-
-    // The dialog as the main window uses it: starts from the remembered font and style and, on
-    // "Insert", remembers the ones used; the text to insert, empty when cancelled.
-    static QString InsertSymbol(QWidget* parent, TMainSettings& settings);
 
     const QString& SymbolResult() const { return FSymbolResult; }
     QString SymbolFont() const;

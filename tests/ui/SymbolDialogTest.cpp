@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "ui/ModalAnswer.h"
-#include "ui/TMainSettings.h"
+#include "ui/TScriptPickers.h"
 #include "ui/TfrmSymbol.h"
 
 namespace tavomir {
@@ -67,27 +67,29 @@ TEST_F(SymbolDialogTest, UpAndDownStepThroughTheCodesAndStopAtTheEnds) {
     EXPECT_EQ(Grid()->currentColumn(), 14);
 }
 
-TEST(SymbolDialogSettingsTest, InsertRemembersTheFontAndStyleAndCancelDoesNot) {
-    TMainSettings settings;
-    settings.SymbolType = 1;
+// The main window's symbol picker: Insert answers the text with the font and style used, which
+// the window remembers; Cancel answers nothing.
+TEST(SymbolDialogSettingsTest, InsertAnswersTheFontAndStyleAndCancelNothing) {
+    TScriptPickers pickers;
     QString chosenFont;
     AnswerNextModal<TfrmSymbol>([&chosenFont](TfrmSymbol& dialog) {
         EXPECT_EQ(dialog.SymbolStyle(), TSymbolStyle::AsciiCode);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert symbol"));
         chosenFont = dialog.SymbolFont();
         for (QRadioButton* style : dialog.findChildren<QRadioButton*>())
             if (style->text() == QStringLiteral("Symbol")) style->click();
         dialog.findChild<QPushButton*>(QStringLiteral("btnInsert"))->click();
     });
-    EXPECT_EQ(TfrmSymbol::InsertSymbol(nullptr, settings), QStringLiteral("A"));
-    EXPECT_EQ(settings.SymbolType, 0);
-    EXPECT_EQ(settings.SymbolFont, chosenFont);
+    const std::optional<TSymbolChoice> inserted = pickers.PickSymbol(nullptr, QStringLiteral("Insert symbol"), QString(), 1);
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(inserted->Text, QStringLiteral("A"));
+    EXPECT_EQ(inserted->Mode, 0);
+    EXPECT_EQ(inserted->FontName, chosenFont);
 
-    settings.SymbolFont = QStringLiteral("Remembered");
     AnswerNextModal<TfrmSymbol>([](TfrmSymbol& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
-    EXPECT_EQ(TfrmSymbol::InsertSymbol(nullptr, settings), QString());
-    EXPECT_EQ(settings.SymbolFont, QStringLiteral("Remembered"));
+    EXPECT_FALSE(pickers.PickSymbol(nullptr, QStringLiteral("Insert symbol"), QStringLiteral("Remembered"), 0));
 }
 
 }  // namespace
