@@ -391,6 +391,7 @@ private:
     void CreateEditorKeyActions();
     void CreateMarkerButtons();
     void WatchEditorKeys(TScriptEditor& editor);
+    void ReleaseEditingKeys(TScriptEditor& editor) const;
     void HookCommentButtons();
     void InsertIntoEditor(TScriptEditor& editor, const QString& text);
     bool InsertSnippet(TScriptEditor& editor, const QString& snippet);

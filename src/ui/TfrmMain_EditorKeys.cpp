@@ -53,8 +53,8 @@ bool IsLetterKey(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
 // The editor's own key table gives up the keys of the window's editing commands (Ctrl+Y among
 // them, which it would take for Redo).
-void TfrmMain::WatchEditorKeys(TScriptEditor& editor) {
-    for (QAction* action : actions()) {
+void TfrmMain::ReleaseEditingKeys(TScriptEditor& editor) const {
+    for (const QAction* action : actions()) {
         if (action->property("category").toString().isEmpty() || action->shortcut().isEmpty()) continue;
         const int key = action->shortcut()[0].toCombined();
         while (QsciCommand* command = editor.standardCommands()->boundTo(key)) {
@@ -62,6 +62,10 @@ void TfrmMain::WatchEditorKeys(TScriptEditor& editor) {
             else command->setAlternateKey(0);
         }
     }
+}
+
+void TfrmMain::WatchEditorKeys(TScriptEditor& editor) {
+    ReleaseEditingKeys(editor);
     new TEventHook(editor, [this, &editor](QEvent& event) {
         if (event.type() != QEvent::KeyPress) return false;
         auto& key = static_cast<QKeyEvent&>(event);
@@ -179,6 +183,7 @@ void TfrmMain::LoadKeysFile() {
                                         [&name](const TKeysFileEntry& listed) { return listed.ActionName == name; });
         if (entry != entries.end()) action->setShortcut(entry->Shortcut);
     }
+    for (int index = 0; index < DeckCount(); ++index) ReleaseEditingKeys(*Editor(index));
 }
 
 void TfrmMain::SaveKeysFile() {

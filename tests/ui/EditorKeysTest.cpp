@@ -353,17 +353,19 @@ TEST_F(EditorKeysTest, MarkerInsertsWriteTheDecksMarkers) {
 }
 
 TEST_F(EditorKeysTest, KeysFileSetsShortcutsAndIsWrittenFromThem) {
-    ASSERT_TRUE(WriteFileReplacing(KeysFile(), "actFontNext,Ctrl+Shift+F\nACTSAVE,\nactBuild,xyz\nnothing,F2\n"
+    ASSERT_TRUE(WriteFileReplacing(KeysFile(), "actFontNext,Ctrl+Shift+L\nACTSAVE,\nactBuild,xyz\nnothing,F2\n"
                                                 "actCaseChange,16454\n"));
     StartWindow();
-    EXPECT_EQ(Window->Action(S("actFontNext"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    EXPECT_EQ(Window->Action(S("actFontNext"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     EXPECT_TRUE(Window->Action(S("actSave"))->shortcut().isEmpty());
     EXPECT_TRUE(Window->Action(S("actBuild"))->shortcut().isEmpty());
     EXPECT_EQ(Window->Action(S("actCaseChange"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(Window->Action(S("actDeleteLine"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // A key the file gives an editing command leaves the editor's own key table.
+    EXPECT_EQ(Window->CurrentEditor()->standardCommands()->boundTo((Qt::CTRL | Qt::SHIFT | Qt::Key_L).toCombined()), nullptr);
     // The file is there: a window nobody answers keeps it.
     Window->SaveKeysFile();
-    EXPECT_TRUE(ReadWholeFile(KeysFile())->startsWith("actFontNext,Ctrl+Shift+F\n"));
+    EXPECT_TRUE(ReadWholeFile(KeysFile())->startsWith("actFontNext,Ctrl+Shift+L\n"));
     QFile::remove(KeysFile());
     Window->SaveKeysFile();
     const QString written = QString::fromUtf8(*ReadWholeFile(KeysFile()));
