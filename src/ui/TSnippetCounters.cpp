@@ -36,7 +36,8 @@ QString TSnippetCounters::Expand(const QString& snippet) {
         const TCounterPlaceholder& placeholder = Placeholders[index];
         if (!text.contains(QString::fromUtf16(placeholder.Marked), Qt::CaseInsensitive)) continue;
         ++FValues[index];
-        text.replace(QString::fromUtf16(placeholder.Replaced), CounterText(FValues[index], placeholder.Letter), Qt::CaseInsensitive);
+        text.replace(QString::fromUtf16(placeholder.Replaced), CounterText(FValues[index], placeholder.Letter),
+                     Qt::CaseInsensitive);
     }
     return text;
 }

@@ -35,7 +35,6 @@ class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QKeyEvent;
-class QWheelEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -44,6 +43,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 
 namespace tavomir {
 

@@ -45,7 +45,8 @@ const TEditorActionRow EditorActionRows[] = {
     {"actAutoPara", "", "", Keys(Qt::CTRL | Qt::Key_F12), "Editing", &TfrmMain::actAutoParaExecute},
     {"actAutoParaFull", "", "", Keys(Qt::SHIFT | Qt::CTRL | Qt::Key_F12), "Editing", &TfrmMain::actAutoParaFullExecute},
     {"actFontNext", "Font next", "", Keys(QKeyCombination(Qt::Key_F11)), "Editing", &TfrmMain::actFontNextExecute},
-    {"actFontPrevious", "Font previous", "", Keys(Qt::CTRL | Qt::Key_F11), "Editing", &TfrmMain::actFontPreviousExecute},
+    {"actFontPrevious", "Font previous", "", Keys(Qt::CTRL | Qt::Key_F11), "Editing",
+     &TfrmMain::actFontPreviousExecute},
     {"actEditorUndo", "Undo", "", Keys(Qt::CTRL | Qt::Key_M), "UndoRedo", &TfrmMain::actEditorUndoExecute},
     {"actEditorRedo", "Redo", "", Keys(Qt::SHIFT | Qt::CTRL | Qt::Key_M), "UndoRedo", &TfrmMain::actEditorRedoExecute},
     {"actGotoExecute", "Go to line...", "", Keys(Qt::CTRL | Qt::Key_G), "Editing", &TfrmMain::actGotoExecuteExecute},
@@ -149,7 +150,8 @@ void TfrmMain::actDeleteLineExecute() {
     }
     if (range.first >= range.second || range.first >= lines.size()) return;
     QStringList remaining = lines;
-    remaining.erase(remaining.begin() + range.first, remaining.begin() + std::min<qsizetype>(range.second, lines.size()));
+    const qsizetype pastLast = std::min<qsizetype>(range.second, lines.size());
+    remaining.erase(remaining.begin() + range.first, remaining.begin() + pastLast);
     if (remaining.isEmpty()) remaining.append(QString());
     ReplaceEditorLines(*editor, lines, remaining);
     editor->setCursorPosition(std::min<int>(range.first, static_cast<int>(remaining.size()) - 1), 0);

@@ -214,7 +214,8 @@ TEST_F(EditorKeysTest, EveryEditingActionHasItsCaptionShortcutAndCategory) {
         EXPECT_TRUE(action->isEnabled()) << row.Name;
         // The editor's own key table leaves the window's keys alone (Ctrl+Y is not Redo).
         if (!row.Keys.isEmpty()) {
-            EXPECT_EQ(Window->CurrentEditor()->standardCommands()->boundTo(row.Keys[0].toCombined()), nullptr) << row.Name;
+            const QsciCommand* bound = Window->CurrentEditor()->standardCommands()->boundTo(row.Keys[0].toCombined());
+            EXPECT_EQ(bound, nullptr) << row.Name;
         }
     }
     EXPECT_EQ(Window->Action(S("actInsertNumCard"))->toolTip(), S("Insert the symbol for the card's number"));
@@ -362,7 +363,8 @@ TEST_F(EditorKeysTest, KeysFileSetsShortcutsAndIsWrittenFromThem) {
     EXPECT_EQ(Window->Action(S("actCaseChange"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(Window->Action(S("actDeleteLine"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     // A key the file gives an editing command leaves the editor's own key table.
-    EXPECT_EQ(Window->CurrentEditor()->standardCommands()->boundTo((Qt::CTRL | Qt::SHIFT | Qt::Key_L).toCombined()), nullptr);
+    const int fileKey = (Qt::CTRL | Qt::SHIFT | Qt::Key_L).toCombined();
+    EXPECT_EQ(Window->CurrentEditor()->standardCommands()->boundTo(fileKey), nullptr);
     // The file is there: a window nobody answers keeps it.
     Window->SaveKeysFile();
     EXPECT_TRUE(ReadWholeFile(KeysFile())->startsWith("actFontNext,Ctrl+Shift+L\n"));

@@ -85,7 +85,8 @@ TEST(ScriptIndentation, BlocksIndentByTheirWords) {
         {L({"FRAME=<a>", "VISUAL=", "LAYER=", "x", "ENDLAYER", "ENDVISUAL", "ENDFRAME"}), 1,
          L({"FRAME=<a>", " VISUAL=", "  LAYER=", "   x", "  ENDLAYER", " ENDVISUAL", "ENDFRAME"})},
     };
-    for (const TCase& test : cases) EXPECT_EQ(IndentedLines(test.Lines, test.Spaces), test.Expected) << test.Lines.join('|').toStdString();
+    for (const TCase& test : cases)
+        EXPECT_EQ(IndentedLines(test.Lines, test.Spaces), test.Expected) << test.Lines.join('|').toStdString();
     EXPECT_EQ(UnindentedLines(L({"  IF=", "\tTEXT=1  "})), L({"IF=", "TEXT=1"}));
 }
 
