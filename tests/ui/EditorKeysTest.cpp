@@ -146,6 +146,20 @@ TEST_F(EditorKeysTest, ShiftAltArrowsMoveLines) {
     EXPECT_EQ(editor.text(), S("1\n2\n3\n4\n5"));
 }
 
+TEST_F(EditorKeysTest, LineCommandsKeepTheEditorsLineEnds) {
+    TScriptEditor& editor = StartWithText("");
+    editor.setEolMode(QsciScintilla::EolWindows);
+    editor.setText(S("a\r\nb\r\nc"));
+    editor.setCursorPosition(0, 0);
+    Press(editor, Qt::Key_Down, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(editor.text(), S("b\r\na\r\nc"));
+    Trigger("actDuplicateLine");
+    EXPECT_EQ(editor.text(), S("b\r\na\r\na\r\nc"));
+    editor.setCursorPosition(3, 0);
+    Trigger("actDeleteLine");
+    EXPECT_EQ(editor.text(), S("b\r\na\r\na"));
+}
+
 TEST_F(EditorKeysTest, CtrlTabJumpsBetweenParameters) {
     TScriptEditor& editor = StartWithText("RECTANGLE=1,2,3,4,5\nTEXT=1");
     editor.setCursorPosition(0, 14);
