@@ -4,6 +4,7 @@
 #include "ui/TfrmMain.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
