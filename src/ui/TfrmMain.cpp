@@ -119,8 +119,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateMenus();
     ApplySettings();
     CreateLeftButtons();
+    HookCommentButtons();
     CreateAutoBuild();
+    LoadSnippets();
     CreateCustomButtons();
+    LoadKeysFile();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) LoadPrivateFonts();
     ShowVocabularyErrors();
@@ -317,6 +320,7 @@ void TfrmMain::CreateActions() {
     CreateInsertActions();
     CreateCaretActions();
     CreateSetupActions();
+    CreateEditorKeyActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -427,9 +431,10 @@ void TfrmMain::PlaceCustomPanel(QBoxLayout& columns) {
 // One full-width button per snippet row of "shortcuts.txt"; the row is the button's tag.
 void TfrmMain::CreateCustomButtons() {
     if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
-    for (const TCustomButtonPlace& place : CustomButtonPlaces(ReadSnippetNames())) {
+    for (const TCustomButtonPlace& place : CustomButtonPlaces(FSnippets)) {
         auto* button = new QPushButton(place.Caption, pnCustom);
         button->setProperty("tag", place.Row);
+        connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { CustomClick(caption); });
         button->setGeometry(0, (place.Row - 1) * LeftRowHeight, FSettings.PanelCustomWidth, LeftRowHeight);
     }
 }
@@ -490,6 +495,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetTabSheet(editor);
     ApplyEditorSettings(*editor);
     ReleaseDocumentKeys(*editor);
+    WatchEditorKeys(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();

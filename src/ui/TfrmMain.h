@@ -26,11 +26,13 @@
 #include "ui/LinkMenuEntries.h"
 #include "ui/SessionFiles.h"
 #include "ui/SetupCommands.h"
+#include "ui/SnippetNames.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
 #include "ui/TScriptPickers.h"
 #include "ui/TScriptTabs.h"
 #include "vocabulary/DelimitedLists.h"
+#include "ui/TSnippetCounters.h"
 #include "vocabulary/TListDeck.h"
 
 class QAction;
@@ -48,6 +50,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 
 namespace tavomir {
 
@@ -393,6 +396,66 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // Snippets and line commands (TfrmMain_EditorKeys.cpp, TfrmMain_LineCommands.cpp): the
+    // editors' keys, the snippets of "shortcuts.txt" and their counters, "keys.txt", and the
+    // editing commands on lines.
+    void LoadSnippets();
+    const TSnippetNames& Snippets() const { return FSnippets; }
+    // A custom panel button: the snippet its caption names.
+    void CustomClick(const QString& caption);
+    void LoadKeysFile();
+    void SaveKeysFile();
+    // Set at each key press in an editor and cleared by the keys that rule out completion; the
+    // key-up handler completes automatically only while it is set.
+    void SetCompletionPending(bool pending) { FCompletionPending = pending; }
+    bool IsCompletionPending() const { return FCompletionPending; }
+    // The directive of the caret line (0 = none), which parameter completion completes.
+    void SetCaretDirective(int directiveNumber) { FCaretDirective = directiveNumber; }
+    int CaretDirective() const { return FCaretDirective; }
+    void CycleFont(bool forward);
+    // Key down, key press and wheel of every editor; true when the event was taken.
+    bool meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event);
+    bool meEditBaseKeyPress(TScriptEditor& editor, QKeyEvent& event);
+    bool meEditBaseMouseWheel(TScriptEditor& editor, QWheelEvent& event);
+    void btnComAddMouseUp(Qt::MouseButton button);
+    void btnComRemMouseUp(Qt::MouseButton button);
+    void actDuplicateLineExecute();
+    void actDeleteLineExecute();
+    void actCaseChangeExecute();
+    void actAutoIndAddExecute();
+    void actAutoIndRemExecute();
+    void actAutoParaExecute();
+    void actAutoParaFullExecute();
+    void actFontNextExecute();
+    void actFontPreviousExecute();
+    void actEditorUndoExecute();
+    void actEditorRedoExecute();
+    void actGotoExecuteExecute();
+    void actInsertNumCardExecute();
+    void actInsertNumFrameExecute();
+    void actInsertNameFrameExecute();
+    void actInsertLineSplitExecute();
+
+private:
+    void CreateEditorKeyActions();
+    void CreateMarkerButtons();
+    void WatchEditorKeys(TScriptEditor& editor);
+    void ReleaseEditingKeys(TScriptEditor& editor) const;
+    void HookCommentButtons();
+    void InsertIntoEditor(TScriptEditor& editor, const QString& text);
+    bool InsertSnippet(TScriptEditor& editor, const QString& snippet);
+    void JumpParameter(TScriptEditor& editor, bool backwards);
+    void MoveEditorLines(TScriptEditor& editor, bool down);
+    void ReindentCurrentEditor(bool indent);
+    void CompleteCaretParameters(bool allParameters);
+    void CommentLinesLikeCaret(bool add);
+    void InsertMarker(QChar marker);
+    TSnippetNames FSnippets;
+    TSnippetCounters FSnippetCounters;
+    bool FCompletionPending = false;
+    int FCaretDirective = 0;
 
 public:
 
