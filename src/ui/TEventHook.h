@@ -1,5 +1,5 @@
-// An event filter that hands the events of the objects it watches to a function and lets them
-// go on, so that a window can follow a control's keys or clicks without subclassing it.
+// An event filter that hands the events of the objects it watches to a function, so that a window
+// can follow a control's keys or clicks without subclassing it.
 #pragma once
 
 #include <QObject>
@@ -11,8 +11,13 @@ namespace tavomir {
 class TEventHook : public QObject {
     Q_OBJECT
 public:
+    // Follows the events of every object given to Watch and lets them go on.
     using THandler = std::function<void(QObject* watched, QEvent* event)>;
+    // Watches one object, which owns the hook; answering true takes the event from the object.
+    using TFilter = std::function<bool(QEvent& event)>;
+
     TEventHook(QObject* parent, THandler handler);
+    TEventHook(QObject& watched, TFilter filter);
     // Watches the object until either of the two is destroyed.
     void Watch(QObject* watched);
 
@@ -20,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    THandler FHandler;
+    std::function<bool(QObject* watched, QEvent* event)> FFilter;
 };
 
 }  // namespace tavomir

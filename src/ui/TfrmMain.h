@@ -555,7 +555,6 @@ private:
     QBoxLayout* CreateCaretPanes(QWidget* logPanel);
     void ConnectHintStrip();
     void WatchCaretKeys(TScriptEditor* editor);
-    void meEditBaseKeyPress(const QKeyEvent& event);
     void meEditBaseKeyUp(TScriptEditor& editor, int key);
     void CompleteLineFromAbove(TScriptEditor& editor);
     void ShowCaretSyntax(const TDeck& deck, const QString& line, int column, int directiveNumber);
@@ -573,10 +572,8 @@ private:
     void SortFlagsPreview();
     void WriteFlagsIntoCaretLine();
     void WriteFlagsIntoDirectiveLines();
-    // Where the caret context meets the other editor aids; the merged window connects them here.
-    bool IsCompletionPending() const;
+    // The label and frame completion menu, opened inside an open reference.
     void StartAutomaticCompletion();
-    void HandCaretDirective(int directiveNumber);
     QString CaretDirectiveSyntax(int directiveNumber) const;
 
     std::unique_ptr<TWindowDialogs> FDialogs;
@@ -722,8 +719,6 @@ private:
     QString FPreviewedImage;
     QString FPreviewedLabel;
     int FFlagsDirective = 0;
-    // Set by each key press in an editor, cleared by the keys that must not complete a line.
-    bool FCaretCompletionArmed = false;
 };
 
 }  // namespace tavomir

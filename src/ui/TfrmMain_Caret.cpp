@@ -46,17 +46,6 @@ bool IsCaretMovingKey(int key) {
     }
 }
 
-// Keys after which a released key must not complete the line.
-bool DisarmsCompletion(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Space: return true;
-    default: return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    }
-}
 
 }  // namespace
 
@@ -80,15 +69,12 @@ int TfrmMain::FunctionNumberOfLine(const QString& line) const {
 
 void TfrmMain::WatchCaretKeys(TScriptEditor* editor) {
     auto* hook = new TEventHook(editor, [this, editor](QObject*, QEvent* event) {
-        if (event->type() == QEvent::KeyPress) meEditBaseKeyPress(*static_cast<QKeyEvent*>(event));
         if (event->type() != QEvent::KeyRelease) return;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) meEditBaseKeyUp(*editor, key->key());
     });
     hook->Watch(editor);
 }
-
-void TfrmMain::meEditBaseKeyPress(const QKeyEvent& event) { FCaretCompletionArmed = !DisarmsCompletion(event); }
 
 void TfrmMain::meEditBaseKeyUp(TScriptEditor& editor, int key) {
     UpdateCaretContext();
@@ -189,7 +175,7 @@ void TfrmMain::ShowFlagsOfLine(int directiveNumber, const QString& line) {
         FillFlagsPreview(QString::fromUtf16(KeywordFlags(directiveNumber).FlagLetters));
     CheckFlagsPreview(FlagsOfLine(directiveNumber, line));
     SetFlagsDirective(directiveNumber);
-    HandCaretDirective(directiveNumber);
+    SetCaretDirective(directiveNumber);
 }
 
 // F1: the help of the directive or function of the caret line, else of the block or the editor.
@@ -204,16 +190,9 @@ void TfrmMain::actHelpExecute() {
     if (FHelpWindow != nullptr) FHelpWindow->ShowDirectiveHelp(topic);
 }
 
-// The other editor aids' parts, until the merged window connects them: the key press arms line
-// completion here (the key-down handler's pending flag), the label and frame completion menu and
-// the caret directive of the parameter completion are not there yet, and the syntax texts are the
-// vocabulary's.
-bool TfrmMain::IsCompletionPending() const { return FCaretCompletionArmed; }
-
 void TfrmMain::StartAutomaticCompletion() {}
 
-void TfrmMain::HandCaretDirective(int directiveNumber) { Q_UNUSED(directiveNumber); }
-
+// The syntax texts are the vocabulary's.
 QString TfrmMain::CaretDirectiveSyntax(int directiveNumber) const { return DirectiveSyntaxText(directiveNumber); }
 
 }  // namespace tavomir

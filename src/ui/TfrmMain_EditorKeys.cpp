@@ -22,6 +22,7 @@
 #include "ui/LineMoves.h"
 #include "ui/ParameterNavigation.h"
 #include "ui/ScriptFileText.h"
+#include "ui/TEventHook.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -30,21 +31,6 @@ namespace {
 
 constexpr char16_t KeysFileName[] = u"keys.txt";
 constexpr auto HeldModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-// Hands one object's events to a function, which answers whether it took the event.
-class TEventHook : public QObject {
-public:
-    using THandler = std::function<bool(QEvent&)>;
-    TEventHook(QObject& watched, THandler handler) : QObject(&watched), FHandler(std::move(handler)) {
-        watched.installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return FHandler(*event) || QObject::eventFilter(watched, event);
-    }
-
-private:
-    THandler FHandler;
-};
 
 Qt::KeyboardModifiers HeldOf(const QKeyEvent& event) { return event.modifiers() & HeldModifiers; }
 
@@ -154,10 +140,7 @@ void TfrmMain::MoveEditorLines(TScriptEditor& editor, bool down) {
 }
 
 // The one road by which the editing commands put text into an editor.
-void TfrmMain::InsertIntoEditor(TScriptEditor& editor, const QString& text) {
-    const int deckIndex = DeckIndexOfEditor(&editor);
-    if (deckIndex >= 0) InsertText(Deck(deckIndex), text);
-}
+void TfrmMain::InsertIntoEditor(TScriptEditor& editor, const QString& text) { InsertText(&editor, text); }
 
 void TfrmMain::LoadSnippets() { FSnippets = LoadSnippetsFile(); }
 

@@ -182,6 +182,7 @@ void TfrmMain::ReindentCurrentEditor(bool indent) {
     ReplaceEditorLines(*editor, lines, indent ? IndentedLines(lines, FSettings.SpacesTab) : UnindentedLines(lines));
     editor->setFocus();
     editor->setCursorPosition(caretLine, 0);
+    UpdateCaretContext();
 }
 
 void TfrmMain::actAutoParaExecute() { CompleteCaretParameters(false); }

@@ -46,6 +46,7 @@ TSetupCommands TfrmMain::SetupCommands() {
         return chosen.Value();
     };
     commands.ResetHints = [this] { FSettings.HintsViewed.fill(false); };
+    commands.SaveKeys = [this] { SaveKeysFile(); };
     commands.ResetPreviewWidths = [this] {
         const TMainSettings designed;
         FSettings.WidthMemoPreview = designed.WidthMemoPreview;
