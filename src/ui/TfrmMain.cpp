@@ -314,6 +314,7 @@ void TfrmMain::CreateActions() {
     CreateEditActions();
     CreateTabActions();
     CreateWizardActions();
+    CreateEditorViewActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -510,6 +511,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
     WatchEditsForAutoBuild(editor);
+    DecorateEditor(*editor);
 }
 
 void TfrmMain::actTabAddExecute() {

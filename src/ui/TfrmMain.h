@@ -22,6 +22,7 @@
 #include "ui/CardPointPosition.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
+#include "ui/LineColors.h"
 #include "ui/LinkMenuEntries.h"
 #include "ui/SessionFiles.h"
 #include "ui/TCardNavigator.h"
@@ -339,6 +340,23 @@ public:
     void pnRightClientClientResize();
     void pnRightClientClientDblClick();
 
+    // Editor colouring, completion, mouse and tab strip (TfrmMain_EditorView.cpp).
+    // Ctrl+Space: the labels (or frames) whose names begin with the text before the caret.
+    void actAutocompleteExecute();
+    // Shows the menu below the current editor's caret.
+    void PopupAtCaret(QMenu* menu);
+    // "NAME=parameter, parameter, {optional, ...}" of directive 1..190; empty for another number.
+    QString DirectiveSyntax(int directiveNumber) const;
+    // A mouse button let go in an editor, at a point of its text area.
+    void meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse);
+    // The tab under a point of the tab strip, -1 for none.
+    int TabIndexAt(int x, int y) const;
+    void PlaceTabAddButton();
+    void actTabNextExecute();
+    void actTabPrevExecute();
+    // Save as under a new name; the file of the old name goes.
+    void actRenameExecute();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -434,6 +452,24 @@ private:
     void ForgetUnpackFolder(TDeck& deck);
     void EmptyCardStore(TDeck& deck);
     TCommentMarks CommentMarks() const;
+    // TfrmMain_EditorView.cpp: editor colouring, completion, mouse and tab strip.
+    void CreateEditorViewActions();
+    void DecorateEditor(TScriptEditor& editor);
+    TLineColorSources LineColorSourcesOf(const TScriptEditor& editor) const;
+    bool HandleEditorViewportEvent(TScriptEditor& editor, QEvent& event);
+    bool HandleTabStripEvent(QEvent& event);
+    void AutocompleteItemClick(const QString& caption);
+    void FillCompletionMenu(const QStringList& items);
+    void SelectTabAt(int position);
+    void PlaceTabAddButtonSoon();
+    // Where the caret context (syntax hint, value preview) refreshes after a left click.
+    void RefreshCaretContextAfterClick();
+    QMenu* popAuto = nullptr;
+    QToolButton* btnTabAdd = nullptr;
+    bool FTabDragging = false;
+    // Gone as soon as the window's destruction reaches its members: the editors' and the tab
+    // strip's hooks call into the window only while it lives.
+    QObject FEditorViewAlive;
 
     std::unique_ptr<TWindowDialogs> FDialogs;
     std::unique_ptr<TDMBase> FModule;
