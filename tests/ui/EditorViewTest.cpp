@@ -2,6 +2,7 @@
 // real editor, the right and middle click, Ctrl+Space completion, the tab strip's mouse and
 // keys, the "Add new tab" button's place and Rename.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTabBar>
@@ -11,6 +12,7 @@
 
 #include "deck/TDeck.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ScriptFileText.h"
 #include "ui/TBracketPainter.h"
 #include "ui/TLineColorPainter.h"
 #include "ui/TScriptEditor.h"
@@ -266,9 +268,11 @@ TEST_F(EditorViewTest, RenameSavesUnderTheNewNameAndRemovesTheOldFile) {
     TfrmMain& window = StartWindow();
     const QString oldName = WriteScript("a.tvm", "'a\n");
     window.OpenScriptFile(oldName);
-    Dialogs.Choice = Folder.filePath(QStringLiteral("b.tvm"));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("other")));
+    Dialogs.Choice = Folder.filePath(QStringLiteral("other/b.tvm"));
     window.actRenameExecute();
     EXPECT_EQ(window.CurrentDeck()->Document().FileName, Dialogs.Choice);
+    EXPECT_EQ(window.CurrentDeck()->Document().WorkFolder, ScriptFolderOf(Dialogs.Choice));
     EXPECT_TRUE(QFileInfo::exists(Dialogs.Choice));
     EXPECT_FALSE(QFileInfo::exists(oldName));
 }
