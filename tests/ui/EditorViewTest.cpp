@@ -101,6 +101,11 @@ TEST_F(EditorViewTest, AShownEditorColoursItsLinesWhenItPaints) {
     EXPECT_EQ(painter->ColoringOf(0), TLineColoring{});
     EXPECT_EQ(painter->ColoringOf(1).Front, window.Settings().Colors.Structure);
     EXPECT_EQ(painter->ColoringOf(2).Front, window.Settings().Colors.Structure);
+    // What a build or a validation leaves in the deck shows when the window repaints the editor.
+    window.CurrentDeck()->AddWarningLine(QStringLiteral("'comment"));
+    window.RepaintEditor();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painter->ColoringOf(0).Back, window.Settings().Colors.ErrBack);
 }
 
 TEST_F(EditorViewTest, OnlyBracketsOutsideQuotedTextsArePaired) {
