@@ -22,7 +22,6 @@
 #include "ui/CardPointPosition.h"
 #include "ui/CommentCommands.h"
 #include "ui/InsertMenus.h"
-#include "ui/LineColors.h"
 #include "ui/LinkMenuEntries.h"
 #include "ui/SessionFiles.h"
 #include "ui/TCardNavigator.h"
@@ -57,6 +56,7 @@ class TCardImageView;
 class TLogMemo;
 class TScriptEditor;
 class TStatusLabel;
+struct TLineColorSources;
 class TWindowDialogs;
 
 // The main window plays every role the core asks of a window.

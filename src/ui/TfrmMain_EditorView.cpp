@@ -18,6 +18,7 @@
 #include "deck/TListFrame.h"
 #include "ui/AutoCompletion.h"
 #include "ui/EditorClickRules.h"
+#include "ui/LineColors.h"
 #include "ui/TBracketPainter.h"
 #include "ui/TEventHook.h"
 #include "ui/TLineColorPainter.h"
