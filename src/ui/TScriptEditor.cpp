@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "ui/LineColors.h"
 #include "ui/TScriptLexer.h"
 
 namespace tavomir {
@@ -45,12 +46,13 @@ void TScriptEditor::ApplyColors(const TEditorColors& colors, int fontSize) {
     FLexer->setColor(PackedColor(colors.Number), TScriptLexer::StyleNumber);
     FLexer->setColor(PackedColor(colors.Comment), TScriptLexer::StyleComment);
     FLexer->setColor(PackedColor(colors.Text), TScriptLexer::StyleText);
+    FLexer->setColor(PackedColor(colors.Front), TScriptLexer::StyleSymbol);
     setCaretLineBackgroundColor(PackedColor(colors.High));
     setCaretForegroundColor(PackedColor(colors.Front));
     setMarginsForegroundColor(PackedColor(colors.GutterText));
     setMarginsBackgroundColor(PackedColor(colors.GutterStart));
-    setMatchedBraceForegroundColor(PackedColor(colors.BracketFront));
-    setMatchedBraceBackgroundColor(PackedColor(colors.BracketBack));
+    setMatchedBraceForegroundColor(PackedColor(ColorOrFallback(colors.BracketFront, colors.Front)));
+    setMatchedBraceBackgroundColor(PackedColor(ColorOrFallback(colors.BracketBack, colors.Back)));
     setMarginsFont(font);
 }
 

@@ -46,6 +46,7 @@ QString TScriptLexer::description(int style) const {
     case StyleNumber: return QStringLiteral("Number");
     case StyleComment: return QStringLiteral("Comment");
     case StyleText: return QStringLiteral("Text");
+    case StyleSymbol: return QStringLiteral("Symbol");
     default: return {};
     }
 }
@@ -104,6 +105,8 @@ void TScriptLexer::StyleLine(const QByteArray& line) {
             const QByteArray word = line.mid(position, next - position);
             if (IsNumber(word)) style = StyleNumber;
             else if (Keywords().contains(word.toUpper())) style = StyleKeyword;
+        } else if (character != ' ' && character != '\t' && character != '\r' && character != '\n') {
+            style = StyleSymbol;
         }
         setStyling(static_cast<int>(next - position), style);
         position = next;

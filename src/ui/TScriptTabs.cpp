@@ -21,6 +21,13 @@ int TScriptTabs::Close(int position) {
     return closed;
 }
 
+void TScriptTabs::Move(int from, int to) {
+    if (TagAt(from) < 0 || TagAt(to) < 0 || from == to) return;
+    const int tag = FTags[static_cast<std::size_t>(from)];
+    FTags.erase(FTags.begin() + from);
+    FTags.insert(FTags.begin() + to, tag);
+}
+
 int TScriptTabs::TagAt(int position) const {
     return position >= 0 && position < Count() ? FTags[static_cast<std::size_t>(position)] : -1;
 }

@@ -19,6 +19,8 @@ public:
     // Removes the tab at the position and renumbers the later tags; the closed tab's tag (the
     // deck to delete), or -1 for a position that holds no tab.
     int Close(int position);
+    // The tab at one position moves to another, keeping its tag; positions outside change nothing.
+    void Move(int from, int to);
     // The tag of the tab at the position, -1 for none.
     int TagAt(int position) const;
     // The position of the tab with the tag, -1 for none.

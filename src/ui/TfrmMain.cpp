@@ -321,6 +321,7 @@ void TfrmMain::CreateActions() {
     CreateCaretActions();
     CreateSetupActions();
     CreateEditorKeyActions();
+    CreateEditorViewActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -505,6 +506,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     });
     WatchEditsForAutoBuild(editor);
     WatchCaretKeys(editor);
+    DecorateEditor(*editor);
 }
 
 void TfrmMain::actTabAddExecute() {

@@ -68,6 +68,7 @@ class TCardImageView;
 class TLogMemo;
 class TScriptEditor;
 class TStatusLabel;
+struct TLineColorSources;
 class TWindowDialogs;
 struct TSetupValues;
 
@@ -393,6 +394,22 @@ public:
     void SetButtonFontSize(int size);
     // Every comment line of the current script that starts with "from" starts with "to".
     void ConvertCommentChars(QChar from, QChar to);
+    // Editor colouring, completion, mouse and tab strip (TfrmMain_EditorView.cpp).
+    // Ctrl+Space: the labels (or frames) whose names begin with the text before the caret.
+    void actAutocompleteExecute();
+    // Shows the menu below the current editor's caret.
+    void PopupAtCaret(QMenu* menu);
+    // "NAME=parameter, parameter, {optional, ...}" of directive 1..190; empty for another number.
+    QString DirectiveSyntax(int directiveNumber) const;
+    // A mouse button let go in an editor, at a point of its text area.
+    void meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse);
+    // The tab under a point of the tab strip, -1 for none.
+    int TabIndexAt(int x, int y) const;
+    void PlaceTabAddButton();
+    void actTabNextExecute();
+    void actTabPrevExecute();
+    // Save as under a new name; the file of the old name goes.
+    void actRenameExecute();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -575,6 +592,24 @@ private:
     // The label and frame completion menu, opened inside an open reference.
     void StartAutomaticCompletion();
     QString CaretDirectiveSyntax(int directiveNumber) const;
+    // TfrmMain_EditorView.cpp: editor colouring, completion, mouse and tab strip.
+    void CreateEditorViewActions();
+    void DecorateEditor(TScriptEditor& editor);
+    TLineColorSources LineColorSourcesOf(const TScriptEditor& editor) const;
+    bool HandleEditorViewportEvent(TScriptEditor& editor, QEvent& event);
+    bool HandleTabStripEvent(QEvent& event);
+    void AutocompleteItemClick(const QString& caption);
+    void FillCompletionMenu(const QStringList& items);
+    void SelectTabAt(int position);
+    void PlaceTabAddButtonSoon();
+    // Where the caret context (syntax hint, value preview) refreshes after a left click.
+    void RefreshCaretContextAfterClick();
+    QMenu* popAuto = nullptr;
+    QToolButton* btnTabAdd = nullptr;
+    bool FTabDragging = false;
+    // Gone as soon as the window's destruction reaches its members: the editors' and the tab
+    // strip's hooks call into the window only while it lives.
+    QObject FEditorViewAlive;
 
     std::unique_ptr<TWindowDialogs> FDialogs;
     std::unique_ptr<TDMBase> FModule;

@@ -235,7 +235,9 @@ int TfrmMain::CaretLineNumber() const {
     return line + 1;
 }
 
-void TfrmMain::RepaintEditor() { CurrentEditor()->update(); }
+// The text area is a child of the editor's frame and repaints on its own; the line colours of
+// the build's highlights are painted with it.
+void TfrmMain::RepaintEditor() { CurrentEditor()->viewport()->update(); }
 
 // The editor views: texts, caret, bookmarks.
 void TfrmMain::ApplyEditorAppearance(const TDeck& deck, const TEditorAppearance& appearance) {

@@ -67,11 +67,10 @@ void TfrmMain::CreateTabActions() {
     enable(QStringLiteral("actNewLibrary"), QStringLiteral("Library"), &TfrmMain::actNewLibraryExecute, {});
     enable(QStringLiteral("actInfo"), QStringLiteral("&Info"), &TfrmMain::actInfoExecute, {});
     FActions.at(QStringLiteral("actSaveAs"))->setToolTip(QStringLiteral("Save as"));
-    auto* btnTabAdd = new QToolButton(pcEdit);
+    btnTabAdd = new QToolButton(pcEdit);
     btnTabAdd->setObjectName(QStringLiteral("btnTabAdd"));
     btnTabAdd->setDefaultAction(FActions.at(QStringLiteral("actTabAdd")));
     btnTabAdd->setText(QStringLiteral("+"));
-    pcEdit->setCornerWidget(btnTabAdd, Qt::TopRightCorner);
     auto* popTabs = new QMenu(pcEdit);
     popTabs->setObjectName(QStringLiteral("popTabs"));
     for (const char* name : {"actTabAdd", "actTabVersion", "actTabDel"}) popTabs->addAction(FActions.at(QString::fromLatin1(name)));

@@ -58,7 +58,7 @@ TEST_F(ScriptTabsWindowTest, TheTabPopUpMenuHoldsTheTabCommandsAndCreateBatch) {
     ASSERT_NE(menu, nullptr);
     QStringList names;
     for (const QAction* action : menu->actions()) names.append(action->objectName());
-    EXPECT_EQ(names, QStringList({"actTabAdd", "actTabVersion", "actTabDel", "actBatchCreate"}));
+    EXPECT_EQ(names, QStringList({"actTabAdd", "actTabVersion", "actTabDel", "actRename", "actBatchCreate"}));
 }
 
 TEST_F(ScriptTabsWindowTest, TheTabKeysWorkFromTheEditor) {
