@@ -1,6 +1,8 @@
 // The event filter that calls a function.
 #include "ui/TEventHook.h"
 
+#include <QEvent>
+
 namespace tavomir {
 
 TEventHook::TEventHook(QObject* parent, THandler handler)
@@ -14,29 +16,18 @@ TEventHook::TEventHook(QObject& watched, TFilter filter)
     watched.installEventFilter(this);
 }
 
-void TEventHook::Watch(QObject* watched) { watched->installEventFilter(this); }
-
-bool TEventHook::eventFilter(QObject* watched, QEvent* event) {
-    return FFilter(watched, event) || QObject::eventFilter(watched, event);
-// An event filter that hands the events of one watched object to a function.
-#include "ui/TEventHook.h"
-
-#include <QEvent>
-
-namespace tavomir {
-
-TEventHook::TEventHook(QObject& watched, const QObject& guard, THandler handler)
-    : QObject(&watched), FGuard(&guard), FHandler(std::move(handler)) {}
-
-TEventHook* TEventHook::Install(QObject& watched, const QObject& guard, THandler handler) {
-    auto* hook = new TEventHook(watched, guard, std::move(handler));
-    watched.installEventFilter(hook);
+TEventHook* TEventHook::Install(QObject& watched, const QObject& guard, TFilter filter) {
+    auto* hook = new TEventHook(watched, std::move(filter));
+    hook->FGuard = &guard;
+    hook->FGuarded = true;
     return hook;
 }
 
+void TEventHook::Watch(QObject* watched) { watched->installEventFilter(this); }
+
 bool TEventHook::eventFilter(QObject* watched, QEvent* event) {
-    if (FGuard && watched == parent() && event != nullptr && FHandler(*event)) return true;
-    return QObject::eventFilter(watched, event);
+    if (FGuarded && !FGuard) return QObject::eventFilter(watched, event);
+    return (event != nullptr && FFilter(watched, event)) || QObject::eventFilter(watched, event);
 }
 
 }  // namespace tavomir

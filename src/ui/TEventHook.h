@@ -3,14 +3,6 @@
 #pragma once
 
 #include <QObject>
-
-#include <functional>
-
-// An event filter that hands the events of one watched object to a function, so that a window
-// can follow a child's mouse without a filter method of its own.
-#pragma once
-
-#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -31,22 +23,17 @@ public:
     TEventHook(QObject& watched, TFilter filter);
     // Watches the object until either of the two is destroyed.
     void Watch(QObject* watched);
-    // True from the function keeps the event from the watched object.
-    using THandler = std::function<bool(QEvent&)>;
-
-    // The hook is the watched object's child and ends with it; once the guard is gone (the
-    // handler's owner is being destroyed) the events pass untouched.
-    static TEventHook* Install(QObject& watched, const QObject& guard, THandler handler);
+    // A filter of one watched object that stops once the guard is gone (the filter's owner is
+    // being destroyed): from then on the events pass untouched.
+    static TEventHook* Install(QObject& watched, const QObject& guard, TFilter filter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<bool(QObject* watched, QEvent* event)> FFilter;
-    TEventHook(QObject& watched, const QObject& guard, THandler handler);
-
     QPointer<const QObject> FGuard;
-    THandler FHandler;
+    bool FGuarded = false;
 };
 
 }  // namespace tavomir

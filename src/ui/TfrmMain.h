@@ -591,7 +591,6 @@ private:
     void WriteFlagsIntoDirectiveLines();
     // The label and frame completion menu, opened inside an open reference.
     void StartAutomaticCompletion();
-    QString CaretDirectiveSyntax(int directiveNumber) const;
     // TfrmMain_EditorView.cpp: editor colouring, completion, mouse and tab strip.
     void CreateEditorViewActions();
     void DecorateEditor(TScriptEditor& editor);
@@ -602,8 +601,6 @@ private:
     void FillCompletionMenu(const QStringList& items);
     void SelectTabAt(int position);
     void PlaceTabAddButtonSoon();
-    // Where the caret context (syntax hint, value preview) refreshes after a left click.
-    void RefreshCaretContextAfterClick();
     QMenu* popAuto = nullptr;
     QToolButton* btnTabAdd = nullptr;
     bool FTabDragging = false;

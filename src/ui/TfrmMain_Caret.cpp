@@ -131,7 +131,7 @@ void TfrmMain::ShowCaretSyntax(const TDeck& deck, const QString& line, int colum
     if (directiveNumber > 0 || macro > 0) {
         const TSyntaxEmphasis emphasis = SyntaxEmphasisAtCaret(line, column);
         const QString syntax =
-            directiveNumber > 0 ? CaretDirectiveSyntax(directiveNumber) : deck.GetMacroHead(macro - 1);
+            directiveNumber > 0 ? DirectiveSyntax(directiveNumber) : deck.GetMacroHead(macro - 1);
         WriteSyntaxHint(rieHint, syntax, emphasis.First, emphasis.Last);
         ShowHintStrip(true);
         return;
@@ -190,9 +190,6 @@ void TfrmMain::actHelpExecute() {
     if (FHelpWindow != nullptr) FHelpWindow->ShowDirectiveHelp(topic);
 }
 
-void TfrmMain::StartAutomaticCompletion() {}
-
-// The syntax texts are the vocabulary's.
-QString TfrmMain::CaretDirectiveSyntax(int directiveNumber) const { return DirectiveSyntaxText(directiveNumber); }
+void TfrmMain::StartAutomaticCompletion() { actAutocompleteExecute(); }
 
 }  // namespace tavomir

@@ -111,7 +111,7 @@ void TfrmMain::meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, 
         editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
     }
     switch (button) {
-    case Qt::LeftButton: RefreshCaretContextAfterClick(); break;
+    case Qt::LeftButton: UpdateCaretContext(); break;
     case Qt::RightButton: {
         int line = 0;
         int index = 0;
@@ -127,10 +127,6 @@ void TfrmMain::meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, 
     default: break;
     }
 }
-
-// The caret context (syntax hint, value preview and flags) is not shown by this window yet; its
-// refresh after a click belongs here.
-void TfrmMain::RefreshCaretContextAfterClick() {}
 
 void TfrmMain::PopupAtCaret(QMenu* menu) {
     TScriptEditor* editor = CurrentEditor();
@@ -176,7 +172,7 @@ void TfrmMain::FillCompletionMenu(const QStringList& items) {
 }
 
 void TfrmMain::AutocompleteItemClick(const QString& caption) {
-    if (TDeck* deck = CurrentDeck()) InsertText(*deck, CompletionInsertText(caption));
+    if (TScriptEditor* editor = CurrentEditor()) InsertText(editor, CompletionInsertText(caption));
 }
 
 int TfrmMain::TabIndexAt(int x, int y) const {
