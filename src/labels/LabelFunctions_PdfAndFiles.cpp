@@ -63,18 +63,19 @@ double ScreenPixelsOf(const TDeck& deck, const QString& text) {
     return UnitToCm(deck.Geometry().Unit, value) / CmPerInch * ScreenPixelsPerInch;
 }
 
-// The keyword the argument holds (upper-cased), or the first of the accepted ones: an absent
-// argument silently, any other value with the message naming it and the accepted words. The
-// message leaves the ok flag alone.
+// The keyword the argument holds (upper-cased), or the default: for an absent argument silently,
+// for any other value with the message naming it and the accepted words. The message leaves the
+// ok flag alone.
 QString PdfKeyword(TFunctionEvaluator& evaluator, const TStringListD& arguments, int index, const QString& what,
-                   const QStringList& accepted) {
+                   const QStringList& accepted, const QString& absent) {
     const QString value = ArgumentOrEmpty(arguments, index).trimmed().toUpper();
-    if (value.isEmpty() || accepted.contains(value)) return value.isEmpty() ? accepted.first() : value;
+    if (value.isEmpty()) return absent;
+    if (accepted.contains(value)) return value;
     evaluator.Log().AddLineMessage(QStringLiteral("Invalid ") + what + QStringLiteral(" <") + value +
                                        QStringLiteral(">, only ") + accepted.join(u'/') +
                                        QStringLiteral(" are accepted"),
                                    evaluator.LineReference());
-    return accepted.first();
+    return absent;
 }
 
 // PDFMODULE(pdf_result, pdf_source, page, pos x, pos y, width, height{, text, alignment, multiline,
@@ -94,13 +95,15 @@ QString LabelFnPdfModule(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     field.Width = ScreenPixelsOf(deck, arguments[5]);
     field.Height = ScreenPixelsOf(deck, arguments[6]);
     field.DefaultText = ArgumentOrEmpty(arguments, 7);
+    const QString left = QStringLiteral("LEFT"), off = QStringLiteral("OFF"), text = QStringLiteral("TEXT");
     field.Alignment = PdfKeyword(evaluator, arguments, 8, QStringLiteral("alignment"),
-                                 {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
-    const QStringList onOff{QStringLiteral("OFF"), QStringLiteral("ON")};
-    field.Multiline = PdfKeyword(evaluator, arguments, 9, QStringLiteral("MODULEPDF switch value"), onOff) == u"ON";
-    field.Transparent = PdfKeyword(evaluator, arguments, 10, QStringLiteral("MODULEPDF switch value"), onOff) == u"ON";
-    field.Type = PdfKeyword(evaluator, arguments, 11, QStringLiteral("type"),
-                            {QStringLiteral("TEXT"), QStringLiteral("CHECKBOX")}) == u"CHECKBOX";
+                                 {left, QStringLiteral("CENTER"), QStringLiteral("RIGHT")}, left);
+    const QStringList onOff{QStringLiteral("ON"), off};
+    const QString switchValue = QStringLiteral("MODULEPDF switch value");
+    field.Multiline = PdfKeyword(evaluator, arguments, 9, switchValue, onOff, off) == u"ON";
+    field.Transparent = PdfKeyword(evaluator, arguments, 10, switchValue, onOff, off) == u"ON";
+    field.Type = PdfKeyword(evaluator, arguments, 11, QStringLiteral("type"), {text, QStringLiteral("CHECKBOX")},
+                            text) == u"CHECKBOX";
     const TDeckOutput& font = deck.Output();
     field.FontName = font.PdfFontName;
     field.FontSize = font.PdfFontSize;

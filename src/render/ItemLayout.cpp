@@ -1,4 +1,4 @@
-// The grid of equal items in a frame, the folder scan, the sheet packing and the temporary copies.
+// The grid of equal items in a frame and the temporary copies of the picture directives.
 #include "render/ItemLayout.h"
 
 #include <QDir>

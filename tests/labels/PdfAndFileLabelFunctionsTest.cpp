@@ -97,8 +97,8 @@ TEST_F(PdfAndFileLabelFunctionsTest, PdfModuleLogsBadKeywordsWithoutFailingTheVa
     const QString head = QStringLiteral("PDFMODULE(out.pdf, form.pdf, x, 1, 1, 1, 1, text, ");
     for (const TKeywordCase& example : {
              TKeywordCase{head + "MIDDLE)", "7: Invalid alignment <MIDDLE>, only LEFT/CENTER/RIGHT are accepted"},
-             TKeywordCase{head + "left, yes)", "7: Invalid MODULEPDF switch value <YES>, only OFF/ON are accepted"},
-             TKeywordCase{head + "left, off, 1)", "7: Invalid MODULEPDF switch value <1>, only OFF/ON are accepted"},
+             TKeywordCase{head + "left, yes)", "7: Invalid MODULEPDF switch value <YES>, only ON/OFF are accepted"},
+             TKeywordCase{head + "left, off, 1)", "7: Invalid MODULEPDF switch value <1>, only ON/OFF are accepted"},
              TKeywordCase{head + "left, off, off, radio)", "7: Invalid type <RADIO>, only TEXT/CHECKBOX are accepted"},
          }) {
         EXPECT_EQ(EvaluateAlone(example.Call), "out.pdf") << example.Call.toStdString();
