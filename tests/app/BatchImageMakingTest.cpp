@@ -76,12 +76,12 @@ TEST_F(BatchImageMakingTest, PdfPagesAndSaveLabelWriteTheirValues) {
     EXPECT_DOUBLE_EQ(sheet->Cell(1, 1)->Number, 2);
 }
 
-// The child script paints its card in the colour [PARAM1] gives; the parent draws that card over
+// The child script paints its card in the colour the label [PARAM1] of its command line gives; the parent draws that card over
 // the whole of its own. The child's deck has twelve cards, so the child numbers its pictures with
 // two digits.
 TEST_F(BatchImageMakingTest, ImageCreateDrawsCardOneOfTheChildScript) {
     WriteFile(PathOf(QStringLiteral("child.txt")),
-              "[PARAM1]=#FF0000\nCARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,[PARAM1]\n");
+              "CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,[PARAM1]\n");
     const QString script = WriteFile(PathOf(QStringLiteral("parent.tvm")),
                                      "CARDS=1\nCARDSIZE=4,4\nDPI=100\n"
                                      "[pic]=IMAGECREATE(child.txt, #00FF00)\n"
