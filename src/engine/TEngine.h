@@ -96,6 +96,8 @@ public:
     // (TEngine_LinkHeader.cpp).
     void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
                             const QString& sheetName) override;
+    // SAVELABEL's workbook, through the workbook writer of the link editors (TEngine_LinkHeader.cpp).
+    TFileResult WriteWorkbookRows(const QStringList& rows, const QString& fileName, const QString& sheetName) override;
 
 protected:
     // Runs pass 0 to 11, or for higher numbers a repeat of the label step 2; and the checker.

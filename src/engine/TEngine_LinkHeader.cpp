@@ -1,4 +1,5 @@
-// The column names of a linked data file, read the way LINK reads the file, for INFOFIELDS.
+// The column names of a linked data file, read the way LINK reads the file, for INFOFIELDS; and
+// the workbook SAVELABEL writes, through the same workbook module.
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
@@ -58,6 +59,10 @@ void TEngine::ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringLi
     cells.SetDelimitedText(header->Text);
     for (const QString& cell : cells)
         if (!names.contains(cell, Qt::CaseInsensitive)) names.append(cell);
+}
+
+TFileResult TEngine::WriteWorkbookRows(const QStringList& rows, const QString& fileName, const QString& sheetName) {
+    return TDMExcelOEX::WriteRows(rows, fileName, false, sheetName);
 }
 
 }  // namespace tavomir

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
@@ -39,13 +38,6 @@ TFrameFunctionBody FrameFunctionBody(int function) {
     static const TFrameFunctionTable table = BuildFrameFunctionTable();
     if (function < 1 || function > FrameFunctionCount) return table[0];
     return table[std::size_t(function)];
-}
-
-TFrameFnResult FrameFnNotYetAvailable(TFunctionEvaluator& evaluator, TDeck&, TFrameFnCall& call) {
-    evaluator.Log().AddLineMessage(QStringLiteral("The frame function ") + FrameFunctionName(call.Function) +
-                                       QStringLiteral(" is not available in this version"),
-                                   evaluator.LineReference());
-    return {JoinedFrameFnArguments(call.Arguments), true};
 }
 
 }  // namespace tavomir

@@ -38,8 +38,4 @@ std::vector<TFrameFunctionEntry> RegisteredFrameFunctions();
 // registers, gets a body that gives the error result.
 TFrameFunctionBody FrameFunctionBody(int function);
 
-// What a function that this version does not compute yet does: it logs that it is missing,
-// defines no frame and gives its joined arguments, so that scripts using it still validate.
-TFrameFnResult FrameFnNotYetAvailable(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call);
-
 }  // namespace tavomir

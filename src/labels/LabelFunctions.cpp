@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "deck/host/TLog.h"
-#include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
 
@@ -28,7 +26,8 @@ std::vector<TLabelFunctionEntry> RegisteredLabelFunctions() {
     std::vector<TLabelFunctionEntry> entries;
     for (const auto family : {RangeLabelFunctions(), StringLabelFunctions(), TextAndColourLabelFunctions(),
                               FileAndSystemLabelFunctions(), CalculationLabelFunctions(),
-                              SequenceLabelFunctions()})
+                              SequenceLabelFunctions(), PdfAndFileLabelFunctions(),
+                              ImageMakingLabelFunctions()})
         entries.insert(entries.end(), family.begin(), family.end());
     return entries;
 }
@@ -37,13 +36,6 @@ TLabelFunctionBody LabelFunctionBody(int number) {
     static const TLabelFunctionTable table = BuildLabelFunctionTable();
     if (number < 1 || number > LABELFN_TRIMSTRING) return table[0];
     return table[std::size_t(number)];
-}
-
-QString ReportLabelFunctionNotAvailable(TFunctionEvaluator& evaluator, int number) {
-    evaluator.Log().AddLineMessage(QStringLiteral("The label function ") + LabelFunctionName(number).chopped(1) +
-                                       QStringLiteral(" is not available in this version"),
-                                   evaluator.LineReference());
-    return QString();
 }
 
 }  // namespace tavomir

@@ -27,7 +27,9 @@ struct TLabelFunctionEntry {
 std::span<const TLabelFunctionEntry> RangeLabelFunctions();          // RANGEADD, AUTORANGE, INDEX, ...
 std::span<const TLabelFunctionEntry> StringLabelFunctions();         // REPLACE, TOKENIZE, ...
 std::span<const TLabelFunctionEntry> TextAndColourLabelFunctions();  // COLRGB, FONTNAME, COOFRAME, ...
-std::span<const TLabelFunctionEntry> FileAndSystemLabelFunctions();  // FILEREAD, INFO, PDFPAGES, ...
+std::span<const TLabelFunctionEntry> FileAndSystemLabelFunctions();  // FILEREAD, INFO, DIRFILES, ...
+std::span<const TLabelFunctionEntry> PdfAndFileLabelFunctions();     // PDFMERGE, PDFMODULE, PDFPAGES, SAVELABEL
+std::span<const TLabelFunctionEntry> ImageMakingLabelFunctions();    // GAMEICONS, IMAGECREATE
 std::span<const TLabelFunctionEntry> CalculationLabelFunctions();    // CALC, FILTER, PRODUCT, LENGTH, ...
 std::span<const TLabelFunctionEntry> SequenceLabelFunctions();       // AUTOLABEL, CONCAT, EXPAND, ...
 
@@ -53,20 +55,5 @@ std::vector<TLabelFunctionEntry> RegisteredLabelFunctions();
 // The body registered for label function 1..63; any other number, or a function no family
 // registers, gets a body that gives an empty text.
 TLabelFunctionBody LabelFunctionBody(int number);
-
-// What a function that this version does not compute yet does: it logs that it is missing and
-// gives an empty text, so that scripts using it still validate and build.
-QString ReportLabelFunctionNotAvailable(TFunctionEvaluator& evaluator, int number);
-
-template <TLabelFunction Number>
-QString LabelFnNotYetAvailable(TFunctionEvaluator& evaluator, TDeck&, const QString&) {
-    return ReportLabelFunctionNotAvailable(evaluator, Number);
-}
-
-// The entry of a function that is not computed yet.
-template <TLabelFunction Number>
-constexpr TLabelFunctionEntry NotYetAvailable() {
-    return {Number, &LabelFnNotYetAvailable<Number>};
-}
 
 }  // namespace tavomir

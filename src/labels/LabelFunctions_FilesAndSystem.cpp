@@ -1,5 +1,5 @@
-// The label functions that reach outside the script: files and folders, linked sheets, PDF files,
-// created images and the environment.
+// The label functions that reach outside the script: files and folders, linked sheets and the
+// environment.
 #include "labels/LabelFunctions.h"
 
 #include <QCoreApplication>
@@ -297,20 +297,15 @@ QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
     return FinishLabelFnResult(evaluator, LABELFN_INFOSHEETS, argumentText, result, checked.Arguments);
 }
 
-// By function number; a function not computed yet logs that it is missing.
+// By function number.
 constexpr TLabelFunctionEntry Entries[] = {
     {LABELFN_DIRFILES, &LabelFnDirFiles},
     {LABELFN_ENVIRONMENT, &LabelFnEnvironment},
     {LABELFN_FILEREAD, &LabelFnFileRead},
-    NotYetAvailable<LABELFN_IMAGECREATE>(),
     {LABELFN_INFO, &LabelFnInfo},
     {LABELFN_INFOFIELDS, &LabelFnInfoFields},
     {LABELFN_INFOFILE, &LabelFnInfoFile},
     {LABELFN_INFOSHEETS, &LabelFnInfoSheets},
-    NotYetAvailable<LABELFN_PDFMERGE>(),
-    NotYetAvailable<LABELFN_PDFMODULE>(),
-    NotYetAvailable<LABELFN_PDFPAGES>(),
-    NotYetAvailable<LABELFN_SAVELABEL>(),
 };
 
 }  // namespace

@@ -247,7 +247,6 @@ constexpr TLabelFunctionEntry Entries[] = {
     {LABELFN_COOFRAMES, &LabelFnCooFrames},
     {LABELFN_COOICON, &LabelFnCooIcon},
     {LABELFN_FONTNAME, &LabelFnFontName},
-    NotYetAvailable<LABELFN_GAMEICONS>(),
     {LABELFN_GRADIENTSEQ, &LabelFnGradientSeq},
     {LABELFN_MEASURE, &LabelFnMeasure},
     {LABELFN_TAGFRAME, &LabelFnTagFrame},

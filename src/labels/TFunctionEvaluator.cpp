@@ -46,6 +46,10 @@ QString TFunctionEvaluator::DispatchLabelFunction(TDeck& deck, int number, const
 
 void TFunctionEvaluator::ReadLinkFileHeader(TDeck&, const QString&, QStringList&, const QString&) {}
 
+TFileResult TFunctionEvaluator::WriteWorkbookRows(const QStringList&, const QString& fileName, const QString&) {
+    return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no workbook writer in this run")));
+}
+
 TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes) {
     TStringListD arguments;
     arguments.SetCommaText(argumentText);

@@ -12,6 +12,7 @@
 
 #include "labels/FrameFunctionConventions.h"
 #include "labels/LabelFunctionCalls.h"
+#include "platform/FileResult.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TStringListD.h"
 
@@ -134,6 +135,12 @@ public:
     // label functions, so the script engine provides them; this evaluator reads no file.
     virtual void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
                                     const QString& sheetName);
+
+    // SAVELABEL's workbook: the comma-separated rows as the one sheet of a new workbook, numbers
+    // becoming number cells, through a temporary file that replaces the file only once complete.
+    // The workbook writer sits with the link readers, so the script engine provides it; this
+    // evaluator writes no workbook and says so.
+    virtual TFileResult WriteWorkbookRows(const QStringList& rows, const QString& fileName, const QString& sheetName);
 
 protected:
     // Call the function registered under the number. Virtual only so that tests can check the

@@ -1,4 +1,4 @@
-// PDF pages rendered by Poppler and by Ghostscript.
+// PDF pages rendered by Poppler and by Ghostscript, and counted by Poppler.
 #include "platform/PdfPageRendering.h"
 
 #include <poppler-qt6.h>
@@ -53,6 +53,13 @@ TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
     const QImage picture = page->renderToImage(dpi, dpi);
     if (picture.isNull()) return TResult<QImage>::Failed(QStringLiteral("Cannot render ") + PageText(pdfFile, pageNumber));
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+int PdfPageCount(const QString& pdfFile) {
+    if (!QFileInfo(pdfFile).isFile()) return 0;
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdfFile);
+    if (!document || document->isLocked()) return 0;
+    return document->numPages();
 }
 
 TResult<QImage> RenderPdfPageWithGhostscript(const QString& ghostscriptProgram, const QString& pdfFile,

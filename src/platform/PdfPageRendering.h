@@ -1,5 +1,5 @@
 // One page of a PDF file rendered to a picture: in this process through Poppler, or by the
-// Ghostscript program the settings name.
+// Ghostscript program the settings name; and the number of pages Poppler finds in a PDF.
 #pragma once
 
 #include <QImage>
@@ -14,6 +14,10 @@ namespace tavomir {
 // horizontally and vertically alike. The failure says why there is none: a file that does not
 // open, a page past the document's end, a page over the pixel budget, a rendering that failed.
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi);
+
+// The pages of the PDF file; 0 for a missing file, one that is no regular file, or one that does
+// not open (damaged, locked by a password).
+int PdfPageCount(const QString& pdfFile);
 
 // The same through Ghostscript, run from an argument vector with its safe mode on. Its bitmap goes
 // to a file of the run's private temporary folder, which is read and deleted. Cancelled when the

@@ -115,23 +115,30 @@ QRect FrameToPixelRect(QSize target, QSizeF source, const QString& frameText) {
 }
 
 double ColorMatchRatio(const QImage& bitmap, const QRect& area, TColor color, int tolerance) {
-    const TRgbBytes wanted = ColorToRgbBytes(color);
-    const TLabColor wantedLab = RgbToLab(wanted.Red, wanted.Green, wanted.Blue);
     const QRect inside = QRect(area.left(), area.top(), area.width(), area.height()).intersected(bitmap.rect());
     if (inside.isEmpty()) return 0;
+    // Scan lines of 32-bit pixels: a map of a few colours repeats the same pixel for long runs,
+    // so the colour distance is computed again only where the pixel changes.
+    const QImage rgb = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
+                           ? bitmap
+                           : bitmap.copy(inside).convertToFormat(QImage::Format_RGB32);
+    const QPoint offset = rgb.size() == bitmap.size() ? inside.topLeft() : QPoint(0, 0);
+    const TRgbBytes wanted = ColorToRgbBytes(color);
+    const TLabColor wantedLab = RgbToLab(wanted.Red, wanted.Green, wanted.Blue);
     long long matching = 0;
     QRgb lastPixel = 0;
     bool lastMatched = false, haveLast = false;
-    for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        for (int column = inside.left(); column <= inside.right(); ++column) {
-            const QRgb pixel = bitmap.pixel(column, row) & 0xFFFFFF;
+    for (int row = 0; row < inside.height(); ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(offset.y() + row)) + offset.x();
+        for (int column = 0; column < inside.width(); ++column) {
+            const QRgb pixel = line[column] & 0xFFFFFF;
             if (!haveLast || pixel != lastPixel) {
                 const TLabColor lab = RgbToLab(qRed(pixel), qGreen(pixel), qBlue(pixel));
                 lastMatched = LabDistance(lab, wantedLab) <= tolerance;
                 lastPixel = pixel;
                 haveLast = true;
             }
-            if (lastMatched) ++matching;
+            matching += lastMatched ? 1 : 0;
         }
     }
     return static_cast<double>(matching) / (static_cast<double>(inside.width()) * inside.height());

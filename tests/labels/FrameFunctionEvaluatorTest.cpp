@@ -168,13 +168,6 @@ TEST_F(FrameFunctionEvaluatorTest, ParenthesisBeforeTheCallEndsTheLoopWithOneMes
     EXPECT_TRUE(Engine.Calls.isEmpty());
 }
 
-TEST_F(FrameFunctionEvaluatorTest, FunctionsNotYetBuiltSayWhichAndKeepTheirArguments) {
-    EXPECT_EQ(Evaluate("[m]", "FRAMEIMAGE(a, b, c)"), "abc");
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages().front().toStdString(), "7: The frame function FRAMEIMAGE is not available in this version");
-    EXPECT_EQ(Deck.Frames().Count(), 0);
-}
-
 TEST_F(FrameFunctionEvaluatorTest, FlagsOfEveryFunction) {
     const struct {
         TFrameFunction Function;

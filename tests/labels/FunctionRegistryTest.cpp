@@ -58,20 +58,15 @@ protected:
     TFunctionEvaluator Evaluator{Log};
 };
 
-// A body registered under the wrong number would report another function's name.
-TEST_F(RegisteredBodyTest, AFunctionNotYetAvailableNamesItselfAndGivesNothing) {
+// Every label function has a body of its own: none is left to say that it is missing.
+TEST_F(RegisteredBodyTest, EveryFunctionIsComputed) {
     for (int number = 1; number <= LABELFN_TRIMSTRING; ++number) {
         const QString name = LabelFunctionName(number).chopped(1);
         SCOPED_TRACE(name.toStdString());
         const qsizetype linesBefore = Log.KeptLines().size();
-        Evaluator.SetValid(true);
-        const QString result = LabelFunctionBody(number)(Evaluator, Deck, QStringLiteral("x"));
-        const QStringList lines = Log.KeptLines().mid(linesBefore);
-        const bool notAvailable = !lines.isEmpty() && lines.back().endsWith(u" is not available in this version");
-        if (!notAvailable) continue;
-        EXPECT_EQ(lines, QStringList{"3: The label function " + name + " is not available in this version"});
-        EXPECT_EQ(result, QString());
-        EXPECT_TRUE(Evaluator.Valid());
+        (void)LabelFunctionBody(number)(Evaluator, Deck, QStringLiteral("x"));
+        for (const QString& line : Log.KeptLines().mid(linesBefore))
+            EXPECT_FALSE(line.endsWith(u" is not available in this version")) << line.toStdString();
     }
 }
 

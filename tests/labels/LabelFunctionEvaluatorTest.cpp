@@ -176,12 +176,4 @@ TEST_F(EvaluatorTest, ATextThatGrowsWithEveryCallIsStoppedBeforeLong) {
     EXPECT_EQ(Log.KeptLines().size(), 1);
 }
 
-TEST_F(EvaluatorTest, FunctionsNotYetAvailableLogTheirNameAndGiveNothing) {
-    // No fake: the engine's own function runs.
-    EXPECT_EQ(Evaluate(QStringLiteral("a GAMEICONS(x) b")), "a  b");
-    ASSERT_EQ(Log.KeptLines().size(), 1);
-    EXPECT_TRUE(Log.KeptLines()[0].startsWith("12: "));
-    EXPECT_TRUE(Log.KeptLines()[0].contains("GAMEICONS"));
-}
-
 }  // namespace

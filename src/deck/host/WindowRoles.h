@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "deck/TInputRows.h"
+#include "platform/FileResult.h"
 
 namespace tavomir {
 
@@ -216,6 +217,22 @@ public:
     virtual void ShowCanvas(TDeck& deck) = 0;
 };
 
+// The game-icon window: its icon font and the pictures it draws of single glyphs.
+class IGameIconWindow {
+public:
+    virtual ~IGameIconWindow() = default;
+    // The window's flag that the icon font and its name list are loaded.
+    virtual bool IsIconFontLoaded() const = 0;
+    // Loads the icon font and its name list, offering to fetch them when they are missing and
+    // asking is allowed; whether they are ready.
+    virtual bool PrepareIconFont(const QString& text, bool mayAskToDownload) = 0;
+    // Saves the glyph of the code (its 1-based position in the icon list, counting again from the
+    // start past the end, or its name) at size by size pixels in the colour as a transparent PNG
+    // of 300 DPI; the reason when no file was written (an unknown code among them).
+    virtual TFileResult SaveIconImage(const QString& fileName, const QString& code, int sizeInPixels,
+                                      const QString& colorText) = 0;
+};
+
 // The roles a window plays for a deck, the engine or a build, each null where no window plays
 // it: a batch run or a test leaves out what it does not need.
 struct TWindowRoles {
@@ -229,6 +246,7 @@ struct TWindowRoles {
     IScriptCounters* Counters = nullptr;
     IValidationSupport* Validation = nullptr;
     IBuildControls* Build = nullptr;
+    IGameIconWindow* GameIcons = nullptr;
 
     // The quiet flag; off without run flags.
     bool IsQuiet() const { return RunFlags != nullptr && RunFlags->IsQuiet(); }
@@ -239,7 +257,7 @@ struct TWindowRoles {
         return {RoleOf<IRunModeFlags>(window), RoleOf<IDeckControls>(window),   RoleOf<IRangeBoxes>(window),
                 RoleOf<IEditorView>(window),   RoleOf<IBuildProgress>(window),  RoleOf<IUserQuestions>(window),
                 RoleOf<IHintPanel>(window),    RoleOf<IScriptCounters>(window), RoleOf<IValidationSupport>(window),
-                RoleOf<IBuildControls>(window)};
+                RoleOf<IBuildControls>(window),  RoleOf<IGameIconWindow>(window)};
     }
 
 private:
