@@ -20,9 +20,6 @@ struct TKeysFileEntry {
 // Every line that holds a ","; a shortcut text that is neither a shortcut nor a key code gives
 // no shortcut.
 std::vector<TKeysFileEntry> ParseKeysFile(const QString& text);
-QKeySequence ShortcutOfText(const QString& text);
-// The key of a key code; none for a code whose key has no counterpart here.
-QKeySequence ShortcutOfCode(int code);
 // One line per action, in the order given.
 QString KeysFileText(const std::vector<std::pair<QString, QKeySequence>>& actions);
 

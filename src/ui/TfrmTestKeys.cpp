@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/ShortcutCodes.h"
+#include "platform/ShortcutCodes.h"
 
 namespace tavomir {
 

@@ -17,10 +17,6 @@ inline constexpr const char* VisualKeysFileName = "keys_ve.txt";
 // with none (an empty sequence); lines without "," are skipped.
 std::map<QString, QKeySequence> ParseVisualKeys(const QString& text);
 
-// A shortcut code: the key in the low byte (letters and digits as themselves, the function,
-// arrow and editing keys by their codes), Shift 0x2000, Ctrl 0x4000 and Alt 0x8000 above it.
-QKeySequence KeySequenceOfCode(int code);
-
 // The file's text: one line per named shortcut, each ended by a line break.
 QString VisualKeysText(const std::vector<std::pair<QString, QKeySequence>>& shortcuts);
 

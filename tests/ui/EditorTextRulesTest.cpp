@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 
+#include "platform/ShortcutCodes.h"
 #include "ui/KeysFile.h"
 #include "ui/LineCommandRules.h"
 #include "ui/LineMoves.h"

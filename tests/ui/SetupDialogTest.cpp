@@ -22,7 +22,7 @@
 #include "ui/SetupFields.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSetup.h"
-#include "ui/ShortcutCodes.h"
+#include "platform/ShortcutCodes.h"
 #include "ui/TfrmTestKeys.h"
 #include "MainWindowFixture.h"
 #include "RecordingQuestions.h"

@@ -1,5 +1,5 @@
 // The virtual-key codes of Qt's keys and the shortcut numbers made from them.
-#include "ui/ShortcutCodes.h"
+#include "platform/ShortcutCodes.h"
 
 #include <utility>
 
@@ -24,6 +24,30 @@ constexpr std::pair<int, int> NamedKeys[] = {
     {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
 
+constexpr int ShiftCode = 8192;
+constexpr int CtrlCode = 16384;
+constexpr int AltCode = 32768;
+
+bool IsModifierKey(int qtKey) {
+    return qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Alt || qtKey == Qt::Key_Meta;
+}
+
+// The first key of the table with the code: the unshifted key where two share one.
+Qt::Key KeyOfVirtualCode(int code) {
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return static_cast<Qt::Key>(code);
+    if (code >= 112 && code <= 135) return static_cast<Qt::Key>(Qt::Key_F1 + (code - 112));
+    for (const auto& [key, keyCode] : NamedKeys)
+        if (keyCode == code && !IsModifierKey(key)) return static_cast<Qt::Key>(key);
+    return Qt::Key_unknown;
+}
+
+bool IsWholeShortcut(const QKeySequence& keys) {
+    if (keys.isEmpty()) return false;
+    for (int index = 0; index < keys.count(); ++index)
+        if (keys[index].key() == Qt::Key_unknown) return false;
+    return true;
+}
+
 }  // namespace
 
 int VirtualKeyCode(int qtKey) {
@@ -36,10 +60,30 @@ int VirtualKeyCode(int qtKey) {
 
 int ShortcutCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     int code = VirtualKeyCode(qtKey);
-    if (modifiers & Qt::ShiftModifier) code += 8192;
-    if (modifiers & Qt::ControlModifier) code += 16384;
-    if (modifiers & Qt::AltModifier) code += 32768;
+    if (modifiers & Qt::ShiftModifier) code += ShiftCode;
+    if (modifiers & Qt::ControlModifier) code += CtrlCode;
+    if (modifiers & Qt::AltModifier) code += AltCode;
     return code;
+}
+
+QKeySequence ShortcutOfCode(int code) {
+    if (code <= 0 || code >= 65536) return {};
+    const Qt::Key key = KeyOfVirtualCode(code & 0xFF);
+    if (key == Qt::Key_unknown) return {};
+    Qt::KeyboardModifiers modifiers;
+    if (code & ShiftCode) modifiers |= Qt::ShiftModifier;
+    if (code & CtrlCode) modifiers |= Qt::ControlModifier;
+    if (code & AltCode) modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, key));
+}
+
+QKeySequence ShortcutOfText(const QString& text) {
+    if (text.isEmpty()) return {};
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (IsWholeShortcut(keys)) return keys;
+    bool isNumber = false;
+    const int code = text.toInt(&isNumber);
+    return isNumber ? ShortcutOfCode(code) : QKeySequence();
 }
 
 }  // namespace tavomir
