@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "vocabulary/ColorTexts.h"
+#include "vocabulary/DeckRecords.h"
 #include "vocabulary/TDrawParams.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -152,6 +153,14 @@ struct TDeckOutput {
     int PdfFontSize = 10;
     TColor PdfFontColor = 0x000000;
     TColor PdfFontBackColor = 0xFFFFFF;
+
+    // A form field takes the font, size and colours the deck's PDF font lines set last.
+    void ApplyPdfFont(TModulePDF& field) const {
+        field.FontName = PdfFontName;
+        field.FontSize = PdfFontSize;
+        field.FontColor = PdfFontColor;
+        field.BackgroundColor = PdfFontBackColor;
+    }
 };
 
 // One record of the vertex-style table that styled polygon sides draw with: a random line

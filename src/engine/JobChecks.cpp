@@ -135,11 +135,7 @@ void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
     field.Transparent = SwitchOn(tests, 11);
     if (tests.Has(12) && tests.Keyword(12, QStringLiteral("type"), {QStringLiteral("TEXT"), QStringLiteral("CHECKBOX")}))
         field.Type = tests.At(12) == u"CHECKBOX" ? 1 : 0;
-    const TDeckOutput& font = deck.Output();
-    field.FontName = font.PdfFontName;
-    field.FontSize = font.PdfFontSize;
-    field.FontColor = font.PdfFontColor;
-    field.BackgroundColor = font.PdfFontBackColor;
+    deck.Output().ApplyPdfFont(field);
     deck.Jobs().AddPdfModule(field);
 }
 

@@ -104,11 +104,7 @@ QString LabelFnPdfModule(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     field.Transparent = PdfKeyword(evaluator, arguments, 10, switchValue, onOff, off) == u"ON";
     field.Type = PdfKeyword(evaluator, arguments, 11, QStringLiteral("type"), {text, QStringLiteral("CHECKBOX")},
                             text) == u"CHECKBOX";
-    const TDeckOutput& font = deck.Output();
-    field.FontName = font.PdfFontName;
-    field.FontSize = font.PdfFontSize;
-    field.FontColor = font.PdfFontColor;
-    field.BackgroundColor = font.PdfFontBackColor;
+    deck.Output().ApplyPdfFont(field);
     deck.Jobs().AddPdfModule(field);
     return QuoteIfNeeded(field.ResultFile);
 }
