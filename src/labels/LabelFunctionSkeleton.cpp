@@ -14,6 +14,10 @@ const QString& CyclicItem(const TStringListD& sequence, qsizetype index) {
     return sequence[static_cast<int>(index % sequence.Count())];
 }
 
+QString ArgumentOrEmpty(const TStringListD& arguments, int index) {
+    return index < arguments.Count() ? arguments[index] : QString();
+}
+
 TCheckedArguments CheckedArguments(TFunctionEvaluator& evaluator, TDeck& deck, int number, QStringView acceptedCounts,
                                    const QString& argumentText) {
     TCheckedArguments checked{evaluator.SplitLabelFnArguments(deck, argumentText)};

@@ -24,6 +24,9 @@ int LabelFnIntegerOr(const QString& text, int fallback);
 // sequence holds at least one item.
 const QString& CyclicItem(const TStringListD& sequence, qsizetype index);
 
+// The argument at the index, or an empty text past the last one given.
+QString ArgumentOrEmpty(const TStringListD& arguments, int index);
+
 // The split and expanded arguments, and whether their count is accepted (when it is not, the
 // syntax error has been reported).
 struct TCheckedArguments {

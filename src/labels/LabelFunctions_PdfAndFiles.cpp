@@ -39,10 +39,6 @@ TCheckedArguments PdfArguments(TFunctionEvaluator& evaluator, TDeck& deck, int n
     return checked;
 }
 
-QString ArgumentOrEmpty(const TStringListD& arguments, int index) {
-    return index < arguments.Count() ? arguments[index] : QString();
-}
-
 // PDFMERGE(pdf_result, pdf_source{, pdf_range, pdf_rotation}): a merge job for the end of the
 // build; the result file names the label's value.
 QString LabelFnPdfMerge(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {

@@ -29,10 +29,6 @@ QString LowerAscii(QString text) {
     return text;
 }
 
-QString ArgumentOrEmpty(const TStringListD& arguments, int index) {
-    return index < arguments.Count() ? arguments[index] : QString();
-}
-
 // CASESTRING(string{, flags ULF}): upper case unless the flags ask for L or F; U wins over both.
 QString LabelFnCaseString(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
     const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CASESTRING, u"1-2", argumentText);
