@@ -16,11 +16,7 @@ TTextPoint PointOfPosition(const QsciScintilla& editor, long position) {
     return {line, index};
 }
 
-int LineLength(const QsciScintilla& editor, int line) {
-    QString text = editor.text(line);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
-    return static_cast<int>(text.size());
-}
+int LineLength(const QsciScintilla& editor, int line) { return static_cast<int>(EditorLine(editor, line).size()); }
 
 }  // namespace
 
@@ -28,6 +24,19 @@ QStringList EditorLines(const QsciScintilla& editor) {
     QString text = editor.text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     return text.split(u'\n');
+}
+
+QString EditorLine(const QsciScintilla& editor, int lineIndex) {
+    QString line = editor.text(lineIndex);
+    while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
+    return line;
+}
+
+void ReplaceEditorLine(QsciScintilla& editor, int lineIndex, const QString& text) {
+    editor.setSelection(lineIndex, 0, lineIndex, LineLength(editor, lineIndex));
+    editor.beginUndoAction();
+    editor.replaceSelectedText(text);
+    editor.endUndoAction();
 }
 
 QString EditorLineBreak(const QsciScintilla& editor) {

@@ -13,6 +13,10 @@ namespace tavomir {
 
 // The editor's lines without their line ends; an empty editor has one empty line.
 QStringList EditorLines(const QsciScintilla& editor);
+// One line of the editor without its line end.
+QString EditorLine(const QsciScintilla& editor, int lineIndex);
+// Replaces one line's text (not its line end) as one undo step.
+void ReplaceEditorLine(QsciScintilla& editor, int lineIndex, const QString& text);
 // The line end the editor writes ("\r\n", "\n" or "\r").
 QString EditorLineBreak(const QsciScintilla& editor);
 // The text with each "\n" written as the editor's line end.

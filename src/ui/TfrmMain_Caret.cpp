@@ -10,6 +10,7 @@
 #include "deck/TDeck.h"
 #include "ui/CaretLineRules.h"
 #include "ui/DirectiveFlags.h"
+#include "ui/EditorLines.h"
 #include "ui/IHelpWindow.h"
 #include "ui/TEventHook.h"
 #include "ui/TScriptEditor.h"
@@ -18,19 +19,6 @@
 namespace tavomir {
 
 namespace {
-
-// The editor's line without its line break.
-QString EditorLine(const TScriptEditor& editor, int lineIndex) {
-    QString line = editor.text(lineIndex);
-    while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
-    return line;
-}
-
-QStringList EditorLines(const TScriptEditor& editor) {
-    QStringList lines;
-    for (int index = 0; index < editor.lines(); ++index) lines.append(EditorLine(editor, index));
-    return lines;
-}
 
 bool IsCaretMovingKey(int key) {
     switch (key) {

@@ -18,6 +18,7 @@
 #include "linking/LinkedValues.h"
 #include "platform/ImageReaders.h"
 #include "ui/DirectiveFlags.h"
+#include "ui/EditorLines.h"
 #include "ui/SyntaxHintRuns.h"
 #include "ui/TEventHook.h"
 #include "ui/TLogMemo.h"
@@ -31,18 +32,6 @@ namespace {
 
 // Two lines of hint text.
 constexpr int HintStripHeight = 42;
-
-QString EditorLineText(const TScriptEditor& editor, int lineIndex) {
-    QString line = editor.text(lineIndex);
-    while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
-    return line;
-}
-
-// Replaces one line's text (not its line break) as one undoable edit.
-void ReplaceEditorLine(TScriptEditor& editor, int lineIndex, const QString& text) {
-    editor.setSelection(lineIndex, 0, lineIndex, static_cast<int>(EditorLineText(editor, lineIndex).size()));
-    editor.replaceSelectedText(text);
-}
 
 // The upper-cased, trimmed text before "=": lines of one directive share it.
 QString DirectiveNameOfLine(const QString& line) {
@@ -264,7 +253,7 @@ void TfrmMain::WriteFlagsIntoCaretLine() {
     int lineIndex = 0;
     int column = 0;
     editor->getCursorPosition(&lineIndex, &column);
-    const QString line = EditorLineText(*editor, lineIndex);
+    const QString line = EditorLine(*editor, lineIndex);
     const QString written = LineWithFlags(line, FFlagsDirective, CheckedFlags(), TBareNameRule::AddEquals);
     if (written == line) return;
     ReplaceEditorLine(*editor, lineIndex, written);
@@ -279,12 +268,12 @@ void TfrmMain::WriteFlagsIntoDirectiveLines() {
     int caretLine = 0;
     int column = 0;
     editor->getCursorPosition(&caretLine, &column);
-    const QString name = DirectiveNameOfLine(EditorLineText(*editor, caretLine));
+    const QString name = DirectiveNameOfLine(EditorLine(*editor, caretLine));
     const QString flags = CheckedFlags();
     bool changed = false;
     editor->beginUndoAction();
     for (int lineIndex = 0; lineIndex < editor->lines(); ++lineIndex) {
-        const QString line = EditorLineText(*editor, lineIndex);
+        const QString line = EditorLine(*editor, lineIndex);
         if (DirectiveNameOfLine(line) != name) continue;
         const QString written = LineWithFlags(line, FFlagsDirective, flags, TBareNameRule::KeepLine);
         if (written == line) continue;
@@ -292,7 +281,7 @@ void TfrmMain::WriteFlagsIntoDirectiveLines() {
         changed = true;
     }
     editor->endUndoAction();
-    editor->setCursorPosition(caretLine, std::min(column, static_cast<int>(EditorLineText(*editor, caretLine).size())));
+    editor->setCursorPosition(caretLine, std::min(column, static_cast<int>(EditorLine(*editor, caretLine).size())));
     if (changed) CurrentDeck()->SetModified(true);
 }
 

@@ -19,6 +19,7 @@
 #include "deck/TDMBase.h"
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
+#include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -28,20 +29,6 @@ namespace {
 
 const QString PlacementSection = QStringLiteral("form_wiz");
 const QString UppercaseKey = QStringLiteral("uppercase");
-
-QString EditorLineText(const TScriptEditor& editor, int line) {
-    QString text = editor.text(line);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
-    return text;
-}
-
-// The line's text without its line break is replaced as one undo step.
-void ReplaceEditorLine(TScriptEditor& editor, int line, const QString& text) {
-    editor.setSelection(line, 0, line, static_cast<int>(EditorLineText(editor, line).size()));
-    editor.beginUndoAction();
-    editor.replaceSelectedText(text);
-    editor.endUndoAction();
-}
 
 }  // namespace
 
@@ -104,7 +91,7 @@ void TfrmWizKey::reject() { actCancelExecute(); }
 
 void TfrmWizKey::WriteEditorLine(const QString& parameterText) {
     if (!FEditorMode || FEditor == nullptr || FLineIndex < 0 || FLineIndex >= FEditor->lines()) return;
-    if (!FOriginalLine) FOriginalLine = EditorLineText(*FEditor, FLineIndex);
+    if (!FOriginalLine) FOriginalLine = EditorLine(*FEditor, FLineIndex);
     const QString name = IsUppercase() ? KeywordName(FDirectiveNumber) : KeywordName(FDirectiveNumber).toLower();
     ReplaceEditorLine(*FEditor, FLineIndex, QString(FLeadingSpaces, u' ') + name + u'=' + parameterText);
     if (FLineWritten) FLineWritten();
