@@ -11,6 +11,7 @@
 #include "deck/VisualBlockScripts.h"
 #include "engine/TEngine.h"
 #include "output/SaveDirective.h"
+#include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmVisual.h"
 #include "visual/TVisualDeckFacts.h"
@@ -24,8 +25,7 @@ namespace {
 void RemoveIndentation(TScriptEditor& editor) {
     editor.beginUndoAction();
     for (int line = 0; line < editor.lines(); ++line) {
-        QString text = editor.text(line);
-        while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+        const QString text = EditorLine(editor, line);
         const QString trimmed = text.trimmed();
         if (trimmed == text) continue;
         editor.setSelection(line, 0, line, int(text.size()));

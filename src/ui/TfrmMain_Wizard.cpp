@@ -8,6 +8,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizKey.h"
 #include "vocabulary/DelimitedLists.h"
@@ -100,8 +101,7 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     int lineIndex = 0;
     int caret = 0;
     editor->getCursorPosition(&lineIndex, &caret);
-    QString line = editor->text(lineIndex);
-    while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
+    const QString line = EditorLine(*editor, lineIndex);
     if (line.trimmed().isEmpty()) return;
     const auto refuse = [this, editor](const char* message) {
         ShowMessage(QString::fromLatin1(message));
