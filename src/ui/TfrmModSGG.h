@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,7 +42,7 @@ protected:
 private:
     QWidget* CreateVariantsPage();
     QWidget* CreateAnchorsPage();
-    QLineEdit* AddRow(class QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* page);
+    QLineEdit* AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* page);
     bool OnVariantsPage() const;
     void ShowSettings(const TSggSettings& settings);
     TSggSettings ShownSettings() const;
