@@ -1,12 +1,11 @@
 // The Tabletop Simulator export's settings file.
 #include "table/TTtsSettings.h"
 
-#include <QFileInfo>
-
 #include <vector>
 
 #include "platform/SettingsFile.h"
 #include "platform/TIniFile.h"
+#include "table/ModuleSettingsFiles.h"
 
 namespace tavomir {
 
@@ -56,9 +55,7 @@ TFileResult TTtsSettings::Write(const QString& iniFile) const {
 }
 
 QString GetTtsIniFileName(const QString& scriptFileName) {
-    if (scriptFileName.isEmpty()) return DataFolder() + QStringLiteral("mod_TTS.ini");
-    const QFileInfo script(scriptFileName);
-    return script.path() + u'/' + script.completeBaseName() + QStringLiteral("_tabletop.ini");
+    return ModuleSettingsFileName(scriptFileName, QStringLiteral("_tabletop"), QStringLiteral("mod_TTS.ini"));
 }
 
 }  // namespace tavomir
