@@ -2,6 +2,7 @@
 // "img_buttons" says, and the objects a click adds with the tool's default line.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -80,7 +81,7 @@ TEST_F(VisualToolPaletteTest, DefinitionsTextsAndPlaceholdersAreWrittenBackWithT
     const QStringList lines = BlockLines();
     EXPECT_TRUE(lines.contains(u"LAYER=100"));
     EXPECT_TRUE(lines.contains(u"IMAGEFILTER=LINEAR"));
-    EXPECT_TRUE(lines.contains(u"TEXT=1-3,\"TEXT\",0%,0%,100%,20%") || lines.contains(u"TEXT=1-3,TEXT,0%,0%,100%,20%"))
+    EXPECT_TRUE(lines.contains(u"TEXT=1-3,\"TEXT\",0%,0%,100%,20%"))
         << lines.join(u'|').toStdString();
     // The image without a file stands as a black rectangle of 100 % x 20 % in the next row.
     const TVisualObject& image = Command(3);
@@ -89,6 +90,22 @@ TEST_F(VisualToolPaletteTest, DefinitionsTextsAndPlaceholdersAreWrittenBackWithT
     EXPECT_EQ(window.SelectedObject(), &image);
     // Definitions have no layer and select nothing in the view.
     EXPECT_EQ(Command(0).Layer(), nullptr);
+}
+
+TEST_F(VisualToolPaletteTest, ANewObjectIsDrawnAsOnCardOneWhateverCardIsShown) {
+    std::vector<int> drawnCards;
+    Pictures = [&drawnCards](const TVisualPictureRequest& request) {
+        drawnCards.push_back(request.CardNumber);
+        return TVisualPicture{};
+    };
+    TfrmVisual& window = Open(QString());
+    window.Action(QStringLiteral("actLast"))->trigger();
+    ASSERT_EQ(window.State().CurrentCard(), 3);
+    drawnCards.clear();
+    Tool("Circle")->click();
+    ASSERT_FALSE(drawnCards.empty());
+    EXPECT_EQ(drawnCards.front(), 1);
+    EXPECT_EQ(Command(0).Params(), u"#000000");
 }
 
 }  // namespace
