@@ -14,6 +14,8 @@
 #include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmVisual.h"
+#include "ui/TfrmVisualData.h"
+#include "ui/VisualToolGlyphs.h"
 #include "visual/TVisualDeckFacts.h"
 #include "visual/TVisualRenderer.h"
 
@@ -116,6 +118,10 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     // Objects get the pictures the build's executors draw for the card shown.
     TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
     window.SetObjectRenderer(&renderer.Objects());
+    window.SetToolGlyphs(VisualToolGlyphs());
+    window.SetPropertiesEditor([&window](const TObjectProperties& properties) {
+        return TfrmVisualData::Edit(&window, properties);
+    });
     window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
     window.exec();
     if (!window.Confirmed()) return;

@@ -57,12 +57,15 @@ TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
     RestoreFormPlacement(*this, Section, DefaultWidth, DefaultHeight);
     CreateActions();
     CreateControls();
+    BuildToolButtons();
     ConnectCardCommands();
     ConnectObjectCommands();
     ConnectOrderCommands();
     ConnectFrameCommands();
     ConnectRowButtons();
     ConnectModifyCommands();
+    ConnectGroupCommands();
+    ConnectGridCommands();
     LoadKeys();
     ReadSettings();
     FState->CreateBackgroundObjects();
@@ -375,6 +378,8 @@ QWidget* TfrmVisual::CreateCommandsPage() {
     lstCommands->setItemDelegate(new TVisualCommandsDelegate(lstCommands));
     lstCommands->setUniformItemSizes(true);
     column->addWidget(lstCommands, 1);
+    CreateGroupButtons(page, *column);
+    CreatePositionButtons(page, *column);
     connect(lstCommands, &QListWidget::itemClicked, this, &TfrmVisual::lstCommandsClick);
     connect(lstCommands, &QListWidget::itemChanged, this, &TfrmVisual::lstCommandsItemChanged);
     connect(lstCommands, &QListWidget::itemDoubleClicked, Action("actObjectData"), &QAction::trigger);
@@ -476,6 +481,7 @@ void TfrmVisual::InitViewAndLabels(const QStringList& labelNames, const QStringL
     const int height = static_cast<int>(std::ceil(area.height()));
     FScene->setSceneRect(0, 0, width, height);
     BuildGridLayer(width, height, GetGridStepsV(), GetGridStepsH());
+    BuildRulers();
     FState->SetLabels(labelNames, labelValues);
     for (QComboBox* box : {cboLabNam, cboLabRng}) {
         const QSignalBlocker blocker(box);

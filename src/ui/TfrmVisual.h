@@ -19,6 +19,7 @@
 #include "visual/TVisualEditorState.h"
 #include "visual/TVisualUndoList.h"
 #include "visual/VisualCommandOrder.h"
+#include "visual/VisualGroupArrangement.h"
 
 class QAction;
 class QCheckBox;
@@ -34,6 +35,7 @@ class QLineEdit;
 class QPixmap;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -186,6 +188,29 @@ public:
     // Esc and the close box go the way of Cancel.
     void reject() override;
 
+    // Groups, their alignment, the position buttons, grid steps and rulers (TfrmVisual_Groups.cpp,
+    // TfrmVisual_Rulers.cpp) and the tool box (TfrmVisual_Tools.cpp).
+    void ToggleGroup(const QString& name);
+    void ToggleGroupAll(const QString& name);
+    void actGroupCycleExecute();
+    void AlignGroupMembers(TGroupAlignment alignment);
+    void DistributeGroupMembers(bool horizontal);
+    // The grid's cell size applied to the selected object's group (every layered object without a
+    // selection): to the members' places, or to their sizes.
+    void SnapGroup(bool size);
+    // A position button clicked, or released with the right mouse button, by its caption.
+    void AlignObject(const QString& caption);
+    void ExtendObject(const QString& caption);
+    QMenu* GroupAlignMenu() const { return FGroupAlignMenu; }
+    void edtStepHGridDblClick();
+    void edtStepVGridDblClick();
+    // The ruler over the card area's width (horizontal) or height, thickness view pixels across,
+    // standing for length units of the deck.
+    void BuildRuler(int thickness, bool horizontal, double length);
+    void BuildToolButtons();
+    // The tool box's button adds an object of its tool with the tool's default line.
+    void ToolClick(std::uint8_t tool);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The tool box's buttons follow the panel's height.
@@ -315,6 +340,23 @@ private:
     bool CommandsListEvent(QEvent* event);
     void ApplyProperties(TVisualObject& object, const TObjectProperties& properties,
                          const std::optional<QString>& keptComment);
+    // Groups, position buttons, grid and rulers (TfrmVisual_Groups.cpp, TfrmVisual_Rulers.cpp).
+    void CreateGroupButtons(QWidget* page, QVBoxLayout& column);
+    void CreatePositionButtons(QWidget* page, QVBoxLayout& column);
+    void ConnectGroupCommands();
+    void ConnectGridCommands();
+    bool PositionButtonEvent(QObject* watched, QEvent* event);
+    bool StepEditEvent(QObject* watched, QEvent* event);
+    void MoveObjectTo(TVisualObject& object, const TFloatRect& place);
+    void BuildRulers();
+    void ShowRulers();
+    // The tool box (TfrmVisual_Tools.cpp).
+    void SetToolGlyph(QToolButton* button, int glyph);
+    void ShowToolGlyphs();
+    std::vector<QPixmap> FToolGlyphs;
+    QMenu* FGroupAlignMenu = nullptr;
+    QToolButton* btnGroupAlign = nullptr;
+    std::vector<QPushButton*> FPositionButtons;
     // The window itself (TfrmVisual_Window.cpp).
     void FormResize();
     void actTileWindowsExecute();

@@ -54,11 +54,6 @@ void TfrmVisual::FillCommandsList() {
     }
 }
 
-void TfrmVisual::SetToolGlyphs(const std::vector<QPixmap>& glyphs) {
-    static_cast<TVisualCommandsDelegate*>(lstCommands->itemDelegate())->SetGlyphs(glyphs);
-    lstCommands->viewport()->update();
-}
-
 void TfrmVisual::FillFramesList() {
     const QSignalBlocker blocker(lstFrames);
     lstFrames->clear();

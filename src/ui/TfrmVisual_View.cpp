@@ -151,6 +151,8 @@ QPoint TfrmVisual::ViewportPointOf(QPointF cardAreaPoint) const { return imWork-
 bool TfrmVisual::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imWork->viewport()) return ViewportEvent(event);
     if (watched == lstCommands->viewport()) return CommandsListEvent(event);
+    if (PositionButtonEvent(watched, event) || StepEditEvent(watched, event)) return true;
+    if (watched == pnlTools && event->type() == QEvent::Resize) FormResize();
     for (QToolButton* button : {btnMoveUp, btnMoveRight, btnMoveDown, btnMoveLeft})
         if (watched == button) return MoveButtonEvent(button, event);
     return QDialog::eventFilter(watched, event);
