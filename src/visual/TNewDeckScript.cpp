@@ -147,7 +147,7 @@ QStringList TNewDeckScript::GridLabelLines(const TNewDeckInputs& inputs) {
     const int columns = CountOrOne(inputs.GridColumns);
     const double cellWidth = inputs.CardWidth.toDouble() / columns;
     const double cellHeight = inputs.CardHeight.toDouble() / rows;
-    const int digits = static_cast<int>(QString::number(rows * columns).size());
+    const int digits = static_cast<int>(QString::number(qint64{rows} * columns).size());
     QStringList lines{QString()};
     int cellNumber = 1;
     for (int row = 1; row <= rows; ++row) {

@@ -11,6 +11,7 @@
 
 #include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "linking/TDMExcelOEX.h"
 #include "visual/TLinkedFileLayout.h"
 #include "visual/TNewDeckScript.h"
 #include "vocabulary/NamedColors.h"
@@ -227,6 +228,17 @@ TEST(LinkedFileLayout, FramesAndAVisibleGridOnALandscapeCard) {
                   .LayoutLines({"1", "2", "3", "4", "5", "6", "7"}, {}, QString())
                   .at(2),
               QStringLiteral("RECTANGLE=\"1-{(1)}\",0%,0%,25%,50%,[1]"));
+}
+
+// A workbook is read through the spreadsheet reader: its first row names the fields.
+TEST(LinkedFileLayout, AWorkbooksFirstSheetGivesTheFields) {
+    QTemporaryDir folder;
+    const QString workbook = folder.filePath("cards.xlsx");
+    ASSERT_TRUE(TDMExcelOEX::CreateSheetFile(workbook, QString(), QStringLiteral("Title,Cost")));
+    const QStringList lines = TLinkedFileLayout(QStringLiteral("6"), QStringLiteral("9"), false, false)
+                                  .AddLinkedFileLayout(workbook, QString());
+    EXPECT_EQ(lines.filter(QStringLiteral(";Field: ")), (QStringList{";Field: Title", ";Field: Cost"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("TEXT=\"1-{(Title)}\",[Title],0%,0%,100%,50%,CENTER,CENTER")));
 }
 
 TEST(LinkedFileLayout, TheWizardAddsTheLayoutAfterTheLinkLine) {
