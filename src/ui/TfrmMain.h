@@ -31,6 +31,7 @@
 #include "ui/TMainSettings.h"
 #include "ui/TScriptPickers.h"
 #include "ui/TScriptTabs.h"
+#include "ui/WizNewCommands.h"
 #include "vocabulary/DelimitedLists.h"
 #include "ui/TSnippetCounters.h"
 #include "vocabulary/TListDeck.h"
@@ -173,6 +174,10 @@ public:
     // rectangle picker at once).
     QString WizardDirectiveLine(int directiveNumber, TDeck& deck);
     void ModifyDirectiveLine(bool startPositionPicker);
+    // TfrmMain_NewWizard.cpp: the new-deck wizard's requests to this window, and the directive
+    // wizard on a line of its lists ("name=parameters" back, empty when cancelled).
+    TWizNewCommands NewDeckWizardCommands();
+    QString WizardModifiedLine(int directiveNumber, const QString& name, const QString& parameters, TDeck& deck);
     bool actSaveExecute();
     bool actSaveAsExecute();
     // A recent folder opens all its scripts, a recent file in the current tab; one that is gone

@@ -36,9 +36,8 @@ const QString NewScriptTemplateName = QStringLiteral("newScriptTemplate.txt");
 // The built-in hint shown after New deck while the user has not seen it.
 constexpr int NewDeckHint = 19;
 
-// The new-deck wizard and the script library come with windows of their own; until then they
-// are cancelled as soon as they open.
-std::optional<QStringList> ExecuteNewDeckWizard() { return std::nullopt; }
+// The script library comes with a window of its own; until then it is cancelled as soon as it
+// opens.
 std::optional<QStringList> ExecuteScriptLibrary() { return std::nullopt; }
 
 }  // namespace
@@ -237,11 +236,6 @@ void TfrmMain::NewDeckFromLines(const QStringList& lines) {
     for (const QString& line : lines) editor.append(line + u'\n');
     CurrentDeck()->SetModified(true);
     FinishClearedDeck();
-}
-
-void TfrmMain::actNewWizardExecute() {
-    if (!AskSaveChanges(true, false)) return;
-    if (const std::optional<QStringList> lines = ExecuteNewDeckWizard()) NewDeckFromLines(*lines);
 }
 
 void TfrmMain::actNewLibraryExecute() {

@@ -12,7 +12,9 @@
 #include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmWizNew.h"
 
 namespace tavomir {
 namespace {
@@ -151,7 +153,8 @@ TEST_F(ScriptTabsWindowTest, NewDeckStartsFromTheTemplateInANewTab) {
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
     EXPECT_TRUE(window.Deck(0).Document().Modified);
     EXPECT_TRUE(window.Editor(0)->text().endsWith(QStringLiteral("'changed\n")));
-    // The wizard and the library are cancelled for now and leave the script alone.
+    // A cancelled wizard and the library, cancelled for now, leave the script alone.
+    AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
     window.actNewWizardExecute();
     window.actNewLibraryExecute();
     EXPECT_EQ(window.DeckCount(), 2);
