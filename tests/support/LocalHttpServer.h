@@ -47,7 +47,7 @@ public:
 
     QString Url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(FPort).arg(path); }
 
-    // The request heads received so far, in order.
+    // The requests received so far, in order: each head with its body.
     QList<QByteArray> Requests() const {
         std::lock_guard lock(FMutex);
         return FRequests;
@@ -76,6 +76,15 @@ private:
             if (got <= 0) return;
             head.append(buffer, got);
         }
+        // The body of a request that announces one is read too, so that the answer does not
+        // meet unread bytes (which would reset the connection) and a test can look at it.
+        const qsizetype headEnd = head.indexOf("\r\n\r\n") + 4;
+        const qsizetype bodyLength = ContentLength(head.left(headEnd));
+        while (head.size() < headEnd + bodyLength) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            head.append(buffer, got);
+        }
         {
             std::lock_guard lock(FMutex);
             FRequests.append(head);
@@ -84,6 +93,12 @@ private:
         const QByteArray response = FResponses.value(path, Response(404, "no such page"));
         ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
         while (FHeldPaths.contains(path) && !FStopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    static qsizetype ContentLength(const QByteArray& head) {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
+        return 0;
     }
 
     QMap<QByteArray, QByteArray> FResponses;
