@@ -22,7 +22,8 @@ namespace tavomir::testing {
 
 class TLocalHttpServer {
 public:
-    // Raw responses by request path; an unknown path gets a 404.
+    // Raw responses by request path (with its query, or without it for any query); an unknown
+    // path gets a 404.
     explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses, QList<QByteArray> heldPaths = {})
         : FResponses(std::move(responses)), FHeldPaths(std::move(heldPaths)) {
         FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -90,7 +91,9 @@ private:
             FRequests.append(head);
         }
         const QByteArray path = head.split(' ').value(1);
-        const QByteArray response = FResponses.value(path, Response(404, "no such page"));
+        // A request whose query the test cannot know (a time stamp) finds the path without it.
+        const QByteArray bare = path.left(path.indexOf('?'));
+        const QByteArray response = FResponses.value(path, FResponses.value(bare, Response(404, "no such page")));
         ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
         while (FHeldPaths.contains(path) && !FStopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
