@@ -21,6 +21,7 @@
 #include "deck/host/TLog.h"
 #include "output/DeckImageFiles.h"
 #include "output/DisplayImages.h"
+#include "output/GhostscriptConversions.h"
 #include "output/SavePagesOutput.h"
 #include "output/TDeckPages.h"
 #include "platform/FileNameCleaning.h"
@@ -274,6 +275,8 @@ int SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     return 0;
 }
 
+// With C the CMYK copy follows the PDF; Ghostscript is optional, and without it the log says so
+// and only the RGB file is there.
 int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
     const TDeckOutputTables& tables = deck.OutputTables();
     int unwritten = 0;
@@ -294,6 +297,8 @@ int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
         }
         if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+        const TPDFData& entry = *tables.GetPdfOutput(index);
+        if (entry.Cmyk) unwritten += WriteCmykCopy(deck, log, fileName, entry.IccProfile) == TCmykCopy::Failed ? 1 : 0;
     }
     return unwritten;
 }

@@ -13,12 +13,6 @@ namespace {
 
 const QString MainSection = QStringLiteral("main");
 
-const QString GhostscriptTemplate = QStringLiteral(
-    "\"#GSCRIPT#\" -dSAFER -dBATCH -dNOPAUSE -dNOCACHE -sDEVICE=pdfwrite -dPDFSETTINGS=/printer "
-    "-dEncodeColorImages=false -dEncodeGrayImages=false -dEncodeMonoImages=false -sColorConversionStrategy=CMYK "
-    "-dProcessColorModel=/DeviceCMYK {-I#ICC_PATH# -sProofProfile=\"#ICC_PROFILE#\"} -sOutputFile=\"#PDF_CMYK#\" "
-    "\"#PDF_RGB#\" > \"#STDOUT#\" 2> \"#STDERR#\"");
-
 // One key: the field it fills and whether the window writes it back.
 struct TSettingEntry {
     enum class TWrite { Never, Always, Normally, WithLinkStates };
@@ -102,15 +96,13 @@ bool IsWritten(const TMainSettings& settings, const TSettingEntry& entry, bool n
 
 }  // namespace
 
-QString DefaultGhostscriptCommand() { return GhostscriptTemplate; }
-
 TMainSettings TMainSettings::Read() {
     TMainSettings settings;
     settings.EditorRtf = AssociatedProgramForExt(QStringLiteral(".rtf"));
     settings.ChromeExe = ChromeExePath();
     for (const TSettingEntry& entry : SettingEntries()) ReadEntry(settings, entry);
     settings.GhostscriptCommand = UnescapeCommandTemplate(
-        ReadIniString(MainSection, QStringLiteral("gscript_cmd"), EscapeCommandTemplate(GhostscriptTemplate)));
+        ReadIniString(MainSection, QStringLiteral("gscript_cmd"), EscapeCommandTemplate(DefaultGhostscriptCommand())));
     settings.ChromeCommand = UnescapeCommandTemplate(
         ReadIniString(MainSection, QStringLiteral("chrome_cmd"), EscapeCommandTemplate(DefaultChromeCommand())));
     settings.SetHintsLogText(ReadIniString(MainSection, QStringLiteral("hints_log"), QString()));

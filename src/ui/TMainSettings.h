@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/GhostscriptConversions.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
@@ -105,9 +106,7 @@ struct TMainSettings {
 // The main window's placement section and the keys of "main" that only "Read" knows.
 inline constexpr char16_t MainFormSection[] = u"form_main";
 
-// The command templates keep double quotes as backslash and quote in the settings file.
-
-// The Ghostscript command template that "gscript_cmd" holds unless the user changed it.
-QString DefaultGhostscriptCommand();
+// The command templates keep double quotes as backslash and quote in the settings file; the
+// default of "gscript_cmd" is DefaultGhostscriptCommand.
 
 }  // namespace tavomir

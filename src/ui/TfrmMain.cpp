@@ -322,6 +322,7 @@ void TfrmMain::CreateActions() {
     CreateSetupActions();
     CreateEditorKeyActions();
     CreateEditorViewActions();
+    CreateOutputDialogActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/FileResult.h"
+#include "platform/ProcessRunner.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
 #include "deck/host/WindowRoles.h"
@@ -219,6 +220,13 @@ public:
     void SetSectionCycle(int cycle) { FSectionCycle = cycle; }
     void actSaveImgMTExecute();
     void actBatchCreateExecute();
+    // Output dialogs: the cards as image files, as an animated GIF and as a multipage TIFF, the
+    // PDF's pages as images; Ghostscript's program they show and hand back (TfrmMain_OutputDialogs.cpp).
+    void actSaveImgExecute();
+    void actCreateGIFExecute();
+    void actCreateTIFFExecute();
+    void actConvertPDFExecute();
+    void SetPdfConvertExe(const QString& program);
 
     // IRunModeFlags
     bool IsQuiet() const override { return FQuiet; }
@@ -495,6 +503,13 @@ private:
     QWidget* CreateRightPanel();
     QWidget* CreateLogPanel();
     void CreateActions();
+    void CreateOutputDialogActions();
+    bool RefuseWithoutCards();
+    QString ScriptFileWithExtension(const QString& extension) const;
+    // The CMYK copy of a PDF the window wrote; Cancel stops Ghostscript.
+    void WriteCmykCopyOfPdf(const QString& pdfFile, const QString& iccProfile);
+    TProcessWait CancellableWait();
+    void SavePagesAsBitmaps(const QString& fileName);
     QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void CreateMenus();
     void CreateEditActions();

@@ -1,5 +1,5 @@
-// TfrmMain: the built deck printed through a print preview, written as a PDF file, and exported
-// to Tabletop Simulator.
+// TfrmMain: the built deck printed through a print preview, written as a PDF file or page
+// bitmaps through the PDF dialog, and exported to Tabletop Simulator.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -14,17 +14,9 @@
 #include "engine/TEngine.h"
 #include "table/TTtsSettings.h"
 #include "ui/TfrmModTTS.h"
+#include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
-
-namespace {
-
-QString WithExtension(const QString& fileName, const QString& extension) {
-    const QFileInfo file(fileName);
-    return file.path() + u'/' + file.completeBaseName() + extension;
-}
-
-}  // namespace
 
 // The print preview of the deck's pages; nothing is printed unless the user prints from it.
 void TfrmMain::actPrintExecute() {
@@ -38,23 +30,34 @@ void TfrmMain::actPrintExecute() {
     preview.exec();
 }
 
-// The PDF of the deck's pages under a name the user chooses, starting from the script's; the
-// author, compression and picture settings come from the program's settings.
+// The PDF of the deck's pages, or its pages as bitmaps, under a name the user chooses in the PDF
+// dialog, starting from the script's; the dialog shows the settings module's PDF options, which
+// the PDF takes and keeps, and offers the CMYK copy.
 void TfrmMain::actCreatePDFExecute() {
+    if (RefuseWithoutCards()) return;
     TDeck& deck = *CurrentDeck();
-    if (deck.CardStore().IsEmpty()) {
-        ShowMessage(QStringLiteral("No cards were created with this script."));
+    SetBuildBusy(true, false);
+    TfrmSavePDF dialog(*FModule, this, this);
+    dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".pdf")));
+    dialog.SetOptions({FModule->PdfAuthor(), FModule->PdfA(), FModule->PdfJpeg(), FModule->PdfScaleImages(), FModule->PdfLevel()});
+    dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
+    dialog.exec();
+    SetBuildBusy(false, false);
+    const QString fileName = dialog.FileName();
+    if (fileName.isEmpty()) return;
+    SetPdfConvertExe(dialog.GhostscriptProgram());
+    if (dialog.SaveAsBmp()) {
+        SavePagesAsBitmaps(fileName);
         return;
     }
-    SetBuildBusy(true, false);
-    const QString proposed = deck.Document().FileName.isEmpty() ? QString()
-                                                                : WithExtension(deck.Document().FileName, QStringLiteral(".pdf"));
-    const TResult<QString> chosen = FModule->SavePdfDialog(proposed);
-    SetBuildBusy(false, false);
-    if (!chosen) return;
-    const QString& fileName = chosen.Value();
+    const TPdfDialogOptions options = dialog.Options();
+    FModule->SetPdfAuthor(options.Author);
+    FModule->SetPdfA(options.PdfA);
+    FModule->SetPdfJpeg(options.Jpeg);
+    FModule->SetPdfScaleImages(options.ScaledImages);
+    FModule->SetPdfLevel(options.Level);
     const TPdfOutputRequest request =
-        SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), FModule->PdfA());
+        SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), options.PdfA);
     // The writer takes the rows the build, or an earlier output, kept in the card store.
     const TFileResult result = DeckPdfWriter()(deck, request);
     if (!result) {
@@ -63,6 +66,19 @@ void TfrmMain::actCreatePDFExecute() {
     }
     AddSavedFile(fileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    if (dialog.ConvertToCmyk()) WriteCmykCopyOfPdf(fileName, dialog.IccProfile());
+}
+
+// Page n goes to the name without its extension, "_n" and ".bmp", at the deck's resolution.
+void TfrmMain::SavePagesAsBitmaps(const QString& fileName) {
+    TDeck& deck = *CurrentDeck();
+    QStringList written;
+    const TFileResult result = ExportPagesBmp(deck, fileName, deck.Geometry().Dpi, &written);
+    for (const QString& page : written) {
+        AddSavedFile(page);
+        FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(page));
+    }
+    if (!result) FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
 }
 
 void TfrmMain::actModTTSExecute() {

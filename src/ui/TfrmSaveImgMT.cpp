@@ -16,15 +16,13 @@
 #include <algorithm>
 
 #include "platform/SettingsFile.h"
+#include "ui/OutputDialogRows.h"
 
 namespace tavomir {
 
 namespace {
 
 const QString Section = QStringLiteral("main");
-
-constexpr const char* FormatNames[TfrmSaveImgMT::FormatCount] = {"BMP", "JPG", "PNG", "GIF",
-                                                                 "TIF", "TIF  (CMYK)", "PDF", "PDF/A"};
 
 QSlider* MakeTrackBar(QWidget* parent, const QString& name, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -64,8 +62,9 @@ void TfrmSaveImgMT::CreateControls() {
     formats->setObjectName(QStringLiteral("rgrImageType"));
     auto* formatGrid = new QGridLayout(formats);
     rgrImageType = new QButtonGroup(this);
+    const QStringList formatNames = OutputImageFormatNames();
     for (int index = 0; index < FormatCount; ++index) {
-        auto* button = new QRadioButton(QString::fromLatin1(FormatNames[index]), formats);
+        auto* button = new QRadioButton(formatNames[index], formats);
         rgrImageType->addButton(button, index);
         formatGrid->addWidget(button, index % 4, index / 4);
     }

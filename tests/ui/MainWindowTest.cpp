@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: a script opened, validated, built and saved, the
 // busy state of a build, and the settings and scripts that come back at the next start.
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -58,7 +60,8 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
     EXPECT_EQ(testing::ReadAll(fileName), latin1 + "'\xE9\n");
 }
 
-// Without cards there is nothing to write; a built deck goes into the PDF the user names.
+// Without cards there is nothing to write; a built deck goes into the PDF the user names in the
+// PDF dialog.
 TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     TfrmMain& window = StartWindow();
     window.OpenScriptFile(WriteScript("first.tvm"));
@@ -69,6 +72,10 @@ TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     window.actValidateExecute();
     window.actBuildExecute();
     EXPECT_TRUE(window.Action("actPrint")->isEnabled());
+    AnswerNextModal<QDialog>([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("btnBrowsePDF"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    });
     window.actCreatePDFExecute();
     EXPECT_TRUE(testing::ReadAll(Dialogs.Choice).startsWith("%PDF")) << window.LogText().toStdString();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(Dialogs.Choice)));
