@@ -116,6 +116,11 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     // Objects get the pictures the build's executors draw for the card shown.
     TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
     window.SetObjectRenderer(&renderer.Objects());
+    window.SetLabelPicker([this](const TLabelPickRequest& request) -> std::optional<QString> {
+        const std::optional<TLabelPick> pick = FPickers->PickLabel(this, request);
+        if (!pick) return std::nullopt;
+        return pick->Text;
+    });
     window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
     window.exec();
     if (!window.Confirmed()) return;
