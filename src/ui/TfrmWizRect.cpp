@@ -43,7 +43,7 @@ TfrmWizRect::TfrmWizRect(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmWizRect"));
     setMinimumSize(600, 570);
     CreateWindowParts();
-    RestoreFormPlacement(*this, PlacementSection, 760, 600);
+    RestoreFormPlacement(*this, PlacementSection, 900, 600);
     SetDecimals(ReadIniInteger(PlacementSection, DecimalsKey, 2));
     cbShowCard->setChecked(ReadIniBool(PlacementSection, ShowCardKey, false));
     SetMode(PickPoint);
