@@ -16,7 +16,9 @@
 #include "platform/SettingsFile.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
+#include "ui/IHelpWindow.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmLabel.h"
 #include "ui/TWizKeyModel.h"
 #include "ui/TfrmWizRange.h"
 #include "ui/TfrmWizRect.h"
@@ -278,6 +280,36 @@ TEST_F(WizardPickersTest, TheRangeEditorWritesTheRangeInQuotes) {
         wizard.findChild<QPushButton*>("btnConfirm")->click();
     });
     EXPECT_EQ(Line(window, 1), "RECTANGLE=\"1,7\",1,1,2,2,#000000");
+}
+
+class TRecordingHelp : public IHelpWindow {
+public:
+    void ShowDirectiveHelp(const QString& name) override { Topics.append(name); }
+    QStringList Topics;
+};
+
+TEST_F(WizardPickersTest, AFieldsDoubleClickPutsALabelInAndHelpShowsTheDirective) {
+    TfrmMain& window = StartWindow();
+    TRecordingHelp help;
+    window.SetHelpWindow(&help);
+    // The deck keeps label names upper-cased.
+    window.CurrentEditor()->setText("CARDSIZE=6,9\n[edge]=2\nRECTANGLE=1,1,1,2,2,#000000\n");
+    window.actValidateExecute();
+    ModifyLine(window, 2, [&](TfrmWizKey& wizard) {
+        AnswerNextModal<TfrmLabel>([](TfrmLabel& dialog) {
+            // The wizard's label dialog offers no tags.
+            EXPECT_TRUE(dialog.findChild<QPushButton*>("btnInsertTags")->isHidden());
+            dialog.SelectLabel("[edge]");
+            dialog.findChild<QPushButton*>("btnInsert")->click();
+        });
+        QTest::mouseDClick(wizard.FieldEdit(3), Qt::LeftButton);
+        EXPECT_EQ(wizard.FieldEdit(3)->text(), "[EDGE]");
+        wizard.findChild<QPushButton*>("btnHelp")->click();
+        wizard.findChild<QPushButton*>("btnConfirm")->click();
+    });
+    window.SetHelpWindow(nullptr);
+    EXPECT_EQ(Line(window, 2), "RECTANGLE=1,1,1,[EDGE],2,#000000");
+    EXPECT_EQ(help.Topics, QStringList{"RECTANGLE"});
 }
 
 }  // namespace
