@@ -3,9 +3,9 @@
 
 #include "engine/TEngine.h"
 #include "ui/TEngineWindows.h"
-#include "ui/THelpShellWindow.h"
 #include "ui/TShellWindow.h"
 #include "ui/TfrmDirect.h"
+#include "ui/TfrmHelp.h"
 #include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
@@ -38,7 +38,7 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
             continue;
         }
         if (qstrcmp(name, "frmHelp") == 0) {
-            auto help = std::make_unique<THelpShellWindow>();
+            auto help = std::make_unique<TfrmHelp>();
             FMain->SetHelpWindow(help.get());
             FOthers.push_back(std::move(help));
             continue;

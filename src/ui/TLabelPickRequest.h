@@ -20,6 +20,8 @@ struct TLabelPickRequest {
     bool KeepDuplicates = true;
     // The name shown chosen when the picker opens; empty for none.
     QString Selected;
+    // Selects the next occurrence of a name in the script (the middle button); none to skip.
+    std::function<void(const QString&)> FindInScript;
 };
 
 using TLabelPicker = std::function<std::optional<QString>(const TLabelPickRequest&)>;

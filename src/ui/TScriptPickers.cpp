@@ -5,6 +5,7 @@
 
 #include "deck/TDMBase.h"
 #include "ui/TfrmGradient.h"
+#include "ui/TfrmLabel.h"
 #include "ui/TfrmSymbol.h"
 
 namespace tavomir {
@@ -41,6 +42,31 @@ std::optional<TSymbolChoice> TScriptPickers::PickSymbol(QWidget* parent, const Q
     dialog.setWindowTitle(caption);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return TSymbolChoice{dialog.SymbolResult(), dialog.SymbolFont(), static_cast<int>(dialog.SymbolStyle())};
+}
+
+std::optional<TLabelPick> TScriptPickers::PickLabel(QWidget* parent, const TLabelPickRequest& request) {
+    TfrmLabel dialog(parent);
+    if (!request.Caption.isEmpty()) dialog.setWindowTitle(request.Caption);
+    dialog.LoadLabelList(request.Names, request.Values, !request.InsertTagsHidden, !request.KeepDuplicates);
+    if (!request.Selected.isEmpty()) dialog.SelectLabel(request.Selected);
+    dialog.SetFindInScript(request.FindInScript);
+    dialog.exec();
+    return LabelPickOf(dialog);
+}
+
+std::optional<TLabelPick> LabelPickOf(const TfrmLabel& dialog) {
+    if (dialog.ResultText().isEmpty()) return std::nullopt;
+    TLabelPick pick;
+    pick.Text = dialog.ResultText();
+    pick.LabelName = dialog.ResultText();
+    if (dialog.IconChosen()) {
+        pick.Kind = TLabelPickKind::IconLines;
+        pick.KeyWidth = dialog.IconWidth();
+    } else if (dialog.HtmlImageChosen()) {
+        pick.Kind = TLabelPickKind::HtmlImageLines;
+        pick.Tags = dialog.HtmlImageTags();
+    }
+    return pick;
 }
 
 }  // namespace tavomir

@@ -61,6 +61,7 @@ class TfrmPlaceholders;
 class TfrmTable;
 class TAutoBuildTimer;
 class TfrmSimulator;
+class TfrmWizKey;
 
 class TDMBase;
 class TDeck;
@@ -745,6 +746,10 @@ public:
     // The dialogs the pickers ask; none gives back the program's own.
     void SetScriptPickers(IScriptPickers* pickers) { FPickers = pickers != nullptr ? pickers : &FOwnPickers; }
     QMenu* InsertMenu() const { return popInsert; }
+    // Label and help dialogs (TfrmMain_LabelHelp.cpp): selects the next occurrence of the text in
+    // the script, ignoring case, from just after the selection start and then from the top.
+    void FindTextInEditor(const QString& text);
+    void ConnectWizardWindows(TfrmWizKey& wizard);
 
 private:
     void CreateInsertActions();

@@ -254,8 +254,10 @@ void TfrmMain::actPickFrameExecute() {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr) return;
     const TListFrame& frames = CurrentDeck()->Frames();
-    const std::optional<TLabelPick> frame =
-        FPickers->PickLabel(this, {QStringLiteral("Insert frame"), frames.GetFrameRefs(), frames.GetFrameDefs(), true});
+    TLabelPickRequest request{QStringLiteral("Insert frame"), frames.GetFrameRefs(), frames.GetFrameDefs(), true};
+    request.KeepDuplicates = false;
+    request.FindInScript = [this](const QString& name) { FindTextInEditor(name); };
+    const std::optional<TLabelPick> frame = FPickers->PickLabel(this, request);
     if (!frame || frame->Text.isEmpty()) return editor->setFocus();
     WritePickedText(*editor, frame->Text);
 }
@@ -264,6 +266,8 @@ void TfrmMain::actPickLabelExecute() {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr) return;
     TLabelPickRequest request{QStringLiteral("Insert label"), {}, {}, false};
+    request.InsertTagsHidden = false;
+    request.FindInScript = [this](const QString& name) { FindTextInEditor(name); };
     for (const TLabel& label : CurrentDeck()->Labels()) {
         request.Names.append(label.Name);
         request.Values.append(label.Value);

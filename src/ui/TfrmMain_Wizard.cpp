@@ -9,6 +9,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
+#include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizKey.h"
 #include "vocabulary/DelimitedLists.h"
@@ -78,12 +79,19 @@ void TfrmMain::CreateWizardActions() {
     connect(visual, &QAction::triggered, this, &TfrmMain::actVisualExecute);
 }
 
+// The wizard's help and its picker's "Show card" reach the main window's help and card preview.
+void TfrmMain::ConnectWizardWindows(TfrmWizKey& wizard) {
+    wizard.SetHelpWindow(FHelpWindow);
+    wizard.SetCardPicture([this] { return dbiCard != nullptr ? dbiCard->Image() : QImage(); });
+}
+
 QString TfrmMain::WizardDirectiveLine(int directiveNumber, TDeck& deck) {
     if (directiveNumber < 1 || directiveNumber > KeywordCount) return {};
     const TKeyword& keyword = Keyword(directiveNumber);
     const QString name = KeywordName(directiveNumber) + u'=';
     if (std::all_of(keyword.Templates.begin(), keyword.Templates.end(), [](std::uint16_t id) { return id == 0; })) return name;
     TfrmWizKey wizard(this);
+    ConnectWizardWindows(wizard);
     wizard.SetDirectiveNumber(directiveNumber);
     wizard.SetDeck(&deck);
     wizard.SetParameterText(QString());
@@ -116,6 +124,7 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     const QString commentMark = FModule->GetInlineCommentMark();
     const TDirectiveLineParts parts = SplitDirectiveLine(line, commentMark);
     TfrmWizKey wizard(this);
+    ConnectWizardWindows(wizard);
     wizard.SetDirectiveNumber(directiveNumber);
     wizard.SetLineIndex(lineIndex);
     wizard.SetEditor(editor);

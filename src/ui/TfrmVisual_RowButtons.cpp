@@ -118,7 +118,7 @@ void TfrmVisual::btnFrameClick() {
     cboFrameChange(frameItem);
 }
 
-// Until the label dialog is there, the picker counts as cancelled.
+// A window opened without a picker (as tests open it) counts the picker as cancelled.
 std::optional<QString> TfrmVisual::PickLabel(const TLabelPickRequest& request) const {
     if (FPickLabel) return FPickLabel(request);
     return std::nullopt;

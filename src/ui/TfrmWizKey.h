@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ class QWidget;
 
 namespace tavomir {
 
+class IHelpWindow;
 class TDeck;
 class TScriptEditor;
 
@@ -64,6 +66,10 @@ public:
     void SetLineWritten(std::function<void()> handler) { FLineWritten = std::move(handler); }
     // Makes the deck's card size and unit current ("Validate" when "Build deck" is disabled).
     void SetValidateFirst(std::function<void()> handler) { FValidateFirst = std::move(handler); }
+    // The help window of "Help (F1)"; without one the button does nothing.
+    void SetHelpWindow(IHelpWindow* window) { FHelpWindow = window; }
+    // The main window's card picture, for "Show card" in the point and rectangle picker.
+    void SetCardPicture(std::function<QImage()> picture) { FCardPicture = std::move(picture); }
 
     // The rows of the directive, filled from the parameter text.
     void BuildParameterForm();
@@ -130,6 +136,7 @@ private:
     void SetRangeClick(int fieldIndex);
     void PickPointClick(int rowIndex);
     void PickRectClick(int rowIndex);
+    void PickPositionClick(int rowIndex, bool rectangle);
     void SwitchPercentClick(int rowIndex);
     void FieldDoubleClick(int fieldIndex);
     void ValidateFirst();
@@ -155,6 +162,8 @@ private:
     QString FInlineCommentMark;
     std::function<void()> FLineWritten;
     std::function<void()> FValidateFirst;
+    IHelpWindow* FHelpWindow = nullptr;
+    std::function<QImage()> FCardPicture;
     // The editor line as it was before the wizard first wrote it; Cancel puts it back.
     std::optional<QString> FOriginalLine;
     bool FConfirmed = false;

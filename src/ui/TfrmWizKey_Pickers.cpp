@@ -8,9 +8,18 @@
 #include <QFontDialog>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "vocabulary/TLabel.h"
+#include "ui/IHelpWindow.h"
 #include "ui/TfrmGradient.h"
+#include "ui/TfrmLabel.h"
+#include "ui/TfrmWizRange.h"
+#include "ui/TfrmWizRect.h"
+#include "ui/WizRectRules.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
@@ -20,11 +29,6 @@ namespace tavomir {
 namespace {
 
 QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
-// The dialogs that these buttons open later (the gradient dialog, the range editor, the point
-// and rectangle picker, the label dialog, the help window) are not part of the program yet; until
-// they are, each answers as a cancelled dialog does, and nothing changes.
-std::optional<QString> CancelledDialog() { return std::nullopt; }
 
 }  // namespace
 
@@ -56,27 +60,72 @@ void TfrmWizKey::PickGradientClick(int fieldIndex) {
         SetFieldText(fieldIndex, gradient);
 }
 
+// The range editor starts from the field's range without its quotes.
 void TfrmWizKey::SetRangeClick(int fieldIndex) {
-    if (const std::optional<QString> range = CancelledDialog()) SetFieldText(fieldIndex, NeedsQuoting(*range) ? Quoted(*range) : *range);
+    TfrmWizRange editor(this);
+    editor.SetRangeText(StripEnclosingQuotes(FFieldEdits[fieldIndex]->text()));
+    editor.exec();
+    if (!editor.Confirmed()) return;
+    const QString range = editor.GetRangeText();
+    SetFieldText(fieldIndex, NeedsQuoting(range) ? Quoted(range) : range);
 }
 
 void TfrmWizKey::FieldDoubleClick(int fieldIndex) {
-    if (const std::optional<QString> label = CancelledDialog(); label && !label->isEmpty()) SetFieldText(fieldIndex, *label);
+    TfrmLabel dialog(this);
+    QStringList names;
+    QStringList values;
+    if (FDeck != nullptr)
+        for (const TLabel& label : FDeck->Labels()) {
+            names.append(label.Name);
+            values.append(label.Value);
+        }
+    dialog.LoadLabelList(names, values, false, false);
+    dialog.exec();
+    if (!dialog.ResultText().isEmpty()) SetFieldText(fieldIndex, dialog.ResultText());
 }
 
-void TfrmWizKey::actHelpExecute() { (void)CancelledDialog(); }
-
-// The picker needs the deck's card size and unit as the script sets them.
-void TfrmWizKey::PickPointClick(int rowIndex) {
-    ValidateFirst();
-    Q_UNUSED(rowIndex);
-    (void)CancelledDialog();
+void TfrmWizKey::actHelpExecute() {
+    if (FHelpWindow != nullptr) FHelpWindow->ShowDirectiveHelp(KeywordName(FDirectiveNumber));
 }
 
-void TfrmWizKey::PickRectClick(int rowIndex) {
+void TfrmWizKey::PickPointClick(int rowIndex) { PickPositionClick(rowIndex, false); }
+
+void TfrmWizKey::PickRectClick(int rowIndex) { PickPositionClick(rowIndex, true); }
+
+// The picker needs the deck's card size and unit as the script sets them; percentages make it
+// work on a card of 100 x 100.
+void TfrmWizKey::PickPositionClick(int rowIndex, bool rectangle) {
     ValidateFirst();
-    Q_UNUSED(rowIndex);
-    (void)CancelledDialog();
+    std::vector<int> fieldIndexes;
+    for (int index = FModel->FirstFieldOfRow(rowIndex); index >= 0 && index < FieldCount() && FModel->Field(index).Row == rowIndex;
+         ++index)
+        fieldIndexes.push_back(index);
+    fieldIndexes.resize(std::min<std::size_t>(fieldIndexes.size(), rectangle ? 4 : 2));
+    QStringList texts;
+    for (const int index : fieldIndexes) texts.append(FFieldEdits[index]->text());
+    TWizCardMetrics card;
+    if (FDeck != nullptr) card = {FDeck->Geometry().CardWidth, FDeck->Geometry().CardHeight, FDeck->Geometry().Unit};
+    const TPickerStart start = PickerStartOf(texts, card.WidthCm, card.HeightCm, card.Unit);
+
+    TfrmWizRect picker(this);
+    picker.SetCardWidth(start.CardWidthCm);
+    picker.SetCardHeight(start.CardHeightCm);
+    picker.SetUnit(start.Unit);
+    picker.SetMode(rectangle ? TfrmWizRect::PickRectangle : TfrmWizRect::PickPoint);
+    picker.LayoutCard();
+    const std::array<void (TfrmWizRect::*)(double), 4> setters{&TfrmWizRect::SetX, &TfrmWizRect::SetY, &TfrmWizRect::SetW,
+                                                               &TfrmWizRect::SetH};
+    for (std::size_t index = 0; index < start.Values.size() && index < setters.size(); ++index)
+        if (start.Values[index]) (picker.*setters[index])(*start.Values[index]);
+    if (rectangle) picker.PlaceRect();
+    picker.SetOwnerWizard(this);
+    if (FCardPicture) picker.SetCardPicture(FCardPicture());
+    picker.exec();
+    if (!picker.Confirmed()) return;
+    const TPickedRect& picked = picker.Values();
+    const std::array<double, 4> values{picked.X, picked.Y, picked.W, picked.H};
+    for (std::size_t index = 0; index < fieldIndexes.size(); ++index)
+        SetFieldText(fieldIndexes[index], PickedFieldText(values[index], picker.GetDecimals(), start.Percent));
 }
 
 void TfrmWizKey::ValidateFirst() {

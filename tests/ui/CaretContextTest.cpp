@@ -13,7 +13,7 @@
 #include "MainWindowFixture.h"
 #include "deck/TDeck.h"
 #include "ui/IHelpWindow.h"
-#include "ui/THelpShellWindow.h"
+#include "ui/TfrmHelp.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -244,7 +244,7 @@ TEST_F(CaretContextTest, HelpShowsTheTopicOfTheCaretLine) {
     EXPECT_EQ(help.Topics, QStringList({"ENDIF", "END", "editor", "AUTOLABEL", "editor", "RECTANGLE"}));
     Window->SetHelpWindow(nullptr);
 
-    THelpShellWindow shell;
+    TfrmHelp shell;
     shell.ShowDirectiveHelp(QStringLiteral("ENDIF"));
     EXPECT_EQ(shell.windowTitle(), "Help: ENDIF");
 }

@@ -1,0 +1,25 @@
+// TfrmMain: the search of the label dialog's middle button.
+#include "ui/TfrmMain.h"
+
+#include "ui/EditorLines.h"
+#include "ui/LabelDialogRules.h"
+#include "ui/TScriptEditor.h"
+
+namespace tavomir {
+
+// No status text and no change of focus: the label dialog stays in front while the editor shows
+// where the name is used.
+void TfrmMain::FindTextInEditor(const QString& text) {
+    TScriptEditor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    const TTextPoint anchor = EditorAnchor(*editor);
+    const TTextPoint caret = EditorCaret(*editor);
+    const TTextPoint selectionStart =
+        (anchor.Line < caret.Line || (anchor.Line == caret.Line && anchor.Column < caret.Column)) ? anchor : caret;
+    const std::optional<TTextSpan> found = FindNextOccurrence(EditorLines(*editor), text, selectionStart);
+    if (!found) return SelectEditorRange(*editor, caret, caret);
+    SelectEditorRange(*editor, found->Start, found->End);
+    editor->ensureLineVisible(found->Start.Line);
+}
+
+}  // namespace tavomir
