@@ -86,6 +86,11 @@ int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job) {
         const QString range = ranges[round % ranges.Count()];
         merger.AppendPages(PagesOfRange(range, pageCount.Value()), QuarterTurnsOf(angles[round % angles.Count()]));
     }
+    // A document without pages is no PDF a reader accepts: the old file stays.
+    if (merger.PageCount() == 0) {
+        log.AddMessage(QStringLiteral("...<%1> not saved: no pages to merge").arg(resultFile));
+        return 1;
+    }
     const TFileResult written = WriteReplacing(resultFile, [&merger](QIODevice& target) {
         return merger.Write(target) ? TFileResult() : TFileResult::Failed(QStringLiteral("the PDF could not be written"));
     });

@@ -144,6 +144,19 @@ TEST_F(PdfJobsTest, ASourceThatIsNoPdfIsReportedAndTheOtherPagesAreStillMerged) 
     EXPECT_TRUE(LogText().contains(QStringLiteral("Unable to read <") + InFolder("missing.pdf"))) << LogText().toStdString();
 }
 
+TEST_F(PdfJobsTest, AMergeWithoutPagesLeavesTheOldFile) {
+    QFile old(InFolder("merged.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    Deck.OutputTables().AddPdfMerge(InFolder("merged.pdf"), QStringLiteral("b.pdf|missing.pdf"), QStringLiteral("7"), QString());
+    EXPECT_EQ(MergePdfFiles(Deck, Log), 1);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("...<") + InFolder("merged.pdf") + QStringLiteral("> not saved: no pages to merge")))
+        << LogText().toStdString();
+}
+
 TEST_F(PdfJobsTest, ATargetThatCannotBeReplacedIsToldAndTheNextJobStillRuns) {
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("taken.pdf")));
     Deck.OutputTables().AddPdfMerge(InFolder("taken.pdf"), QStringLiteral("a.pdf"), QStringLiteral("1"), QString());
