@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 #include "deck/DeckFileLookup.h"
@@ -92,7 +93,8 @@ int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job) {
         return 1;
     }
     const TFileResult written = WriteReplacing(resultFile, [&merger](QIODevice& target) {
-        return merger.Write(target) ? TFileResult() : TFileResult::Failed(QStringLiteral("the PDF could not be written"));
+        if (merger.Write(target)) return TFileResult();
+        return TFileResult::Failed(QStringLiteral("the PDF could not be written"));
     });
     return Report(deck, log, resultFile, written) + (unread > 0 ? 1 : 0);
 }
@@ -100,7 +102,9 @@ int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job) {
 std::uint32_t Channel(std::uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
 
 // Colours keep red in the lowest byte.
-QColor ColorOf(std::uint32_t color) { return QColor(int(Channel(color, 0)), int(Channel(color, 8)), int(Channel(color, 16))); }
+QColor ColorOf(std::uint32_t color) {
+    return QColor(int(Channel(color, 0)), int(Channel(color, 8)), int(Channel(color, 16)));
+}
 
 Qt::Alignment AlignmentOf(const QString& alignment) {
     if (alignment.compare(QStringLiteral("CENTER"), Qt::CaseInsensitive) == 0) return Qt::AlignHCenter;

@@ -23,7 +23,7 @@ struct TPdfNewField {
     int Page = 1;  // 1-based; held within the document's pages
     // In screen pixels (the screen's logical resolution) from the top-left corner of the page.
     QRectF Area;
-    QString FontName;  // "Courier…" and "Times…" fonts get the PDF's own of that kind, others Helvetica
+    QString FontName;  // Courier, mono and Times (or serif) fonts get the PDF's own of that kind, others Helvetica
     double FontSize = 0;  // 0: the viewer fits the text
     QColor FontColor = Qt::black;
     std::optional<QColor> BackColor;  // none: transparent
