@@ -59,8 +59,9 @@ QString TDeck::OutputOverInputRefusal(const QString& outputName) const {
 
 void TDeck::ClearWatchedFiles() { FWatchedFiles.Clear(); }
 
+// A file watched already gets the new time: the watch then compares with the latest validation.
 void TDeck::AddWatchedFile(const QString& fileName) {
-    FWatchedFiles.Add(fileName, std::make_unique<TObjDateTime>(FileModifiedDays(fileName).value_or(0.0)));
+    FWatchedFiles.SetValueOf(fileName, FileModifiedDays(fileName).value_or(0.0));
 }
 
 // A file that has gone counts as unchanged: the watch would otherwise validate again every time

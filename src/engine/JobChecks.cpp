@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "deck/DeckBatches.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/store/StoreFiles.h"
@@ -84,11 +85,6 @@ QString AfterLastSlash(const QString& address) { return address.mid(address.last
 QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes(text) : text; }
 
 }  // namespace
-
-bool RunBatchFile(const QString& fileName, const QString& folder, int card) {
-    const TProcessCommand command{QStringLiteral("/bin/sh"), {fileName, QString::number(card)}, folder, {}, {}};
-    return ExecuteAndWait(command) == 0;
-}
 
 // SAVEPDF=file [, flags [, ICC profile]]
 void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
@@ -226,7 +222,7 @@ void CheckBatch(TDirectiveChecker& checker, const TCheckedLine& line) {
     }
     if (!permitted) return;
     deck.Jobs().AddBatch(found, flags);
-    if (flags.contains(u'V')) RunBatchFile(found, deck.Document().WorkFolder, 0);
+    if (flags.contains(u'V')) RunBatch(deck, checker.Engine().Log(), found, 0);
 }
 
 // DOWNLOAD=addresses [, files]: each missing file is fetched now; without a file name the

@@ -24,10 +24,5 @@ void CheckCompare(TDirectiveChecker& checker, const TCheckedLine& line);
 
 // The extension of the batch files BATCH accepts: shell scripts.
 inline constexpr QStringView BatchFileSuffix = u"sh";
-// Runs the batch file with the card number (0 outside the cards) as its one argument and waits
-// for it: the shell is the program and the file and number its arguments, so no part of either
-// is read as a command. It runs in the folder given (the deck's work folder, so that its own
-// relative names mean what they mean to the script). Whether it ended with exit code 0.
-bool RunBatchFile(const QString& fileName, const QString& folder, int card);
 
 }  // namespace tavomir

@@ -24,11 +24,13 @@
 #include "render/TrackExecutors.h"
 #include "render/VectorExecutor.h"
 #include "render/VoronoiExecutor.h"
+#include "output/BatchSteps.h"
 #include "output/CardCopies.h"
 #include "output/ChildCopies.h"
 #include "output/DeckComparison.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/OutputExecutors.h"
+#include "output/PdfJobs.h"
 #include "output/TDeckPages.h"
 #include "text/BoardExecutors.h"
 #include "text/HtmlKeyExecutors.h"
@@ -71,6 +73,9 @@ void RegisterBuildServices(TDirectiveExecutors& executors, TBuildSteps& steps, T
     executors.SetSideBySide(true);
     // DISPLAY images and STORESAVE files come before the zips of SAVE.
     AddEndOfBuildSteps(steps, log, DeckPdfWriter());
+    // MERGEPDF and MODULEPDF take the PDF files that SAVEPDF has just written.
+    AddPdfJobSteps(steps, log);
+    AddBatchSteps(steps, log);
     AddOutputSteps(steps, log);
     AddPageLayoutStep(steps);
     AddCardCopySteps(steps, log);

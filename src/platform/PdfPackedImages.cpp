@@ -11,6 +11,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/TPdfDevicePipeline.h"
+
 namespace tavomir {
 
 namespace {
@@ -37,23 +39,6 @@ bool IsMarkerCandidate(QPDFObjectHandle object) {
            dictionary.getKey("/Width").getIntValue() == MarkerWidth && dictionary.getKey("/Height").isInteger() &&
            dictionary.getKey("/Height").getIntValue() == 1 && !dictionary.hasKey("/SMask");
 }
-
-// The end of QPDF's output: the bytes go to the device as they come; after a refused write
-// nothing more is tried.
-class TDevicePipeline : public Pipeline {
-public:
-    explicit TDevicePipeline(QIODevice& device) : Pipeline("device", nullptr), FDevice(device) {}
-    void write(unsigned char const* data, size_t length) override {
-        if (FFailed) return;
-        if (FDevice.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) FFailed = true;
-    }
-    void finish() override {}
-    bool Failed() const { return FFailed; }
-
-private:
-    QIODevice& FDevice;
-    bool FFailed = false;
-};
 
 // The rows are fetched only when their image is written and let go right after. Rows that cannot
 // be had are told through the flag: the document written is then no success.
@@ -100,7 +85,7 @@ bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images,
 
 // False when the target refused a write.
 bool WriteTo(QPDF& pdf, int compressionLevel, QIODevice& target) {
-    TDevicePipeline output(target);
+    TPdfDevicePipeline output(target);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&output);
     // Otherwise streams stay as they are: the packed rows and the page contents are compressed

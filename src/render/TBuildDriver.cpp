@@ -8,6 +8,7 @@
 #include "render/CardIndependence.h"
 #include "render/TCardDrawing.h"
 #include "render/TLineRunner.h"
+#include "deck/CardCopyMap.h"
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
@@ -173,10 +174,9 @@ void TBuildDriver::MapLinkedCopies() {
         copyMap.clear();
         return;
     }
-    for (qsizetype index = 0; index < copyMap.size(); ++index) {
-        const std::optional<int> source = ParseInteger(copyMap[index]);
-        if (!source || *source == -1) continue;
-        FRun.CardMap[static_cast<std::size_t>(index)] = *source + 1;
+    for (int index = 0; index < copyMap.size(); ++index) {
+        if (IsFirstCopy(copyMap, index)) continue;
+        FRun.CardMap[static_cast<std::size_t>(index)] = CopySourceCard(copyMap, index) + 1;
         FRun.Copies = true;
     }
 }

@@ -43,7 +43,8 @@ void TBuildDriver::StoreCardImage(int card, const QImage& image) {
 }
 
 void TBuildDriver::NoteCardDrawn(int card) {
-    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'C', card);
+    // The canvas pass (card 0) is no card of the deck: the card batches wait for card 1.
+    if (FSteps.RunBatches && card > 0) FSteps.RunBatches(*FDeck, u'C', card);
     if (FModule) FModule->CountBuiltCard();
     if (FWindowRoles.Build) FWindowRoles.Build->RepaintEditor();
 }

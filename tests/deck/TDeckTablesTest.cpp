@@ -83,6 +83,9 @@ TEST(TDeckTables, WatchedFilesReportALaterDate) {
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(30), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_TRUE(deck.HaveWatchedFilesChanged());
+    // Watched again (the next validation reads it again): one entry, with the later date.
+    deck.AddWatchedFile(data);
+    EXPECT_FALSE(deck.HaveWatchedFilesChanged());
     deck.ClearWatchedFiles();
     EXPECT_FALSE(deck.HaveWatchedFilesChanged());
 }
