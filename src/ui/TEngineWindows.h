@@ -36,10 +36,10 @@ public:
     void AddRendering(const QString& caption) override;
 
 private:
-    TfrmRenderings* FRenderings = nullptr;
     TEngine& FEngine;
     TfrmPlaceholders& FPlaceholders;
     const QWidget& FMainWindow;
+    TfrmRenderings* FRenderings = nullptr;
 };
 
 }  // namespace tavomir

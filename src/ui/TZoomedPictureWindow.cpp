@@ -42,29 +42,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 TZoomedPictureWindow::TZoomedPictureWindow(const TWindowNames& names, TfrmMain& mainWindow)
     : QWidget(&mainWindow, Qt::Window | Qt::WindowStaysOnTopHint), FMain(mainWindow), FNames(names) {
     setObjectName(names.Window);
-    pnTop = new QWidget(this);
-    pnTop->setObjectName(QStringLiteral("pnTop"));
-    pnTop->setFixedHeight(PanelHeight);
-    pnTop->installEventFilter(this);
-    btnSave = MakeButton(pnTop, QStringLiteral("btnSave"), QStringLiteral("Save as..."));
-    connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
-    btnStretch = MakeButton(pnTop, QStringLiteral("btnStretch"), QStringLiteral("Actual size"));
-    btnStretch->setCheckable(true);
-    connect(btnStretch, &QToolButton::clicked, this, [this] { btnStretchClick(); });
-    trbZoom = new QSlider(Qt::Horizontal, pnTop);
-    trbZoom->setObjectName(QStringLiteral("trbZoom"));
-    trbZoom->setRange(MinPreviewZoom, MaxPreviewZoom);
-    trbZoom->setValue(MinPreviewZoom);
-    trbZoom->setPageStep(1);
-
-    FScrollBox = new QScrollArea(this);
-    FScrollBox->setObjectName(names.ScrollBox);
-    FScrollBox->setWidgetResizable(false);
-    FScrollBox->viewport()->installEventFilter(this);
-    FPicture = new TCardImageView;
-    FPicture->setObjectName(names.Picture);
-    FScrollBox->setWidget(FPicture);
-
+    CreateTopPanel();
+    CreateScrollBox();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -81,8 +60,37 @@ TZoomedPictureWindow::TZoomedPictureWindow(const TWindowNames& names, TfrmMain& 
     connect(trbZoom, &QSlider::valueChanged, this, [this] { ShowPicture(); });
 }
 
-// Both are conveniences: a settings file that refuses them keeps the old values.
+void TZoomedPictureWindow::CreateTopPanel() {
+    pnTop = new QWidget(this);
+    pnTop->setObjectName(QStringLiteral("pnTop"));
+    pnTop->setFixedHeight(PanelHeight);
+    pnTop->installEventFilter(this);
+    btnSave = MakeButton(pnTop, QStringLiteral("btnSave"), QStringLiteral("Save as..."));
+    connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    btnStretch = MakeButton(pnTop, QStringLiteral("btnStretch"), QStringLiteral("Actual size"));
+    btnStretch->setCheckable(true);
+    connect(btnStretch, &QToolButton::clicked, this, [this] { btnStretchClick(); });
+    trbZoom = new QSlider(Qt::Horizontal, pnTop);
+    trbZoom->setObjectName(QStringLiteral("trbZoom"));
+    trbZoom->setRange(MinPreviewZoom, MaxPreviewZoom);
+    trbZoom->setValue(MinPreviewZoom);
+    trbZoom->setPageStep(1);
+}
+
+void TZoomedPictureWindow::CreateScrollBox() {
+    FScrollBox = new QScrollArea(this);
+    FScrollBox->setObjectName(FNames.ScrollBox);
+    FScrollBox->setWidgetResizable(false);
+    FScrollBox->viewport()->installEventFilter(this);
+    FPicture = new TCardImageView;
+    FPicture->setObjectName(FNames.Picture);
+    FScrollBox->setWidget(FPicture);
+}
+
+// Both are conveniences: a settings file that refuses them keeps the old values. "/NOINISAVE"
+// keeps them out of the file as it keeps the main window's.
 TZoomedPictureWindow::~TZoomedPictureWindow() {
+    if (DMBase() != nullptr && DMBase()->NoIniSave()) return;
     static_cast<void>(WriteIniBool(QStringLiteral("main"), FNames.StretchKey, FStretch));
     static_cast<void>(SaveFormPlacement(*this, FNames.PlacementSection));
 }

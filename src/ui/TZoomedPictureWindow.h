@@ -89,6 +89,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void CreateTopPanel();
+    void CreateScrollBox();
     // Returns true when the event is a previewed key, which then goes no further.
     bool PreviewKeyEvent(QEvent* event);
 

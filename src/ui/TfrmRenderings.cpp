@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
 #include "platform/FormPlacement.h"
@@ -41,7 +42,9 @@ TfrmRenderings::TfrmRenderings(TfrmMain& mainWindow)
     RestoreFormPlacement(*this, PlacementSection, DesignedWidth, DesignedHeight, false);
 }
 
+// "/NOINISAVE" keeps the window's placement out of the file as it keeps the main window's.
 TfrmRenderings::~TfrmRenderings() {
+    if (DMBase() != nullptr && DMBase()->NoIniSave()) return;
     // The placement is a convenience: a settings file that refuses it keeps the old one.
     static_cast<void>(SaveFormPlacement(*this, PlacementSection));
 }

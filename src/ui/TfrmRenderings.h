@@ -17,7 +17,7 @@ class TfrmRenderings : public QWidget {
 public:
     // Placed as "form_ren" remembers.
     explicit TfrmRenderings(TfrmMain& mainWindow);
-    // Saves the placement of "form_ren".
+    // Saves the placement of "form_ren", unless "/NOINISAVE" was given.
     ~TfrmRenderings() override;
 
     // The index of the new list item.

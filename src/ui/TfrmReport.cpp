@@ -40,7 +40,6 @@ TfrmReport::TfrmReport(TDeck& deck, TfrmMain& mainWindow)
                            mainWindow),
       FDeck(&deck) {
     setWindowTitle(QStringLiteral("Card preview"));
-    Picture()->setToolTip(QString());
     Picture()->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers) { StartDrag(); };
     Picture()->OnMouseMove = [this](QPoint mouse, Qt::KeyboardModifiers keys) { dbiPreviewMouseMove(mouse, keys); };
     Picture()->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse) {
@@ -81,7 +80,9 @@ void TfrmReport::UpdateCaption() {
     setWindowTitle(CardPreviewCaption(card.Size, card.Oversample, fit));
 }
 
+// A hidden window decodes no card: showing it shows the current one.
 void TfrmReport::ShowCurrentCard() {
+    if (!isVisible()) return;
     const bool shown = FDeck != nullptr && !IsCardStoreEmpty(*FDeck);
     Picture()->SetImage(shown ? FDeck->CardStore().GetCardImage() : QImage());
 }
@@ -170,7 +171,8 @@ void TfrmReport::dbiPreviewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
 }
 
 void TfrmReport::btnSaveClick() {
-    if (FDeck != nullptr) SavePictureAs(Picture()->Image(), FDeck->Geometry().Dpi);
+    if (FDeck == nullptr || IsCardStoreEmpty(*FDeck)) return;
+    SavePictureAs(FDeck->CardStore().GetCardImage(), FDeck->Geometry().Dpi);
 }
 
 // Closed by the user: the deck's flag and the main window's button follow.

@@ -120,6 +120,8 @@ TEST_F(CardPreviewWindowTest, ButtonsKeysAndWheelMoveThroughTheCards) {
 TEST_F(CardPreviewWindowTest, AnEmptyCardStoreDisablesEveryButton) {
     TfrmMain& window = OpenedWindow();
     TfrmReport& preview = PreviewOf(window);
+    window.CurrentDeck()->SetPreviewVisible(true);
+    ASSERT_TRUE(preview.isVisible());
     for (const char* name : {"btnFirst", "btnPrior", "btnNext", "btnLast"})
         EXPECT_FALSE(Button(preview, name)->isEnabled()) << name;
     EXPECT_TRUE(CardImage(preview)->Image().isNull());
@@ -166,7 +168,8 @@ TEST_F(CardPreviewWindowTest, SaveAsWritesTheCardAsPngWithTheDecksResolution) {
     EXPECT_EQ(dialogs.Offered.FileName, FirstFreeClipboardName(DesktopFolder()));
     const QImage saved(dialogs.Choice);
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), CardImage(preview)->Image().convertToFormat(QImage::Format_RGB32));
+    const QImage card = window.CurrentDeck()->CardStore().GetCardImage();
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), card.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(saved.dotsPerMeterX(), 11811);
     EXPECT_EQ(saved.dotsPerMeterY(), 11811);
 
