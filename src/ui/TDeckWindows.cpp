@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include <type_traits>
+
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
 #include "ui/TfrmCanvas.h"
@@ -20,6 +22,7 @@ namespace {
 template <typename TWindow>
 void ReleaseLater(QPointer<TWindow>& window) {
     if (!window) return;
+    if constexpr (std::is_base_of_v<TZoomedPictureWindow, TWindow>) window->SaveSettings();
     window->ForgetDeck();
     window->hide();
     window->deleteLater();

@@ -87,9 +87,11 @@ void TZoomedPictureWindow::CreateScrollBox() {
     FScrollBox->setWidget(FPicture);
 }
 
+TZoomedPictureWindow::~TZoomedPictureWindow() = default;
+
 // Both are conveniences: a settings file that refuses them keeps the old values. "/NOINISAVE"
 // keeps them out of the file as it keeps the main window's.
-TZoomedPictureWindow::~TZoomedPictureWindow() {
+void TZoomedPictureWindow::SaveSettings() const {
     if (DMBase() != nullptr && DMBase()->NoIniSave()) return;
     static_cast<void>(WriteIniBool(QStringLiteral("main"), FNames.StretchKey, FStretch));
     static_cast<void>(SaveFormPlacement(*this, FNames.PlacementSection));

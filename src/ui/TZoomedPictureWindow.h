@@ -27,6 +27,9 @@ class TZoomedPictureWindow : public QWidget {
 public:
     ~TZoomedPictureWindow() override;
 
+    // The stretch switch and the placement into the settings file; the deck's windows call it
+    // when they let the window go, while the settings module still lives.
+    void SaveSettings() const;
     bool IsStretched() const { return FStretch; }
     // The toggle down with "Zoom to fit" when on, up with "Actual size" when off; the picture
     // shown again.

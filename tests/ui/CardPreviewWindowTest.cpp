@@ -70,6 +70,12 @@ TEST_F(CardPreviewWindowTest, TheToolButtonAndTheCloseButtonShowAndHideIt) {
     EndWindow();
     TfrmMain& again = StartWindow();
     EXPECT_TRUE(PreviewOf(again).IsStretched());
+
+    // A child copy's "/NOINISAVE" keeps the switch as the file has it.
+    again.Module().SetNoIniSave(true);
+    PreviewOf(again).SetStretch(false);
+    EndWindow();
+    EXPECT_TRUE(PreviewOf(StartWindow()).IsStretched());
 }
 
 TEST_F(CardPreviewWindowTest, ButtonsKeysAndWheelMoveThroughTheCards) {
