@@ -7,6 +7,7 @@
 #include "ui/TfrmDirect.h"
 #include "ui/TfrmHelp.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmRenderings.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
@@ -20,7 +21,7 @@ namespace {
 // windows that are no shells).
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
-    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
+    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", nullptr},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
@@ -50,6 +51,10 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
             FOthers.push_back(std::move(placeholders));
             continue;
         }
+        if (qstrcmp(name, "frmRenderings") == 0) {
+            FOthers.push_back(std::make_unique<TfrmRenderings>(*FMain));
+            continue;
+        }
         if (qstrcmp(name, "frmSimulator") == 0) {
             auto simulator = std::make_unique<TfrmSimulator>(FMain.get());
             FMain->SetSimulatorWindow(simulator.get());
@@ -61,6 +66,7 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         FOthers.push_back(std::move(table));
     }
     FEngineWindows = std::make_unique<TEngineWindows>(FMain->Engine(), *FPlaceholders, *FMain);
+    FEngineWindows->SetRenderingsWindow(qobject_cast<TfrmRenderings*>(Window(QStringLiteral("frmRenderings"))));
     FMain->Engine().SetWindows(FEngineWindows.get());
     FDirectEdit = std::make_unique<TfrmDirect>(*FMain, *FMain, &FMain->Module());
     FMain->SetDirectEditWindow(FDirectEdit.get());

@@ -26,6 +26,14 @@ void TCardImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), FImage);
 }
 
+void TCardImageView::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(event->button(), event->modifiers());
+}
+
+void TCardImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDoubleClick) OnDoubleClick();
+}
+
 void TCardImageView::mouseReleaseEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton && OnClick) OnClick();

@@ -1,5 +1,6 @@
-// TCardImageView: the card image of the main window's card panel, the stored picture of the
-// current card stretched over the control, which reports its clicks, pointer moves and keys.
+// TCardImageView: a built picture stretched over the control (the card of the main window's card
+// panel, the card preview's card, the canvas view's canvas), which reports its clicks, pointer
+// moves and keys.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,8 @@ public:
     const QImage& Image() const { return FImage; }
 
     std::function<void()> OnClick;  // every left click, before the mouse-up handler
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers)> OnMouseDown;
+    std::function<void()> OnDoubleClick;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnMouseUp;
     std::function<void(QPoint, Qt::KeyboardModifiers)> OnMouseMove;
     std::function<void(int key)> OnKeyUp;
@@ -27,7 +30,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -4,45 +4,71 @@
 #include <QApplication>
 #include <QThread>
 
+#include <type_traits>
+
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
+#include "ui/TfrmCanvas.h"
 #include "ui/TfrmLog.h"
 #include "ui/TfrmMain.h"
+#include "ui/TfrmReport.h"
 
 namespace tavomir {
 
-TDeckWindows::TDeckWindows(TDeck& deck, TfrmMain& mainWindow) : FLog(new TfrmLog(deck, &mainWindow)) {
+namespace {
+
+// A window may be in one of its own handlers (its close button): it goes once they end, and
+// until then it no longer reaches the deck.
+template <typename TWindow>
+void ReleaseLater(QPointer<TWindow>& window) {
+    if (!window) return;
+    if constexpr (std::is_base_of_v<TZoomedPictureWindow, TWindow>) window->SaveSettings();
+    window->ForgetDeck();
+    window->hide();
+    window->deleteLater();
+    window = nullptr;
+}
+
+}  // namespace
+
+TDeckWindows::TDeckWindows(TDeck& deck, TfrmMain& mainWindow)
+    : FPreview(new TfrmReport(deck, mainWindow)), FCanvas(new TfrmCanvas(deck, mainWindow)),
+      FLog(new TfrmLog(deck, &mainWindow)) {
     QPointer<TfrmMain> main(&mainWindow);
     FLog->SetSeedSource([main] { return main ? main->SeedEntries() : QStringList(); });
 }
 
-TDeckWindows::~TDeckWindows() { ReleaseWindow(TDeckWindow::Log); }
+TDeckWindows::~TDeckWindows() {
+    ReleaseWindow(TDeckWindow::Preview);
+    ReleaseWindow(TDeckWindow::CanvasView);
+    ReleaseWindow(TDeckWindow::Log);
+}
 
 bool TDeckWindows::HasWindow(TDeckWindow window) const {
-    if (window == TDeckWindow::Log) return !FLog.isNull();
-    return FWindows[Slot(window)].Present;
+    switch (window) {
+        case TDeckWindow::Preview: return !FPreview.isNull();
+        case TDeckWindow::CanvasView: return !FCanvas.isNull();
+        case TDeckWindow::Log: return !FLog.isNull();
+    }
+    return false;
 }
 
 void TDeckWindows::SetWindowVisible(TDeckWindow window, bool visible) {
-    if (window == TDeckWindow::Log) {
-        if (FLog) FLog->setVisible(visible);
-        return;
+    QWidget* shown = nullptr;
+    switch (window) {
+        case TDeckWindow::Preview: shown = FPreview; break;
+        case TDeckWindow::CanvasView: shown = FCanvas; break;
+        case TDeckWindow::Log: shown = FLog; break;
     }
-    if (FWindows[Slot(window)].Present) FWindows[Slot(window)].Visible = visible;
+    if (shown != nullptr) shown->setVisible(visible);
 }
 
-// The log window may be in one of its own handlers (its close button): it goes once they end,
-// and until then it no longer reaches the deck.
 void TDeckWindows::ReleaseWindow(TDeckWindow window) {
-    if (window != TDeckWindow::Log) {
-        FWindows[Slot(window)] = {false, false};
-        return;
+    switch (window) {
+        case TDeckWindow::Preview: ReleaseLater(FPreview); break;
+        case TDeckWindow::CanvasView: ReleaseLater(FCanvas); break;
+        case TDeckWindow::Log: ReleaseLater(FLog); break;
     }
-    if (!FLog) return;
-    FLog->ForgetDeck();
-    FLog->hide();
-    FLog->deleteLater();
-    FLog = nullptr;
 }
 
 void TDeckWindows::ShowTraces(const TTraceTexts& texts) {
@@ -53,6 +79,14 @@ void TDeckWindows::ShowTraces(const TTraceTexts& texts) {
 
 void TDeckWindows::RefreshLog() {
     if (FLog) FLog->RefreshTabs();
+}
+
+TfrmReport* TDeckWindows::Preview() const { return FPreview; }
+
+TfrmCanvas* TDeckWindows::CanvasView() const { return FCanvas; }
+
+void TDeckWindows::RefreshPreview() {
+    if (FPreview) FPreview->UpdateNavigation(false);
 }
 
 void InstallDeckWindowsFactory() {

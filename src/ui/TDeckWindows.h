@@ -1,18 +1,18 @@
-// TDeckWindows: the windows a deck of the main window owns. The log window is a real one; the
-// card preview and the canvas view keep only their shown state here.
+// TDeckWindows: the windows a deck of the main window owns: the card preview, the canvas view and
+// the log window.
 #pragma once
 
 #include <QPointer>
-
-#include <array>
 
 #include "deck/host/IDeckWindows.h"
 
 namespace tavomir {
 
 class TDeck;
+class TfrmCanvas;
 class TfrmLog;
 class TfrmMain;
+class TfrmReport;
 
 class TDeckWindows : public IDeckWindows {
 public:
@@ -27,17 +27,16 @@ public:
     void ShowTraces(const TTraceTexts& texts) override;
     // The log window's tabs shown again, so that the per-card texts follow the current card.
     void RefreshLog();
+    // The card preview follows the store's current card, its buttons what the store allows.
+    void RefreshPreview();
+    // The windows themselves; none once released.
+    TfrmReport* Preview() const;
+    TfrmCanvas* CanvasView() const;
 
 private:
-    struct TWindowState {
-        bool Present = true;
-        bool Visible = false;
-    };
-
-    static std::size_t Slot(TDeckWindow window) { return static_cast<std::size_t>(window); }
-
+    QPointer<TfrmReport> FPreview;
+    QPointer<TfrmCanvas> FCanvas;
     QPointer<TfrmLog> FLog;
-    std::array<TWindowState, 3> FWindows;
 };
 
 // From now on the decks of a main window get their windows from here; other decks (batch runs

@@ -6,6 +6,7 @@
 #include "deck/BrowserEmulation.h"
 #include "engine/TEngine.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmRenderings.h"
 
 namespace tavomir {
 
@@ -23,6 +24,20 @@ void TEngineWindows::ShowPlaceholders(TDeck& deck, const QStringList& fileNames)
     FPlaceholders.SetDeck(&deck);
     for (const QString& fileName : fileNames) FPlaceholders.AddPlaceholder(fileName);
     if (FMainWindow.isVisible()) FPlaceholders.show();
+}
+
+void TEngineWindows::HideRenderings() {
+    if (FRenderings != nullptr) FRenderings->hide();
+}
+
+void TEngineWindows::ClearRenderings() {
+    if (FRenderings != nullptr) FRenderings->ClearRenderings();
+}
+
+void TEngineWindows::AddRendering(const QString& caption) {
+    if (FRenderings == nullptr) return;
+    if (FMainWindow.isVisible()) FRenderings->show();
+    FRenderings->SelectRendering(FRenderings->AddRendering(caption));
 }
 
 }  // namespace tavomir

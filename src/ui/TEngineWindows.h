@@ -1,6 +1,6 @@
 // TEngineWindows: the windows the engine fills besides the main window, as the windowed program
 // gives them: the placeholders window; the virtual table's records stay the engine's own, and
-// the sections and renderings lists have no window of their own yet.
+// the sections list has no window of its own yet.
 #pragma once
 
 #include "engine/IEngineWindows.h"
@@ -11,6 +11,7 @@ namespace tavomir {
 
 class TEngine;
 class TfrmPlaceholders;
+class TfrmRenderings;
 
 class TEngineWindows : public IEngineWindows {
 public:
@@ -28,14 +29,17 @@ public:
     int IndexOfSection(const QString&) const override { return -1; }
     int AddSection(const QString&, bool, int, bool) override { return -1; }
     void SetSectionChecked(int, bool) override {}
-    void HideRenderings() override {}
-    void ClearRenderings() override {}
-    void AddRendering(const QString&) override {}
+    // The RENDER list window; none until it is set.
+    void SetRenderingsWindow(TfrmRenderings* renderings) { FRenderings = renderings; }
+    void HideRenderings() override;
+    void ClearRenderings() override;
+    void AddRendering(const QString& caption) override;
 
 private:
     TEngine& FEngine;
     TfrmPlaceholders& FPlaceholders;
     const QWidget& FMainWindow;
+    TfrmRenderings* FRenderings = nullptr;
 };
 
 }  // namespace tavomir

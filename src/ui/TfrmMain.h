@@ -303,8 +303,9 @@ public:
     bool AutoCountersEnabled() const override { return FSettings.AutoCounters; }
     void RepaintEditor() override;
     void ShowRendering(bool) override {}
-    bool IsCanvasRealTime(const TDeck&) const override { return false; }
-    void ShowCanvas(TDeck&) override {}
+    // The deck's canvas view (TfrmMain_Preview.cpp).
+    bool IsCanvasRealTime(const TDeck& deck) const override;
+    void ShowCanvas(TDeck& deck) override;
     // ILinkWindow: the window keeps no data versions, linked-record window or list of the
     // script's files yet, so those calls change nothing.
     bool IsTestLinkFirst() const override;

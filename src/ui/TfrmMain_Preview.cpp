@@ -29,6 +29,7 @@
 #include "ui/TCardNavigator.h"
 #include "ui/TInputParameterFile.h"
 #include "ui/TDeckWindows.h"
+#include "ui/TfrmCanvas.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmDeckCompare.h"
 
@@ -187,10 +188,24 @@ void TfrmMain::RefreshNavigation(bool refreshPreview) {
     FNavigationActions[std::size_t(TNavigationStep::Next)]->setEnabled(enabled.Next);
     FNavigationActions[std::size_t(TNavigationStep::Last)]->setEnabled(enabled.Last);
     if (FDirectEditWindow != nullptr && FDirectEditWindow->IsShown()) FDirectEditWindow->SetCardNumber(CurrentCardNumber());
-    // The preview window keeps no navigation of its own yet; the log's per-card tabs follow the card.
+    // Every refresh reaches the card preview, which then does not ask back, and the log's
+    // per-card tabs.
     (void)refreshPreview;
-    if (auto* windows = dynamic_cast<TDeckWindows*>(deck->Windows())) windows->RefreshLog();
+    if (auto* windows = dynamic_cast<TDeckWindows*>(deck->Windows())) {
+        windows->RefreshPreview();
+        windows->RefreshLog();
+    }
     ShowCurrentCard();
+}
+
+bool TfrmMain::IsCanvasRealTime(const TDeck& deck) const {
+    const auto* windows = dynamic_cast<const TDeckWindows*>(deck.Windows());
+    return windows != nullptr && windows->CanvasView() != nullptr && windows->CanvasView()->IsRealTime();
+}
+
+void TfrmMain::ShowCanvas(TDeck& deck) {
+    const auto* windows = dynamic_cast<const TDeckWindows*>(deck.Windows());
+    if (windows != nullptr && windows->CanvasView() != nullptr) windows->CanvasView()->ShowCanvas();
 }
 
 int TfrmMain::CurrentCardNumber() const { return CurrentDeck()->CardStore().GetCurrentCardNum(); }

@@ -1,0 +1,115 @@
+// TZoomedPictureWindow: what the card preview and the canvas view share: a window above the main
+// window with "Save as...", the stretch toggle and the zoom track bar on top, and a scroll box
+// under them holding the picture, which the mouse drags around. It keeps its place while hidden
+// and in its settings section, and its stretch switch in a key of section "main".
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+#include "ui/PreviewZoom.h"
+
+class QScrollArea;
+class QSlider;
+class QToolButton;
+
+namespace tavomir {
+
+class TCardImageView;
+class TfrmMain;
+
+class TZoomedPictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~TZoomedPictureWindow() override;
+
+    // The stretch switch and the placement into the settings file; the deck's windows call it
+    // when they let the window go, while the settings module still lives.
+    void SaveSettings() const;
+    bool IsStretched() const { return FStretch; }
+    // The toggle down with "Zoom to fit" when on, up with "Actual size" when off; the picture
+    // shown again.
+    void SetStretch(bool on);
+    void SetZoom(int position);
+    int GetZoom() const;
+    // The controls of the top panel share quarters of its width.
+    void LayoutButtons();
+    void btnStretchClick() { SetStretch(!FStretch); }
+
+protected:
+    // The object names and settings keys of one window.
+    struct TWindowNames {
+        QString Window;
+        QString ScrollBox;
+        QString Picture;
+        QString PlacementSection;
+        QString StretchKey;
+    };
+
+    TZoomedPictureWindow(const TWindowNames& names, TfrmMain& mainWindow);
+
+    // Sizes the picture for the stretch switch and the zoom.
+    virtual void ShowPicture() = 0;
+    // The user closed the window.
+    virtual void WindowClosed() = 0;
+    // "Save as..." clicked.
+    virtual void btnSaveClick() = 0;
+    // The keys the window takes before its controls do; KeyUp gets them when released.
+    virtual bool IsPreviewedKey(int) const { return false; }
+    virtual void KeyUp(int) {}
+    // The wheel over the scroll box; true when it was used.
+    virtual bool WheelTurned(int) { return false; }
+    // A mouse button released on the scroll box beside the picture.
+    virtual void ScrollBoxMouseUp(Qt::MouseButton) {}
+
+    // The picture shown at the size the zoom or the fit gives the bitmap; the fit it took.
+    TPictureFit FitPicture(QSize bitmap, double oversample);
+    // "Save as...": the picture as a PNG file of the resolution, under a name the user confirms.
+    void SavePictureAs(const QImage& picture, int dpi);
+    // The window takes the keys it previews from every control it holds now.
+    void PreviewKeys();
+    // Puts the controls side by side, each a quarter of the panel's width, the last to its end.
+    static void SpreadInQuarters(QWidget& panel, const std::vector<QWidget*>& controls);
+
+    void StartDrag();
+    void DragTo();
+    void StopDrag() { FDragging = false; }
+
+    TfrmMain& MainWindow() const { return FMain; }
+    TCardImageView* Picture() const { return FPicture; }
+    QScrollArea* ScrollBox() const { return FScrollBox; }
+    QToolButton* SaveButton() const { return btnSave; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void CreateTopPanel();
+    void CreateScrollBox();
+    // Returns true when the event is a previewed key, which then goes no further.
+    bool PreviewKeyEvent(QEvent* event);
+
+    TfrmMain& FMain;
+    TWindowNames FNames;
+    bool FStretch = false;
+    QPoint FRememberedPosition;
+    bool FDragging = false;
+    QPoint FDragCursor;
+    QPoint FDragScroll;
+    QWidget* pnTop = nullptr;
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnStretch = nullptr;
+    QSlider* trbZoom = nullptr;
+    QScrollArea* FScrollBox = nullptr;
+    TCardImageView* FPicture = nullptr;
+};
+
+}  // namespace tavomir
