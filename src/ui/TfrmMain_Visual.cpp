@@ -121,6 +121,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     window.SetToolGlyphs(VisualToolGlyphs());
     window.SetPropertiesEditor([&window](const TObjectProperties& properties) {
         return TfrmVisualData::Edit(&window, properties);
+    });
     window.SetLabelPicker([this](const TLabelPickRequest& request) -> std::optional<QString> {
         const std::optional<TLabelPick> pick = FPickers->PickLabel(this, request);
         if (!pick) return std::nullopt;
