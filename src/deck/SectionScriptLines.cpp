@@ -30,7 +30,8 @@ bool IsDirective(const QString& line, QStringView name, const TCommentStyle& com
 
 std::vector<int> FindSectionLines(const QStringList& lines, const QString& sectionName, const TCommentStyle& comments) {
     std::vector<int> found;
-    const QString wanted = sectionName.toUpper();
+    // The SECTION pass may list a name with the blanks that stood before its comma.
+    const QString wanted = sectionName.trimmed().toUpper();
     for (int index = 0; index < lines.size(); ++index) {
         if (comments.IsCommentLine(lines[index])) continue;
         const TDirectiveLine read = ReadDirectiveLine(lines[index]);
@@ -50,7 +51,7 @@ std::optional<QString> SectionLineWithSwitch(const QString& line, const QString&
     const int count = read.Parameters.Count();
     if (read.Name != u"SECTION" || count < 2 || count > 4) return std::nullopt;
     const auto cased = [upperCase](const QString& text) { return upperCase ? text : text.toLower(); };
-    QString rewritten = cased(QStringLiteral("SECTION")) + u'=' + QuoteIfNeeded(listedName) + u',' +
+    QString rewritten = cased(QStringLiteral("SECTION")) + u'=' + QuoteIfNeeded(listedName.trimmed()) + u',' +
                         cased(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
     for (int extra = 2; extra < count; ++extra) rewritten += u',' + read.Parameters[extra];
     return rewritten;

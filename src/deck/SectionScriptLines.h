@@ -14,14 +14,14 @@ namespace tavomir {
 
 // The 0-based indexes of the section's SECTION lines in script order: comment lines skipped, the
 // directive name before the first "=", and the first parameter equal to the name, both with
-// letter case ignored.
+// letter case and blanks around them ignored.
 std::vector<int> FindSectionLines(const QStringList& lines, const QString& sectionName, const TCommentStyle& comments);
 
 // The number of comma-separated parameters of a SECTION line (0 for any other line).
 int SectionParameterCount(const QString& line);
 
 // SECTION=name,ON|OFF[,flags[,loop count]]: the line with the switch written in and the name as
-// listed (quoted when it needs it), in upper or lower case; none for a line with fewer than 2 or
+// listed without blanks around it (quoted when it needs it), in upper or lower case; none for a line with fewer than 2 or
 // more than 4 parameters, which is never rewritten.
 std::optional<QString> SectionLineWithSwitch(const QString& line, const QString& listedName, bool on, bool upperCase);
 

@@ -1,12 +1,17 @@
 // The program's windows in their order of creation.
 #include "ui/TApplicationWindows.h"
 
+#include "deck/TDMBase.h"
 #include "engine/TEngine.h"
 #include "ui/TEngineWindows.h"
 #include "ui/THelpShellWindow.h"
 #include "ui/TShellWindow.h"
+#include "ui/TMainScriptListHost.h"
+#include "ui/TMainSectionsHost.h"
 #include "ui/TfrmDirect.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmScriptList.h"
+#include "ui/TfrmSections.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
@@ -19,8 +24,8 @@ namespace {
 // The windows after the main window, in their order: object name and caption (none for the
 // windows that are no shells).
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
-    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
-    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
+    {"frmScriptList", nullptr},         {"frmTable", nullptr},           {"frmHelp", nullptr},
+    {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", "Renderings"},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
@@ -35,6 +40,14 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (QLatin1String(name) == QLatin1String("frmWait")) {
             FOthers.push_back(std::make_unique<TfrmWait>());
+            continue;
+        }
+        if (qstrcmp(name, "frmScriptList") == 0) {
+            FOthers.push_back(CreateScriptListWindow());
+            continue;
+        }
+        if (qstrcmp(name, "frmSections") == 0) {
+            FOthers.push_back(CreateSectionsWindow());
             continue;
         }
         if (qstrcmp(name, "frmHelp") == 0) {
@@ -61,6 +74,7 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         FOthers.push_back(std::move(table));
     }
     FEngineWindows = std::make_unique<TEngineWindows>(FMain->Engine(), *FPlaceholders, *FMain);
+    FEngineWindows->SetSectionsWindow(FSections);
     FMain->Engine().SetWindows(FEngineWindows.get());
     FDirectEdit = std::make_unique<TfrmDirect>(*FMain, *FMain, &FMain->Module());
     FMain->SetDirectEditWindow(FDirectEdit.get());
@@ -72,10 +86,27 @@ TApplicationWindows::~TApplicationWindows() {
     FDirectEdit.reset();
     FMain->Engine().SetWindows(nullptr);
     FEngineWindows.reset();
+    FMain->SetSectionsWindow(nullptr);
+    FMain->SetScriptListWindow(nullptr);
     FMain->SetPlaceholdersWindow(nullptr);
     FMain->SetHelpWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
+}
+
+std::unique_ptr<QWidget> TApplicationWindows::CreateScriptListWindow() {
+    FScriptListHost = std::make_unique<TMainScriptListHost>(*FMain);
+    auto scriptList = std::make_unique<TfrmScriptList>(FScriptListHost.get(), !FMain->Module().NoIniSave());
+    FMain->SetScriptListWindow(scriptList.get());
+    return scriptList;
+}
+
+std::unique_ptr<QWidget> TApplicationWindows::CreateSectionsWindow() {
+    FSectionsHost = std::make_unique<TMainSectionsHost>(*FMain);
+    auto sections = std::make_unique<TfrmSections>(FSectionsHost.get(), !FMain->Module().NoIniSave());
+    FSections = sections.get();
+    FMain->SetSectionsWindow(FSections);
+    return sections;
 }
 
 QWidget* TApplicationWindows::Window(const QString& name) const {

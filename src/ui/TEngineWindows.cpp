@@ -6,6 +6,7 @@
 #include "deck/BrowserEmulation.h"
 #include "engine/TEngine.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmSections.h"
 
 namespace tavomir {
 
@@ -23,6 +24,30 @@ void TEngineWindows::ShowPlaceholders(TDeck& deck, const QStringList& fileNames)
     FPlaceholders.SetDeck(&deck);
     for (const QString& fileName : fileNames) FPlaceholders.AddPlaceholder(fileName);
     if (FMainWindow.isVisible()) FPlaceholders.show();
+}
+
+void TEngineWindows::HideSections() {
+    if (FSections) FSections->HideSections();
+}
+
+void TEngineWindows::ClearSections() {
+    if (FSections) FSections->ClearSections();
+}
+
+void TEngineWindows::ShowSections() {
+    if (FSections) FSections->ShowSectionsWindow(FMainWindow.isVisible());
+}
+
+int TEngineWindows::IndexOfSection(const QString& name) const {
+    return FSections ? FSections->IndexOfSection(name) : -1;
+}
+
+int TEngineWindows::AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) {
+    return FSections ? FSections->AddSection(name, noCycle, repeatCount, disableOthers) : -1;
+}
+
+void TEngineWindows::SetSectionChecked(int index, bool checked) {
+    if (FSections) FSections->SetSectionChecked(index, checked);
 }
 
 }  // namespace tavomir

@@ -1,6 +1,6 @@
 // TEngineWindows: the windows the engine fills besides the main window, as the windowed program
-// gives them: the placeholders window; the virtual table's records stay the engine's own, and
-// the sections and renderings lists have no window of their own yet.
+// gives them: the placeholders and sections windows; the virtual table's records stay the
+// engine's own, and the renderings list has no window of its own yet.
 #pragma once
 
 #include "engine/IEngineWindows.h"
@@ -11,6 +11,7 @@ namespace tavomir {
 
 class TEngine;
 class TfrmPlaceholders;
+class TfrmSections;
 
 class TEngineWindows : public IEngineWindows {
 public:
@@ -22,12 +23,14 @@ public:
     void HidePlaceholders() override;
     void ShowPlaceholders(TDeck& deck, const QStringList& fileNames) override;
 
-    void HideSections() override {}
-    void ClearSections() override {}
-    void ShowSections() override {}
-    int IndexOfSection(const QString&) const override { return -1; }
-    int AddSection(const QString&, bool, int, bool) override { return -1; }
-    void SetSectionChecked(int, bool) override {}
+    // The sections window, once it exists; without it the sections go unlisted.
+    void SetSectionsWindow(TfrmSections* sections) { FSections = sections; }
+    void HideSections() override;
+    void ClearSections() override;
+    void ShowSections() override;
+    int IndexOfSection(const QString& name) const override;
+    int AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) override;
+    void SetSectionChecked(int index, bool checked) override;
     void HideRenderings() override {}
     void ClearRenderings() override {}
     void AddRendering(const QString&) override {}
@@ -36,6 +39,7 @@ private:
     TEngine& FEngine;
     TfrmPlaceholders& FPlaceholders;
     const QWidget& FMainWindow;
+    TfrmSections* FSections = nullptr;
 };
 
 }  // namespace tavomir

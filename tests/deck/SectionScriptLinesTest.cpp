@@ -14,6 +14,9 @@ TEST(SectionScriptLinesTest, ASectionsLinesAreFoundByNameWhateverTheLetterCase) 
                             "SECTION=\"Border\",ON"};
     EXPECT_EQ(FindSectionLines(lines, QStringLiteral("BORDER"), Semicolons), (std::vector<int>{0, 4, 6}));
     EXPECT_TRUE(FindSectionLines(lines, QStringLiteral("Back"), Semicolons).empty());
+    // A name listed with the blank that stood before its comma.
+    EXPECT_EQ(FindSectionLines(lines, QStringLiteral("border "), Semicolons), (std::vector<int>{0, 4, 6}));
+    EXPECT_EQ(SectionLineWithSwitch(lines[4], QStringLiteral("border "), true, true), QStringLiteral("SECTION=border,ON,N"));
 }
 
 TEST(SectionScriptLinesTest, TheSwitchIsWrittenKeepingFlagsAndLoopCount) {

@@ -82,6 +82,16 @@ TEST_F(SectionCycleTest, EachSectionWithoutNIsBuiltAloneAsOftenAsItsLoopCount) {
     EXPECT_FALSE(List.IsChecked(2));
 }
 
+TEST_F(SectionCycleTest, NamesListedWithTheBlankBeforeTheirCommaAreSwitchedToo) {
+    Host.Lines = {"SECTION=A , ON", "ENDSECTION", "SECTION=C,OFF", "ENDSECTION"};
+    List.Clear();
+    List.SetChecked(List.Add(QStringLiteral("A "), false, 1, false), true);
+    List.Add(QStringLiteral("C"), false, 1, false);
+    TSectionCycle(List, Host, {}).Run();
+    EXPECT_EQ(Host.Builds, (QStringList{"A1", "C1"}));
+    EXPECT_EQ(Host.Lines[0], "SECTION=A , ON");
+}
+
 TEST_F(SectionCycleTest, ASectionWithALoopCountOfZeroIsNotBuilt) {
     List.Clear();
     List.Add(QStringLiteral("A"), false, 0, false);

@@ -10,7 +10,7 @@ int TSectionList::Add(const QString& name, bool noCycle, int loopCount, bool dis
 
 int TSectionList::IndexOf(const QString& name) const {
     for (int index = 0; index < Count(); ++index)
-        if (Item(index).Name.compare(name, Qt::CaseInsensitive) == 0) return index;
+        if (Item(index).Name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) return index;
     return -1;
 }
 

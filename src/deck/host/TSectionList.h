@@ -27,7 +27,7 @@ public:
     void Clear() { FItems.clear(); }
     // The index of the new item, which starts unchecked.
     int Add(const QString& name, bool noCycle, int loopCount, bool disableOthers);
-    // Letter case ignored; -1 when absent.
+    // Letter case and blanks around the name ignored; -1 when absent.
     int IndexOf(const QString& name) const;
     // Ignored for an index outside the list.
     void SetChecked(int index, bool checked);
