@@ -129,7 +129,7 @@ TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedD
         "SVG Vector File (*.svg)|*.svg");
     for (int number = 1; number <= KeywordCount; ++number) FDirectiveNames.Add(KeywordName(number));
     FIE11Enabled = IsIE11EmulationOn();
-    FDeckLevelDirectives = DeckLevelDirectives();
+    FDeckLevelDirectives = tavomir::DeckLevelDirectives();
     TDMBase* none = nullptr;
     Instance.compare_exchange_strong(none, this);
 }
