@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/TBatchSectionCycle.h"
 #include "app/TConsoleProgress.h"
 #include "render/BuildWithinMemory.h"
 #include "render/DirectiveExecutors.h"
@@ -25,10 +26,12 @@
 #include "deck/WorkBitmapBudget.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
+#include "engine/THeadlessEngineWindows.h"
 #include "output/BuildServices.h"
 #include "output/ChildCardFiles.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
+#include "output/TSectionCycle.h"
 #include "platform/FileOperations.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
@@ -62,6 +65,22 @@ QString ScriptStem(const QString& script) {
 // A THREADS child draws its cards one after another and compresses them on the pool's threads,
 // while its siblings do the same on the other processors: a pool as large as the machine in every
 // child would only multiply the threads, and with them the memory each one warms up.
+TCommandAction ListedScriptAction(TScriptListOutput output) {
+    switch (output) {
+        case TScriptListOutput::Printer: return TCommandAction::ACTION_PRINT;
+        case TScriptListOutput::Pdf: return TCommandAction::ACTION_CREATEPDF;
+        case TScriptListOutput::PdfA: return TCommandAction::ACTION_CREATEPDFA;
+        case TScriptListOutput::Bmp: return TCommandAction::ACTION_CREATEBMP;
+        case TScriptListOutput::Jpeg: return TCommandAction::ACTION_CREATEJPG;
+        case TScriptListOutput::Png: return TCommandAction::ACTION_CREATEPNG;
+        case TScriptListOutput::Gif: return TCommandAction::ACTION_CREATEGIF;
+        case TScriptListOutput::Tiff: return TCommandAction::ACTION_CREATETIF;
+        case TScriptListOutput::TiffCmyk: return TCommandAction::ACTION_CREATETIFCMYK;
+        case TScriptListOutput::None: break;
+    }
+    return TCommandAction::ACTION_EXEC;
+}
+
 void ShareProcessorsWithSiblings(int siblings) {
     const int share = QThread::idealThreadCount() / std::max(siblings, 1);
     QThreadPool::globalInstance()->setMaxThreadCount(std::max(2, share));
@@ -85,8 +104,9 @@ int TBatchRun::RunScript() {
         if (FCommandLine.MissingFiles.isEmpty()) PrintNotice(QStringLiteral("No script file given"));
         return ExitFailed;
     }
-    if (FCommandLine.List || FCommandLine.AutoMono || FCommandLine.AutoColor || FCommandLine.AutoInverse) {
-        PrintNotice(QStringLiteral("Script lists and automatic layouts cannot run without the windows"));
+    if (FCommandLine.List) return RunScriptList();
+    if (FCommandLine.AutoMono || FCommandLine.AutoColor || FCommandLine.AutoInverse) {
+        PrintNotice(QStringLiteral("Automatic layouts cannot run without the windows"));
         return ExitFailed;
     }
     if (!FCommandLine.HasAction()) {
@@ -113,18 +133,79 @@ int TBatchRun::RunScript() {
     TEngine engine(log);
     engine.SetWindowRoles(windowRoles);
     engine.SetSettingsModule(&settings);
+    // The sections validation lists count as shown, as the window would show them.
+    THeadlessEngineWindows engineWindows(engine);
+    engine.SetWindows(&engineWindows);
     engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
-    if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
-    if (deck.Run().Settings.IsChildCopy) ShareProcessorsWithSiblings(deck.Flow().Threads);
-    // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
-    // and kept by the card store for the PNG files and the PDF to take.
-    if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
-    const TBatchBuild build = BuildDeck(engine, deck);
+    TBatchBuild build;
+    if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown()) {
+        build = CycleBuild(engine, deck, mainWindow, engineWindows.Sections(), *scriptText);
+    } else {
+        if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
+        build = BuildValidatedDeck(engine, deck);
+    }
     if (!build.Built) return ExitFailed;
     const bool written = RunActions(log, deck, engine.TableRecords().Decks);
     deck.SetModified(false);
     return written && build.OutputsWritten ? ExitValid : ExitFailed;
+}
+
+TBatchRun::TBatchBuild TBatchRun::BuildValidatedDeck(TEngine& engine, TDeck& deck) const {
+    if (deck.Run().Settings.IsChildCopy) ShareProcessorsWithSiblings(deck.Flow().Threads);
+    // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
+    // and kept by the card store for the PNG files and the PDF to take.
+    if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
+    return BuildDeck(engine, deck);
+}
+
+// Every section without N built alone; the last build's cards are what the actions put out.
+// A section that does not validate or build fails the run, and the cycle goes on without it.
+TBatchRun::TBatchBuild TBatchRun::CycleBuild(TEngine& engine, TDeck& deck, THeadlessMainWindow& mainWindow,
+                                             TSectionList& sections, const QString& scriptText) const {
+    TBatchBuild last;
+    TBatchSectionCycle host(engine, deck, mainWindow, scriptText, [&] {
+        if (!ApplyDeckSwitches(deck, engine.Log())) return false;
+        last = BuildValidatedDeck(engine, deck);
+        return last.Built && last.OutputsWritten;
+    });
+    TSectionCycleOptions options;
+    options.UpperCase = ReadIniBool(QStringLiteral("form_section"), QStringLiteral("section_uppercase"), true);
+    options.MergePdf = ReadIniBool(QStringLiteral("form_section"), QStringLiteral("section_pdfmerge"), false);
+    TSectionCycle(sections, host, options).Run();
+    if (!host.AllBuilt()) last.OutputsWritten = false;
+    return last;
+}
+
+// Each listed script runs as a batch run of its own with the list's output, written beside it.
+int TBatchRun::RunScriptList() const {
+    TScriptList list;
+    if (const TFileResult loaded = list.Load(FCommandLine.Script); !loaded) {
+        PrintNotice(loaded.Reason());
+        return ExitFailed;
+    }
+    const TScriptListOutput output = ScriptListOutputForCode(FCommandLine.ListKind);
+    const bool byCount = ReadIniInteger(QStringLiteral("main"), QStringLiteral("output_scriptcount"), 0) == 1;
+    const TScriptListRunResult result = list.Run([&](const QString& script) {
+        const int status = TBatchRun(ListedScriptCommandLine(script, output, byCount)).Run();
+        return status == ExitValid ? TListedScriptRun::Done : TListedScriptRun::Failed;
+    });
+    for (const QString& missing : result.Missing) PrintNotice(QStringLiteral("I can't find the deck file <%1>").arg(missing));
+    PrintNotice(result.CompletedMessage);
+    return result.Failed == 0 && result.Missing.isEmpty() ? ExitValid : ExitFailed;
+}
+
+TCommandLine TBatchRun::ListedScriptCommandLine(const QString& script, TScriptListOutput output, bool byCount) const {
+    TCommandLine commandLine = FCommandLine;
+    commandLine.Script = script;
+    commandLine.List = false;
+    commandLine.CycleBuild = false;
+    commandLine.OutputGiven = false;
+    commandLine.OutputFolder.clear();
+    commandLine.OutputFileName.clear();
+    commandLine.ImagesNumberedByCount = byCount;
+    commandLine.Actions = {ListedScriptAction(output)};
+    return commandLine;
 }
 
 // A build that the free disk space stopped or that was interrupted leaves the deck unbuilt; an
@@ -254,6 +335,7 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const 
     request.Kind = ImageKindOf(action);
     if (action == TCommandAction::ACTION_CREATEPNG) request.PngTransparency = FCommandLine.PngTransparency;
     request.OutputFolder = OutputFolder();
+    request.NumberedByCount = FCommandLine.ImagesNumberedByCount;
     const TDeckImagesResult result = SaveDeckImages(deck, log, request);
     for (const QString& failure : result.Failures) PrintNotice(QStringLiteral("Image not saved: %1").arg(failure));
     return result.IsOk();

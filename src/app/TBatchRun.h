@@ -10,13 +10,16 @@
 
 #include "app/TCommandLine.h"
 #include "engine/IVirtualTable.h"
+#include "output/TScriptList.h"
 
 namespace tavomir {
 
 class TDMBase;
 class TDeck;
 class TEngine;
+class THeadlessMainWindow;
 class TLog;
+class TSectionList;
 
 class TBatchRun {
 public:
@@ -46,6 +49,15 @@ private:
     // False after the log line when the switches make a card or canvas past the bitmap budget.
     bool ApplyDeckSwitches(TDeck& deck, TLog& log) const;
     TBatchBuild BuildDeck(TEngine& engine, TDeck& deck) const;
+    // The build of a deck validation found valid, with the PNG rows made when they are wanted.
+    TBatchBuild BuildValidatedDeck(TEngine& engine, TDeck& deck) const;
+    // "/CYCLEBUILD" when validation listed sections: each section built alone; the last build.
+    TBatchBuild CycleBuild(TEngine& engine, TDeck& deck, THeadlessMainWindow& mainWindow, TSectionList& sections,
+                           const QString& scriptText) const;
+    // "/LIST": the script given is a list file; each listed script is run with the list kind's
+    // output and no "/OUTPUT=", so its files go beside it.
+    int RunScriptList() const;
+    TCommandLine ListedScriptCommandLine(const QString& script, TScriptListOutput output, bool byCount) const;
     std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
     // The script the deck stands for: the one given, or the one of its name in "/SCRIPTFOLDER=".
     QString DeckFileName() const;

@@ -51,6 +51,9 @@ struct TCommandLine {
     bool AutoInverse = false;
     bool NoPdfDialog = false;
     bool NoIniSave = false;
+    // The image files of a script of a list are numbered 1, 2, ... rather than by card number
+    // when the list's "Filename number" says so.
+    bool ImagesNumberedByCount = false;
     std::vector<TCommandPreset> LabelPresets;
     std::vector<TCommandPreset> SectionPresets;
 

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "deck/BrowserEmulation.h"
+#include "deck/LightBuild.h"
 #include "deck/host/WindowRoles.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
@@ -128,10 +129,7 @@ TDMBase::TDMBase(IUserQuestions* messages, IBuildProgress* zipProgress, ISharedD
         "SVG Vector File (*.svg)|*.svg");
     for (int number = 1; number <= KeywordCount; ++number) FDirectiveNames.Add(KeywordName(number));
     FIE11Enabled = IsIE11EmulationOn();
-    FDeckLevelDirectives = {"BATCH",     "BOOKMARK", "BORDER",    "DECK",      "DISPLAY",  "DRAW",    "GAP",
-                            "MARGINS",   "PAGE",     "PAGEBREAK", "PAGEFONT",  "PAGEIMAGE", "PAGESHAPE",
-                            "PAGETEXT",  "SAVEGIFA", "SAVEPAGES", "SAVEPDF",   "TABLE",    "TAGF",    "TAGS",
-                            "THREADS"};
+    FDeckLevelDirectives = tavomir::DeckLevelDirectives();
     TDMBase* none = nullptr;
     Instance.compare_exchange_strong(none, this);
 }

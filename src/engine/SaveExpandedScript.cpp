@@ -1,4 +1,4 @@
-// SaveExpandedScript and KeepValidatedLines, and the writing of script lines they share with the
+// SaveExpandedScript and DecideLightBuild, and the writing of script lines they share with the
 // intermediate dumps.
 #include "engine/SaveExpandedScript.h"
 
@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "deck/LightBuild.h"
 #include "deck/TDeck.h"
 #include "engine/LinkedRowLines.h"
 #include "platform/TempFiles.h"
@@ -29,8 +30,10 @@ TFileResult SaveExpandedScript(TDeck& deck) {
     return written;
 }
 
-void KeepValidatedLines(TDeck& deck) {
+void DecideLightBuild(TDeck& deck) {
     QStringList texts = ScriptLineTexts(LinesWithJoinedRows(deck));
+    // Without cards in the store there is nothing a light build could lay out again.
+    deck.Flow().LightBuild = IsLightBuildPossible(deck.PreviousScript(), texts) && !IsCardStoreEmpty(deck);
     if (deck.PreviousScript() != texts) deck.SetPreviousScript(std::move(texts));
 }
 

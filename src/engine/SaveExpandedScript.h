@@ -1,4 +1,4 @@
-// SaveExpandedScript and KeepValidatedLines: what a valid deck keeps of its expanded lines, for
+// SaveExpandedScript and DecideLightBuild: what a valid deck keeps of its expanded lines, for
 // the child copies that build parts of it and for the next comparison of a light build.
 #pragma once
 
@@ -20,7 +20,9 @@ TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines)
 // temporary file named after the script, which the deck remembers (empty when it could not be
 // written, and the reason is returned).
 TFileResult SaveExpandedScript(TDeck& deck);
-// The expanded lines become the kept copy when they differ from it.
-void KeepValidatedLines(TDeck& deck);
+// The light-build switch: on when the expanded lines differ from the kept copy of the last valid
+// validation only in deck-level directives and the card store holds the cards of a build; the
+// expanded lines then become the kept copy when they differ from it.
+void DecideLightBuild(TDeck& deck);
 
 }  // namespace tavomir

@@ -105,7 +105,7 @@ void TEngine::NumberScriptLines(TDeck& deck) {
 
 // The passes in order, each after its dump; the first false result ends the sequence. After the
 // last link run the label step 2 repeats once per frame-recursion level above 1: every repeat
-// writes its dump, but runs only while the result so far holds.
+// writes the last pass's dump again, but runs only while the result so far holds.
 bool TEngine::RunValidationPasses(TValidationRun& run) {
     TDeck& deck = run.Deck();
     constexpr int LastPass = ValidationPassCount - 1;
@@ -121,8 +121,9 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
         levels = MaxFrameRecursion;
     }
     const int repeats = levels - 1;
+    // Each repeat of the last pass writes over the last pass's dump.
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        DumpIntermediateLines(deck, ValidationPassCount + repeat);
+        DumpIntermediateLines(deck, LastPass);
         if (ok) ok = RunPassAndLetWindowCatchUp(run, ValidationPassCount + repeat);
     }
     return ok;
@@ -200,9 +201,9 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
     }
     NameLinkedRowsInLines(deck);
     if (const TFileResult saved = SaveExpandedScript(deck); !saved) Log().AddMessage(saved.Reason());
-    // Without the comparison of the lines with the kept copy every build is a full one.
-    deck.Flow().LightBuild = false;
-    if (deck.Run().Settings.LightBuild) KeepValidatedLines(deck);
+    // Without "light_build" every build is a full one and the kept copy stays as it was.
+    if (deck.Run().Settings.LightBuild) DecideLightBuild(deck);
+    else deck.Flow().LightBuild = false;
 }
 
 // The editor shows the line of the first problem; a quick validation leaves the caret alone.

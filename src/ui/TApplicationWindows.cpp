@@ -1,13 +1,18 @@
 // The program's windows in their order of creation.
 #include "ui/TApplicationWindows.h"
 
+#include "deck/TDMBase.h"
 #include "engine/TEngine.h"
 #include "ui/TEngineWindows.h"
 #include "ui/TShellWindow.h"
+#include "ui/TMainScriptListHost.h"
+#include "ui/TMainSectionsHost.h"
 #include "ui/TfrmDirect.h"
 #include "ui/TfrmHelp.h"
 #include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmRenderings.h"
+#include "ui/TfrmScriptList.h"
+#include "ui/TfrmSections.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TfrmMain.h"
@@ -22,6 +27,8 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", nullptr},
+    {"frmScriptList", nullptr},         {"frmTable", nullptr},           {"frmHelp", nullptr},
+    {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", "Renderings"},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
@@ -36,6 +43,14 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (QLatin1String(name) == QLatin1String("frmWait")) {
             FOthers.push_back(std::make_unique<TfrmWait>());
+            continue;
+        }
+        if (qstrcmp(name, "frmScriptList") == 0) {
+            FOthers.push_back(CreateScriptListWindow());
+            continue;
+        }
+        if (qstrcmp(name, "frmSections") == 0) {
+            FOthers.push_back(CreateSectionsWindow());
             continue;
         }
         if (qstrcmp(name, "frmHelp") == 0) {
@@ -67,6 +82,7 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
     }
     FEngineWindows = std::make_unique<TEngineWindows>(FMain->Engine(), *FPlaceholders, *FMain);
     FEngineWindows->SetRenderingsWindow(qobject_cast<TfrmRenderings*>(Window(QStringLiteral("frmRenderings"))));
+    FEngineWindows->SetSectionsWindow(FSections);
     FMain->Engine().SetWindows(FEngineWindows.get());
     FDirectEdit = std::make_unique<TfrmDirect>(*FMain, *FMain, &FMain->Module());
     FMain->SetDirectEditWindow(FDirectEdit.get());
@@ -78,10 +94,27 @@ TApplicationWindows::~TApplicationWindows() {
     FDirectEdit.reset();
     FMain->Engine().SetWindows(nullptr);
     FEngineWindows.reset();
+    FMain->SetSectionsWindow(nullptr);
+    FMain->SetScriptListWindow(nullptr);
     FMain->SetPlaceholdersWindow(nullptr);
     FMain->SetHelpWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
+}
+
+std::unique_ptr<QWidget> TApplicationWindows::CreateScriptListWindow() {
+    FScriptListHost = std::make_unique<TMainScriptListHost>(*FMain);
+    auto scriptList = std::make_unique<TfrmScriptList>(FScriptListHost.get(), !FMain->Module().NoIniSave());
+    FMain->SetScriptListWindow(scriptList.get());
+    return scriptList;
+}
+
+std::unique_ptr<QWidget> TApplicationWindows::CreateSectionsWindow() {
+    FSectionsHost = std::make_unique<TMainSectionsHost>(*FMain);
+    auto sections = std::make_unique<TfrmSections>(FSectionsHost.get(), !FMain->Module().NoIniSave());
+    FSections = sections.get();
+    FMain->SetSectionsWindow(FSections);
+    return sections;
 }
 
 QWidget* TApplicationWindows::Window(const QString& name) const {

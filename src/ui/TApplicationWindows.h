@@ -11,9 +11,12 @@
 namespace tavomir {
 
 class TEngineWindows;
+class TMainScriptListHost;
+class TMainSectionsHost;
 class TfrmDirect;
 class TfrmMain;
 class TfrmPlaceholders;
+class TfrmSections;
 
 class TApplicationWindows {
 public:
@@ -31,7 +34,14 @@ public:
     TfrmDirect& DirectEdit() const { return *FDirectEdit; }
 
 private:
+    std::unique_ptr<QWidget> CreateScriptListWindow();
+    std::unique_ptr<QWidget> CreateSectionsWindow();
+
     std::unique_ptr<TfrmMain> FMain;
+    // The main window as the script list and sections windows see it; made before them.
+    std::unique_ptr<TMainScriptListHost> FScriptListHost;
+    std::unique_ptr<TMainSectionsHost> FSectionsHost;
+    TfrmSections* FSections = nullptr;  // one of the others
     std::vector<std::unique_ptr<QWidget>> FOthers;
     TfrmPlaceholders* FPlaceholders = nullptr;  // one of the others
     std::unique_ptr<TEngineWindows> FEngineWindows;

@@ -7,6 +7,7 @@
 #include "engine/TEngine.h"
 #include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmRenderings.h"
+#include "ui/TfrmSections.h"
 
 namespace tavomir {
 
@@ -38,6 +39,28 @@ void TEngineWindows::AddRendering(const QString& caption) {
     if (FRenderings == nullptr) return;
     if (FMainWindow.isVisible()) FRenderings->show();
     FRenderings->SelectRendering(FRenderings->AddRendering(caption));
+void TEngineWindows::HideSections() {
+    if (FSections) FSections->HideSections();
+}
+
+void TEngineWindows::ClearSections() {
+    if (FSections) FSections->ClearSections();
+}
+
+void TEngineWindows::ShowSections() {
+    if (FSections) FSections->ShowSectionsWindow(FMainWindow.isVisible());
+}
+
+int TEngineWindows::IndexOfSection(const QString& name) const {
+    return FSections ? FSections->IndexOfSection(name) : -1;
+}
+
+int TEngineWindows::AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) {
+    return FSections ? FSections->AddSection(name, noCycle, repeatCount, disableOthers) : -1;
+}
+
+void TEngineWindows::SetSectionChecked(int index, bool checked) {
+    if (FSections) FSections->SetSectionChecked(index, checked);
 }
 
 }  // namespace tavomir

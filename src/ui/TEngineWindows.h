@@ -1,6 +1,8 @@
 // TEngineWindows: the windows the engine fills besides the main window, as the windowed program
 // gives them: the placeholders window; the virtual table's records stay the engine's own, and
 // the sections list has no window of its own yet.
+// gives them: the placeholders and sections windows; the virtual table's records stay the
+// engine's own, and the renderings list has no window of its own yet.
 #pragma once
 
 #include "engine/IEngineWindows.h"
@@ -12,6 +14,7 @@ namespace tavomir {
 class TEngine;
 class TfrmPlaceholders;
 class TfrmRenderings;
+class TfrmSections;
 
 class TEngineWindows : public IEngineWindows {
 public:
@@ -34,12 +37,24 @@ public:
     void HideRenderings() override;
     void ClearRenderings() override;
     void AddRendering(const QString& caption) override;
+    // The sections window, once it exists; without it the sections go unlisted.
+    void SetSectionsWindow(TfrmSections* sections) { FSections = sections; }
+    void HideSections() override;
+    void ClearSections() override;
+    void ShowSections() override;
+    int IndexOfSection(const QString& name) const override;
+    int AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) override;
+    void SetSectionChecked(int index, bool checked) override;
+    void HideRenderings() override {}
+    void ClearRenderings() override {}
+    void AddRendering(const QString&) override {}
 
 private:
     TEngine& FEngine;
     TfrmPlaceholders& FPlaceholders;
     const QWidget& FMainWindow;
     TfrmRenderings* FRenderings = nullptr;
+    TfrmSections* FSections = nullptr;
 };
 
 }  // namespace tavomir

@@ -117,6 +117,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     const Qt::WindowStates placedState = windowState();
     FRecentFiles.Read();
     CreateMenus();
+    CreateScriptListActions();
     ApplySettings();
     CreateLeftButtons();
     HookCommentButtons();

@@ -62,6 +62,8 @@ class TfrmTable;
 class TAutoBuildTimer;
 class TfrmSimulator;
 class TfrmWizKey;
+class TfrmSections;
+class TfrmScriptList;
 
 class TDMBase;
 class TDeck;
@@ -219,6 +221,13 @@ public:
     void SetRunBuildCount(int count) { FRunBuildCount = count; }
     void SetTotalBuildCount(int count) { FSettings.RunGlobal = count; }
     void SetSectionCycle(int cycle) { FSectionCycle = cycle; }
+    // Sections and script list windows (TfrmMain_Sections.cpp): after Validate the sections window
+    // runs its cycle build when the script's SECTION lines ask for it (flag A); the script list
+    // opens from the File menu.
+    void SetSectionsWindow(TfrmSections* sections) { FSectionsWindow = sections; }
+    void SetScriptListWindow(TfrmScriptList* scriptList) { FScriptListWindow = scriptList; }
+    void ClearSavedFiles() { FSavedFiles.clear(); }
+    void actScriptListExecute();
     void actSaveImgMTExecute();
     void actBatchCreateExecute();
     // Output dialogs: the cards as image files, as an animated GIF and as a multipage TIFF, the
@@ -711,6 +720,10 @@ private:
     bool FLoadingScript = false;
     int FRunBuildCount = 0;
     int FSectionCycle = 1;
+    TfrmSections* FSectionsWindow = nullptr;
+    TfrmScriptList* FScriptListWindow = nullptr;
+    void StartAutoCycleBuild();
+    void CreateScriptListActions();
     QStringList FLoadedFonts;
     QString FGameIconFontAlias;
     QStringList FSavedFiles;

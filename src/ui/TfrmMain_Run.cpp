@@ -27,7 +27,10 @@
 
 namespace tavomir {
 
-void TfrmMain::actValidateExecute() { ValidateCurrentDeck(); }
+void TfrmMain::actValidateExecute() {
+    ValidateCurrentDeck();
+    StartAutoCycleBuild();
+}
 
 bool TfrmMain::ValidateCurrentDeck() {
     TDeck* deck = CurrentDeck();

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "deck/ScriptVersions.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 
@@ -30,6 +31,12 @@ TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
     const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(timeOfDay.match(versions[0].Time).hasMatch()) << versions[0].Time.toStdString();
     EXPECT_EQ(deck.Jobs().GetScriptVersionTimes(), versions[0].Time + u'\n' + versions[1].Time + u'\n');
+    EXPECT_EQ(GetScriptVersionName(deck, 1), "[A]=1|3");
+    EXPECT_EQ(GetScriptVersionTime(deck, 0), versions[0].Time);
+    for (const int outside : {-1, 2}) {
+        EXPECT_EQ(GetScriptVersionName(deck, outside), "") << outside;
+        EXPECT_EQ(GetScriptVersionTime(deck, outside), "") << outside;
+    }
 }
 
 TEST(TDeckVersionsTest, TodoItemsAreListedOneALine) {

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <map>
 
 #include "deck/TDMBase.h"
+#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -188,13 +190,72 @@ TEST_F(ValidateDeckTest, FrameRecursionStopsAtItsLimit) {
 TEST_F(ValidateDeckTest, AFalseLastLinkRunSkipsTheRepeatsButNotTheirDumps) {
     SaveScriptWithDumps();
     SetFrameRecursionInLabelStep(3);
-    Engine.Passes[11] = [](TValidationRun&) { return false; };
+    Engine.Passes[11] = [](TValidationRun& run) {
+        run.Deck().InsertScriptLine(0, TScriptLine{QStringLiteral("LAST=1"), QString()});
+        return false;
+    };
     Validate(QStringLiteral("A=1"));
     EXPECT_EQ(Engine.PassesRun.back(), 11);
     EXPECT_EQ(Engine.CheckerRuns, 0);
     EXPECT_FALSE(Deck.Document().Valid);
-    for (const char* dump : {"011_deck.tvm", "012_deck.tvm", "013_deck.tvm"})
-        EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QLatin1String(dump)))) << dump;
+    // The repeats write over the last pass's dump: it shows the lines as the last repeat got them.
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("011_deck.tvm"))), QByteArray("LAST=1\nA=1\n"));
+    EXPECT_EQ(QDir(Folder.path()).entryList({QStringLiteral("01[2-9]_deck.tvm")}, QDir::Files), QStringList());
+}
+
+TEST_F(ValidateDeckTest, AChangedPageLineGivesALightBuildAtTheSecondValidation) {
+    Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
+    Base.Settings.SetLightBuild(true);
+    Engine.Checker = [](TValidationRun&) {};
+    TDMData& store = Deck.CardStore();
+    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), store.PrepareBuildTable(false, false)));
+
+    Validate(QStringLiteral("TEXT=1,A\nPAGE=21,29.7,PORTRAIT"));
+    EXPECT_FALSE(Deck.Flow().LightBuild);  // nothing to compare with after loading
+    Validate(QStringLiteral("TEXT=1,A\nPAGE=21,29.7,LANDSCAPE"));
+    EXPECT_TRUE(Deck.Flow().LightBuild);
+    Validate(QStringLiteral("TEXT=1,B\nPAGE=21,29.7,LANDSCAPE"));
+    EXPECT_FALSE(Deck.Flow().LightBuild);
+
+    // A failed validation leaves the kept copy as it was.
+    Engine.Passes[3] = [](TValidationRun&) { return false; };
+    Validate(QStringLiteral("TEXT=1,C"));
+    Engine.Passes.erase(3);
+    EXPECT_EQ(Deck.PreviousScript(), QStringList({QStringLiteral("TEXT=1,B"), QStringLiteral("PAGE=21,29.7,LANDSCAPE")}));
+
+    // Without the setting every build is full; a loaded script starts without a kept copy.
+    Base.Settings.SetLightBuild(false);
+    Validate(QStringLiteral("TEXT=1,B\nPAGE=21,29.7,PORTRAIT"));
+    EXPECT_FALSE(Deck.Flow().LightBuild);
+    Base.Settings.SetLightBuild(true);
+    Deck.ClearPreviousScript();
+    Validate(QStringLiteral("TEXT=1,B\nPAGE=21,29.7,PORTRAIT"));
+    EXPECT_FALSE(Deck.Flow().LightBuild);
+}
+
+TEST_F(ValidateDeckTest, AnEmptyCardStoreNeverGivesALightBuild) {
+    Deck.SetFileName(Folder.filePath(QStringLiteral("deck.tvm")));
+    Base.Settings.SetLightBuild(true);
+    Engine.Checker = [](TValidationRun&) {};
+    Validate(QStringLiteral("PAGE=21,29.7,PORTRAIT"));
+    Validate(QStringLiteral("PAGE=21,29.7,LANDSCAPE"));
+    EXPECT_FALSE(Deck.Flow().LightBuild);
+}
+
+TEST_F(ValidateDeckTest, SaveIntermediateWritesOneFilePerPassBesideTheScriptOnly) {
+    SaveScriptWithDumps();
+    Engine.Checker = [](TValidationRun&) {};
+    Validate(QStringLiteral("A=1"));
+    EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QStringLiteral("004_deck.tvm"))));
+    EXPECT_EQ(QDir(Folder.path()).entryList({QStringLiteral("0*_deck.tvm")}, QDir::Files).size(), 12);
+
+    // A script never saved has no folder to write to.
+    QTemporaryDir other;
+    TDeck unsaved{TWindowRoles::Of(Window)};
+    unsaved.ResetDeckSettings();
+    Engine.ValidateDeck(unsaved, QStringLiteral("A=1"));
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(unsaved.Document().WorkFolder.isEmpty()) << unsaved.Document().WorkFolder.toStdString();
 }
 
 TEST_F(ValidateDeckTest, IntermediateDumpsUpToTheStoppingPass) {

@@ -72,6 +72,7 @@ public:
 
     void AddSavedFile(const QString& fileName) override { FSavedFiles.append(fileName); }
     const QStringList& SavedFiles() const { return FSavedFiles; }
+    void ClearSavedFiles() { FSavedFiles.clear(); }
 
     void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
     bool LabelErrorActionEnabled() const { return FLabelErrorActionEnabled; }
