@@ -25,10 +25,8 @@ namespace {
 // The windows after the main window, in their order: object name and caption (none for the
 // windows that are no shells).
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
-    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
-    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", nullptr},
     {"frmScriptList", nullptr},         {"frmTable", nullptr},           {"frmHelp", nullptr},
-    {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", "Renderings"},
+    {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", nullptr},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };

@@ -1,8 +1,6 @@
 // TEngineWindows: the windows the engine fills besides the main window, as the windowed program
-// gives them: the placeholders window; the virtual table's records stay the engine's own, and
-// the sections list has no window of its own yet.
-// gives them: the placeholders and sections windows; the virtual table's records stay the
-// engine's own, and the renderings list has no window of its own yet.
+// gives them: the placeholders, sections and RENDER list windows; the virtual table's records
+// stay the engine's own.
 #pragma once
 
 #include "engine/IEngineWindows.h"
@@ -26,12 +24,6 @@ public:
     void HidePlaceholders() override;
     void ShowPlaceholders(TDeck& deck, const QStringList& fileNames) override;
 
-    void HideSections() override {}
-    void ClearSections() override {}
-    void ShowSections() override {}
-    int IndexOfSection(const QString&) const override { return -1; }
-    int AddSection(const QString&, bool, int, bool) override { return -1; }
-    void SetSectionChecked(int, bool) override {}
     // The RENDER list window; none until it is set.
     void SetRenderingsWindow(TfrmRenderings* renderings) { FRenderings = renderings; }
     void HideRenderings() override;
@@ -45,9 +37,6 @@ public:
     int IndexOfSection(const QString& name) const override;
     int AddSection(const QString& name, bool noCycle, int repeatCount, bool disableOthers) override;
     void SetSectionChecked(int index, bool checked) override;
-    void HideRenderings() override {}
-    void ClearRenderings() override {}
-    void AddRendering(const QString&) override {}
 
 private:
     TEngine& FEngine;
