@@ -39,6 +39,8 @@ void TEngineWindows::AddRendering(const QString& caption) {
     if (FRenderings == nullptr) return;
     if (FMainWindow.isVisible()) FRenderings->show();
     FRenderings->SelectRendering(FRenderings->AddRendering(caption));
+}
+
 void TEngineWindows::HideSections() {
     if (FSections) FSections->HideSections();
 }
