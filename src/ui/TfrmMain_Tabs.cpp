@@ -27,6 +27,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmWizLib.h"
 
 namespace tavomir {
 
@@ -36,10 +37,10 @@ const QString NewScriptTemplateName = QStringLiteral("newScriptTemplate.txt");
 // The built-in hint shown after New deck while the user has not seen it.
 constexpr int NewDeckHint = 19;
 
-// The new-deck wizard and the script library come with windows of their own; until then they
-// are cancelled as soon as they open.
+// The new-deck wizard comes with a window of its own; until then it is cancelled as soon as it
+// opens. The script library's dialog gives the chosen script's lines.
 std::optional<QStringList> ExecuteNewDeckWizard() { return std::nullopt; }
-std::optional<QStringList> ExecuteScriptLibrary() { return std::nullopt; }
+std::optional<QStringList> ExecuteScriptLibrary(TfrmMain& main) { return TfrmWizLib::Execute(main, &main); }
 
 }  // namespace
 
@@ -246,7 +247,7 @@ void TfrmMain::actNewWizardExecute() {
 
 void TfrmMain::actNewLibraryExecute() {
     if (!AskSaveChanges(true, false)) return;
-    if (const std::optional<QStringList> lines = ExecuteScriptLibrary()) NewDeckFromLines(*lines);
+    if (const std::optional<QStringList> lines = ExecuteScriptLibrary(*this)) NewDeckFromLines(*lines);
 }
 
 // A FOLDER line may have moved the working folder; a saved script's folder is its home again.
