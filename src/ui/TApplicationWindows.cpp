@@ -1,11 +1,13 @@
 // The program's windows in their order of creation.
 #include "ui/TApplicationWindows.h"
 
+#include "deck/TDMBase.h"
 #include "engine/TEngine.h"
 #include "ui/TEngineWindows.h"
 #include "ui/THelpShellWindow.h"
 #include "ui/TShellWindow.h"
 #include "ui/TfrmDirect.h"
+#include "ui/TfrmGameIcons.h"
 #include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
@@ -21,9 +23,22 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
     {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
-    {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
+    {"frmPlaceholders", nullptr},       {"frmGameIcons", nullptr},       {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
+
+// The main window's private fonts and the colour picker, for the game-icon window.
+TGameIconServices GameIconServices(TfrmMain& main) {
+    TGameIconServices services;
+    services.LoadPrivateFont = [&main](const QString& fontFile) { main.LoadPrivateFont(fontFile); };
+    services.UnloadPrivateFont = [&main] { main.UnloadPrivateFont(); };
+    services.IconFontFile = [&main] { return main.GameIconFontFile(); };
+    services.PickColor = [&main](const QString& colorText) -> std::optional<QString> {
+        const TResult<QString> color = main.Module().PickColor(colorText, nullptr);
+        return color ? std::optional<QString>(color.Value()) : std::nullopt;
+    };
+    return services;
+}
 
 }  // namespace
 
@@ -50,6 +65,12 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
             FOthers.push_back(std::move(placeholders));
             continue;
         }
+        if (qstrcmp(name, "frmGameIcons") == 0) {
+            auto gameIcons = std::make_unique<TfrmGameIcons>(*FMain, GameIconServices(*FMain), FMain.get());
+            FMain->SetGameIconsWindow(gameIcons.get());
+            FOthers.push_back(std::move(gameIcons));
+            continue;
+        }
         if (qstrcmp(name, "frmSimulator") == 0) {
             auto simulator = std::make_unique<TfrmSimulator>(FMain.get());
             FMain->SetSimulatorWindow(simulator.get());
@@ -74,6 +95,7 @@ TApplicationWindows::~TApplicationWindows() {
     FEngineWindows.reset();
     FMain->SetPlaceholdersWindow(nullptr);
     FMain->SetHelpWindow(nullptr);
+    FMain->SetGameIconsWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
 }

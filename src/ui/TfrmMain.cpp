@@ -318,6 +318,7 @@ void TfrmMain::CreateActions() {
     CreateTabActions();
     CreateWizardActions();
     CreateInsertActions();
+    CreateGameIconActions();
     CreateCaretActions();
     CreateSetupActions();
     CreateEditorKeyActions();
