@@ -47,7 +47,10 @@ void TGameIconFont::FetchList(const QString& folder, const QString& listFile) {
     QFile::remove(files.Value().PreviewFile);
 }
 
+// A font fetched a moment ago is not added a second time when the list is then loaded.
 void TGameIconFont::UseFontFile(const QString& fontFile) {
+    if (QFileInfo(fontFile).absoluteFilePath() == FFontFile) return;
+    FFontFile = QFileInfo(fontFile).absoluteFilePath();
     const QString family = FontFamilyOfFile(fontFile);
     if (FFontLoader) FFontLoader(fontFile);
     else if (!family.isEmpty() && !QFontDatabase::hasFamily(family)) LoadFontFile(fontFile);
@@ -63,6 +66,7 @@ TFileResult TGameIconFont::SaveIconImage(const QString& fileName, const QString&
 
 void TGameIconFont::Forget() {
     FList.Load({});
+    FFontFile.clear();
     FReady = false;
 }
 

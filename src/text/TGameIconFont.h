@@ -50,6 +50,7 @@ private:
     IUserQuestions* FQuestions = nullptr;
     std::function<void(const QString&)> FFontLoader;
     TGameIconList FList;
+    QString FFontFile;  // the font file in use, whose family FFamily is
     QString FFamily;
     bool FReady = false;
 };

@@ -25,10 +25,12 @@ namespace {
 constexpr int PreviewSize = 160;
 const QString CollectionSitePath = QStringLiteral("/tavomir/gameicons/");
 
-// The focused icon as the HTML panel shows it.
+// The focused icon as the HTML panel shows it, centred: a paragraph's own margin of one line
+// would push a 128-pixel glyph out of the panel.
 QImage PreviewPicture(const QString& reference, const QString& family) {
-    const QString page = QStringLiteral("<html><body><p style=\"font-family:'%1'; font-size:128px\">%2</p></body></html>")
-                             .arg(family.toHtmlEscaped(), reference);
+    const QString page = QStringLiteral("<html><body style=\"margin: 0;\"><p style=\"font-family:'%1'; font-size:128px; "
+                                        "margin: 0; text-align: center; line-height: %3px;\">%2</p></body></html>")
+                             .arg(family.toHtmlEscaped(), reference, QString::number(PreviewSize));
     QImage picture(PreviewSize, PreviewSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
     THtmlLayout layout(page, QString());

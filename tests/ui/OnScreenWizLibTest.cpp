@@ -28,11 +28,11 @@ TEST_F(OnScreenWizLibTest, TheChosenScriptShowsInTheMemo) {
     TRecordingQuestions questions;
     TfrmWizLib dialog(questions);
     auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("memScript"));
-    const QRect memoArea = memo->viewport()->rect().translated(memo->viewport()->mapTo(&dialog, QPoint(0, 0)));
     dialog.move(0, 0);
     dialog.show();
     ASSERT_TRUE(WaitUntilExposed(dialog));
     Settle(300);
+    const QRect memoArea = memo->viewport()->rect().translated(memo->viewport()->mapTo(&dialog, QPoint(0, 0)));
     const QImage empty = Rgb(dialog.screen()->grabWindow(dialog.winId()).toImage());
     dialog.findChild<QListWidget*>(QStringLiteral("lboList"))->setCurrentRow(0);
     Settle(300);
