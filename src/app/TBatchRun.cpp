@@ -37,6 +37,7 @@
 #include "platform/SettingsFile.h"
 #include "table/TTtsSettings.h"
 #include "table/TtsExport.h"
+#include "text/TGameIconFont.h"
 #include "vocabulary/ControlCharacters.h"
 
 namespace tavomir {
@@ -121,7 +122,10 @@ int TBatchRun::RunScript() {
     TLog log(&mainWindow);
     log.SetLines(&console);
     log.SetStatusLabel(&console);
-    const TWindowRoles windowRoles = TWindowRoles::Of(mainWindow);
+    TWindowRoles windowRoles = TWindowRoles::Of(mainWindow);
+    // GAMEICONS and HTMLKEY use an icon font already in the data folder; nobody is asked to fetch one.
+    TGameIconFont gameIcons;
+    windowRoles.GameIcons = &gameIcons;
     TDeck deck(windowRoles, TRunSettings::FromModule(&settings), &settings);
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();

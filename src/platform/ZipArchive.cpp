@@ -238,4 +238,18 @@ TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, con
     return {};
 }
 
+TResult<QStringList> ZipEntryFileNames(const QString& zipName) {
+    int code = 0;
+    TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_RDONLY, &code));
+    if (!archive) return TResult<QStringList>::Failed(ZipError(code));
+    QStringList names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* rawName = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? ZipEntryFileName(QString::fromUtf8(rawName)) : QString();
+        if (!name.isEmpty() && !IsLinkEntry(archive.get(), zip_uint64_t(index))) names.append(name);
+    }
+    return names;
+}
+
 }  // namespace tavomir

@@ -27,6 +27,10 @@ TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName)
 // is a failure.
 TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName = {});
 
+// The file names the entries of the archive would be extracted under (each name without its
+// folders), in archive order; folder entries, links and unusable names are left out.
+TResult<QStringList> ZipEntryFileNames(const QString& zipName);
+
 // An entry of an archive: its path inside the archive ("xl/worksheets/sheet1.xml") and its bytes.
 struct TZipEntry {
     QString Name;

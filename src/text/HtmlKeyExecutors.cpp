@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "deck/GameIconsWindow.h"
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
+#include "deck/host/IGameIconGlyphs.h"
 #include "deck/host/TLog.h"
 #include "geometry/Geometry.h"
 #include "platform/ScreenResolution.h"
@@ -75,13 +75,15 @@ QString KnownFontTag(const TExecutorCall& call, const QString& name) {
 
 // "gameicons_auto" stands for the glyph of the icon that the key names, once the icon font is
 // ready; a "<...>" stretch in the key is no part of the name.
-QString GameIconText(const QString& key, const QString& text) {
-    if (text.toLower() != GameIconsText || !(IsIconFontLoaded() || PrepareIconFont(text, true))) return text;
+QString GameIconText(IGameIconWindow* icons, const QString& key, const QString& text) {
+    if (text.toLower() != GameIconsText) return text;
+    if (icons == nullptr || !(icons->IsIconFontLoaded() || icons->PrepareIconFont(text, true))) return text;
     QString name = key;
     const qsizetype open = key.indexOf(u'<');
     const qsizetype close = key.indexOf(u'>');
     if (open >= 0 && close >= open) name.remove(open, close - open + 1);
-    return GlyphForKey(name);
+    const auto* glyphs = dynamic_cast<const IGameIconGlyphs*>(icons);
+    return glyphs != nullptr ? glyphs->IconGlyph(name) : QString();
 }
 
 // HTMLIMAGE
@@ -241,7 +243,7 @@ bool ExecHtmlKey(const TExecutorCall& call) {
         deck.OutputTables().DeleteHtmlKey(key, false);
         return true;
     }
-    const QString text = GameIconText(key, DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
+    const QString text = GameIconText(deck.WindowRoles().GameIcons, key, DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
     const QString fontName = parameters.Raw(KeyFontParameter).trimmed();
     const QString font = fontName.isEmpty() ? QString() : KnownFontTag(call, ExpandDeckBraces(deck, forCard(fontName)));
     QString flags;

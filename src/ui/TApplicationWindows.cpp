@@ -9,6 +9,7 @@
 #include "ui/TMainSectionsHost.h"
 #include "ui/TfrmDirect.h"
 #include "ui/TfrmHelp.h"
+#include "ui/TfrmGameIcons.h"
 #include "ui/TfrmPlaceholders.h"
 #include "ui/TfrmRenderings.h"
 #include "ui/TfrmScriptList.h"
@@ -28,8 +29,24 @@ constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", nullptr},         {"frmTable", nullptr},           {"frmHelp", nullptr},
     {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", nullptr},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
+    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
+    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
+    {"frmPlaceholders", nullptr},       {"frmGameIcons", nullptr},       {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
+
+// The main window's private fonts and the colour picker, for the game-icon window.
+TGameIconServices GameIconServices(TfrmMain& main) {
+    TGameIconServices services;
+    services.LoadPrivateFont = [&main](const QString& fontFile) { main.LoadPrivateFont(fontFile); };
+    services.UnloadPrivateFont = [&main] { main.UnloadPrivateFont(); };
+    services.IconFontFile = [&main] { return main.GameIconFontFile(); };
+    services.PickColor = [&main](const QString& colorText) -> std::optional<QString> {
+        const TResult<QString> color = main.Module().PickColor(colorText, nullptr);
+        return color ? std::optional<QString>(color.Value()) : std::nullopt;
+    };
+    return services;
+}
 
 }  // namespace
 
@@ -66,6 +83,10 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (qstrcmp(name, "frmRenderings") == 0) {
             FOthers.push_back(std::make_unique<TfrmRenderings>(*FMain));
+        if (qstrcmp(name, "frmGameIcons") == 0) {
+            auto gameIcons = std::make_unique<TfrmGameIcons>(*FMain, GameIconServices(*FMain), FMain.get());
+            FMain->SetGameIconsWindow(gameIcons.get());
+            FOthers.push_back(std::move(gameIcons));
             continue;
         }
         if (qstrcmp(name, "frmSimulator") == 0) {
@@ -96,6 +117,7 @@ TApplicationWindows::~TApplicationWindows() {
     FMain->SetScriptListWindow(nullptr);
     FMain->SetPlaceholdersWindow(nullptr);
     FMain->SetHelpWindow(nullptr);
+    FMain->SetGameIconsWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
 }

@@ -319,6 +319,7 @@ void TfrmMain::CreateActions() {
     CreateTabActions();
     CreateWizardActions();
     CreateInsertActions();
+    CreateGameIconActions();
     CreateCaretActions();
     CreateSetupActions();
     CreateEditorKeyActions();

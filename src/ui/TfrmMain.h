@@ -17,6 +17,7 @@
 #include "platform/ProcessRunner.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
+#include "deck/host/IGameIconGlyphs.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/host/TLog.h"
 #include "linking/ILinkWindow.h"
@@ -64,6 +65,7 @@ class TfrmSimulator;
 class TfrmWizKey;
 class TfrmSections;
 class TfrmScriptList;
+class TfrmGameIcons;
 
 class TDMBase;
 class TDeck;
@@ -90,7 +92,9 @@ class TfrmMain : public QMainWindow,
                  public IValidationSupport,
                  public IBuildControls,
                  public ILinkWindow,
-                 public IDirectEditHost {
+                 public IDirectEditHost,
+                 public IGameIconWindow,
+                 public IGameIconGlyphs {
     Q_OBJECT
 public:
     // Creates everything the window owns and reads its settings (FormCreate).
@@ -790,6 +794,28 @@ private:
     QString FPreviewedImage;
     QString FPreviewedLabel;
     int FFlagsDirective = 0;
+
+    // Game icons (TfrmMain_GameIcons.cpp): the game-icon window serves the scripts' icons and the
+    // insert command; the window's private game-icon font.
+public:
+    void SetGameIconsWindow(TfrmGameIcons* window) { FGameIconsWindow = window; }
+    bool IsIconFontLoaded() const override;
+    bool PrepareIconFont(const QString& text, bool mayAskToDownload) override;
+    QString IconGlyph(const QString& text) const override;
+    TFileResult SaveIconImage(const QString& fileName, const QString& code, int sizeInPixels,
+                              const QString& colorText) override;
+    // Loads the font file once and remembers it as the game-icon font; its alias, or empty when
+    // the file was loaded already.
+    QString LoadPrivateFont(const QString& fontFile);
+    void UnloadPrivateFont();
+    const QString& GameIconFontFile() const { return FGameIconFontFile; }
+    void actGameIconsExecute();
+
+private:
+    void CreateGameIconActions();
+
+    TfrmGameIcons* FGameIconsWindow = nullptr;
+    QString FGameIconFontFile;
 };
 
 }  // namespace tavomir

@@ -15,17 +15,11 @@
 #include "platform/FontFiles.h"
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
+#include "text/GameIconPackage.h"
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
-
-namespace {
-
-// The first characters of the game-icon font package's file names, lower-cased.
-const QString GameIconFontPrefix = QStringLiteral("game-icons-fon");
-
-}  // namespace
 
 void TfrmMain::ApplySettings() {
     chkTestLink->setChecked(FSettings.TestLink);
@@ -95,9 +89,10 @@ void TfrmMain::LoadPrivateFonts() {
             FLog->AddMessage(QStringLiteral("ERROR: font not loaded <%1>").arg(name));
         }
         const QString baseName = QFileInfo(file).completeBaseName();
-        if (baseName.left(GameIconFontPrefix.size()).toLower() == GameIconFontPrefix) {
+        if (baseName.left(GameIconPackagePrefix.size()).toLower() == GameIconPackagePrefix) {
             FGameIconFontAlias = baseName;
-            FLog->AddMessage(QStringLiteral("Font alias added <%1>").arg(GameIconFontPrefix));
+            FGameIconFontFile = file;
+            FLog->AddMessage(QStringLiteral("Font alias added <%1>").arg(GameIconPackagePrefix));
         }
     }
 }

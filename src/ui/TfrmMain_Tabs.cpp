@@ -27,6 +27,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TfrmWizLib.h"
 
 namespace tavomir {
 
@@ -39,6 +40,10 @@ constexpr int NewDeckHint = 19;
 // The script library comes with a window of its own; until then it is cancelled as soon as it
 // opens.
 std::optional<QStringList> ExecuteScriptLibrary() { return std::nullopt; }
+// The new-deck wizard comes with a window of its own; until then it is cancelled as soon as it
+// opens. The script library's dialog gives the chosen script's lines.
+std::optional<QStringList> ExecuteNewDeckWizard() { return std::nullopt; }
+std::optional<QStringList> ExecuteScriptLibrary(TfrmMain& main) { return TfrmWizLib::Execute(main, &main); }
 
 }  // namespace
 
@@ -240,7 +245,7 @@ void TfrmMain::NewDeckFromLines(const QStringList& lines) {
 
 void TfrmMain::actNewLibraryExecute() {
     if (!AskSaveChanges(true, false)) return;
-    if (const std::optional<QStringList> lines = ExecuteScriptLibrary()) NewDeckFromLines(*lines);
+    if (const std::optional<QStringList> lines = ExecuteScriptLibrary(*this)) NewDeckFromLines(*lines);
 }
 
 // A FOLDER line may have moved the working folder; a saved script's folder is its home again.

@@ -1,0 +1,17 @@
+// The maker's web site as the settings name it.
+#include "platform/MakerSite.h"
+
+#include "platform/SettingsFile.h"
+
+namespace tavomir {
+
+QString MakerSiteAddress() {
+    QString site = ReadIniString(QStringLiteral("main"), QStringLiteral("maker_site"), DefaultMakerSite).trimmed();
+    if (site.isEmpty()) site = DefaultMakerSite;
+    while (site.endsWith(u'/')) site.chop(1);
+    return site;
+}
+
+QString MakerSiteFile(const QString& path) { return MakerSiteAddress() + path; }
+
+}  // namespace tavomir
