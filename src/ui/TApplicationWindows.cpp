@@ -28,9 +28,6 @@ namespace {
 constexpr std::pair<const char*, const char*> LaterWindows[] = {
     {"frmScriptList", nullptr},         {"frmTable", nullptr},           {"frmHelp", nullptr},
     {"frmWPTools", "Rendering tools"},  {"frmSections", nullptr},        {"frmRenderings", nullptr},
-    {"frmPlaceholders", nullptr},       {"frmGameIcons", "Game icons"},  {"frmSimulator", nullptr},
-    {"frmScriptList", "Script list"},   {"frmTable", nullptr},           {"frmHelp", nullptr},
-    {"frmWPTools", "Rendering tools"},  {"frmSections", "Sections"},     {"frmRenderings", "Renderings"},
     {"frmPlaceholders", nullptr},       {"frmGameIcons", nullptr},       {"frmSimulator", nullptr},
     {"frmWait", nullptr},
 };
@@ -83,6 +80,8 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (qstrcmp(name, "frmRenderings") == 0) {
             FOthers.push_back(std::make_unique<TfrmRenderings>(*FMain));
+            continue;
+        }
         if (qstrcmp(name, "frmGameIcons") == 0) {
             auto gameIcons = std::make_unique<TfrmGameIcons>(*FMain, GameIconServices(*FMain), FMain.get());
             FMain->SetGameIconsWindow(gameIcons.get());

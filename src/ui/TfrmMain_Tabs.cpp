@@ -37,12 +37,7 @@ const QString NewScriptTemplateName = QStringLiteral("newScriptTemplate.txt");
 // The built-in hint shown after New deck while the user has not seen it.
 constexpr int NewDeckHint = 19;
 
-// The script library comes with a window of its own; until then it is cancelled as soon as it
-// opens.
-std::optional<QStringList> ExecuteScriptLibrary() { return std::nullopt; }
-// The new-deck wizard comes with a window of its own; until then it is cancelled as soon as it
-// opens. The script library's dialog gives the chosen script's lines.
-std::optional<QStringList> ExecuteNewDeckWizard() { return std::nullopt; }
+// The script library's dialog gives the chosen script's lines.
 std::optional<QStringList> ExecuteScriptLibrary(TfrmMain& main) { return TfrmWizLib::Execute(main, &main); }
 
 }  // namespace
