@@ -1,48 +1,34 @@
-// Merging PDF files through QPDF.
+// Merging PDF files, every page of each in turn.
 #include "platform/PdfMerge.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <numeric>
+#include <vector>
 
-#include <list>
-#include <memory>
+#include "platform/TCheckedSaveFile.h"
+#include "platform/TPdfMerger.h"
 
 namespace tavomir {
 
 TFileResult MergePdfDocuments(const QStringList& sources, const QString& target) {
-    QPDF merged;
-    merged.emptyPDF();
-    QPDFPageDocumentHelper mergedPages(merged);
-    // The pages copied from a source refer to its objects until the merged file is written.
-    std::list<QPDF> opened;
+    TPdfMerger merger;
     for (const QString& source : sources) {
         if (!QFileInfo(source).isFile()) return TFileResult::Failed(QStringLiteral("PDF file <%1> not found").arg(source));
-        try {
-            QPDF& document = opened.emplace_back();
-            document.setSuppressWarnings(true);
-            document.processFile(QFile::encodeName(source).constData());
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(document).getAllPages())
-                mergedPages.addPage(page, false);
-        } catch (const std::exception& error) {
-            return TFileResult::Failed(QStringLiteral("PDF file <%1> not read: %2").arg(source, QString::fromUtf8(error.what())));
-        }
+        const TResult<int> pages = merger.LoadSource(source);
+        if (!pages) return TFileResult::Failed(QStringLiteral("PDF file <%1> not read: %2").arg(source, pages.Reason()));
+        std::vector<int> all(std::size_t(pages.Value()));
+        std::iota(all.begin(), all.end(), 1);
+        merger.AppendPages(all, 0);
     }
-    QByteArray bytes;
-    try {
-        QPDFWriter writer(merged);
-        writer.setOutputMemory();
-        writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        bytes = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
-    } catch (const std::exception& error) {
-        return TFileResult::Failed(QStringLiteral("<%1> not written: %2").arg(target, QString::fromUtf8(error.what())));
+    TCheckedSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return TFileResult::Failed(QStringLiteral("<%1> not written: %2").arg(target, file.errorString()));
+    if (!merger.Write(file)) {
+        file.cancelWriting();
+        return TFileResult::Failed(QStringLiteral("<%1> not written").arg(target));
     }
-    return WriteFileReplacing(target, bytes);
+    return file.CommitChecked();
 }
 
 }  // namespace tavomir
