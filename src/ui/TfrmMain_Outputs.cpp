@@ -11,6 +11,7 @@
 #include "deck/TDeck.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "platform/Processes.h"
 #include "engine/TEngine.h"
 #include "table/TTtsSettings.h"
 #include "ui/TfrmModTTS.h"
@@ -67,6 +68,7 @@ void TfrmMain::actCreatePDFExecute() {
     AddSavedFile(fileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
     if (dialog.ConvertToCmyk()) WriteCmykCopyOfPdf(fileName, dialog.IccProfile());
+    if (FModule->PdfOpen()) ShellOpen(fileName);
 }
 
 // Page n goes to the name without its extension, "_n" and ".bmp", at the deck's resolution.

@@ -64,6 +64,7 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
 // PDF dialog.
 TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     TfrmMain& window = StartWindow();
+    window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
     window.OpenScriptFile(WriteScript("first.tvm"));
     Dialogs.Choice = Folder.filePath("cards.pdf");
     window.actCreatePDFExecute();

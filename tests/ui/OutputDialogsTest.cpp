@@ -242,6 +242,7 @@ TEST_F(OutputDialogsTest, TheConvertDialogProposesThePatternAndChecksItsFiles) {
 // Each command of the window opens its dialog with the script's name and writes what was chosen.
 TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     TfrmMain& window = StartWindow();
+    window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
     window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=3\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"));
     for (const char* action : {"actSaveImg", "actCreateGIF", "actCreateTIFF", "actConvertPDF"})
         EXPECT_TRUE(window.Action(QString::fromLatin1(action))->isEnabled()) << action;
@@ -278,6 +279,7 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
 // Debian's the copy and the page images are written.
 TEST_F(OutputDialogsTest, ThePdfCommandsRunGhostscript) {
     TfrmMain& window = StartWindow();
+    window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
     window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=2\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-2,0,0,1,1,#0000FF\n"));
     window.actValidateExecute();
     window.actBuildExecute();
