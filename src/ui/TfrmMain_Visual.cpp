@@ -119,6 +119,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
     window.SetObjectRenderer(&renderer.Objects());
     window.SetToolGlyphs(VisualToolGlyphs());
+    window.SetWizardConnector([this](TfrmWizKey& wizard) { ConnectWizardWindows(wizard); });
     window.SetPropertiesEditor([&window](const TObjectProperties& properties) {
         return TfrmVisualData::Edit(&window, properties);
     });

@@ -108,6 +108,8 @@ public:
     void SetObjectRenderer(TVisualObjectRenderer* renderer) { FObjectRenderer = renderer; }
     // Shows the directive wizard modally; a test may answer it instead.
     void SetWizardRunner(std::function<void(TfrmWizKey&)> run) { FRunWizard = std::move(run); }
+    // Gives the directive wizard the program's help window and card picture before it opens.
+    void SetWizardConnector(std::function<void(TfrmWizKey&)> connect) { FConnectWizard = std::move(connect); }
     // The tool box's glyphs by glyph number, drawn before the lines of the commands list.
     void SetToolGlyphs(const std::vector<QPixmap>& glyphs);
     // The panel the tool box's buttons fill, 21 rows from top to bottom.
@@ -370,6 +372,7 @@ private:
     TObjectPropertiesEditor FEditProperties;
     TVisualObjectRenderer* FObjectRenderer = nullptr;
     std::function<void(TfrmWizKey&)> FRunWizard;
+    std::function<void(TfrmWizKey&)> FConnectWizard;
 
     std::unique_ptr<TVisualEditorState> FState;
     TVisualUndoList FUndoList;

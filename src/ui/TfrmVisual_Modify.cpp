@@ -55,6 +55,7 @@ void TfrmVisual::actObjectModExecute() {
     // The wizard edits positions as numbers: a frame reference would take four fields' places.
     form.ForceCoords = true;
     TfrmWizKey wizard(this);
+    if (FConnectWizard) FConnectWizard(wizard);
     wizard.SetDirectiveNumber(directiveNumber);
     // Without a renderer the wizard still runs in visual mode, with nothing drawn.
     wizard.SetVisualRender(FObjectRenderer != nullptr ? FObjectRenderer->WizardRender(*object)

@@ -92,6 +92,19 @@ TEST_F(VisualEditorModifyTest, ACancelledWizardLeavesTheObjectAsItWas) {
     EXPECT_EQ(Block(), before);
 }
 
+// The wizard is handed the program's help window and card picture before it opens.
+TEST_F(VisualEditorModifyTest, TheWizardIsConnectedBeforeItOpens) {
+    TfrmVisual& window = OpenDrawn(TwoShapes);
+    QStringList order;
+    window.SetWizardConnector([&order](TfrmWizKey&) { order << QStringLiteral("connected"); });
+    window.SetWizardRunner([&order](TfrmWizKey& wizard) {
+        order << QStringLiteral("opened");
+        wizard.actCancelExecute();
+    });
+    Run("actObjectMod");
+    EXPECT_EQ(order, (QStringList{QStringLiteral("connected"), QStringLiteral("opened")}));
+}
+
 TEST_F(VisualEditorModifyTest, ARightClickOnALineModifiesThatLinesObject) {
     TfrmVisual& window = OpenDrawn(TwoShapes);
     AnswerWizard({}, {}, false);
