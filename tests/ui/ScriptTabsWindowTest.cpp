@@ -14,6 +14,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmWizLib.h"
 #include "ui/TfrmWizNew.h"
 
 namespace tavomir {
@@ -153,9 +154,10 @@ TEST_F(ScriptTabsWindowTest, NewDeckStartsFromTheTemplateInANewTab) {
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
     EXPECT_TRUE(window.Deck(0).Document().Modified);
     EXPECT_TRUE(window.Editor(0)->text().endsWith(QStringLiteral("'changed\n")));
-    // A cancelled wizard and the library, cancelled for now, leave the script alone.
+    // A cancelled wizard and a cancelled library leave the script alone.
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
     window.actNewWizardExecute();
+    AnswerNextModal<TfrmWizLib>([](TfrmWizLib& library) { library.btnCancelClick(); });
     window.actNewLibraryExecute();
     EXPECT_EQ(window.DeckCount(), 2);
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
