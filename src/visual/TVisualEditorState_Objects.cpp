@@ -247,6 +247,17 @@ TVisualPictureRequest TVisualEditorState::PictureRequest(const TVisualObjectRequ
     return picture;
 }
 
+namespace {
+
+// A frame's edge in pixels of the card area; coordinates far off the card stay far off it
+// without leaving the integers.
+float FrameEdge(double areaStart, double areaSize, double percent) {
+    constexpr double Far = 1.0e9;
+    return float(areaStart + qRound(std::clamp(areaSize * percent / 100, -Far, Far)));
+}
+
+}  // namespace
+
 void TVisualEditorState::AddFrame(const QString& name, const QStringList& items) {
     FFrameBoxNames.append(name);
     TVisualFrame frame;
@@ -264,10 +275,9 @@ void TVisualEditorState::AddFrame(const QString& name, const QStringList& items)
     spec.Picture = &green;
     spec.Color = GreenColorValue;
     spec.Tool = RectangleTool;
-    spec.Place = {float(area.Left + qRound(width * frame.Coo.X() / 100)),
-                  float(area.Top + qRound(height * frame.Coo.Y() / 100)),
-                  float(area.Left + qRound(width * (frame.Coo.X() + frame.Coo.W()) / 100)),
-                  float(area.Top + qRound(height * (frame.Coo.Y() + frame.Coo.H()) / 100))};
+    spec.Place = {FrameEdge(area.Left, width, frame.Coo.X()), FrameEdge(area.Top, height, frame.Coo.Y()),
+                  FrameEdge(area.Left, width, frame.Coo.X() + frame.Coo.W()),
+                  FrameEdge(area.Top, height, frame.Coo.Y() + frame.Coo.H())};
     TVisualObject& object = CreateObject(spec);
     if (TVisualLayer* layer = object.Layer()) {
         layer->Visible = false;
