@@ -1,4 +1,5 @@
 // BATCH files run through the shell with an argument vector.
+#include "deck/BuildCancelWait.h"
 #include "deck/DeckBatches.h"
 
 #include <QStringList>
@@ -13,19 +14,6 @@ namespace tavomir {
 
 namespace {
 
-// Cancel is seen only while a build runs and the window's messages are processed; a validation
-// has no Cancel to honour.
-TProcessWait BatchWait(TDeck& deck) {
-    TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
-    if (module == nullptr || !module->Running()) return wait;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
-    wait.IsCancelled = [module, progress] {
-        if (progress) progress->ProcessMessages();
-        return !module->Running();
-    };
-    return wait;
-}
 
 }  // namespace
 
@@ -35,7 +23,7 @@ void RunBatch(TDeck& deck, TLog& log, const QString& fileName, int card) {
     command.Arguments = QStringList{fileName, QString::number(card), QString::number(deck.Cards().CardCount),
                                     deck.Document().FileName};
     command.WorkingFolder = deck.Document().WorkFolder;
-    const TProcessResult ran = RunAndWait(command, BatchWait(deck));
+    const TProcessResult ran = RunAndWait(command, BuildCancelWait(deck));
     if (ran.Outcome == TProcessOutcome::NotStarted || ran.Outcome == TProcessOutcome::Crashed)
         log.AddMessage(QStringLiteral("Batch file <%1> failed: %2").arg(fileName, ran.ErrorText));
 }

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "deck/BuildCancelWait.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
@@ -91,18 +92,6 @@ QStringList ImageCreateArguments(const QString& copyFile, const TStringListD& ar
     return arguments;
 }
 
-// A Cancel of the build in progress stops the child; a validation has no Cancel to honour.
-TProcessWait ChildWait(TDeck& deck) {
-    TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
-    if (module == nullptr || !module->Running()) return wait;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
-    wait.IsCancelled = [module, progress] {
-        if (progress) progress->ProcessMessages();
-        return !module->Running();
-    };
-    return wait;
-}
 
 // The child numbers its pictures with as many digits as its deck has cards ("_01.png" for ten
 // or more): the picture of card 1 is moved to the name the label gives.
@@ -138,7 +127,7 @@ QString RunImageCreateChild(TDeck& deck, const QString& scriptFile, const TStrin
         return QStringLiteral("the script could not be copied to <") + copyFile + u'>';
     const TProcessCommand command{program, ImageCreateArguments(copyFile, args), QFileInfo(copyFile).absolutePath(),
                                   {}, {}};
-    const TProcessResult ran = RunAndWait(command, ChildWait(deck));
+    const TProcessResult ran = RunAndWait(command, BuildCancelWait(deck));
     QFile::remove(copyFile);
     if (ran.Succeeded()) MoveCardOnePicture(copyFile, imageFile);
     return ChildFailure(ran, imageFile);

@@ -1,4 +1,5 @@
 // What child copies of the program add to a build.
+#include "deck/BuildCancelWait.h"
 #include "output/ChildCopies.h"
 
 #include <QFileInfo>
@@ -15,18 +16,6 @@
 
 namespace tavomir {
 
-// Cancel is seen only while the window's messages are processed.
-TProcessWait CancellableWait(TDeck& deck) {
-    TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
-    if (module)
-        wait.IsCancelled = [module, progress] {
-            if (progress) progress->ProcessMessages();
-            return !module->Running();
-        };
-    return wait;
-}
 
 QString ChildFailure(const TProcessResult& result) {
     if (result.Outcome == TProcessOutcome::Finished) return QStringLiteral("exit code %1").arg(result.ExitCode);
@@ -52,7 +41,7 @@ bool ExecTavomir(const TExecutorCall& call) {
         if (!StartDetached(process)) call.Log.AddMessage(failed + QStringLiteral("not started"));
         return true;
     }
-    const TProcessResult ran = RunAndWait(process, CancellableWait(deck));
+    const TProcessResult ran = RunAndWait(process, BuildCancelWait(deck));
     if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) call.Log.AddMessage(failed + ChildFailure(ran));
     return true;
 }

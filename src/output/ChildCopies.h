@@ -14,8 +14,6 @@ class TLog;
 struct TBuildSteps;
 struct TExecutorCall;
 
-// A wait for a child copy that the window's Cancel ends.
-TProcessWait CancellableWait(TDeck& deck);
 // Why a child copy did not end well: "exit code 2", "it crashed" or "not started: " and why.
 QString ChildFailure(const TProcessResult& result);
 

@@ -1,4 +1,5 @@
 // COMPARE: the cards whose images differ between an older script and the current text.
+#include "deck/BuildCancelWait.h"
 #include "output/DeckComparison.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ QString DrawInChildCopy(TDeck& deck, const QString& script, const QString& scrip
                          QStringLiteral("/ID=") + QString::number(number)};
     if (!scriptFolder.isEmpty()) command.Arguments.append(QStringLiteral("/SCRIPTFOLDER=") + scriptFolder);
     command.Arguments.append(QStringLiteral("/NOINISAVE"));
-    const TProcessResult result = RunAndWait(command, CancellableWait(deck));
+    const TProcessResult result = RunAndWait(command, BuildCancelWait(deck));
     if (result.Outcome == TProcessOutcome::Cancelled) return QStringLiteral("cancelled");
     if (!result.Succeeded()) return ChildFailure(result);
     if (ListFilesByExt(folder, QStringLiteral(".png")).isEmpty()) return QStringLiteral("no card image written");

@@ -1,4 +1,5 @@
 // The CMYK copy of a PDF and the pages of a PDF as images, both made by Ghostscript.
+#include "deck/BuildCancelWait.h"
 #include "output/GhostscriptConversions.h"
 
 #include <QDateTime>
@@ -45,17 +46,6 @@ bool IsNewFile(const QString& fileName, const QDateTime& earlierWrite) {
     return file.isFile() && (!earlierWrite.isValid() || file.lastModified() != earlierWrite);
 }
 
-// The window's Cancel is seen only while its messages are processed.
-TProcessWait RunWait(TDeck& deck) {
-    TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
-    if (module) wait.IsCancelled = [module, progress] {
-        if (progress) progress->ProcessMessages();
-        return !module->Running();
-    };
-    return wait;
-}
 
 }  // namespace
 
@@ -167,7 +157,7 @@ TCmykCopy WriteCmykCopy(TLog& log, const TCmykCopyRequest& request, const TProce
 // the template, which only this copy uses, is read from the same file when the copy is made.
 TCmykCopy WriteCmykCopy(TDeck& deck, TLog& log, const QString& pdfFile, const QString& iccProfile) {
     return WriteCmykCopy(log, {deck.Run().Settings.PdfConvertExe, GhostscriptCommandSetting(), pdfFile, iccProfile},
-                         RunWait(deck), deck.WindowRoles().Progress);
+                         BuildCancelWait(deck), deck.WindowRoles().Progress);
 }
 
 }  // namespace tavomir

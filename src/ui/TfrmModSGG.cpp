@@ -18,6 +18,7 @@
 #include "deck/TDeck.h"
 #include "deck/host/WindowRoles.h"
 #include "engine/TTableRecords.h"
+#include "ui/ScreenCentre.h"
 
 namespace tavomir {
 
@@ -222,11 +223,7 @@ void TfrmModSGG::btnCopyClick() { QGuiApplication::clipboard()->setText(meJson->
 
 void TfrmModSGG::showEvent(QShowEvent* event) {
     pcMain->setCurrentIndex(0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -24,6 +24,7 @@
 #include "table/TTtsSettings.h"
 #include "table/TtsExport.h"
 #include "table/TtsSave.h"
+#include "ui/ScreenCentre.h"
 #include "vocabulary/TProgramRandom.h"
 
 namespace tavomir {
@@ -222,11 +223,7 @@ int TfrmModTTS::FormatIndex() const { return CheckedIndex({rbPng, rbJpg, rbJpgAl
 // Centred on the screen, on the export page.
 void TfrmModTTS::showEvent(QShowEvent* event) {
     pcMain->setCurrentIndex(0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ShortcutCodes.h"
+#include "ui/ScreenCentre.h"
 
 namespace tavomir {
 
@@ -23,8 +24,7 @@ TfrmTestKeys::TfrmTestKeys(QWidget* parent) : QDialog(parent) {
     layout->addWidget(prompt);
     layout->addWidget(labResult);
     setFixedSize(320, 100);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 QString TfrmTestKeys::ResultText() const { return labResult->text(); }

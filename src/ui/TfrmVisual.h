@@ -197,6 +197,8 @@ public:
     void actGroupCycleExecute();
     void AlignGroupMembers(TGroupAlignment alignment);
     void DistributeGroupMembers(bool horizontal);
+    using TGroupArrangement = std::function<std::vector<std::optional<TFloatRect>>(const std::vector<TFloatRect>&)>;
+    void ArrangeGroupMembers(const TGroupArrangement& arrange);
     // The grid's cell size applied to the selected object's group (every layered object without a
     // selection): to the members' places, or to their sizes.
     void SnapGroup(bool size);

@@ -160,27 +160,22 @@ void TfrmVisual::MoveObjectTo(TVisualObject& object, const TFloatRect& place) {
 }
 
 void TfrmVisual::AlignGroupMembers(TGroupAlignment alignment) {
-    TVisualObject* selected = FState->Selected();
-    if (selected == nullptr || selected->Group().isEmpty()) return;
-    ClearSelection();
-    const std::vector<TVisualObject*> members = GroupMembers(FState->Commands(), selected->Group());
-    std::vector<TFloatRect> places;
-    for (const TVisualObject* member : members) places.push_back(PlaceOf(*member));
-    const std::vector<std::optional<TFloatRect>> moved = AlignGroup(alignment, places);
-    for (std::size_t index = 0; index < members.size(); ++index)
-        if (moved[index]) MoveObjectTo(*members[index], *moved[index]);
-    SelectLayer(selected);
-    ShowLayers();
+    ArrangeGroupMembers([alignment](const std::vector<TFloatRect>& places) { return AlignGroup(alignment, places); });
 }
 
 void TfrmVisual::DistributeGroupMembers(bool horizontal) {
+    ArrangeGroupMembers([horizontal](const std::vector<TFloatRect>& places) { return DistributeGroup(horizontal, places); });
+}
+
+// The selected object's group gets the places the arrangement gives; members it leaves alone stay.
+void TfrmVisual::ArrangeGroupMembers(const TGroupArrangement& arrange) {
     TVisualObject* selected = FState->Selected();
     if (selected == nullptr || selected->Group().isEmpty()) return;
     ClearSelection();
     const std::vector<TVisualObject*> members = GroupMembers(FState->Commands(), selected->Group());
     std::vector<TFloatRect> places;
     for (const TVisualObject* member : members) places.push_back(PlaceOf(*member));
-    const std::vector<std::optional<TFloatRect>> moved = DistributeGroup(horizontal, places);
+    const std::vector<std::optional<TFloatRect>> moved = arrange(places);
     for (std::size_t index = 0; index < members.size(); ++index)
         if (moved[index]) MoveObjectTo(*members[index], *moved[index]);
     SelectLayer(selected);

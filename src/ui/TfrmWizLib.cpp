@@ -12,6 +12,7 @@
 
 #include "deck/host/WindowRoles.h"
 #include "platform/SettingsFile.h"
+#include "ui/ScreenCentre.h"
 
 namespace tavomir {
 
@@ -34,8 +35,7 @@ TfrmWizLib::TfrmWizLib(IUserQuestions& questions, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("Library"));
     CreateControls();
     setFixedSize(DesignedWidth, DesignedHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     LoadLibrary(DataFolder() + LibraryFileName);
 }
 

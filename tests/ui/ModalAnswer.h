@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
@@ -14,7 +15,14 @@ void AnswerNextModal(std::function<void(TDialog&)> answer) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        // The active modal window first; else any shown modal dialog of the type, so that a window
+        // another test left open cannot hide the dialog from its answer.
         auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (dialog != nullptr) break;
+            auto* candidate = qobject_cast<TDialog*>(window);
+            if (candidate != nullptr && candidate->isVisible() && candidate->isModal()) dialog = candidate;
+        }
         if (dialog == nullptr) return;
         timer->stop();
         timer->deleteLater();

@@ -1,0 +1,22 @@
+// How long a program the build starts is waited for.
+#include "deck/BuildCancelWait.h"
+
+#include "deck/IRunModule.h"
+#include "deck/TDeck.h"
+#include "deck/host/WindowRoles.h"
+
+namespace tavomir {
+
+TProcessWait BuildCancelWait(TDeck& deck) {
+    TProcessWait wait;
+    IRunModule* module = deck.Run().Module;
+    if (module == nullptr || !module->Running()) return wait;
+    IBuildProgress* progress = deck.WindowRoles().Progress;
+    wait.IsCancelled = [module, progress] {
+        if (progress) progress->ProcessMessages();
+        return !module->Running();
+    };
+    return wait;
+}
+
+}  // namespace tavomir
