@@ -122,7 +122,8 @@ void TfrmLabel::LoadLabelList(const QStringList& names, const QStringList& value
 }
 
 void TfrmLabel::SelectLabel(const QString& name) {
-    const QList<QListWidgetItem*> found = lboLabels->findItems(name, Qt::MatchExactly);
+    // Label names are the same whatever their letter case.
+    const QList<QListWidgetItem*> found = lboLabels->findItems(name, Qt::MatchFixedString);
     if (found.isEmpty()) return;
     lboLabels->setCurrentItem(found.front());
     lboLabels->scrollToItem(found.front());

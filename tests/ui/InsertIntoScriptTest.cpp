@@ -206,7 +206,7 @@ TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) 
         for (QAction* innerAction : action->menu()->actions()) inner.append(innerAction->text());
         captions.append(action->text() + QStringLiteral(" (") + inner.join(u'/') + u')');
     }
-    EXPECT_EQ(captions, QStringList({"Label", "Frame", "Color", "Gradient", "Image", "Font (Font/HTMLfont)", "Symbol", "Link",
+    EXPECT_EQ(captions, QStringList({"Label", "Frame", "Color", "Gradient", "Image", "Font (Font/HTMLfont)", "Symbol", "Game icons", "Link",
                                      "Include (Include script)"}));
     const auto* button = Window->findChild<QPushButton*>(QStringLiteral("btnInsert"));
     ASSERT_NE(button, nullptr);

@@ -214,6 +214,7 @@ TEST_F(LabelPickerWindowTest, TheLabelCommandWritesTheNameOrTheSequence) {
         EXPECT_FALSE(dialog.findChild<QPushButton*>("btnInsertTags")->isHidden());
         dialog.SelectLabel("[bb]");
         dialog.findChild<QPushButton*>("btnInsert")->click();
+        if (dialog.isVisible()) dialog.reject();  // nothing was chosen: fail below rather than wait
     });
     window.actPickLabelExecute();
     EXPECT_TRUE(window.CurrentEditor()->text().contains("[bb]")) << window.CurrentEditor()->text().toStdString();

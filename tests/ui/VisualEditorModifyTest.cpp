@@ -101,6 +101,7 @@ TEST_F(VisualEditorModifyTest, TheWizardIsConnectedBeforeItOpens) {
         order << QStringLiteral("opened");
         wizard.actCancelExecute();
     });
+    SelectLine(0);
     Run("actObjectMod");
     EXPECT_EQ(order, (QStringList{QStringLiteral("connected"), QStringLiteral("opened")}));
 }

@@ -301,6 +301,7 @@ TEST_F(WizardPickersTest, AFieldsDoubleClickPutsALabelInAndHelpShowsTheDirective
             EXPECT_TRUE(dialog.findChild<QPushButton*>("btnInsertTags")->isHidden());
             dialog.SelectLabel("[edge]");
             dialog.findChild<QPushButton*>("btnInsert")->click();
+            if (dialog.isVisible()) dialog.reject();  // nothing was chosen: fail below rather than wait
         });
         QTest::mouseDClick(wizard.FieldEdit(3), Qt::LeftButton);
         EXPECT_EQ(wizard.FieldEdit(3)->text(), "[EDGE]");
