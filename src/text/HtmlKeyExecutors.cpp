@@ -8,7 +8,6 @@
 
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
-#include "deck/host/IGameIconGlyphs.h"
 #include "deck/host/TLog.h"
 #include "geometry/Geometry.h"
 #include "platform/ScreenResolution.h"
@@ -82,8 +81,7 @@ QString GameIconText(IGameIconWindow* icons, const QString& key, const QString& 
     const qsizetype open = key.indexOf(u'<');
     const qsizetype close = key.indexOf(u'>');
     if (open >= 0 && close >= open) name.remove(open, close - open + 1);
-    const auto* glyphs = dynamic_cast<const IGameIconGlyphs*>(icons);
-    return glyphs != nullptr ? glyphs->IconGlyph(name) : QString();
+    return icons->IconGlyph(name);
 }
 
 // HTMLIMAGE

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "deck/host/IGameIconGlyphs.h"
 #include "deck/host/WindowRoles.h"
 #include "text/TGameIconList.h"
 
@@ -19,7 +18,7 @@ inline const QString GameIconDownloadQuestion =
                    "Note: To function properly, the program must be closed and reopened.");
 inline const QString GameIconDownloadFailure = QStringLiteral("Unable to download GameIcons Font file, unable to continue.");
 
-class TGameIconFont : public IGameIconWindow, public IGameIconGlyphs {
+class TGameIconFont : public IGameIconWindow {
 public:
     // The questions ask before a download and tell of a failure; without them nothing is fetched
     // and nothing told.

@@ -17,7 +17,6 @@
 #include "platform/ProcessRunner.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
-#include "deck/host/IGameIconGlyphs.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/host/TLog.h"
 #include "linking/ILinkWindow.h"
@@ -93,8 +92,7 @@ class TfrmMain : public QMainWindow,
                  public IBuildControls,
                  public ILinkWindow,
                  public IDirectEditHost,
-                 public IGameIconWindow,
-                 public IGameIconGlyphs {
+                 public IGameIconWindow {
     Q_OBJECT
 public:
     // Creates everything the window owns and reads its settings (FormCreate).

@@ -42,6 +42,7 @@ public:
         glyph.setPixelColor(0, 0, QColor(color));
         return glyph.save(fileName, "PNG") ? TFileResult() : TFileResult::Failed(QStringLiteral("not saved"));
     }
+    QString IconGlyph(const QString&) const override { return {}; }
 
 private:
     bool FLoaded = false;

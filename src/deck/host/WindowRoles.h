@@ -231,6 +231,9 @@ public:
     // of 300 DPI; the reason when no file was written (an unknown code among them).
     virtual TFileResult SaveIconImage(const QString& fileName, const QString& code, int sizeInPixels,
                                       const QString& colorText) = 0;
+    // The character reference of the icon named by the text without its first and last
+    // character ("(ace)" names ace), which HTMLKEY asks for; empty when no icon has that name.
+    virtual QString IconGlyph(const QString& text) const = 0;
 };
 
 // The roles a window plays for a deck, the engine or a build, each null where no window plays
