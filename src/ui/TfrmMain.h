@@ -766,8 +766,16 @@ public:
     // the script, ignoring case, from just after the selection start and then from the top.
     void FindTextInEditor(const QString& text);
     void ConnectWizardWindows(TfrmWizKey& wizard);
+    // TfrmMain_Search.cpp: the next (or previous) occurrence of the upper-cased text in the current
+    // script, ignoring case and wrapping around; with report the search bar's status shows
+    // "wrapped" or "not found". False when the script does not hold it.
+    bool SearchForward(const QString& upperText, bool report);
+    bool SearchBackward(const QString& upperText, bool report);
 
 private:
+    bool SearchInEditor(const QString& upperText, bool report, bool backwards);
+    // The search bar's status label.
+    QLabel* labSearch = nullptr;
     void CreateInsertActions();
     void FillInsertMenu();
     void AfterMenuInsert(TScriptEditor& editor);
