@@ -538,7 +538,9 @@ public:
     const std::vector<TFileBackup>& Backups() const { return FBackups; }
     TFileResult BackupFile(const QString& fileName);
     void BackupEditedLinkFiles();
-    void RestoreBackups();
+    // Every backup is copied back over its file; the first copy that failed, if any, so that the
+    // user learns which file kept its edits.
+    TFileResult RestoreBackups();
     void DeleteBackups();
 
     // Trace texts for the log window (TDeck_Traces.cpp): one text per tab, each line ended by

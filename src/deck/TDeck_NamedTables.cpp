@@ -199,7 +199,7 @@ void TDeck::BackupEditedLinkFiles() {
     const auto backUp = [this](const std::vector<ILinkEditor*>& editors) {
         for (const ILinkEditor* editor : editors) {
             const QString original = QFileInfo(editor->EditedFileName()).absoluteFilePath();
-            if (!HasBackup(original)) BackupFile(original);
+            if (!HasBackup(original)) static_cast<void>(BackupFile(original));
         }
     };
     backUp(FLinkEditors);
@@ -207,10 +207,15 @@ void TDeck::BackupEditedLinkFiles() {
     backUp(FAdoEditors);
 }
 
-void TDeck::RestoreBackups() {
-    for (const TFileBackup& backup : FBackups)
-        if (QFile::exists(backup.Copy)) CopyFileOverwriting(backup.Copy, backup.Original);
+TFileResult TDeck::RestoreBackups() {
+    TFileResult restored;
+    for (const TFileBackup& backup : FBackups) {
+        if (!QFile::exists(backup.Copy)) continue;
+        TFileResult copied = CopyFileOverwriting(backup.Copy, backup.Original);
+        if (!copied && restored) restored = std::move(copied);
+    }
     DeleteBackups();
+    return restored;
 }
 
 void TDeck::DeleteBackups() {

@@ -171,7 +171,9 @@ bool TfrmMain::AskSaveChanges(bool resultOnNo, bool always) {
     if (!AsksSaveQuestion(deck.Document().Modified, always, FSettings.NewTabNewOpen)) return true;
     switch (AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
     case TAnswer::Yes: return SaveScript();
-    case TAnswer::No: deck.RestoreBackups(); return resultOnNo;
+    case TAnswer::No:
+        if (const TFileResult restored = deck.RestoreBackups(); !restored) ShowMessage(restored.Reason());
+        return resultOnNo;
     case TAnswer::Cancel: return false;
     }
     return false;

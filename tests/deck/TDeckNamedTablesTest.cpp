@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "deck/TDMBase.h"
@@ -192,7 +193,7 @@ TEST_F(DeckBackups, EachFileHasABackupOfItsOwnAndGetsItBack) {
     for (const QString& copy : copies) EXPECT_TRUE(copy.endsWith(QStringLiteral(".bak")));
 
     for (const QString& file : {First, Second, Third}) Write(file, "changed");
-    deck.RestoreBackups();
+    EXPECT_TRUE(deck.RestoreBackups());
     for (const QString& file : {First, Second, Third}) EXPECT_EQ(Read(file), file.toUtf8());
     EXPECT_TRUE(deck.Backups().empty());
     for (const QString& copy : copies) EXPECT_FALSE(QFile::exists(copy));
@@ -205,13 +206,25 @@ TEST_F(DeckBackups, ALostBackupLeavesItsFileAloneAndTheListsAreEmptiedAnyway) {
     QFile::remove(deck.Backups()[0].Copy);
     Write(First, "edited");
     Write(Second, "edited");
-    deck.RestoreBackups();
+    EXPECT_TRUE(deck.RestoreBackups());
     EXPECT_EQ(Read(First), "edited");
     EXPECT_EQ(Read(Second), Second.toUtf8());
     EXPECT_TRUE(deck.Backups().empty());
     // A file that cannot be read is not recorded.
     EXPECT_FALSE(deck.BackupFile(Folder.filePath(QStringLiteral("missing.csv"))));
     EXPECT_TRUE(deck.Backups().empty());
+}
+
+TEST_F(DeckBackups, AFileThatCannotBeRestoredIsNamedAndTheOthersAreRestored) {
+    TDeck deck;
+    ASSERT_TRUE(deck.BackupFile(Second));
+    ASSERT_TRUE(deck.BackupFile(Third));
+    Write(Second, "edited");
+    ASSERT_TRUE(QDir(QFileInfo(Third).path()).removeRecursively());
+    const TFileResult restored = deck.RestoreBackups();
+    EXPECT_FALSE(restored);
+    EXPECT_TRUE(restored.Reason().contains(Third)) << restored.Reason().toStdString();
+    EXPECT_EQ(Read(Second), Second.toUtf8());
 }
 
 class TFakeLinkEditor : public ILinkEditor {
