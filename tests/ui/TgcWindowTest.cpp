@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,14 @@
 
 namespace tavomir {
 namespace {
+
+// The file a multipart upload carries.
+QImage UploadedImage(const QByteArray& request) {
+    const qsizetype part = request.indexOf("name=\"file\"");
+    const qsizetype start = request.indexOf("\r\n\r\n", part) + 4;
+    const qsizetype end = request.indexOf("\r\n--", start);
+    return part < 0 || end < 0 ? QImage() : QImage::fromData(request.mid(start, end - start));
+}
 
 QStringList Items(const QComboBox* list) {
     QStringList items;
@@ -138,6 +147,11 @@ TEST_F(TgcWindowTest, AnUploadSendsEachFileOnceAndMakesTheDecksAndCards) {
     EXPECT_TRUE(files[0].contains("name=\"name\"\r\n\r\nCardpkr00000001.jpg\r\n"));
     EXPECT_TRUE(files[10].contains("name=\"name\"\r\n\r\nCardpkr00000011.jpg\r\n"));
     EXPECT_TRUE(files[10].contains("name=\"folder_id\"\r\n\r\nROOT\r\n"));
+    // The built card, green, in the poker card's pixels.
+    const QImage sent = UploadedImage(files[0]);
+    ASSERT_EQ(sent.size(), QSize(825, 1125));
+    const QColor middle = sent.pixelColor(412, 562);
+    EXPECT_TRUE(middle.green() > 200 && middle.red() < 60 && middle.blue() < 60) << middle.name().toStdString();
     const QList<QByteArray> decks = RequestsTo("POST /api/deck");
     ASSERT_EQ(decks.size(), 2);
     EXPECT_TRUE(decks[0].contains("name=Heroes&identity=PokerDeck&game_id=G1&quantity=1&back_id=FILE-9"));
