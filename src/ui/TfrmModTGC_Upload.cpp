@@ -40,14 +40,15 @@ void TfrmModTGC::btnUploadFilesClick() {
 }
 
 bool TfrmModTGC::UploadCheckedDecks(TTgcUpload& upload) {
-    const TTgcCardType& type = TgcCardTypeOf(cbCardType->currentIndex());
-    if (const TFileResult saved = upload.SaveCardImages(FDeck, FDecks, ImageSettings(), type); !saved) {
-        LogError(saved.Reason());
-        return false;
-    }
+    // Without a folder of the account there is nowhere to put the files.
     const QString folderId = ChosenFolderId();
     if (folderId.isEmpty()) {
         LogError(QStringLiteral("no folder to upload into"));
+        return false;
+    }
+    const TTgcCardType& type = TgcCardTypeOf(cbCardType->currentIndex());
+    if (const TFileResult saved = upload.SaveCardImages(FDeck, FDecks, ImageSettings(), type); !saved) {
+        LogError(saved.Reason());
         return false;
     }
     for (int row = 0; row < clbDecks->count(); ++row) {
