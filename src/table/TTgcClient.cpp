@@ -90,6 +90,13 @@ bool TTgcClient::IsServiceAddress(const QString& address) const {
            url.host().compare(site.host(), Qt::CaseInsensitive) == 0;
 }
 
+QString TTgcClient::FileAddress(const QString& fileUri) const {
+    QString address = fileUri;
+    if (address.startsWith(QStringLiteral("//"))) address.prepend(QUrl(FSite).scheme() + u':');
+    address += address.contains(u'?') ? u'&' : u'?';
+    return address + QStringLiteral("session_id=") + QString::fromLatin1(QUrl::toPercentEncoding(FSessionId));
+}
+
 TTgcClient::TReply TTgcClient::Request(const QString& method, const QString& address,
                                        const std::vector<THttpFormField>& form) {
     Debug(method + u' ' + MaskedAddress(address));

@@ -82,6 +82,9 @@ public:
     TTgcAnswer<QString> UploadFile(const QString& folderId, const QString& name, const QString& fileName);
 
     // Whether the address is on the service's own host, where deck images may be fetched from.
+    // The address a file's "file_uri" names ("//host/path"), with the site's scheme and the
+    // session id; an address that already has a scheme is kept as it is.
+    QString FileAddress(const QString& fileUri) const;
     bool IsServiceAddress(const QString& address) const;
     // The address with every query value percent-encoded, one page of at most 100 items asked
     // for; the session id is added when there is one.

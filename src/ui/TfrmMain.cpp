@@ -297,8 +297,6 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actTabAdd"), QStringLiteral("Add new tab"), &TfrmMain::actTabAddExecute, QKeySequence(Qt::CTRL | Qt::Key_N));
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
-    bind(QStringLiteral("actModTTS"), QStringLiteral("Tabletop Simulator"), &TfrmMain::actModTTSExecute);
-    MakeAction(QStringLiteral("actExport"), QStringLiteral("Export"));
     MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
              {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
@@ -306,7 +304,7 @@ void TfrmMain::CreateActions() {
              {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
              {"actSearch", "Search"}, {"actReplace", "Replace"}, {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
              {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
-             {"actGotoCard", "Go to card"}, {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
+             {"actGotoCard", "Go to card"}, {"actTable", "Table"},
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     FActions[QStringLiteral("actLinks")]->setEnabled(true);
@@ -325,6 +323,7 @@ void TfrmMain::CreateActions() {
     CreateEditorKeyActions();
     CreateEditorViewActions();
     CreateOutputDialogActions();
+    CreateModuleActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -383,9 +382,11 @@ void TfrmMain::CreateMenus() {
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);
     popExport->setObjectName(QStringLiteral("popExport"));
+    popExport->addAction(FActions[QStringLiteral("actModSGG")]);
     popExport->addAction(FActions[QStringLiteral("actModTTS")]);
     FActions[QStringLiteral("actExport")]->setMenu(popExport);
     deckMenu->addAction(FActions[QStringLiteral("actExport")]);
+    deckMenu->addAction(FActions[QStringLiteral("actModTGC")]);
 }
 
 // The edit items in the order the insert menus show them; "-" is a separator.

@@ -106,10 +106,15 @@ public:
     // The virtual table, which the Table action shows for a built deck.
     void SetTableWindow(TfrmTable* table) { FTableWindow = table; }
     void actTableExecute();
-    // The Tabletop Simulator dialog on the current deck, shown modally.
+    // The export and upload modules (TfrmMain_Modules.cpp): each on the current deck, shown
+    // modally; "Export" pops up the Screentop and Tabletop Simulator entries.
     void actModTTSExecute();
-    // The Tabletop Simulator export's settings file of the current script.
+    void actModSGGExecute();
+    void actModTGCExecute();
+    void actExportExecute();
+    // The settings files of the Tabletop Simulator and Screentop exports of the current script.
     QString GetTtsIniFileName() const;
+    QString GetSggIniFileName() const;
     // The hand simulator, which the simulator action shows with the current deck.
     void SetSimulatorWindow(TfrmSimulator* simulator) { FSimulatorWindow = simulator; }
     void actSimulatorExecute();
@@ -517,6 +522,7 @@ private:
     QWidget* CreateLogPanel();
     void CreateActions();
     void CreateOutputDialogActions();
+    void CreateModuleActions();
     bool RefuseWithoutCards();
     QString ScriptFileWithExtension(const QString& extension) const;
     // The CMYK copy of a PDF the window wrote; Cancel stops Ghostscript.

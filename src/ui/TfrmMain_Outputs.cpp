@@ -1,5 +1,5 @@
 // TfrmMain: the built deck printed through a print preview, written as a PDF file or page
-// bitmaps through the PDF dialog, and exported to Tabletop Simulator.
+// bitmaps through the PDF dialog.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -12,9 +12,6 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
 #include "platform/Processes.h"
-#include "engine/TEngine.h"
-#include "table/TTtsSettings.h"
-#include "ui/TfrmModTTS.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
@@ -82,12 +79,5 @@ void TfrmMain::SavePagesAsBitmaps(const QString& fileName) {
     }
     if (!result) FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
 }
-
-void TfrmMain::actModTTSExecute() {
-    TfrmModTTS dialog(*CurrentDeck(), *FLog, FEngine->TableRecords().Decks, *FModule, *this, GetTtsIniFileName(), this);
-    dialog.exec();
-}
-
-QString TfrmMain::GetTtsIniFileName() const { return tavomir::GetTtsIniFileName(CurrentDeck()->Document().FileName); }
 
 }  // namespace tavomir

@@ -130,6 +130,7 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     FActions[QStringLiteral("actPrint")]->setEnabled(document.Built);
     FActions[QStringLiteral("actTable")]->setEnabled(document.Built && FTableWindow != nullptr);
     FActions[QStringLiteral("actSimulator")]->setEnabled(document.Built && FSimulatorWindow != nullptr);
+    FActions[QStringLiteral("actModTGC")]->setEnabled(document.Built);
     // Going to a card, the card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);

@@ -1,0 +1,76 @@
+// TfrmMain: the export and upload modules on the current deck (Screentop, Tabletop Simulator,
+// The Game Crafter), the "Export" pop-up and the modules' settings files.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+#include "deck/BrowserEmulation.h"
+#include "deck/TDMBase.h"
+#include "deck/TDeck.h"
+#include "engine/TEngine.h"
+#include "table/TSggSettings.h"
+#include "table/TTgcSettings.h"
+#include "table/TTgcUpload.h"
+#include "table/TTtsSettings.h"
+#include "ui/TfrmMain.h"
+#include "ui/TfrmModSGG.h"
+#include "ui/TfrmModTGC.h"
+#include "ui/TfrmModTTS.h"
+
+namespace tavomir {
+
+// The Game Crafter needs a built deck; UpdateDeckActions enables it.
+void TfrmMain::CreateModuleActions() {
+    const auto bind = [this](const QString& name, const QString& caption, void (TfrmMain::*slot)()) {
+        QAction* action = MakeAction(name, caption);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    bind(QStringLiteral("actModTTS"), QStringLiteral("Tabletop Simulator"), &TfrmMain::actModTTSExecute);
+    bind(QStringLiteral("actModSGG"), QStringLiteral("Screentop"), &TfrmMain::actModSGGExecute);
+    bind(QStringLiteral("actModTGC"), QStringLiteral("The Game Crafter"), &TfrmMain::actModTGCExecute)->setEnabled(false);
+    bind(QStringLiteral("actExport"), QStringLiteral("Export"), &TfrmMain::actExportExecute);
+}
+
+void TfrmMain::actModTTSExecute() {
+    TfrmModTTS dialog(*CurrentDeck(), *FLog, FEngine->TableRecords().Decks, *FModule, *this, GetTtsIniFileName(), this);
+    dialog.exec();
+}
+
+void TfrmMain::actModSGGExecute() {
+    TfrmModSGG dialog(*CurrentDeck(), FEngine->TableRecords(), *this, GetSggIniFileName(), this);
+    dialog.exec();
+}
+
+// The emulation question keeps the setting the configuration dialog shows; on this system no
+// browser control reads it. The window gets one deck per DECK line of the virtual table.
+void TfrmMain::actModTGCExecute() {
+    if (!FModule->IE11Enabled() && !FModule->IE11Asked()) {
+        if (AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for The Game Crafter?"), false))
+            EnableIE11Emulation(this);
+        FModule->SetIE11Asked(true);
+    }
+    TDeck& deck = *CurrentDeck();
+    TfrmModTGC dialog(deck, *FModule, *this, TgcSettingsFileName(), this);
+    for (const TDeckTGC& upload : TgcDecksOfTable(FEngine->TableRecords().Decks, deck.Cards().CardCount))
+        dialog.AddDeck(upload);
+    dialog.exec();
+}
+
+// The pop-up opens at the bottom-left corner of the action's button, or at the mouse without one.
+void TfrmMain::actExportExecute() {
+    for (QObject* object : FActions[QStringLiteral("actExport")]->associatedObjects()) {
+        const auto* button = qobject_cast<QAbstractButton*>(object);
+        if (button == nullptr || !button->isVisible()) continue;
+        popExport->popup(button->mapToGlobal(button->rect().bottomLeft()));
+        return;
+    }
+    popExport->popup(QCursor::pos());
+}
+
+QString TfrmMain::GetTtsIniFileName() const { return tavomir::GetTtsIniFileName(CurrentDeck()->Document().FileName); }
+
+QString TfrmMain::GetSggIniFileName() const { return tavomir::GetSggIniFileName(CurrentDeck()->Document().FileName); }
+
+}  // namespace tavomir
