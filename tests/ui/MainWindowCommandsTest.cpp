@@ -22,6 +22,7 @@
 #include "ui/ModalAnswer.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
+#include "ui/LinkMenuEntries.h"
 #include "ui/TfrmGotoCard.h"
 
 namespace tavomir {
@@ -208,6 +209,23 @@ TEST_F(MainWindowCommandsTest, TheCaptionTellsAnUpToDateVersionAndASiteThatCould
         EXPECT_TRUE(Opened.Urls.isEmpty());
         EndWindow();
     }
+}
+
+// The Links menu on a script without a usable LINK line, on a missing file and on a sheet key:
+// a message, a message naming the file, and the sheet's page in the browser.
+TEST_F(MainWindowCommandsTest, TheLinksMenuReportsWhatItCannotOpenAndOpensASheetsPage) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript(QStringLiteral("plain.tvm"), "CARDSIZE=6,9\nLINK=[file]\n"));
+    window.actLinksExecute();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("No link file in current script"))) << window.LogText().toStdString();
+    window.OpenLinkedFile(TLinkMenuEntry{TLinkMenuEntry::TextFile, QStringLiteral("gone.csv"), {}, QStringLiteral("\",\"")});
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Link file <") + Folder.filePath(QStringLiteral("gone.csv")) +
+                                          QStringLiteral("> not found")))
+        << window.LogText().toStdString();
+    window.OpenLinkedFile(TLinkMenuEntry{TLinkMenuEntry::SheetKey, QStringLiteral("1AbC_key-9"), {}, {}});
+    window.OpenLinkedFile(TLinkMenuEntry{TLinkMenuEntry::SheetKey, QStringLiteral("key/../x?y"), {}, {}});
+    ASSERT_EQ(Opened.Urls.size(), 1);
+    EXPECT_EQ(Opened.Urls[0].toString(), QStringLiteral("https://docs.google.com/spreadsheets/d/1AbC_key-9/edit?usp=sharing"));
 }
 
 }  // namespace
