@@ -133,7 +133,7 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     FActions[QStringLiteral("actTable")]->setEnabled(document.Built && FTableWindow != nullptr);
     if (QAction* gotoCard = Action(QStringLiteral("actGotoCard"))) gotoCard->setEnabled(document.Built);
     FActions[QStringLiteral("actSimulator")]->setEnabled(document.Built && FSimulatorWindow != nullptr);
-    // Going to a card, the card store and the modules come with their own windows.
+    // The card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);
     btnLog->setChecked(document.LogVisible);
