@@ -34,6 +34,30 @@ QString SearchStatusText(TSearchStatus status) {
     return {};
 }
 
+TReplacedText ReplaceAllIgnoringCase(const QString& text, const QString& searched, const QString& replacement) {
+    TReplacedText replaced;
+    if (searched.isEmpty()) {
+        replaced.Text = text;
+        return replaced;
+    }
+    qsizetype copiedUpTo = 0;
+    for (qsizetype found = text.indexOf(searched, 0, Qt::CaseInsensitive); found >= 0;
+         found = text.indexOf(searched, found + searched.size(), Qt::CaseInsensitive)) {
+        replaced.Text += QStringView(text).mid(copiedUpTo, found - copiedUpTo);
+        replaced.Text += replacement;
+        copiedUpTo = found + searched.size();
+        ++replaced.Count;
+    }
+    replaced.Text += QStringView(text).mid(copiedUpTo);
+    return replaced;
+}
+
+QString ReplacedMessage(int count, bool inSelection) {
+    return QStringLiteral("Replaced ") + QString::number(count) + QStringLiteral(" occurrence") +
+           (count == 1 ? QString() : QStringLiteral("s")) +
+           (inSelection ? QStringLiteral(" in the selected text") : QStringLiteral(" in all the text"));
+}
+
 int TextOffsetOfPoint(const QStringList& lines, TTextPoint point) {
     if (lines.isEmpty()) return 0;
     int offset = 0;

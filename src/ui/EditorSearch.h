@@ -26,6 +26,17 @@ TSearchHit SearchTextBackward(const QString& text, const QString& searched, int 
 // The status label's text: empty, "wrapped" or "not found".
 QString SearchStatusText(TSearchStatus status);
 
+// "Replace all": every occurrence, left to right and without overlaps, letters compared without
+// regard to case; the count says how many were replaced.
+struct TReplacedText {
+    QString Text;
+    int Count = 0;
+};
+TReplacedText ReplaceAllIgnoringCase(const QString& text, const QString& searched, const QString& replacement);
+// "Replaced 3 occurrences in all the text" (or "... in the selected text"); the count 1 alone
+// goes without the plural "s".
+QString ReplacedMessage(int count, bool inSelection);
+
 // Positions in the lines joined with one-character line breaks.
 int TextOffsetOfPoint(const QStringList& lines, TTextPoint point);
 TTextPoint TextPointOfOffset(const QStringList& lines, int offset);

@@ -97,6 +97,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateActions();
     CreateNavigationActions();
     CreateCardPanel();
+    CreateSmallCommandActions();
     FModule = std::make_unique<TDMBase>(this, this, FDialogs.get());
     setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
     FLog = std::make_unique<TLog>(this);
@@ -286,10 +287,7 @@ void TfrmMain::CreateActions() {
          QKeySequence(Qt::ALT | Qt::Key_V));
     bind(QStringLiteral("actBuild"), QStringLiteral("&Build deck"), &TfrmMain::actBuildExecute,
          QKeySequence(Qt::ALT | Qt::Key_B));
-    bind(QStringLiteral("actValBuild"), QStringLiteral("Validate + Build"), [this] {
-        actValidateExecute();
-        if (CurrentDeck()->Document().Valid) actBuildExecute();
-    });
+    bind(QStringLiteral("actValBuild"), QStringLiteral("Validate+B&uild"), &TfrmMain::actValBuildExecute);
     bind(QStringLiteral("actStop"), QStringLiteral("Cancel"), &TfrmMain::actStopExecute);
     bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
     bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
@@ -302,9 +300,10 @@ void TfrmMain::CreateActions() {
              {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
              {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"}, {"actConvertPDF", "Conv"}, {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"},
              {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
-             {"actSearch", "Search"}, {"actReplace", "Replace"}, {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
+             {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
              {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
              {"actGotoCard", "Go to card"}, {"actTable", "Table"},
+             {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     FActions[QStringLiteral("actLinks")]->setEnabled(true);
@@ -324,6 +323,7 @@ void TfrmMain::CreateActions() {
     CreateEditorViewActions();
     CreateOutputDialogActions();
     CreateModuleActions();
+    CreateSearchActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -572,6 +572,7 @@ void TfrmMain::ShowVocabularyErrors() {
 void TfrmMain::timStartTimer() {
     timStart->stop();
     if (FStartupHandler) FStartupHandler();
+    if (FModule->CheckVersion()) CheckProgramVersion();
 }
 
 // Every modified tab is asked in turn; one Cancel keeps the program open.

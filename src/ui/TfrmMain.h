@@ -65,6 +65,7 @@ class TfrmWizKey;
 class TfrmSections;
 class TfrmScriptList;
 class TfrmGameIcons;
+class TSearchBars;
 
 class TDMBase;
 class TDeck;
@@ -777,11 +778,56 @@ public:
     // "wrapped" or "not found". False when the script does not hold it.
     bool SearchForward(const QString& upperText, bool report);
     bool SearchBackward(const QString& upperText, bool report);
+    // The search and replace bars' commands ("Find", "Next (Ctrl+L)", "Prev (Ctrl+P)", "Close",
+    // "rpl", "Replace", "Replace all", "Repl. all sel.") and the change of either box.
+    void actSearchExecute();
+    void actSearch_NextExecute();
+    void actSearch_PrevExecute();
+    void actSearch_CloseExecute();
+    void actReplaceExecute();
+    void actReplace_NextExecute();
+    void actReplace_AllExecute();
+    void actReplace_AllSelExecute();
+    void edtSearchChange();
+    TSearchBars& SearchBars() const { return *FSearchBars; }
+
+    // Range boxes, Validate+Build, Go to card, the card image's double click, the link-test
+    // switches, the font-smoothing memory and the version check (TfrmMain_SmallCommands.cpp,
+    // TfrmMain_VersionCheck.cpp).
+    void edStartChange();
+    void edEndChange();
+    void edStartDblClick();
+    void edEndDblClick();
+    void actRangeAllExecute();
+    void actValBuildExecute();
+    void actGotoCardExecute();
+    void dbiCardDblClick();
+    void chkTestLinkClick();
+    void chkTestLinkDisClick();
+    void SetTestLinkFirst(bool on);
+    void SetTestLinkDisabled(bool on);
+    // The system's font smoothing as a run found it, to be set back after a card changed it.
+    void SetFontSmoothing(bool smoothing) { FFontSmoothing = smoothing; }
+    bool RememberedFontSmoothing() const { return FFontSmoothing; }
+    // Fetches "Tavomir.ver" from the maker's site and compares its first line with the program's
+    // version: the caption tells the outcome, or the user is asked to visit the site.
+    void CheckProgramVersion();
+    // The version the check compares; the application's version unless set.
+    void SetProgramVersionText(const QString& version) { FProgramVersionText = version; }
+    QString ProgramVersionText() const;
 
 private:
-    bool SearchInEditor(const QString& upperText, bool report, bool backwards);
+    bool SearchInEditor(const QString& upperText, bool report, bool backwards, int skip);
+    QString SearchedText() const;
+    void FillSearchBox();
+    void CreateSearchActions();
+    void CreateSmallCommandActions();
+    void FillRangeBoxFromOther(QLineEdit* target, const QLineEdit* source);
+    TSearchBars* FSearchBars = nullptr;
     // The search bar's status label.
     QLabel* labSearch = nullptr;
+    bool FFontSmoothing = true;
+    QString FProgramVersionText;
     void CreateInsertActions();
     void FillInsertMenu();
     void AfterMenuInsert(TScriptEditor& editor);

@@ -17,7 +17,7 @@ void TfrmMain::FindTextInEditor(const QString& text) {
     const TTextPoint selectionStart =
         (anchor.Line < caret.Line || (anchor.Line == caret.Line && anchor.Column < caret.Column)) ? anchor : caret;
     const std::optional<TTextSpan> found = FindNextOccurrence(EditorLines(*editor), text, selectionStart);
-    if (!found) return SelectEditorRange(*editor, caret, caret);
+    if (!found) return SelectEditorRange(*editor, selectionStart, selectionStart);
     SelectEditorRange(*editor, found->Start, found->End);
     editor->ensureLineVisible(found->Start.Line);
 }

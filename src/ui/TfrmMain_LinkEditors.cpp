@@ -25,7 +25,9 @@ namespace {
 // address.
 QUrl SheetDocumentUrl(const QString& key) {
     QUrl url(QString::fromUtf16(GoogleSheetService));
-    url.setPath(QStringLiteral("/spreadsheets/d/") + key + QStringLiteral("/edit"));
+    url.setPath(QStringLiteral("/spreadsheets/d/") + QString::fromLatin1(QUrl::toPercentEncoding(key)) +
+                    QStringLiteral("/edit"),
+                QUrl::StrictMode);
     url.setQuery(QStringLiteral("usp=sharing"));
     return url;
 }

@@ -20,6 +20,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
+#include "platform/SystemSettings.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSimulator.h"
@@ -43,6 +44,7 @@ void TfrmMain::actBuildExecute() {
     TDeck* deck = CurrentDeck();
     if (!deck->Document().Valid) return;
     if (!SaveBeforeBuild()) return;
+    SetFontSmoothing(GetFontSmoothing());
     const int cardNumber = deck->CardStore().GetCurrentCardNum();
     TBuildDriver driver(*FEngine, *FLog, FExecutors, FSteps);
     driver.SetShowProgress(FEngine->ShowProgress());
@@ -129,9 +131,11 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     FActions[QStringLiteral("actBuild")]->setEnabled(document.Valid);
     FActions[QStringLiteral("actPrint")]->setEnabled(document.Built);
     FActions[QStringLiteral("actTable")]->setEnabled(document.Built && FTableWindow != nullptr);
+    if (QAction* gotoCard = Action(QStringLiteral("actGotoCard"))) gotoCard->setEnabled(document.Built);
     FActions[QStringLiteral("actSimulator")]->setEnabled(document.Built && FSimulatorWindow != nullptr);
     FActions[QStringLiteral("actModTGC")]->setEnabled(document.Built);
     // Going to a card, the card store and the modules come with their own windows.
+    // The card store and the modules come with their own windows.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);
     btnLog->setChecked(document.LogVisible);

@@ -20,14 +20,16 @@ void TfrmMain::StartAutoCycleBuild() {
     FSectionsWindow->CycleBuildSections();
 }
 
+// The list runs its scripts in the current tab, so its changes are saved (or given up) first.
 void TfrmMain::actScriptListExecute() {
-    if (FScriptListWindow == nullptr) return;
+    if (FScriptListWindow == nullptr || !AskSaveChanges(true, true)) return;
     FScriptListWindow->show();
     FScriptListWindow->raise();
 }
 
 void TfrmMain::CreateScriptListActions() {
-    QAction* scriptList = MakeAction(QStringLiteral("actScriptList"), QStringLiteral("Script list..."));
+    QAction* scriptList = MakeAction(QStringLiteral("actScriptList"), QStringLiteral("Script &list"),
+                                   QKeySequence(Qt::ALT | Qt::Key_L));
     connect(scriptList, &QAction::triggered, this, &TfrmMain::actScriptListExecute);
     for (QAction* entry : menuBar()->actions())
         if (entry->menu() != nullptr && entry->text() == QStringLiteral("&File"))

@@ -48,5 +48,40 @@ TEST(EditorSearchPositionsTest, OffsetsAndPointsAgreeAcrossLines) {
     EXPECT_EQ(SearchStatusText(TSearchStatus::NotFound), QStringLiteral("not found"));
 }
 
+struct TReplaceCase {
+    const char* Text;
+    const char* Searched;
+    const char* Replacement;
+    const char* Result;
+    int Count;
+};
+
+class ReplaceAllTest : public ::testing::TestWithParam<TReplaceCase> {};
+
+TEST_P(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRightWhateverItsCase) {
+    const TReplaceCase& c = GetParam();
+    const TReplacedText replaced =
+        ReplaceAllIgnoringCase(QString::fromUtf8(c.Text), QString::fromUtf8(c.Searched), QString::fromUtf8(c.Replacement));
+    EXPECT_EQ(replaced.Text, QString::fromUtf8(c.Result));
+    EXPECT_EQ(replaced.Count, c.Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceAllTest,
+    ::testing::Values(TReplaceCase{"card Card CARD", "CARD", "tile", "tile tile tile", 3},
+                      // Non-overlapping from the left: "AAA" holds "AA" once.
+                      TReplaceCase{"AAA", "AA", "b", "bA", 1},
+                      // A replacement that holds the searched text is not searched again.
+                      TReplaceCase{"ab", "A", "aa", "aab", 1},
+                      TReplaceCase{"line one\nline two", "LINE", "row", "row one\nrow two", 2},
+                      TReplaceCase{"abc", "X", "y", "abc", 0},
+                      TReplaceCase{"abc", "", "y", "abc", 0}));
+
+TEST(ReplacedMessageTest, CountsWithThePluralOnlyBesideOne) {
+    EXPECT_EQ(ReplacedMessage(1, false), QStringLiteral("Replaced 1 occurrence in all the text"));
+    EXPECT_EQ(ReplacedMessage(0, false), QStringLiteral("Replaced 0 occurrences in all the text"));
+    EXPECT_EQ(ReplacedMessage(2, true), QStringLiteral("Replaced 2 occurrences in the selected text"));
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/EditorLines.h"
+#include "ui/ModalAnswer.h"
 #include "ui/TApplicationWindows.h"
 #include "ui/TMainScriptListHost.h"
 #include "ui/TScriptEditor.h"
@@ -87,6 +90,28 @@ TEST_F(SectionsAndListWiringTest, TheScriptListOpensFromTheFileMenuAndRunsScript
     const QString broken = testing::WriteFile(Folder.filePath(QStringLiteral("broken.tvm")), "SECTION=a\n");
     EXPECT_EQ(host.RunListedScript(broken, TScriptListOutput::Pdf, false), TListedScriptRun::Failed);
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("broken.pdf"))));
+}
+
+// The list runs scripts in the current tab: a modified script is asked about first, and Cancel
+// keeps the list closed.
+TEST_F(SectionsAndListWiringTest, TheScriptListAsksToSaveAModifiedScriptFirst) {
+    TfrmMain& main = Windows->Main();
+    main.show();
+    main.CurrentEditor()->setText(QStringLiteral("CARDS=1\n"));
+    ASSERT_TRUE(main.CurrentDeck()->Document().Modified);
+    QWidget* list = Windows->Window(QStringLiteral("frmScriptList"));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        QString question;
+        AnswerNextModal<QMessageBox>([&question, answer](QMessageBox& box) {
+            question = box.text();
+            box.button(answer)->click();
+        });
+        main.Action(QStringLiteral("actScriptList"))->trigger();
+        EXPECT_EQ(question, QStringLiteral("Do you want to save changes?"));
+        EXPECT_EQ(list->isVisible(), answer == QMessageBox::No);
+    }
+    EXPECT_EQ(main.Action(QStringLiteral("actScriptList"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+    list->hide();
 }
 
 }  // namespace
