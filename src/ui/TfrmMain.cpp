@@ -302,8 +302,7 @@ void TfrmMain::CreateActions() {
              {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
              {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
              {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
-             {"actGotoCard", "Go to card"}, {"actTable", "Table"},
-             {"actTable", "Table"}, {"actModTGC", "The Game Crafter"},
+             {"actTable", "Table"},
              {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     FActions[QStringLiteral("actLinks")]->setEnabled(true);

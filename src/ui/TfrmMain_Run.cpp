@@ -134,8 +134,7 @@ void TfrmMain::UpdateDeckActions(const TDeck& deck) {
     if (QAction* gotoCard = Action(QStringLiteral("actGotoCard"))) gotoCard->setEnabled(document.Built);
     FActions[QStringLiteral("actSimulator")]->setEnabled(document.Built && FSimulatorWindow != nullptr);
     FActions[QStringLiteral("actModTGC")]->setEnabled(document.Built);
-    // Going to a card, the card store and the modules come with their own windows.
-    // The card store and the modules come with their own windows.
+    // The card store comes with its own window.
     btnCardPre->setChecked(document.PreviewVisible);
     btnCanvasPre->setChecked(document.CanvasViewVisible);
     btnLog->setChecked(document.LogVisible);
