@@ -140,6 +140,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
 TfrmMain::~TfrmMain() {
     UnloadPrivateFonts();
     WriteSettings();
+    DeleteCachedFiles();
     FEngine.reset();
     FLinkEditors.reset();
     FDecks.Clear();
@@ -325,6 +326,8 @@ void TfrmMain::CreateActions() {
     CreateEditorKeyActions();
     CreateEditorViewActions();
     CreateOutputDialogActions();
+    CreateCopyActions();
+    CreatePeripheryActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -379,6 +382,7 @@ void TfrmMain::CreateMenus() {
         else editMenu->addAction(FActions[QString::fromLatin1(name)]);
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
+    AddPeripheryMenuItems(*fileMenu, *editMenu);
     CreateInsertMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);
