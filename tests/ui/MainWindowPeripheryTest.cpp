@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <functional>
@@ -78,6 +79,23 @@ TEST_F(MainWindowCopyTest, CopyToMenuHoldsTheFiveForms) {
     QStringList captions;
     for (const QAction* item : menu->actions()) captions.append(item->text());
     EXPECT_EQ(captions, QStringList({"BGG", "Reddit", "BGDF", "Discord", "Email"}));
+}
+
+// The menu opens below the button that shows "Copy to...", at its left edge.
+TEST_F(MainWindowCopyTest, CopyToOpensItsMenuBelowItsButton) {
+    TfrmMain& window = StartWindow();
+    QAction* copyTo = window.Action(QStringLiteral("actCopyTo"));
+    auto* button = new QToolButton(window.centralWidget());
+    button->setDefaultAction(copyTo);
+    button->setGeometry(20, 30, 80, 24);
+    // On the screen, where the menu need not move to fit.
+    window.move(window.screen()->availableGeometry().topLeft());
+    window.show();
+    copyTo->trigger();
+    QMenu* menu = copyTo->menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(button->rect().bottomLeft()));
+    menu->close();
 }
 
 TEST_F(MainWindowCopyTest, CopyToBggWritesTheColourOfTheSettings) {
