@@ -14,4 +14,10 @@ QString MakerSiteAddress() {
 
 QString MakerSiteFile(const QString& path) { return MakerSiteAddress() + path; }
 
+QString MakerSupportAddress() {
+    const QString address =
+        ReadIniString(QStringLiteral("main"), QStringLiteral("support_mail"), DefaultSupportAddress).trimmed();
+    return address.isEmpty() ? DefaultSupportAddress : address;
+}
+
 }  // namespace tavomir

@@ -14,4 +14,9 @@ QString MakerSiteAddress();
 // The address of a path on the site ("/tavomir/lib.txt").
 QString MakerSiteFile(const QString& path);
 
+// The maker's support mail address, to which "Copy to Email" writes: key "support_mail" of
+// section "main".
+inline const QString DefaultSupportAddress = QStringLiteral("tavomir@example.org");
+QString MakerSupportAddress();
+
 }  // namespace tavomir

@@ -141,6 +141,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
 TfrmMain::~TfrmMain() {
     UnloadPrivateFonts();
     WriteSettings();
+    DeleteCachedFiles();
     FEngine.reset();
     FLinkEditors.reset();
     FDecks.Clear();
@@ -323,6 +324,8 @@ void TfrmMain::CreateActions() {
     CreateOutputDialogActions();
     CreateModuleActions();
     CreateSearchActions();
+    CreateCopyActions();
+    CreatePeripheryActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -377,6 +380,7 @@ void TfrmMain::CreateMenus() {
         else editMenu->addAction(FActions[QString::fromLatin1(name)]);
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
+    AddPeripheryMenuItems(*fileMenu, *editMenu);
     CreateInsertMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);

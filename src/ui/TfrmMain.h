@@ -28,6 +28,7 @@
 #include "ui/SessionFiles.h"
 #include "ui/SetupCommands.h"
 #include "ui/SnippetNames.h"
+#include "ui/TCachedDownloads.h"
 #include "ui/TCardNavigator.h"
 #include "ui/TMainSettings.h"
 #include "ui/TScriptPickers.h"
@@ -312,8 +313,8 @@ public:
     void CountBuild() override;
     bool IsSilentRun() const override { return false; }
     void RevealCardImage() override {}
-    bool UsesTaskbarProgress() const override { return false; }
-    void SetTaskbarProgress(int, int, int) override {}
+    bool UsesTaskbarProgress() const override { return FTaskbarProgressAvailable; }
+    void SetTaskbarProgress(int state, int position, int maximum) override;
     bool IsPartialBuild() const override;
     int CaretLineNumber() const override;
     bool IsHighlightAll() const override;
@@ -332,7 +333,7 @@ public:
     void SetDirectEditFile(const QString& fileName, const QString& sheetName) override;
     void SetDirectEditMultiField(const QString& fieldName) override;
     void SetLinkWatchEnabled(bool enabled) override;
-    void AddExistingFile(const QString&) override {}
+    void AddExistingFile(const QString& fileName) override { FCachedDownloads.Add(fileName); }
     bool IsLinkWatchEnabled() const;
     // TfrmMain_LinkEditors.cpp: the menu of the script's linked files ("Links") and the editors
     // it opens, one per file and deck.
@@ -874,6 +875,77 @@ private:
 
     TfrmGameIcons* FGameIconsWindow = nullptr;
     QString FGameIconFontFile;
+
+    // Copy formats and the window's periphery (TfrmMain_CopyTo.cpp, TfrmMain_Periphery.cpp): the
+    // script on the clipboard for forums, chats and e-mail, the reference manual, the differences
+    // from the saved file, the status-bar click, "Tile windows", the plain setters of the
+    // window's settings and the downloaded copies deleted at exit.
+public:
+    void actCopyAllExecute();
+    void actCopyToExecute();
+    void actCopyToBGGExecute();
+    void actCopyToRedditExecute();
+    void actCopyToBGDFExecute();
+    void actCopyToDiscordExecute();
+    void actCopyToEmailExecute();
+    void actReferenceExecute();
+    void actScriptDiffExecute();
+    void sbMainClick();
+    void actTileWindowsExecute();
+    // Deletes the downloaded copies that still exist and forgets them (at exit).
+    void DeleteCachedFiles() { FCachedDownloads.DeleteAll(); }
+    const QStringList& CachedFiles() const { return FCachedDownloads.Files(); }
+    void SetEditorFontSize(int size) { FSettings.FontSize = size; }
+    void SetButtonSize(int size) { FSettings.ButtonSize = size; }
+    void SetInkscapeExe(const QString& program) { FSettings.InkscapeExe = program; }
+    void SetInkscapeOld(bool old) { FSettings.InkscapeOld = old; }
+    void SetGhostscriptCmd(const QString& command) { FSettings.GhostscriptCommand = command; }
+    void SetChromeExe(const QString& program) { FSettings.ChromeExe = program; }
+    void SetChromeCmd(const QString& command) { FSettings.ChromeCommand = command; }
+    void SetEditorTab(bool on) { FSettings.EditorTab = on; }
+    void SetSpacesTab(int spaces) { FSettings.SpacesTab = spaces; }
+    void SetDataPreview(bool on) { FSettings.DataPreview = on; }
+    void SetFontAutoload(bool on) { FSettings.FontAutoload = on; }
+    void SetNewTabNewOpen(bool on) { FSettings.NewTabNewOpen = on; }
+    void SetAutoCounters(bool on) { FSettings.AutoCounters = on; }
+    void SetAutoComplete(bool on) { FSettings.AutoComplete = on; }
+    void SetAutoClosing(bool on) { FSettings.AutoClosing = on; }
+    void SetPasteModeAlt(bool on) { FSettings.PasteModeAlt = on; }
+    void SetRightClickAlt(bool on) { FSettings.RightClickAlt = on; }
+    void SetSaveLinkStates(bool on) { FSettings.SaveLinkStates = on; }
+    void SetBeepBuild(bool on) { FSettings.BeepBuild = on; }
+    void SetJustOne(bool on) { FSettings.JustOne = on; }
+    void SetKeepImageCreate(bool on) { FSettings.KeepImageCreate = on; }
+    void SetHintsEnabled(bool on) { FSettings.HintsEnabled = on; }
+    void SetCustomPanelPlace(int place) { FSettings.CustomPanel = place; }
+    void SetTagPanelPlace(int place) { FSettings.TagPanel = place; }
+    void SetTaskbarProgressAvailable(bool available) { FTaskbarProgressAvailable = available; }
+    // The factors by which HTMLTEXT's fit multiplies the measured width and height of its text.
+    void SetHtmlFitFactor1(double factor) { FHtmlFitFactor1 = factor; }
+    void SetHtmlFitFactor2(double factor) { FHtmlFitFactor2 = factor; }
+    double HtmlFitFactor1() const { return FHtmlFitFactor1; }
+    double HtmlFitFactor2() const { return FHtmlFitFactor2; }
+    void SetIconFontName(const QString& name) { FGameIconFontAlias = name; }
+    void SetIconFontFile(const QString& fileName) { FGameIconFontFile = fileName; }
+    void SetHtmlFontCounter(int counter) { FHtmlFontCounter = counter; }
+    int HtmlFontCounter() const { return FHtmlFontCounter; }
+
+private:
+    void CreateCopyActions();
+    void CreatePeripheryActions();
+    // The copy and periphery entries of the menu bar's menus.
+    void AddPeripheryMenuItems(QMenu& fileMenu, QMenu& editMenu);
+    // The current editor's selection, or its whole text without one.
+    QString CopySourceText() const;
+    void CopyToClipboard(const QString& text);
+    void PopupBelowActionButton(QAction& action, QMenu& menu);
+    // False after the user declined the download or it failed (the failure is shown).
+    bool FetchReferenceManual(const QString& fileName);
+    QMenu* popCopyTo = nullptr;
+    TCachedDownloads FCachedDownloads;
+    bool FTaskbarProgressAvailable = false;
+    double FHtmlFitFactor1 = 1.005;
+    double FHtmlFitFactor2 = 1.005;
 };
 
 }  // namespace tavomir
