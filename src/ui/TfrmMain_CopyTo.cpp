@@ -63,11 +63,6 @@ void TfrmMain::CreateCopyActions() {
     popCopyTo->setObjectName(QStringLiteral("popCopyTo"));
     for (const TCopyToRow& row : CopyToRows) popCopyTo->addAction(bind(row.Name, row.Caption, "CopyTo", row.Handler));
     copyTo->setMenu(popCopyTo);
-    // "Export" opens its menu the same way; the menu itself is made with the menu bar.
-    QAction* exportAction = FActions.at(QStringLiteral("actExport"));
-    connect(exportAction, &QAction::triggered, this, [this, exportAction] {
-        if (popExport != nullptr) PopupBelowActionButton(*exportAction, *popExport);
-    });
 }
 
 QString TfrmMain::CopySourceText() const {

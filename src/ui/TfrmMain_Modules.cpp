@@ -1,8 +1,6 @@
 // TfrmMain: the export and upload modules on the current deck (Screentop, Tabletop Simulator,
 // The Game Crafter), the "Export" pop-up and the modules' settings files.
-#include <QAbstractButton>
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 
 #include "deck/BrowserEmulation.h"
@@ -58,16 +56,7 @@ void TfrmMain::actModTGCExecute() {
     dialog.exec();
 }
 
-// The pop-up opens at the bottom-left corner of the action's button, or at the mouse without one.
-void TfrmMain::actExportExecute() {
-    for (QObject* object : FActions[QStringLiteral("actExport")]->associatedObjects()) {
-        const auto* button = qobject_cast<QAbstractButton*>(object);
-        if (button == nullptr || !button->isVisible()) continue;
-        popExport->popup(button->mapToGlobal(button->rect().bottomLeft()));
-        return;
-    }
-    popExport->popup(QCursor::pos());
-}
+void TfrmMain::actExportExecute() { PopupBelowActionButton(*FActions.at(QStringLiteral("actExport")), *popExport); }
 
 QString TfrmMain::GetTtsIniFileName() const { return tavomir::GetTtsIniFileName(CurrentDeck()->Document().FileName); }
 
