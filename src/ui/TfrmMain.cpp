@@ -320,6 +320,7 @@ void TfrmMain::CreateActions() {
     CreateWizardActions();
     CreateInsertActions();
     CreateGameIconActions();
+    CreateGeneratorActions();
     CreateCaretActions();
     CreateSetupActions();
     CreateEditorKeyActions();
