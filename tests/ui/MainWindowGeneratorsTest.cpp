@@ -116,15 +116,22 @@ TEST_F(MainWindowGeneratorsTest, ConvertTextIsOnePasteOverTheWholeScript) {
 
 TEST_F(MainWindowGeneratorsTest, MissingLabelsAndFontsBecomeLines) {
     Start();
-    SetText(QStringLiteral("CARDSIZE=6,9\nFONT=Arial,12,,#000000\nTEXT=1,[Score],0,0,6,1\n"));
+    const QString script = QStringLiteral("CARDSIZE=6,9\nFONT=Arial,12,,#000000\nTEXT=1,[Score],0,0,6,1\n");
+    SetText(script);
     Window->actValidateExecute();
-    Window->Action(QStringLiteral("actMissingLabels"))->trigger();
-    EXPECT_TRUE(Editor().text().endsWith(
-        QStringLiteral("\n[score]=score1|score2|score3|score4|score5|score6|score7|score8|score9|score10")))
-        << Editor().text().toStdString() << Window->LogText().toStdString();
-    const int before = Editor().text().size();
     Window->Action(QStringLiteral("actMissingFonts"))->trigger();
-    EXPECT_EQ(Editor().text().size(), before);  // every font is installed
+    EXPECT_EQ(Editor().text(), script);  // every font is installed
+    Window->Action(QStringLiteral("actMissingLabels"))->trigger();
+    EXPECT_EQ(Editor().text(), script + QStringLiteral("[score]=score1|score2|score3|score4|score5|score6|score7|score8|score9|score10"))
+        << Window->LogText().toStdString();
+
+    SetText(QStringLiteral("CARDSIZE=6,9\nFONT=Zorvu Missing Face,12,,#000000\nTEXT=1,A,0,0,6,1\n"));
+    Window->actValidateExecute();
+    SetText(QString());
+    Window->Action(QStringLiteral("actMissingFonts"))->trigger();
+    EXPECT_EQ(Editor().text(), QStringLiteral("FONTCHANGE=Zorvu Missing Face,Arial")) << Window->LogText().toStdString();
+    Window->Action(QStringLiteral("actMissingLabels"))->trigger();
+    EXPECT_EQ(Editor().text(), QStringLiteral("FONTCHANGE=Zorvu Missing Face,Arial"));
 }
 
 TEST_F(MainWindowGeneratorsTest, SelectedLinesBecomeAnIncludedScriptThatOpenAllOpens) {
