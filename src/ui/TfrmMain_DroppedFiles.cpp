@@ -98,9 +98,11 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
     }
 }
 
-// A build the INPUT dialog asked for has run with the validation already.
+// The deck counts as modified from the new line on: marked after the build, it would lose the
+// cards just built. A build the INPUT dialog asked for has run with the validation already.
 void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
     InsertText(&editor, DroppedLinkLine(fileName));
+    CurrentDeck()->SetModified(true);
     if (AskYesNo(QStringLiteral("Do you want to create a layout based on this file?"), false)) {
         RunAutoLayout(false, false, false);
         if (AskYesNo(QStringLiteral("Do you want to validate and build the deck?"), false)) {
@@ -108,7 +110,6 @@ void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
         }
     }
     editor.setFocus();
-    CurrentDeck()->SetModified(true);
 }
 
 void TfrmMain::DropFolder(TScriptEditor& editor, const QString& folder) {

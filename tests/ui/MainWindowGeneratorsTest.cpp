@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QUrl>
 
@@ -14,6 +16,7 @@
 #include "platform/FileReads.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -66,6 +69,39 @@ TEST_F(MainWindowGeneratorsTest, TheLastDroppedFileIsTakenByItsKind) {
     Drop(*Window, {script});
     EXPECT_EQ(Window->CurrentDeck()->Document().FileName, script);
     EXPECT_EQ(Editor().text(), QStringLiteral("CARDSIZE=5,5\n"));
+}
+
+// Answers the next question Yes, then calls the next answer (none: no more questions).
+void AnswerYes(QStringList& questions, int count) {
+    if (count == 0) return;
+    AnswerNextModal<QMessageBox>([&questions, count](QMessageBox& box) {
+        questions.append(box.text());
+        AnswerYes(questions, count - 1);
+        QPushButton* yes = qobject_cast<QPushButton*>(box.button(QMessageBox::Yes));
+        if (yes != nullptr) yes->click();
+        else box.reject();
+    });
+}
+
+TEST_F(MainWindowGeneratorsTest, ADroppedDataFileIsLaidOutAndBuiltWhenTheUserSaysSo) {
+    Start();
+    const QString data = WriteScript(QStringLiteral("cards.csv"), "Name,Cost\nOgre,3\nElf,2\n");
+    const QString script = WriteScript(QStringLiteral("deck.tvm"), "CARDSIZE=6,9\n");
+    Window->LoadScript(script);
+    Window->show();
+    Editor().setCursorPosition(1, 0);
+    QStringList questions;
+    AnswerYes(questions, 2);
+    Drop(*Editor().viewport(), {data});
+    EXPECT_EQ(questions, (QStringList{QStringLiteral("Do you want to create a layout based on this file?"),
+                                      QStringLiteral("Do you want to validate and build the deck?")}));
+    const QString text = Editor().text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CARDSIZE=6,9\nLINK=%1\nVISUAL=").arg(data))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<FRAME_COST>=0%,50%,100%,50%")));
+    EXPECT_TRUE(Window->CurrentDeck()->Document().Built) << Window->LogText().toStdString();
+    // Unless the build saved it first, the script is modified.
+    EXPECT_EQ(Window->CurrentDeck()->Document().Modified, Read(script) != text);
+    Window->hide();
 }
 
 TEST_F(MainWindowGeneratorsTest, ADroppedFolderStartsADeckThatShowsItsFiles) {
