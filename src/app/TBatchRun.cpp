@@ -25,6 +25,7 @@
 #include "deck/TDeck.h"
 #include "deck/WorkBitmapBudget.h"
 #include "deck/host/TLog.h"
+#include "engine/AutomaticLayout.h"
 #include "engine/TEngine.h"
 #include "engine/THeadlessEngineWindows.h"
 #include "output/BuildServices.h"
@@ -33,6 +34,7 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TSectionCycle.h"
 #include "platform/FileOperations.h"
+#include "platform/FileResult.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
 #include "table/TTtsSettings.h"
@@ -106,11 +108,7 @@ int TBatchRun::RunScript() {
         return ExitFailed;
     }
     if (FCommandLine.List) return RunScriptList();
-    if (FCommandLine.AutoMono || FCommandLine.AutoColor || FCommandLine.AutoInverse) {
-        PrintNotice(QStringLiteral("Automatic layouts cannot run without the windows"));
-        return ExitFailed;
-    }
-    if (!FCommandLine.HasAction()) {
+    if (!HasAutoLayout() && !FCommandLine.HasAction()) {
         PrintNotice(QStringLiteral("No action given: /EXEC validates the script"));
         return ExitFailed;
     }
@@ -140,6 +138,7 @@ int TBatchRun::RunScript() {
     // The sections validation lists count as shown, as the window would show them.
     THeadlessEngineWindows engineWindows(engine);
     engine.SetWindows(&engineWindows);
+    if (HasAutoLayout()) return RunAutoLayout(engine, deck, settings.GetVisualOptions(), *scriptText);
     engine.ValidateDeck(deck, *scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
     TBatchBuild build;
@@ -153,6 +152,31 @@ int TBatchRun::RunScript() {
     const bool written = RunActions(log, deck, engine.TableRecords().Decks);
     deck.SetModified(false);
     return written && build.OutputsWritten ? ExitValid : ExitFailed;
+}
+
+bool TBatchRun::HasAutoLayout() const {
+    return FCommandLine.AutoMono || FCommandLine.AutoColor || FCommandLine.AutoInverse;
+}
+
+// The first of "/AUTOMONO", "/AUTOCOLOR" and "/AUTOINV" given, in that order, lays out the
+// linked data and the script is saved under its own name; nothing is built, whatever action
+// switches came with it.
+int TBatchRun::RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions,
+                             const QString& scriptText) const {
+    TAutoLayout layout;
+    layout.Color = !FCommandLine.AutoMono && FCommandLine.AutoColor;
+    layout.Inverse = !FCommandLine.AutoMono && !FCommandLine.AutoColor;
+    const std::optional<QString> laidOut = RunAutomaticLayout(engine, deck, scriptText, visualOptions, layout);
+    if (!laidOut) return ExitNotValid;
+    const QString& fileName = FCommandLine.Script;
+    if (const TFileResult saved = WriteFileReplacing(fileName, laidOut->toUtf8()); !saved) {
+        engine.Log().AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, saved.Reason()));
+        PrintNotice(QStringLiteral("Script not saved: %1").arg(saved.Reason()));
+        return ExitFailed;
+    }
+    engine.Log().AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    deck.SetModified(false);
+    return deck.Document().Valid ? ExitValid : ExitNotValid;
 }
 
 TBatchRun::TBatchBuild TBatchRun::BuildValidatedDeck(TEngine& engine, TDeck& deck) const {

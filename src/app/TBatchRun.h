@@ -45,6 +45,8 @@ private:
         bool OutputsWritten = true;
     };
 
+    bool HasAutoLayout() const;
+    int RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions, const QString& scriptText) const;
     void ApplySettingSwitches(TDMBase& settings) const;
     // False after the log line when the switches make a card or canvas past the bitmap budget.
     bool ApplyDeckSwitches(TDeck& deck, TLog& log) const;

@@ -317,6 +317,7 @@ void TfrmMain::CreateActions() {
     CreateWizardActions();
     CreateInsertActions();
     CreateGameIconActions();
+    CreateGeneratorActions();
     CreateCaretActions();
     CreateSetupActions();
     CreateEditorKeyActions();

@@ -41,6 +41,9 @@
 class QAction;
 class QBoxLayout;
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -946,6 +949,38 @@ private:
     bool FTaskbarProgressAvailable = false;
     double FHtmlFitFactor1 = 1.005;
     double FHtmlFitFactor2 = 1.005;
+    // Script generators (TfrmMain_Generators.cpp, TfrmMain_DroppedFiles.cpp): files dropped on the
+    // window, the automatic layouts, Convert TEXT in HTMLTEXT and the inserts that write script.
+public:
+    // The last of the dropped files: linked data, a picture, a folder, or a script to open.
+    void WMDropFiles(const QStringList& files);
+    // Saves, validates, appends the layout of the linked fields and validates again.
+    void RunAutoLayout(bool color, bool inverse, bool random);
+    // The editor's FONT and TEXT lines as their HTML forms, pasted over the whole text at once.
+    void ConvertTextToHtmlText(TScriptEditor* editor);
+    void actLoremIpsumExecute();
+    void actMissingLabelsExecute();
+    void actMissingFontsExecute();
+    void actImageEncExecute();
+    void actPickFolderExecute();
+    void actReadPDFModExecute(bool withNames);
+    void actObjectFramesExecute();
+    void actPickExpressionExecute();
+    void actIncludeCreateExecute();
+    void actIncludeOpenAllExecute();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateGeneratorActions();
+    // Files dropped on an editor reach WMDropFiles; dragged text stays the editor's.
+    void WatchDroppedFiles(TScriptEditor& editor);
+    void DropLinkedData(TScriptEditor& editor, const QString& fileName);
+    void DropFolder(TScriptEditor& editor, const QString& folder);
+    void InsertGenerated(QString text);
 };
 
 }  // namespace tavomir

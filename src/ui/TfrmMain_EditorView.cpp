@@ -71,6 +71,7 @@ void TfrmMain::DecorateEditor(TScriptEditor& editor) {
         return alive ? LineColorSourcesOf(editor) : TLineColorSources{};
     });
     TEventHook::Install(*editor.viewport(), FEditorViewAlive, [this, &editor](QEvent& event) { return HandleEditorViewportEvent(editor, event); });
+    WatchDroppedFiles(editor);
 }
 
 TLineColorSources TfrmMain::LineColorSourcesOf(const TScriptEditor& editor) const {

@@ -206,8 +206,13 @@ TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) 
         for (QAction* innerAction : action->menu()->actions()) inner.append(innerAction->text());
         captions.append(action->text() + QStringLiteral(" (") + inner.join(u'/') + u')');
     }
-    EXPECT_EQ(captions, QStringList({"Label", "Frame", "Color", "Gradient", "Image", "Font (Font/HTMLfont)", "Symbol", "Game icons", "Link",
-                                     "Include (Include script)"}));
+    EXPECT_EQ(captions, QStringList({"Label", "Frame", "Color", "Gradient", "Expression", "Image", "Font (Font/HTMLfont)", "Symbol",
+                                     "Game icons", "Link", "Folder", "Include (Include script/Create script/Open all)",
+                                     "Auto layout (Black/white/Color/White/black/Black/white (random)/Color (random)/"
+                                     "White/black (random))",
+                                     "Convert TEXT in HTMLTEXT", "\"Lorem ipsum\" text", "Missing labels", "Missing fonts",
+                                     "Image as encoding", "PDF module as script (With names in text/Without names in text)",
+                                     "List of object frames"}));
     const auto* button = Window->findChild<QPushButton*>(QStringLiteral("btnInsert"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Insert >");
