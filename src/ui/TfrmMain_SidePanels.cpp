@@ -80,18 +80,22 @@ void TfrmMain::CreateTagPanel() {
     connect(tags, &QListWidget::itemDoubleClicked, this, [this] { lboTagListDblClick(); });
     connect(pnTag->TodoList(), &QListWidget::itemClicked, this, [this] { lboTodoListClick(); });
     connect(pnTag, &TTagPanel::VersionCheckClicked, this, &TfrmMain::clbVerListClickCheck);
-    auto* mouse = new TEventHook(this, [this](QObject* watched, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease && watched == pnTag->TagList()->viewport()) {
-            const auto* release = static_cast<QMouseEvent*>(event);
-            lboTagListMouseUp(release->button(), release->position().toPoint());
-        }
-        if (event->type() == QEvent::MouseButtonPress && watched == pnTag->VersionList()->viewport()) {
-            const auto* press = static_cast<QMouseEvent*>(event);
-            clbVerListMouseDown(press->button(), press->position().toPoint());
-        }
+    // The right button flips without selecting the line under it: the flip starts from the
+    // selected line.
+    TEventHook::Install(*tags->viewport(), *this, [this](QEvent& event) {
+        const bool press = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+        if (!press && event.type() != QEvent::MouseButtonRelease) return false;
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        if (mouse.button() != Qt::RightButton) return false;
+        if (!press) lboTagListMouseUp(mouse.button(), mouse.position().toPoint());
+        return true;
     });
-    mouse->Watch(tags->viewport());
-    mouse->Watch(pnTag->VersionList()->viewport());
+    auto* versionMouse = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress) return;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        clbVerListMouseDown(press->button(), press->position().toPoint());
+    });
+    versionMouse->Watch(pnTag->VersionList()->viewport());
     SetTagPanelWidth(FSettings.PanelTagWidth);
     SetTagPanelPlace(FSettings.TagPanel);
 }

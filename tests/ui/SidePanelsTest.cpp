@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "deck/ScriptVersions.h"
 #include "deck/TDeck.h"
@@ -17,6 +18,7 @@
 #include "ui/THintStrips.h"
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TTagListDelegate.h"
 #include "ui/TTagPanel.h"
 
 namespace tavomir {
@@ -142,6 +144,32 @@ TEST_F(TagListTest, TheRightButtonFlipsTheCardUnderTheMouse) {
     EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 7);
     EXPECT_EQ(CurrentCard(window), 8);
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 1);
+}
+
+TEST_F(TagListTest, TheRightButtonOnTheListFlipsWithoutSelectingTheLineUnderIt) {
+    TfrmMain& window = StartBuilt();
+    window.show();
+    QListWidget* tags = window.TagPanel().TagList();
+    window.TagPanel().SelectTagIndex(0);
+    QTest::mouseClick(tags->viewport(), Qt::RightButton, {}, tags->visualItemRect(tags->item(3)).center());
+    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 8);  // card 4's partner, flipped from card 1
+    EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 1);
+}
+
+TEST_F(TagListTest, LinesOutsideThePrintRangeAreGreyAndTheOthersTakeTheEditorsColours) {
+    TfrmMain& window = StartBuilt();
+    window.CurrentDeck()->CardStore().SetPrintRange(S("2-3"));
+    window.RefreshTagList();
+    const TTagListDelegate& painter = window.TagPanel().TagListPainter();
+    const QPalette palette = window.TagPanel().TagList()->palette();
+    EXPECT_EQ(painter.Back(), PackedColor(window.Settings().Colors.Back));
+    EXPECT_EQ(painter.Front(), PackedColor(window.Settings().Colors.Front));
+    EXPECT_EQ(painter.BackgroundOf(S("CARD 2"), palette), painter.Back());
+    EXPECT_EQ(painter.BackgroundOf(S("CARD 5"), palette), palette.color(QPalette::Disabled, QPalette::Text));
+    // Right button on a card the print range leaves out does nothing.
+    window.TagPanel().SelectTagIndex(0);
+    window.lboTagListMouseUp(Qt::RightButton, window.TagPanel().TagList()->visualItemRect(window.TagPanel().TagList()->item(4)).center());
+    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 0);
 }
 
 TEST_F(SidePanelsTest, TheToDoListFindsItsCommentAndTheToDoLineWritesOne) {
