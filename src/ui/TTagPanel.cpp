@@ -5,6 +5,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "ui/TTagListDelegate.h"
 
 namespace tavomir {
@@ -94,6 +96,15 @@ int TTagPanel::CheckedVersion() const {
 void TTagPanel::KeepSingleCheck(int index) {
     if (index < 0 || index >= clbVerList->count() || clbVerList->item(index)->checkState() != Qt::Checked) return;
     CheckVersion(index);
+}
+
+void TTagPanel::SetVersionListHeight(int height) {
+    QList<int> sizes = FSplitter->sizes();
+    if (sizes.size() != 3 || height < 0) return;
+    const int total = sizes[0] + sizes[1] + sizes[2];
+    sizes[2] = std::min(height, total - sizes[1]);
+    sizes[0] = total - sizes[1] - sizes[2];
+    FSplitter->setSizes(sizes);
 }
 
 }  // namespace tavomir

@@ -41,6 +41,8 @@ public:
     int CheckedVersion() const;
     // When the item is checked, every other item is unchecked.
     void KeepSingleCheck(int index);
+    // The version list gets the height; the tag list gives or takes the difference.
+    void SetVersionListHeight(int height);
 
 private:
     void FillTagList();

@@ -857,6 +857,9 @@ public:
     void clbVerListMouseDown(Qt::MouseButton button, QPoint mouse);
     void actVersionDiffExecute();
     void actVersionExportExecute();
+    // The editor and log were resized against each other: the version list takes the height of
+    // the preview panes beside the log.
+    void splCenterMoved();
     void LoadTodoList();
     void lboTodoListClick();
     void actTodoLineExecute();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -96,6 +97,8 @@ void TfrmMain::CreateTagPanel() {
         clbVerListMouseDown(press->button(), press->position().toPoint());
     });
     versionMouse->Watch(pnTag->VersionList()->viewport());
+    if (auto* editorAndLog = qobject_cast<QSplitter*>(pnCenter->parentWidget()))
+        connect(editorAndLog, &QSplitter::splitterMoved, this, &TfrmMain::splCenterMoved);
     SetTagPanelWidth(FSettings.PanelTagWidth);
     SetTagPanelPlace(FSettings.TagPanel);
 }

@@ -10,6 +10,7 @@
 #include "deck/TDeck.h"
 #include "linking/TDMExcelOEX.h"
 #include "platform/SettingsFile.h"
+#include "ui/TLogMemo.h"
 #include "ui/TTagPanel.h"
 #include "ui/VersionLabels.h"
 
@@ -73,5 +74,7 @@ void TfrmMain::actVersionExportExecute() {
     if (!written) return ShowMessage(written.Reason());
     ShowMessage(QStringLiteral("Exported spreadsheet: ") + fileName);
 }
+
+void TfrmMain::splCenterMoved() { pnTag->SetVersionListHeight(meLog->height()); }
 
 }  // namespace tavomir

@@ -332,6 +332,18 @@ TEST_F(SidePanelsTest, PanelsDockLeftRightOrHideAndKeepTheirWidths) {
     EXPECT_EQ(ReadIniString(S("main"), S("panel_custom_width"), QString()), S("90"));
 }
 
+TEST_F(SidePanelsTest, TheVersionListTakesTheLogsHeightWhenTheEditorAndLogAreResized) {
+    TfrmMain& window = StartWindow();
+    window.resize(1100, 760);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto* memo = window.findChild<TLogMemo*>();
+    ASSERT_GT(memo->height(), 20);
+    ASSERT_NE(window.TagPanel().VersionList()->height(), memo->height());
+    window.splCenterMoved();
+    EXPECT_EQ(window.TagPanel().VersionList()->height(), memo->height());
+}
+
 TEST_F(SidePanelsTest, TheLeftBarsButtonsFollowItsRowsAndTakeTheFontSize) {
     TfrmMain& window = StartWindow();
     auto* bar = window.findChild<QWidget*>(S("pnLeft"));
