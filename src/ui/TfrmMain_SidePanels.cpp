@@ -49,28 +49,40 @@ QWidget* TfrmMain::CreateCenterPanel(QWidget* parent) {
     return pnCenter;
 }
 
+namespace {
+
+struct TSidePanelActionRow {
+    const char* Name;
+    const char* Caption;
+    int Keys;
+    const char* Category;
+    void (TfrmMain::*Handler)();
+};
+
+const TSidePanelActionRow SidePanelActionRows[] = {
+    {"actCardFlip", "Card flip", QKeyCombination(Qt::CTRL | Qt::Key_E).toCombined(), "Main", &TfrmMain::actCardFlipExecute},
+    {"actTodoLine", "To-do line", QKeyCombination(Qt::ALT | Qt::Key_T).toCombined(), "Insert", &TfrmMain::actTodoLineExecute},
+    {"actVersionDiff", "Create difference", 0, "Versions", &TfrmMain::actVersionDiffExecute},
+    {"actVersionExport", "Export spreadsheet", 0, "Versions", &TfrmMain::actVersionExportExecute},
+    {"actSearch_labellErr", "Label error", 0, "FindReplace", &TfrmMain::actSearch_labellErrExecute},
+};
+
+}  // namespace
+
+// "Label error" waits for a validation that fails.
 void TfrmMain::CreateSidePanelActions() {
-    QAction* flip = MakeAction(QStringLiteral("actCardFlip"), QStringLiteral("Card flip"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    flip->setProperty("category", QStringLiteral("Main"));
-    connect(flip, &QAction::triggered, this, &TfrmMain::actCardFlipExecute);
-    QAction* todo = MakeAction(QStringLiteral("actTodoLine"), QStringLiteral("To-do line"), QKeySequence(Qt::ALT | Qt::Key_T));
-    todo->setProperty("category", QStringLiteral("Insert"));
-    connect(todo, &QAction::triggered, this, &TfrmMain::actTodoLineExecute);
-    QAction* diff = MakeAction(QStringLiteral("actVersionDiff"), QStringLiteral("Create difference"));
-    diff->setProperty("category", QStringLiteral("Versions"));
-    connect(diff, &QAction::triggered, this, &TfrmMain::actVersionDiffExecute);
-    QAction* exportSheet = MakeAction(QStringLiteral("actVersionExport"), QStringLiteral("Export spreadsheet"));
-    exportSheet->setProperty("category", QStringLiteral("Versions"));
-    connect(exportSheet, &QAction::triggered, this, &TfrmMain::actVersionExportExecute);
-    QAction* labelError = MakeAction(QStringLiteral("actSearch_labellErr"), QStringLiteral("Label error"));
-    labelError->setProperty("category", QStringLiteral("FindReplace"));
+    for (const TSidePanelActionRow& row : SidePanelActionRows) {
+        QAction* action = MakeAction(QString::fromLatin1(row.Name), QString::fromUtf8(row.Caption), QKeySequence(row.Keys));
+        action->setProperty("category", QString::fromLatin1(row.Category));
+        connect(action, &QAction::triggered, this, row.Handler);
+    }
+    QAction* labelError = Action(QStringLiteral("actSearch_labellErr"));
     labelError->setEnabled(false);
-    connect(labelError, &QAction::triggered, this, &TfrmMain::actSearch_labellErrExecute);
     connect(btnSearch_labelErr, &QPushButton::clicked, labelError, &QAction::trigger);
     popVersion = new QMenu(this);
     popVersion->setObjectName(QStringLiteral("popVersion"));
-    popVersion->addAction(diff);
-    popVersion->addAction(exportSheet);
+    popVersion->addAction(Action(QStringLiteral("actVersionDiff")));
+    popVersion->addAction(Action(QStringLiteral("actVersionExport")));
 }
 
 // Made once the settings are read: its place, width and colours come from them.

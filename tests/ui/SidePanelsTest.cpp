@@ -53,11 +53,12 @@ TEST_F(SidePanelsTest, AHintShownTwiceGivesOneStripAndDismissingItIsKeptAtExit) 
     EXPECT_EQ(ReadIniString(S("main"), S("hints_log"), QString()), S("00000000000100000000"));
 }
 
-TEST_F(SidePanelsTest, ClosingAllStripsDismissesNoneAndAResetBringsDismissedHintsBack) {
+TEST_F(SidePanelsTest, TheRightButtonOnDismissClosesAllStripsDismissingNoneAndAResetBringsHintsBack) {
     TfrmMain& window = StartWindow();
     window.ShowHintPanel(5);
     window.ShowHintPanel(6);
-    window.CloseHintPanels();
+    QTest::mouseClick(window.HintStrips().DismissButton(0), Qt::RightButton);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.ShownHintTexts().isEmpty());
     EXPECT_TRUE(window.IsHintPending(5));
     EXPECT_TRUE(window.IsHintPending(6));
