@@ -20,11 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
+#include "ui/SidePanelRules.h"
 #include "ui/TDeckWindows.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TLogMemo.h"
@@ -125,6 +128,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateAutoBuild();
     LoadSnippets();
     CreateCustomButtons();
+    CreateTagPanel();
+    WatchPanelResizes();
     LoadKeysFile();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) LoadPrivateFonts();
@@ -158,10 +163,7 @@ void TfrmMain::CreateWidgets() {
     columns->setContentsMargins(2, 2, 2, 2);
     columns->addWidget(CreateLeftPanel());
     auto* editorAndLog = new QSplitter(Qt::Vertical, central);
-    pcEdit = new QTabWidget(editorAndLog);
-    pcEdit->setObjectName(QStringLiteral("pcEdit"));
-    connect(pcEdit, &QTabWidget::currentChanged, this, [this] { pcEditChange(); });
-    editorAndLog->addWidget(pcEdit);
+    editorAndLog->addWidget(CreateCenterPanel(editorAndLog));
     editorAndLog->addWidget(CreateLogPanel());
     editorAndLog->setStretchFactor(0, 1);
     columns->addWidget(editorAndLog, 1);
@@ -260,6 +262,7 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(labLog, 1);
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
+    layout->addWidget(CreateLogButtons(panel));
     layout->addLayout(CreateCaretPanes(panel), 1);
     layout->addLayout(progress);
     return panel;
@@ -327,6 +330,7 @@ void TfrmMain::CreateActions() {
     CreateSearchActions();
     CreateCopyActions();
     CreatePeripheryActions();
+    CreateSidePanelActions();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -446,6 +450,7 @@ void TfrmMain::CreateCustomButtons() {
         connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { CustomClick(caption); });
         button->setGeometry(0, (place.Row - 1) * LeftRowHeight, FSettings.PanelCustomWidth, LeftRowHeight);
     }
+    pnLeftResize(*pnCustom);
 }
 
 void TfrmMain::CreateLeftButtons() {
@@ -470,11 +475,14 @@ void TfrmMain::CreateLeftButtons() {
     PlaceLeftButtons();
 }
 
+// The rows follow the bar's height (pnLeftResize); a bar not laid out yet has its least height.
 void TfrmMain::PlaceLeftButtons() {
     const int width = LeftPanelWidth - 1;
+    const int height = std::max(pnLeft->height(), pnLeft->minimumHeight());
     for (const TLeftButton& entry : FLeftButtons) {
         const auto [left, slotWidth] = SlotPlace(entry.Slot, width);
-        entry.Button->setGeometry(left, (entry.Row - 1) * LeftRowHeight, slotWidth, LeftRowHeight);
+        const TPanelRowPlace row = PanelRowPlace(height, entry.Row);
+        entry.Button->setGeometry(left, row.Top, slotWidth, row.Height);
     }
     PlaceCancelButton();
 }
@@ -557,6 +565,7 @@ void TfrmMain::pcEditChange() {
     SetStatusPanel(1, deck->Document().FileName);
     ShowWindowsOfDeck(*deck);
     RefreshNavigation(true);
+    RefreshSidePanels();
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }

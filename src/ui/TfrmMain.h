@@ -70,6 +70,8 @@ class TfrmSections;
 class TfrmScriptList;
 class TfrmGameIcons;
 class TSearchBars;
+class THintStrips;
+class TTagPanel;
 
 class TDMBase;
 class TDeck;
@@ -239,6 +241,9 @@ public:
     void SetSectionsWindow(TfrmSections* sections) { FSectionsWindow = sections; }
     void SetScriptListWindow(TfrmScriptList* scriptList) { FScriptListWindow = scriptList; }
     void ClearSavedFiles() { FSavedFiles.clear(); }
+    int SavedFileCount() const { return static_cast<int>(FSavedFiles.size()); }
+    // Empty outside 0..count-1.
+    QString GetSavedFile(int index) const { return FSavedFiles.value(index); }
     void actScriptListExecute();
     void actSaveImgMTExecute();
     void actBatchCreateExecute();
@@ -297,16 +302,16 @@ public:
     void ShowMessage(const QString& text) override;
     // TfrmMain_Input.cpp: the INPUT dialog, shown while the window is.
     TInputAnswers ShowInputDialog(TDeck& deck, const std::vector<TInputRow>& rows, const QString& iniFile) override;
-    // IHintPanel: the hint strips are not shown yet, so no hint is pending.
-    bool IsHintPending(int) const override { return false; }
-    void ShowHintPanel(int) override {}
+    // IHintPanel (TfrmMain_Hints.cpp): with "hints_enabled", hint n until it is dismissed.
+    bool IsHintPending(int hintNumber) const override;
+    void ShowHintPanel(int hintNumber) override;
     // IScriptCounters
     int RunBuildCount() const override { return FRunBuildCount; }
     int TotalBuildCount() const override { return FSettings.RunGlobal; }
     int SectionLoop() const override { return FSectionCycle; }
     bool KeepImageCreate() const override { return FSettings.KeepImageCreate; }
     // IValidationSupport
-    void SetLabelErrorActionEnabled(bool enabled) override { FLabelErrorActionEnabled = enabled; }
+    void SetLabelErrorActionEnabled(bool enabled) override;
     void SaveOpenLinkEditors(TDeck& deck) override;
     void AddSeedEntry(std::uint32_t seed, const QString& range, bool withRange) override;
     // The seed list that the log windows' "Seed numbers" tab shows.
@@ -327,12 +332,12 @@ public:
     // The deck's canvas view (TfrmMain_Preview.cpp).
     bool IsCanvasRealTime(const TDeck& deck) const override;
     void ShowCanvas(TDeck& deck) override;
-    // ILinkWindow: the window keeps no data versions, linked-record window or list of the
-    // script's files yet, so those calls change nothing.
+    // ILinkWindow: the window keeps no linked-record window or list of the script's files yet,
+    // so those calls change nothing; the data versions go to the tag panel.
     bool IsTestLinkFirst() const override;
     bool IsTestLinkDisabled() const override;
-    int CheckedVersionIndex() const override { return -1; }
-    void LoadVersionList(const TDeck&) override {}
+    int CheckedVersionIndex() const override;
+    void LoadVersionList(const TDeck& deck) override;
     void SetDirectEditFile(const QString& fileName, const QString& sheetName) override;
     void SetDirectEditMultiField(const QString& fieldName) override;
     void SetLinkWatchEnabled(bool enabled) override;
@@ -875,6 +880,86 @@ public:
 
 private:
     void CreateGameIconActions();
+
+    // Side panels, built-in hints and log navigation (TfrmMain_Hints.cpp, TfrmMain_SidePanels.cpp,
+    // TfrmMain_Versions.cpp, TfrmMain_LogNavigation.cpp).
+public:
+    void DismissHintPanel(QPushButton* button);
+    // Every strip goes, none counts as dismissed.
+    void CloseHintPanels();
+    // All twenty hints count as not dismissed.
+    void ResetHints();
+    QStringList ShownHintTexts() const;
+    THintStrips& HintStrips() const { return *FHintStrips; }
+    // The first showing of the window shows hint 1 while it is pending.
+    void FormShow();
+    // The tag, to-do and version lists of the current deck, after a validation, a build or a tab
+    // change.
+    void RefreshSidePanels();
+    // Only while the tag panel shows: the current deck's tag lines.
+    void RefreshTagList();
+    void ClearTagList();
+    TTagPanel& TagPanel() const { return *pnTag; }
+    void lboTagListClick();
+    void lboTagListDblClick();
+    void lboTagListMouseUp(Qt::MouseButton button, QPoint mouse);
+    void actCardFlipExecute();
+    void LoadVersionList();
+    void CheckVersionItem(int index);
+    // The version last right-clicked, -1 for none.
+    void SetContextVersion(int index) { FContextVersion = index; }
+    int ContextVersion() const { return FContextVersion; }
+    void clbVerListClickCheck(int index);
+    void clbVerListMouseDown(Qt::MouseButton button, QPoint mouse);
+    void actVersionDiffExecute();
+    void actVersionExportExecute();
+    // The editor and log were resized against each other: the version list takes the height of
+    // the preview panes beside the log.
+    void splCenterMoved();
+    void LoadTodoList();
+    void lboTodoListClick();
+    void actTodoLineExecute();
+    // Log line i (0-based) leads to the script line it names and selects the value between "<"
+    // and ">" there; false when it names no line or the value is not found.
+    bool GotoLogLine(int logLine);
+    void meLogDblClick();
+    void actSearch_labellErrExecute();
+    QString GetLogText() const;
+    // 0 docks the panel left, 1 right, 2 hides it; other values change nothing.
+    void SetCustomPanelPlace(int place);
+    void SetTagPanelPlace(int place);
+    void SetCustomPanelWidth(int width);
+    int CustomPanelWidth() const { return FSettings.PanelCustomWidth; }
+    void SetTagPanelWidth(int width);
+    int TagPanelWidth() const { return FSettings.PanelTagWidth; }
+    // The controls of the left bar or the custom panel, each in the row of its tag.
+    void pnLeftResize(QWidget& panel);
+    // Every button inside the component, at any depth.
+    void SetButtonFontSize(QWidget& component, int size);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* CreateCenterPanel(QWidget* parent);
+    QWidget* CreateLogButtons(QWidget* parent);
+    void CreateTagPanel();
+    void CreateSidePanelActions();
+    void WatchPanelResizes();
+    void FlipToCard(int itemIndex, int cardNumber);
+    void FlipBack();
+    QBoxLayout* PanelColumns() const;
+
+    QWidget* pnCenter = nullptr;
+    THintStrips* FHintStrips = nullptr;
+    TTagPanel* pnTag = nullptr;
+    QMenu* popVersion = nullptr;
+    QPushButton* btnSearch_labelErr = nullptr;
+    int FContextVersion = -1;
+    // The deck whose versions the list shows, only compared: a reload for the same deck keeps
+    // the checked version.
+    const TDeck* FVersionListDeck = nullptr;
+    bool FShownOnce = false;
 
     TfrmGameIcons* FGameIconsWindow = nullptr;
     QString FGameIconFontFile;

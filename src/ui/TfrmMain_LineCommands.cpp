@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,16 +91,10 @@ void TfrmMain::CreateEditorKeyActions() {
 
 // The strip under the editor tabs that holds the marker inserts' buttons.
 void TfrmMain::CreateMarkerButtons() {
-    auto* splitter = qobject_cast<QSplitter*>(pcEdit->parentWidget());
-    if (splitter == nullptr) return;
-    // A widget the splitter holds already could not take the tabs' place.
-    auto* editorColumn = new QWidget;
-    auto* column = new QVBoxLayout(editorColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    splitter->replaceWidget(splitter->indexOf(pcEdit), editorColumn);
-    column->addWidget(pcEdit, 1);
-    auto* strip = new QWidget(editorColumn);
+    // The centre panel's column: the built-in hints, the tabs, then this strip.
+    auto* column = qobject_cast<QVBoxLayout*>(pnCenter->layout());
+    if (column == nullptr) return;
+    auto* strip = new QWidget(pnCenter);
     strip->setObjectName(QStringLiteral("pnHintStrip"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);

@@ -35,7 +35,9 @@ void TfrmMain::actValidateExecute() {
 
 bool TfrmMain::ValidateCurrentDeck() {
     TDeck* deck = CurrentDeck();
-    if (!FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter) return false;
+    const bool buildAfter = FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter;
+    RefreshSidePanels();
+    if (!buildAfter) return false;
     actBuildExecute();
     return true;
 }
@@ -53,6 +55,7 @@ void TfrmMain::actBuildExecute() {
     RefreshNavigation(true);
     if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
     UpdateDeckActions(*deck);
+    RefreshSidePanels();
     if (FPrintAfterBuild) {
         FPrintAfterBuild = false;
         actPrintExecute();

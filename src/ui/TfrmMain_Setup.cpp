@@ -45,7 +45,7 @@ TSetupCommands TfrmMain::SetupCommands() {
         if (!chosen) return std::nullopt;
         return chosen.Value();
     };
-    commands.ResetHints = [this] { FSettings.HintsViewed.fill(false); };
+    commands.ResetHints = [this] { ResetHints(); };
     commands.SaveKeys = [this] { SaveKeysFile(); };
     commands.ResetPreviewWidths = [this] {
         const TMainSettings designed;
@@ -67,6 +67,8 @@ void TfrmMain::ApplySetupValues(const TSetupValues& values) {
     if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
     for (QPushButton* button : pnCustom->findChildren<QPushButton*>())
         button->setGeometry(button->x(), button->y(), FSettings.PanelCustomWidth, button->height());
+    SetTagPanelWidth(FSettings.PanelTagWidth);
+    SetTagPanelPlace(FSettings.TagPanel);
     ApplyEditorColors();
     SetButtonFontSize(FSettings.ButtonSize);
     // The preview switches, widths and colours show at once on the caret line.
