@@ -1005,8 +1005,6 @@ public:
     void SetJustOne(bool on) { FSettings.JustOne = on; }
     void SetKeepImageCreate(bool on) { FSettings.KeepImageCreate = on; }
     void SetHintsEnabled(bool on) { FSettings.HintsEnabled = on; }
-    void SetCustomPanelPlace(int place) { FSettings.CustomPanel = place; }
-    void SetTagPanelPlace(int place) { FSettings.TagPanel = place; }
     void SetTaskbarProgressAvailable(bool available) { FTaskbarProgressAvailable = available; }
     // The factors by which HTMLTEXT's fit multiplies the measured width and height of its text.
     void SetHtmlFitFactor1(double factor) { FHtmlFitFactor1 = factor; }

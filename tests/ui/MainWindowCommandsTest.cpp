@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +18,7 @@
 #include "platform/SettingsFile.h"
 #include "support/LocalHttpServer.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/OpenedUrls.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
@@ -26,15 +26,6 @@
 #include "ui/TfrmGotoCard.h"
 
 namespace tavomir {
-
-// Takes the addresses the program hands to the desktop, so that no browser starts.
-class TOpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
-};
 
 namespace {
 
@@ -44,13 +35,9 @@ class MainWindowCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &Opened, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &Opened, "Open");
         QFile::remove(VersionFile());
     }
     void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QFile::remove(VersionFile());
         MainWindowTest::TearDown();
     }
@@ -65,7 +52,8 @@ protected:
         ASSERT_TRUE(WriteIniString(QStringLiteral("main"), QStringLiteral("maker_site"), server.Url(QString())));
     }
 
-    TOpenedUrls Opened;
+    // No browser starts.
+    TOpenedUrls Opened{QStringList{QStringLiteral("http"), QStringLiteral("https")}};
 };
 
 TEST_F(MainWindowCommandsTest, RangeBoxesTakeWholeNumbersAndCopyEachOtherOnDoubleClick) {
@@ -231,4 +219,3 @@ TEST_F(MainWindowCommandsTest, TheLinksMenuReportsWhatItCannotOpenAndOpensASheet
 }  // namespace
 }  // namespace tavomir
 
-#include "MainWindowCommandsTest.moc"

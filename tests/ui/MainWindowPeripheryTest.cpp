@@ -3,7 +3,6 @@
 // downloaded copies deleted at exit and the settings the window keeps.
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "OpenedUrls.h"
 #include "ModalAnswer.h"
 #include "deck/TDeck.h"
 #include "support/LocalHttpServer.h"
@@ -27,21 +27,6 @@
 namespace tavomir {
 
 // Takes the addresses the desktop would open, so that no mail program starts.
-class TOpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    explicit TOpenedUrls(const QString& scheme) : FScheme(scheme) {
-        QDesktopServices::setUrlHandler(FScheme, this, "Open");
-    }
-    ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(FScheme); }
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
-
-private:
-    QString FScheme;
-};
 
 namespace {
 
@@ -314,4 +299,3 @@ TEST_F(MainWindowPeripheryTest, SettingsKeepTheirDefaultsAndComeBackAfterARestar
 }  // namespace
 }  // namespace tavomir
 
-#include "MainWindowPeripheryTest.moc"
