@@ -1,5 +1,5 @@
-// The side panels on a real X server: a built deck's tag panel with its lists beside the editor
-// and a hint strip above it, read from the screen. Run by CTest in a virtual X server; skipped on
+// The side panels on a real X server: a built deck's tag panel with its lists beside the editor,
+// a hint strip above it and the search and replace bars under it, read from the screen. Run by CTest in a virtual X server; skipped on
 // the offscreen platform.
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +14,7 @@
 #include "ui/ScreenCapture.h"
 #include "ui/THintStrips.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TSearchBars.h"
 #include "ui/TTagPanel.h"
 
 namespace tavomir {
@@ -28,7 +29,7 @@ QRect PlaceIn(const QWidget& window, const QWidget& widget) {
 }
 
 // The script's to-do comment and two versions fill the lists; the first showing brings hint 1.
-TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAndAHintStripSitsAboveTheEditor) {
+TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorAndTheBarsUnderIt) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
     window.OpenScriptFile(WriteScript("panels.tvm", QByteArray(FirstDeck) + ";TODO check the colours\n"));
@@ -41,6 +42,9 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAndAHintStripSitsAboveTheEdit
     window.showNormal();
     window.resize(1200, 760);
     ASSERT_TRUE(WaitUntilExposed(window));
+    window.CurrentEditor()->setSelection(0, 0, 0, 4);
+    window.actSearchExecute();
+    window.actReplaceExecute();
     Settle(300);
 
     TTagPanel& panel = window.TagPanel();
@@ -56,6 +60,10 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAndAHintStripSitsAboveTheEdit
     const QRect tabs = PlaceIn(window, *window.CurrentEditor());
     EXPECT_LE(strip.bottom(), tabs.top());
     EXPECT_GE(PlaceIn(window, panel).left(), tabs.right());
+    const QRect bars = PlaceIn(window, *window.SearchBars().SearchBar()).united(PlaceIn(window, *window.SearchBars().ReplaceBar()));
+    ASSERT_TRUE(window.SearchBars().ReplaceBar()->isVisible());
+    EXPECT_GE(bars.top(), tabs.bottom());
+    EXPECT_LE(DifferingPixels(screen.copy(bars), Rgb(window.grab(bars).toImage())), bars.width() * bars.height() / 50);
     // What the screen shows of each list is what the window paints there.
     for (const QWidget* list : {static_cast<QWidget*>(panel.TagList()), static_cast<QWidget*>(panel.TodoList()),
                                 static_cast<QWidget*>(panel.VersionList())}) {
