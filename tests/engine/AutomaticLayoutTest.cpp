@@ -9,8 +9,7 @@
 #include "deck/host/TLog.h"
 #include "engine/AutomaticLayout.h"
 #include "engine/TEngine.h"
-#include "support/TRecordingLogView.h"
-#include "support/TRecordingMainWindow.h"
+#include "engine/EngineRunFixture.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -32,27 +31,15 @@ TEST(AutomaticLayoutTest, LinesGoOnLinesOfTheirOwnInTheScriptsLineEnds) {
         EXPECT_EQ(AppendedLinesText(testCase.Script, lines, ScriptLineEnd(testCase.Script)), testCase.Appended) << testCase.Script.toStdString();
 }
 
-class AutomaticLayoutRunTest : public ::testing::Test {
+class AutomaticLayoutRunTest : public testing::EngineRunTest {
 protected:
     AutomaticLayoutRunTest() {
-        Settings.SetNoIniSave(true);
-        Log.SetLines(&View);
-        Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
-        Engine.SetSettingsModule(&Settings);
-        Deck.ResetDeckSettings();
         Deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
         Deck.Document().WorkFolder = Folder.path() + u'/';
         testing::WriteFile(Folder.filePath(QStringLiteral("cards.csv")), "Name,Cost\nOgre,3\nElf,2\n");
     }
 
     QTemporaryDir Folder;
-    TDMBase Settings;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
 };
 
 TEST_F(AutomaticLayoutRunTest, TheLaidOutScriptIsValidatedAgain) {

@@ -8,8 +8,7 @@
 #include "deck/TDMBase.h"
 #include "engine/LinkedRowLines.h"
 #include "engine/PassTestSupport.h"
-#include "support/TRecordingLogView.h"
-#include "support/TRecordingMainWindow.h"
+#include "engine/EngineRunFixture.h"
 #include "support/TestFiles.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ScriptNumbers.h"
@@ -21,15 +20,9 @@ using namespace tavomir::testing;
 
 namespace {
 
-class LinkValidationTest : public ::testing::Test {
+class LinkValidationTest : public EngineRunTest {
 protected:
     LinkValidationTest() {
-        Settings.SetNoIniSave(true);
-        Log.SetLines(&View);
-        Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
-        Engine.SetSettingsModule(&Settings);
-        Deck.ResetDeckSettings();
         Deck.SetFileName(WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
     }
 
@@ -38,12 +31,6 @@ protected:
     }
 
     QTemporaryDir Folder;
-    TDMBase Settings;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();

@@ -4,8 +4,7 @@
 
 #include "deck/TDMBase.h"
 #include "engine/PassTestSupport.h"
-#include "support/TRecordingLogView.h"
-#include "support/TRecordingMainWindow.h"
+#include "engine/EngineRunFixture.h"
 #include "support/TestFiles.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -14,30 +13,15 @@ using namespace tavomir::testing;
 
 namespace {
 
-class ValidationScriptTest : public ::testing::Test {
+class ValidationScriptTest : public EngineRunTest {
 protected:
-    ValidationScriptTest() {
-        Settings.SetNoIniSave(true);
-        Settings.SetNoShowScript(true);
-        Log.SetLines(&View);
-        Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
-        Engine.SetSettingsModule(&Settings);
-        Deck.ResetDeckSettings();
-    }
+    ValidationScriptTest() { Settings.SetNoShowScript(true); }
 
     void Validate(const QString& scriptName) {
         const QString fileName = TestData(QStringLiteral("validation/") + scriptName);
         Deck.SetFileName(fileName);
         Engine.ValidateDeck(Deck, QString::fromUtf8(ReadAll(fileName)));
     }
-
-    TDMBase Settings;
-    TRecordingMainWindow Window;
-    TRecordingLogView View;
-    TLog Log{&Window};
-    TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
 
 private:
     const QString FStartFolder = QDir::currentPath();
