@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTextStream>
 #include <QThread>
 #include <QThreadPool>
@@ -36,6 +35,7 @@
 #include "platform/FileOperations.h"
 #include "platform/FileResult.h"
 #include "platform/FileReads.h"
+#include "platform/ScriptFileText.h"
 #include "platform/SettingsFile.h"
 #include "table/TTtsSettings.h"
 #include "table/TtsExport.h"
@@ -127,10 +127,11 @@ int TBatchRun::RunScript() {
     TDeck deck(windowRoles, TRunSettings::FromModule(&settings), &settings);
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
-    const std::optional<QString> scriptText = LoadScript(deck, log);
-    if (!scriptText) return ExitFailed;
+    const std::optional<TScriptText> script = LoadScript(deck, log);
+    if (!script) return ExitFailed;
+    const QString& scriptText = script->Text;
     // COMPARE draws the current text in a child copy, as the window would its editor's.
-    mainWindow.SetCurrentEditorText(*scriptText);
+    mainWindow.SetCurrentEditorText(scriptText);
     deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
     engine.SetWindowRoles(windowRoles);
@@ -138,12 +139,12 @@ int TBatchRun::RunScript() {
     // The sections validation lists count as shown, as the window would show them.
     THeadlessEngineWindows engineWindows(engine);
     engine.SetWindows(&engineWindows);
-    if (HasAutoLayout()) return RunAutoLayout(engine, deck, settings.GetVisualOptions(), *scriptText);
-    engine.ValidateDeck(deck, *scriptText);
+    if (HasAutoLayout()) return RunAutoLayout(engine, deck, settings.GetVisualOptions(), *script);
+    engine.ValidateDeck(deck, scriptText);
     if (!deck.Document().Valid) return ExitNotValid;
     TBatchBuild build;
     if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown()) {
-        build = CycleBuild(engine, deck, mainWindow, engineWindows.Sections(), *scriptText);
+        build = CycleBuild(engine, deck, mainWindow, engineWindows.Sections(), scriptText);
     } else {
         if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
         build = BuildValidatedDeck(engine, deck);
@@ -162,14 +163,16 @@ bool TBatchRun::HasAutoLayout() const {
 // linked data and the script is saved under its own name; nothing is built, whatever action
 // switches came with it.
 int TBatchRun::RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions,
-                             const QString& scriptText) const {
+                             const TScriptText& script) const {
     TAutoLayout layout;
     layout.Color = !FCommandLine.AutoMono && FCommandLine.AutoColor;
     layout.Inverse = !FCommandLine.AutoMono && !FCommandLine.AutoColor;
-    const std::optional<QString> laidOut = RunAutomaticLayout(engine, deck, scriptText, visualOptions, layout);
+    const std::optional<QString> laidOut = RunAutomaticLayout(engine, deck, script.Text, visualOptions, layout);
     if (!laidOut) return ExitNotValid;
     const QString& fileName = FCommandLine.Script;
-    if (const TFileResult saved = WriteFileReplacing(fileName, laidOut->toUtf8()); !saved) {
+    // Written back in the encoding it was read in, as the window saves it.
+    TScriptEncoding encoding = script.Encoding;
+    if (const TFileResult saved = WriteScriptFile(fileName, *laidOut, encoding); !saved) {
         engine.Log().AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, saved.Reason()));
         PrintNotice(QStringLiteral("Script not saved: %1").arg(saved.Reason()));
         return ExitFailed;
@@ -279,7 +282,7 @@ bool TBatchRun::ApplyDeckSwitches(TDeck& deck, TLog& log) const {
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.
 // A copy of a script kept elsewhere stands for the script of its name in "/SCRIPTFOLDER=", so
 // that its relative names mean that folder's files and its outputs take that script's name.
-std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
+std::optional<TScriptText> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     const QString& fileName = FCommandLine.Script;
     deck.SetFileName(DeckFileName());
     deck.Document().WorkFolder = QFileInfo(DeckFileName()).absolutePath() + u'/';
@@ -301,8 +304,8 @@ std::optional<QString> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     }
     // The measures HTMLTEXT's fitting found in earlier runs; a build starts from them.
     if (deck.Run().Settings.StoreAdjust) deck.LoadPrecomputed();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder.decode(read.Bytes));
+    // Read as the window reads it: UTF-8 unless a byte-order mark or invalid UTF-8 says otherwise.
+    return DecodeScriptBytes(read.Bytes);
 }
 
 QString TBatchRun::DeckFileName() const {

@@ -11,6 +11,7 @@
 #include "app/TCommandLine.h"
 #include "engine/IVirtualTable.h"
 #include "output/TScriptList.h"
+#include "platform/ScriptFileText.h"
 
 namespace tavomir {
 
@@ -46,7 +47,7 @@ private:
     };
 
     bool HasAutoLayout() const;
-    int RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions, const QString& scriptText) const;
+    int RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions, const TScriptText& script) const;
     void ApplySettingSwitches(TDMBase& settings) const;
     // False after the log line when the switches make a card or canvas past the bitmap budget.
     bool ApplyDeckSwitches(TDeck& deck, TLog& log) const;
@@ -60,7 +61,7 @@ private:
     // output and no "/OUTPUT=", so its files go beside it.
     int RunScriptList() const;
     TCommandLine ListedScriptCommandLine(const QString& script, TScriptListOutput output, bool byCount) const;
-    std::optional<QString> LoadScript(TDeck& deck, TLog& log) const;
+    std::optional<TScriptText> LoadScript(TDeck& deck, TLog& log) const;
     // The script the deck stands for: the one given, or the one of its name in "/SCRIPTFOLDER=".
     QString DeckFileName() const;
     // The actions in their order; false when any of them wrote nothing or could not run.

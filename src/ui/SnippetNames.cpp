@@ -7,7 +7,7 @@
 #include "platform/FileReads.h"
 #include "platform/FileResult.h"
 #include "platform/SettingsFile.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 
 namespace tavomir {
 

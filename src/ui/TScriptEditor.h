@@ -4,7 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "ui/CommentCommands.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TMainSettings.h"
 
 namespace tavomir {

@@ -21,7 +21,7 @@
 #include "ui/LineCommandRules.h"
 #include "ui/LineMoves.h"
 #include "ui/ParameterNavigation.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TEventHook.h"
 #include "ui/TScriptEditor.h"
 

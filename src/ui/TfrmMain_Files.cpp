@@ -13,7 +13,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/FileOperations.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TScriptEditor.h"
 #include "ui/ZippedDecks.h"
 

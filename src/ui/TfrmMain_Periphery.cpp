@@ -17,7 +17,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/TaskbarProgress.h"
 #include "platform/TextLines.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TEventHook.h"
 #include "ui/TfrmTable.h"
 

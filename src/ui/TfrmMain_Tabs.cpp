@@ -22,7 +22,7 @@
 #include "deck/TDeck.h"
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"

@@ -53,6 +53,17 @@ TEST_F(BatchAutoLayoutTest, TwoShortFieldsGetARowEachAndNoCardIsWritten) {
     EXPECT_EQ(FilesMade(), QStringList{});
 }
 
+// A script in single bytes (a comment with "é" as one byte) is written back in single bytes.
+TEST_F(BatchAutoLayoutTest, TheScriptKeepsTheEncodingItWasReadIn) {
+    const QByteArray script = "; caf\xe9\nCARDSIZE=6,9\nLINK=cards.csv\n";
+    WriteScript(script);
+    const TRunResult result = Run({QStringLiteral("/AUTOMONO")});
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QByteArray saved = ReadFileBounded(Folder.filePath(QStringLiteral("deck.tvm"))).Bytes;
+    EXPECT_TRUE(saved.startsWith(script)) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("ENDVISUAL"));
+}
+
 TEST_F(BatchAutoLayoutTest, TheFirstLayoutGivenWinsAndActionsDoNotBuild) {
     const struct {
         QStringList Switches;

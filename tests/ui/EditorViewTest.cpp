@@ -12,7 +12,7 @@
 
 #include "deck/TDeck.h"
 #include "ui/MainWindowFixture.h"
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 #include "ui/TBracketPainter.h"
 #include "ui/TLineColorPainter.h"
 #include "ui/TScriptEditor.h"

@@ -2,7 +2,7 @@
 // bytes, and a write that fails leaves the old file.
 #include <gtest/gtest.h>
 
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 
 namespace tavomir {
 namespace {

@@ -1,5 +1,5 @@
 // Script files read and written in the encoding they came in.
-#include "ui/ScriptFileText.h"
+#include "platform/ScriptFileText.h"
 
 #include <QFile>
 #include <QFileInfo>
