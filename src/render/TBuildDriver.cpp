@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <QThread>
+#include <QThreadPool>
 
 #include "render/CardIndependence.h"
 #include "render/TCardDrawing.h"
@@ -217,8 +217,10 @@ void TBuildDriver::RunCardLoop() {
     FLines = nullptr;
 }
 
-// One worker for every two processors (the store compresses the drawn cards on the others), when
-// there are two cards or more to draw and the executors allow it, unless the caller chose.
+// One worker for every two processors of the thread pool (the store compresses the drawn cards on
+// the others), when there are two cards or more to draw and the executors allow it, unless the
+// caller chose. A child copy's pool holds only its share of the machine, so the children together
+// start no more workers than one process would.
 int TBuildDriver::CardWorkerCount() const {
     if (FCardWorkers > 0) return FCardWorkers;
     if (!FExecutors.SideBySide()) return 1;
@@ -229,7 +231,7 @@ int TBuildDriver::CardWorkerCount() const {
         return 1;
     int drawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
-    return drawn < 2 ? 1 : std::max(1, QThread::idealThreadCount() / 2);
+    return drawn < 2 ? 1 : std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
 }
 
 // The cards 1 to the card count as the loop above runs them, each drawn by a worker and taken
