@@ -332,8 +332,8 @@ public:
     // The deck's canvas view (TfrmMain_Preview.cpp).
     bool IsCanvasRealTime(const TDeck& deck) const override;
     void ShowCanvas(TDeck& deck) override;
-    // ILinkWindow: the window keeps no linked-record window or list of the script's files yet,
-    // so those calls change nothing; the data versions go to the tag panel.
+    // ILinkWindow: the link-test switches, the data versions of the tag panel, the direct-edit
+    // window and the downloaded copies deleted at exit.
     bool IsTestLinkFirst() const override;
     bool IsTestLinkDisabled() const override;
     int CheckedVersionIndex() const override;
