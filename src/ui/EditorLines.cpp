@@ -101,6 +101,13 @@ TTextPoint EditorCaret(const QsciScintilla& editor) {
     return PointOfPosition(editor, editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
 }
 
+TTextPoint EditorSelectionStart(const QsciScintilla& editor) {
+    const TTextPoint anchor = EditorAnchor(editor);
+    const TTextPoint caret = EditorCaret(editor);
+    const bool anchorFirst = anchor.Line < caret.Line || (anchor.Line == caret.Line && anchor.Column < caret.Column);
+    return anchorFirst ? anchor : caret;
+}
+
 void SelectEditorRange(QsciScintilla& editor, const TTextPoint& anchor, const TTextPoint& caret) {
     if (anchor == caret) editor.setCursorPosition(caret.Line, caret.Column);
     else editor.setSelection(anchor.Line, anchor.Column, caret.Line, caret.Column);

@@ -29,6 +29,8 @@ void ReplaceEditorLines(QsciScintilla& editor, const QStringList& before, const 
 // The selection's anchor and caret (the same point when nothing is selected), and setting them.
 TTextPoint EditorAnchor(const QsciScintilla& editor);
 TTextPoint EditorCaret(const QsciScintilla& editor);
+// The first of the anchor and the caret.
+TTextPoint EditorSelectionStart(const QsciScintilla& editor);
 void SelectEditorRange(QsciScintilla& editor, const TTextPoint& anchor, const TTextPoint& caret);
 
 }  // namespace tavomir

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ui/EditorSearch.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
 
@@ -74,17 +75,10 @@ QString ShownLabelValue(const QString& value, bool asList) {
 
 std::optional<TTextSpan> FindNextOccurrence(const QStringList& lines, const QString& text, TTextPoint selectionStart) {
     if (text.isEmpty() || lines.isEmpty()) return std::nullopt;
-    const auto spanAt = [&text](int line, qsizetype column) {
-        return TTextSpan{{line, static_cast<int>(column)}, {line, static_cast<int>(column + text.size())}};
-    };
-    const int firstLine = std::clamp(selectionStart.Line, 0, static_cast<int>(lines.size()) - 1);
-    const qsizetype after = lines.at(firstLine).indexOf(text, selectionStart.Column + 1, Qt::CaseInsensitive);
-    if (after >= 0) return spanAt(firstLine, after);
-    for (int line = firstLine + 1; line < lines.size(); ++line)
-        if (const qsizetype found = lines.at(line).indexOf(text, 0, Qt::CaseInsensitive); found >= 0) return spanAt(line, found);
-    for (int line = 0; line <= firstLine; ++line)
-        if (const qsizetype found = lines.at(line).indexOf(text, 0, Qt::CaseInsensitive); found >= 0) return spanAt(line, found);
-    return std::nullopt;
+    const int from = TextOffsetOfPoint(lines, selectionStart) + 1;
+    const TSearchHit hit = SearchTextForward(lines.join(u'\n'), text, from);
+    if (hit.Start < 0) return std::nullopt;
+    return TTextSpan{TextPointOfOffset(lines, hit.Start), TextPointOfOffset(lines, hit.Start + static_cast<int>(text.size()))};
 }
 
 }  // namespace tavomir

@@ -12,10 +12,7 @@ namespace tavomir {
 void TfrmMain::FindTextInEditor(const QString& text) {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr) return;
-    const TTextPoint anchor = EditorAnchor(*editor);
-    const TTextPoint caret = EditorCaret(*editor);
-    const TTextPoint selectionStart =
-        (anchor.Line < caret.Line || (anchor.Line == caret.Line && anchor.Column < caret.Column)) ? anchor : caret;
+    const TTextPoint selectionStart = EditorSelectionStart(*editor);
     const std::optional<TTextSpan> found = FindNextOccurrence(EditorLines(*editor), text, selectionStart);
     if (!found) return SelectEditorRange(*editor, selectionStart, selectionStart);
     SelectEditorRange(*editor, found->Start, found->End);

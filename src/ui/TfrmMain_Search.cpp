@@ -18,13 +18,6 @@ namespace tavomir {
 
 namespace {
 
-TTextPoint SelectionStartOf(const TScriptEditor& editor) {
-    const TTextPoint anchor = EditorAnchor(editor);
-    const TTextPoint caret = EditorCaret(editor);
-    const bool anchorFirst = anchor.Line < caret.Line || (anchor.Line == caret.Line && anchor.Column < caret.Column);
-    return anchorFirst ? anchor : caret;
-}
-
 struct TSearchActionRow {
     const char* Name;
     const char* Caption;
@@ -183,7 +176,7 @@ bool TfrmMain::SearchInEditor(const QString& upperText, bool report, bool backwa
     }
     const QStringList lines = EditorLines(*editor);
     const QString text = lines.join(u'\n');
-    const TTextPoint selectionStart = SelectionStartOf(*editor);
+    const TTextPoint selectionStart = EditorSelectionStart(*editor);
     const int from = TextOffsetOfPoint(lines, selectionStart) + skip;
     const TSearchHit hit = backwards ? SearchTextBackward(text, upperText, from) : SearchTextForward(text, upperText, from);
     if (report && labSearch != nullptr) labSearch->setText(SearchStatusText(hit.Status));
