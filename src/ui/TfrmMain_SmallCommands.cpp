@@ -86,10 +86,16 @@ void TfrmMain::actRangeAllExecute() {
 }
 
 // Pending events run between the two, so the window shows the validation's outcome first.
+// A validation whose INPUT dialog asked for the build has built the deck already: it is not built
+// a second time.
 void TfrmMain::actValBuildExecute() {
-    if (Action(QStringLiteral("actValidate"))->isEnabled()) actValidateExecute();
+    bool built = false;
+    if (Action(QStringLiteral("actValidate"))->isEnabled()) {
+        built = ValidateCurrentDeck();
+        StartAutoCycleBuild();
+    }
     ProcessMessages();
-    if (Action(QStringLiteral("actBuild"))->isEnabled()) actBuildExecute();
+    if (!built && Action(QStringLiteral("actBuild"))->isEnabled()) actBuildExecute();
 }
 
 // The slider shows each card at once; Cancel goes back to the card shown before.

@@ -153,6 +153,18 @@ void AnswerInputDialog(const QString& answer, const char* button) {
 
 using InputDialogWindowTest = MainWindowTest;
 
+// "Confirm and build" builds once within Validate+Build; the build that follows is not repeated.
+TEST_F(InputDialogWindowTest, ValidateBuildAfterConfirmAndBuildBuildsOnce) {
+    TfrmMain& window = StartWindow();
+    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.show();
+    const int buildsBefore = window.RunBuildCount();
+    AnswerInputDialog("Little John", "btnConfirmBuild");
+    window.actValBuildExecute();
+    EXPECT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
+    EXPECT_EQ(window.RunBuildCount(), buildsBefore + 1);
+}
+
 TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript("hero.tvm", InputDeck);
