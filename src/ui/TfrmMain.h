@@ -833,8 +833,6 @@ private:
     void CreateSmallCommandActions();
     void FillRangeBoxFromOther(QLineEdit* target, const QLineEdit* source);
     TSearchBars* FSearchBars = nullptr;
-    // The search bar's status label.
-    QLabel* labSearch = nullptr;
     bool FFontSmoothing = true;
     QString FProgramVersionText;
     void CreateInsertActions();

@@ -51,7 +51,6 @@ void TfrmMain::CreateSearchActions() {
     FSearchBars = new TSearchBars(this);
     if (auto* column = qobject_cast<QVBoxLayout*>(pcEdit->parentWidget()->layout()))
         column->insertWidget(column->indexOf(pcEdit) + 1, FSearchBars);
-    labSearch = FSearchBars->StatusLabel();
     for (const TSearchActionRow& row : SearchActionRows) {
         const QString name = QString::fromLatin1(row.Name);
         QAction* action = Action(name);
@@ -171,7 +170,7 @@ bool TfrmMain::SearchBackward(const QString& upperText, bool report) {
 bool TfrmMain::SearchInEditor(const QString& upperText, bool report, bool backwards, int skip) {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr || upperText.isEmpty()) {
-        if (report && labSearch != nullptr) labSearch->clear();
+        if (report) FSearchBars->StatusLabel()->clear();
         return true;
     }
     const QStringList lines = EditorLines(*editor);
@@ -179,7 +178,7 @@ bool TfrmMain::SearchInEditor(const QString& upperText, bool report, bool backwa
     const TTextPoint selectionStart = EditorSelectionStart(*editor);
     const int from = TextOffsetOfPoint(lines, selectionStart) + skip;
     const TSearchHit hit = backwards ? SearchTextBackward(text, upperText, from) : SearchTextForward(text, upperText, from);
-    if (report && labSearch != nullptr) labSearch->setText(SearchStatusText(hit.Status));
+    if (report) FSearchBars->StatusLabel()->setText(SearchStatusText(hit.Status));
     if (hit.Start < 0) {
         SelectEditorRange(*editor, selectionStart, selectionStart);
         return false;
