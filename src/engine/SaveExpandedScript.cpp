@@ -13,19 +13,29 @@
 
 namespace tavomir {
 
-TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines) {
+namespace {
+
+QByteArray ScriptBytes(const TScriptLines& lines) {
     QByteArray bytes;
     for (const TScriptLine& line : lines) bytes += line.Text.toUtf8() + '\n';
-    return WriteFileReplacing(fileName, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+TFileResult WriteScriptLines(const QString& fileName, const TScriptLines& lines) {
+    return WriteFileReplacing(fileName, ScriptBytes(lines));
 }
 
 TFileResult SaveExpandedScript(TDeck& deck) {
-    if (deck.Flow().Threads == 1) {
+    // A child copy builds its own range itself and never starts children of its own.
+    if (deck.Flow().Threads == 1 || deck.Run().Settings.IsChildCopy) {
         deck.Document().ThreadScriptFile = QString();
         return {};
     }
     const QString fileName = TempFilePath(QFileInfo(deck.Document().FileName).fileName());
-    TFileResult written = WriteScriptLines(fileName, LinesWithJoinedRows(deck));
+    // Read by the children of this run only, from the run's private folder.
+    TFileResult written = WriteWorkFile(fileName, ScriptBytes(LinesWithJoinedRows(deck)));
     deck.Document().ThreadScriptFile = written ? fileName : QString();
     return written;
 }

@@ -1,8 +1,14 @@
 // The replacing write of a whole file and the reasons a read or a write failed.
 #include "platform/FileResult.h"
 
-#include "platform/TCheckedSaveFile.h"
+#include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/TCheckedSaveFile.h"
+#include "platform/TCheckedTemporaryFile.h"
 
 namespace tavomir {
 
@@ -29,6 +35,20 @@ TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes)
     (void)file.write(bytes);  // a failed write fails the commit
     if (const TFileResult committed = file.CommitChecked(); !committed)
         return TFileResult::Failed(UnableToWrite(fileName, committed.Reason()));
+    return {};
+}
+
+TFileResult WriteWorkFile(const QString& fileName, const QByteArray& bytes) {
+    TCheckedTemporaryFile file;
+    file.setFileTemplate(fileName + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return TFileResult::Failed(UnableToWrite(fileName, file.errorString()));
+    (void)file.write(bytes);  // a refused write is kept by FlushChecked
+    if (const QString refused = file.FlushChecked(); !refused.isEmpty())
+        return TFileResult::Failed(UnableToWrite(fileName, refused));
+    // rename(2) replaces an existing file in one step, which QFile::rename does not do.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0)
+        return TFileResult::Failed(UnableToWrite(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    file.setAutoRemove(false);
     return {};
 }
 

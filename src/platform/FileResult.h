@@ -23,4 +23,9 @@ QString UnableToRead(const QString& fileName, const QString& cause = {});
 // once all is written, so a failed write leaves an existing file as it was.
 TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes);
 
+// The same replacing write for a work file the program makes for itself and deletes again (a
+// script its child copies read, say): the file is not flushed to the disk first, a wait that on
+// a busy disk took longer than the work the file was written for.
+TFileResult WriteWorkFile(const QString& fileName, const QByteArray& bytes);
+
 }  // namespace tavomir

@@ -286,7 +286,18 @@ TEST_F(ValidateDeckTest, AValidDeckKeepsItsExpandedLinesForThreadsAndTheLightBui
     EXPECT_EQ(QFileInfo(expanded).fileName(), QStringLiteral("deck.tvm"));
     EXPECT_EQ(testing::ReadAll(expanded), QByteArray("A=1\nB=\xC3\xA9\n"));
     EXPECT_EQ(Deck.PreviousScript(), QStringList({QStringLiteral("A=1"), QStringLiteral("B=\u00E9")}));
+    // Validated again, the lines replace the file's.
+    Validate(QStringLiteral("A=2"));
+    EXPECT_EQ(Deck.Document().ThreadScriptFile, expanded);
+    EXPECT_EQ(testing::ReadAll(expanded), QByteArray("A=2\n"));
     QFile::remove(expanded);
+
+    // A child copy builds its range itself: it writes no lines for children of its own.
+    Base.Settings.SetInstanceTag(QStringLiteral("3"));
+    Validate(QStringLiteral("A=1"));
+    EXPECT_TRUE(Deck.Document().ThreadScriptFile.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(expanded));
+    Base.Settings.SetInstanceTag(QString());
 
     Engine.Checker = [](TValidationRun& run) { run.Deck().Flow().Threads = 1; };
     Validate(QStringLiteral("A=1"));

@@ -43,6 +43,8 @@ TEST(CheckedSaveFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
         {"one write of the whole file", [](const QString& name) { return WriteFileReplacing(name, Content); },
          "Unable to write to %1: File too large"},
         {"small writes flushed at the commit", WriteInSmallBlocks, "File too large"},
+        {"a work file", [](const QString& name) { return WriteWorkFile(name, Content); },
+         "Unable to write to %1: File too large"},
         {"a copy", [&source](const QString& name) { return CopyFileOverwriting(source, name); },
          "Unable to write to %1: File too large"},
     };
