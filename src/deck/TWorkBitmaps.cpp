@@ -20,11 +20,29 @@ QImage BlackBitmap(QSize size, QImage::Format format) {
 
 }  // namespace
 
+QImage& TWorkBitmaps::Bitmap(int target) {
+    MakePending(std::size_t(target));
+    return FBitmaps.at(std::size_t(target));
+}
+
+const QImage& TWorkBitmaps::Bitmap(int target) const {
+    MakePending(std::size_t(target));
+    return FBitmaps.at(std::size_t(target));
+}
+
+void TWorkBitmaps::MakePending(std::size_t target) const {
+    if (target >= FPending.size() || !FPending[target]) return;
+    const TPendingBitmap pending = *FPending[target];
+    FBitmaps[target] = BlackBitmap(pending.Size, pending.Format);
+    FPending[target].reset();
+}
+
 void TWorkBitmaps::Recreate(QSize card, QSize canvas, QImage::Format canvasFormat) {
-    Bitmaps[TARGET_CARD] = BlackBitmap(card, QImage::Format_RGB32);
-    Bitmaps[TARGET_CANVAS] = BlackBitmap(canvas, canvasFormat);
-    Bitmaps[TARGET_CARD_LAYER] = BlackBitmap(card, QImage::Format_RGB32);
-    Bitmaps[TARGET_CANVAS_LAYER] = BlackBitmap(canvas, QImage::Format_RGB32);
+    FBitmaps.fill(QImage());
+    FPending[TARGET_CARD] = TPendingBitmap{card, QImage::Format_RGB32};
+    FPending[TARGET_CANVAS] = TPendingBitmap{canvas, canvasFormat};
+    FPending[TARGET_CARD_LAYER] = TPendingBitmap{card, QImage::Format_RGB32};
+    FPending[TARGET_CANVAS_LAYER] = TPendingBitmap{canvas, QImage::Format_RGB32};
     Fonts.fill(TCanvasFont());
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace tavomir {
 
@@ -22,19 +23,32 @@ struct TCanvasFont {
     bool StrikeOut = false;
 };
 
-struct TWorkBitmaps {
-    // Indexed by the drawing target (TTargetBitmap). Empty until a build makes them.
-    std::array<QImage, 4> Bitmaps;
+class TWorkBitmaps {
+public:
     std::array<TCanvasFont, 4> Fonts;
 
-    // Throws std::out_of_range for a target outside 0..3: drawing must never go astray.
-    QImage& Bitmap(int target) { return Bitmaps.at(target); }
-    const QImage& Bitmap(int target) const { return Bitmaps.at(target); }
+    // Indexed by the drawing target (TTargetBitmap); empty until a build makes them. Throws
+    // std::out_of_range for a target outside 0..3: drawing must never go astray.
+    QImage& Bitmap(int target);
+    const QImage& Bitmap(int target) const;
     TCanvasFont& Font(int target) { return Fonts.at(target); }
     // New bitmaps for a build: the card and its layer at the card size, the canvas and its layer
     // at the canvas size, all black, each with the default font. The canvas takes the given
-    // pixel format.
+    // pixel format. Each is made when it is first asked for: most decks never draw on the
+    // canvas or a layer, and a child copy of a THREADS build paid for their memory at its start.
     void Recreate(QSize card, QSize canvas, QImage::Format canvasFormat);
+
+private:
+    struct TPendingBitmap {
+        QSize Size;
+        QImage::Format Format = QImage::Format_RGB32;
+    };
+
+    void MakePending(std::size_t target) const;
+
+    // Made on first use, also through a const view: the bitmap is the same black one either way.
+    mutable std::array<QImage, 4> FBitmaps;
+    mutable std::array<std::optional<TPendingBitmap>, 4> FPending;
 };
 
 }  // namespace tavomir

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace tavomir {
 
@@ -104,11 +103,11 @@ void PackRow(const uchar* source, uchar* target, const THeader& header) {
     for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(source[i] - source[i - step]);
 }
 
-// Packs every row into the scratch buffer; false when an opaque packing met a transparent pixel.
-bool PackImage(const QImage& image, const THeader& header, int alphaIndex, std::vector<uchar>& raw) {
-    raw.resize(std::size_t(header.RowBytes) * header.Height);
+// Packs every row into the scratch buffer, which holds a row size times the height; false when an
+// opaque packing met a transparent pixel.
+bool PackImage(const QImage& image, const THeader& header, int alphaIndex, uchar* raw) {
     for (std::uint32_t y = 0; y < header.Height; ++y) {
-        uchar* target = raw.data() + std::size_t(y) * header.RowBytes;
+        uchar* target = raw + std::size_t(y) * header.RowBytes;
         if (!(header.Flags & FlagAlphaDropped))
             PackRow(image.constScanLine(int(y)), target, header);
         else if (!PackOpaqueRow(image.constScanLine(int(y)), target, header.Width, alphaIndex))
@@ -166,13 +165,31 @@ ZSTD_DCtx* DecompressContext() {
     return context.get();
 }
 
-std::vector<uchar>& Scratch() {
-    thread_local std::vector<uchar> buffer;
+// Scratch space that grows without being cleared: every byte read from it was written first. The
+// compressed card takes a few kilobytes of a worst-case buffer of megabytes, and clearing that
+// buffer made the system hand each thread all of its pages.
+class TScratchBytes {
+public:
+    uchar* Reserve(std::size_t size) {
+        if (size > FCapacity) {
+            FData = std::make_unique_for_overwrite<uchar[]>(size);
+            FCapacity = size;
+        }
+        return FData.get();
+    }
+
+private:
+    std::unique_ptr<uchar[]> FData;
+    std::size_t FCapacity = 0;
+};
+
+TScratchBytes& Scratch() {
+    thread_local TScratchBytes buffer;
     return buffer;
 }
 
-std::vector<uchar>& PackedScratch() {
-    thread_local std::vector<uchar> buffer;
+TScratchBytes& PackedScratch() {
+    thread_local TScratchBytes buffer;
     return buffer;
 }
 
@@ -221,20 +238,20 @@ bool MatchesImage(const THeader& header, const QImage& image) {
 QByteArray EncodeCardImage(const QImage& image) {
     if (image.isNull()) return {};
     const int alphaIndex = AlphaByteIndex(image.format());
-    std::vector<uchar>& raw = Scratch();
     THeader header = DescribeImage(image, alphaIndex >= 0);
+    uchar* raw = Scratch().Reserve(std::size_t(header.RowBytes) * header.Height);
     if (!PackImage(image, header, alphaIndex, raw)) {
         header = DescribeImage(image, false);
+        raw = Scratch().Reserve(std::size_t(header.RowBytes) * header.Height);
         PackImage(image, header, alphaIndex, raw);
     }
-    const std::size_t rawSize = raw.size();
+    const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
 
     // Compress into scratch space, then copy: a truncated QByteArray would keep the capacity of
     // the worst case, several times the card's real size, for as long as the store holds it.
-    std::vector<uchar>& packed = PackedScratch();
-    packed.resize(ZSTD_compressBound(rawSize));
-    const std::size_t packedSize =
-        ZSTD_compressCCtx(CompressContext(), packed.data(), packed.size(), raw.data(), rawSize, ZstdLevel);
+    const std::size_t packedBound = ZSTD_compressBound(rawSize);
+    uchar* packed = PackedScratch().Reserve(packedBound);
+    const std::size_t packedSize = ZSTD_compressCCtx(CompressContext(), packed, packedBound, raw, rawSize, ZstdLevel);
     if (ZSTD_isError(packedSize)) return {};
 
     const qsizetype prefix = HeaderSize + qsizetype(header.ColorCount) * 4;
@@ -243,7 +260,7 @@ QByteArray EncodeCardImage(const QImage& image) {
     WriteHeader(out, header);
     const QList<QRgb> colors = image.colorTable();
     for (qsizetype i = 0; i < colors.size(); ++i) qToLittleEndian<std::uint32_t>(colors[i], out + HeaderSize + i * 4);
-    std::memcpy(out + prefix, packed.data(), packedSize);
+    std::memcpy(out + prefix, packed, packedSize);
     return bytes;
 }
 
@@ -259,10 +276,9 @@ QImage DecodeCardImage(const QByteArray& bytes) {
     const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
     const unsigned long long frameSize = ZSTD_getFrameContentSize(in + prefix, std::size_t(bytes.size() - prefix));
     if (frameSize != rawSize) return {};
-    std::vector<uchar>& raw = Scratch();
-    raw.resize(rawSize);
+    uchar* raw = Scratch().Reserve(rawSize);
     const std::size_t unpacked =
-        ZSTD_decompressDCtx(DecompressContext(), raw.data(), rawSize, in + prefix, std::size_t(bytes.size() - prefix));
+        ZSTD_decompressDCtx(DecompressContext(), raw, rawSize, in + prefix, std::size_t(bytes.size() - prefix));
     if (ZSTD_isError(unpacked) || unpacked != rawSize) return {};
 
     if (header.ColorCount > 0) {
@@ -273,7 +289,7 @@ QImage DecodeCardImage(const QByteArray& bytes) {
     }
     const int alphaIndex = AlphaByteIndex(image.format());
     for (std::uint32_t y = 0; y < header.Height; ++y)
-        UnpackRow(raw.data() + std::size_t(y) * header.RowBytes, image.scanLine(int(y)), header, alphaIndex);
+        UnpackRow(raw + std::size_t(y) * header.RowBytes, image.scanLine(int(y)), header, alphaIndex);
     image.setDotsPerMeterX(header.DotsPerMeterX);
     image.setDotsPerMeterY(header.DotsPerMeterY);
     return image;
