@@ -84,9 +84,12 @@ TCommandAction ListedScriptAction(TScriptListOutput output) {
     return TCommandAction::ACTION_EXEC;
 }
 
+// A child copy draws its cards on its own thread and compresses them on its share of the pool: with
+// every sibling starting threads of its own as well, more of them only meant more memory each
+// child had to be given before its first card.
 void ShareProcessorsWithSiblings(int siblings) {
     const int share = QThread::idealThreadCount() / std::max(siblings, 1);
-    QThreadPool::globalInstance()->setMaxThreadCount(std::max(2, share));
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(1, share));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <tuple>
@@ -27,6 +28,19 @@ namespace {
 
 // Far beyond any card file: a damaged one is refused before it takes the memory it claims.
 constexpr qint64 MostCardFileBytes = qint64(1) << 30;
+
+// How often the wait for a child looks whether others have ended, and whether Cancel was pressed.
+constexpr int WaitSliceMs = 10;
+
+// The card a child handed back, nullopt when its file is missing or damaged. The file goes as
+// soon as it is read: removing hundreds of them with the folder at the end kept the user waiting
+// for the disk.
+std::optional<TChildCard> LoadCardFile(const QString& fileName) {
+    std::optional<TChildCard> card =
+        DecodeChildCard(ReadWholeFile(fileName, MostCardFileBytes).value_or(QByteArray()));
+    QFile::remove(fileName);
+    return card;
+}
 
 // Each build's result files in a folder of their own inside the run's private folder, so that
 // two decks built at once never read each other's cards; without one, in a folder of the
@@ -74,6 +88,7 @@ void TChildCopyBuild::Run() {
             StopChildren();
             return;
         }
+        LoadEndedChildren();
         Collect(child);
     }
 }
@@ -120,8 +135,30 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
 
 bool TChildCopyBuild::WaitFor(TChild& child) {
     TProcessWait wait;
-    wait.IsCancelled = [this] { return IsCancelled(); };
+    wait.IsCancelled = [this] {
+        LoadEndedChildren();
+        return IsCancelled();
+    };
+    wait.SliceMs = WaitSliceMs;
     return !WaitForEnd(*child.Process, wait) && !IsCancelled();
+}
+
+void TChildCopyBuild::LoadEndedChildren() {
+    for (TChild& child : FChildren)
+        if (!child.Loading && child.Process && child.Process->waitForFinished(0)) StartLoading(child);
+}
+
+// Each card file is read on the pool: the memory for the cards the store keeps is new to this
+// process, and taking it one card after another was most of the time spent here.
+void TChildCopyBuild::StartLoading(TChild& child) {
+    child.Loading = true;
+    child.Cards.reserve(std::size_t(child.LastCard - child.FirstCard + 1));
+    for (int card = child.FirstCard; card <= child.LastCard; ++card) {
+        auto load = std::make_shared<std::packaged_task<std::optional<TChildCard>()>>(
+            [fileName = ResultFile(card)] { return LoadCardFile(fileName); });
+        child.Cards.push_back(load->get_future());
+        QThreadPool::globalInstance()->start([load] { (*load)(); });
+    }
 }
 
 // The window's Cancel is seen only while its messages are processed.
@@ -133,6 +170,7 @@ bool TChildCopyBuild::IsCancelled() const {
 
 void TChildCopyBuild::StopChildren() {
     for (TChild& child : FChildren) {
+        for (const std::future<std::optional<TChildCard>>& card : child.Cards) card.wait();
         if (!child.Process || child.Process->state() == QProcess::NotRunning) continue;
         child.Process->kill();
         child.Process->waitForFinished(-1);
@@ -140,12 +178,15 @@ void TChildCopyBuild::StopChildren() {
 }
 
 // Every card of the range gets its record; one whose file is missing keeps no image and is named.
-void TChildCopyBuild::Collect(const TChild& child) {
+void TChildCopyBuild::Collect(TChild& child) {
     if (const QString failure = FailureOf(child); !failure.isEmpty())
         Fail(QStringLiteral("Child copy %1 (cards %2) failed: %3").arg(child.Number).arg(child.Range, failure));
+    if (!child.Loading) StartLoading(child);
     QStringList unwritten;
     for (int card = child.FirstCard; card <= child.LastCard; ++card)
-        if (!StoreCard(card)) unwritten.append(QString::number(card));
+        if (!StoreCard(card, child.Cards[std::size_t(card - child.FirstCard)].get()))
+            unwritten.append(QString::number(card));
+    child.Cards.clear();
     if (!unwritten.isEmpty())
         Fail(QStringLiteral("Child copy %1 (cards %2) left cards without an image: %3")
                  .arg(child.Number)
@@ -167,12 +208,8 @@ QString TChildCopyBuild::FailureOf(const TChild& child) const {
 QString TChildCopyBuild::ResultFile(int card) const { return ChildCardFileName(FResultBase, card, FDigits); }
 
 // The card goes into the store as the child compressed it, and its PNG rows join the kept ones,
-// so that nothing is decoded or compressed again here. Its file goes as soon as it is read:
-// removing hundreds of them with the folder at the end kept the user waiting for the disk.
-bool TChildCopyBuild::StoreCard(int card) {
-    const QString fileName = ResultFile(card);
-    const std::optional<TChildCard> handed = DecodeChildCard(ReadWholeFile(fileName, MostCardFileBytes).value_or(QByteArray()));
-    QFile::remove(fileName);
+// so that nothing is decoded or compressed again here.
+bool TChildCopyBuild::StoreCard(int card, const std::optional<TChildCard>& handed) {
     TDMData& store = FDeck.CardStore();
     if (handed) {
         store.StoreCardBytes(card, handed->CardBytes, FRun.KeepStore);

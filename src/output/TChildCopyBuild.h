@@ -6,8 +6,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "output/ChildCardFiles.h"
 
 namespace tavomir {
 
@@ -23,9 +27,10 @@ public:
     TChildCopyBuild(const TChildCopyBuild&) = delete;
     TChildCopyBuild& operator=(const TChildCopyBuild&) = delete;
 
-    // Starts one child per range, then takes each child's cards as soon as it has ended and the
-    // cards before them are stored. A child that failed or left a card without an image is
-    // logged, and the run is marked interrupted; Cancel stops every child.
+    // Starts one child per range. The card files of each child that has ended are read on the
+    // thread pool at once, while other children still run; the cards go into the store in card
+    // order. A child that failed or left a card without an image is logged, and the run is
+    // marked interrupted; Cancel stops every child.
     void Run();
 
 private:
@@ -36,6 +41,9 @@ private:
         QString Range;
         QString ErrorFile;  // what the child printed on its standard error
         std::unique_ptr<QProcess> Process;
+        // One per card of the range once the child has ended: its card file read and removed.
+        std::vector<std::future<std::optional<TChildCard>>> Cards;
+        bool Loading = false;  // its card files are being read, or were
     };
 
     // The file the children read: the thread script, else the deck's own file; empty when
@@ -43,16 +51,20 @@ private:
     QString ScriptForChildren() const;
     void StartChildren(const QString& script);
     void StartChild(TChild& child, const QString& script);
-    // False when the user cancelled while waiting.
+    // False when the user cancelled while waiting. Children that end meanwhile start loading.
     bool WaitFor(TChild& child);
+    // Starts reading the card files of every child that has ended and is not being read yet.
+    void LoadEndedChildren();
+    void StartLoading(TChild& child);
     bool IsCancelled() const;
+    // Stops the running children and waits for the card files being read.
     void StopChildren();
-    void Collect(const TChild& child);
+    void Collect(TChild& child);
     // Why the child did not end well; empty when it did.
     QString FailureOf(const TChild& child) const;
     QString ResultFile(int card) const;
     // False when the child left no card file for it: the card then has a record without image.
-    bool StoreCard(int card);
+    bool StoreCard(int card, const std::optional<TChildCard>& handed);
     void Fail(const QString& message);
 
     TDeck& FDeck;

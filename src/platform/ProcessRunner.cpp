@@ -1,14 +1,14 @@
 // Starting external programs from an argument vector, never through a shell.
 #include "platform/ProcessRunner.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QProcess>
 
 namespace tavomir {
 
 namespace {
-
-constexpr int WaitSliceMs = 50;
 
 void PrepareProcess(QProcess& process, const TProcessCommand& command) {
     process.setProgram(command.Program);
@@ -59,7 +59,7 @@ QString* RedirectionTarget(TProcessCommand& command, QString& item) {
 std::optional<TProcessOutcome> WaitForEnd(QProcess& process, const TProcessWait& wait) {
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(WaitSliceMs)) {
+    while (!process.waitForFinished(std::max(wait.SliceMs, 1))) {
         if (process.state() == QProcess::NotRunning) break;
         std::optional<TProcessOutcome> stop;
         if (wait.IsCancelled && wait.IsCancelled()) stop = TProcessOutcome::Cancelled;

@@ -23,7 +23,8 @@ struct TProcessCommand {
 
 struct TProcessWait {
     int TimeLimitMs = -1;              // negative: wait until the program ends
-    std::function<bool()> IsCancelled;  // asked several times a second while waiting
+    std::function<bool()> IsCancelled;  // asked after every slice of the wait
+    int SliceMs = 50;                   // how long each slice of the wait lasts
 };
 
 enum class TProcessOutcome { Finished, NotStarted, Crashed, TimedOut, Cancelled };
