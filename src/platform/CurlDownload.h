@@ -26,7 +26,9 @@ struct TDownloadResult {
 
 // The text starts with "http://" or "https://", letter case ignored: an address to download
 // rather than a file name.
-bool IsHttpUrl(const QString& text);
+inline bool IsHttpUrl(const QString& text) {
+    return text.startsWith(u"http://", Qt::CaseInsensitive) || text.startsWith(u"https://", Qt::CaseInsensitive);
+}
 
 // Fetches the address into the target; an existing target is replaced only by a complete
 // download with a 2xx status and stays as it was after any failure. Redirects are followed

@@ -18,7 +18,8 @@ TFileResult WinInetDownload(const QString& address, const QString& fileName);
 TFileResult CurlDownloadInDataFolder(const QString& address, const QString& fileName);
 TFileResult CurlDownload(const QString& address, const QString& fileName);
 
-// curl and its TLS libraries are linked into the program: always present, nothing to fetch.
+// curl and its TLS libraries come with the program (its transfers module): always present,
+// nothing to fetch.
 bool HasCurl();
 bool HasSslLibraries();
 bool DownloadCurl();

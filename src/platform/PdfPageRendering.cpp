@@ -1,12 +1,15 @@
-// PDF pages rendered by Poppler and by Ghostscript, and counted by Poppler.
+// PDF pages rendered by Poppler (in the PDF pages module) and by Ghostscript, and counted by
+// Poppler.
 #include "platform/PdfPageRendering.h"
-
-#include <poppler-qt6.h>
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 #include "platform/ImageReaders.h"
+#include "platform/OptionalModule.h"
+#include "platform/PdfPagesModuleApi.h"
 #include "platform/PixelBudget.h"
 #include "platform/TempFiles.h"
 
@@ -33,33 +36,47 @@ QStringList GhostscriptArguments(const QString& pdfFile, int pageNumber, int dpi
             QFileInfo(pdfFile).absoluteFilePath()};
 }
 
+// Loaded once, by the first PDF page of the run.
+const TLoadedModule& PdfPagesModule() {
+    static const TLoadedModule module =
+        LoadOptionalModule(QStringLiteral("tavomir-pdfpages.so"), "TavomirPdfPagesModule", PdfPagesModuleVersion);
+    return module;
+}
+
+const TPdfPagesModuleApi* PdfPagesApi() { return static_cast<const TPdfPagesModuleApi*>(PdfPagesModule().Table); }
+
+// An open document of the module, closed when it goes.
+struct TClosePdf {
+    void operator()(void* document) const { PdfPagesApi()->Close(document); }
+};
+using TOpenPdf = std::unique_ptr<void, TClosePdf>;
+
+TOpenPdf OpenPdf(const QString& pdfFile) { return TOpenPdf(PdfPagesApi()->Open(pdfFile)); }
+
 }  // namespace
 
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
     if (!QFileInfo(pdfFile).isFile()) return TResult<QImage>::Failed(QStringLiteral("Not a file <") + pdfFile + u'>');
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdfFile);
-    if (!document || document->isLocked())
-        return TResult<QImage>::Failed(QStringLiteral("PDF file not readable <") + pdfFile + u'>');
-    if (pageNumber < 1 || pageNumber > document->numPages())
-        return TResult<QImage>::Failed(QStringLiteral("No ") + PageText(pdfFile, pageNumber));
-    const std::unique_ptr<Poppler::Page> page = document->page(pageNumber - 1);
-    if (!page) return TResult<QImage>::Failed(QStringLiteral("No ") + PageText(pdfFile, pageNumber));
-    const QSizeF points = page->pageSizeF();
+    const TPdfPagesModuleApi* api = PdfPagesApi();
+    if (!api) return TResult<QImage>::Failed(PdfPagesModule().Failure);
+    const TOpenPdf document = OpenPdf(pdfFile);
+    if (!document) return TResult<QImage>::Failed(QStringLiteral("PDF file not readable <") + pdfFile + u'>');
+    const QSizeF points = pageNumber >= 1 && pageNumber <= api->PageCount(document.get())
+                              ? api->PageSize(document.get(), pageNumber - 1)
+                              : QSizeF();
+    if (!points.isValid()) return TResult<QImage>::Failed(QStringLiteral("No ") + PageText(pdfFile, pageNumber));
     const double width = points.width() * dpi / PointsPerInch, height = points.height() * dpi / PointsPerInch;
     if (dpi <= 0 || !FitsPixelBudget(width, height, MaxBitmapPixels))
         return TResult<QImage>::Failed(PictureTooLargeText(pdfFile, width, height, MaxBitmapPixels));
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    const QImage picture = page->renderToImage(dpi, dpi);
+    const QImage picture = api->Render(document.get(), pageNumber - 1, dpi);
     if (picture.isNull()) return TResult<QImage>::Failed(QStringLiteral("Cannot render ") + PageText(pdfFile, pageNumber));
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 int PdfPageCount(const QString& pdfFile) {
-    if (!QFileInfo(pdfFile).isFile()) return 0;
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdfFile);
-    if (!document || document->isLocked()) return 0;
-    return document->numPages();
+    if (!QFileInfo(pdfFile).isFile() || !PdfPagesApi()) return 0;
+    const TOpenPdf document = OpenPdf(pdfFile);
+    return document ? PdfPagesApi()->PageCount(document.get()) : 0;
 }
 
 TResult<QImage> RenderPdfPageWithGhostscript(const QString& ghostscriptProgram, const QString& pdfFile,

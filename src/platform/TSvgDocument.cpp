@@ -1,59 +1,30 @@
-// SVG documents through librsvg, painted with cairo onto the scan lines of a QImage.
-// glib's headers name members "signals", which Qt defines as a keyword: they come first.
-#include <librsvg/rsvg.h>
-
+// SVG documents, parsed and painted by the SVG module.
 #include "platform/TSvgDocument.h"
 
-#include <QFileInfo>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "platform/OptionalModule.h"
+#include "platform/SvgModuleApi.h"
 
 namespace tavomir {
 
-struct TSvgDocument::TState {
-    RsvgHandle* Handle = nullptr;
-    ~TState() {
-        if (Handle) g_object_unref(Handle);
-    }
-};
-
 namespace {
 
-QString TakeErrorText(GError* error) {
-    if (!error) return QStringLiteral("not an SVG document");
-    const QString text = QString::fromUtf8(error->message);
-    g_error_free(error);
-    return text;
+// Loaded once, by the first SVG of the run.
+const TLoadedModule& SvgModule() {
+    static const TLoadedModule module =
+        LoadOptionalModule(QStringLiteral("tavomir-svg.so"), "TavomirSvgModule", SvgModuleVersion);
+    return module;
 }
 
-RsvgHandle* ParseHandle(const QByteArray& svgText, const QString& baseFile, GError** error) {
-    GBytes* bytes = g_bytes_new(svgText.constData(), gsize(svgText.size()));
-    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-    GFile* base = g_file_new_for_path(QFileInfo(baseFile).absoluteFilePath().toUtf8().constData());
-    RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
-    g_object_unref(base);
-    g_object_unref(stream);
-    g_bytes_unref(bytes);
-    return handle;
-}
-
-// An absolute length at 96 pixels an inch, as the SVG's own sizes count; 0 for lengths relative
-// to something the document alone cannot tell (percentages, font sizes).
-double LengthInPixels(const RsvgLength& length) {
-    switch (length.unit) {
-        case RSVG_UNIT_PX: return length.length;
-        case RSVG_UNIT_IN: return length.length * 96.0;
-        case RSVG_UNIT_CM: return length.length * 96.0 / 2.54;
-        case RSVG_UNIT_MM: return length.length * 96.0 / 25.4;
-        case RSVG_UNIT_PT: return length.length * 96.0 / 72.0;
-        case RSVG_UNIT_PC: return length.length * 16.0;
-        default: return 0;
-    }
-}
+const TSvgModuleApi* SvgApi() { return static_cast<const TSvgModuleApi*>(SvgModule().Table); }
 
 }  // namespace
+
+struct TSvgDocument::TState {
+    void* Document = nullptr;
+    ~TState() {
+        if (Document) SvgApi()->Release(Document);
+    }
+};
 
 TSvgDocument::TSvgDocument() : FState(std::make_unique<TState>()) {}
 TSvgDocument::TSvgDocument(TSvgDocument&&) noexcept = default;
@@ -61,59 +32,27 @@ TSvgDocument& TSvgDocument::operator=(TSvgDocument&&) noexcept = default;
 TSvgDocument::~TSvgDocument() = default;
 
 TResult<TSvgDocument> TSvgDocument::Parse(const QByteArray& svgText, const QString& baseFile) {
-    GError* error = nullptr;
-    RsvgHandle* handle = ParseHandle(svgText, baseFile, &error);
-    if (!handle) return TResult<TSvgDocument>::Failed(QStringLiteral("SVG not readable <") + baseFile +
-                                                      QStringLiteral(">: ") + TakeErrorText(error));
-    if (error) g_error_free(error);
+    const auto failed = [&baseFile](const QString& reason) {
+        return TResult<TSvgDocument>::Failed(QStringLiteral("SVG not readable <") + baseFile + QStringLiteral(">: ") + reason);
+    };
+    const TSvgModuleApi* api = SvgApi();
+    if (!api) return failed(SvgModule().Failure);
+    QString error;
+    void* parsed = api->Parse(svgText, baseFile, error);
+    if (!parsed) return failed(error);
     TSvgDocument document;
-    document.FState->Handle = handle;
+    document.FState->Document = parsed;
     return document;
 }
 
 QSizeF TSvgDocument::Size() const {
-    if (!FState || !FState->Handle) return {};
-    gdouble width = 0, height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(FState->Handle, &width, &height) && width > 0 && height > 0)
-        return {width, height};
-    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
-    RsvgLength lengthX{}, lengthY{};
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(FState->Handle, &hasWidth, &lengthX, &hasHeight, &lengthY, &hasViewBox,
-                                         &viewBox);
-    width = hasWidth ? LengthInPixels(lengthX) : 0;
-    height = hasHeight ? LengthInPixels(lengthY) : 0;
-    if (hasViewBox) {
-        if (width <= 0) width = viewBox.width;
-        if (height <= 0) height = viewBox.height;
-    }
-    return {width, height};
+    if (!FState || !FState->Document) return {};
+    return SvgApi()->Size(FState->Document);
 }
 
 QImage TSvgDocument::Paint(QSize size, double angle, double opacity) const {
-    if (!FState || !FState->Handle || size.isEmpty()) return {};
-    // Cairo's ARGB32 is Qt's premultiplied ARGB32 on every platform Qt and cairo share.
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) return {};
-    picture.fill(Qt::transparent);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(picture.bits(), CAIRO_FORMAT_ARGB32, size.width(),
-                                                                   size.height(), int(picture.bytesPerLine()));
-    cairo_t* painter = cairo_create(surface);
-    cairo_translate(painter, size.width() / 2.0, size.height() / 2.0);
-    cairo_rotate(painter, angle / 180.0 * std::numbers::pi);
-    cairo_translate(painter, -size.width() / 2.0, -size.height() / 2.0);
-    cairo_push_group(painter);
-    const RsvgRectangle viewport{0, 0, double(size.width()), double(size.height())};
-    GError* error = nullptr;
-    const bool painted = rsvg_handle_render_document(FState->Handle, painter, &viewport, &error);
-    if (error) g_error_free(error);
-    cairo_pop_group_to_source(painter);
-    cairo_paint_with_alpha(painter, std::clamp(opacity, 0.0, 1.0));
-    cairo_destroy(painter);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    if (!painted) return {};
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    if (!FState || !FState->Document || size.isEmpty()) return {};
+    return SvgApi()->Paint(FState->Document, size, angle, opacity);
 }
 
 }  // namespace tavomir

@@ -1,5 +1,5 @@
 // What every libcurl transfer of the program sets.
-#include "platform/CurlOptions.h"
+#include "app/curlmodule/CurlOptions.h"
 
 #include <QString>
 
