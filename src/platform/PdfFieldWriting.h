@@ -36,7 +36,4 @@ struct TPdfNewField {
 TFileResult WritePdfWithFields(const QString& sourceFile, const std::vector<TPdfNewField>& fields,
                                QIODevice& target);
 
-// Whether a check box with this value is ticked.
-bool IsTickedValue(const QString& value);
-
 }  // namespace tavomir

@@ -33,6 +33,13 @@ struct TPdfPackedImageSource {
     static TPdfPackedImageSource Holding(TPdfPackedImage image);
 };
 
+// A marker is two pixels wide: the first carries the index, the second this colour, which keeps
+// the picture in colour (the PDF writer stores grey or black-and-white pictures otherwise) and
+// tells markers from other small pictures.
+constexpr QRgb MarkerSignature = 0xFF15A9C3;
+constexpr int MarkerWidth = 2;
+constexpr int MaxMarkedImages = 1 << 24;
+
 // The marker picture that stands for packed image number index (0-based) while the page is painted.
 QImage PdfPackedImageMarker(int index);
 

@@ -2,20 +2,31 @@
 // built for another version.
 #include <gtest/gtest.h>
 
+#include "platform/CurlModuleApi.h"
 #include "platform/OptionalModule.h"
 #include "platform/PdfPagesModuleApi.h"
+#include "platform/QpdfModuleApi.h"
 #include "platform/SvgModuleApi.h"
 
 namespace tavomir {
 namespace {
 
 TEST(OptionalModule, TheModulesAreFoundAndAnOtherVersionIsRefused) {
-    const TLoadedModule svg = LoadOptionalModule(QStringLiteral("tavomir-svg.so"), "TavomirSvgModule", SvgModuleVersion);
-    ASSERT_NE(svg.Table, nullptr) << svg.Failure.toStdString();
-    EXPECT_TRUE(svg.Failure.isEmpty());
-    const TLoadedModule pdf =
-        LoadOptionalModule(QStringLiteral("tavomir-pdfpages.so"), "TavomirPdfPagesModule", PdfPagesModuleVersion);
-    ASSERT_NE(pdf.Table, nullptr) << pdf.Failure.toStdString();
+    const struct {
+        const char* File;
+        const char* Entry;
+        int Version;
+    } modules[] = {
+        {"tavomir-svg.so", "TavomirSvgModule", SvgModuleVersion},
+        {"tavomir-pdfpages.so", "TavomirPdfPagesModule", PdfPagesModuleVersion},
+        {"tavomir-curl.so", "TavomirCurlModule", CurlModuleVersion},
+        {"tavomir-qpdf.so", "TavomirQpdfModule", QpdfModuleVersion},
+    };
+    for (const auto& module : modules) {
+        const TLoadedModule loaded = LoadOptionalModule(QString::fromLatin1(module.File), module.Entry, module.Version);
+        EXPECT_NE(loaded.Table, nullptr) << module.File << ": " << loaded.Failure.toStdString();
+        EXPECT_TRUE(loaded.Failure.isEmpty()) << module.File;
+    }
 
     const TLoadedModule newer = LoadOptionalModule(QStringLiteral("tavomir-svg.so"), "TavomirSvgModule", SvgModuleVersion + 1);
     EXPECT_EQ(newer.Table, nullptr);

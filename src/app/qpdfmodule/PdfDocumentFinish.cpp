@@ -1,5 +1,5 @@
 // The author, paper and stream compression of a painted PDF document, set through QPDF.
-#include "platform/PdfDocumentFinish.h"
+#include "app/qpdfmodule/QpdfFunctions.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
@@ -13,7 +13,7 @@
 #include <array>
 #include <optional>
 
-namespace tavomir {
+namespace tavomir::qpdfmodule {
 
 namespace {
 
@@ -163,4 +163,4 @@ void SetPdfWriterCompression(QPDFWriter& writer, int level) {
     writer.setDecodeLevel(level == 0 ? qpdf_dl_generalized : qpdf_dl_none);
 }
 
-}  // namespace tavomir
+}  // namespace tavomir::qpdfmodule

@@ -1,0 +1,43 @@
+// The functions of the QPDF module ("tavomir-qpdf.so"), which finishes, merges and fills PDF
+// documents through QPDF; loaded when the first PDF is written or read that way.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <vector>
+
+#include "platform/PdfDocumentFinish.h"
+#include "platform/PdfFieldWriting.h"
+#include "platform/PdfFormFields.h"
+#include "platform/PdfPackedImages.h"
+#include "platform/TResult.h"
+
+namespace tavomir {
+
+constexpr int QpdfModuleVersion = 1;
+
+struct TQpdfModuleApi {
+    int Version = QpdfModuleVersion;  // first, where the loader looks for it
+    TFileResult (*WritePdfWithFields)(const QString& sourceFile, const std::vector<TPdfNewField>& fields,
+                                      QIODevice& target) = nullptr;
+    std::vector<TPdfFormField> (*ReadPdfFormFields)(const QString& fileName) = nullptr;
+    bool (*WritePdfWithPackedImages)(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
+                                     QIODevice& target, const TPdfFinish& finish) = nullptr;
+    bool (*WriteFinishedPdfFile)(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) = nullptr;
+    // A merge: its documents made, a source loaded (its page count), pages appended from the last
+    // source, the pages so far, the result written, and the documents deleted.
+    void* (*NewMerger)() = nullptr;
+    TResult<int> (*LoadMergerSource)(void* merger, const QString& fileName) = nullptr;
+    void (*AppendMergerPages)(void* merger, const std::vector<int>& pages, int quarterTurns) = nullptr;
+    int (*MergerPageCount)(const void* merger) = nullptr;
+    bool (*WriteMerger)(void* merger, QIODevice& target) = nullptr;
+    void (*DeleteMerger)(void* merger) = nullptr;
+};
+
+// The module, loaded by the first call; nullptr when it could not be (QpdfModuleFailure says why).
+const TQpdfModuleApi* QpdfApi();
+QString QpdfModuleFailure();
+
+}  // namespace tavomir
