@@ -1,6 +1,7 @@
 // The tavomir executable: without arguments it opens its windows (on a machine without a display
 // it reports its name, version and vocabulary instead); with a script and switches it runs them as
-// a batch run without a user.
+// a batch run without a user. Built without the windows (TAVOMIR_WITHOUT_WINDOWS) it is
+// tavomir-batch, which child copies of a THREADS build run.
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -10,15 +11,19 @@
 #include "app/TCommandLine.h"
 #include "platform/LargeBlockMemory.h"
 #include "text/TFontsFolder.h"
+#ifndef TAVOMIR_WITHOUT_WINDOWS
 #include "ui/ProgramMain.h"
+#endif
 #include "vocabulary/Vocabulary.h"
 
 namespace {
 
 bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
 
+#ifndef TAVOMIR_WITHOUT_WINDOWS
 // The windows need a screen someone looks at.
 bool CanShowWindows() { return HasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != u"offscreen"; }
+#endif
 
 // Batch runs work on machines without a display: fonts and painting then use the offscreen
 // platform, unless the caller chose a platform.
@@ -40,7 +45,9 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
+#ifndef TAVOMIR_WITHOUT_WINDOWS
     if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
+#endif
     // Only a batch run, which builds card after card and nothing else, tunes the allocator for it.
     tavomir::KeepLargeBlocksInHeap();
     UseOffscreenWithoutDisplay();

@@ -57,6 +57,14 @@ std::pair<int, int> RangeBounds(const QString& range) {
     return {range.left(dash).toInt(), range.mid(dash + 1).toInt()};
 }
 
+// The program without its windows beside the program, when it is there: a child never opens a
+// window, and the window libraries were a good part of what each child loaded at its start.
+QString ChildExecutable(const QString& program) {
+    if (program.isEmpty()) return program;
+    const QString withoutWindows = QFileInfo(program).dir().filePath(QStringLiteral("tavomir-batch"));
+    return QFileInfo(withoutWindows).isExecutable() ? withoutWindows : program;
+}
+
 // The last line a child printed before it failed: batch mode's own notice of what went wrong.
 QString LastLineOf(const QString& file) {
     const QStringList lines = QString::fromUtf8(ReadFileBounded(file).Bytes).split(u'\n', Qt::SkipEmptyParts);
@@ -124,7 +132,7 @@ void TChildCopyBuild::StartChild(TChild& child, const QString& script) {
     child.ErrorFile = QDir(FResults.path()).filePath(QStringLiteral("child%1.log").arg(child.Number));
     child.Process = std::make_unique<QProcess>();
     QProcess& process = *child.Process;
-    process.setProgram(FDeck.Run().Settings.ChildProgram);
+    process.setProgram(ChildExecutable(FDeck.Run().Settings.ChildProgram));
     process.setArguments(ChildBuildArguments(command));
     process.setWorkingDirectory(command.ScriptFolder);
     process.setStandardInputFile(QProcess::nullDevice());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "BuiltDeckOutcome.h"
@@ -177,6 +179,26 @@ TEST(ChildCopiesTest, AChildThatFailsOrWritesNoCardIsNamedAndTheRunIsInterrupted
         ASSERT_EQ(outcome.Cards.size(), 5u) << failing.Program;
         for (const QImage& card : outcome.Cards) EXPECT_TRUE(card.isNull()) << failing.Program;
     }
+}
+
+// The program without its windows, where it lies beside the program, draws the children's cards:
+// it loads no window libraries at its start.
+TEST(ChildCopiesTest, TheChildrenRunTheProgramWithoutWindowsWhereItIsBesideTheProgram) {
+    QTemporaryDir folder;
+    const auto writeProgram = [&folder](const QString& name, const QByteArray& marker) {
+        const QString file = testing::WriteFile(folder.filePath(name), "#!/bin/sh\ntouch \"$(dirname \"$0\")/" + marker + "\"\n");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return file;
+    };
+    const QString program = writeProgram(QStringLiteral("tavomir"), "ran-program");
+    static_cast<void>(BuildWithChildProgram(folder, program));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("ran-program"))));
+
+    QFile::remove(folder.filePath(QStringLiteral("ran-program")));
+    writeProgram(QStringLiteral("tavomir-batch"), "ran-batch");
+    static_cast<void>(BuildWithChildProgram(folder, program));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("ran-batch"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("ran-program"))));
 }
 
 }  // namespace
