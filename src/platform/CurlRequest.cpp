@@ -2,16 +2,15 @@
 #include "platform/CurlRequest.h"
 
 #include "platform/CurlModuleApi.h"
-#include "platform/CurlTransfersModule.h"
 
 namespace tavomir {
 
 THttpReply SendHttpRequest(const QString& method, const QString& address, const std::vector<THttpFormField>& form,
                            const TDownloadOptions& options) {
-    const TCurlModuleApi* api = CurlTransfersApi();
+    const TCurlModuleApi* api = TCurlModule::Api();
     if (!api) {
         THttpReply reply;
-        reply.ErrorText = QStringLiteral("%1 failed <%2>: %3").arg(method, address, CurlTransfersModule().Failure);
+        reply.ErrorText = QStringLiteral("%1 failed <%2>: %3").arg(method, address, TCurlModule::Failure());
         return reply;
     }
     return api->SendHttpRequest(method, address, form, options);

@@ -20,4 +20,19 @@ struct TLoadedModule {
 // another build must not be called with this build's expectations.
 TLoadedModule LoadOptionalModule(const QString& fileName, const char* entryFunction, int version);
 
+// The module of the table type TApi, which names its file (FileName), its entry function (Entry)
+// and, as the default of its first member, its version: loaded by the first call, from whichever
+// thread, and kept for the run.
+template <typename TApi>
+struct TOptionalModule {
+    static const TLoadedModule& Loaded() {
+        static const TLoadedModule module =
+            LoadOptionalModule(QString::fromLatin1(TApi::FileName), TApi::Entry, TApi{}.Version);
+        return module;
+    }
+    // Its functions; nullptr when it could not be loaded, which Failure says why.
+    static const TApi* Api() { return static_cast<const TApi*>(Loaded().Table); }
+    static const QString& Failure() { return Loaded().Failure; }
+};
+
 }  // namespace tavomir

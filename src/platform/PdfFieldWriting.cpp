@@ -6,8 +6,8 @@
 namespace tavomir {
 
 TFileResult WritePdfWithFields(const QString& sourceFile, const std::vector<TPdfNewField>& fields, QIODevice& target) {
-    const TQpdfModuleApi* api = QpdfApi();
-    if (!api) return TFileResult::Failed(QpdfModuleFailure());
+    const TQpdfModuleApi* api = TQpdfModule::Api();
+    if (!api) return TFileResult::Failed(TQpdfModule::Failure());
     return api->WritePdfWithFields(sourceFile, fields, target);
 }
 

@@ -6,7 +6,7 @@
 namespace tavomir {
 
 std::vector<TPdfFormField> ReadPdfFormFields(const QString& fileName) {
-    const TQpdfModuleApi* api = QpdfApi();
+    const TQpdfModuleApi* api = TQpdfModule::Api();
     return api ? api->ReadPdfFormFields(fileName) : std::vector<TPdfFormField>();
 }
 

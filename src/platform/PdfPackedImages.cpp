@@ -18,12 +18,12 @@ QImage PdfPackedImageMarker(int index) {
 
 bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish) {
-    const TQpdfModuleApi* api = QpdfApi();
+    const TQpdfModuleApi* api = TQpdfModule::Api();
     return api && api->WritePdfWithPackedImages(document, images, target, finish);
 }
 
 bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {
-    const TQpdfModuleApi* api = QpdfApi();
+    const TQpdfModuleApi* api = TQpdfModule::Api();
     return api && api->WriteFinishedPdfFile(paintedFile, finish, target);
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "platform/ImageReaders.h"
-#include "platform/OptionalModule.h"
 #include "platform/PdfPagesModuleApi.h"
 #include "platform/PixelBudget.h"
 #include "platform/TempFiles.h"
@@ -36,29 +35,20 @@ QStringList GhostscriptArguments(const QString& pdfFile, int pageNumber, int dpi
             QFileInfo(pdfFile).absoluteFilePath()};
 }
 
-// Loaded once, by the first PDF page of the run.
-const TLoadedModule& PdfPagesModule() {
-    static const TLoadedModule module =
-        LoadOptionalModule(QStringLiteral("tavomir-pdfpages.so"), "TavomirPdfPagesModule", PdfPagesModuleVersion);
-    return module;
-}
-
-const TPdfPagesModuleApi* PdfPagesApi() { return static_cast<const TPdfPagesModuleApi*>(PdfPagesModule().Table); }
-
 // An open document of the module, closed when it goes.
 struct TClosePdf {
-    void operator()(void* document) const { PdfPagesApi()->Close(document); }
+    void operator()(void* document) const { TPdfPagesModule::Api()->Close(document); }
 };
 using TOpenPdf = std::unique_ptr<void, TClosePdf>;
 
-TOpenPdf OpenPdf(const QString& pdfFile) { return TOpenPdf(PdfPagesApi()->Open(pdfFile)); }
+TOpenPdf OpenPdf(const QString& pdfFile) { return TOpenPdf(TPdfPagesModule::Api()->Open(pdfFile)); }
 
 }  // namespace
 
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
     if (!QFileInfo(pdfFile).isFile()) return TResult<QImage>::Failed(QStringLiteral("Not a file <") + pdfFile + u'>');
-    const TPdfPagesModuleApi* api = PdfPagesApi();
-    if (!api) return TResult<QImage>::Failed(PdfPagesModule().Failure);
+    const TPdfPagesModuleApi* api = TPdfPagesModule::Api();
+    if (!api) return TResult<QImage>::Failed(TPdfPagesModule::Failure());
     const TOpenPdf document = OpenPdf(pdfFile);
     if (!document) return TResult<QImage>::Failed(QStringLiteral("PDF file not readable <") + pdfFile + u'>');
     const QSizeF points = pageNumber >= 1 && pageNumber <= api->PageCount(document.get())
@@ -74,9 +64,9 @@ TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
 }
 
 int PdfPageCount(const QString& pdfFile) {
-    if (!QFileInfo(pdfFile).isFile() || !PdfPagesApi()) return 0;
+    if (!QFileInfo(pdfFile).isFile() || !TPdfPagesModule::Api()) return 0;
     const TOpenPdf document = OpenPdf(pdfFile);
-    return document ? PdfPagesApi()->PageCount(document.get()) : 0;
+    return document ? TPdfPagesModule::Api()->PageCount(document.get()) : 0;
 }
 
 TResult<QImage> RenderPdfPageWithGhostscript(const QString& ghostscriptProgram, const QString& pdfFile,

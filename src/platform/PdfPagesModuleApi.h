@@ -6,11 +6,16 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/OptionalModule.h"
+
 namespace tavomir {
 
 constexpr int PdfPagesModuleVersion = 1;
 
 struct TPdfPagesModuleApi {
+    static constexpr const char* FileName = "tavomir-pdfpages.so";
+    static constexpr const char* Entry = "TavomirPdfPagesModule";
+
     int Version = PdfPagesModuleVersion;  // first, where the loader looks for it
     // The opened document, or nullptr for a file that does not open or is locked by a password.
     void* (*Open)(const QString& pdfFile) = nullptr;
@@ -21,5 +26,8 @@ struct TPdfPagesModuleApi {
     QImage (*Render)(void* document, int pageIndex, int dpi) = nullptr;
     void (*Close)(void* document) = nullptr;
 };
+
+// Loaded by the first PDF page of the run.
+using TPdfPagesModule = TOptionalModule<TPdfPagesModuleApi>;
 
 }  // namespace tavomir

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/OptionalModule.h"
 #include "platform/PdfDocumentFinish.h"
 #include "platform/PdfFieldWriting.h"
 #include "platform/PdfFormFields.h"
@@ -19,6 +20,9 @@ namespace tavomir {
 constexpr int QpdfModuleVersion = 1;
 
 struct TQpdfModuleApi {
+    static constexpr const char* FileName = "tavomir-qpdf.so";
+    static constexpr const char* Entry = "TavomirQpdfModule";
+
     int Version = QpdfModuleVersion;  // first, where the loader looks for it
     TFileResult (*WritePdfWithFields)(const QString& sourceFile, const std::vector<TPdfNewField>& fields,
                                       QIODevice& target) = nullptr;
@@ -36,8 +40,7 @@ struct TQpdfModuleApi {
     void (*DeleteMerger)(void* merger) = nullptr;
 };
 
-// The module, loaded by the first call; nullptr when it could not be (QpdfModuleFailure says why).
-const TQpdfModuleApi* QpdfApi();
-QString QpdfModuleFailure();
+// Loaded by the first PDF the program finishes, merges, fills or reads the fields of.
+using TQpdfModule = TOptionalModule<TQpdfModuleApi>;
 
 }  // namespace tavomir

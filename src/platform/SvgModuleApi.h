@@ -8,11 +8,16 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/OptionalModule.h"
+
 namespace tavomir {
 
 constexpr int SvgModuleVersion = 1;
 
 struct TSvgModuleApi {
+    static constexpr const char* FileName = "tavomir-svg.so";
+    static constexpr const char* Entry = "TavomirSvgModule";
+
     int Version = SvgModuleVersion;  // first, where the loader looks for it
     // The parsed document, or nullptr with the parser's reason in error; relative addresses are
     // looked for beside baseFile.
@@ -24,5 +29,8 @@ struct TSvgModuleApi {
     QImage (*Paint)(const void* document, QSize size, double angle, double opacity) = nullptr;
     void (*Release)(void* document) = nullptr;
 };
+
+// Loaded by the first SVG of the run.
+using TSvgModule = TOptionalModule<TSvgModuleApi>;
 
 }  // namespace tavomir

@@ -8,27 +8,27 @@ namespace tavomir {
 struct TPdfMerger::TDocuments {
     void* Merger = nullptr;  // the module's; null when the module could not be loaded
     ~TDocuments() {
-        if (Merger) QpdfApi()->DeleteMerger(Merger);
+        if (Merger) TQpdfModule::Api()->DeleteMerger(Merger);
     }
 };
 
 TPdfMerger::TPdfMerger() : FDocuments(std::make_unique<TDocuments>()) {
-    if (const TQpdfModuleApi* api = QpdfApi()) FDocuments->Merger = api->NewMerger();
+    if (const TQpdfModuleApi* api = TQpdfModule::Api()) FDocuments->Merger = api->NewMerger();
 }
 
 TPdfMerger::~TPdfMerger() = default;
 
 TResult<int> TPdfMerger::LoadSource(const QString& fileName) {
-    if (!FDocuments->Merger) return TResult<int>::Failed(QpdfModuleFailure());
-    return QpdfApi()->LoadMergerSource(FDocuments->Merger, fileName);
+    if (!FDocuments->Merger) return TResult<int>::Failed(TQpdfModule::Failure());
+    return TQpdfModule::Api()->LoadMergerSource(FDocuments->Merger, fileName);
 }
 
 void TPdfMerger::AppendPages(const std::vector<int>& pages, int quarterTurns) {
-    if (FDocuments->Merger) QpdfApi()->AppendMergerPages(FDocuments->Merger, pages, quarterTurns);
+    if (FDocuments->Merger) TQpdfModule::Api()->AppendMergerPages(FDocuments->Merger, pages, quarterTurns);
 }
 
-int TPdfMerger::PageCount() const { return FDocuments->Merger ? QpdfApi()->MergerPageCount(FDocuments->Merger) : 0; }
+int TPdfMerger::PageCount() const { return FDocuments->Merger ? TQpdfModule::Api()->MergerPageCount(FDocuments->Merger) : 0; }
 
-bool TPdfMerger::Write(QIODevice& target) { return FDocuments->Merger && QpdfApi()->WriteMerger(FDocuments->Merger, target); }
+bool TPdfMerger::Write(QIODevice& target) { return FDocuments->Merger && TQpdfModule::Api()->WriteMerger(FDocuments->Merger, target); }
 
 }  // namespace tavomir
