@@ -17,8 +17,8 @@
 // (one for every two processors when unset).
 //
 // BM_ReferenceDeckChildCopies builds the same deck with THREADS=8, its cards drawn by child copies
-// of the tavomir executable, against one process in the same run, and checks that both write the
-// same PNG files.
+// of the program (tavomir-batch, the tavomir executable without its windows, beside it), against
+// one process in the same run, and checks that both write the same PNG files.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
