@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "deck/OutputImageServices.h"
-#include "deck/TDeck.h"
+#include "deck/TCardState.h"
 #include "platform/PixelBudget.h"
 #include "vocabulary/Rounding.h"
 
@@ -14,12 +14,12 @@ namespace {
 
 // The colour a transparent brush leaves out: mode 0 the first CHROMAKEY colour (the top-left
 // pixel when there is none), 1 to 5 a corner or the centre of the picture, any other the top-left.
-QRgb BrushKeyColor(const TDeck& deck, const QImage& picture) {
+QRgb BrushKeyColor(const TCardState& state, const QImage& picture) {
     const int right = picture.width() - 1, bottom = picture.height() - 1;
-    switch (deck.CardState().Drawing.ChromaKeyMode) {
+    switch (state.Drawing.ChromaKeyMode) {
         case 0:
-            if (!deck.Resources().ChromaKeyColors().empty()) {
-                const TRgbBytes key = ColorToRgbBytes(deck.Resources().ChromaKeyColors().front());
+            if (!state.Carried.Resources.ChromaKeyColors().empty()) {
+                const TRgbBytes key = ColorToRgbBytes(state.Carried.Resources.ChromaKeyColors().front());
                 return qRgb(key.Red, key.Green, key.Blue);
             }
             return picture.pixel(0, 0);
@@ -33,8 +33,8 @@ QRgb BrushKeyColor(const TDeck& deck, const QImage& picture) {
 
 }  // namespace
 
-QImage LoadBrushBitmap(const TDeck& deck, const QString& fileName, int width, TColor background, bool proportional,
-                       bool transparent, int height) {
+QImage LoadBrushBitmap(const TCardState& state, const QString& fileName, int width, TColor background,
+                       bool proportional, bool transparent, int height) {
     // Through the deck's readers, which open regular files only and bound the picture's size.
     const QImage picture = LoadImageAsBitmap(fileName, 0);
     if (picture.isNull() || width <= 0) return {};
@@ -46,7 +46,7 @@ QImage LoadBrushBitmap(const TDeck& deck, const QString& fileName, int width, TC
     brush.fill(qRgb(fill.Red, fill.Green, fill.Blue));
     const QImage stretched = picture.scaled(brush.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!transparent) return stretched;
-    const QRgb key = BrushKeyColor(deck, picture);
+    const QRgb key = BrushKeyColor(state, picture);
     for (int y = 0; y < brush.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(stretched.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(brush.scanLine(y));

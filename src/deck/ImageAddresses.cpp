@@ -62,12 +62,12 @@ QString ResolveImageUrl(const QString& name, const QString& lineReference, const
     return QFileInfo(localName).suffix().isEmpty() ? AddExtensionBySignature(target) : target;
 }
 
-QString ResolveImagePath(TDeck& deck, const QString& name, int lineIndex, TLog& log) {
+QString ResolveImagePath(const TDeck& deck, TCardState& state, const QString& name, int lineIndex, TLog& log) {
     QString expanded = name;
-    if (expanded.contains(u'{')) expanded = ExpandBraces(expanded, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    if (expanded.contains(u'{')) expanded = ExpandCardBraces(state, expanded);
     const QString cleaned = CleanFilePath(expanded);
-    const QString& workFolder = deck.Document().WorkFolder;
-    if (const QFileInfo written(ResolveDeckPath(deck, cleaned)); written.isFile())
+    const QString& workFolder = CardWorkFolder(deck, state);
+    if (const QFileInfo written(ResolveDeckPath(deck, state, cleaned)); written.isFile())
         return cleaned.contains(u'/') ? written.absoluteFilePath() : workFolder + cleaned;
     const QString bare = FileNamePart(cleaned);
     if (const QString unpacked = deck.Document().ZipFolder + bare; QFileInfo(unpacked).isFile()) return unpacked;

@@ -7,6 +7,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 class TLog;
 
 // The local name a downloaded address is kept under: the address's last part with the
@@ -21,9 +22,9 @@ QString DownloadedImageName(const QString& address);
 // the log says what happened against the line reference.
 QString ResolveImageUrl(const QString& name, const QString& lineReference, const QString& folder, TLog& log);
 
-// The file of an HTML image parameter: braces expanded, the name cleaned, then looked for as
-// given, in the folder of an unpacked zipped script and in the script's folder, and last as a web
-// address.
-QString ResolveImagePath(TDeck& deck, const QString& name, int lineIndex, TLog& log);
+// The file of an HTML image parameter: braces expanded over the card's counters, the name
+// cleaned, then looked for as given, in the folder of an unpacked zipped script and in the card's
+// work folder, and last as a web address.
+QString ResolveImagePath(const TDeck& deck, TCardState& state, const QString& name, int lineIndex, TLog& log);
 
 }  // namespace tavomir

@@ -2,8 +2,10 @@
 // to a source colour, and what it becomes.
 #pragma once
 
+#include <QImage>
 #include <QStringList>
 
+#include "deck/TDeckColors.h"
 #include "vocabulary/DeckRecords.h"
 
 namespace tavomir {
@@ -27,5 +29,11 @@ struct TNearestColorChange {
     QStringList Destinations;
     TReplaceMode Mode = TReplaceMode::Solid;
 };
+
+// COLORCHANGE's replacement: every pixel of the area whose nearest source colour (the first of
+// equals) lies within the tolerance takes that source's destination. With a mask (an ARGB32
+// picture stretched over the area; null for none) the destination is the source moved toward it by
+// the mask's alpha. Only RGB32 bitmaps change. The colour texts are read with the card's colours.
+void ReplaceNearestColors(TDeckColors& colors, QImage& bitmap, const TNearestColorChange& change, const QImage& mask);
 
 }  // namespace tavomir

@@ -2,7 +2,7 @@
 // turned into a value in the deck's unit.
 #include "deck/ResolvePercentExpr.h"
 
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -46,17 +46,17 @@ int OperandStart(const QString& text, int percentPos, const QString& markers) {
 
 }  // namespace
 
-double ResolvePercentExpr(TDeck& deck, const QString& text, double referenceLength, double zoom,
+double ResolvePercentExpr(int unit, TCardState& state, const QString& text, double referenceLength, double zoom,
                           double originPercent) {
-    const QString markers = deck.Run().Markers.Text();
+    const QString markers = state.Carried.Run.Markers.Text();
     const double originShare = originPercent / 100;
     bool shareApplied = false;
     QString rest = text.trimmed().toUpper();
     for (int percentPos = rest.indexOf(QLatin1Char('%')); percentPos >= 0;
          percentPos = rest.indexOf(QLatin1Char('%'))) {
         const int start = OperandStart(rest, percentPos, markers);
-        const double share = deck.EvaluateWithCounters(rest.mid(start, percentPos - start));
-        double value = CmToUnit(deck.Geometry().Unit, share * referenceLength / 100);
+        const double share = EvaluateWithCounters(state, rest.mid(start, percentPos - start));
+        double value = CmToUnit(unit, share * referenceLength / 100);
         if (originShare != 1 && !shareApplied) {
             value *= originShare;
             shareApplied = true;
@@ -64,7 +64,7 @@ double ResolvePercentExpr(TDeck& deck, const QString& text, double referenceLeng
         if (zoom != 100) value = value * 100 / zoom;
         rest.replace(start, percentPos - start + 1, FloatToPointText(value));
     }
-    double result = deck.EvaluateWithCounters(rest);
+    double result = EvaluateWithCounters(state, rest);
     if (originShare != 1 && !shareApplied) result *= originShare;
     return result;
 }

@@ -6,13 +6,13 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
 // Every "operand%" becomes that share of the reference length (cm), in the deck's unit, divided
 // by the zoom (%) so that the zoom of the pixel conversion does not scale it twice; the first
 // percentage, or the whole value when there is none, is also scaled by the ORIGIN percentage.
-// The rest is evaluated with the deck's counters.
-double ResolvePercentExpr(TDeck& deck, const QString& text, double referenceLength, double zoom,
+// The rest is evaluated with the card state's counters; the unit is the deck's.
+double ResolvePercentExpr(int unit, TCardState& state, const QString& text, double referenceLength, double zoom,
                           double originPercent);
 
 }  // namespace tavomir

@@ -25,15 +25,14 @@ int NextDeckNumber(const IDeckControls* controls) {
 }  // namespace
 
 TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule* module)
-    : FRun(std::move(settings), module), FWindowRoles(windowRoles) {
+    : FWindowRoles(windowRoles) {
+    FCardState.Carried.Run = TRunContext(std::move(settings), module);
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
     // binds to the card store as it is made, so the store comes first.
     FCardStore = std::make_unique<TDMData>(NextDeckNumber(windowRoles.Controls), TCardStoreSettings::Read(),
                                            TDMData::ReadInstanceTag(QCoreApplication::arguments()), windowRoles.User);
     FWindows = CreateDeckWindows(*this);
-    FFrames = std::make_unique<TListFrame>();
-    FHtmlImages = std::make_unique<TListHImage>();
     FVisualBlocks.AddVisualBlock();
     ResetHtmlStyleTags();
     ApplySettingDefaults();
@@ -52,21 +51,18 @@ TDeck::~TDeck() {
     ClearImageCache();
 }
 
-void TDeck::ResetCounters() { FRun.Counters.Reset(); }
-
-TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state)
-    : FDeck(deck), FState(state), FOuter(deck.FCardStateInUse) {
-    FDeck.FCardStateInUse = &FState;
+void TDeck::StartRun(TRunSettings settings, IRunModule* module) {
+    Run() = TRunContext(std::move(settings), module);
+    FReadFiles = TReadFiles();
 }
 
-TCardStateScope::~TCardStateScope() {
-    FDeck.FCardStateInUse = FOuter;
-    // The bitmaps move back rather than being shared, so the next card draws into them without
-    // a copy.
-    TWorkBitmaps work = std::move(FState.Work);
-    *FOuter = FState;
-    FOuter->Work = std::move(work);
+void TDeck::ResetCounters() { Run().Counters.Reset(); }
+
+TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state) : FDeck(deck), FOuter(deck.FCardStateInUse) {
+    FDeck.FCardStateInUse = &state;
 }
+
+TCardStateScope::~TCardStateScope() { FDeck.FCardStateInUse = FOuter; }
 
 void TDeck::ReleaseWindows() {
     if (!FWindows) return;

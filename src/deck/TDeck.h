@@ -1,5 +1,5 @@
 // TDeck: the document of one script tab, holding every piece of state that a validation or a
-// build of its script produces or consumes, and owning its card store, frames and windows.
+// build of its script produces or consumes, and owning its card store, its card state and windows.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@
 #include "deck/TLabelNameIndex.h"
 #include "deck/TPictureMemo.h"
 #include "deck/TPreviewState.h"
+#include "deck/TReadFiles.h"
 #include "deck/TScriptLine.h"
 #include "deck/TDeckVisualBlocks.h"
 #include "deck/TRunContext.h"
@@ -133,10 +135,9 @@ public:
     TWindowRoles BoundWindowRoles() const { return FDocument.UiBound ? FWindowRoles : TWindowRoles{}; }
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
-    TListFrame& Frames() { return *FFrames; }
-    const TListFrame& Frames() const { return *FFrames; }
-    TListHImage& HtmlImages() { return *FHtmlImages; }
-    const TListHImage& HtmlImages() const { return *FHtmlImages; }
+    // The frames and the HTMLIMAGE definitions of the card state.
+    TListFrame& Frames() { return CardState().Carried.Frames; }
+    TListHImage& HtmlImages() { return CardState().Carried.HtmlImages; }
     // The windows; none while they are released.
     IDeckWindows* Windows() const { return FWindows.get(); }
     TPreviewState& Preview() { return FPreview; }
@@ -144,17 +145,17 @@ public:
     // New work bitmaps in the card state for a build, sized from the card and canvas pixel sizes
     // (with OVERSAMPLE); the canvas takes the deck's depth.
     void RecreateWorkBitmaps();
-    // The context of the deck's current run: its settings snapshot, markers, comment style,
-    // condition and range counters and random generator. A new deck starts one from the settings
-    // module; every validation starts a fresh one with the settings as they are then.
-    TRunContext& Run() { return FRun; }
-    const TRunContext& Run() const { return FRun; }
-    void StartRun(TRunSettings settings, IRunModule* module = nullptr) {
-        FRun = TRunContext(std::move(settings), module);
-    }
+    // The context of the deck's current run, carried by the card state: its settings snapshot,
+    // markers, comment style, condition and range counters and random generator. A new deck
+    // starts one from the settings module; every validation starts a fresh one with the settings
+    // as they are then, and forgets the files the last run read.
+    TRunContext& Run() { return CardState().Carried.Run; }
+    void StartRun(TRunSettings settings, IRunModule* module = nullptr);
     // What a card's lines draw with and change: while a build runs a card pass, the pass's own
     // state (TCardStateScope); otherwise the deck's, which validation and the visual editor use
-    // and which keeps the last pass's state after it.
+    // and which keeps the last pass's state after it. The accessors of its groups below are
+    // shorthands of this one; a const deck has none of them, so that whoever reads the card
+    // state says so.
     TCardState& CardState() { return *FCardStateInUse; }
     const TCardState& CardState() const { return *FCardStateInUse; }
 
@@ -164,12 +165,6 @@ public:
     void ClearLayers();
     void ClearCardCopies();
     void ClearFlipPairs();
-    // COPY between cards (TDeck_CardCopies.cpp): the area of a source card, sized to the
-    // destination rectangle, waits in the deck; every COPY line pastes the areas meant for its card,
-    // later ones over earlier ones.
-    void StoreCopyArea(const QImage& picture, const QString& destinationRange, const TRectLTRB& destination,
-                       const TRectLTRB& source);
-    void PasteCopyAreas(QImage& card, int cardNumber) const;
     // DUPLEX and FOLD pairs: each position of the card map (its source card, 0 for none) whose card
     // stands in the front or back range gets the card at the same place of the other range as
     // partner. FlipPartnerCard gives the first position holding the partner, 0 when none.
@@ -210,8 +205,6 @@ public:
     TDeckFlow& Flow() { return FFlow; }
     const TDeckTextExpressions& TextExpressions() const { return FTextExpressions; }
     TDeckTextExpressions& TextExpressions() { return FTextExpressions; }
-    const TDeckHtmlFit& HtmlFit() const { return FHtmlFit; }
-    TDeckHtmlFit& HtmlFit() { return FHtmlFit; }
     QObject* Editor() const { return FEditor; }
     QObject* TabSheet() const { return FTabSheet; }
 
@@ -251,20 +244,25 @@ public:
     void SetLastObjectRectSet(bool value);
     void SetLastTextRect(const TRectLTRB& value);
 
+    // The positions and rectangles of the last lines, which empty parameters repeat.
+    TRememberedPlaces& Remembered() { return CardState().Carried.Remembered; }
+
     // Flow
     void SetIfState(const QString& value);
     void SetSelectState(const QString& value);
+    TBlockConditions& Conditions() { return CardState().Carried.Conditions; }
 
     // Properties of EDGE, LAYER, linked data and output (TDeck_DrawingProperties.cpp).
-    const TDeckPen& Pen() const { return FPen; }
-    const TDeckLayer& Layer() const { return FLayer; }
+    const TDeckPen& Pen() { return CardState().Carried.Pen; }
+    const TDeckLayer& Layer() { return CardState().Carried.Layer; }
     const TDeckLink& Link() const { return FLink; }
     TDeckLink& Link() { return FLink; }
     const TDeckOutput& Output() const { return FOutput; }
     TDeckOutput& Output() { return FOutput; }
     // The colour language: the last colour, the colour variables and their change rules.
-    TDeckColors& Colors() { return FColors; }
-    const TDeckColors& Colors() const { return FColors; }
+    TDeckColors& Colors() { return CardState().Carried.Colors; }
+    // HTMLFONTSTEP's steps, which hold for the cards after its line.
+    TDeckHtmlFit& HtmlFit() { return CardState().Carried.HtmlFit; }
 
     // Font
 
@@ -307,8 +305,7 @@ public:
     // runs of linked cells.
     void ResetHtmlStyleTags();
     // The style tags of HTMLFONT, HTMLBORDER and HTMLMARGINS; emptied with the drawing state.
-    THtmlStyleTags& HtmlStyleTags() { return FHtmlStyleTags; }
-    const THtmlStyleTags& HtmlStyleTags() const { return FHtmlStyleTags; }
+    THtmlStyleTags& HtmlStyleTags() { return CardState().Carried.HtmlStyleTags; }
 
     // Units, pixel sizes and the image cache (TDeck_Images.cpp). The cached loaders give a null
     // picture when the file cannot be read or decoded; nothing is cached then.
@@ -323,32 +320,32 @@ public:
     std::int64_t GetDeckBytes() const;
     QString GetDeckSizeText() const;
     QString GetFreeDiskText() const;
+    // The cache serves the card workers too: it locks itself, and what it keeps never changes a
+    // result.
     void ClearImageCache();
     void PurgeImageCache();
-    QImage LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace);
-    QImage LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency);
+    QImage LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace) const;
+    QImage LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency) const;
     QString GetImageCacheSizeText();
-    // The pictures decoded in the current build; emptied when a build starts and ends.
-    TPictureMemo& DecodedPictures() { return *FDecodedPictures; }
+    // The pictures decoded in the current build, shared by its card workers (the memo locks
+    // itself); emptied when a build starts and ends.
+    TPictureMemo& DecodedPictures() const { return *FDecodedPictures; }
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
-    // The colour COLORS reads from the card: "#x" "ç" "y" for a pixel, four or six parts for the
-    // most used colour of an area, "+" and "-" terms kept for the next step.
-    QString SampleColorText(const QImage& bitmap, const QString& text);
     TColorBounds FindColorBounds(const QImage& bitmap, TColor color) const;
-    bool IsDefaultPen() const;
-    bool HasTransform() const;
+    bool IsDefaultPen() { return Pen().IsDefault(); }
+    bool HasTransform();
     void ResetTransform();
     void SetTransform(const TQuadCorners& corners);
-    TQuadCorners GetTransform() const;
+    TQuadCorners GetTransform() { return CardState().TransformQuad; }
 
     // Object and text bounds (TDeck_Bounds.cpp).
     void StoreObjectLimits();
     // PL, PR, PT and PB of a rectangle in pixels other than the last object's.
     void StoreObjectLimits(const TRectLTRB& rect);
     void AppendObjectLimitSeqs();
-    bool HasAllLimitSeqs() const;
+    bool HasAllLimitSeqs();
     void StoreTextLimits();
     void AppendTextLimitSeqs();
     // Grows a label into a sequence: a new label takes the value, an empty one is replaced,
@@ -365,13 +362,7 @@ public:
     // four sides are added.
     void AddRectToOutline(const TRectLTRB& rect);
     // The occupied areas as frame lines "<objN>=left%,top%,width%,height%" of the card's size.
-    QString GetObjectFramesText() const;
-
-    // COLORCHANGE's replacement (TDeck_NearestColors.cpp): every pixel of the area whose nearest
-    // source colour (the first of equals) lies within the tolerance takes that source's
-    // destination. With a mask (an ARGB32 picture stretched over the area; null for none) the
-    // destination is the source moved toward it by the mask's alpha. Only RGB32 bitmaps change.
-    void ReplaceNearestColors(QImage& bitmap, const TNearestColorChange& change, const QImage& mask);
+    QString GetObjectFramesText();
 
     // Drawn areas (TDeck_DrawnAreas.cpp). Rectangles are in card pixels.
     void ClearObjectRect();
@@ -385,7 +376,7 @@ public:
     // The front cards (First) and back cards (Second) that DUPLEX and FOLD pair, as two comma
     // lists of equal length.
     TRangeDuo PairDuplexRanges(const QString& fronts, const QString& backs, const QString& counts);
-    bool IsBaseRangeOn(int line) const;
+    bool IsBaseRangeOn(int line);
     bool LineHasLabelRange(int line) const;
     bool IsInRenderRange(int card) const;
     // At a NEXT line: the FOR line to go back to, or endLine when the loop is over.
@@ -393,8 +384,8 @@ public:
     int FindMatchingNext(int forLine) const;
     int GetPageOfCard(int card) const;
     int GetPageCount() const;
-    QPoint GetCanvasCentring() const;
-    TRectLTRB GetCanvasCellRect(int card) const;
+    QPoint GetCanvasCentring();
+    TRectLTRB GetCanvasCellRect(int card);
     QSize ParseSizeText(const QString& text);
     TRectLTRB ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
                               const QString& height, int card);
@@ -412,6 +403,8 @@ public:
     // Why an output may not be written: it is the script or a file the run read, both named
     // ("Unable to write to <x>: it is <y>, which the run reads"); empty when it may.
     QString OutputOverInputRefusal(const QString& outputName) const;
+    // The files the run read so far (AddUsedFile adds them): its outputs must not replace them.
+    const TReadFiles& ReadFiles() const { return FReadFiles; }
     void RemoveUsedFile(const QString& fileName);
     int GetUsedFileCount() const;
     QString GetUsedFile(int index) const;
@@ -431,34 +424,31 @@ public:
     const TDeckLinkFields& LinkFields() const { return FLinkFields; }
     // Appends to a linked label with "|" even after an empty value.
     void AppendLinkedValue(const QString& name, const QString& value);
-    bool HasLabel(const QString& name) const;
-    QString GetLabelValue(const QString& name) const;
-    QString ReplaceLabelNames(const QString& text) const;
+    bool HasLabel(const QString& name) { return LabelTable().Has(name); }
+    QString GetLabelValue(const QString& name) { return LabelTable().ValueOf(name); }
+    QString ReplaceLabelNames(const QString& text) { return LabelTable().ReplaceNames(text); }
     QString GetLineRef(int index) const;
     // The TAG values of the cards, the TAGS rules and the tag filters.
-    TDeckTags& Tags() { return FTags; }
-    const TDeckTags& Tags() const { return FTags; }
+    TDeckTags& Tags() { return CardState().Carried.Tags; }
 
     // The output jobs and page decorations the validation and the build collect.
-    TDeckOutputTables& OutputTables() { return FOutputTables; }
-    const TDeckOutputTables& OutputTables() const { return FOutputTables; }
+    TDeckOutputTables& OutputTables() { return CardState().Carried.OutputTables; }
 
     // Drawing lists (TDeck_DrawingLists.cpp).
     void ClearGradientBands();
     void AddGradientBand(const QString& key, const QPoint& point, double factor, double angle, double rotation);
     void ClearPolyPoints();
     void AddPolyPoint(int x, int y);
-    int GetPolyPointCount() const;
-    void SetChromaColors(const QString& text);
-    void SetChromaTolerances(const QString& text);
+    int GetPolyPointCount() { return int(CardState().PolyPoints.size()); }
 
-    // Coordinates and measures (TDeck_Geometry.cpp). Positions and lengths are in the deck's
-    // unit; the canvas flag measures against the canvas (card 0) instead of the card.
+    // Coordinates and measures (TDeck_Geometry.cpp, shorthands of CardCoordinates.h with the card
+    // state). Positions and lengths are in the deck's unit; the canvas flag measures against the
+    // canvas (card 0) instead of the card.
     void UpdatePixelSizes();
-    int UnitToPixelX(bool canvas, double position) const;
-    int UnitToPixelY(bool canvas, double position) const;
-    double UnitToPixelXF(bool canvas, double position) const;
-    double UnitToPixelYF(bool canvas, double position) const;
+    int UnitToPixelX(bool canvas, double position);
+    int UnitToPixelY(bool canvas, double position);
+    double UnitToPixelXF(bool canvas, double position);
+    double UnitToPixelYF(bool canvas, double position);
     int SizeToPixelX(bool canvas, double length) const;
     int SizeToPixelY(bool canvas, double length) const;
     double SizeToPixelXF(bool canvas, double length) const;
@@ -488,35 +478,32 @@ public:
     void ExecElseIf(const QString& condition, TarCounters& counters);
     void ExecElse();
     void ExecEndIf();
-    bool IsIfActive() const;
+    bool IsIfActive() { return Conditions().IsIfActive(); }
     void ExecSelect(const QString& selector);
     void ExecCase(const QString& caseText, TarCounters& counters);
     void ExecCaseElse();
     void ExecEndSelect();
     // Moves the IF and SELECT state for a block keyword; false when the name is none of them.
     bool FollowBlockKeyword(QStringView name, const QString& parameters, TarCounters& counters);
-    bool IsSelectActive() const;
+    bool IsSelectActive() { return Conditions().IsSelectActive(); }
     bool EvalCondition(const QString& condition, TarCounters& counters);
     bool EvalComparison(const QString& comparison, TarCounters& counters);
 
-    // Named tables (TDeck_NamedTables.cpp). Labels: names in square brackets, any case.
-    void ClearLabels();
+    // Named tables (TDeck_NamedTables.cpp). Labels (of the card state, TLabelTable): names in
+    // square brackets, any case.
+    TLabelTable& LabelTable() { return CardState().Carried.Labels; }
+    void ClearLabels() { LabelTable().Clear(); }
     void CopyPresetLabels();
-    void SetLabel(const QString& name, const QString& value);
+    void SetLabel(const QString& name, const QString& value) { LabelTable().Set(name, value); }
     // Every label in the order the script defined them.
-    const TLabelList& Labels() const { return FLabels; }
-    // The first label whose name equals the bracketed one, letter case ignored; -1 when none does.
-    int FindLabel(const QString& bracketedName) const { return FLabelIndex.Find(FLabels, bracketedName); }
-    // Appends a label, even when one of that name exists (then the first keeps answering to it).
-    void AddLabel(const QString& bracketedName, const QString& value);
-    void SetLabelValue(int index, const QString& value);
-    // The label's value is these rows joined by "|" (in quotes or not): a card may read its row
-    // by number.
-    void SetLabelRows(int index, TLabelRows rows);
-    // Adds the item to the label's value after a "|", even to an empty value.
-    void AppendLabelItem(int index, const QString& item);
-    int MaxContainedSequence(const QString& text) const;
-    QString MarkLabelValues(const QString& text) const;
+    const TLabelList& Labels() { return LabelTable().List(); }
+    int FindLabel(const QString& bracketedName) { return LabelTable().Find(bracketedName); }
+    void AddLabel(const QString& bracketedName, const QString& value) { LabelTable().Add(bracketedName, value); }
+    void SetLabelValue(int index, const QString& value) { LabelTable().SetValue(index, value); }
+    void SetLabelRows(int index, TLabelRows rows) { LabelTable().SetRows(index, std::move(rows)); }
+    void AppendLabelItem(int index, const QString& item) { LabelTable().AppendItem(index, item); }
+    int MaxContainedSequence(const QString& text) { return LabelTable().MaxContainedSequence(text); }
+    QString MarkLabelValues(const QString& text) { return LabelTable().MarkValues(text); }
     void ClearUsedFonts();
     void AddUsedFont(const QString& name);
     void ClearMacros();
@@ -525,7 +512,8 @@ public:
     void AddMacroLine(const TScriptLine& line);
     const std::vector<TMacroDefinition>& Macros() const { return FMacros; }
     // The 1-based number of the macro the line calls, letter case ignored; 0 for none.
-    int FindMacro(const QString& line) const;
+    int FindMacro(const QString& line) { return FindMacro(line, Run().Comments); }
+    int FindMacro(const QString& line, const TCommentStyle& comments) const;
     // The head of the 0-based macro as a line of the script: "name=parameters".
     QString GetMacroHead(int index) const;
     void ClearRenderRanges();
@@ -574,17 +562,10 @@ public:
     void ClearHtmlImages();
 
     // ICON definitions, the random layout of ICONS and the areas of the icons drawn on the card.
-    TDeckIcons& Icons() { return FIcons; }
-    const TDeckIcons& Icons() const { return FIcons; }
+    TDeckIcons& Icons() { return CardState().Icons; }
 
-    // HTMLIMAGE definitions (TDeck_Icons.cpp): the tag is upper-cased unless case-sensitive; a
-    // tag defined again takes all the new values.
-    void DefineHtmlImage(THImage image, bool caseSensitive);
-    void DeleteHtmlImage(const QString& tag);
-    int GetHtmlImageCount() const;
-    // The text with every HTMLKEY entry applied in turn (TDeck_HtmlKeys.cpp); each key found
-    // counts the card.
-    QString ApplyHtmlKeys(const QString& text, int card);
+    // HTMLIMAGE definitions of the card state (CardHtmlKeys.h).
+    int GetHtmlImageCount() { return HtmlImages().Count(); }
     void ClearRangeSubCounters();
     // BATCH files, MODULEPDF fields, to-do items, data versions, decoded, zip-pending and
     // temporary files.
@@ -592,8 +573,7 @@ public:
     const TDeckJobs& Jobs() const { return FJobs; }
     // The lane lines of the card's last TRACK or TRACKRECT section and the links of the one
     // drawing; emptied before every card.
-    TDeckTracks& Tracks() { return FTracks; }
-    const TDeckTracks& Tracks() const { return FTracks; }
+    TDeckTracks& Tracks() { return CardState().Carried.Tracks; }
     // Forgets the copy of the last validated script, so the next build cannot be a light one.
     void ClearPreviousScript();
     void ClearWarnings();
@@ -639,18 +619,13 @@ public:
     // repeated pattern that took it.
     TKeyedList<TObjIntTri> FramesInPattern(const QString& frames, const QString& pattern, const QString& filter,
                                            int& maxColumn, int& maxRow, int& maxRound);
-    // Frames as VORONOI seeds and BACKGROUND pieces, keyed "1", "2", ... by frame, coloured by
-    // the frames' tags (TDeck_FrameSeeds.cpp).
-    TKeyedList<TVoroSeed> MakeVoronoiSeeds(const QString& reference);
-    TKeyedList<TObjRect> BuildMosaicPieces(const QString& reference);
 
     // Paths over a grid of frames and the names of the frames a mask (angle brackets allowed)
     // selects, in selection order (TDeck_FramePaths.cpp).
     QStringList FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
                               const QString& exclusions);
     QStringList FrameNamesByMask(const QString& mask);
-    TFrameTags& FrameTags() { return FFrameTags; }
-    const TFrameTags& FrameTags() const { return FFrameTags; }
+    TFrameTags& FrameTags() { return CardState().Carried.FrameTags; }
 
     // The script's lines as the passes leave them, each with the origin it was written on.
     const TScriptLines& ScriptLines() const { return FScriptLines; }
@@ -674,8 +649,8 @@ public:
     // The index of the first pair of the key (letter case ignored), -1 for none.
     int IndexOfPrecomputed(const QString& key) const { return FHtmlPrecomputed.IndexOf(key); }
     // The reduction HTMLTEXT's S flag leaves a script line for the next card; none before one.
-    std::optional<double> GetHtmlLineValue(int lineIndex) const;
-    void SetHtmlLineValue(int lineIndex, double value);
+    std::optional<double> GetHtmlLineValue(int lineIndex);
+    void SetHtmlLineValue(int lineIndex, double value) { CardState().Carried.HtmlLineValues[lineIndex] = value; }
     // An editor open on one of the linked files (not owned), whose file is backed up before a
     // build; ADO editors are opened only for decks linked through ADO.
     void AddLinkEditor(ILinkEditor* editor, bool ado) { (ado ? FAdoEditors : FLinkEditors).push_back(editor); }
@@ -687,8 +662,7 @@ public:
 
     // What the drawing lines share from line to line: layers, key colours, the brush bitmap,
     // the vertex styles and the parameters of the last picture drawn.
-    TDeckResources& Resources() { return FResources; }
-    const TDeckResources& Resources() const { return FResources; }
+    TDeckResources& Resources() { return CardState().Carried.Resources; }
 
 private:
     struct TDrawingCopyTag {};
@@ -696,8 +670,6 @@ private:
 
     // Shared with the deck's drawing copies; the memo locks itself.
     std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
-    TLabelList FLabels;
-    TLabelNameIndex FLabelIndex;  // in step with FLabels: every change of a name goes through it
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
 
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that
@@ -713,8 +685,6 @@ private:
     };
 
     void ReleaseWindows();
-    double ZoomedToPixelsX(bool canvas, double zoomed) const;
-    double ZoomedToPixelsY(bool canvas, double zoomed) const;
     int CardsOnPage(const TPageLine& line) const;
     void ResetGeometrySettings();
     void ResetPageSettings();
@@ -723,22 +693,14 @@ private:
     // The properties of FONT, drawing, LIMIT, linked data and output that every validation puts
     // back to the values of a new deck.
     void ResetDrawingForValidation();
-    // The edges of a rectangle, in the deck's unit, appended to the four sequence labels named.
-    void AppendEdgeSeqs(const TRectLTRB& rect, const std::array<QString, 4>& names);
-    int LabelIndex(const QString& name) const;
     bool HasBackup(const QString& original) const;
     // The alias of the font name, letter case ignored; -1 when it has none.
     int FontAliasIndex(const QString& name) const;
-    // The name in square brackets, each added only where missing.
-    static QString BracketedLabelName(const QString& name);
     // The items of a "|" list by the script's list rules.
     static QStringList SplitAtBar(const QString& text);
-    // The last object rectangle with the LIMIT values and sequences it feeds.
-    void NoteDrawnRect(const TRectLTRB& rect);
     // The properties whose defaults come from the settings.
     void ApplySettingDefaults();
-    bool HtmlExpressionsSingle() const;
-    QString ComparisonOperand(const QString& text, TarCounters& counters);
+    bool HtmlExpressionsSingle();
     // Shows or hides one of the deck's windows and keeps the main window's button in step.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
@@ -747,32 +709,24 @@ private:
     TScriptLines FScriptLines;
     QStringList FPreviousScript;
     QStringList FUsedFonts;
-    TDeckIcons FIcons;
     std::vector<ILinkEditor*> FLinkEditors;  // not owned
     std::vector<ILinkEditor*> FAdoEditors;  // not owned
     QStringList FRenderRanges;
     TKeyedList<TObjDWord> FPlaceholderFiles;  // key: the file; object: its CRC-32 when written
     TKeyedList<TObjString> FImageCreateFiles;  // object: the image file made for the key
     TDeckLinkFields FLinkFields;
-    TKeyedList<QImage> FCardCopies;
-    TDeckTracks FTracks;
-    THtmlStyleTags FHtmlStyleTags;
     TKeyedList<TObjFloatDuo> FHtmlPrecomputed;
-    std::map<int, double> FHtmlLineValues;  // by script line
-    TDeckTags FTags;
     TKeyedList<> FWarningLines{true};
-    TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};
+    mutable TKeyedList<TCacheImg> FImageCache{true, false, TDuplicates::Error};
+    mutable std::mutex FImageCacheLock;
     TKeyedList<TObjString> FFlipPairs;
     std::vector<TMacroDefinition> FMacros;
     std::vector<TFileBackup> FBackups;
     std::vector<TFontAlias> FFontAliases;
     TFrameReferenceLog FFrameReferenceLog;
-    TDeckOutputTables FOutputTables;
     TDeckJobs FJobs;
     TDeckTraces FTraces;
     TDeckVisualBlocks FVisualBlocks;
-    TDeckResources FResources;
-    TFrameTags FFrameTags;
     TKeyedList<TObjDateTime> FWatchedFiles;
     TDeckDocument FDocument;
     TDeckCards FCards;
@@ -784,31 +738,25 @@ private:
     TDeckFold FFold;
     TDeckFlow FFlow;
     TDeckTextExpressions FTextExpressions;
-    TDeckHtmlFit FHtmlFit;
-    TDeckPen FPen;
-    TDeckLayer FLayer;
     TDeckLink FLink;
     TDeckOutput FOutput;
-    TDeckColors FColors{FRun.Random};  // binds to the run generator, which is declared below
     QPointer<QObject> FEditor;
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
     TCardState FCardState;
     TCardState* FCardStateInUse = &FCardState;
-    TRunContext FRun;
     TWindowRoles FWindowRoles;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
-    std::unique_ptr<TListFrame> FFrames;
-    std::unique_ptr<TListHImage> FHtmlImages;
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
+    TReadFiles FReadFiles;
     bool FDrawingCopy = false;
 };
 
-// Points the deck's card state at the state of a card pass for the scope's life; at its end the
-// deck keeps a copy of the pass's state, as the drawing left it, for what reads it between passes,
-// and takes the pass's work bitmaps back for the next pass.
+// Points the deck's card state at the state of a card pass for the scope's life, so that what is
+// handed the deck alone (label functions, the window's real-time canvas) works on the pass's state;
+// what the pass leaves goes back to the deck's own state through TCardPassState.
 class TCardStateScope {
 public:
     TCardStateScope(TDeck& deck, TCardState& state);
@@ -818,7 +766,6 @@ public:
 
 private:
     TDeck& FDeck;
-    TCardState& FState;
     TCardState* FOuter;
 };
 

@@ -52,6 +52,9 @@ struct TDeckPen {
     QString EdgePattern;             // the CUSTOM dash pattern
     bool EdgeNull = false;           // borders are not drawn
     std::uint8_t BrushStyle = 0;     // 0 SOLID, 2 HORIZONTAL, 3 VERTICAL, 4 DIAGRIGHT, 5 DIAGLEFT, 6 SQUARE, 7 CROSS
+
+    // The type, tip and join a new deck has: the card border keeps its own square pen then.
+    bool IsDefault() const { return EdgeType == 0 && EdgeTip == 0 && EdgeJoin == 0; }
 };
 
 // The flags of a BRUSH picture, CORRECTION, IMAGEFILTER, CHROMAKEY and COLOR.

@@ -66,7 +66,7 @@ struct TDeckCards {
     int FlipReturnCard = 0;
 };
 
-// Card and canvas size, resolution, unit, zoom and the last parsed position.
+// Card and canvas size, resolution, unit and zoom: the deck's units.
 // Lengths marked cm are stored in cm whatever the script's unit.
 struct TDeckGeometry {
     double CardWidth = 0;  // cm
@@ -83,13 +83,6 @@ struct TDeckGeometry {
     double ZoomX = 0;  // %
     double ZoomY = 0;
     double Oversample = 1;
-    int LastX = 0;  // pixels
-    int LastY = 0;
-    int LastWidth = 0;
-    int LastHeight = 0;
-    TRectLTRB LastObjectRect;
-    bool LastObjectRectSet = false;
-    TRectLTRB LastTextRect;
     std::uint8_t DeckDepth = 0;
 };
 
@@ -168,14 +161,9 @@ struct TDeckFold {
     QString FoldFlags;  // upper-cased
 };
 
-// State that the flow of a validation or a build carries from line to line.
+// How a validation and a build of the deck go: threads, the card store, light builds, what the
+// script holds, frame references.
 struct TDeckFlow {
-    QString IfState;  // one digit per open IF level
-    QString SelectState;  // one digit per open SELECT level
-    // The levels of IfState and SelectState that are not on, so that whether a line runs is known
-    // without reading every level (scripts may nest blocks thousands deep).
-    qsizetype IfLevelsOff = 0;
-    qsizetype SelectLevelsOff = 0;
     int Threads = 1;
     bool StoreCards = true;
     bool LightBuild = false;

@@ -67,4 +67,12 @@ void TDeckTraces::AddColorTrace(const QString& text) { FTraceColors.append(text)
 
 QString TDeckTraces::GetColorTraceText() const { return TraceLinesText(FTraceColors); }
 
+void TDeckTraces::Append(const TDeckTraces& later) {
+    FTraceCounters += later.FTraceCounters;
+    FTraceIf += later.FTraceIf;
+    for (int index = 0; index < later.FTraceLabelRange.Count(); ++index)
+        FTraceLabelRange.Add(later.FTraceLabelRange.Key(index));
+    FTraceColors += later.FTraceColors;
+}
+
 }  // namespace tavomir

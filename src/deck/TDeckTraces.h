@@ -26,6 +26,8 @@ public:
     QString GetIfTraceText() const;
     QString GetLabelRangeTraceText() const;
     QString GetColorTraceText() const;
+    // The lines of another trace (a card's) after these, tab by tab.
+    void Append(const TDeckTraces& later);
 
 private:
     QStringList FTraceCounters;

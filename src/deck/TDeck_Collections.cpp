@@ -10,8 +10,8 @@
 
 namespace tavomir {
 
-void TDeck::ClearLayers() { FResources.Layers().Clear(); }
-void TDeck::ClearCardCopies() { FCardCopies.Clear(); }
+void TDeck::ClearLayers() { Resources().Layers().Clear(); }
+void TDeck::ClearCardCopies() { CardState().Carried.CopyAreas.Clear(); }
 void TDeck::ClearFlipPairs() { FFlipPairs.Clear(); }
 void TDeck::ClearPrecomputed() { FHtmlPrecomputed.Clear(); }
 
@@ -36,10 +36,10 @@ void TDeck::ClearImageCreateFiles() {
 
 int TDeck::NextRangeStart(const QString& rangeText, int count) {
     const QString key = rangeText.toUpper();
-    const auto found = std::find_if(FRun.RangeCursors.begin(), FRun.RangeCursors.end(),
+    const auto found = std::find_if(Run().RangeCursors.begin(), Run().RangeCursors.end(),
                                     [&key](const TRangeCursor& cursor) { return cursor.Range == key; });
-    if (found == FRun.RangeCursors.end()) {
-        FRun.RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
+    if (found == Run().RangeCursors.end()) {
+        Run().RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
         return 1;
     }
     bool isInteger = false;

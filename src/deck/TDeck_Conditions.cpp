@@ -1,344 +1,38 @@
-// The conditions of IF, ELSEIF, ELSE, SELECT and CASE blocks: the open levels as one digit each,
-// and the evaluation of a condition made of comparisons, boolean words and parentheses.
+// TDeck's IF and SELECT blocks: the shorthands of CardConditions.h with the deck's card state and
+// traces.
 #include "deck/TDeck.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "vocabulary/BraceExpansion.h"
-#include "vocabulary/ConditionOrder.h"
-#include "vocabulary/DelimitedLists.h"
-#include "vocabulary/Delimiters.h"
-#include "vocabulary/IntegerText.h"
-#include "vocabulary/ScriptNumbers.h"
-#include "vocabulary/Sequences.h"
-#include "vocabulary/TokenTools.h"
+#include "deck/CardConditions.h"
 
 namespace tavomir {
 
-namespace {
-
-// IF levels: no branch taken yet, the current branch on, a branch taken earlier.
-constexpr QChar IfWaiting = u'0';
-constexpr QChar IfOn = u'1';
-constexpr QChar IfDone = u'2';
-// SELECT levels: no CASE matched yet, a CASE matched earlier, the current CASE on.
-constexpr QChar SelectWaiting = u'0';
-constexpr QChar SelectDone = u'1';
-constexpr QChar SelectOn = u'2';
-
-const QString TrueWord = QStringLiteral("_TRUE_");
-const QString FalseWord = QStringLiteral("_FALSE_");
-const QString NotWord = QStringLiteral("_NOT_");
-const QString AndWord = QStringLiteral("_AND_");
-const QString OrWord = QStringLiteral("_OR_");
-
-// A block level stack of one digit per open level, with the count of levels that are not on kept
-// beside it: every change is made in place and costs the same at any depth.
-void PushLevel(QString& state, qsizetype& levelsOff, QChar digit, QChar on) {
-    state += digit;
-    if (digit != on) ++levelsOff;
-}
-
-void PopLevel(QString& state, qsizetype& levelsOff, QChar on) {
-    if (state.back() != on) --levelsOff;
-    state.chop(1);
-}
-
-void SetLastLevel(QString& state, qsizetype& levelsOff, QChar digit, QChar on) {
-    levelsOff += qsizetype(digit != on) - qsizetype(state.back() != on);
-    state.back() = digit;
-}
-
-qsizetype LevelsOff(const QString& state, QChar on) { return state.size() - state.count(on); }
-
-// booleanGroup -> {blank} word {{blank} word} {blank}
-// word -> "_TRUE_" | "_FALSE_" | "_NOT_" | "_AND_" | "_OR_"   (any case)
-// The words of a boolean group in upper case; nothing when the text is anything else.
-std::optional<QStringList> BooleanGroupWords(QStringView text) {
-    static const QString words[] = {TrueWord, FalseWord, NotWord, AndWord, OrWord};
-    QStringList found;
-    qsizetype position = 0;
-    while (true) {
-        while (position < text.size() && text[position] == u' ') ++position;
-        if (position == text.size()) break;
-        const QString* match = nullptr;
-        for (const QString& word : words)
-            if (text.sliced(position).startsWith(word, Qt::CaseInsensitive)) match = &word;
-        if (match == nullptr) return std::nullopt;
-        found.append(*match);
-        position += match->size();
-    }
-    if (found.isEmpty()) return std::nullopt;
-    return found;
-}
-
-bool IsTruthWord(const QString& word) { return word == TrueWord || word == FalseWord; }
-const QString& TruthWord(bool value) { return value ? TrueWord : FalseWord; }
-
-// Reduces every NOT before a value, then every AND between two values, then every OR, leftmost
-// first, so NOT binds before AND and AND before OR. A group that does not come down to one value
-// ("_TRUE_ _AND_", "_NOT_" alone, two values side by side) counts as false.
-QString ReduceBooleanGroup(QStringList words) {
-    for (qsizetype i = 0; i + 1 < words.size();) {
-        if (words[i] != NotWord || !IsTruthWord(words[i + 1])) {
-            ++i;
-            continue;
-        }
-        words[i] = TruthWord(words[i + 1] == FalseWord);
-        words.removeAt(i + 1);
-        if (i > 0) --i;  // a NOT in front may now stand before a value
-    }
-    for (const QString& op : {AndWord, OrWord})
-        for (qsizetype i = 1; i + 1 < words.size();) {
-            if (words[i] != op || !IsTruthWord(words[i - 1]) || !IsTruthWord(words[i + 1])) {
-                ++i;
-                continue;
-            }
-            const bool left = words[i - 1] == TrueWord;
-            const bool right = words[i + 1] == TrueWord;
-            words[i - 1] = TruthWord(op == AndWord ? left && right : left || right);
-            words.remove(i, 2);
-        }
-    return words.size() == 1 && IsTruthWord(words[0]) ? words[0] : FalseWord;
-}
-
-// Blanks and control characters off both ends, but not the markers that protect a label value.
-QString TrimKeepingMarkers(const QString& text) {
-    const auto isBlank = [](QChar ch) { return ch.unicode() <= 32 && ch != GroupOpenMarker && ch != GroupCloseMarker; };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isBlank(text[first])) ++first;
-    while (last > first && isBlank(text[last - 1])) --last;
-    return text.sliced(first, last - first);
-}
-
-// The order of the operands: as integers, else as numbers with ".", else as texts (ordinal).
-int CompareOperands(const QString& left, const QString& right) {
-    const std::optional<int> leftInteger = ParseInteger(left);
-    const std::optional<int> rightInteger = ParseInteger(right);
-    if (leftInteger && rightInteger) return (*leftInteger > *rightInteger) - (*leftInteger < *rightInteger);
-    double leftReal = 0;
-    double rightReal = 0;
-    if (TextToReal(left, leftReal) && TextToReal(right, rightReal))
-        return (leftReal > rightReal) - (leftReal < rightReal);
-    const int order = left.compare(right);
-    return (order > 0) - (order < 0);
-}
-
-// An empty text occurs nowhere, as the script has always read "@" and "#".
-bool Occurs(const QString& part, const QString& whole) { return !part.isEmpty() && whole.contains(part); }
-
-bool Compare(const QString& left, TConditionCode code, const QString& right) {
-    switch (code) {
-    case CONDITION_AT: return Occurs(left, right);
-    case CONDITION_HASH: return !Occurs(left, right);
-    case CONDITION_NONE: return false;
-    default: break;
-    }
-    return OrderSatisfies(code, CompareOperands(left, right));
-}
-
-// 1-based positions of a "(" and its ")"; the ends of the text when widened that far.
-struct TParenPair {
-    int Open = 0;
-    int Close = 0;
-    bool Found() const { return Open > 0 && Close > 0; }
-};
-
-// From the pair outwards to the parentheses that enclose it, counting nesting.
-TParenPair WidenToEnclosingPair(QStringView text, TParenPair pair) {
-    int depth = 0;
-    int open = pair.Open - 1;
-    for (; open > 1; --open) {
-        const QChar ch = text[open - 1];
-        if (ch == u')') ++depth;
-        else if (ch == u'(' && depth-- == 0) break;
-    }
-    depth = 0;
-    int close = pair.Close + 1;
-    for (; close < text.size(); ++close) {
-        const QChar ch = text[close - 1];
-        if (ch == u'(') ++depth;
-        else if (ch == u')' && depth-- == 0) break;
-    }
-    return {std::max(open, 1), std::min(close, static_cast<int>(text.size()))};
-}
-
-// The group to work out next: the innermost parentheses, widened to the enclosing ones while
-// they hold neither a comparison nor boolean words only.
-TParenPair FindConditionGroup(QStringView text, bool skipQuotes) {
-    const TDelimiterPair found = skipQuotes ? FindDelimiterPairOutside(text, u'(', u')')
-                                            : FindDelimiterPair(text, u"(", u")");
-    const TParenPair pair{found.Open, found.Close};
-    if (!pair.Found()) return pair;
-    const QStringView content = text.sliced(pair.Open, pair.Close - pair.Open - 1);
-    if (HasConditionOperator(content) || BooleanGroupWords(content)) return pair;
-    return WidenToEnclosingPair(text, pair);
-}
-
-// case -> [operator] value {"|" value} ; operator -> "=" | "<>" | ">=" | "<=" | ">" | "<" | "@" | "#"
-// The condition that compares the selector with each value, the values joined by "_OR_"; empty
-// when there is no value.
-QString CaseCondition(const QString& selector, const QString& caseText) {
-    static const QString operators[] = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">="),
-                                        QStringLiteral("<="), QStringLiteral(">"), QStringLiteral("<"),
-                                        QStringLiteral("@"), QStringLiteral("#")};
-    QString op = QStringLiteral("=");
-    QString values = caseText;
-    for (const QString& candidate : operators)
-        if (values.startsWith(candidate)) {
-            op = candidate;
-            values.remove(0, candidate.size());
-            break;
-        }
-    const TStringListD items = SplitSequence(values);
-    if (items.Count() <= 1) return items.IsEmpty() ? QString() : selector + op + values;
-    QStringList comparisons;
-    for (const QString& item : items) comparisons.append(u'(' + selector + op + item + u')');
-    return comparisons.join(OrWord);
-}
-
-}  // namespace
-
-void TDeck::SetIfState(const QString& value) {
-    FFlow.IfState = value;
-    FFlow.IfLevelsOff = LevelsOff(value, IfOn);
-}
-
-void TDeck::SetSelectState(const QString& value) {
-    FFlow.SelectState = value;
-    FFlow.SelectLevelsOff = LevelsOff(value, SelectOn);
-}
-
-void TDeck::ResetIfStack() { SetIfState(QString()); }
-
-void TDeck::ResetSelectStack() {
-    SetSelectState(QString());
-    FRun.SelectValues.clear();
-}
-
+void TDeck::SetIfState(const QString& value) { tavomir::SetIfState(Conditions(), value); }
+void TDeck::SetSelectState(const QString& value) { tavomir::SetSelectState(Conditions(), value); }
+void TDeck::ResetIfStack() { tavomir::ResetIfStack(CardState()); }
+void TDeck::ResetSelectStack() { tavomir::ResetSelectStack(CardState()); }
 bool TDeck::FollowBlockKeyword(QStringView name, const QString& parameters, TarCounters& counters) {
-    if (name == u"IF") ExecIf(parameters, counters);
-    else if (name == u"ELSEIF") ExecElseIf(parameters, counters);
-    else if (name == u"ELSE") ExecElse();
-    else if (name == u"ENDIF") ExecEndIf();
-    else if (name == u"SELECT") ExecSelect(parameters);
-    else if (name == u"CASE") ExecCase(parameters, counters);
-    else if (name == u"CASEELSE") ExecCaseElse();
-    else if (name == u"ENDSELECT") ExecEndSelect();
-    else return false;
-    return true;
+    return tavomir::FollowBlockKeyword(*this, CardState(), FTraces, name, parameters, counters);
 }
-
-// IF=condition. Without a card a sequence cannot be picked, so such a condition counts as true.
 void TDeck::ExecIf(const QString& condition, TarCounters& counters) {
-    const bool on = (condition.contains(u'|') && counters.CardNumber == -1) || EvalCondition(condition, counters);
-    PushLevel(FFlow.IfState, FFlow.IfLevelsOff, on ? IfOn : IfWaiting, IfOn);
+    tavomir::ExecIf(*this, CardState(), FTraces, condition, counters);
 }
-
 void TDeck::ExecElseIf(const QString& condition, TarCounters& counters) {
-    QString& state = FFlow.IfState;
-    if (state.isEmpty()) return;
-    if (condition.contains(u'|') && counters.CardNumber == -1) {
-        SetLastLevel(state, FFlow.IfLevelsOff, IfOn, IfOn);
-    } else {
-        const bool holds = EvalCondition(condition, counters);
-        const QChar digit = state.back();
-        if (holds && digit == IfWaiting) SetLastLevel(state, FFlow.IfLevelsOff, IfOn, IfOn);
-        else if (digit == IfOn) SetLastLevel(state, FFlow.IfLevelsOff, IfDone, IfOn);
-    }
+    tavomir::ExecElseIf(*this, CardState(), FTraces, condition, counters);
 }
-
-void TDeck::ExecElse() {
-    QString& state = FFlow.IfState;
-    if (state.isEmpty()) return;
-    SetLastLevel(state, FFlow.IfLevelsOff, state.back() == IfWaiting ? IfOn : IfWaiting, IfOn);
-}
-
-void TDeck::ExecEndIf() {
-    if (!FFlow.IfState.isEmpty()) PopLevel(FFlow.IfState, FFlow.IfLevelsOff, IfOn);
-}
-
-bool TDeck::IsIfActive() const { return FFlow.IfLevelsOff == 0; }
-
-void TDeck::ExecSelect(const QString& selector) {
-    FRun.SelectValues.append(selector);
-    PushLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectWaiting, SelectOn);
-}
-
-// CASE=[operator]value{|value}: the operator ("=" when none is written) compares the selector
-// with each value, and any match turns the case on.
+void TDeck::ExecElse() { tavomir::ExecElse(CardState()); }
+void TDeck::ExecEndIf() { tavomir::ExecEndIf(CardState()); }
+void TDeck::ExecSelect(const QString& selector) { tavomir::ExecSelect(CardState(), selector); }
 void TDeck::ExecCase(const QString& caseText, TarCounters& counters) {
-    QString& state = FFlow.SelectState;
-    if (state.isEmpty() || FRun.SelectValues.isEmpty()) return;
-    const QString condition = CaseCondition(FRun.SelectValues.back(), caseText);
-    const bool holds = !condition.isEmpty() && EvalCondition(condition, counters);
-    if (holds) SetLastLevel(state, FFlow.SelectLevelsOff, SelectOn, SelectOn);
-    else if (state.back() == SelectOn) SetLastLevel(state, FFlow.SelectLevelsOff, SelectDone, SelectOn);
+    tavomir::ExecCase(*this, CardState(), FTraces, caseText, counters);
 }
-
-void TDeck::ExecCaseElse() {
-    QString& state = FFlow.SelectState;
-    if (state.isEmpty()) return;
-    if (state.back() == SelectWaiting) SetLastLevel(state, FFlow.SelectLevelsOff, SelectOn, SelectOn);
-    else if (state.back() == SelectOn) SetLastLevel(state, FFlow.SelectLevelsOff, SelectDone, SelectOn);
-}
-
-void TDeck::ExecEndSelect() {
-    if (!FFlow.SelectState.isEmpty()) PopLevel(FFlow.SelectState, FFlow.SelectLevelsOff, SelectOn);
-    if (!FRun.SelectValues.isEmpty()) FRun.SelectValues.removeLast();
-}
-
-bool TDeck::IsSelectActive() const { return FFlow.SelectLevelsOff == 0; }
-
-// A counter read in a condition steps (or rolls) as it does wherever an expression reads it: the
-// conditions work on the record they are given.
-// condition -> comparison | booleanWord | condition booleanWord condition | "(" condition ")"
-// The innermost group that holds a comparison or only boolean words is worked out first and
-// replaced by "_TRUE_" or "_FALSE_"; a group holding neither is widened to the group around it.
+void TDeck::ExecCaseElse() { tavomir::ExecCaseElse(CardState()); }
+void TDeck::ExecEndSelect() { tavomir::ExecEndSelect(CardState()); }
 bool TDeck::EvalCondition(const QString& condition, TarCounters& counters) {
-    QString text = u'(' + condition + u')';
-    // An odd number of quotes cannot pair up, so the first search does not try.
-    TParenPair pair = FindConditionGroup(text, text.count(u'"') % 2 == 0);
-    while (pair.Found()) {
-        QString group = text.sliced(pair.Open, pair.Close - pair.Open - 1).trimmed();
-        if (IsInBraces(group)) group = ExpandBraces(group, counters, &FLabels, false, FRun);
-        QString replacement;
-        if (const std::optional<QStringList> words = BooleanGroupWords(StripOuterParentheses(group)))
-            replacement = ReduceBooleanGroup(*words);
-        else if (HasConditionOperator(group))
-            replacement = TruthWord(EvalComparison(group, counters));
-        else
-            replacement = group;
-        text.replace(pair.Open - 1, pair.Close - pair.Open + 1, replacement);
-        pair = FindConditionGroup(text, true);
-    }
-    return text == TrueWord;
+    return tavomir::EvalCondition(*this, CardState(), FTraces, condition, counters);
 }
-
-// comparison -> operand operator operand ; operator -> "=" | "==" | "<>" | ">" | "<" | ">=" | "<=" | "@" | "#"
-// The rightmost operator outside quotes and braces divides the operands.
 bool TDeck::EvalComparison(const QString& comparison, TarCounters& counters) {
-    const TConditionOperator op = FindConditionOperator(comparison);
-    if (op.Code == CONDITION_NONE) return false;
-    const QString left = ComparisonOperand(comparison.left(op.Position - 1), counters);
-    const QString right = ComparisonOperand(comparison.mid(op.Position - 1 + op.Text.size()), counters);
-    const bool result = Compare(left, op.Code, right);
-    FTraces.AddIfTrace(comparison, left, result, counters.CardNumber, op.Code, right);
-    return result;
+    return tavomir::EvalComparison(*this, CardState(), FTraces, comparison, counters);
 }
 
-// An operand as it is compared: braces expanded, a sequence reduced to the card's value, one
-// pair of outer quotes removed.
-QString TDeck::ComparisonOperand(const QString& text, TarCounters& counters) {
-    QString operand = ExpandBraces(TrimKeepingMarkers(text), counters, &FLabels, false, FRun);
-    if (operand.contains(u'|')) {
-        operand = StripGroupMarkers(operand);
-        const int itemCount = Cards().CardCount != 0 ? Cards().CardCount : CountSequenceItems(operand);
-        operand = ExpandSequence(QStringLiteral("1-%1").arg(itemCount), operand, counters.CardNumber, false);
-    }
-    return StripOuterQuotes(operand);
-}
 
 }  // namespace tavomir

@@ -9,9 +9,9 @@ namespace tavomir {
 void TDeck::ResetDrawingForValidation() {
     FCardState.Font = TDeckFont{};
 
-    FHtmlFit = TDeckHtmlFit{};
+    HtmlFit() = TDeckHtmlFit{};
     FCardState.HtmlText.HtmlBaseFontSize = TCardHtmlText{}.HtmlBaseFontSize;
-    FHtmlLineValues.clear();
+    CardState().Carried.HtmlLineValues.clear();
     FTextExpressions.HtmlLanguage = TDeckTextExpressions{}.HtmlLanguage;
 
     const TDeckDrawing drawing;
@@ -20,12 +20,12 @@ void TDeck::ResetDrawingForValidation() {
     FCardState.Drawing.BriConSat = drawing.BriConSat;
 
     const TDeckLayer layer;
-    FLayer.LayerOffsetX = layer.LayerOffsetX;
-    FLayer.LayerOffsetY = layer.LayerOffsetY;
-    FLayer.LayerAngle = layer.LayerAngle;
-    FLayer.LayerName = layer.LayerName;
-    FLayer.LayerZoomX = layer.LayerZoomX;
-    FLayer.LayerZoomY = layer.LayerZoomY;
+    CardState().Carried.Layer.LayerOffsetX = layer.LayerOffsetX;
+    CardState().Carried.Layer.LayerOffsetY = layer.LayerOffsetY;
+    CardState().Carried.Layer.LayerAngle = layer.LayerAngle;
+    CardState().Carried.Layer.LayerName = layer.LayerName;
+    CardState().Carried.Layer.LayerZoomX = layer.LayerZoomX;
+    CardState().Carried.Layer.LayerZoomY = layer.LayerZoomY;
 
     FCardState.Bezier.LastBezier = TDeckBezier{}.LastBezier;
     FCardState.Gradient = TDeckGradient{};
@@ -55,23 +55,23 @@ void TDeck::ResetHtmlStyleTags() { FLink.InlineStyleTags = DefaultHtmlTags(); }
 
 // Drawing
 
-void TDeck::SetEdgeType(std::uint8_t value) { FPen.EdgeType = value; }
-void TDeck::SetEdgeTip(std::uint8_t value) { FPen.EdgeTip = value; }
-void TDeck::SetEdgeJoin(std::uint8_t value) { FPen.EdgeJoin = value; }
-void TDeck::SetEdgePattern(const QString& value) { FPen.EdgePattern = value; }
-void TDeck::SetEdgeNull(bool value) { FPen.EdgeNull = value; }
-void TDeck::SetBrushStyle(std::uint8_t value) { FPen.BrushStyle = value; }
+void TDeck::SetEdgeType(std::uint8_t value) { CardState().Carried.Pen.EdgeType = value; }
+void TDeck::SetEdgeTip(std::uint8_t value) { CardState().Carried.Pen.EdgeTip = value; }
+void TDeck::SetEdgeJoin(std::uint8_t value) { CardState().Carried.Pen.EdgeJoin = value; }
+void TDeck::SetEdgePattern(const QString& value) { CardState().Carried.Pen.EdgePattern = value; }
+void TDeck::SetEdgeNull(bool value) { CardState().Carried.Pen.EdgeNull = value; }
+void TDeck::SetBrushStyle(std::uint8_t value) { CardState().Carried.Pen.BrushStyle = value; }
 
 // Layer
 
-void TDeck::SetLayerOffsetX(int value) { FLayer.LayerOffsetX = value; }
-void TDeck::SetLayerOffsetY(int value) { FLayer.LayerOffsetY = value; }
-void TDeck::SetLayerAngle(double value) { FLayer.LayerAngle = value; }
-void TDeck::SetLayerName(const QString& value) { FLayer.LayerName = value; }
-void TDeck::SetLayerZoomX(double value) { FLayer.LayerZoomX = value; }
-void TDeck::SetLayerZoomY(double value) { FLayer.LayerZoomY = value; }
-void TDeck::SetLayerDrawn(bool value) { FLayer.LayerDrawn = value; }
-void TDeck::SetLayerParams(const TDrawParams& value) { FLayer.LayerParams = value; }
+void TDeck::SetLayerOffsetX(int value) { CardState().Carried.Layer.LayerOffsetX = value; }
+void TDeck::SetLayerOffsetY(int value) { CardState().Carried.Layer.LayerOffsetY = value; }
+void TDeck::SetLayerAngle(double value) { CardState().Carried.Layer.LayerAngle = value; }
+void TDeck::SetLayerName(const QString& value) { CardState().Carried.Layer.LayerName = value; }
+void TDeck::SetLayerZoomX(double value) { CardState().Carried.Layer.LayerZoomX = value; }
+void TDeck::SetLayerZoomY(double value) { CardState().Carried.Layer.LayerZoomY = value; }
+void TDeck::SetLayerDrawn(bool value) { CardState().Carried.Layer.LayerDrawn = value; }
+void TDeck::SetLayerParams(const TDrawParams& value) { CardState().Carried.Layer.LayerParams = value; }
 
 // Bezier
 

@@ -1,28 +1,37 @@
-// TDeck's drawn areas: the rectangle of the last drawn object with what it feeds (LIMIT values and
-// sequences, occupied areas).
+// TDeck's drawn areas, bounds and contour outline: the shorthands of CardDrawnAreas.h with the
+// deck's card state.
 #include "deck/TDeck.h"
+
+#include "deck/CardDrawnAreas.h"
 
 namespace tavomir {
 
-void TDeck::ClearObjectRect() { FGeometry.LastObjectRect = TRectLTRB{}; }
+void TDeck::ClearObjectRect() { tavomir::ClearObjectRect(CardState()); }
 
 void TDeck::RecordObjectRect(int left, int top, int right, int bottom) {
-    const TRectLTRB rect{left, top, right, bottom};
-    NoteDrawnRect(rect);
-    AddOccupiedRect(rect);
+    tavomir::RecordObjectRect(FGeometry, CardState(), left, top, right, bottom);
 }
 
 void TDeck::RecordImageRect(const TRectLTRB& drawn, const TRectLTRB& occupied) {
-    NoteDrawnRect(drawn);
-    AddOccupiedRect(occupied);
+    tavomir::RecordImageRect(FGeometry, CardState(), drawn, occupied);
 }
 
-// The LIMIT sequences are fed whenever all four names are set, whatever LIMIT ON/OFF says.
-void TDeck::NoteDrawnRect(const TRectLTRB& rect) {
-    FGeometry.LastObjectRect = rect;
-    FGeometry.LastObjectRectSet = true;
-    if (CardState().Limits.LimitOn) StoreObjectLimits();
-    if (HasAllLimitSeqs()) AppendObjectLimitSeqs();
+void TDeck::StoreObjectLimits() { tavomir::StoreObjectLimits(FGeometry, CardState()); }
+void TDeck::StoreObjectLimits(const TRectLTRB& rect) { tavomir::StoreObjectLimits(FGeometry, CardState(), rect); }
+void TDeck::AppendObjectLimitSeqs() { tavomir::AppendObjectLimitSeqs(FGeometry, CardState()); }
+bool TDeck::HasAllLimitSeqs() { return tavomir::HasAllLimitSeqs(CardState()); }
+void TDeck::StoreTextLimits() { tavomir::StoreTextLimits(FGeometry, CardState()); }
+void TDeck::AppendTextLimitSeqs() { tavomir::AppendTextLimitSeqs(FGeometry, CardState()); }
+void TDeck::AppendLabelValue(const QString& labelName, const QString& value) {
+    LabelTable().AppendValue(labelName, value);
+}
+void TDeck::AddOccupiedRect(const TRectLTRB& rect) { tavomir::AddOccupiedRect(CardState(), rect); }
+void TDeck::ClearRectLists() { tavomir::ClearRectLists(CardState()); }
+void TDeck::AddOutlineSegment(const TRectLTRB& segment) { tavomir::AddOutlineSegment(CardState(), segment); }
+void TDeck::AddRectToOutline(const TRectLTRB& rect) { tavomir::AddRectToOutline(CardState(), rect); }
+
+QString TDeck::GetObjectFramesText() {
+    return ObjectFramesText(CardState(), GetCardPixelWidth(), GetCardPixelHeight());
 }
 
 }  // namespace tavomir

@@ -50,22 +50,22 @@ int NextPathStep(const TListFrame& frames, int current, int start, int end, cons
 // neighbour nearest to the end frame that the path has not used; it fails where it is boxed in.
 QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
                                  const QString& exclusions) {
-    const int start = FFrames->IndexOfName(startFrame);
-    const int end = FFrames->IndexOfName(endFrame);
+    const int start = Frames().IndexOfName(startFrame);
+    const int end = Frames().IndexOfName(endFrame);
     // Without both frames nothing was searched, so nothing is taken away either.
     if (start < 0 || end < 0) return {};
     using TNamedEntry = std::pair<QString, QString>;  // a frame's name and coordinate text
     auto namedEntry = [this](int index) {
-        return TNamedEntry{FFrames->GetFrame(index).Name, FFrames->GetFrame(index).JoinFrameValue()};
+        return TNamedEntry{Frames().GetFrame(index).Name, Frames().GetFrame(index).JoinFrameValue()};
     };
     const TNamedEntry startEntry = namedEntry(start), endEntry = namedEntry(end);
     QStringList path;
     if (options.KeepStart) path.append(startEntry.second);
-    const QString group = FFrames->GetFrame(start).Group;
+    const QString group = Frames().GetFrame(start).Group;
     QSet<int> visited;
     std::vector<TNamedEntry> passed;
     for (int current = start;;) {
-        const int chosen = NextPathStep(*FFrames, current, start, end, group, visited, options.Shortest);
+        const int chosen = NextPathStep(Frames(), current, start, end, group, visited, options.Shortest);
         if (chosen < 0) return {};
         if (chosen == end) break;
         passed.push_back(namedEntry(chosen));
@@ -76,10 +76,10 @@ QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFr
     if (options.KeepEnd) path.append(endEntry.second);
 
     QSet<QString> excluded;
-    for (const int index : FFrames->SelectByMask(exclusions, FRun.Counters, &FLabels, FRun))
-        excluded.insert(FFrames->GetFrame(index).JoinFrameValue());
+    for (const int index : Frames().SelectByMask(exclusions, Run().Counters, &Labels(), Run()))
+        excluded.insert(Frames().GetFrame(index).JoinFrameValue());
     auto dropUnlessExcluded = [&](const TNamedEntry& frame) {
-        if (!excluded.contains(frame.second)) FFrames->DeleteByName(frame.first);
+        if (!excluded.contains(frame.second)) Frames().DeleteByName(frame.first);
     };
     if (options.DropStart) dropUnlessExcluded(startEntry);
     if (options.DropPath)
@@ -90,8 +90,8 @@ QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFr
 
 QStringList TDeck::FrameNamesByMask(const QString& mask) {
     QStringList names;
-    for (const int index : FFrames->SelectByMask(StripAngleBrackets(mask), FRun.Counters, &FLabels, FRun))
-        names.append(FFrames->GetFrame(index).Name);
+    for (const int index : Frames().SelectByMask(StripAngleBrackets(mask), Run().Counters, &Labels(), Run()))
+        names.append(Frames().GetFrame(index).Name);
     return names;
 }
 

@@ -3,6 +3,8 @@
 // match, counts, and the storage of frames.
 #include "deck/TDeck.h"
 
+#include "deck/CardFrames.h"
+
 #include <algorithm>
 
 #include "vocabulary/RectTexts.h"
@@ -25,27 +27,17 @@ QString EntryName(const QString& entry) {
     return separator < 0 ? QString() : entry.mid(separator + 1);
 }
 
-// What a lookup past the last match gives: as many numbers as the anchor code after the last
-// comma asks for, each far off the card.
-QString FramePlaceholder(const QString& reference) {
-    QString compact = reference.toUpper();
-    compact.remove(u' ');
-    const qsizetype comma = compact.lastIndexOf(u',');
-    const int count = comma < 0 ? 4 : AreaCoordinateCount(compact.mid(comma + 1));
-    return QStringList(count, QStringLiteral("-10")).join(u',');
-}
-
 }  // namespace
 
 void TDeck::ClearFrames() {
-    FFrames->Clear();
+    Frames().Clear();
     FFrameReferenceLog.Clear();
-    FFrameTags.Clear();
+    FrameTags().Clear();
     FFlow.FrameRefPadding = 2;
 }
 
 QString TDeck::ResolveFrameReference(const QString& reference) {
-    const QStringList entries = FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun);
+    const QStringList entries = Frames().ExpandReference(reference, true, Run().Counters, &Labels(), Run());
     if (entries.isEmpty()) return QString();
     if (entries.size() == 1) return EntryCoords(entries.front());
     const bool braced = !FFlow.FrameReferenceText.isEmpty();
@@ -61,23 +53,17 @@ QString TDeck::ResolveFrameReference(const QString& reference) {
     return padded;
 }
 
-// A frame expression may come with its angle brackets.
 QStringList TDeck::ExpandFrameList(const QString& reference) {
-    return FFrames->ExpandReference(StripAngleBrackets(reference), false, FRun.Counters, &FLabels, FRun);
+    return tavomir::ExpandFrameList(CardState(), reference);
 }
-
-int TDeck::CountFrameMatches(const QString& reference) { return int(ExpandFrameList(reference).size()); }
-
+int TDeck::CountFrameMatches(const QString& reference) { return tavomir::CountFrameMatches(CardState(), reference); }
 QString TDeck::GetFrameCoords(int n, const QString& frameExpression, bool wrap) {
-    const QString reference = StripAngleBrackets(frameExpression);
-    const QStringList entries = ExpandFrameList(reference);
-    const int count = int(entries.size());
-    if (wrap && count > 0 && n > count) n = (n - 1) % count + 1;
-    if (n < 1 || n > count) return FramePlaceholder(reference);
-    return entries[n - 1];
+    return tavomir::GetFrameCoords(CardState(), n, frameExpression, wrap);
 }
 
-int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(mask, FRun.Counters, &FLabels, FRun).size()); }
+int TDeck::CountFrames(const QString& mask) {
+    return int(Frames().SelectByMask(mask, Run().Counters, &Labels(), Run()).size());
+}
 
 // With duplicates allowed a name may stand for several frames (a frame function's whole
 // group); an identical second definition is still one frame.
@@ -86,13 +72,13 @@ int TDeck::CountFrames(const QString& mask) { return int(FFrames->SelectByMask(m
 // run twice give each frame once.
 void TDeck::StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
                        const QString& height, bool allowDuplicates, const QString& group) {
-    const std::vector<int> named = FFrames->IndexesOfName(name);
+    const std::vector<int> named = Frames().IndexesOfName(name);
     if (named.empty()) {
-        FFrames->Add(TFrame(name, left, top, width, height, group));
+        Frames().Add(TFrame(name, left, top, width, height, group));
         return;
     }
     if (!allowDuplicates) {
-        TFrame& frame = FFrames->GetFrame(named.front());
+        TFrame& frame = Frames().GetFrame(named.front());
         frame.Left = left;
         frame.Top = top;
         frame.Width = width;
@@ -101,11 +87,11 @@ void TDeck::StoreFrame(const QString& name, const QString& left, const QString& 
         return;
     }
     const bool known = std::any_of(named.begin(), named.end(), [&](int index) {
-        const TFrame& frame = FFrames->GetFrame(index);
+        const TFrame& frame = Frames().GetFrame(index);
         return frame.Left == left && frame.Top == top && frame.Width == width && frame.Height == height &&
                frame.Group == group;
     });
-    if (!known) FFrames->Add(TFrame(name, left, top, width, height, group));
+    if (!known) Frames().Add(TFrame(name, left, top, width, height, group));
 }
 
 }  // namespace tavomir

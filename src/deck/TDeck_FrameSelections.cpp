@@ -33,10 +33,10 @@ QPointF EntryCentre(const QString& entry) {
 // The selected frames as the first coordinate text their names expand to, without repeats.
 // The names are taken first: expanding a name may change the list.
 QStringList TDeck::FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected) {
-    const QString group = FFrames->GetFrame(firstIndex).Group;
+    const QString group = Frames().GetFrame(firstIndex).Group;
     QStringList names;
-    for (int index = 0; index < FFrames->Count(); ++index)
-        if (FFrames->GetFrame(index).Group == group && selected(index)) names.append(FFrames->GetFrame(index).Name);
+    for (int index = 0; index < Frames().Count(); ++index)
+        if (Frames().GetFrame(index).Group == group && selected(index)) names.append(Frames().GetFrame(index).Name);
     QStringList entries;
     QSet<QString> seen;
     for (const QString& name : names) {
@@ -49,31 +49,31 @@ QStringList TDeck::FramesOfGroupWhere(int firstIndex, const std::function<bool(i
 }
 
 QStringList TDeck::FramesOnLine(const QString& startFrame, const QString& endFrame) {
-    const int start = FFrames->IndexOfName(startFrame);
-    const int end = FFrames->IndexOfName(endFrame);
+    const int start = Frames().IndexOfName(startFrame);
+    const int end = Frames().IndexOfName(endFrame);
     if (start < 0 || end < 0) return {};
     QStringList entries{ExpandFrameList(startFrame).value(0)};
-    const QPointF from = FFrames->FrameCentre(start), to = FFrames->FrameCentre(end);
-    const double smallerSide = qMin(FFrames->FrameWidth(start), FFrames->FrameHeight(start));
-    const double stepCount = std::trunc(FFrames->CentreDistance(start, end) * 1.6 / smallerSide);
+    const QPointF from = Frames().FrameCentre(start), to = Frames().FrameCentre(end);
+    const double smallerSide = qMin(Frames().FrameWidth(start), Frames().FrameHeight(start));
+    const double stepCount = std::trunc(Frames().CentreDistance(start, end) * 1.6 / smallerSide);
     // Frames that share a centre or lie closer than a step have nothing between them.
     if (std::isfinite(stepCount) && stepCount >= 1) {
         const QPointF step = (to - from) / stepCount;
-        const QString group = FFrames->GetFrame(start).Group;
+        const QString group = Frames().GetFrame(start).Group;
         QPointF point = from;
         while (!AxisReached(point.x(), to.x(), step.x()) || !AxisReached(point.y(), to.y(), step.y())) {
             int nearest = -1;
             double nearestDistance = 999999;
-            for (int index = 0; index < FFrames->Count(); ++index) {
-                if (FFrames->GetFrame(index).Group != group) continue;
-                const double distance = FFrames->DistanceToPoint(index, point);
+            for (int index = 0; index < Frames().Count(); ++index) {
+                if (Frames().GetFrame(index).Group != group) continue;
+                const double distance = Frames().DistanceToPoint(index, point);
                 if (distance < nearestDistance) {
                     nearest = index;
                     nearestDistance = distance;
                 }
             }
             if (nearest >= 0) {
-                const QString entry = ExpandFrameList(FFrames->GetFrame(nearest).Name).value(0);
+                const QString entry = ExpandFrameList(Frames().GetFrame(nearest).Name).value(0);
                 if (!entries.contains(entry)) entries.append(entry);
             }
             point += step;
@@ -87,42 +87,42 @@ QStringList TDeck::FramesOnLine(const QString& startFrame, const QString& endFra
 // with a tenth more reach; the ring keeps only the frames exactly as far as the radius frame.
 QStringList TDeck::FramesInDisk(const QString& centreFrame, const QString& radiusFrame, bool hexagon, bool ring,
                                 bool straightLines, bool pointyTop) {
-    const int centre = FFrames->IndexOfName(centreFrame);
-    const int radius = FFrames->IndexOfName(radiusFrame);
+    const int centre = Frames().IndexOfName(centreFrame);
+    const int radius = Frames().IndexOfName(radiusFrame);
     if (centre < 0 || radius < 0) return {};
-    const double hexagonSize = FFrames->FrameMaxSide(centre) / 2;
+    const double hexagonSize = Frames().FrameMaxSide(centre) / 2;
     const bool hexagonSteps = hexagon || ring || straightLines;
-    const double limit = hexagonSteps ? FFrames->HexDistance(centre, radius, hexagonSize, false, pointyTop)
-                                      : 1.1 * FFrames->CentreDistance(centre, radius);
+    const double limit = hexagonSteps ? Frames().HexDistance(centre, radius, hexagonSize, false, pointyTop)
+                                      : 1.1 * Frames().CentreDistance(centre, radius);
     return FramesOfGroupWhere(centre, [&](int index) {
         const double distance = hexagonSteps
-                                    ? FFrames->HexDistance(centre, index, hexagonSize, straightLines, pointyTop)
-                                    : FFrames->CentreDistance(centre, index);
+                                    ? Frames().HexDistance(centre, index, hexagonSize, straightLines, pointyTop)
+                                    : Frames().CentreDistance(centre, index);
         return ring ? distance == limit : distance <= limit;
     });
 }
 
 // Both margins come from the start frame, whichever frame is larger.
 QStringList TDeck::FramesInRect(const QString& startFrame, const QString& endFrame) {
-    const int start = FFrames->IndexOfName(startFrame);
-    const int end = FFrames->IndexOfName(endFrame);
+    const int start = Frames().IndexOfName(startFrame);
+    const int end = Frames().IndexOfName(endFrame);
     if (start < 0 || end < 0) return {};
-    const double marginX = 0.1 * FFrames->FrameWidth(start), marginY = 0.1 * FFrames->FrameHeight(start);
-    const QPointF topLeft = FFrames->FrameCentre(start) - QPointF(marginX, marginY);
-    const QPointF bottomRight = FFrames->FrameCentre(end) + QPointF(marginX, marginY);
+    const double marginX = 0.1 * Frames().FrameWidth(start), marginY = 0.1 * Frames().FrameHeight(start);
+    const QPointF topLeft = Frames().FrameCentre(start) - QPointF(marginX, marginY);
+    const QPointF bottomRight = Frames().FrameCentre(end) + QPointF(marginX, marginY);
     return FramesOfGroupWhere(start, [&](int index) {
-        const QPointF centre = FFrames->FrameCentre(index);
+        const QPointF centre = Frames().FrameCentre(index);
         return centre.x() >= topLeft.x() && centre.x() <= bottomRight.x() && centre.y() >= topLeft.y() &&
                centre.y() <= bottomRight.y();
     });
 }
 
 QStringList TDeck::FramesInTriangle(const QString& frameA, const QString& frameB, const QString& frameC) {
-    const int a = FFrames->IndexOfName(frameA), b = FFrames->IndexOfName(frameB), c = FFrames->IndexOfName(frameC);
+    const int a = Frames().IndexOfName(frameA), b = Frames().IndexOfName(frameB), c = Frames().IndexOfName(frameC);
     if (a < 0 || b < 0 || c < 0) return {};
-    const QPointF pointA = FFrames->FrameCentre(a), pointB = FFrames->FrameCentre(b), pointC = FFrames->FrameCentre(c);
+    const QPointF pointA = Frames().FrameCentre(a), pointB = Frames().FrameCentre(b), pointC = Frames().FrameCentre(c);
     return FramesOfGroupWhere(
-        a, [&](int index) { return PointInTriangle(FFrames->FrameCentre(index), pointA, pointB, pointC); });
+        a, [&](int index) { return PointInTriangle(Frames().FrameCentre(index), pointA, pointB, pointC); });
 }
 
 // The pattern is laid over the frames again and again: each round takes the frames under the

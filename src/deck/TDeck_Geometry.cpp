@@ -1,13 +1,12 @@
-// TDeck's coordinates and measures: script lengths in the deck's unit, percentages and
-// expressions turned into pixels of the card or the canvas, and the cards that fit on a page.
+// TDeck's coordinates and measures: the deck's pixel sizes, the shorthands of the card's
+// coordinates with the card state, and the cards that fit on a page.
 #include "deck/TDeck.h"
 
 #include <algorithm>
 
 #include "deck/CountFitting.h"
-#include "deck/ResolvePercentExpr.h"
+#include "deck/CardCoordinates.h"
 #include "platform/ScreenResolution.h"
-#include "vocabulary/Expressions.h"
 #include "vocabulary/ScriptMarkers.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -28,127 +27,54 @@ void TDeck::UpdatePixelSizes() {
     g.CanvasPixelHeight = RoundPixel(CmToPixels(g.CanvasHeight));
 }
 
-// A length already zoomed, in pixels before rounding: scaled by the pixels per centimetre of the
-// card or the canvas, then from the deck's unit to cm, then by OVERSAMPLE.
-double TDeck::ZoomedToPixelsX(bool canvas, double zoomed) const {
-    const TDeckGeometry& g = FGeometry;
-    const double scaled = canvas ? zoomed * g.CanvasPixelWidth / g.CanvasWidth
-                                 : zoomed * g.CardPixelWidth / g.CardWidth;
-    return UnitToCm(g.Unit, scaled) * g.Oversample;
+double TDeck::UnitToPixelXF(bool canvas, double position) {
+    return tavomir::UnitToPixelXF(FGeometry, CardState(), canvas, position);
 }
-
-double TDeck::ZoomedToPixelsY(bool canvas, double zoomed) const {
-    const TDeckGeometry& g = FGeometry;
-    const double scaled = canvas ? zoomed * g.CanvasPixelHeight / g.CanvasHeight
-                                 : zoomed * g.CardPixelHeight / g.CardHeight;
-    return UnitToCm(g.Unit, scaled) * g.Oversample;
+double TDeck::UnitToPixelYF(bool canvas, double position) {
+    return tavomir::UnitToPixelYF(FGeometry, CardState(), canvas, position);
 }
-
-double TDeck::UnitToPixelXF(bool canvas, double position) const {
-    return ZoomedToPixelsX(canvas, (position + CardState().Origin.OriginX) * FGeometry.ZoomX / 100);
+int TDeck::UnitToPixelX(bool canvas, double position) {
+    return tavomir::UnitToPixelX(FGeometry, CardState(), canvas, position);
 }
-
-double TDeck::UnitToPixelYF(bool canvas, double position) const {
-    return ZoomedToPixelsY(canvas, (position + CardState().Origin.OriginY) * FGeometry.ZoomY / 100);
+int TDeck::UnitToPixelY(bool canvas, double position) {
+    return tavomir::UnitToPixelY(FGeometry, CardState(), canvas, position);
 }
-
 double TDeck::SizeToPixelXF(bool canvas, double length) const {
-    return ZoomedToPixelsX(canvas, length * FGeometry.ZoomX / 100);
+    return tavomir::SizeToPixelXF(FGeometry, canvas, length);
 }
-
 double TDeck::SizeToPixelYF(bool canvas, double length) const {
-    return ZoomedToPixelsY(canvas, length * FGeometry.ZoomY / 100);
+    return tavomir::SizeToPixelYF(FGeometry, canvas, length);
 }
+int TDeck::SizeToPixelX(bool canvas, double length) const { return tavomir::SizeToPixelX(FGeometry, canvas, length); }
+int TDeck::SizeToPixelY(bool canvas, double length) const { return tavomir::SizeToPixelY(FGeometry, canvas, length); }
+double TDeck::PixelToUnitX(int pixels) const { return tavomir::PixelToUnitX(FGeometry, pixels); }
+double TDeck::PixelToUnitY(int pixels) const { return tavomir::PixelToUnitY(FGeometry, pixels); }
 
-int TDeck::UnitToPixelX(bool canvas, double position) const { return RoundPixel(UnitToPixelXF(canvas, position)); }
-int TDeck::UnitToPixelY(bool canvas, double position) const { return RoundPixel(UnitToPixelYF(canvas, position)); }
-int TDeck::SizeToPixelX(bool canvas, double length) const { return RoundPixel(SizeToPixelXF(canvas, length)); }
-int TDeck::SizeToPixelY(bool canvas, double length) const { return RoundPixel(SizeToPixelYF(canvas, length)); }
-
-// Always against the card: the canvas has no inverse conversion.
-double TDeck::PixelToUnitX(int pixels) const {
-    const TDeckGeometry& g = FGeometry;
-    const double cm = pixels / g.Oversample * g.CardWidth / g.CardPixelWidth;
-    return CmToUnit(g.Unit, cm) * 100 / g.ZoomX;
-}
-
-double TDeck::PixelToUnitY(int pixels) const {
-    const TDeckGeometry& g = FGeometry;
-    const double cm = pixels / g.Oversample * g.CardHeight / g.CardPixelHeight;
-    return CmToUnit(g.Unit, cm) * 100 / g.ZoomY;
-}
-
-// On the canvas percentages refer to the canvas and are not zoomed; on a card they refer to the
-// ORIGIN length when one is given, else to the card.
-double TDeck::ParseCoordX(const QString& text) {
-    const TDeckGeometry& g = FGeometry;
-    const TCardOrigin& origin = CardState().Origin;
-    if (CardState().TargetBitmap == TARGET_CANVAS)
-        return ResolvePercentExpr(*this, text, g.CanvasWidth, 100, origin.OriginPercentX);
-    const double reference = origin.OriginWidth != 0 ? origin.OriginWidth : g.CardWidth;
-    return ResolvePercentExpr(*this, text, reference, g.ZoomX, origin.OriginPercentX);
-}
-
-double TDeck::ParseCoordY(const QString& text) {
-    const TDeckGeometry& g = FGeometry;
-    const TCardOrigin& origin = CardState().Origin;
-    if (CardState().TargetBitmap == TARGET_CANVAS)
-        return ResolvePercentExpr(*this, text, g.CanvasHeight, 100, origin.OriginPercentY);
-    const double reference = origin.OriginHeight != 0 ? origin.OriginHeight : g.CardHeight;
-    return ResolvePercentExpr(*this, text, reference, g.ZoomY, origin.OriginPercentY);
-}
-
-// An empty parameter repeats the last position or size, also across directives.
+double TDeck::ParseCoordX(const QString& text) { return tavomir::ParseCoordX(FGeometry, CardState(), text); }
+double TDeck::ParseCoordY(const QString& text) { return tavomir::ParseCoordY(FGeometry, CardState(), text); }
 int TDeck::ParsePosX(const QString& text, bool canvas) {
-    if (text.isEmpty()) return FGeometry.LastX;
-    FGeometry.LastX = UnitToPixelX(canvas, ParseCoordX(text));
-    return FGeometry.LastX;
+    return tavomir::ParsePosX(FGeometry, CardState(), text, canvas);
 }
-
 int TDeck::ParsePosY(const QString& text, bool canvas) {
-    if (text.isEmpty()) return FGeometry.LastY;
-    FGeometry.LastY = UnitToPixelY(canvas, ParseCoordY(text));
-    return FGeometry.LastY;
+    return tavomir::ParsePosY(FGeometry, CardState(), text, canvas);
 }
-
 int TDeck::ParseWidth(const QString& text, bool canvas, bool doNotRemember) {
-    if (text.isEmpty()) return doNotRemember ? 0 : FGeometry.LastWidth;
-    const int width = SizeToPixelX(canvas, ParseCoordX(text));
-    if (!doNotRemember) FGeometry.LastWidth = width;
-    return width;
+    return tavomir::ParseWidth(FGeometry, CardState(), text, canvas, doNotRemember);
 }
-
 int TDeck::ParseHeight(const QString& text, bool canvas) {
-    if (text.isEmpty()) return FGeometry.LastHeight;
-    FGeometry.LastHeight = SizeToPixelY(canvas, ParseCoordY(text));
-    return FGeometry.LastHeight;
+    return tavomir::ParseHeight(FGeometry, CardState(), text, canvas);
 }
-
-double TDeck::ParseWidthF(const QString& text, bool canvas) { return SizeToPixelXF(canvas, ParseCoordX(text)); }
-double TDeck::ParseHeightF(const QString& text, bool canvas) { return SizeToPixelYF(canvas, ParseCoordY(text)); }
-
-// fontSize -> expression | expression "%"
-// A plain size is in points and renders at its physical size on the bitmap; a percentage is a
-// share of the card's (or the canvas's) pixel height.
-double TDeck::ParseFontSize(const QString& text) {
-    const TDeckGeometry& g = FGeometry;
-    QString expression = text.trimmed();
-    const bool percentage = expression.endsWith(QLatin1Char('%'));
-    if (percentage) expression.chop(1);
-    const double value = EvaluateWithCounters(expression);
-    const double percent = CardState().Origin.OriginPercentX;
-    double size = 0;
-    if (!percentage) size = value * g.Dpi / ScreenPixelsPerInch;
-    else if (CardState().TargetBitmap == TARGET_CANVAS) size = value * g.CanvasPixelHeight / percent;
-    else size = value * g.CardPixelHeight / percent;
-    return size * g.ZoomX * g.Oversample / 100;
+double TDeck::ParseWidthF(const QString& text, bool canvas) {
+    return tavomir::ParseWidthF(FGeometry, CardState(), text, canvas);
 }
+double TDeck::ParseHeightF(const QString& text, bool canvas) {
+    return tavomir::ParseHeightF(FGeometry, CardState(), text, canvas);
+}
+double TDeck::ParseFontSize(const QString& text) { return tavomir::ParseFontSize(FGeometry, CardState(), text); }
 
 double TDeck::FontSizeToPoints(int size) const { return size * ScreenPixelsPerInch / FGeometry.Dpi; }
 
-double TDeck::EvaluateWithCounters(const QString& text) {
-    return EvaluateExpression(text, FRun.Counters, FRun);
-}
+double TDeck::EvaluateWithCounters(const QString& text) { return tavomir::EvaluateWithCounters(CardState(), text); }
 
 int TDeck::CardsAcross() const {
     const TDeckMargins& m = FMargins;

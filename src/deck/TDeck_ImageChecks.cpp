@@ -53,7 +53,7 @@ bool WritePlaceholder(TDeck& deck, const QString& written) {
 // addresses pass. Both separators are read; the names are looked for with "/".
 bool TDeck::CheckImageFiles(const QString& files, int line, TLog& log) {
     if (files.contains(GroupOpenMarker) || files.contains(GroupCloseMarker)) return true;
-    const bool usePlaceholders = FRun.Settings.UsePlaceholders;
+    const bool usePlaceholders = Run().Settings.UsePlaceholders;
     const QString origin = FScriptLines.value(line).Origin;
     bool allFound = true;
     const TStringListD items = SplitSequence(files);
@@ -89,15 +89,7 @@ bool TDeck::CheckFilesExist(const QString& files, int line, TLog& log) const {
     return allFound;
 }
 
-QString TDeck::FindScriptFile(const QString& fileName) const {
-    if (fileName.isEmpty()) return QString();
-    if (const QString written = ResolveDeckPath(*this, fileName); IsExistingFile(written)) return written;
-    const QString namePart = QFileInfo(fileName).fileName();
-    if (namePart.isEmpty()) return QString();
-    for (const QString& folder : {FDocument.ZipFolder, FDocument.WorkFolder})
-        if (const QString candidate = InFolder(folder, namePart); IsExistingFile(candidate)) return candidate;
-    return QString();
-}
+QString TDeck::FindScriptFile(const QString& fileName) const { return tavomir::FindScriptFile(*this, fileName); }
 
 void TDeck::AddPlaceholder(const QString& fileName) {
     FPlaceholderFiles.Add(fileName, std::make_unique<TObjDWord>(FileCrc32(fileName)));

@@ -95,11 +95,15 @@ QString TDeck::GetFreeDiskText() const {
            QStringLiteral(" MBytes");
 }
 
-void TDeck::ClearImageCache() { FImageCache.Clear(); }
+void TDeck::ClearImageCache() {
+    const std::lock_guard lock(FImageCacheLock);
+    FImageCache.Clear();
+}
 
 // A picture whose file has gone or was written again since it was read is dropped; entries
 // without a file name stay.
 void TDeck::PurgeImageCache() {
+    const std::lock_guard lock(FImageCacheLock);
     for (int index = FImageCache.Count() - 1; index >= 0; --index) {
         TCacheImg* entry = FImageCache.Object(index);
         if (!entry || entry->FileName.isEmpty()) continue;
@@ -111,28 +115,38 @@ void TDeck::PurgeImageCache() {
 }
 
 // The alternative JPEG decoder of the option is the same library here: the option changes nothing.
-QImage TDeck::LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace) {
+// Two threads that miss the same file both decode it; the first entry stays.
+QImage TDeck::LoadCachedBitmap(const QString& fileName, int jpegOption, int colorSpace) const {
     const QString key = CacheKey(u"std", fileName);
-    if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
+    {
+        const std::lock_guard lock(FImageCacheLock);
+        if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap24) return *cached->Bitmap24;
+    }
     bool converted = true;
     QImage picture = DecodeOpaque(fileName, JpegReadingColorSpace(jpegOption, colorSpace), converted);
     if (!converted || picture.isNull()) return picture;
+    const std::lock_guard lock(FImageCacheLock);
     FImageCache.Add(key, MakeCacheEntry(fileName, picture, true));
     return picture;
 }
 
 // On a hit the two flags are left as the caller had them: the cache does not keep them.
-QImage TDeck::LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency) {
+QImage TDeck::LoadCachedBitmap32(const QString& fileName, bool& hasPalette, bool& hasTransparency) const {
     const QString key = CacheKey(u"b32", fileName);
-    if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap32) return *cached->Bitmap32;
+    {
+        const std::lock_guard lock(FImageCacheLock);
+        if (const TCacheImg* cached = FImageCache.ObjectOf(key); cached && cached->Bitmap32) return *cached->Bitmap32;
+    }
     QImage picture;
     if (!ReadPngFileToBitmap32(picture, fileName, hasPalette, hasTransparency) || picture.isNull()) return {};
+    const std::lock_guard lock(FImageCacheLock);
     FImageCache.Add(key, MakeCacheEntry(fileName, picture, false));
     return picture;
 }
 
 QString TDeck::GetImageCacheSizeText() {
     PurgeImageCache();
+    const std::lock_guard lock(FImageCacheLock);
     std::int64_t bytes = 0;
     for (int index = 0; index < FImageCache.Count(); ++index)
         if (const TCacheImg* entry = FImageCache.Object(index)) bytes += entry->MemorySize();

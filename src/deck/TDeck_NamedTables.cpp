@@ -13,8 +13,6 @@
 #include "platform/TempFiles.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ListHelpers.h"
-#include "vocabulary/ScriptMarkers.h"
-#include "vocabulary/Sequences.h"
 
 namespace tavomir {
 
@@ -54,63 +52,8 @@ QString BackupFileName(const QString& absolutePath) {
 
 // Labels
 
-void TDeck::ClearLabels() {
-    FLabels.clear();
-    FLabelIndex.Clear();
-}
-
 void TDeck::CopyPresetLabels() {
-    for (const TLabel& preset : FRun.Settings.LabelPresets) AddLabel(preset.Name, preset.Value);
-}
-
-void TDeck::AddLabel(const QString& bracketedName, const QString& value) {
-    FLabelIndex.Add(bracketedName, static_cast<int>(FLabels.size()));
-    FLabels.append({bracketedName, value});
-}
-
-// A new value is no longer the rows the label held.
-void TDeck::SetLabelValue(int index, const QString& value) {
-    FLabels[index].Value = value;
-    FLabels[index].Rows.reset();
-}
-
-void TDeck::SetLabelRows(int index, TLabelRows rows) { FLabels[index].Rows = std::move(rows); }
-
-void TDeck::AppendLabelItem(int index, const QString& item) {
-    FLabels[index].Value += u'|' + item;
-    FLabels[index].Rows.reset();
-}
-
-void TDeck::SetLabel(const QString& name, const QString& value) {
-    const int index = LabelIndex(name);
-    if (index < 0) AddLabel(BracketedLabelName(name), value);
-    else SetLabelValue(index, value);
-}
-
-QString TDeck::BracketedLabelName(const QString& name) {
-    QString bracketed = name;
-    if (!bracketed.startsWith(u'[')) bracketed.prepend(u'[');
-    if (!bracketed.endsWith(u']')) bracketed.append(u']');
-    return bracketed;
-}
-
-// The label's index by its name, with or without brackets, ignoring letter case; -1 when absent.
-int TDeck::LabelIndex(const QString& name) const { return FindLabel(BracketedLabelName(name)); }
-
-int TDeck::MaxContainedSequence(const QString& text) const {
-    int largest = 0;
-    for (const TLabel& label : FLabels)
-        if (label.Value != text && !label.Value.isEmpty() && text.contains(label.Value))
-            largest = std::max(largest, CountSequenceItems(label.Value));
-    return largest;
-}
-
-QString TDeck::MarkLabelValues(const QString& text) const {
-    QString marked = text;
-    for (const TLabel& label : FLabels)
-        if (label.Value != text && !label.Value.isEmpty())
-            marked.replace(label.Value, GroupOpenMarker + label.Value + GroupCloseMarker);
-    return marked;
+    for (const TLabel& preset : Run().Settings.LabelPresets) AddLabel(preset.Name, preset.Value);
 }
 
 // Fonts
@@ -129,8 +72,8 @@ void TDeck::AddMacroLine(const TScriptLine& line) {
     if (!FMacros.empty()) FMacros.back().Body.append(line);
 }
 
-int TDeck::FindMacro(const QString& line) const {
-    if (FRun.Comments.IsCommentLine(line)) return 0;
+int TDeck::FindMacro(const QString& line, const TCommentStyle& comments) const {
+    if (comments.IsCommentLine(line)) return 0;
     const qsizetype equals = line.indexOf(u'=');
     const QString name = (equals < 0 ? line : line.left(equals)).trimmed();
     for (std::size_t index = 0; index < FMacros.size(); ++index)

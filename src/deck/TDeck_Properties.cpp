@@ -103,12 +103,14 @@ void TDeck::ResetForValidation() {
     FCardState.Origin.OriginY = origin.OriginY;
     FCardState.Origin.OriginPercentX = origin.OriginPercentX;
     FCardState.Origin.OriginPercentY = origin.OriginPercentY;
-    FGeometry.LastObjectRect = geometry.LastObjectRect;
-    FGeometry.LastObjectRectSet = geometry.LastObjectRectSet;
+    const TRememberedPlaces places;
+    Remembered().LastObjectRect = places.LastObjectRect;
+    Remembered().LastObjectRectSet = places.LastObjectRectSet;
 
     const TDeckFlow flow;
-    SetIfState(flow.IfState);
-    SetSelectState(flow.SelectState);
+    const TBlockConditions conditions;
+    SetIfState(conditions.IfState);
+    SetSelectState(conditions.SelectState);
     FFlow.Threads = flow.Threads;
     FFlow.StoreCards = flow.StoreCards;
     FFlow.HasTable = flow.HasTable;
@@ -141,12 +143,12 @@ void TDeck::SetTabSheet(QObject* tabSheet) { FTabSheet = tabSheet; }
 
 // Geometry
 
-void TDeck::SetLastX(int value) { FGeometry.LastX = value; }
-void TDeck::SetLastY(int value) { FGeometry.LastY = value; }
-void TDeck::SetLastWidth(int value) { FGeometry.LastWidth = value; }
-void TDeck::SetLastHeight(int value) { FGeometry.LastHeight = value; }
-void TDeck::SetLastObjectRect(const TRectLTRB& value) { FGeometry.LastObjectRect = value; }
-void TDeck::SetLastObjectRectSet(bool value) { FGeometry.LastObjectRectSet = value; }
-void TDeck::SetLastTextRect(const TRectLTRB& value) { FGeometry.LastTextRect = value; }
+void TDeck::SetLastX(int value) { Remembered().LastX = value; }
+void TDeck::SetLastY(int value) { Remembered().LastY = value; }
+void TDeck::SetLastWidth(int value) { Remembered().LastWidth = value; }
+void TDeck::SetLastHeight(int value) { Remembered().LastHeight = value; }
+void TDeck::SetLastObjectRect(const TRectLTRB& value) { Remembered().LastObjectRect = value; }
+void TDeck::SetLastObjectRectSet(bool value) { Remembered().LastObjectRectSet = value; }
+void TDeck::SetLastTextRect(const TRectLTRB& value) { Remembered().LastTextRect = value; }
 
 }  // namespace tavomir

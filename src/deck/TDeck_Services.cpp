@@ -8,10 +8,10 @@
 
 namespace tavomir {
 
-void TDeck::ClearHtmlImages() { FHtmlImages->Clear(); }
+void TDeck::ClearHtmlImages() { HtmlImages().Clear(); }
 
 // RANGESUB starts every range from its first card again.
-void TDeck::ClearRangeSubCounters() { FRun.RangeCursors.clear(); }
+void TDeck::ClearRangeSubCounters() { Run().RangeCursors.clear(); }
 
 void TDeck::ClearWarnings() {
     FWarningLines.Clear();

@@ -10,12 +10,12 @@ namespace tavomir {
 void TDeck::ApplySettingDefaults() {
     FFlow.UseTemp = ReadIniBool(QStringLiteral("main"), QStringLiteral("usetemp"), false);
     FGeometry.DpiLow = ReadIniBool(QStringLiteral("main"), QStringLiteral("dpi_low"), false);
-    const TRunSettings& settings = FRun.Settings;
+    const TRunSettings& settings = Run().Settings;
     FCardState.BaseRangeMode = settings.BaseRangeOn ? 1 : 0;
     FFlow.FrameRecursion = settings.FrameInception;
-    FHtmlFit.HtmlFontMultiStep = settings.FontMultiStep;
+    HtmlFit().HtmlFontMultiStep = settings.FontMultiStep;
 }
 
-bool TDeck::HtmlExpressionsSingle() const { return FRun.Settings.HtmlExpSingle; }
+bool TDeck::HtmlExpressionsSingle() { return Run().Settings.HtmlExpSingle; }
 
 }  // namespace tavomir

@@ -19,7 +19,7 @@ void TDeck::ClearUsedFiles() {
 // The first directive and line that used a file stay. The names are compared without letter
 // case, as the list does, through a set: a script may include thousands of files.
 void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int line) {
-    FRun.ReadFiles.Add(fileName);
+    FReadFiles.Add(fileName);
     const QString key = fileName.toCaseFolded();
     if (FUsedFileKeys.contains(key)) return;
     FUsedFileKeys.insert(key);
@@ -46,13 +46,13 @@ QString TDeck::GetUsedFileDirective(int index) const {
 }
 
 QString TDeck::OutputOverInputRefusal(const QString& outputName) const {
-    QString input = FRun.ReadFiles.ReadAs(outputName);
+    QString input = FReadFiles.ReadAs(outputName);
     if (input.isEmpty() && !Document().FileName.isEmpty()) {
         const QString script = QFileInfo(Document().FileName).canonicalFilePath();
         if (!script.isEmpty() && script == QFileInfo(outputName).canonicalFilePath()) input = Document().FileName;
     }
     if (input.isEmpty()) return QString();
-    return UnableToWrite(outputName, QStringLiteral("it is <%1>, which the run reads").arg(input));
+    return ReadFileRefusal(outputName, input);
 }
 
 // Watched files
@@ -100,26 +100,7 @@ QString TDeck::ResolveFontName(const QString& name) const {
 // Labels
 
 void TDeck::AppendLinkedValue(const QString& name, const QString& value) {
-    const int index = LabelIndex(name);
-    if (index >= 0) {
-        AppendLabelItem(index, value);
-        return;
-    }
-    AppendLabelValue(name, value);
-}
-
-bool TDeck::HasLabel(const QString& name) const { return LabelIndex(name) >= 0; }
-
-QString TDeck::GetLabelValue(const QString& name) const {
-    const int index = LabelIndex(name);
-    return index < 0 ? QString() : FLabels[index].Value;
-}
-
-QString TDeck::ReplaceLabelNames(const QString& text) const {
-    QString replaced = text;
-    for (const TLabel& label : FLabels)
-        if (!label.Name.isEmpty()) replaced.replace(label.Name, label.Value, Qt::CaseInsensitive);
-    return replaced;
+    LabelTable().AppendLinkedValue(name, value);
 }
 
 QString TDeck::GetLineRef(int index) const {

@@ -13,10 +13,10 @@ namespace tavomir {
 // KEY "cards" (finds), rebuilt on each request so it shows the current counts.
 QString TDeck::GetHtmlKeyListText() {
     QStringList lines;
-    for (int index = 0; index < FOutputTables.HtmlKeys().Count(); ++index) {
-        const TObjStrBool* key = FOutputTables.HtmlKeys().Object(index);
+    for (int index = 0; index < OutputTables().HtmlKeys().Count(); ++index) {
+        const TObjStrBool* key = OutputTables().HtmlKeys().Object(index);
         const QString cards = key ? CompactRange(key->Cards) : QString();
-        lines.append(FOutputTables.HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
+        lines.append(OutputTables().HtmlKeys().Key(index) + QStringLiteral(" \"") + cards + QStringLiteral("\" (") +
                              QString::number(key ? key->Count : 0) + u')');
     }
     return TraceLinesText(lines);

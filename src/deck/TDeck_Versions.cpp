@@ -39,13 +39,7 @@ void TDeck::AddPrecomputed(const QString& html, double first, double second) {
     FHtmlPrecomputed.Add(html, std::make_unique<TObjFloatDuo>(first, second));
 }
 
-std::optional<double> TDeck::GetHtmlLineValue(int lineIndex) const {
-    const auto found = FHtmlLineValues.find(lineIndex);
-    if (found == FHtmlLineValues.end()) return std::nullopt;
-    return found->second;
-}
-
-void TDeck::SetHtmlLineValue(int lineIndex, double value) { FHtmlLineValues[lineIndex] = value; }
+std::optional<double> TDeck::GetHtmlLineValue(int lineIndex) { return HtmlLineValue(CardState(), lineIndex); }
 
 bool IsCardStoreEmpty(const TDeck& deck) { return deck.CardStore().IsEmpty(); }
 

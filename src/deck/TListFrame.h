@@ -29,7 +29,12 @@ public:
     TListFrame() = default;
     // A copy owns copies of the frames.
     TListFrame(const TListFrame& other);
-    TListFrame& operator=(const TListFrame&) = delete;
+    TListFrame& operator=(const TListFrame& other) {
+        if (this != &other) *this = TListFrame(other);
+        return *this;
+    }
+    TListFrame(TListFrame&&) noexcept = default;
+    TListFrame& operator=(TListFrame&&) noexcept = default;
 
     // Appends; the index of the new frame.
     int Add(std::unique_ptr<TFrame> frame);

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "platform/FileResult.h"
+
 namespace tavomir {
 
 void TReadFiles::Add(const QString& fileName) {
@@ -15,6 +17,10 @@ void TReadFiles::Add(const QString& fileName) {
 QString TReadFiles::ReadAs(const QString& outputName) const {
     const QString canonical = QFileInfo(outputName).canonicalFilePath();
     return canonical.isEmpty() ? QString() : FByCanonical.value(canonical);
+}
+
+QString ReadFileRefusal(const QString& outputName, const QString& input) {
+    return UnableToWrite(outputName, QStringLiteral("it is <%1>, which the run reads").arg(input));
 }
 
 }  // namespace tavomir

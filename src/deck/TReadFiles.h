@@ -21,4 +21,8 @@ private:
     QHash<QString, QString> FByCanonical;  // canonical path -> the name first given
 };
 
+// Why an output is not written: it would replace the input the run read as the name given
+// ("Unable to write to <x>: it is <y>, which the run reads").
+QString ReadFileRefusal(const QString& outputName, const QString& input);
+
 }  // namespace tavomir

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "deck/TReadFiles.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/TLabel.h"
 #include "vocabulary/TScriptContext.h"
@@ -117,8 +116,6 @@ struct TRunContext : TScriptContext {
     std::vector<TRangeCursor> RangeCursors;
     // LINKMULCOPY: per card, the card it copies ("-1" for none), as the link pass found it.
     QStringList CardCopyMap;
-    // The files the run read so far (TDeck::AddUsedFile adds them): its outputs must not replace them.
-    TReadFiles ReadFiles;
     // The linked rows the validated lines name by number (RowReference): each card reads its row.
     TRowGroups RowGroups;
 };

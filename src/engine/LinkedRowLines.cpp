@@ -105,7 +105,7 @@ void NameLinkedRowsInLines(TDeck& deck) {
 }
 
 TScriptLines LinesWithJoinedRows(const TDeck& deck) {
-    const TRowGroups& groups = deck.Run().RowGroups;
+    const TRowGroups& groups = deck.CardState().Carried.Run.RowGroups;
     TScriptLines lines = deck.ScriptLines();
     if (groups.empty()) return lines;
     for (TScriptLine& line : lines)

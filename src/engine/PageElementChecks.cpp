@@ -103,7 +103,7 @@ std::optional<TPageArea> TestPageArea(TDirectiveChecker& checker, TParameterTest
     const double across = portrait ? page.PageWidth : page.PageHeight;
     const double down = portrait ? page.PageHeight : page.PageWidth;
     const auto resolve = [&](int position, double side) {
-        return ResolvePercentExpr(deck, tests.At(position), side, 100, 100);
+        return ResolvePercentExpr(deck.Geometry().Unit, deck.CardState(), tests.At(position), side, 100, 100);
     };
     return TPageArea{resolve(1, across), resolve(2, down), resolve(3, across), resolve(4, down)};
 }

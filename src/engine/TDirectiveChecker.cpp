@@ -105,7 +105,8 @@ bool TDirectiveChecker::ReadLine(int index, TCheckedLine& line) const {
     line.Text = deck.ScriptLines()[index].Text;
     line.Origin = deck.ScriptLines()[index].Origin;
     if (line.Text.trimmed().isEmpty()) return false;
-    if (deck.Run().Comments.IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text)) return false;
+    if (deck.CardState().Carried.Run.Comments.IsCommentLine(line.Text) || HasSemicolonOutsideQuotes(line.Text))
+        return false;
     const qsizetype equals = line.Text.indexOf(u'=');
     line.EqualsPosition = static_cast<int>(equals + 1);
     line.Name = TrimUnlessMarked(equals < 0 ? QStringView(line.Text) : QStringView(line.Text).left(equals));

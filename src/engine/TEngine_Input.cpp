@@ -112,7 +112,7 @@ QStringList RowValues(const std::vector<TInputRow>& rows) {
 bool GatherInputRows(TEngine& engine, const TDeck& deck, const QString& iniFile, std::vector<TInputRow>& rows) {
     for (int index = 0; index < deck.ScriptLines().size(); ++index) {
         const QString& line = deck.ScriptLines()[index].Text;
-        if (deck.Run().Comments.IsCommentLine(line)) continue;
+        if (deck.CardState().Carried.Run.Comments.IsCommentLine(line)) continue;
         const TScriptLineParts parts = SplitScriptLine(line);
         if (!IsInputDirective(parts.Name)) continue;
         QString message;

@@ -13,7 +13,7 @@ namespace tavomir {
 
 namespace {
 
-bool ShowScript(const TDeck& deck) { return !deck.Run().Settings.NoShowScript; }
+bool ShowScript(const TDeck& deck) { return !deck.CardState().Carried.Run.Settings.NoShowScript; }
 
 // Each line with its origin; a line that names a group of frames once more per frame.
 void ListExpandedScript(TLog& log, const TDeck& deck) {

@@ -141,7 +141,7 @@ bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
 // the pass number in three digits, "_" and the script's file name.
 void TEngine::DumpIntermediateLines(const TDeck& deck, int passNumber) const {
     const QString workFolder = deck.Document().WorkFolder;
-    if (!deck.Run().Settings.SaveIntermediate || workFolder.isEmpty()) return;
+    if (!deck.CardState().Carried.Run.Settings.SaveIntermediate || workFolder.isEmpty()) return;
     const QString name = QStringLiteral("%1_%2")
                              .arg(passNumber, 3, 10, QLatin1Char('0'))
                              .arg(QFileInfo(deck.Document().FileName).fileName());

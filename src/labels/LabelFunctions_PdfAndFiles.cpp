@@ -172,9 +172,9 @@ QStringList SaveLabelRows(const TDeck& deck, const TStringListD& arguments, cons
         QString name = written;
         if (name.startsWith(u'[')) name.remove(0, 1);
         if (name.endsWith(u']')) name.chop(1);
-        const int label = deck.FindLabel(u'[' + name + u']');
+        const int label = deck.CardState().Carried.Labels.Find(u'[' + name + u']');
         if (label < 0) continue;
-        TStringListD values = SplitSequence(deck.Labels()[label].Value);
+        TStringListD values = SplitSequence(deck.CardState().Carried.Labels.List()[label].Value);
         if (target.Header) values.Insert(0, written);
         if (values.Count() > 0) AddSaveLabelColumn(rows, values, target);
     }

@@ -11,7 +11,7 @@ namespace tavomir {
 
 namespace {
 
-bool StopOnWarnings(const TDeck& deck) { return deck.Run().Settings.StopErrors; }
+bool StopOnWarnings(const TDeck& deck) { return deck.CardState().Carried.Run.Settings.StopErrors; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
 #include "output/CardCopyPrepass.h"
 #include "render/DrawingSupport.h"
 #include "render/TBuildRun.h"
@@ -19,7 +20,7 @@ namespace tavomir {
 namespace {
 
 bool IsRunning(const TDeck& deck) {
-    const IRunModule* module = deck.Run().Module;
+    const IRunModule* module = deck.CardState().Carried.Run.Module;
     return !module || module->Running();
 }
 
@@ -70,7 +71,10 @@ void MakeCardCopies(TDeck& deck, TBuildRun& run) {
                 turned = picture;
                 RotateBitmap180(turned);
             }
-            store.StoreCardImage(card, flip ? turned : picture, true);
+            if (const TFileResult stored = store.StoreCardImage(card, flip ? turned : picture, true); !stored) {
+                StopAtRefusedCard(run, card, stored.Reason());
+                return;
+            }
             ShowCopyProgress(deck, run, card);
         }
     }

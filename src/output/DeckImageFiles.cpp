@@ -27,6 +27,7 @@
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TokenTools.h"
+#include "output/DeckStateCalls.h"
 
 namespace tavomir {
 
@@ -54,7 +55,7 @@ int IntegerOr(const QString& text, int fallback) {
 QString NamePattern(const TDeck& deck, const QString& nameKey) {
     if (nameKey.isEmpty()) return {};
     const QString label = AddMissingBrackets(nameKey);
-    return deck.HasLabel(label) ? deck.GetLabelValue(label) : QString();
+    return deck.CardState().Carried.Labels.Has(label) ? deck.CardState().Carried.Labels.ValueOf(label) : QString();
 }
 
 // The folder the files go to: the output folder, a folder given as path, or the path's folder.
@@ -278,8 +279,8 @@ bool SaveCanvasImage(TLog& log, TDeck& deck) {
     const QString fileName = script.path() + u'/' + script.completeBaseName() + QStringLiteral("_0.png");
     const QDateTime before = QFileInfo(fileName).lastModified();
     const QString parameter = fileName.contains(u',') ? u'"' + fileName + u'"' : fileName;
-    ExecSave(TExecutorCall{log, deck, deck.CardState(), &deck.CardState().Work.Bitmap(TARGET_CANVAS),
-                           QStringLiteral("0,") + parameter, 0, true, 0});
+    CallOnDeckState(ExecSave, log, deck, &deck.CardState().Work.Bitmap(TARGET_CANVAS), QStringLiteral("0,") + parameter,
+                    0, true);
     const QFileInfo written(fileName);
     return written.exists() && (!before.isValid() || written.lastModified() != before);
 }

@@ -9,6 +9,7 @@
 #include "platform/TempFiles.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
+#include "output/DeckStateCalls.h"
 
 namespace tavomir {
 
@@ -70,7 +71,7 @@ void SaveDisplayImage(TLog& log, TDeck& deck, QImage& canvas, const QString& fil
     name.replace(u'§', QString::number(counter));
     name.replace(u'#', QString::number(count));
     const QString parameters = DisplaySaveParameters(deck, name, display, flags, canvas.size());
-    ExecSave(TExecutorCall{log, deck, deck.CardState(), &canvas, parameters, 0, true, 0});
+    CallOnDeckState(ExecSave, log, deck, &canvas, parameters, 0, true);
 }
 
 }  // namespace tavomir

@@ -142,7 +142,7 @@ TPdfOutputRequest PdfRequest(const TDeck& deck, const QString& fileName, const T
     TPdfOutputRequest request;
     request.FileName = fileName;
     request.Title = QFileInfo(fileName).completeBaseName();
-    request.Author = deck.Run().Settings.PdfAuthor;
+    request.Author = deck.CardState().Carried.Run.Settings.PdfAuthor;
     request.PdfA = entry.PdfA;
     request.Jpeg = entry.Jpeg;
     request.ScaleDown = entry.ScaleDown;

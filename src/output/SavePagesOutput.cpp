@@ -15,6 +15,7 @@
 #include "output/TDeckPages.h"
 #include "platform/FileOperations.h"
 #include "platform/FileResult.h"
+#include "output/DeckStateCalls.h"
 
 namespace tavomir {
 
@@ -53,7 +54,7 @@ void SavePngPage(TDeck& deck, TLog& log, QImage& page, const QString& pageFile, 
         ~TOversampleScope() { Deck.Geometry().Oversample = Kept; }
     } oversample{deck, deck.Geometry().Oversample};
     deck.Geometry().Oversample = 1;
-    ExecSave(TExecutorCall{log, deck, deck.CardState(), &page, PagePngSaveLine(deck, pageFile, job), 0, true, 0});
+    CallOnDeckState(ExecSave, log, deck, &page, PagePngSaveLine(deck, pageFile, job), 0, true);
 }
 
 TFileResult WritePage(TDeck& deck, TLog& log, QImage& page, const QString& pageFile, TPagesKind kind,

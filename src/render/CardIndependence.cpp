@@ -82,23 +82,23 @@ bool IsPlainRtf(const TDeck& deck, const QString& text) {
 
 // "{(NAME)}" counts the items of a label that the deck holds; any other brace block may read
 // counters.
-bool IsPlainRange(const TDeck& deck, const QString& text) {
+bool IsPlainRange(const TLabelTable& labels, const QString& text) {
     static const QRegularExpression countBlock(QStringLiteral("\\{\\(([^(){}]+)\\)\\}"));
     static const QRegularExpression plainRange(QStringLiteral("^[0-9 \\-]+$"));
     QString rest = text;
     for (QRegularExpressionMatchIterator blocks = countBlock.globalMatch(text); blocks.hasNext();) {
         const QRegularExpressionMatch block = blocks.next();
         const QString name = block.captured(1).trimmed();
-        const int label = deck.FindLabel(u'[' + name + u']');
-        if (label < 0 || deck.Labels()[label].Value.startsWith(u'[')) return false;
+        const int label = labels.Find(u'[' + name + u']');
+        if (label < 0 || labels[label].Value.startsWith(u'[')) return false;
         rest.replace(block.captured(0), QStringLiteral("1"));
     }
     return plainRange.match(rest).hasMatch();
 }
 
 // Each card's element of a parameter (the items of a "|" sequence) must be of the kind.
-bool ParameterFits(const TDeck& deck, QChar kind, const QString& parameter) {
-    if (kind == u'R') return IsPlainRange(deck, parameter);
+bool ParameterFits(const TDeck& deck, const TCarriedState& carried, QChar kind, const QString& parameter) {
+    if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
     const QStringList elements = parameter.split(u'|');
     return std::all_of(elements.begin(), elements.end(), [&deck, kind](const QString& element) {
         switch (kind.unicode()) {
@@ -111,7 +111,8 @@ bool ParameterFits(const TDeck& deck, QChar kind, const QString& parameter) {
     });
 }
 
-QString LineDependence(const TDeck& deck, const QString& name, const QString& parameters, bool fontSet) {
+QString LineDependence(const TDeck& deck, const TCarriedState& carried, const QString& name, const QString& parameters,
+                       bool fontSet) {
     const TParameterPlan* plan = PlanOf(name);
     if (plan == nullptr) {
         // Label and frame lines do nothing in a build: their names keep label functions out.
@@ -123,25 +124,25 @@ QString LineDependence(const TDeck& deck, const QString& name, const QString& pa
         return {};
     }
     if (name == u"TEXT" && !fontSet) return QStringLiteral("TEXT before the first FONT");
-    if (HasLabelFunction(parameters, true, deck.Run().Comments)) return QStringLiteral("label functions");
+    if (HasLabelFunction(parameters, true, carried.Run.Comments)) return QStringLiteral("label functions");
     if (HasSemicolonOutsideQuotes(parameters)) return QStringLiteral("parameters with \";\"");
     TStringListD items;
     items.SetCommaText(parameters);
     if (items.Count() < plan->Required || items.Count() > plan->Kinds.size())
         return QStringLiteral("parameter count of ") + name;
     for (int index = 0; index < items.Count(); ++index)
-        if (!ParameterFits(deck, plan->Kinds[index], items[index]))
+        if (!ParameterFits(deck, carried, plan->Kinds[index], items[index]))
             return QStringLiteral("parameter %1 of %2").arg(index + 1).arg(name);
     return {};
 }
 
-QString DeckDependence(const TDeck& deck) {
+QString DeckDependence(const TDeck& deck, const TRunSettings& settings) {
     const TDeckCards& cards = deck.Cards();
     if (!cards.CanvasRange.isEmpty() || !cards.CanvasWorkRange.isEmpty()) return QStringLiteral("canvas");
     if (cards.StoreLoaded) return QStringLiteral("a loaded card store");
-    if (deck.Flow().LightBuild || deck.Run().Settings.LightBuild) return QStringLiteral("a light build");
-    if (deck.Run().Settings.CacheImages) return QStringLiteral("the image cache");
-    if (deck.Run().Settings.IsChildCopy) return QStringLiteral("a child copy");
+    if (deck.Flow().LightBuild || settings.LightBuild) return QStringLiteral("a light build");
+    if (settings.CacheImages) return QStringLiteral("the image cache");
+    if (settings.IsChildCopy) return QStringLiteral("a child copy");
     const QStringList papers = deck.Page().PaperColors.split(u'|');
     if (!std::all_of(papers.begin(), papers.end(), IsPlainColor)) return QStringLiteral("paper colours");
     return {};
@@ -149,19 +150,19 @@ QString DeckDependence(const TDeck& deck) {
 
 }  // namespace
 
-QString CardDependence(const TDeck& deck, int lineCount) {
-    if (QString why = DeckDependence(deck); !why.isEmpty()) return why;
-    const QChar frameNameMarker = deck.Run().Markers.FrameNameChar;
+QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    if (QString why = DeckDependence(deck, carried.Run.Settings); !why.isEmpty()) return why;
+    const QChar frameNameMarker = carried.Run.Markers.FrameNameChar;
     bool fontSet = false;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
-        if (text.isEmpty() || deck.Run().Comments.IsCommentLine(text)) continue;
+        if (text.isEmpty() || carried.Run.Comments.IsCommentLine(text)) continue;
         if (text.contains(frameNameMarker) || !deck.FrameReferenceLog().RowsIn(text).empty())
             return QStringLiteral("frame references");
         const qsizetype equals = text.indexOf(u'=');
         const QString name = (equals < 0 ? text : text.first(equals)).trimmed();
         const QString parameters = equals < 0 ? QString() : text.sliced(equals + 1).trimmed();
-        if (QString why = LineDependence(deck, name, parameters, fontSet); !why.isEmpty()) return why;
+        if (QString why = LineDependence(deck, carried, name, parameters, fontSet); !why.isEmpty()) return why;
         fontSet = fontSet || name == u"FONT";
     }
     return {};

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "render/TExecutorParameters.h"
-#include "deck/host/WindowRoles.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardStateRanges.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -26,14 +28,10 @@ namespace tavomir {
 
 namespace {
 
-bool IsQuiet(const TDeck& deck) {
-    return deck.WindowRoles().IsQuiet();
-}
-
-// The folder of the script file, or the working folder while the script has no file.
-QString ScriptFolder(const TDeck& deck) {
+// The folder of the script file, or the card's work folder while the script has no file.
+QString ScriptFolder(const TDeck& deck, const TCardState& state) {
     const QString& fileName = deck.Document().FileName;
-    if (fileName.isEmpty()) return deck.Document().WorkFolder;
+    if (fileName.isEmpty()) return CardWorkFolder(deck, state);
     return QFileInfo(fileName).absolutePath() + u'/';
 }
 
@@ -46,7 +44,7 @@ QString SoleParameter(const TExecutorCall& call) {
 
 // A "|" sequence inside a value that braces or labels produced gives the card's element too.
 QString SequenceElementAgain(const TExecutorCall& call, const TExecutorParameters& parameters, const QString& text) {
-    return ExpandSequence(parameters.Range(), text, call.Card, call.Deck.IsBaseRangeOn(call.LineIndex));
+    return ExpandSequence(parameters.Range(), text, call.Card, IsBaseRangeOn(call.Deck, call.State, call.LineIndex));
 }
 
 // "ON" and "OFF" in any case; nothing for any other text.
@@ -57,10 +55,10 @@ std::optional<bool> OnOffSwitch(const QString& text) {
     return std::nullopt;
 }
 
-QString LogFilePath(const TDeck& deck, const QString& written) {
+QString LogFilePath(const TDeck& deck, const TCardState& state, const QString& written) {
     const QString path = CleanFilePath(written);
-    if (path.isEmpty() || path.contains(u'/')) return ResolveDeckPath(deck, path);
-    return ScriptFolder(deck) + path;
+    if (path.isEmpty() || path.contains(u'/')) return ResolveDeckPath(deck, state, path);
+    return ScriptFolder(deck, state) + path;
 }
 
 // The file's lines with one more; the folder is made when missing. The file is replaced only
@@ -82,50 +80,50 @@ TFileResult AppendLogLine(const QString& path, const QString& line) {
 bool ExecFlags(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     const QString directive = parameters.ForCard(1).trimmed().toUpper();
     const QString flags = parameters.ForCard(2).trimmed().toUpper();
-    deck.OutputTables().SetFlagDefaults(directive, flags);
+    call.State.Carried.OutputTables.SetFlagDefaults(directive, flags);
     return true;
 }
 
 // FOLDER=folder: relative names are taken from the folder, itself taken from the script's
 // folder; without a folder that exists they are taken from the script's folder.
 bool ExecFolder(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
-    const QString scriptFolder = ScriptFolder(deck);
+    const QString scriptFolder = ScriptFolder(call.Deck, call.State);
     const QString written = CleanFilePath(StripOuterQuotes(SoleParameter(call)));
     const QString folder = QDir(scriptFolder).absoluteFilePath(written);
-    if (!written.isEmpty() && QFileInfo(folder).isDir()) deck.Document().WorkFolder = QDir::cleanPath(folder) + u'/';
-    else if (!scriptFolder.isEmpty()) deck.Document().WorkFolder = scriptFolder;
+    QString& workFolder = call.State.Carried.WorkFolder;
+    if (!written.isEmpty() && QFileInfo(folder).isDir()) workFolder = QDir::cleanPath(folder) + u'/';
+    else if (!scriptFolder.isEmpty()) workFolder = scriptFolder;
     return true;
 }
 
 bool ExecLimit(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.StoreObjectLimits();
+    const TDeckGeometry& units = call.Deck.Geometry();
+    TDeckLimits& limits = call.State.Limits;
+    StoreObjectLimits(units, call.State);
     if (parameters.Count() >= 6) {
-        call.State.Limits.LimitSeqLeft = parameters.ForCard(2).trimmed().toUpper();
-        call.State.Limits.LimitSeqRight = parameters.ForCard(3).trimmed().toUpper();
-        call.State.Limits.LimitSeqTop = parameters.ForCard(4).trimmed().toUpper();
-        call.State.Limits.LimitSeqBottom = parameters.ForCard(5).trimmed().toUpper();
-        if (call.State.Limits.LimitOn) deck.AppendObjectLimitSeqs();
+        limits.LimitSeqLeft = parameters.ForCard(2).trimmed().toUpper();
+        limits.LimitSeqRight = parameters.ForCard(3).trimmed().toUpper();
+        limits.LimitSeqTop = parameters.ForCard(4).trimmed().toUpper();
+        limits.LimitSeqBottom = parameters.ForCard(5).trimmed().toUpper();
+        if (limits.LimitOn) AppendObjectLimitSeqs(units, call.State);
     }
-    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.State.Limits.LimitOn = *on;
+    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) limits.LimitOn = *on;
     return true;
 }
 
 bool ExecLog(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
-    if (IsQuiet(deck)) return true;
+    if (call.Quiet) return true;
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    const QString path = LogFilePath(deck, parameters.ForCard(1));
+    const QString path = LogFilePath(call.Deck, call.State, parameters.ForCard(1));
     // Neither the deletion nor the new line may reach the script or a file the run read.
-    if (const QString refused = path.isEmpty() ? QString() : deck.OutputOverInputRefusal(path); !refused.isEmpty()) {
+    const QString refused = path.isEmpty() ? QString() : OutputOverInputRefusal(call.Deck, call.Result, path);
+    if (!refused.isEmpty()) {
         call.Log.AddMessage(refused);
         return true;
     }
@@ -134,7 +132,7 @@ bool ExecLog(const TExecutorCall& call) {
         return true;
     }
     QString text = SequenceElementAgain(call, parameters, parameters.ForCard(2));
-    text = deck.Colors().ExpandColorsInText(text);
+    text = call.State.Carried.Colors.ExpandColorsInText(text);
     TLog& log = call.Log;
     if (path.isEmpty()) {
         log.AddMessage(text);
@@ -148,24 +146,24 @@ bool ExecLog(const TExecutorCall& call) {
 bool ExecOrigin(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    call.State.Origin.OriginX = deck.ParseCoordX(parameters.ForCard(1));
-    call.State.Origin.OriginY = deck.ParseCoordY(parameters.ForCard(2));
+    const TDeckGeometry& units = call.Deck.Geometry();
+    TCardState& state = call.State;
+    state.Origin.OriginX = ParseCoordX(units, state, parameters.ForCard(1));
+    state.Origin.OriginY = ParseCoordY(units, state, parameters.ForCard(2));
     if (parameters.Count() >= 4) {
-        const double percentX = deck.ParseCoordX(parameters.ForCard(3));
-        call.State.Origin.OriginPercentX = percentX;
-        call.State.Origin.OriginPercentY = parameters.Count() == 4 ? percentX : deck.ParseCoordY(parameters.ForCard(4));
+        const double percentX = ParseCoordX(units, state, parameters.ForCard(3));
+        state.Origin.OriginPercentX = percentX;
+        state.Origin.OriginPercentY =
+            parameters.Count() == 4 ? percentX : ParseCoordY(units, state, parameters.ForCard(4));
     }
-    const int unit = deck.Geometry().Unit;
-    if (parameters.Count() >= 6) call.State.Origin.OriginWidth = UnitToCm(unit, parameters.Number(5));
-    if (parameters.Count() >= 7) call.State.Origin.OriginHeight = UnitToCm(unit, parameters.Number(6));
+    if (parameters.Count() >= 6) state.Origin.OriginWidth = UnitToCm(units.Unit, parameters.Number(5));
+    if (parameters.Count() >= 7) state.Origin.OriginHeight = UnitToCm(units.Unit, parameters.Number(6));
     return true;
 }
 
 bool ExecRange(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
-    const QString text = ExpandDeckBraces(deck, SoleParameter(call));
-    const double offset = deck.EvaluateWithCounters(text);
+    const QString text = ExpandCardBraces(call.State, SoleParameter(call));
+    const double offset = EvaluateWithCounters(call.State, text);
     call.State.Origin.RangeOffset = std::isfinite(offset) ? static_cast<int>(std::nearbyint(offset)) : 0;
     return true;
 }
@@ -173,32 +171,30 @@ bool ExecRange(const TExecutorCall& call) {
 bool ExecSeedRange(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
     const std::optional<int> seed = ParseInteger(QStringView(parameters.ForCard(1)).trimmed());
     if (!seed) return true;
+    TProgramRandom& random = call.State.Carried.Run.Random;
     if (*seed != 0) {
-        deck.Run().Random.Seed(static_cast<std::uint32_t>(*seed));
+        random.Seed(static_cast<std::uint32_t>(*seed));
         return true;
     }
-    const std::uint32_t drawn = deck.Run().Random.Randomize();
-    if (IValidationSupport* validation = deck.WindowRoles().Validation; validation && !IsQuiet(deck))
-        validation->AddSeedEntry(drawn, QString::number(call.Card), true);
+    const std::uint32_t drawn = random.Randomize();
+    if (!call.Quiet) call.Result.SeedEntries.push_back({drawn, QString::number(call.Card), true});
     return true;
 }
 
 bool ExecSet(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
     const QString name = EnsureBrackets(parameters.ForCard(1).trimmed().toUpper());
-    deck.SetLabel(name, ExpandDeckBraces(deck, parameters.Raw(2)));
+    call.State.Carried.Labels.Set(name, ExpandCardBraces(call.State, parameters.Raw(2)));
     return true;
 }
 
 bool ExecStore(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.Deck.Flow().StoreCards = *on;
+    if (const std::optional<bool> on = OnOffSwitch(parameters.ForCard(1))) call.State.Carried.StoreCards = *on;
     return true;
 }
 
@@ -211,7 +207,7 @@ bool ExecTag(const TExecutorCall& call) {
     double value = 0;
     if (parameters.Count() >= 3)
         value = ParsePointFloat(SequenceElementAgain(call, parameters, parameters.ForCard(2))).value_or(0.0);
-    call.Deck.Tags().SetValue(call.Card, parameters.ForCard(1), value);
+    call.State.Carried.Tags.SetValue(call.Card, parameters.ForCard(1), value);
     return true;
 }
 

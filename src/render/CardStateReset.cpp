@@ -1,30 +1,29 @@
-// The deck's tables that every card starts empty.
+// The carried tables that every card starts empty.
 #include "render/CardStateReset.h"
 
-#include "deck/TDeck.h"
+#include "deck/TCardState.h"
 
 namespace tavomir {
 
 namespace {
 
-void ResetHtmlKeys(TDeck& deck) {
-    if (deck.Run().Settings.ResetHtmlKeys) {
-        deck.Resources().ResetHtmlKeys();
-        deck.OutputTables().ClearHtmlKeys();
-        deck.ClearHtmlImages();
+void ResetHtmlKeys(TCarriedState& carried) {
+    if (carried.Run.Settings.ResetHtmlKeys) {
+        carried.Resources.ResetHtmlKeys();
+        carried.OutputTables.ClearHtmlKeys();
+        carried.HtmlImages.Clear();
     }
 }
 
 }  // namespace
 
-void ResetCardTables(TDeck& deck, bool autoCounters) {
-    deck.Icons().ClearIcons();
-    deck.Frames().ClearSnaps();
-    deck.Run().Counters.ManualCounters = !autoCounters;
-    deck.Icons().ClearIconAreas();
-    ResetHtmlKeys(deck);
-    deck.OutputTables().ClearFlagDefaults();
-    deck.Tracks().ClearTracks();
+void ResetCardTables(TCardState& state, bool autoCounters) {
+    TCarriedState& carried = state.Carried;
+    carried.Frames.ClearSnaps();
+    carried.Run.Counters.ManualCounters = !autoCounters;
+    ResetHtmlKeys(carried);
+    carried.OutputTables.ClearFlagDefaults();
+    carried.Tracks.ClearTracks();
 }
 
 }  // namespace tavomir

@@ -177,18 +177,19 @@ void ReplaceColors(TDeck& deck, QImage& target, const TColorChangeLine& line) {
     const bool anyGradient = std::any_of(line.Destinations.begin(), line.Destinations.end(),
                                          [](const QString& color) { return HasSeveralColors(color); });
     if (!anyGradient) {
-        deck.ReplaceNearestColors(target, change, line.Mask);
+        ReplaceNearestColors(deck.Colors(), target, change, line.Mask);
         return;
     }
     QStringList placeholders;
     for (qsizetype index = 0; index < line.Destinations.size(); ++index)
         placeholders.append(deck.Colors().GradientMaskColor(QString(), QString()));
     change.Destinations = placeholders;
-    deck.ReplaceNearestColors(target, change, line.Mask);
+    ReplaceNearestColors(deck.Colors(), target, change, line.Mask);
     const TRectLTRB box{line.Area.Box.Left, line.Area.Box.Top, line.Area.Box.Left + line.Area.GradientSize.width(),
                         line.Area.Box.Top + line.Area.GradientSize.height()};
     for (qsizetype index = 0; index < line.Destinations.size(); ++index)
-        FillGradient(deck, target, box, line.Destinations[index], {true, deck.Colors().ParseColor(placeholders[index])});
+        FillGradient(deck.CardState(), target, box, line.Destinations[index],
+                     {true, deck.Colors().ParseColor(placeholders[index])});
 }
 
 TColorChangeLine ReadLine(const TExecutorCall& call, const TExecutorParameters& parameters) {

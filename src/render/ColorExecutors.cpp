@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "render/TExecutorParameters.h"
+#include "deck/CardColors.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "vocabulary/ColorParser.h"
@@ -19,25 +21,28 @@ namespace {
 // GRADIENTS flag letters in rising precedence: a later letter of this row wins.
 constexpr QStringView SectorRuleLetters = u"NFMAP";
 
-void ApplyGradientFlags(TDeck& deck, const QString& written) {
-    const QString flags = deck.OutputTables().MergeFlags(written.toUpper(), QStringLiteral("GRADIENTS"));
+void ApplyGradientFlags(TCardState& state, const QString& written) {
+    const QString flags = state.Carried.OutputTables.MergeFlags(written.toUpper(), QStringLiteral("GRADIENTS"));
     for (qsizetype rule = SectorRuleLetters.size() - 1; rule >= 0; --rule)
         if (flags.contains(SectorRuleLetters[rule])) {
-            deck.CardState().Gradient.GradientSectorRule = static_cast<std::uint8_t>(rule);
+            state.Gradient.GradientSectorRule = static_cast<std::uint8_t>(rule);
             break;
         }
-    if (flags.contains(u'D')) deck.ClearGradientBands();
+    if (flags.contains(u'D')) state.GradientBands.clear();
 }
 
 // The reference point in pixels, and as fractions of the card or, for card 0, the canvas.
-void SetGradientPoint(TDeck& deck, const TExecutorParameters& parameters, int card) {
+void SetGradientPoint(const TDeck& deck, TCardState& state, const TExecutorParameters& parameters, int card) {
     const bool canvas = card == 0;
-    const QPoint point(deck.ParsePosX(parameters.ForCard(4), canvas), deck.ParsePosY(parameters.ForCard(5), canvas));
-    deck.CardState().Gradient.GradientPoint = point;
+    const TDeckGeometry& units = deck.Geometry();
+    const QPoint point(ParsePosX(units, state, parameters.ForCard(4), canvas),
+                       ParsePosY(units, state, parameters.ForCard(5), canvas));
+    TDeckGradient& gradient = state.Gradient;
+    gradient.GradientPoint = point;
     const int width = canvas ? deck.GetCanvasPixelWidth() : deck.GetCardPixelWidth();
     const int height = canvas ? deck.GetCanvasPixelHeight() : deck.GetCardPixelHeight();
-    if (width != 0) deck.CardState().Gradient.GradientPointX = double(point.x()) / width;
-    if (height != 0) deck.CardState().Gradient.GradientPointY = double(point.y()) / height;
+    if (width != 0) gradient.GradientPointX = double(point.x()) / width;
+    if (height != 0) gradient.GradientPointY = double(point.y()) / height;
 }
 
 // The picture pixel a CHROMAKEY word names as the key colour, or 6 for no key; nothing for a
@@ -60,37 +65,42 @@ std::optional<std::uint8_t> DepthCode(int bits) {
 
 // A COLORS colour after sampling and the choice by level: "++"/"--" shift hue, saturation and
 // brightness by amounts, "+"/"-" scale them by percentages, "=" sets them.
-QString AdjustedColor(TDeck& deck, QString text) {
+QString AdjustedColor(TDeckColors& colors, QString text) {
     if (text.contains(u"++") || text.contains(u"--")) {
         text.replace(QStringLiteral("++"), QStringLiteral("+")).replace(QStringLiteral("--"), QStringLiteral("-"));
         const TColorAdjustment steps = ParseColorSteps(text);
-        return deck.Colors().ShiftColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+        return colors.ShiftColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
     }
     if (text.contains(u'+') || text.contains(u'-')) {
         const TColorAdjustment steps = ParseColorSteps(text);
-        return deck.Colors().ScaleColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
+        return colors.ScaleColorHsb(steps.BaseColor, steps.Saturation, steps.Value, steps.Hue);
     }
     if (text.contains(u'=')) {
         const TColorAdjustment settings = ParseColorSettings(text);
-        return deck.Colors().SetColorHsb(settings.BaseColor, settings.Saturation, settings.Value, settings.Hue);
+        return colors.SetColorHsb(settings.BaseColor, settings.Saturation, settings.Value, settings.Hue);
     }
     return text;
 }
 
 QString ColorsValue(const TExecutorCall& call, QString text) {
-    if (text.contains(u'ç') && call.Target) text = call.Deck.SampleColorText(*call.Target, text);
-    if (text.contains(u'>') || text.contains(u'<')) text = call.Deck.Colors().ChooseColorByLevel(text);
-    return AdjustedColor(call.Deck, text);
+    if (text.contains(u'ç') && call.Target)
+        text = SampleColorText(call.Deck.Geometry(), call.State, *call.Target, text);
+    TDeckColors& colors = call.State.Carried.Colors;
+    if (text.contains(u'>') || text.contains(u'<')) text = colors.ChooseColorByLevel(text);
+    return AdjustedColor(colors, text);
 }
 
 }  // namespace
 
 // bands -> piece {piece}, piece -> [colours] "@" angle, ending at the next "@" or "#"; a text
 // without "@" is one band at angle 0
-void AddGradientBands(TDeck& deck, const QString& bands, double compression, double rotation) {
-    const QPoint point = deck.CardState().Gradient.GradientPoint;
+void AddGradientBands(TCardState& state, const QString& bands, double compression, double rotation) {
+    const QPoint point = state.Gradient.GradientPoint;
+    const auto add = [&](const QString& key, double angle) {
+        state.GradientBands.push_back(TGradientBand{key, TObjBand(point, compression, angle, rotation)});
+    };
     if (!bands.contains(u'@')) {
-        deck.AddGradientBand(bands, point, compression, 0, rotation);
+        add(bands, 0);
         return;
     }
     QString colors;
@@ -102,7 +112,7 @@ void AddGradientBands(TDeck& deck, const QString& bands, double compression, dou
         qsizetype end = sign + 1;
         while (end < bands.size() && bands[end] != u'@' && bands[end] != u'#') ++end;
         if (const std::optional<int> angle = ParseInteger(QStringView(bands).mid(sign + 1, end - sign - 1)))
-            deck.AddGradientBand(colors, point, compression, *angle, rotation);
+            add(colors, *angle);
         at = end;
     }
 }
@@ -110,16 +120,15 @@ void AddGradientBands(TDeck& deck, const QString& bands, double compression, dou
 bool ExecGradients(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
     const double compression = parameters.Number(1);
     call.State.Gradient.GradientCompression = compression;
     const double rotation = parameters.Has(2) ? parameters.Number(2) : 0;
     if (parameters.Has(2)) call.State.Gradient.GradientRotation = rotation;
     call.State.Gradient.GradientSectorRule = 0;
-    if (parameters.Has(3)) ApplyGradientFlags(deck, parameters.ForCard(3));
-    if (parameters.Count() >= 6) SetGradientPoint(deck, parameters, call.Card);
+    if (parameters.Has(3)) ApplyGradientFlags(call.State, parameters.ForCard(3));
+    if (parameters.Count() >= 6) SetGradientPoint(call.Deck, call.State, parameters, call.Card);
     if (const QString bands = parameters.ForCard(6); !bands.isEmpty())
-        AddGradientBands(deck, bands, compression, rotation);
+        AddGradientBands(call.State, bands, compression, rotation);
     if (parameters.Has(7)) call.State.Gradient.GradientFactor = parameters.Number(7);
     if (parameters.Has(8)) call.State.Gradient.GradientTwist = parameters.Number(8);
     if (parameters.Has(9)) call.State.Gradient.GradientScatter = parameters.Number(9);
@@ -130,17 +139,16 @@ bool ExecGradients(const TExecutorCall& call) {
 bool ExecColors(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    TDeckColors& colors = call.State.Carried.Colors;
     // Every colour before any rule: a colour that names another variable moves it by the rule it
     // had before this line.
     for (int variable = 0; variable < ColorVariableCount; ++variable)
         if (const int colorIndex = 1 + variable; !parameters.Raw(colorIndex).isEmpty())
-            deck.Colors().SetColorVariable(ColorVariableLetters[variable],
-                                           ColorsValue(call, parameters.ForCard(colorIndex)));
+            colors.SetColorVariable(ColorVariableLetters[variable], ColorsValue(call, parameters.ForCard(colorIndex)));
     for (int variable = 0; variable < ColorVariableCount; ++variable)
         if (const int ruleIndex = 1 + ColorVariableCount + variable; !parameters.Raw(ruleIndex).isEmpty())
-            deck.Colors().SetColorRule(ColorVariableLetters[variable], parameters.ForCard(ruleIndex));
-    deck.Traces().AddColorTrace(deck.Colors().TraceColorVariables(call.Card));
+            colors.SetColorRule(ColorVariableLetters[variable], parameters.ForCard(ruleIndex));
+    call.Result.Traces.AddColorTrace(colors.TraceColorVariables(call.Card));
     return true;
 }
 
@@ -155,15 +163,14 @@ bool ExecColor(const TExecutorCall& call) {
 void ExecChromaKey(const TExecutorCall& call) {
     TStringListD items;
     items.SetCommaText(call.Parameters);
-    TDeck& deck = call.Deck;
     const QString key = (items.Count() > 0 ? items[0] : QString()).trimmed().toUpper();
     if (const std::optional<std::uint8_t> mode = ChromaKeyPlace(key)) {
         call.State.Drawing.ChromaKeyMode = *mode;
     } else {
         call.State.Drawing.ChromaKeyMode = 0;
-        deck.SetChromaColors(key);
+        SetChromaColors(call.State, key);
     }
-    deck.SetChromaTolerances(items.Count() > 1 ? items[1] : QStringLiteral("0"));
+    SetChromaTolerances(call.State, items.Count() > 1 ? items[1] : QStringLiteral("0"));
 }
 
 bool ExecDepth(const TExecutorCall& call) {

@@ -7,7 +7,7 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
 // GRADIENTS = range, compression, rotation, flags, pos x, pos y, bands, factor, twist, scatter,
 // map: the settings every later gradient of the card uses. True when the card lies in the range.
@@ -15,7 +15,7 @@ bool ExecGradients(const TExecutorCall& call);
 
 // Bands of a GRADIENTS line: "colours@angle" pieces, "@angle" repeating the colours before it;
 // each is added with the GRADIENTS point, this line's rotation and compression.
-void AddGradientBands(TDeck& deck, const QString& bands, double compression, double rotation);
+void AddGradientBands(TCardState& state, const QString& bands, double compression, double rotation);
 
 // COLORS = range, five colours for Z, Y, X, W, V, five change rules: an empty or missing item
 // leaves its variable or rule as it is. A colour may be sampled from the card ("x ç y"), chosen

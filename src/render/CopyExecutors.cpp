@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "deck/TDeck.h"
+#include "deck/CardCopyAreas.h"
 #include "platform/PixelBudget.h"
 #include "render/BitmapRotation.h"
 #include "render/DrawGraphicTransformed.h"
@@ -95,11 +96,11 @@ bool ExecCopy(const TExecutorCall& call) {
             const QImage copy =
                 Turned(piece, angle, deck.Run().Settings.FastRotate).mirrored(flags.contains(u'H'), flags.contains(u'V'));
             if (destinationRange.isEmpty()) PasteOnto(*call.Target, copy, destination);
-            else deck.StoreCopyArea(copy, destinationRange, destination, {0, 0, copy.width(), copy.height()});
+            else StoreCopyArea(call.State, copy, destinationRange, destination, {0, 0, copy.width(), copy.height()});
         }
         deck.RecordObjectRect(destination.Left, destination.Top, destination.Right, destination.Bottom);
     }
-    if (call.Target) deck.PasteCopyAreas(*call.Target, call.Card);
+    if (call.Target) PasteCopyAreas(call.State, deck.Cards().CardCount, *call.Target, call.Card);
     return applies;
 }
 

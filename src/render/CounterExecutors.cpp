@@ -5,7 +5,8 @@
 
 #include "render/TBuildSteps.h"
 #include "render/TExecutorParameters.h"
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
+#include "deck/TCardState.h"
 #include "deck/host/TLog.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/Rounding.h"
@@ -36,9 +37,9 @@ TCounterTexts CounterTexts(const TExecutorParameters& parameters) {
             parameters.Has(4) ? parameters.ForCard(4) : QString()};
 }
 
-void SetIntegerCounter(TDeck& deck, TarCounter& counter, const TCounterTexts& texts) {
+void SetIntegerCounter(TCardState& state, TarCounter& counter, const TCounterTexts& texts) {
     // Out-of-range and undefined results are clamped rather than wrapped.
-    const auto rounded = [&deck](const QString& text) { return RoundHalfEvenInt(deck.EvaluateWithCounters(text)); };
+    const auto rounded = [&state](const QString& text) { return RoundHalfEvenInt(EvaluateWithCounters(state, text)); };
     counter.Value = rounded(texts.Value);
     if (!texts.Increment.isEmpty()) counter.Increment = rounded(texts.Increment);
     if (!texts.Limit.isEmpty()) {
@@ -49,11 +50,11 @@ void SetIntegerCounter(TDeck& deck, TarCounter& counter, const TCounterTexts& te
     counter.IsSet = true;
 }
 
-void SetRealCounter(TDeck& deck, TarCountfl& counter, const TCounterTexts& texts) {
-    counter.Value = deck.EvaluateWithCounters(texts.Value);
-    if (!texts.Increment.isEmpty()) counter.Increment = deck.EvaluateWithCounters(texts.Increment);
+void SetRealCounter(TCardState& state, TarCountfl& counter, const TCounterTexts& texts) {
+    counter.Value = EvaluateWithCounters(state, texts.Value);
+    if (!texts.Increment.isEmpty()) counter.Increment = EvaluateWithCounters(state, texts.Increment);
     if (!texts.Limit.isEmpty()) {
-        counter.Limit = deck.EvaluateWithCounters(texts.Limit);
+        counter.Limit = EvaluateWithCounters(state, texts.Limit);
         counter.Start = counter.Value;
     }
     counter.IsDice = false;
@@ -63,13 +64,13 @@ void SetRealCounter(TDeck& deck, TarCountfl& counter, const TCounterTexts& texts
 // A DICE default or reroll count: the whole number written, else the fallback.
 std::int32_t IntegerOr(const QString& text, std::int32_t fallback) { return ParseInteger(text).value_or(fallback); }
 
-void SetDiceFields(TDeck& deck, TarCounter& die, const TExecutorParameters& parameters) {
+void SetDiceFields(const TDeckOutputTables& tables, TarCounter& die, const TExecutorParameters& parameters) {
     die.IsDice = true;
     die.DiceFaces = parameters.Raw(2);
     die.DiceCount = parameters.Has(3) ? parameters.Raw(3) : QStringLiteral("1");
     die.IsSet = true;
     if (parameters.Has(4))
-        die.DiceMode = deck.OutputTables().MergeFlags(parameters.ForCard(4).toUpper(), QStringLiteral("DICE"));
+        die.DiceMode = tables.MergeFlags(parameters.ForCard(4).toUpper(), QStringLiteral("DICE"));
     if (parameters.Has(5)) die.DiceDefaultX = IntegerOr(parameters.Raw(5), 1);
     if (parameters.Has(6)) die.DiceDefaultY = IntegerOr(parameters.Raw(6), 1);
     if (parameters.Has(7)) die.Rerolls = IntegerOr(parameters.Raw(7), 0);
@@ -85,16 +86,17 @@ bool ExecCounter(const TExecutorCall& call) {
     const QString name = parameters.Raw(1);
     const std::optional<std::size_t> index = CounterIndex(name);
     if (!index) return true;
-    TDeck& deck = call.Deck;
+    TCardState& state = call.State;
+    TarCounters& counters = state.Carried.Run.Counters;
     const TCounterTexts texts = CounterTexts(parameters);
     if (name.size() == 1) {
-        TarCounter& counter = deck.Run().Counters.Counters[*index];
-        SetIntegerCounter(deck, counter, texts);
-        deck.Traces().AddCounterTrace(name, static_cast<int>(counter.Value), call.Card);
+        TarCounter& counter = counters.Counters[*index];
+        SetIntegerCounter(state, counter, texts);
+        call.Result.Traces.AddCounterTrace(name, static_cast<int>(counter.Value), call.Card);
     } else {
-        TarCountfl& counter = deck.Run().Counters.FloatCounters[*index];
-        SetRealCounter(deck, counter, texts);
-        deck.Traces().AddCounterTrace(name, counter.Value, call.Card);
+        TarCountfl& counter = counters.FloatCounters[*index];
+        SetRealCounter(state, counter, texts);
+        call.Result.Traces.AddCounterTrace(name, counter.Value, call.Card);
     }
     return true;
 }
@@ -103,21 +105,21 @@ bool ExecDice(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     if (const std::optional<std::size_t> index = CounterIndex(parameters.Raw(1)))
-        SetDiceFields(call.Deck, call.Deck.Run().Counters.Counters[*index], parameters);
+        SetDiceFields(call.State.Carried.OutputTables, call.State.Carried.Run.Counters.Counters[*index], parameters);
     return true;
 }
 
-void WarnUninitializedCounters(const TDeck& deck, TLog& log) {
+void WarnUninitializedCounters(const TarCounters& counters, TLog& log) {
     const auto warn = [&log](const QString& name, const QString& firstUse) {
         log.AddMessage(QStringLiteral("Warning: counter ") + name + QStringLiteral(" used without initialization: ") +
                        firstUse);
     };
     for (std::size_t index = 0; index < CounterCount; ++index) {
-        const TarCounter& counter = deck.Run().Counters.Counters[index];
+        const TarCounter& counter = counters.Counters[index];
         if (counter.IsUsed && !counter.IsSet) warn(QString(CounterLetter(index)), counter.FirstUse);
     }
     for (std::size_t index = 0; index < CounterCount; ++index) {
-        const TarCountfl& counter = deck.Run().Counters.FloatCounters[index];
+        const TarCountfl& counter = counters.FloatCounters[index];
         if (counter.IsUsed && !counter.IsSet) warn(QString(2, CounterLetter(index)), counter.FirstUse);
     }
 }
@@ -128,7 +130,7 @@ void RegisterCounterExecutors(TDirectiveExecutors& executors) {
 }
 
 void AddCounterSteps(TBuildSteps& steps, TLog& log) {
-    steps.WarnUninitializedCounters = [&log](TDeck& deck, TBuildRun&) { WarnUninitializedCounters(deck, log); };
+    steps.WarnUninitializedCounters = [&log](const TarCounters& counters) { WarnUninitializedCounters(counters, log); };
 }
 
 }  // namespace tavomir

@@ -6,6 +6,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TarCounters;
 class TLog;
 struct TBuildSteps;
 
@@ -21,7 +22,7 @@ bool ExecDice(const TExecutorCall& call);
 
 // One warning line for each counter an expression read while no COUNTER, DICE or FOR had set it:
 // A to J first, then AA to JJ.
-void WarnUninitializedCounters(const TDeck& deck, TLog& log);
+void WarnUninitializedCounters(const TarCounters& counters, TLog& log);
 
 void RegisterCounterExecutors(TDirectiveExecutors& executors);
 // The log must outlive the build.

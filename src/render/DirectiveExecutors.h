@@ -10,10 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "deck/TCardResult.h"
 #include "vocabulary/VocabularyTables.h"
 
 namespace tavomir {
 
+class IGameIconWindow;
 class TDeck;
 class TLog;
 struct TCardState;
@@ -21,10 +23,18 @@ struct TCardState;
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
 // visual editor sets it to draw a line whatever its range says.
+//
+// An executor reads the deck and writes only the card's state and the card's result: cards drawn
+// side by side share the one deck.
 struct TExecutorCall {
     TLog& Log;
+#ifdef TAVOMIR_CONST_EXECUTOR_DECK
+    const TDeck& Deck;
+#else
     TDeck& Deck;
-    TCardState& State;  // the card state the line reads and changes
+#endif
+    TCardState& State;    // the card state the line reads and changes
+    TCardResult& Result;  // what the card gives the deck's lists and the windows
     QImage* Target;  // the work bitmap a drawing directive draws into; null for the others
     QString Parameters;
     int Card = 0;
@@ -32,6 +42,10 @@ struct TExecutorCall {
     int LineIndex = 0;
     int CopyIndex = -1;   // -1 for the line itself, 0, 1, ... for its frame-group copies
     bool Switch = false;  // the extra switch of IMAGE, LOADPDF, TRACK and TRACKRECT
+    bool Quiet = false;   // the run asks nothing and keeps no seed entries
+    // The game-icon font HTMLKEY's "gameicons_auto" takes its glyphs from; null without one (a
+    // card worker, a run without windows).
+    IGameIconWindow* GameIcons = nullptr;
 };
 
 // Whether the executor applied to the card: false when the card lies outside its range or it

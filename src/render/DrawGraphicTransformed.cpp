@@ -243,7 +243,7 @@ TComposeResult Compose(QImage& canvas, const QImage& picture, const QRect& sourc
 
 // The IMAGEFILTER mask, decoded once a build: the deck's memo of decoded pictures keeps it while
 // its file is unchanged.
-QImage DeckAlphaMask(TDeck& deck, const QString& fileName) {
+QImage DeckAlphaMask(const TDeck& deck, const QString& fileName) {
     const QString variant = QStringLiteral("alpha mask");
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(fileName, variant))
         return kept->WithAlpha;
@@ -255,9 +255,9 @@ QImage DeckAlphaMask(TDeck& deck, const QString& fileName) {
 
 }  // namespace
 
-TPictureDrawing DeckPictureDrawing(TDeck& deck) {
+TPictureDrawing DeckPictureDrawing(const TDeck& deck, TCardState& state) {
     TPictureDrawing drawing;
-    const TDeckDrawing& settings = deck.CardState().Drawing;
+    const TDeckDrawing& settings = state.Drawing;
     drawing.KeyMode = settings.ChromaKeyMode;
     drawing.TintText = settings.TintColor;
     drawing.BriConSatText = settings.BriConSat;
@@ -265,11 +265,12 @@ TPictureDrawing DeckPictureDrawing(TDeck& deck) {
     drawing.BlendMode = settings.ImageBlend;
     drawing.MaskFile = settings.ImageMask;
     if (!drawing.MaskFile.isEmpty()) drawing.Mask = DeckAlphaMask(deck, drawing.MaskFile);
-    drawing.TileFactor = deck.Resources().TileFactor();
-    drawing.KeyColors = deck.Resources().ChromaKeyColors();
-    drawing.KeyTolerances = deck.Resources().ChromaKeyLevels();
-    drawing.Corners = deck.GetTransform();
-    drawing.Random = &deck.Run().Random;
+    const TDeckResources& resources = state.Carried.Resources;
+    drawing.TileFactor = resources.TileFactor();
+    drawing.KeyColors = resources.ChromaKeyColors();
+    drawing.KeyTolerances = resources.ChromaKeyLevels();
+    drawing.Corners = state.TransformQuad;
+    drawing.Random = &state.Carried.Run.Random;
     return drawing;
 }
 

@@ -21,6 +21,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 
 // Everything about one composition but the canvas, the picture and the two areas.
 struct TPictureDrawing {
@@ -63,9 +64,10 @@ inline QRect ToQRect(const TRectLTRB& rect) {
     return QRect(QPoint(rect.Left, rect.Top), QSize(rect.Right - rect.Left, rect.Bottom - rect.Top));
 }
 
-// The deck's IMAGEFILTER filter, blend and mask, CHROMAKEY mode, colours and levels, COLOR's
-// texts, tile factor and TRANSFORM corners, with default draw parameters.
-TPictureDrawing DeckPictureDrawing(TDeck& deck);
+// The card's IMAGEFILTER filter, blend and mask, CHROMAKEY mode, colours and levels, COLOR's
+// texts, tile factor and TRANSFORM corners, with default draw parameters; random picks come from
+// the card's generator.
+TPictureDrawing DeckPictureDrawing(const TDeck& deck, TCardState& state);
 
 // Draws sourceRect of the picture (its alpha dropped) into targetRect of the canvas, a 32-bit
 // picture that stays opaque. An empty target rectangle draws nothing.

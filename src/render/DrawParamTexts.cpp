@@ -1,7 +1,7 @@
 // Reading the alpha parameter into a draw-parameter record.
 #include "render/DrawParamTexts.h"
 
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {
@@ -12,8 +12,8 @@ constexpr double NoGradient = 9999;
 constexpr int StartAlphaDigits = 3;
 constexpr int SplitOpacityLength = 6;
 
-int OpacityOf(TDeck& deck, const QString& text) {
-    return PercentToAlpha(RoundHalfEvenInt(deck.EvaluateWithCounters(text)), true, false);
+int OpacityOf(TCardState& state, const QString& text) {
+    return PercentToAlpha(RoundHalfEvenInt(EvaluateWithCounters(state, text)), true, false);
 }
 
 // The "&" percentage, cut off the text; 100 without one or when it is no integer.
@@ -34,14 +34,14 @@ int PercentToAlpha(int percent, bool clampLow, bool clampHigh) {
     return int(static_cast<long long>(percent) * 255 / 100);
 }
 
-void ParseDrawParams(TDeck& deck, const QString& text, TDrawParams& params) {
+void ParseDrawParams(TCardState& state, const QString& text, TDrawParams& params) {
     QString rest = text;
     const bool negative = rest.startsWith(u'-');
     if (negative) rest.remove(0, 1);
     params.FlagBang = rest.contains(u'!');
     params.FlagDollar = rest.contains(u'$');
     params.FlagPercent = rest.contains(u'%');
-    const TDeckGradient& gradient = deck.CardState().Gradient;
+    const TDeckGradient& gradient = state.Gradient;
     params.CenterX = gradient.GradientPointX;
     params.CenterY = gradient.GradientPointY;
     params.Rotation = gradient.GradientRotation;
@@ -53,7 +53,7 @@ void ParseDrawParams(TDeck& deck, const QString& text, TDrawParams& params) {
 
     const qsizetype at = rest.indexOf(u'@');
     if (at < 0) {
-        params.Alpha = OpacityOf(deck, rest);
+        params.Alpha = OpacityOf(state, rest);
         params.Alpha2 = 0;
         params.Gradient = NoGradient;
         return;
@@ -62,14 +62,14 @@ void ParseDrawParams(TDeck& deck, const QString& text, TDrawParams& params) {
     if (opacities.isEmpty()) {
         params.Alpha = 255;
     } else if (opacities.size() >= SplitOpacityLength) {
-        params.Alpha = OpacityOf(deck, opacities.mid(StartAlphaDigits));
-        const int start = OpacityOf(deck, opacities.left(StartAlphaDigits));
+        params.Alpha = OpacityOf(state, opacities.mid(StartAlphaDigits));
+        const int start = OpacityOf(state, opacities.left(StartAlphaDigits));
         params.Alpha2 = negative ? -start : start;
     } else {
-        params.Alpha = OpacityOf(deck, opacities);
+        params.Alpha = OpacityOf(state, opacities);
         params.Alpha2 = 0;
     }
-    params.Gradient = angle.isEmpty() ? 0 : deck.EvaluateWithCounters(angle);
+    params.Gradient = angle.isEmpty() ? 0 : EvaluateWithCounters(state, angle);
 }
 
 }  // namespace tavomir

@@ -8,7 +8,7 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
 // v * 255 / 100 with the fraction dropped; clampLow turns negative values into 0, clampHigh
 // values above 100 into 255.
@@ -17,8 +17,8 @@ int PercentToAlpha(int percent, bool clampLow, bool clampHigh);
 /* alpha -> ["-"] [start] [end] ["@" [angle]] ["&" extent] with "!", "$" and "%" anywhere
    Without "@" the whole text is the opacity. Before "@" six or more characters are the start
    opacity (the first three) and the end opacity (the rest); fewer are the end opacity alone; none
-   give full opacity. Values are expressions over the deck's counters; an unreadable extent is
-   100. The centre and the gradient shape values come from the deck's GRADIENTS settings. */
-void ParseDrawParams(TDeck& deck, const QString& text, TDrawParams& params);
+   give full opacity. Values are expressions over the card's counters; an unreadable extent is
+   100. The centre and the gradient shape values come from the card's GRADIENTS settings. */
+void ParseDrawParams(TCardState& state, const QString& text, TDrawParams& params);
 
 }  // namespace tavomir

@@ -33,7 +33,8 @@ TFloodMode ReadMode(const TExecutorCall& call, const TExecutorParameters& parame
 void PaintFloodGradient(TDeck& deck, QImage& target, const QString& gradient, TColor maskColor) {
     const TRectLTRB box = FindColorBounds(target, maskColor);
     if (box.Left > box.Right || box.Top > box.Bottom) return;
-    FillGradient(deck, target, {box.Left, box.Top, box.Right + 1, box.Bottom + 1}, gradient, {true, maskColor});
+    FillGradient(deck.CardState(), target, {box.Left, box.Top, box.Right + 1, box.Bottom + 1}, gradient,
+                 {true, maskColor});
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ bool ExecFill(const TExecutorCall& call) {
     const QString plainText = isGradient ? deck.Colors().GradientMaskColor(QString(), QString()) : fillText;
     const TColor fillColor = deck.Colors().ParseColor(plainText);
     const TColor borderColor = deck.Colors().ParseColor(borderText);
-    const QBrush brush = MakeShapeBrush(deck, ColorToQColor(fillColor));
+    const QBrush brush = MakeShapeBrush(call.State, ColorToQColor(fillColor));
     const bool canvas = call.Card == 0;
     const QPoint start(deck.ParsePosX(parameters.ForCard(1), canvas), deck.ParsePosY(parameters.ForCard(2), canvas));
     const bool alignBrush = !deck.Resources().BrushBitmap().isNull() && call.State.Drawing.BrushRelative;

@@ -1,4 +1,4 @@
-// Gradient texts painted with the deck's GRADIENTS settings, and the two-pass fills of shapes.
+// Gradient texts painted with the card's GRADIENTS settings, and the two-pass fills of shapes.
 #include "render/GradientFill.h"
 
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "render/FillPixels.h"
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/SmallHelpers.h"
@@ -17,8 +17,8 @@ namespace {
 
 constexpr double DegreesToRadians = 3.14159265358979323846 / 180;
 
-int RoundedExpression(TDeck& deck, const QString& text) {
-    const double value = deck.EvaluateWithCounters(text);
+int RoundedExpression(TCardState& state, const QString& text) {
+    const double value = EvaluateWithCounters(state, text);
     return std::isfinite(value) ? RoundHalfEvenInt(std::clamp(value, -2147483648.0, 2147483647.0)) : 0;
 }
 
@@ -32,24 +32,24 @@ QString ValueAfter(const QString& rest, QChar sign, QChar other) {
 
 // The codes after the last colour: angles, or a noise or pattern amount with its smoothing.
 // Returns the last colour's own text.
-QString ReadCodes(TDeck& deck, const QString& rest, TGradientText& read) {
+QString ReadCodes(TCardState& state, const QString& rest, TGradientText& read) {
     if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
         for (const QString& angle : rest.mid(at + 1).split(u'@'))
-            read.Angles.push_back(angle.isEmpty() ? 0 : deck.EvaluateWithCounters(angle));
+            read.Angles.push_back(angle.isEmpty() ? 0 : EvaluateWithCounters(state, angle));
         return rest.left(at);
     }
     const QChar amountSign = rest.contains(u'&') ? u'&' : rest.contains(u'%') ? u'%' : QChar();
-    if (rest.contains(u'$')) read.Smoothing = RoundedExpression(deck, ValueAfter(rest, u'$', amountSign));
+    if (rest.contains(u'$')) read.Smoothing = RoundedExpression(state, ValueAfter(rest, u'$', amountSign));
     if (amountSign.isNull()) return rest.left(rest.indexOf(u'$'));
-    const int amount = RoundedExpression(deck, ValueAfter(rest, amountSign, u'$'));
+    const int amount = RoundedExpression(state, ValueAfter(rest, amountSign, u'$'));
     read.IsTexture = amountSign == u'&';
     (read.IsTexture ? read.NoiseAmount : read.Percentage) = amount;
     const qsizetype dollar = rest.indexOf(u'$'), sign = rest.indexOf(amountSign);
     return rest.left(dollar < 0 ? sign : std::min(dollar, sign));
 }
 
-void AddColor(TDeck& deck, const QString& text, TGradientText& read) {
-    read.Colors.push_back(deck.Colors().ParseColor(text));
+void AddColor(TCardState& state, const QString& text, TGradientText& read) {
+    read.Colors.push_back(state.Carried.Colors.ParseColor(text));
     read.ColorList += ColorToHex(read.Colors.back());
 }
 
@@ -69,15 +69,15 @@ QPoint AxisEnd(int length, double angle, const TRectLTRB& box) {
                   RoundHalfEvenInt(box.Bottom - (turned.y() + RectHeight(box) / 2.0)));
 }
 
-void FillAlongAxes(TDeck& deck, QImage& bitmap, const TFillArea& area, const TGradientText& read) {
-    const TDeckGradient& settings = deck.CardState().Gradient;
+void FillAlongAxes(TCardState& state, QImage& bitmap, const TFillArea& area, const TGradientText& read) {
+    const TDeckGradient& settings = state.Gradient;
     const TRectLTRB& box = area.Rect;
-    if (read.Angles.size() == 1 && deck.CardState().GradientBands.empty()) {
+    if (read.Angles.size() == 1 && state.GradientBands.empty()) {
         // A lone axis ignores the GRADIENTS rotation.
         const double angle = read.Angles.front();
         const int half = AxisHalfLength(angle, settings.GradientCompression, box);
         LinearGradientFill(bitmap, area, AxisEnd(half, angle, box), AxisEnd(-half, angle, box), read.ColorList,
-                           settings.GradientMap, deck.Run().Random);
+                           settings.GradientMap, state.Carried.Run.Random);
         return;
     }
     std::vector<TGradientAxis> axes;
@@ -86,25 +86,25 @@ void FillAlongAxes(TDeck& deck, QImage& bitmap, const TFillArea& area, const TGr
         axes.push_back({AxisEnd(AxisHalfLength(turned, settings.GradientCompression, box), turned, box), turned,
                         read.ColorList, settings.GradientPoint});
     }
-    for (const TGradientBand& entry : deck.CardState().GradientBands) {
+    for (const TGradientBand& entry : state.GradientBands) {
         const TObjBand& band = entry.Band;
         const double turned = band.Angle + band.Rotation;
         axes.push_back({AxisEnd(AxisHalfLength(turned, band.Factor, box), turned, box), turned, entry.Key,
                         QPoint(band.X, band.Y)});
     }
     MultiAxisGradientFill(bitmap, area, AxisEnd(0, 0, box), axes, settings.GradientMap, settings.GradientSectorRule,
-                          deck.Run().Random);
+                          state.Carried.Run.Random);
 }
 
 // The shape of a first angle 360..364 or 401..500, or none.
-std::optional<TShapedGradient> ShapeOfAngle(TDeck& deck, const TGradientText& read) {
+std::optional<TShapedGradient> ShapeOfAngle(TCardState& state, const TGradientText& read) {
     const double code = read.Angles.front();
     const bool star = code >= 401 && code <= 500;
     if (!star && code != 360 && code != 361 && code != 362 && code != 363 && code != 364) return std::nullopt;
     TShapedGradient shape;
     shape.Shape = star ? TGradientShape::Star : static_cast<TGradientShape>(static_cast<int>(code) - 360);
     shape.StarPoints = star ? RoundHalfEvenInt(code - 400) : 5;
-    shape.Settings = deck.CardState().Gradient;
+    shape.Settings = state.Gradient;
     shape.UsePoint = shape.Settings.GradientSectorRule == static_cast<int>(TSectorRule::ByPointDistance);
     // Cones and stars take a second angle as a turn of their own.
     if ((star || code == 364) && read.Angles.size() > 1) shape.Settings.GradientRotation += read.Angles[1];
@@ -132,7 +132,7 @@ TShapeFills ShapeFillsOf(const QString& borderText, const QString& insideText,
 
 // gradient -> colour {colour} [codes], codes -> "@" angle {"@" angle} | amounts; amounts -> "&" n
 // | "%" n | "$" n in either order; "ç" and "!" anywhere
-TGradientText ReadGradientText(TDeck& deck, const QString& gradient) {
+TGradientText ReadGradientText(TCardState& state, const QString& gradient) {
     TGradientText read;
     QString text = gradient;
     read.Stripes = static_cast<int>(text.count(u'ç'));
@@ -141,10 +141,10 @@ TGradientText ReadGradientText(TDeck& deck, const QString& gradient) {
     text.remove(u'!');
     qsizetype next = text.indexOf(u'#', 1);
     for (; next > 0; next = text.indexOf(u'#', 1)) {
-        AddColor(deck, text.left(next), read);
+        AddColor(state, text.left(next), read);
         text = text.mid(next);
     }
-    AddColor(deck, ReadCodes(deck, text, read), read);
+    AddColor(state, ReadCodes(state, text, read), read);
     if (read.Colors.size() == 1) {
         read.Colors.push_back(read.Colors.front());
         read.ColorList += read.ColorList;
@@ -152,27 +152,28 @@ TGradientText ReadGradientText(TDeck& deck, const QString& gradient) {
     return read;
 }
 
-void FillGradient(TDeck& deck, QImage& bitmap, const TRectLTRB& box, const QString& gradient, const TFillMask& mask) {
+void FillGradient(TCardState& state, QImage& bitmap, const TRectLTRB& box, const QString& gradient,
+                  const TFillMask& mask) {
     if (!IsFillable(bitmap)) bitmap.convertTo(QImage::Format_RGB32);
-    const TGradientText read = ReadGradientText(deck, gradient);
+    const TGradientText read = ReadGradientText(state, gradient);
     const TFillArea area{box, mask};
-    const TDeckGradient& settings = deck.CardState().Gradient;
-    TProgramRandom& random = deck.Run().Random;
+    const TDeckGradient& settings = state.Gradient;
+    TProgramRandom& random = state.Carried.Run.Random;
     if (read.IsTexture)
         return TextureFill(bitmap, area, read.Colors, settings.GradientCompression, read.Smoothing, read.NoiseAmount,
                            random);
     if (read.Angles.empty())
         return RandomPatternFill(bitmap, area, read.Colors,
                                  {read.Stripes, read.Smoothing, read.Percentage, read.NoContinuation}, random);
-    if (const std::optional<TShapedGradient> shape = ShapeOfAngle(deck, read))
+    if (const std::optional<TShapedGradient> shape = ShapeOfAngle(state, read))
         return ShapedGradientFill(bitmap, area, read.Colors, *shape, random);
-    FillAlongAxes(deck, bitmap, area, read);
+    FillAlongAxes(state, bitmap, area, read);
 }
 
-TShapeFills PrepareShapeFills(TDeck& deck, const QString& borderText, const QString& insideText) {
+TShapeFills PrepareShapeFills(TCardState& state, const QString& borderText, const QString& insideText) {
     return ShapeFillsOf(borderText, insideText, [&](bool inside) {
-        return inside ? deck.Colors().GradientMaskColor(insideText, borderText)
-                      : deck.Colors().GradientMaskColor(QString(), QString());
+        return inside ? state.Carried.Colors.GradientMaskColor(insideText, borderText)
+                      : state.Carried.Colors.GradientMaskColor(QString(), QString());
     });
 }
 
@@ -180,18 +181,20 @@ TShapeFills PlaceholderShapeFills(const QString& borderText, const QString& insi
     return ShapeFillsOf(borderText, insideText, [](bool inside) { return GradientPlaceholderColor(inside ? 2 : 1); });
 }
 
-void PaintShapeGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds, int penWidth) {
-    PaintFillGradients(deck, bitmap, fills, GrownByPen(bounds, penWidth));
+void PaintShapeGradients(TCardState& state, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& bounds,
+                         int penWidth) {
+    PaintFillGradients(state, bitmap, fills, GrownByPen(bounds, penWidth));
 }
 
 TRectLTRB GrownByPen(const TRectLTRB& bounds, int penWidth) {
     return {bounds.Left - penWidth, bounds.Top - penWidth, bounds.Right + penWidth + 1, bounds.Bottom + penWidth + 1};
 }
 
-void PaintFillGradients(TDeck& deck, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& area) {
+void PaintFillGradients(TCardState& state, QImage& bitmap, const TShapeFills& fills, const TRectLTRB& area) {
     for (const TFill* fill : {&fills.Border, &fills.Inside})
         if (fill->IsUsed && fill->IsGradient)
-            FillGradient(deck, bitmap, area, fill->GradientText, {true, deck.Colors().ParseColor(fill->ColorText)});
+            FillGradient(state, bitmap, area, fill->GradientText,
+                         {true, state.Carried.Colors.ParseColor(fill->ColorText)});
 }
 
 }  // namespace tavomir

@@ -8,6 +8,7 @@
 
 #include "render/PatternedLines.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 
@@ -26,17 +27,19 @@ constexpr int PatternIndex = 9;
 class TGridRectangle {
 public:
     TGridRectangle(const TExecutorCall& call, const TExecutorParameters& parameters)
-        : FDeck(call.Deck), FCanvas(call.Card == 0), FX(ReadDeckUnit(call, parameters, 1, true)),
+        : FUnits(call.Deck.Geometry()), FState(call.State), FCanvas(call.Card == 0),
+          FX(ReadDeckUnit(call, parameters, 1, true)),
           FY(ReadDeckUnit(call, parameters, 2, false)), FWidth(ReadDeckUnit(call, parameters, 3, true)),
           FHeight(ReadDeckUnit(call, parameters, 4, false)) {}
 
     TRectLTRB Pixels() const { return {Column(0, 1), Row(0, 1), Column(1, 1), Row(1, 1)}; }
     // The pixel column at part / parts of the width from the left edge.
-    int Column(int part, int parts) const { return FDeck.UnitToPixelX(FCanvas, FX + FWidth * part / parts); }
-    int Row(int part, int parts) const { return FDeck.UnitToPixelY(FCanvas, FY + FHeight * part / parts); }
+    int Column(int part, int parts) const { return UnitToPixelX(FUnits, FState, FCanvas, FX + FWidth * part / parts); }
+    int Row(int part, int parts) const { return UnitToPixelY(FUnits, FState, FCanvas, FY + FHeight * part / parts); }
 
 private:
-    const TDeck& FDeck;
+    const TDeckGeometry& FUnits;
+    const TCardState& FState;
     bool FCanvas;
     double FX, FY, FWidth, FHeight;
 };

@@ -17,12 +17,14 @@
 #include "render/ItemLayout.h"
 #include "render/PictureTurning.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardFrames.h"
+#include "deck/CardStateRanges.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/IRunModule.h"
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
-#include "deck/host/PendingHints.h"
 #include "deck/host/TLog.h"
-#include "deck/host/WindowRoles.h"
 #include "geometry/Geometry.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
@@ -123,7 +125,7 @@ private:
     void Draw(const TIconPicture& picture, const TRectLTRB& source, const TRectLTRB& cell, const TDrawParams& params);
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     TLog& FLog;
     const TExecutorParameters FParameters;
     const bool FCanvas;
@@ -152,7 +154,7 @@ private:
 
 bool TIconsLine::Run() {
     if (!FParameters.Applies()) return false;
-    FDeck.SetLayerDrawn(true);
+    FCall.State.Carried.Layer.LayerDrawn = true;
     ReadValues();
     ShowKeyLengthHint();
     ReadArea();
@@ -175,37 +177,39 @@ bool TIconsLine::Run() {
         DrawIcon(position, key, turns, turnsSoFar);
         turns = 0;
     }
-    FDeck.RecordObjectRect(FTiles.Area.Left, FTiles.Area.Top, FTiles.Area.Right, FTiles.Area.Bottom);
+    RecordObjectRect(FDeck.Geometry(), FCall.State, FTiles.Area.Left, FTiles.Area.Top, FTiles.Area.Right,
+                     FTiles.Area.Bottom);
     return true;
 }
 
-double TIconsLine::Evaluate(const QString& text) const { return EvaluateOrZero(FDeck, text); }
+double TIconsLine::Evaluate(const QString& text) const { return EvaluateOrZero(FCall.State, text); }
 
 // Keys: the card's element, braces, and the element again, since braces may give a sequence.
 void TIconsLine::ReadValues() {
     const QString keys = FParameters.ForCard(KeysParameter).toUpper();
-    FKeys = ExpandSequence(FParameters.Range(), keys, FCall.Card, FDeck.IsBaseRangeOn(FCall.LineIndex));
+    FKeys = ExpandSequence(FParameters.Range(), keys, FCall.Card, IsBaseRangeOn(FDeck, FCall.State, FCall.LineIndex));
     const QString angle = FParameters.ForCard(AngleParameter).trimmed();
     FAngle = angle.isEmpty() ? 0 : Evaluate(angle.toUpper());
-    FFlags = FDeck.OutputTables().MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(), QStringLiteral("ICONS"));
+    FFlags = FCall.State.Carried.OutputTables.MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(),
+                                                         QStringLiteral("ICONS"));
     FHorizontal = ValueOr(FParameters, HorizontalParameter, QStringLiteral("CENTER")).toUpper();
     FVertical = ValueOr(FParameters, VerticalParameter, QStringLiteral("CENTER")).toUpper();
-    FAlpha = ReadGivenAlpha(FDeck, FParameters, AlphaParameter).value_or(ResetAlpha(FDeck));
+    FAlpha = ReadGivenAlpha(FCall.State, FParameters, AlphaParameter).value_or(ResetAlpha(FCall.State));
     FKeyLength = std::max(1, RoundHalfEvenInt(Evaluate(ValueOr(FParameters, KeyLengthParameter, QStringLiteral("1")))));
     FSpaceWidth = Evaluate(ValueOr(FParameters, SpaceWidthParameter, QStringLiteral("100")));
     FSpaceHeight = Evaluate(ValueOr(FParameters, SpaceHeightParameter, QStringLiteral("100")));
     FFractional = FSpaceWidth != std::trunc(FSpaceWidth) || FSpaceHeight != std::trunc(FSpaceHeight);
-    FFrames = ExpandDeckBraces(FDeck, FParameters.Raw(FramesParameter).trimmed());
+    FFrames = ExpandCardBraces(FCall.State, FParameters.Raw(FramesParameter).trimmed());
     FTurnAngle = Evaluate(ValueOr(FParameters, TurnAngleParameter, QStringLiteral("90")));
-    FBoundary = ExpandDeckBraces(FDeck, FParameters.Raw(BoundaryParameter).trimmed());
+    FBoundary = ExpandCardBraces(FCall.State, FParameters.Raw(BoundaryParameter).trimmed());
     FLayoutWidth = RoundHalfEvenInt(Evaluate(ValueOr(FParameters, LayoutWidthParameter, QStringLiteral("0"))));
 }
 
-void TIconsLine::ReadArea() { FTiles = ReadTileArea(FDeck, FParameters, XParameter, FCanvas); }
+void TIconsLine::ReadArea() { FTiles = ReadTileArea(FDeck, FCall.State, FParameters, XParameter, FCanvas); }
 
 void TIconsLine::ShowKeyLengthHint() const {
-    if (FKeyLength == 1 && FDeck.Icons().GetShortestIconKey() > 1)
-        ShowHintWhenPending(FDeck.WindowRoles().Hints, HintKeyLength);
+    if (FKeyLength == 1 && FCall.State.Icons.GetShortestIconKey() > 1)
+        FCall.Result.ShowHint(HintKeyLength);
 }
 
 // The random layout's columns: as many objects as fit across, or the columns of flat-topped
@@ -218,10 +222,10 @@ void TIconsLine::ComputeLayoutWidth() {
 }
 
 void TIconsLine::MakeRandomKeys() {
-    IRunModule* module = FDeck.Run().Module;
+    IRunModule* module = FCall.State.Carried.Run.Module;
     const auto goOn = [module] { return module == nullptr || module->Running(); };
-    FKeys = FDeck.Icons().RandomIconLayout(FLayoutWidth, FKeyLength, FBoundary, Has(u'Q'), !Has(u'E'),
-                                           FDeck.Run().Random, goOn);
+    FKeys = FCall.State.Icons.RandomIconLayout(FLayoutWidth, FKeyLength, FBoundary, Has(u'Q'), !Has(u'E'),
+                                           FCall.State.Carried.Run.Random, goOn);
     FLog.AddLineMessage(QStringLiteral("ICONS random key: ") + FKeys, FReference);
 }
 
@@ -229,7 +233,7 @@ void TIconsLine::MakeRandomKeys() {
 // defined key, written padded; a special character stands for a whole key; a gathering that
 // grows to the key length without a match gives up its first character.
 void TIconsLine::RewriteVariableKeys() {
-    const TDeckIcons& icons = FDeck.Icons();
+    const TDeckIcons& icons = FCall.State.Icons;
     FKeyLength = std::max(1, icons.GetLongestIconKey());
     QString rewritten, pending;
     for (const QChar character : FKeys) {
@@ -259,7 +263,7 @@ void TIconsLine::SplitPositions() {
 int TIconsLine::LineSkip(int position) const {
     const int width = RectWidth(FTiles.Area), height = RectHeight(FTiles.Area);
     const bool rows = !Has(u'V');
-    if (!FDeck.Run().Settings.IconRoundingOld)
+    if (!FCall.State.Carried.Run.Settings.IconRoundingOld)
         return FreeSlotsInLastLineR(position, width, height, FTiles.ObjectWidthF, FTiles.ObjectHeightF, FSpaceWidth,
                                     FSpaceHeight, rows);
     return FreeSlotsInLastLineF(position, width, height, FTiles.ObjectWidth, FTiles.ObjectHeight, FSpaceWidth,
@@ -283,7 +287,7 @@ void TIconsLine::NumberSlots() {
 }
 
 std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
-    const bool wholePixels = FDeck.Run().Settings.IconRoundingOld;
+    const bool wholePixels = FCall.State.Carried.Run.Settings.IconRoundingOld;
     TItemArrangement item = TileArrangement(FTiles, wholePixels, slot, std::max(FSlotCount, slot));
     item.WidthPercent = FSpaceWidth;
     item.HeightPercent = FSpaceHeight;
@@ -302,14 +306,17 @@ std::optional<TRectLTRB> TIconsLine::GridCell(int slot) const {
 // The frame's rectangle in pixels, scaled by the space factors; nothing for the placeholder of
 // a frame that does not exist.
 std::optional<TRectLTRB> TIconsLine::FrameCell(int frameNumber) {
-    const QStringList coordinates = FDeck.GetFrameCoords(frameNumber, FFrames, true).split(u',');
+    const QStringList coordinates = GetFrameCoords(FCall.State, frameNumber, FFrames, true).split(u',');
     if (coordinates.size() < 4) return std::nullopt;
     if (coordinates[0].trimmed() == u"-10" && coordinates[1].trimmed() == u"-10") return std::nullopt;
-    const double x = FDeck.ParseCoordX(coordinates[0].trimmed()), y = FDeck.ParseCoordY(coordinates[1].trimmed());
-    const double width = FDeck.ParseCoordX(coordinates[2].trimmed());
-    const double height = FDeck.ParseCoordY(coordinates[3].trimmed());
-    TRectLTRB cell{FDeck.UnitToPixelX(FCanvas, x), FDeck.UnitToPixelY(FCanvas, y), FDeck.UnitToPixelX(FCanvas, x + width),
-                   FDeck.UnitToPixelY(FCanvas, y + height)};
+    const double x = ParseCoordX(FDeck.Geometry(), FCall.State, coordinates[0].trimmed()),
+                 y = ParseCoordY(FDeck.Geometry(), FCall.State, coordinates[1].trimmed());
+    const double width = ParseCoordX(FDeck.Geometry(), FCall.State, coordinates[2].trimmed());
+    const double height = ParseCoordY(FDeck.Geometry(), FCall.State, coordinates[3].trimmed());
+    TRectLTRB cell{UnitToPixelX(FDeck.Geometry(), FCall.State, FCanvas, x),
+                   UnitToPixelY(FDeck.Geometry(), FCall.State, FCanvas, y),
+                   UnitToPixelX(FDeck.Geometry(), FCall.State, FCanvas, x + width),
+                   UnitToPixelY(FDeck.Geometry(), FCall.State, FCanvas, y + height)};
     if (FFractional || FSpaceWidth != 100 || FSpaceHeight != 100)
         cell = ScaleRectAroundCentre(cell, FSpaceWidth, FSpaceHeight);
     return cell;
@@ -323,7 +330,7 @@ TIconPicture TIconsLine::LoadPicture(const QString& file, double angle) {
     QString path = file;
     bool fromSvg = false;
     if (IsSvgFile(file)) {
-        const TResult<QString> converted = ConvertSvgWithInkscape(FDeck, file);
+        const TResult<QString> converted = ConvertSvgWithInkscape(FDeck, FCall.State, FCall.Result, file);
         if (!converted) {
             if (!converted.IsCancelled()) FLog.AddLineMessage(converted.Reason(), FReference);
             return picture;
@@ -331,11 +338,12 @@ TIconPicture TIconsLine::LoadPicture(const QString& file, double angle) {
         path = converted.Value();
         fromSvg = true;
     }
-    picture.Loaded = LoadImageChecked(FDeck, FLog, FCall.LineIndex, path, true, false, QStringLiteral("ICONS"));
+    picture.Loaded = LoadImageChecked(FDeck, FCall.State, FCall.Result, FLog, FCall.LineIndex, path, true, false,
+                                      QStringLiteral("ICONS"));
     if (!picture.Loaded.Ok) return picture;
     const bool png = QFileInfo(path).suffix().toLower() == u"png";
-    picture.Png = fromSvg || (png && FDeck.Run().Settings.FlagNPng);
-    TurnPicture(FDeck, picture.Loaded, angle, picture.Opaque, picture.WithAlpha);
+    picture.Png = fromSvg || (png && FCall.State.Carried.Run.Settings.FlagNPng);
+    TurnPicture(FCall.State, picture.Loaded, angle, picture.Opaque, picture.WithAlpha);
     if (Has(u'A')) SmoothBitmap(picture.Opaque);
     return picture;
 }
@@ -345,7 +353,7 @@ TIconPicture TIconsLine::LoadPicture(const QString& file, double angle) {
 // recorded under the key.
 TRectLTRB TIconsLine::FitPicture(const QString& key, TRectLTRB cell, const TIconPicture& picture,
                                  TRectLTRB& source) const {
-    TDeckIcons& icons = FDeck.Icons();
+    TDeckIcons& icons = FCall.State.Icons;
     const QImage& shown = picture.Opaque;
     source = WholeRect(shown);
     if (picture.Present() && Has(u'P')) {
@@ -371,9 +379,9 @@ TRectLTRB TIconsLine::Adjust(const QString& key, TRectLTRB cell, const TIconPict
         cell = {cell.Left - growX, cell.Top - growY, cell.Right + growX, cell.Bottom + growY};
     }
     const auto evaluate = [this](const QString& text) { return Evaluate(text); };
-    const QPointF factors = FDeck.Icons().GetIconFactors(key, evaluate);
+    const QPointF factors = FCall.State.Icons.GetIconFactors(key, evaluate);
     if (factors.x() != 100 || factors.y() != 100) cell = ScaleRectAroundCentre(cell, factors.x(), factors.y());
-    const QPointF offsets = FDeck.Icons().GetIconOffsets(key, evaluate);
+    const QPointF offsets = FCall.State.Icons.GetIconOffsets(key, evaluate);
     return Moved(cell, RoundHalfEvenInt(offsets.x() * RectWidth(cell) / 100),
                  RoundHalfEvenInt(offsets.y() * RectHeight(cell) / 100));
 }
@@ -381,7 +389,7 @@ TRectLTRB TIconsLine::Adjust(const QString& key, TRectLTRB cell, const TIconPict
 void TIconsLine::DrawIcon(int position, const QString& paddedKey, int turns, int turnsSoFar) {
     QString key = paddedKey;
     while (key.endsWith(KeyPad)) key.chop(1);
-    const TDeckIcons& icons = FDeck.Icons();
+    const TDeckIcons& icons = FCall.State.Icons;
     const auto evaluate = [this](const QString& text) { return Evaluate(text); };
     const double angle = FAngle + icons.GetIconAngle(key, evaluate) + turns * FTurnAngle;
     const TIconPicture picture = LoadPicture(icons.GetIconFile(key, FKeyLength).trimmed(), angle);
@@ -410,8 +418,8 @@ void TIconsLine::DrawIcon(int position, const QString& paddedKey, int turns, int
 // from the settings and SVG pictures always); every other picture opaquely.
 void TIconsLine::Draw(const TIconPicture& picture, const TRectLTRB& source, const TRectLTRB& cell,
                       const TDrawParams& params) {
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck);
-    drawing.Project = FDeck.HasTransform();
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FCall.State);
+    drawing.Project = HasTransform(FCall.State);
     drawing.Params = params;
     drawing.Transparent = Has(u'T');
     const TComposeResult drawn = DrawIconPicture(*FCall.Target, picture, Has(u'N'), source, cell, drawing);
@@ -423,15 +431,15 @@ void TIconsLine::Draw(const TIconPicture& picture, const TRectLTRB& source, cons
 bool ExecIcon(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
-    if (deck.Run().Settings.ResetHtmlKeys && parameters.Range().trimmed() == u"1")
-        ShowHintWhenPending(deck.WindowRoles().Hints, HintFirstCardIcon);
+    if (call.State.Carried.Run.Settings.ResetHtmlKeys && parameters.Range().trimmed() == u"1")
+        call.Result.ShowHint(HintFirstCardIcon);
     QString key = parameters.Raw(KeyParameter).trimmed().toUpper();
-    if (key.contains(u'{')) key = ExpandDeckBraces(deck, key);
+    if (key.contains(u'{')) key = ExpandCardBraces(call.State, key);
     TIconData icon;
-    icon.File = IconFilePath(deck, call.Log, reference, parameters.ForCard(FileParameter));
-    if (IsSvgFile(icon.File) && !InkscapeConfigured(deck.Run().Settings)) {
+    icon.File = IconFilePath(deck, call.State, call.Log, reference, parameters.ForCard(FileParameter));
+    if (IsSvgFile(icon.File) && !InkscapeConfigured(call.State.Carried.Run.Settings)) {
         call.Log.AddLineMessage(InkscapeNotSetMessage, reference);
         return true;
     }
@@ -440,13 +448,13 @@ bool ExecIcon(const TExecutorCall& call) {
     icon.OffsetX = ValueOr(parameters, OffsetXParameter, icon.OffsetX);
     icon.OffsetY = ValueOr(parameters, OffsetYParameter, icon.OffsetY);
     icon.Angle = ValueOr(parameters, IconAngleParameter, icon.Angle);
-    icon.Boundary = ExpandDeckBraces(deck, parameters.Raw(IconBoundaryParameter).trimmed());
-    icon.Number = ExpandDeckBraces(deck, parameters.Raw(NumberParameter).trimmed());
-    const std::optional<TDrawParams> alpha = ReadGivenAlpha(deck, parameters, IconAlphaParameter);
+    icon.Boundary = ExpandCardBraces(call.State, parameters.Raw(IconBoundaryParameter).trimmed());
+    icon.Number = ExpandCardBraces(call.State, parameters.Raw(NumberParameter).trimmed());
+    const std::optional<TDrawParams> alpha = ReadGivenAlpha(call.State, parameters, IconAlphaParameter);
     icon.AlphaGiven = alpha.has_value();
-    icon.Placement = alpha.value_or(ResetAlpha(deck));
-    deck.Icons().DefineIcon(key, icon);
-    if (QFileInfo(icon.File).isFile()) deck.AddUsedFile(icon.File, QStringLiteral("ICON"), call.LineIndex);
+    icon.Placement = alpha.value_or(ResetAlpha(call.State));
+    call.State.Icons.DefineIcon(key, icon);
+    if (QFileInfo(icon.File).isFile()) call.Result.AddUsedFile(icon.File, QStringLiteral("ICON"), call.LineIndex);
     return true;
 }
 

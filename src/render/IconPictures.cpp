@@ -7,6 +7,8 @@
 
 #include "render/DrawParamTexts.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardCoordinates.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
 #include "geometry/Geometry.h"
@@ -19,48 +21,52 @@ QString ValueOr(const TExecutorParameters& parameters, int index, const QString&
     return value.isEmpty() ? fallback : value;
 }
 
-double EvaluateOrZero(TDeck& deck, const QString& text) {
-    const double value = deck.EvaluateWithCounters(text);
+double EvaluateOrZero(TCardState& state, const QString& text) {
+    const double value = EvaluateWithCounters(state, text);
     return std::isfinite(value) ? value : 0;
 }
 
-std::optional<TDrawParams> ReadGivenAlpha(TDeck& deck, const TExecutorParameters& parameters, int index) {
+std::optional<TDrawParams> ReadGivenAlpha(TCardState& state, const TExecutorParameters& parameters, int index) {
     const QString text = parameters.ForCard(index).toUpper().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    TDrawParams params = deck.Resources().DrawParams();
+    TDrawParams params = state.Carried.Resources.DrawParams();
     InitDrawParams(params);
-    ParseDrawParams(deck, text, params);
+    ParseDrawParams(state, text, params);
     return params;
 }
 
-TDrawParams ResetAlpha(TDeck& deck) {
-    TDrawParams params = deck.Resources().DrawParams();
+TDrawParams ResetAlpha(const TCardState& state) {
+    TDrawParams params = state.Carried.Resources.DrawParams();
     InitDrawParams(params);
     return params;
 }
 
-QString IconFilePath(TDeck& deck, TLog& log, const QString& reference, const QString& written) {
+QString IconFilePath(const TDeck& deck, const TCardState& state, TLog& log, const QString& reference,
+                     const QString& written) {
     const QString cleaned = CleanFilePath(written);
     if (cleaned.isEmpty()) return cleaned;
-    if (const QString found = deck.FindScriptFile(cleaned); !found.isEmpty()) return QFileInfo(found).absoluteFilePath();
-    const QString fetched = ResolveImageUrl(cleaned, reference, deck.Document().WorkFolder, log);
-    const QString found = deck.FindScriptFile(fetched);
+    if (const QString found = FindScriptFile(deck, state, cleaned); !found.isEmpty())
+        return QFileInfo(found).absoluteFilePath();
+    const QString fetched = ResolveImageUrl(cleaned, reference, CardWorkFolder(deck, state), log);
+    const QString found = FindScriptFile(deck, state, fetched);
     return found.isEmpty() ? cleaned : QFileInfo(found).absoluteFilePath();
 }
 
-TTileArea ReadTileArea(TDeck& deck, const TExecutorParameters& parameters, int xIndex, bool canvas) {
+TTileArea ReadTileArea(const TDeck& deck, TCardState& state, const TExecutorParameters& parameters, int xIndex,
+                       bool canvas) {
+    const TDeckGeometry& units = deck.Geometry();
     TTileArea tiles;
-    const int x = deck.ParsePosX(parameters.ForCard(xIndex), canvas);
-    const int y = deck.ParsePosY(parameters.ForCard(xIndex + 1), canvas);
-    const int width = deck.ParseWidth(parameters.ForCard(xIndex + 2), canvas);
-    const int height = deck.ParseHeight(parameters.ForCard(xIndex + 3), canvas);
+    const int x = ParsePosX(units, state, parameters.ForCard(xIndex), canvas);
+    const int y = ParsePosY(units, state, parameters.ForCard(xIndex + 1), canvas);
+    const int width = ParseWidth(units, state, parameters.ForCard(xIndex + 2), canvas);
+    const int height = ParseHeight(units, state, parameters.ForCard(xIndex + 3), canvas);
     tiles.Area = {x, y, x + width, y + height};
     const QString objectWidth = parameters.ForCard(xIndex + 4);
     const QString objectHeight = parameters.ForCard(xIndex + 5);
-    tiles.ObjectWidth = deck.ParseWidth(objectWidth, canvas);
-    tiles.ObjectHeight = deck.ParseHeight(objectHeight, canvas);
-    tiles.ObjectWidthF = deck.ParseWidthF(objectWidth, canvas);
-    tiles.ObjectHeightF = deck.ParseHeightF(objectHeight, canvas);
+    tiles.ObjectWidth = ParseWidth(units, state, objectWidth, canvas);
+    tiles.ObjectHeight = ParseHeight(units, state, objectHeight, canvas);
+    tiles.ObjectWidthF = ParseWidthF(units, state, objectWidth, canvas);
+    tiles.ObjectHeightF = ParseHeightF(units, state, objectHeight, canvas);
     return tiles;
 }
 

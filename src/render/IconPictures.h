@@ -16,22 +16,24 @@ namespace tavomir {
 
 class TDeck;
 class TExecutorParameters;
+struct TCardState;
 class TLog;
 
 // The card's element of the parameter, or the fallback when it is absent or empty.
 QString ValueOr(const TExecutorParameters& parameters, int index, const QString& fallback);
 
-// The text as an expression over the deck's counters; 0 for what gives no finite number.
-double EvaluateOrZero(TDeck& deck, const QString& text);
+// The text as an expression over the card's counters; 0 for what gives no finite number.
+double EvaluateOrZero(TCardState& state, const QString& text);
 
 // The alpha of the parameter when it gives one.
-std::optional<TDrawParams> ReadGivenAlpha(TDeck& deck, const TExecutorParameters& parameters, int index);
-// The deck's draw parameters reset, for a line that gives no alpha.
-TDrawParams ResetAlpha(TDeck& deck);
+std::optional<TDrawParams> ReadGivenAlpha(TCardState& state, const TExecutorParameters& parameters, int index);
+// The card's draw parameters reset, for a line that gives no alpha.
+TDrawParams ResetAlpha(const TCardState& state);
 
-// An existing file by its full path; a missing one in the unpacked zip's or the script's
+// An existing file by its full path; a missing one in the unpacked zip's or the card's work
 // folder, else as an address that may be fetched; the cleaned name when nothing is found.
-QString IconFilePath(TDeck& deck, TLog& log, const QString& reference, const QString& written);
+QString IconFilePath(const TDeck& deck, const TCardState& state, TLog& log, const QString& reference,
+                     const QString& written);
 
 // One picture of ICONS or PATTERN, ready to draw.
 struct TIconPicture {
@@ -54,7 +56,8 @@ struct TTileArea {
     double ObjectWidthF = 0;
     double ObjectHeightF = 0;
 };
-TTileArea ReadTileArea(TDeck& deck, const TExecutorParameters& parameters, int xIndex, bool canvas);
+TTileArea ReadTileArea(const TDeck& deck, TCardState& state, const TExecutorParameters& parameters, int xIndex,
+                       bool canvas);
 
 // Slot of count in the area's grid of object-sized cells, the object's size whole or real.
 TItemArrangement TileArrangement(const TTileArea& tiles, bool wholePixels, int slot, int count);

@@ -17,7 +17,9 @@
 #include "render/PictureTurning.h"
 #include "render/PlacedImageFile.h"
 #include "render/TExecutorParameters.h"
-#include "deck/host/WindowRoles.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardStateRanges.h"
 #include "deck/ImageAddresses.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
@@ -158,7 +160,7 @@ private:
     }
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     const TExecutorParameters FParameters;
     const bool FCanvas;
     TImageFlags FFlags;
@@ -169,31 +171,33 @@ private:
 
 bool TImageLine::Run() {
     if (!FParameters.Applies()) return false;
-    FDeck.SetLayerDrawn(true);
+    FCall.State.Carried.Layer.LayerDrawn = true;
     TLog& log = FCall.Log;
     const QString reference = FDeck.GetLineRef(FCall.LineIndex);
-    const QString written = ResolveImageUrl(ReadFileName(), reference, FDeck.Document().WorkFolder, log);
+    const QString written = ResolveImageUrl(ReadFileName(), reference, CardWorkFolder(FDeck, FCall.State), log);
     ReadFlags();
-    FRectSize = FDeck.ParseSizePoint(FParameters.Range(), FParameters.Raw(WidthParameter),
+    FRectSize = ParseSizePoint(FDeck.Geometry(), FCall.State, FParameters.Range(), FParameters.Raw(WidthParameter),
                                      FParameters.Raw(HeightParameter), FCall.Card,
-                                     FDeck.IsBaseRangeOn(FCall.LineIndex));
+                                     IsBaseRangeOn(FDeck, FCall.State, FCall.LineIndex));
     ReadOptions();
     FDeclared = DeclaredRect();
     const QString cleaned = CleanFilePath(written);
-    const QString path = FDeck.FindScriptFile(cleaned);
+    const QString path = FindScriptFile(FDeck, FCall.State, cleaned);
     if (path.isEmpty()) {
         const QString bare = QFileInfo(cleaned).fileName();
-        if (!bare.isEmpty()) log.AddLineMessage(UnfoundPictureMessage(FDeck, cleaned, bare), reference);
-        FDeck.RecordObjectRect(FDeclared.Left, FDeclared.Top, FDeclared.Right, FDeclared.Bottom);
+        if (!bare.isEmpty()) log.AddLineMessage(UnfoundPictureMessage(FDeck, FCall.State, cleaned, bare), reference);
+        RecordObjectRect(FDeck.Geometry(), FCall.State, FDeclared.Left, FDeclared.Top, FDeclared.Right,
+                         FDeclared.Bottom);
         return true;
     }
-    TLoadedPicture loaded = LoadImageChecked(FDeck, log, FCall.LineIndex, path, true, FFlags.Has(u'J'),
-                                             QStringLiteral("IMAGE"));
+    TLoadedPicture loaded = LoadImageChecked(FDeck, FCall.State, FCall.Result, log, FCall.LineIndex, path, true,
+                                             FFlags.Has(u'J'), QStringLiteral("IMAGE"));
     bool isPng = QFileInfo(path).suffix().toLower() == u"png";
     if (loaded.Ok && FOptions.HasInnerSize) PlaceInnerImage(loaded.Opaque.size());
     if (loaded.Ok && FOptions.Composed()) loaded.Ok = Compose(loaded, isPng);
     if (!loaded.Ok) {
-        FDeck.RecordObjectRect(FDeclared.Left, FDeclared.Top, FDeclared.Right, FDeclared.Bottom);
+        RecordObjectRect(FDeck.Geometry(), FCall.State, FDeclared.Left, FDeclared.Top, FDeclared.Right,
+                         FDeclared.Bottom);
         return true;
     }
     Draw(loaded, path, isPng);
@@ -210,7 +214,7 @@ QString TImageLine::ReadFileName() const {
 
 void TImageLine::ReadFlags() {
     if (!FParameters.Has(FlagsParameter)) return;
-    FFlags.Letters = FDeck.OutputTables().MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(),
+    FFlags.Letters = FCall.State.Carried.OutputTables.MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(),
                                                      QStringLiteral("IMAGE"));
 }
 
@@ -222,8 +226,10 @@ void TImageLine::ReadOptions() {
         FOptions.HasInnerSize = true;
         const QString width = FParameters.ForCard(ImageWidthParameter);
         const QString height = FParameters.ForCard(ImageHeightParameter);
-        FOptions.ImageWidth = width.isEmpty() ? 0 : FDeck.SizeToPixelX(FCanvas, FDeck.ParseCoordX(width));
-        FOptions.ImageHeight = height.isEmpty() ? 0 : FDeck.SizeToPixelY(FCanvas, FDeck.ParseCoordY(height));
+        FOptions.ImageWidth =
+            width.isEmpty() ? 0 : FDeck.SizeToPixelX(FCanvas, ParseCoordX(FDeck.Geometry(), FCall.State, width));
+        FOptions.ImageHeight =
+            height.isEmpty() ? 0 : FDeck.SizeToPixelY(FCanvas, ParseCoordY(FDeck.Geometry(), FCall.State, height));
         if (count <= 16) FOptions.LocX = FOptions.LocY = 50;
     }
     if (count >= 17) {
@@ -242,8 +248,10 @@ void TImageLine::ReadTextureOrCrop() {
         FOptions.CropY = Number(TextureOrCropY, 0);
         return;
     }
-    FOptions.TextureWidth = FDeck.SizeToPixelX(FCanvas, FDeck.ParseCoordX(FParameters.ForCard(TextureOrCropX)));
-    FOptions.TextureHeight = FDeck.SizeToPixelY(FCanvas, FDeck.ParseCoordY(FParameters.ForCard(TextureOrCropY)));
+    FOptions.TextureWidth =
+        FDeck.SizeToPixelX(FCanvas, ParseCoordX(FDeck.Geometry(), FCall.State, FParameters.ForCard(TextureOrCropX)));
+    FOptions.TextureHeight =
+        FDeck.SizeToPixelY(FCanvas, ParseCoordY(FDeck.Geometry(), FCall.State, FParameters.ForCard(TextureOrCropY)));
 }
 
 // A skew of 1 shifts by one whole picture width or height.
@@ -253,19 +261,21 @@ void TImageLine::ReadSkewOrCropSize() {
         FOptions.CropHeight = Number(SkewOrCropHeight, 100);
         return;
     }
-    FOptions.SkewX = FDeck.ParseCoordX(FParameters.ForCard(SkewOrCropWidth));
-    FOptions.SkewY = FDeck.ParseCoordY(FParameters.ForCard(SkewOrCropHeight));
+    FOptions.SkewX = ParseCoordX(FDeck.Geometry(), FCall.State, FParameters.ForCard(SkewOrCropWidth));
+    FOptions.SkewY = ParseCoordY(FDeck.Geometry(), FCall.State, FParameters.ForCard(SkewOrCropHeight));
 }
 
 // x, y, width and height as pixels; the far edges are measured in the deck's unit, and an empty
 // side still covers one pixel.
 TRectLTRB TImageLine::DeclaredRect() const {
-    const double x = FDeck.ParseCoordX(FParameters.ForCard(XParameter));
-    const double y = FDeck.ParseCoordY(FParameters.ForCard(YParameter));
-    const double width = FDeck.ParseCoordX(FParameters.ForCard(WidthParameter));
-    const double height = FDeck.ParseCoordY(FParameters.ForCard(HeightParameter));
-    TRectLTRB rect{FDeck.UnitToPixelX(FCanvas, x), FDeck.UnitToPixelY(FCanvas, y),
-                   FDeck.UnitToPixelX(FCanvas, x + width), FDeck.UnitToPixelY(FCanvas, y + height)};
+    const double x = ParseCoordX(FDeck.Geometry(), FCall.State, FParameters.ForCard(XParameter));
+    const double y = ParseCoordY(FDeck.Geometry(), FCall.State, FParameters.ForCard(YParameter));
+    const double width = ParseCoordX(FDeck.Geometry(), FCall.State, FParameters.ForCard(WidthParameter));
+    const double height = ParseCoordY(FDeck.Geometry(), FCall.State, FParameters.ForCard(HeightParameter));
+    TRectLTRB rect{UnitToPixelX(FDeck.Geometry(), FCall.State, FCanvas, x),
+                   UnitToPixelY(FDeck.Geometry(), FCall.State, FCanvas, y),
+                   UnitToPixelX(FDeck.Geometry(), FCall.State, FCanvas, x + width),
+                   UnitToPixelY(FDeck.Geometry(), FCall.State, FCanvas, y + height)};
     if (rect.Right == rect.Left) ++rect.Right;
     if (rect.Bottom == rect.Top) ++rect.Bottom;
     return rect;
@@ -304,7 +314,7 @@ bool TImageLine::Compose(TLoadedPicture& loaded, bool& composedPng) {
     placement.LocationY = -FOptions.LocY;
     placement.CopyX = FOptions.CopyX;
     placement.CopyY = FOptions.CopyY;
-    placement.Filter = StretchFilterFromCode(FDeck.CardState().Drawing.ImageResampler);
+    placement.Filter = StretchFilterFromCode(FCall.State.Drawing.ImageResampler);
     if (placement.Target.isEmpty()) return false;
     const QImage composed = PlacePicture(loaded.WithAlpha.isNull() ? loaded.Opaque : loaded.WithAlpha, placement);
     if (composed.isNull()) return false;
@@ -321,7 +331,7 @@ double TImageLine::ReadAngle() const {
     if (!FParameters.Has(AngleParameter)) return 0;
     const QString text = FParameters.ForCard(AngleParameter).toUpper();
     if (text.isEmpty()) return 0;
-    const double angle = FDeck.EvaluateWithCounters(text);
+    const double angle = EvaluateWithCounters(FCall.State, text);
     return std::isfinite(angle) ? angle : 0;
 }
 
@@ -338,17 +348,14 @@ void TImageLine::ApplyExifOrientation(const QString& path, double& angle) {
     if (orientation.MirrorVertically) toggle(u'V');
 }
 
-void TImageLine::ShowTransparencyHint() const {
-    IHintPanel* window = FDeck.WindowRoles().Hints;
-    if (window && window->IsHintPending(HintTransparentPng)) window->ShowHintPanel(HintTransparentPng);
-}
+void TImageLine::ShowTransparencyHint() const { FCall.Result.ShowHint(HintTransparentPng); }
 
 TDrawParams TImageLine::ReadAlpha() const {
-    TDrawParams params = FDeck.Resources().DrawParams();
+    TDrawParams params = FCall.State.Carried.Resources.DrawParams();
     InitDrawParams(params);
     if (!FParameters.Has(AlphaParameter)) return params;
     const QString text = FParameters.ForCard(AlphaParameter).toUpper();
-    if (!text.isEmpty()) ParseDrawParams(FDeck, text, params);
+    if (!text.isEmpty()) ParseDrawParams(FCall.State, text, params);
     return params;
 }
 
@@ -378,13 +385,13 @@ TRectLTRB TImageLine::CropSource(QSize picture) const {
 }
 
 void TImageLine::Record(const TRectLTRB& drawn) const {
-    FDeck.RecordImageRect(FCall.Switch ? drawn : FDeclared, FDeclared);
+    RecordImageRect(FDeck.Geometry(), FCall.State, FCall.Switch ? drawn : FDeclared, FDeclared);
 }
 
 // The picture turned (the uncovered corners in the colour the colour key removes), smoothed
 // once per A and made grey with G; the 32-bit picture, when there is one, likewise.
 void TImageLine::Prepare(const TLoadedPicture& loaded, double angle, TPreparedPicture& prepared) const {
-    TurnPicture(FDeck, loaded, angle, prepared.Opaque, prepared.WithAlpha);
+    TurnPicture(FCall.State, loaded, angle, prepared.Opaque, prepared.WithAlpha);
     for (int pass = FFlags.Letters.count(u'A'); pass > 0; --pass) SmoothBitmap(prepared.Opaque);
     if (FFlags.Has(u'G')) {
         GrayscaleBitmap24(prepared.Opaque);
@@ -420,8 +427,8 @@ void TImageLine::Place(const TLoadedPicture& loaded, QSize picture, double angle
 }
 
 TPictureDrawing TImageLine::Drawing(const TDrawParams& params) const {
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck);
-    drawing.Project = FDeck.HasTransform();
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FCall.State);
+    drawing.Project = HasTransform(FCall.State);
     drawing.Params = params;
     drawing.Transparent = FFlags.Has(u'T');
     drawing.MirrorH = FFlags.Has(u'H');
@@ -443,14 +450,14 @@ void TImageLine::Draw(const TLoadedPicture& loaded, const QString& path, bool is
     TPreparedPicture prepared;
     Prepare(loaded, angle, prepared);
     const TDrawParams params = ReadAlpha();
-    if (isPng && FDeck.Run().Settings.FlagNPng && !FFlags.Has(u'N')) FFlags.Letters += u'N';
+    if (isPng && FCall.State.Carried.Run.Settings.FlagNPng && !FFlags.Has(u'N')) FFlags.Letters += u'N';
     const bool withAlpha =
         FFlags.Has(u'N') && (loaded.HasTransparency || loaded.HasPalette) && !prepared.WithAlpha.isNull();
     const QImage& picture = withAlpha ? prepared.WithAlpha : prepared.Opaque;
     TRectLTRB source, target;
     Place(loaded, picture.size(), angle, source, target);
     const TPictureDrawing drawing = Drawing(params);
-    FDeck.Resources().DrawParams() = params;
+    FCall.State.Carried.Resources.DrawParams() = params;
     const TComposeResult drawn =
         withAlpha ? DrawBitmap32Transformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing)
                   : DrawGraphicTransformed(*FCall.Target, picture, ToQRect(source), ToQRect(target), drawing);
@@ -469,7 +476,7 @@ bool ExecImage(const TExecutorCall& call) {
 }
 
 bool ExecImageFilter(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     TStringListD items;
     items.SetCommaText(call.Parameters);
     if (const auto filter = CodeOfName(FilterNames, ItemText(items, 0).trimmed().toUpper()))
@@ -482,7 +489,7 @@ bool ExecImageFilter(const TExecutorCall& call) {
         call.State.Drawing.ImageMask = QString();
         return true;
     }
-    mask = ResolveDeckPath(deck, CleanFilePath(ExpandDeckBraces(deck, mask)));
+    mask = ResolveDeckPath(deck, call.State, CleanFilePath(ExpandCardBraces(call.State, mask)));
     if (QFileInfo(mask).isFile() && mask.right(4).toLower() == u".png") call.State.Drawing.ImageMask = mask;
     return true;
 }

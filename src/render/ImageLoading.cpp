@@ -7,6 +7,7 @@
 
 #include "deck/DeckFileLookup.h"
 #include "deck/OutputImageServices.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "platform/ImageReaders.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The kind the file is read as: what its content shows, else what its name says. ".jpeg" and
 // ".tiff" count as ".jpg" and ".tif".
-QString ReadingFormat(TDeck& deck, TLog& log, int lineIndex, const QString& path) {
+QString ReadingFormat(const TDeck& deck, TLog& log, int lineIndex, const QString& path) {
     QString declared = u'.' + QFileInfo(path).suffix().toLower();
     if (declared == u".jpeg") declared = QStringLiteral(".jpg");
     if (declared == u".tiff") declared = QStringLiteral(".tif");
@@ -35,14 +36,14 @@ QString ReadingFormat(TDeck& deck, TLog& log, int lineIndex, const QString& path
     return real;
 }
 
-bool CachesImages(const TDeck& deck, bool mayCache) {
-    return mayCache && deck.Run().Settings.CacheImages;
+bool CachesImages(const TCardState& state, bool mayCache) {
+    return mayCache && state.Carried.Run.Settings.CacheImages;
 }
 
 // The opaque picture; false only for a WebP file that did not convert.
-bool LoadOpaque(TDeck& deck, const QString& file, const QString& format, bool cache, bool alternativeJpeg,
-                QImage& picture) {
-    const int colorSpace = deck.CardState().ImageOutput.CmykColorSpace;
+bool LoadOpaque(const TDeck& deck, const TCardState& state, const QString& file, const QString& format, bool cache,
+                bool alternativeJpeg, QImage& picture) {
+    const int colorSpace = state.ImageOutput.CmykColorSpace;
     if (format == u".tif") picture = LoadImageAsBitmap(file, colorSpace);
     else if (cache) picture = deck.LoadCachedBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
     else if (format == u".jpg") picture = LoadJpegAsBitmap(file, alternativeJpeg ? 1 : 0, colorSpace);
@@ -55,7 +56,7 @@ bool LoadOpaque(TDeck& deck, const QString& file, const QString& format, bool ca
     return true;
 }
 
-void LoadWithAlpha(TDeck& deck, const QString& file, bool cache, TLoadedPicture& loaded) {
+void LoadWithAlpha(const TDeck& deck, const QString& file, bool cache, TLoadedPicture& loaded) {
     if (cache) loaded.WithAlpha = deck.LoadCachedBitmap32(file, loaded.HasPalette, loaded.HasTransparency);
     else if (!ReadPngFileToBitmap32(loaded.WithAlpha, file, loaded.HasPalette, loaded.HasTransparency))
         loaded.WithAlpha = QImage();
@@ -63,12 +64,12 @@ void LoadWithAlpha(TDeck& deck, const QString& file, bool cache, TLoadedPicture&
 }
 
 // Reads and decodes the file; a null Opaque picture after the error was logged.
-TLoadedPicture DecodeChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, const QString& file,
-                             const QString& format, bool mayCache, bool alternativeJpeg) {
+TLoadedPicture DecodeChecked(const TDeck& deck, const TCardState& state, TLog& log, int lineIndex, const QString& path,
+                             const QString& file, const QString& format, bool mayCache, bool alternativeJpeg) {
     TLoadedPicture loaded;
-    const bool cache = CachesImages(deck, mayCache);
+    const bool cache = CachesImages(state, mayCache);
     const QString reference = deck.GetLineRef(lineIndex);
-    if (!LoadOpaque(deck, file, format, cache, alternativeJpeg, loaded.Opaque)) {
+    if (!LoadOpaque(deck, state, file, format, cache, alternativeJpeg, loaded.Opaque)) {
         log.AddLineMessage(QStringLiteral("Image not loaded <") + path + u'>', reference);
         return loaded;
     }
@@ -87,29 +88,31 @@ qint64 DeckPictureBudget(const TDeck& deck) {
     return PicturePixelBudget(std::max(card, canvas));
 }
 
-QString MemoVariant(const TDeck& deck, const QString& format, bool alternativeJpeg) {
-    return format + u'|' + QString::number(deck.CardState().ImageOutput.CmykColorSpace) + (alternativeJpeg ? QStringLiteral("|alt") : QString());
+QString MemoVariant(const TCardState& state, const QString& format, bool alternativeJpeg) {
+    return format + u'|' + QString::number(state.ImageOutput.CmykColorSpace) +
+           (alternativeJpeg ? QStringLiteral("|alt") : QString());
 }
 
 }  // namespace
 
 // A picture drawn on many cards is decoded once a build: the memo serves it again while its file
 // is unchanged. The warnings and the used-file record come on every call, as before.
-TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
-                                bool alternativeJpeg, const QString& directive) {
+TLoadedPicture LoadImageChecked(const TDeck& deck, const TCardState& state, TCardResult& result, TLog& log,
+                                int lineIndex, const QString& path, bool mayCache, bool alternativeJpeg,
+                                const QString& directive) {
     const QString format = ReadingFormat(deck, log, lineIndex, path);
     const QString file = CopyToInstanceTemp(path, TempInstanceTag());
-    const QString variant = MemoVariant(deck, format, alternativeJpeg);
+    const QString variant = MemoVariant(state, format, alternativeJpeg);
     TLoadedPicture loaded;
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(file, variant)) {
         static_cast<TDecodedPicture&>(loaded) = *kept;
     } else {
         if (!FitsPictureBudget(deck, log, deck.GetLineRef(lineIndex), file, path)) return loaded;
-        loaded = DecodeChecked(deck, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
+        loaded = DecodeChecked(deck, state, log, lineIndex, path, file, format, mayCache, alternativeJpeg);
         if (loaded.Opaque.isNull()) return loaded;
         deck.DecodedPictures().Keep(file, variant, loaded);
     }
-    deck.AddUsedFile(path, directive, lineIndex);
+    result.AddUsedFile(path, directive, lineIndex);
     loaded.Ok = true;
     return loaded;
 }
@@ -123,9 +126,10 @@ bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, c
     return false;
 }
 
-QString UnfoundPictureMessage(const TDeck& deck, const QString& fileName, const QString& reported) {
-    const QString kind = HasPathEntry(ResolveDeckPath(deck, fileName)) ? QStringLiteral("Image corrupted <")
-                                                                         : QStringLiteral("Missing image file <");
+QString UnfoundPictureMessage(const TDeck& deck, const TCardState& state, const QString& fileName,
+                              const QString& reported) {
+    const QString kind = HasPathEntry(ResolveDeckPath(deck, state, fileName)) ? QStringLiteral("Image corrupted <")
+                                                                              : QStringLiteral("Missing image file <");
     return kind + reported + u'>';
 }
 

@@ -11,6 +11,8 @@ namespace tavomir {
 
 class TDeck;
 class TLog;
+struct TCardResult;
+struct TCardState;
 
 // One image file as the picture directives use it.
 struct TLoadedPicture : TDecodedPicture {
@@ -21,9 +23,10 @@ struct TLoadedPicture : TDecodedPicture {
 // what it is, after "Warning: image <path> is actually in <kind> format"; a WebP that does not
 // decode logs "Image not loaded <path>", any other unreadable file "Image corrupted <path>".
 // mayCache lets the deck's image cache serve the picture when the settings switch it on. The
-// file is recorded among the deck's used files for the directive.
-TLoadedPicture LoadImageChecked(TDeck& deck, TLog& log, int lineIndex, const QString& path, bool mayCache,
-                                bool alternativeJpeg, const QString& directive);
+// file is recorded among the card's used files for the directive.
+TLoadedPicture LoadImageChecked(const TDeck& deck, const TCardState& state, TCardResult& result, TLog& log,
+                                int lineIndex, const QString& path, bool mayCache, bool alternativeJpeg,
+                                const QString& directive);
 
 // Whether the picture the file's header claims is within the deck's budget (twice its larger work
 // bitmap, at least the bitmap budget); a file whose size cannot be told passes, for its reader
@@ -35,6 +38,7 @@ bool FitsPictureBudget(const TDeck& deck, TLog& log, const QString& reference, c
 // The line's message for a picture the deck did not find as a file: "Image corrupted <reported>"
 // when something that is no regular file has the name (a FIFO, a device, a link that leads
 // nowhere), which is left as it is; "Missing image file <reported>" when nothing has it.
-QString UnfoundPictureMessage(const TDeck& deck, const QString& fileName, const QString& reported);
+QString UnfoundPictureMessage(const TDeck& deck, const TCardState& state, const QString& fileName,
+                              const QString& reported);
 
 }  // namespace tavomir

@@ -5,6 +5,8 @@
 
 #include "render/ItemLayout.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -24,13 +26,16 @@ constexpr int ThresholdIndex = 6;
 // The area's left, top and first column and row after it: the far edges are where the position
 // plus the size falls in the deck's unit, one further with CORRECTION.
 TRectLTRB ReadLimitArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     const int correction = call.State.Drawing.Correction ? 1 : 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(1)), y = deck.ParseCoordY(parameters.ForCard(2));
-    const double width = deck.ParseCoordX(parameters.ForCard(3)), height = deck.ParseCoordY(parameters.ForCard(4));
-    return {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y),
-            deck.UnitToPixelX(canvas, x + width) + correction, deck.UnitToPixelY(canvas, y + height) + correction};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(1)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(2));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(3)),
+                 height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(4));
+    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+            UnitToPixelX(deck.Geometry(), call.State, canvas, x + width) + correction,
+            UnitToPixelY(deck.Geometry(), call.State, canvas, y + height) + correction};
 }
 
 int ReadThreshold(const TExecutorParameters& parameters) {
@@ -44,10 +49,10 @@ int ReadThreshold(const TExecutorParameters& parameters) {
 bool ExecImageSize(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
     const QString cleaned = CleanFilePath(parameters.ForCard(FileIndex));
-    const QString path = deck.FindScriptFile(cleaned);
+    const QString path = FindScriptFile(deck, call.State, cleaned);
     if (path.isEmpty()) {
         const QString bare = QFileInfo(cleaned).fileName();
         if (!bare.isEmpty()) call.Log.AddLineMessage(QStringLiteral("Missing image file <") + bare + u'>', reference);
@@ -58,22 +63,23 @@ bool ExecImageSize(const TExecutorCall& call) {
         call.Log.AddLineMessage(QStringLiteral("Image corrupted <") + path + u'>', reference);
         return true;
     }
-    deck.AddUsedFile(path, QStringLiteral("IMAGESIZE"), call.LineIndex);
-    deck.Run().Counters.ImageWidth = size.Value().width();
-    deck.Run().Counters.ImageHeight = size.Value().height();
+    call.Result.AddUsedFile(path, QStringLiteral("IMAGESIZE"), call.LineIndex);
+    call.State.Carried.Run.Counters.ImageWidth = size.Value().width();
+    call.State.Carried.Run.Counters.ImageHeight = size.Value().height();
     return true;
 }
 
 bool ExecImageLimit(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const QString color = parameters.ForCard(ColorIndex);
     if (color.isEmpty() || !call.Target) return true;
     const TRectLTRB area = ReadLimitArea(call, parameters);
-    deck.StoreObjectLimits(FindContentBoundsByLab(*call.Target, area.Left, area.Top, area.Right, area.Bottom,
-                                                  deck.Colors().ParseColor(color), ReadThreshold(parameters)));
+    StoreObjectLimits(deck.Geometry(), call.State,
+                      FindContentBoundsByLab(*call.Target, area.Left, area.Top, area.Right, area.Bottom,
+                                             call.State.Carried.Colors.ParseColor(color), ReadThreshold(parameters)));
     return true;
 }
 

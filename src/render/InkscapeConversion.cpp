@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "deck/IRunModule.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TempFiles.h"
@@ -39,11 +40,13 @@ bool InkscapeConfigured(const TRunSettings& settings) {
     return !settings.InkscapeExe.isEmpty() && QFileInfo(settings.InkscapeExe).isFile();
 }
 
-TResult<QString> ConvertSvgWithInkscape(TDeck& deck, const QString& svgFile) {
-    const TRunSettings& settings = deck.Run().Settings;
+TResult<QString> ConvertSvgWithInkscape(const TDeck& deck, const TCardState& state, TCardResult& result,
+                                        const QString& svgFile) {
+    const TRunSettings& settings = state.Carried.Run.Settings;
     if (!InkscapeConfigured(settings)) return TResult<QString>::Failed(InkscapeNotSetMessage);
     const QString pngFile = PngNameFor(svgFile);
-    if (deck.Jobs().TempFiles().contains(pngFile) && QFileInfo(pngFile).isFile()) return pngFile;
+    const bool converted = deck.Jobs().TempFiles().contains(pngFile) || result.TempFiles.contains(pngFile);
+    if (converted && QFileInfo(pngFile).isFile()) return pngFile;
     if (QFileInfo::exists(pngFile) && !QFile::remove(pngFile))
         return TResult<QString>::Failed(QStringLiteral("Cannot replace <") + pngFile + u'>');
     TProcessCommand command;
@@ -51,14 +54,14 @@ TResult<QString> ConvertSvgWithInkscape(TDeck& deck, const QString& svgFile) {
     command.Arguments = InkscapeArguments(settings.InkscapeOld, QFileInfo(svgFile).absoluteFilePath(), pngFile);
     TProcessWait wait;
     wait.TimeLimitMs = InkscapeTimeLimitMs;
-    IRunModule* module = deck.Run().Module;
+    IRunModule* module = state.Carried.Run.Module;
     if (module) wait.IsCancelled = [module] { return !module->Running(); };
     const TProcessResult ran = RunAndWait(command, wait);
     if (ran.Outcome == TProcessOutcome::Cancelled) return TResult<QString>::Cancelled();
     if (!QFileInfo(pngFile).isFile())
         return TResult<QString>::Failed(QStringLiteral("Inkscape wrote no picture for <") + svgFile + QStringLiteral(">") +
                                         (ran.ErrorText.isEmpty() ? QString() : QStringLiteral(": ") + ran.ErrorText));
-    deck.Jobs().AddTempFile(pngFile);
+    result.AddTempFile(pngFile);
     return pngFile;
 }
 

@@ -9,6 +9,8 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardResult;
+struct TCardState;
 struct TRunSettings;
 
 // What is logged when an SVG file is to be drawn and the settings name no Inkscape program.
@@ -19,8 +21,9 @@ bool InkscapeConfigured(const TRunSettings& settings);
 
 // The PNG of the SVG file at 300 DPI, cut to the drawing, in the run's private temporary folder
 // under a name made from a hash of the SVG's full path. Inkscape runs once for a file while its
-// PNG is kept among the deck's temporary files; it runs for at most a minute and stops when the
-// build is stopped. The failure names why no PNG appeared.
-TResult<QString> ConvertSvgWithInkscape(TDeck& deck, const QString& svgFile);
+// PNG is kept among the temporary files of the deck or of the card; it runs for at most a minute
+// and stops when the build is stopped. The failure names why no PNG appeared.
+TResult<QString> ConvertSvgWithInkscape(const TDeck& deck, const TCardState& state, TCardResult& result,
+                                        const QString& svgFile);
 
 }  // namespace tavomir

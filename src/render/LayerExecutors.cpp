@@ -31,7 +31,7 @@ constexpr QRgb LayerBackground = 0xFFFFFFFFu;
 TDrawParams ReadDrawParams(TDeck& deck, const QString& text) {
     TDrawParams params = deck.Resources().DrawParams();
     InitDrawParams(params);
-    if (!text.isEmpty()) ParseDrawParams(deck, ExpandDeckBraces(deck, text), params);
+    if (!text.isEmpty()) ParseDrawParams(deck.CardState(), ExpandDeckBraces(deck, text), params);
     return params;
 }
 
@@ -131,7 +131,7 @@ void DrawStoredLayer(const TExecutorCall& call, const TExecutorParameters& param
 
 void DrawLayerPicture(TDeck& deck, QImage& target, const QImage& picture, const QRect& source, const QRect& place,
                       double angle, const TDrawParams& params) {
-    TPictureDrawing drawing = DeckPictureDrawing(deck);
+    TPictureDrawing drawing = DeckPictureDrawing(deck, deck.CardState());
     drawing.Project = deck.HasTransform();
     drawing.Params = params;
     drawing.Transparent = true;

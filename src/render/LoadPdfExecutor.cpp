@@ -6,6 +6,9 @@
 #include "render/BitmapRotation.h"
 #include "render/DrawGraphicTransformed.h"
 #include "render/TExecutorParameters.h"
+#include "deck/DeckFileLookup.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -30,11 +33,11 @@ const QString GhostscriptSwitchedMessage =
 
 // The file's path, or empty after logging a missing one.
 QString FindPdfFile(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     QString written = parameters.ForCard(FileIndex);
     if (written.contains(u'\\')) written = DecodeCharCodes(written);
     const QString cleaned = CleanFilePath(written);
-    const QString path = deck.FindScriptFile(cleaned);
+    const QString path = FindScriptFile(deck, call.State, cleaned);
     if (path.isEmpty()) {
         const QString bare = QFileInfo(cleaned).fileName();
         if (!bare.isEmpty())
@@ -46,12 +49,16 @@ QString FindPdfFile(const TExecutorCall& call, const TExecutorParameters& parame
 // Left and top as positions, right and bottom where the position plus the size falls, in pixels;
 // an empty width or height still covers one pixel.
 TRectLTRB ReadRect(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(2)), y = deck.ParseCoordY(parameters.ForCard(3));
-    const double width = deck.ParseCoordX(parameters.ForCard(4)), height = deck.ParseCoordY(parameters.ForCard(5));
-    TRectLTRB rect{deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, x + width),
-                   deck.UnitToPixelY(canvas, y + height)};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(2)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(3));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(4)),
+                 height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(5));
+    TRectLTRB rect{UnitToPixelX(deck.Geometry(), call.State, canvas, x),
+                   UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+                   UnitToPixelX(deck.Geometry(), call.State, canvas, x + width),
+                   UnitToPixelY(deck.Geometry(), call.State, canvas, y + height)};
     if (rect.Right == rect.Left) ++rect.Right;
     if (rect.Bottom == rect.Top) ++rect.Bottom;
     return rect;
@@ -59,22 +66,22 @@ TRectLTRB ReadRect(const TExecutorCall& call, const TExecutorParameters& paramet
 
 // E asks for Ghostscript; without one the internal engine renders, and the user learns why.
 bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString flags =
-        deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("LOADPDF"));
+        call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("LOADPDF"));
     if (!flags.contains(u'E')) return false;
-    const QString program = deck.Run().Settings.PdfConvertExe;
+    const QString program = call.State.Carried.Run.Settings.PdfConvertExe;
     if (!program.isEmpty() && QFileInfo(program).isFile()) return true;
     call.Log.AddLineMessage(GhostscriptSwitchedMessage, deck.GetLineRef(call.LineIndex));
     return false;
 }
 
-TResult<QImage> RenderPage(TDeck& deck, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
+TResult<QImage> RenderPage(const TCardState& state, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
     if (!withGhostscript) return RenderPdfPage(pdfFile, page, dpi);
     TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
+    IRunModule* module = state.Carried.Run.Module;
     if (module) wait.IsCancelled = [module] { return !module->Running(); };
-    return RenderPdfPageWithGhostscript(deck.Run().Settings.PdfConvertExe, pdfFile, page, dpi, wait);
+    return RenderPdfPageWithGhostscript(state.Carried.Run.Settings.PdfConvertExe, pdfFile, page, dpi, wait);
 }
 
 // The page turned about its centre within its own bounds, width and height exchanged near a
@@ -87,8 +94,8 @@ QImage TurnedPage(const QImage& page, int angle) {
     return turned;
 }
 
-void DrawPage(TDeck& deck, QImage& target, const QImage& page, const TRectLTRB& rect) {
-    TPictureDrawing drawing = DeckPictureDrawing(deck);
+void DrawPage(const TDeck& deck, TCardState& state, QImage& target, const QImage& page, const TRectLTRB& rect) {
+    TPictureDrawing drawing = DeckPictureDrawing(deck, state);
     drawing.Project = false;
     drawing.Transparent = false;
     static_cast<void>(DrawGraphicTransformed(target, page, page.rect(), ToQRect(rect), drawing));
@@ -99,8 +106,8 @@ void DrawPage(TDeck& deck, QImage& target, const QImage& page, const TRectLTRB& 
 bool ExecLoadPdf(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const QString pdfFile = FindPdfFile(call, parameters);
     if (pdfFile.isEmpty()) return true;
     const TRectLTRB rect = ReadRect(call, parameters);
@@ -109,13 +116,13 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     const int angle = parameters.WholeNumber(AngleIndex, 0) % 360;
     const bool withGhostscript = ReadEngine(call, parameters);
     // A page that cannot be rendered (past the end, an unreadable file) draws nothing, silently.
-    const TResult<QImage> rendered = RenderPage(deck, withGhostscript, pdfFile, page, dpi);
+    const TResult<QImage> rendered = RenderPage(call.State, withGhostscript, pdfFile, page, dpi);
     if (rendered && call.Target) {
         const QImage picture = angle == 0 ? rendered.Value() : TurnedPage(rendered.Value(), angle);
-        if (!picture.isNull()) DrawPage(deck, *call.Target, picture, rect);
+        if (!picture.isNull()) DrawPage(deck, call.State, *call.Target, picture, rect);
     }
-    deck.RecordObjectRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    deck.AddUsedFile(pdfFile, QStringLiteral("LOADPDF"), call.LineIndex);
+    RecordObjectRect(deck.Geometry(), call.State, rect.Left, rect.Top, rect.Right, rect.Bottom);
+    call.Result.AddUsedFile(pdfFile, QStringLiteral("LOADPDF"), call.LineIndex);
     return true;
 }
 

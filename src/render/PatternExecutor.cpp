@@ -72,15 +72,16 @@ private:
 bool TPatternLine::Run() {
     if (!FParameters.Applies()) return false;
     FDeck.SetLayerDrawn(true);
-    FFile = IconFilePath(FDeck, FCall.Log, FReference, FParameters.ForCard(FileParameter));
+    FFile = IconFilePath(FDeck, FCall.State, FCall.Log, FReference, FParameters.ForCard(FileParameter));
     if (QFileInfo(FFile).isFile())
-        FPicture.Loaded = LoadImageChecked(FDeck, FCall.Log, FCall.LineIndex, FFile, false, false, QStringLiteral("PATTERN"));
+        FPicture.Loaded = LoadImageChecked(FDeck, FCall.State, FCall.Result, FCall.Log, FCall.LineIndex, FFile, false,
+                                           false, QStringLiteral("PATTERN"));
     else
         FCall.Log.AddLineMessage(QStringLiteral("Image corrupted <") + FFile + u'>', FReference);
     ReadValues();
     LoadPicture();
     const int count = RoundHalfEvenInt(Evaluate(FParameters.ForCard(RepetitionsParameter).toUpper()));
-    FTiles = ReadTileArea(FDeck, FParameters, XParameter, FCanvas);
+    FTiles = ReadTileArea(FDeck, FCall.State, FParameters, XParameter, FCanvas);
     for (int slot = 1; slot <= count; ++slot) {
         const std::optional<TRectLTRB> cell = Cell(slot, count);
         if (!cell) {
@@ -96,7 +97,7 @@ bool TPatternLine::Run() {
     return true;
 }
 
-double TPatternLine::Evaluate(const QString& text) const { return EvaluateOrZero(FDeck, text); }
+double TPatternLine::Evaluate(const QString& text) const { return EvaluateOrZero(FCall.State, text); }
 
 void TPatternLine::ReadValues() {
     const QString angle = FParameters.ForCard(AngleParameter).trimmed();
@@ -104,14 +105,14 @@ void TPatternLine::ReadValues() {
     FFlags = FDeck.OutputTables().MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(), QStringLiteral("PATTERN"));
     FHorizontal = ValueOr(FParameters, HorizontalParameter, QStringLiteral("CENTER")).toUpper();
     FVertical = ValueOr(FParameters, VerticalParameter, QStringLiteral("CENTER")).toUpper();
-    FAlpha = ReadGivenAlpha(FDeck, FParameters, AlphaParameter).value_or(ResetAlpha(FDeck));
+    FAlpha = ReadGivenAlpha(FCall.State, FParameters, AlphaParameter).value_or(ResetAlpha(FCall.State));
 }
 
 // The picture turned within its own size and smoothed with A; a PNG file keeps its transparency
 // when the settings say so.
 void TPatternLine::LoadPicture() {
     if (!FPicture.Loaded.Ok) return;
-    TurnPicture(FDeck, FPicture.Loaded, FAngle, FPicture.Opaque, FPicture.WithAlpha, true);
+    TurnPicture(FDeck.CardState(), FPicture.Loaded, FAngle, FPicture.Opaque, FPicture.WithAlpha, true);
     if (Has(u'A')) SmoothBitmap(FPicture.Opaque);
     FPicture.Png = FDeck.Run().Settings.FlagNPng && QFileInfo(FFile).suffix().toLower() == u"png";
 }
@@ -132,7 +133,7 @@ void TPatternLine::DrawInto(TRectLTRB cell) {
     if (!FPicture.Present() || !FCall.Target) return;
     const TRectLTRB source = WholeRect(FPicture.Opaque);
     if (Has(u'P')) cell = FitRotatedBounds(cell, source, 0);
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck);
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
     drawing.Params = FAlpha;
     drawing.Transparent = Has(u'T');
     const TComposeResult drawn = DrawIconPicture(*FCall.Target, FPicture, Has(u'N'), source, cell, drawing);

@@ -82,12 +82,13 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     TLog& log = call.Log;
     const QString origin = deck.GetLineRef(call.LineIndex);
     if (found.isEmpty()) {
-        if (!reported.isEmpty()) log.AddLineMessage(UnfoundPictureMessage(deck, fileName, reported), origin);
+        if (!reported.isEmpty())
+            log.AddLineMessage(UnfoundPictureMessage(deck, call.State, fileName, reported), origin);
         return;
     }
     if (!FitsPictureBudget(deck, log, origin, found, reported)) return;
     const TDeckDrawing& drawing = call.State.Drawing;
-    deck.Resources().SetBrushBitmap(LoadBrushBitmap(deck, found, width, 0xFFFFFF, drawing.BrushProportional,
+    deck.Resources().SetBrushBitmap(LoadBrushBitmap(call.State, found, width, 0xFFFFFF, drawing.BrushProportional,
                                        drawing.BrushTransparent, height));
     deck.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
     if (deck.Resources().BrushBitmap().isNull())

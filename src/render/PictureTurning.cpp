@@ -5,13 +5,13 @@
 
 #include "render/BitmapRotation.h"
 #include "render/ColorKeys.h"
-#include "deck/TDeck.h"
+#include "deck/TCardState.h"
 #include "geometry/Geometry.h"
 
 namespace tavomir {
 
-void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha,
-                 bool keepSize) {
+void TurnPicture(const TCardState& state, const TDecodedPicture& loaded, double angle, QImage& opaque,
+                 QImage& withAlpha, bool keepSize) {
     opaque = loaded.Opaque;
     withAlpha = loaded.WithAlpha;
     if (angle == 0) return;
@@ -19,9 +19,9 @@ void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImag
     const TRectLTRB bounds = keepSize ? own : RotatedBounds(own, angle);
     opaque = QImage(std::max(1, RectWidth(bounds)), std::max(1, RectHeight(bounds)), QImage::Format_RGB32);
     const TColor corner =
-        PickKeyColor(loaded.Opaque, deck.CardState().Drawing.ChromaKeyMode, deck.Resources().ChromaKeyColors());
+        PickKeyColor(loaded.Opaque, state.Drawing.ChromaKeyMode, state.Carried.Resources.ChromaKeyColors());
     opaque.fill(ColorToPixel32(corner));
-    RotateBitmap(loaded.Opaque, opaque, false, angle, deck.Run().Settings.FastRotate);
+    RotateBitmap(loaded.Opaque, opaque, false, angle, state.Carried.Run.Settings.FastRotate);
     if (!loaded.WithAlpha.isNull()) RotateBitmap32Copy(loaded.WithAlpha, withAlpha, angle);
 }
 

@@ -8,13 +8,13 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
 // The decoded picture turned by the angle in degrees (copied unchanged for 0): the opaque picture
-// onto a bitmap of its rotated bounds whose uncovered corners take the colour the deck's colour
+// onto a bitmap of its rotated bounds whose uncovered corners take the colour the card's colour
 // key removes, the 32-bit picture, when there is one, with transparent corners. With keepSize the
 // opaque picture keeps its own size instead, the turned corners cut off.
-void TurnPicture(TDeck& deck, const TDecodedPicture& loaded, double angle, QImage& opaque, QImage& withAlpha,
-                 bool keepSize = false);
+void TurnPicture(const TCardState& state, const TDecodedPicture& loaded, double angle, QImage& opaque,
+                 QImage& withAlpha, bool keepSize = false);
 
 }  // namespace tavomir

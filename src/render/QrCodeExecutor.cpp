@@ -122,7 +122,7 @@ bool ExecQrCode(const TExecutorCall& call) {
     if (call.Target && !symbol.isNull()) {
         DrawSymbol(*call.Target, symbol, QrSymbolPlace(area, symbol.size(), call.State.Drawing.Correction));
         if (fills.Border.IsGradient || fills.Inside.IsGradient)
-            PaintFillGradients(deck, *call.Target, fills, GradientBox(call, parameters, area));
+            PaintFillGradients(deck.CardState(), *call.Target, fills, GradientBox(call, parameters, area));
     }
     deck.RecordObjectRect(area.Left, area.Top, area.Right, area.Bottom);
     return true;

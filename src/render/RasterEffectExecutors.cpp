@@ -13,6 +13,7 @@
 #include "render/FillPixels.h"
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
+#include "deck/CardFrames.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {
@@ -241,7 +242,8 @@ TMosaicStyle ReadMosaicStyle(const TExecutorCall& call, const TExecutorParameter
 }
 
 std::vector<TObjRect> MosaicPieces(TDeck& deck, const QString& frames) {
-    const TKeyedList<TObjRect> pieces = deck.BuildMosaicPieces(frames.trimmed().toUpper());
+    const TKeyedList<TObjRect> pieces =
+        BuildMosaicPieces(deck.Geometry(), deck.CardState(), frames.trimmed().toUpper());
     std::vector<TObjRect> copied;
     copied.reserve(static_cast<std::size_t>(pieces.Count()));
     for (int index = 0; index < pieces.Count(); ++index) copied.push_back(*pieces.Object(index));

@@ -36,8 +36,8 @@ public:
     int SizePixels(double length) const {
         return FHorizontal ? FDeck.SizeToPixelX(FCanvas, length) : FDeck.SizeToPixelY(FCanvas, length);
     }
-    int LastPosition() const { return FHorizontal ? FDeck.Geometry().LastX : FDeck.Geometry().LastY; }
-    int LastSize() const { return FHorizontal ? FDeck.Geometry().LastWidth : FDeck.Geometry().LastHeight; }
+    int LastPosition() const { return FHorizontal ? FDeck.Remembered().LastX : FDeck.Remembered().LastY; }
+    int LastSize() const { return FHorizontal ? FDeck.Remembered().LastWidth : FDeck.Remembered().LastHeight; }
     void RememberPosition(int pixel) const { FHorizontal ? FDeck.SetLastX(pixel) : FDeck.SetLastY(pixel); }
     void RememberSize(int pixels) const { FHorizontal ? FDeck.SetLastWidth(pixels) : FDeck.SetLastHeight(pixels); }
 

@@ -1,4 +1,4 @@
-// The pen and brush of shapes from the deck's EDGE and BRUSH settings.
+// The pen and brush of shapes from the card's EDGE and BRUSH settings.
 #include "render/ShapePen.h"
 
 #include <QRegularExpression>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "deck/TDeck.h"
+#include "deck/TCardState.h"
 
 namespace tavomir {
 
@@ -98,9 +98,9 @@ std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth
     return lengths;
 }
 
-QPen MakeShapePen(const TDeck& deck, TCardState& state, const QColor& color, int width) {
-    const TDeckPen& edge = deck.Pen();
-    if (deck.IsDefaultPen()) return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+QPen MakeShapePen(TCardState& state, const QColor& color, int width) {
+    const TDeckPen& edge = state.Carried.Pen;
+    if (edge.IsDefault()) return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (edge.EdgeNull) return QPen(Qt::NoPen);
     QPen pen(QBrush(color), width, LineStyle(edge.EdgeType), CapStyle(edge.EdgeTip), JoinStyle(edge.EdgeJoin));
     if (edge.EdgeType == 5) {
@@ -111,9 +111,10 @@ QPen MakeShapePen(const TDeck& deck, TCardState& state, const QColor& color, int
     return pen;
 }
 
-QBrush MakeShapeBrush(const TDeck& deck, const QColor& color) {
-    if (!deck.Resources().BrushBitmap().isNull()) return QBrush(deck.Resources().BrushBitmap());
-    return QBrush(color, HatchStyle(deck.Pen().BrushStyle));
+QBrush MakeShapeBrush(const TCardState& state, const QColor& color) {
+    const QImage& bitmap = state.Carried.Resources.BrushBitmap();
+    if (!bitmap.isNull()) return QBrush(bitmap);
+    return QBrush(color, HatchStyle(state.Carried.Pen.BrushStyle));
 }
 
 }  // namespace tavomir

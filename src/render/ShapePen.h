@@ -1,4 +1,4 @@
-// The pen and the brush that shapes, lines and the card border draw with, made from the deck's
+// The pen and the brush that shapes, lines and the card border draw with, made from the card's
 // EDGE and BRUSH settings, and the dash pattern of a CUSTOM edge.
 #pragma once
 
@@ -14,7 +14,6 @@
 
 namespace tavomir {
 
-class TDeck;
 struct TCardState;
 
 // A deck colour (red in the low byte) as a Qt colour.
@@ -29,10 +28,10 @@ std::vector<std::uint32_t> BuildDashPattern(const QString& pattern, int penWidth
 // The pen of colour and width in pixels: plain and solid while EDGE is at its defaults; none
 // with EDGE NULL; otherwise with EDGE's line type, tip and join. A CUSTOM edge's dash lengths
 // are built for the width and kept in the card state.
-QPen MakeShapePen(const TDeck& deck, TCardState& state, const QColor& color, int width);
+QPen MakeShapePen(TCardState& state, const QColor& color, int width);
 
-// The brush of a filled shape: the deck's brush bitmap when one is set, else the colour in the
-// deck's BRUSH hatch style.
-QBrush MakeShapeBrush(const TDeck& deck, const QColor& color);
+// The brush of a filled shape: the card's brush bitmap when one is set, else the colour in the
+// card's BRUSH hatch style.
+QBrush MakeShapeBrush(const TCardState& state, const QColor& color);
 
 }  // namespace tavomir

@@ -91,7 +91,9 @@ TSymbolLook ReadLook(const TExecutorParameters& parameters) {
 }
 
 bool RunShape(const TExecutorCall& call, TSymbolDirective directive, const QString& line) {
-    const TExecutorCall shapeCall{call.Log, call.Deck, call.State, call.Target, line, call.Card, call.Force, call.LineIndex};
+    const TExecutorCall shapeCall{call.Log,  call.Deck,       call.State, call.Result, call.Target, line,
+                                  call.Card, call.Force,      call.LineIndex, -1,  false,       call.Quiet,
+                                  call.GameIcons};
     switch (directive) {
         case TSymbolDirective::Rectangle: return ExecRectangle(shapeCall);
         case TSymbolDirective::Ellipse: return ExecEllipse(shapeCall);

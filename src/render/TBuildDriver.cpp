@@ -72,6 +72,8 @@ void TBuildDriver::BuildDeck(TDeck& deck) {
 void TBuildDriver::StartRun() {
     FRun.Clock.start();
     FRun.FreshState = FreshCardState(FDeck->Run().Settings);
+    // The window's choice as the run starts; FONTALIAS changes it for the rest of its card only.
+    FRun.FreshState.FontSmoothing = GetFontSmoothing();
     FDeck->DecodedPictures().Clear();
     if (IBuildControls* controls = FWindowRoles.Build) {
         controls->CountBuild();
@@ -88,12 +90,12 @@ void TBuildDriver::StartRun() {
     FDeck->ResetSelectStack();
     ChooseCardRange();
     if (FModule) FModule->SetBuildCompleted(false);
+    TakeDeckSwitches();
     PrepareCardStore();
     ShowDeckSize();
     FRun.CanvasWasShown = FDeck->Document().CanvasViewVisible;
     const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows()) FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, false);
-    FRun.FontSmoothing = GetFontSmoothing();
     if (FWindowRoles.Build && FDeck->Flow().UsesRichText) FWindowRoles.Build->ShowRendering(true);
     FRun.Go = HasEnoughDiskSpace();
 }
@@ -204,7 +206,7 @@ void TBuildDriver::RunCardLoop() {
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     const int workers = CardWorkerCount();
-    const bool apart = workers > 1 && CardDependence(*FDeck, lines.LineCount()).isEmpty();
+    const bool apart = workers > 1 && CardDependence(*FDeck, FDeck->CardState().Carried, lines.LineCount()).isEmpty();
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
             RunCardsApart(workers);
@@ -242,7 +244,6 @@ void TBuildDriver::RunCardsApart(int workerCount) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
-    RestoreFontSmoothing();
     TCardWorkers workers(*FDeck, FRun, FExecutors, FLines->LineCount(), AutoCountersEnabled(), drawnCards,
                          workerCount);
     int lastDrawn = 0;
@@ -265,8 +266,7 @@ void TBuildDriver::RunCardsApart(int workerCount) {
 
 void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn) {
     for (const QString& line : drawn.LogLines) FLog.AddMessage(line);
-    for (const TCardWorkers::TUsedFile& file : drawn.UsedFiles) FDeck->AddUsedFile(file.Name, file.Directive, file.Line);
-    for (const QString& font : drawn.UsedFonts) FDeck->AddUsedFont(font);
+    TakeCardResult(drawn.Result);
     // The store writes the card's PNG rows as the card's own lines asked.
     FDeck->CardState().ImageOutput = drawn.ImageOutput;
     if (drawn.Stored) StoreCardImage(card, drawn.Image);
@@ -279,7 +279,9 @@ void TBuildDriver::RedrawUnseen(int card) {
     const TDirectiveTimings timings = FRun.Timings;
     FRun.Log = &unseen;
     FEvaluator.SetLog(unseen);
-    TCardDrawing(*FDeck, FRun, *FLines, AutoCountersEnabled()).Draw(card, card);
+    TCardResult unseenResult;
+    TCardDrawing(*FDeck, FRun, *FLines, AutoCountersEnabled()).Draw(card, card, unseenResult);
+    HandBackDeckSwitches();
     FEvaluator.SetLog(evaluatorLog);
     FRun.Log = &FLog;
     FRun.Timings = timings;
@@ -309,7 +311,6 @@ void TBuildDriver::DeleteTempFiles() {
 
 void TBuildDriver::RunCardPass(int loopCard, int card) {
     if (!StartCardPass()) return;
-    RestoreFontSmoothing();
     if (card > 0) EnsureCardRecord(card);
     if (card == 0 || IsDrawn(card)) DrawPass(loopCard, card);
     ShowCardProgress(card);

@@ -19,6 +19,7 @@ class TDeck;
 class TFunctionEvaluator;
 class TLineRunner;
 class TLog;
+struct TCardResult;
 
 class TBuildDriver {
 public:
@@ -38,8 +39,8 @@ public:
 
     // Builds the deck the last validation left valid. The card store ends with one record per
     // card and the image of every card drawn; the deck is marked valid and built unless the free
-    // disk space stopped the run; the log shows its course. Cancel (the running switch going
-    // off) stops the run between cards.
+    // disk space stopped the run or the store refused a card; the log shows its course. Cancel
+    // (the running switch going off) and a refused card stop the run between cards.
     void BuildDeck(TDeck& deck);
 
     // The time the last run's lines of each directive took.
@@ -73,11 +74,13 @@ private:
     void EnsureCardRecord(int card);
     bool IsDrawn(int card) const;
     void DrawPass(int loopCard, int card);
+    void TakeCardResult(const TCardResult& result);
+    void TakeDeckSwitches();
+    void HandBackDeckSwitches();
     bool AutoCountersEnabled() const;
     void StoreCardImage(int card, const QImage& image);
     void NoteCardDrawn(int card);
     void ShowCardProgress(int card);
-    void RestoreFontSmoothing() const;
     // TBuildDriver_Finish.cpp: the closing steps.
     void FinishRun();
     void ReportBuilt();

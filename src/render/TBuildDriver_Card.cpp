@@ -7,7 +7,6 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
-#include "platform/SystemSettings.h"
 
 namespace tavomir {
 
@@ -30,16 +29,46 @@ bool TBuildDriver::IsDrawn(int card) const {
 // The card is drawn on the deck itself; the store, the batch steps and the windows learn of it.
 void TBuildDriver::DrawPass(int loopCard, int card) {
     TCardDrawing drawing(*FDeck, FRun, *FLines, AutoCountersEnabled());
-    if (drawing.Draw(loopCard, card)) StoreCardImage(card, drawing.StoredImage());
+    TCardResult result;
+    const bool stored = drawing.Draw(loopCard, card, result);
+    TakeCardResult(result);
+    if (stored) StoreCardImage(card, drawing.StoredImage());
     NoteCardDrawn(card);
+}
+
+// The card's lists join the deck's, its hints and seeds the windows', and the deck takes the
+// switches its lines changed.
+void TBuildDriver::TakeCardResult(const TCardResult& result) {
+    ApplyCardResult(*FDeck, result);
+    ShowCardResult(result, FWindowRoles.Hints, FWindowRoles.IsQuiet() ? nullptr : FWindowRoles.Validation);
+    HandBackDeckSwitches();
+}
+
+// The build starts from the deck's STORE switch and work folder.
+void TBuildDriver::TakeDeckSwitches() {
+    TCarriedState& carried = FDeck->CardState().Carried;
+    carried.StoreCards = FDeck->Flow().StoreCards;
+    carried.WorkFolder.clear();
+}
+
+void TBuildDriver::HandBackDeckSwitches() {
+    TCarriedState& carried = FDeck->CardState().Carried;
+    FDeck->Flow().StoreCards = carried.StoreCards;
+    if (carried.WorkFolder.isEmpty()) return;
+    FDeck->Document().WorkFolder = carried.WorkFolder;
+    carried.WorkFolder.clear();
 }
 
 bool TBuildDriver::AutoCountersEnabled() const {
     return !FWindowRoles.Build || FWindowRoles.Build->AutoCountersEnabled();
 }
 
+// A card the store refuses stops the build between cards, as a cancel does.
 void TBuildDriver::StoreCardImage(int card, const QImage& image) {
-    FDeck->CardStore().StoreCardImage(card, image, true);
+    if (const TFileResult stored = FDeck->CardStore().StoreCardImage(card, image, true); !stored) {
+        StopAtRefusedCard(FRun, card, stored.Reason());
+        FCancelled = true;
+    }
 }
 
 void TBuildDriver::NoteCardDrawn(int card) {
@@ -55,10 +84,6 @@ void TBuildDriver::ShowCardProgress(int card) {
     if (IBuildControls* controls = FWindowRoles.Build; controls && controls->UsesTaskbarProgress())
         controls->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
     if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
-}
-
-void TBuildDriver::RestoreFontSmoothing() const {
-    if (GetFontSmoothing() != FRun.FontSmoothing) SetFontSmoothing(FRun.FontSmoothing);
 }
 
 }  // namespace tavomir

@@ -9,7 +9,6 @@
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "platform/SystemSettings.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
 
@@ -32,19 +31,21 @@ void TBuildDriver::FinishRun() {
             FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, true);
         }
         if (FRun.Copies && !FCancelled) RunStep(FSteps.MakeCardCopies);
+        if (FRun.StoreRefused) FCancelled = true;
         FRun.CopyBitmaps.clear();
         RunStep(FSteps.SaveDeckOutputs);
         if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, true);
         if (FRun.ShowsProgress) FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, false);
         FDeck->CardStore().LocateCard(FFirstCard);
-        FDeck->SetValidAndBuilt(true, true);
+        // A deck some of whose cards the store refused is no built deck.
+        FDeck->SetValidAndBuilt(true, !FRun.StoreRefused);
         if (FCancelled) {
             Log(QStringLiteral("Deck interrupted (") + FormatDuration(FRun.Clock.nsecsElapsed() / NanosecondsPerDay) +
                 u')');
         } else {
             ReportBuilt();
         }
-        RunStep(FSteps.WarnUninitializedCounters);
+        if (FSteps.WarnUninitializedCounters) FSteps.WarnUninitializedCounters(FDeck->Run().Counters);
         if (FDeck->CardStore().StorageType() == TDMData::StorageEmbedded) Log(FDeck->GetFreeDiskText());
         // The placeholders that validation wrote for missing pictures served this build; the
         // unchanged ones go, one the user has since replaced stays.
@@ -52,7 +53,6 @@ void TBuildDriver::FinishRun() {
         FDeck->ClearLayers();
     }
     FDeck->ShowTracesInLog();
-    RestoreFontSmoothing();
     FDeck->DecodedPictures().Clear();
     ForgetStretchedPictures();
     const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);

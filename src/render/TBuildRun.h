@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "deck/TCardResult.h"
 #include "deck/TCardState.h"
 #include "vocabulary/TarCounters.h"
 
@@ -24,14 +25,14 @@ using TDirectiveTimings = std::map<QString, std::chrono::nanoseconds>;
 
 // Everything one card (or the canvas) pass reads and changes besides the deck: the card number,
 // the outer loop's counter, the drawing target, the counters as they were before the line in
-// hand and the card state its lines draw with. Kept together so that ranges of cards can later
-// be drawn side by side.
+// hand, the card state its lines draw with and the card's result.
 struct TCardPass {
-    int Card = 0;         // 0 for the canvas
-    int LoopCard = 0;     // the outer loop's counter: the card after which the canvas is drawn
-    int Target = 0;       // 0 the card bitmap, 1 the canvas bitmap
+    int Card = 0;      // 0 for the canvas
+    int LoopCard = 0;  // the outer loop's counter: the card after which the canvas is drawn
+    int Target = 0;    // 0 the card bitmap, 1 the canvas bitmap
+    TCardState& State;
+    TCardResult& Result;
     TarCounters Snapshot;
-    TCardState State;
 };
 
 struct TBuildRun {
@@ -41,13 +42,15 @@ struct TBuildRun {
     bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps
     bool Copies = false;     // card copies are made after the card loop
     bool CanvasWasShown = false;
-    bool FontSmoothing = true;  // as the system had it when the run started
     bool ShowsProgress = false;
     bool IsChildCopy = false;
     int UnwrittenOutputs = 0;  // outputs the script asked for at the end of the build and not written
     // Set by a step that could not give every card its image (a child copy that failed): the run
     // ends as a cancelled one does, without the outputs that wait for the whole deck.
     bool Interrupted = false;
+    // The card store refused a card: the run stops there as a cancelled one does, and the deck is
+    // not built.
+    bool StoreRefused = false;
     // The copy maps: per card of the deck the source card of its copy (0 none) and whether it is
     // turned over.
     std::vector<int> CardMap;
@@ -57,12 +60,15 @@ struct TBuildRun {
     int DuplexStartTotal = 0;
     TDirectiveTimings Timings;
     // What every card pass starts from, made once from the run's settings.
-    TCardState FreshState;
+    TCardValues FreshState;
     // Finished copies of cards, keyed by card number.
     std::map<int, QImage> CopyBitmaps;
     // The script lines, by index, that have said their directive is not available in this
     // version: each says it once a build, not on every card.
     std::set<int> UnavailableLines;
 };
+
+// Logs that the card store refused the card, with the store's reason, and stops the run there.
+void StopAtRefusedCard(TBuildRun& run, int card, const QString& reason);
 
 }  // namespace tavomir

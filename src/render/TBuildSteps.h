@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "render/TBuildRun.h"
+#include "vocabulary/TarCounters.h"
 
 namespace tavomir {
 
@@ -34,8 +35,8 @@ struct TBuildSteps {
     TDeckStep ComparePrintRange;
     // After "Deck built": SAVEPAGES, SAVEPDF, SAVEGIFA, MERGEPDF and MODULEPDF.
     TDeckStep SaveCompleteDeckOutputs;
-    // The counters a script used without setting them.
-    TDeckStep WarnUninitializedCounters;
+    // The counters a script used without setting them, as the cards left them.
+    std::function<void(const TarCounters& counters)> WarnUninitializedCounters;
     // The last steps: preview, virtual table, log-window tabs, created images, precomputed values.
     TDeckStep FinishRun;
     // BATCH files registered with the flag letter, for the card.

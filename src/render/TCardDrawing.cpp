@@ -55,7 +55,7 @@ QImage& TCardDrawing::Target() { return FDeck.CardState().TargetImage(); }
 // or draw parameters of a line. The card's pixels are copied as they are: a blend mode or a mask
 // that the card's last picture line left on would otherwise darken or hollow out the card.
 void TCardDrawing::DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize) {
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck);
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
     InitIdentityQuad(drawing.Corners);
     drawing.BlendMode = 0;
     drawing.MaskFile.clear();
@@ -71,31 +71,29 @@ TCardDrawing::TCardDrawing(TDeck& deck, TBuildRun& run, TLineRunner& lines, bool
 
 // The bitmap is cleared and the stored card drawn with the card state the card before left;
 // the card's own lines then draw with a fresh state of the pass's own.
-bool TCardDrawing::Draw(int loopCard, int card) {
+bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     const int target = card > 0 ? TARGET_CARD : TARGET_CANVAS;
     FDeck.CardState().TargetBitmap = target;
     ClearTarget(card);
     if (card > 0 && FDeck.Cards().StoreLoaded) DrawStoredCard(card);
-    TCardPass pass;
-    pass.Card = card;
-    pass.LoopCard = loopCard;
-    pass.Target = target;
-    pass.State = FRun.FreshState;
-    pass.State.TargetBitmap = target;
-    pass.State.Work = std::move(FDeck.CardState().Work);
-    const TCardStateScope scope(FDeck, pass.State);
-    ResetCardTables(FDeck, FAutoCounters);
+    TCardPassState passState(FDeck.CardState(), FRun.FreshState);
+    TCardState& state = passState.State();
+    state.TargetBitmap = target;
+    const TCardStateScope scope(FDeck, state);
+    TCardPass pass{card, loopCard, target, state, result};
+    ResetCardTables(state, FAutoCounters);
     const QString& canvasRange = FDeck.Cards().CanvasRange;
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
     FLines.RunLines(pass);
-    if (card > 0) DrawCardBorder(card, pass.State);
-    if (!FDeck.Resources().BrushBitmap().isNull()) {
-        FDeck.Resources().SetBrushBitmap(QImage());
-        pass.State.Drawing.BrushRelative = false;
-        pass.State.Drawing.BrushTransparent = false;
-        pass.State.Drawing.BrushProportional = false;
+    if (card > 0) DrawCardBorder(card, state);
+    TDeckResources& resources = state.Carried.Resources;
+    if (!resources.BrushBitmap().isNull()) {
+        resources.SetBrushBitmap(QImage());
+        state.Drawing.BrushRelative = false;
+        state.Drawing.BrushTransparent = false;
+        state.Drawing.BrushProportional = false;
     }
-    return FDeck.Flow().StoreCards && pass.State.TargetBitmap == TARGET_CARD && card > 0;
+    return state.Carried.StoreCards && state.TargetBitmap == TARGET_CARD && card > 0;
 }
 
 // The paper colour of PAGE, or with a sequence of colours the one of the card's page; with
@@ -159,7 +157,7 @@ void TCardDrawing::DrawCardBorder(int card, TCardState& state) {
     // EDGE changes the border's pen too once it leaves its defaults.
     const QColor color = ColorToQColor(border.BorderColor);
     painter.setPen(FDeck.IsDefaultPen() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                                         : MakeShapePen(FDeck, state, color, thickness));
+                                         : MakeShapePen(state, color, thickness));
     painter.setBrush(Qt::NoBrush);
     const QRectF outline(0.5, 0.5, width - 1, height - 1);
     if (border.BorderType == 0) {

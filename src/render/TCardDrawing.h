@@ -12,6 +12,7 @@ namespace tavomir {
 class TDeck;
 class TLineRunner;
 struct TBuildRun;
+struct TCardResult;
 struct TCardState;
 
 class TCardDrawing {
@@ -20,8 +21,9 @@ public:
     // at the card's own. autoCounters is the main window's switch for the automatic increments.
     TCardDrawing(TDeck& deck, TBuildRun& run, TLineRunner& lines, bool autoCounters);
 
-    // Draws the card (0 the canvas). True when the drawn card goes into the card store.
-    bool Draw(int loopCard, int card);
+    // Draws the card (0 the canvas); what the card's lines give the deck's lists and the windows
+    // goes into the result. True when the drawn card goes into the card store.
+    bool Draw(int loopCard, int card, TCardResult& result);
     // The card bitmap as the store keeps it: OVERSAMPLE drawn larger than stored, DEPTH fewer bits
     // a pixel.
     QImage StoredImage();

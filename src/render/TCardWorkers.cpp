@@ -118,15 +118,15 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     const int filesBefore = deck.UsedFiles().Count();
     const qsizetype fontsBefore = deck.UsedFonts().size();
     TDrawnCard drawn;
-    drawn.Stored = drawing.Draw(card, card);
+    drawn.Stored = drawing.Draw(card, card, drawn.Result);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();
     drawn.ImageOutput = deck.CardState().ImageOutput;
     drawn.LogLines = log.KeptLines();
     for (int index = filesBefore; index < deck.UsedFiles().Count(); ++index) {
         const TObjStringInt* use = deck.UsedFiles().Object(index);
-        drawn.UsedFiles.push_back({deck.UsedFiles().Key(index), use ? use->Text : QString(), use ? use->Value : 0});
+        drawn.Result.AddUsedFile(deck.UsedFiles().Key(index), use ? use->Text : QString(), use ? use->Value : 0);
     }
-    drawn.UsedFonts = deck.UsedFonts().mid(fontsBefore);
+    for (const QString& font : deck.UsedFonts().mid(fontsBefore)) drawn.Result.AddUsedFont(font);
     worker.Run.Log = nullptr;
     worker.Evaluator.SetLog(worker.UnusedLog);
     return drawn;

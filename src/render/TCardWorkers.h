@@ -27,18 +27,12 @@ class TDirectiveExecutors;
 
 class TCardWorkers {
 public:
-    struct TUsedFile {
-        QString Name;
-        QString Directive;
-        int Line = 0;
-    };
     struct TDrawnCard {
         bool Stored = false;  // the card's image goes into the card store
         QImage Image;
         TCardImageOutput ImageOutput;  // how the card's image files are written
         QStringList LogLines;
-        std::vector<TUsedFile> UsedFiles;  // first used on this card, in order of use
-        QStringList UsedFonts;
+        TCardResult Result;
     };
 
     // The copies are made here, from the deck as it stands; the cards are drawn in this order.

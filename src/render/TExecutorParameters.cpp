@@ -5,6 +5,8 @@
 #include <deque>
 #include <utility>
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
@@ -13,10 +15,7 @@
 
 namespace tavomir {
 
-QString ExpandDeckBraces(TDeck& deck, const QString& text) {
-    if (!HasBraces(text)) return text;
-    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
-}
+QString ExpandDeckBraces(TDeck& deck, const QString& text) { return ExpandCardBraces(deck.CardState(), text); }
 
 namespace {
 
@@ -49,8 +48,8 @@ TExecutorParameters::TExecutorParameters(const TExecutorCall& call)
 TExecutorParameters::TExecutorParameters(const TExecutorCall& call, QString (*rangeOf)(const QString& first))
     : FCall(call) {
     FItems = SplitParameters(call.Parameters);
-    FRange = call.Deck.ExpandCardRange(rangeOf(Raw(0)));
-    FByCardNumber = call.Deck.IsBaseRangeOn(call.LineIndex);
+    FRange = ExpandCardRange(call.State, rangeOf(Raw(0)));
+    FByCardNumber = IsBaseRangeOn(call.Deck, call.State, call.LineIndex);
 }
 
 bool TExecutorParameters::Applies() const {
@@ -59,14 +58,14 @@ bool TExecutorParameters::Applies() const {
 
 QString TExecutorParameters::ForCard(int index) const {
     const QString element = ExpandSequence(FRange, Raw(index), FCall.Card, FByCardNumber);
-    return ExpandDeckBraces(FCall.Deck, element);
+    return ExpandCardBraces(FCall.State, element);
 }
 
 double TExecutorParameters::Number(int index) const { return NumberIfGiven(index).value_or(0); }
 
 int TExecutorParameters::WholeNumber(int index, int fallback) const {
     QString text = Raw(index).trimmed();
-    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandDeckBraces(FCall.Deck, text).trimmed();
+    if (text.startsWith(u'{') && text.endsWith(u'}')) text = ExpandCardBraces(FCall.State, text).trimmed();
     bool isInteger = false;
     const int value = text.toInt(&isInteger);
     return isInteger ? value : fallback;
@@ -75,7 +74,7 @@ int TExecutorParameters::WholeNumber(int index, int fallback) const {
 std::optional<double> TExecutorParameters::NumberIfGiven(int index) const {
     const QString text = ForCard(index);
     if (text.isEmpty()) return std::nullopt;
-    const double value = FCall.Deck.EvaluateWithCounters(text);
+    const double value = EvaluateWithCounters(FCall.State, text);
     return std::isnan(value) ? 0 : value;
 }
 

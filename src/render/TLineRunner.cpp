@@ -253,8 +253,9 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
         return true;
     }
     QImage* target = dispatch.WithTarget ? &FDeck.CardState().TargetImage() : nullptr;
-    const TExecutorCall call{*FRun.Log, FDeck,     pass.State, target,   parameters,
-                             pass.Card, false,     lineIndex,  copyIndex, dispatch.Switch};
+    const TExecutorCall call{*FRun.Log, FDeck,     pass.State,      pass.Result,   target,
+                             parameters, pass.Card, false,           lineIndex,     copyIndex,
+                             dispatch.Switch, FWindowRoles.IsQuiet(), FWindowRoles.GameIcons};
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }
@@ -316,7 +317,7 @@ void TLineRunner::RunNext(int& lineIndex) {
 // The area a line drew is tinted in its highlight colour: with "Highlight all" every drawing
 // line of the card gets the next colour; the line highlighted in the editor gets its own.
 void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
-    if (!FDeck.Geometry().LastObjectRectSet) return;
+    if (!FDeck.Remembered().LastObjectRectSet) return;
     std::vector<THighlight>& highlights = FDeck.CardState().Highlights;
     if (FHighlightAll && highlights.size() < HighlightColors.size()) {
         const std::optional<int> lineNumber = ParseInteger(FDeck.GetLineRef(lineIndex));
@@ -333,7 +334,7 @@ void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
 }
 
 void TLineRunner::TintLastObjectRect(std::uint32_t color) {
-    const TRectLTRB& rect = FDeck.Geometry().LastObjectRect;
+    const TRectLTRB& rect = FDeck.Remembered().LastObjectRect;
     QImage& target = FDeck.CardState().TargetImage();
     BlendAreaWithColor(target, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, color,
                        HighlightKeepPercent);

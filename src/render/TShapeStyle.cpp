@@ -4,53 +4,57 @@
 #include <algorithm>
 
 #include "render/ShapePen.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 
 namespace tavomir {
 
 bool StartShape(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Applies()) return false;
-    call.Deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     return true;
 }
 
 int ReadThickness(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
     if (!parameters.Has(index)) return 1;
-    return std::max(1, call.Deck.ParseWidth(parameters.ForCard(index), call.Card == 0, true));
+    return std::max(1, ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(index), call.Card == 0, true));
 }
 
 double ReadDeckUnit(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool horizontal) {
     const QString text = parameters.ForCard(index);
     if (text.isEmpty()) return 0;
-    return horizontal ? call.Deck.ParseCoordX(text) : call.Deck.ParseCoordY(text);
+    const TDeckGeometry& units = call.Deck.Geometry();
+    return horizontal ? ParseCoordX(units, call.State, text) : ParseCoordY(units, call.State, text);
 }
 
 TShapeStyle::TShapeStyle(const TExecutorCall& call, const TExecutorParameters& parameters, int borderIndex,
                          std::optional<int> fillIndex, int thicknessIndex)
     : FCall(call) {
-    TDeck& deck = call.Deck;
+    TDeckColors& colors = call.State.Carried.Colors;
     QString border = parameters.ForCard(borderIndex);
     if (border.isEmpty()) border = QStringLiteral("#000000");
     FThickness = ReadThickness(call, parameters, thicknessIndex);
     const bool fillGiven = fillIndex && parameters.Has(*fillIndex);
-    FFills = PrepareShapeFills(deck, border, fillGiven ? parameters.ForCard(*fillIndex) : QString());
-    const QColor penColor = ColorToQColor(deck.Colors().ParseColor(FFills.Border.ColorText));
-    FPen = MakeShapePen(deck, call.State, penColor, FThickness);
+    FFills = PrepareShapeFills(call.State, border, fillGiven ? parameters.ForCard(*fillIndex) : QString());
+    const QColor penColor = ColorToQColor(colors.ParseColor(FFills.Border.ColorText));
+    FPen = MakeShapePen(call.State, penColor, FThickness);
     if (!fillIndex) return;
-    if (!fillGiven) FBrush = MakeShapeBrush(deck, penColor);
-    else if (FFills.Inside.IsUsed) FBrush = MakeShapeBrush(deck, ColorToQColor(deck.Colors().ParseColor(FFills.Inside.ColorText)));
+    if (!fillGiven) FBrush = MakeShapeBrush(call.State, penColor);
+    else if (FFills.Inside.IsUsed)
+        FBrush = MakeShapeBrush(call.State, ColorToQColor(colors.ParseColor(FFills.Inside.ColorText)));
 }
 
-bool TShapeStyle::IsInsideFrame() const { return HasOutline() && FCall.Deck.Pen().EdgeType == 6; }
+bool TShapeStyle::IsInsideFrame() const { return HasOutline() && FCall.State.Carried.Pen.EdgeType == 6; }
 
 void TShapeStyle::Draw(const TRectLTRB& bounds, const std::function<void(QPainter&)>& paint) {
     Draw(bounds, bounds, paint);
 }
 
 void TShapeStyle::Draw(const TRectLTRB& bounds, const TRectLTRB& recorded, const std::function<void(QPainter&)>& paint) {
-    const TDeck& deck = FCall.Deck;
+    const TCardState& state = FCall.State;
     Paint(GrownByPen(bounds, FThickness), recorded, [&](QPainter& painter) {
-        if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
+        if (!state.Carried.Resources.BrushBitmap().isNull() && state.Drawing.BrushRelative)
             painter.setBrushOrigin(FBrushOrigin.value_or(QPoint(bounds.Left, bounds.Top)));
         paint(painter);
     });
@@ -64,7 +68,6 @@ void TShapeStyle::DrawLines(const TRectLTRB& box, const std::function<void(QPain
 
 void TShapeStyle::Paint(const TRectLTRB& gradientArea, const TRectLTRB& recorded,
                         const std::function<void(QPainter&)>& paint) {
-    TDeck& deck = FCall.Deck;
     if (FCall.Target) {
         QImage& target = *FCall.Target;
         {
@@ -73,9 +76,9 @@ void TShapeStyle::Paint(const TRectLTRB& gradientArea, const TRectLTRB& recorded
             painter.setBrush(FBrush);
             paint(painter);
         }
-        PaintFillGradients(deck, target, FFills, gradientArea);
+        PaintFillGradients(FCall.State, target, FFills, gradientArea);
     }
-    deck.RecordObjectRect(recorded.Left, recorded.Top, recorded.Right, recorded.Bottom);
+    RecordObjectRect(FCall.Deck.Geometry(), FCall.State, recorded.Left, recorded.Top, recorded.Right, recorded.Bottom);
 }
 
 }  // namespace tavomir

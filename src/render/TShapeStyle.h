@@ -1,5 +1,5 @@
 // How a shape directive outlines and fills its shape: the border and inside fills with their
-// gradients, the pen of the line's thickness and the deck's EDGE settings, the brush of the deck's
+// gradients, the pen of the line's thickness and the card's EDGE settings, the brush of the card's
 // BRUSH settings; and the drawing of the shape with them, its gradient passes and its record.
 #pragma once
 

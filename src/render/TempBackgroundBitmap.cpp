@@ -36,7 +36,8 @@ std::array<TColor, 4> CornerColors(const QImage& bitmap) {
 
 }  // namespace
 
-TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area, TDeck& deck,
+TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area, const TDeck& deck,
+                                       TCardState& state,
                                        const TTempBackgroundCopy& copy) {
     const double width = std::round(area.width() * 1.004 / copy.Scale);
     const double height = std::round(area.height() * 1.004 / copy.Scale);
@@ -44,7 +45,7 @@ TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area,
     const QSize size(static_cast<int>(width), static_cast<int>(height));
     QImage drawn = FilledBitmap(size, copy.Background);
     if (drawn.isNull()) return {};
-    TPictureDrawing drawing = DeckPictureDrawing(deck);
+    TPictureDrawing drawing = DeckPictureDrawing(deck, state);
     InitIdentityQuad(drawing.Corners);
     drawing.MirrorH = copy.MirrorHorizontally;
     drawing.MirrorV = copy.MirrorVertically;
@@ -53,7 +54,7 @@ TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area,
     if (copy.Angle != 360) {
         QImage turned = FilledBitmap(size, copy.Background);
         if (turned.isNull()) return {};
-        RotateBitmap(drawn, turned, false, copy.Angle, deck.Run().Settings.FastRotate);
+        RotateBitmap(drawn, turned, false, copy.Angle, state.Carried.Run.Settings.FastRotate);
         drawn = turned;
     }
     TTempBackground result;

@@ -13,6 +13,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 
 struct TTempBackground {
     QString FileName;  // empty when no file was written
@@ -31,9 +32,9 @@ struct TTempBackgroundCopy {
     double Angle = 360;
 };
 
-// The area of the graphic drawn through the deck's image filter settings into a 24-bit BMP in the
+// The area of the graphic drawn through the card's image filter settings into a 24-bit BMP in the
 // run's private temporary folder ("temp" ... ".bmp"), at the deck's resolution.
-TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area, TDeck& deck,
-                                       const TTempBackgroundCopy& copy);
+TTempBackground RenderGraphicToTempBmp(const QImage& graphic, const QRect& area, const TDeck& deck,
+                                       TCardState& state, const TTempBackgroundCopy& copy);
 
 }  // namespace tavomir

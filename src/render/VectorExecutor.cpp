@@ -10,6 +10,9 @@
 #include "render/ImageExecutors.h"
 #include "render/InkscapeConversion.h"
 #include "render/TExecutorParameters.h"
+#include "deck/DeckFileLookup.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "deck/TDeckJobs.h"
 #include "deck/host/TLog.h"
@@ -48,17 +51,20 @@ struct TVectorLine {
 
 // Left and top as positions, right and bottom where the position plus the size falls, in pixels.
 TRectLTRB ReadRect(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(2)), y = deck.ParseCoordY(parameters.ForCard(3));
-    const double width = deck.ParseCoordX(parameters.ForCard(4)), height = deck.ParseCoordY(parameters.ForCard(5));
-    return {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, x + width),
-            deck.UnitToPixelY(canvas, y + height)};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(2)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(3));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(4)),
+                 height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(5));
+    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+            UnitToPixelX(deck.Geometry(), call.State, canvas, x + width),
+            UnitToPixelY(deck.Geometry(), call.State, canvas, y + height)};
 }
 
 // The script's file, or empty after logging why it cannot be drawn.
 QString FindSvgFile(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
     const QString cleaned = CleanFilePath(parameters.ForCard(FileIndex));
     const QString suffix = QFileInfo(cleaned).suffix();
@@ -69,7 +75,7 @@ QString FindSvgFile(const TExecutorCall& call, const TExecutorParameters& parame
                                 reference);
         return QString();
     }
-    const QString path = deck.FindScriptFile(cleaned);
+    const QString path = FindScriptFile(deck, call.State, cleaned);
     if (path.isEmpty()) {
         const QString bare = QFileInfo(cleaned).fileName();
         if (!bare.isEmpty()) call.Log.AddLineMessage(QStringLiteral("Missing image file <") + bare + u'>', reference);
@@ -79,11 +85,11 @@ QString FindSvgFile(const TExecutorCall& call, const TExecutorParameters& parame
 
 // E asks for Inkscape; without one the internal engine draws, and the user learns why.
 bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString flags =
-        deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("VECTOR"));
+        call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("VECTOR"));
     if (!flags.contains(u'E')) return false;
-    if (InkscapeConfigured(deck.Run().Settings)) return true;
+    if (InkscapeConfigured(call.State.Carried.Run.Settings)) return true;
     call.Log.AddLineMessage(InkscapeSwitchedMessage, deck.GetLineRef(call.LineIndex));
     return false;
 }
@@ -92,7 +98,7 @@ bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters
 // to the run's private folder and deleted after the card; the script's file itself is never
 // changed. Empty, after logging why, when it could not be made.
 QString ReplacedCopy(const TExecutorCall& call, const QString& svgFile, const QString& find, const QString& replacement) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
     const TFileBytes read = ReadFileBounded(svgFile);
     if (read.Check != TFileCheck::Readable) {
@@ -108,14 +114,14 @@ QString ReplacedCopy(const TExecutorCall& call, const QString& svgFile, const QS
         call.Log.AddLineMessage(written.Reason(), reference);
         return QString();
     }
-    deck.Jobs().AddTempFile(copy);
+    call.Result.AddTempFile(copy);
     return copy;
 }
 
 // Painted by librsvg at the SVG's own aspect, centred in the rectangle; the fitted rectangle is
 // what the line drew.
 void DrawInternally(const TExecutorCall& call, const TVectorLine& line) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
     const TFileBytes read = ReadFileBounded(line.SvgFile);
     TResult<TSvgDocument> document = read.Check == TFileCheck::Readable
@@ -124,7 +130,7 @@ void DrawInternally(const TExecutorCall& call, const TVectorLine& line) {
                                                                          QStringLiteral(">: ") + RefusedFileReason(read.Check));
     if (!document) {
         call.Log.AddLineMessage(document.Reason(), reference);
-        deck.RecordObjectRect(line.Rect.Left, line.Rect.Top, line.Rect.Right, line.Rect.Bottom);
+        RecordObjectRect(deck.Geometry(), call.State, line.Rect.Left, line.Rect.Top, line.Rect.Right, line.Rect.Bottom);
         return;
     }
     const QSizeF size = document.Value().Size();
@@ -137,12 +143,12 @@ void DrawInternally(const TExecutorCall& call, const TVectorLine& line) {
     } else if (width > 0 && height > 0 && call.Target) {
         const QImage picture = document.Value().Paint(QSize(width, height), line.Angle, line.Opacity / 100.0);
         if (!picture.isNull()) {
-            const TComposeResult drawn =
-                DrawBitmap32Transformed(*call.Target, picture, picture.rect(), ToQRect(fitted), DeckPictureDrawing(deck));
+            const TComposeResult drawn = DrawBitmap32Transformed(*call.Target, picture, picture.rect(), ToQRect(fitted),
+                                                                 DeckPictureDrawing(deck, call.State));
             if (!drawn) call.Log.AddLineMessage(drawn.Reason(), reference);
         }
     }
-    deck.RecordObjectRect(fitted.Left, fitted.Top, fitted.Right, fitted.Bottom);
+    RecordObjectRect(deck.Geometry(), call.State, fitted.Left, fitted.Top, fitted.Right, fitted.Bottom);
 }
 
 QString Quoted(const QString& text) { return text.startsWith(u'"') ? text : u'"' + text + u'"'; }
@@ -160,7 +166,7 @@ QString ImageLine(const TExecutorParameters& parameters, const QString& pngFile,
 
 // Inkscape's PNG drawn as an IMAGE line; a conversion that wrote nothing draws nothing.
 void DrawWithInkscape(const TExecutorCall& call, const TExecutorParameters& parameters, const TVectorLine& line) {
-    const TResult<QString> png = ConvertSvgWithInkscape(call.Deck, line.SvgFile);
+    const TResult<QString> png = ConvertSvgWithInkscape(call.Deck, call.State, call.Result, line.SvgFile);
     if (!png) return;
     TExecutorCall image = call;
     image.Parameters = ImageLine(parameters, png.Value(), line);
@@ -173,8 +179,8 @@ void DrawWithInkscape(const TExecutorCall& call, const TExecutorParameters& para
 bool ExecVector(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     TVectorLine line;
     line.ScriptFile = FindSvgFile(call, parameters);
     if (line.ScriptFile.isEmpty()) return true;
@@ -193,7 +199,7 @@ bool ExecVector(const TExecutorCall& call) {
         DrawWithInkscape(call, parameters, line);
     else
         DrawInternally(call, line);
-    deck.AddUsedFile(line.ScriptFile, QStringLiteral("VECTOR"), call.LineIndex);
+    call.Result.AddUsedFile(line.ScriptFile, QStringLiteral("VECTOR"), call.LineIndex);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
+#include "deck/CardFrames.h"
 
 namespace tavomir {
 
@@ -57,7 +58,8 @@ bool ExecVoronoi(const TExecutorCall& call) {
     if (parameters.Has(FlagsIndex))
         style = VoronoiStyleOfFlags(
             deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("VORONOI")));
-    TKeyedList<TVoroSeed> seeds = deck.MakeVoronoiSeeds(parameters.Raw(FramesIndex).trimmed().toUpper());
+    TKeyedList<TVoroSeed> seeds =
+        MakeVoronoiSeeds(deck.Geometry(), call.State, parameters.Raw(FramesIndex).trimmed().toUpper());
     style.Separation = ReadSeparation(call, parameters);
     if (call.Target) DrawVoronoi(*call.Target, area, seeds, style);
     deck.RecordObjectRect(area.Left, area.Top, area.Right, area.Bottom);

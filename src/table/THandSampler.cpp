@@ -24,7 +24,7 @@ QString TotalKey(double total) {
 }  // namespace
 
 THandSampler THandSampler::OfDeck(const TDeck& deck) {
-    return THandSampler(TSimulatorTables(deck.Tags(), deck.Cards().CardCount));
+    return THandSampler(TSimulatorTables(deck.CardState().Carried.Tags, deck.Cards().CardCount));
 }
 
 int THandSampler::ThreadsOfItem(int item) { return item >= 0 && item <= MaxThreadItem ? 1 << item : 1; }

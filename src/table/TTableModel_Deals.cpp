@@ -14,6 +14,7 @@
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
+#include "output/DeckStateCalls.h"
 
 namespace tavomir {
 
@@ -169,7 +170,7 @@ bool TTableModel::RunCounterRules(const QString& rules, const QString& prefix) {
         const qsizetype arrow = rest.indexOf(u'>');
         if (arrow < 0) continue;
         const QString parameters = QStringLiteral(",") + rest.left(arrow) + QStringLiteral(",") + rest.mid(arrow + 1);
-        ExecCounter(TExecutorCall{log, *FDeck, FDeck->CardState(), nullptr, parameters, 0, true, 0});
+        CallOnDeckState(ExecCounter, log, *FDeck, nullptr, parameters, 0, true);
         ran = true;
     }
     return ran;

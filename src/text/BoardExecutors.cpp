@@ -57,11 +57,12 @@ THexGridLook ReadLook(const TExecutorCall& call, const TExecutorParameters& para
     look.Fills = PlaceholderShapeFills(border, inner);
     look.Thickness = ReadThickness(call, parameters, ThicknessIndex);
     const QColor borderColor = ColorToQColor(deck.Colors().ParseColor(look.Fills.Border.ColorText));
-    look.Pen = MakeShapePen(deck, call.State, borderColor, look.Thickness);
+    look.Pen = MakeShapePen(call.State, borderColor, look.Thickness);
     look.HexagonPen = flags.contains(u'X') ? QPen(Qt::NoPen) : look.Pen;
     if (look.Fills.Inside.IsUsed)
-        look.HexagonBrush = MakeShapeBrush(deck, ColorToQColor(deck.Colors().ParseColor(look.Fills.Inside.ColorText)));
-    look.DotBrush = MakeShapeBrush(deck, borderColor);
+        look.HexagonBrush =
+            MakeShapeBrush(call.State, ColorToQColor(deck.Colors().ParseColor(look.Fills.Inside.ColorText)));
+    look.DotBrush = MakeShapeBrush(call.State, borderColor);
     return look;
 }
 
@@ -73,7 +74,7 @@ public:
         : FPainter(painter), FLook(look), FSides{QString(), QString(), call.Deck.Resources().VertexStyles(), call.Deck.Run().Random},
           FDots(flags.contains(u'D')), FLabels(flags, area) {
         if (FLabels.IsEmpty()) return;
-        FPainter.setFont(CanvasQFont(call.Deck.CardState().Work.Font(call.State.TargetBitmap)));
+        FPainter.setFont(CanvasQFont(call.State.Work.Font(call.State.TargetBitmap), call.State.FontSmoothing));
     }
 
     void Draw(const THexCell& cell) {
@@ -142,7 +143,7 @@ bool ExecHexGrid(const TExecutorCall& call) {
     if (call.Target) {
         const QRect covered = DrawCells(call, look, flags, area);
         const TRectLTRB gradientArea{covered.left(), covered.top(), covered.left() + covered.width(), covered.top() + covered.height()};
-        PaintFillGradients(deck, *call.Target, look.Fills, GrownByPen(gradientArea, look.Thickness));
+        PaintFillGradients(deck.CardState(), *call.Target, look.Fills, GrownByPen(gradientArea, look.Thickness));
     }
     deck.RecordObjectRect(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
     return true;

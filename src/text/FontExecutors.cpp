@@ -5,7 +5,6 @@
 
 #include "render/TExecutorParameters.h"
 #include "deck/TDeck.h"
-#include "platform/SystemSettings.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ParameterTokens.h"
@@ -168,8 +167,8 @@ bool ExecFontAlias(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     const QString value = parameters.Raw(1).trimmed().toUpper();
-    if (value == u"ON") SetFontSmoothing(true);
-    else if (value == u"OFF") SetFontSmoothing(false);
+    if (value == u"ON") call.State.FontSmoothing = true;
+    else if (value == u"OFF") call.State.FontSmoothing = false;
     return true;
 }
 

@@ -286,7 +286,7 @@ QString ComposeHtmlText(TDeck& deck, QString text, const QString& referenceTag, 
 }
 
 QString ComposeHtmlTableCells(const TDeck& deck, QString text, double& ratio, double step) {
-    for (const HtmlStyleTag& tag : deck.HtmlStyleTags().Tags()) {
+    for (const HtmlStyleTag& tag : deck.CardState().Carried.HtmlStyleTags.Tags()) {
         if (tag.TableTag != u"0" || tag.TableCell != u"1") continue;
         const QString opening = u'<' + tag.Name + u'>';
         if (!text.contains(opening)) continue;
@@ -302,7 +302,7 @@ QString ComposeHtmlTableCells(const TDeck& deck, QString text, double& ratio, do
 QString BuildHtmlTableStyles(const TDeck& deck, double step) {
     const QString attributeStart = QStringLiteral("style=") + Quote;
     QString blocks;
-    for (const HtmlStyleTag& tag : deck.HtmlStyleTags().Tags()) {
+    for (const HtmlStyleTag& tag : deck.CardState().Carried.HtmlStyleTags.Tags()) {
         if (tag.TableTag != u"1") continue;
         QString style = tag.Style;
         if (Adjustable(tag, step)) static_cast<void>(ReduceFontSize(style, step));

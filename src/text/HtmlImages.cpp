@@ -81,8 +81,8 @@ QString ReplaceImageKeys(const TDeck& deck, QString text, bool replaceInsideTags
                 continue;
             }
         }
-        for (int index = 0; index < deck.HtmlImages().Count(); ++index) {
-            const THImage& image = deck.HtmlImages().GetImage(index);
+        for (int index = 0; index < deck.CardState().Carried.HtmlImages.Count(); ++index) {
+            const THImage& image = deck.CardState().Carried.HtmlImages.GetImage(index);
             if (image.TextKey || image.Name.isEmpty() || !KeyAt(text, position, image)) continue;
             text.replace(position, image.Name.size(), image.BuildHtml(0, ImageScale(image, scale), marginsInPercent));
             break;
@@ -94,10 +94,10 @@ QString ReplaceImageKeys(const TDeck& deck, QString text, bool replaceInsideTags
 }  // namespace
 
 QString ApplyHtmlImages(const TDeck& deck, const QString& text, bool replaceInsideTags, double scale, bool& fontTagUsed) {
-    const bool marginsInPercent = deck.Run().Settings.HtmlImageMarginOld;
+    const bool marginsInPercent = deck.CardState().Carried.Run.Settings.HtmlImageMarginOld;
     QString result = text;
-    for (int index = 0; index < deck.HtmlImages().Count(); ++index) {
-        const THImage& image = deck.HtmlImages().GetImage(index);
+    for (int index = 0; index < deck.CardState().Carried.HtmlImages.Count(); ++index) {
+        const THImage& image = deck.CardState().Carried.HtmlImages.GetImage(index);
         if (image.TextKey)
             result = ReplaceTextKeys(image, result, ImageScale(image, scale), marginsInPercent, fontTagUsed);
     }

@@ -9,6 +9,7 @@
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "deck/CardHtmlKeys.h"
 #include "geometry/Geometry.h"
 #include "platform/ScreenResolution.h"
 #include "render/TExecutorParameters.h"
@@ -99,7 +100,7 @@ public:
         ReadFlags();
         const QStringList files = Files();
         if (FImage.File.isEmpty()) {
-            FDeck.DeleteHtmlImage(key);
+            DeleteHtmlImage(FCall.State, key);
             return true;
         }
         if (FImage.ImageCount == 1 && !QFileInfo(FImage.File).isFile()) return true;
@@ -117,7 +118,7 @@ public:
         FImage.TextX = TextPosition(TextXParameter, FImage.TextX);
         FImage.TextY = TextPosition(TextYParameter, FImage.TextY);
         FImage.Css = ForDeck(StripOuterQuotes(ExpandedWhenEnclosed(FDeck, FParameters.Raw(CssParameter))));
-        FDeck.DefineHtmlImage(FImage, FCaseSensitive);
+        DefineHtmlImage(FCall.State, FImage, FCaseSensitive);
         for (const QString& file : files)
             if (QFileInfo(file).isFile()) FDeck.AddUsedFile(file, QStringLiteral("HTMLIMAGE"), FCall.LineIndex);
         return true;
@@ -164,9 +165,10 @@ private:
         if (Has(u'Q')) {
             const TStringListD items = SplitSequence(FParameters.Raw(FileParameter));
             for (int index = 0; index < items.Count(); ++index)
-                files.append(ResolveImagePath(FDeck, items[index], FCall.LineIndex, FCall.Log));
+                files.append(ResolveImagePath(FDeck, FCall.State, items[index], FCall.LineIndex, FCall.Log));
         } else {
-            files.append(ResolveImagePath(FDeck, FParameters.ForCard(FileParameter), FCall.LineIndex, FCall.Log));
+            files.append(
+                ResolveImagePath(FDeck, FCall.State, FParameters.ForCard(FileParameter), FCall.LineIndex, FCall.Log));
         }
         FImage.File = files.join(u'|');
         FImage.ImageCount = static_cast<int>(files.size());

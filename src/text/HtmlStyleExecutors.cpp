@@ -416,7 +416,8 @@ private:
     // stretching them.
     void WriteImage() {
         if (!FLine.Given(13)) return;
-        const QString path = ResolveImagePath(FDeck, FLine.ForCard(13), FLine.Call().LineIndex, FLine.Call().Log);
+        const QString path =
+            ResolveImagePath(FDeck, FLine.Call().State, FLine.ForCard(13), FLine.Call().LineIndex, FLine.Call().Log);
         const double slice = FLine.Given(14) ? FDeck.EvaluateWithCounters(FLine.ForCard(14)) : 100;
         FCss += QStringLiteral("border-image: url(") + QString(path).replace(u'\\', u'/') + QStringLiteral(") ") +
                 Number(std::abs(slice)) + QStringLiteral("% ") +

@@ -9,6 +9,7 @@
 #include "deck/IRunModule.h"
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
+#include "deck/CardHtmlKeys.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
 #include "text/HtmlComposition.h"
@@ -262,7 +263,7 @@ void THtmlTextLine::SetGeometry() {
 
 QString THtmlTextLine::AssembleText(QString text) const {
     if (FFlags.contains(u'P')) text = BalanceTextLines(text, FBox.Width > FBox.Height, true);
-    text = FDeck.ApplyHtmlKeys(text, FCall.Card);
+    text = ApplyHtmlKeys(FCall.State, text, FCall.Card);
     if (!FParagraphFonts.isEmpty()) {
         if (text.endsWith(LineBreak, Qt::CaseInsensitive)) text.chop(LineBreak.size());
         if (FFlags.contains(u'U')) {

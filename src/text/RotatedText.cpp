@@ -37,8 +37,8 @@ void ShrinkOrStretch(TTextJob& job, bool nearVertical) {
     const TDeckFont& settings = job.Settings;
     if (!settings.FontShrink && !settings.FontStretch) return;
     const TRectLTRB space = LayoutSpace(job, nearVertical);
-    const TRectLTRB bounds = CalcTextBounds(CanvasQFont(job.Font), job.Text, space, true, job.Format, job.VerticalCode,
-                                            job.HorizontalCode, job.Wide);
+    const TRectLTRB bounds = CalcTextBounds(CanvasQFont(job.Font, job.Smoothing), job.Text, space, true, job.Format,
+                                            job.VerticalCode, job.HorizontalCode, job.Wide);
     const double spaceWidth = RectWidth(space), spaceHeight = RectHeight(space);
     const double boundsWidth = RectWidth(bounds), boundsHeight = RectHeight(bounds);
     const auto adjust = [&](bool shrink) {
@@ -127,7 +127,7 @@ void PaintTextGradient(TDeck& deck, TRound& round, const TTextJob& job) {
         const TColorBounds bounds = deck.FindColorBounds(turned, placeholder);
         area = {bounds.MinCorner.x(), bounds.MinCorner.y(), bounds.MaxCorner.x() + 1, bounds.MaxCorner.y() + 1};
     }
-    FillGradient(deck, turned, area, job.TextFill.GradientText, {true, placeholder});
+    FillGradient(deck.CardState(), turned, area, job.TextFill.GradientText, {true, placeholder});
 }
 
 TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const TRectLTRB& box,
@@ -148,7 +148,7 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
         const QRect square = plate ? round.Turned.rect() : QRect(0, 0, sizes.Side, sizes.Side);
         painter.fillRect(square, background);
     }
-    const QFont font = CanvasQFont(job.Font, fontSize);
+    const QFont font = CanvasQFont(job.Font, job.Smoothing, fontSize);
     const TRectLTRB workingRect = WorkingRect(sizes, plate);
     TRectLTRB textBox = TextBox(font, job, workingRect, false);
     if (job.Wrap == TWrapPlacement::Centre) round.Shift = (sizes.Work.height() + textBox.Top - textBox.Bottom) / 2;
@@ -167,7 +167,7 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
     RotateBitmap(working, round.Turned, false, job.Angle, true);
     PaintTextGradient(deck, round, job);
     if (job.BackFill.IsGradient)
-        FillGradient(deck, round.Turned, round.Centred, job.BackFill.GradientText,
+        FillGradient(deck.CardState(), round.Turned, round.Centred, job.BackFill.GradientText,
                      {true, deck.Colors().ParseColor(job.BackFill.ColorText)});
     return round;
 }
@@ -177,8 +177,8 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
 bool FitsAt(const TTextJob& job, const TRound& round, int fontSize) {
     if (job.OnCurve()) return round.CurveFit >= 0;
     const TRectLTRB space = LayoutSpace(job, !job.FitsUnturnedSpace && IsNearVerticalAngle(job.Angle));
-    return RectSizeFits(CalcTextBounds(CanvasQFont(job.Font, fontSize), job.Text, space, true, job.Format,
-                                       job.VerticalCode, job.HorizontalCode, job.Wide),
+    return RectSizeFits(CalcTextBounds(CanvasQFont(job.Font, job.Smoothing, fontSize), job.Text, space, true,
+                                       job.Format, job.VerticalCode, job.HorizontalCode, job.Wide),
                         space);
 }
 
@@ -200,7 +200,7 @@ TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const 
 
 void Paste(QImage& target, TDeck& deck, const TTextJob& job, const TRound& round, const TRectLTRB& box) {
     const TDeckFont& settings = job.Settings;
-    TPictureDrawing drawing = DeckPictureDrawing(deck);
+    TPictureDrawing drawing = DeckPictureDrawing(deck, deck.CardState());
     drawing.Params = job.Params;
     drawing.MirrorH = job.MirrorH;
     drawing.MirrorV = job.MirrorV;
@@ -235,7 +235,7 @@ void StoreLastTextRect(TDeck& deck, const TTextJob& job, TRectLTRB box, int shif
         box = RotatedBounds(box, job.Angle);
         deck.SetLastTextRect(box);
     }
-    TRectLTRB text = TextBox(CanvasQFont(job.Font), job, box, false);
+    TRectLTRB text = TextBox(CanvasQFont(job.Font, job.Smoothing), job, box, false);
     text = OffsetRectBy(text, 0, shift);
     deck.SetLastTextRect(text);
     if (job.Angle == 0) return;

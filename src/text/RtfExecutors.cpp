@@ -108,12 +108,12 @@ QString TRtfLine::ReadFlags() const {
 }
 
 TDrawParams TRtfLine::ReadDrawParams() const {
-    TDrawParams params = DeckPictureDrawing(FDeck).Params;
+    TDrawParams params = DeckPictureDrawing(FDeck, FDeck.CardState()).Params;
     InitDrawParams(params);
     QString text = FParameters.Raw(AlphaParameter);
     if (text.isEmpty()) return params;
     if (text.contains(u'{')) text = ExpandDeckBraces(FDeck, text);
-    ParseDrawParams(FDeck, text, params);
+    ParseDrawParams(FDeck.CardState(), text, params);
     return params;
 }
 
@@ -156,7 +156,7 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     rendering.DeckDpi = FDeck.Geometry().Dpi;
     rendering.FastRotate = FDeck.Run().Settings.FastRotate;
     rendering.BaseFolder = FDeck.Document().WorkFolder;
-    rendering.Drawing = DeckPictureDrawing(FDeck);
+    rendering.Drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
     rendering.Drawing.Params = ReadDrawParams();
     rendering.Drawing.Transparent = flags.contains(u'T');
     rendering.Drawing.MirrorH = flags.contains(u'H');
@@ -171,7 +171,8 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     else rendering.Source = source;
     const TComposeResult drawn = RenderRtfToBitmap(rendering);
     if (!drawn) FCall.Log.AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
-    if (gradient && FCall.Target != nullptr) FillGradient(FDeck, *FCall.Target, rect, background, {true, paper});
+    if (gradient && FCall.Target != nullptr)
+        FillGradient(FDeck.CardState(), *FCall.Target, rect, background, {true, paper});
 }
 
 }  // namespace

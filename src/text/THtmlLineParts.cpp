@@ -80,9 +80,9 @@ double THtmlLineParts::ReadAngle(int index) const {
 std::optional<TDrawParams> THtmlLineParts::ReadDrawParams(int index) const {
     QString text = FParameters.Raw(index);
     if (text.isEmpty()) return std::nullopt;
-    TDrawParams params = DeckPictureDrawing(Deck()).Params;
+    TDrawParams params = DeckPictureDrawing(Deck(), Deck().CardState()).Params;
     InitDrawParams(params);
-    ParseDrawParams(Deck(), ExpandDeckBraces(Deck(), text), params);
+    ParseDrawParams(Deck().CardState(), ExpandDeckBraces(Deck(), text), params);
     return params;
 }
 
@@ -111,7 +111,7 @@ TTempBackground THtmlLineParts::CopyBackground(const THtmlBox& box, double angle
         copy.Background = PixelToColor(target.pixel(box.Rect.Left, box.Rect.Top));
     copy.Scale = CardPerScreen / 4;
     copy.Angle = 360 - angle;
-    TTempBackground background = RenderGraphicToTempBmp(target, ToQRect(box.Rect), Deck(), copy);
+    TTempBackground background = RenderGraphicToTempBmp(target, ToQRect(box.Rect), Deck(), Deck().CardState(), copy);
     if (!background.FileName.isEmpty()) (void)WriteBmpDpi(background.FileName, Deck().Geometry().Dpi);
     return background;
 }
@@ -141,7 +141,7 @@ THtmlPageRendering THtmlLineParts::BaseRendering(int engine, const THtmlBox& box
     request.Oversample = Oversampling(flags);
     request.DeckDpi = deck.Geometry().Dpi;
     request.FastRotate = deck.Run().Settings.FastRotate;
-    request.Drawing = DeckPictureDrawing(deck);
+    request.Drawing = DeckPictureDrawing(deck, deck.CardState());
     if (params) request.Drawing.Params = *params;
     else InitDrawParams(request.Drawing.Params);
     request.Drawing.Transparent = flags.contains(u'T');
@@ -168,7 +168,8 @@ QString THtmlLineParts::WritePageFile(const QString& page, bool alternate, bool 
 void THtmlLineParts::Finish(const THtmlBox& box, const THtmlPageColor& color) const {
     TDeck& deck = Deck();
     if (color.Gradient)
-        FillGradient(deck, *FCall.Target, box.Rect, color.Text, {true, deck.Colors().ParseColor(color.PageText)});
+        FillGradient(deck.CardState(), *FCall.Target, box.Rect, color.Text,
+                     {true, deck.Colors().ParseColor(color.PageText)});
     deck.RecordObjectRect(box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
     if (FCall.State.Limits.AutoHtmlTextLimit) {
         deck.StoreTextLimits();

@@ -47,6 +47,7 @@ struct TTextJob {
     TFill BackFill;
     TDeckFont Settings;  // the deck's text settings when the line ran
     TCanvasFont Font;    // the target bitmap's font
+    bool Smoothing = true;  // the card's font smoothing (FONTALIAS)
     // TEXTFONT fits its text into the rectangle as it lies, whatever the angle, and an empty
     // rectangle does not end the fit by itself.
     bool FitsUnturnedSpace = false;

@@ -64,6 +64,7 @@ public:
     TDeckFont& TakeSettings() {
         FJob.Settings = FDeck.CardState().Font;
         FJob.Font = FDeck.CardState().Work.Font(FDeck.CardState().TargetBitmap);
+        FJob.Smoothing = FCall.State.FontSmoothing;
         return FJob.Settings;
     }
 
@@ -111,10 +112,11 @@ private:
     void ReadRectangle() {
         const TDeckGeometry& geometry = FDeck.Geometry();
         if (FParameters.Count() < 6) {
-            FJob.X = geometry.LastX;
-            FJob.Y = geometry.LastY;
-            FJob.W = geometry.LastWidth;
-            FJob.H = geometry.LastHeight;
+            const TRememberedPlaces& last = FCall.State.Carried.Remembered;
+            FJob.X = last.LastX;
+            FJob.Y = last.LastY;
+            FJob.W = last.LastWidth;
+            FJob.H = last.LastHeight;
         } else {
             const auto value = [&](int index) {
                 const QString text = Raw(index);
@@ -197,12 +199,12 @@ private:
     }
 
     void ReadDrawParams() {
-        FJob.Params = DeckPictureDrawing(FDeck).Params;
+        FJob.Params = DeckPictureDrawing(FDeck, FDeck.CardState()).Params;
         InitDrawParams(FJob.Params);
         if (!Given(9)) return;
         QString text = Raw(9);
         if (text.contains(u'{')) text = Braces(text);
-        ParseDrawParams(FDeck, text, FJob.Params);
+        ParseDrawParams(FDeck.CardState(), text, FJob.Params);
     }
 
     void ReadCurveValues() {
@@ -261,13 +263,13 @@ int WrapShift(const TTextJob& job, TRectLTRB& box, int areaHeight, int areaBotto
 
 void PaintGradient(TDeck& deck, QImage& target, const TFill& fill, const TRectLTRB& area) {
     if (!fill.IsGradient) return;
-    FillGradient(deck, target, area, fill.GradientText, {true, deck.Colors().ParseColor(fill.ColorText)});
+    FillGradient(deck.CardState(), target, area, fill.GradientText, {true, deck.Colors().ParseColor(fill.ColorText)});
 }
 
 // The plain text straight onto the target: its background box unless transparent, the text in
 // the box its layout covers, clamped into the rectangle, and the gradients over the rectangle.
 void DrawDirectText(QImage& target, TDeck& deck, TTextJob& job) {
-    const QFont font = CanvasQFont(job.Font);
+    const QFont font = CanvasQFont(job.Font, job.Smoothing);
     TRectLTRB rectangle = job.Rectangle();
     TRectLTRB box = TextBox(font, job, rectangle, false);
     {
@@ -295,7 +297,7 @@ void RecordTextRectangles(TDeck& deck, const TTextJob& job) {
         deck.RecordObjectRect(job.X, job.Y, job.X + RoundHalfEvenInt(job.WidthFactor * job.W / 100),
                               job.Y + RoundHalfEvenInt(job.HeightFactor * job.H / 100));
         deck.SetLastTextRect(
-            ScaleRectAroundCentre(deck.Geometry().LastTextRect, job.WidthFactor, job.HeightFactor));
+            ScaleRectAroundCentre(deck.Remembered().LastTextRect, job.WidthFactor, job.HeightFactor));
     } else {
         deck.RecordObjectRect(job.X, job.Y, job.X + job.W, job.Y + job.H);
     }

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "platform/ScreenResolution.h"
-#include "platform/SystemSettings.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/SmallHelpers.h"
@@ -102,7 +101,7 @@ void PlaceDown(TRectLTRB& result, const TRectLTRB& box, int total, int verticalC
 
 }  // namespace
 
-QFont CanvasQFont(const TCanvasFont& description, int size) {
+QFont CanvasQFont(const TCanvasFont& description, bool smoothing, int size) {
     QString family = InstalledFontFamily(description.Name);
     QFont font(family.isEmpty() ? description.Name : family);
     const int points = size != 0 ? size : description.Size;
@@ -111,7 +110,7 @@ QFont CanvasQFont(const TCanvasFont& description, int size) {
     font.setItalic(description.Italic);
     font.setUnderline(description.Underline);
     font.setStrikeOut(description.StrikeOut);
-    font.setStyleStrategy(GetFontSmoothing() ? QFont::PreferAntialias : QFont::NoAntialias);
+    font.setStyleStrategy(smoothing ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 

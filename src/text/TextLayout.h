@@ -28,9 +28,9 @@ enum TTextFormat : unsigned {
 
 // The font a work bitmap's font description draws with: its family through the installed fonts
 // (a metric-compatible stand-in for a common family this system lacks), its size in points at the
-// screen's resolution as pixels, antialiased while the program's font smoothing is on. A size
+// screen's resolution as pixels, antialiased when smoothing (the card's FONTALIAS switch). A size
 // other than 0 replaces the description's.
-QFont CanvasQFont(const TCanvasFont& description, int size = 0);
+QFont CanvasQFont(const TCanvasFont& description, bool smoothing, int size = 0);
 
 /* BalanceTextLines: the characters of the text in lines of nearly equal length, as many lines as
    characters per line where the count allows; wide puts the larger factor across. A prime count

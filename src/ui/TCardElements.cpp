@@ -25,7 +25,7 @@ struct TElementLine {
 // DIRECTIVE=range, [text,] x, y, width, height, ...: a directive of the visual tools that is
 // placed by a rectangle, in a line that is no comment.
 std::optional<TElementLine> ReadElementLine(const TDeck& deck, const QString& line) {
-    if (deck.Run().Comments.IsCommentLine(line)) return std::nullopt;
+    if (deck.CardState().Carried.Run.Comments.IsCommentLine(line)) return std::nullopt;
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0) return std::nullopt;
     const int toolIndex = FindVisualToolIndex(line.left(equals).trimmed().toUpper());

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "deck/TDMBase.h"
+#include "deck/TDeck.h"
 #include "render/GradientFill.h"
 #include "ui/DialogButtons.h"
 
@@ -239,7 +240,8 @@ void TfrmGradient::UpdatePreview() {
     if (FShowingState || FDeck == nullptr) return;
     const QString gradient = ComposeGradientText();
     if (gradient.isEmpty()) return;
-    FillGradient(*FDeck, FPreview, TRectLTRB{0, 0, FPreview.width(), FPreview.height()}, gradient, TFillMask{});
+    FillGradient(FDeck->CardState(), FPreview, TRectLTRB{0, 0, FPreview.width(), FPreview.height()}, gradient,
+                 TFillMask{});
     imGradient->setPixmap(QPixmap::fromImage(FPreview));
 }
 

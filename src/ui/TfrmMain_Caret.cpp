@@ -115,7 +115,7 @@ void TfrmMain::UpdateCaretContext() {
 }
 
 void TfrmMain::ShowCaretSyntax(const TDeck& deck, const QString& line, int column, int directiveNumber) {
-    const int macro = directiveNumber == 0 ? deck.FindMacro(line) : 0;
+    const int macro = directiveNumber == 0 ? deck.FindMacro(line, deck.CardState().Carried.Run.Comments) : 0;
     if (directiveNumber > 0 || macro > 0) {
         const TSyntaxEmphasis emphasis = SyntaxEmphasisAtCaret(line, column);
         const QString syntax =
@@ -146,7 +146,7 @@ void TfrmMain::ConnectHintStrip() {
 
 // Label values, colours and image files under the caret are previewed.
 void TfrmMain::ShowValuePreview(const TDeck& deck, const QString& token) {
-    if (IsLabelReferenceToken(token) && deck.HasLabel(token)) ShowLabelValue(deck, token);
+    if (IsLabelReferenceToken(token) && deck.CardState().Carried.Labels.Has(token)) ShowLabelValue(deck, token);
     else if (IsColorToken(token)) ShowColorSwatch(token);
     else if (!ShowImageFile(deck, token)) ClearValuePreview();
 }

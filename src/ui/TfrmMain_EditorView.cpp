@@ -84,9 +84,9 @@ TLineColorSources TfrmMain::LineColorSourcesOf(const TScriptEditor& editor) cons
     const TDeck& deck = Deck(index);
     sources.BuildHighlights = &deck.CardState().Highlights;
     sources.ErrorLines = &deck.WarningLines();
-    sources.CurrentLineKey = deck.Resources().HighlightLine();
-    sources.CurrentLineFront = deck.Resources().HighlightColor();
-    sources.CurrentLineBack = deck.Resources().HighlightBackColor();
+    sources.CurrentLineKey = deck.CardState().Carried.Resources.HighlightLine();
+    sources.CurrentLineFront = deck.CardState().Carried.Resources.HighlightColor();
+    sources.CurrentLineBack = deck.CardState().Carried.Resources.HighlightBackColor();
     return sources;
 }
 

@@ -130,7 +130,7 @@ void TfrmMain::ResizePreviewPanes() {
 
 void TfrmMain::ShowLabelValue(const TDeck& deck, const QString& labelName) {
     TStringListD items(u'|');
-    items.SetDelimitedText(deck.GetLabelValue(labelName));
+    items.SetDelimitedText(deck.CardState().Carried.Labels.ValueOf(labelName));
     memPreview->setPlainText(items.Items().join(u'\n'));
     SetPreviewedLabel(labelName.toUpper());
     ShowLabelPreview(true);

@@ -195,7 +195,8 @@ void TfrmMain::RefreshTagList() {
     const TDeck* deck = CurrentDeck();
     if (pnTag == nullptr || pnTag->isHidden() || deck == nullptr) return;
     pnTag->TagListPainter().SetPrintRange(deck->CardStore().PrintRange());
-    pnTag->SetTagLines(deck->Tags().GetListText(deck->Cards().CardCount).split(u'\n', Qt::SkipEmptyParts));
+    pnTag->SetTagLines(
+        deck->CardState().Carried.Tags.GetListText(deck->Cards().CardCount).split(u'\n', Qt::SkipEmptyParts));
 }
 
 void TfrmMain::ClearTagList() { pnTag->ClearTagLines(); }

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "deck/TDeck.h"
+#include "deck/CardHtmlKeys.h"
 #include "visual/CardFlagsOfRange.h"
 #include "visual/TVisualDefinitionReplay.h"
 #include "visual/TVisualEditorState.h"
@@ -245,7 +246,7 @@ void TVisualObjectRenderer::ForgetEditedHtmlDefinition(std::uint8_t tool, const 
         FEditedHtmlName = tag;
     } else if (tool == VisualToolNo::HtmlImage || tool == VisualToolNo::HtmlKey) {
         if (items.Count() < 2 || items.Values[1] == FEditedHtmlName) return;
-        if (tool == VisualToolNo::HtmlImage) deck.DeleteHtmlImage(FEditedHtmlName);
+        if (tool == VisualToolNo::HtmlImage) DeleteHtmlImage(deck.CardState(), FEditedHtmlName);
         else deck.OutputTables().DeleteHtmlKey(FEditedHtmlName, false);
         FEditedHtmlName = items.Values[1];
     }

@@ -117,8 +117,9 @@ private:
 };
 
 std::optional<TRectLTRB> RecordedRect(const TDeck& deck) {
-    if (!deck.Geometry().LastObjectRectSet) return std::nullopt;
-    return deck.Geometry().LastObjectRect;
+    const TRememberedPlaces& last = deck.CardState().Carried.Remembered;
+    if (!last.LastObjectRectSet) return std::nullopt;
+    return last.LastObjectRect;
 }
 
 }  // namespace

@@ -27,21 +27,22 @@ protected:
 };
 
 TEST_F(BrushBitmapTest, SizeFollowsThePictureWhenAskedOrWhenNoHeightIsGiven) {
-    EXPECT_EQ(LoadBrushBitmap(Deck, File, 8, 0xFFFFFF, true, false, 9).size(), QSize(8, 4));
-    EXPECT_EQ(LoadBrushBitmap(Deck, File, 8, 0xFFFFFF, false, false, 0).size(), QSize(8, 4));
-    const QImage stretched = LoadBrushBitmap(Deck, File, 8, 0xFFFFFF, false, false, 6);
+    EXPECT_EQ(LoadBrushBitmap(Deck.CardState(), File, 8, 0xFFFFFF, true, false, 9).size(), QSize(8, 4));
+    EXPECT_EQ(LoadBrushBitmap(Deck.CardState(), File, 8, 0xFFFFFF, false, false, 0).size(), QSize(8, 4));
+    const QImage stretched = LoadBrushBitmap(Deck.CardState(), File, 8, 0xFFFFFF, false, false, 6);
     EXPECT_EQ(stretched.size(), QSize(8, 6));
     EXPECT_EQ(stretched.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(stretched.pixel(7, 5), qRgb(255, 255, 0));
-    EXPECT_TRUE(LoadBrushBitmap(Deck, Folder.filePath(QStringLiteral("missing.png")), 8, 0, true, false, 0).isNull());
+    EXPECT_TRUE(LoadBrushBitmap(Deck.CardState(), Folder.filePath(QStringLiteral("missing.png")), 8, 0, true, false, 0)
+                    .isNull());
 }
 
 // The brush's size comes from the script: a width of metres at print resolution would ask for
 // gigabytes of pattern.
 TEST_F(BrushBitmapTest, ABrushPastTheBitmapBudgetIsNotMade) {
-    EXPECT_TRUE(LoadBrushBitmap(Deck, File, 200000, 0xFFFFFF, true, false, 0).isNull());
-    EXPECT_TRUE(LoadBrushBitmap(Deck, File, 20000, 0xFFFFFF, false, false, 20000).isNull());
-    EXPECT_EQ(LoadBrushBitmap(Deck, File, 4000, 0xFFFFFF, true, false, 0).size(), QSize(4000, 2000));
+    EXPECT_TRUE(LoadBrushBitmap(Deck.CardState(), File, 200000, 0xFFFFFF, true, false, 0).isNull());
+    EXPECT_TRUE(LoadBrushBitmap(Deck.CardState(), File, 20000, 0xFFFFFF, false, false, 20000).isNull());
+    EXPECT_EQ(LoadBrushBitmap(Deck.CardState(), File, 4000, 0xFFFFFF, true, false, 0).size(), QSize(4000, 2000));
 }
 
 TEST_F(BrushBitmapTest, TransparentBrushesLeaveTheKeyColourToTheBackground) {
@@ -58,7 +59,7 @@ TEST_F(BrushBitmapTest, TransparentBrushesLeaveTheKeyColourToTheBackground) {
     };
     for (const TCase& test : cases) {
         Deck.CardState().Drawing.ChromaKeyMode = static_cast<std::uint8_t>(test.Mode);
-        const QImage brush = LoadBrushBitmap(Deck, File, 4, HexToColor(u"#FF0000"), false, true, 2);
+        const QImage brush = LoadBrushBitmap(Deck.CardState(), File, 4, HexToColor(u"#FF0000"), false, true, 2);
         EXPECT_EQ(brush.pixel(0, 0), test.Left) << test.Mode;
         EXPECT_EQ(brush.pixel(3, 1), test.Right) << test.Mode;
         EXPECT_EQ(brush.pixel(1, 1), test.Middle) << test.Mode;

@@ -83,8 +83,9 @@ TEST_F(ImageAddressesTest, HtmlImageIsFoundInTheScriptFolderByItsBareName) {
     deck.ResetDeckSettings();
     deck.Document().WorkFolder = Folder.path() + u'/';
     WriteFile(Folder.filePath("shield.png"), PngBytes());
-    EXPECT_EQ(ResolveImagePath(deck, "missing/folder/shield.png", 1, Log), Folder.path() + "/shield.png");
-    EXPECT_EQ(ResolveImagePath(deck, "other.png", 1, Log), "other.png");
+    EXPECT_EQ(ResolveImagePath(deck, deck.CardState(), "missing/folder/shield.png", 1, Log),
+              Folder.path() + "/shield.png");
+    EXPECT_EQ(ResolveImagePath(deck, deck.CardState(), "other.png", 1, Log), "other.png");
 }
 
 }  // namespace

@@ -1,31 +1,33 @@
-// The card state is a value: a fresh one per card, copies that do not share, and the deck's view
-// of it that follows the pass in hand.
+// The card state is a value: fresh values per card, a carried part that the next card starts from,
+// copies that do not share, and the deck's view of it that follows the pass in hand.
 #include <gtest/gtest.h>
 
 #include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/TRunContext.h"
+#include "vocabulary/ColorTexts.h"
 
 namespace tavomir {
 namespace {
 
-// A state as a card's lines might leave it.
-TCardState DrawnOn(TCardState state) {
-    state.Font.FontColor = QStringLiteral("#FF0000");
-    state.Origin.OriginX = 1.5;
-    state.Limits.LimitOn = true;
-    state.TransformQuad.X0 = 10;
-    state.LayerTarget = TARGET_CANVAS_LAYER;
-    state.OccupiedRects.push_back({1, 2, 3, 4});
-    state.GradientBands.push_back({QStringLiteral("#FF0000@45"), TObjBand({1, 2}, 1, 45, 0)});
-    state.DashPattern = {4, 2};
-    return state;
+// Values as a card's lines might leave them.
+TCardValues DrawnOn(TCardValues values) {
+    values.Font.FontColor = QStringLiteral("#FF0000");
+    values.Origin.OriginX = 1.5;
+    values.Limits.LimitOn = true;
+    values.TransformQuad.X0 = 10;
+    values.LayerTarget = TARGET_CANVAS_LAYER;
+    values.OccupiedRects.push_back({1, 2, 3, 4});
+    values.GradientBands.push_back({QStringLiteral("#FF0000@45"), TObjBand({1, 2}, 1, 45, 0)});
+    values.DashPattern = {4, 2};
+    values.FontSmoothing = false;
+    return values;
 }
 
 TEST(CardStateTest, AFreshStateTakesTheRunsSettingsAndTheCardDefaults) {
     TRunSettings settings;
     settings.BaseRangeOn = false;
-    const TCardState fresh = FreshCardState(settings);
+    const TCardValues fresh = FreshCardState(settings);
     EXPECT_EQ(fresh.BaseRangeMode, 0);
     settings.BaseRangeOn = true;
     EXPECT_EQ(FreshCardState(settings).BaseRangeMode, 1);
@@ -34,13 +36,15 @@ TEST(CardStateTest, AFreshStateTakesTheRunsSettingsAndTheCardDefaults) {
     EXPECT_EQ(fresh.LayerTarget, TARGET_CARD_LAYER);
     EXPECT_EQ(fresh.TransformQuad, TQuadCorners{});
     EXPECT_TRUE(fresh.OccupiedRects.empty());
+    EXPECT_TRUE(fresh.FontSmoothing);
 }
 
 TEST(CardStateTest, StartingOneStateAfreshLeavesAnotherAsItWas) {
-    const TCardState fresh = FreshCardState(TRunSettings{});
-    TCardState first = DrawnOn(fresh);
+    const TCardValues fresh = FreshCardState(TRunSettings{});
+    TCardState first;
+    static_cast<TCardValues&>(first) = DrawnOn(fresh);
     const TCardState second = first;
-    first = fresh;
+    static_cast<TCardValues&>(first) = fresh;
     EXPECT_EQ(first.Font.FontColor, u"#000000");
     EXPECT_EQ(first.Origin.OriginX, 0);
     EXPECT_TRUE(first.OccupiedRects.empty());
@@ -52,31 +56,34 @@ TEST(CardStateTest, StartingOneStateAfreshLeavesAnotherAsItWas) {
     EXPECT_EQ(second.OccupiedRects.size(), 1u);
     EXPECT_EQ(second.GradientBands.size(), 1u);
     EXPECT_EQ(second.DashPattern, (std::vector<std::uint32_t>{4, 2}));
+    EXPECT_FALSE(second.FontSmoothing);
 }
 
 // While a pass is in hand the deck's methods work on the pass's state; afterwards the deck keeps
-// what the pass left, and a second pass starts from its own fresh state.
+// what the pass left, and a second pass starts from fresh values of its own but from the carried
+// part the first one left.
 TEST(CardStateTest, TheDecksStateFollowsThePassInHand) {
     TDeck deck;
-    const TCardState fresh = FreshCardState(deck.Run().Settings);
-    TCardState pass = fresh;
+    const TCardValues fresh = FreshCardState(deck.Run().Settings);
     {
-        const TCardStateScope scope(deck, pass);
+        TCardPassState pass(deck.CardState(), fresh);
+        const TCardStateScope scope(deck, pass.State());
         deck.AddOccupiedRect({0, 0, 5, 5});
         deck.CardState().Origin.OriginY = 2;
-        EXPECT_EQ(&deck.CardState(), &pass);
+        deck.SetLabel(QStringLiteral("[SEEN]"), QStringLiteral("first"));
+        deck.Run().Counters.Counters[0].Value = 7;
+        EXPECT_EQ(&deck.CardState(), &pass.State());
     }
-    EXPECT_NE(&deck.CardState(), &pass);
-    EXPECT_EQ(pass.OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.CardState().OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.CardState().Origin.OriginY, 2);
-    TCardState next = fresh;
     {
-        const TCardStateScope scope(deck, next);
+        TCardPassState next(deck.CardState(), fresh);
+        const TCardStateScope scope(deck, next.State());
         EXPECT_TRUE(deck.CardState().OccupiedRects.empty());
         EXPECT_EQ(deck.CardState().Origin.OriginY, 0);
+        EXPECT_EQ(deck.GetLabelValue(QStringLiteral("SEEN")), u"first");
+        EXPECT_EQ(deck.Run().Counters.Counters[0].Value, 7);
     }
-    EXPECT_EQ(pass.Origin.OriginY, 2);
 }
 
 // The work bitmaps go from the deck to the pass and back whole: what the pass drew is what the
@@ -84,16 +91,32 @@ TEST(CardStateTest, TheDecksStateFollowsThePassInHand) {
 TEST(CardStateTest, TheWorkBitmapsGoBackToTheDeckUnshared) {
     TDeck deck;
     deck.CardState().Work.Recreate(QSize(4, 4), QSize(8, 8), QImage::Format_RGB32);
-    TCardState pass = FreshCardState(deck.Run().Settings);
-    pass.Work = std::move(deck.CardState().Work);
     {
-        const TCardStateScope scope(deck, pass);
-        deck.CardState().TargetImage().fill(Qt::red);
+        TCardPassState pass(deck.CardState(), FreshCardState(deck.Run().Settings));
+        pass.State().TargetImage().fill(Qt::red);
     }
     const QImage& card = deck.CardState().Work.Bitmap(TARGET_CARD);
     EXPECT_EQ(card.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_TRUE(card.isDetached());
     EXPECT_EQ(deck.CardState().Work.Bitmap(TARGET_CANVAS).size(), QSize(8, 8));
+}
+
+// A card worker starts from a copy of the carried part: the random colour digits of the copy draw
+// from the copy's own generator, so neither the copy nor the state it came from moves the other's
+// draws, and both draw what the same seed gives.
+TEST(CardStateTest, ACopiedCarriedPartDrawsFromItsOwnGenerator) {
+    const QString random = QStringLiteral("#HHHHHH");
+    TCarriedState carried;
+    carried.Run.Random.Seed(42);
+    carried.Colors.ParseColor(QStringLiteral("#102030"));
+    TCarriedState copy = carried;
+    EXPECT_EQ(ColorToHex(copy.Colors.ParseColor(QStringLiteral("#LLLLLL"))), "#102030");
+    const TColor fromCopy = copy.Colors.ParseColor(random);
+    EXPECT_EQ(carried.Colors.ParseColor(random), fromCopy);
+    TCarriedState moved = std::move(copy);
+    TCarriedState assigned;
+    assigned = moved;
+    EXPECT_EQ(moved.Colors.ParseColor(random), assigned.Colors.ParseColor(random));
 }
 
 }  // namespace

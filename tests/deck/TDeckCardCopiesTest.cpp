@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "deck/TDeck.h"
+#include "deck/CardCopyAreas.h"
 
 namespace tavomir {
 namespace {
@@ -25,10 +26,11 @@ QImage SourceCard() {
 TEST(TDeckCardCopies, AnAreaReachesOnlyItsDestinationCards) {
     TDeck deck;
     deck.Cards().CardCount = 6;
-    deck.StoreCopyArea(SourceCard(), QStringLiteral("5-6"), TRectLTRB{20, 20, 30, 30}, TRectLTRB{0, 0, 10, 10});
+    StoreCopyArea(deck.CardState(), SourceCard(), QStringLiteral("5-6"), TRectLTRB{20, 20, 30, 30},
+                  TRectLTRB{0, 0, 10, 10});
     for (int cardNumber = 2; cardNumber <= 6; ++cardNumber) {
         QImage card = WhiteCard();
-        deck.PasteCopyAreas(card, cardNumber);
+        PasteCopyAreas(deck.CardState(), deck.Cards().CardCount, card, cardNumber);
         const QColor expected = cardNumber >= 5 ? QColor(Qt::red) : QColor(Qt::white);
         EXPECT_EQ(card.pixelColor(20, 20), expected) << "card " << cardNumber;
         EXPECT_EQ(card.pixelColor(29, 29), expected) << "card " << cardNumber;
@@ -42,19 +44,20 @@ TEST(TDeckCardCopies, AnAreaReachesOnlyItsDestinationCards) {
 TEST(TDeckCardCopies, AreasAreStretchedAndPastedInTheOrderStored) {
     TDeck deck;
     deck.Cards().CardCount = 3;
-    deck.StoreCopyArea(SourceCard(), QStringLiteral("1-3"), TRectLTRB{0, 0, 20, 20}, TRectLTRB{0, 0, 10, 10});
-    deck.StoreCopyArea(WhiteCard(), QStringLiteral("2"), TRectLTRB{10, 10, 15, 15}, TRectLTRB{0, 0, 5, 5});
+    StoreCopyArea(deck.CardState(), SourceCard(), QStringLiteral("1-3"), TRectLTRB{0, 0, 20, 20},
+                  TRectLTRB{0, 0, 10, 10});
+    StoreCopyArea(deck.CardState(), WhiteCard(), QStringLiteral("2"), TRectLTRB{10, 10, 15, 15}, TRectLTRB{0, 0, 5, 5});
 
     QImage second(40, 40, QImage::Format_RGB32);
     second.fill(Qt::blue);
-    deck.PasteCopyAreas(second, 2);
+    PasteCopyAreas(deck.CardState(), deck.Cards().CardCount, second, 2);
     EXPECT_EQ(second.pixelColor(19, 19), QColor(Qt::red));
     EXPECT_EQ(second.pixelColor(12, 12), QColor(Qt::white));
     EXPECT_EQ(second.pixelColor(20, 20), QColor(Qt::blue));
 
     QImage third(40, 40, QImage::Format_RGB32);
     third.fill(Qt::blue);
-    deck.PasteCopyAreas(third, 3);
+    PasteCopyAreas(deck.CardState(), deck.Cards().CardCount, third, 3);
     EXPECT_EQ(third.pixelColor(12, 12), QColor(Qt::red));
     EXPECT_EQ(third.pixelColor(30, 30), QColor(Qt::blue));
 }

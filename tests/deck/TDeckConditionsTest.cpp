@@ -17,8 +17,8 @@ class DeckConditionsTest : public ::testing::Test {
 protected:
     TDeck Deck;
 
-    const QString& IfState() const { return Deck.Flow().IfState; }
-    const QString& SelectState() const { return Deck.Flow().SelectState; }
+    const QString& IfState() const { return Deck.CardState().Carried.Conditions.IfState; }
+    const QString& SelectState() const { return Deck.CardState().Carried.Conditions.SelectState; }
 };
 
 TEST_F(DeckConditionsTest, IfElseEndIfOnACounter) {

@@ -7,6 +7,7 @@
 
 #include "deck/DeckTestCards.h"
 #include "deck/TDeck.h"
+#include "deck/CardColors.h"
 #include "vocabulary/ScriptNumbers.h"
 
 namespace tavomir {
@@ -52,7 +53,8 @@ TEST(TDeckDrawingState, SampleColorTextReadsPointsAndAreas) {
     MakeInchCard(deck);
     const QImage card = SampleCard();
     for (const TCase& sample : cases)
-        EXPECT_EQ(deck.SampleColorText(card, QString::fromUtf16(sample.Text)), QString::fromUtf16(sample.Expected))
+        EXPECT_EQ(SampleColorText(deck.Geometry(), deck.CardState(), card, QString::fromUtf16(sample.Text)),
+                  QString::fromUtf16(sample.Expected))
             << QString::fromUtf16(sample.Text).toStdString();
 }
 
@@ -83,8 +85,8 @@ TEST(TDeckDrawingState, ResetBeforeABuild) {
     deck.CardState().Drawing.BrushRelative = true;
     deck.CardState().Drawing.BrushTransparent = true;
     deck.Resources().SetBrushBitmap(QImage(4, 4, QImage::Format_RGB32));
-    deck.SetChromaColors(QStringLiteral("#FF0000|#00FF00"));
-    deck.SetChromaTolerances(QStringLiteral("5|x"));
+    SetChromaColors(deck.CardState(), QStringLiteral("#FF0000|#00FF00"));
+    SetChromaTolerances(deck.CardState(), QStringLiteral("5|x"));
     deck.Resources().SetHtmlKeyColors({0x123456});
     HtmlStyleTag tag;
     tag.Name = QStringLiteral("alfa");
@@ -116,9 +118,9 @@ TEST(TDeckDrawingState, ResetKeepsBrushSwitchesWithoutABrushBitmap) {
 TEST(TDeckDrawingState, ChromaListsReadColoursAndTolerances) {
     TDeck deck;
     deck.Colors().SetColorVariable(u'Z', QStringLiteral("#0000FF"));
-    deck.SetChromaColors(QStringLiteral("#FF0000|#ZZZZZZ"));
+    SetChromaColors(deck.CardState(), QStringLiteral("#FF0000|#ZZZZZZ"));
     EXPECT_EQ(deck.Resources().ChromaKeyColors(), (std::vector<TColor>{0x0000FF, 0xFF0000}));
-    deck.SetChromaTolerances(QStringLiteral("12|x|3"));
+    SetChromaTolerances(deck.CardState(), QStringLiteral("12|x|3"));
     EXPECT_EQ(deck.Resources().ChromaKeyLevels(), (std::vector<int>{12, 0, 3}));
 }
 
@@ -149,7 +151,9 @@ TEST(TDeckDrawingState, TransformCornersDifferFromTheIdentityInAnyValue) {
 
 TEST(TDeckDrawingState, VertexStylesOfANewDeck) {
     const TDeck deck;
-    const auto style = [&](int number) { return deck.Resources().VertexStyles()[std::size_t(number - 1)]; };
+    const auto style = [&](int number) {
+        return deck.CardState().Carried.Resources.VertexStyles()[std::size_t(number - 1)];
+    };
     const auto expectStyle = [&](int number, int kind, double amount, int turn) {
         EXPECT_EQ(style(number).Kind, kind) << number;
         EXPECT_EQ(style(number).Depth, 4) << number;

@@ -27,8 +27,8 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     MakeInchCard(deck);
     deck.CardState().Limits.LimitOn = true;
     deck.RecordObjectRect(10, 20, 30, 40);
-    EXPECT_TRUE(deck.Geometry().LastObjectRectSet);
-    EXPECT_EQ(deck.Geometry().LastObjectRect.Right, 30);
+    EXPECT_TRUE(deck.CardState().Carried.Remembered.LastObjectRectSet);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastObjectRect.Right, 30);
     EXPECT_EQ(deck.Run().Counters.ObjectLeft, 100);
     EXPECT_EQ(deck.Run().Counters.ObjectTop, 200);
     EXPECT_EQ(deck.Run().Counters.ObjectRight, 300);
@@ -37,8 +37,8 @@ TEST(TDeckDrawnAreas, RecordedObjectFeedsLimitsAndOccupiedAreas) {
     EXPECT_EQ(deck.CardState().OccupiedRects[0].Bottom, 40);
     EXPECT_TRUE(deck.Labels().isEmpty()) << "no sequence names, no sequences";
     deck.ClearObjectRect();
-    EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 0);
-    EXPECT_EQ(deck.Geometry().LastObjectRect.Bottom, 0);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastObjectRect.Left, 0);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastObjectRect.Bottom, 0);
 }
 
 // The sequences are fed whenever all four names are set, whatever LIMIT ON/OFF says.
@@ -61,7 +61,7 @@ TEST(TDeckDrawnAreas, ImageRecordsItsOccupiedAreaApart) {
     TDeck deck;
     MakeInchCard(deck);
     deck.RecordImageRect({10, 10, 20, 20}, {5, 5, 25, 25});
-    EXPECT_EQ(deck.Geometry().LastObjectRect.Left, 10);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastObjectRect.Left, 10);
     ASSERT_EQ(deck.CardState().OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.CardState().OccupiedRects[0].Left, 5);
     deck.ClearRectLists();

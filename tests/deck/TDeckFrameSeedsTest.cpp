@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "deck/TDeck.h"
+#include "deck/CardFrames.h"
 
 namespace tavomir {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
     Deck.FrameTags().SetFrameTag("F2", "#00FF00#0000FF");
     Deck.FrameTags().SetFrameTag("F3", "#0000FF%x");
     Deck.Run().Random.Seed(3);
-    const TKeyedList<TVoroSeed> seeds = Deck.MakeVoronoiSeeds("F*");
+    const TKeyedList<TVoroSeed> seeds = MakeVoronoiSeeds(Deck.Geometry(), Deck.CardState(), "F*");
     ASSERT_EQ(seeds.Count(), 4);
     EXPECT_EQ(seeds.Key(3), "4");
     const TVoroSeed& red = *seeds.Object(0);
@@ -42,14 +43,14 @@ TEST_F(TDeckFrameSeedsTest, SeedsSitAtTheCentresWithTheirTagsColours) {
     EXPECT_DOUBLE_EQ(seeds.Object(3)->Weight, 1);  // untagged: a random colour
     // ORIGIN moves the seed with its frame, not by half as much again.
     Deck.CardState().Origin.OriginX = 1;
-    EXPECT_EQ(Deck.MakeVoronoiSeeds("F1").Object(0)->Point, QPointF(300, 200));
+    EXPECT_EQ(MakeVoronoiSeeds(Deck.Geometry(), Deck.CardState(), "F1").Object(0)->Point, QPointF(300, 200));
 }
 
 TEST_F(TDeckFrameSeedsTest, MosaicPiecesFromTags) {
     Deck.FrameTags().SetFrameTag("F2", "@$50");
     Deck.FrameTags().SetFrameTag("F3", "!");
     Deck.FrameTags().SetFrameTag("F4", "!@#FF0000%10$30#00FF00@");
-    const TKeyedList<TObjRect> pieces = Deck.BuildMosaicPieces("F*");
+    const TKeyedList<TObjRect> pieces = BuildMosaicPieces(Deck.Geometry(), Deck.CardState(), "F*");
     ASSERT_EQ(pieces.Count(), 4);
     const TObjRect& plain = *pieces.Object(0);
     EXPECT_EQ(pieces.Key(0), "1");
@@ -103,7 +104,7 @@ TEST_F(TDeckFrameSeedsTest, MosaicPieceTagsEdgeCases) {
     };
     for (const auto& entry : cases) {
         Deck.FrameTags().SetFrameTag("F1", entry.Tag);
-        const TKeyedList<TObjRect> pieces = Deck.BuildMosaicPieces("F1");
+        const TKeyedList<TObjRect> pieces = BuildMosaicPieces(Deck.Geometry(), Deck.CardState(), "F1");
         ASSERT_EQ(pieces.Count(), static_cast<int>(entry.Pieces.size())) << entry.Tag;
         for (int index = 0; index < pieces.Count(); ++index) {
             const TObjRect& piece = *pieces.Object(index);

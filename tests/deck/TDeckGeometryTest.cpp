@@ -171,10 +171,10 @@ TEST_F(TDeckGeometryTest, EmptyParametersRepeatTheLastValue) {
     EXPECT_EQ(sameDeckNextLine.ParseHeight(QString(), false), 400);
     EXPECT_EQ(deck.ParseWidth(QString(), false, true), 0);
     EXPECT_EQ(deck.ParseWidth(QStringLiteral("5"), false, true), 500);
-    EXPECT_EQ(deck.Geometry().LastWidth, 300);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastWidth, 300);
     EXPECT_DOUBLE_EQ(deck.ParseWidthF(QStringLiteral("0.125"), false), 12.5);
     EXPECT_DOUBLE_EQ(deck.ParseHeightF(QStringLiteral("50%"), false), 450);
-    EXPECT_EQ(deck.Geometry().LastHeight, 400);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastHeight, 400);
 }
 
 TEST_F(TDeckGeometryTest, FontSizes) {

@@ -6,6 +6,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TDeckIcons.h"
+#include "deck/CardHtmlKeys.h"
 
 namespace tavomir {
 namespace {
@@ -248,17 +249,17 @@ TEST(TDeckIconsTest, OversizedLayoutsGiveNothing) {
 
 TEST(TDeckIconsTest, HtmlImageTagsAreUpperCasedUnlessCaseSensitive) {
     TDeck deck;
-    deck.DefineHtmlImage({QStringLiteral("star"), QStringLiteral("a.png")}, false);
-    deck.DefineHtmlImage({QStringLiteral("Star"), QStringLiteral("b.png")}, false);
+    DefineHtmlImage(deck.CardState(), {QStringLiteral("star"), QStringLiteral("a.png")}, false);
+    DefineHtmlImage(deck.CardState(), {QStringLiteral("Star"), QStringLiteral("b.png")}, false);
     ASSERT_EQ(deck.GetHtmlImageCount(), 1);
     EXPECT_EQ(deck.HtmlImages().GetImage(0).Name, QStringLiteral("STAR"));
     EXPECT_EQ(deck.HtmlImages().GetImage(0).File, QStringLiteral("b.png"));
-    deck.DefineHtmlImage({QStringLiteral("star"), QStringLiteral("c.png")}, true);
+    DefineHtmlImage(deck.CardState(), {QStringLiteral("star"), QStringLiteral("c.png")}, true);
     EXPECT_EQ(deck.GetHtmlImageCount(), 2);
-    deck.DeleteHtmlImage(QStringLiteral("star"));
+    DeleteHtmlImage(deck.CardState(), QStringLiteral("star"));
     ASSERT_EQ(deck.GetHtmlImageCount(), 1);
     EXPECT_EQ(deck.HtmlImages().GetImage(0).Name, QStringLiteral("star"));
-    deck.DeleteHtmlImage(QStringLiteral("moon"));
+    DeleteHtmlImage(deck.CardState(), QStringLiteral("moon"));
     EXPECT_EQ(deck.GetHtmlImageCount(), 1);
     deck.ClearHtmlImages();
     EXPECT_EQ(deck.GetHtmlImageCount(), 0);

@@ -12,6 +12,7 @@
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
 #include "deck/host/THeadlessMainWindow.h"
+#include "deck/CardCopyAreas.h"
 #include "platform/Checksums.h"
 
 namespace tavomir {
@@ -192,7 +193,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
     deck->OutputTables().SetHtmlKey(QStringLiteral("key"),
                                     TObjStrBool(QStringLiteral("<b>K</b>"), QString(), QString(), QString(), QString(),
                                                 QString(), true, false, false, false, 0));
-    deck->StoreCopyArea(QImage(4, 4, QImage::Format_RGB32), QStringLiteral("1"), TRectLTRB{0, 0, 4, 4},
+    StoreCopyArea(deck->CardState(), QImage(4, 4, QImage::Format_RGB32), QStringLiteral("1"), TRectLTRB{0, 0, 4, 4},
                         TRectLTRB{0, 0, 4, 4});
     deck->AddGradientBand(QStringLiteral("#FF0000@45"), QPoint(1, 2), 1.0, 45.0, 0.0);
     deck->HtmlImages().Add(std::make_unique<THImage>());

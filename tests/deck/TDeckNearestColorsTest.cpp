@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "deck/TDeck.h"
+#include "deck/NearestColorChange.h"
 
 namespace tavomir {
 namespace {
@@ -46,7 +47,8 @@ TEST(TDeckNearestColorsTest, PixelsWithinTheToleranceOfTheNearestSourceTakeItsDe
     TDeck deck;
     for (const auto& entry : cases) {
         QImage bitmap = Row({entry.Pixel});
-        deck.ReplaceNearestColors(bitmap, Change(bitmap, {"#FF0000"}, {"#0000FF"}, entry.Tolerance), QImage());
+        ReplaceNearestColors(deck.Colors(), bitmap, Change(bitmap, {"#FF0000"}, {"#0000FF"}, entry.Tolerance),
+                             QImage());
         EXPECT_EQ(bitmap.pixel(0, 0), entry.Expected) << "tolerance " << entry.Tolerance << " pixel " << std::hex
                                                       << entry.Pixel;
     }
@@ -57,7 +59,7 @@ TEST(TDeckNearestColorsTest, SourcesCycleThroughTheDestinationsAndTheNearestSour
     QImage bitmap = Row({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(20, 20, 20)});
     TNearestColorChange change =
         Change(bitmap, {"#FF0000", "#00FF00", "#0000FF", "#000000", "#1E1E1E"}, {"#111111", "#222222"}, 10);
-    deck.ReplaceNearestColors(bitmap, change, QImage());
+    ReplaceNearestColors(deck.Colors(), bitmap, change, QImage());
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(0x11, 0x11, 0x11));
     EXPECT_EQ(bitmap.pixel(1, 0), qRgb(0x22, 0x22, 0x22));
     EXPECT_EQ(bitmap.pixel(2, 0), qRgb(0x11, 0x11, 0x11)) << "the third source takes the first destination";
@@ -70,7 +72,7 @@ TEST(TDeckNearestColorsTest, ModesKeepThePixelsDifferenceFromTheSource) {
     QImage bitmap = Row({qRgb(0x90, 0x90, 0x90)});
     TNearestColorChange change = Change(bitmap, {"#808080"}, {"#FF0000"}, 16);
     change.Mode = TReplaceMode::KeepRgbShift;
-    deck.ReplaceNearestColors(bitmap, change, QImage());
+    ReplaceNearestColors(deck.Colors(), bitmap, change, QImage());
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(0xFF, 0x10, 0x10)) << "red clamped at 255";
 
     // In HSL a grey a little lighter than the source grey stays a little lighter than the
@@ -78,7 +80,7 @@ TEST(TDeckNearestColorsTest, ModesKeepThePixelsDifferenceFromTheSource) {
     QImage hsl = Row({qRgb(0x90, 0x90, 0x90)});
     change.Mode = TReplaceMode::KeepHslShift;
     change.Destinations = {"#606060"};
-    deck.ReplaceNearestColors(hsl, change, QImage());
+    ReplaceNearestColors(deck.Colors(), hsl, change, QImage());
     EXPECT_EQ(hsl.pixel(0, 0), qRgb(0x70, 0x70, 0x70));
 }
 
@@ -87,7 +89,7 @@ TEST(TDeckNearestColorsTest, InHslEveryDifferenceRoundsToAtMostOneSoToleranceOne
     QImage bitmap = Row({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(12, 200, 99)});
     TNearestColorChange change = Change(bitmap, {"#FF0000"}, {"#0000FF"}, 1);
     change.ByRgb = false;
-    deck.ReplaceNearestColors(bitmap, change, QImage());
+    ReplaceNearestColors(deck.Colors(), bitmap, change, QImage());
     for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap.pixel(x, 0), Blue) << x;
 }
 
@@ -97,7 +99,7 @@ TEST(TDeckNearestColorsTest, RoundedCornersKeepTheCornerPixels) {
     bitmap.fill(qRgb(255, 0, 0));
     TNearestColorChange change = Change(bitmap, {"#FF0000"}, {"#0000FF"});
     change.CornerRadius = 20;
-    deck.ReplaceNearestColors(bitmap, change, QImage());
+    ReplaceNearestColors(deck.Colors(), bitmap, change, QImage());
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(bitmap.pixel(59, 59), qRgb(255, 0, 0));
     EXPECT_EQ(bitmap.pixel(5, 5), qRgb(255, 0, 0)) << "15 from the arc's centre both ways: 21 away";
@@ -120,7 +122,7 @@ TEST(TDeckNearestColorsTest, AMaskMovesTheSourceTowardTheDestinationByItsAlpha) 
         QImage bitmap = Row({qRgb(250, 0, 0)});
         QImage mask(3, 3, QImage::Format_ARGB32);
         mask.fill(qRgba(0, 0, 0, entry.Alpha));
-        deck.ReplaceNearestColors(bitmap, Change(bitmap, {"#FF0000"}, {"#0000FF"}, 5), mask);
+        ReplaceNearestColors(deck.Colors(), bitmap, Change(bitmap, {"#FF0000"}, {"#0000FF"}, 5), mask);
         EXPECT_EQ(bitmap.pixel(0, 0), entry.Expected) << "alpha " << entry.Alpha;
     }
 }
@@ -130,7 +132,7 @@ TEST(TDeckNearestColorsTest, OnlyTheAreaOfAnOpaqueBitmapChanges) {
     QImage bitmap = Row({qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(255, 0, 0)});
     TNearestColorChange change = Change(bitmap, {"#FF0000"}, {"#0000FF"});
     change.Area = {1, 0, 3, 1};
-    deck.ReplaceNearestColors(bitmap, change, QImage());
+    ReplaceNearestColors(deck.Colors(), bitmap, change, QImage());
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(bitmap.pixel(1, 0), Blue);
     EXPECT_EQ(bitmap.pixel(2, 0), Blue);
@@ -138,7 +140,7 @@ TEST(TDeckNearestColorsTest, OnlyTheAreaOfAnOpaqueBitmapChanges) {
 
     QImage withAlpha(2, 2, QImage::Format_ARGB32);
     withAlpha.fill(qRgba(255, 0, 0, 255));
-    deck.ReplaceNearestColors(withAlpha, Change(withAlpha, {"#FF0000"}, {"#0000FF"}), QImage());
+    ReplaceNearestColors(deck.Colors(), withAlpha, Change(withAlpha, {"#FF0000"}, {"#0000FF"}), QImage());
     EXPECT_EQ(withAlpha.pixel(1, 1), qRgba(255, 0, 0, 255));
 }
 

@@ -22,25 +22,25 @@ protected:
 TEST_F(TDeckPositionsTest, EmptyParametersRepeatTheLastValueRead) {
     deck.SetLastX(7);
     EXPECT_EQ(deck.PickParamX(QStringLiteral("1-3"), QString(), 1, false), 7);
-    EXPECT_EQ(deck.Geometry().LastX, 7);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastX, 7);
     EXPECT_EQ(deck.PickParamX(QStringLiteral("1-3"), QStringLiteral("1|2|3"), 2, false), 200);
-    EXPECT_EQ(deck.Geometry().LastX, 200);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastX, 200);
     // The next card leaves it empty: it repeats what the last card read.
     EXPECT_EQ(deck.PickParamX(QStringLiteral("1-3"), QString(), 3, false), 200);
     struct TCase {
         int (TDeck::*Pick)(const QString&, const QString&, int, bool);
-        int TDeckGeometry::*Remembered;
+        int TRememberedPlaces::*Remembered;
         const char* Text;
         int Pixels;
     };
     const TCase cases[] = {
-        {&TDeck::PickParamY, &TDeckGeometry::LastY, "2.5", 250},
-        {&TDeck::PickParamWidth, &TDeckGeometry::LastWidth, "50%", 300},
-        {&TDeck::PickParamHeight, &TDeckGeometry::LastHeight, "1|4", 400},
+        {&TDeck::PickParamY, &TRememberedPlaces::LastY, "2.5", 250},
+        {&TDeck::PickParamWidth, &TRememberedPlaces::LastWidth, "50%", 300},
+        {&TDeck::PickParamHeight, &TRememberedPlaces::LastHeight, "1|4", 400},
     };
     for (const TCase& test : cases) {
         EXPECT_EQ((deck.*test.Pick)(QStringLiteral("1-2"), QString::fromLatin1(test.Text), 2, false), test.Pixels);
-        EXPECT_EQ(deck.Geometry().*test.Remembered, test.Pixels);
+        EXPECT_EQ(deck.Remembered().*test.Remembered, test.Pixels);
         EXPECT_EQ((deck.*test.Pick)(QStringLiteral("1-2"), QString(), 1, false), test.Pixels);
     }
 }
@@ -51,8 +51,8 @@ TEST_F(TDeckPositionsTest, SizePointsAreLengthsAndRememberNothing) {
     EXPECT_EQ(deck.ParseSizePoint(QStringLiteral("1-2"), QStringLiteral("1|3"), QString(), 2, false), QPoint(300, 0));
     EXPECT_EQ(deck.ParseSizePoint(QStringLiteral("1"), QStringLiteral("{1+1}"), QStringLiteral("0.5"), 1, false),
               QPoint(200, 50));
-    EXPECT_EQ(deck.Geometry().LastWidth, 11);
-    EXPECT_EQ(deck.Geometry().LastX, 0);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastWidth, 11);
+    EXPECT_EQ(deck.CardState().Carried.Remembered.LastX, 0);
 }
 
 }  // namespace

@@ -292,13 +292,14 @@ TEST(TDeckProperties, ValidationStartPutsBackTheValuesOfANewDeck) {
     EXPECT_EQ(state.Origin.OriginY, 0);
     EXPECT_EQ(state.Origin.OriginPercentX, 100);
     EXPECT_EQ(state.Origin.OriginPercentY, 100);
-    EXPECT_EQ(geometry.LastObjectRect.Left + geometry.LastObjectRect.Top + geometry.LastObjectRect.Right +
-                  geometry.LastObjectRect.Bottom,
+    const TRememberedPlaces& places = state.Carried.Remembered;
+    EXPECT_EQ(places.LastObjectRect.Left + places.LastObjectRect.Top + places.LastObjectRect.Right +
+                  places.LastObjectRect.Bottom,
               0);
-    EXPECT_FALSE(geometry.LastObjectRectSet);
+    EXPECT_FALSE(places.LastObjectRectSet);
     const TDeckFlow& flow = deck.Flow();
-    EXPECT_TRUE(flow.IfState.isEmpty());
-    EXPECT_TRUE(flow.SelectState.isEmpty());
+    EXPECT_TRUE(state.Carried.Conditions.IfState.isEmpty());
+    EXPECT_TRUE(state.Carried.Conditions.SelectState.isEmpty());
     EXPECT_EQ(flow.Threads, 1);
     EXPECT_TRUE(flow.StoreCards);
     EXPECT_FALSE(flow.HasTable || flow.UsesRichText || flow.HasWarnings);

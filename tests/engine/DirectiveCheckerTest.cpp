@@ -200,7 +200,7 @@ TEST_F(DirectiveCheckerTest, DisplayGridsTakeTheLastCardAndWidenTheCanvas) {
     EXPECT_EQ(display->Columns, 10);
     EXPECT_GE(Deck.Geometry().CanvasWidth, display->GridWidth);
     EXPECT_GT(display->GridWidth, Deck.Geometry().CardWidth * 9);
-    EXPECT_EQ(Deck.Geometry().LastWidth, Deck.Geometry().CardPixelWidth);
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastWidth, Deck.Geometry().CardPixelWidth);
 }
 
 TEST_F(DirectiveCheckerTest, ValidationEndsWithTheChecker) {

@@ -16,8 +16,8 @@ protected:
     }
     // The label's value; "<none>" when it is not defined.
     QString Label(const QString& name) const {
-        const int index = Deck.FindLabel(u'[' + name + u']');
-        return index < 0 ? QStringLiteral("<none>") : Deck.Labels()[index].Value;
+        const int index = Deck.CardState().Carried.Labels.Find(u'[' + name + u']');
+        return index < 0 ? QStringLiteral("<none>") : Deck.CardState().Carried.Labels.List()[index].Value;
     }
 
     TRecordingMainWindow Window;

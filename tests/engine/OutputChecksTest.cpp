@@ -13,7 +13,7 @@ namespace {
 class OutputChecksTest : public TPassTest {
 protected:
     void ExpectEach(const std::vector<TCheckCase>& cases) { ExpectCheckCases(Deck, cases); }
-    const TDisplayData& Grid(int index) const { return *Deck.OutputTables().GetDisplay(index); }
+    const TDisplayData& Grid(int index) const { return *Deck.CardState().Carried.OutputTables.GetDisplay(index); }
 
     TDirectiveChecker Checker{Engine, Run};
 };

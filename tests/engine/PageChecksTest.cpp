@@ -29,12 +29,12 @@ protected:
         return Deck.Preview().FooterLabels.Labels(alignment);
     }
     const TObjShape& OnlyShape() const {
-        const auto& shapes = Deck.OutputTables().PageShapes();
+        const auto& shapes = Deck.CardState().Carried.OutputTables.PageShapes();
         EXPECT_EQ(shapes.Count(), 1);
         return *shapes.Object(0);
     }
     const TObjText& OnlyText() const {
-        const auto& texts = Deck.OutputTables().PageTexts();
+        const auto& texts = Deck.CardState().Carried.OutputTables.PageTexts();
         EXPECT_EQ(texts.Count(), 1);
         return *texts.Object(0);
     }

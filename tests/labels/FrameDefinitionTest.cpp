@@ -30,7 +30,7 @@ protected:
         Engine.DefineFrame(Deck, u'<' + name + u'>', value, true, group);
     }
     std::string Frame(int index) const {
-        const TFrame& frame = Deck.Frames().GetFrame(index);
+        const TFrame& frame = Deck.CardState().Carried.Frames.GetFrame(index);
         return (frame.Name + u'=' + frame.JoinFrameValue() + u'/' + frame.Group).toStdString();
     }
     // A resolved coordinate text evaluated as a directive would: x values across the card, y

@@ -29,8 +29,8 @@ protected:
     // Every frame in list order, or those of one name.
     std::vector<std::string> Frames(const QString& name = QString()) const {
         std::vector<std::string> frames;
-        for (int index = 0; index < Deck.Frames().Count(); ++index) {
-            const TFrame& frame = Deck.Frames().GetFrame(index);
+        for (int index = 0; index < Deck.CardState().Carried.Frames.Count(); ++index) {
+            const TFrame& frame = Deck.CardState().Carried.Frames.GetFrame(index);
             if (name.isEmpty() || frame.Name == name.toUpper())
                 frames.push_back((frame.Name + u'=' + frame.JoinFrameValue()).toStdString());
         }
@@ -39,8 +39,8 @@ protected:
     // The values of the frames of one name, to compare with a tolerance.
     std::vector<std::array<double, 4>> FrameRects(const QString& name) const {
         std::vector<std::array<double, 4>> rects;
-        for (int index = 0; index < Deck.Frames().Count(); ++index) {
-            const TFrame& frame = Deck.Frames().GetFrame(index);
+        for (int index = 0; index < Deck.CardState().Carried.Frames.Count(); ++index) {
+            const TFrame& frame = Deck.CardState().Carried.Frames.GetFrame(index);
             if (frame.Name != name.toUpper()) continue;
             rects.push_back({frame.Left.toDouble(), frame.Top.toDouble(), frame.Width.toDouble(), frame.Height.toDouble()});
         }
@@ -55,14 +55,14 @@ protected:
     }
     std::vector<std::string> FrameNames() const {
         std::vector<std::string> names;
-        for (int index = 0; index < Deck.Frames().Count(); ++index)
-            names.push_back(Deck.Frames().GetFrame(index).Name.toStdString());
+        for (int index = 0; index < Deck.CardState().Carried.Frames.Count(); ++index)
+            names.push_back(Deck.CardState().Carried.Frames.GetFrame(index).Name.toStdString());
         return names;
     }
     void DefineFrame(const QString& name, const QString& value, const QString& group = QString()) {
         Engine.DefineFrame(Deck, u'<' + name + u'>', value, true, group);
     }
-    std::string Label(const QString& name) const { return Deck.GetLabelValue(name).toStdString(); }
+    std::string Label(const QString& name) const { return Deck.CardState().Carried.Labels.ValueOf(name).toStdString(); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> lines;
         for (const QString& line : Log.KeptLines()) lines.push_back(line.toStdString());

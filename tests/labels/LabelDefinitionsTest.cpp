@@ -31,8 +31,8 @@ protected:
     QString Value(const QString& written) const {
         const qsizetype open = written.indexOf(u'[');
         const QString name = written.mid(open, written.indexOf(u']') - open + 1).toUpper();
-        const int index = Deck.FindLabel(name);
-        return index < 0 ? QStringLiteral("<none>") : Deck.Labels()[index].Value;
+        const int index = Deck.CardState().Carried.Labels.Find(name);
+        return index < 0 ? QStringLiteral("<none>") : Deck.CardState().Carried.Labels.List()[index].Value;
     }
 };
 

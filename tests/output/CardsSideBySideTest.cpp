@@ -68,9 +68,10 @@ struct TBuildOutcome : testing::TBuiltDeckOutcome {
 TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers,
                                bool highlightAll = false) {
     TBuildOutcome outcome;
-    static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
-        scriptFile, script, 0, workers, [&](TDeck& deck, TRecordingMainWindow& window) {
-            outcome.DrawnApart = CardDependence(deck, int(deck.ScriptLines().size())).isEmpty();
+    static_cast<testing::TBuiltDeckOutcome&>(outcome) =
+        testing::ValidateAndBuildAlone(scriptFile, script, 0, workers, [&](TDeck& deck, TRecordingMainWindow& window) {
+            outcome.DrawnApart =
+                CardDependence(deck, deck.CardState().Carried, int(deck.ScriptLines().size())).isEmpty();
             window.SetHighlightAll(highlightAll);
         });
     return outcome;

@@ -85,11 +85,11 @@ protected:
     }
 
     bool Save(const QString& parameters, int card = 1, bool force = false) {
-        return ExecSave(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), &Card, parameters, card, force, 1});
+        return Call(ExecSave, &Card, parameters, card, 1, force);
     }
     // A settings directive of the card's first line, which draws nothing.
     bool RunSetting(bool (*executor)(const TExecutorCall&), const QString& parameters) {
-        return executor(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), nullptr, parameters, 1, false, 1});
+        return Call(executor, nullptr, parameters, 1, 1);
     }
     TLoadedImage Saved(const QString& name) const { return LoadImageFile(Folder.filePath(name)); }
 

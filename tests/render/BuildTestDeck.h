@@ -9,6 +9,7 @@
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "render/TBuildSteps.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
@@ -45,8 +46,22 @@ protected:
     // Calls one executor on the drawing target as the build calls a line of the card, once a
     // build has set the deck's scales and work bitmaps up.
     bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.CardState().TargetImage(), parameters, card, false, lineIndex};
-        return executor(call);
+        return Call(executor, &Deck.CardState().TargetImage(), parameters, card, lineIndex);
+    }
+
+    // Calls one executor with the deck's card state, the target given and the window's roles; the
+    // card's result then joins the deck's lists and the window, as the build applies it.
+    bool Call(const TDirectiveExecutor& executor, QImage* target, const QString& parameters, int card = 1,
+              int lineIndex = 3, bool force = false) {
+        const TWindowRoles roles = TWindowRoles::Of(Window);
+        TCardResult result;
+        const TExecutorCall call{Engine.Log(), Deck,      Deck.CardState(), result,         target,
+                                 parameters,   card,      force,            lineIndex,      -1,
+                                 false,        roles.IsQuiet(), roles.GameIcons};
+        const bool applied = executor(call);
+        ApplyCardResult(Deck, result);
+        ShowCardResult(result, roles.Hints, roles.IsQuiet() ? nullptr : roles.Validation);
+        return applied;
     }
 
     // The lines after CARDS that set the card's size and resolution up.

@@ -13,7 +13,7 @@ protected:
     QString DependenceOf(const QString& lines) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=6,9\nDPI=100\n[Name]=a|b|c\n") + lines + u'\n');
         EXPECT_TRUE(Deck.Document().Valid) << lines.toStdString() << '\n' << LogText().toStdString();
-        return CardDependence(Deck, int(Deck.ScriptLines().size()));
+        return CardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
     }
 };
 

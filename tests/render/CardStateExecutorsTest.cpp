@@ -16,8 +16,8 @@ namespace {
 class CardStateExecutorsTest : public TPictureBuildTest {
 protected:
     QString LabelValue(const QString& name) const {
-        const int index = Deck.FindLabel(name);
-        return index < 0 ? QStringLiteral("<none>") : Deck.Labels()[index].Value;
+        const int index = Deck.CardState().Carried.Labels.Find(name);
+        return index < 0 ? QStringLiteral("<none>") : Deck.CardState().Carried.Labels.List()[index].Value;
     }
 
     QString FileText(const QString& path) const {

@@ -39,7 +39,7 @@ protected:
 
     // One COUNTER or DICE line run on card 1 of an 11-card deck, outside any build.
     bool RunOnCard(const TDirectiveExecutor& executor, const QString& parameters, int card = 1) {
-        return executor(TExecutorCall{Engine.Log(), Deck, Deck.CardState(), nullptr, parameters, card});
+        return Call(executor, nullptr, parameters, card, 0);
     }
 
     void ValidateElevenCards() {
@@ -47,8 +47,12 @@ protected:
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     }
 
-    const TarCounter& Integer(char16_t letter) const { return Deck.Run().Counters.Counters[letter - u'A']; }
-    const TarCountfl& Real(char16_t letter) const { return Deck.Run().Counters.FloatCounters[letter - u'A']; }
+    const TarCounter& Integer(char16_t letter) const {
+        return Deck.CardState().Carried.Run.Counters.Counters[letter - u'A'];
+    }
+    const TarCountfl& Real(char16_t letter) const {
+        return Deck.CardState().Carried.Run.Counters.FloatCounters[letter - u'A'];
+    }
 
     QStringList Logged;
 };

@@ -167,8 +167,7 @@ TEST_F(CurveExecutorsTest, TheEditorsCallOnTheCanvasIsForcedAndDraws) {
         {ExecBeziers, u"9, 1, 1, 1, 0.1, #000000"_qs},
     };
     for (const auto& [executor, parameters] : calls) {
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &canvas, parameters, 0, true, 3};
-        EXPECT_TRUE(executor(call)) << Text(parameters);
+        EXPECT_TRUE(Call(executor, &canvas, parameters, 0, 3, true)) << Text(parameters);
     }
     EXPECT_GT(CountNotWhite(canvas), 0);
 }

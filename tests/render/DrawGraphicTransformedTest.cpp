@@ -209,9 +209,10 @@ TEST(DrawGraphicTransformed, TheDecksMaskIsDecodedOnceABuild) {
     ASSERT_TRUE(mask.save(maskFile));
     TDeck deck;
     deck.CardState().Drawing.ImageMask = maskFile;
-    const TPictureDrawing first = DeckPictureDrawing(deck);
+    const TPictureDrawing first = DeckPictureDrawing(deck, deck.CardState());
     ASSERT_FALSE(first.Mask.isNull());
-    EXPECT_EQ(first.Mask.cacheKey(), DeckPictureDrawing(deck).Mask.cacheKey());  // the same decoded mask
+    EXPECT_EQ(first.Mask.cacheKey(),
+              DeckPictureDrawing(deck, deck.CardState()).Mask.cacheKey());  // the same decoded mask
 
     const QImage picture = Filled(4, 2, qRgb(255, 0, 0));
     TPictureDrawing drawing = first;
@@ -224,7 +225,7 @@ TEST(DrawGraphicTransformed, TheDecksMaskIsDecodedOnceABuild) {
     QImage opaque(3, 1, QImage::Format_ARGB32);
     opaque.fill(qRgba(0, 0, 0, 255));
     ASSERT_TRUE(opaque.save(maskFile));
-    EXPECT_EQ(DeckPictureDrawing(deck).Mask.width(), 3);
+    EXPECT_EQ(DeckPictureDrawing(deck, deck.CardState()).Mask.width(), 3);
 }
 
 TEST(DrawGraphicTransformed, ColourAdjustmentAndItsBadTexts) {

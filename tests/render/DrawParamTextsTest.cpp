@@ -34,7 +34,7 @@ TEST(DrawParamTexts, OpacitiesGradientsExtentsAndMarks) {
     for (const Case& testCase : cases) {
         TDrawParams params{};
         params.Alpha2 = 7;
-        ParseDrawParams(deck, QString::fromLatin1(testCase.Text), params);
+        ParseDrawParams(deck.CardState(), QString::fromLatin1(testCase.Text), params);
         EXPECT_EQ(params.Alpha, testCase.Alpha) << testCase.Text;
         EXPECT_EQ(params.Alpha2, testCase.Alpha2) << testCase.Text;
         EXPECT_EQ(params.Gradient, testCase.Gradient) << testCase.Text;
@@ -54,7 +54,7 @@ TEST(DrawParamTexts, TheDecksGradientSettingsComeAlong) {
     deck.CardState().Gradient.GradientTwist = 3;
     deck.CardState().Gradient.GradientScatter = 4;
     TDrawParams params{};
-    ParseDrawParams(deck, QStringLiteral("100@360"), params);
+    ParseDrawParams(deck.CardState(), QStringLiteral("100@360"), params);
     EXPECT_EQ(params.CenterX, 0.25);
     EXPECT_EQ(params.CenterY, 0.75);
     EXPECT_EQ(params.Rotation, 30);

@@ -31,7 +31,7 @@ protected:
     QImage Filled(int width, int height, const QString& gradient, QRgb background = qRgb(255, 255, 255)) {
         QImage bitmap(width, height, QImage::Format_RGB32);
         bitmap.fill(background);
-        FillGradient(Deck, bitmap, {0, 0, width, height}, gradient, {});
+        FillGradient(Deck.CardState(), bitmap, {0, 0, width, height}, gradient, {});
         return bitmap;
     }
 
@@ -79,7 +79,8 @@ TEST_F(GradientFillTest, MaskedFillChangesOnlyTheMaskColour) {
     QImage bitmap(40, 10, QImage::Format_RGB32);
     bitmap.fill(qRgb(1, 2, 3));
     QPainter(&bitmap).fillRect(20, 0, 20, 10, Qt::white);
-    FillGradient(Deck, bitmap, {0, 0, 40, 10}, QStringLiteral("#000000#0000FF%50ç$0"), {true, HexToColor(u"#010203")});
+    FillGradient(Deck.CardState(), bitmap, {0, 0, 40, 10}, QStringLiteral("#000000#0000FF%50ç$0"),
+                 {true, HexToColor(u"#010203")});
     for (int x = 0; x < 40; ++x) {
         if (x >= 20) EXPECT_EQ(bitmap.pixel(x, 4), qRgb(255, 255, 255)) << x;
         else EXPECT_EQ(qRed(bitmap.pixel(x, 4)) + qGreen(bitmap.pixel(x, 4)), 0) << x;
@@ -106,7 +107,7 @@ TEST_F(GradientFillTest, GradientTextsReadTheirCodes) {
         {"#FF0000@90", 2, {90}, false, 0, 0, 1, 0, false},
     };
     for (const TCase& test : cases) {
-        const TGradientText read = ReadGradientText(Deck, QString::fromUtf8(test.Text));
+        const TGradientText read = ReadGradientText(Deck.CardState(), QString::fromUtf8(test.Text));
         EXPECT_EQ(int(read.Colors.size()), test.Colors) << test.Text;
         EXPECT_EQ(read.Angles, test.Angles) << test.Text;
         EXPECT_EQ(read.IsTexture, test.Texture) << test.Text;
@@ -116,7 +117,7 @@ TEST_F(GradientFillTest, GradientTextsReadTheirCodes) {
         EXPECT_EQ(read.Stripes, test.Stripes) << test.Text;
         EXPECT_EQ(read.NoContinuation, test.NoContinuation) << test.Text;
     }
-    EXPECT_EQ(ReadGradientText(Deck, QStringLiteral("#FF0000@90")).ColorList, "#FF0000#FF0000");
+    EXPECT_EQ(ReadGradientText(Deck.CardState(), QStringLiteral("#FF0000@90")).ColorList, "#FF0000#FF0000");
 }
 
 TEST_F(GradientFillTest, RandomPatternsTakeListedColoursOrColoursAlongTheSegments) {
@@ -243,7 +244,8 @@ TEST_F(GradientFillTest, NearestAxisColoursEachSector) {
 TEST_F(GradientFillTest, ShapesGetTheirGradientsOnlyOnTheirOwnMaskColour) {
     QImage bitmap(60, 60, QImage::Format_RGB32);
     bitmap.fill(Qt::black);
-    const TShapeFills fills = PrepareShapeFills(Deck, QStringLiteral("#FF0000#0000FF@90"), QStringLiteral("#FFFFFF"));
+    const TShapeFills fills =
+        PrepareShapeFills(Deck.CardState(), QStringLiteral("#FF0000#0000FF@90"), QStringLiteral("#FFFFFF"));
     ASSERT_TRUE(fills.Border.IsGradient);
     ASSERT_FALSE(fills.Inside.IsGradient);
     {
@@ -252,7 +254,7 @@ TEST_F(GradientFillTest, ShapesGetTheirGradientsOnlyOnTheirOwnMaskColour) {
         painter.setBrush(QColor(fills.Inside.ColorText));
         painter.drawRect(10, 10, 40, 40);
     }
-    PaintShapeGradients(Deck, bitmap, fills, {10, 10, 50, 50}, 3);
+    PaintShapeGradients(Deck.CardState(), bitmap, fills, {10, 10, 50, 50}, 3);
     const QRgb mask = QColor(fills.Border.ColorText).rgb();
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) EXPECT_NE(bitmap.pixel(x, y), mask);
@@ -278,7 +280,8 @@ TEST_F(GradientFillTest, InsideMasksDifferFromTheBorder) {
         {"#00FF00", "#123456", true, "#123456"},
     };
     for (const TCase& test : cases) {
-        const TShapeFills fills = PrepareShapeFills(Deck, QString::fromLatin1(test.Border), QString::fromLatin1(test.Inside));
+        const TShapeFills fills =
+            PrepareShapeFills(Deck.CardState(), QString::fromLatin1(test.Border), QString::fromLatin1(test.Inside));
         EXPECT_EQ(fills.Inside.IsUsed, test.Used) << test.Inside;
         EXPECT_EQ(fills.Inside.ColorText, test.Mask) << test.Inside;
         EXPECT_EQ(fills.Border.ColorText, test.Border);
@@ -289,8 +292,9 @@ TEST_F(GradientFillTest, AGradientOfAVariableMovesItTwice) {
     Deck.Colors().SetColorRule(u'Z', QStringLiteral("+R1"));
     QImage bitmap(20, 20, QImage::Format_RGB32);
     bitmap.fill(Qt::black);
-    const TShapeFills fills = PrepareShapeFills(Deck, QStringLiteral("#00FF00"), QStringLiteral("#ZZZZZZ#FFFFFF@0"));
-    PaintShapeGradients(Deck, bitmap, fills, {2, 2, 18, 18}, 1);
+    const TShapeFills fills =
+        PrepareShapeFills(Deck.CardState(), QStringLiteral("#00FF00"), QStringLiteral("#ZZZZZZ#FFFFFF@0"));
+    PaintShapeGradients(Deck.CardState(), bitmap, fills, {2, 2, 18, 18}, 1);
     EXPECT_EQ(Deck.Colors().State().Variables[0], "#020000");
 }
 
@@ -309,7 +313,7 @@ TEST_F(GradientFillTest, BandsOfAGradientsLine) {
     for (const TCase& test : cases) {
         Deck.ClearGradientBands();
         Deck.CardState().Gradient.GradientPoint = QPoint(4, 5);
-        AddGradientBands(Deck, QString::fromLatin1(test.Text), 2.5, 10);
+        AddGradientBands(Deck.CardState(), QString::fromLatin1(test.Text), 2.5, 10);
         const std::vector<TGradientBand>& bands = Deck.CardState().GradientBands;
         ASSERT_EQ(bands.size(), test.Bands.size()) << test.Text;
         for (std::size_t band = 0; band < bands.size(); ++band) {

@@ -258,9 +258,8 @@ TEST_F(PolygonExecutorsTest, TheVisualEditorDrawsOnTheCanvasWithForceOn) {
                  {ExecPie, u"\"5\", 1, 1, 2, 2, 0, 90, #FF0000"}};
     for (const auto& entry : cases) {
         Deck.CardState().TargetImage().fill(White);
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.CardState().TargetImage(),
-                                 QString::fromUtf16(entry.Parameters), 0, true, 3};
-        EXPECT_TRUE(entry.Executor(call));
+        EXPECT_TRUE(Call(entry.Executor, &Deck.CardState().TargetImage(), QString::fromUtf16(entry.Parameters), 0, 3,
+                         true));
         EXPECT_NE(Deck.CardState().TargetImage().pixel(Centre + 10, Centre - 10), White);
     }
 }

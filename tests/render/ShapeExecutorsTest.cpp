@@ -321,8 +321,8 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
     Deck.SetLayerDrawn(false);
     for (const char16_t* parameters : {u"1, 0, 0, \" 000 \", 1, #FF0000", u"1, 0, 0, 1, \" 000 \", #FF0000",
                                        u"2, 0, 0, 1, 1, #FF0000"}) {
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &target, QString::fromUtf16(parameters), 1};
-        EXPECT_FALSE(ExecRectangle(call)) << QString::fromUtf16(parameters).toStdString();
+        EXPECT_FALSE(Call(ExecRectangle, &target, QString::fromUtf16(parameters), 1, 0))
+            << QString::fromUtf16(parameters).toStdString();
     }
     EXPECT_FALSE(Deck.Layer().LayerDrawn);
     EXPECT_EQ(target.pixel(0, 0), White);

@@ -42,10 +42,12 @@ protected:
     // The lines the SYMBOL parameters write for the card, once a build has set the deck up.
     std::vector<std::string> Lines(const QString& parameters, int card = 1, bool* applied = nullptr) {
         std::vector<std::string> lines;
-        const TExecutorCall call{Log, Deck, Deck.CardState(), &Deck.CardState().TargetImage(), parameters, card, false, 3};
-        const bool answer = WriteSymbolShapes(call, [&](TSymbolDirective directive, const QString& line) {
-            lines.push_back(DirectiveName(directive) + line.toStdString());
-        });
+        const TDirectiveExecutor write = [&](const TExecutorCall& call) {
+            return WriteSymbolShapes(call, [&](TSymbolDirective directive, const QString& line) {
+                lines.push_back(DirectiveName(directive) + line.toStdString());
+            });
+        };
+        const bool answer = Call(write, &Deck.CardState().TargetImage(), parameters, card, 3);
         if (applied) *applied = answer;
         return lines;
     }
@@ -115,9 +117,7 @@ TEST_F(SymbolExecutorTest, ACardOutsideTheRangeGetsNoLineUnlessForced) {
     bool applied = true;
     EXPECT_TRUE(Lines(u"2, INF, 1, 1, 2, 2, #000000"_qs, 1, &applied).empty());
     EXPECT_FALSE(applied);
-    const TExecutorCall forced{Log, Deck, Deck.CardState(), &Deck.CardState().TargetImage(),
-                               u"2, INF, 1, 1, 2, 2, #000000"_qs, 1, true, 3};
-    EXPECT_TRUE(ExecSymbol(forced));
+    EXPECT_TRUE(Call(ExecSymbol, &Deck.CardState().TargetImage(), u"2, INF, 1, 1, 2, 2, #000000"_qs, 1, 3, true));
     EXPECT_EQ(Deck.CardState().TargetImage().pixel(200, 100), Black);
     EXPECT_EQ(Deck.CardState().TargetImage().pixel(200, 200), Black);
 }

@@ -43,7 +43,7 @@ TEST_F(TempBackgroundBitmapTest, TheAreaIsWrittenScaledMirroredAndTurned) {
         {{false, false, Green, 0.25, 360}, {161, 80}, {Red, Blue, Red, Blue}},
     };
     for (const auto& test : cases) {
-        const TTempBackground background = RenderGraphicToTempBmp(Graphic, Area, Deck, test.Copy);
+        const TTempBackground background = RenderGraphicToTempBmp(Graphic, Area, Deck, Deck.CardState(), test.Copy);
         ASSERT_FALSE(background.FileName.isEmpty());
         const QFileInfo file(background.FileName);
         EXPECT_EQ(file.absolutePath() + u'/', PrivateTempFolder());
@@ -56,7 +56,7 @@ TEST_F(TempBackgroundBitmapTest, TheAreaIsWrittenScaledMirroredAndTurned) {
 TEST_F(TempBackgroundBitmapTest, ASizeBeyondThePixelBudgetWritesNoFile) {
     TTempBackgroundCopy copy;
     copy.Scale = 0.00001;
-    EXPECT_TRUE(RenderGraphicToTempBmp(Graphic, Area, Deck, copy).FileName.isEmpty());
+    EXPECT_TRUE(RenderGraphicToTempBmp(Graphic, Area, Deck, Deck.CardState(), copy).FileName.isEmpty());
 }
 
 }  // namespace

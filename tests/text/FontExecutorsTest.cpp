@@ -98,14 +98,16 @@ TEST_F(FontExecutorsTest, TheCardFontOutlivesTheCardButTheSettingsDoNot) {
 }
 
 TEST_F(FontExecutorsTest, FontAliasSwitchesSmoothingAndIgnoresOtherValues) {
+    const bool& smoothing = Deck.CardState().FontSmoothing;
     EXPECT_TRUE(Run(ExecFontAlias, u"\"1\", off"_qs));
-    EXPECT_FALSE(GetFontSmoothing());
+    EXPECT_FALSE(smoothing);
     EXPECT_TRUE(Run(ExecFontAlias, u"\"1\", SOMETIMES"_qs));
-    EXPECT_FALSE(GetFontSmoothing());
+    EXPECT_FALSE(smoothing);
     EXPECT_TRUE(Run(ExecFontAlias, u"\"1\", ON"_qs));
-    EXPECT_TRUE(GetFontSmoothing());
+    EXPECT_TRUE(smoothing);
     EXPECT_FALSE(Run(ExecFontAlias, u"\"2\", OFF"_qs, 1));
-    EXPECT_TRUE(GetFontSmoothing());
+    EXPECT_TRUE(smoothing);
+    EXPECT_TRUE(GetFontSmoothing()) << "the program's smoothing stays as the window set it";
 }
 
 TEST_F(FontExecutorsTest, AMissingFontFallsBackAndJoinsTheFontsToReplace) {
@@ -113,7 +115,7 @@ TEST_F(FontExecutorsTest, AMissingFontFallsBackAndJoinsTheFontsToReplace) {
     EXPECT_EQ(CardFont().Name, u"No Such Font Family"_qs);
     EXPECT_TRUE(Deck.UsedFonts().contains(u"No Such Font Family"_qs));
     ASSERT_TRUE(Run(ExecText, u"\"1\", \"fallback\", 1, 1, 4, 1"_qs));
-    const TRectLTRB drawn = Deck.Geometry().LastTextRect;
+    const TRectLTRB drawn = Deck.CardState().Carried.Remembered.LastTextRect;
     EXPECT_GT(drawn.Right - drawn.Left, 0) << "the text is drawn in a font the system has";
 }
 

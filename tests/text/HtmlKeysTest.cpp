@@ -10,6 +10,7 @@
 #include "text/HtmlImages.h"
 #include "text/HtmlKeyExecutors.h"
 #include "text/HtmlStyleExecutors.h"
+#include "deck/CardHtmlKeys.h"
 
 namespace tavomir {
 namespace {
@@ -72,7 +73,8 @@ TEST_F(HtmlKeysTest, KeysReplaceTheirTextsInDefinitionOrder) {
     for (const auto& test : cases) {
         Deck.OutputTables().ClearHtmlKeys();
         for (const char* line : test.Lines) EXPECT_TRUE(Run(ExecHtmlKey, QString::fromUtf8(line))) << line;
-        EXPECT_EQ(Deck.ApplyHtmlKeys(QString::fromUtf8(test.Text), 1), QString::fromUtf8(test.Expected)) << test.Lines.back();
+        EXPECT_EQ(ApplyHtmlKeys(Deck.CardState(), QString::fromUtf8(test.Text), 1), QString::fromUtf8(test.Expected))
+            << test.Lines.back();
     }
 }
 
@@ -80,9 +82,10 @@ TEST_F(HtmlKeysTest, KeysCountTheCardsTheyAreMetOnAndKeepThemWhenRedefined) {
     EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, one, 1")));
     EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, two, 2")));
     EXPECT_FALSE(Run(ExecHtmlKey, QStringLiteral("2, three, 3"), 1)) << "card 1 lies outside the range";
-    for (int card = 1; card <= 3; ++card) Deck.ApplyHtmlKeys(card == 2 ? QStringLiteral("two") : QStringLiteral("one"), card);
+    for (int card = 1; card <= 3; ++card)
+        ApplyHtmlKeys(Deck.CardState(), card == 2 ? QStringLiteral("two") : QStringLiteral("one"), card);
     EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1-3, one, uno")));
-    EXPECT_EQ(Deck.ApplyHtmlKeys(QStringLiteral("one"), 3), QStringLiteral("uno"));
+    EXPECT_EQ(ApplyHtmlKeys(Deck.CardState(), QStringLiteral("one"), 3), QStringLiteral("uno"));
     EXPECT_EQ(Deck.GetHtmlKeyListText(), QStringLiteral("ONE \"1,3\" (3)\nTWO \"2\" (1)\n"));
 }
 
@@ -101,7 +104,7 @@ TEST_F(HtmlKeysTest, ResetBeforeEveryCardKeepsDefinitionsToTheirCard) {
 
 TEST_F(HtmlKeysTest, AnUnknownFontTagIsLoggedAndDropped) {
     EXPECT_TRUE(Run(ExecHtmlKey, QStringLiteral("1, go, x, nope")));
-    EXPECT_EQ(Deck.ApplyHtmlKeys(QStringLiteral("go"), 1), QStringLiteral("x"));
+    EXPECT_EQ(ApplyHtmlKeys(Deck.CardState(), QStringLiteral("go"), 1), QStringLiteral("x"));
     EXPECT_TRUE(LogText().contains(u"Font tag <nope> not found")) << LogText().toStdString();
 }
 

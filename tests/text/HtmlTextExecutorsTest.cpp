@@ -33,7 +33,7 @@ protected:
         Deck.CardState().TargetImage().fill(Qt::white);
         EXPECT_TRUE(Run(ExecHtmlText, QStringLiteral("1, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, %2, , %3")
                                           .arg(text, flags, font)));
-        return Deck.Geometry().LastTextRect;
+        return Deck.CardState().Carried.Remembered.LastTextRect;
     }
     // The lowest row below the box's top that holds a dark pixel, -1 for none.
     int LowestInk() {
@@ -119,7 +119,7 @@ TEST_F(HtmlTextExecutorsTest, AFontStepSetOnTheFirstCardStillAppliesOnTheNext) {
            QStringLiteral("HTMLTEXT=1-2, %1, 0.5, 0.5, 5, 2, #FFFFFF, 0, AFL, , main").arg(LongText)},
           2);
     EXPECT_EQ(Deck.HtmlFit().HtmlFontStep, 0);
-    EXPECT_GT(Deck.Geometry().LastTextRect.Bottom, Box.Bottom + 50);
+    EXPECT_GT(Deck.CardState().Carried.Remembered.LastTextRect.Bottom, Box.Bottom + 50);
 }
 
 // B lays a turned text on the card copied under its box; the corners the turn uncovers take the

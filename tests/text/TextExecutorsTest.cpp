@@ -63,7 +63,7 @@ std::vector<QRect> InkLines(const QImage& card, const QRect& area, QRgb backgrou
 
 // The rectangle the last TEXT line drew into, as the deck recorded it.
 QRect LastObjectRect(const TDeck& deck) {
-    const TRectLTRB& rect = deck.Geometry().LastObjectRect;
+    const TRectLTRB& rect = deck.CardState().Carried.Remembered.LastObjectRect;
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
 }
 
@@ -78,8 +78,10 @@ protected:
 
 
     // The height of one line of the card font at the size FONT gave it.
-    int LineHeight() const { return QFontMetrics(CanvasQFont(Deck.CardState().Work.Fonts[TARGET_CARD])).height(); }
-    TRectLTRB LastText() const { return Deck.Geometry().LastTextRect; }
+    int LineHeight() const {
+        return QFontMetrics(CanvasQFont(Deck.CardState().Work.Fonts[TARGET_CARD], true)).height();
+    }
+    TRectLTRB LastText() const { return Deck.CardState().Carried.Remembered.LastTextRect; }
     int LastTextLines() const { return (LastText().Bottom - LastText().Top) / LineHeight(); }
     int LastTextWidth() const { return LastText().Right - LastText().Left; }
 };
@@ -160,13 +162,13 @@ TEST_F(TextExecutorsTest, WrappedBlocksMoveToTheMiddleOrTheBottom) {
 
 TEST_F(TextExecutorsTest, TwoParametersDrawIntoTheRememberedRectangleAndZeroWidthDrawsNothing) {
     Build({u"FONT=DejaVu Sans, 16, T, #000000"_qs, u"TEXT=\"1\", \"first\", 1, 2, 3, 1"_qs, u"TEXT=\"1\", \"second\""_qs});
-    EXPECT_EQ(Deck.Geometry().LastObjectRect.Left, Px(1));
-    EXPECT_EQ(Deck.Geometry().LastObjectRect.Top, Px(2));
-    EXPECT_EQ(Deck.Geometry().LastObjectRect.Right, Px(1) + Px(3));
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastObjectRect.Left, Px(1));
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastObjectRect.Top, Px(2));
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastObjectRect.Right, Px(1) + Px(3));
     const QImage& card = Build({u"FONT=DejaVu Sans, 16, , #000000, #FF0000"_qs, u"TEXT=\"1\", \"none\", 1, 2, 0, 1"_qs});
     EXPECT_FALSE(BoundsNotOf(card, White)) << "neither text nor background";
-    EXPECT_EQ(Deck.Geometry().LastObjectRect.Left, Px(1));
-    EXPECT_EQ(Deck.Geometry().LastObjectRect.Right, Px(1));
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastObjectRect.Left, Px(1));
+    EXPECT_EQ(Deck.CardState().Carried.Remembered.LastObjectRect.Right, Px(1));
 }
 
 TEST_F(TextExecutorsTest, OutlineCopiesWidenTheInkByTheOutlineOnEachSide) {
@@ -247,7 +249,19 @@ TEST_F(TextExecutorsTest, FontAliasOffDrawsTextWithoutIntermediateShades) {
     };
     EXPECT_TRUE(hasShades(u"ON"_qs));
     EXPECT_FALSE(hasShades(u"OFF"_qs));
-    EXPECT_TRUE(GetFontSmoothing()) << "the build gives the smoothing back after the card";
+    EXPECT_TRUE(GetFontSmoothing()) << "a build leaves the program's smoothing alone";
+}
+
+// FONTALIAS holds for the rest of its card: the next card starts from the run's smoothing.
+TEST_F(TextExecutorsTest, FontAliasOffHoldsForItsCardOnly) {
+    const QImage& second = Build({u"FONTALIAS=\"1\", OFF"_qs, u"FONT=DejaVu Sans, 20, T, #000000"_qs,
+                                  u"TEXT=\"1-2\", \"Smooth\", 1, 1, 4, 2"_qs},
+                                 2);
+    bool shaded = false;
+    for (int y = 0; y < second.height() && !shaded; ++y)
+        for (int x = 0; x < second.width() && !shaded; ++x)
+            shaded = second.pixel(x, y) != White && second.pixel(x, y) != Black;
+    EXPECT_TRUE(shaded) << "card 2 draws its text smoothed";
 }
 
 TEST_F(TextExecutorsTest, FlagASpreadsAGradientTextColourOverTheGlyphsInsteadOfTheRectangle) {
@@ -451,7 +465,7 @@ TEST_F(TextExecutorsTest, TurnedTextPastesOntoASixteenBitCanvasAsOntoATwentyFour
         Build({u"FONT=DejaVu Sans, 40, %1, #000000, #FFFF00"_qs.arg(QString::fromLatin1(flags))});
         QImage deep(Deck.GetCanvasPixelWidth(), Deck.GetCanvasPixelHeight(), QImage::Format_RGB32);
         deep.fill(QColor(paper));
-        ExecText(TExecutorCall{Log, Deck, Deck.CardState(), &deep, text, 1, false, 3});
+        Call(ExecText, &deep, text);
         const std::array<TCanvasFont, 4> fonts = Deck.CardState().Work.Fonts;  // FONT's, which new bitmaps reset
         Deck.Geometry().DeckDepth = 2;
         Deck.RecreateWorkBitmaps();
@@ -459,7 +473,7 @@ TEST_F(TextExecutorsTest, TurnedTextPastesOntoASixteenBitCanvasAsOntoATwentyFour
         QImage& canvas = Deck.CardState().Work.Bitmap(TARGET_CANVAS);
         ASSERT_EQ(canvas.format(), QImage::Format_RGB555);
         canvas.fill(QColor(paper));
-        ExecText(TExecutorCall{Log, Deck, Deck.CardState(), &canvas, text, 1, false, 3});
+        Call(ExecText, &canvas, text);
         EXPECT_EQ(canvas.format(), QImage::Format_RGB555);
         EXPECT_EQ(canvas, deep.convertToFormat(QImage::Format_RGB555));
         const std::optional<QRect> ink = BoundsNotOf(canvas.convertToFormat(QImage::Format_RGB32), paper);

@@ -17,7 +17,7 @@ protected:
         description.Name = TestFontFamily;
         description.Size = size;
         description.Italic = italic;
-        return CanvasQFont(description);
+        return CanvasQFont(description, true);
     }
 };
 

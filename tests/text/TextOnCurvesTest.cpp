@@ -34,7 +34,7 @@ protected:
         TCanvasFont font;
         font.Name = TestFontFamily;
         font.Size = size;
-        painter.setFont(CanvasQFont(font));
+        painter.setFont(CanvasQFont(font, true));
         painter.setPen(Qt::black);
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "ui/CardPointPosition.h"
 
@@ -19,7 +20,10 @@ protected:
         Deck.Cards().CardCount = 10;
     }
     // The card pixel of a position in cm.
-    QPoint At(double x, double y) const { return {Deck.UnitToPixelX(false, x), Deck.UnitToPixelY(false, y)}; }
+    QPoint At(double x, double y) const {
+        return {UnitToPixelX(Deck.Geometry(), Deck.CardState(), false, x),
+                UnitToPixelY(Deck.Geometry(), Deck.CardState(), false, y)};
+    }
 
     TDeck Deck;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <future>
@@ -72,6 +73,8 @@ public:
     // Replaces every record at once; the first record becomes current. False when the storage
     // could not take them all (it keeps those it took).
     bool ReplaceRecords(std::vector<TCardRecord> records);
+    // Why the storage refused the last record or image it refused; empty when it gives no reason.
+    virtual QString LastRefusal() const { return {}; }
 
 protected:
     void SetOpenState(bool open);

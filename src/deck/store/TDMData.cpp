@@ -366,16 +366,26 @@ bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
 
 // A card in memory is compressed on a worker thread while the build draws the next one; the
 // table waits for it when the card is first read.
-bool TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept) {
+TFileResult TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept) {
     const bool hasRecord = tableKept && LocateCard(cardNumber);
-    if (!hasRecord && !AppendCard(cardNumber)) return false;
+    if (!hasRecord && !AppendCard(cardNumber)) return Refusal();
     EditCard();
     TCardTable* table = ActiveTable();
+    bool stored = false;
     if (FStorageType != StorageMemory || !table) {
         SetCardImage(image);
-        return PostCard();
+        stored = PostCard();
+    } else {
+        stored = table->PostPending(EncodeLater(image));
     }
-    return table->PostPending(EncodeLater(image));
+    return stored ? TFileResult() : Refusal();
+}
+
+TFileResult TDMData::Refusal() const {
+    const TCardTable* table = ActiveTable();
+    if (!table || !table->IsOpen()) return TFileResult::Failed(QStringLiteral("the card table is not open"));
+    const QString reason = table->LastRefusal();
+    return TFileResult::Failed(reason.isEmpty() ? QStringLiteral("the card table refused it") : reason);
 }
 
 bool TDMData::StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool tableKept) {

@@ -137,8 +137,8 @@ public:
     // the deck holds a loaded store) or made empty; the filter goes off. Whether it was kept.
     bool PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded);
     // Writes one built card: into its record when the table was kept and has one, else into a
-    // new record. False when the storage refused it.
-    bool StoreCardImage(int cardNumber, const QImage& image, bool tableKept);
+    // new record. Why the storage refused it, when it did (a full disk under the embedded table).
+    TFileResult StoreCardImage(int cardNumber, const QImage& image, bool tableKept);
     // The same with the card already in its stored form (GetCardBytes of another store).
     bool StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool tableKept);
     // Clears the images of cards outside the print range (not in a light build), then applies
@@ -171,6 +171,8 @@ public:
 
 private:
     TCardTable* ActiveTable() const;
+    // Why the active table refused a record or an image.
+    TFileResult Refusal() const;
     // The in-memory table of the storage index, or the other one; an index other than 1 or 2 is
     // reported and taken as 1.
     TMemoryCardTable* MemoryTable(bool other) const;

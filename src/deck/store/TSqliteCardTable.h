@@ -33,6 +33,9 @@ protected:
     void StoreEmpty() override;
     std::size_t StoreReplace(std::vector<TCardRecord> records) override;
 
+public:
+    QString LastRefusal() const override { return FLastError; }
+
 private:
     bool Execute(const char* sql);
     sqlite3_stmt* Prepare(const QString& sql);

@@ -168,9 +168,9 @@ TEST_P(CardStoreTest, KeptTableTakesNewImagesIntoExistingRecords) {
 TEST_P(CardStoreTest, HashesAreEqualForEqualImagesOnly) {
     TDMData store(1, Settings(), QString());
     store.PrepareBuildTable(false, false);
-    store.StoreCardImage(1, CardImage(1), false);
-    store.StoreCardImage(2, CardImage(1), false);
-    store.StoreCardImage(3, CardImage(3), false);
+    static_cast<void>(store.StoreCardImage(1, CardImage(1), false));
+    static_cast<void>(store.StoreCardImage(2, CardImage(1), false));
+    static_cast<void>(store.StoreCardImage(3, CardImage(3), false));
     store.First();
     const std::uint32_t first = store.GetCardHash();
     store.Next();
@@ -290,11 +290,11 @@ TEST(TDMData, TwoInMemoryTablesKeepTwoBuildsAndMoveTogether) {
     int directEditCard = 0;
     store.SetDirectEditCardHandler([&](int card) { directEditCard = card; });
     store.PrepareBuildTable(false, false);
-    for (int card = 1; card <= 3; ++card) store.StoreCardImage(card, CardImage(card), false);
+    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card), false));
     store.SetStorageIndex(2);
     EXPECT_TRUE(store.IsEmpty());
     store.PrepareBuildTable(false, false);
-    for (int card = 1; card <= 3; ++card) store.StoreCardImage(card, CardImage(card + 5), false);
+    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card + 5), false));
 
     EXPECT_TRUE(store.LocateCard(2));
     EXPECT_EQ(directEditCard, 2);

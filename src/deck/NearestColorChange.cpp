@@ -1,6 +1,6 @@
 // The deck's colour replacement of COLORCHANGE: pixels near a list of source colours take the
 // corresponding destination colours.
-#include "deck/TDeck.h"
+#include "deck/NearestColorChange.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,13 +101,13 @@ const TSourceColor* NearestAccepted(const std::vector<TSourceColor>& sources, co
 
 }  // namespace
 
-void TDeck::ReplaceNearestColors(QImage& bitmap, const TNearestColorChange& change, const QImage& mask) {
+void ReplaceNearestColors(TDeckColors& colors, QImage& bitmap, const TNearestColorChange& change, const QImage& mask) {
     if (bitmap.format() != QImage::Format_RGB32 || change.Sources.isEmpty() || change.Destinations.isEmpty()) return;
     std::vector<TSourceColor> sources;
     for (qsizetype index = 0; index < change.Sources.size(); ++index) {
-        const TRgbBytes rgb = ColorToRgbBytes(FColors.ParseColor(change.Sources[index]));
+        const TRgbBytes rgb = ColorToRgbBytes(colors.ParseColor(change.Sources[index]));
         const QString& destination = change.Destinations[index % change.Destinations.size()];
-        sources.push_back({rgb, RgbToHsl(rgb), ColorToRgbBytes(FColors.ParseColor(destination))});
+        sources.push_back({rgb, RgbToHsl(rgb), ColorToRgbBytes(colors.ParseColor(destination))});
     }
     const TRectLTRB& area = change.Area;
     const TScaledMask scaled(mask, area.Right - area.Left + 1, area.Bottom - area.Top + 1);

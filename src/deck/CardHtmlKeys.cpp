@@ -1,5 +1,5 @@
-// TDeck's HTMLKEY entries applied to an HTML text.
-#include "deck/TDeck.h"
+// The HTMLKEY entries and HTMLIMAGE definitions of the card state.
+#include "deck/CardHtmlKeys.h"
 
 #include <QRegularExpression>
 
@@ -22,8 +22,9 @@ QString KeptOnOneLine(const TObjStrBool& entry, const QString& replacement) {
 // marker: inside the style tag with F, else the whole replacement goes in the tag.
 class TFoundTextReplacement {
 public:
-    TFoundTextReplacement(TDeck& deck, const TObjStrBool& entry)
-        : FEntry(entry), FFrom(Expanded(deck, entry.From).split(u'|')), FTo(Expanded(deck, entry.To).split(u'|')) {}
+    TFoundTextReplacement(TCardState& state, const TObjStrBool& entry)
+        : FEntry(entry), FFrom(ExpandCardBraces(state, entry.From).split(u'|')),
+          FTo(ExpandCardBraces(state, entry.To).split(u'|')) {}
 
     QString operator()(QString found) const {
         for (qsizetype index = 0; index < FFrom.size(); ++index)
@@ -34,10 +35,6 @@ public:
     }
 
 private:
-    static QString Expanded(TDeck& deck, const QString& text) {
-        if (!HasBraces(text)) return text;
-        return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
-    }
 
     const TObjStrBool& FEntry;
     QStringList FFrom;
@@ -46,9 +43,9 @@ private:
 
 }  // namespace
 
-QString TDeck::ApplyHtmlKeys(const QString& text, int card) {
+QString ApplyHtmlKeys(TCardState& state, const QString& text, int card) {
     QString result = text;
-    const TKeyedList<TObjStrBool>& keys = FOutputTables.HtmlKeys();
+    const TKeyedList<TObjStrBool>& keys = state.Carried.OutputTables.HtmlKeys();
     for (int index = 0; index < keys.Count(); ++index) {
         TObjStrBool* entry = keys.Object(index);
         if (!entry) continue;
@@ -73,10 +70,27 @@ QString TDeck::ApplyHtmlKeys(const QString& text, int card) {
             // Taken literally: "$1" in the text is no group reference.
             result = ReplacePatternMatches(result, pattern, [&whole](const QString&) { return whole; });
         } else {
-            result = ReplacePatternMatches(result, pattern, TFoundTextReplacement(*this, *entry));
+            result = ReplacePatternMatches(result, pattern, TFoundTextReplacement(state, *entry));
         }
     }
     return result;
+}
+
+void DefineHtmlImage(TCardState& state, THImage image, bool caseSensitive) {
+    TListHImage& images = state.Carried.HtmlImages;
+    if (!caseSensitive) image.Name = image.Name.toUpper();
+    const int index = images.IndexOfName(image.Name);
+    if (index >= 0) {
+        images.GetImage(index) = std::move(image);
+        return;
+    }
+    images.Add(std::make_unique<THImage>(std::move(image)));
+}
+
+void DeleteHtmlImage(TCardState& state, const QString& tag) {
+    TListHImage& images = state.Carried.HtmlImages;
+    const int index = images.IndexOfName(tag.toUpper());
+    if (index >= 0) images.Delete(index);
 }
 
 }  // namespace tavomir

@@ -1,8 +1,9 @@
-// Frames as the input of the area fillers: the seeds of a VORONOI diagram at the frames' centres
-// and the pieces of a BACKGROUND mosaic over the frames, each coloured and weighted by the tag
-// of its frame.
-#include "deck/TDeck.h"
+// The frames of a card state as the input of the area fillers: the seeds of a VORONOI diagram at
+// the frames' centres and the pieces of a BACKGROUND mosaic over the frames, each coloured and
+// weighted by the tag of its frame.
+#include "deck/CardFrames.h"
 
+#include "deck/CardCoordinates.h"
 
 namespace tavomir {
 
@@ -72,25 +73,30 @@ bool TakeLeading(QString& text, QChar marker) {
 // The seed is the frame's centre in card pixels. Its tag gives the colour (or a colour list of
 // seven-character colours) and, after a "%", the weight in hundredths; untagged frames get a
 // random colour.
-TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
+TKeyedList<TVoroSeed> MakeVoronoiSeeds(const TDeckGeometry& units, TCardState& state, const QString& reference) {
     TKeyedList<TVoroSeed> seeds;
-    const TColorParser parseColor = [this](const QString& text) { return FColors.ParseColor(text); };
-    for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
+    TCarriedState& carried = state.Carried;
+    const TColorParser parseColor = [&carried](const QString& text) { return carried.Colors.ParseColor(text); };
+    TRunContext& run = carried.Run;
+    for (const QString& entry :
+         carried.Frames.ExpandReference(reference, true, run.Counters, &carried.Labels.List(), run)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;
-        const QPointF point(UnitToPixelX(false, ParseCoordX(values[0])) + SizeToPixelX(false, ParseCoordX(values[2])) / 2.0,
-                            UnitToPixelY(false, ParseCoordY(values[1])) + SizeToPixelY(false, ParseCoordY(values[3])) / 2.0);
-        QString tag = separator < 0 ? QString() : FFrameTags.GetFrameTag(entry.mid(separator + 1));
+        const QPointF point(UnitToPixelX(units, state, false, ParseCoordX(units, state, values[0])) +
+                                SizeToPixelX(units, false, ParseCoordX(units, state, values[2])) / 2.0,
+                            UnitToPixelY(units, state, false, ParseCoordY(units, state, values[1])) +
+                                SizeToPixelY(units, false, ParseCoordY(units, state, values[3])) / 2.0);
+        QString tag = separator < 0 ? QString() : carried.FrameTags.GetFrameTag(entry.mid(separator + 1));
         const qsizetype percent = tag.indexOf(u'%');
         const double weight = HundredthsAfter(tag, percent, 1);
         if (percent >= 0) tag.truncate(percent);
         TColor color = 0;
         QString colorList;
         if (tag.isEmpty()) {
-            color = TColor(FRun.Random.Below(16777216));
+            color = TColor(run.Random.Below(16777216));
         } else {
-            color = FColors.ParseColor(tag.left(ColorTextLength));
+            color = carried.Colors.ParseColor(tag.left(ColorTextLength));
             if (tag.size() > ColorTextLength) colorList = tag;
         }
         seeds.Add(QString::number(seeds.Count() + 1),
@@ -102,19 +108,22 @@ TKeyedList<TVoroSeed> TDeck::MakeVoronoiSeeds(const QString& reference) {
 // One white window piece per frame (left out for a tag beginning "!"), round for "@", weighted
 // by "$" in hundredths; each colour of a tag's colour list adds a coloured piece, the frame grown
 // on every side by its "%" in hundredths of the frame's width and height.
-TKeyedList<TObjRect> TDeck::BuildMosaicPieces(const QString& reference) {
+TKeyedList<TObjRect> BuildMosaicPieces(const TDeckGeometry& units, TCardState& state, const QString& reference) {
     TKeyedList<TObjRect> pieces;
     int frameNumber = 0;
-    for (const QString& entry : FFrames->ExpandReference(reference, true, FRun.Counters, &FLabels, FRun)) {
+    TCarriedState& carried = state.Carried;
+    TRunContext& run = carried.Run;
+    for (const QString& entry :
+         carried.Frames.ExpandReference(reference, true, run.Counters, &carried.Labels.List(), run)) {
         const qsizetype separator = entry.lastIndexOf(u'¦');
         const QStringList values = entry.left(separator < 0 ? entry.size() : separator).split(u',');
         if (values.size() != 4) continue;
         const QString key = QString::number(++frameNumber);
-        const double x = ParseCoordX(values[0]), y = ParseCoordY(values[1]);
-        const TRectLTRB rectangle{UnitToPixelX(false, x), UnitToPixelY(false, y),
-                                  UnitToPixelX(false, x + ParseCoordX(values[2])) - 1,
-                                  UnitToPixelY(false, y + ParseCoordY(values[3])) - 1};
-        QString tag = separator < 0 ? QString() : FFrameTags.GetFrameTag(entry.mid(separator + 1));
+        const double x = ParseCoordX(units, state, values[0]), y = ParseCoordY(units, state, values[1]);
+        const TRectLTRB rectangle{UnitToPixelX(units, state, false, x), UnitToPixelY(units, state, false, y),
+                                  UnitToPixelX(units, state, false, x + ParseCoordX(units, state, values[2])) - 1,
+                                  UnitToPixelY(units, state, false, y + ParseCoordY(units, state, values[3])) - 1};
+        QString tag = separator < 0 ? QString() : carried.FrameTags.GetFrameTag(entry.mid(separator + 1));
         const bool colorList = tag.contains(u'#');
         const bool hidden = TakeLeading(tag, u'!');
         const bool round = TakeLeading(tag, u'@');
@@ -126,7 +135,7 @@ TKeyedList<TObjRect> TDeck::BuildMosaicPieces(const QString& reference) {
         for (const QString& item : SplitColorItems(tag)) {
             const TTagColorItem piece = ReadTagColorItem(item);
             pieces.Add(key, std::make_unique<TObjRect>(frame.Inflated(piece.Growth), 1, piece.Round ? 1 : 0,
-                                                       piece.Weight, FColors.ParseColor(piece.Color)));
+                                                       piece.Weight, carried.Colors.ParseColor(piece.Color)));
         }
     }
     return pieces;

@@ -1,0 +1,78 @@
+// TCardResult: what the lines of one card give the deck's run-wide lists and the windows, kept
+// with the card and applied by the build in card order on its own thread, so that cards drawn side
+// by side leave the same lists as cards drawn one after the other.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "deck/TDeckJobs.h"
+#include "deck/TDeckTraces.h"
+
+namespace tavomir {
+
+class IHintPanel;
+class IValidationSupport;
+class TDeck;
+
+// A file a line read: its name, the directive and the script line that used it.
+struct TUsedFileEntry {
+    QString Name;
+    QString Directive;
+    int Line = 0;
+};
+
+// A random seed a line drew, for the log window's list of seeds, with the cards it served.
+struct TSeedEntry {
+    std::uint32_t Seed = 0;
+    QString Range;
+    bool WithRange = true;
+};
+
+// The two measures HTMLTEXT found for a text, which later builds may start from.
+struct TPrecomputedEntry {
+    QString Html;
+    double First = 0;
+    double Second = 0;
+};
+
+struct TCardResult {
+    // In the order the lines used them; each joins the run's read files, which no output may
+    // replace.
+    std::vector<TUsedFileEntry> UsedFiles;
+    QStringList UsedFonts;
+    // Deleted after the card.
+    QStringList TempFiles;
+    // Files SAVE wrote that go into a zip archive when the build ends.
+    std::vector<TZipPending> ZipPending;
+    TDeckTraces Traces;
+    // Built-in hints to show (each once, while still pending).
+    std::vector<int> Hints;
+    std::vector<TSeedEntry> SeedEntries;
+    std::vector<TPrecomputedEntry> Precomputed;
+
+    void AddUsedFile(const QString& fileName, const QString& directive, int line) {
+        UsedFiles.push_back({fileName, directive, line});
+    }
+    void AddUsedFont(const QString& name);
+    void AddTempFile(const QString& fileName) { TempFiles.append(fileName); }
+    void ShowHint(int hintNumber) { Hints.push_back(hintNumber); }
+    // The first pair of the text (letter case ignored) that this card found; none when it found none.
+    std::optional<TPrecomputedEntry> FindPrecomputed(const QString& html) const;
+};
+
+// The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces and
+// precomputed measures.
+void ApplyCardResult(TDeck& deck, const TCardResult& result);
+// The card's hints and seed entries go to the windows that show them; any of them may be null.
+void ShowCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* validation);
+
+// Why the output may not be written: it is the script or a file the run read so far, this card's
+// lines included; empty when it may.
+QString OutputOverInputRefusal(const TDeck& deck, const TCardResult& result, const QString& outputName);
+
+}  // namespace tavomir

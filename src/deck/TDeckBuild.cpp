@@ -1,0 +1,86 @@
+// What a build changes in its deck.
+#include "deck/TDeckBuild.h"
+
+#include "deck/CardConditions.h"
+
+namespace tavomir {
+
+void TDeckBuild::StartRun() {
+    ForgetDecodedPictures();
+    TCardState& state = FDeck.CardState();
+    ResetIfStack(state);
+    ResetSelectStack(state);
+    state.Carried.StoreCards = FDeck.Flow().StoreCards;
+    state.Carried.WorkFolder.clear();
+}
+
+void TDeckBuild::SetCardRange(int first, int last) {
+    FDeck.SetFirstCard(first);
+    FDeck.SetLastCard(last);
+}
+
+bool TDeckBuild::PrepareCardStore(bool quickOrLight) {
+    const bool kept = FDeck.CardStore().PrepareBuildTable(quickOrLight, FDeck.Cards().StoreLoaded);
+    if (!kept) FDeck.Cards().CardTotal = FDeck.Cards().ValidatedCardTotal;
+    return kept;
+}
+
+QString TDeckBuild::ImageCacheSizeText() { return FDeck.GetImageCacheSizeText(); }
+
+void TDeckBuild::UpdatePixelSizes() { FDeck.UpdatePixelSizes(); }
+
+void TDeckBuild::PrepareWorkBitmaps() {
+    FDeck.RecreateWorkBitmaps();
+    FDeck.FitPreviewPanel();
+    FDeck.ResetDrawingState();
+}
+
+void TDeckBuild::BuildOnThisThread() { FDeck.Flow().Threads = 1; }
+
+void TDeckBuild::EnterPass(TCardState& state) { FPass.emplace(FDeck, state); }
+
+void TDeckBuild::LeavePass() { FPass.reset(); }
+
+QImage TDeckBuild::StoredCardImage(int card) {
+    TDMData& store = FDeck.CardStore();
+    return store.LocateCard(card) ? store.GetCardImage() : QImage();
+}
+
+void TDeckBuild::EnsureCardRecord(int card, bool keepStore) {
+    TDMData& store = FDeck.CardStore();
+    if (keepStore && store.LocateCard(card)) return;
+    if (store.AppendCard(card)) store.PostCard();
+}
+
+TFileResult TDeckBuild::StoreCardImage(int card, const QImage& image) {
+    return FDeck.CardStore().StoreCardImage(card, image, true);
+}
+
+void TDeckBuild::TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds) {
+    ApplyCardResult(FDeck, result);
+    ShowCardResult(result, hints, seeds);
+    HandBackDeckSwitches();
+}
+
+// STORE holds for the cards after its line and the build after it, FOLDER for every file named
+// after it.
+void TDeckBuild::HandBackDeckSwitches() {
+    TCarriedState& carried = FDeck.CardState().Carried;
+    FDeck.Flow().StoreCards = carried.StoreCards;
+    if (carried.WorkFolder.isEmpty()) return;
+    FDeck.Document().WorkFolder = carried.WorkFolder;
+    carried.WorkFolder.clear();
+}
+
+void TDeckBuild::LocateCard(int card) { FDeck.CardStore().LocateCard(card); }
+
+void TDeckBuild::FinishCardTable(bool lightBuild) { FDeck.CardStore().FinishBuildTable(lightBuild); }
+
+// The placeholders that validation wrote for missing pictures served this build; the unchanged
+// ones go, one the user has since replaced stays.
+void TDeckBuild::ForgetBuildFiles() {
+    FDeck.ClearPlaceholders();
+    FDeck.ClearLayers();
+}
+
+}  // namespace tavomir

@@ -1,0 +1,82 @@
+// TDeckBuild: everything a build changes in its deck before, between and after the cards, in one
+// place, so that what draws the cards holds the deck as const: the card range, the card store's
+// table and images, the pixel sizes and work bitmaps, the deck's own card state between the passes
+// and the passes' results, and the finishing.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
+#include "deck/TDeck.h"
+#include "platform/FileResult.h"
+
+namespace tavomir {
+
+class IHintPanel;
+class IValidationSupport;
+
+class TDeckBuild {
+public:
+    explicit TDeckBuild(TDeck& deck) : FDeck(deck) {}
+    TDeckBuild(const TDeckBuild&) = delete;
+    TDeckBuild& operator=(const TDeckBuild&) = delete;
+
+    const TDeck& Deck() const { return FDeck; }
+    // Hands the deck to what changes it by itself on the build's own thread: the build's steps of
+    // the folders above (page layout, card copies, outputs, batch files), a line's label
+    // functions, the window's real-time canvas.
+    void HandDeck(const std::function<void(TDeck& deck)>& use) { use(FDeck); }
+    // The deck's own card state: what every card pass starts from and takes back.
+    TCardState& DeckCardState() { return FDeck.CardState(); }
+
+    // The start of a run: the pictures of the last build forgotten, IF and SELECT closed, the
+    // STORE switch and the work folder of the deck taken into its card state.
+    void StartRun();
+    void SetCardRange(int first, int last);
+    // The card table kept (quick or light builds, a loaded store) or emptied, and with it the card
+    // total of the validation; whether it was kept.
+    bool PrepareCardStore(bool quickOrLight);
+    QString ImageCacheSizeText();
+    void UpdatePixelSizes();
+    // The work bitmaps sized for the build, the preview fitted, the drawing state of a new build.
+    void PrepareWorkBitmaps();
+    // Child copies build whole decks only: a range is built on this thread.
+    void BuildOnThisThread();
+
+    // While a pass of the build's own thread runs, the deck's card state is the pass's.
+    void EnterPass(TCardState& state);
+    void LeavePass();
+    // The card's image of a loaded card store; null when it has none.
+    QImage StoredCardImage(int card);
+    // Every card of the deck gets a record, drawn or not.
+    void EnsureCardRecord(int card, bool keepStore);
+    // The card's image into the store; why the store refused it.
+    TFileResult StoreCardImage(int card, const QImage& image);
+    // The card's lists join the deck's, its hints and seeds go to the windows given (null for
+    // none), and the deck takes the STORE switch and the work folder its lines left.
+    void TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds);
+    // The image-file settings a card drawn on another thread left, as its own lines would.
+    void TakeImageOutput(const TCardImageOutput& output) { FDeck.CardState().ImageOutput = output; }
+
+    // The end of a run: the store's cursor on the first card, the deck valid and built as said,
+    // the print range applied, the placeholders and layers of the build forgotten.
+    void LocateCard(int card);
+    void SetValidAndBuilt(bool valid, bool built) { FDeck.SetValidAndBuilt(valid, built); }
+    void FinishCardTable(bool lightBuild);
+    void ForgetBuildFiles();
+    void ShowTracesInLog() { FDeck.ShowTracesInLog(); }
+    void ForgetDecodedPictures() { FDeck.DecodedPictures().Clear(); }
+
+private:
+    void HandBackDeckSwitches();
+
+    TDeck& FDeck;
+    std::optional<TCardStateScope> FPass;
+};
+
+}  // namespace tavomir
