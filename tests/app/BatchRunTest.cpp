@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -253,6 +255,28 @@ TEST_F(BatchOutputTest, AFullDiskKeepsTheOldPdfAndFailsTheRun) {
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("saved.\n")));
         EXPECT_EQ(testing::ReadAll(pdf), "old");
     }
+}
+
+// A card the embedded card table refuses (a full disk) stops the build: the run names the card and
+// the table's reason, writes no output and exits with 2.
+TEST_F(BatchOutputTest, ACardTheStoreRefusesFailsTheRun) {
+    testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\ndbtype=0\n");
+    QImage noise(80, 80, QImage::Format_RGB32);
+    QRandomGenerator bits(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, bits.generate() | 0xFF000000u);
+    ASSERT_TRUE(noise.save(Folder.filePath(QStringLiteral("noise.png"))));
+    const QString script = WriteScript("CARDS=12\nCARDSIZE=2,2\nDPI=100\nIMAGE=1-12,noise.png,0,0,2,2\n");
+    TRunResult result;
+    {
+        testing::TFileSizeLimit limit(120'000);
+        ASSERT_TRUE(limit.IsSet());
+        result = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE")}, Home.path());
+    }
+    EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QRegularExpression(QStringLiteral("Card \\d+ not stored: \\S"))))
+        << result.Errors.toStdString();
+    EXPECT_TRUE(FilesIn({}).filter(QStringLiteral("deck_")).isEmpty()) << FilesIn({}).join(u' ').toStdString();
 }
 
 // No output of a run replaces a file the run reads: the script itself, or a linked file named

@@ -1,11 +1,12 @@
 // The build from end to end: a validated script's lines run card by card through the dispatch,
 // with their flow control, the counters given back by lines that did not apply, bad lines
-// logged and passed over, Cancel between cards, the range boxes, the canvas passes and the
-// stored card images.
+// logged and passed over, Cancel between cards, the range boxes, the canvas passes, the stored
+// card images and a card the store refuses.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,6 +28,7 @@
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
+#include "support/FileSizeLimit.h"
 #include "support/SettingsHome.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -498,6 +500,53 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
         QStringLiteral("There is not enough free space on this disk, try moving the program to another disk...\n"
                        "Building aborted.")));
     EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
+    EXPECT_FALSE(deck.Document().Built);
+    EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+}
+
+// The embedded table on a full disk refuses a card: the build stops there as a cancel stops it,
+// names the card and the store's reason, and leaves the deck not built.
+TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
+    WriteSettings("[main]\ndbtype=0\n");
+    TTestSettings base;
+    TRecordingMainWindow window;
+    TRecordingLogView view;
+    TLog log(&window);
+    log.SetLines(&view);
+    TEngine engine(log);
+    engine.SetWindowRoles(TWindowRoles::Of(window));
+    engine.SetSettingsModule(&base.Settings);
+    TDeck deck(TWindowRoles::Of(window));
+    deck.ResetDeckSettings();
+    engine.ValidateDeck(deck,
+                        QStringLiteral("CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,#000000,#FFFFFF"));
+    ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
+    TDirectiveExecutors executors;
+    std::vector<int> drawn;
+    // Noise does not compress: every card takes its whole size in the table.
+    executors.Register(u"RECTANGLE", [&drawn](const TExecutorCall& call) {
+        if (call.Card == 0 || !call.Target) return true;
+        drawn.push_back(call.Card);
+        QRandomGenerator noise(quint32(call.Card));
+        for (int y = 0; y < call.Target->height(); ++y)
+            for (int x = 0; x < call.Target->width(); ++x) call.Target->setPixel(x, y, noise.generate() | 0xFF000000u);
+        return true;
+    });
+    const TBuildSteps steps;
+    {
+        testing::TFileSizeLimit fullDisk(120'000);
+        ASSERT_TRUE(fullDisk.IsSet());
+        TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck);
+    }
+    const QString logText = view.Lines.join(u'\n');
+    const QRegularExpressionMatch refused =
+        QRegularExpression(QStringLiteral("Card (\\d+) not stored: \\S")).match(logText);
+    ASSERT_TRUE(refused.hasMatch()) << logText.toStdString();
+    const int card = refused.captured(1).toInt();
+    EXPECT_GT(card, 1) << "the first cards fit";
+    EXPECT_EQ(drawn.back(), card) << "no card is drawn after the refused one";
+    EXPECT_TRUE(logText.contains(QStringLiteral("Deck interrupted"))) << logText.toStdString();
+    EXPECT_FALSE(logText.contains(QStringLiteral("Deck built"))) << logText.toStdString();
     EXPECT_FALSE(deck.Document().Built);
     EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
 }
