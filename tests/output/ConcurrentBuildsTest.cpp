@@ -1,7 +1,8 @@
 // Two decks validated and built at the same time on two threads of one process: each deck gets the
-// cards, log and files it gets when it runs alone, and the process's current folder stays where it
-// was. Each deck lives in a folder of its own with files of the same names, so a deck that looked
-// in the other's folder (or in the current one) would draw the wrong picture.
+// cards, log and files it gets when it runs alone, its own font smoothing among them, and the
+// process's current folder stays where it was. Each deck lives in a folder of its own with files of
+// the same names, so a deck that looked in the other's folder (or in the current one) would draw
+// the wrong picture.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,6 +41,27 @@ const QString ShapesScript = QStringLiteral(
     "FOR=B,1,3\n"
     "TRIANGLE=1-5,{B/2},2.9,{B/2+0.4},2.9,{B/2+0.2},2.3,#000000,#FFFFFF\n"
     "NEXT=B\n");
+
+// Text on every card with FONTALIAS switched one way: two such decks that switched the program's
+// smoothing for each other would draw each other's edges.
+QString SmoothingScript(const QString& smoothing) {
+    return QStringLiteral("CARDS=8\n"
+                          "CARDSIZE=3,2\n"
+                          "DPI=150\n"
+                          "FONTALIAS=1-8,%1\n"
+                          "FONT=DejaVu Sans,16,T,#000000\n"
+                          "TEXT=1-8,\"Smooth edges\",0,0,3,1\n"
+                          "TEXT=1-8,\"of every card\",0,1,3,1\n")
+        .arg(smoothing);
+}
+
+// Whether a card holds a pixel between the paper's white and the text's black.
+bool HasShades(const QImage& card) {
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            if (card.pixel(x, y) != qRgb(255, 255, 255) && card.pixel(x, y) != qRgb(0, 0, 0)) return true;
+    return false;
+}
 
 using testing::TBuiltDeckOutcome;
 
@@ -81,6 +103,33 @@ TEST(ConcurrentBuilds, TwoDecksBuiltSideBySideGiveWhatTheyGiveAlone) {
         testing::ExpectSameOutcome(shapesTogether, shapesAlone, QStringLiteral("shapes deck"));
     }
     EXPECT_EQ(QDir::currentPath(), startFolder);
+}
+
+// FONTALIAS is the card's switch, not the program's: a deck drawing without smoothing and one
+// drawing with it, built at the same time, draw what they draw one after the other.
+TEST(ConcurrentBuilds, TwoDecksWithTheirOwnFontSmoothingGiveWhatTheyGiveAlone) {
+    TTestSettings settings;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const TBuiltDeckOutcome sharpAlone = ValidateAndBuild(55, first.path(), SmoothingScript(QStringLiteral("OFF")));
+    const TBuiltDeckOutcome smoothAlone = ValidateAndBuild(56, second.path(), SmoothingScript(QStringLiteral("ON")));
+    ASSERT_EQ(sharpAlone.Cards.size(), 8u);
+    ASSERT_EQ(smoothAlone.Cards.size(), 8u);
+    EXPECT_FALSE(HasShades(sharpAlone.Cards[7]));
+    EXPECT_TRUE(HasShades(smoothAlone.Cards[7]));
+
+    for (int round = 0; round < 3; ++round) {
+        TBuiltDeckOutcome sharpTogether;
+        TBuiltDeckOutcome smoothTogether;
+        std::thread sharpThread(
+            [&] { sharpTogether = ValidateAndBuild(57, first.path(), SmoothingScript(QStringLiteral("OFF"))); });
+        std::thread smoothThread(
+            [&] { smoothTogether = ValidateAndBuild(58, second.path(), SmoothingScript(QStringLiteral("ON"))); });
+        sharpThread.join();
+        smoothThread.join();
+        testing::ExpectSameOutcome(sharpTogether, sharpAlone, QStringLiteral("deck without smoothing"));
+        testing::ExpectSameOutcome(smoothTogether, smoothAlone, QStringLiteral("deck with smoothing"));
+    }
 }
 
 }  // namespace
