@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardStateRanges.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -43,7 +46,7 @@ struct TColorChangeFlags {
 TColorChangeFlags ReadFlags(const TExecutorCall& call, const TExecutorParameters& parameters) {
     TColorChangeFlags read;
     if (!parameters.Has(FlagsIndex)) return read;
-    const QString flags = call.Deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(),
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(),
                                                               QStringLiteral("COLORCHANGE"));
     for (const QChar flag : flags)
         if (QStringView(u"BINPO").contains(flag)) read.Effects.append(flag);
@@ -72,7 +75,7 @@ bool IsPlainColorText(const QString& text) {
 QStringList ReadColorList(const TExecutorCall& call, const TExecutorParameters& parameters, int index,
                           bool wholeSequences) {
     if (!wholeSequences) return {parameters.ForCard(index)};
-    return SplitSequence(ExpandDeckBraces(call.Deck, parameters.Raw(index))).Items();
+    return SplitSequence(ExpandCardBraces(call.State, parameters.Raw(index))).Items();
 }
 
 QStringList Kept(const QStringList& colors, bool (*keeps)(const QString&)) {
@@ -91,7 +94,7 @@ int IntegerOr(const QString& text, int fallback) { return ParseInteger(text).val
 QString MaskFileName(const TExecutorCall& call, const TExecutorParameters& parameters) {
     const QString cleaned = CleanFilePath(parameters.ForCard(MaskIndex));
     if (cleaned.isEmpty()) return {};
-    const QString path = ResolveDeckPath(call.Deck, cleaned);
+    const QString path = ResolveDeckPath(call.Deck, call.State, cleaned);
     if (QFileInfo::exists(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return {};
     return path;
 }
@@ -107,12 +110,13 @@ QImage ReadMask(const TExecutorCall& call, const TExecutorParameters& parameters
 
 // The radius takes the card's item of its sequence over all cards, not over the line's range.
 int ReadCornerRadius(const TExecutorCall& call, int byCardNumberLine, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString allCards = QStringLiteral("1-") + QString::number(deck.Cards().CardCount);
-    const QString item = ExpandDeckBraces(
-        deck, ExpandSequence(allCards, parameters.Raw(RadiusIndex), call.Card, deck.IsBaseRangeOn(byCardNumberLine)));
+    const bool byCardNumber = IsBaseRangeOn(deck, call.State, byCardNumberLine);
+    const QString item =
+        ExpandCardBraces(call.State, ExpandSequence(allCards, parameters.Raw(RadiusIndex), call.Card, byCardNumber));
     if (item.isEmpty()) return 0;
-    return deck.SizeToPixelX(call.Card == 0, deck.ParseCoordX(item));
+    return deck.SizeToPixelX(call.Card == 0, ParseCoordX(deck.Geometry(), call.State, item));
 }
 
 // The area in pixels: the first column and row, and the first after the area.
@@ -125,13 +129,16 @@ struct TChangeArea {
 };
 
 TChangeArea ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(1)), y = deck.ParseCoordY(parameters.ForCard(2));
-    const double width = deck.ParseCoordX(parameters.ForCard(3)), height = deck.ParseCoordY(parameters.ForCard(4));
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(1)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(2));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(3)),
+                 height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(4));
     const int correction = call.State.Drawing.Correction ? 1 : 0;
-    return {{deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, width + x),
-             deck.UnitToPixelY(canvas, height + y)},
+    return {{UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+             UnitToPixelX(deck.Geometry(), call.State, canvas, width + x),
+             UnitToPixelY(deck.Geometry(), call.State, canvas, height + y)},
             correction,
             {deck.SizeToPixelX(canvas, width) + correction, deck.SizeToPixelY(canvas, height) + correction}};
 }
@@ -171,25 +178,25 @@ void RunEffect(QChar effect, TColorChangeLine& line, QImage& target, TProgramRan
 
 // Sources become their destinations; gradients go through a mask colour each, which their
 // gradient then repaints over the area.
-void ReplaceColors(TDeck& deck, QImage& target, const TColorChangeLine& line) {
+void ReplaceColors(TCardState& state, QImage& target, const TColorChangeLine& line) {
     TNearestColorChange change{line.Area.Worked(), line.Level, line.Radius, line.Flags.ByRgb, line.Sources,
                                line.Destinations, line.Flags.Mode};
     const bool anyGradient = std::any_of(line.Destinations.begin(), line.Destinations.end(),
                                          [](const QString& color) { return HasSeveralColors(color); });
     if (!anyGradient) {
-        ReplaceNearestColors(deck.Colors(), target, change, line.Mask);
+        ReplaceNearestColors(state.Carried.Colors, target, change, line.Mask);
         return;
     }
     QStringList placeholders;
     for (qsizetype index = 0; index < line.Destinations.size(); ++index)
-        placeholders.append(deck.Colors().GradientMaskColor(QString(), QString()));
+        placeholders.append(state.Carried.Colors.GradientMaskColor(QString(), QString()));
     change.Destinations = placeholders;
-    ReplaceNearestColors(deck.Colors(), target, change, line.Mask);
+    ReplaceNearestColors(state.Carried.Colors, target, change, line.Mask);
     const TRectLTRB box{line.Area.Box.Left, line.Area.Box.Top, line.Area.Box.Left + line.Area.GradientSize.width(),
                         line.Area.Box.Top + line.Area.GradientSize.height()};
     for (qsizetype index = 0; index < line.Destinations.size(); ++index)
-        FillGradient(deck.CardState(), target, box, line.Destinations[index],
-                     {true, deck.Colors().ParseColor(placeholders[index])});
+        FillGradient(state, target, box, line.Destinations[index],
+                     {true, state.Carried.Colors.ParseColor(placeholders[index])});
 }
 
 TColorChangeLine ReadLine(const TExecutorCall& call, const TExecutorParameters& parameters) {
@@ -212,15 +219,16 @@ TColorChangeLine ReadLine(const TExecutorCall& call, const TExecutorParameters& 
 bool ExecColorChange(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     TColorChangeLine line = ReadLine(call, parameters);
     if (!call.Target) return true;
     QImage& target = *call.Target;
-    for (const QChar effect : line.Flags.Effects) RunEffect(effect, line, target, deck.Run().Random);
+    for (const QChar effect : line.Flags.Effects) RunEffect(effect, line, target, call.State.Carried.Run.Random);
     if (line.Sources.isEmpty() || line.Destinations.isEmpty()) return true;
-    ReplaceColors(deck, target, line);
-    deck.RecordObjectRect(line.Area.Box.Left, line.Area.Box.Top, line.Area.Box.Right, line.Area.Box.Bottom);
+    ReplaceColors(call.State, target, line);
+    RecordObjectRect(deck.Geometry(), call.State, line.Area.Box.Left, line.Area.Box.Top, line.Area.Box.Right,
+                     line.Area.Box.Bottom);
     return true;
 }
 

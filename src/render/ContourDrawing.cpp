@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/ShapePen.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 
@@ -53,8 +54,8 @@ void DrawCurvesBetweenEnds(QPainter& painter, const std::vector<TLineEnd>& ends,
 
 class TContourPainter {
 public:
-    TContourPainter(TDeck& deck, QPainter& painter, const TContourSettings& settings)
-        : FDeck(deck), FPainter(painter), FSettings(settings) {}
+    TContourPainter(TCardState& state, QPainter& painter, const TContourSettings& settings)
+        : FState(state), FPainter(painter), FSettings(settings) {}
 
     // The segment shortened by the gap at both ends (the ends may cross), clipped to the area
     // across its direction and along it; false when it lies outside.
@@ -80,16 +81,16 @@ public:
     QPoint Jitter(QPoint point) const {
         const int range = FSettings.Random;
         if (range <= 0) return point;
-        const int dx = FDeck.Run().Random.Below(range) - range / 2;
-        const int dy = FDeck.Run().Random.Below(range) - range / 2;
+        const int dx = FState.Carried.Run.Random.Below(range) - range / 2;
+        const int dy = FState.Carried.Run.Random.Below(range) - range / 2;
         return point + QPoint(dx, dy);
     }
 
     // The lines of one colour, and their curves.
     void DrawColor(int distance) {
         std::vector<TLineEnd> ends;
-        for (std::size_t index = 0; index < FDeck.CardState().OutlineSegments.size(); ++index) {
-            const TRectLTRB& segment = FDeck.CardState().OutlineSegments[index];
+        for (std::size_t index = 0; index < FState.OutlineSegments.size(); ++index) {
+            const TRectLTRB& segment = FState.OutlineSegments[index];
             QPoint from, to;
             int gap = 0;
             if (!Shorten(segment, from, to, gap)) continue;
@@ -105,29 +106,29 @@ public:
     }
 
 private:
-    TDeck& FDeck;
+    TCardState& FState;
     QPainter& FPainter;
     const TContourSettings& FSettings;
 };
 
 }  // namespace
 
-void DrawContour(TDeck& deck, QImage& bitmap, const TContourSettings& settings) {
+void DrawContour(TCardState& state, QImage& bitmap, const TContourSettings& settings) {
     QStringList colors;
     for (qsizetype at = 0; at < settings.Colors.size(); at += ColorTextLength)
         colors.append(settings.Colors.mid(at, ColorTextLength));
     const int count = static_cast<int>(colors.size());
-    deck.CardState().OutlineSegments.clear();
-    for (const TRectLTRB& area : deck.CardState().OccupiedRects)
-        deck.AddRectToOutline({area.Left - settings.Offset, area.Top - settings.Offset, area.Right + settings.Offset,
+    state.OutlineSegments.clear();
+    for (const TRectLTRB& area : state.OccupiedRects)
+        AddRectToOutline(state, {area.Left - settings.Offset, area.Top - settings.Offset, area.Right + settings.Offset,
                                area.Bottom + settings.Offset});
     if (count == 0) return;
     const int width = settings.Thickness ? RoundHalfEvenInt(double(*settings.Thickness) / count) : 2;
     QPainter painter(&bitmap);
-    TContourPainter contour(deck, painter, settings);
+    TContourPainter contour(state, painter, settings);
     for (int colorNumber = count; colorNumber >= 1; --colorNumber) {
-        painter.setPen(QPen(ColorToQColor(deck.Colors().ParseColor(colors[colorNumber - 1])), width * colorNumber - 1,
-                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(ColorToQColor(state.Carried.Colors.ParseColor(colors[colorNumber - 1])),
+                            width * colorNumber - 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const int base = settings.Distance != 0 ? settings.Distance : width;
         const int distance = settings.ReversedDistance ? base * (count - colorNumber + 1) - 1 : base;
         contour.DrawColor(distance);

@@ -15,7 +15,7 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
 struct TContourSettings {
     TRectLTRB Area;                  // left, top and the first column and row after it
@@ -33,6 +33,6 @@ struct TContourSettings {
 };
 
 // Rebuilds the deck's outline from its occupied areas and draws it.
-void DrawContour(TDeck& deck, QImage& bitmap, const TContourSettings& settings);
+void DrawContour(TCardState& state, QImage& bitmap, const TContourSettings& settings);
 
 }  // namespace tavomir

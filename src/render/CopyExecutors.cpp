@@ -3,8 +3,11 @@
 
 #include <QPainter>
 
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
 #include "deck/CardCopyAreas.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardStateRanges.h"
+#include "deck/TDeck.h"
 #include "platform/PixelBudget.h"
 #include "render/BitmapRotation.h"
 #include "render/DrawGraphicTransformed.h"
@@ -25,28 +28,30 @@ QString SourceRange(const QString& first) {
 }
 
 // The destination range of "source|destination"; empty for a range alone.
-QString DestinationRange(TDeck& deck, const QString& first) {
+QString DestinationRange(TCardState& state, const QString& first) {
     const TStringListD ranges = SplitSequence(first);
-    return ranges.Count() > 1 ? deck.ExpandCardRange(ranges[1]) : QString();
+    return ranges.Count() > 1 ? ExpandCardRange(state, ranges[1]) : QString();
 }
 
 // The area of the parameters from xIndex on: the position and the position plus the size.
 TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(xIndex)), y = deck.ParseCoordY(parameters.ForCard(xIndex + 1));
-    const double width = deck.ParseCoordX(parameters.ForCard(xIndex + 2));
-    const double height = deck.ParseCoordY(parameters.ForCard(xIndex + 3));
-    return {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, width + x),
-            deck.UnitToPixelY(canvas, height + y)};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 1));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex + 2));
+    const double height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 3));
+    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+            UnitToPixelX(deck.Geometry(), call.State, canvas, width + x),
+            UnitToPixelY(deck.Geometry(), call.State, canvas, height + y)};
 }
 
 // The source area stretched into a piece of the size the width and height give (remembered as the
 // last ones); null when that size is empty or too large.
 QImage ReadPiece(const TExecutorCall& call, const TExecutorParameters& parameters, const QImage& card) {
     const bool canvas = call.Card == 0;
-    const int width = call.Deck.ParseWidth(parameters.ForCard(3), canvas);
-    const int height = call.Deck.ParseHeight(parameters.ForCard(4), canvas);
+    const int width = ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(3), canvas);
+    const int height = ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCard(4), canvas);
     const TRectLTRB source = ReadArea(call, parameters, 1);
     if (width <= 0 || height <= 0 || !FitsPixelBudget(width, height, MaxWorkBitmapPixels)) return {};
     QImage piece(width, height, QImage::Format_RGB32);
@@ -81,24 +86,25 @@ void PasteOnto(QImage& card, const QImage& copy, const TRectLTRB& destination) {
 
 bool ExecCopy(const TExecutorCall& call) {
     const TExecutorParameters parameters(call, SourceRange);
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool applies = parameters.Applies();
     if (applies) {
-        deck.SetLayerDrawn(true);
-        const QString flags =
-            deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("COPY"));
+        call.State.Carried.Layer.LayerDrawn = true;
+        const QString flags = call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(),
+                                                                         QStringLiteral("COPY"));
         const QImage empty;
         const QImage piece = ReadPiece(call, parameters, call.Target ? *call.Target : empty);
         const double angle = parameters.Has(AngleIndex) ? parameters.Number(AngleIndex) : 0;
         const TRectLTRB destination = ReadArea(call, parameters, HasDestination(parameters) ? DestinationIndex : 1);
-        const QString destinationRange = DestinationRange(deck, parameters.Raw(0));
+        const QString destinationRange = DestinationRange(call.State, parameters.Raw(0));
         if (call.Target && !piece.isNull()) {
-            const QImage copy =
-                Turned(piece, angle, deck.Run().Settings.FastRotate).mirrored(flags.contains(u'H'), flags.contains(u'V'));
+            const QImage copy = Turned(piece, angle, call.State.Carried.Run.Settings.FastRotate)
+                                    .mirrored(flags.contains(u'H'), flags.contains(u'V'));
             if (destinationRange.isEmpty()) PasteOnto(*call.Target, copy, destination);
             else StoreCopyArea(call.State, copy, destinationRange, destination, {0, 0, copy.width(), copy.height()});
         }
-        deck.RecordObjectRect(destination.Left, destination.Top, destination.Right, destination.Bottom);
+        RecordObjectRect(deck.Geometry(), call.State, destination.Left, destination.Top, destination.Right,
+                         destination.Bottom);
     }
     if (call.Target) PasteCopyAreas(call.State, deck.Cards().CardCount, *call.Target, call.Card);
     return applies;

@@ -8,6 +8,7 @@
 
 #include "render/LineExecutors.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 
 namespace tavomir {
@@ -29,8 +30,8 @@ constexpr TCurveTail BeziersTail{5, 6, 7, 8, 9, 10};
 // The pixel position of the parameters at xIndex and the one after it, remembered.
 QPoint ReadPoint(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
     const bool canvas = call.Card == 0;
-    return {call.Deck.ParsePosX(parameters.ForCard(xIndex), canvas),
-            call.Deck.ParsePosY(parameters.ForCard(xIndex + 1), canvas)};
+    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex), canvas),
+            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex + 1), canvas)};
 }
 
 // An arrow's size is read like a horizontal position (the ORIGIN offset included, and it becomes
@@ -38,7 +39,7 @@ QPoint ReadPoint(const TExecutorCall& call, const TExecutorParameters& parameter
 TArrowHead ReadArrow(const TExecutorCall& call, const TExecutorParameters& parameters, int sizeIndex,
                      int angleIndex) {
     const QString size = parameters.ForCard(sizeIndex);
-    const int length = size.isEmpty() ? 0 : call.Deck.ParsePosX(size, call.Card == 0);
+    const int length = size.isEmpty() ? 0 : ParsePosX(call.Deck.Geometry(), call.State, size, call.Card == 0);
     return ArrowHeadOf(std::max(0, length), parameters.NumberIfGiven(angleIndex));
 }
 
@@ -89,7 +90,7 @@ void DrawCurve(TShapeStyle& style, const TCurve& curve, const TCurveArrows& arro
 
 bool StartCurve(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Applies()) return false;
-    call.Deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     return true;
 }
 

@@ -41,7 +41,7 @@ TResult<QImage> ReadEffectMask(const QString& fileName) {
     return decoded.Picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-TResult<QImage> DeckEffectMask(TDeck& deck, const QString& fileName) {
+TResult<QImage> DeckEffectMask(const TDeck& deck, const QString& fileName) {
     const QString variant = QStringLiteral("effect mask");
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(fileName, variant))
         return kept->WithAlpha;

@@ -18,6 +18,6 @@ class TDeck;
 TResult<QImage> ReadEffectMask(const QString& fileName);
 // The same, decoded once a build: the deck's memo of decoded pictures keeps it while its file is
 // unchanged.
-TResult<QImage> DeckEffectMask(TDeck& deck, const QString& fileName);
+TResult<QImage> DeckEffectMask(const TDeck& deck, const QString& fileName);
 
 }  // namespace tavomir

@@ -1,6 +1,7 @@
 // The executor of FILL.
 #include "render/FillExecutors.h"
 
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "geometry/PixelSearches.h"
 #include "render/FloodFill.h"
@@ -24,16 +25,16 @@ QString ColorOrBlack(const TExecutorParameters& parameters, int index) {
 TFloodMode ReadMode(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Has(FlagsIndex)) return TFloodMode::Border;
     const QString flags =
-        call.Deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("FILL"));
+        call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("FILL"));
     return flags.contains(u'A') ? TFloodMode::Area : TFloodMode::Border;
 }
 
 // After the flood in the mask colour: the gradient over the box of every pixel of that colour
 // on the card, those that were there before the fill included.
-void PaintFloodGradient(TDeck& deck, QImage& target, const QString& gradient, TColor maskColor) {
+void PaintFloodGradient(TCardState& state, QImage& target, const QString& gradient, TColor maskColor) {
     const TRectLTRB box = FindColorBounds(target, maskColor);
     if (box.Left > box.Right || box.Top > box.Bottom) return;
-    FillGradient(deck.CardState(), target, {box.Left, box.Top, box.Right + 1, box.Bottom + 1}, gradient,
+    FillGradient(state, target, {box.Left, box.Top, box.Right + 1, box.Bottom + 1}, gradient,
                  {true, maskColor});
 }
 
@@ -42,23 +43,24 @@ void PaintFloodGradient(TDeck& deck, QImage& target, const QString& gradient, TC
 bool ExecFill(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const QString fillText = ColorOrBlack(parameters, FillColorIndex);
     const QString borderText = ColorOrBlack(parameters, BorderColorIndex);
     const bool isGradient = HasSeveralColors(fillText);
-    const QString plainText = isGradient ? deck.Colors().GradientMaskColor(QString(), QString()) : fillText;
-    const TColor fillColor = deck.Colors().ParseColor(plainText);
-    const TColor borderColor = deck.Colors().ParseColor(borderText);
+    const QString plainText = isGradient ? call.State.Carried.Colors.GradientMaskColor(QString(), QString()) : fillText;
+    const TColor fillColor = call.State.Carried.Colors.ParseColor(plainText);
+    const TColor borderColor = call.State.Carried.Colors.ParseColor(borderText);
     const QBrush brush = MakeShapeBrush(call.State, ColorToQColor(fillColor));
     const bool canvas = call.Card == 0;
-    const QPoint start(deck.ParsePosX(parameters.ForCard(1), canvas), deck.ParsePosY(parameters.ForCard(2), canvas));
-    const bool alignBrush = !deck.Resources().BrushBitmap().isNull() && call.State.Drawing.BrushRelative;
+    const QPoint start(ParsePosX(deck.Geometry(), call.State, parameters.ForCard(1), canvas),
+                       ParsePosY(deck.Geometry(), call.State, parameters.ForCard(2), canvas));
+    const bool alignBrush = !call.State.Carried.Resources.BrushBitmap().isNull() && call.State.Drawing.BrushRelative;
     const TFloodMode mode = ReadMode(call, parameters);
     if (!call.Target) return true;
     QImage& target = *call.Target;
     PaintRegion(target, FloodRegion(target, start, borderColor, mode), brush, alignBrush ? start : QPoint());
-    if (isGradient) PaintFloodGradient(deck, target, fillText, fillColor);
+    if (isGradient) PaintFloodGradient(call.State, target, fillText, fillColor);
     return true;
 }
 

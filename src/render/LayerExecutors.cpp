@@ -12,6 +12,8 @@
 #include "render/DrawGraphicTransformed.h"
 #include "render/DrawParamTexts.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "vocabulary/BraceExpansion.h"
@@ -28,10 +30,10 @@ namespace {
 constexpr QRgb LayerBackground = 0xFFFFFFFFu;
 
 // An alpha text read into a draw-parameter record; empty gives the defaults.
-TDrawParams ReadDrawParams(TDeck& deck, const QString& text) {
-    TDrawParams params = deck.Resources().DrawParams();
+TDrawParams ReadDrawParams(TCardState& state, const QString& text) {
+    TDrawParams params = state.Carried.Resources.DrawParams();
     InitDrawParams(params);
-    if (!text.isEmpty()) ParseDrawParams(deck.CardState(), ExpandDeckBraces(deck, text), params);
+    if (!text.isEmpty()) ParseDrawParams(state, ExpandCardBraces(state, text), params);
     return params;
 }
 
@@ -44,16 +46,16 @@ void ZoomSpan(int& start, int& end, double zoomPercent) {
 }
 
 // The target goes back from the layer to the card, or to the canvas in the canvas pass.
-void LeaveLayer(TDeck& deck, int card) { deck.CardState().TargetBitmap = card != 0 ? TARGET_CARD : TARGET_CANVAS; }
+void LeaveLayer(TCardState& state, int card) { state.TargetBitmap = card != 0 ? TARGET_CARD : TARGET_CANVAS; }
 
-void StoreNamedLayer(TDeck& deck, const QString& name, const QImage& picture, const TRectLTRB& source,
+void StoreNamedLayer(TCardState& state, const QString& name, const QImage& picture, const TRectLTRB& source,
                      const TRectLTRB& target) {
-    TObjLayer* stored = deck.Resources().Layers().ObjectOf(name);
+    TObjLayer* stored = state.Carried.Resources.Layers().ObjectOf(name);
     if (!stored) {
-        deck.Resources().Layers().Add(name, std::make_unique<TObjLayer>(picture.width(), picture.height()));
-        stored = deck.Resources().Layers().ObjectOf(name);
+        state.Carried.Resources.Layers().Add(name, std::make_unique<TObjLayer>(picture.width(), picture.height()));
+        stored = state.Carried.Resources.Layers().ObjectOf(name);
     }
-    const TDeckLayer& layer = deck.Layer();
+    const TDeckLayer& layer = state.Carried.Layer;
     stored->OffsetX = layer.LayerOffsetX;
     stored->OffsetY = layer.LayerOffsetY;
     stored->Angle = layer.LayerAngle;
@@ -66,33 +68,34 @@ void StoreNamedLayer(TDeck& deck, const QString& name, const QImage& picture, co
 }
 
 // The offsets of LAYER and LAYERDRAW: positions in the deck's unit as pixels.
-QPoint ReadOffset(TDeck& deck, const QString& xText, const QString& yText, bool canvas) {
-    return {deck.UnitToPixelX(canvas, deck.ParseCoordX(xText)), deck.UnitToPixelY(canvas, deck.ParseCoordY(yText))};
+QPoint ReadOffset(const TDeck& deck, TCardState& state, const QString& xText, const QString& yText, bool canvas) {
+    return {UnitToPixelX(deck.Geometry(), state, canvas, ParseCoordX(deck.Geometry(), state, xText)),
+            UnitToPixelY(deck.Geometry(), state, canvas, ParseCoordY(deck.Geometry(), state, yText))};
 }
 
-void ReadLayerPlacement(TDeck& deck, const TStringListD& items, int card) {
+void ReadLayerPlacement(const TDeck& deck, TCardState& state, const TStringListD& items, int card) {
     const int count = items.Count();
     if (count >= 3) {
-        const QPoint offset = ReadOffset(deck, items[1], items[2], card == 0);
-        deck.SetLayerOffsetX(offset.x());
-        deck.SetLayerOffsetY(offset.y());
+        const QPoint offset = ReadOffset(deck, state, items[1], items[2], card == 0);
+        state.Carried.Layer.LayerOffsetX = offset.x();
+        state.Carried.Layer.LayerOffsetY = offset.y();
     }
-    if (count >= 4) deck.SetLayerAngle(deck.EvaluateWithCounters(items[3]));
-    if (count >= 5) deck.SetLayerName(items[4].trimmed().toUpper());
+    if (count >= 4) state.Carried.Layer.LayerAngle = EvaluateWithCounters(state, items[3]);
+    if (count >= 5) state.Carried.Layer.LayerName = items[4].trimmed().toUpper();
     if (count >= 6)
-        if (const std::optional<double> zoom = ParsePointFloat(items[5])) deck.SetLayerZoomX(*zoom);
+        if (const std::optional<double> zoom = ParsePointFloat(items[5])) state.Carried.Layer.LayerZoomX = *zoom;
     if (count >= 7)
-        if (const std::optional<double> zoom = ParsePointFloat(items[6])) deck.SetLayerZoomY(*zoom);
+        if (const std::optional<double> zoom = ParsePointFloat(items[6])) state.Carried.Layer.LayerZoomY = *zoom;
 }
 
-void ResetLayerState(TDeck& deck) {
-    deck.SetLayerOffsetX(0);
-    deck.SetLayerOffsetY(0);
-    deck.SetLayerDrawn(false);
-    deck.SetLayerAngle(0);
-    deck.SetLayerName(QString());
-    deck.SetLayerZoomX(100);
-    deck.SetLayerZoomY(100);
+void ResetLayerState(TCardState& state) {
+    state.Carried.Layer.LayerOffsetX = 0;
+    state.Carried.Layer.LayerOffsetY = 0;
+    state.Carried.Layer.LayerDrawn = false;
+    state.Carried.Layer.LayerAngle = 0;
+    state.Carried.Layer.LayerName = QString();
+    state.Carried.Layer.LayerZoomX = 100;
+    state.Carried.Layer.LayerZoomY = 100;
 }
 
 // The stored layer's draw parameters with the line's: the lower alpha, and the transparency
@@ -113,26 +116,27 @@ void ZoomStoredSpan(int& start, int& end, const QString& zoomText, double stored
 }
 
 void DrawStoredLayer(const TExecutorCall& call, const TExecutorParameters& parameters, const TObjLayer& stored) {
-    TDeck& deck = call.Deck;
-    const TDrawParams params = CombinedParams(stored.Placement, ReadDrawParams(deck, parameters.Raw(2)));
+    const TDeck& deck = call.Deck;
+    const TDrawParams params = CombinedParams(stored.Placement, ReadDrawParams(call.State, parameters.Raw(2)));
     TRectLTRB place = stored.TargetRect;
     if (parameters.Count() >= 5) {
-        const QPoint shift = ReadOffset(deck, parameters.ForCard(3), parameters.ForCard(4), call.Card == 0);
+        const QPoint shift = ReadOffset(deck, call.State, parameters.ForCard(3), parameters.ForCard(4), call.Card == 0);
         place = {place.Left + shift.x(), place.Top + shift.y(), place.Right + shift.x(), place.Bottom + shift.y()};
     }
     double angle = stored.Angle;
     if (parameters.Count() >= 6) angle += parameters.Number(5);
     if (parameters.Count() >= 7) ZoomStoredSpan(place.Left, place.Right, parameters.ForCard(6), stored.ZoomX);
     if (parameters.Count() >= 8) ZoomStoredSpan(place.Top, place.Bottom, parameters.ForCard(7), stored.ZoomY);
-    DrawLayerPicture(deck, *call.Target, stored.Image, ToQRect(stored.SourceRect), ToQRect(place), angle, params);
+    DrawLayerPicture(deck, call.State, *call.Target, stored.Image, ToQRect(stored.SourceRect), ToQRect(place), angle,
+                     params);
 }
 
 }  // namespace
 
-void DrawLayerPicture(TDeck& deck, QImage& target, const QImage& picture, const QRect& source, const QRect& place,
-                      double angle, const TDrawParams& params) {
-    TPictureDrawing drawing = DeckPictureDrawing(deck, deck.CardState());
-    drawing.Project = deck.HasTransform();
+void DrawLayerPicture(const TDeck& deck, TCardState& state, QImage& target, const QImage& picture, const QRect& source,
+                      const QRect& place, double angle, const TDrawParams& params) {
+    TPictureDrawing drawing = DeckPictureDrawing(deck, state);
+    drawing.Project = HasTransform(state);
     drawing.Params = params;
     drawing.Transparent = true;
     // Layers draw without a message: a malformed colour text only leaves the picture out.
@@ -147,19 +151,20 @@ void DrawLayerPicture(TDeck& deck, QImage& target, const QImage& picture, const 
 }
 
 bool ExecLayer(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     TStringListD items;
     items.SetCommaText(call.Parameters);
-    ResetLayerState(deck);
-    deck.SetLayerParams(ReadDrawParams(deck, items.Count() > 0 ? items[0] : QString()));
-    ReadLayerPlacement(deck, items, call.Card);
+    ResetLayerState(call.State);
+    call.State.Carried.Layer.LayerParams = ReadDrawParams(call.State, items.Count() > 0 ? items[0] : QString());
+    ReadLayerPlacement(deck, call.State, items, call.Card);
     bool onCanvas = false;
     if (items.Count() >= 8)
-        onCanvas = deck.OutputTables().MergeFlags(items[7].toUpper(), QStringLiteral("LAYER")).contains(u'C');
+        onCanvas =
+            call.State.Carried.OutputTables.MergeFlags(items[7].toUpper(), QStringLiteral("LAYER")).contains(u'C');
     const int layerTarget = onCanvas ? TARGET_CANVAS_LAYER : TARGET_CARD_LAYER;
     call.State.LayerTarget = layerTarget;
     call.State.TargetBitmap = layerTarget;
-    QImage& layer = deck.CardState().TargetImage();
+    QImage& layer = call.State.TargetImage();
     const QSize size = onCanvas ? QSize(deck.GetCanvasPixelWidth(), deck.GetCanvasPixelHeight())
                                 : QSize(deck.GetCardPixelWidth(), deck.GetCardPixelHeight());
     if (layer.size() != size) layer = QImage(size, QImage::Format_RGB32);
@@ -168,42 +173,42 @@ bool ExecLayer(const TExecutorCall& call) {
 }
 
 bool ExecEndLayer(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
-    const TDeckLayer& layer = deck.Layer();
+    const TDeck& deck = call.Deck;
+    const TDeckLayer& layer = call.State.Carried.Layer;
     if (!layer.LayerDrawn) {
-        LeaveLayer(deck, call.Card);
+        LeaveLayer(call.State, call.Card);
         return true;
     }
-    const QImage& picture = deck.CardState().Work.Bitmap(call.State.LayerTarget);
+    const QImage& picture = call.State.Work.Bitmap(call.State.LayerTarget);
     const TRectLTRB source{0, 0, picture.width(), picture.height()};
     TRectLTRB place{layer.LayerOffsetX, layer.LayerOffsetY, picture.width() + layer.LayerOffsetX,
                     picture.height() + layer.LayerOffsetY};
     if (layer.LayerZoomX != 100) ZoomSpan(place.Left, place.Right, layer.LayerZoomX);
     if (layer.LayerZoomY != 100) ZoomSpan(place.Top, place.Bottom, layer.LayerZoomY);
-    LeaveLayer(deck, call.Card);
+    LeaveLayer(call.State, call.Card);
     QString name = layer.LayerName;
-    if (name.contains(u'{') && name.contains(u'}')) name = ExpandDeckBraces(deck, name);
+    if (name.contains(u'{') && name.contains(u'}')) name = ExpandCardBraces(call.State, name);
     if (!name.isEmpty()) {
-        StoreNamedLayer(deck, name, picture, source, place);
+        StoreNamedLayer(call.State, name, picture, source, place);
         return true;
     }
-    DrawLayerPicture(deck, deck.CardState().TargetImage(), picture, ToQRect(source), ToQRect(place), layer.LayerAngle,
-                     layer.LayerParams);
+    DrawLayerPicture(deck, call.State, call.State.TargetImage(), picture, ToQRect(source), ToQRect(place),
+                     layer.LayerAngle, layer.LayerParams);
     return true;
 }
 
 bool ExecLayerDraw(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     if (!call.Target) return true;
-    const QString names =
-        ExpandSequence(parameters.Range(), parameters.ForCard(1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
+    const QString names = ExpandSequence(parameters.Range(), parameters.ForCard(1), call.Card,
+                                         IsBaseRangeOn(deck, call.State, call.LineIndex));
     TLog& log = call.Log;
     for (const QString& written : names.split(u',')) {
         const QString name = written.trimmed();
-        const TObjLayer* stored = deck.Resources().Layers().ObjectOf(name);
+        const TObjLayer* stored = call.State.Carried.Resources.Layers().ObjectOf(name);
         if (!stored) {
             log.AddLineMessage(QStringLiteral("Layer not found <") + name + u'>', deck.GetLineRef(call.LineIndex));
             continue;
@@ -216,15 +221,16 @@ bool ExecLayerDraw(const TExecutorCall& call) {
 bool ExecTransform(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     if (parameters.Count() < 9) {
-        deck.ResetTransform();
+        InitIdentityQuad(call.State.TransformQuad);
         return true;
     }
     std::array<int, 8> values{};
     for (int index = 0; index < 8; ++index)
         values[index] = static_cast<int>(std::nearbyint(parameters.Number(index + 1)));
-    deck.SetTransform({values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]});
+    call.State.TransformQuad =
+        TQuadCorners{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
     return true;
 }
 

@@ -33,8 +33,8 @@ bool ExecTransform(const TExecutorCall& call);
 // Puts a layer picture on the target: turned about its centre by the angle (the uncovered
 // corners in the colour the colour key removes), through the deck's picture settings with the
 // colour key always on and neither skew, mirror nor tiling.
-void DrawLayerPicture(TDeck& deck, QImage& target, const QImage& picture, const QRect& source, const QRect& place,
-                      double angle, const TDrawParams& params);
+void DrawLayerPicture(const TDeck& deck, TCardState& state, QImage& target, const QImage& picture, const QRect& source,
+                      const QRect& place, double angle, const TDrawParams& params);
 
 void RegisterLayerExecutors(TDirectiveExecutors& executors);
 

@@ -9,6 +9,7 @@
 #include "geometry/Geometry.h"
 #include "render/PatternedLines.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 
@@ -39,7 +40,7 @@ struct TLineArrows {
 
 // A length in pixels that later shapes' empty sizes do not repeat; 0 for an empty text.
 int UnrememberedLength(const TExecutorCall& call, const QString& text) {
-    return call.Deck.ParseWidth(text, call.Card == 0, true);
+    return ParseWidth(call.Deck.Geometry(), call.State, text, call.Card == 0, true);
 }
 
 TArrowHead ReadArrow(const TExecutorCall& call, const TExecutorParameters& parameters, int lengthIndex,
@@ -76,8 +77,8 @@ struct TLineLook {
 // The pixel position of the parameters at xIndex and the one after it, remembered.
 QPoint ReadPoint(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
     const bool canvas = call.Card == 0;
-    return {call.Deck.ParsePosX(parameters.ForCard(xIndex), canvas),
-            call.Deck.ParsePosY(parameters.ForCard(xIndex + 1), canvas)};
+    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex), canvas),
+            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex + 1), canvas)};
 }
 
 // The line with its end arrow at `to` and its start arrow at `from`, or the other way round.
@@ -120,7 +121,7 @@ std::array<TBoxLine, 8> BoxLines(QPoint corner, QPoint opposite) {
 QString LineRectFlags(const TExecutorCall& call, const TExecutorParameters& parameters) {
     const QString diagonal = QStringLiteral("D");
     if (!parameters.Has(LineRectFlagsIndex)) return diagonal;
-    const QString flags = call.Deck.OutputTables().MergeFlags(parameters.ForCard(LineRectFlagsIndex).toUpper(),
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(LineRectFlagsIndex).toUpper(),
                                                               QStringLiteral("LINERECT"));
     return flags.isEmpty() ? diagonal : flags;
 }
@@ -128,7 +129,7 @@ QString LineRectFlags(const TExecutorCall& call, const TExecutorParameters& para
 // Both directives mark the open layer as drawn before they read their values.
 bool StartLines(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Applies()) return false;
-    call.Deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     return true;
 }
 
@@ -177,8 +178,8 @@ bool ExecLineRect(const TExecutorCall& call) {
     const QString flags = LineRectFlags(call, parameters);
     const QPoint corner = ReadPoint(call, parameters, 1);
     const bool canvas = call.Card == 0;
-    const QPoint size(call.Deck.ParseWidth(parameters.ForCard(3), canvas),
-                      call.Deck.ParseHeight(parameters.ForCard(4), canvas));
+    const QPoint size(ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(3), canvas),
+                      ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCard(4), canvas));
     const QPoint opposite = corner + size;
     const int left = std::min(corner.x(), opposite.x()), top = std::min(corner.y(), opposite.y());
     look.Style.DrawLines({left, top, left + std::abs(size.x()), top + std::abs(size.y())}, [&](QPainter& painter) {

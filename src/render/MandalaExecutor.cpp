@@ -3,6 +3,8 @@
 
 #include "render/TExecutorParameters.h"
 #include "render/TMandala.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Sequences.h"
 
@@ -36,19 +38,20 @@ public:
     TMandalaValues(const TExecutorCall& call, const TExecutorParameters& parameters)
         : FCall(call), FParameters(parameters) {}
 
-    QString Expanded(int index) const { return ExpandDeckBraces(FCall.Deck, FParameters.Raw(index)); }
+    QString Expanded(int index) const { return ExpandCardBraces(FCall.State, FParameters.Raw(index)); }
     QString Element(int index) const {
         return ExpandSequence(FParameters.Range(), Expanded(index), FCall.Card, FParameters.ByCardNumber());
     }
     int Count(int index, int fallback) const {
-        return IntegerOr(ExpandDeckBraces(FCall.Deck, Element(index)), fallback);
+        return IntegerOr(ExpandCardBraces(FCall.State, Element(index)), fallback);
     }
     int ColorStep(int index) const { return IntegerOr(Expanded(index), -1); }
     // A length in pixels when the line has enough parameters and this one is not empty.
     int Length(int index, int enough, int fallback) const {
         if (FParameters.Count() < enough) return fallback;
         const QString text = Element(index);
-        return text.trimmed().isEmpty() ? fallback : FCall.Deck.ParseWidth(text, FCall.Card == 0);
+        return text.trimmed().isEmpty() ? fallback
+                                        : ParseWidth(FCall.Deck.Geometry(), FCall.State, text, FCall.Card == 0);
     }
 
 private:
@@ -72,7 +75,7 @@ TMandalaSettings ReadSettings(const TExecutorCall& call, const TExecutorParamete
     settings.MaxWidth = values.Length(MaxWidthIndex, WidthsCount, 5);
     settings.MinStep = values.Length(MinLengthIndex, LengthsCount, areaWidth / 10);
     settings.MaxStep = values.Length(MaxLengthIndex, LengthsCount, areaWidth / 5);
-    settings.Colors = ReadMandalaColors(call.Deck, values.Element(ColorsIndex));
+    settings.Colors = ReadMandalaColors(call.State.Carried.Colors, values.Element(ColorsIndex));
     settings.RedStep = values.ColorStep(RedIndex);
     settings.GreenStep = values.ColorStep(GreenIndex);
     settings.BlueStep = values.ColorStep(BlueIndex);
@@ -81,31 +84,31 @@ TMandalaSettings ReadSettings(const TExecutorCall& call, const TExecutorParamete
 
 }  // namespace
 
-std::vector<TColor> ReadMandalaColors(TDeck& deck, const QString& text) {
+std::vector<TColor> ReadMandalaColors(TDeckColors& parser, const QString& text) {
     std::vector<TColor> colors;
     const qsizetype count = text.count(u'#');
     for (qsizetype index = 0; index < count; ++index)
-        colors.push_back(deck.Colors().ParseColor(text.mid(index * ColorTextSize, ColorTextSize)));
+        colors.push_back(parser.ParseColor(text.mid(index * ColorTextSize, ColorTextSize)));
     return colors;
 }
 
 bool ExecMandala(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const bool canvas = call.Card == 0;
-    const int left = deck.ParsePosX(parameters.ForCard(1), canvas);
-    const int top = deck.ParsePosY(parameters.ForCard(2), canvas);
-    const int width = deck.ParseWidth(parameters.ForCard(3), canvas);
-    const int height = deck.ParseHeight(parameters.ForCard(4), canvas);
+    const int left = ParsePosX(deck.Geometry(), call.State, parameters.ForCard(1), canvas);
+    const int top = ParsePosY(deck.Geometry(), call.State, parameters.ForCard(2), canvas);
+    const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(3), canvas);
+    const int height = ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas);
     const TMandalaSettings settings = ReadSettings(call, parameters, width);
     if (call.Target) {
         const int correction = call.State.Drawing.Correction ? 1 : 0;
         TMandala mandala(*call.Target, left, top, width + correction, height + correction);
-        mandala.Draw(settings, deck.Run().Random);
+        mandala.Draw(settings, call.State.Carried.Run.Random);
     }
-    deck.RecordObjectRect(left, top, left + width, top + height);
+    RecordObjectRect(deck.Geometry(), call.State, left, top, left + width, top + height);
     return true;
 }
 

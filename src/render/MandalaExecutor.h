@@ -11,11 +11,12 @@
 
 namespace tavomir {
 
-class TDeck;
+class TDeckColors;
 
 // The colours of a text of colour texts written one after the other, seven characters each: as
-// many as the text holds "#", colour i read from the seven characters at 7 x i.
-std::vector<TColor> ReadMandalaColors(TDeck& deck, const QString& text);
+// many as the text holds "#", colour i read from the seven characters at 7 x i through the card's
+// colours.
+std::vector<TColor> ReadMandalaColors(TDeckColors& parser, const QString& text);
 
 /* MANDALA = range, x, y, width, height [, strokes [, turns [, steps [, min width, max width
              [, min length, max length [, colours [, red [, green [, blue]]]]]]]]]

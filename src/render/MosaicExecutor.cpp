@@ -8,6 +8,8 @@
 #include "render/ItemLayout.h"
 #include "render/PixelUnitTexts.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "vocabulary/TokenTools.h"
@@ -27,8 +29,8 @@ struct TMosaicSource {
     QString Pattern;
 };
 
-TMosaicSource ReadSource(const TDeck& deck, const TExecutorParameters& parameters) {
-    const QFileInfo written(ResolveDeckPath(deck, CleanFilePath(parameters.Raw(FolderIndex))));
+TMosaicSource ReadSource(const TDeck& deck, const TCardState& state, const TExecutorParameters& parameters) {
+    const QFileInfo written(ResolveDeckPath(deck, state, CleanFilePath(parameters.Raw(FolderIndex))));
     TMosaicSource source{written.absolutePath() + u'/', written.fileName()};
     if (source.Pattern.isEmpty()) source.Pattern = QStringLiteral("*.*");
     return source;
@@ -36,12 +38,14 @@ TMosaicSource ReadSource(const TDeck& deck, const TExecutorParameters& parameter
 
 // The area's left and top as positions, its size as lengths, in pixels.
 TRectLTRB ReadSheet(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const int left = deck.UnitToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(2)));
-    const int top = deck.UnitToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(3)));
-    const int width = deck.SizeToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(4)));
-    const int height = deck.SizeToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(5)));
+    const int left = UnitToPixelX(deck.Geometry(), call.State, canvas,
+                                  ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(2)));
+    const int top = UnitToPixelY(deck.Geometry(), call.State, canvas,
+                                 ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(3)));
+    const int width = deck.SizeToPixelX(canvas, ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(4)));
+    const int height = deck.SizeToPixelY(canvas, ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(5)));
     return {left, top, left + width, top + height};
 }
 
@@ -76,18 +80,19 @@ QString ImageLine(const QString& range, const TImageData& picture, const TRectLT
 bool ExecMosaic(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
-    const TMosaicSource source = ReadSource(deck, parameters);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
+    const TMosaicSource source = ReadSource(deck, call.State, parameters);
     const TRectLTRB sheet = ReadSheet(call, parameters);
     const int page = parameters.WholeNumber(PageIndex, 1);
     const int zoom = parameters.WholeNumber(ZoomIndex, 100);
-    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("MOSAIC"));
+    const QString flags =
+        call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("MOSAIC"));
     const int width = RectWidth(sheet), height = RectHeight(sheet);
     std::vector<TImageData> placed;
     PackImagesOnSheets(ScannedPictures(deck, source, zoom, flags.contains(u'S')), placed, width, height, true);
     MirrorPlacements(placed, width, height, flags.contains(u'H'), flags.contains(u'V'));
-    const TPixelUnitTexts units(deck, call.Card == 0);
+    const TPixelUnitTexts units(deck, call.State.Origin, call.Card == 0);
     for (const TImageData& picture : placed) {
         if (picture.Sheet != page) continue;
         TExecutorCall image = call;
@@ -95,7 +100,7 @@ bool ExecMosaic(const TExecutorCall& call) {
         image.Switch = true;
         ExecImage(image);
     }
-    deck.RecordObjectRect(sheet.Left, sheet.Top, sheet.Right, sheet.Bottom);
+    RecordObjectRect(deck.Geometry(), call.State, sheet.Left, sheet.Top, sheet.Right, sheet.Bottom);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "render/IconPictures.h"
 #include "render/PictureTurning.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "geometry/Geometry.h"
@@ -55,7 +56,7 @@ private:
     void DrawInto(TRectLTRB cell);
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     const TExecutorParameters FParameters;
     const bool FCanvas;
     const QString FReference;
@@ -71,7 +72,7 @@ private:
 
 bool TPatternLine::Run() {
     if (!FParameters.Applies()) return false;
-    FDeck.SetLayerDrawn(true);
+    FCall.State.Carried.Layer.LayerDrawn = true;
     FFile = IconFilePath(FDeck, FCall.State, FCall.Log, FReference, FParameters.ForCard(FileParameter));
     if (QFileInfo(FFile).isFile())
         FPicture.Loaded = LoadImageChecked(FDeck, FCall.State, FCall.Result, FCall.Log, FCall.LineIndex, FFile, false,
@@ -93,7 +94,8 @@ bool TPatternLine::Run() {
         }
         if (!IsAllZero(*cell)) DrawInto(*cell);
     }
-    FDeck.RecordObjectRect(FTiles.Area.Left, FTiles.Area.Top, FTiles.Area.Right, FTiles.Area.Bottom);
+    RecordObjectRect(FDeck.Geometry(), FCall.State, FTiles.Area.Left, FTiles.Area.Top, FTiles.Area.Right,
+                     FTiles.Area.Bottom);
     return true;
 }
 
@@ -102,7 +104,8 @@ double TPatternLine::Evaluate(const QString& text) const { return EvaluateOrZero
 void TPatternLine::ReadValues() {
     const QString angle = FParameters.ForCard(AngleParameter).trimmed();
     FAngle = angle.isEmpty() ? 0 : Evaluate(angle.toUpper());
-    FFlags = FDeck.OutputTables().MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(), QStringLiteral("PATTERN"));
+    FFlags = FCall.State.Carried.OutputTables.MergeFlags(FParameters.ForCard(FlagsParameter).toUpper(),
+                                                         QStringLiteral("PATTERN"));
     FHorizontal = ValueOr(FParameters, HorizontalParameter, QStringLiteral("CENTER")).toUpper();
     FVertical = ValueOr(FParameters, VerticalParameter, QStringLiteral("CENTER")).toUpper();
     FAlpha = ReadGivenAlpha(FCall.State, FParameters, AlphaParameter).value_or(ResetAlpha(FCall.State));
@@ -112,13 +115,13 @@ void TPatternLine::ReadValues() {
 // when the settings say so.
 void TPatternLine::LoadPicture() {
     if (!FPicture.Loaded.Ok) return;
-    TurnPicture(FDeck.CardState(), FPicture.Loaded, FAngle, FPicture.Opaque, FPicture.WithAlpha, true);
+    TurnPicture(FCall.State, FPicture.Loaded, FAngle, FPicture.Opaque, FPicture.WithAlpha, true);
     if (Has(u'A')) SmoothBitmap(FPicture.Opaque);
-    FPicture.Png = FDeck.Run().Settings.FlagNPng && QFileInfo(FFile).suffix().toLower() == u"png";
+    FPicture.Png = FCall.State.Carried.Run.Settings.FlagNPng && QFileInfo(FFile).suffix().toLower() == u"png";
 }
 
 std::optional<TRectLTRB> TPatternLine::Cell(int slot, int count) const {
-    const bool wholePixels = FDeck.Run().Settings.IconRoundingOld;
+    const bool wholePixels = FCall.State.Carried.Run.Settings.IconRoundingOld;
     TItemArrangement item = TileArrangement(FTiles, wholePixels, slot, count);
     item.HorizontalAlignment = FHorizontal;
     item.VerticalAlignment = FVertical;
@@ -133,7 +136,7 @@ void TPatternLine::DrawInto(TRectLTRB cell) {
     if (!FPicture.Present() || !FCall.Target) return;
     const TRectLTRB source = WholeRect(FPicture.Opaque);
     if (Has(u'P')) cell = FitRotatedBounds(cell, source, 0);
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FCall.State);
     drawing.Params = FAlpha;
     drawing.Transparent = Has(u'T');
     const TComposeResult drawn = DrawIconPicture(*FCall.Target, FPicture, Has(u'N'), source, cell, drawing);

@@ -9,6 +9,8 @@
 #include "render/ImageLoading.h"
 #include "render/TExecutorParameters.h"
 #include "deck/BrushBitmap.h"
+#include "deck/CardCoordinates.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "vocabulary/TokenTools.h"
@@ -37,47 +39,49 @@ std::optional<std::uint8_t> CodeOf(const std::array<TNamedCode, N>& table, const
     return std::nullopt;
 }
 
-void SetEdgeType(TDeck& deck, const TExecutorParameters& parameters) {
+void SetEdgeType(TCardState& state, const TExecutorParameters& parameters) {
     const QString type = parameters.ForCard(1).toUpper();
     if (const std::optional<std::uint8_t> code = CodeOf(EdgeTypes, type)) {
-        deck.SetEdgeType(*code);
-        deck.SetEdgePattern(QString());
-        deck.SetEdgeNull(false);
+        state.Carried.Pen.EdgeType = *code;
+        state.Carried.Pen.EdgePattern = QString();
+        state.Carried.Pen.EdgeNull = false;
     } else if (type == u"NULL") {
-        deck.SetEdgeType(5);
-        deck.SetEdgePattern(QString());
-        deck.SetEdgeNull(true);
+        state.Carried.Pen.EdgeType = 5;
+        state.Carried.Pen.EdgePattern = QString();
+        state.Carried.Pen.EdgeNull = true;
     } else if (type == u"CUSTOM") {
-        deck.SetEdgeType(5);
-        deck.SetEdgePattern(parameters.ForCard(2).toUpper());
-        deck.SetEdgeNull(false);
+        state.Carried.Pen.EdgeType = 5;
+        state.Carried.Pen.EdgePattern = parameters.ForCard(2).toUpper();
+        state.Carried.Pen.EdgeNull = false;
     }
 }
 
 // The picture's flags: A places it on the card (against R), T leaves out its key colour, P
 // keeps its proportions.
-void SetBrushFlags(TDeck& deck, const TExecutorParameters& parameters) {
-    deck.CardState().Drawing.BrushRelative = false;
-    deck.CardState().Drawing.BrushTransparent = false;
-    deck.CardState().Drawing.BrushProportional = false;
+void SetBrushFlags(TCardState& state, const TExecutorParameters& parameters) {
+    state.Drawing.BrushRelative = false;
+    state.Drawing.BrushTransparent = false;
+    state.Drawing.BrushProportional = false;
     if (parameters.Count() < 6) return;
-    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(5).toUpper(), QStringLiteral("BRUSH"));
-    if (!flags.contains(u'A') && flags.contains(u'R')) deck.CardState().Drawing.BrushRelative = true;
-    if (flags.contains(u'T')) deck.CardState().Drawing.BrushTransparent = true;
-    if (flags.contains(u'P')) deck.CardState().Drawing.BrushProportional = true;
+    const QString flags =
+        state.Carried.OutputTables.MergeFlags(parameters.ForCard(5).toUpper(), QStringLiteral("BRUSH"));
+    if (!flags.contains(u'A') && flags.contains(u'R')) state.Drawing.BrushRelative = true;
+    if (flags.contains(u'T')) state.Drawing.BrushTransparent = true;
+    if (flags.contains(u'P')) state.Drawing.BrushProportional = true;
 }
 
 void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    deck.SetBrushStyle(0);
+    call.State.Carried.Pen.BrushStyle = 0;
     const QString written = StripOuterQuotes(parameters.ForCard(2).trimmed()).trimmed();
-    const int width = deck.ParseWidth(parameters.ForCard(3), canvas, true);
-    const int height = parameters.Count() >= 5 ? deck.ParseHeight(parameters.ForCard(4), canvas) : 0;
-    deck.Resources().SetBrushBitmap(QImage());
-    SetBrushFlags(deck, parameters);
+    const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(3), canvas, true);
+    const int height =
+        parameters.Count() >= 5 ? ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas) : 0;
+    call.State.Carried.Resources.SetBrushBitmap(QImage());
+    SetBrushFlags(call.State, parameters);
     const QString fileName = CleanFilePath(written);
-    const QString found = deck.FindScriptFile(fileName);
+    const QString found = FindScriptFile(deck, call.State, fileName);
     const QString reported = found == fileName ? fileName : QFileInfo(fileName).fileName();
     TLog& log = call.Log;
     const QString origin = deck.GetLineRef(call.LineIndex);
@@ -88,10 +92,10 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     }
     if (!FitsPictureBudget(deck, log, origin, found, reported)) return;
     const TDeckDrawing& drawing = call.State.Drawing;
-    deck.Resources().SetBrushBitmap(LoadBrushBitmap(call.State, found, width, 0xFFFFFF, drawing.BrushProportional,
-                                       drawing.BrushTransparent, height));
-    deck.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
-    if (deck.Resources().BrushBitmap().isNull())
+    call.State.Carried.Resources.SetBrushBitmap(LoadBrushBitmap(
+        call.State, found, width, 0xFFFFFF, drawing.BrushProportional, drawing.BrushTransparent, height));
+    call.Result.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
+    if (call.State.Carried.Resources.BrushBitmap().isNull())
         log.AddLineMessage(QStringLiteral("Image corrupted <") + reported + u'>', origin);
 }
 
@@ -100,14 +104,14 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
 bool ExecEdge(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    SetEdgeType(deck, parameters);
+    const TDeck& deck = call.Deck;
+    SetEdgeType(call.State, parameters);
     if (parameters.Count() >= 4)
         if (const std::optional<std::uint8_t> tip = CodeOf(EdgeTips, parameters.ForCard(3).toUpper()))
-            deck.SetEdgeTip(*tip);
+            call.State.Carried.Pen.EdgeTip = *tip;
     if (parameters.Count() >= 5)
         if (const std::optional<std::uint8_t> join = CodeOf(EdgeJoins, parameters.ForCard(4).toUpper()))
-            deck.SetEdgeJoin(*join);
+            call.State.Carried.Pen.EdgeJoin = *join;
     return true;
 }
 
@@ -116,8 +120,8 @@ bool ExecBrush(const TExecutorCall& call) {
     if (!parameters.Applies()) return false;
     const QString style = parameters.ForCard(1).toUpper();
     if (const std::optional<std::uint8_t> code = CodeOf(BrushStyles, style)) {
-        call.Deck.SetBrushStyle(*code);
-        call.Deck.Resources().SetBrushBitmap(QImage());
+        call.State.Carried.Pen.BrushStyle = *code;
+        call.State.Carried.Resources.SetBrushBitmap(QImage());
     } else if (style == u"CUSTOM") {
         LoadCustomBrush(call, parameters);
     }

@@ -6,9 +6,9 @@
 
 namespace tavomir {
 
-TPixelUnitTexts::TPixelUnitTexts(const TDeck& deck, bool canvas)
-    : FAcross{deck.SizeToPixelXF(canvas, 1), deck.CardState().Origin.OriginX, deck.CardState().Origin.OriginPercentX / 100},
-      FDown{deck.SizeToPixelYF(canvas, 1), deck.CardState().Origin.OriginY, deck.CardState().Origin.OriginPercentY / 100} {}
+TPixelUnitTexts::TPixelUnitTexts(const TDeck& deck, const TCardOrigin& origin, bool canvas)
+    : FAcross{deck.SizeToPixelXF(canvas, 1), origin.OriginX, origin.OriginPercentX / 100},
+      FDown{deck.SizeToPixelYF(canvas, 1), origin.OriginY, origin.OriginPercentY / 100} {}
 
 QString TPixelUnitTexts::Text(int pixels, bool across, bool size) const {
     const TAxis& axis = across ? FAcross : FDown;

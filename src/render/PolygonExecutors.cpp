@@ -10,6 +10,7 @@
 #include "geometry/BitmapAreas.h"
 #include "render/PolygonDrawing.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
@@ -24,25 +25,26 @@ TRectLTRB Bounds(const QRect& box) { return {box.left(), box.top(), box.left() +
 
 // A box of remembered positions and sizes: an empty one repeats the remembered value.
 QRect ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const int left = deck.ParsePosX(parameters.ForCard(1), canvas);
-    const int top = deck.ParsePosY(parameters.ForCard(2), canvas);
-    const int width = deck.ParseWidth(parameters.ForCard(3), canvas);
-    return QRect(left, top, width, deck.ParseHeight(parameters.ForCard(4), canvas));
+    const int left = ParsePosX(deck.Geometry(), call.State, parameters.ForCard(1), canvas);
+    const int top = ParsePosY(deck.Geometry(), call.State, parameters.ForCard(2), canvas);
+    const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(3), canvas);
+    return QRect(left, top, width, ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas));
 }
 
 // The box of a star or polygon. With an inside-frame edge it is moved in by half the thickness
 // on every side, measured in the deck's unit, and nothing is remembered; otherwise its positions
 // and sizes are remembered and an empty one repeats the remembered value.
 QRect ReadFigureBox(const TExecutorCall& call, const TExecutorParameters& parameters, int thicknessIndex) {
-    TDeck& deck = call.Deck;
-    if (deck.Pen().EdgeType != InsideFrameEdge) return ReadRememberedBox(call, parameters);
+    const TDeck& deck = call.Deck;
+    if (call.State.Carried.Pen.EdgeType != InsideFrameEdge) return ReadRememberedBox(call, parameters);
     const bool canvas = call.Card == 0;
     const auto unit = [&](int index, bool horizontal) { return ReadDeckUnit(call, parameters, index, horizontal); };
     const double x = unit(1, true), y = unit(2, false), width = unit(3, true), height = unit(4, false);
     const double thickness = parameters.Has(thicknessIndex) ? unit(thicknessIndex, true) : 0;
-    return QRect(deck.UnitToPixelX(canvas, x + thickness / 2), deck.UnitToPixelY(canvas, y + thickness / 2),
+    return QRect(UnitToPixelX(deck.Geometry(), call.State, canvas, x + thickness / 2),
+                 UnitToPixelY(deck.Geometry(), call.State, canvas, y + thickness / 2),
                  deck.SizeToPixelX(canvas, width - thickness), deck.SizeToPixelY(canvas, height - thickness));
 }
 
@@ -86,7 +88,8 @@ std::optional<TSideCurve> ReadSideCurve(const TExecutorParameters& parameters) {
 // The schema is the card's element of its parameter; the rules are taken whole, as written.
 TSideStyles ReadSideStyles(const TExecutorCall& call, const TExecutorParameters& parameters, int schemaIndex) {
     return {parameters.Has(schemaIndex) ? parameters.ForCard(schemaIndex) : QString(),
-            parameters.Raw(schemaIndex + 1).trimmed(), call.Deck.Resources().VertexStyles(), call.Deck.Run().Random};
+            parameters.Raw(schemaIndex + 1).trimmed(), call.State.Carried.Resources.VertexStyles(),
+            call.State.Carried.Run.Random};
 }
 
 }  // namespace
@@ -132,14 +135,14 @@ bool ExecPolygon(const TExecutorCall& call) {
 bool ExecPoly(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const int y = deck.ParsePosY(parameters.ForCard(2), canvas);
-    deck.AddPolyPoint(deck.ParsePosX(parameters.ForCard(1), canvas), y);
+    const int y = ParsePosY(deck.Geometry(), call.State, parameters.ForCard(2), canvas);
+    call.State.PolyPoints.emplace_back(ParsePosX(deck.Geometry(), call.State, parameters.ForCard(1), canvas), y);
     if (!parameters.Has(3)) return true;
-    deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     TShapeStyle style(call, parameters, 3, 4, 5);
-    const std::vector<QPoint>& points = deck.CardState().PolyPoints;
+    const std::vector<QPoint>& points = call.State.PolyPoints;
     const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
                                                   [](QPoint a, QPoint b) { return a.x() < b.x(); });
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
@@ -147,7 +150,7 @@ bool ExecPoly(const TExecutorCall& call) {
     style.SetBrushOrigin(points.front());
     style.Draw({minX->x(), minY->y(), maxX->x(), maxY->y()},
                [&](QPainter& painter) { painter.drawPolygon(points.data(), int(points.size())); });
-    deck.ClearPolyPoints();
+    call.State.PolyPoints.clear();
     return true;
 }
 

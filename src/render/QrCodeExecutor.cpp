@@ -1,6 +1,8 @@
 // QRCODE.
 #include "render/QrCodeExecutor.h"
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "render/ColorKeys.h"
@@ -29,14 +31,15 @@ QString ReadText(const TExecutorCall& call, const TExecutorParameters& parameter
 
 // The left and top as positions, the right and bottom as the position plus the size, in pixels.
 TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const double x = deck.ParseCoordX(parameters.ForCard(AreaIndex));
-    const double y = deck.ParseCoordY(parameters.ForCard(AreaIndex + 1));
-    const double width = deck.ParseCoordX(parameters.ForCard(AreaIndex + 2));
-    const double height = deck.ParseCoordY(parameters.ForCard(AreaIndex + 3));
-    return {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, x + width),
-            deck.UnitToPixelY(canvas, y + height)};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(AreaIndex));
+    const double y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(AreaIndex + 1));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(AreaIndex + 2));
+    const double height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(AreaIndex + 3));
+    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+            UnitToPixelX(deck.Geometry(), call.State, canvas, x + width),
+            UnitToPixelY(deck.Geometry(), call.State, canvas, y + height)};
 }
 
 QString ColorTextOr(const TExecutorParameters& parameters, int index, const QString& fallback) {
@@ -53,8 +56,7 @@ TFill QrFill(const QString& colorText, const QString& maskColor) {
 
 // The modules' fill first; a gradient background's mask must differ from the colour the
 // modules are drawn in, or the background's gradient would take the modules too.
-TShapeFills ReadFills(TDeck& deck, const TExecutorParameters& parameters) {
-    TDeckColors& colors = deck.Colors();
+TShapeFills ReadFills(TDeckColors& colors, const TExecutorParameters& parameters) {
     TShapeFills fills;
     const QString foreground = ColorTextOr(parameters, ForegroundIndex, QStringLiteral("#000000"));
     fills.Border = QrFill(foreground, HasSeveralColors(foreground) ? colors.GradientMaskColor(QString(), QString())
@@ -80,8 +82,8 @@ void DrawSymbol(QImage& target, const QImage& symbol, const QRect& place) {
 // The gradients cover the area as given, whatever part of it the square symbol takes.
 TRectLTRB GradientBox(const TExecutorCall& call, const TExecutorParameters& parameters, const TRectLTRB& area) {
     const bool canvas = call.Card == 0;
-    const int width = call.Deck.ParseWidth(parameters.ForCard(AreaIndex + 2), canvas);
-    const int height = call.Deck.ParseHeight(parameters.ForCard(AreaIndex + 3), canvas);
+    const int width = ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(AreaIndex + 2), canvas);
+    const int height = ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCard(AreaIndex + 3), canvas);
     return {area.Left, area.Top, area.Left + width, area.Top + height};
 }
 
@@ -108,13 +110,13 @@ QRect QrSymbolPlace(const TRectLTRB& area, QSize symbolSize, bool correction) {
 bool ExecQrCode(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const QString text = ReadText(call, parameters);
-    const TShapeFills fills = ReadFills(deck, parameters);
+    const TShapeFills fills = ReadFills(call.State.Carried.Colors, parameters);
     const TRectLTRB area = ReadArea(call, parameters);
-    const TColor moduleColor = deck.Colors().ParseColor(fills.Border.ColorText);
-    const TColor backgroundColor = deck.Colors().ParseColor(fills.Inside.ColorText);
+    const TColor moduleColor = call.State.Carried.Colors.ParseColor(fills.Border.ColorText);
+    const TColor backgroundColor = call.State.Carried.Colors.ParseColor(fills.Inside.ColorText);
     const QImage symbol = MakeQrBitmap(text, 0, ColorToPixel32(moduleColor), ColorToPixel32(backgroundColor));
     if (symbol.isNull() && !QrLatin1Bytes(text).isEmpty())
         call.Log.AddLineMessage(QStringLiteral("Text too long for a QR code <%1 characters>").arg(text.size()),
@@ -122,9 +124,9 @@ bool ExecQrCode(const TExecutorCall& call) {
     if (call.Target && !symbol.isNull()) {
         DrawSymbol(*call.Target, symbol, QrSymbolPlace(area, symbol.size(), call.State.Drawing.Correction));
         if (fills.Border.IsGradient || fills.Inside.IsGradient)
-            PaintFillGradients(deck.CardState(), *call.Target, fills, GradientBox(call, parameters, area));
+            PaintFillGradients(call.State, *call.Target, fills, GradientBox(call, parameters, area));
     }
-    deck.RecordObjectRect(area.Left, area.Top, area.Right, area.Bottom);
+    RecordObjectRect(deck.Geometry(), call.State, area.Left, area.Top, area.Right, area.Bottom);
     return true;
 }
 

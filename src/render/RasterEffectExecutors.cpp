@@ -12,8 +12,10 @@
 #include "render/ContourDrawing.h"
 #include "render/FillPixels.h"
 #include "render/TExecutorParameters.h"
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/CardFrames.h"
+#include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 
 namespace tavomir {
@@ -57,7 +59,7 @@ constexpr int AddBlueIndex = 10;
 // The directives mark the open layer as drawn before they read their values.
 bool Starts(const TExecutorCall& call, const TExecutorParameters& parameters) {
     if (!parameters.Applies()) return false;
-    call.Deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     return true;
 }
 
@@ -66,24 +68,28 @@ bool OnCanvas(const TExecutorCall& call) { return call.Card == 0; }
 // The box of the four parameters from xIndex: each edge a position in the deck's unit, so the far
 // edges are where the position plus the size falls (the first column and row after the box).
 TRectLTRB ReadEdgeBox(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = OnCanvas(call);
-    const double x = deck.ParseCoordX(parameters.ForCard(xIndex)), y = deck.ParseCoordY(parameters.ForCard(xIndex + 1));
-    const double width = deck.ParseCoordX(parameters.ForCard(xIndex + 2));
-    const double height = deck.ParseCoordY(parameters.ForCard(xIndex + 3));
-    return {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, width + x),
-            deck.UnitToPixelY(canvas, height + y)};
+    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex)),
+                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 1));
+    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex + 2));
+    const double height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 3));
+    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
+            UnitToPixelX(deck.Geometry(), call.State, canvas, width + x),
+            UnitToPixelY(deck.Geometry(), call.State, canvas, height + y)};
 }
 
 // The box of parameters 1 to 4 as a position and lengths in pixels (the ORIGIN offset on the
 // position only): left, top and the first column and row after it.
 TRectLTRB ReadLengthBox(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = OnCanvas(call);
-    const int x = deck.UnitToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(1)));
-    const int y = deck.UnitToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(2)));
-    const int width = deck.SizeToPixelX(canvas, deck.ParseCoordX(parameters.ForCard(3)));
-    const int height = deck.SizeToPixelY(canvas, deck.ParseCoordY(parameters.ForCard(4)));
+    const int x = UnitToPixelX(deck.Geometry(), call.State, canvas,
+                               ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(1)));
+    const int y = UnitToPixelY(deck.Geometry(), call.State, canvas,
+                               ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(2)));
+    const int width = deck.SizeToPixelX(canvas, ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(3)));
+    const int height = deck.SizeToPixelY(canvas, ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(4)));
     return {x, y, x + width, y + height};
 }
 
@@ -94,7 +100,7 @@ TRectLTRB Corrected(const TExecutorCall& call, TRectLTRB box) {
 }
 
 void RecordBox(const TExecutorCall& call, const TRectLTRB& box) {
-    call.Deck.RecordObjectRect(box.Left, box.Top, box.Right, box.Bottom);
+    RecordObjectRect(call.Deck.Geometry(), call.State, box.Left, box.Top, box.Right, box.Bottom);
 }
 
 // The pixels a one-pixel line from `from` toward `to` covers, `to` itself left out, on a row
@@ -157,30 +163,33 @@ TBevelShades ReadShades(const TExecutorParameters& parameters, const QString& fl
 
 // The flags upper-cased, with the FLAGS defaults of the directive merged in.
 QString ReadFlags(const TExecutorCall& call, const TExecutorParameters& parameters, int index, const QString& directive) {
-    return call.Deck.OutputTables().MergeFlags(parameters.ForCard(index).toUpper(), directive);
+    return call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(index).toUpper(), directive);
 }
 
 // A position or size of BUTTON: braces expanded, then the card's element; empty repeats the last.
 QString ButtonValue(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
-    return ExpandDeckBraces(call.Deck, parameters.Raw(index));
+    return ExpandCardBraces(call.State, parameters.Raw(index));
 }
 
 TBevel ReadBevelBox(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString& range = parameters.Range();
     const bool byNumber = parameters.ByCardNumber();
     TBevel bevel;
-    bevel.X = deck.PickParamX(range, ButtonValue(call, parameters, 1), call.Card, byNumber);
-    bevel.Y = deck.PickParamY(range, ButtonValue(call, parameters, 2), call.Card, byNumber);
-    bevel.Width = deck.PickParamWidth(range, ButtonValue(call, parameters, 3), call.Card, byNumber);
-    bevel.Height = deck.PickParamHeight(range, ButtonValue(call, parameters, 4), call.Card, byNumber);
-    bevel.Depth = deck.SizeToPixelX(OnCanvas(call), deck.ParseCoordX(parameters.ForCard(DepthIndex)));
+    bevel.X = PickParamX(deck.Geometry(), call.State, range, ButtonValue(call, parameters, 1), call.Card, byNumber);
+    bevel.Y = PickParamY(deck.Geometry(), call.State, range, ButtonValue(call, parameters, 2), call.Card, byNumber);
+    bevel.Width =
+        PickParamWidth(deck.Geometry(), call.State, range, ButtonValue(call, parameters, 3), call.Card, byNumber);
+    bevel.Height =
+        PickParamHeight(deck.Geometry(), call.State, range, ButtonValue(call, parameters, 4), call.Card, byNumber);
+    bevel.Depth =
+        deck.SizeToPixelX(OnCanvas(call), ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(DepthIndex)));
     return bevel;
 }
 
 // A length in pixels through the width parser; it is remembered as the last width unless told.
 int ReadLength(const TExecutorCall& call, const TExecutorParameters& parameters, int index, bool remember = true) {
-    return call.Deck.ParseWidth(parameters.ForCard(index), OnCanvas(call), !remember);
+    return ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(index), OnCanvas(call), !remember);
 }
 
 // A thickness below one pixel draws the colours two pixels each.
@@ -234,16 +243,16 @@ TMosaicStyle ReadMosaicStyle(const TExecutorCall& call, const TExecutorParameter
         style.BorderRule = LastFlagOf(flags, u"SINO") + 1;
     }
     if (parameters.Has(NearnessIndex))
-        style.Distance = call.Deck.SizeToPixelX(OnCanvas(call), call.Deck.ParseCoordX(parameters.ForCard(NearnessIndex)));
+        style.Distance = call.Deck.SizeToPixelX(
+            OnCanvas(call), ParseCoordX(call.Deck.Geometry(), call.State, parameters.ForCard(NearnessIndex)));
     style.AddRed = RoundHalfEvenInt(parameters.Number(AddRedIndex));
     style.AddGreen = RoundHalfEvenInt(parameters.Number(AddGreenIndex));
     style.AddBlue = RoundHalfEvenInt(parameters.Number(AddBlueIndex));
     return style;
 }
 
-std::vector<TObjRect> MosaicPieces(TDeck& deck, const QString& frames) {
-    const TKeyedList<TObjRect> pieces =
-        BuildMosaicPieces(deck.Geometry(), deck.CardState(), frames.trimmed().toUpper());
+std::vector<TObjRect> MosaicPieces(const TDeck& deck, TCardState& state, const QString& frames) {
+    const TKeyedList<TObjRect> pieces = BuildMosaicPieces(deck.Geometry(), state, frames.trimmed().toUpper());
     std::vector<TObjRect> copied;
     copied.reserve(static_cast<std::size_t>(pieces.Count()));
     for (int index = 0; index < pieces.Count(); ++index) copied.push_back(*pieces.Object(index));
@@ -283,7 +292,7 @@ bool ExecContour(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!Starts(call, parameters)) return false;
     const TContourSettings settings = ReadContour(call, parameters);
-    if (call.Target) DrawContour(call.Deck, *call.Target, settings);
+    if (call.Target) DrawContour(call.State, *call.Target, settings);
     return true;
 }
 
@@ -292,7 +301,7 @@ bool ExecBackground(const TExecutorCall& call) {
     if (!Starts(call, parameters)) return false;
     const TRectLTRB box = ReadLengthBox(call, parameters);
     const TMosaicStyle style = ReadMosaicStyle(call, parameters);
-    const std::vector<TObjRect> pieces = MosaicPieces(call.Deck, parameters.ForCard(FramesIndex));
+    const std::vector<TObjRect> pieces = MosaicPieces(call.Deck, call.State, parameters.ForCard(FramesIndex));
     if (call.Target) DrawRectMosaic(*call.Target, Corrected(call, box), pieces, style);
     RecordBox(call, box);
     return true;

@@ -12,6 +12,7 @@
 #include "render/LineExecutors.h"
 #include "render/PolygonExecutors.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 
@@ -25,24 +26,33 @@ const QString MissingFrameSize = QStringLiteral(" 000 ");
 // Positions on one axis of the card, so that x and y share the same reading.
 class TAxisReader {
 public:
-    TAxisReader(TDeck& deck, bool canvas, bool horizontal) : FDeck(deck), FCanvas(canvas), FHorizontal(horizontal) {}
+    TAxisReader(const TDeck& deck, TCardState& state, bool canvas, bool horizontal)
+        : FDeck(deck), FState(state), FCanvas(canvas), FHorizontal(horizontal) {}
 
     double Coordinate(const QString& text) const {
-        return FHorizontal ? FDeck.ParseCoordX(text) : FDeck.ParseCoordY(text);
+        return FHorizontal ? ParseCoordX(FDeck.Geometry(), FState, text) : ParseCoordY(FDeck.Geometry(), FState, text);
     }
     int PositionPixel(double coordinate) const {
-        return FHorizontal ? FDeck.UnitToPixelX(FCanvas, coordinate) : FDeck.UnitToPixelY(FCanvas, coordinate);
+        return FHorizontal ? UnitToPixelX(FDeck.Geometry(), FState, FCanvas, coordinate)
+                           : UnitToPixelY(FDeck.Geometry(), FState, FCanvas, coordinate);
     }
     int SizePixels(double length) const {
         return FHorizontal ? FDeck.SizeToPixelX(FCanvas, length) : FDeck.SizeToPixelY(FCanvas, length);
     }
-    int LastPosition() const { return FHorizontal ? FDeck.Remembered().LastX : FDeck.Remembered().LastY; }
-    int LastSize() const { return FHorizontal ? FDeck.Remembered().LastWidth : FDeck.Remembered().LastHeight; }
-    void RememberPosition(int pixel) const { FHorizontal ? FDeck.SetLastX(pixel) : FDeck.SetLastY(pixel); }
-    void RememberSize(int pixels) const { FHorizontal ? FDeck.SetLastWidth(pixels) : FDeck.SetLastHeight(pixels); }
+    int LastPosition() const { return FHorizontal ? FState.Carried.Remembered.LastX : FState.Carried.Remembered.LastY; }
+    int LastSize() const {
+        return FHorizontal ? FState.Carried.Remembered.LastWidth : FState.Carried.Remembered.LastHeight;
+    }
+    void RememberPosition(int pixel) const {
+        FHorizontal ? FState.Carried.Remembered.LastX = pixel : FState.Carried.Remembered.LastY = pixel;
+    }
+    void RememberSize(int pixels) const {
+        FHorizontal ? FState.Carried.Remembered.LastWidth = pixels : FState.Carried.Remembered.LastHeight = pixels;
+    }
 
 private:
-    TDeck& FDeck;
+    const TDeck& FDeck;
+    TCardState& FState;
     bool FCanvas;
     bool FHorizontal;
 };
@@ -93,17 +103,17 @@ struct TBox {
 TBox ReadRememberedBox(const TExecutorCall& call, const TExecutorParameters& parameters,
                        TSizePixels sizePixels = TSizePixels::AsLength) {
     const bool canvas = call.Card == 0;
-    return {ReadRememberedSpan(TAxisReader(call.Deck, canvas, true), parameters.ForCard(1), parameters.ForCard(3),
-                               sizePixels),
-            ReadRememberedSpan(TAxisReader(call.Deck, canvas, false), parameters.ForCard(2), parameters.ForCard(4),
-                               sizePixels)};
+    return {ReadRememberedSpan(TAxisReader(call.Deck, call.State, canvas, true), parameters.ForCard(1),
+                               parameters.ForCard(3), sizePixels),
+            ReadRememberedSpan(TAxisReader(call.Deck, call.State, canvas, false), parameters.ForCard(2),
+                               parameters.ForCard(4), sizePixels)};
 }
 
 // A box in the deck's unit, read once (its expressions may count), with the pixels of its edges.
 class TUnitBox {
 public:
     TUnitBox(const TExecutorCall& call, const TExecutorParameters& parameters)
-        : FAcross(call.Deck, call.Card == 0, true), FDown(call.Deck, call.Card == 0, false),
+        : FAcross(call.Deck, call.State, call.Card == 0, true), FDown(call.Deck, call.State, call.Card == 0, false),
           FX(FAcross.Coordinate(parameters.ForCard(1))), FY(FDown.Coordinate(parameters.ForCard(2))),
           FWidth(FAcross.Coordinate(parameters.ForCard(3))), FHeight(FDown.Coordinate(parameters.ForCard(4))) {}
 
@@ -130,8 +140,8 @@ private:
 };
 
 // The last pixel column and row the shape covers: CORRECTION takes the end itself in.
-QPoint LastPixel(const TDeck& deck, const TBox& box) {
-    const int correction = deck.CardState().Drawing.Correction ? 1 : 0;
+QPoint LastPixel(const TCardState& state, const TBox& box) {
+    const int correction = state.Drawing.Correction ? 1 : 0;
     return {box.X.End - 1 + correction, box.Y.End - 1 + correction};
 }
 
@@ -148,11 +158,11 @@ QRect OutlineRect(const TShapeStyle& style, int left, int top, QPoint last) {
 // height, when absent, makes the corners circular), or with R by radii in the deck's unit.
 QSize CornerEllipse(const TExecutorCall& call, const TExecutorParameters& parameters, int width, int height) {
     const QString flags =
-        call.Deck.OutputTables().MergeFlags(parameters.ForCard(10).toUpper(), QStringLiteral("ROUNDRECT"));
+        call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(10).toUpper(), QStringLiteral("ROUNDRECT"));
     const QString cornerWidth = parameters.ForCard(8), cornerHeight = parameters.ForCard(9);
     if (flags.contains(u'R')) {
         const bool canvas = call.Card == 0;
-        const TAxisReader across(call.Deck, canvas, true), down(call.Deck, canvas, false);
+        const TAxisReader across(call.Deck, call.State, canvas, true), down(call.Deck, call.State, canvas, false);
         return {cornerWidth.isEmpty() ? RoundHalfEvenInt(width / 2.5) : 2 * across.SizePixels(across.Coordinate(cornerWidth)),
                 cornerHeight.isEmpty() ? RoundHalfEvenInt(height / 2.5) : 2 * down.SizePixels(down.Coordinate(cornerHeight))};
     }
@@ -173,7 +183,7 @@ bool ExecRectangle(const TExecutorCall& call) {
     StartShape(call, parameters);
     TShapeStyle style(call, parameters, 5, 6, 7);
     const TBox box = ReadRememberedBox(call, parameters);
-    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.State, box));
     style.Draw(box.Bounds(), [&](QPainter& painter) { painter.drawRect(outline); });
     return true;
 }
@@ -184,7 +194,7 @@ bool ExecRoundRect(const TExecutorCall& call) {
     TShapeStyle style(call, parameters, 5, 6, 7);
     const TBox box = ReadRememberedBox(call, parameters);
     const QSize corner = CornerEllipse(call, parameters, box.X.Size, box.Y.Size);
-    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.State, box));
     style.Draw(box.Bounds(), [&](QPainter& painter) {
         painter.drawRoundedRect(outline, corner.width() / 2.0, corner.height() / 2.0, Qt::AbsoluteSize);
     });
@@ -197,18 +207,19 @@ bool ExecRhombus(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!StartShape(call, parameters)) return false;
     TShapeStyle style(call, parameters, 5, 6, 7);
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     const auto unit = [&](int index, bool horizontal) { return ReadDeckUnit(call, parameters, index, horizontal); };
     const double x = unit(1, true), y = unit(2, false), width = unit(3, true), height = unit(4, false);
-    const double inset = deck.Pen().EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
+    const double inset = call.State.Carried.Pen.EdgeType == 6 && parameters.Has(7) ? unit(7, true) / 2 : 0;
     const int correction = call.State.Drawing.Correction ? 1 : 0;
-    const int left = deck.UnitToPixelX(canvas, x + inset), top = deck.UnitToPixelY(canvas, y + inset);
-    const int right = deck.UnitToPixelX(canvas, x + width - inset) + correction;
-    const int bottom = deck.UnitToPixelY(canvas, y + height - inset) + correction;
+    const int left = UnitToPixelX(deck.Geometry(), call.State, canvas, x + inset),
+              top = UnitToPixelY(deck.Geometry(), call.State, canvas, y + inset);
+    const int right = UnitToPixelX(deck.Geometry(), call.State, canvas, x + width - inset) + correction;
+    const int bottom = UnitToPixelY(deck.Geometry(), call.State, canvas, y + height - inset) + correction;
     const int widthPixels = deck.SizeToPixelX(canvas, width), heightPixels = deck.SizeToPixelY(canvas, height);
-    deck.SetLastWidth(widthPixels);
-    deck.SetLastHeight(heightPixels);
+    call.State.Carried.Remembered.LastWidth = widthPixels;
+    call.State.Carried.Remembered.LastHeight = heightPixels;
     style.Draw({left, top, left + widthPixels, top + heightPixels},
                [&](QPainter& painter) { DrawRhombusShape(painter, left, top, bottom, right); });
     return true;
@@ -220,7 +231,7 @@ bool ExecCircle(const TExecutorCall& call) {
     TShapeStyle style(call, parameters, 5, 6, 7);
     const TUnitBox area(call, parameters);
     const TBox square = area.CentredSquare();
-    const QRect outline = OutlineRect(style, square.X.Start, square.Y.Start, LastPixel(call.Deck, square));
+    const QRect outline = OutlineRect(style, square.X.Start, square.Y.Start, LastPixel(call.State, square));
     style.Draw(square.Bounds(), area.Pixels(), [&](QPainter& painter) { painter.drawEllipse(outline); });
     return true;
 }
@@ -232,7 +243,7 @@ bool ExecEllipse(const TExecutorCall& call) {
     if (!StartShape(call, parameters)) return false;
     TShapeStyle style(call, parameters, 5, 6, 7);
     const TBox box = ReadRememberedBox(call, parameters, TSizePixels::AsPosition);
-    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.Deck, box));
+    const QRect outline = OutlineRect(style, box.X.Start, box.Y.Start, LastPixel(call.State, box));
     style.Draw(box.Bounds(), {box.X.Start, box.Y.Start, box.X.End, box.Y.End},
                [&](QPainter& painter) { painter.drawEllipse(outline); });
     return true;
@@ -245,8 +256,9 @@ bool ExecTriangle(const TExecutorCall& call) {
     const bool canvas = call.Card == 0;
     std::array<QPoint, 3> corners;
     for (int corner = 0; corner < 3; ++corner)
-        corners[corner] = QPoint(call.Deck.ParsePosX(parameters.ForCard(1 + 2 * corner), canvas),
-                                 call.Deck.ParsePosY(parameters.ForCard(2 + 2 * corner), canvas));
+        corners[corner] =
+            QPoint(ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCard(1 + 2 * corner), canvas),
+                   ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCard(2 + 2 * corner), canvas));
     const auto [minX, maxX] = std::minmax({corners[0].x(), corners[1].x(), corners[2].x()});
     const auto [minY, maxY] = std::minmax({corners[0].y(), corners[1].y(), corners[2].y()});
     style.Draw({minX, minY, maxX, maxY}, [&](QPainter& painter) {

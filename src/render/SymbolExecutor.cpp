@@ -9,6 +9,8 @@
 #include "render/PolygonExecutors.h"
 #include "render/ShapeExecutors.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
@@ -71,15 +73,16 @@ QString ReadKeys(const TExecutorCall& call, const TExecutorParameters& parameter
     const auto element = [&](const QString& text) {
         return ExpandSequence(parameters.Range(), text, call.Card, parameters.ByCardNumber());
     };
-    return element(ExpandDeckBraces(call.Deck, element(parameters.Raw(KeysIndex).toUpper().trimmed()))).toUpper();
+    return element(ExpandCardBraces(call.State, element(parameters.Raw(KeysIndex).toUpper().trimmed()))).toUpper();
 }
 
 QRect ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
-    const int x = deck.ParsePosX(parameters.ForCard(2), canvas), y = deck.ParsePosY(parameters.ForCard(3), canvas);
-    const int width = deck.ParseWidth(parameters.ForCard(4), canvas);
-    return QRect(x, y, width, deck.ParseHeight(parameters.ForCard(5), canvas));
+    const int x = ParsePosX(deck.Geometry(), call.State, parameters.ForCard(2), canvas),
+              y = ParsePosY(deck.Geometry(), call.State, parameters.ForCard(3), canvas);
+    const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(4), canvas);
+    return QRect(x, y, width, ParseHeight(deck.Geometry(), call.State, parameters.ForCard(5), canvas));
 }
 
 TSymbolLook ReadLook(const TExecutorParameters& parameters) {
@@ -138,14 +141,15 @@ bool WriteSymbolShapes(const TExecutorCall& call, const TSymbolShapeSink& sink) 
     const QString keys = ReadKeys(call, parameters);
     const QRect area = ReadArea(call, parameters);
     const TSymbolLook look = ReadLook(parameters);
-    const TPixelUnitTexts units(call.Deck, call.Card == 0);
+    const TPixelUnitTexts units(call.Deck, call.State.Origin, call.Card == 0);
     const TSymbolShape frame{TSymbolDirective::Rectangle, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, TSymbolFill::Background};
     for (const QString& key : SymbolCodes(keys)) {
         const TSymbolCode& code = FindSymbolCode(key);
         if (code.Framed) sink(frame.Directive, ShapeLine(look, frame, ShapeValues(frame, area, units)));
         for (const TSymbolShape& shape : code.Sign) sink(shape.Directive, ShapeLine(look, shape, ShapeValues(shape, area, units)));
     }
-    call.Deck.RecordObjectRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+    RecordObjectRect(call.Deck.Geometry(), call.State, area.left(), area.top(), area.left() + area.width(),
+                     area.top() + area.height());
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "render/TShapeStyle.h"
 #include "render/TrackLinks.h"
 #include "render/TrackSection.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ListHelpers.h"
 #include "vocabulary/Rounding.h"
@@ -38,7 +39,7 @@ constexpr int MaxTrackCount = 1 << 16;
 
 // The card's element of a parameter whose braces are expanded before the pick.
 QString PickedAfterBraces(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
-    return ExpandSequence(parameters.Range(), ExpandDeckBraces(call.Deck, parameters.Raw(index)), call.Card,
+    return ExpandSequence(parameters.Range(), ExpandCardBraces(call.State, parameters.Raw(index)), call.Card,
                           parameters.ByCardNumber());
 }
 
@@ -49,8 +50,8 @@ QString PickedAsWritten(const TExecutorCall& call, const TExecutorParameters& pa
 
 QPoint ReadPosition(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
     const bool canvas = call.Card == 0;
-    return {call.Deck.ParsePosX(PickedAfterBraces(call, parameters, xIndex), canvas),
-            call.Deck.ParsePosY(PickedAfterBraces(call, parameters, xIndex + 1), canvas)};
+    return {ParsePosX(call.Deck.Geometry(), call.State, PickedAfterBraces(call, parameters, xIndex), canvas),
+            ParsePosY(call.Deck.Geometry(), call.State, PickedAfterBraces(call, parameters, xIndex + 1), canvas)};
 }
 
 // Lanes or spaces: 1 when absent, 0 when empty or below 1.
@@ -66,7 +67,7 @@ int ReadCount(const TExecutorParameters& parameters, int index) {
 double ReadFactor(const TExecutorCall& call, const TExecutorParameters& parameters, int index) {
     const QString text = parameters.Raw(index);
     if (text.isEmpty()) return 1.0;
-    const double value = call.Deck.EvaluateWithCounters(text);
+    const double value = EvaluateWithCounters(call.State, text);
     return std::isnan(value) ? 0 : value;
 }
 
@@ -90,7 +91,7 @@ TTrackRequest ReadRequest(const TExecutorCall& call, const TExecutorParameters& 
     TTrackRequest request;
     request.Spaces = ReadCount(parameters, SpacesIndex);
     const QString written = parameters.Has(FlagsIndex) ? PickedAsWritten(call, parameters, FlagsIndex).toUpper() : QString();
-    const QString flags = call.Deck.OutputTables().MergeFlags(written, directive);
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(written, directive);
     request.CloseStart = flags.contains(u'S');
     request.CloseEnd = flags.contains(u'E');
     request.HalfAhead = flags.contains(u'H');
@@ -196,7 +197,8 @@ bool DrawSection(const TExecutorCall& call, const TExecutorParameters& parameter
     TTrackSectionShape shape;
     shape.From = from;
     shape.To = to;
-    shape.Width = call.Deck.ParseWidth(PickedAsWritten(call, parameters, WidthIndex), call.Card == 0);
+    shape.Width =
+        ParseWidth(call.Deck.Geometry(), call.State, PickedAsWritten(call, parameters, WidthIndex), call.Card == 0);
     TShapeStyle style(call, parameters, ColorIndex, std::nullopt, ThicknessIndex);
     shape.Lanes = ReadCount(parameters, LanesIndex);
     const TTrackRequest request = ReadRequest(call, parameters, directive, style.Thickness());
@@ -205,7 +207,7 @@ bool DrawSection(const TExecutorCall& call, const TExecutorParameters& parameter
     if (shape.Lanes == 0 || request.Spaces == 0) return false;
     std::vector<TPlannedLine> planned;
     for (const TTrackLine& line : TrackSectionLines(shape)) planned.push_back({line, LinkLineOf(line, shape, request)});
-    TDeckTracks& tracks = call.Deck.Tracks();
+    TDeckTracks& tracks = call.State.Carried.Tracks;
     style.DrawLines(SectionBox(planned, tracks, request.Links), [&](QPainter& painter) {
         DrawLanes(painter, tracks, planned, request);
         DrawCrossLines(painter, shape, planned, request);
@@ -228,8 +230,8 @@ bool ExecTrackRect(const TExecutorCall& call) {
     if (!StartShape(call, parameters)) return false;
     const QPoint from = ReadPosition(call, parameters, 1);
     const bool canvas = call.Card == 0;
-    const QPoint size(call.Deck.ParseWidth(PickedAfterBraces(call, parameters, 3), canvas),
-                      call.Deck.ParseHeight(PickedAfterBraces(call, parameters, 4), canvas));
+    const QPoint size(ParseWidth(call.Deck.Geometry(), call.State, PickedAfterBraces(call, parameters, 3), canvas),
+                      ParseHeight(call.Deck.Geometry(), call.State, PickedAfterBraces(call, parameters, 4), canvas));
     return DrawSection(call, parameters, QStringLiteral("TRACKRECT"), from, from + size);
 }
 

@@ -2,8 +2,10 @@
 #include "render/VoronoiExecutor.h"
 
 #include "render/TExecutorParameters.h"
-#include "deck/TDeck.h"
+#include "deck/CardCoordinates.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/CardFrames.h"
+#include "deck/TDeck.h"
 
 namespace tavomir {
 
@@ -15,13 +17,13 @@ constexpr int SeparationIndex = 7;
 
 // The area's left, top and first column and row after it, in pixels.
 TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     const int correction = call.State.Drawing.Correction ? 1 : 0;
-    const int left = deck.ParsePosX(parameters.ForCard(1), canvas);
-    const int top = deck.ParsePosY(parameters.ForCard(2), canvas);
-    const int width = deck.ParseWidth(parameters.ForCard(3), canvas) + correction;
-    const int height = deck.ParseHeight(parameters.ForCard(4), canvas) + correction;
+    const int left = ParsePosX(deck.Geometry(), call.State, parameters.ForCard(1), canvas);
+    const int top = ParsePosY(deck.Geometry(), call.State, parameters.ForCard(2), canvas);
+    const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(3), canvas) + correction;
+    const int height = ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas) + correction;
     return {left, top, left + width, top + height};
 }
 
@@ -29,7 +31,7 @@ TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& paramet
 double ReadSeparation(const TExecutorCall& call, const TExecutorParameters& parameters) {
     const QString text = parameters.ForCard(SeparationIndex).trimmed();
     if (text.isEmpty()) return 0;
-    const int separation = call.Deck.ParseWidth(text, call.Card == 0);
+    const int separation = ParseWidth(call.Deck.Geometry(), call.State, text, call.Card == 0);
     return separation < 1 ? 0 : separation;
 }
 
@@ -51,18 +53,18 @@ TVoronoiStyle VoronoiStyleOfFlags(const QString& flags) {
 bool ExecVoronoi(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const TRectLTRB area = ReadArea(call, parameters);
     TVoronoiStyle style;
     if (parameters.Has(FlagsIndex))
-        style = VoronoiStyleOfFlags(
-            deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("VORONOI")));
+        style = VoronoiStyleOfFlags(call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(),
+                                                                               QStringLiteral("VORONOI")));
     TKeyedList<TVoroSeed> seeds =
         MakeVoronoiSeeds(deck.Geometry(), call.State, parameters.Raw(FramesIndex).trimmed().toUpper());
     style.Separation = ReadSeparation(call, parameters);
     if (call.Target) DrawVoronoi(*call.Target, area, seeds, style);
-    deck.RecordObjectRect(area.Left, area.Top, area.Right, area.Bottom);
+    RecordObjectRect(deck.Geometry(), call.State, area.Left, area.Top, area.Right, area.Bottom);
     return true;
 }
 

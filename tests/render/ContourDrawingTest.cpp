@@ -21,7 +21,7 @@ protected:
         QImage bitmap(300, 300, QImage::Format_RGB32);
         bitmap.fill(White);
         for (const TRectLTRB& area : areas) Deck.AddOccupiedRect(area);
-        DrawContour(Deck, bitmap, settings);
+        DrawContour(Deck.CardState(), bitmap, settings);
         return bitmap;
     }
 
