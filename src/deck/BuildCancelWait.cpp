@@ -7,9 +7,11 @@
 
 namespace tavomir {
 
-TProcessWait BuildCancelWait(TDeck& deck) {
+TProcessWait BuildCancelWait(TDeck& deck) { return BuildCancelWait(deck, deck.CardState()); }
+
+TProcessWait BuildCancelWait(const TDeck& deck, const TCardState& state) {
     TProcessWait wait;
-    IRunModule* module = deck.Run().Module;
+    IRunModule* module = state.Carried.Run.Module;
     if (module == nullptr || !module->Running()) return wait;
     IBuildProgress* progress = deck.WindowRoles().Progress;
     wait.IsCancelled = [module, progress] {

@@ -7,8 +7,11 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 
 // The window's Cancel is seen only while its messages are processed, so the wait processes them.
 TProcessWait BuildCancelWait(TDeck& deck);
+// The same for a line of a card: the card state's module, the deck's progress window.
+TProcessWait BuildCancelWait(const TDeck& deck, const TCardState& state);
 
 }  // namespace tavomir

@@ -24,12 +24,12 @@ QString ChildFailure(const TProcessResult& result) {
 }
 
 bool ExecTavomir(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
-    if (deck.Run().Settings.IsChildCopy) return true;
-    const TTavomirCommand command = ReadTavomirLine(deck, call.Parameters, call.Card);
+    const TDeck& deck = call.Deck;
+    if (call.State.Carried.Run.Settings.IsChildCopy) return true;
+    const TTavomirCommand command = ReadTavomirLine(deck, call.State, call.Parameters, call.Card);
     if (command.Source.isEmpty()) return false;
     TProcessCommand process;
-    process.Program = deck.Run().Settings.ChildProgram;
+    process.Program = call.State.Carried.Run.Settings.ChildProgram;
     process.Arguments = command.Arguments;
     process.WorkingFolder = QFileInfo(command.Source).absolutePath();
     const QString failed = QStringLiteral("TAVOMIR <%1> failed: ").arg(command.Source);
@@ -41,7 +41,7 @@ bool ExecTavomir(const TExecutorCall& call) {
         if (!StartDetached(process)) call.Log.AddMessage(failed + QStringLiteral("not started"));
         return true;
     }
-    const TProcessResult ran = RunAndWait(process, BuildCancelWait(deck));
+    const TProcessResult ran = RunAndWait(process, BuildCancelWait(deck, call.State));
     if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) call.Log.AddMessage(failed + ChildFailure(ran));
     return true;
 }

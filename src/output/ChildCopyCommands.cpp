@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "render/TExecutorParameters.h"
+#include "deck/CardStateRanges.h"
+#include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/TRunContext.h"
 #include "vocabulary/CardRanges.h"
@@ -37,19 +39,19 @@ QString OutputKindSwitch(const QString& kind) {
     return QStringLiteral("/EXEC");
 }
 
-// A relative name means the deck's work folder; a trailing "/" (an output folder) stays.
-QString InWorkFolder(const TDeck& deck, const QString& name) {
-    const QString& workFolder = deck.Document().WorkFolder;
+// A relative name means the card's work folder; a trailing "/" (an output folder) stays.
+QString InWorkFolder(const TDeck& deck, const TCardState& state, const QString& name) {
+    const QString workFolder = CardWorkFolder(deck, state);
     if (name.isEmpty() || QDir::isAbsolutePath(name) || workFolder.isEmpty()) return name;
     return QDir(workFolder).filePath(name);
 }
 
 // Each item of the "|" sequence that holds "=" becomes "/" open name close "=" value.
-QStringList PresetItemSwitches(TDeck& deck, const QString& presets, QChar open, QChar close) {
+QStringList PresetItemSwitches(TCardState& state, const QString& presets, QChar open, QChar close) {
     QStringList switches;
     const TStringListD items = SplitSequence(presets);
     for (int index = 0; index < items.Count(); ++index) {
-        const QString item = ExpandDeckBraces(deck, items[index]);
+        const QString item = ExpandCardBraces(state, items[index]);
         const qsizetype equals = item.indexOf(u'=');
         if (equals < 0) continue;
         switches.append(QStringLiteral("/") + open + item.left(equals) + close + u'=' + item.mid(equals + 1));
@@ -101,14 +103,14 @@ QStringList PresetSwitches(const TRunSettings& settings) {
     return switches;
 }
 
-TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card) {
+TTavomirCommand ReadTavomirLine(const TDeck& deck, TCardState& state, const QString& parameters, int card) {
     TStringListD items;
     items.SetCommaText(parameters);
     const auto has = [&items](int position) { return position <= items.Count(); };
     const auto at = [&items](int position) { return position <= items.Count() ? items[position - 1] : QString(); };
-    const auto expanded = [&deck, &at](int position) { return ExpandDeckBraces(deck, at(position)); };
+    const auto expanded = [&state, &at](int position) { return ExpandCardBraces(state, at(position)); };
     TTavomirCommand command;
-    const QString runRange = deck.ExpandCardRange(has(9) ? at(9) : QStringLiteral("0"));
+    const QString runRange = ExpandCardRange(state, has(9) ? at(9) : QStringLiteral("0"));
     if (!CardInRange(runRange, card, deck.Cards().CardTotal)) return command;
     QString source = StripOuterQuotes(expanded(1).trimmed());
     if (source.startsWith(u'*')) {
@@ -118,15 +120,15 @@ TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card
     source = CleanFilePath(source);
     if (source.isEmpty() || QFileInfo(source).fileName() == QFileInfo(deck.Document().FileName).fileName())
         return command;
-    command.Source = InWorkFolder(deck, source);
+    command.Source = InWorkFolder(deck, state, source);
     command.Arguments = {command.Source, OutputKindSwitch(at(2))};
-    if (has(3)) command.Arguments.append(QStringLiteral("/OUTPUT=") + InWorkFolder(deck, CleanFilePath(expanded(3))));
+    if (has(3)) command.Arguments.append(QStringLiteral("/OUTPUT=") + InWorkFolder(deck, state, CleanFilePath(expanded(3))));
     if (const QString dpi = expanded(4).trimmed(); !dpi.isEmpty()) command.Arguments.append(QStringLiteral("/DPI=") + dpi);
     if (const QString oversample = expanded(5).trimmed(); !oversample.isEmpty())
         command.Arguments.append(QStringLiteral("/OVERSAMPLE=") + oversample);
     if (has(6)) command.Arguments.append(QStringLiteral("/RANGE=") + expanded(6).trimmed());
-    command.Arguments += PresetItemSwitches(deck, at(7), u'[', u']');
-    command.Arguments += PresetItemSwitches(deck, at(8), u'(', u')');
+    command.Arguments += PresetItemSwitches(state, at(7), u'[', u']');
+    command.Arguments += PresetItemSwitches(state, at(8), u'(', u')');
     command.Arguments.append(QStringLiteral("/NOINISAVE"));
     return command;
 }

@@ -13,6 +13,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 struct TRunSettings;
 
 // count range texts "first-last" over the cards 1..total: with q = total div count, range i
@@ -50,8 +51,8 @@ struct TTavomirCommand {
 //          [, section presets [, run range]]]]]]]]
 // The line runs on the cards of its run range only ("0", the canvas pass, when none), and never
 // runs the deck's own script. A source beginning with "*" is not waited for. Relative names
-// (source and output path) mean the deck's work folder.
-TTavomirCommand ReadTavomirLine(TDeck& deck, const QString& parameters, int card);
+// (source and output path) mean the card's work folder.
+TTavomirCommand ReadTavomirLine(const TDeck& deck, TCardState& state, const QString& parameters, int card);
 
 // The multi-process image save: each copy builds its range of the script as saved and writes
 // its cards' image files into the output folder under batch mode's names.

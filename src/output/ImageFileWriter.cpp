@@ -72,9 +72,11 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
 
 }  // namespace
 
-TImageFileSettings ImageFileSettingsOf(const TDeck& deck) {
+TImageFileSettings ImageFileSettingsOf(const TDeck& deck) { return ImageFileSettingsOf(deck, deck.CardState()); }
+
+TImageFileSettings ImageFileSettingsOf(const TDeck& deck, const TCardState& state) {
     TImageFileSettings settings;
-    const TCardImageOutput& output = deck.CardState().ImageOutput;
+    const TCardImageOutput& output = state.ImageOutput;
     settings.Dpi = deck.Geometry().Dpi;
     settings.Png.Level = output.PngCompression;
     settings.Png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));

@@ -15,6 +15,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardState;
 
 struct TImageFileSettings {
     int Dpi = 300;
@@ -28,8 +29,9 @@ struct TImageFileSettings {
     int BitPlanes = 24;
 };
 
-// The settings a deck's CMYK and PNGCOMP lines made.
+// The settings a deck's CMYK and PNGCOMP lines made: the deck's own card state's, or a card's.
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
+TImageFileSettings ImageFileSettingsOf(const TDeck& deck, const TCardState& state);
 // JPEG files through the standard writer instead: its own quality and colour space, no
 // profile; the resolution stays.
 void UseStandardJpegWriter(TImageFileSettings& settings);

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "deck/CardStateRanges.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "platform/FileResult.h"
@@ -33,7 +34,7 @@ QString Item(const TStringListD& items, int index) { return index < items.Count(
 // The line's parameters and its expanded range; false when the card lies outside the range.
 bool ReadLineForCard(const TExecutorCall& call, TStringListD& items, QString& range) {
     items.SetDelimitedText(call.Parameters);
-    range = call.Deck.ExpandCardRange(Item(items, 0));
+    range = ExpandCardRange(call.State, Item(items, 0));
     return call.Force || CardInRange(range, call.Card, call.Deck.Cards().CardTotal);
 }
 
@@ -48,15 +49,15 @@ QString ProfileOfJpeg(const QString& jpegName) {
     return profileName;
 }
 
-void SetProfile(TDeck& deck, const QString& text) {
-    const QString profile = ResolveDeckPath(deck, CleanFilePath(StripEnclosingQuotes(text.trimmed())));
+void SetProfile(const TDeck& deck, TCardState& state, const QString& text) {
+    const QString profile = ResolveDeckPath(deck, state, CleanFilePath(StripEnclosingQuotes(text.trimmed())));
     if (profile.isEmpty()) return;
     const QString extension = QFileInfo(profile).suffix();
     if (extension != u"jpg" && extension != u"jpeg") {
-        deck.CardState().ImageOutput.CmykProfile = profile;
+        state.ImageOutput.CmykProfile = profile;
         return;
     }
-    if (const QString kept = ProfileOfJpeg(profile); !kept.isEmpty()) deck.CardState().ImageOutput.CmykProfile = kept;
+    if (const QString kept = ProfileOfJpeg(profile); !kept.isEmpty()) state.ImageOutput.CmykProfile = kept;
 }
 
 }  // namespace
@@ -65,11 +66,11 @@ bool ExecCmyk(const TExecutorCall& call) {
     TStringListD items;
     QString range;
     if (!ReadLineForCard(call, items, range)) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString onOff = Item(items, 1).trimmed().toUpper();
     if (onOff == u"ON") call.State.ImageOutput.CmykOn = true;
     else if (onOff == u"OFF") call.State.ImageOutput.CmykOn = false;
-    if (items.Count() > 2) SetProfile(deck, items[2]);
+    if (items.Count() > 2) SetProfile(deck, call.State, items[2]);
     if (items.Count() > 3)
         if (const int space = IndexOfName(ColorSpaceNames, items[3].trimmed().toUpper()); space >= 0)
             call.State.ImageOutput.CmykColorSpace = std::uint8_t(space);
@@ -82,10 +83,10 @@ bool ExecPngComp(const TExecutorCall& call) {
     TStringListD items;
     QString range;
     if (!ReadLineForCard(call, items, range)) return false;
-    TDeck& deck = call.Deck;
-    const QString element = ExpandSequence(range, Item(items, 1), call.Card, deck.IsBaseRangeOn(call.LineIndex));
+    const TDeck& deck = call.Deck;
+    const QString element = ExpandSequence(range, Item(items, 1), call.Card, IsBaseRangeOn(deck, call.State, call.LineIndex));
     bool ok = false;
-    int level = ExpandBraces(element, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed().toInt(&ok);
+    int level = ExpandBraces(element, call.State.Carried.Run.Counters, &call.State.Carried.Labels.List(), false, call.State.Carried.Run).trimmed().toInt(&ok);
     if (!ok) return true;
     if (level < 0 || level > 9) level = OutOfRangePngLevel;
     call.State.ImageOutput.PngCompressionSet = true;

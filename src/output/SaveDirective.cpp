@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+#include "deck/TCardResult.h"
+#include "deck/CardStateRanges.h"
+#include "deck/CardCoordinates.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -37,7 +40,7 @@ enum SaveParameter {
 class TSaveLine {
 public:
     TSaveLine(const TExecutorCall& call, const TStringListD& items, QString range)
-        : FCall(call), FItems(items), FRange(std::move(range)), FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {}
+        : FCall(call), FItems(items), FRange(std::move(range)), FByCardNumber(IsBaseRangeOn(call.Deck, call.State, call.LineIndex)) {}
 
     QString Raw(int index) const { return index < FItems.Count() ? FItems[index] : QString(); }
     QString Element(int index) const {
@@ -51,8 +54,8 @@ public:
         return Expand(ExpandSequence(FRange, text, FCall.Card, FByCardNumber));
     }
     QString Expand(const QString& text) const {
-        TDeck& deck = FCall.Deck;
-        return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+        TCarriedState& carried = FCall.State.Carried;
+        return ExpandBraces(text, carried.Run.Counters, &carried.Labels.List(), false, carried.Run);
     }
 
 private:
@@ -102,27 +105,27 @@ struct TSaveArea {
 TSaveArea ReadArea(const TExecutorCall& call, const TSaveLine& line, int parameterCount) {
     const QImage& target = *call.Target;
     if (parameterCount < AreaParameterCount) return {target.rect(), target.size()};
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     const QString xText = line.AreaElement(PosX), yText = line.AreaElement(PosY);
     const QString widthText = line.AreaElement(Width).trimmed(), heightText = line.AreaElement(Height).trimmed();
-    const double x = deck.ParseCoordX(xText), y = deck.ParseCoordY(yText);
-    const int left = deck.UnitToPixelX(canvas, x), top = deck.UnitToPixelY(canvas, y);
-    const int right = widthText.isEmpty() ? target.width() : deck.UnitToPixelX(canvas, x + deck.ParseCoordX(widthText));
+    const double x = ParseCoordX(deck.Geometry(), call.State, xText), y = ParseCoordY(deck.Geometry(), call.State, yText);
+    const int left = UnitToPixelX(deck.Geometry(), call.State, canvas, x), top = UnitToPixelY(deck.Geometry(), call.State, canvas, y);
+    const int right = widthText.isEmpty() ? target.width() : UnitToPixelX(deck.Geometry(), call.State, canvas, x + ParseCoordX(deck.Geometry(), call.State, widthText));
     const int bottom =
-        heightText.isEmpty() ? target.height() : deck.UnitToPixelY(canvas, y + deck.ParseCoordY(heightText));
+        heightText.isEmpty() ? target.height() : UnitToPixelY(deck.Geometry(), call.State, canvas, y + ParseCoordY(deck.Geometry(), call.State, heightText));
     const QRect area(left, top, right - left, bottom - top);
-    const QSize output(widthText.isEmpty() ? area.width() : deck.ParseWidth(widthText, canvas),
-                       heightText.isEmpty() ? area.height() : deck.ParseHeight(heightText, canvas));
+    const QSize output(widthText.isEmpty() ? area.width() : ParseWidth(deck.Geometry(), call.State, widthText, canvas),
+                       heightText.isEmpty() ? area.height() : ParseHeight(deck.Geometry(), call.State, heightText, canvas));
     return {area, output};
 }
 
 // Width and height pixels: either one given makes the other follow the area's proportions.
-bool ReadPixelSize(TDeck& deck, const TSaveLine& line, QSize area, QSize& output) {
+bool ReadPixelSize(TCardState& state, const TSaveLine& line, QSize area, QSize& output) {
     const QString widthText = line.Element(WidthPixels).trimmed();
     const QString heightText = line.Element(HeightPixels).trimmed();
-    const int width = widthText.isEmpty() ? 0 : RoundHalfEvenInt(deck.EvaluateWithCounters(widthText));
-    const int height = heightText.isEmpty() ? 0 : RoundHalfEvenInt(deck.EvaluateWithCounters(heightText));
+    const int width = widthText.isEmpty() ? 0 : RoundHalfEvenInt(EvaluateWithCounters(state, widthText));
+    const int height = heightText.isEmpty() ? 0 : RoundHalfEvenInt(EvaluateWithCounters(state, heightText));
     if (width == 0 && height == 0) return false;
     if (area.isEmpty()) output = {width, height};
     else if (height == 0) output = {width, RoundHalfEvenInt(double(width) * area.height() / area.width())};
@@ -133,28 +136,28 @@ bool ReadPixelSize(TDeck& deck, const TSaveLine& line, QSize area, QSize& output
 
 // A name without folder goes to the output folder of the command line, else the script's; a
 // relative name with a folder is taken from the work folder.
-QString FullOutputName(const TDeck& deck, const QString& written) {
+QString FullOutputName(const TDeck& deck, const TCardState& state, const QString& written) {
     QString name = NormalizeFilePath(SanitizeFileName(DecodeHexEntities(written), true));
     name = ImageFileNameToWrite(name);
     const QString& outputFolder = deck.Document().OutputFolder;
     if (!QFileInfo(name).isRelative() || name.contains(u'/') || outputFolder.isEmpty())
-        return QDir::cleanPath(QFileInfo(ResolveDeckPath(deck, name)).absoluteFilePath());
+        return QDir::cleanPath(QFileInfo(ResolveDeckPath(deck, state, name)).absoluteFilePath());
     return QDir(outputFolder).absoluteFilePath(name);
 }
 
-QRgb ColorTextToRgb(TDeck& deck, const QString& text) {
-    const TColor color = deck.Colors().ParseColor(text);
+QRgb ColorTextToRgb(TDeckColors& colors, const QString& text) {
+    const TColor color = colors.ParseColor(text);
     return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
 // The transparency items are used as written; their colour digits go through the deck's parser.
 TTransparency LineTransparency(const TExecutorCall& call, const TSaveLine& line) {
-    return ParseTransparency(line.Raw(Transparent), [&](const QString& text) { return ColorTextToRgb(call.Deck, text); });
+    return ParseTransparency(line.Raw(Transparent), [&](const QString& text) { return ColorTextToRgb(call.State.Carried.Colors, text); });
 }
 
 // The mask's alpha, or the transparency items, for a PNG; a mask without alpha is reported.
 QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, const QImage& picture) {
-    const QString maskFile = ResolveDeckPath(call.Deck, CleanFilePath(line.Element(MaskFile)));
+    const QString maskFile = ResolveDeckPath(call.Deck, call.State, CleanFilePath(line.Element(MaskFile)));
     if (!maskFile.isEmpty() && LowerFileExt(maskFile) == u".png" && QFileInfo(maskFile).isFile()) {
         const TLoadedImage mask = LoadImageFile(maskFile);
         if (mask.HasAlpha && !mask.Picture.isNull()) return ApplyMask(picture, mask.Picture);
@@ -170,12 +173,12 @@ QImage WithPngTransparency(const TExecutorCall& call, const TSaveLine& line, con
 // The picture to write; the target itself when nothing changes it.
 QImage PictureToWrite(const TExecutorCall& call, const TSaveLine& line, int parameterCount, const QString& flags,
                       int bitPlanes) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QImage& target = *call.Target;
     TSaveArea area = ReadArea(call, line, parameterCount);
     const double oversample = deck.Geometry().Oversample;
     bool resample = oversample != 1;
-    if (ReadPixelSize(deck, line, area.Area.size(), area.Output)) resample = true;
+    if (ReadPixelSize(call.State, line, area.Area.size(), area.Output)) resample = true;
     const int degrees = QuarterTurn(flags);
     if (degrees != 0) resample = true;
     const bool cropToContent = flags.contains(u'S') || flags.contains(u'K');
@@ -209,10 +212,10 @@ void LogNotSaved(const TExecutorCall& call, const QString& reason) {
 }  // namespace
 
 bool ExecSave(const TExecutorCall& call) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     TStringListD items;
     items.SetDelimitedText(call.Parameters);
-    QString range = deck.ExpandCardRange(items.Count() > 0 ? items[0] : QString());
+    QString range = ExpandCardRange(call.State, items.Count() > 0 ? items[0] : QString());
     const TSaveLine line(call, items, range);
     if (!call.Force) {
         range = line.Expand(range);
@@ -221,9 +224,9 @@ bool ExecSave(const TExecutorCall& call) {
     if (!call.Target || call.Target->isNull()) return true;
     const QString written = line.Element(FileName);
     if (written.trimmed().isEmpty()) return true;
-    const QString flags = deck.OutputTables().MergeFlags(line.Element(Flags).toUpper(), QStringLiteral("SAVE"));
-    const QString fileName = FullOutputName(deck, written);
-    if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) {
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(line.Element(Flags).toUpper(), QStringLiteral("SAVE"));
+    const QString fileName = FullOutputName(deck, call.State, written);
+    if (const QString refused = OutputOverInputRefusal(deck, call.Result, fileName); !refused.isEmpty()) {
         LogNotSaved(call, refused);
         return true;
     }
@@ -235,7 +238,7 @@ bool ExecSave(const TExecutorCall& call) {
     QImage picture = PictureToWrite(call, line, items.Count(), flags, bitPlanes);
     if (picture.isNull()) return true;  // an output size of 0 writes nothing
     if (LowerFileExt(fileName) == u".png") picture = WithPngTransparency(call, line, picture);
-    TImageFileSettings settings = ImageFileSettingsOf(deck);
+    TImageFileSettings settings = ImageFileSettingsOf(deck, call.State);
     settings.BitPlanes = bitPlanes;
     settings.TiffCmyk = flags.contains(u'C');
     if (flags.contains(u'A')) UseStandardJpegWriter(settings);
@@ -244,8 +247,8 @@ bool ExecSave(const TExecutorCall& call) {
         LogNotSaved(call, result.Reason());
         return true;
     }
-    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) deck.Jobs().AddZipPending(fileName, zipName);
-    if (flags.contains(u'F')) deck.Jobs().AddTempFile(fileName);
+    if (const QString zipName = line.Raw(ZipFile).trimmed(); !zipName.isEmpty()) call.Result.ZipPending.push_back({fileName, zipName});
+    if (flags.contains(u'F')) call.Result.AddTempFile(fileName);
     return true;
 }
 

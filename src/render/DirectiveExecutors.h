@@ -28,14 +28,10 @@ struct TCardState;
 // side by side share the one deck.
 struct TExecutorCall {
     TLog& Log;
-#ifdef TAVOMIR_CONST_EXECUTOR_DECK
-    const TDeck& Deck;
-#else
-    TDeck& Deck;
-#endif
+    const TDeck& Deck;    // read only: cards drawn side by side share it
     TCardState& State;    // the card state the line reads and changes
     TCardResult& Result;  // what the card gives the deck's lists and the windows
-    QImage* Target;  // the work bitmap a drawing directive draws into; null for the others
+    QImage* Target;       // the work bitmap a drawing directive draws into; null for the others
     QString Parameters;
     int Card = 0;
     bool Force = false;

@@ -15,8 +15,6 @@
 
 namespace tavomir {
 
-QString ExpandDeckBraces(TDeck& deck, const QString& text) { return ExpandCardBraces(deck.CardState(), text); }
-
 namespace {
 
 // Parameter lists split lately on this thread, found only by the very text they came from: a

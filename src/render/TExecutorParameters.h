@@ -14,9 +14,6 @@ namespace tavomir {
 
 class TDeck;
 
-// The text with its braces expanded over the deck's counters and labels; unchanged without any.
-QString ExpandDeckBraces(TDeck& deck, const QString& text);
-
 class TExecutorParameters {
 public:
     explicit TExecutorParameters(const TExecutorCall& call);

@@ -10,6 +10,8 @@
 #include "render/ShapePen.h"
 #include "render/SymbolExecutor.h"
 #include "render/TShapeStyle.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "text/TextDrawing.h"
 #include "text/TextLayout.h"
@@ -25,15 +27,15 @@ constexpr int InnerIndex = 8;
 constexpr int ThicknessIndex = 9;
 
 THexGridArea ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString& range = parameters.Range();
     const bool byCardNumber = parameters.ByCardNumber();
     THexGridArea area;
-    area.Left = deck.PickParamX(range, parameters.ForCard(1), call.Card, byCardNumber);
-    area.Top = deck.PickParamY(range, parameters.ForCard(2), call.Card, byCardNumber);
-    area.Width = deck.PickParamWidth(range, parameters.ForCard(3), call.Card, byCardNumber);
-    area.Height = deck.PickParamHeight(range, parameters.ForCard(4), call.Card, byCardNumber);
-    area.Side = deck.ParseWidthF(parameters.ForCard(SideIndex), call.Card == 0);
+    area.Left = PickParamX(deck.Geometry(), call.State, range, parameters.ForCard(1), call.Card, byCardNumber);
+    area.Top = PickParamY(deck.Geometry(), call.State, range, parameters.ForCard(2), call.Card, byCardNumber);
+    area.Width = PickParamWidth(deck.Geometry(), call.State, range, parameters.ForCard(3), call.Card, byCardNumber);
+    area.Height = PickParamHeight(deck.Geometry(), call.State, range, parameters.ForCard(4), call.Card, byCardNumber);
+    area.Side = ParseWidthF(deck.Geometry(), call.State, parameters.ForCard(SideIndex), call.Card == 0);
     return area;
 }
 
@@ -49,19 +51,19 @@ struct THexGridLook {
 };
 
 THexGridLook ReadLook(const TExecutorCall& call, const TExecutorParameters& parameters, const QString& flags) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     QString border = parameters.ForCard(BorderIndex);
     if (border.isEmpty()) border = QStringLiteral("#000000");
     const QString inner = parameters.Has(InnerIndex) ? parameters.ForCard(InnerIndex) : QStringLiteral("EMPTY");
     THexGridLook look;
     look.Fills = PlaceholderShapeFills(border, inner);
     look.Thickness = ReadThickness(call, parameters, ThicknessIndex);
-    const QColor borderColor = ColorToQColor(deck.Colors().ParseColor(look.Fills.Border.ColorText));
+    const QColor borderColor = ColorToQColor(call.State.Carried.Colors.ParseColor(look.Fills.Border.ColorText));
     look.Pen = MakeShapePen(call.State, borderColor, look.Thickness);
     look.HexagonPen = flags.contains(u'X') ? QPen(Qt::NoPen) : look.Pen;
     if (look.Fills.Inside.IsUsed)
         look.HexagonBrush =
-            MakeShapeBrush(call.State, ColorToQColor(deck.Colors().ParseColor(look.Fills.Inside.ColorText)));
+            MakeShapeBrush(call.State, ColorToQColor(call.State.Carried.Colors.ParseColor(look.Fills.Inside.ColorText)));
     look.DotBrush = MakeShapeBrush(call.State, borderColor);
     return look;
 }
@@ -71,7 +73,7 @@ class THexGridPainter {
 public:
     THexGridPainter(const TExecutorCall& call, QPainter& painter, const THexGridLook& look, const QString& flags,
                     const THexGridArea& area)
-        : FPainter(painter), FLook(look), FSides{QString(), QString(), call.Deck.Resources().VertexStyles(), call.Deck.Run().Random},
+        : FPainter(painter), FLook(look), FSides{QString(), QString(), call.State.Carried.Resources.VertexStyles(), call.State.Carried.Run.Random},
           FDots(flags.contains(u'D')), FLabels(flags, area) {
         if (FLabels.IsEmpty()) return;
         FPainter.setFont(CanvasQFont(call.State.Work.Font(call.State.TargetBitmap), call.State.FontSmoothing));
@@ -117,8 +119,8 @@ private:
 // reach below the area.
 QRect DrawCells(const TExecutorCall& call, const THexGridLook& look, const QString& flags, const THexGridArea& area) {
     QPainter painter(call.Target);
-    TDeck& deck = call.Deck;
-    if (!deck.Resources().BrushBitmap().isNull() && deck.CardState().Drawing.BrushRelative)
+    const TDeck& deck = call.Deck;
+    if (!call.State.Carried.Resources.BrushBitmap().isNull() && call.State.Drawing.BrushRelative)
         painter.setBrushOrigin(area.Left, area.Top);
     THexGridPainter cells(call, painter, look, flags, area);
     QRect covered(area.Left, area.Top, area.Width, area.Height);
@@ -134,18 +136,18 @@ QRect DrawCells(const TExecutorCall& call, const THexGridLook& look, const QStri
 bool ExecHexGrid(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!StartShape(call, parameters)) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const THexGridArea area = ReadArea(call, parameters);
-    const QString flags = deck.OutputTables().MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("HEXGRID"));
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(parameters.ForCard(FlagsIndex).toUpper(), QStringLiteral("HEXGRID"));
     const THexGridLook look = ReadLook(call, parameters, flags);
     const TRectLTRB drawn{area.Left, area.Top, area.Left + area.Width, area.Top + area.Height};
     // The gradients cover every cell drawn, so that no placeholder colour is left below the area.
     if (call.Target) {
         const QRect covered = DrawCells(call, look, flags, area);
         const TRectLTRB gradientArea{covered.left(), covered.top(), covered.left() + covered.width(), covered.top() + covered.height()};
-        PaintFillGradients(deck.CardState(), *call.Target, look.Fills, GrownByPen(gradientArea, look.Thickness));
+        PaintFillGradients(call.State, *call.Target, look.Fills, GrownByPen(gradientArea, look.Thickness));
     }
-    deck.RecordObjectRect(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
+    RecordObjectRect(deck.Geometry(), call.State, drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
     return true;
 }
 

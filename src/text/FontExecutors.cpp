@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "render/TExecutorParameters.h"
+#include "deck/CardStateRanges.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
@@ -27,9 +29,9 @@ struct TFontLine {
 
 QString Item(const TFontLine& line, int index) { return index < line.Items.size() ? line.Items[index] : QString(); }
 
-QString ExpandWholeBraces(TDeck& deck, const QString& text) {
+QString ExpandWholeBraces(TCardState& state, const QString& text) {
     if (!IsInBraces(text)) return text;
-    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBraces(text, state.Carried.Run.Counters, &state.Carried.Labels.List(), false, state.Carried.Run);
 }
 
 QString ColorItem(const TExecutorCall& call, const TFontLine& line, int index, const QString& empty) {
@@ -51,39 +53,39 @@ void ApplyFlags(TDeckFont& font, const QString& flags) {
 }
 
 void ApplyOutline(const TExecutorCall& call, const TFontLine& line, int count) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const bool canvas = call.Card == 0;
     if (count < 7) {
         call.State.Font.FontOutlineX = 0;
         call.State.Font.FontOutlineY = 0;
     } else {
-        call.State.Font.FontOutlineX = deck.ParseWidth(Item(line, 5), canvas);
-        call.State.Font.FontOutlineY = deck.ParseHeight(Item(line, 6), canvas);
+        call.State.Font.FontOutlineX = ParseWidth(deck.Geometry(), call.State, Item(line, 5), canvas);
+        call.State.Font.FontOutlineY = ParseHeight(deck.Geometry(), call.State, Item(line, 6), canvas);
     }
     const auto step = [&](int index) {
-        return std::max(2, RoundHalfEvenInt(deck.EvaluateWithCounters(Item(line, index))));
+        return std::max(2, RoundHalfEvenInt(EvaluateWithCounters(call.State, Item(line, index))));
     };
     call.State.Font.FontStepX = count < 9 ? 3 : step(7);
     call.State.Font.FontStepY = count < 9 ? 3 : step(8);
     if (count >= 10) {
         call.State.Font.FontCircleJustify = false;
-        call.State.Font.FontCharSpace = deck.ParseWidthF(Item(line, 9), canvas);
+        call.State.Font.FontCharSpace = ParseWidthF(deck.Geometry(), call.State, Item(line, 9), canvas);
     }
 }
 
 void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const int count = static_cast<int>(line.Items.size());
-    const bool byCardNumber = deck.IsBaseRangeOn(call.LineIndex);
+    const bool byCardNumber = IsBaseRangeOn(deck, call.State, call.LineIndex);
     for (int index = 0; index < 3 && index < count; ++index) {
         if (line.SequenceNameSizeStyle)
             line.Items[index] = ExpandSequence(line.SequenceRange, line.Items[index], call.Card, byCardNumber);
-        line.Items[index] = ExpandWholeBraces(deck, line.Items[index]);
+        line.Items[index] = ExpandWholeBraces(call.State, line.Items[index]);
     }
-    TCanvasFont& font = deck.CardState().Work.Font(call.State.TargetBitmap);
-    font.Name = ResolveDrawnFontName(deck, Item(line, 0));
-    font.Size = RoundHalfEvenInt(deck.ParseFontSize(Item(line, 1)));
-    const QString flags = deck.OutputTables().MergeFlags(Item(line, 2).toUpper(), line.FlagDefaults);
+    TCanvasFont& font = call.State.Work.Font(call.State.TargetBitmap);
+    font.Name = ResolveDrawnFontName(deck, call.Result, Item(line, 0));
+    font.Size = RoundHalfEvenInt(ParseFontSize(deck.Geometry(), call.State, Item(line, 1)));
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(Item(line, 2).toUpper(), line.FlagDefaults);
     ApplyFontStyle(font, flags);
     ApplyFlags(call.State.Font, flags);
     call.State.Font.FontColor = ColorItem(call, line, 3, QStringLiteral("#000000"));
@@ -97,9 +99,9 @@ void ApplyFontLine(const TExecutorCall& call, TFontLine line) {
 QString FontColorParameter(const TExecutorCall& call, const QString& text, const QString& sequenceRange,
                            const QString& empty) {
     if (text.isEmpty()) return empty;
-    TDeck& deck = call.Deck;
-    QString color = ExpandSequence(sequenceRange, text, call.Card, deck.IsBaseRangeOn(call.LineIndex));
-    if (HasBraces(color)) color = ExpandBraces(color, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    const TDeck& deck = call.Deck;
+    QString color = ExpandSequence(sequenceRange, text, call.Card, IsBaseRangeOn(deck, call.State, call.LineIndex));
+    if (HasBraces(color)) color = ExpandBraces(color, call.State.Carried.Run.Counters, &call.State.Carried.Labels.List(), false, call.State.Carried.Run);
     return color;
 }
 
@@ -134,9 +136,9 @@ std::uint8_t CirclePartOfFlags(const QString& flags) {
     return 0;
 }
 
-QString ResolveDrawnFontName(TDeck& deck, const QString& name) {
+QString ResolveDrawnFontName(const TDeck& deck, TCardResult& result, const QString& name) {
     const QString resolved = deck.ResolveFontName(name);
-    if (!resolved.isEmpty() && !IsInstalledFont(resolved)) deck.AddUsedFont(resolved);
+    if (!resolved.isEmpty() && !IsInstalledFont(resolved)) result.AddUsedFont(resolved);
     return resolved;
 }
 

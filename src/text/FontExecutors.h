@@ -38,6 +38,6 @@ void ApplyTextFlags(TDeckFont& font, const QString& flags);
 std::uint8_t CirclePartOfFlags(const QString& flags);
 // The font's name as it draws: its FONTCHANGE replacement; a name the system lacks joins the
 // fonts to replace while the text falls back to a font the system has.
-QString ResolveDrawnFontName(TDeck& deck, const QString& name);
+QString ResolveDrawnFontName(const TDeck& deck, TCardResult& result, const QString& name);
 
 }  // namespace tavomir

@@ -127,8 +127,9 @@ TTagStyle StyleOf(const HtmlStyleTag& tag, bool boxesOn, double referenceWidth) 
 
 class THtmlComposer {
 public:
-    THtmlComposer(TDeck& deck, const QString& referenceTag, bool boxesOn, double referenceWidth, double step)
-        : FDeck(deck), FTags(deck.HtmlStyleTags()), FReferenceTag(referenceTag), FBoxesOn(boxesOn),
+    THtmlComposer(const TDeck& deck, TCardState& state, const QString& referenceTag, bool boxesOn,
+                  double referenceWidth, double step)
+        : FDeck(deck), FState(state), FTags(state.Carried.HtmlStyleTags), FReferenceTag(referenceTag), FBoxesOn(boxesOn),
           FReferenceWidth(referenceWidth), FStep(step) {}
 
     QString Compose(QString text) {
@@ -181,7 +182,7 @@ private:
     void TakeBaseSize(QString& style) {
         const std::optional<TSizeSpan> span = FontSizeSpan(style);
         if (!span) return;
-        double& base = FDeck.CardState().HtmlText.HtmlBaseFontSize;
+        double& base = FState.HtmlText.HtmlBaseFontSize;
         const QString size = style.mid(span->Start, span->Length);
         if (!style.contains(SizeMarkStart) || !style.contains(SizeMarkEnd)) {
             if (const std::optional<double> number = NumberOf(size)) base = *number;
@@ -256,7 +257,8 @@ private:
         return origin + transform;
     }
 
-    TDeck& FDeck;
+    const TDeck& FDeck;
+    TCardState& FState;
     THtmlStyleTags& FTags;
     QString FReferenceTag;
     bool FBoxesOn = true;
@@ -276,17 +278,17 @@ QString CellStyle(const HtmlStyleTag& tag) {
 
 }  // namespace
 
-QString ComposeHtmlText(TDeck& deck, QString text, const QString& referenceTag, bool boxesOn, double referenceWidth,
+QString ComposeHtmlText(const TDeck& deck, TCardState& state, QString text, const QString& referenceTag, bool boxesOn, double referenceWidth,
                         double step, double& ratio, bool& limitReached) {
-    THtmlComposer composer(deck, referenceTag, boxesOn, referenceWidth, step);
+    THtmlComposer composer(deck, state, referenceTag, boxesOn, referenceWidth, step);
     text = composer.Compose(std::move(text));
     if (composer.RatioSet) ratio = composer.Ratio;
     limitReached = composer.LimitReached;
     return text;
 }
 
-QString ComposeHtmlTableCells(const TDeck& deck, QString text, double& ratio, double step) {
-    for (const HtmlStyleTag& tag : deck.CardState().Carried.HtmlStyleTags.Tags()) {
+QString ComposeHtmlTableCells(const TCardState& state, QString text, double& ratio, double step) {
+    for (const HtmlStyleTag& tag : state.Carried.HtmlStyleTags.Tags()) {
         if (tag.TableTag != u"0" || tag.TableCell != u"1") continue;
         const QString opening = u'<' + tag.Name + u'>';
         if (!text.contains(opening)) continue;
@@ -299,10 +301,10 @@ QString ComposeHtmlTableCells(const TDeck& deck, QString text, double& ratio, do
     return text;
 }
 
-QString BuildHtmlTableStyles(const TDeck& deck, double step) {
+QString BuildHtmlTableStyles(const TCardState& state, double step) {
     const QString attributeStart = QStringLiteral("style=") + Quote;
     QString blocks;
-    for (const HtmlStyleTag& tag : deck.CardState().Carried.HtmlStyleTags.Tags()) {
+    for (const HtmlStyleTag& tag : state.Carried.HtmlStyleTags.Tags()) {
         if (tag.TableTag != u"1") continue;
         QString style = tag.Style;
         if (Adjustable(tag, step)) static_cast<void>(ReduceFontSize(style, step));
@@ -313,10 +315,10 @@ QString BuildHtmlTableStyles(const TDeck& deck, double step) {
     return blocks;
 }
 
-QString BuildHtmlParagraphStyle(const TDeck& deck, const TCanvasFont& font) {
+QString BuildHtmlParagraphStyle(const TDeck& deck, const TCardState& state, const TCanvasFont& font) {
     const int size = RoundHalfEvenInt(font.Size * deck.TextExpressions().HtmlFontFactor / 2.26);
     const QString style = StyleBlockStart + QStringLiteral("p {font:") + QString::number(size) + QStringLiteral("px ") +
-                    QuoteIfNeeded(font.Name) + QStringLiteral("; color: ") + deck.CardState().Font.FontColor +
+                    QuoteIfNeeded(font.Name) + QStringLiteral("; color: ") + state.Font.FontColor +
                     QStringLiteral("; ");
     return style + CssFontFaceDeclarations(font.Bold, font.Italic, font.Underline, font.StrikeOut) +
            QStringLiteral("}</style>");

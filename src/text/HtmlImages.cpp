@@ -67,7 +67,7 @@ bool KeyAt(const QString& text, qsizetype position, const THImage& image) {
 
 // The other keys, found going from the text's end to its start; each position takes the first
 // image whose key starts there.
-QString ReplaceImageKeys(const TDeck& deck, QString text, bool replaceInsideTags, double scale, bool marginsInPercent) {
+QString ReplaceImageKeys(const TCardState& state, QString text, bool replaceInsideTags, double scale, bool marginsInPercent) {
     bool insideTag = false;
     for (qsizetype position = text.size() - 1; position >= 0; --position) {
         if (!replaceInsideTags) {
@@ -81,8 +81,8 @@ QString ReplaceImageKeys(const TDeck& deck, QString text, bool replaceInsideTags
                 continue;
             }
         }
-        for (int index = 0; index < deck.CardState().Carried.HtmlImages.Count(); ++index) {
-            const THImage& image = deck.CardState().Carried.HtmlImages.GetImage(index);
+        for (int index = 0; index < state.Carried.HtmlImages.Count(); ++index) {
+            const THImage& image = state.Carried.HtmlImages.GetImage(index);
             if (image.TextKey || image.Name.isEmpty() || !KeyAt(text, position, image)) continue;
             text.replace(position, image.Name.size(), image.BuildHtml(0, ImageScale(image, scale), marginsInPercent));
             break;
@@ -93,15 +93,15 @@ QString ReplaceImageKeys(const TDeck& deck, QString text, bool replaceInsideTags
 
 }  // namespace
 
-QString ApplyHtmlImages(const TDeck& deck, const QString& text, bool replaceInsideTags, double scale, bool& fontTagUsed) {
-    const bool marginsInPercent = deck.CardState().Carried.Run.Settings.HtmlImageMarginOld;
+QString ApplyHtmlImages(const TCardState& state, const QString& text, bool replaceInsideTags, double scale, bool& fontTagUsed) {
+    const bool marginsInPercent = state.Carried.Run.Settings.HtmlImageMarginOld;
     QString result = text;
-    for (int index = 0; index < deck.CardState().Carried.HtmlImages.Count(); ++index) {
-        const THImage& image = deck.CardState().Carried.HtmlImages.GetImage(index);
+    for (int index = 0; index < state.Carried.HtmlImages.Count(); ++index) {
+        const THImage& image = state.Carried.HtmlImages.GetImage(index);
         if (image.TextKey)
             result = ReplaceTextKeys(image, result, ImageScale(image, scale), marginsInPercent, fontTagUsed);
     }
-    return ReplaceImageKeys(deck, result, replaceInsideTags, scale, marginsInPercent);
+    return ReplaceImageKeys(state, result, replaceInsideTags, scale, marginsInPercent);
 }
 
 }  // namespace tavomir

@@ -5,12 +5,12 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
 
-// The text with the deck's image keys replaced, the text keys (G) first. The scale is the
+// The text with the card's image keys replaced, the text keys (G) first. The scale is the
 // auto-fit's size factor (1 without fitting); images that keep their size (D) use 1. Keys inside
 // tags are left alone unless replaceInsideTags. fontTagUsed is set when a text key's variable
 // text was put in its style tag.
-QString ApplyHtmlImages(const TDeck& deck, const QString& text, bool replaceInsideTags, double scale, bool& fontTagUsed);
+QString ApplyHtmlImages(const TCardState& state, const QString& text, bool replaceInsideTags, double scale, bool& fontTagUsed);
 
 }  // namespace tavomir

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "deck/CardCoordinates.h"
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -57,17 +58,17 @@ enum THtmlImageParameter {
 
 const QString GameIconsText = QStringLiteral("gameicons_auto");
 
-QString ExpandedWhenBraced(TDeck& deck, const QString& text) {
-    return text.contains(u'{') && text.contains(u'}') ? ExpandDeckBraces(deck, text) : text;
+QString ExpandedWhenBraced(TCardState& state, const QString& text) {
+    return text.contains(u'{') && text.contains(u'}') ? ExpandCardBraces(state, text) : text;
 }
 
-QString ExpandedWhenEnclosed(TDeck& deck, const QString& text) {
-    return IsInBraces(text) ? ExpandDeckBraces(deck, text) : text;
+QString ExpandedWhenEnclosed(TCardState& state, const QString& text) {
+    return IsInBraces(text) ? ExpandCardBraces(state, text) : text;
 }
 
 // The style tag named, or nothing after the line's warning that no HTMLFONT line made it.
 QString KnownFontTag(const TExecutorCall& call, const QString& name) {
-    if (name.isEmpty() || call.Deck.HtmlStyleTags().FindHtmlStyleTag(name) >= 0) return name;
+    if (name.isEmpty() || call.State.Carried.HtmlStyleTags.FindHtmlStyleTag(name) >= 0) return name;
     call.Log.AddLineMessage(QStringLiteral("Font tag <") + name + QStringLiteral("> not found"),
                             call.Deck.GetLineRef(call.LineIndex));
     return {};
@@ -95,7 +96,7 @@ public:
     bool Run() {
         if (!FParameters.Applies()) return false;
         QString key = FParameters.Raw(ImageKeyParameter).trimmed();
-        if (key.contains(u'{')) key = ExpandDeckBraces(FDeck, key);
+        if (key.contains(u'{')) key = ExpandCardBraces(FCall.State, key);
         FImage.Name = key;
         ReadFlags();
         const QStringList files = Files();
@@ -112,15 +113,15 @@ public:
         FImage.MarginRight = Margin(MarginRightParameter, true);
         FImage.MarginBottom = Margin(MarginBottomParameter, false);
         // An empty alpha keeps the image solid rather than making it vanish.
-        if (const QString alpha = ForDeck(ExpandedWhenEnclosed(FDeck, FParameters.Raw(AlphaParameter))); !alpha.isEmpty())
+        if (const QString alpha = ForDeck(ExpandedWhenEnclosed(FCall.State, FParameters.Raw(AlphaParameter))); !alpha.isEmpty())
             FImage.Alpha = RoundHalfEvenInt(Evaluate(alpha));
         FImage.FontTag = KnownFontTag(FCall, ForCard(FParameters.Raw(ImageFontParameter)));
         FImage.TextX = TextPosition(TextXParameter, FImage.TextX);
         FImage.TextY = TextPosition(TextYParameter, FImage.TextY);
-        FImage.Css = ForDeck(StripOuterQuotes(ExpandedWhenEnclosed(FDeck, FParameters.Raw(CssParameter))));
+        FImage.Css = ForDeck(StripOuterQuotes(ExpandedWhenEnclosed(FCall.State, FParameters.Raw(CssParameter))));
         DefineHtmlImage(FCall.State, FImage, FCaseSensitive);
         for (const QString& file : files)
-            if (QFileInfo(file).isFile()) FDeck.AddUsedFile(file, QStringLiteral("HTMLIMAGE"), FCall.LineIndex);
+            if (QFileInfo(file).isFile()) FCall.Result.AddUsedFile(file, QStringLiteral("HTMLIMAGE"), FCall.LineIndex);
         return true;
     }
 
@@ -133,15 +134,15 @@ private:
         return ExpandSequence(FDeckRange, text, FCall.Card, FParameters.ByCardNumber());
     }
     double Evaluate(const QString& text) const {
-        const double value = FDeck.EvaluateWithCounters(text);
+        const double value = EvaluateWithCounters(FCall.State, text);
         return std::isnan(value) ? 0 : value;
     }
     bool Canvas() const { return FCall.Card == 0; }
 
     void ReadFlags() {
         if (!FParameters.Has(ImageFlagsParameter)) return;
-        const QString written = ExpandedWhenBraced(FDeck, FParameters.Raw(ImageFlagsParameter)).toUpper();
-        FFlags = FDeck.OutputTables().MergeFlags(ForCard(written), QStringLiteral("HTMLIMAGE"));
+        const QString written = ExpandedWhenBraced(FCall.State, FParameters.Raw(ImageFlagsParameter)).toUpper();
+        FFlags = FCall.State.Carried.OutputTables.MergeFlags(ForCard(written), QStringLiteral("HTMLIMAGE"));
         constexpr char16_t alignments[] = u"TMBLREI";
         for (int index = 0; index < 7; ++index)
             if (Has(alignments[index])) FImage.Alignment = static_cast<THImageAlignment>(index + 1);
@@ -177,15 +178,15 @@ private:
 
     void ReadSize(const QString& firstFile) {
         const bool proportional = Has(u'P');
-        const QString width = ForCard(ExpandedWhenBraced(FDeck, FParameters.Raw(WidthParameter)));
-        const QString height = ForCard(ExpandedWhenBraced(FDeck, FParameters.Raw(HeightParameter)));
+        const QString width = ForCard(ExpandedWhenBraced(FCall.State, FParameters.Raw(WidthParameter)));
+        const QString height = ForCard(ExpandedWhenBraced(FCall.State, FParameters.Raw(HeightParameter)));
         if (FImage.FontRelative) {
             FImage.Width = RoundHalfEvenInt(Evaluate(WithoutPercent(width)));
             FImage.Height = proportional ? 0 : RoundHalfEvenInt(Evaluate(WithoutPercent(height)));
             return;
         }
-        FImage.Width = FDeck.SizeToPixelX(Canvas(), FDeck.ParseCoordX(width) / 3);
-        FImage.Height = FDeck.SizeToPixelY(Canvas(), FDeck.ParseCoordY(height) / 3);
+        FImage.Width = FDeck.SizeToPixelX(Canvas(), ParseCoordX(FDeck.Geometry(), FCall.State, width) / 3);
+        FImage.Height = FDeck.SizeToPixelY(Canvas(), ParseCoordY(FDeck.Geometry(), FCall.State, height) / 3);
         if (!proportional) return;
         const QSize picture = QImageReader(firstFile).size().expandedTo(QSize(0, 0));
         const TRectLTRB fitted = FitRotatedBounds(TRectLTRB{0, 0, FImage.Width, FImage.Height},
@@ -203,10 +204,10 @@ private:
     QString Margin(int index, bool horizontal) const {
         QString text = FParameters.Raw(index);
         if (text.isEmpty()) text = QStringLiteral("0");
-        text = ForCard(ExpandedWhenBraced(FDeck, text));
-        const double pixels = horizontal ? FDeck.SizeToPixelXF(Canvas(), FDeck.ParseCoordX(text))
-                                         : FDeck.SizeToPixelYF(Canvas(), FDeck.ParseCoordY(text));
-        if (!FDeck.Run().Settings.HtmlImageMarginOld) return FloatToPointText(pixels * ScreenPixelsPerInch / 300);
+        text = ForCard(ExpandedWhenBraced(FCall.State, text));
+        const double pixels = horizontal ? FDeck.SizeToPixelXF(Canvas(), ParseCoordX(FDeck.Geometry(), FCall.State, text))
+                                         : FDeck.SizeToPixelYF(Canvas(), ParseCoordY(FDeck.Geometry(), FCall.State, text));
+        if (!FCall.State.Carried.Run.Settings.HtmlImageMarginOld) return FloatToPointText(pixels * ScreenPixelsPerInch / 300);
         const TDeckGeometry& geometry = FDeck.Geometry();
         const int side = horizontal ? geometry.CardPixelWidth : geometry.CardPixelHeight;
         if (side <= 0 || geometry.Oversample <= 0) return QStringLiteral("0");
@@ -217,11 +218,11 @@ private:
     double TextPosition(int index, double fallback) const {
         const QString written = FParameters.Raw(index);
         if (written.isEmpty()) return fallback;
-        return Evaluate(ForCard(ExpandedWhenEnclosed(FDeck, written)));
+        return Evaluate(ForCard(ExpandedWhenEnclosed(FCall.State, written)));
     }
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     TExecutorParameters FParameters;
     QString FDeckRange;
     QString FFlags;
@@ -234,28 +235,28 @@ private:
 bool ExecHtmlKey(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const auto forCard = [&](const QString& text) {
         return ExpandSequence(parameters.Range(), text, call.Card, parameters.ByCardNumber());
     };
-    const QString key = ExpandDeckBraces(deck, StripOuterQuotes(parameters.ForCard(KeyParameter)));
+    const QString key = ExpandCardBraces(call.State, StripOuterQuotes(parameters.ForCard(KeyParameter)));
     if (parameters.Count() < 3) {
-        deck.OutputTables().DeleteHtmlKey(key, false);
+        call.State.Carried.OutputTables.DeleteHtmlKey(key, false);
         return true;
     }
     const QString text = GameIconText(deck.WindowRoles().GameIcons, key, DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
     const QString fontName = parameters.Raw(KeyFontParameter).trimmed();
-    const QString font = fontName.isEmpty() ? QString() : KnownFontTag(call, ExpandDeckBraces(deck, forCard(fontName)));
+    const QString font = fontName.isEmpty() ? QString() : KnownFontTag(call, ExpandCardBraces(call.State, forCard(fontName)));
     QString flags;
     if (parameters.Has(KeyFlagsParameter))
-        flags = deck.OutputTables().MergeFlags(forCard(parameters.Raw(KeyFlagsParameter).toUpper()), QStringLiteral("HTMLKEY"));
+        flags = call.State.Carried.OutputTables.MergeFlags(forCard(parameters.Raw(KeyFlagsParameter).toUpper()), QStringLiteral("HTMLKEY"));
     const bool caseSensitive = flags.contains(u'C');
     if (flags.contains(u'D')) {
-        deck.OutputTables().DeleteHtmlKey(key, caseSensitive);
+        call.State.Carried.OutputTables.DeleteHtmlKey(key, caseSensitive);
         return true;
     }
-    const auto expanded = [&](int index) { return ExpandDeckBraces(deck, parameters.Raw(index)); };
-    deck.OutputTables().SetHtmlKey(key, TObjStrBool(text, expanded(MarkerParameter), font, expanded(FromParameter),
+    const auto expanded = [&](int index) { return ExpandCardBraces(call.State, parameters.Raw(index)); };
+    call.State.Carried.OutputTables.SetHtmlKey(key, TObjStrBool(text, expanded(MarkerParameter), font, expanded(FromParameter),
                                                     expanded(ToParameter), {}, caseSensitive, flags.contains(u'R'),
                                                     flags.contains(u'Z'), flags.contains(u'F'), 0));
     return true;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardStateRanges.h"
 #include "deck/GameIconFont.h"
 #include "deck/ImageAddresses.h"
 #include "deck/TDeck.h"
@@ -50,10 +52,10 @@ class THtmlStyleLine {
 public:
     explicit THtmlStyleLine(const TExecutorCall& call)
         : FCall(call), FDeck(call.Deck), FRange(FormatRangeSpan(1, call.Deck.Cards().CardCount)),
-          FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {
+          FByCardNumber(IsBaseRangeOn(call.Deck, call.State, call.LineIndex)) {
         TStringListD items;
         items.SetCommaText(call.Parameters);
-        for (int index = 0; index < items.Count(); ++index) FItems.append(ExpandDeckBraces(FDeck, items[index]));
+        for (int index = 0; index < items.Count(); ++index) FItems.append(ExpandCardBraces(FCall.State, items[index]));
     }
 
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -64,23 +66,23 @@ public:
     QString ForCardOf(const QString& text) const { return ExpandSequence(FRange, text, FCall.Card, FByCardNumber); }
 
     // Lengths in the deck's unit to card pixels (canvas pixels on card 0), fractional.
-    double PixelsX(const QString& text) const { return FDeck.SizeToPixelXF(Canvas(), FDeck.ParseCoordX(text)); }
-    double PixelsY(const QString& text) const { return FDeck.SizeToPixelYF(Canvas(), FDeck.ParseCoordY(text)); }
+    double PixelsX(const QString& text) const { return FDeck.SizeToPixelXF(Canvas(), ParseCoordX(FDeck.Geometry(), FCall.State, text)); }
+    double PixelsY(const QString& text) const { return FDeck.SizeToPixelYF(Canvas(), ParseCoordY(FDeck.Geometry(), FCall.State, text)); }
     bool Canvas() const { return FCall.Card == 0; }
     const TExecutorCall& Call() const { return FCall; }
-    TDeck& Deck() const { return FDeck; }
+    const TDeck& Deck() const { return FDeck; }
 
     // The tag named by the first parameter, or -1 after the warning that HTMLFONT has not made it.
     int KnownTag() const {
         const QString name = Raw(0);
-        const int index = FDeck.HtmlStyleTags().FindHtmlStyleTag(name);
+        const int index = FCall.State.Carried.HtmlStyleTags.FindHtmlStyleTag(name);
         if (index < 0) FCall.Log.AddMessage(QStringLiteral("Warning - HTMLFONT tag not found <") + name + u'>');
         return index;
     }
 
 private:
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     QStringList FItems;
     QString FRange;
     bool FByCardNumber = false;
@@ -102,7 +104,7 @@ struct THtmlFontFlags {
 class THtmlFontWriter {
 public:
     THtmlFontWriter(const THtmlStyleLine& line, const THtmlFontFlags& flags)
-        : FLine(line), FDeck(line.Deck()), FFlags(flags), FOldShadows(line.Deck().Run().Settings.HtmlShadowOld) {}
+        : FLine(line), FDeck(line.Deck()), FFlags(flags), FOldShadows(line.Call().State.Carried.Run.Settings.HtmlShadowOld) {}
 
     HtmlStyleTag Write() {
         FTag.Name = FLine.Raw(0);
@@ -133,8 +135,8 @@ private:
     double OnScreen(double pixels) const { return FOldShadows ? pixels : pixels / FontScreenScale; }
 
     void WriteSize() {
-        const double size = FFlags.Size(FDeck.ParseFontSize(FLine.Raw(2)) * FDeck.TextExpressions().HtmlFontFactor / 2.26);
-        int& smallest = FDeck.CardState().Font.MinHtmlFontSize;
+        const double size = FFlags.Size(ParseFontSize(FDeck.Geometry(), FLine.Call().State, FLine.Raw(2)) * FDeck.TextExpressions().HtmlFontFactor / 2.26);
+        int& smallest = FLine.Call().State.Font.MinHtmlFontSize;
         if (!Has(u'D') && size < smallest) smallest = static_cast<int>(size);
         FTag.SizePx = Number(size);
         // K marks the size that the auto-fit of the HTML text replaces by the last size it used.
@@ -202,9 +204,9 @@ private:
     std::vector<TShadow> ReadShadows() const {
         if (!Has(u'M')) {
             TShadow shadow;
-            shadow.X = FDeck.ParseCoordX(FLine.ForCard(6));
-            shadow.Y = FDeck.ParseCoordY(FLine.ForCard(7));
-            if (FLine.Count() >= 9) shadow.Blur = FDeck.ParseCoordX(FLine.ForCard(8));
+            shadow.X = ParseCoordX(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(6));
+            shadow.Y = ParseCoordY(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(7));
+            if (FLine.Count() >= 9) shadow.Blur = ParseCoordX(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(8));
             if (FLine.Count() >= 10) shadow.Color = FLine.ForCard(9);
             return {shadow};
         }
@@ -218,8 +220,8 @@ private:
         const int count = std::max({xs.Count(), ys.Count(), std::max(blurs.Count(), 1), colors.Count()});
         std::vector<TShadow> shadows;
         for (int index = 0; index < count; ++index)
-            shadows.push_back({FDeck.ParseCoordX(item(xs, index)), FDeck.ParseCoordY(item(ys, index)),
-                               blurs.Count() == 0 ? 0 : FDeck.ParseCoordX(item(blurs, index)), item(colors, index)});
+            shadows.push_back({ParseCoordX(FDeck.Geometry(), FLine.Call().State, item(xs, index)), ParseCoordY(FDeck.Geometry(), FLine.Call().State, item(ys, index)),
+                               blurs.Count() == 0 ? 0 : ParseCoordX(FDeck.Geometry(), FLine.Call().State, item(blurs, index)), item(colors, index)});
         return shadows;
     }
 
@@ -235,7 +237,7 @@ private:
     QString OutlineText() const {
         const QString color = FLine.Count() >= 11 ? FLine.ForCard(10) : QString();
         if (color.isEmpty()) return {};
-        const double width = FLine.Count() >= 12 ? FDeck.ParseCoordX(FLine.ForCard(11)) : 0;
+        const double width = FLine.Count() >= 12 ? ParseCoordX(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(11)) : 0;
         double x = 1;
         double y = 1;
         if (width != 0) {
@@ -264,7 +266,7 @@ private:
     // A negative indent hangs: the first line starts left of the others.
     void WriteIndent() {
         if (!FLine.Given(12)) return;
-        const double indent = FDeck.ParseCoordX(FLine.ForCard(12)) / FDeck.Geometry().Oversample;
+        const double indent = ParseCoordX(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(12)) / FDeck.Geometry().Oversample;
         if (indent == 0) return;
         const double share = FDeck.SizeToPixelXF(FLine.Canvas(), std::abs(indent)) *
                              FDeck.TextExpressions().HtmlSizeFactor / FDeck.GetCardPixelWidth() * 100;
@@ -282,14 +284,14 @@ private:
 
     void WriteSpacing() {
         if (!FLine.Has(14)) return;
-        const double spacing = FDeck.ParseCoordX(FLine.ForCard(14)) / FDeck.Geometry().Oversample;
+        const double spacing = ParseCoordX(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(14)) / FDeck.Geometry().Oversample;
         FStyle += QStringLiteral("letter-spacing: ") + Number(FDeck.SizeToPixelXF(FLine.Canvas(), spacing) / FontScreenScale) +
                   QStringLiteral("px; ");
     }
 
     void WriteAngle() {
         if (!FLine.Has(15)) return;
-        const int angle = RoundHalfEvenInt(FDeck.EvaluateWithCounters(FLine.ForCard(15)));
+        const int angle = RoundHalfEvenInt(EvaluateWithCounters(FLine.Call().State, FLine.ForCard(15)));
         if (angle != 0) FStyle += TransformProperty + QStringLiteral(": rotate(") + QString::number(angle) + QStringLiteral("deg); ");
     }
 
@@ -312,7 +314,7 @@ private:
     }
 
     const THtmlStyleLine& FLine;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     THtmlFontFlags FFlags;
     bool FOldShadows = false;
     QString FStyle;
@@ -355,7 +357,7 @@ public:
         WriteHeight(12, QStringLiteral("max-height: "));
         WriteImage();
         const double extent = (2 * FThickest + FGapLeft + FGapRight) * FDeck.TextExpressions().HtmlSizeFactor;
-        FDeck.HtmlStyleTags().SetHtmlStyleBorder(FLine.Raw(0), FCss, Number(extent));
+        FLine.Call().State.Carried.HtmlStyleTags.SetHtmlStyleBorder(FLine.Raw(0), FCss, Number(extent));
     }
 
 private:
@@ -418,14 +420,14 @@ private:
         if (!FLine.Given(13)) return;
         const QString path =
             ResolveImagePath(FDeck, FLine.Call().State, FLine.ForCard(13), FLine.Call().LineIndex, FLine.Call().Log);
-        const double slice = FLine.Given(14) ? FDeck.EvaluateWithCounters(FLine.ForCard(14)) : 100;
+        const double slice = FLine.Given(14) ? EvaluateWithCounters(FLine.Call().State, FLine.ForCard(14)) : 100;
         FCss += QStringLiteral("border-image: url(") + QString(path).replace(u'\\', u'/') + QStringLiteral(") ") +
                 Number(std::abs(slice)) + QStringLiteral("% ") +
                 (slice >= 0 ? QStringLiteral("stretch") : QStringLiteral("round")) + QStringLiteral("; ");
     }
 
     const THtmlStyleLine& FLine;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     QString FCss;
     double FThickest = 0;
     double FGapLeft = 0;
@@ -437,10 +439,10 @@ private:
 class THtmlMarginsWriter {
 public:
     THtmlMarginsWriter(const THtmlStyleLine& line, int tagIndex)
-        : FLine(line), FDeck(line.Deck()), FTableCell(line.Deck().HtmlStyleTags().HtmlStyleIsTableCell(tagIndex)),
-          FKeepDecimals(line.Deck().HtmlStyleTags().HtmlStyleKeepsDecimals(tagIndex)),
-          FHighlight(line.Deck().HtmlStyleTags().GetHtmlStyleHighlight(tagIndex)),
-          FExtraCss(line.Deck().HtmlStyleTags().GetHtmlStyleCss(tagIndex)) {}
+        : FLine(line), FDeck(line.Deck()), FTableCell(line.Call().State.Carried.HtmlStyleTags.HtmlStyleIsTableCell(tagIndex)),
+          FKeepDecimals(line.Call().State.Carried.HtmlStyleTags.HtmlStyleKeepsDecimals(tagIndex)),
+          FHighlight(line.Call().State.Carried.HtmlStyleTags.GetHtmlStyleHighlight(tagIndex)),
+          FExtraCss(line.Call().State.Carried.HtmlStyleTags.GetHtmlStyleCss(tagIndex)) {}
 
     void Write() {
         FTag.Margins = QStringLiteral(" ");
@@ -454,7 +456,7 @@ public:
             WriteCellSize(8, QStringLiteral("height: "), true);
         }
         WriteTransform();
-        if (margins > 0) FDeck.HtmlStyleTags().SetHtmlStyleMargins(FLine.Raw(0), FTag);
+        if (margins > 0) FLine.Call().State.Carried.HtmlStyleTags.SetHtmlStyleMargins(FLine.Raw(0), FTag);
     }
 
 private:
@@ -476,7 +478,7 @@ private:
         const auto vertical = [&](int index, const QString& side, QString& percent, QString& pixels) {
             if (!FLine.Given(index)) return;
             ++given;
-            const double length = FDeck.ParseCoordY(FLine.ForCard(index));
+            const double length = ParseCoordY(FDeck.Geometry(), FLine.Call().State, FLine.ForCard(index));
             pixels = QString::number(FDeck.SizeToPixelY(FLine.Canvas(), length));
             percent = Percent(FDeck.SizeToPixelYF(FLine.Canvas(), length), FDeck.GetCardPixelHeight());
             FTag.Margins += Declaration(side) + percent + unitV + QStringLiteral("; ");
@@ -526,7 +528,7 @@ private:
         if (!FLine.Given(5)) return;
         const QString alignment = FLine.ForCard(5).toUpper().trimmed();
         const bool set = FTableCell ? WriteCellAlignment(alignment) : WriteWrappers(alignment);
-        if (set) ShowHintWhenPending(FDeck.WindowRoles().Hints, VerticalAlignmentHint);
+        if (set) FLine.Call().Result.ShowHint(VerticalAlignmentHint);
     }
 
     bool WriteCellAlignment(const QString& alignment) {
@@ -569,7 +571,7 @@ private:
     void WriteLineHeight() {
         if (!FLine.Given(6)) return;
         const QString text = FLine.ForCard(6);
-        const double spacing = FDeck.ParseCoordX(text);
+        const double spacing = ParseCoordX(FDeck.Geometry(), FLine.Call().State, text);
         if (spacing > 0 && FKeepDecimals) FTag.LineHeight = QStringLiteral("line-height: ") + Number(spacing / 100) + QStringLiteral("; ");
         else if (spacing > 0) FTag.LineHeight = QStringLiteral("line-height: ") + Number(spacing) + QStringLiteral("%; ");
         else
@@ -582,8 +584,8 @@ private:
         const QString value = FLine.ForCard(index);
         QString size;
         if (value.endsWith(u'%')) size = value.chopped(1) + QStringLiteral("%");
-        else if (height) size = QString::number(FDeck.SizeToPixelY(FLine.Canvas(), FDeck.ParseCoordY(value) / 3.27)) + QStringLiteral("px");
-        else size = QString::number(FDeck.SizeToPixelX(FLine.Canvas(), FDeck.ParseCoordX(value))) + QStringLiteral("px");
+        else if (height) size = QString::number(FDeck.SizeToPixelY(FLine.Canvas(), ParseCoordY(FDeck.Geometry(), FLine.Call().State, value) / 3.27)) + QStringLiteral("px");
+        else size = QString::number(FDeck.SizeToPixelX(FLine.Canvas(), ParseCoordX(FDeck.Geometry(), FLine.Call().State, value))) + QStringLiteral("px");
         FTag.WrapperA += u' ' + property + size + QStringLiteral("; ");
     }
 
@@ -592,7 +594,7 @@ private:
         QString parts;
         const auto part = [&](int index, const QString& function, double divisor, const QString& unit) {
             if (!FLine.Given(index)) return;
-            parts += function + u'(' + Number(FDeck.EvaluateWithCounters(FLine.ForCard(index)) / divisor) + unit + QStringLiteral(") ");
+            parts += function + u'(' + Number(EvaluateWithCounters(FLine.Call().State, FLine.ForCard(index)) / divisor) + unit + QStringLiteral(") ");
         };
         part(9, QStringLiteral("scalex"), 100, QString());
         part(10, QStringLiteral("scaley"), 100, QString());
@@ -601,7 +603,7 @@ private:
     }
 
     const THtmlStyleLine& FLine;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     bool FTableCell = false;
     bool FKeepDecimals = false;
     QString FHighlight;
@@ -651,8 +653,8 @@ QString FormatBackgroundColor(const QString& color) {
 
 bool ExecHtmlFont(const TExecutorCall& call) {
     const THtmlStyleLine line(call);
-    const THtmlFontFlags flags{call.Deck.OutputTables().MergeFlags(line.Raw(3).toUpper(), QStringLiteral("HTMLFONT"))};
-    call.Deck.HtmlStyleTags().SetHtmlStyleFont(THtmlFontWriter(line, flags).Write());
+    const THtmlFontFlags flags{call.State.Carried.OutputTables.MergeFlags(line.Raw(3).toUpper(), QStringLiteral("HTMLFONT"))};
+    call.State.Carried.HtmlStyleTags.SetHtmlStyleFont(THtmlFontWriter(line, flags).Write());
     return true;
 }
 

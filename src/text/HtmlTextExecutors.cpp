@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "deck/DeckFileLookup.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "deck/IRunModule.h"
 #include "deck/host/PendingHints.h"
@@ -30,6 +32,16 @@
 namespace tavomir {
 
 namespace {
+
+// The measures stored for the text: the deck's, kept from earlier cards and builds, before the
+// card's own.
+std::optional<TPrecomputedEntry> StoredMeasures(const TDeck& deck, const TCardResult& result, const QString& key) {
+    if (const int stored = deck.IndexOfPrecomputed(key); stored >= 0) {
+        const TObjFloatDuo& pair = *deck.HtmlPrecomputed().Object(stored);
+        return TPrecomputedEntry{key, pair.First, pair.Second};
+    }
+    return result.FindPrecomputed(key);
+}
 
 // Parameter positions of both directives, 0 being the range.
 enum THtmlParameter {
@@ -124,7 +136,7 @@ private:
 
     THtmlLineParts FParts;
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     QString FText;  // as assembled
     QString FFlags;
     int FEngine = HTML_ENGINE_NEW_INTERNAL;
@@ -156,7 +168,7 @@ private:
 bool THtmlTextLine::Run() {
     if (!FParts.Parameters().Applies()) return false;
     if (FCall.Target == nullptr) return true;
-    FDeck.SetLayerDrawn(true);
+    FCall.State.Carried.Layer.LayerDrawn = true;
     QString text = ReadText();
     ReadFlags();
     if (FFlags.contains(u'R')) text = MakeVerticalText(text, true);
@@ -164,7 +176,7 @@ bool THtmlTextLine::Run() {
     ReadFonts();
     FBox = FParts.ReadBox(XParameter);
     if (text.isEmpty()) {
-        FDeck.RecordObjectRect(FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
+        RecordObjectRect(FDeck.Geometry(), FCall.State, FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
         return true;
     }
     ShowHints();
@@ -189,14 +201,14 @@ bool THtmlTextLine::Run() {
 // wholly in guillemets has its braces expanded before the card's element is taken.
 QString THtmlTextLine::ReadText() const {
     QString text = FParts.Parameters().Raw(SourceParameter);
-    if (text.startsWith(QChar(0xAB)) && text.endsWith(QChar(0xBB))) text = ExpandDeckBraces(FDeck, text);
+    if (text.startsWith(QChar(0xAB)) && text.endsWith(QChar(0xBB))) text = ExpandCardBraces(FCall.State, text);
     text = DecodeCharCodeEscapes(ExpandSequence(FParts.Parameters().Range(), text, FCall.Card,
                                                 FParts.Parameters().ByCardNumber()));
     const TDeckTextExpressions& delimiters = FDeck.TextExpressions();
     if (!delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
         text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd)) {
-        text = ExpandDelimitedBlocks(text, FCall.Card, FCall.CopyIndex + 2, &FDeck.Labels(), FDeck.Run().Counters,
-                                     delimiters.HtmlExprEnd, delimiters.HtmlExprStart, FDeck.Run());
+        text = ExpandDelimitedBlocks(text, FCall.Card, FCall.CopyIndex + 2, &FCall.State.Carried.Labels.List(), FCall.State.Carried.Run.Counters,
+                                     delimiters.HtmlExprEnd, delimiters.HtmlExprStart, FCall.State.Carried.Run);
     }
     text.replace(QStringLiteral("#LINE#BREAK#"), LineBreak);
     return LeadingBlanksToNbsp(text);
@@ -220,9 +232,9 @@ void THtmlTextLine::ReadFonts() {
     if (parameters.Has(ParagraphFontParameter))
         FParagraphFonts = (FFlags.contains(u'U') ? parameters.Raw(ParagraphFontParameter)
                                                  : FParts.Element(ParagraphFontParameter)).trimmed();
-    if (FDeck.Run().Settings.HtmlNoSecondFont && FParagraphFonts.compare(FFont, Qt::CaseInsensitive) == 0)
+    if (FCall.State.Carried.Run.Settings.HtmlNoSecondFont && FParagraphFonts.compare(FFont, Qt::CaseInsensitive) == 0)
         FParagraphFonts.clear();
-    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    const THtmlStyleTags& tags = FCall.State.Carried.HtmlStyleTags;
     const QStringList paragraphFonts = FFlags.contains(u'U') ? FParagraphFonts.split(u'|') : QStringList{FParagraphFonts};
     for (const QString& name : QStringList{FFont} + paragraphFonts) {
         if (name.isEmpty()) continue;
@@ -241,7 +253,7 @@ void THtmlTextLine::ShowHints() const {
         ShowHintWhenPending(hints, IsRunningOnWine() ? OldEngineUnderWineHint : OldEngineOnWindowsHint);
     if (FEngine == HTML_ENGINE_BROWSER && FFlags.contains(u'T')) ShowHintWhenPending(hints, TransparentBrowserHint);
     if (THtmlLineParts::Oversampling(FFlags) != 0) ShowHintWhenPending(hints, OversamplingHint);
-    if (FEngine == HTML_ENGINE_CHROME && !QFileInfo(FDeck.Run().Settings.ChromeExe).isFile())
+    if (FEngine == HTML_ENGINE_CHROME && !QFileInfo(FCall.State.Carried.Run.Settings.ChromeExe).isFile())
         ShowHintWhenPending(hints, MissingChromeHint);
 }
 
@@ -283,31 +295,28 @@ void THtmlTextLine::PrepareBackground() {
     FBackgroundFile = background.FileName;
     if (FBackgroundFile.isEmpty()) return;
     FBackgroundCorner = background.Corners[0];
-    if (!FFlags.contains(u'Y')) FDeck.Jobs().AddTempFile(FBackgroundFile);
+    if (!FFlags.contains(u'Y')) FCall.Result.AddTempFile(FBackgroundFile);
 }
 
 // The rounds only lay the page out and measure it; the page of the last one is drawn afterwards,
 // so a larger text of an earlier round never shows under the fitted one.
 void THtmlTextLine::RunFit() {
-    const TDeckHtmlFit& settings = FDeck.HtmlFit();
+    const TDeckHtmlFit& settings = FCall.State.Carried.HtmlFit;
     const double step = settings.HtmlFontStep;
     // A step that changes nothing would never fit.
     bool fitting = FFit.Any() && step > 0;
-    const bool noWrap = !FFont.isEmpty() && FDeck.HtmlStyleTags().HtmlStyleIsNoWrap(FFont);
+    const bool noWrap = !FFont.isEmpty() && FCall.State.Carried.HtmlStyleTags.HtmlStyleIsNoWrap(FFont);
     const THtmlMeasure target{FBoxTarget.Width * FitTolerance, FBoxTarget.Height * FitTolerance};
     THtmlTextFit fit(FFit, FitEngine(FEngine), step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
-    if (FFit.Keep) fit.StartFrom(FDeck.GetHtmlLineValue(FCall.LineIndex).value_or(0), 1);
-    const bool storing = fitting && FDeck.Run().Settings.StoreAdjust;
+    if (FFit.Keep) fit.StartFrom(HtmlLineValue(FCall.State, FCall.LineIndex).value_or(0), 1);
+    const bool storing = fitting && FCall.State.Carried.Run.Settings.StoreAdjust;
     QString key;
     if (storing && fit.Reduction() == 0) {
         key = FormatRectKey(FBox.Rect) + FText;
-        const int stored = FDeck.IndexOfPrecomputed(key);
-        if (stored >= 0) {
-            const TObjFloatDuo& pair = *FDeck.HtmlPrecomputed().Object(stored);
-            fit.StartFrom(pair.First, RoundHalfEvenInt(pair.Second));
-        }
+        if (const std::optional<TPrecomputedEntry> stored = StoredMeasures(FDeck, FCall.Result, key))
+            fit.StartFrom(stored->First, RoundHalfEvenInt(stored->Second));
     }
-    const IRunModule* module = FDeck.Run().Module;
+    const IRunModule* module = FCall.State.Carried.Run.Module;
     QString previousPage;
     double previousReduction = 0;
     do {
@@ -336,8 +345,8 @@ void THtmlTextLine::RunFit() {
         if (FFit.Even) ApplyWidthPercent(fit);
     } while (!fit.Done());
     if (!fitting) return;
-    if (!key.isEmpty()) FDeck.AddPrecomputed(key, fit.StoredReduction(), fit.MultiStep());
-    if (FFit.Keep) FDeck.SetHtmlLineValue(FCall.LineIndex, fit.Reduction() - step);
+    if (!key.isEmpty()) FCall.Result.Precomputed.push_back({key, fit.StoredReduction(), fit.MultiStep()});
+    if (FFit.Keep) FCall.State.Carried.HtmlLineValues[FCall.LineIndex] = fit.Reduction() - step;
 }
 
 // The page is prepared twice, first without the boxes: the first pass leaves the base font size
@@ -349,7 +358,7 @@ THtmlRoundPage THtmlTextLine::PreparePage(double reduction) const {
     const QString page = WithBody(AdaptCssToEngine(ComposePass(reduction, true, round), FEngine, FFlags.contains(u'D')));
     round.Page = page;
     if (!FPrecise) return round;
-    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    const THtmlStyleTags& tags = FCall.State.Carried.HtmlStyleTags;
     round.Measuring = tags.SwapHtmlWrappers(tags.SwapHtmlWrappers(page, QStringLiteral("1")), QStringLiteral("2"));
     return round;
 }
@@ -357,16 +366,16 @@ THtmlRoundPage THtmlTextLine::PreparePage(double reduction) const {
 QString THtmlTextLine::ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const {
     double ratio = 0;
     bool belowZero = false;
-    QString html = ComposeHtmlText(FDeck, FText, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
+    QString html = ComposeHtmlText(FDeck, FCall.State, FText, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
     round.Composed = html != FText;
-    html = ComposeHtmlTableCells(FDeck, html, ratio, reduction);
+    html = ComposeHtmlTableCells(FCall.State, html, ratio, reduction);
     bool fontTagUsed = false;
     const double imageScale = FFlags.contains(u'M') && ratio != 0 ? ratio : 1;
-    html = ApplyHtmlImages(FDeck, html, FFlags.contains(u'O'), imageScale, fontTagUsed);
-    if (fontTagUsed) html = ComposeHtmlText(FDeck, html, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
+    html = ApplyHtmlImages(FCall.State, html, FFlags.contains(u'O'), imageScale, fontTagUsed);
+    if (fontTagUsed) html = ComposeHtmlText(FDeck, FCall.State, html, FFont, boxesOn, FMeasureWidth, reduction, ratio, belowZero);
     round.BelowZero = belowZero;
-    const TCanvasFont& font = FDeck.CardState().Work.Font(FCall.State.TargetBitmap);
-    return BuildHtmlParagraphStyle(FDeck, font) + BuildHtmlTableStyles(FDeck, reduction) + html;
+    const TCanvasFont& font = FCall.State.Work.Font(FCall.State.TargetBitmap);
+    return BuildHtmlParagraphStyle(FDeck, FCall.State, font) + BuildHtmlTableStyles(FCall.State, reduction) + html;
 }
 
 QString THtmlTextLine::WithBody(const QString& page) const {
@@ -443,10 +452,10 @@ void THtmlTextLine::SetTextLimits() const {
     const int width = RoundHalfEvenInt(FMeasured.Size.Width);
     const int height = RoundHalfEvenInt(FMeasured.Size.Height);
     if (!FPrecise || FEngine == HTML_ENGINE_OLD_INTERNAL || (width == 0 && height == 0)) {
-        FDeck.SetLastTextRect(box);
+        FCall.State.Carried.Remembered.LastTextRect = box;
         return;
     }
-    const THtmlStyleTags& tags = FDeck.HtmlStyleTags();
+    const THtmlStyleTags& tags = FCall.State.Carried.HtmlStyleTags;
     const int top = tags.HtmlWrapperMarginTop(FPage.Page);
     const int bottom = tags.HtmlWrapperMarginBottom(FPage.Page);
     TRectLTRB limits;
@@ -464,7 +473,7 @@ void THtmlTextLine::SetTextLimits() const {
         limits.Right -= limits.Left;
         limits.Left = 0;
     }
-    FDeck.SetLastTextRect(limits);
+    FCall.State.Carried.Remembered.LastTextRect = limits;
 }
 
 // One HTMLFILE line on one card: the file drawn once, as it is.
@@ -486,12 +495,12 @@ private:
 bool THtmlFileLine::Run() {
     if (!FParts.Parameters().Applies()) return false;
     if (FCall.Target == nullptr) return true;
-    TDeck& deck = FParts.Deck();
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = FParts.Deck();
+    FCall.State.Carried.Layer.LayerDrawn = true;
     const QString path = ReadFile();
     const THtmlBox box = FParts.ReadBox(XParameter);
     if (path.isEmpty()) {
-        deck.RecordObjectRect(box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
+        RecordObjectRect(deck.Geometry(), FCall.State, box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
         return true;
     }
     const QString flags = FParts.ReadFlags(FlagsParameter);
@@ -509,7 +518,7 @@ bool THtmlFileLine::Run() {
         const TTempBackground copied = FParts.CopyBackground(box, angle);
         background = copied.FileName;
         if (!background.isEmpty()) {
-            deck.Jobs().AddTempFile(background);
+            FCall.Result.AddTempFile(background);
             backgroundCorner = copied.Corners[0];
         }
     }
@@ -524,17 +533,17 @@ bool THtmlFileLine::Run() {
     TComposeResult drawn;
     (void)RenderHtmlPage(rendering, page, true, &drawn);
     if (!drawn) FParts.LogLineMessage(drawn.Reason());
-    deck.SetLastTextRect(text.isEmpty() ? TRectLTRB{box.Rect.Left, box.Rect.Top, box.Rect.Left, box.Rect.Top} : box.Rect);
+    FCall.State.Carried.Remembered.LastTextRect = text.isEmpty() ? TRectLTRB{box.Rect.Left, box.Rect.Top, box.Rect.Left, box.Rect.Top} : box.Rect;
     FParts.Finish(box, color);
     return true;
 }
 
 QString THtmlFileLine::ReadFile() const {
-    TDeck& deck = FParts.Deck();
+    const TDeck& deck = FParts.Deck();
     QString name = FParts.Element(SourceParameter);
-    if (name.contains(u'{')) name = ExpandDeckBraces(deck, name);
+    if (name.contains(u'{')) name = ExpandCardBraces(FCall.State, name);
     name = CleanFilePath(name);
-    const QString path = deck.FindScriptFile(name);
+    const QString path = FindScriptFile(deck, FCall.State, name);
     if (path.isEmpty()) FParts.LogLineMessage(QStringLiteral("Missing HTML text file <") + name + u'>');
     return path;
 }
@@ -542,15 +551,15 @@ QString THtmlFileLine::ReadFile() const {
 // The file composed with the deck's style tags, images and table styles, on its background.
 QString THtmlFileLine::PageOf(const QString& text, int engine, const THtmlBox& box, const THtmlPageColor& color,
                               double angle, const QString& background, bool keysInsideTags) const {
-    TDeck& deck = FParts.Deck();
+    const TDeck& deck = FParts.Deck();
     double ratio = 0;
     bool belowZero = false;
-    QString page = ComposeHtmlText(deck, text, QString(), false, box.Width, 1, ratio, belowZero);
-    page = ComposeHtmlTableCells(deck, page, ratio, 1);
+    QString page = ComposeHtmlText(deck, FCall.State, text, QString(), false, box.Width, 1, ratio, belowZero);
+    page = ComposeHtmlTableCells(FCall.State, page, ratio, 1);
     bool fontTagUsed = false;
-    page = ApplyHtmlImages(deck, page, keysInsideTags, 1, fontTagUsed);
-    const TCanvasFont& font = deck.CardState().Work.Font(FCall.State.TargetBitmap);
-    page = BuildHtmlParagraphStyle(deck, font) + BuildHtmlTableStyles(deck, 1) + page;
+    page = ApplyHtmlImages(FCall.State, page, keysInsideTags, 1, fontTagUsed);
+    const TCanvasFont& font = FCall.State.Work.Font(FCall.State.TargetBitmap);
+    page = BuildHtmlParagraphStyle(deck, FCall.State, font) + BuildHtmlTableStyles(FCall.State, 1) + page;
     if (!background.isEmpty()) {
         const auto [width, height] = FParts.BackgroundSize(engine, box, angle, 100, 100);
         return QStringLiteral("<body style=") + Quote + QStringLiteral("background-image: url('") + background +
@@ -572,7 +581,7 @@ bool ExecHtmlFile(const TExecutorCall& call) { return THtmlFileLine(call).Run();
 bool ExecHtmlFontStep(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeckHtmlFit& html = call.Deck.HtmlFit();
+    TDeckHtmlFit& html = call.State.Carried.HtmlFit;
     html.HtmlFontStep = parameters.Number(1);
     if (parameters.Has(2)) html.HtmlMinLineWidth = RoundHalfEvenInt(parameters.Number(2));
     if (parameters.Has(3)) html.HtmlFontMultiStep = RoundHalfEvenInt(parameters.Number(3));

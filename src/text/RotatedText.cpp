@@ -68,11 +68,11 @@ QImage FilledBitmap(QSize size, const QColor& color) {
 
 // The background a transparent text is prepared on: a colour of the card under the rectangle,
 // never the text colour, which the paste then leaves out.
-QColor PickedBackground(const QImage& target, TDeck& deck, const TRectLTRB& box, const QColor& textColor) {
+QColor PickedBackground(const QImage& target, const TDeck& deck, TCardState& state, const TRectLTRB& box, const QColor& textColor) {
     QString chromaColors;
-    for (const TColor color : deck.Resources().ChromaKeyColors()) chromaColors += ColorToHex(color);
+    for (const TColor color : state.Carried.Resources.ChromaKeyColors()) chromaColors += ColorToHex(color);
     const std::uint32_t picked = PickKeyColor(target, box.Left, box.Top, RectWidth(box), RectHeight(box),
-                                              PixelToColor(textColor.rgb()), deck.CardState().Drawing.ChromaKeyMode, chromaColors);
+                                              PixelToColor(textColor.rgb()), state.Drawing.ChromaKeyMode, chromaColors);
     return QColor::fromRgb(ColorToPixel32(picked));
 }
 
@@ -116,9 +116,9 @@ TRectLTRB WorkingRect(const TWorkSizes& sizes, bool plate) {
             half + sizes.Work.height() / 2};
 }
 
-void PaintTextGradient(TDeck& deck, TRound& round, const TTextJob& job) {
+void PaintTextGradient(const TDeck& deck, TCardState& state, TRound& round, const TTextJob& job) {
     if (!job.TextFill.IsGradient) return;
-    const TColor placeholder = deck.Colors().ParseColor(job.TextFill.ColorText);
+    const TColor placeholder = state.Carried.Colors.ParseColor(job.TextFill.ColorText);
     QImage& turned = round.Turned;
     if (job.Settings.FontLowContrast)
         RecolorAllButKey(turned, 0, 0, turned.width(), turned.height(), PixelToColor(turned.pixel(0, 0)), placeholder);
@@ -127,18 +127,18 @@ void PaintTextGradient(TDeck& deck, TRound& round, const TTextJob& job) {
         const TColorBounds bounds = deck.FindColorBounds(turned, placeholder);
         area = {bounds.MinCorner.x(), bounds.MinCorner.y(), bounds.MaxCorner.x() + 1, bounds.MaxCorner.y() + 1};
     }
-    FillGradient(deck.CardState(), turned, area, job.TextFill.GradientText, {true, placeholder});
+    FillGradient(state, turned, area, job.TextFill.GradientText, {true, placeholder});
 }
 
-TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const TRectLTRB& box,
+TRound DrawRound(const QImage& target, const TDeck& deck, TCardState& state, const TTextJob& job, const TRectLTRB& box,
                  const TWorkSizes& sizes, int fontSize) {
     const TDeckFont& settings = job.Settings;
     const bool plate = settings.FontNoClipArea;
-    const QColor textColor = FillColor(deck, job.TextFill);
+    const QColor textColor = FillColor(state.Carried.Colors, job.TextFill);
     TRound round;
     round.Key = settings.FontTextTransparent ? textColor : White;
     const QColor background =
-        settings.FontTransparent ? PickedBackground(target, deck, box, textColor) : FillColor(deck, job.BackFill);
+        settings.FontTransparent ? PickedBackground(target, deck, state, box, textColor) : FillColor(state.Carried.Colors, job.BackFill);
     QImage working = FilledBitmap(sizes.Working, background);
     round.Turned = FilledBitmap(sizes.Turned, White);
     if (plate && textColor == White) round.Key = KeyGrey;
@@ -162,13 +162,13 @@ TRound DrawRound(const QImage& target, TDeck& deck, const TTextJob& job, const T
         painter.setFont(font);
         painter.setPen(textColor);
         painter.setBrush(Qt::NoBrush);
-        round.CurveFit = DrawJobText(painter, deck, job, textBox);
+        round.CurveFit = DrawJobText(painter, state, job, textBox);
     }
     RotateBitmap(working, round.Turned, false, job.Angle, true);
-    PaintTextGradient(deck, round, job);
+    PaintTextGradient(deck, state, round, job);
     if (job.BackFill.IsGradient)
-        FillGradient(deck.CardState(), round.Turned, round.Centred, job.BackFill.GradientText,
-                     {true, deck.Colors().ParseColor(job.BackFill.ColorText)});
+        FillGradient(state, round.Turned, round.Centred, job.BackFill.GradientText,
+                     {true, state.Carried.Colors.ParseColor(job.BackFill.ColorText)});
     return round;
 }
 
@@ -183,24 +183,24 @@ bool FitsAt(const TTextJob& job, const TRound& round, int fontSize) {
 }
 
 // The try loop: once, or with F from the font's size down until the text fits or the size is 0.
-TRound DrawFitted(const QImage& target, TDeck& deck, const TTextJob& job, const TRectLTRB& box,
+TRound DrawFitted(const QImage& target, const TDeck& deck, TCardState& state, const TTextJob& job, const TRectLTRB& box,
                   const TWorkSizes& sizes) {
     const int startSize = job.Font.Size;
     int size = startSize;
     for (;;) {
-        TRound round = DrawRound(target, deck, job, box, sizes, size);
+        TRound round = DrawRound(target, deck, state, job, box, sizes, size);
         if (!job.Settings.FontFit) return round;
         bool ends = FitsAt(job, round, size);
         if (!ends) ends = --size <= 0;
-        deck.Run().Counters.TextFit = deck.FontSizeToPoints(size);
-        deck.Run().Counters.TextUnfitted = deck.FontSizeToPoints(startSize);
+        state.Carried.Run.Counters.TextFit = deck.FontSizeToPoints(size);
+        state.Carried.Run.Counters.TextUnfitted = deck.FontSizeToPoints(startSize);
         if (ends || (!job.FitsUnturnedSpace && (job.W == 0 || job.H == 0))) return round;
     }
 }
 
-void Paste(QImage& target, TDeck& deck, const TTextJob& job, const TRound& round, const TRectLTRB& box) {
+void Paste(QImage& target, const TDeck& deck, TCardState& state, const TTextJob& job, const TRound& round, const TRectLTRB& box) {
     const TDeckFont& settings = job.Settings;
-    TPictureDrawing drawing = DeckPictureDrawing(deck, deck.CardState());
+    TPictureDrawing drawing = DeckPictureDrawing(deck, state);
     drawing.Params = job.Params;
     drawing.MirrorH = job.MirrorH;
     drawing.MirrorV = job.MirrorV;
@@ -230,32 +230,32 @@ void Paste(QImage& target, TDeck& deck, const TTextJob& job, const TRound& round
 
 // The last text rectangle, stage by stage: the turned box, the text's bounds in it at the font's
 // own size, moved by the wrap shift, turned and carried back to where the turn puts its centre.
-void StoreLastTextRect(TDeck& deck, const TTextJob& job, TRectLTRB box, int shift) {
+void StoreLastTextRect(const TDeck& deck, TCardState& state, const TTextJob& job, TRectLTRB box, int shift) {
     if (job.Angle != 0) {
         box = RotatedBounds(box, job.Angle);
-        deck.SetLastTextRect(box);
+        state.Carried.Remembered.LastTextRect = box;
     }
     TRectLTRB text = TextBox(CanvasQFont(job.Font, job.Smoothing), job, box, false);
     text = OffsetRectBy(text, 0, shift);
-    deck.SetLastTextRect(text);
+    state.Carried.Remembered.LastTextRect = text;
     if (job.Angle == 0) return;
     TRectLTRB turned = RotatedBounds(text, job.Angle);
-    deck.SetLastTextRect(turned);
+    state.Carried.Remembered.LastTextRect = turned;
     const QPoint centre = RectCentre(turned);
     const QPoint moved = RotatePointAround(centre, RectCentre(box), -job.Angle * DegreesToRadians);
-    deck.SetLastTextRect(OffsetRectBy(turned, moved.x() - centre.x(), moved.y() - centre.y()));
+    state.Carried.Remembered.LastTextRect = OffsetRectBy(turned, moved.x() - centre.x(), moved.y() - centre.y());
 }
 
 }  // namespace
 
-void DrawRotatedText(QImage& target, TDeck& deck, TTextJob& job) {
+void DrawRotatedText(QImage& target, const TDeck& deck, TCardState& state, TTextJob& job) {
     const TRectLTRB box = job.Rectangle();
     ShrinkOrStretch(job, IsNearVerticalAngle(job.Angle));
     Enlarge(job);
     const TWorkSizes sizes = SizesOf(job, job.Settings.FontNoClipArea);
-    const TRound round = DrawFitted(target, deck, job, box, sizes);
-    if (job.W != 0 && job.H != 0) Paste(target, deck, job, round, box);
-    StoreLastTextRect(deck, job, box, round.Shift);
+    const TRound round = DrawFitted(target, deck, state, job, box, sizes);
+    if (job.W != 0 && job.H != 0) Paste(target, deck, state, job, round, box);
+    StoreLastTextRect(deck, state, job, box, round.Shift);
 }
 
 }  // namespace tavomir

@@ -13,6 +13,6 @@ class TDeck;
 
 // Draws the job onto the target and stores the last text rectangle; with the F flag the counter
 // values TF and TO. The job's W and H come back as the enlargement left them.
-void DrawRotatedText(QImage& target, TDeck& deck, TTextJob& job);
+void DrawRotatedText(QImage& target, const TDeck& deck, TCardState& state, TTextJob& job);
 
 }  // namespace tavomir

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "deck/DeckFileLookup.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "platform/TempFiles.h"
@@ -58,7 +61,7 @@ private:
     void Draw(const QString& source, const TRectLTRB& rect, const QString& flags);
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     const TExecutorParameters FParameters;
     const bool FIsText;
     const QString FName;
@@ -67,12 +70,12 @@ private:
 bool TRtfLine::Run() {
     if (!FParameters.Applies()) return false;
     if (FCall.Target == nullptr) return true;
-    FDeck.SetLayerDrawn(true);
+    FCall.State.Carried.Layer.LayerDrawn = true;
     const QString source = FIsText ? ReadText() : ReadFile();
     const QString flags = ReadFlags();
     const TRectLTRB rect = ReadRectangle();
     if (!source.isEmpty()) Draw(source, rect, flags);
-    FDeck.RecordObjectRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    RecordObjectRect(FDeck.Geometry(), FCall.State, rect.Left, rect.Top, rect.Right, rect.Bottom);
     return true;
 }
 
@@ -84,8 +87,8 @@ QString TRtfLine::ReadText() const {
     const TDeckTextExpressions& delimiters = FDeck.TextExpressions();
     if (!delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
         text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd)) {
-        text = ExpandDelimitedBlocks(text, FCall.Card, FCall.CopyIndex + 2, &FDeck.Labels(), FDeck.Run().Counters,
-                                     delimiters.RtfExprEnd, delimiters.RtfExprStart, FDeck.Run());
+        text = ExpandDelimitedBlocks(text, FCall.Card, FCall.CopyIndex + 2, &FCall.State.Carried.Labels.List(), FCall.State.Carried.Run.Counters,
+                                     delimiters.RtfExprEnd, delimiters.RtfExprStart, FCall.State.Carried.Run);
     }
     return text.replace(CommaCode, QStringLiteral(","));
 }
@@ -94,9 +97,9 @@ QString TRtfLine::ReadText() const {
 // is in neither.
 QString TRtfLine::ReadFile() const {
     QString name = Element(SourceParameter);
-    if (name.contains(u'{')) name = ExpandDeckBraces(FDeck, name);
+    if (name.contains(u'{')) name = ExpandCardBraces(FCall.State, name);
     name = CleanFilePath(name);
-    const QString path = FDeck.FindScriptFile(name);
+    const QString path = FindScriptFile(FDeck, FCall.State, name);
     if (path.isEmpty())
         FCall.Log.AddLineMessage(QStringLiteral("Missing RTF text file <") + name + u'>', FDeck.GetLineRef(FCall.LineIndex));
     return path;
@@ -104,31 +107,31 @@ QString TRtfLine::ReadFile() const {
 
 QString TRtfLine::ReadFlags() const {
     if (!FParameters.Has(FlagsParameter)) return QString();
-    return FDeck.OutputTables().MergeFlags(Element(FlagsParameter).toUpper(), FName);
+    return FCall.State.Carried.OutputTables.MergeFlags(Element(FlagsParameter).toUpper(), FName);
 }
 
 TDrawParams TRtfLine::ReadDrawParams() const {
-    TDrawParams params = DeckPictureDrawing(FDeck, FDeck.CardState()).Params;
+    TDrawParams params = DeckPictureDrawing(FDeck, FCall.State).Params;
     InitDrawParams(params);
     QString text = FParameters.Raw(AlphaParameter);
     if (text.isEmpty()) return params;
-    if (text.contains(u'{')) text = ExpandDeckBraces(FDeck, text);
-    ParseDrawParams(FDeck.CardState(), text, params);
+    if (text.contains(u'{')) text = ExpandCardBraces(FCall.State, text);
+    ParseDrawParams(FCall.State, text, params);
     return params;
 }
 
 TRectLTRB TRtfLine::ReadRectangle() const {
     const auto value = [this](int index) {
         const QString text = FParameters.Raw(index);
-        return text.contains(u'{') && text.contains(u'}') ? ExpandDeckBraces(FDeck, text) : text;
+        return text.contains(u'{') && text.contains(u'}') ? ExpandCardBraces(FCall.State, text) : text;
     };
-    const double x = FDeck.ParseCoordX(value(XParameter));
-    const double y = FDeck.ParseCoordY(value(YParameter));
-    const double width = FDeck.ParseCoordX(value(WidthParameter));
-    const double height = FDeck.ParseCoordY(value(HeightParameter));
+    const double x = ParseCoordX(FDeck.Geometry(), FCall.State, value(XParameter));
+    const double y = ParseCoordY(FDeck.Geometry(), FCall.State, value(YParameter));
+    const double width = ParseCoordX(FDeck.Geometry(), FCall.State, value(WidthParameter));
+    const double height = ParseCoordY(FDeck.Geometry(), FCall.State, value(HeightParameter));
     const bool canvas = FCall.Card == 0;
-    return {FDeck.UnitToPixelX(canvas, x), FDeck.UnitToPixelY(canvas, y), FDeck.UnitToPixelX(canvas, x + width),
-            FDeck.UnitToPixelY(canvas, y + height)};
+    return {UnitToPixelX(FDeck.Geometry(), FCall.State, canvas, x), UnitToPixelY(FDeck.Geometry(), FCall.State, canvas, y), UnitToPixelX(FDeck.Geometry(), FCall.State, canvas, x + width),
+            UnitToPixelY(FDeck.Geometry(), FCall.State, canvas, y + height)};
 }
 
 double TRtfLine::ReadAngle() const {
@@ -146,7 +149,7 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     const bool gradient = HasSeveralColors(background);
     const QString paperText = gradient ? GradientPlaceholderColor(1) : background;
     const double angle = ReadAngle();
-    const TColor paper = FDeck.Colors().ParseColor(paperText);
+    const TColor paper = FCall.State.Carried.Colors.ParseColor(paperText);
 
     TRichTextRendering rendering;
     rendering.Target = FCall.Target;
@@ -154,9 +157,9 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     rendering.Background = paper;
     rendering.Angle = angle;
     rendering.DeckDpi = FDeck.Geometry().Dpi;
-    rendering.FastRotate = FDeck.Run().Settings.FastRotate;
-    rendering.BaseFolder = FDeck.Document().WorkFolder;
-    rendering.Drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
+    rendering.FastRotate = FCall.State.Carried.Run.Settings.FastRotate;
+    rendering.BaseFolder = CardWorkFolder(FDeck, FCall.State);
+    rendering.Drawing = DeckPictureDrawing(FDeck, FCall.State);
     rendering.Drawing.Params = ReadDrawParams();
     rendering.Drawing.Transparent = flags.contains(u'T');
     rendering.Drawing.MirrorH = flags.contains(u'H');
@@ -172,7 +175,7 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     const TComposeResult drawn = RenderRtfToBitmap(rendering);
     if (!drawn) FCall.Log.AddLineMessage(drawn.Reason(), FDeck.GetLineRef(FCall.LineIndex));
     if (gradient && FCall.Target != nullptr)
-        FillGradient(FDeck.CardState(), *FCall.Target, rect, background, {true, paper});
+        FillGradient(FCall.State, *FCall.Target, rect, background, {true, paper});
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "deck/DeckFileLookup.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "platform/ImageResolution.h"
@@ -31,27 +34,27 @@ QString THtmlLineParts::Element(int index) const {
     return ExpandSequence(FParameters.Range(), FParameters.Raw(index), FCall.Card, FParameters.ByCardNumber());
 }
 
-QString THtmlLineParts::ExpandedElement(int index) const { return ExpandDeckBraces(Deck(), Element(index)); }
+QString THtmlLineParts::ExpandedElement(int index) const { return ExpandCardBraces(FCall.State, Element(index)); }
 
 QString THtmlLineParts::ReadFlags(int index) const {
     const QString flags = FParameters.Has(index) ? Element(index).toUpper() : QString();
-    return Deck().OutputTables().MergeFlags(flags, FDirective);
+    return FCall.State.Carried.OutputTables.MergeFlags(flags, FDirective);
 }
 
 THtmlBox THtmlLineParts::ReadBox(int first) const {
-    TDeck& deck = Deck();
-    const double x = deck.ParseCoordX(FParameters.ForCard(first));
-    const double y = deck.ParseCoordY(FParameters.ForCard(first + 1));
-    double width = deck.ParseCoordX(FParameters.ForCard(first + 2));
-    double height = deck.ParseCoordY(FParameters.ForCard(first + 3));
+    const TDeck& deck = Deck();
+    const double x = ParseCoordX(deck.Geometry(), FCall.State, FParameters.ForCard(first));
+    const double y = ParseCoordY(deck.Geometry(), FCall.State, FParameters.ForCard(first + 1));
+    double width = ParseCoordX(deck.Geometry(), FCall.State, FParameters.ForCard(first + 2));
+    double height = ParseCoordY(deck.Geometry(), FCall.State, FParameters.ForCard(first + 3));
     THtmlBox box;
     box.MirrorH = width < 0;
     box.MirrorV = height < 0;
     width = std::abs(width);
     height = std::abs(height);
     const bool canvas = FCall.Card == 0;
-    box.Rect = {deck.UnitToPixelX(canvas, x), deck.UnitToPixelY(canvas, y), deck.UnitToPixelX(canvas, x + width),
-                deck.UnitToPixelY(canvas, y + height)};
+    box.Rect = {UnitToPixelX(deck.Geometry(), FCall.State, canvas, x), UnitToPixelY(deck.Geometry(), FCall.State, canvas, y), UnitToPixelX(deck.Geometry(), FCall.State, canvas, x + width),
+                UnitToPixelY(deck.Geometry(), FCall.State, canvas, y + height)};
     box.Width = deck.SizeToPixelX(canvas, width);
     box.Height = deck.SizeToPixelY(canvas, height);
     return box;
@@ -63,8 +66,8 @@ THtmlPageColor THtmlLineParts::ReadPageColor(int index) const {
     if (color.Text.isEmpty()) color.Text = QStringLiteral("#FFFFFF");
     FCall.State.Font.FontBackColor = color.Text;
     color.Gradient = HasSeveralColors(color.Text);
-    color.PageText = color.Gradient ? Deck().Colors().GradientMaskColor(QString(), QString()) : color.Text;
-    color.Paper = Deck().Colors().ParseColor(color.PageText);
+    color.PageText = color.Gradient ? FCall.State.Carried.Colors.GradientMaskColor(QString(), QString()) : color.Text;
+    color.Paper = FCall.State.Carried.Colors.ParseColor(color.PageText);
     return color;
 }
 
@@ -80,14 +83,14 @@ double THtmlLineParts::ReadAngle(int index) const {
 std::optional<TDrawParams> THtmlLineParts::ReadDrawParams(int index) const {
     QString text = FParameters.Raw(index);
     if (text.isEmpty()) return std::nullopt;
-    TDrawParams params = DeckPictureDrawing(Deck(), Deck().CardState()).Params;
+    TDrawParams params = DeckPictureDrawing(Deck(), FCall.State).Params;
     InitDrawParams(params);
-    ParseDrawParams(Deck().CardState(), ExpandDeckBraces(Deck(), text), params);
+    ParseDrawParams(FCall.State, ExpandCardBraces(FCall.State, text), params);
     return params;
 }
 
 int THtmlLineParts::ReadEngine(const QString& flags, bool chromeAllowed) const {
-    int engine = HtmlEngineFromCode(Deck().Run().Settings.HtmlEngine);
+    int engine = HtmlEngineFromCode(FCall.State.Carried.Run.Settings.HtmlEngine);
     if (flags.contains(u'A')) engine = HTML_ENGINE_NEW_INTERNAL;
     if (flags.contains(u'E')) engine = HTML_ENGINE_BROWSER;
     if (flags.contains(u'I')) engine = HTML_ENGINE_OLD_INTERNAL;
@@ -111,7 +114,7 @@ TTempBackground THtmlLineParts::CopyBackground(const THtmlBox& box, double angle
         copy.Background = PixelToColor(target.pixel(box.Rect.Left, box.Rect.Top));
     copy.Scale = CardPerScreen / 4;
     copy.Angle = 360 - angle;
-    TTempBackground background = RenderGraphicToTempBmp(target, ToQRect(box.Rect), Deck(), Deck().CardState(), copy);
+    TTempBackground background = RenderGraphicToTempBmp(target, ToQRect(box.Rect), Deck(), FCall.State, copy);
     if (!background.FileName.isEmpty()) (void)WriteBmpDpi(background.FileName, Deck().Geometry().Dpi);
     return background;
 }
@@ -127,12 +130,12 @@ std::pair<double, double> THtmlLineParts::BackgroundSize(int engine, const THtml
 THtmlPageRendering THtmlLineParts::BaseRendering(int engine, const THtmlBox& box, const THtmlPageColor& color,
                                                  double angle, const QString& flags,
                                                  const std::optional<TDrawParams>& params) const {
-    TDeck& deck = Deck();
+    const TDeck& deck = Deck();
     THtmlPageRendering rendering;
     rendering.Engine = engine;
     TRichTextRendering& request = rendering.Request;
     request.Target = FCall.Target;
-    request.BaseFolder = deck.Document().WorkFolder;
+    request.BaseFolder = CardWorkFolder(deck, FCall.State);
     request.Rect = box.Rect;
     request.RenderWidth = box.Width;
     request.RenderHeight = box.Height;
@@ -140,8 +143,8 @@ THtmlPageRendering THtmlLineParts::BaseRendering(int engine, const THtmlBox& box
     request.Angle = angle;
     request.Oversample = Oversampling(flags);
     request.DeckDpi = deck.Geometry().Dpi;
-    request.FastRotate = deck.Run().Settings.FastRotate;
-    request.Drawing = DeckPictureDrawing(deck, deck.CardState());
+    request.FastRotate = FCall.State.Carried.Run.Settings.FastRotate;
+    request.Drawing = DeckPictureDrawing(deck, FCall.State);
     if (params) request.Drawing.Params = *params;
     else InitDrawParams(request.Drawing.Params);
     request.Drawing.Transparent = flags.contains(u'T');
@@ -150,30 +153,30 @@ THtmlPageRendering THtmlLineParts::BaseRendering(int engine, const THtmlBox& box
     if (request.Drawing.KeyColors.empty()) request.Drawing.KeyColors.push_back(color.Paper);
     else request.Drawing.KeyColors.front() = color.Paper;
     rendering.Browser.WaitMs = static_cast<int>(flags.count(u'W')) * 100;
-    rendering.Browser.PrivateBrowser = flags.contains(u'N') || deck.Run().Settings.FlagNHtml;
+    rendering.Browser.PrivateBrowser = flags.contains(u'N') || FCall.State.Carried.Run.Settings.FlagNHtml;
     rendering.Browser.BlankAfterwards = flags.contains(u'C');
-    rendering.Chrome.ChromeExe = deck.Run().Settings.ChromeExe;
-    rendering.Chrome.CommandTemplate = deck.Run().Settings.ChromeCommand;
+    rendering.Chrome.ChromeExe = FCall.State.Carried.Run.Settings.ChromeExe;
+    rendering.Chrome.CommandTemplate = FCall.State.Carried.Run.Settings.ChromeCommand;
     return rendering;
 }
 
 QString THtmlLineParts::WritePageFile(const QString& page, bool alternate, bool temporary) const {
-    TDeck& deck = Deck();
+    const TDeck& deck = Deck();
     const QString file =
-        WriteTempHtmlFile(page, deck.Document().WorkFolder, deck.Flow().UseTemp, alternate, FCall.Card);
-    if (!file.isEmpty() && temporary) deck.Jobs().AddTempFile(file);
+        WriteTempHtmlFile(page, CardWorkFolder(deck, FCall.State), deck.Flow().UseTemp, alternate, FCall.Card);
+    if (!file.isEmpty() && temporary) FCall.Result.AddTempFile(file);
     return file;
 }
 
 void THtmlLineParts::Finish(const THtmlBox& box, const THtmlPageColor& color) const {
-    TDeck& deck = Deck();
+    const TDeck& deck = Deck();
     if (color.Gradient)
-        FillGradient(deck.CardState(), *FCall.Target, box.Rect, color.Text,
-                     {true, deck.Colors().ParseColor(color.PageText)});
-    deck.RecordObjectRect(box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
+        FillGradient(FCall.State, *FCall.Target, box.Rect, color.Text,
+                     {true, FCall.State.Carried.Colors.ParseColor(color.PageText)});
+    RecordObjectRect(deck.Geometry(), FCall.State, box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
     if (FCall.State.Limits.AutoHtmlTextLimit) {
-        deck.StoreTextLimits();
-        deck.AppendTextLimitSeqs();
+        StoreTextLimits(deck.Geometry(), FCall.State);
+        AppendTextLimitSeqs(deck.Geometry(), FCall.State);
     }
 }
 

@@ -36,7 +36,7 @@ public:
     THtmlLineParts(const TExecutorCall& call, const QString& directive);
 
     const TExecutorCall& Call() const { return FCall; }
-    TDeck& Deck() const { return FCall.Deck; }
+    const TDeck& Deck() const { return FCall.Deck; }
     const TExecutorParameters& Parameters() const { return FParameters; }
     // The card's element of the parameter as written; with its braces expanded.
     QString Element(int index) const;

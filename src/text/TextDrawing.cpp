@@ -9,7 +9,7 @@
 
 #include "render/ColorKeys.h"
 #include "render/PathTexture.h"
-#include "deck/TDeck.h"
+#include "deck/TCardState.h"
 #include "text/TextLayout.h"
 #include "text/TextOnCurves.h"
 #include "vocabulary/Rounding.h"
@@ -33,13 +33,13 @@ void ClipUnlessNoClip(QPainter& painter, const TRectLTRB& box, unsigned format) 
     painter.setClipRect(QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), Qt::IntersectClip);
 }
 
-void DrawPlainText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box) {
-    if (deck.Resources().BrushBitmap().isNull()) return DrawBoxedText(painter, job.Text, box, job.Format);
+void DrawPlainText(QPainter& painter, TCardState& state, const TTextJob& job, const TRectLTRB& box) {
+    if (state.Carried.Resources.BrushBitmap().isNull()) return DrawBoxedText(painter, job.Text, box, job.Format);
     const std::vector<TPlacedLine> lines = PlaceTextLines(painter.font(), job.Text, box, job.Format);
     painter.save();
     ClipUnlessNoClip(painter, box, job.Format);
     const QRect area(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
-    TileGraphicInPath(painter, deck.Resources().BrushBitmap(), area, GlyphOutlines(painter.font(), lines));
+    TileGraphicInPath(painter, state.Carried.Resources.BrushBitmap(), area, GlyphOutlines(painter.font(), lines));
     painter.restore();
 }
 
@@ -53,7 +53,7 @@ void DrawStrokedText(QPainter& painter, const TTextJob& job, const TRectLTRB& bo
 }
 
 // Text along the ellipse in the box or along the last BEZIER; false when the job is no curve.
-bool DrawCurvedText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box, bool outlined,
+bool DrawCurvedText(QPainter& painter, TCardState& state, const TTextJob& job, const TRectLTRB& box, bool outlined,
                     double& fit) {
     if (!job.OnCurve()) return false;
     TCurveText curve;
@@ -66,17 +66,17 @@ bool DrawCurvedText(QPainter& painter, TDeck& deck, const TTextJob& job, const T
         fit = DrawTextOnCurve(painter, job.Text, box, curve, outlined ? job.CircleOffset : DefaultCircleOffset,
                               job.Settings.FontCirclePart, job.Settings.FontCircular);
     } else {
-        const auto& bezier = deck.CardState().Bezier.LastBezier;
+        const auto& bezier = state.Bezier.LastBezier;
         fit = DrawTextOnBezier(painter, std::vector<QPoint>(bezier.begin(), bezier.end()), curve, false, job.Text);
     }
     return true;
 }
 
-double DrawOnce(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box) {
+double DrawOnce(QPainter& painter, TCardState& state, const TTextJob& job, const TRectLTRB& box) {
     double fit = 0;
-    if (DrawCurvedText(painter, deck, job, box, job.OutlineGiven, fit)) return fit;
+    if (DrawCurvedText(painter, state, job, box, job.OutlineGiven, fit)) return fit;
     if (job.OutlineGiven) DrawStrokedText(painter, job, box);
-    else DrawPlainText(painter, deck, job, box);
+    else DrawPlainText(painter, state, job, box);
     return 0;
 }
 
@@ -97,9 +97,9 @@ TRectLTRB TextBox(const QFont& font, const TTextJob& job, const TRectLTRB& recta
     return CalcTextBounds(font, job.Text, rectangle, widen, job.Format, job.VerticalCode, job.HorizontalCode, job.Wide);
 }
 
-double DrawJobText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box) {
+double DrawJobText(QPainter& painter, TCardState& state, const TTextJob& job, const TRectLTRB& box) {
     const int outlineX = job.Settings.FontOutlineX, outlineY = job.Settings.FontOutlineY;
-    if (outlineX == 0 && outlineY == 0) return DrawOnce(painter, deck, job, box);
+    if (outlineX == 0 && outlineY == 0) return DrawOnce(painter, state, job, box);
     TTextJob copy = job;
     copy.OutlineGiven = false;
     const int stepsX = job.Settings.FontStepX, stepsY = job.Settings.FontStepY;
@@ -108,12 +108,12 @@ double DrawJobText(QPainter& painter, TDeck& deck, const TTextJob& job, const TR
         for (int down = 0; down < stepsY; ++down) {
             const int dx = RoundHalfEvenInt(across * 2.0 * outlineX / (stepsX - 1)) - outlineX;
             const int dy = RoundHalfEvenInt(down * 2.0 * outlineY / (stepsY - 1)) - outlineY;
-            fit = DrawOnce(painter, deck, copy, {box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy});
+            fit = DrawOnce(painter, state, copy, {box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy});
         }
     }
     return fit;
 }
 
-QColor FillColor(TDeck& deck, const TFill& fill) { return QColor::fromRgb(ColorToPixel32(deck.Colors().ParseColor(fill.ColorText))); }
+QColor FillColor(TDeckColors& colors, const TFill& fill) { return QColor::fromRgb(ColorToPixel32(colors.ParseColor(fill.ColorText))); }
 
 }  // namespace tavomir

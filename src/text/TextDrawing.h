@@ -16,7 +16,8 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardState;
+class TDeckColors;
 
 // How a wrapped block is moved after it is laid out.
 enum class TWrapPlacement { None, Centre, Bottom };
@@ -61,16 +62,16 @@ struct TTextJob {
 TRectLTRB TextBox(const QFont& font, const TTextJob& job, const TRectLTRB& rectangle, bool widen);
 
 // Draws the job's text into the box with the painter's font and pen colour: outline copies when
-// the deck's outline is set, stroked glyph outlines when the line gave an outline width,
-// otherwise plainly (its glyphs filled with the BRUSH texture when the deck holds one). Returns
+// the card's outline is set, stroked glyph outlines when the line gave an outline width,
+// otherwise plainly (its glyphs filled with the BRUSH texture when the card holds one). Returns
 // what a curved text reports (negative when it does not fit its curve), else 0.
-double DrawJobText(QPainter& painter, TDeck& deck, const TTextJob& job, const TRectLTRB& box);
+double DrawJobText(QPainter& painter, TCardState& state, const TTextJob& job, const TRectLTRB& box);
 
 // The text placed in the box by the format (TTextFormat bits) and drawn plainly with the
 // painter's font and pen, cut at the box unless the format lets it leave it.
 void DrawBoxedText(QPainter& painter, const QString& text, const TRectLTRB& box, unsigned format);
 
-// The painter's pen colour for a fill: its colour text through the deck's colour parser.
-QColor FillColor(TDeck& deck, const TFill& fill);
+// The painter's pen colour for a fill: its colour text through the card's colour parser.
+QColor FillColor(TDeckColors& colors, const TFill& fill);
 
 }  // namespace tavomir

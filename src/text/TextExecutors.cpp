@@ -9,6 +9,9 @@
 #include "render/DrawParamTexts.h"
 #include "render/GradientFill.h"
 #include "render/TExecutorParameters.h"
+#include "deck/CardStateRanges.h"
+#include "deck/CardDrawnAreas.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
 #include "text/FontExecutors.h"
 #include "text/RotatedText.h"
@@ -49,7 +52,7 @@ class TTextReader {
 public:
     TTextReader(const TExecutorCall& call, const TExecutorParameters& parameters, const TTextPlaces& places)
         : FCall(call), FDeck(call.Deck), FParameters(parameters), FPlaces(places),
-          FByCardNumber(call.Deck.IsBaseRangeOn(call.LineIndex)) {}
+          FByCardNumber(IsBaseRangeOn(call.Deck, call.State, call.LineIndex)) {}
 
     void ReadPlacement() {
         TakeSettings();
@@ -62,8 +65,8 @@ public:
 
     // The deck's text settings and the target's font as the line draws with them.
     TDeckFont& TakeSettings() {
-        FJob.Settings = FDeck.CardState().Font;
-        FJob.Font = FDeck.CardState().Work.Font(FDeck.CardState().TargetBitmap);
+        FJob.Settings = FCall.State.Font;
+        FJob.Font = FCall.State.Work.Font(FCall.State.TargetBitmap);
         FJob.Smoothing = FCall.State.FontSmoothing;
         return FJob.Settings;
     }
@@ -85,12 +88,12 @@ public:
         return ExpandSequence(FParameters.Range(), text, FCall.Card, FByCardNumber);
     }
     QString Braces(const QString& text, bool decodeCodes = false) const {
-        return ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), decodeCodes, FDeck.Run());
+        return ExpandBraces(text, FCall.State.Carried.Run.Counters, &FCall.State.Carried.Labels.List(), decodeCodes, FCall.State.Carried.Run);
     }
     QString WholeBraces(const QString& text) const { return IsInBraces(text) ? Braces(text) : text; }
 
 private:
-    double Evaluate(const QString& text) const { return FDeck.EvaluateWithCounters(text); }
+    double Evaluate(const QString& text) const { return EvaluateWithCounters(FCall.State, text); }
 
     // The card's text with its braces, character codes and line breaks expanded; character
     // references make it a wide text, which keeps everything else as written.
@@ -123,10 +126,10 @@ private:
                 return HasBraces(text) ? Braces(text) : text;
             };
             const QString& range = FParameters.Range();
-            FJob.X = FDeck.PickParamX(range, value(2), FCall.Card, FByCardNumber);
-            FJob.Y = FDeck.PickParamY(range, value(3), FCall.Card, FByCardNumber);
-            FJob.W = FDeck.PickParamWidth(range, value(4), FCall.Card, FByCardNumber);
-            FJob.H = FDeck.PickParamHeight(range, value(5), FCall.Card, FByCardNumber);
+            FJob.X = PickParamX(FDeck.Geometry(), FCall.State, range, value(2), FCall.Card, FByCardNumber);
+            FJob.Y = PickParamY(FDeck.Geometry(), FCall.State, range, value(3), FCall.Card, FByCardNumber);
+            FJob.W = PickParamWidth(FDeck.Geometry(), FCall.State, range, value(4), FCall.Card, FByCardNumber);
+            FJob.H = PickParamHeight(FDeck.Geometry(), FCall.State, range, value(5), FCall.Card, FByCardNumber);
         }
         FJob.MirrorH = FJob.W < 0;
         FJob.MirrorV = FJob.H < 0;
@@ -199,12 +202,12 @@ private:
     }
 
     void ReadDrawParams() {
-        FJob.Params = DeckPictureDrawing(FDeck, FDeck.CardState()).Params;
+        FJob.Params = DeckPictureDrawing(FDeck, FCall.State).Params;
         InitDrawParams(FJob.Params);
         if (!Given(9)) return;
         QString text = Raw(9);
         if (text.contains(u'{')) text = Braces(text);
-        ParseDrawParams(FDeck.CardState(), text, FJob.Params);
+        ParseDrawParams(FCall.State, text, FJob.Params);
     }
 
     void ReadCurveValues() {
@@ -215,7 +218,7 @@ private:
         const bool offsetGiven = curveValueGiven(FPlaces.CircleOffset);
         const bool angleGiven = curveValueGiven(FPlaces.CircleAngle);
         if (FJob.OutlineGiven)
-            FJob.OutlineWidth = FDeck.ParseWidth(Sequence(Raw(FPlaces.OutlineWidth)), FCall.Card == 0);
+            FJob.OutlineWidth = ParseWidth(FDeck.Geometry(), FCall.State, Sequence(Raw(FPlaces.OutlineWidth)), FCall.Card == 0);
         if (offsetGiven) FJob.CircleOffset = RoundHalfEvenInt(Evaluate(Sequence(Raw(FPlaces.CircleOffset))));
         if (offsetGiven && angleGiven) FJob.CircleAngle = Evaluate(Sequence(Raw(FPlaces.CircleAngle)));
     }
@@ -233,7 +236,7 @@ private:
     }
 
     const TExecutorCall& FCall;
-    TDeck& FDeck;
+    const TDeck& FDeck;
     const TExecutorParameters& FParameters;
     TTextPlaces FPlaces;
     bool FByCardNumber;
@@ -261,58 +264,58 @@ int WrapShift(const TTextJob& job, TRectLTRB& box, int areaHeight, int areaBotto
     return shift;
 }
 
-void PaintGradient(TDeck& deck, QImage& target, const TFill& fill, const TRectLTRB& area) {
+void PaintGradient(TCardState& state, QImage& target, const TFill& fill, const TRectLTRB& area) {
     if (!fill.IsGradient) return;
-    FillGradient(deck.CardState(), target, area, fill.GradientText, {true, deck.Colors().ParseColor(fill.ColorText)});
+    FillGradient(state, target, area, fill.GradientText, {true, state.Carried.Colors.ParseColor(fill.ColorText)});
 }
 
 // The plain text straight onto the target: its background box unless transparent, the text in
 // the box its layout covers, clamped into the rectangle, and the gradients over the rectangle.
-void DrawDirectText(QImage& target, TDeck& deck, TTextJob& job) {
+void DrawDirectText(QImage& target, TCardState& state, TTextJob& job) {
     const QFont font = CanvasQFont(job.Font, job.Smoothing);
     TRectLTRB rectangle = job.Rectangle();
     TRectLTRB box = TextBox(font, job, rectangle, false);
     {
         QPainter painter(&target);
-        if (!job.Settings.FontTransparent) painter.fillRect(QRect(job.X, job.Y, job.W, job.H), FillColor(deck, job.BackFill));
+        if (!job.Settings.FontTransparent) painter.fillRect(QRect(job.X, job.Y, job.W, job.H), FillColor(state.Carried.Colors, job.BackFill));
         const int shift = WrapShift(job, box, job.H, job.Y + job.H);
         box = {std::max(box.Left, job.X), std::max(box.Top, job.Y), std::min(box.Right, job.X + job.W),
                std::min(box.Bottom, job.Y + job.H)};
         if (job.W != 0 && job.H != 0) {
             painter.setFont(font);
-            painter.setPen(FillColor(deck, job.TextFill));
-            DrawJobText(painter, deck, job, box);
+            painter.setPen(FillColor(state.Carried.Colors, job.TextFill));
+            DrawJobText(painter, state, job, box);
         }
         rectangle.Top += shift;
         rectangle.Bottom += shift;
         job.Y += shift;
     }
-    PaintGradient(deck, target, job.TextFill, job.Rectangle());
-    PaintGradient(deck, target, job.BackFill, job.Rectangle());
-    deck.SetLastTextRect(TextBox(font, job, job.Rectangle(), false));
+    PaintGradient(state, target, job.TextFill, job.Rectangle());
+    PaintGradient(state, target, job.BackFill, job.Rectangle());
+    state.Carried.Remembered.LastTextRect = TextBox(font, job, job.Rectangle(), false);
 }
 
-void RecordTextRectangles(TDeck& deck, const TTextJob& job) {
+void RecordTextRectangles(const TDeck& deck, TCardState& state, const TTextJob& job) {
     if (job.WidthFactor != 100 || job.HeightFactor != 100) {
-        deck.RecordObjectRect(job.X, job.Y, job.X + RoundHalfEvenInt(job.WidthFactor * job.W / 100),
+        RecordObjectRect(deck.Geometry(), state, job.X, job.Y, job.X + RoundHalfEvenInt(job.WidthFactor * job.W / 100),
                               job.Y + RoundHalfEvenInt(job.HeightFactor * job.H / 100));
-        deck.SetLastTextRect(
-            ScaleRectAroundCentre(deck.Remembered().LastTextRect, job.WidthFactor, job.HeightFactor));
+        state.Carried.Remembered.LastTextRect =
+            ScaleRectAroundCentre(state.Carried.Remembered.LastTextRect, job.WidthFactor, job.HeightFactor);
     } else {
-        deck.RecordObjectRect(job.X, job.Y, job.X + job.W, job.Y + job.H);
+        RecordObjectRect(deck.Geometry(), state, job.X, job.Y, job.X + job.W, job.Y + job.H);
     }
 }
 
 // The text drawn straight or through the rotated path, then its rectangles recorded and, when
 // the automatic text limit is on, its limits stored as a TEXTLIMIT line would.
 void DrawAndRecord(const TExecutorCall& call, TTextJob& job) {
-    TDeck& deck = call.Deck;
-    if (TakesDirectPath(job)) DrawDirectText(*call.Target, deck, job);
-    else DrawRotatedText(*call.Target, deck, job);
-    RecordTextRectangles(deck, job);
+    const TDeck& deck = call.Deck;
+    if (TakesDirectPath(job)) DrawDirectText(*call.Target, call.State, job);
+    else DrawRotatedText(*call.Target, deck, call.State, job);
+    RecordTextRectangles(deck, call.State, job);
     if (call.State.Limits.AutoTextLimit) {
-        deck.StoreTextLimits();
-        deck.AppendTextLimitSeqs();
+        StoreTextLimits(deck.Geometry(), call.State);
+        AppendTextLimitSeqs(deck.Geometry(), call.State);
     }
 }
 
@@ -321,10 +324,10 @@ void DrawAndRecord(const TExecutorCall& call, TTextJob& job) {
 // part of the ellipse the line's own curve takes: the whole one without a style.
 std::uint8_t ApplyTextFontStyle(const TExecutorCall& call, const TTextReader& reader, int count) {
     if (count <= 12) return 0;
-    TDeck& deck = call.Deck;
+    const TDeck& deck = call.Deck;
     const QString letters = reader.Sequence(reader.WholeBraces(reader.Raw(12)).toUpper());
-    const QString flags = deck.OutputTables().MergeFlags(letters, QStringLiteral("TEXTFONT"));
-    ApplyFontStyle(deck.CardState().Work.Font(call.State.TargetBitmap), flags);
+    const QString flags = call.State.Carried.OutputTables.MergeFlags(letters, QStringLiteral("TEXTFONT"));
+    ApplyFontStyle(call.State.Work.Font(call.State.TargetBitmap), flags);
     ApplyTextFlags(call.State.Font, flags);
     return CirclePartOfFlags(flags);
 }
@@ -332,10 +335,10 @@ std::uint8_t ApplyTextFontStyle(const TExecutorCall& call, const TTextReader& re
 // TEXTFONT's font name and size go to the target's font and its colours to the deck's text
 // settings, where they stay for the lines after it as a FONT line's would.
 void ApplyTextFontFont(const TExecutorCall& call, const TTextReader& reader, int count) {
-    TDeck& deck = call.Deck;
-    TCanvasFont& font = deck.CardState().Work.Font(call.State.TargetBitmap);
-    if (count > 10) font.Name = ResolveDrawnFontName(deck, reader.WholeBraces(reader.Raw(10)));
-    if (count > 11) font.Size = RoundHalfEvenInt(deck.ParseFontSize(reader.WholeBraces(reader.Raw(11))));
+    const TDeck& deck = call.Deck;
+    TCanvasFont& font = call.State.Work.Font(call.State.TargetBitmap);
+    if (count > 10) font.Name = ResolveDrawnFontName(deck, call.Result, reader.WholeBraces(reader.Raw(10)));
+    if (count > 11) font.Size = RoundHalfEvenInt(ParseFontSize(deck.Geometry(), call.State, reader.WholeBraces(reader.Raw(11))));
     TDeckFont& settings = call.State.Font;
     const QString allCards = FormatRangeSpan(1, deck.Cards().CardCount);
     if (count > 13) {
@@ -353,7 +356,7 @@ void TakeTextFontCurve(const TExecutorCall& call, const TTextReader& reader, int
                        TDeckFont& settings) {
     settings.FontCirclePart = circlePart;
     settings.FontCircleJustify = count <= 18;
-    settings.FontCharSpace = count <= 18 ? 0 : call.Deck.ParseWidth(reader.Sequence(reader.Raw(18)), call.Card == 0);
+    settings.FontCharSpace = count <= 18 ? 0 : ParseWidth(call.Deck.Geometry(), call.State, reader.Sequence(reader.Raw(18)), call.Card == 0);
     settings.FontShrink = false;
     settings.FontStretch = false;
 }
@@ -363,7 +366,7 @@ void TakeTextFontCurve(const TExecutorCall& call, const TTextReader& reader, int
 bool ExecText(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies() || call.Target == nullptr) return false;
-    call.Deck.SetLayerDrawn(true);
+    call.State.Carried.Layer.LayerDrawn = true;
     TTextReader reader(call, parameters, TextPlaces);
     reader.ReadPlacement();
     TTextJob job = reader.Finish();
@@ -374,13 +377,13 @@ bool ExecText(const TExecutorCall& call) {
 bool ExecTextFont(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies() || call.Target == nullptr) return false;
-    TDeck& deck = call.Deck;
-    deck.SetLayerDrawn(true);
+    const TDeck& deck = call.Deck;
+    call.State.Carried.Layer.LayerDrawn = true;
     const int count = parameters.Count();
     TTextReader reader(call, parameters, TextFontPlaces);
     const std::uint8_t circlePart = ApplyTextFontStyle(call, reader, count);
     reader.ReadPlacement();
-    deck.AddOccupiedRect(reader.Job().Rectangle());
+    AddOccupiedRect(call.State, reader.Job().Rectangle());
     ApplyTextFontFont(call, reader, count);
     TDeckFont& settings = reader.TakeSettings();
     TakeTextFontCurve(call, reader, count, circlePart, settings);
@@ -393,15 +396,15 @@ bool ExecTextFont(const TExecutorCall& call) {
 bool ExecTextLimit(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    TDeck& deck = call.Deck;
-    deck.StoreTextLimits();
+    const TDeck& deck = call.Deck;
+    StoreTextLimits(deck.Geometry(), call.State);
     if (parameters.Count() == 7) {
         const auto name = [&](int index) { return parameters.Raw(index).trimmed().toUpper(); };
         call.State.Limits.TextLimitSeqLeft = name(3);
         call.State.Limits.TextLimitSeqRight = name(4);
         call.State.Limits.TextLimitSeqTop = name(5);
         call.State.Limits.TextLimitSeqBottom = name(6);
-        if (call.State.Limits.AutoTextLimit || call.State.Limits.AutoHtmlTextLimit) deck.AppendTextLimitSeqs();
+        if (call.State.Limits.AutoTextLimit || call.State.Limits.AutoHtmlTextLimit) AppendTextLimitSeqs(deck.Geometry(), call.State);
     }
     const auto applySwitch = [&](int index, bool TDeckLimits::*flag) {
         const QString value = parameters.Raw(index).trimmed().toUpper();

@@ -120,7 +120,7 @@ TEST_F(TavomirLineTest, TheLineGivesTheChildItsScriptAndSwitchesOnTheCardsOfItsR
         {"Main.tvm", 0, {"%F/Main.tvm", "/EXEC", "/NOINISAVE"}},
     };
     for (const TTavomirCase& line : cases) {
-        const TTavomirCommand command = ReadTavomirLine(Deck, QString::fromUtf8(line.Parameters), line.Card);
+        const TTavomirCommand command = ReadTavomirLine(Deck, Deck.CardState(), QString::fromUtf8(line.Parameters), line.Card);
         EXPECT_EQ(command.Arguments.join(u' ').toStdString(), InFolder(line.Arguments).join(u' ').toStdString())
             << line.Parameters << ", card " << line.Card;
         EXPECT_EQ(command.Source, command.Arguments.value(0)) << line.Parameters;
@@ -130,12 +130,12 @@ TEST_F(TavomirLineTest, TheLineGivesTheChildItsScriptAndSwitchesOnTheCardsOfItsR
 
 TEST_F(TavomirLineTest, AStarBeforeTheScriptMeansTheParentGoesOnAtOnce) {
     for (const char* parameters : {"*other.tvm,png", "\"*other.tvm\",png", "*deck{2*3}.tvm,png"}) {
-        const TTavomirCommand command = ReadTavomirLine(Deck, QString::fromUtf8(parameters), 0);
+        const TTavomirCommand command = ReadTavomirLine(Deck, Deck.CardState(), QString::fromUtf8(parameters), 0);
         EXPECT_FALSE(command.Wait) << parameters;
         EXPECT_EQ(command.Arguments.value(1), QStringLiteral("/CREATEPNG")) << parameters;
         EXPECT_FALSE(command.Source.contains(u'*')) << parameters;
     }
-    EXPECT_TRUE(ReadTavomirLine(Deck, QStringLiteral("*main.tvm"), 0).Source.isEmpty());
+    EXPECT_TRUE(ReadTavomirLine(Deck, Deck.CardState(), QStringLiteral("*main.tvm"), 0).Source.isEmpty());
 }
 
 // A THREADS deck of five cards built by the program's executors and steps, its children run by

@@ -19,17 +19,18 @@
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "render/TLineRunner.h"
+#include "deck/CardDrawnAreas.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "support/TRecordingLogView.h"
 #include "BuildTestDeck.h"
+#include "support/FileSizeLimit.h"
+#include "support/SettingsHome.h"
 #include "support/TRecordingMainWindow.h"
 #include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
-#include "support/FileSizeLimit.h"
-#include "support/SettingsHome.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -134,7 +135,7 @@ TEST_F(BuildDriverTest, ForLoopsRunTheirBodyAndNest) {
     QStringList seen;
     Executors.Register(u"LOG", [&seen](const TExecutorCall& call) {
         if (call.Card == 0) return true;
-        const auto& counters = call.Deck.Run().Counters.Counters;
+        const auto& counters = call.State.Carried.Run.Counters.Counters;
         seen.append(call.Parameters + u':' + QString::number(counters[0].Value) + QString::number(counters[1].Value));
         return true;
     });
@@ -175,13 +176,13 @@ TEST_F(BuildDriverTest, ForRunsItsBodyOnceForEveryValueOfItsRange) {
     std::optional<int> after;
     Executors.Register(u"LOG", [&](const TExecutorCall& call) {
         if (call.Card == 0) return true;
-        const int value = call.Deck.Run().Counters.Counters[0].Value;
+        const int value = call.State.Carried.Run.Counters.Counters[0].Value;
         if (call.Parameters.endsWith(u"body"_qs)) body.push_back(value);
         else after = value;
         return true;
     });
     Executors.Register(u"COUNTER", [](const TExecutorCall& call) {
-        call.Deck.Run().Counters.Counters[0].Value = 7;
+        call.State.Carried.Run.Counters.Counters[0].Value = 7;
         return true;
     });
     for (const Case& c : cases) {
@@ -228,7 +229,7 @@ TEST_F(BuildDriverTest, TheSemicolonSyntaxGivesEachCardItsElementsAsParameters) 
 
 TEST_F(BuildDriverTest, ALineThatDidNotApplyGivesTheCountersBack) {
     Executors.Register(u"ICON", [](const TExecutorCall& call) {
-        call.Deck.Run().Counters.Counters[1].Value += 5;  // B
+        call.State.Carried.Run.Counters.Counters[1].Value += 5;  // B
         return call.Card == 2;  // the canvas and the other cards lie outside
     });
     Build(u"CARDS=3"_qs, {u"ICON=1-3, x"_qs});
@@ -351,7 +352,7 @@ TEST_F(BuildDriverTest, TheStoredImageFollowsOversampleAndDepth) {
     EXPECT_EQ(Deck.CardStore().GetCardImage().format(), Deck.CardState().Work.Bitmap(TARGET_CARD).format());
 
     Executors.Register(u"ICON", [](const TExecutorCall& call) {
-        call.Deck.CardState().ImageOutput.Depth = 1;  // 8 bits
+        call.State.ImageOutput.Depth = 1;  // 8 bits
         return true;
     });
     Build(u"CARDS=2\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"ICON=2, x"_qs});
@@ -371,7 +372,7 @@ TEST_F(BuildDriverTest, AnOversampledCardIsShrunkWithTheFilterAndCopiedAsItIs) {
         for (int x = 0; x < call.Target->width(); ++x)
             for (int y = 0; y < call.Target->height(); ++y)
                 call.Target->setPixel(x, y, x % 2 == 0 ? qRgb(200, 0, 0) : qRgb(0, 0, 100));
-        call.Deck.CardState().Drawing.ImageBlend = 3;
+        call.State.Drawing.ImageBlend = 3;
         return true;
     });
     Build(u"CARDS=1\nCARDSIZE=6,9\nOVERSAMPLE=2"_qs, {u"RECTANGLE=1, x"_qs});
@@ -386,7 +387,7 @@ TEST_F(BuildDriverTest, HighlightAllTintsTheAreaEachLineDrew) {
     Executors.Register(u"RECTANGLE", [](const TExecutorCall& call) {
         if (call.Card == 0) return false;
         call.Target->fill(Qt::white);
-        call.Deck.RecordObjectRect(0, 0, 2, 2);
+        RecordObjectRect(call.Deck.Geometry(), call.State, 0, 0, 2, 2);
         return true;
     });
     Build(u"CARDS=1"_qs, {u"RECTANGLE=1, a"_qs, u"RECTANGLE=1, b"_qs});
@@ -555,7 +556,7 @@ TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
     RegisterColorExecutors(Executors);
     QStringList seen;
     Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
-        const TDeckGradient& gradient = call.Deck.CardState().Gradient;
+        const TDeckGradient& gradient = call.State.Gradient;
         if (call.Card > 0)
             seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(gradient.GradientCompression)
                             .arg(gradient.GradientRotation).arg(int(gradient.GradientSectorRule))
@@ -572,11 +573,11 @@ TEST_F(BuildDriverTest, ColorsSetsTheVariablesAndColorTheImageTint) {
     RegisterColorExecutors(Executors);
     QStringList seen;
     Executors.Register(u"RECTANGLE", [&seen](const TExecutorCall& call) {
-        TDeck& deck = call.Deck;
+        TDeckColors& colors = call.State.Carried.Colors;
         if (call.Card > 0)
-            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(deck.Colors().ParseColor(u"#ZZZZZZ"_qs)))
-                            .arg(deck.Colors().State().Variables[2]).arg(deck.Colors().State().Variables[4])
-                            .arg(deck.CardState().Drawing.TintColor).arg(deck.CardState().Drawing.BriConSat));
+            seen.append(QStringLiteral("%1: %2 %3 %4 %5 %6").arg(call.Card).arg(ColorToHex(colors.ParseColor(u"#ZZZZZZ"_qs)))
+                            .arg(colors.State().Variables[2]).arg(colors.State().Variables[4])
+                            .arg(call.State.Drawing.TintColor).arg(call.State.Drawing.BriConSat));
         return true;
     });
     Build(u"CARDS=2"_qs, {u"COLORS=1, #FF0000, , #FF0000++0+0+120, , #FFFFFF>#111111<#222222, -R16"_qs,

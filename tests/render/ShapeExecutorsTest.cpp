@@ -381,7 +381,7 @@ TEST_F(ShapeExecutorsTest, EdgeBrushAndCorrectionKeepWhatTheyDoNotName) {
     }
 
     Executors.Register(u"TEXT", [](const TExecutorCall& call) {
-        if (call.Card == 1) EXPECT_EQ(call.Deck.Pen().BrushStyle, 7);
+        if (call.Card == 1) EXPECT_EQ(call.State.Carried.Pen.BrushStyle, 7);
         return true;
     });
     Build({u"BRUSH=1, CROSS"_qs, u"BRUSH=1, DOTTED"_qs, u"TEXT=1"_qs});
@@ -422,7 +422,7 @@ protected:
         Deck.Document().WorkFolder = Folder.path();
         Deck.SetScriptLines(NumberedScriptLines({line, u"TEXT=1"_qs}));
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {
-            if (call.Card == 1) SeenBrush = call.Deck.Resources().BrushBitmap();
+            if (call.Card == 1) SeenBrush = call.State.Carried.Resources.BrushBitmap();
             return true;
         });
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);

@@ -37,7 +37,7 @@ protected:
     double& Base() { return Deck.CardState().HtmlText.HtmlBaseFontSize; }
 
     QString Compose(const QString& text, double step = 0, bool boxesOn = true, const QString& reference = {}) {
-        return ComposeHtmlText(Deck, text, reference, boxesOn, 400, step, Ratio, LimitReached);
+        return ComposeHtmlText(Deck, Deck.CardState(), text, reference, boxesOn, 400, step, Ratio, LimitReached);
     }
 
     TDeck Deck;
@@ -157,7 +157,7 @@ TEST_F(HtmlCompositionTest, CellTagsBecomeTableCells) {
     cell.WrapperA = QStringLiteral("vertical-align: middle; ");
     Store(cell);
     double ratio = 1;
-    EXPECT_EQ(ComposeHtmlTableCells(Deck, QStringLiteral("<tr><c1>a</c1><C1>b</C1></tr>"), ratio, 3),
+    EXPECT_EQ(ComposeHtmlTableCells(Deck.CardState(), QStringLiteral("<tr><c1>a</c1><C1>b</C1></tr>"), ratio, 3),
               QStringLiteral("<tr><td style=\"font:9px 'Arial';   padding-top: 1%;   vertical-align: middle;  \">a</td>"
                              "<C1>b</C1></tr>"))
         << "letter case counts for cells";
@@ -173,10 +173,10 @@ TEST_F(HtmlCompositionTest, TableTagsGetStyleBlocks) {
     HtmlStyleTag fixed = Tag(QStringLiteral("TH"), QStringLiteral("14"));
     fixed.TableTag = fixed.NoAdjust = QStringLiteral("1");
     Store(fixed);
-    EXPECT_EQ(BuildHtmlTableStyles(Deck, 1),
+    EXPECT_EQ(BuildHtmlTableStyles(Deck.CardState(), 1),
               QStringLiteral("<style type=\"text/css\">td {font:9px 'Arial'; }</style>"
                              "<style type=\"text/css\">TH {font:14px 'Arial'; }</style>"));
-    EXPECT_EQ(BuildHtmlTableStyles(TDeck(), 1), QString());
+    EXPECT_EQ(BuildHtmlTableStyles(TCardState(), 1), QString());
 }
 
 TEST_F(HtmlCompositionTest, TheParagraphStyleFollowsTheFont) {
@@ -186,7 +186,7 @@ TEST_F(HtmlCompositionTest, TheParagraphStyleFollowsTheFont) {
     font.Name = QStringLiteral("DejaVu Sans");
     font.Size = 45;
     font.Bold = font.Underline = font.StrikeOut = true;
-    EXPECT_EQ(BuildHtmlParagraphStyle(Deck, font),
+    EXPECT_EQ(BuildHtmlParagraphStyle(Deck, Deck.CardState(), font),
               QStringLiteral("<style type=\"text/css\">p {font:20px \"DejaVu Sans\"; color: #112233; font-weight:bold; "
                              "font-style:normal; text-decoration:underline; text-decoration:line-through; }</style>"));
 }

@@ -38,7 +38,7 @@ protected:
     }
     QString Images(const QString& text, double scale = 1, bool insideTags = false) {
         FontTagUsed = false;
-        return ApplyHtmlImages(Deck, text, insideTags, scale, FontTagUsed);
+        return ApplyHtmlImages(Deck.CardState(), text, insideTags, scale, FontTagUsed);
     }
 
     QTemporaryDir Folder;
