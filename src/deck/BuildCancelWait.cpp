@@ -7,11 +7,10 @@
 
 namespace tavomir {
 
-TProcessWait BuildCancelWait(TDeck& deck) {
+TProcessWait BuildCancelWait(TDeck& deck, IBuildProgress* progress) {
     TProcessWait wait;
     IRunModule* module = deck.Run().Module;
     if (module == nullptr || !module->Running()) return wait;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
     wait.IsCancelled = [module, progress] {
         if (progress) progress->ProcessMessages();
         return !module->Running();

@@ -8,7 +8,10 @@ namespace tavomir {
 
 class TDeck;
 
-// The window's Cancel is seen only while its messages are processed, so the wait processes them.
-TProcessWait BuildCancelWait(TDeck& deck);
+class IBuildProgress;
+
+// The window's Cancel is seen only while its messages are processed, so the wait processes them
+// through the build's progress role.
+TProcessWait BuildCancelWait(TDeck& deck, IBuildProgress* progress);
 
 }  // namespace tavomir

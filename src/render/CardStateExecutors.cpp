@@ -26,8 +26,8 @@ namespace tavomir {
 
 namespace {
 
-bool IsQuiet(const TDeck& deck) {
-    return deck.WindowRoles().IsQuiet();
+bool IsQuiet(const TExecutorCall& call) {
+    return call.Roles != nullptr && call.Roles->IsQuiet();
 }
 
 // The folder of the script file, or the working folder while the script has no file.
@@ -120,7 +120,7 @@ bool ExecLimit(const TExecutorCall& call) {
 
 bool ExecLog(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
-    if (IsQuiet(deck)) return true;
+    if (IsQuiet(call)) return true;
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     const QString path = LogFilePath(deck, parameters.ForCard(1));
@@ -181,7 +181,7 @@ bool ExecSeedRange(const TExecutorCall& call) {
         return true;
     }
     const std::uint32_t drawn = deck.Run().Random.Randomize();
-    if (IValidationSupport* validation = deck.WindowRoles().Validation; validation && !IsQuiet(deck))
+    if (IValidationSupport* validation = call.Roles ? call.Roles->Validation : nullptr; validation && !IsQuiet(call))
         validation->AddSeedEntry(drawn, QString::number(call.Card), true);
     return true;
 }

@@ -17,6 +17,7 @@ namespace tavomir {
 class TDeck;
 class TLog;
 struct TCardState;
+struct TWindowRoles;
 
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
@@ -32,6 +33,8 @@ struct TExecutorCall {
     int LineIndex = 0;
     int CopyIndex = -1;   // -1 for the line itself, 0, 1, ... for its frame-group copies
     bool Switch = false;  // the extra switch of IMAGE, LOADPDF, TRACK and TRACKRECT
+    // The roles of the build the line runs in; null on a card worker and outside a build.
+    const TWindowRoles* Roles = nullptr;
 };
 
 // Whether the executor applied to the card: false when the card lies outside its range or it

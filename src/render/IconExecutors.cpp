@@ -205,7 +205,7 @@ void TIconsLine::ReadArea() { FTiles = ReadTileArea(FDeck, FParameters, XParamet
 
 void TIconsLine::ShowKeyLengthHint() const {
     if (FKeyLength == 1 && FDeck.Icons().GetShortestIconKey() > 1)
-        ShowHintWhenPending(FDeck.WindowRoles().Hints, HintKeyLength);
+        ShowHintWhenPending(FCall.Roles, HintKeyLength);
 }
 
 // The random layout's columns: as many objects as fit across, or the columns of flat-topped
@@ -426,7 +426,7 @@ bool ExecIcon(const TExecutorCall& call) {
     TDeck& deck = call.Deck;
     const QString reference = deck.GetLineRef(call.LineIndex);
     if (deck.Run().Settings.ResetHtmlKeys && parameters.Range().trimmed() == u"1")
-        ShowHintWhenPending(deck.WindowRoles().Hints, HintFirstCardIcon);
+        ShowHintWhenPending(call.Roles, HintFirstCardIcon);
     QString key = parameters.Raw(KeyParameter).trimmed().toUpper();
     if (key.contains(u'{')) key = ExpandDeckBraces(deck, key);
     TIconData icon;

@@ -339,7 +339,7 @@ void TImageLine::ApplyExifOrientation(const QString& path, double& angle) {
 }
 
 void TImageLine::ShowTransparencyHint() const {
-    IHintPanel* window = FDeck.WindowRoles().Hints;
+    IHintPanel* window = FCall.Roles ? FCall.Roles->Hints : nullptr;
     if (window && window->IsHintPending(HintTransparentPng)) window->ShowHintPanel(HintTransparentPng);
 }
 

@@ -525,7 +525,7 @@ private:
         if (!FLine.Given(5)) return;
         const QString alignment = FLine.ForCard(5).toUpper().trimmed();
         const bool set = FTableCell ? WriteCellAlignment(alignment) : WriteWrappers(alignment);
-        if (set) ShowHintWhenPending(FDeck.WindowRoles().Hints, VerticalAlignmentHint);
+        if (set) ShowHintWhenPending(FLine.Call().Roles, VerticalAlignmentHint);
     }
 
     bool WriteCellAlignment(const QString& alignment) {

@@ -1,4 +1,5 @@
 // TLinkEditors: the open linked-data editors of the main window's decks.
+#include "deck/host/DeckWindowView.h"
 #include "ui/TLinkEditors.h"
 
 #include <QAction>
@@ -27,9 +28,13 @@ public:
         FDeck.CardStore().LocateCard(cardNumber);
         FDeck.SetFirstCard(cardNumber);
         FDeck.SetLastCard(cardNumber);
+        ShowFirstCard(&FWindow, FDeck);
+        ShowLastCard(&FWindow, FDeck);
     }
     void MarkDeckModified() override {
-        if (!FDeck.Document().Modified) FDeck.SetModified(true);
+        if (FDeck.Document().Modified) return;
+        FDeck.SetModified(true);
+        FWindow.UpdateDeckActions(FDeck);
     }
     QString RtfEditorPath() const override { return FWindow.Settings().EditorRtf; }
     QWidget* ProgramWindow() const override { return &FWindow; }

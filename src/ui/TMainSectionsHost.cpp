@@ -3,6 +3,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "session/TDeckSession.h"
 #include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmMain.h"
@@ -14,30 +15,15 @@ QStringList TMainSectionsHost::ScriptLines() const { return EditorLines(*FMain.C
 void TMainSectionsHost::ReplaceScriptLine(int index, const QString& text) {
     ReplaceEditorLine(*FMain.CurrentEditor(), index, text);
     FMain.CurrentDeck()->SetModified(true);
+    FMain.UpdateDeckActions(*FMain.CurrentDeck());
 }
 
 TCommentStyle TMainSectionsHost::CommentStyle() const { return FMain.Module().Comments(); }
 
-void TMainSectionsHost::SetSectionCycle(int repetition) { FMain.SetSectionCycle(repetition); }
-
-// Validate may build already (an INPUT dialog asks for it); otherwise a valid deck is built.
-void TMainSectionsHost::ValidateAndBuild() {
-    FMain.actValidateExecute();
-    const TDeck& deck = *FMain.CurrentDeck();
-    if (deck.Document().Valid && !deck.Document().Built) FMain.actBuildExecute();
+void TMainSectionsHost::CycleBuild(TSectionList& sections, TSectionCycleOptions options) {
+    const TSessionCycle cycle = FMain.CurrentSession().RunSectionCycle(sections, *this, options);
+    for (const QString& message : cycle.Messages) FMain.ShowMessage(message);
 }
-
-void TMainSectionsHost::ClearSavedFiles() { FMain.ClearSavedFiles(); }
-
-QStringList TMainSectionsHost::SavedFiles() const { return FMain.SavedFiles(); }
-
-void TMainSectionsHost::SetCycleBuildRunning(bool running) { FMain.CurrentDeck()->Flow().CycleBuildRunning = running; }
-
-QString TMainSectionsHost::ScriptFileName() const { return FMain.CurrentDeck()->Document().FileName; }
-
-QString TMainSectionsHost::WorkFolder() const { return FMain.CurrentDeck()->Document().WorkFolder; }
-
-void TMainSectionsHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
 
 void TMainSectionsHost::MoveCaretToLine(int lineIndex) {
     FMain.SetCurrentEditorCaretLine(lineIndex + 1);

@@ -7,6 +7,7 @@
 
 #include "deck/TDeck.h"
 #include "ui/TCardImageView.h"
+#include "ui/TfrmMain.h"
 
 namespace tavomir {
 
@@ -68,7 +69,9 @@ void TfrmCanvas::btnSaveClick() {
 }
 
 void TfrmCanvas::WindowClosed() {
-    if (FDeck != nullptr) FDeck->SetCanvasViewVisible(false);
+    if (FDeck == nullptr) return;
+    FDeck->SetCanvasViewVisible(false);
+    MainWindow().UpdateDeckActions(*FDeck);
 }
 
 void TfrmCanvas::showEvent(QShowEvent* event) {

@@ -31,6 +31,7 @@
 #include "ui/TDeckWindows.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TLogMemo.h"
+#include "ui/TMainSessions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
 #include "ui/SnippetNames.h"
@@ -107,13 +108,12 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FLog->SetLines(meLog);
     FLog->SetStatusLabel(labLog);
     FEngine = std::make_unique<TEngine>(*FLog);
-    FEngine->SetWindowRoles(TWindowRoles::Of(*this));
     FEngine->SetSettingsModule(FModule.get());
     FEngine->SetLinkWindow(this);
     CreateLinkWatch();
     FLinkEditors = std::make_unique<TLinkEditors>(*this);
     RegisterBuildServices(FExecutors, FSteps, *FLog);
-    InstallDeckWindowsFactory();
+    FSessions = std::make_unique<TMainSessions>(*FEngine, FExecutors, FSteps, TWindowRoles::Of(*this), *this);
     CreateFirstDeck();
     SelectDeckTab(0);
     FSettings = TMainSettings::Read();
@@ -147,6 +147,7 @@ TfrmMain::~TfrmMain() {
     UnloadPrivateFonts();
     WriteSettings();
     DeleteCachedFiles();
+    FSessions.reset();
     FEngine.reset();
     FLinkEditors.reset();
     FDecks.Clear();
@@ -496,9 +497,12 @@ void TfrmMain::CreateFirstDeck() {
 TDeck& TfrmMain::AddDeck() {
     auto* editor = new TScriptEditor(pcEdit);
     editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
-    auto deck = std::make_unique<TDeck>(TWindowRoles::Of(*this), TRunSettings::FromModule(FModule.get()), FModule.get());
+    auto deck = std::make_unique<TDeck>(TRunSettings::FromModule(FModule.get()), FModule.get(), DeckNumber());
+    deck->AttachWindows(MakeDeckWindows(*deck, *this));
+    deck->CardStore().SetMessages(this);
     TDeck& added = *deck;
     FDecks.Add(std::move(deck));
+    FSessions->Add(added, SessionHooks());
     added.ResetDeckSettings();
     added.UpdatePixelSizes();
     pcEdit->addTab(editor, QStringLiteral("(new)"));
@@ -518,7 +522,9 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         UpdateEditActions();
         if (FLoadingScript) return;
         const int index = DeckIndexOfEditor(editor);
-        if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
+        if (index < 0 || Deck(index).Document().Modified) return;
+        Deck(index).SetModified(true);
+        UpdateDeckActions(Deck(index));
     });
     WatchEditsForAutoBuild(editor);
     WatchCaretKeys(editor);
@@ -535,6 +541,8 @@ int TfrmMain::DeckIndexOfEditor(const QObject* editor) const {
         if (FDecks.GetDeck(index).Editor() == editor) return index;
     return -1;
 }
+
+TDeckSession& TfrmMain::CurrentSession() const { return *FSessions->Of(*CurrentDeck()); }
 
 TDeck* TfrmMain::CurrentDeck() const {
     if (FDecks.IsEmpty()) return nullptr;
@@ -559,6 +567,7 @@ void TfrmMain::SelectDeckTab(int index) {
 void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
+    FSessions->ShowRangeOf(*deck);
     UpdateDeckActions(*deck);
     UpdateEditActions();
     SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));

@@ -75,6 +75,10 @@ class TTagPanel;
 
 class TDMBase;
 class TDeck;
+class TDeckSession;
+struct TCmykCopyRequest;
+class TMainSessions;
+struct TSessionHooks;
 class TLinkEditors;
 class TEngine;
 class TCardImageView;
@@ -130,6 +134,8 @@ public:
 
     // The deck and editor of the active tab; there is always at least one.
     TDeck* CurrentDeck() const;
+    // The session that validates, builds and writes the outputs of the active tab's deck.
+    TDeckSession& CurrentSession() const;
     TScriptEditor* CurrentEditor() const;
     int DeckCount() const { return FDecks.Count(); }
     TDeck& Deck(int index) const { return FDecks.GetDeck(index); }
@@ -535,8 +541,8 @@ private:
     void CreateModuleActions();
     bool RefuseWithoutCards();
     QString ScriptFileWithExtension(const QString& extension) const;
-    // The CMYK copy of a PDF the window wrote; Cancel stops Ghostscript.
-    void WriteCmykCopyOfPdf(const QString& pdfFile, const QString& iccProfile);
+    // The CMYK copy of the window's PDF, with the profile the PDF dialog names.
+    TCmykCopyRequest CmykCopyRequest(const QString& iccProfile) const;
     TProcessWait CancellableWait();
     void SavePagesAsBitmaps(const QString& fileName);
     QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
@@ -608,6 +614,9 @@ private:
     void FillRecentMenu();
     // TfrmMain_Run.cpp: saving before a build, the busy state.
     bool SaveBeforeBuild();
+    // What the window adds around its sessions' validations and builds: the autosave and its
+    // display.
+    TSessionHooks SessionHooks();
     void PlaceCancelButton();
     // TfrmMain_Files.cpp: reading a script into the editor.
     TFileResult ReadPlainScript(TDeck& deck, const QString& fileName);
@@ -667,6 +676,7 @@ private:
     TListDeck FDecks;
     TDirectiveExecutors FExecutors;
     TBuildSteps FSteps;
+    std::unique_ptr<TMainSessions> FSessions;  // one per deck of FDecks
     TMainSettings FSettings;
     TRecentFiles FRecentFiles;
     TScriptTabs FTabs;

@@ -90,6 +90,7 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
         InsertText(editor, DroppedImageLine(fileName));
         editor->setFocus();
         CurrentDeck()->SetModified(true);
+        UpdateDeckActions(*CurrentDeck());
         return;
     case TDroppedKind::Folder: return DropFolder(*editor, fileName);
     case TDroppedKind::Script:
@@ -103,6 +104,7 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
 void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
     InsertText(&editor, DroppedLinkLine(fileName));
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
     if (AskYesNo(QStringLiteral("Do you want to create a layout based on this file?"), false)) {
         RunAutoLayout(false, false, false);
         if (AskYesNo(QStringLiteral("Do you want to validate and build the deck?"), false)) {
@@ -120,6 +122,7 @@ void TfrmMain::DropFolder(TScriptEditor& editor, const QString& folder) {
     TDeck& deck = *CurrentDeck();
     deck.SetModified(true);
     deck.SetValidAndBuilt(false, false);
+    UpdateDeckActions(deck);
 }
 
 }  // namespace tavomir

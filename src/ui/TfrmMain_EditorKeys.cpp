@@ -215,6 +215,7 @@ void TfrmMain::CommentLinesLikeCaret(bool add) {
     ReplaceEditorLines(*editor, lines, *changed);
     editor->setCursorPosition(caret.Line, 0);
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
 }
 
 }  // namespace tavomir

@@ -12,6 +12,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "platform/FileOperations.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TScriptEditor.h"
@@ -44,6 +45,8 @@ void TfrmMain::LoadScript(const QString& fileName) {
         deck.SetFileName(oldName);
         deck.Document().WorkFolder = oldFolder;
         deck.SetValidAndBuilt(false, false);
+        ShowDeckFileName(this, deck);
+        UpdateDeckActions(deck);
         return;
     }
     // The HTML measures kept by an earlier build spare the next build from measuring again.
@@ -51,6 +54,8 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.ClearPreviousScript();
     deck.SetModified(false);
     deck.SetValidAndBuilt(false, false);
+    ShowDeckFileName(this, deck);
+    UpdateDeckActions(deck);
     deck.ClearImageCache();
     ClearBookmarks();
     UpdateCaretContext();
@@ -108,6 +113,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
         const TResult<QString> chosen = FModule->SaveScriptDialog(proposedName, deck.Document().WorkFolder);
         if (!chosen) return false;
         deck.SetFileName(chosen.Value());
+        ShowDeckFileName(this, deck);
         deck.Document().WorkFolder = ScriptFolderOf(chosen.Value());
     }
     const QString fileName = deck.Document().FileName;
@@ -123,6 +129,7 @@ bool TfrmMain::SaveScript(const QString& proposedName) {
     }
     AddRecentFile(fileName);
     deck.SetModified(false);
+    UpdateDeckActions(deck);
     deck.DeleteBackups();
     return true;
 }
@@ -156,6 +163,7 @@ bool TfrmMain::SaveScriptAs() {
     deck.SetFileName(QString());
     if (SaveScript(oldName)) return true;
     deck.SetFileName(oldName);
+    ShowDeckFileName(this, deck);
     return false;
 }
 
@@ -163,6 +171,7 @@ void TfrmMain::OpenScriptFile(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         FLog->AddMessage(QStringLiteral("I can't find the deck file <%1>").arg(fileName));
         CurrentDeck()->SetValidAndBuilt(false, false);
+        UpdateDeckActions(*CurrentDeck());
         return;
     }
     LoadScript(fileName);

@@ -59,6 +59,7 @@ void TfrmMain::actGameIconsExecute() {
     const QString lines = FGameIconsWindow->InsertResult();
     if (lines.isEmpty()) return editor->setFocus();
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
     InsertText(editor, lines);
     editor->setFocus();
 }

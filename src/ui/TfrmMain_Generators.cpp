@@ -87,6 +87,7 @@ void TfrmMain::RunAutoLayout(bool color, bool inverse, bool random) {
     if (deck == nullptr || editor == nullptr || editor->isReadOnly()) return;
     if (!actSaveExecute()) return;
     deck->SetModified(true);
+    UpdateDeckActions(*deck);
     actValidateExecute();
     const std::optional<QStringList> lines = AutoLayoutLines(*deck, FModule->GetVisualOptions(), {color, inverse, random});
     if (!lines) return;

@@ -32,7 +32,7 @@ void TfrmMain::CreateModuleActions() {
 }
 
 void TfrmMain::actModTTSExecute() {
-    TfrmModTTS dialog(*CurrentDeck(), *FLog, FEngine->TableRecords().Decks, *FModule, *this, GetTtsIniFileName(), this);
+    TfrmModTTS dialog(CurrentSession(), *FModule, *this, GetTtsIniFileName(), this);
     dialog.exec();
 }
 

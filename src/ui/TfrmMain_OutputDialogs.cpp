@@ -15,6 +15,7 @@
 #include "output/GhostscriptConversions.h"
 #include "output/ImageFileWriter.h"
 #include "platform/SettingsFile.h"
+#include "session/TDeckSession.h"
 #include "ui/TfrmConvertPDF.h"
 #include "ui/TfrmSaveGIF.h"
 #include "ui/TfrmSaveImg.h"
@@ -79,10 +80,7 @@ void TfrmMain::actSaveImgExecute() {
         request.NumberedByCount = dialog.UseCount();
     }
     if (request.Path.isEmpty()) return;
-    const int card = CurrentCardNumber();
-    const TDeckImagesResult saved = SaveDeckImages(deck, *FLog, request);
-    for (const QString& file : saved.Written) AddSavedFile(file);
-    deck.CardStore().LocateCard(card);
+    (void)CurrentSession().SaveImages(request);
     if (&deck == CurrentDeck()) RefreshNavigation(true);
     if (IsHintPending(SaveImagesHint)) ShowHintPanel(SaveImagesHint);
 }
@@ -100,13 +98,7 @@ void TfrmMain::actCreateGIFExecute() {
                    dialog.SinglePalette(), dialog.DelayMilliseconds()};
     }
     if (request.FileName.isEmpty()) return;
-    const TFileResult written = SaveAnimatedGif(*CurrentDeck(), request);
-    if (!written) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, written.Reason()));
-        return;
-    }
-    AddSavedFile(request.FileName);
-    FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
+    if (!CurrentSession().SaveGifAnimation(request)) return;
     if (IsHintPending(GifHint)) ShowHintPanel(GifHint);
 }
 
@@ -124,14 +116,7 @@ void TfrmMain::actCreateTIFFExecute() {
         rgb = dialog.Rgb();
     }
     if (fileName.isEmpty()) return;
-    TDeck& deck = *CurrentDeck();
-    const TFileResult written = SaveDeckAsMultipageTiff(deck, fileName, rgb, deck.Geometry().Dpi);
-    if (!written) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
-        return;
-    }
-    AddSavedFile(fileName);
-    FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    (void)CurrentSession().SaveMultipageTiff(fileName, rgb);
 }
 
 // Ghostscript runs while the window's Cancel is shown; a cancelled conversion is not "complete".
@@ -152,12 +137,10 @@ void TfrmMain::actConvertPDFExecute() {
     ShowMessage(QStringLiteral("Operation complete"));
 }
 
-void TfrmMain::WriteCmykCopyOfPdf(const QString& pdfFile, const QString& iccProfile) {
-    SetBuildBusy(true, true);
+// The window's Ghostscript settings; the session names the PDF.
+TCmykCopyRequest TfrmMain::CmykCopyRequest(const QString& iccProfile) const {
     const QString profile = iccProfile.isEmpty() ? QString() : QFileInfo(iccProfile).absoluteFilePath();
-    (void)WriteCmykCopy(*FLog, {FSettings.PdfConvertExe, FSettings.GhostscriptCommand, pdfFile, profile},
-                        CancellableWait(), this);
-    SetBuildBusy(false, false);
+    return {FSettings.PdfConvertExe, FSettings.GhostscriptCommand, QString(), profile};
 }
 
 // The window's Cancel is seen only while its messages are processed.

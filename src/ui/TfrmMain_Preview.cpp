@@ -21,6 +21,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/store/TDMData.h"
 #include "ui/CardPanelLayout.h"
@@ -463,7 +464,7 @@ void TfrmMain::pnRightClientClientResize() {
 
 void TfrmMain::pnRightClientClientDblClick() {
     pnRight->setFixedWidth(width() / 6);
-    CurrentDeck()->FitPreviewPanel();
+    FitCardPanel(this, *CurrentDeck());
     pnRightClientClientResize();
 }
 

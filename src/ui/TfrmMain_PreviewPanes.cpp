@@ -259,6 +259,7 @@ void TfrmMain::WriteFlagsIntoCaretLine() {
     ReplaceEditorLine(*editor, lineIndex, written);
     editor->setCursorPosition(lineIndex, std::min(column, static_cast<int>(written.size())));
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
 }
 
 // Every line of the caret line's directive gets the same flags, each by its own placement.
@@ -282,7 +283,9 @@ void TfrmMain::WriteFlagsIntoDirectiveLines() {
     }
     editor->endUndoAction();
     editor->setCursorPosition(caretLine, std::min(column, static_cast<int>(EditorLine(*editor, caretLine).size())));
-    if (changed) CurrentDeck()->SetModified(true);
+    if (!changed) return;
+    CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
 }
 
 }  // namespace tavomir

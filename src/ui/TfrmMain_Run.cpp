@@ -1,4 +1,5 @@
-// TfrmMain: Validate and Build, the busy state, and what the engine reads and sets in the window.
+// TfrmMain: Validate and Build through the tab's session, the busy state, and what the engine
+// reads and sets in the window.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -15,12 +16,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "render/BuildWithinMemory.h"
-#include "render/TBuildDriver.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "platform/SystemSettings.h"
+#include "session/TDeckSession.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSimulator.h"
@@ -33,34 +33,32 @@ void TfrmMain::actValidateExecute() {
     StartAutoCycleBuild();
 }
 
-bool TfrmMain::ValidateCurrentDeck() {
-    TDeck* deck = CurrentDeck();
-    const bool buildAfter = FEngine->ValidateDeck(*deck, CurrentEditorText()).BuildAfter;
-    RefreshSidePanels();
-    if (!buildAfter) return false;
-    actBuildExecute();
-    return true;
-}
+// The editor's text; a build the INPUT dialog asked for has run when the answer is true.
+bool TfrmMain::ValidateCurrentDeck() { return CurrentSession().Validate(CurrentEditorText()).Build.has_value(); }
 
-void TfrmMain::actBuildExecute() {
-    TDeck* deck = CurrentDeck();
-    if (!deck->Document().Valid) return;
-    if (!SaveBeforeBuild()) return;
-    SetFontSmoothing(GetFontSmoothing());
-    const int cardNumber = deck->CardStore().GetCurrentCardNum();
-    TBuildDriver driver(*FEngine, *FLog, FExecutors, FSteps);
-    driver.SetShowProgress(FEngine->ShowProgress());
-    BuildDeckWithinMemory(driver, *deck, *FLog);
-    deck->CardStore().LocateCard(cardNumber);
-    RefreshNavigation(true);
-    if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
-    UpdateDeckActions(*deck);
-    RefreshSidePanels();
-    if (FPrintAfterBuild) {
-        FPrintAfterBuild = false;
-        actPrintExecute();
-    }
-    if (FSettings.BeepBuild) QApplication::beep();
+void TfrmMain::actBuildExecute() { CurrentSession().Build(); }
+
+// Before a build the scripts are saved (autosave); after each validation and build the window
+// shows what changed, and a build may print or beep.
+TSessionHooks TfrmMain::SessionHooks() {
+    TSessionHooks hooks;
+    hooks.BeforeBuild = [this] {
+        if (!SaveBeforeBuild()) return false;
+        SetFontSmoothing(GetFontSmoothing());
+        return true;
+    };
+    hooks.AfterValidation = [this] { RefreshSidePanels(); };
+    hooks.AfterBuild = [this] {
+        RefreshNavigation(true);
+        if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
+        RefreshSidePanels();
+        if (FPrintAfterBuild) {
+            FPrintAfterBuild = false;
+            actPrintExecute();
+        }
+        if (FSettings.BeepBuild) QApplication::beep();
+    };
+    return hooks;
 }
 
 void TfrmMain::actStopExecute() { FModule->SetRunning(false); }

@@ -127,6 +127,7 @@ void TfrmMain::actReplace_NextExecute() {
         editor->replaceSelectedText(FSearchBars->ReplaceEdit()->text());
         editor->endUndoAction();
         CurrentDeck()->SetModified(true);
+        UpdateDeckActions(*CurrentDeck());
     }
     actSearch_NextExecute();
 }
@@ -140,6 +141,7 @@ void TfrmMain::actReplace_AllExecute() {
     if (replaced.Count > 0) {
         ReplaceEditorLines(*editor, lines, replaced.Text.split(u'\n'));
         CurrentDeck()->SetModified(true);
+        UpdateDeckActions(*CurrentDeck());
     }
     ShowMessage(ReplacedMessage(replaced.Count, false));
 }
@@ -153,6 +155,7 @@ void TfrmMain::actReplace_AllSelExecute() {
         editor->replaceSelectedText(replaced.Text);
         editor->endUndoAction();
         CurrentDeck()->SetModified(true);
+        UpdateDeckActions(*CurrentDeck());
     }
     ShowMessage(ReplacedMessage(replaced.Count, true));
 }

@@ -35,6 +35,7 @@ void TfrmMain::ApplySettings() {
     deck.SetPreviewVisible(FSettings.ShowPreview);
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
     deck.SetLogVisible(FSettings.LogVisible);
+    UpdateDeckActions(deck);
     for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
     ConnectHintStrip();
 }

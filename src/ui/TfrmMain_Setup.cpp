@@ -129,6 +129,7 @@ void TfrmMain::ConvertCommentChars(QChar from, QChar to) {
     editor->endUndoAction();
     editor->setCursorPosition(line, index);
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
 }
 
 }  // namespace tavomir

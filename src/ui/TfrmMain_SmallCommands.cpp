@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "deck/store/TDMData.h"
 #include "platform/SystemSettings.h"
 #include "ui/TCardImageView.h"
@@ -81,6 +82,8 @@ void TfrmMain::actRangeAllExecute() {
     if (deck == nullptr || deck->Cards().CardCount <= 0) return;
     deck->SetFirstCard(1);
     deck->SetLastCard(deck->Cards().CardCount);
+    ShowFirstCard(this, *deck);
+    ShowLastCard(this, *deck);
     deck->Cards().ManualFirstCard = 0;
     deck->Cards().ManualLastCard = 0;
 }
@@ -119,12 +122,19 @@ void TfrmMain::actGotoCardExecute() {
 void TfrmMain::dbiCardDblClick() {
     btnCardPre->toggle();
     CurrentDeck()->SetPreviewVisible(btnCardPre->isChecked());
+    UpdateDeckActions(*CurrentDeck());
 }
 
 // The switch changes what the link pass reads: the deck must be validated again.
-void TfrmMain::chkTestLinkClick() { CurrentDeck()->SetValidAndBuilt(false, false); }
+void TfrmMain::chkTestLinkClick() {
+    CurrentDeck()->SetValidAndBuilt(false, false);
+    UpdateDeckActions(*CurrentDeck());
+}
 
-void TfrmMain::chkTestLinkDisClick() { CurrentDeck()->SetValidAndBuilt(false, false); }
+void TfrmMain::chkTestLinkDisClick() {
+    CurrentDeck()->SetValidAndBuilt(false, false);
+    UpdateDeckActions(*CurrentDeck());
+}
 
 void TfrmMain::SetTestLinkFirst(bool on) { chkTestLink->setChecked(on); }
 

@@ -20,10 +20,12 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TLinkEditors.h"
+#include "ui/TMainSessions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmPlaceholders.h"
@@ -93,6 +95,7 @@ void TfrmMain::actTabVersionExecute() {
     const QString versionName = NextVersionFileName(fileName, [](const QString& name) { return QFileInfo::exists(name); });
     TDeck& deck = *CurrentDeck();
     deck.SetFileName(versionName);
+    ShowDeckFileName(this, deck);
     deck.Document().WorkFolder = ScriptFolderOf(versionName);
     SaveScript();
 }
@@ -118,6 +121,7 @@ void TfrmMain::RemoveCurrentTab() {
         delete sheet;
         if (FPlaceholdersWindow != nullptr) FPlaceholdersWindow->ForgetDeck(&FDecks.GetDeck(deckIndex));
         FLinkEditors->CloseDeckEditors(FDecks.GetDeck(deckIndex));
+        FSessions->Remove(FDecks.GetDeck(deckIndex));
         FDecks.Delete(deckIndex);
     }
     pcEditChange();
@@ -144,17 +148,20 @@ QString TfrmMain::GetTabFileNames() const {
 void TfrmMain::ShowPreviewOfCurrentDeck(bool shown) {
     const TDeck* current = CurrentDeck();
     for (int index = 0; index < FDecks.Count(); ++index) Deck(index).SetPreviewVisible(shown && &Deck(index) == current);
+    if (current != nullptr) UpdateDeckActions(*current);
 }
 
 void TfrmMain::ShowCanvasOfCurrentDeck(bool shown) {
     const TDeck* current = CurrentDeck();
     for (int index = 0; index < FDecks.Count(); ++index)
         Deck(index).SetCanvasViewVisible(shown && &Deck(index) == current);
+    if (current != nullptr) UpdateDeckActions(*current);
 }
 
 void TfrmMain::ShowLogOfCurrentDeck(bool shown) {
     const TDeck* current = CurrentDeck();
     for (int index = 0; index < FDecks.Count(); ++index) Deck(index).SetLogVisible(shown && &Deck(index) == current);
+    if (current != nullptr) UpdateDeckActions(*current);
 }
 
 // A deck's preview, canvas and log keep their switches while its tab is in the background; the
@@ -163,7 +170,8 @@ void TfrmMain::ShowWindowsOfDeck(TDeck& deck) {
     deck.SetPreviewVisible(deck.Document().PreviewVisible);
     deck.SetCanvasViewVisible(deck.Document().CanvasViewVisible);
     deck.SetLogVisible(deck.Document().LogVisible);
-    deck.FitPreviewPanel();
+    UpdateDeckActions(deck);
+    FitCardPanel(this, deck);
 }
 
 bool TfrmMain::AskSaveChanges(bool resultOnNo, bool always) {
@@ -185,6 +193,7 @@ void TfrmMain::ClearCurrentDeck() {
     TDeck& deck = *CurrentDeck();
     EmptyCardStore(deck);
     deck.SetFileName(QString());
+    ShowDeckFileName(this, deck);
     deck.Document().WorkFolder.clear();
     deck.Document().OutputFolder.clear();
     ForgetUnpackFolder(deck);
@@ -205,6 +214,7 @@ void TfrmMain::FinishClearedDeck() {
     TDeck& deck = *CurrentDeck();
     deck.ClearPreviousScript();
     deck.SetValidAndBuilt(false, false);
+    UpdateDeckActions(deck);
     deck.ClearImageCache();
     FocusCurrentEditor();
 }
@@ -226,6 +236,7 @@ void TfrmMain::actNewExecute() {
     TDeck& deck = *CurrentDeck();
     LoadNewScriptTemplate(deck);
     deck.SetModified(false);
+    UpdateDeckActions(deck);
     deck.ClearPrecomputed();
     FinishClearedDeck();
     if (IsHintPending(NewDeckHint)) ShowHintPanel(NewDeckHint);
@@ -237,6 +248,7 @@ void TfrmMain::NewDeckFromLines(const QStringList& lines) {
     TScriptEditor& editor = *CurrentEditor();
     for (const QString& line : lines) editor.append(line + u'\n');
     CurrentDeck()->SetModified(true);
+    UpdateDeckActions(*CurrentDeck());
     FinishClearedDeck();
 }
 
@@ -312,7 +324,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FStatusPanels[0]->setFixedWidth(pnLeft->width());
-    if (TDeck* deck = CurrentDeck()) deck->FitPreviewPanel();
+    if (TDeck* deck = CurrentDeck()) FitCardPanel(this, *deck);
 }
 
 }  // namespace tavomir

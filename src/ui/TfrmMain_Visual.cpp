@@ -65,6 +65,7 @@ void TfrmMain::actVisualExecute() {
     const bool wasModified = deck->Document().Modified;
     RemoveIndentation(*editor);
     if (deck->Document().Modified != wasModified) deck->SetModified(wasModified);
+    UpdateDeckActions(*deck);
 
     const bool quiet = FQuiet;
     const bool autoComplete = FSettings.AutoComplete;
@@ -88,7 +89,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
         return;
     }
     const TDeckVisualBlocks& blocks = deck.VisualBlocks();
-    const int block = deck.FindVisualBlockAtCaret();
+    const int block = deck.FindVisualBlockAtCaret(CaretLineNumber());
     const QStringList lines = CurrentEditorLines();
     if (blocks.BlockHasLabelFunctions(block, lines, FModule->Comments())) {
         ShowMessage(QStringLiteral("This feature is not supported if inline functions are present"));
@@ -116,7 +117,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
 
     TfrmVisual window(deck, this);
     // Objects get the pictures the build's executors draw for the card shown.
-    TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
+    TVisualRenderer renderer(window.State(), *FLog, FEngine.get(), TWindowRoles::Of(*this));
     window.SetObjectRenderer(&renderer.Objects());
     window.SetToolGlyphs(VisualToolGlyphs());
     window.SetWizardConnector([this](TfrmWizKey& wizard) { ConnectWizardWindows(wizard); });
@@ -132,8 +133,9 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     window.exec();
     if (!window.Confirmed()) return;
     deck.VisualBlocks().SetVisualBlockText(block, FModule->GetVisualOptions());
-    ReplaceVisualBlock(deck, CurrentEditorText(), block, window.GetVisualBlock());
+    ReplaceVisualBlock(deck, CurrentEditorText(), block, window.GetVisualBlock(), this);
     deck.SetModified(true);
+    UpdateDeckActions(deck);
 }
 
 }  // namespace tavomir

@@ -146,6 +146,7 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     wizard.SetTrailingSpaces(parts.TrailingBlanks);
     wizard.exec();
     deck->SetModified(true);
+    UpdateDeckActions(*deck);
 }
 
 }  // namespace tavomir

@@ -177,7 +177,9 @@ void TfrmReport::btnSaveClick() {
 
 // Closed by the user: the deck's flag and the main window's button follow.
 void TfrmReport::WindowClosed() {
-    if (FDeck != nullptr) FDeck->SetPreviewVisible(false);
+    if (FDeck == nullptr) return;
+    FDeck->SetPreviewVisible(false);
+    MainWindow().UpdateDeckActions(*FDeck);
 }
 
 void TfrmReport::showEvent(QShowEvent* event) {

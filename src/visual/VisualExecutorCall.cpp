@@ -9,8 +9,9 @@
 namespace tavomir {
 
 bool CallVisualExecutor(TVisualExecutor executor, TDeck& deck, TLog& log, QImage* target, const QString& parameters,
-                        int cardNumber, bool force) {
-    const TExecutorCall call{log, deck, deck.CardState(), target, parameters, cardNumber, force, 0};
+                        int cardNumber, bool force, const TWindowRoles* roles) {
+    TExecutorCall call{log, deck, deck.CardState(), target, parameters, cardNumber, force, 0};
+    call.Roles = roles;
     const TGuardedRun run = RunExecutorGuarded(executor, call);
     if (!run.Problem) return run.Applied;
     log.AddMessage(QStringLiteral("Object not drawn (%1): ").arg(*run.Problem) + parameters);

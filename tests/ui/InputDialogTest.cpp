@@ -220,11 +220,11 @@ TEST_F(InputDialogWindowTest, AConfirmedAnswerIsUsedByTheNextRunWithoutAUser) {
     log.SetLines(&view);
     log.SetStatusLabel(&view);
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(batchWindow));
-    TDeck deck(TWindowRoles::Of(batchWindow));
+    const TWindowRoles Roles = TWindowRoles::Of(batchWindow);
+    TDeck deck;
     deck.ResetDeckSettings();
     deck.SetFileName(script);
-    engine.ValidateDeck(deck, QString::fromUtf8(InputDeck));
+    engine.ValidateDeck(deck, QString::fromUtf8(InputDeck), Roles);
     EXPECT_TRUE(deck.Document().Valid) << view.Lines.join('\n').toStdString();
     EXPECT_EQ(deck.ScriptLines()[1].Text, "[HERO]=\"Maid Marian\"");
 }

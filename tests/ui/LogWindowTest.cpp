@@ -99,14 +99,14 @@ TEST_F(LogWindowTest, KeepsItsPlaceWhenHiddenAndReleasesTheLogButtonWhenClosed) 
     TDeck& deck = *window.CurrentDeck();
     auto* button = window.findChild<QToolButton*>(QStringLiteral("btnLog"));
     TfrmLog& log = LogOf(window);
-    deck.SetLogVisible(true);
+    button->click();
     ASSERT_TRUE(log.isVisible());
     log.move(150, 90);
     const QPoint placed = log.pos();
-    deck.SetLogVisible(false);
+    button->click();
     EXPECT_FALSE(log.isVisible());
     log.move(400, 300);
-    deck.SetLogVisible(true);
+    button->click();
     EXPECT_EQ(log.pos(), placed);
 
     EXPECT_TRUE(button->isChecked());

@@ -26,7 +26,7 @@ TEST_F(MainWindowGameIconsTest, GameIconWindowServesTheScriptsAndTheInsertComman
     const TApplicationWindows windows;
     ASSERT_NE(qobject_cast<TfrmGameIcons*>(windows.Window(QStringLiteral("frmGameIcons"))), nullptr);
     TfrmMain& main = windows.Main();
-    IGameIconWindow* icons = main.CurrentDeck()->WindowRoles().GameIcons;
+    IGameIconWindow* icons = TWindowRoles::Of(main).GameIcons;
     ASSERT_EQ(icons, static_cast<IGameIconWindow*>(&main));
     EXPECT_FALSE(icons->IsIconFontLoaded());
     ASSERT_TRUE(icons->PrepareIconFont(main.GameIconFontName(), true));

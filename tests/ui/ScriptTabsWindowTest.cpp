@@ -90,8 +90,9 @@ TEST_F(ScriptTabsWindowTest, EachTabKeepsItsDecksWindowSwitches) {
     auto* log = window.findChild<QToolButton*>(QStringLiteral("btnLog"));
     window.CurrentDeck()->SetLogVisible(false);
     window.actTabAddExecute();
-    window.CurrentDeck()->SetLogVisible(true);
-    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(log->isChecked());
+    log->click();
+    EXPECT_TRUE(window.CurrentDeck()->Document().LogVisible);
     window.SelectDeckTab(0);
     EXPECT_FALSE(log->isChecked());
     window.SelectDeckTab(1);

@@ -41,8 +41,8 @@ protected:
     TfrmModTTS& RemakeDialog() {
         Dialog.reset();
         TfrmMain& window = *Window;
-        Dialog = std::make_unique<TfrmModTTS>(*window.CurrentDeck(), window.Log(), window.Engine().TableRecords().Decks,
-                                              window.Module(), window, window.GetTtsIniFileName(), &window);
+        Dialog = std::make_unique<TfrmModTTS>(window.CurrentSession(), window.Module(), window,
+                                              window.GetTtsIniFileName(), &window);
         return *Dialog;
     }
     // Shown on the page, as a click reaches only what the user sees.
