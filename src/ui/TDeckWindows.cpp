@@ -8,6 +8,8 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainValidationSupport.h"
 #include "ui/TfrmCanvas.h"
 #include "ui/TfrmLog.h"
 #include "ui/TfrmMain.h"
@@ -35,7 +37,7 @@ TDeckWindows::TDeckWindows(TDeck& deck, TfrmMain& mainWindow)
     : FPreview(new TfrmReport(deck, mainWindow)), FCanvas(new TfrmCanvas(deck, mainWindow)),
       FLog(new TfrmLog(deck, &mainWindow)) {
     QPointer<TfrmMain> main(&mainWindow);
-    FLog->SetSeedSource([main] { return main ? main->SeedEntries() : QStringList(); });
+    FLog->SetSeedSource([main] { return main ? main->Validation().SeedEntries() : QStringList(); });
 }
 
 TDeckWindows::~TDeckWindows() {
@@ -91,7 +93,8 @@ void TDeckWindows::RefreshPreview() {
 
 void InstallDeckWindowsFactory() {
     SetDeckWindowsFactory([](TDeck& deck) -> std::unique_ptr<IDeckWindows> {
-        auto* mainWindow = dynamic_cast<TfrmMain*>(deck.WindowRoles().Controls);
+        const auto* controls = dynamic_cast<const TMainDeckControls*>(deck.WindowRoles().Controls);
+        TfrmMain* mainWindow = controls != nullptr ? &controls->Window() : nullptr;
         const bool onWindowsThread = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
                                      QThread::currentThread() == QCoreApplication::instance()->thread();
         if (mainWindow == nullptr || !onWindowsThread) return std::make_unique<THeadlessDeckWindows>();

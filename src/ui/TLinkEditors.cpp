@@ -8,6 +8,7 @@
 #include "ui/ILinkEditorHost.h"
 #include "ui/TfrmEditADO.h"
 #include "ui/TfrmEditLink.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -90,7 +91,7 @@ TfrmEditLink& TLinkEditors::OpenTextFile(TDeck& deck, const QString& fileName, c
     (void)deck.BackupFile(fileName);
     editor->SetSeparator(setup.Separator);
     for (const QString& name : setup.FieldNames) editor->AddFieldName(name);
-    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.ShowMessage(loaded.Reason());
+    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.User().ShowMessage(loaded.Reason());
     editor->SetModified(false);
     Register(deck, fileName, std::move(host), editor, false);
     return *static_cast<TfrmEditLink*>(Show(editor));

@@ -10,6 +10,7 @@
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -41,12 +42,12 @@ TResult<QString> TMainScriptListHost::AskListToSave() { return FMain.Module().Sa
 TResult<QStringList> TMainScriptListHost::AskScriptsToAdd() { return FMain.Module().OpenScriptsDialog(); }
 
 TAnswer TMainScriptListHost::AskYesNoCancel(const QString& question) {
-    return FMain.AskYesNoCancel(question, TAnswer::Cancel);
+    return FMain.User().AskYesNoCancel(question, TAnswer::Cancel);
 }
 
-bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.AskYesNo(question, false); }
+bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.User().AskYesNo(question, false); }
 
-void TMainScriptListHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
+void TMainScriptListHost::ShowMessage(const QString& text) { FMain.User().ShowMessage(text); }
 
 void TMainScriptListHost::OpenScript(const QString& fileName, bool inNewTab) {
     if (inNewTab) FMain.actTabAddExecute();

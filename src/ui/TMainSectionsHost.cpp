@@ -5,6 +5,10 @@
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -18,7 +22,7 @@ void TMainSectionsHost::ReplaceScriptLine(int index, const QString& text) {
 
 TCommentStyle TMainSectionsHost::CommentStyle() const { return FMain.Module().Comments(); }
 
-void TMainSectionsHost::SetSectionCycle(int repetition) { FMain.SetSectionCycle(repetition); }
+void TMainSectionsHost::SetSectionCycle(int repetition) { FMain.RunFlags().SetSectionLoop(repetition); }
 
 // Validate may build already (an INPUT dialog asks for it); otherwise a valid deck is built.
 void TMainSectionsHost::ValidateAndBuild() {
@@ -27,9 +31,9 @@ void TMainSectionsHost::ValidateAndBuild() {
     if (deck.Document().Valid && !deck.Document().Built) FMain.actBuildExecute();
 }
 
-void TMainSectionsHost::ClearSavedFiles() { FMain.ClearSavedFiles(); }
+void TMainSectionsHost::ClearSavedFiles() { FMain.Progress().ClearSavedFiles(); }
 
-QStringList TMainSectionsHost::SavedFiles() const { return FMain.SavedFiles(); }
+QStringList TMainSectionsHost::SavedFiles() const { return FMain.Progress().SavedFiles(); }
 
 void TMainSectionsHost::SetCycleBuildRunning(bool running) { FMain.CurrentDeck()->Flow().CycleBuildRunning = running; }
 
@@ -37,11 +41,11 @@ QString TMainSectionsHost::ScriptFileName() const { return FMain.CurrentDeck()->
 
 QString TMainSectionsHost::WorkFolder() const { return FMain.CurrentDeck()->Document().WorkFolder; }
 
-void TMainSectionsHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
+void TMainSectionsHost::ShowMessage(const QString& text) { FMain.User().ShowMessage(text); }
 
 void TMainSectionsHost::MoveCaretToLine(int lineIndex) {
-    FMain.SetCurrentEditorCaretLine(lineIndex + 1);
-    FMain.FocusCurrentEditor();
+    FMain.EditorView().SetCurrentEditorCaretLine(lineIndex + 1);
+    FMain.EditorView().FocusCurrentEditor();
 }
 
 int TMainSectionsHost::CaretLine() const { return EditorCaret(*FMain.CurrentEditor()).Line; }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -27,13 +28,33 @@
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
-#include "ui/SidePanelRules.h"
+#include "ui/TCardPanel.h"
+#include "ui/TCustomPanel.h"
 #include "ui/TDeckWindows.h"
+#include "ui/THintStrips.h"
+#include "ui/TLeftBar.h"
 #include "ui/TLinkEditors.h"
+#include "ui/TLinkWatch.h"
 #include "ui/TLogMemo.h"
+#include "ui/TLogNavigation.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainDirectEditHost.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainGameIconWindow.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainLinkWindow.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TMainValidationSupport.h"
+#include "ui/TPrivateFonts.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
 #include "ui/SnippetNames.h"
+#include "ui/TEventHook.h"
 #include "ui/TWindowDialogs.h"
 #include "ui/VocabularyCheck.h"
 #include "vocabulary/Vocabulary.h"
@@ -45,72 +66,29 @@ namespace {
 // The designed size of the window; it never gets smaller than its minimum.
 constexpr int DesignedWidth = 1227;
 constexpr int DesignedHeight = 731;
-constexpr int LeftPanelWidth = 140;
-constexpr int LeftRowHeight = 25;
-constexpr int LeftBarRows = 22;
-
-// The left bar: row, action, button and horizontal slot of each button.
-struct TLeftBarEntry {
-    int Row;
-    const char* Action;
-    const char* Button;
-    int Slot;
-};
-
-constexpr TLeftBarEntry LeftBar[] = {
-    {1, "actNew", "btnNew", 3},           {1, "actNewWizard", "btnNewEmpty", 4},
-    {2, "actOpen", "btnOpen", 3},         {2, "actOpenAll", "btnOpenAll", 4},
-    {3, "actReopen", "btnReopen", 0},     {4, "actNewLibrary", "btnNewLib", 0},
-    {5, "actSave", "btnSave", 3},         {5, "actSaveAs", "btnSaveAs", 4},
-    {6, "actExit", "btnExit", 0},         {8, "actValidate", "btnValidate", 0},
-    {8, "actValBuild", "btnValBuild", 0}, {9, "actBuild", "btnBuild", 0},
-    {10, "actPrint", "btnPrint", 0},      {11, "actSaveImg", "btnSaveImg", 3},
-    {11, "actSaveImgMT", "btnSaveImgMT", 4}, {12, "actCreatePDF", "btnCreatePDF", 3},
-    {12, "actConvertPDF", "btnConvertPDF", 4}, {13, "actCreateGIF", "btnGIFa", 1},
-    {13, "actCreateTIFF", "btnTIFF", 2},  {15, "actPrintScript", "btnPrintScript", 0},
-    {16, "actInsert", "btnInsert", 0},    {17, "actLinks", "btnLink", 0},
-    {18, "actSearch", "btnSearch", 3},    {18, "actReplace", "btnReplace", 4},
-    {19, "actCommentAdd", "btnComAdd", 5}, {19, "actCommentToggle", "btnComToggle", 6},
-    {19, "actCommentRem", "btnComRem", 7}, {20, "actAutoIndAdd", "btnAutoIndAdd", 1},
-    {20, "actAutoIndRem", "btnAutoIndRem", 2}, {21, "actHelp", "btnHelp", 3},
-    {21, "actModify", "btnModify", 4},    {22, "actSetup", "btnSetup", 3},
-    {22, "actInfo", "btnInfo", 4},
-};
-
-// Left edge and width of a slot in a bar of the given width (less one pixel).
-QPair<int, int> SlotPlace(int slot, int width) {
-    switch (slot) {
-    case 1: return {0, width / 2};
-    case 2: return {width / 2, width - width / 2};
-    case 3: return {0, width * 7 / 10};
-    case 4: return {width * 7 / 10, width - width * 7 / 10};
-    case 5: return {0, width * 33 / 100};
-    case 6: return {width * 33 / 100, width * 34 / 100};
-    case 7: return {width * 67 / 100, width * 33 / 100};
-    default: return {0, width};
-    }
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_unique<TWindowDialogs>(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setMinimumSize(700, 600);
+    CreateRoles();
+    CreateParts();
     CreateWidgets();
     CreateActions();
-    CreateNavigationActions();
-    CreateCardPanel();
-    CreateSmallCommandActions();
-    FModule = std::make_unique<TDMBase>(this, this, FDialogs.get());
+    FCardPanel->CreateNavigationActions();
+    FCardPanel->Create(*pnRight, *FSwitches->WindowButton(TDeckWindow::Preview), *FSwitches->WindowButton(TDeckWindow::CanvasView));
+    FCardPanel->RefreshNavigation(false);
+    FSwitches->CreateRangeCommands();
+    FCardPanel->CreateGotoCardAction();
+    FModule = std::make_unique<TDMBase>(FUser.get(), FProgress.get(), FDialogs.get());
     setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
-    FLog = std::make_unique<TLog>(this);
+    FLog = std::make_unique<TLog>(FRunFlags.get());
     FLog->SetLines(meLog);
     FLog->SetStatusLabel(labLog);
     FEngine = std::make_unique<TEngine>(*FLog);
-    FEngine->SetWindowRoles(TWindowRoles::Of(*this));
+    FEngine->SetWindowRoles(WindowRoles());
     FEngine->SetSettingsModule(FModule.get());
-    FEngine->SetLinkWindow(this);
-    CreateLinkWatch();
+    FEngine->SetLinkWindow(FLinkWindow.get());
     FLinkEditors = std::make_unique<TLinkEditors>(*this);
     RegisterBuildServices(FExecutors, FSteps, *FLog);
     InstallDeckWindowsFactory();
@@ -123,16 +101,17 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateMenus();
     CreateScriptListActions();
     ApplySettings();
-    CreateLeftButtons();
+    FLeftBar->CreateButtons(FSettings.VbButtons);
     HookCommentButtons();
     CreateAutoBuild();
     LoadSnippets();
-    CreateCustomButtons();
-    CreateTagPanel();
-    WatchPanelResizes();
+    FCustomPanel->CreateButtons();
+    FSidePanels->CreateTagPanel();
+    FLeftBar->WatchResizes();
+    FCustomPanel->WatchResizes();
     LoadKeysFile();
     ApplyButtonFontSize();
-    if (FSettings.FontAutoload) LoadPrivateFonts();
+    if (FSettings.FontAutoload) FFonts->LoadDataFolderFonts(*FLog);
     ShowVocabularyErrors();
     if (FSettings.LastWork) ReopenLastWork();
     timStart = new QTimer(this);
@@ -144,9 +123,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
 }
 
 TfrmMain::~TfrmMain() {
-    UnloadPrivateFonts();
+    FFonts->UnloadAll();
     WriteSettings();
-    DeleteCachedFiles();
+    FLinkWindow->DeleteCachedFiles();
     FEngine.reset();
     FLinkEditors.reset();
     FDecks.Clear();
@@ -157,19 +136,62 @@ TfrmMain::~TfrmMain() {
     FModule.reset();
 }
 
+// The roles hold the window and its settings by reference; they reach its parts only when the
+// core calls them, once the window is made.
+void TfrmMain::CreateRoles() {
+    FRunFlags = std::make_unique<TMainRunFlags>(FSettings);
+    FControls = std::make_unique<TMainDeckControls>(*this);
+    FEditorView = std::make_unique<TMainEditorView>(*this);
+    FProgress = std::make_unique<TMainBuildProgress>(*this);
+    FUser = std::make_unique<TMainUserQuestions>(*this);
+    FHints = std::make_unique<TMainHintPanel>(*this);
+    FValidation = std::make_unique<TMainValidationSupport>(*this);
+    FBuildControls = std::make_unique<TMainBuildControls>(*this);
+    FLinkWindow = std::make_unique<TMainLinkWindow>(*this);
+    FDirectEditHost = std::make_unique<TMainDirectEditHost>(*this);
+    FGameIcons = std::make_unique<TMainGameIconWindow>();
+}
+
+// The parts that need no widget of the window to be made; the others are made with their place.
+void TfrmMain::CreateParts() {
+    FSwitches = std::make_unique<TRunSwitches>(*this);
+    FCardPanel = std::make_unique<TCardPanel>(*this);
+    FLeftBar = std::make_unique<TLeftBar>(*this);
+    FCustomPanel = std::make_unique<TCustomPanel>(*this);
+    FLinkWatch = std::make_unique<TLinkWatch>(*this);
+    FFonts = std::make_unique<TPrivateFonts>();
+}
+
+TWindowRoles TfrmMain::WindowRoles() const {
+    TWindowRoles roles;
+    roles.RunFlags = FRunFlags.get();
+    roles.Controls = FControls.get();
+    roles.RangeBoxes = FControls.get();
+    roles.Editor = FEditorView.get();
+    roles.Progress = FProgress.get();
+    roles.User = FUser.get();
+    roles.Hints = FHints.get();
+    roles.Counters = FRunFlags.get();
+    roles.Validation = FValidation.get();
+    roles.Build = FBuildControls.get();
+    roles.GameIcons = FGameIcons.get();
+    return roles;
+}
+
 void TfrmMain::CreateWidgets() {
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(2, 2, 2, 2);
-    columns->addWidget(CreateLeftPanel());
+    columns->addWidget(FLeftBar->Create());
     auto* editorAndLog = new QSplitter(Qt::Vertical, central);
     editorAndLog->addWidget(CreateCenterPanel(editorAndLog));
     editorAndLog->addWidget(CreateLogPanel());
     editorAndLog->setStretchFactor(0, 1);
     columns->addWidget(editorAndLog, 1);
     columns->addWidget(CreateRightPanel());
-    CreateCustomPanel();
+    FCustomPanel->Create();
     setCentralWidget(central);
+    FSidePanels = std::make_unique<TSidePanels>(*this, *pnCenter, *meLog);
     for (std::size_t panel = 0; panel < FStatusPanels.size(); ++panel) {
         FStatusPanels[panel] = new QLabel(this);
         FStatusPanels[panel]->setObjectName(QStringLiteral("sbPanel%1").arg(panel));
@@ -177,72 +199,35 @@ void TfrmMain::CreateWidgets() {
     }
 }
 
-QWidget* TfrmMain::CreateLeftPanel() {
-    pnLeft = new QWidget(this);
-    pnLeft->setObjectName(QStringLiteral("pnLeft"));
-    pnLeft->setFixedWidth(LeftPanelWidth);
-    pnLeft->setMinimumHeight((LeftBarRows + 1) * LeftRowHeight);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->hide();
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::actStopExecute);
-    return pnLeft;
-}
-
+// The card panel above the switches; the card number and tool buttons go between them.
 QWidget* TfrmMain::CreateRightPanel() {
     pnRight = new QWidget(this);
     pnRight->setObjectName(QStringLiteral("pnRight"));
     auto* layout = new QVBoxLayout(pnRight);
-    pnCard = new QWidget(pnRight);
-    pnCard->setObjectName(QStringLiteral("pnCard"));
-    pnCard->setMinimumHeight(100);
-    layout->addWidget(pnCard);
-    pnRightClientBottom = new QWidget(pnRight);
-    pnRightClientBottom->setObjectName(QStringLiteral("pnRightClientBottom"));
-    auto* grid = new QGridLayout(pnRightClientBottom);
-    const auto makeCheck = [this](const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption, pnRightClientBottom);
-        box->setObjectName(name);
-        return box;
-    };
-    const auto makeToggle = [this](const QString& name, const QString& caption) {
-        auto* button = new QToolButton(pnRightClientBottom);
-        button->setObjectName(name);
-        button->setText(caption);
-        button->setCheckable(true);
-        return button;
-    };
-    edtRangeStart = new QLineEdit(pnRightClientBottom);
-    edtRangeStart->setObjectName(QStringLiteral("edtRangeStart"));
-    edtRangeEnd = new QLineEdit(pnRightClientBottom);
-    edtRangeEnd->setObjectName(QStringLiteral("edtRangeEnd"));
-    chkAutoBuild = makeCheck(QStringLiteral("chkAutoBuild"), QStringLiteral("Auto build"));
-    chkPartial = makeCheck(QStringLiteral("chkPartial"), QStringLiteral("Partial"));
-    chkHighlight_all = makeCheck(QStringLiteral("chkHighlight_all"), QStringLiteral("Highlight"));
-    chkTestLink = makeCheck(QStringLiteral("chkTestLink"), QStringLiteral("Link first"));
-    chkTestLinkDis = makeCheck(QStringLiteral("chkTestLinkDis"), QStringLiteral("Link dis."));
-    chkPreview = makeCheck(QStringLiteral("chkPreview"), QStringLiteral("View 1"));
-    btnCardPre = makeToggle(QStringLiteral("btnCardPre"), QStringLiteral("Card preview"));
-    btnCanvasPre = makeToggle(QStringLiteral("btnCanvasPre"), QStringLiteral("Canv"));
-    btnLog = makeToggle(QStringLiteral("btnLog"), QStringLiteral("Log"));
-    connect(btnCardPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetPreviewVisible(down); });
-    connect(btnCanvasPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetCanvasViewVisible(down); });
-    connect(btnLog, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetLogVisible(down); });
-    grid->addWidget(new QLabel(QStringLiteral("Range"), pnRightClientBottom), 0, 0);
-    grid->addWidget(edtRangeStart, 0, 1);
-    grid->addWidget(edtRangeEnd, 0, 2);
-    grid->addWidget(chkAutoBuild, 1, 0);
-    grid->addWidget(chkPartial, 1, 1);
-    grid->addWidget(chkHighlight_all, 1, 2);
-    grid->addWidget(chkTestLink, 2, 0);
-    grid->addWidget(chkTestLinkDis, 2, 1);
-    grid->addWidget(chkPreview, 2, 2);
-    grid->addWidget(btnCardPre, 3, 0);
-    grid->addWidget(btnCanvasPre, 3, 1);
-    grid->addWidget(btnLog, 3, 2);
-    layout->addWidget(pnRightClientBottom);
+    layout->addWidget(FCardPanel->CreateCardArea(pnRight));
+    layout->addWidget(FSwitches->Create(pnRight));
     layout->addStretch(1);
     return pnRight;
+}
+
+// The hint strips stack above the script tabs.
+QWidget* TfrmMain::CreateCenterPanel(QWidget* parent) {
+    pnCenter = new QWidget(parent);
+    pnCenter->setObjectName(QStringLiteral("pnCenter"));
+    auto* column = new QVBoxLayout(pnCenter);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* strips = new QVBoxLayout;
+    strips->setSpacing(0);
+    column->addLayout(strips);
+    FHintStrips = new THintStrips(*strips, this);
+    FHintStrips->SetHandlers([this](int hintNumber) { FSettings.HintsViewed[std::size_t(hintNumber - 1)] = true; },
+                             [this] { PlaceTabAddButtonSoon(); });
+    pcEdit = new QTabWidget(pnCenter);
+    pcEdit->setObjectName(QStringLiteral("pcEdit"));
+    connect(pcEdit, &QTabWidget::currentChanged, this, [this] { pcEditChange(); });
+    column->addWidget(pcEdit, 1);
+    return pnCenter;
 }
 
 QWidget* TfrmMain::CreateLogPanel() {
@@ -262,7 +247,8 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(labLog, 1);
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
-    layout->addWidget(CreateLogButtons(panel));
+    FLogNavigation = std::make_unique<TLogNavigation>(*this, *meLog);
+    layout->addWidget(FLogNavigation->CreateButtonRow(panel));
     layout->addLayout(CreateCaretPanes(panel), 1);
     layout->addLayout(progress);
     return panel;
@@ -330,7 +316,9 @@ void TfrmMain::CreateActions() {
     CreateSearchActions();
     CreateCopyActions();
     CreatePeripheryActions();
-    CreateSidePanelActions();
+    FSidePanels->CreateActions();
+    FLogNavigation->CreateActions();
+    FSidePanels->CreateVersionMenu();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -426,67 +414,6 @@ QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsert
     return menu;
 }
 
-void TfrmMain::CreateCustomPanel() {
-    pnCustom = new QWidget(this);
-    pnCustom->setObjectName(QStringLiteral("pnCustom"));
-}
-
-// "custom_panel": 0 docked left, 1 docked right, 2 hidden; any other value leaves it as designed
-// (docked left).
-void TfrmMain::PlaceCustomPanel(QBoxLayout& columns) {
-    columns.removeWidget(pnCustom);
-    if (FSettings.CustomPanel == 1) columns.addWidget(pnCustom);
-    else columns.insertWidget(1, pnCustom);
-    pnCustom->setVisible(FSettings.CustomPanel != 2);
-    pnCustom->setFixedWidth(FSettings.PanelCustomWidth);
-}
-
-// One full-width button per snippet row of "shortcuts.txt"; the row is the button's tag.
-void TfrmMain::CreateCustomButtons() {
-    if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
-    for (const TCustomButtonPlace& place : CustomButtonPlaces(FSnippets)) {
-        auto* button = new QPushButton(place.Caption, pnCustom);
-        button->setProperty("tag", place.Row);
-        connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { CustomClick(caption); });
-        button->setGeometry(0, (place.Row - 1) * LeftRowHeight, FSettings.PanelCustomWidth, LeftRowHeight);
-    }
-    pnLeftResize(*pnCustom);
-}
-
-void TfrmMain::CreateLeftButtons() {
-    for (const TLeftBarEntry& entry : LeftBar) {
-        auto* button = new QPushButton(pnLeft);
-        button->setObjectName(QString::fromLatin1(entry.Button));
-        QAction* action = FActions.at(QString::fromLatin1(entry.Action));
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setText(action->text());
-        });
-        FLeftButtons.push_back({button, entry.Row, entry.Slot});
-    }
-    // "vbbuttons" 1 shows the single Validate + Build button; 0 the two apart.
-    const bool single = FSettings.VbButtons == 1;
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValBuild"))->setVisible(single);
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValidate"))->setVisible(!single);
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnBuild"))->setVisible(!single);
-    PlaceLeftButtons();
-}
-
-// The rows follow the bar's height (pnLeftResize); a bar not laid out yet has its least height.
-void TfrmMain::PlaceLeftButtons() {
-    const int width = LeftPanelWidth - 1;
-    const int height = std::max(pnLeft->height(), pnLeft->minimumHeight());
-    for (const TLeftButton& entry : FLeftButtons) {
-        const auto [left, slotWidth] = SlotPlace(entry.Slot, width);
-        const TPanelRowPlace row = PanelRowPlace(height, entry.Row);
-        entry.Button->setGeometry(left, row.Top, slotWidth, row.Height);
-    }
-    PlaceCancelButton();
-}
-
 void TfrmMain::CreateFirstDeck() {
     TDeck& deck = AddDeck();
     Q_UNUSED(deck);
@@ -496,7 +423,7 @@ void TfrmMain::CreateFirstDeck() {
 TDeck& TfrmMain::AddDeck() {
     auto* editor = new TScriptEditor(pcEdit);
     editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
-    auto deck = std::make_unique<TDeck>(TWindowRoles::Of(*this), TRunSettings::FromModule(FModule.get()), FModule.get());
+    auto deck = std::make_unique<TDeck>(WindowRoles(), TRunSettings::FromModule(FModule.get()), FModule.get());
     TDeck& added = *deck;
     FDecks.Add(std::move(deck));
     added.ResetDeckSettings();
@@ -559,18 +486,24 @@ void TfrmMain::SelectDeckTab(int index) {
 void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
-    UpdateDeckActions(*deck);
+    FControls->UpdateDeckActions(*deck);
     UpdateEditActions();
-    SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
-    SetStatusPanel(1, deck->Document().FileName);
+    SetStatusPanelText(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
+    SetStatusPanelText(1, deck->Document().FileName);
     ShowWindowsOfDeck(*deck);
-    RefreshNavigation(true);
-    RefreshSidePanels();
+    FCardPanel->RefreshNavigation(true);
+    if (FSidePanels) FSidePanels->RefreshSidePanels();
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }
 
 QString TfrmMain::LogText() const { return meLog->toPlainText(); }
+
+void TfrmMain::SetStatusPanelText(int panel, const QString& text) {
+    if (panel >= 0 && panel < static_cast<int>(FStatusPanels.size())) FStatusPanels[std::size_t(panel)]->setText(text);
+}
+
+QProgressBar& TfrmMain::ProgressBar(TProgressBar bar) const { return bar == TProgressBar::Card ? *pbCard : *pbCard2; }
 
 QAction* TfrmMain::Action(const QString& name) const {
     const auto found = FActions.find(name);
@@ -579,13 +512,20 @@ QAction* TfrmMain::Action(const QString& name) const {
 
 // A directive whose flags parameter and flag letters disagree (one given without the other).
 void TfrmMain::ShowVocabularyErrors() {
-    for (const QString& name : InconsistentFlagDirectives()) ShowMessage(QStringLiteral("Error ") + name);
+    for (const QString& name : InconsistentFlagDirectives()) FUser->ShowMessage(QStringLiteral("Error ") + name);
 }
 
 void TfrmMain::timStartTimer() {
     timStart->stop();
     if (FStartupHandler) FStartupHandler();
     if (FModule->CheckVersion()) CheckProgramVersion();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || FShownOnce) return;
+    FShownOnce = true;
+    FHints->ShowFirstHint();
 }
 
 // Every modified tab is asked in turn; one Cancel keeps the program open.

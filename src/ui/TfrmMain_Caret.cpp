@@ -13,6 +13,8 @@
 #include "ui/EditorLines.h"
 #include "ui/IHelpWindow.h"
 #include "ui/TEventHook.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -67,7 +69,7 @@ void TfrmMain::WatchCaretKeys(TScriptEditor* editor) {
 void TfrmMain::meEditBaseKeyUp(TScriptEditor& editor, int key) {
     UpdateCaretContext();
     if (IsCaretMovingKey(key)) {
-        if (IsPartialBuild() && IsAutoBuild() && !IsQuiet()) actBuildCardExecute();
+        if (FSwitches->IsPartialBuild() && FSwitches->IsAutoBuild() && !FRunFlags->IsQuiet()) actBuildCardExecute();
         return;
     }
     if (!FSettings.AutoComplete || !IsCompletionPending() || editor.isReadOnly()) return;

@@ -18,6 +18,7 @@
 #include "platform/ScriptFileLines.h"
 #include "platform/TextLines.h"
 #include "ui/CopyFormats.h"
+#include "ui/TMainEditorView.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -98,7 +99,7 @@ void TfrmMain::actCopyToDiscordExecute() { CopyToClipboard(CopyTextDiscord(CopyS
 // last validation wrote one; the user's mail program opens with it.
 void TfrmMain::actCopyToEmailExecute() {
     const TDeck* deck = CurrentDeck();
-    const QString link = SupportMailLink(MakerSupportAddress(), SplitScriptLines(CurrentEditorText()), ExpandedScriptLines(*deck));
+    const QString link = SupportMailLink(MakerSupportAddress(), SplitScriptLines(FEditorView->CurrentEditorText()), ExpandedScriptLines(*deck));
     QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }
 

@@ -13,6 +13,7 @@
 #include "deck/TDeck.h"
 #include "engine/AutomaticLayout.h"
 #include "ui/EditorLines.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/ScriptGenerators.h"
 #include "ui/TEventHook.h"
 #include "ui/TScriptEditor.h"
@@ -103,9 +104,9 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
 void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
     InsertText(&editor, DroppedLinkLine(fileName));
     CurrentDeck()->SetModified(true);
-    if (AskYesNo(QStringLiteral("Do you want to create a layout based on this file?"), false)) {
+    if (FUser->AskYesNo(QStringLiteral("Do you want to create a layout based on this file?"), false)) {
         RunAutoLayout(false, false, false);
-        if (AskYesNo(QStringLiteral("Do you want to validate and build the deck?"), false)) {
+        if (FUser->AskYesNo(QStringLiteral("Do you want to validate and build the deck?"), false)) {
             if (!ValidateCurrentDeck() && IsBuildEnabled()) actBuildExecute();
         }
     }
@@ -113,7 +114,7 @@ void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
 }
 
 void TfrmMain::DropFolder(TScriptEditor& editor, const QString& folder) {
-    const QStringList lines = WizardDefaultLines(FModule->GetVisualOptions(), *this) + DroppedFolderLines(folder);
+    const QStringList lines = WizardDefaultLines(FModule->GetVisualOptions(), *FUser) + DroppedFolderLines(folder);
     const int lastLine = std::max(editor.lines() - 1, 0);
     editor.setCursorPosition(lastLine, editor.text(lastLine).size());
     InsertText(&editor, AppendedLinesText(editor.text(), lines, EditorLineBreak(editor)));

@@ -23,6 +23,8 @@
 #include "ui/ParameterNavigation.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TEventHook.h"
+#include "ui/TLeftBar.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -172,19 +174,19 @@ void TfrmMain::LoadKeysFile() {
 
 void TfrmMain::SaveKeysFile() {
     const QString fileName = DataFolder() + QString::fromUtf16(KeysFileName);
-    if (QFile::exists(fileName) && !AskYesNo(QStringLiteral("Do you want to overwrite the keys' file?"), false)) return;
+    if (QFile::exists(fileName) && !FUser->AskYesNo(QStringLiteral("Do you want to overwrite the keys' file?"), false)) return;
     std::vector<std::pair<QString, QKeySequence>> shortcuts;
     for (const QAction* action : actions())
         if (!action->objectName().isEmpty()) shortcuts.emplace_back(action->objectName(), action->shortcut());
     const TFileResult written = WriteFileReplacing(fileName, KeysFileText(shortcuts).toUtf8());
-    ShowMessage(written ? QStringLiteral("File saved ") + fileName : written.Reason());
+    FUser->ShowMessage(written ? QStringLiteral("File saved ") + fileName : written.Reason());
 }
 
 // The left click of the comment buttons runs their actions; the right click works on every line
 // named like the caret line.
 void TfrmMain::HookCommentButtons() {
-    const auto hook = [this](const QString& name, void (TfrmMain::*handler)(Qt::MouseButton)) {
-        auto* button = pnLeft->findChild<QPushButton*>(name);
+    const auto hook = [this](const char* name, void (TfrmMain::*handler)(Qt::MouseButton)) {
+        QPushButton* button = FLeftBar->Button(name);
         if (button == nullptr) return;
         new TEventHook(*button, [this, handler](QEvent& event) {
             if (event.type() != QEvent::MouseButtonRelease) return false;
@@ -192,8 +194,8 @@ void TfrmMain::HookCommentButtons() {
             return false;
         });
     };
-    hook(QStringLiteral("btnComAdd"), &TfrmMain::btnComAddMouseUp);
-    hook(QStringLiteral("btnComRem"), &TfrmMain::btnComRemMouseUp);
+    hook("btnComAdd", &TfrmMain::btnComAddMouseUp);
+    hook("btnComRem", &TfrmMain::btnComRemMouseUp);
 }
 
 void TfrmMain::btnComAddMouseUp(Qt::MouseButton button) {

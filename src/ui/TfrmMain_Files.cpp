@@ -15,6 +15,8 @@
 #include "platform/FileOperations.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainEditorView.h"
 #include "ui/ZippedDecks.h"
 
 namespace tavomir {
@@ -52,7 +54,7 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.SetModified(false);
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
-    ClearBookmarks();
+    FEditorView->ClearBookmarks();
     UpdateCaretContext();
 }
 
@@ -81,9 +83,9 @@ TFileResult TfrmMain::ReadPlainScript(TDeck& deck, const QString& fileName) {
 TFileResult TfrmMain::ReadZippedScript(TDeck& deck, const QString& archiveName) {
     const QString folder = MakeUnpackFolder(archiveName);
     if (folder.isEmpty()) return TFileResult::Failed({});
-    ShowZipProgress(true);
+    FProgress->ShowZipProgress(true);
     const TFileResult unpacked = FModule->UnzipAll(archiveName, folder);
-    ShowZipProgress(false);
+    FProgress->ShowZipProgress(false);
     if (!unpacked) FLog->AddMessage(unpacked.Reason());
     const QString script = unpacked ? FindZippedScript(folder, archiveName) : QString();
     const TFileResult read = script.isEmpty() ? TFileResult::Failed({}) : ReadPlainScript(deck, script);
@@ -142,9 +144,9 @@ bool TfrmMain::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
         deck.AddUsedFile(scriptName, QString(), 0);
         QStringList files;
         for (int index = 0; index < deck.GetUsedFileCount(); ++index) files.append(deck.GetUsedFile(index));
-        ShowZipProgress(true);
+        FProgress->ShowZipProgress(true);
         result = FModule->ZipFiles(archiveName, files);
-        ShowZipProgress(false);
+        FProgress->ShowZipProgress(false);
     }
     if (!result) FLog->AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason()));
     return bool(result);
@@ -167,7 +169,7 @@ void TfrmMain::OpenScriptFile(const QString& fileName) {
     }
     LoadScript(fileName);
     AddRecentFile(fileName);
-    FocusCurrentEditor();
+    FEditorView->FocusCurrentEditor();
 }
 
 void TfrmMain::actOpenExecute() {

@@ -18,6 +18,9 @@
 #include "ui/EditorLines.h"
 #include "ui/HtmlTextConversion.h"
 #include "ui/ScriptGenerators.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmExpression.h"
 
@@ -128,7 +131,7 @@ void TfrmMain::actImageEncExecute() {
     const QFileInfo picture(dialog.FileName);
     const QStringList encoded = EncodeFileBase64Lines(picture.absoluteFilePath());
     if (encoded.isEmpty()) {
-        ShowMessage(QStringLiteral("I can't read the image <%1>").arg(dialog.FileName));
+        FUser->ShowMessage(QStringLiteral("I can't read the image <%1>").arg(dialog.FileName));
         return editor->setFocus();
     }
     WritePickedText(*editor, WithEditorLineBreaks(*editor, ImageEncodingText(picture.fileName(), encoded)));
@@ -144,7 +147,7 @@ void TfrmMain::actPickFolderExecute() {
 
 void TfrmMain::actReadPDFModExecute(bool withNames) {
     const TResult<QString> chosen = FModule->OpenPdfDialog(QString());
-    if (!chosen || chosen.Value().isEmpty()) return FocusCurrentEditor();
+    if (!chosen || chosen.Value().isEmpty()) return FEditorView->FocusCurrentEditor();
     InsertGenerated(CurrentDeck()->GenerateModulePdfLines(chosen.Value(), FModule->GetCommentMark(), withNames));
 }
 
@@ -154,7 +157,7 @@ void TfrmMain::actPickExpressionExecute() {
     TfrmExpression dialog(this);
     dialog.SetEngine(FEngine.get());
     dialog.SetDeck(CurrentDeck());
-    dialog.SetCardNumber(CurrentCardNumber());
+    dialog.SetCardNumber(FCardPanel->CurrentCardNumber());
     dialog.exec();
     InsertGenerated(dialog.ResultText());
 }
@@ -164,13 +167,13 @@ void TfrmMain::actIncludeCreateExecute() {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr || editor->isReadOnly()) return;
     if (!editor->hasSelectedText()) {
-        ShowMessage(QStringLiteral("Select the lines to transform into a separate script."));
+        FUser->ShowMessage(QStringLiteral("Select the lines to transform into a separate script."));
         return;
     }
     const TResult<QString> chosen = FModule->SaveScriptDialog(QString(), CurrentDeck()->Document().WorkFolder);
     if (!chosen || chosen.Value().isEmpty()) return editor->setFocus();
     if (const TFileResult written = WriteFileReplacing(chosen.Value(), editor->selectedText().toUtf8()); !written) {
-        ShowMessage(written.Reason());
+        FUser->ShowMessage(written.Reason());
         return editor->setFocus();
     }
     InsertText(editor, IncludeLine(chosen.Value()));

@@ -17,6 +17,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/ScriptInsertLines.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -127,8 +128,6 @@ void TfrmMain::actInsertExecute() {
     popInsert->popup(button != nullptr ? button->mapToGlobal(QPoint(button->width(), 0)) : QCursor::pos());
 }
 
-void TfrmMain::InsertText(const TDeck& deck, const QString& text) { InsertText(static_cast<TScriptEditor*>(deck.Editor()), text); }
-
 // The paste goes into the editor's undo as the user's own paste would.
 void TfrmMain::InsertText(TScriptEditor* editor, const QString& text) {
     if (editor == nullptr || editor->isReadOnly()) return;
@@ -187,7 +186,7 @@ void TfrmMain::actPickColorExecute() {
     if (editor == nullptr || editor->isReadOnly()) return;
     const TEditorSelection selection = SelectionOf(*editor);
     const QString selected = editor->selectedText();
-    const TResult<QString> picked = FModule->PickColor(ColorPickerStartText(selected), IsAutoBuild() ? CurrentDeck() : nullptr);
+    const TResult<QString> picked = FModule->PickColor(ColorPickerStartText(selected), FSwitches->IsAutoBuild() ? CurrentDeck() : nullptr);
     const bool chosen = picked && !picked.Value().isEmpty();
     editor->replaceSelectedText(chosen ? picked.Value() : selected);
     Reselect(*editor, selection);
@@ -244,8 +243,8 @@ void TfrmMain::actPickSymbolExecute() {
     const std::optional<TSymbolChoice> symbol =
         FPickers->PickSymbol(this, QStringLiteral("Insert symbol"), FSettings.SymbolFont, FSettings.SymbolType);
     if (!symbol) return editor->setFocus();
-    if (!symbol->FontName.isEmpty()) SetSymbolFont(symbol->FontName);
-    SetSymbolType(symbol->Mode);
+    if (!symbol->FontName.isEmpty()) FSettings.SymbolFont = symbol->FontName;
+    FSettings.SymbolType = symbol->Mode;
     if (symbol->Text.isEmpty()) return editor->setFocus();
     WritePickedText(*editor, symbol->Text);
 }

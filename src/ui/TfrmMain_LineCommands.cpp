@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
 #include "ui/LineCommandRules.h"
@@ -243,6 +244,20 @@ void TfrmMain::InsertMarker(QChar marker) {
     if (editor == nullptr || editor->isReadOnly()) return;
     InsertIntoEditor(*editor, QString(marker));
     editor->setFocus();
+}
+
+void TfrmMain::StepCaretToNextScriptLine() {
+    TScriptEditor* editor = CurrentEditor();
+    int line = 0;
+    int index = 0;
+    editor->getCursorPosition(&line, &index);
+    const int lastLine = std::max(editor->lines() - 1, 0);
+    while (line < lastLine) {
+        ++line;
+        const QString text = editor->text(line).trimmed();
+        if (!text.isEmpty() && !FModule->IsCommentLine(text)) break;
+    }
+    editor->setCursorPosition(line, index);
 }
 
 }  // namespace tavomir

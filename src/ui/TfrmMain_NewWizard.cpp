@@ -8,6 +8,8 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmWizKey.h"
 #include "ui/TfrmWizNew.h"
 #include "vocabulary/Vocabulary.h"
@@ -27,12 +29,12 @@ void TfrmMain::actNewWizardExecute() {
         }
     }
     if (openVisual) actVisualExecute();
-    RefreshNavigation(false);
+    FCardPanel->RefreshNavigation(false);
 }
 
 TWizNewCommands TfrmMain::NewDeckWizardCommands() {
     TWizNewCommands commands;
-    commands.User = this;
+    commands.User = FUser.get();
     commands.NewDirectiveLine = [this](int directiveNumber) { return WizardDirectiveLine(directiveNumber, *CurrentDeck()); };
     commands.ModifyDirectiveLine = [this](int directiveNumber, const QString& name, const QString& parameters) {
         return WizardModifiedLine(directiveNumber, name, parameters, *CurrentDeck());

@@ -15,6 +15,10 @@
 #include "output/GhostscriptConversions.h"
 #include "output/ImageFileWriter.h"
 #include "platform/SettingsFile.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmConvertPDF.h"
 #include "ui/TfrmSaveGIF.h"
 #include "ui/TfrmSaveImg.h"
@@ -45,7 +49,7 @@ void TfrmMain::CreateOutputDialogActions() {
 
 bool TfrmMain::RefuseWithoutCards() {
     if (!CurrentDeck()->CardStore().IsEmpty()) return false;
-    ShowMessage(QStringLiteral("No cards were created with this script."));
+    FUser->ShowMessage(QStringLiteral("No cards were created with this script."));
     return true;
 }
 
@@ -69,33 +73,33 @@ void TfrmMain::actSaveImgExecute() {
     TDeck& deck = *CurrentDeck();
     TDeckImagesRequest request;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveImg dialog(this);
         dialog.SetPath(deck.Document().FileName);
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         request.Path = dialog.Path();
         request.Kind = static_cast<TDeckImageKind>(dialog.ImageFormat());
         request.NumberedByCount = dialog.UseCount();
     }
     if (request.Path.isEmpty()) return;
-    const int card = CurrentCardNumber();
+    const int card = FCardPanel->CurrentCardNumber();
     const TDeckImagesResult saved = SaveDeckImages(deck, *FLog, request);
-    for (const QString& file : saved.Written) AddSavedFile(file);
+    for (const QString& file : saved.Written) FProgress->AddSavedFile(file);
     deck.CardStore().LocateCard(card);
-    if (&deck == CurrentDeck()) RefreshNavigation(true);
-    if (IsHintPending(SaveImagesHint)) ShowHintPanel(SaveImagesHint);
+    if (&deck == CurrentDeck()) FCardPanel->RefreshNavigation(true);
+    if (FHints->IsHintPending(SaveImagesHint)) FHints->ShowHintPanel(SaveImagesHint);
 }
 
 void TfrmMain::actCreateGIFExecute() {
     if (RefuseWithoutCards()) return;
     TGifAnimationRequest request;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveGIF dialog(*FModule, this);
         dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".gif")));
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         request = {dialog.FileName(), dialog.TransparentColor(), dialog.Transparent(), dialog.PackedPalette(),
                    dialog.SinglePalette(), dialog.DelayMilliseconds()};
     }
@@ -105,9 +109,9 @@ void TfrmMain::actCreateGIFExecute() {
         FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, written.Reason()));
         return;
     }
-    AddSavedFile(request.FileName);
+    FProgress->AddSavedFile(request.FileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
-    if (IsHintPending(GifHint)) ShowHintPanel(GifHint);
+    if (FHints->IsHintPending(GifHint)) FHints->ShowHintPanel(GifHint);
 }
 
 void TfrmMain::actCreateTIFFExecute() {
@@ -115,11 +119,11 @@ void TfrmMain::actCreateTIFFExecute() {
     QString fileName;
     bool rgb = true;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveTIFF dialog(*FModule, this);
         dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".tiff")));
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         fileName = dialog.FileName();
         rgb = dialog.Rgb();
     }
@@ -130,34 +134,34 @@ void TfrmMain::actCreateTIFFExecute() {
         FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
         return;
     }
-    AddSavedFile(fileName);
+    FProgress->AddSavedFile(fileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
 }
 
 // Ghostscript runs while the window's Cancel is shown; a cancelled conversion is not "complete".
 void TfrmMain::actConvertPDFExecute() {
-    SetBuildBusy(true, false);
-    TfrmConvertPDF dialog(*FModule, this, CurrentDeck()->Run().Markers.CardNumberChar, this);
+    FProgress->SetBuildBusy(true, false);
+    TfrmConvertPDF dialog(*FModule, FUser.get(), CurrentDeck()->Run().Markers.CardNumberChar, this);
     dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
     dialog.exec();
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     if (!dialog.IsConfirmed()) return;
     SetPdfConvertExe(dialog.GhostscriptProgram());
-    SetBuildBusy(true, true);
+    FProgress->SetBuildBusy(true, true);
     const TProcessResult ran =
         ConvertPdfToImages(dialog.GhostscriptProgram(), dialog.PdfFile(), dialog.ImagePattern(), dialog.Dpi(),
                            CurrentDeck()->Run().Markers.CardNumberChar, CancellableWait());
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     if (ran.Outcome == TProcessOutcome::Cancelled) return;
-    ShowMessage(QStringLiteral("Operation complete"));
+    FUser->ShowMessage(QStringLiteral("Operation complete"));
 }
 
 void TfrmMain::WriteCmykCopyOfPdf(const QString& pdfFile, const QString& iccProfile) {
-    SetBuildBusy(true, true);
+    FProgress->SetBuildBusy(true, true);
     const QString profile = iccProfile.isEmpty() ? QString() : QFileInfo(iccProfile).absoluteFilePath();
     (void)WriteCmykCopy(*FLog, {FSettings.PdfConvertExe, FSettings.GhostscriptCommand, pdfFile, profile},
-                        CancellableWait(), this);
-    SetBuildBusy(false, false);
+                        CancellableWait(), FProgress.get());
+    FProgress->SetBuildBusy(false, false);
 }
 
 // The window's Cancel is seen only while its messages are processed.

@@ -12,6 +12,8 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
 #include "platform/Processes.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
@@ -34,13 +36,13 @@ void TfrmMain::actPrintExecute() {
 void TfrmMain::actCreatePDFExecute() {
     if (RefuseWithoutCards()) return;
     TDeck& deck = *CurrentDeck();
-    SetBuildBusy(true, false);
-    TfrmSavePDF dialog(*FModule, this, this);
+    FProgress->SetBuildBusy(true, false);
+    TfrmSavePDF dialog(*FModule, FUser.get(), this);
     dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".pdf")));
     dialog.SetOptions({FModule->PdfAuthor(), FModule->PdfA(), FModule->PdfJpeg(), FModule->PdfScaleImages(), FModule->PdfLevel()});
     dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
     dialog.exec();
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     const QString fileName = dialog.FileName();
     if (fileName.isEmpty()) return;
     SetPdfConvertExe(dialog.GhostscriptProgram());
@@ -62,7 +64,7 @@ void TfrmMain::actCreatePDFExecute() {
         FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return;
     }
-    AddSavedFile(fileName);
+    FProgress->AddSavedFile(fileName);
     FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
     if (dialog.ConvertToCmyk()) WriteCmykCopyOfPdf(fileName, dialog.IccProfile());
     if (FModule->PdfOpen()) ShellOpen(fileName);
@@ -74,7 +76,7 @@ void TfrmMain::SavePagesAsBitmaps(const QString& fileName) {
     QStringList written;
     const TFileResult result = ExportPagesBmp(deck, fileName, deck.Geometry().Dpi, &written);
     for (const QString& page : written) {
-        AddSavedFile(page);
+        FProgress->AddSavedFile(page);
         FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(page));
     }
     if (!result) FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));

@@ -1,5 +1,5 @@
 // TfrmMain: the commands around the script: the reference manual, the differences from the saved
-// file, the script's folder from the status bar, "Tile windows", and the taskbar's progress.
+// file, the script's folder from the status bar and "Tile windows".
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -19,6 +19,9 @@
 #include "platform/TextLines.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TEventHook.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmTable.h"
 
 namespace tavomir {
@@ -56,7 +59,7 @@ void TfrmMain::CreatePeripheryActions() {
         if (click) sbMainClick();
         return false;
     });
-    SetTaskbarProgressAvailable(InitTaskbarProgress());
+    FBuildControls->SetTaskbarProgressAvailable(InitTaskbarProgress());
 }
 
 void TfrmMain::AddPeripheryMenuItems(QMenu& fileMenu, QMenu& editMenu) {
@@ -75,10 +78,10 @@ void TfrmMain::actReferenceExecute() {
 }
 
 bool TfrmMain::FetchReferenceManual(const QString& fileName) {
-    if (!AskYesNo(QStringLiteral("Reference file not found, do you want to download it?"), false)) return false;
+    if (!FUser->AskYesNo(QStringLiteral("Reference file not found, do you want to download it?"), false)) return false;
     const QString address = MakerSiteFile(ManualSitePath);
     if (const TFileResult fetched = DownloadFile(address, fileName); !fetched) {
-        ShowMessage(QStringLiteral("Unable to download file from <%1>").arg(address));
+        FUser->ShowMessage(QStringLiteral("Unable to download file from <%1>").arg(address));
         return false;
     }
     return true;
@@ -87,13 +90,13 @@ bool TfrmMain::FetchReferenceManual(const QString& fileName) {
 // The saved file's lines against the editor's, the differences in the log below a separator.
 void TfrmMain::actScriptDiffExecute() {
     const QString fileName = CurrentDeck()->Document().FileName;
-    if (fileName.isEmpty()) return ShowMessage(QStringLiteral("Current script not saved."));
-    if (!QFileInfo(fileName).isFile()) return ShowMessage(QStringLiteral("Current script not found."));
+    if (fileName.isEmpty()) return FUser->ShowMessage(QStringLiteral("Current script not saved."));
+    if (!QFileInfo(fileName).isFile()) return FUser->ShowMessage(QStringLiteral("Current script not found."));
     const TResult<TScriptText> saved = ReadScriptFile(fileName);
-    if (!saved) return ShowMessage(saved.Reason());
+    if (!saved) return FUser->ShowMessage(saved.Reason());
     const TResult<QStringList> differences =
-        CompareScriptLines(SplitScriptLines(saved.Value().Text), SplitScriptLines(CurrentEditorText()), TComparisonForm::Readable);
-    if (!differences) return ShowMessage(differences.Reason());
+        CompareScriptLines(SplitScriptLines(saved.Value().Text), SplitScriptLines(FEditorView->CurrentEditorText()), TComparisonForm::Readable);
+    if (!differences) return FUser->ShowMessage(differences.Reason());
     FLog->AddSeparator();
     if (differences.Value().isEmpty()) FLog->AddMessage(QStringLiteral("No differences."));
     for (const QString& difference : differences.Value()) FLog->AddMessage(difference);
@@ -116,12 +119,6 @@ void TfrmMain::actTileWindowsExecute() {
     const int half = area.width() / 2;
     PlaceFrame(*this, QRect(area.left(), area.top(), half, area.height()));
     PlaceFrame(*FTableWindow, QRect(area.left() + half, area.top(), half, area.height()));
-}
-
-void TfrmMain::SetTaskbarProgress(int state, int position, int maximum) {
-    if (!FTaskbarProgressAvailable) return;
-    (void)SetTaskbarProgressState(state);
-    (void)SetTaskbarProgressValue(position, maximum);
 }
 
 }  // namespace tavomir

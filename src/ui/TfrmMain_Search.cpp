@@ -10,6 +10,7 @@
 #include "ui/EditorLines.h"
 #include "ui/EditorSearch.h"
 #include "ui/TEventHook.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TSearchBars.h"
 #include "ui/TfrmMain.h"
@@ -141,7 +142,7 @@ void TfrmMain::actReplace_AllExecute() {
         ReplaceEditorLines(*editor, lines, replaced.Text.split(u'\n'));
         CurrentDeck()->SetModified(true);
     }
-    ShowMessage(ReplacedMessage(replaced.Count, false));
+    FUser->ShowMessage(ReplacedMessage(replaced.Count, false));
 }
 
 void TfrmMain::actReplace_AllSelExecute() {
@@ -154,7 +155,7 @@ void TfrmMain::actReplace_AllSelExecute() {
         editor->endUndoAction();
         CurrentDeck()->SetModified(true);
     }
-    ShowMessage(ReplacedMessage(replaced.Count, true));
+    FUser->ShowMessage(ReplacedMessage(replaced.Count, true));
 }
 
 bool TfrmMain::SearchForward(const QString& upperText, bool report) {

@@ -1,32 +1,25 @@
-// TfrmMain: the window's settings read at creation and written at destruction, the private
-// fonts, and the scripts of the last run.
+// TfrmMain: the window's settings read at creation and written at destruction, and the scripts of
+// the last run.
 #include "ui/TfrmMain.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "platform/FontFiles.h"
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
-#include "text/GameIconPackage.h"
 #include "ui/TLogMemo.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
 
 void TfrmMain::ApplySettings() {
-    chkTestLink->setChecked(FSettings.TestLink);
-    chkTestLinkDis->setChecked(FSettings.TestLinkDis);
-    chkAutoBuild->setChecked(FSettings.AutoBuild);
-    chkPartial->setChecked(FSettings.Partial);
-    chkHighlight_all->setChecked(FSettings.Highlight);
+    FSwitches->ApplySettings(FSettings);
     meLog->parentWidget()->resize(meLog->parentWidget()->width(), FSettings.LogHeight);
     if (auto* splitter = qobject_cast<QSplitter*>(meLog->parentWidget()->parentWidget()))
         splitter->setSizes({std::max(height() - FSettings.LogHeight, 100), FSettings.LogHeight});
@@ -57,12 +50,7 @@ void TfrmMain::ApplyButtonFontSize() {
 
 // The settings the user changed with the window's own controls are taken from them.
 void TfrmMain::WriteSettings() {
-    FSettings.AutoBuild = chkAutoBuild->isChecked();
-    FSettings.TestLink = chkTestLink->isChecked();
-    FSettings.TestLinkDis = chkTestLinkDis->isChecked();
-    FSettings.ShowPreview = btnCardPre->isChecked();
-    FSettings.ShowCanvas = btnCanvasPre->isChecked();
-    FSettings.LogVisible = btnLog->isChecked();
+    FSwitches->WriteSettings(FSettings);
     FSettings.LogHeight = meLog->parentWidget()->height();
     FSettings.PanelRightWidth = pnRight->width();
     const bool noIniSave = FModule->NoIniSave();
@@ -72,34 +60,6 @@ void TfrmMain::WriteSettings() {
         SaveLastWork();
     }
     FSettings.Write(noIniSave);
-}
-
-void TfrmMain::LoadPrivateFonts() {
-    QStringList files;
-    const QString dataFolder = DataFolder();
-    if (dataFolder.isEmpty()) return;
-    if (QFileInfo(dataFolder + QStringLiteral("fonts")).isDir()) ListFontFiles(dataFolder + QStringLiteral("fonts"), files, false);
-    ListFontFiles(dataFolder, files, false);
-    for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName();
-        if (LoadFontFile(file) > 0) {
-            FLoadedFonts.append(file);
-            FLog->AddMessage(QStringLiteral("Font loaded <%1>").arg(name));
-        } else {
-            FLog->AddMessage(QStringLiteral("ERROR: font not loaded <%1>").arg(name));
-        }
-        const QString baseName = QFileInfo(file).completeBaseName();
-        if (baseName.left(GameIconPackagePrefix.size()).toLower() == GameIconPackagePrefix) {
-            FGameIconFontAlias = baseName;
-            FGameIconFontFile = file;
-            FLog->AddMessage(QStringLiteral("Font alias added <%1>").arg(GameIconPackagePrefix));
-        }
-    }
-}
-
-void TfrmMain::UnloadPrivateFonts() {
-    for (qsizetype index = FLoadedFonts.size() - 1; index >= 0; --index) UnloadFontFile(FLoadedFonts.at(index));
-    FLoadedFonts.clear();
 }
 
 // "writelog": the whole log of the run, named with the instance tag of a child copy.

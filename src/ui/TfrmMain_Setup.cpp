@@ -8,9 +8,14 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/CommentConversion.h"
+#include "ui/TCustomPanel.h"
+#include "ui/TLeftBar.h"
 #include "ui/TLogMemo.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TSetupSettings.h"
+#include "ui/TSidePanels.h"
 #include "ui/TfrmSetup.h"
 
 namespace tavomir {
@@ -32,7 +37,7 @@ void TfrmMain::actSetupExecute() {
 // The shortcut file's writer belongs to the editor's keyboard commands, which hand it in.
 TSetupCommands TfrmMain::SetupCommands() {
     TSetupCommands commands;
-    commands.User = this;
+    commands.User = FUser.get();
     commands.ConvertComments = [this](QChar from, QChar to) { ConvertCommentChars(from, to); };
     commands.RegisterExtension = [this] { FModule->RegisterScriptExtension(); };
     commands.PickColor = [this](const QString& colorText) -> std::optional<QString> {
@@ -45,7 +50,7 @@ TSetupCommands TfrmMain::SetupCommands() {
         if (!chosen) return std::nullopt;
         return chosen.Value();
     };
-    commands.ResetHints = [this] { ResetHints(); };
+    commands.ResetHints = [this] { FHints->ResetHints(); };
     commands.SaveKeys = [this] { SaveKeysFile(); };
     commands.ResetPreviewWidths = [this] {
         const TMainSettings designed;
@@ -60,35 +65,20 @@ TSetupCommands TfrmMain::SetupCommands() {
 // A settings file that refused the write is named to the user; the values still apply for this
 // run.
 void TfrmMain::ApplySetupValues(const TSetupValues& values) {
-    if (const TFileResult written = TSetupSettings::WriteFileKeys(values); !written) ShowMessage(written.Reason());
-    SetValidateBuildButtons(values.VbButtons);
+    if (const TFileResult written = TSetupSettings::WriteFileKeys(values); !written) FUser->ShowMessage(written.Reason());
+    FLeftBar->SetValidateBuildButtons(values.VbButtons);
     TSetupSettings::ApplyToModule(values, *FModule);
     TSetupSettings::ApplyToWindow(values, FSettings);
-    if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
-    for (QPushButton* button : pnCustom->findChildren<QPushButton*>())
+    FCustomPanel->Place();
+    for (QPushButton* button : FCustomPanel->Panel()->findChildren<QPushButton*>())
         button->setGeometry(button->x(), button->y(), FSettings.PanelCustomWidth, button->height());
-    SetTagPanelWidth(FSettings.PanelTagWidth);
-    SetTagPanelPlace(FSettings.TagPanel);
+    FSidePanels->SetTagPanelWidth(FSettings.PanelTagWidth);
+    FSidePanels->SetTagPanelPlace(FSettings.TagPanel);
     ApplyEditorColors();
     SetButtonFontSize(FSettings.ButtonSize);
     // The preview switches, widths and colours show at once on the caret line.
     ResizePreviewPanes();
     UpdateCaretContext();
-}
-
-void TfrmMain::SetValidateBuildButtons(int mode) {
-    if (mode != 0 && mode != 1) return;
-    const bool single = mode == 1;
-    FActions.at(QStringLiteral("actValidate"))->setVisible(!single);
-    FActions.at(QStringLiteral("actBuild"))->setVisible(!single);
-    FActions.at(QStringLiteral("actValBuild"))->setVisible(single);
-    for (const auto& [name, shown] : {std::pair{"btnValidate", !single}, {"btnBuild", !single}, {"btnValBuild", single}})
-        if (auto* button = pnLeft->findChild<QPushButton*>(QLatin1String(name))) button->setVisible(shown);
-}
-
-bool TfrmMain::IsSingleValidateBuildButton() const {
-    const auto* button = pnLeft->findChild<QPushButton*>(QStringLiteral("btnValBuild"));
-    return button != nullptr && !button->isHidden();
 }
 
 // The log shows the editor's text colour on its background.
@@ -108,6 +98,14 @@ void TfrmMain::SetButtonFontSize(int size) {
             button->setFont(QFont());
             continue;
         }
+        QFont font = button->font();
+        font.setPointSize(size);
+        button->setFont(font);
+    }
+}
+
+void TfrmMain::SetButtonFontSize(QWidget& component, int size) {
+    for (QAbstractButton* button : component.findChildren<QAbstractButton*>()) {
         QFont font = button->font();
         font.setPointSize(size);
         button->setFont(font);

@@ -24,6 +24,12 @@
 #include "platform/SettingsFile.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TLinkEditors.h"
+#include "ui/TCardPanel.h"
+#include "ui/TLeftBar.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmInfo.h"
 #include "ui/TfrmPlaceholders.h"
@@ -38,7 +44,7 @@ const QString NewScriptTemplateName = QStringLiteral("newScriptTemplate.txt");
 constexpr int NewDeckHint = 19;
 
 // The script library's dialog gives the chosen script's lines.
-std::optional<QStringList> ExecuteScriptLibrary(TfrmMain& main) { return TfrmWizLib::Execute(main, &main); }
+std::optional<QStringList> ExecuteScriptLibrary(TfrmMain& main) { return TfrmWizLib::Execute(main.User(), &main); }
 
 }  // namespace
 
@@ -99,7 +105,7 @@ void TfrmMain::actTabVersionExecute() {
 
 void TfrmMain::actTabDelExecute() {
     if (FDecks.Count() <= 1) {
-        ShowMessage(QStringLiteral("You can't close the last tab"));
+        FUser->ShowMessage(QStringLiteral("You can't close the last tab"));
         return;
     }
     if (!AskSaveChanges(true, true)) return;
@@ -169,10 +175,10 @@ void TfrmMain::ShowWindowsOfDeck(TDeck& deck) {
 bool TfrmMain::AskSaveChanges(bool resultOnNo, bool always) {
     TDeck& deck = *CurrentDeck();
     if (!AsksSaveQuestion(deck.Document().Modified, always, FSettings.NewTabNewOpen)) return true;
-    switch (AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
+    switch (FUser->AskYesNoCancel(QStringLiteral("Do you want to save changes?"), TAnswer::No)) {
     case TAnswer::Yes: return SaveScript();
     case TAnswer::No:
-        if (const TFileResult restored = deck.RestoreBackups(); !restored) ShowMessage(restored.Reason());
+        if (const TFileResult restored = deck.RestoreBackups(); !restored) FUser->ShowMessage(restored.Reason());
         return resultOnNo;
     case TAnswer::Cancel: return false;
     }
@@ -188,8 +194,8 @@ void TfrmMain::ClearCurrentDeck() {
     deck.Document().WorkFolder.clear();
     deck.Document().OutputFolder.clear();
     ForgetUnpackFolder(deck);
-    SetDirectEditFile(QString(), QString());
-    SetDirectEditMultiField(QString());
+    FCardPanel->SetDirectEditFile(QString(), QString());
+    FCardPanel->SetDirectEditMultiField(QString());
     TScriptEditor& editor = *CurrentEditor();
     FLoadingScript = true;
     editor.clear();
@@ -197,7 +203,7 @@ void TfrmMain::ClearCurrentDeck() {
     editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor.setModified(false);
     FLoadingScript = false;
-    ClearBookmarks();
+    FEditorView->ClearBookmarks();
 }
 
 // What the three New commands share after their own steps.
@@ -206,7 +212,7 @@ void TfrmMain::FinishClearedDeck() {
     deck.ClearPreviousScript();
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
-    FocusCurrentEditor();
+    FEditorView->FocusCurrentEditor();
 }
 
 // Without the template file the new script is empty.
@@ -228,7 +234,7 @@ void TfrmMain::actNewExecute() {
     deck.SetModified(false);
     deck.ClearPrecomputed();
     FinishClearedDeck();
-    if (IsHintPending(NewDeckHint)) ShowHintPanel(NewDeckHint);
+    if (FHints->IsHintPending(NewDeckHint)) FHints->ShowHintPanel(NewDeckHint);
 }
 
 // A script made by the wizard or taken from the library is not saved yet.
@@ -265,7 +271,7 @@ void TfrmMain::RecentFileClick(const QString& fileName) {
         return;
     }
     if (!file.isFile()) {
-        ShowMessage(QStringLiteral("File <%1> not found").arg(fileName));
+        FUser->ShowMessage(QStringLiteral("File <%1> not found").arg(fileName));
         FRecentFiles.Remove(fileName);
         FillRecentMenu();
         return;
@@ -274,11 +280,11 @@ void TfrmMain::RecentFileClick(const QString& fileName) {
     AddRecentFile(fileName);
     FModule->OpenDialogState().InitialDir = ScriptFolderOf(fileName);
     LoadScript(fileName);
-    FocusCurrentEditor();
+    FEditorView->FocusCurrentEditor();
 }
 
 void TfrmMain::actInfoExecute() {
-    TfrmInfo info({FModule->CardCount(), FRunBuildCount, FSettings.RunGlobal}, this);
+    TfrmInfo info({FModule->CardCount(), FRunFlags->RunBuildCount(), FSettings.RunGlobal}, this);
     info.exec();
 }
 
@@ -311,7 +317,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FStatusPanels[0]->setFixedWidth(pnLeft->width());
+    FStatusPanels[0]->setFixedWidth(FLeftBar->Panel()->width());
     if (TDeck* deck = CurrentDeck()) deck->FitPreviewPanel();
 }
 

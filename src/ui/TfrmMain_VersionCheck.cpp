@@ -10,6 +10,7 @@
 #include "platform/FileReads.h"
 #include "platform/MakerSite.h"
 #include "platform/SettingsFile.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 #include "ui/VersionNumbers.h"
 
@@ -52,7 +53,7 @@ void TfrmMain::CheckProgramVersion() {
     }
     const QString question =
         QStringLiteral("A new version is available (") + *offered + QStringLiteral("), do you want to go to the site?");
-    if (AskYesNo(question, false)) QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
+    if (FUser->AskYesNo(question, false)) QDesktopServices::openUrl(QUrl(MakerSiteAddress()));
 }
 
 }  // namespace tavomir

@@ -9,6 +9,10 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizKey.h"
@@ -82,7 +86,7 @@ void TfrmMain::CreateWizardActions() {
 // The wizard's help and its picker's "Show card" reach the main window's help and card preview.
 void TfrmMain::ConnectWizardWindows(TfrmWizKey& wizard) {
     wizard.SetHelpWindow(FHelpWindow);
-    wizard.SetCardPicture([this] { return dbiCard != nullptr ? dbiCard->Image() : QImage(); });
+    wizard.SetCardPicture([this] { return FCardPanel->CardImageView() != nullptr ? FCardPanel->CardImageView()->Image() : QImage(); });
 }
 
 QString TfrmMain::WizardDirectiveLine(int directiveNumber, TDeck& deck) {
@@ -112,7 +116,7 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     const QString line = EditorLine(*editor, lineIndex);
     if (line.trimmed().isEmpty()) return;
     const auto refuse = [this, editor](const char* message) {
-        ShowMessage(QString::fromLatin1(message));
+        FUser->ShowMessage(QString::fromLatin1(message));
         editor->setFocus();
     };
     const int directiveNumber = DirectiveNumberOfLine(line.toUpper());
@@ -133,7 +137,7 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     wizard.SetParameterText(parts.Parameters);
     wizard.SetInlineCommentMark(commentMark);
     wizard.SetLineWritten([this] {
-        if (IsAutoBuild() && !IsQuiet()) actBuildCardExecute();
+        if (FSwitches->IsAutoBuild() && !FRunFlags->IsQuiet()) actBuildCardExecute();
     });
     wizard.SetValidateFirst([this] {
         if (!IsBuildEnabled()) actValidateExecute();

@@ -16,6 +16,7 @@
 #include "ui/TfrmHelp.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TRunSwitches.h"
 
 namespace tavomir {
 namespace {
@@ -251,8 +252,8 @@ TEST_F(CaretContextTest, HelpShowsTheTopicOfTheCaretLine) {
 
 TEST_F(CaretContextTest, CaretMovesBuildTheCardWithPartialAndAutoBuild) {
     Editor().setText(QString::fromUtf8(FirstDeck));
-    Window->SetAutoBuild(true);
-    Window->SetPartialBuild(true);
+    Window->Switches().SetAutoBuild(true);
+    Window->Switches().SetPartialBuild(true);
     Editor().setCursorPosition(0, 0);
     QTest::keyClick(&Editor(), Qt::Key_Down);
     EXPECT_TRUE(Window->CurrentDeck()->Document().Valid);

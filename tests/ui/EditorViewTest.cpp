@@ -17,6 +17,7 @@
 #include "ui/TLineColorPainter.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TMainBuildControls.h"
 
 namespace tavomir {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(EditorViewTest, AShownEditorColoursItsLinesWhenItPaints) {
     EXPECT_EQ(painter->ColoringOf(2).Front, window.Settings().Colors.Structure);
     // What a build or a validation leaves in the deck shows when the window repaints the editor.
     window.CurrentDeck()->AddWarningLine(QStringLiteral("'comment"));
-    window.RepaintEditor();
+    window.BuildControls().RepaintEditor();
     QCoreApplication::processEvents();
     EXPECT_EQ(painter->ColoringOf(0).Back, window.Settings().Colors.ErrBack);
 }

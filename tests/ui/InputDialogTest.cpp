@@ -23,6 +23,7 @@
 #include "deck/host/THeadlessMainWindow.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmInput.h"
+#include "ui/TMainRunFlags.h"
 
 namespace tavomir {
 namespace {
@@ -158,11 +159,11 @@ TEST_F(InputDialogWindowTest, ValidateBuildAfterConfirmAndBuildBuildsOnce) {
     TfrmMain& window = StartWindow();
     window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
     window.show();
-    const int buildsBefore = window.RunBuildCount();
+    const int buildsBefore = window.RunFlags().RunBuildCount();
     AnswerInputDialog("Little John", "btnConfirmBuild");
     window.actValBuildExecute();
     EXPECT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
-    EXPECT_EQ(window.RunBuildCount(), buildsBefore + 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), buildsBefore + 1);
 }
 
 TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {

@@ -20,6 +20,8 @@
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TRunSwitches.h"
 
 namespace tavomir {
 namespace {
@@ -160,7 +162,7 @@ TEST_F(InsertIntoScriptTest, TheDeckRoleInsertsIntoTheDecksEditor) {
     Start();
     QApplication::clipboard()->setText(QStringLiteral("earlier"));
     SetText(QStringLiteral("X"));
-    Window->InsertText(*Window->CurrentDeck(), QStringLiteral("YZ"));
+    Window->EditorView().InsertText(*Window->CurrentDeck(), QStringLiteral("YZ"));
     EXPECT_EQ(Editor().text(), "XYZ");
     EXPECT_EQ(QApplication::clipboard()->text(), "earlier");
 }
@@ -295,7 +297,7 @@ TEST_F(InsertIntoScriptTest, ColourPickerReplacesTheSelectionAndKeepsItsPlace) {
 
     // Cancelled: the selected text stays as it was. A text that is no colour starts from black,
     // and with Auto build on the picker works for the deck's editor.
-    Window->SetAutoBuild(true);
+    Window->Switches().SetAutoBuild(true);
     Editor().setSelection(0, 14, 0, 17);
     Colours.Colour.reset();
     Trigger("actPickColor");
@@ -303,7 +305,7 @@ TEST_F(InsertIntoScriptTest, ColourPickerReplacesTheSelectionAndKeepsItsPlace) {
     EXPECT_EQ(Colours.ShownDeck, Window->CurrentDeck());
     EXPECT_EQ(Editor().text(), "COLOR=#00FF00,red");
     EXPECT_EQ(Selection(), "0:14-0:17");
-    Window->SetAutoBuild(false);
+    Window->Switches().SetAutoBuild(false);
 }
 
 TEST_F(InsertIntoScriptTest, GradientPickerGetsTheSelectionAndReplacesIt) {

@@ -12,6 +12,8 @@
 
 #include "deck/TDeck.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/TLinkWatch.h"
+#include "ui/TMainRunFlags.h"
 
 namespace tavomir {
 namespace {
@@ -27,7 +29,7 @@ protected:
         if (!autoSwitch.isEmpty()) script += "LINKAUTO=" + autoSwitch + "\n";
         script += "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n";
         TfrmMain& window = StartWindow();
-        window.SetLinkWatchInterval(10);
+        window.LinkWatch().SetInterval(10);
         window.OpenScriptFile(WriteScript("linked.tvm", script));
         return window;
     }
@@ -51,18 +53,18 @@ protected:
 
 TEST_F(LinkWatchTest, AChangedLinkedFileIsValidatedAndBuiltAgain) {
     TfrmMain& window = OpenLinkedDeck("ON");
-    EXPECT_FALSE(window.IsLinkWatchEnabled());
+    EXPECT_FALSE(window.LinkWatch().IsEnabled());
     window.actValidateExecute();
-    ASSERT_TRUE(window.IsLinkWatchEnabled()) << window.LogText().toStdString();
+    ASSERT_TRUE(window.LinkWatch().IsEnabled()) << window.LogText().toStdString();
     window.actBuildExecute();
     ASSERT_EQ(StoredCards(), 3);
     // Unchanged files: the watch looks, and neither validates nor builds.
     EventsUntil([] { return false; }, 100);
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     WriteData("Name\nAlpha\nBeta\nGamma\nDelta\nEpsilon\n", 5);
     EXPECT_TRUE(EventsUntil([&] { return StoredCards() == 5; })) << window.LogText().toStdString();
-    EXPECT_EQ(window.RunBuildCount(), 2);
-    EXPECT_TRUE(window.IsLinkWatchEnabled());
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 2);
+    EXPECT_TRUE(window.LinkWatch().IsEnabled());
 }
 
 // A build in progress is left alone: the watch waits for the next look.
@@ -84,11 +86,11 @@ TEST_F(LinkWatchTest, AValidationWithoutLinkautoOnEndsTheWatch) {
         SCOPED_TRACE(autoSwitch.toStdString());
         TfrmMain& window = OpenLinkedDeck("ON");
         window.actValidateExecute();
-        ASSERT_TRUE(window.IsLinkWatchEnabled());
+        ASSERT_TRUE(window.LinkWatch().IsEnabled());
         window.OpenScriptFile(WriteScript("plain.tvm", "LINK=cards.csv\n" + (autoSwitch.isEmpty() ? QByteArray() : "LINKAUTO=" + autoSwitch + "\n") +
                                                            "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n"));
         window.actValidateExecute();
-        EXPECT_FALSE(window.IsLinkWatchEnabled());
+        EXPECT_FALSE(window.LinkWatch().IsEnabled());
         EndWindow();
         QFile::remove(SettingsFileName());  // the check boxes are settings the next window reads
     }

@@ -24,6 +24,8 @@
 #include "ui/TScriptEditor.h"
 #include "ui/LinkMenuEntries.h"
 #include "ui/TfrmGotoCard.h"
+#include "ui/TCardPanel.h"
+#include "ui/TRunSwitches.h"
 
 namespace tavomir {
 
@@ -108,10 +110,10 @@ TEST_F(MainWindowCommandsTest, ALinkSwitchMakesTheDeckNeitherValidNorBuilt) {
         EXPECT_FALSE(window.CurrentDeck()->Document().Built);
         box->click();
     }
-    window.SetTestLinkFirst(true);
-    EXPECT_TRUE(window.IsTestLinkFirst());
-    window.SetTestLinkDisabled(true);
-    EXPECT_TRUE(window.IsTestLinkDisabled());
+    window.Switches().SetTestLinkFirst(true);
+    EXPECT_TRUE(window.Switches().IsTestLinkFirst());
+    window.Switches().SetTestLinkDisabled(true);
+    EXPECT_TRUE(window.Switches().IsTestLinkDisabled());
 }
 
 // The slider shows each card as it moves; Cancel goes back to the card shown before, "Go to
@@ -131,7 +133,7 @@ TEST_F(MainWindowCommandsTest, GoToCardCancelledReturnsToTheRememberedCard) {
         shownWhileMoving = store.GetCurrentCardNum();
         dialog.btnCancelClick();
     });
-    window.actGotoCardExecute();
+    window.CardPanel().actGotoCardExecute();
     EXPECT_EQ(range, QStringLiteral("Card 1-10"));
     EXPECT_EQ(shownWhileMoving, 7);
     EXPECT_EQ(store.GetCurrentCardNum(), 3);
@@ -139,7 +141,7 @@ TEST_F(MainWindowCommandsTest, GoToCardCancelledReturnsToTheRememberedCard) {
         dialog.findChild<QSlider*>(QStringLiteral("trbCard"))->setValue(5);
         dialog.btnConfirmClick();
     });
-    window.actGotoCardExecute();
+    window.CardPanel().actGotoCardExecute();
     EXPECT_EQ(store.GetCurrentCardNum(), 5);
 }
 
@@ -147,10 +149,10 @@ TEST_F(MainWindowCommandsTest, DoubleClickOnTheCardTogglesThePreview) {
     TfrmMain& window = StartWithFirstDeck();
     auto* preview = window.findChild<QToolButton*>(QStringLiteral("btnCardPre"));
     const bool before = preview->isChecked();
-    window.dbiCardDblClick();
+    window.CardPanel().dbiCardDblClick();
     EXPECT_NE(preview->isChecked(), before);
     EXPECT_EQ(window.CurrentDeck()->Document().PreviewVisible, preview->isChecked());
-    QTest::mouseDClick(window.CardImageView(), Qt::LeftButton);
+    QTest::mouseDClick(window.CardPanel().CardImageView(), Qt::LeftButton);
     EXPECT_EQ(preview->isChecked(), before);
     EXPECT_EQ(window.CurrentDeck()->Document().PreviewVisible, before);
 }

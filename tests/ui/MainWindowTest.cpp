@@ -12,6 +12,8 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainRunFlags.h"
 
 namespace tavomir {
 namespace {
@@ -29,7 +31,7 @@ TEST_F(MainWindowTest, AnOpenedScriptIsValidatedAndBuilt) {
     EXPECT_TRUE(deck.Document().Built) << window.LogText().toStdString();
     EXPECT_EQ(const_cast<TDeck&>(deck).CardStore().GetRecordCount(), 10);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck built")));
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
 }
 
 TEST_F(MainWindowTest, AnEditThrowsAwayTheValidationAndASaveWritesTheEditorsText) {
@@ -80,7 +82,7 @@ TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     window.actCreatePDFExecute();
     EXPECT_TRUE(testing::ReadAll(Dialogs.Choice).startsWith("%PDF")) << window.LogText().toStdString();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(Dialogs.Choice)));
-    EXPECT_EQ(window.SavedFiles(), QStringList{Dialogs.Choice});
+    EXPECT_EQ(window.Progress().SavedFiles(), QStringList{Dialogs.Choice});
 }
 
 // A build first saves the script; a script without a name asks for one, and no name means no
@@ -199,17 +201,17 @@ TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) 
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("btnCancel"));
     auto* leftBar = window.findChild<QWidget*>(QStringLiteral("pnLeft"));
     ASSERT_NE(cancel, nullptr);
-    window.SetBuildBusy(true, true);
+    window.Progress().SetBuildBusy(true, true);
     EXPECT_FALSE(cancel->isHidden());
     EXPECT_FALSE(leftBar->isEnabled());
     EXPECT_TRUE(window.Module().Running());
     window.actStopExecute();
     EXPECT_FALSE(window.Module().Running());
-    window.SetBuildBusy(false, false);
+    window.Progress().SetBuildBusy(false, false);
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(leftBar->isEnabled());
-    window.SetQuiet(true);
-    window.SetBuildBusy(true, true);
+    window.RunFlags().SetQuiet(true);
+    window.Progress().SetBuildBusy(true, true);
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(window.Module().Running());
 }

@@ -13,6 +13,7 @@
 #include "ui/ScreenCapture.h"
 #include "ui/TCardImageView.h"
 #include "ui/TfrmInput.h"
+#include "ui/TCardPanel.h"
 
 namespace tavomir {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(OnScreenCardPanel, ABuiltCardIsShownInThePanel) {
     window.actBuildExecute();
     ASSERT_TRUE(WaitUntilExposed(window));
     Settle(300);
-    TCardImageView* card = window.CardImageView();
+    TCardImageView* card = window.CardPanel().CardImageView();
     ASSERT_GT(card->width(), 20);
     ASSERT_GT(card->height(), 20);
     const QImage shown = OnScreen(window, *card);

@@ -16,6 +16,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TSearchBars.h"
 #include "ui/TTagPanel.h"
+#include "ui/TSidePanels.h"
 
 namespace tavomir {
 namespace {
@@ -37,8 +38,8 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     window.actBuildExecute();
     AddVersionAt(*window.CurrentDeck(), QStringLiteral("[A]=1|2"), QStringLiteral("09:15:00"));
     AddVersionAt(*window.CurrentDeck(), QStringLiteral("[A]=1|3"), QStringLiteral("09:20:00"));
-    window.LoadVersionList();
-    window.CheckVersionItem(1);
+    window.SidePanels().LoadVersionList();
+    window.SidePanels().CheckVersionItem(1);
     window.showNormal();
     window.resize(1200, 760);
     ASSERT_TRUE(WaitUntilExposed(window));
@@ -47,9 +48,9 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     window.actReplaceExecute();
     Settle(300);
 
-    TTagPanel& panel = window.TagPanel();
+    TTagPanel& panel = window.SidePanels().TagPanel();
     ASSERT_TRUE(panel.isVisible());
-    ASSERT_EQ(window.ShownHintTexts(), QStringList{BuiltInHintText(1)});
+    ASSERT_EQ(window.HintStrips().ShownTexts(), QStringList{BuiltInHintText(1)});
     QPushButton* dismiss = window.HintStrips().DismissButton(0);
     ASSERT_NE(dismiss, nullptr);
     const QImage screen = GrabWindow(window);
@@ -74,7 +75,7 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     }
     EXPECT_EQ(panel.TagList()->count(), 10);
     EXPECT_EQ(panel.TodoList()->count(), 1);
-    EXPECT_EQ(window.CheckedVersionIndex(), 1);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 1);
     // The strip's bold lead shows dark pixels on the screen.
     EXPECT_GT(PixelsNear(screen, strip, QColor(Qt::black)), 30);
 
@@ -86,7 +87,7 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
 
     dismiss->click();
     Settle(200);
-    EXPECT_TRUE(window.ShownHintTexts().isEmpty());
+    EXPECT_TRUE(window.HintStrips().ShownTexts().isEmpty());
 }
 
 }  // namespace

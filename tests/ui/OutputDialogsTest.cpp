@@ -28,6 +28,7 @@
 #include "ui/TfrmSaveImg.h"
 #include "ui/TfrmSavePDF.h"
 #include "ui/TfrmSaveTIFF.h"
+#include "ui/TMainBuildProgress.h"
 
 namespace tavomir {
 namespace {
@@ -272,7 +273,7 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     AnswerNextModal<QDialog>([](QDialog& dialog) { Click(dialog, "btnPrintBMP"); });
     window.actCreatePDFExecute();
     EXPECT_EQ(QImageReader(Folder.filePath("cards_1.bmp")).format(), "bmp") << window.LogText().toStdString();
-    EXPECT_TRUE(window.SavedFiles().contains(Folder.filePath("cards_1.bmp")));
+    EXPECT_TRUE(window.Progress().SavedFiles().contains(Folder.filePath("cards_1.bmp")));
 }
 
 // Without Ghostscript the PDF dialog stays open with its message until the user gives up; with
@@ -304,7 +305,7 @@ TEST_F(OutputDialogsTest, ThePdfCommandsRunGhostscript) {
     window.actCreatePDFExecute();
     const QString copy = Folder.filePath("cards_CMYK.pdf");
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(copy))) << window.LogText().toStdString();
-    EXPECT_TRUE(window.SavedFiles().contains(copy));
+    EXPECT_TRUE(window.Progress().SavedFiles().contains(copy));
     EXPECT_EQ(ReadIniString(Main, QStringLiteral("pdf_convert_exe"), QString()), ghostscript);
 
     AnswerNextModal<QDialog>([this](QDialog& dialog) {

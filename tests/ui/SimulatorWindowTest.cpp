@@ -18,6 +18,7 @@
 #include "deck/host/WindowRoles.h"
 #include "platform/SettingsFile.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainRunFlags.h"
 
 namespace tavomir {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(SimulatorWindowTest, RunScriptValidatesAndBuildsBetweenSamplesAndPutsTheM
     simulator.btnRunClick();
     EXPECT_EQ(LogLines(simulator).first(), QStringLiteral("9 = 100.0000%")) << simulator.LogText().toStdString();
     EXPECT_TRUE(preview->isChecked());
-    EXPECT_FALSE(Window->IsActionUpdateLocked());
+    EXPECT_FALSE(Window->RunFlags().IsActionUpdateLocked());
 }
 
 TEST_F(SimulatorWindowTest, TheSettingsComeBackInSectionFormSim) {

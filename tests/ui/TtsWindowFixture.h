@@ -12,6 +12,7 @@
 #include "engine/TEngine.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmModTTS.h"
+#include "ui/TMainUserQuestions.h"
 
 namespace tavomir {
 
@@ -42,7 +43,7 @@ protected:
         Dialog.reset();
         TfrmMain& window = *Window;
         Dialog = std::make_unique<TfrmModTTS>(*window.CurrentDeck(), window.Log(), window.Engine().TableRecords().Decks,
-                                              window.Module(), window, window.GetTtsIniFileName(), &window);
+                                              window.Module(), window.User(), window.GetTtsIniFileName(), &window);
         return *Dialog;
     }
     // Shown on the page, as a click reaches only what the user sees.

@@ -1,24 +1,24 @@
-// TfrmMain: from a line of the log to the script line and value it names ("12: File not found
-// <pic.png>"), by double click or by the "Label error" command.
-#include "ui/TfrmMain.h"
+// TLogNavigation: following the log's lines into the script.
+#include "ui/TLogNavigation.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "deck/host/TLog.h"
 #include "ui/EditorLines.h"
 #include "ui/EditorSearch.h"
 #include "ui/SidePanelRules.h"
 #include "ui/TEventHook.h"
 #include "ui/TLogMemo.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmMain.h"
 
 namespace tavomir {
 
-// The row above the log; its button follows the action made with the other actions.
-QWidget* TfrmMain::CreateLogButtons(QWidget* parent) {
+TLogNavigation::TLogNavigation(TfrmMain& window, TLogMemo& log) : FWindow(window), meLog(log) {}
+
+QWidget* TLogNavigation::CreateButtonRow(QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("pnLogButtons"));
     auto* layout = new QHBoxLayout(row);
@@ -31,21 +31,28 @@ QWidget* TfrmMain::CreateLogButtons(QWidget* parent) {
     // The memo selects the word first; the caret row it leaves is the line to follow.
     auto* doubleClick = new TEventHook(this, [this](QObject*, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick)
-            QMetaObject::invokeMethod(this, &TfrmMain::meLogDblClick, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TLogNavigation::meLogDblClick, Qt::QueuedConnection);
     });
-    doubleClick->Watch(meLog->viewport());
+    doubleClick->Watch(meLog.viewport());
     return row;
 }
 
-void TfrmMain::SetLabelErrorActionEnabled(bool enabled) {
-    FLabelErrorActionEnabled = enabled;
-    if (QAction* action = Action(QStringLiteral("actSearch_labellErr"))) action->setEnabled(enabled);
+void TLogNavigation::CreateActions() {
+    QAction* labelError = FWindow.MakeAction(QStringLiteral("actSearch_labellErr"), QStringLiteral("Label error"));
+    labelError->setProperty("category", QStringLiteral("FindReplace"));
+    connect(labelError, &QAction::triggered, this, &TLogNavigation::actSearch_labellErrExecute);
+    labelError->setEnabled(false);
+    connect(btnSearch_labelErr, &QPushButton::clicked, labelError, &QAction::trigger);
+}
+
+void TLogNavigation::SetLabelErrorEnabled(bool enabled) {
+    if (QAction* action = FWindow.Action(QStringLiteral("actSearch_labellErr"))) action->setEnabled(enabled);
     btnSearch_labelErr->setEnabled(enabled);
 }
 
-bool TfrmMain::GotoLogLine(int logLine) {
-    const QStringList logLines = meLog->Lines();
-    TScriptEditor* editor = CurrentEditor();
+bool TLogNavigation::GotoLogLine(int logLine) {
+    const QStringList logLines = meLog.Lines();
+    TScriptEditor* editor = FWindow.CurrentEditor();
     if (editor == nullptr || logLine < 0 || logLine >= logLines.size()) return false;
     const std::optional<TLogLineTarget> target = LogLineTarget(logLines[logLine], editor->lines());
     if (!target) return false;
@@ -60,14 +67,12 @@ bool TfrmMain::GotoLogLine(int logLine) {
     return true;
 }
 
-void TfrmMain::meLogDblClick() { GotoLogLine(meLog->textCursor().blockNumber()); }
+void TLogNavigation::meLogDblClick() { GotoLogLine(meLog.textCursor().blockNumber()); }
 
-void TfrmMain::actSearch_labellErrExecute() {
-    const int count = static_cast<int>(meLog->Lines().size());
+void TLogNavigation::actSearch_labellErrExecute() {
+    const int count = static_cast<int>(meLog.Lines().size());
     for (int logLine = 0; logLine < count; ++logLine)
         if (GotoLogLine(logLine)) return;
 }
-
-QString TfrmMain::GetLogText() const { return FLog->GetText(); }
 
 }  // namespace tavomir

@@ -1,8 +1,5 @@
-// TfrmMain: the card panel. The built card the current deck's store stands on, moving through
-// the cards, the card image as a tool (the hint of the lines under the pointer, Ctrl+click to an
-// element's line, Alt+click writing the position), the two storages, store files, the "Comp" and
-// "Edit" toggles and the typed range values.
-#include "ui/TfrmMain.h"
+// TCardPanel: the card panel, its tool buttons and the card image's mouse and keys.
+#include "ui/TCardPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +8,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,19 +15,25 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
 #include "deck/store/StoreFiles.h"
 #include "deck/store/TDMData.h"
 #include "ui/CardPanelLayout.h"
 #include "ui/TCardElements.h"
 #include "ui/TCardImageView.h"
-#include "ui/TCardNavigator.h"
-#include "ui/TInputParameterFile.h"
 #include "ui/TDeckWindows.h"
-#include "ui/TfrmCanvas.h"
+#include "ui/TInputParameterFile.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmDeckCompare.h"
+#include "ui/TfrmGotoCard.h"
+#include "ui/TfrmMain.h"
 
 namespace tavomir {
 
@@ -60,9 +62,16 @@ QProgressBar* MakeZipMeter(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-// The card image with the zip meters either side, the card number below it, and the tool
-// buttons: the four navigation buttons in row 0, the window toggles and store files below.
-void TfrmMain::CreateCardPanel() {
+TCardPanel::TCardPanel(TfrmMain& window) : FWindow(window) {}
+
+QWidget* TCardPanel::CreateCardArea(QWidget* parent) {
+    pnCard = new QWidget(parent);
+    pnCard->setObjectName(QStringLiteral("pnCard"));
+    pnCard->setMinimumHeight(100);
+    return pnCard;
+}
+
+void TCardPanel::Create(QWidget& rightPanel, QToolButton& previewToggle, QToolButton& canvasToggle) {
     auto* cardRow = new QHBoxLayout(pnCard);
     cardRow->setContentsMargins(0, 0, 0, 0);
     metZip1 = MakeZipMeter(pnCard, QStringLiteral("metZip1"));
@@ -79,7 +88,7 @@ void TfrmMain::CreateCardPanel() {
     dbiCard->OnKeyUp = [this](int key) { dbiCardKeyUp(key); };
     dbiCard->OnWheel = [this](int turn) { return CardWheel(turn); };
 
-    auto* numberRow = new QWidget(pnRight);
+    auto* numberRow = new QWidget(&rightPanel);
     numberRow->setObjectName(QStringLiteral("pnNumber"));
     numberRow->setFixedHeight(26);
     dbtNum = new QPushButton(numberRow);
@@ -95,11 +104,11 @@ void TfrmMain::CreateCardPanel() {
     auto* numberLayout = new QHBoxLayout(numberRow);
     numberLayout->setContentsMargins(0, 0, 0, 0);
     numberLayout->addWidget(dbtNum);
-    connect(dbtNum, &QPushButton::clicked, this, &TfrmMain::dbtNumClick);
-    connect(edtNum, &QLineEdit::returnPressed, this, [this] { FocusCurrentEditor(); });
-    connect(edtNum, &QLineEdit::editingFinished, this, &TfrmMain::edtNumExit);
+    connect(dbtNum, &QPushButton::clicked, this, &TCardPanel::dbtNumClick);
+    connect(edtNum, &QLineEdit::returnPressed, this, [this] { FWindow.EditorView().FocusCurrentEditor(); });
+    connect(edtNum, &QLineEdit::editingFinished, this, &TCardPanel::edtNumExit);
 
-    pnRightClientClient = new QWidget(pnRight);
+    pnRightClientClient = new QWidget(&rightPanel);
     pnRightClientClient->setObjectName(QStringLiteral("pnRightClientClient"));
     pnRightClientClient->setMinimumHeight(ToolButtonRows * 24);
     pnRightClientClient->installEventFilter(this);
@@ -111,41 +120,35 @@ void TfrmMain::CreateCardPanel() {
     }
     FNavigationButtons[std::size_t(TNavigationStep::Prior)]->installEventFilter(this);
     FNavigationButtons[std::size_t(TNavigationStep::Next)]->installEventFilter(this);
-    btnCardPre->setParent(pnRightClientClient);
-    btnCardPre->setProperty("row", 1);
-    btnCanvasPre->setParent(pnRightClientClient);
-    btnCanvasPre->setProperty("row", 1);
+    previewToggle.setParent(pnRightClientClient);
+    previewToggle.setProperty("row", 1);
+    canvasToggle.setParent(pnRightClientClient);
+    canvasToggle.setProperty("row", 1);
     btnDeckComp = MakeToolButton(pnRightClientClient, QStringLiteral("btnDeckComp"), QStringLiteral("Comp"), 2);
     btnDeckComp->setCheckable(true);
-    connect(btnDeckComp, &QToolButton::clicked, this, &TfrmMain::SetDeckCompareVisible);
+    connect(btnDeckComp, &QToolButton::clicked, this, &TCardPanel::SetDeckCompareVisible);
     btnDirectEdit = MakeToolButton(pnRightClientClient, QStringLiteral("btnDirectEdit"), QStringLiteral("Edit"), 3);
     btnDirectEdit->setCheckable(true);
-    connect(btnDirectEdit, &QToolButton::clicked, this, &TfrmMain::btnDirectEditClick);
+    connect(btnDirectEdit, &QToolButton::clicked, this, &TCardPanel::btnDirectEditClick);
     auto* storeSave = MakeToolButton(pnRightClientClient, QStringLiteral("btnStoreSave"), QString(), 6);
-    storeSave->setDefaultAction(FActions.at(QStringLiteral("actStoreSave")));
+    storeSave->setDefaultAction(FWindow.Action(QStringLiteral("actStoreSave")));
     auto* storeLoad = MakeToolButton(pnRightClientClient, QStringLiteral("btnStoreLoad"), QString(), 6);
-    storeLoad->setDefaultAction(FActions.at(QStringLiteral("actStoreLoad")));
-    FToolButtonPairs = {{btnCardPre, btnCanvasPre}, {nullptr, btnDeckComp}, {nullptr, btnDirectEdit}, {storeSave, storeLoad}};
+    storeLoad->setDefaultAction(FWindow.Action(QStringLiteral("actStoreLoad")));
+    FToolButtonPairs = {{&previewToggle, &canvasToggle}, {nullptr, btnDeckComp}, {nullptr, btnDirectEdit}, {storeSave, storeLoad}};
 
     // The comparison window lives as long as the main window; closing it releases "Comp".
-    auto* deckCompare = new TfrmDeckCompare(this);
+    auto* deckCompare = new TfrmDeckCompare(&FWindow);
     deckCompare->SetClosedHandler([this] { SetDeckCompareVisible(false); });
     SetDeckCompareWindow(deckCompare);
 
-    auto* layout = static_cast<QVBoxLayout*>(pnRight->layout());
+    auto* layout = static_cast<QVBoxLayout*>(rightPanel.layout());
     layout->insertWidget(layout->indexOf(pnCard) + 1, numberRow);
     layout->insertWidget(layout->indexOf(numberRow) + 1, pnRightClientClient);
-    chkPreview->setToolTip(QStringLiteral("The image preview above is shown only if checked"));
-    chkPreview->setChecked(true);
-    connect(chkPreview, &QCheckBox::clicked, this, [this] { RebindPreview(); });
-    connect(edtRangeStart, &QLineEdit::textEdited, this, &TfrmMain::edStartKeyUp);
-    connect(edtRangeEnd, &QLineEdit::textEdited, this, &TfrmMain::edEndKeyUp);
-    RefreshNavigation(false);
 }
 
-void TfrmMain::CreateNavigationActions() {
+void TCardPanel::CreateNavigationActions() {
     const auto add = [this](TNavigationStep step, const QString& name, const QString& caption) {
-        QAction* action = MakeAction(name, caption);
+        QAction* action = FWindow.MakeAction(name, caption);
         connect(action, &QAction::triggered, this, [this, step] { MoveCard(step); });
         FNavigationActions[std::size_t(step)] = action;
     };
@@ -153,34 +156,43 @@ void TfrmMain::CreateNavigationActions() {
     add(TNavigationStep::Prior, QStringLiteral("actMovePrior"), QStringLiteral("<"));
     add(TNavigationStep::Next, QStringLiteral("actMoveNext"), QStringLiteral(">"));
     add(TNavigationStep::Last, QStringLiteral("actMoveLast"), QStringLiteral(">|"));
-    connect(MakeAction(QStringLiteral("actSelectStorage1"), QStringLiteral("Select storage 1"), QKeySequence(Qt::ALT | Qt::Key_1)),
+    connect(FWindow.MakeAction(QStringLiteral("actSelectStorage1"), QStringLiteral("Select storage 1"),
+                               QKeySequence(Qt::ALT | Qt::Key_1)),
             &QAction::triggered, this, [this] { SelectStorage(1); });
-    connect(MakeAction(QStringLiteral("actSelectStorage2"), QStringLiteral("Select storage 2"), QKeySequence(Qt::ALT | Qt::Key_2)),
+    connect(FWindow.MakeAction(QStringLiteral("actSelectStorage2"), QStringLiteral("Select storage 2"),
+                               QKeySequence(Qt::ALT | Qt::Key_2)),
             &QAction::triggered, this, [this] { SelectStorage(2); });
-    connect(MakeAction(QStringLiteral("actStoreSave"), QStringLiteral("Save store as...")), &QAction::triggered, this,
-            &TfrmMain::actStoreSaveExecute);
-    connect(MakeAction(QStringLiteral("actStoreLoad"), QStringLiteral("Load...")), &QAction::triggered, this,
-            &TfrmMain::actStoreLoadExecute);
+    connect(FWindow.MakeAction(QStringLiteral("actStoreSave"), QStringLiteral("Save store as...")), &QAction::triggered, this,
+            &TCardPanel::actStoreSaveExecute);
+    connect(FWindow.MakeAction(QStringLiteral("actStoreLoad"), QStringLiteral("Load...")), &QAction::triggered, this,
+            &TCardPanel::actStoreLoadExecute);
+}
+
+void TCardPanel::CreateGotoCardAction() {
+    QAction* gotoCard = FWindow.MakeAction(QStringLiteral("actGotoCard"), QStringLiteral("Go to card"), QKeySequence(Qt::Key_F6));
+    gotoCard->setEnabled(false);
+    connect(gotoCard, &QAction::triggered, this, &TCardPanel::actGotoCardExecute);
+    dbiCard->OnDoubleClick = [this] { dbiCardDblClick(); };
 }
 
 // The card shown follows the store only while bound; unbound the image and number are empty.
-void TfrmMain::SetPreviewBound(bool bound) {
+void TCardPanel::SetPreviewBound(bool bound) {
     FPreviewBound = bound;
     if (bound) RefreshNavigation(true);
     else ShowCurrentCard();
 }
 
-void TfrmMain::RebindPreview() { SetPreviewBound(chkPreview->isChecked()); }
+void TCardPanel::RebindPreview() { SetPreviewBound(FWindow.Switches().PreviewBox()->isChecked()); }
 
-void TfrmMain::ShowCurrentCard() {
-    const TDeck* deck = CurrentDeck();
+void TCardPanel::ShowCurrentCard() {
+    const TDeck* deck = FWindow.CurrentDeck();
     const bool shown = FPreviewBound && deck != nullptr && !IsCardStoreEmpty(*deck);
     dbiCard->SetImage(shown ? deck->CardStore().GetCardImage() : QImage());
     dbtNum->setText(shown ? QString::number(deck->CardStore().GetCardNum()) : QString());
 }
 
-void TfrmMain::RefreshNavigation(bool refreshPreview) {
-    TDeck* deck = CurrentDeck();
+void TCardPanel::RefreshNavigation(bool refreshPreview) {
+    TDeck* deck = FWindow.CurrentDeck();
     if (deck == nullptr) return;
     const TNavigationEnabled enabled = TCardNavigator(deck->CardStore()).Enabled(IsCardStoreEmpty(*deck));
     FNavigationActions[std::size_t(TNavigationStep::First)]->setEnabled(enabled.First);
@@ -198,63 +210,62 @@ void TfrmMain::RefreshNavigation(bool refreshPreview) {
     ShowCurrentCard();
 }
 
-bool TfrmMain::IsCanvasRealTime(const TDeck& deck) const {
-    const auto* windows = dynamic_cast<const TDeckWindows*>(deck.Windows());
-    return windows != nullptr && windows->CanvasView() != nullptr && windows->CanvasView()->IsRealTime();
-}
+int TCardPanel::CurrentCardNumber() const { return FWindow.CurrentDeck()->CardStore().GetCurrentCardNum(); }
 
-void TfrmMain::ShowCanvas(TDeck& deck) {
-    const auto* windows = dynamic_cast<const TDeckWindows*>(deck.Windows());
-    if (windows != nullptr && windows->CanvasView() != nullptr) windows->CanvasView()->ShowCanvas();
-}
-
-int TfrmMain::CurrentCardNumber() const { return CurrentDeck()->CardStore().GetCurrentCardNum(); }
-
-void TfrmMain::EnableNavigation(bool enabled) {
+void TCardPanel::EnableNavigation(bool enabled) {
     for (QAction* action : FNavigationActions) action->setEnabled(enabled);
 }
 
-void TfrmMain::MoveCard(TNavigationStep step) {
-    TCardNavigator(CurrentDeck()->CardStore()).Step(step);
+void TCardPanel::ShowZipMeters(bool shown) {
+    for (QProgressBar* meter : {metZip1, metZip2}) {
+        meter->setMaximum(shown ? 0 : 100);
+        meter->setFixedHeight(std::max(dbiCard->height() - 20, 10));
+        meter->setVisible(shown);
+    }
+}
+
+void TCardPanel::MoveCard(TNavigationStep step) {
+    TCardNavigator(FWindow.CurrentDeck()->CardStore()).Step(step);
     RefreshNavigation(true);
 }
 
-void TfrmMain::actMoveFirstExecute() { MoveCard(TNavigationStep::First); }
-void TfrmMain::actMovePriorExecute() { MoveCard(TNavigationStep::Prior); }
-void TfrmMain::actMoveNextExecute() { MoveCard(TNavigationStep::Next); }
-void TfrmMain::actMoveLastExecute() { MoveCard(TNavigationStep::Last); }
-
-void TfrmMain::SkipIdenticalCards(TNavigationStep direction) {
-    if (IsCardStoreEmpty(*CurrentDeck())) return;
-    TCardNavigator(CurrentDeck()->CardStore()).SkipIdentical(direction);
+void TCardPanel::SkipIdenticalCards(TNavigationStep direction) {
+    if (IsCardStoreEmpty(*FWindow.CurrentDeck())) return;
+    TCardNavigator(FWindow.CurrentDeck()->CardStore()).SkipIdentical(direction);
     RefreshNavigation(true);
 }
 
-void TfrmMain::btnPriorMouseDown(Qt::MouseButton button) {
+void TCardPanel::btnPriorMouseDown(Qt::MouseButton button) {
     if (button == Qt::RightButton) SkipIdenticalCards(TNavigationStep::Prior);
 }
 
-void TfrmMain::btnNextMouseDown(Qt::MouseButton button) {
+void TCardPanel::btnNextMouseDown(Qt::MouseButton button) {
     if (button == Qt::RightButton) SkipIdenticalCards(TNavigationStep::Next);
 }
 
-void TfrmMain::dbiCardKeyUp(int key) {
+void TCardPanel::dbiCardKeyUp(int key) {
     for (const TNavigationStep step : NavigationStepsForKey(key))
         if (FNavigationActions[std::size_t(step)]->isEnabled()) MoveCard(step);
 }
 
-bool TfrmMain::CardWheel(int turn) {
-    if (!dbiCard->hasFocus() || !CurrentDeck()->CardStore().IsCardTableOpen()) return false;
+bool TCardPanel::CardWheel(int turn) {
+    if (!dbiCard->hasFocus() || !FWindow.CurrentDeck()->CardStore().IsCardTableOpen()) return false;
     const TNavigationStep step = turn <= 0 ? TNavigationStep::Next : TNavigationStep::Prior;
     if (FNavigationActions[std::size_t(step)]->isEnabled()) MoveCard(step);
     return true;
 }
 
-void TfrmMain::dbiCardClick() {
+void TCardPanel::dbiCardClick() {
     if (!dbiCard->Image().isNull()) QGuiApplication::clipboard()->setImage(dbiCard->Image());
 }
 
-void TfrmMain::dbtNumClick() {
+void TCardPanel::dbiCardDblClick() {
+    QToolButton* previewToggle = FWindow.Switches().WindowButton(TDeckWindow::Preview);
+    previewToggle->toggle();
+    FWindow.CurrentDeck()->SetPreviewVisible(previewToggle->isChecked());
+}
+
+void TCardPanel::dbtNumClick() {
     edtNum->setGeometry(dbtNum->geometry());
     edtNum->setText(QString::number(CurrentCardNumber()));
     edtNum->show();
@@ -263,67 +274,69 @@ void TfrmMain::dbtNumClick() {
     edtNum->selectAll();
 }
 
-void TfrmMain::edtNumExit() {
+void TCardPanel::edtNumExit() {
     if (edtNum->isHidden()) return;
     edtNum->hide();
-    if (TCardNavigator(CurrentDeck()->CardStore()).GoToTypedCard(edtNum->text(), CurrentDeck()->Cards().CardCount))
-        RefreshNavigation(true);
+    TDeck* deck = FWindow.CurrentDeck();
+    if (TCardNavigator(deck->CardStore()).GoToTypedCard(edtNum->text(), deck->Cards().CardCount)) RefreshNavigation(true);
 }
 
-TImagePoint TfrmMain::CardImagePoint(QPoint mouse) const { return {mouse, dbiCard->size()}; }
+TImagePoint TCardPanel::CardImagePoint(QPoint mouse) const { return {mouse, dbiCard->size()}; }
 
-QPoint TfrmMain::CardPixelOf(QPoint mouse) const {
-    const TDeckGeometry& geometry = CurrentDeck()->Geometry();
+QPoint TCardPanel::CardPixelOf(QPoint mouse) const {
+    const TDeckGeometry& geometry = FWindow.CurrentDeck()->Geometry();
     return CardPixelAt(CardImagePoint(mouse), {geometry.CardPixelWidth, geometry.CardPixelHeight});
 }
 
-TCardPointValue TfrmMain::CardPointValueOf(QPoint mouse, bool percent) const {
-    const TDeckGeometry& geometry = CurrentDeck()->Geometry();
+TCardPointValue TCardPanel::CardPointValueOf(QPoint mouse, bool percent) const {
+    const TDeckGeometry& geometry = FWindow.CurrentDeck()->Geometry();
     return CardPointValue(CardImagePoint(mouse), geometry.CardWidth, geometry.CardHeight, geometry.Unit, percent);
 }
 
-void TfrmMain::dbiCardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse) {
+void TCardPanel::dbiCardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse) {
     if (button == Qt::LeftButton && keys.testFlag(Qt::ControlModifier)) {
         const QPoint pixel = CardPixelOf(mouse);
         SelectLineAtCardPoint(pixel.x(), pixel.y());
     } else if (button == Qt::LeftButton && keys.testFlag(Qt::AltModifier)) {
-        InsertText(*CurrentDeck(), CardPointScriptText(CardPointValueOf(mouse, keys.testFlag(Qt::ShiftModifier))));
-        FocusCurrentEditor();
+        FWindow.EditorView().InsertText(*FWindow.CurrentDeck(),
+                                        CardPointScriptText(CardPointValueOf(mouse, keys.testFlag(Qt::ShiftModifier))));
+        FWindow.EditorView().FocusCurrentEditor();
     } else if (button == Qt::MiddleButton) {
-        CurrentDeck()->CardStore().EmptyCardTable();
+        FWindow.CurrentDeck()->CardStore().EmptyCardTable();
         RefreshNavigation(true);
     } else if (button == Qt::RightButton) {
-        if (keys.testFlag(Qt::ControlModifier)) StepCaretToNextScriptLine();
-        actBuildCardExecute();
+        if (keys.testFlag(Qt::ControlModifier)) FWindow.StepCaretToNextScriptLine();
+        FWindow.actBuildCardExecute();
     }
 }
 
-QStringList TfrmMain::CurrentEditorLines() const {
-    QStringList lines = CurrentEditorText().split(u'\n');
+QStringList TCardPanel::CurrentEditorLines() const {
+    QStringList lines = FWindow.EditorView().CurrentEditorText().split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     return lines;
 }
 
-void TfrmMain::SelectLineAtCardPoint(int x, int y) {
-    TScriptEditor* editor = CurrentEditor();
+void TCardPanel::SelectLineAtCardPoint(int x, int y) {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     int caretLine = 0;
     int column = 0;
     editor->getCursorPosition(&caretLine, &column);
-    const int line = TCardElements(*CurrentDeck(), CurrentEditorLines(), CurrentCardNumber()).LineAtPoint(caretLine, {x, y});
+    const int line =
+        TCardElements(*FWindow.CurrentDeck(), CurrentEditorLines(), CurrentCardNumber()).LineAtPoint(caretLine, {x, y});
     if (line < 0) return;
     editor->setFocus();
     editor->setCursorPosition(line, 0);
 }
 
-QString TfrmMain::CardPointHint(int x, int y, const TCardPointValue& position) const {
-    return TCardElements(*CurrentDeck(), CurrentEditorLines(), CurrentCardNumber()).HintText({x, y}, position);
+QString TCardPanel::CardPointHint(int x, int y, const TCardPointValue& position) const {
+    return TCardElements(*FWindow.CurrentDeck(), CurrentEditorLines(), CurrentCardNumber()).HintText({x, y}, position);
 }
 
 // The hint follows the pointer: it is shown at once wherever the mouse is.
-void TfrmMain::dbiCardMouseMove(QPoint mouse, Qt::KeyboardModifiers keys) {
+void TCardPanel::dbiCardMouseMove(QPoint mouse, Qt::KeyboardModifiers keys) {
     if (dbiCard->width() <= 0 || dbiCard->height() <= 0) return;
-    if (IsCardStoreEmpty(*CurrentDeck())) {
+    if (IsCardStoreEmpty(*FWindow.CurrentDeck())) {
         FCardHint.clear();
     } else {
         const QPoint pixel = CardPixelOf(mouse);
@@ -334,43 +347,60 @@ void TfrmMain::dbiCardMouseMove(QPoint mouse, Qt::KeyboardModifiers keys) {
     else QToolTip::showText(dbiCard->mapToGlobal(mouse), FCardHint, dbiCard);
 }
 
-void TfrmMain::SelectStorage(int storage) {
-    TDMData& store = CurrentDeck()->CardStore();
+void TCardPanel::SelectStorage(int storage) {
+    TDMData& store = FWindow.CurrentDeck()->CardStore();
     if (store.StorageIndex() == storage) {
-        FLog->AddMessage(QStringLiteral("Storage n\u00B0 %1 already selected.").arg(storage));
+        FWindow.Log().AddMessage(QStringLiteral("Storage n\u00B0 %1 already selected.").arg(storage));
         return;
     }
     store.SetStorageIndex(storage);
-    chkPreview->setText(QStringLiteral("View %1").arg(storage));
-    FLog->AddMessage(QStringLiteral("Selected storage n\u00B0 %1.").arg(storage));
+    FWindow.Switches().PreviewBox()->setText(QStringLiteral("View %1").arg(storage));
+    FWindow.Log().AddMessage(QStringLiteral("Selected storage n\u00B0 %1.").arg(storage));
     QApplication::beep();
     RefreshNavigation(true);
 }
 
-void TfrmMain::actStoreSaveExecute() {
-    TDeck& deck = *CurrentDeck();
+void TCardPanel::actStoreSaveExecute() {
+    TDeck& deck = *FWindow.CurrentDeck();
     const QString script = deck.Document().FileName;
     const QString proposed = script.isEmpty() ? QString() : TInputParameterFile::ForScript(script).chopped(3) + QStringLiteral("tvs");
-    const TResult<QString> chosen = FModule->SaveStoreDialog(proposed);
+    const TResult<QString> chosen = FWindow.Module().SaveStoreDialog(proposed);
     if (!chosen) return;
-    const TFileResult saved = SaveStore(deck.CardStore(), *FModule, chosen.Value(), true);
-    if (!saved) FLog->AddMessage(QStringLiteral("Store not saved <%1>: %2").arg(chosen.Value(), saved.Reason()));
+    const TFileResult saved = SaveStore(deck.CardStore(), FWindow.Module(), chosen.Value(), true);
+    if (!saved) FWindow.Log().AddMessage(QStringLiteral("Store not saved <%1>: %2").arg(chosen.Value(), saved.Reason()));
 }
 
-void TfrmMain::actStoreLoadExecute() {
-    TDeck& deck = *CurrentDeck();
-    const TResult<QString> chosen = FModule->OpenStoreDialog();
+void TCardPanel::actStoreLoadExecute() {
+    TDeck& deck = *FWindow.CurrentDeck();
+    const TResult<QString> chosen = FWindow.Module().OpenStoreDialog();
     if (!chosen) return;
-    const TResult<int> loaded = LoadStore(deck.CardStore(), *FModule, chosen.Value());
+    const TResult<int> loaded = LoadStore(deck.CardStore(), FWindow.Module(), chosen.Value());
     if (!loaded) {
-        FLog->AddMessage(QStringLiteral("Store not loaded <%1>: %2").arg(chosen.Value(), loaded.Reason()));
+        FWindow.Log().AddMessage(QStringLiteral("Store not loaded <%1>: %2").arg(chosen.Value(), loaded.Reason()));
         return;
     }
     deck.Cards().CardCount = loaded.Value();
     RefreshNavigation(true);
 }
 
-void TfrmMain::SetDeckCompareVisible(bool on) {
+void TCardPanel::actGotoCardExecute() {
+    TDeck* deck = FWindow.CurrentDeck();
+    TDMData& store = deck->CardStore();
+    const int remembered = store.GetCurrentCardNum();
+    TfrmGotoCard dialog(&FWindow);
+    dialog.SetMinCard(1);
+    dialog.SetMaxCard(std::max(deck->Cards().CardCount, 1));
+    dialog.SetCard(remembered);
+    dialog.SetCardMovedHandler([this, &store](int card) {
+        store.LocateCard(card);
+        RefreshNavigation(true);
+    });
+    dialog.exec();
+    store.LocateCard(dialog.Confirmed() ? dialog.Card() : remembered);
+    RefreshNavigation(true);
+}
+
+void TCardPanel::SetDeckCompareVisible(bool on) {
     FDeckCompareOn = on;
     if (btnDeckComp->isChecked() != on) btnDeckComp->setChecked(on);
     if (FDeckCompareWindow == nullptr) return;
@@ -378,9 +408,9 @@ void TfrmMain::SetDeckCompareVisible(bool on) {
     else HideDeckCompare();
 }
 
-void TfrmMain::ShowDeckCompare() {
-    for (int index = 0; index < FDecks.Count(); ++index) {
-        TDeck& deck = FDecks.GetDeck(index);
+void TCardPanel::ShowDeckCompare() {
+    for (int index = 0; index < FWindow.DeckCount(); ++index) {
+        TDeck& deck = FWindow.Deck(index);
         const TDeckGeometry& geometry = deck.Geometry();
         const double heightPerWidth =
             geometry.CardPixelWidth > 0 ? double(geometry.CardPixelHeight) / geometry.CardPixelWidth : 1.0;
@@ -389,18 +419,16 @@ void TfrmMain::ShowDeckCompare() {
     FDeckCompareWindow->ShowWindow();
 }
 
-void TfrmMain::HideDeckCompare() { FDeckCompareWindow->HideWindow(); }
+void TCardPanel::HideDeckCompare() { FDeckCompareWindow->HideWindow(); }
 
-// The toggle never stays down without a shown window: every way that shows none releases it
-// with the reason.
-void TfrmMain::btnDirectEditClick(bool down) {
+void TCardPanel::btnDirectEditClick(bool down) {
     if (!down) {
         if (FDirectEditWindow != nullptr) FDirectEditWindow->HideWindow();
         return;
     }
-    if (!IsBuildEnabled()) actValidateExecute();
+    if (!FWindow.IsBuildEnabled()) FWindow.actValidateExecute();
     QString message = QStringLiteral("Please build the deck before continue");
-    if (IsBuildEnabled()) {
+    if (FWindow.IsBuildEnabled()) {
         if (FDirectEditWindow == nullptr || !FDirectEditWindow->LoadLinkFile()) {
             message = QStringLiteral("No link file in current script");
         } else if (CurrentCardNumber() != 0) {
@@ -408,46 +436,29 @@ void TfrmMain::btnDirectEditClick(bool down) {
             FDirectEditWindow->ShowWindow();
             FDirectEditWindow->ShowCardRecord();
             // Whoever moves to a card (the virtual table, the go-to-card box) moves the window too.
-            CurrentDeck()->CardStore().SetDirectEditCardHandler([this](int cardNumber) {
+            FWindow.CurrentDeck()->CardStore().SetDirectEditCardHandler([this](int cardNumber) {
                 if (FDirectEditWindow != nullptr && FDirectEditWindow->IsShown()) FDirectEditWindow->SetCardNumber(cardNumber);
             });
             return;
         }
     }
     btnDirectEdit->setChecked(false);
-    ShowMessage(message);
+    FWindow.User().ShowMessage(message);
 }
 
-void TfrmMain::DirectEditClosed() { btnDirectEdit->setChecked(false); }
+void TCardPanel::DirectEditClosed() { btnDirectEdit->setChecked(false); }
 
-QString TfrmMain::DirectEditWorkFolder() const {
-    const TDeck* deck = CurrentDeck();
-    return deck == nullptr ? QString() : deck->Document().WorkFolder;
-}
-
-void TfrmMain::SetDirectEditFile(const QString& fileName, const QString& sheetName) {
+void TCardPanel::SetDirectEditFile(const QString& fileName, const QString& sheetName) {
     if (FDirectEditWindow != nullptr) FDirectEditWindow->SetLinkFile(fileName, sheetName);
 }
 
-void TfrmMain::SetDirectEditMultiField(const QString& fieldName) {
+void TCardPanel::SetDirectEditMultiField(const QString& fieldName) {
     if (FDirectEditWindow != nullptr) FDirectEditWindow->SetMultiField(fieldName);
-}
-
-void TfrmMain::edStartKeyUp() {
-    bool isNumber = false;
-    const int card = edtRangeStart->text().toInt(&isNumber);
-    if (isNumber && CurrentDeck() != nullptr) CurrentDeck()->Cards().ManualFirstCard = card;
-}
-
-void TfrmMain::edEndKeyUp() {
-    bool isNumber = false;
-    const int card = edtRangeEnd->text().toInt(&isNumber);
-    if (isNumber && CurrentDeck() != nullptr) CurrentDeck()->Cards().ManualLastCard = card;
 }
 
 // Rows of tool buttons by the panel's height; the navigation buttons share its width, the
 // other rows hold two buttons each.
-void TfrmMain::pnRightClientClientResize() {
+void TCardPanel::pnRightClientClientResize() {
     const TToolButtonRows rows = ToolButtonRowsForHeight(pnRightClientClient->height());
     const TNavigationButtonPlaces places = NavigationButtonPlaces(pnRightClientClient->width());
     for (std::size_t button = 0; button < FNavigationButtons.size(); ++button)
@@ -461,13 +472,13 @@ void TfrmMain::pnRightClientClientResize() {
     }
 }
 
-void TfrmMain::pnRightClientClientDblClick() {
-    pnRight->setFixedWidth(width() / 6);
-    CurrentDeck()->FitPreviewPanel();
+void TCardPanel::pnRightClientClientDblClick() {
+    pnRightClientClient->parentWidget()->setFixedWidth(FWindow.width() / 6);
+    FWindow.CurrentDeck()->FitPreviewPanel();
     pnRightClientClientResize();
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+bool TCardPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pnRightClientClient) {
         if (event->type() == QEvent::Resize) pnRightClientClientResize();
         if (event->type() == QEvent::MouseButtonDblClick) pnRightClientClientDblClick();
@@ -476,21 +487,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (watched == FNavigationButtons[std::size_t(TNavigationStep::Prior)]) btnPriorMouseDown(button);
         if (watched == FNavigationButtons[std::size_t(TNavigationStep::Next)]) btnNextMouseDown(button);
     }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::StepCaretToNextScriptLine() {
-    TScriptEditor* editor = CurrentEditor();
-    int line = 0;
-    int index = 0;
-    editor->getCursorPosition(&line, &index);
-    const int lastLine = std::max(editor->lines() - 1, 0);
-    while (line < lastLine) {
-        ++line;
-        const QString text = editor->text(line).trimmed();
-        if (!text.isEmpty() && !FModule->IsCommentLine(text)) break;
-    }
-    editor->setCursorPosition(line, index);
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tavomir
