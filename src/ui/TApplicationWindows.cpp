@@ -17,6 +17,7 @@
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
 #include "ui/TCardPanel.h"
+#include "ui/TCaretContext.h"
 #include "ui/TMainDirectEditHost.h"
 #include "ui/TMainGameIconWindow.h"
 #include "ui/TMainUserQuestions.h"
@@ -72,7 +73,7 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (qstrcmp(name, "frmHelp") == 0) {
             auto help = std::make_unique<TfrmHelp>();
-            FMain->SetHelpWindow(help.get());
+            FMain->Caret().SetHelpWindow(help.get());
             FOthers.push_back(std::move(help));
             continue;
         }
@@ -120,7 +121,7 @@ TApplicationWindows::~TApplicationWindows() {
     FMain->SetSectionsWindow(nullptr);
     FMain->SetScriptListWindow(nullptr);
     FMain->SetPlaceholdersWindow(nullptr);
-    FMain->SetHelpWindow(nullptr);
+    FMain->Caret().SetHelpWindow(nullptr);
     FMain->GameIcons().SetWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();

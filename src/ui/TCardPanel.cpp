@@ -27,6 +27,7 @@
 #include "ui/TCardImageView.h"
 #include "ui/TDeckWindows.h"
 #include "ui/TInputParameterFile.h"
+#include "ui/TLineCommands.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TRunSwitches.h"
@@ -305,7 +306,7 @@ void TCardPanel::dbiCardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers ke
         FWindow.CurrentDeck()->CardStore().EmptyCardTable();
         RefreshNavigation(true);
     } else if (button == Qt::RightButton) {
-        if (keys.testFlag(Qt::ControlModifier)) FWindow.StepCaretToNextScriptLine();
+        if (keys.testFlag(Qt::ControlModifier)) FWindow.LineCommands().StepCaretToNextScriptLine();
         FWindow.actBuildCardExecute();
     }
 }

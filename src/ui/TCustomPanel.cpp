@@ -9,6 +9,7 @@
 
 #include "ui/SidePanelRules.h"
 #include "ui/SnippetNames.h"
+#include "ui/TEditorKeys.h"
 #include "ui/TEventHook.h"
 #include "ui/TLeftBar.h"
 #include "ui/TfrmMain.h"
@@ -44,10 +45,10 @@ void TCustomPanel::Place() {
 
 void TCustomPanel::CreateButtons() {
     Place();
-    for (const TCustomButtonPlace& place : CustomButtonPlaces(FWindow.Snippets())) {
+    for (const TCustomButtonPlace& place : CustomButtonPlaces(FWindow.EditorKeys().Snippets())) {
         auto* button = new QPushButton(place.Caption, pnCustom);
         button->setProperty("tag", place.Row);
-        connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { FWindow.CustomClick(caption); });
+        connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { FWindow.EditorKeys().CustomClick(caption); });
         button->setGeometry(0, (place.Row - 1) * RowHeight, FWindow.Settings().PanelCustomWidth, RowHeight);
     }
     PlaceRows();

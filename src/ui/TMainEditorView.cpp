@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "deck/TDeck.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmMain.h"
 
@@ -41,7 +42,7 @@ void TMainEditorView::ApplyEditorAppearance(const TDeck& deck, const TEditorAppe
 }
 
 void TMainEditorView::InsertText(const TDeck& deck, const QString& text) {
-    FWindow.InsertText(static_cast<TScriptEditor*>(deck.Editor()), text);
+    FWindow.Inserts().InsertText(static_cast<TScriptEditor*>(deck.Editor()), text);
 }
 
 void TMainEditorView::SelectEditorText(const TDeck& deck, int start, int length) {

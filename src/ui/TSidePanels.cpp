@@ -22,9 +22,11 @@
 #include "ui/SidePanelRules.h"
 #include "ui/TCardPanel.h"
 #include "ui/TEventHook.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TLogMemo.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptSearch.h"
 #include "ui/TTagListDelegate.h"
 #include "ui/TTagPanel.h"
 #include "ui/TfrmMain.h"
@@ -212,13 +214,13 @@ void TSidePanels::lboTodoListClick() {
     const int start = std::min(TextOffsetOfPoint(lines, anchor), TextOffsetOfPoint(lines, caret));
     const TTextPoint next = TextPointOfOffset(lines, std::min(start + 1, static_cast<int>(lines.join(u'\n').size())));
     SelectEditorRange(*editor, next, next);
-    if (FWindow.SearchForward((QStringLiteral("TODO") + selected.front()->text()).toUpper(), false)) editor->setFocus();
+    if (FWindow.Search().SearchForward((QStringLiteral("TODO") + selected.front()->text()).toUpper(), false)) editor->setFocus();
 }
 
 void TSidePanels::actTodoLineExecute() {
     TScriptEditor* editor = FWindow.CurrentEditor();
     if (editor == nullptr) return;
-    FWindow.InsertText(editor, FWindow.Module().GetCommentMark() + QStringLiteral("TODO"));
+    FWindow.Inserts().InsertText(editor, FWindow.Module().GetCommentMark() + QStringLiteral("TODO"));
     editor->setFocus();
 }
 

@@ -29,10 +29,16 @@
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
 #include "ui/TCardPanel.h"
+#include "ui/TCaretContext.h"
 #include "ui/TCustomPanel.h"
 #include "ui/TDeckWindows.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TEditorAssists.h"
+#include "ui/TEditorKeys.h"
 #include "ui/THintStrips.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TLeftBar.h"
+#include "ui/TLineCommands.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TLinkWatch.h"
 #include "ui/TLogMemo.h"
@@ -51,6 +57,7 @@
 #include "ui/TPrivateFonts.h"
 #include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptSearch.h"
 #include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
 #include "ui/SnippetNames.h"
@@ -102,14 +109,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     CreateScriptListActions();
     ApplySettings();
     FLeftBar->CreateButtons(FSettings.VbButtons);
-    HookCommentButtons();
+    FEditorKeys->HookCommentButtons();
     CreateAutoBuild();
-    LoadSnippets();
+    FEditorKeys->LoadSnippets();
     FCustomPanel->CreateButtons();
     FSidePanels->CreateTagPanel();
     FLeftBar->WatchResizes();
     FCustomPanel->WatchResizes();
-    LoadKeysFile();
+    FEditorKeys->LoadKeysFile();
     ApplyButtonFontSize();
     if (FSettings.FontAutoload) FFonts->LoadDataFolderFonts(*FLog);
     ShowVocabularyErrors();
@@ -160,6 +167,13 @@ void TfrmMain::CreateParts() {
     FCustomPanel = std::make_unique<TCustomPanel>(*this);
     FLinkWatch = std::make_unique<TLinkWatch>(*this);
     FFonts = std::make_unique<TPrivateFonts>();
+    FEditorKeys = std::make_unique<TEditorKeys>(*this);
+    FLineCommands = std::make_unique<TLineCommands>(*this);
+    FInserts = std::make_unique<TInsertCommands>(*this);
+    FWizards = std::make_unique<TDirectiveWizards>(*this);
+    FSearch = std::make_unique<TScriptSearch>(*this);
+    FCaret = std::make_unique<TCaretContext>(*this);
+    FEditorAssists = std::make_unique<TEditorAssists>(*this);
 }
 
 TWindowRoles TfrmMain::WindowRoles() const {
@@ -249,7 +263,7 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(pbCard2);
     FLogNavigation = std::make_unique<TLogNavigation>(*this, *meLog);
     layout->addWidget(FLogNavigation->CreateButtonRow(panel));
-    layout->addLayout(CreateCaretPanes(panel), 1);
+    layout->addLayout(FCaret->CreatePanes(*panel, *meLog), 1);
     layout->addLayout(progress);
     return panel;
 }
@@ -279,9 +293,7 @@ void TfrmMain::CreateActions() {
          QKeySequence(Qt::ALT | Qt::Key_B));
     bind(QStringLiteral("actValBuild"), QStringLiteral("Validate+B&uild"), &TfrmMain::actValBuildExecute);
     bind(QStringLiteral("actStop"), QStringLiteral("Cancel"), &TfrmMain::actStopExecute);
-    bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
-    bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
-    bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
+    FLineCommands->CreateCommentActions();
     bind(QStringLiteral("actTabAdd"), QStringLiteral("Add new tab"), &TfrmMain::actTabAddExecute, QKeySequence(Qt::CTRL | Qt::Key_N));
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
@@ -303,17 +315,17 @@ void TfrmMain::CreateActions() {
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();
     CreateTabActions();
-    CreateWizardActions();
-    CreateInsertActions();
-    CreateGameIconActions();
+    FWizards->CreateActions();
+    FInserts->CreateActions();
+    FInserts->CreateGameIconAction();
     CreateGeneratorActions();
-    CreateCaretActions();
+    FCaret->CreateActions();
     CreateSetupActions();
-    CreateEditorKeyActions();
+    FLineCommands->CreateActions(*pnCenter);
     CreateEditorViewActions();
     CreateOutputDialogActions();
     CreateModuleActions();
-    CreateSearchActions();
+    FSearch->CreateActions(*pcEdit);
     CreateCopyActions();
     CreatePeripheryActions();
     FSidePanels->CreateActions();
@@ -374,7 +386,7 @@ void TfrmMain::CreateMenus() {
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
     AddPeripheryMenuItems(*fileMenu, *editMenu);
-    CreateInsertMenus();
+    FInserts->CreateEditorMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);
     popExport->setObjectName(QStringLiteral("popExport"));
@@ -383,35 +395,6 @@ void TfrmMain::CreateMenus() {
     FActions[QStringLiteral("actExport")]->setMenu(popExport);
     deckMenu->addAction(FActions[QStringLiteral("actExport")]);
     deckMenu->addAction(FActions[QStringLiteral("actModTGC")]);
-}
-
-// The edit items in the order the insert menus show them; "-" is a separator.
-constexpr const char* EditActionItems[] = {"actEditUndo", "actEditRedo",      "-", "actEditCut", "actEditCopy",
-                                           "actEditPaste", "actEditDelete", "-", "actEditSelectAll", "-"};
-
-void TfrmMain::CreateInsertMenus() {
-    popEditDir = CreateInsertMenu(QStringLiteral("popEditDir"), DirectiveMenuNames(), &TfrmMain::DirectiveMenuClick);
-    popEditFun = CreateInsertMenu(QStringLiteral("popEditFun"), FunctionMenuNames(), &TfrmMain::FunctionMenuClick);
-}
-
-// The edit items, then one item per name with its number as data. Qt menus have no explicit
-// column break, so the break is kept as the item's "columnBreak" property.
-QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names,
-                                  void (TfrmMain::*click)(int)) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    for (const char* item : EditActionItems) {
-        if (QLatin1String(item) == QLatin1String("-")) menu->addSeparator();
-        else menu->addAction(FActions.at(QString::fromLatin1(item)));
-    }
-    for (const TInsertMenuName& entry : names) {
-        QAction* action = menu->addAction(entry.Name);
-        action->setData(entry.Number);
-        action->setProperty("columnBreak", entry.ColumnBreak);
-        connect(action, &QAction::triggered, this, [this, click, number = entry.Number] { (this->*click)(number); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
-    return menu;
 }
 
 void TfrmMain::CreateFirstDeck() {
@@ -439,7 +422,7 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetTabSheet(editor);
     ApplyEditorSettings(*editor);
     ReleaseDocumentKeys(*editor);
-    WatchEditorKeys(*editor);
+    FEditorKeys->WatchEditor(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();
@@ -448,8 +431,9 @@ void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
     WatchEditsForAutoBuild(editor);
-    WatchCaretKeys(editor);
-    DecorateEditor(*editor);
+    FCaret->WatchEditor(*editor);
+    FEditorAssists->DecorateEditor(*editor);
+    WatchDroppedFiles(*editor);
 }
 
 void TfrmMain::actTabAddExecute() {

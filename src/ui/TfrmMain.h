@@ -85,6 +85,13 @@ class TLogNavigation;
 class TPrivateFonts;
 class TRunSwitches;
 class TSidePanels;
+class TCaretContext;
+class TDirectiveWizards;
+class TEditorAssists;
+class TEditorKeys;
+class TInsertCommands;
+class TLineCommands;
+class TScriptSearch;
 class TMainBuildControls;
 class TMainBuildProgress;
 class TMainDeckControls;
@@ -155,6 +162,13 @@ public:
     TLinkWatch& LinkWatch() const { return *FLinkWatch; }
     TPrivateFonts& Fonts() const { return *FFonts; }
     THintStrips& HintStrips() const { return *FHintStrips; }
+    TEditorKeys& EditorKeys() const { return *FEditorKeys; }
+    TLineCommands& LineCommands() const { return *FLineCommands; }
+    TInsertCommands& Inserts() const { return *FInserts; }
+    TDirectiveWizards& Wizards() const { return *FWizards; }
+    TScriptSearch& Search() const { return *FSearch; }
+    TCaretContext& Caret() const { return *FCaret; }
+    TEditorAssists& EditorAssists() const { return *FEditorAssists; }
     TLinkEditors& LinkEditors() { return *FLinkEditors; }
 
     // The deck and editor of the active tab; there is always at least one.
@@ -174,6 +188,10 @@ public:
     void SetStatusPanelText(int panel, const QString& text);
     QProgressBar& ProgressBar(TProgressBar bar) const;
     QAction* Action(const QString& name) const;
+    // The editor's own commands follow the current editor's selection and undo.
+    void UpdateEditActions();
+    // The deck whose editor it is; -1 for none.
+    int DeckIndexOfEditor(const QObject* editor) const;
     // A window action, known by its name; its shortcut works wherever the window has the focus.
     QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
 
@@ -196,9 +214,6 @@ public:
     void actOpenExecute();
     void actOpenAllExecute();
     void AddRecentFile(const QString& fileName);
-    void actCommentAddExecute();
-    void actCommentRemExecute();
-    void actCommentToggleExecute();
     // Asks "Do you want to save changes?" for the deck when it is modified, on its tab; false
     // when the user cancelled or the save failed.
     bool AskSaveChanges(int deckIndex);
@@ -219,18 +234,10 @@ public:
     // always, a command that goes to a fresh tab ("new_tab_new_open") does not ask.
     bool AskSaveChanges(bool resultOnNo, bool always);
     void actNewExecute();
-    void actNewWizardExecute();
     void actNewLibraryExecute();
+    // A script made by the wizard or taken from the library is not saved yet.
+    void NewDeckFromLines(const QStringList& lines);
 
-    // TfrmMain_Wizard.cpp: the directive wizard. A new line of directive n ("NAME=" and the
-    // parameters), empty when cancelled; and the caret line rewritten in place (F2; F3 starts the
-    // rectangle picker at once).
-    QString WizardDirectiveLine(int directiveNumber, TDeck& deck);
-    void ModifyDirectiveLine(bool startPositionPicker);
-    // TfrmMain_NewWizard.cpp: the new-deck wizard's requests to this window, and the directive
-    // wizard on a line of its lists ("name=parameters" back, empty when cancelled).
-    TWizNewCommands NewDeckWizardCommands();
-    QString WizardModifiedLine(int directiveNumber, const QString& name, const QString& parameters, TDeck& deck);
     bool actSaveExecute();
     bool actSaveAsExecute();
     // A recent folder opens all its scripts, a recent file in the current tab; one that is gone
@@ -283,39 +290,7 @@ public:
 
     // The placeholders window lets go of a deck whose tab closes.
     void SetPlaceholdersWindow(TfrmPlaceholders* window) { FPlaceholdersWindow = window; }
-    // The caret down to the next line that is neither blank nor a comment.
-    void StepCaretToNextScriptLine();
 
-    // Caret context: the syntax hint strip, the value and flag previews under the log, F1 help
-    // and line completion (TfrmMain_Caret.cpp, TfrmMain_PreviewPanes.cpp).
-    // The directive (1..190) and the label or frame function (1..84) a line holds; 0 for a
-    // comment line and for none. Directive names compare exactly: pass the line upper-cased.
-    int DirectiveNumberOfLine(const QString& upperLine) const;
-    int FunctionNumberOfLine(const QString& line) const;
-    // The hint, previews and flag list of the current editor's caret line.
-    void UpdateCaretContext();
-    void actHelpExecute();
-    void SetHelpWindow(IHelpWindow* window) { FHelpWindow = window; }
-    // The syntax with items firstBold..lastBold in bold (firstBold -1: none) and the optional
-    // items in italics.
-    void WriteSyntaxHint(QTextEdit* edit, const QString& syntax, int firstBold, int lastBold);
-    void SetFlagsDirective(int directiveNumber) { FFlagsDirective = directiveNumber; }
-    int FlagsDirective() const { return FFlagsDirective; }
-    void ShowLabelPreview(bool shown);
-    void ShowImagePreview(bool shown);
-    void ShowFlagsPreview(bool shown);
-    void FillFlagsPreview(const QString& captions);
-    void CheckFlagsPreview(const QString& flags);
-    QString CheckedFlags() const;
-    void ResizePreviewPanes();
-    void SetPreviewedImage(const QString& fileName) { FPreviewedImage = fileName; }
-    void SetPreviewedLabel(const QString& name) { FPreviewedLabel = name; }
-    // The flag list writes its checked flags into the caret line; its right button into every
-    // line of the caret line's directive.
-    void clbPreviewClickCheck();
-    void clbPreviewDblClick();
-    void clbPreviewMouseDown(Qt::MouseButton button);
-    void imgPreviewClick();
     // Configuration dialog (TfrmMain_Setup.cpp): "Config" opens it; OK gives every value back to
     // its keeper and applies what shows at once.
     void actSetupExecute();
@@ -324,17 +299,7 @@ public:
     void SetButtonFontSize(int size);
     // Every button inside the component, at any depth.
     void SetButtonFontSize(QWidget& component, int size);
-    // Every comment line of the current script that starts with "from" starts with "to".
-    void ConvertCommentChars(QChar from, QChar to);
-    // Editor colouring, completion, mouse and tab strip (TfrmMain_EditorView.cpp).
-    // Ctrl+Space: the labels (or frames) whose names begin with the text before the caret.
-    void actAutocompleteExecute();
-    // Shows the menu below the current editor's caret.
-    void PopupAtCaret(QMenu* menu);
-    // "NAME=parameter, parameter, {optional, ...}" of directive 1..190; empty for another number.
-    QString DirectiveSyntax(int directiveNumber) const;
-    // A mouse button let go in an editor, at a point of its text area.
-    void meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse);
+    // The tab strip (TfrmMain_EditorView.cpp).
     // The tab under a point of the tab strip, -1 for none.
     int TabIndexAt(int x, int y) const;
     void PlaceTabAddButton();
@@ -342,65 +307,6 @@ public:
     void actTabPrevExecute();
     // Save as under a new name; the file of the old name goes.
     void actRenameExecute();
-
-    // Snippets and line commands (TfrmMain_EditorKeys.cpp, TfrmMain_LineCommands.cpp): the
-    // editors' keys, the snippets of "shortcuts.txt" and their counters, "keys.txt", and the
-    // editing commands on lines.
-    void LoadSnippets();
-    const TSnippetNames& Snippets() const { return FSnippets; }
-    // A custom panel button: the snippet its caption names.
-    void CustomClick(const QString& caption);
-    void LoadKeysFile();
-    void SaveKeysFile();
-    // Set at each key press in an editor and cleared by the keys that rule out completion; the
-    // key-up handler completes automatically only while it is set.
-    void SetCompletionPending(bool pending) { FCompletionPending = pending; }
-    bool IsCompletionPending() const { return FCompletionPending; }
-    // The directive of the caret line (0 = none), which parameter completion completes.
-    void SetCaretDirective(int directiveNumber) { FCaretDirective = directiveNumber; }
-    int CaretDirective() const { return FCaretDirective; }
-    void CycleFont(bool forward);
-    // Key down, key press and wheel of every editor; true when the event was taken.
-    bool meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event);
-    bool meEditBaseKeyPress(TScriptEditor& editor, QKeyEvent& event);
-    bool meEditBaseMouseWheel(TScriptEditor& editor, QWheelEvent& event);
-    void btnComAddMouseUp(Qt::MouseButton button);
-    void btnComRemMouseUp(Qt::MouseButton button);
-    void actDuplicateLineExecute();
-    void actDeleteLineExecute();
-    void actCaseChangeExecute();
-    void actAutoIndAddExecute();
-    void actAutoIndRemExecute();
-    void actAutoParaExecute();
-    void actAutoParaFullExecute();
-    void actFontNextExecute();
-    void actFontPreviousExecute();
-    void actEditorUndoExecute();
-    void actEditorRedoExecute();
-    void actGotoExecuteExecute();
-    void actInsertNumCardExecute();
-    void actInsertNumFrameExecute();
-    void actInsertNameFrameExecute();
-    void actInsertLineSplitExecute();
-
-private:
-    void CreateEditorKeyActions();
-    void CreateMarkerButtons();
-    void WatchEditorKeys(TScriptEditor& editor);
-    void ReleaseEditingKeys(TScriptEditor& editor) const;
-    void HookCommentButtons();
-    void InsertIntoEditor(TScriptEditor& editor, const QString& text);
-    bool InsertSnippet(TScriptEditor& editor, const QString& snippet);
-    void JumpParameter(TScriptEditor& editor, bool backwards);
-    void MoveEditorLines(TScriptEditor& editor, bool down);
-    void ReindentCurrentEditor(bool indent);
-    void CompleteCaretParameters(bool allParameters);
-    void CommentLinesLikeCaret(bool add);
-    void InsertMarker(QChar marker);
-    TSnippetNames FSnippets;
-    TSnippetCounters FSnippetCounters;
-    bool FCompletionPending = false;
-    int FCaretDirective = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -430,16 +336,10 @@ private:
     void SavePagesAsBitmaps(const QString& fileName);
     void CreateMenus();
     void CreateEditActions();
-    void UpdateEditActions();
-    void CreateInsertMenus();
-    QMenu* CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TfrmMain::*click)(int));
-    // TfrmMain_Wizard.cpp: the directive wizard on a new line and on the caret line.
-    void CreateWizardActions();
     void ShowVocabularyErrors();
     void CreateFirstDeck();
     TDeck& AddDeck();
     void BindEditor(TDeck& deck, TScriptEditor* editor);
-    int DeckIndexOfEditor(const QObject* editor) const;
     void pcEditChange();
     void timStartTimer();
     // TfrmMain_AutoBuild.cpp
@@ -453,7 +353,6 @@ private:
     void RemoveCurrentTab();
     void ClearCurrentDeck();
     void FinishClearedDeck();
-    void NewDeckFromLines(const QStringList& lines);
     void LoadNewScriptTemplate(TDeck& deck);
     void ApplyFunctionKeys(bool active);
     void ShowWindowsOfDeck(TDeck& deck);
@@ -478,42 +377,11 @@ private:
     bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
     void ForgetUnpackFolder(TDeck& deck);
     void EmptyCardStore(TDeck& deck);
-    TCommentMarks CommentMarks() const;
-    // TfrmMain_Caret.cpp and TfrmMain_PreviewPanes.cpp: caret context.
-    void CreateCaretActions();
-    QBoxLayout* CreateCaretPanes(QWidget* logPanel);
-    void ConnectHintStrip();
-    void WatchCaretKeys(TScriptEditor* editor);
-    void meEditBaseKeyUp(TScriptEditor& editor, int key);
-    void CompleteLineFromAbove(TScriptEditor& editor);
-    void ShowCaretSyntax(const TDeck& deck, const QString& line, int column, int directiveNumber);
-    void ShowHintStrip(bool shown);
-    void ShowValuePreview(const TDeck& deck, const QString& token);
-    void ShowLabelValue(const TDeck& deck, const QString& labelName);
-    void ShowColorSwatch(const QString& colorText);
-    // False when the token names no image file that exists.
-    bool ShowImageFile(const TDeck& deck, const QString& token);
-    void ShowPreviewImageScaled();
-    void ClearValuePreview();
-    void ShowFlagsOfLine(int directiveNumber, const QString& line);
-    void SetFlagItems(const std::vector<TCheckListItem>& items);
-    std::vector<TCheckListItem> FlagItems() const;
-    void SortFlagsPreview();
-    void WriteFlagsIntoCaretLine();
-    void WriteFlagsIntoDirectiveLines();
-    // The label and frame completion menu, opened inside an open reference.
-    void StartAutomaticCompletion();
-    // TfrmMain_EditorView.cpp: editor colouring, completion, mouse and tab strip.
+    // TfrmMain_EditorView.cpp: the tab strip.
     void CreateEditorViewActions();
-    void DecorateEditor(TScriptEditor& editor);
-    TLineColorSources LineColorSourcesOf(const TScriptEditor& editor) const;
-    bool HandleEditorViewportEvent(TScriptEditor& editor, QEvent& event);
     bool HandleTabStripEvent(QEvent& event);
-    void AutocompleteItemClick(const QString& caption);
-    void FillCompletionMenu(const QStringList& items);
     void SelectTabAt(int position);
     void PlaceTabAddButtonSoon();
-    QMenu* popAuto = nullptr;
     QToolButton* btnTabAdd = nullptr;
     bool FTabDragging = false;
 
@@ -536,6 +404,13 @@ private:
     std::unique_ptr<TLogNavigation> FLogNavigation;
     std::unique_ptr<TLinkWatch> FLinkWatch;
     std::unique_ptr<TPrivateFonts> FFonts;
+    std::unique_ptr<TEditorKeys> FEditorKeys;
+    std::unique_ptr<TLineCommands> FLineCommands;
+    std::unique_ptr<TInsertCommands> FInserts;
+    std::unique_ptr<TDirectiveWizards> FWizards;
+    std::unique_ptr<TScriptSearch> FSearch;
+    std::unique_ptr<TCaretContext> FCaret;
+    std::unique_ptr<TEditorAssists> FEditorAssists;
     // Gone as soon as the window's destruction reaches its members: the editors' and the tab
     // strip's hooks call into the window only while it lives.
     QObject FEditorViewAlive;
@@ -562,8 +437,6 @@ private:
     std::array<QLabel*, 3> FStatusPanels{};
     QWidget* pnCenter = nullptr;
     QWidget* pnRight = nullptr;
-    QMenu* popEditDir = nullptr;
-    QMenu* popEditFun = nullptr;
     QMenu* popMRU = nullptr;
     QMenu* popExport = nullptr;
     QTimer* timStart = nullptr;
@@ -582,55 +455,7 @@ private:
     void StartAutoCycleBuild();
     void CreateScriptListActions();
 
-    // Inserting into the script (TfrmMain_Insert.cpp): the insertion routines, the directive and
-    // function menus, and the pickers of the "Insert >" menu.
 public:
-    // The text replaces the editor's selection as an ordinary paste through the clipboard, which
-    // gets its earlier text back (or stays empty); with "paste_mode_alt" the text replaces the
-    // selection directly.
-    void InsertText(TScriptEditor* editor, const QString& text);
-    // Each text its own insertion, one after the other.
-    void InsertText2(TScriptEditor* editor, const QString& first, const QString& second);
-    void InsertText3(TScriptEditor* editor, const QString& first, const QString& second, const QString& third);
-    // The items of the directive menu (directive number) and of the function menu (function number).
-    void DirectiveMenuClick(int number);
-    void FunctionMenuClick(int number);
-    // The "Insert >" menu at the Insert button, and its pickers on the current editor.
-    void actInsertExecute();
-    void actPickColorExecute();
-    void actPickGradientExecute();
-    void actPickFontExecute();
-    void actPickHTMLfontExecute();
-    void actPickImageExecute();
-    void actPickIncludeExecute();
-    void actPickLinkExecute();
-    void actPickSymbolExecute();
-    void actPickFrameExecute();
-    void actPickLabelExecute();
-    // The dialogs the pickers ask; none gives back the program's own.
-    void SetScriptPickers(IScriptPickers* pickers) { FPickers = pickers != nullptr ? pickers : &FOwnPickers; }
-    QMenu* InsertMenu() const { return popInsert; }
-    // Label and help dialogs (TfrmMain_LabelHelp.cpp): selects the next occurrence of the text in
-    // the script, ignoring case, from just after the selection start and then from the top.
-    void FindTextInEditor(const QString& text);
-    void ConnectWizardWindows(TfrmWizKey& wizard);
-    // TfrmMain_Search.cpp: the next (or previous) occurrence of the upper-cased text in the current
-    // script, ignoring case and wrapping around; with report the search bar's status shows
-    // "wrapped" or "not found". False when the script does not hold it.
-    bool SearchForward(const QString& upperText, bool report);
-    bool SearchBackward(const QString& upperText, bool report);
-    // The search and replace bars' commands ("Find", "Next (Ctrl+L)", "Prev (Ctrl+P)", "Close",
-    // "rpl", "Replace", "Replace all", "Repl. all sel.") and the change of either box.
-    void actSearchExecute();
-    void actSearch_NextExecute();
-    void actSearch_PrevExecute();
-    void actSearch_CloseExecute();
-    void actReplaceExecute();
-    void actReplace_NextExecute();
-    void actReplace_AllExecute();
-    void actReplace_AllSelExecute();
-    void edtSearchChange();
-    TSearchBars& SearchBars() const { return *FSearchBars; }
 
     // Validate+Build (TfrmMain_SmallCommands.cpp) and the version check (TfrmMain_VersionCheck.cpp).
     void actValBuildExecute();
@@ -642,42 +467,7 @@ public:
     QString ProgramVersionText() const;
 
 private:
-    bool SearchInEditor(const QString& upperText, bool report, bool backwards, int skip);
-    QString SearchedText() const;
-    void FillSearchBox();
-    void CreateSearchActions();
-    TSearchBars* FSearchBars = nullptr;
     QString FProgramVersionText;
-    void CreateInsertActions();
-    void FillInsertMenu();
-    void AfterMenuInsert(TScriptEditor& editor);
-    void WritePickedText(TScriptEditor& editor, const QString& text);
-    void WriteFontLine(bool htmlFont);
-    void WriteFileLine(const QString& directive, const TResult<QString>& chosen);
-    QString LabelPickText(const TLabelPick& pick) const;
-
-    TScriptPickers FOwnPickers;
-    IScriptPickers* FPickers = &FOwnPickers;
-    QMenu* popInsert = nullptr;
-    // Names the HTMLFONT lines' fonts "font1", "font2"... for the whole run.
-    int FHtmlFontCounter = 1;
-    // Caret context.
-    QWidget* pnHint = nullptr;
-    QTextEdit* rieHint = nullptr;
-    QPlainTextEdit* memPreview = nullptr;
-    QLabel* imgPreview = nullptr;
-    QListWidget* clbPreview = nullptr;
-    IHelpWindow* FHelpWindow = nullptr;
-    QImage FPreviewImage;
-    QString FPreviewedImage;
-    QString FPreviewedLabel;
-    int FFlagsDirective = 0;
-
-public:
-    void actGameIconsExecute();
-
-private:
-    void CreateGameIconActions();
 
     // Copy formats and the window's periphery (TfrmMain_CopyTo.cpp, TfrmMain_Periphery.cpp): the
     // script on the clipboard for forums, chats and e-mail, the reference manual, the differences

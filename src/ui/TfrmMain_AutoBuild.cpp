@@ -28,6 +28,7 @@
 #include "ui/TAutoBuildTimer.h"
 #include "ui/TCardPanel.h"
 #include "ui/TLeftBar.h"
+#include "ui/TLineCommands.h"
 #include "ui/TMainBuildControls.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TMainRunFlags.h"
@@ -200,7 +201,7 @@ void TfrmMain::btnBuildMouseUp(Qt::MouseButton button) {
         return;
     }
     if (button != Qt::MiddleButton) return;
-    StepCaretToNextScriptLine();
+    FLineCommands->StepCaretToNextScriptLine();
     actBuildExecute();
 }
 

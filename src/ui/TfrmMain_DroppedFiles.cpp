@@ -17,6 +17,7 @@
 #include "ui/ScriptGenerators.h"
 #include "ui/TEventHook.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TInsertCommands.h"
 #include "visual/TNewDeckScript.h"
 
 namespace tavomir {
@@ -88,7 +89,7 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
     switch (DroppedFileKind(fileName)) {
     case TDroppedKind::LinkedData: return DropLinkedData(*editor, fileName);
     case TDroppedKind::Picture:
-        InsertText(editor, DroppedImageLine(fileName));
+        FInserts->InsertText(editor, DroppedImageLine(fileName));
         editor->setFocus();
         CurrentDeck()->SetModified(true);
         return;
@@ -102,7 +103,7 @@ void TfrmMain::WMDropFiles(const QStringList& files) {
 // The deck counts as modified from the new line on: marked after the build, it would lose the
 // cards just built. A build the INPUT dialog asked for has run with the validation already.
 void TfrmMain::DropLinkedData(TScriptEditor& editor, const QString& fileName) {
-    InsertText(&editor, DroppedLinkLine(fileName));
+    FInserts->InsertText(&editor, DroppedLinkLine(fileName));
     CurrentDeck()->SetModified(true);
     if (FUser->AskYesNo(QStringLiteral("Do you want to create a layout based on this file?"), false)) {
         RunAutoLayout(false, false, false);
@@ -117,7 +118,7 @@ void TfrmMain::DropFolder(TScriptEditor& editor, const QString& folder) {
     const QStringList lines = WizardDefaultLines(FModule->GetVisualOptions(), *FUser) + DroppedFolderLines(folder);
     const int lastLine = std::max(editor.lines() - 1, 0);
     editor.setCursorPosition(lastLine, editor.text(lastLine).size());
-    InsertText(&editor, AppendedLinesText(editor.text(), lines, EditorLineBreak(editor)));
+    FInserts->InsertText(&editor, AppendedLinesText(editor.text(), lines, EditorLineBreak(editor)));
     TDeck& deck = *CurrentDeck();
     deck.SetModified(true);
     deck.SetValidAndBuilt(false, false);

@@ -1,6 +1,4 @@
-// TfrmMain: what the script editors show and offer beyond typing: line and bracket colours, the
-// right and middle click, Ctrl+Space completion, the directives' syntax texts, the tab strip's
-// mouse and "Add new tab" button, the tab keys and Rename.
+// TfrmMain: the tab strip's mouse and "Add new tab" button, the tab keys and Rename.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -15,17 +13,10 @@
 #include <QToolButton>
 
 #include "deck/TDeck.h"
-#include "deck/TListFrame.h"
-#include "ui/AutoCompletion.h"
-#include "ui/EditorClickRules.h"
-#include "ui/LineColors.h"
-#include "ui/TBracketPainter.h"
+#include "ui/TEditorAssists.h"
 #include "ui/TEventHook.h"
-#include "ui/TLineColorPainter.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TabStripPlaces.h"
-#include "vocabulary/Vocabulary.h"
-#include "vocabulary/VocabularyTables.h"
 
 namespace tavomir {
 
@@ -45,14 +36,12 @@ void TfrmMain::CreateEditorViewActions() {
     const auto bind = [this](const QString& name, const QString& caption, auto slot, const QKeySequence& keys) {
         connect(MakeAction(name, caption, keys), &QAction::triggered, this, slot);
     };
-    bind(QStringLiteral("actAutocomplete"), QString(), &TfrmMain::actAutocompleteExecute, QKeySequence(Qt::CTRL | Qt::Key_Space));
+    FEditorAssists->CreateActions();
     bind(QStringLiteral("actTabNext"), QStringLiteral("Select next tab"), &TfrmMain::actTabNextExecute,
          QKeySequence(Qt::SHIFT | Qt::Key_F2));
     bind(QStringLiteral("actTabPrev"), QStringLiteral("Select previous tab"), &TfrmMain::actTabPrevExecute,
          QKeySequence(Qt::SHIFT | Qt::Key_F1));
     bind(QStringLiteral("actRename"), QStringLiteral("Rename"), &TfrmMain::actRenameExecute, QKeySequence());
-    popAuto = new QMenu(this);
-    popAuto->setObjectName(QStringLiteral("popAuto"));
     if (auto* popTabs = pcEdit->findChild<QMenu*>(QStringLiteral("popTabs"))) popTabs->addAction(FActions.at(QStringLiteral("actRename")));
     if (btnTabAdd != nullptr) btnTabAdd->resize(btnTabAdd->sizeHint());
     QTabBar* strip = pcEdit->tabBar();
@@ -62,118 +51,6 @@ void TfrmMain::CreateEditorViewActions() {
         if (event.type() == QEvent::Resize || event.type() == QEvent::LayoutRequest) PlaceTabAddButtonSoon();
         return false;
     });
-}
-
-// Every editor gets the colours of its lines and brackets and the window's mouse handling.
-void TfrmMain::DecorateEditor(TScriptEditor& editor) {
-    new TBracketPainter(editor);
-    new TLineColorPainter(editor, [this, &editor, alive = QPointer<const QObject>(&FEditorViewAlive)] {
-        return alive ? LineColorSourcesOf(editor) : TLineColorSources{};
-    });
-    TEventHook::Install(*editor.viewport(), FEditorViewAlive, [this, &editor](QEvent& event) { return HandleEditorViewportEvent(editor, event); });
-    WatchDroppedFiles(editor);
-}
-
-TLineColorSources TfrmMain::LineColorSourcesOf(const TScriptEditor& editor) const {
-    TLineColorSources sources;
-    sources.Structure = FSettings.Colors.Structure;
-    sources.ErrorFront = FSettings.Colors.ErrFront;
-    sources.ErrorBack = FSettings.Colors.ErrBack;
-    const int index = DeckIndexOfEditor(&editor);
-    if (index < 0) return sources;
-    const TDeck& deck = Deck(index);
-    sources.BuildHighlights = &deck.CardState().Highlights;
-    sources.ErrorLines = &deck.WarningLines();
-    sources.CurrentLineKey = deck.Resources().HighlightLine();
-    sources.CurrentLineFront = deck.Resources().HighlightColor();
-    sources.CurrentLineBack = deck.Resources().HighlightBackColor();
-    return sources;
-}
-
-// The window's own menus replace the editor's; the middle button opens the visual editor
-// instead of pasting the selection.
-bool TfrmMain::HandleEditorViewportEvent(TScriptEditor& editor, QEvent& event) {
-    switch (event.type()) {
-    case QEvent::ContextMenu: return static_cast<QContextMenuEvent&>(event).reason() == QContextMenuEvent::Mouse;
-    case QEvent::MouseButtonPress: return static_cast<QMouseEvent&>(event).button() == Qt::MiddleButton;
-    case QEvent::MouseButtonRelease: {
-        const auto& mouse = static_cast<QMouseEvent&>(event);
-        meEditBaseMouseUp(editor, mouse.button(), mouse.modifiers(), mouse.position().toPoint());
-        return mouse.button() == Qt::MiddleButton;
-    }
-    default: return false;
-    }
-}
-
-void TfrmMain::meEditBaseMouseUp(TScriptEditor& editor, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint mouse) {
-    if (!editor.hasSelectedText()) {
-        const long position = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(mouse.x()),
-                                                   static_cast<long>(mouse.y()));
-        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
-    }
-    switch (button) {
-    case Qt::LeftButton: UpdateCaretContext(); break;
-    case Qt::RightButton: {
-        int line = 0;
-        int index = 0;
-        editor.getCursorPosition(&line, &index);
-        switch (ChooseRightClickOffer(editor.text(line), keys.testFlag(Qt::ControlModifier), FSettings.RightClickAlt)) {
-        case TRightClickOffer::FunctionMenu: PopupAtCaret(popEditFun); break;
-        case TRightClickOffer::DirectiveWizard: ModifyDirectiveLine(false); break;
-        case TRightClickOffer::DirectiveMenu: PopupAtCaret(popEditDir); break;
-        }
-        break;
-    }
-    case Qt::MiddleButton: actVisualExecute(); break;
-    default: break;
-    }
-}
-
-void TfrmMain::PopupAtCaret(QMenu* menu) {
-    TScriptEditor* editor = CurrentEditor();
-    if (menu == nullptr || editor == nullptr) return;
-    const long caret = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long line = editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const int x = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
-    const int y = static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret) +
-                                   editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
-    menu->popup(editor->viewport()->mapToGlobal(QPoint(x, y)));
-}
-
-QString TfrmMain::DirectiveSyntax(int directiveNumber) const {
-    if (directiveNumber < 1 || directiveNumber > KeywordCount) return {};
-    return DirectiveSyntaxTexts().at(directiveNumber - 1);
-}
-
-// With a prefix, the prefix is selected so that the chosen name replaces it.
-void TfrmMain::actAutocompleteExecute() {
-    TDeck* deck = CurrentDeck();
-    TScriptEditor* editor = CurrentEditor();
-    if (deck == nullptr || editor == nullptr || deck->Labels().isEmpty()) return;
-    int line = 0;
-    int column = 0;
-    editor->getCursorPosition(&line, &column);
-    QString lineText = editor->text(line);
-    while (lineText.endsWith(u'\n') || lineText.endsWith(u'\r')) lineText.chop(1);
-    const TCompletionStart start = FindCompletionStart(lineText, column);
-    const TCompletionFrames frames{deck->Frames().GetFrameRefs(), deck->Frames().GetFrameDefs()};
-    FillCompletionMenu(CompletionItems(start, deck->Labels(), frames));
-    if (!start.Prefix.isEmpty()) editor->setSelection(line, column - static_cast<int>(start.Prefix.size()), line, column);
-    PopupAtCaret(popAuto);
-}
-
-// An "&" in a name is shown as itself, not as an access key.
-void TfrmMain::FillCompletionMenu(const QStringList& items) {
-    popAuto->clear();
-    for (const QString& caption : items) {
-        QAction* item = popAuto->addAction(QString(caption).replace(u'&', QStringLiteral("&&")));
-        item->setData(caption);
-        connect(item, &QAction::triggered, this, [this, caption] { AutocompleteItemClick(caption); });
-    }
-}
-
-void TfrmMain::AutocompleteItemClick(const QString& caption) {
-    if (TScriptEditor* editor = CurrentEditor()) InsertText(editor, CompletionInsertText(caption));
 }
 
 int TfrmMain::TabIndexAt(int x, int y) const {

@@ -1,5 +1,4 @@
-// TfrmMain: script files and zipped decks loaded into the current tab and saved from it, and the
-// comment commands.
+// TfrmMain: script files and zipped decks loaded into the current tab and saved from it.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -15,6 +14,7 @@
 #include "platform/FileOperations.h"
 #include "platform/ScriptFileText.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TCaretContext.h"
 #include "ui/TMainBuildProgress.h"
 #include "ui/TMainEditorView.h"
 #include "ui/ZippedDecks.h"
@@ -55,7 +55,7 @@ void TfrmMain::LoadScript(const QString& fileName) {
     deck.SetValidAndBuilt(false, false);
     deck.ClearImageCache();
     FEditorView->ClearBookmarks();
-    UpdateCaretContext();
+    FCaret->UpdateCaretContext();
 }
 
 // A card table kept in a file goes with its file; one in memory is emptied.
@@ -218,13 +218,5 @@ void TfrmMain::FillRecentMenu() {
                 [this, fileName] { RecentFileClick(fileName); });
     FActions[QStringLiteral("actReopen")]->setEnabled(!FRecentFiles.Files().isEmpty());
 }
-
-TCommentMarks TfrmMain::CommentMarks() const {
-    return {FModule->GetCommentMark(), FModule->CustomCommentMark()};
-}
-
-void TfrmMain::actCommentAddExecute() { CurrentEditor()->AddComments(CommentMarks()); }
-void TfrmMain::actCommentRemExecute() { CurrentEditor()->RemoveComments(CommentMarks()); }
-void TfrmMain::actCommentToggleExecute() { CurrentEditor()->ToggleComments(CommentMarks()); }
 
 }  // namespace tavomir

@@ -22,6 +22,7 @@
 #include "ui/TMainEditorView.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TfrmExpression.h"
 
 namespace tavomir {
@@ -95,7 +96,7 @@ void TfrmMain::RunAutoLayout(bool color, bool inverse, bool random) {
     if (!lines) return;
     const int lastLine = std::max(editor->lines() - 1, 0);
     editor->setCursorPosition(lastLine, editor->text(lastLine).size());
-    InsertText(editor, AppendedLinesText(editor->text(), *lines, EditorLineBreak(*editor)));
+    FInserts->InsertText(editor, AppendedLinesText(editor->text(), *lines, EditorLineBreak(*editor)));
     actValidateExecute();
 }
 
@@ -104,7 +105,7 @@ void TfrmMain::ConvertTextToHtmlText(TScriptEditor* editor) {
     if (editor == nullptr || editor->isReadOnly()) return;
     const QStringList lines = tavomir::ConvertTextToHtmlText(EditorLines(*editor));
     editor->selectAll();
-    InsertText(editor, lines.join(EditorLineBreak(*editor)));
+    FInserts->InsertText(editor, lines.join(EditorLineBreak(*editor)));
     editor->setFocus();
 }
 
@@ -113,7 +114,7 @@ void TfrmMain::InsertGenerated(QString text) {
     TScriptEditor* editor = CurrentEditor();
     if (editor == nullptr) return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!text.isEmpty()) InsertText(editor, WithEditorLineBreaks(*editor, text));
+    if (!text.isEmpty()) FInserts->InsertText(editor, WithEditorLineBreaks(*editor, text));
     editor->setFocus();
 }
 
@@ -134,7 +135,7 @@ void TfrmMain::actImageEncExecute() {
         FUser->ShowMessage(QStringLiteral("I can't read the image <%1>").arg(dialog.FileName));
         return editor->setFocus();
     }
-    WritePickedText(*editor, WithEditorLineBreaks(*editor, ImageEncodingText(picture.fileName(), encoded)));
+    FInserts->WritePickedText(*editor, WithEditorLineBreaks(*editor, ImageEncodingText(picture.fileName(), encoded)));
 }
 
 void TfrmMain::actPickFolderExecute() {
@@ -142,7 +143,7 @@ void TfrmMain::actPickFolderExecute() {
     if (editor == nullptr) return;
     QString folder = CurrentDeck()->Document().WorkFolder;
     if (!PromptForFolder(QStringLiteral("Select a folder"), folder)) return editor->setFocus();
-    WritePickedText(*editor, WithEditorLineBreaks(*editor, FolderSequenceText(QDir(folder).dirName(), FolderFiles(folder))));
+    FInserts->WritePickedText(*editor, WithEditorLineBreaks(*editor, FolderSequenceText(QDir(folder).dirName(), FolderFiles(folder))));
 }
 
 void TfrmMain::actReadPDFModExecute(bool withNames) {
@@ -176,7 +177,7 @@ void TfrmMain::actIncludeCreateExecute() {
         FUser->ShowMessage(written.Reason());
         return editor->setFocus();
     }
-    InsertText(editor, IncludeLine(chosen.Value()));
+    FInserts->InsertText(editor, IncludeLine(chosen.Value()));
     editor->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "deck/TDeck.h"
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
+#include "ui/TCaretContext.h"
 #include "ui/TLogMemo.h"
 #include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
@@ -29,7 +30,7 @@ void TfrmMain::ApplySettings() {
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
     deck.SetLogVisible(FSettings.LogVisible);
     for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
-    ConnectHintStrip();
+    FCaret->ConnectHintStrip();
 }
 
 void TfrmMain::ApplyEditorSettings(TScriptEditor& editor) const {

@@ -7,9 +7,11 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "ui/CommentConversion.h"
+#include "ui/TCaretContext.h"
 #include "ui/TCustomPanel.h"
+#include "ui/TEditorKeys.h"
 #include "ui/TLeftBar.h"
+#include "ui/TLineCommands.h"
 #include "ui/TLogMemo.h"
 #include "ui/TMainHintPanel.h"
 #include "ui/TMainUserQuestions.h"
@@ -38,7 +40,7 @@ void TfrmMain::actSetupExecute() {
 TSetupCommands TfrmMain::SetupCommands() {
     TSetupCommands commands;
     commands.User = FUser.get();
-    commands.ConvertComments = [this](QChar from, QChar to) { ConvertCommentChars(from, to); };
+    commands.ConvertComments = [this](QChar from, QChar to) { FLineCommands->ConvertCommentChars(from, to); };
     commands.RegisterExtension = [this] { FModule->RegisterScriptExtension(); };
     commands.PickColor = [this](const QString& colorText) -> std::optional<QString> {
         TResult<QString> picked = FModule->PickColor(colorText, CurrentDeck());
@@ -51,13 +53,13 @@ TSetupCommands TfrmMain::SetupCommands() {
         return chosen.Value();
     };
     commands.ResetHints = [this] { FHints->ResetHints(); };
-    commands.SaveKeys = [this] { SaveKeysFile(); };
+    commands.SaveKeys = [this] { FEditorKeys->SaveKeysFile(); };
     commands.ResetPreviewWidths = [this] {
         const TMainSettings designed;
         FSettings.WidthMemoPreview = designed.WidthMemoPreview;
         FSettings.WidthImagePreview = designed.WidthImagePreview;
         FSettings.WidthColorPreview = designed.WidthColorPreview;
-        ResizePreviewPanes();
+        FCaret->ResizePreviewPanes();
     };
     return commands;
 }
@@ -77,8 +79,8 @@ void TfrmMain::ApplySetupValues(const TSetupValues& values) {
     ApplyEditorColors();
     SetButtonFontSize(FSettings.ButtonSize);
     // The preview switches, widths and colours show at once on the caret line.
-    ResizePreviewPanes();
-    UpdateCaretContext();
+    FCaret->ResizePreviewPanes();
+    FCaret->UpdateCaretContext();
 }
 
 // The log shows the editor's text colour on its background.
@@ -110,23 +112,6 @@ void TfrmMain::SetButtonFontSize(QWidget& component, int size) {
         font.setPointSize(size);
         button->setFont(font);
     }
-}
-
-// The whole text is replaced as one undo step, and the caret stays where it was.
-void TfrmMain::ConvertCommentChars(QChar from, QChar to) {
-    TScriptEditor* editor = CurrentEditor();
-    if (editor == nullptr || editor->isReadOnly()) return;
-    const TCommentConversion conversion = ConvertCommentLines(editor->text(), from, to);
-    if (conversion.ChangedLines == 0) return;
-    int line = 0;
-    int index = 0;
-    editor->getCursorPosition(&line, &index);
-    editor->beginUndoAction();
-    editor->selectAll();
-    editor->replaceSelectedText(conversion.Text);
-    editor->endUndoAction();
-    editor->setCursorPosition(line, index);
-    CurrentDeck()->SetModified(true);
 }
 
 }  // namespace tavomir

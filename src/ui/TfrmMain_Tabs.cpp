@@ -25,6 +25,7 @@
 #include "platform/ScriptFileText.h"
 #include "ui/TLinkEditors.h"
 #include "ui/TCardPanel.h"
+#include "ui/TDirectiveWizards.h"
 #include "ui/TLeftBar.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TMainHintPanel.h"
@@ -66,7 +67,7 @@ void TfrmMain::CreateTabActions() {
         return action;
     };
     enable(QStringLiteral("actNew"), QStringLiteral("&New deck"), &TfrmMain::actNewExecute, QKeySequence(Qt::ALT | Qt::Key_N));
-    enable(QStringLiteral("actNewWizard"), QStringLiteral("wiz"), &TfrmMain::actNewWizardExecute,
+    enable(QStringLiteral("actNewWizard"), QStringLiteral("wiz"), [this] { FWizards->actNewWizardExecute(); },
            QKeySequence(Qt::ALT | Qt::Key_W))
         ->setToolTip(QStringLiteral("Open wizard"));
     enable(QStringLiteral("actNewLibrary"), QStringLiteral("Library"), &TfrmMain::actNewLibraryExecute, {});

@@ -12,6 +12,9 @@
 #include "engine/TEngine.h"
 #include "output/SaveDirective.h"
 #include "ui/EditorLines.h"
+#include "ui/TCaretContext.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TMainRunFlags.h"
 #include "ui/TMainUserQuestions.h"
@@ -120,7 +123,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     const auto restore = qScopeGuard([this, &deck, &editor, oversample] {
         deck.Geometry().Oversample = oversample;
         DeleteTempFiles(deck, false);
-        UpdateCaretContext();
+        FCaret->UpdateCaretContext();
         editor.setFocus();
     });
     if (blocks.HasDeckLevelLines(lines)) actBuildPreVisualExecute();
@@ -131,12 +134,12 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
     window.SetObjectRenderer(&renderer.Objects());
     window.SetToolGlyphs(VisualToolGlyphs());
-    window.SetWizardConnector([this](TfrmWizKey& wizard) { ConnectWizardWindows(wizard); });
+    window.SetWizardConnector([this](TfrmWizKey& wizard) { FWizards->ConnectWizardWindows(wizard); });
     window.SetPropertiesEditor([&window](const TObjectProperties& properties) {
         return TfrmVisualData::Edit(&window, properties);
     });
     window.SetLabelPicker([this](const TLabelPickRequest& request) -> std::optional<QString> {
-        const std::optional<TLabelPick> pick = FPickers->PickLabel(this, request);
+        const std::optional<TLabelPick> pick = FInserts->Pickers().PickLabel(this, request);
         if (!pick) return std::nullopt;
         return pick->Text;
     });

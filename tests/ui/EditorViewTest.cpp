@@ -18,6 +18,7 @@
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 #include "ui/TMainBuildControls.h"
+#include "ui/TEditorAssists.h"
 
 namespace tavomir {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(EditorViewTest, CtrlSpaceOffersTheLabelsBeginningWithTheTextBeforeTheCare
     EXPECT_EQ(editor.text(4), QStringLiteral("TEXT=1,[SCORE]"));
     // After a "]" every label is offered, and nothing is selected.
     editor.setCursorPosition(4, 14);
-    window.actAutocompleteExecute();
+    window.EditorAssists().actAutocompleteExecute();
     EXPECT_EQ(menu->actions().size(), 3);
     EXPECT_FALSE(editor.hasSelectedText());
     menu->hide();
@@ -196,7 +197,7 @@ TEST_F(EditorViewTest, CompletionWithoutLabelsOffersNothing) {
     TfrmMain& window = StartWindow();
     TScriptEditor& editor = EditorWithText(window, QStringLiteral("TEXT=1,[sc"));
     editor.setCursorPosition(0, 10);
-    window.actAutocompleteExecute();
+    window.EditorAssists().actAutocompleteExecute();
     const auto* menu = window.findChild<QMenu*>(QStringLiteral("popAuto"));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(editor.hasSelectedText());
@@ -300,11 +301,11 @@ TEST_F(EditorViewTest, RenameToTheSameFileKeepsIt) {
 
 TEST_F(EditorViewTest, EveryDirectiveHasItsSyntaxTextAndOtherNumbersNone) {
     TfrmMain& window = StartWindow();
-    EXPECT_TRUE(window.DirectiveSyntax(0).isEmpty());
-    EXPECT_TRUE(window.DirectiveSyntax(191).isEmpty());
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(0).isEmpty());
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(191).isEmpty());
     const int rectangle = FindKeywordIndex(u"RECTANGLE");
-    EXPECT_TRUE(window.DirectiveSyntax(rectangle).startsWith(QStringLiteral("RECTANGLE="))) << window.DirectiveSyntax(rectangle).toStdString();
-    EXPECT_TRUE(window.DirectiveSyntax(rectangle).contains(u'{'));
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(rectangle).startsWith(QStringLiteral("RECTANGLE="))) << window.EditorAssists().DirectiveSyntax(rectangle).toStdString();
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(rectangle).contains(u'{'));
 }
 
 }  // namespace

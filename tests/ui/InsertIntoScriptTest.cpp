@@ -22,6 +22,7 @@
 #include "vocabulary/VocabularyTables.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TRunSwitches.h"
+#include "ui/TInsertCommands.h"
 
 namespace tavomir {
 namespace {
@@ -98,7 +99,7 @@ protected:
     TfrmMain& Start() {
         TfrmMain& window = StartWindow();
         window.Module().SetDialogs(&Colours);
-        window.SetScriptPickers(&Pickers);
+        window.Inserts().SetScriptPickers(&Pickers);
         WorkFolder = Folder.path() + u'/';
         window.CurrentDeck()->Document().WorkFolder = WorkFolder;
         return window;
@@ -127,13 +128,13 @@ TEST_F(InsertIntoScriptTest, InsertTextPastesAndGivesTheClipboardItsTextBack) {
     clipboard->setText(QStringLiteral("earlier"));
     SetText(QStringLiteral("A=1"));
     Editor().setSelection(0, 2, 0, 3);
-    Window->InsertText(&Editor(), QStringLiteral("22"));
+    Window->Inserts().InsertText(&Editor(), QStringLiteral("22"));
     EXPECT_EQ(Editor().text(), "A=22");
     EXPECT_EQ(clipboard->text(), "earlier");
 
     clipboard->clear();
-    Window->InsertText2(&Editor(), QStringLiteral(",3"), QStringLiteral(",4"));
-    Window->InsertText3(&Editor(), QStringLiteral(",5"), QStringLiteral(",6"), QStringLiteral(",7"));
+    Window->Inserts().InsertText2(&Editor(), QStringLiteral(",3"), QStringLiteral(",4"));
+    Window->Inserts().InsertText3(&Editor(), QStringLiteral(",5"), QStringLiteral(",6"), QStringLiteral(",7"));
     EXPECT_EQ(Editor().text(), "A=22,3,4,5,6,7");
     EXPECT_TRUE(clipboard->mimeData() == nullptr || !clipboard->mimeData()->hasText()) << clipboard->text().toStdString();
     // Each text is its own paste: one undo takes back the last alone.
@@ -149,7 +150,7 @@ TEST_F(InsertIntoScriptTest, PasteModeAltWritesWithoutTouchingTheClipboard) {
     QSignalSpy changes(clipboard, &QClipboard::dataChanged);
     SetText(QStringLiteral("A=1"));
     Editor().setSelection(0, 2, 0, 3);
-    Window->InsertText3(&Editor(), QStringLiteral("7"), QStringLiteral(",8"), QStringLiteral(",9"));
+    Window->Inserts().InsertText3(&Editor(), QStringLiteral("7"), QStringLiteral(",8"), QStringLiteral(",9"));
     EXPECT_EQ(Editor().text(), "A=7,8,9");
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(clipboard->text(), "kept");
@@ -194,7 +195,7 @@ TEST_F(InsertIntoScriptTest, TheMenusInsertADirectiveWithoutTemplatesAndAFunctio
 
 TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) {
     Start();
-    QMenu* menu = Window->InsertMenu();
+    QMenu* menu = Window->Inserts().InsertMenu();
     ASSERT_NE(menu, nullptr);
     Trigger("actInsert");
     ASSERT_TRUE(menu->isVisible());

@@ -14,6 +14,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TMainBuildProgress.h"
 #include "ui/TMainRunFlags.h"
+#include "ui/TLineCommands.h"
 
 namespace tavomir {
 namespace {
@@ -234,14 +235,14 @@ TEST_F(MainWindowTest, TheCommentCommandsChangeTheSelectedLinesAndKeepThemSelect
     TScriptEditor& editor = *window.CurrentEditor();
     editor.setText(QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
     editor.setSelection(1, 0, 3, 0);
-    window.actCommentAddExecute();
+    window.LineCommands().actCommentAddExecute();
     const QString mark = window.Module().GetCommentMark();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\n%1A=1\n%1B=2\nC=3\n").arg(mark));
     EXPECT_EQ(editor.selectedText(), QStringLiteral("%1A=1\n%1B=2\n").arg(mark));
-    window.actCommentToggleExecute();
+    window.LineCommands().actCommentToggleExecute();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
     editor.setCursorPosition(3, 1);
-    window.actCommentToggleExecute();
+    window.LineCommands().actCommentToggleExecute();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\n%1C=3\n").arg(mark));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/TSearchBars.h"
 #include "ui/TTagPanel.h"
 #include "ui/TSidePanels.h"
+#include "ui/TScriptSearch.h"
 
 namespace tavomir {
 namespace {
@@ -44,8 +45,8 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     window.resize(1200, 760);
     ASSERT_TRUE(WaitUntilExposed(window));
     window.CurrentEditor()->setSelection(0, 0, 0, 4);
-    window.actSearchExecute();
-    window.actReplaceExecute();
+    window.Search().actSearchExecute();
+    window.Search().actReplaceExecute();
     Settle(300);
 
     TTagPanel& panel = window.SidePanels().TagPanel();
@@ -61,8 +62,8 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     const QRect tabs = PlaceIn(window, *window.CurrentEditor());
     EXPECT_LE(strip.bottom(), tabs.top());
     EXPECT_GE(PlaceIn(window, panel).left(), tabs.right());
-    const QRect bars = PlaceIn(window, *window.SearchBars().SearchBar()).united(PlaceIn(window, *window.SearchBars().ReplaceBar()));
-    ASSERT_TRUE(window.SearchBars().ReplaceBar()->isVisible());
+    const QRect bars = PlaceIn(window, *window.Search().SearchBars().SearchBar()).united(PlaceIn(window, *window.Search().SearchBars().ReplaceBar()));
+    ASSERT_TRUE(window.Search().SearchBars().ReplaceBar()->isVisible());
     EXPECT_GE(bars.top(), tabs.bottom());
     EXPECT_LE(DifferingPixels(screen.copy(bars), Rgb(window.grab(bars).toImage())), bars.width() * bars.height() / 50);
     // What the screen shows of each list is what the window paints there.

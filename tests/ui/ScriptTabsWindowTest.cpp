@@ -16,6 +16,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizLib.h"
 #include "ui/TfrmWizNew.h"
+#include "ui/TDirectiveWizards.h"
 
 namespace tavomir {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(ScriptTabsWindowTest, NewDeckStartsFromTheTemplateInANewTab) {
     EXPECT_TRUE(window.Editor(0)->text().endsWith(QStringLiteral("'changed\n")));
     // A cancelled wizard and a cancelled library leave the script alone.
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     AnswerNextModal<TfrmWizLib>([](TfrmWizLib& library) { library.btnCancelClick(); });
     window.actNewLibraryExecute();
     EXPECT_EQ(window.DeckCount(), 2);

@@ -27,6 +27,7 @@
 #include "MainWindowFixture.h"
 #include "RecordingQuestions.h"
 #include "ui/TLeftBar.h"
+#include "ui/TCaretContext.h"
 
 namespace tavomir {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(SetupWindowTest, TurningThePreviewsOffHidesTheShowingPane) {
     window.show();
     window.CurrentEditor()->setText(QStringLiteral("FONT=Arial,16,B,#00FF00"));
     window.CurrentEditor()->setCursorPosition(0, 20);
-    window.UpdateCaretContext();
+    window.Caret().UpdateCaretContext();
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("memPreview"));
     ASSERT_NE(memo, nullptr);
     ASSERT_FALSE(memo->isHidden());

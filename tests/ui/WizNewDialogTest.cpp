@@ -24,6 +24,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizNew.h"
 #include "visual/QStringPrinting.h"
+#include "ui/TDirectiveWizards.h"
 
 namespace tavomir {
 namespace {
@@ -243,13 +244,13 @@ TEST_F(WizNewWindowTest, TheWizardsLinesBecomeANewModifiedScript) {
         wizard.findChild<QLineEdit*>(QStringLiteral("edCardNumber"))->setText(QStringLiteral("3"));
         wizard.btnConfirmClick();
     });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDS=3\n") + DefaultLines.join(u'\n') + u'\n');
     EXPECT_TRUE(window.CurrentDeck()->Document().Modified);
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
 
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     EXPECT_TRUE(window.CurrentEditor()->text().startsWith(QStringLiteral("CARDS=3\n")));
 }
 

@@ -1,9 +1,11 @@
-// TfrmMain: the search and replace bars under the editor, and the search in the current script
-// that they and the to-do list use.
+// TScriptSearch: the search and replace bars and the search in the current script.
+#include "ui/TScriptSearch.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "deck/TDeck.h"
@@ -24,20 +26,20 @@ struct TSearchActionRow {
     const char* Caption;
     const char* Hint;
     int Keys;
-    void (TfrmMain::*Handler)();
+    void (TScriptSearch::*Handler)();
 };
 
 constexpr int Keys(QKeyCombination keys) { return keys.toCombined(); }
 
 const TSearchActionRow SearchActionRows[] = {
-    {"actSearch", "Find", "", Keys(Qt::CTRL | Qt::Key_F), &TfrmMain::actSearchExecute},
-    {"actSearch_Next", "Next (Ctrl+L)", "", Keys(Qt::CTRL | Qt::Key_L), &TfrmMain::actSearch_NextExecute},
-    {"actSearch_Prev", "Prev (Ctrl+P)", "", Keys(Qt::CTRL | Qt::Key_P), &TfrmMain::actSearch_PrevExecute},
-    {"actSearch_Close", "Close", "", 0, &TfrmMain::actSearch_CloseExecute},
-    {"actReplace", "rpl", "Replace", Keys(Qt::CTRL | Qt::Key_H), &TfrmMain::actReplaceExecute},
-    {"actReplace_Next", "Replace", "", 0, &TfrmMain::actReplace_NextExecute},
-    {"actReplace_All", "Replace all", "", 0, &TfrmMain::actReplace_AllExecute},
-    {"actReplace_AllSel", "Repl. all sel.", "", 0, &TfrmMain::actReplace_AllSelExecute},
+    {"actSearch", "Find", "", Keys(Qt::CTRL | Qt::Key_F), &TScriptSearch::actSearchExecute},
+    {"actSearch_Next", "Next (Ctrl+L)", "", Keys(Qt::CTRL | Qt::Key_L), &TScriptSearch::actSearch_NextExecute},
+    {"actSearch_Prev", "Prev (Ctrl+P)", "", Keys(Qt::CTRL | Qt::Key_P), &TScriptSearch::actSearch_PrevExecute},
+    {"actSearch_Close", "Close", "", 0, &TScriptSearch::actSearch_CloseExecute},
+    {"actReplace", "rpl", "Replace", Keys(Qt::CTRL | Qt::Key_H), &TScriptSearch::actReplaceExecute},
+    {"actReplace_Next", "Replace", "", 0, &TScriptSearch::actReplace_NextExecute},
+    {"actReplace_All", "Replace all", "", 0, &TScriptSearch::actReplace_AllExecute},
+    {"actReplace_AllSel", "Repl. all sel.", "", 0, &TScriptSearch::actReplace_AllSelExecute},
 };
 
 bool MatchesShortcut(const QKeyEvent& key, const QAction& action) {
@@ -46,16 +48,16 @@ bool MatchesShortcut(const QKeyEvent& key, const QAction& action) {
 
 }  // namespace
 
-// The bars go directly under the editor tabs. Ctrl+P also inserts the frame-name marker in the
-// editor; "Prev" takes it only inside the bars' boxes, where no marker can go.
-void TfrmMain::CreateSearchActions() {
-    FSearchBars = new TSearchBars(this);
-    if (auto* column = qobject_cast<QVBoxLayout*>(pcEdit->parentWidget()->layout()))
-        column->insertWidget(column->indexOf(pcEdit) + 1, FSearchBars);
+TScriptSearch::TScriptSearch(TfrmMain& window) : FWindow(window) {}
+
+void TScriptSearch::CreateActions(QTabWidget& tabs) {
+    FSearchBars = new TSearchBars(&FWindow);
+    if (auto* column = qobject_cast<QVBoxLayout*>(tabs.parentWidget()->layout()))
+        column->insertWidget(column->indexOf(&tabs) + 1, FSearchBars);
     for (const TSearchActionRow& row : SearchActionRows) {
         const QString name = QString::fromLatin1(row.Name);
-        QAction* action = Action(name);
-        if (action == nullptr) action = MakeAction(name, QString());
+        QAction* action = FWindow.Action(name);
+        if (action == nullptr) action = FWindow.MakeAction(name, QString());
         action->setText(QString::fromUtf8(row.Caption));
         action->setShortcut(QKeySequence(row.Keys));
         action->setEnabled(true);
@@ -66,16 +68,16 @@ void TfrmMain::CreateSearchActions() {
         }
         connect(action, &QAction::triggered, this, row.Handler);
     }
-    QAction* previous = Action(QStringLiteral("actSearch_Prev"));
-    removeAction(previous);
+    QAction* previous = FWindow.Action(QStringLiteral("actSearch_Prev"));
+    FWindow.removeAction(previous);
     previous->setShortcutContext(Qt::WidgetShortcut);
     FSearchBars->SearchBar()->addAction(previous);
-    FSearchBars->AddButtons({Action(QStringLiteral("actSearch_Next")), previous, Action(QStringLiteral("actSearch_Close")),
-                             Action(QStringLiteral("actReplace_Next")), Action(QStringLiteral("actReplace_All")),
-                             Action(QStringLiteral("actReplace_AllSel"))});
+    FSearchBars->AddButtons({FWindow.Action(QStringLiteral("actSearch_Next")), previous,
+                             FWindow.Action(QStringLiteral("actSearch_Close")), FWindow.Action(QStringLiteral("actReplace_Next")),
+                             FWindow.Action(QStringLiteral("actReplace_All")), FWindow.Action(QStringLiteral("actReplace_AllSel"))});
     for (QLineEdit* box : {FSearchBars->SearchEdit(), FSearchBars->ReplaceEdit()}) {
-        connect(box, &QLineEdit::textChanged, this, &TfrmMain::edtSearchChange);
-        TEventHook::Install(*box, FEditorViewAlive, [previous](QEvent& event) {
+        connect(box, &QLineEdit::textChanged, this, &TScriptSearch::edtSearchChange);
+        TEventHook::Install(*box, *this, [previous](QEvent& event) {
             if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
             if (!MatchesShortcut(static_cast<QKeyEvent&>(event), *previous)) return false;
             // An accepted override turns the shortcut into a key press of the box.
@@ -86,90 +88,86 @@ void TfrmMain::CreateSearchActions() {
     }
 }
 
-QString TfrmMain::SearchedText() const { return FSearchBars->SearchEdit()->text().toUpper(); }
+QString TScriptSearch::SearchedText() const { return FSearchBars->SearchEdit()->text().toUpper(); }
 
-void TfrmMain::edtSearchChange() { SearchForward(SearchedText(), true); }
+void TScriptSearch::edtSearchChange() { SearchForward(SearchedText(), true); }
 
-void TfrmMain::actSearchExecute() {
+void TScriptSearch::actSearchExecute() {
     FSearchBars->ShowSearch();
     FillSearchBox();
 }
 
-// The editor's selection becomes the searched text, all of it selected in the box for typing over.
-void TfrmMain::FillSearchBox() {
+void TScriptSearch::FillSearchBox() {
     QLineEdit* box = FSearchBars->SearchEdit();
-    box->setText(CurrentEditor()->selectedText());
+    box->setText(FWindow.CurrentEditor()->selectedText());
     box->setFocus();
     box->selectAll();
     edtSearchChange();
 }
 
-void TfrmMain::actSearch_NextExecute() {
-    if (SearchInEditor(SearchedText(), true, false, 1) && !SearchedText().isEmpty()) CurrentEditor()->setFocus();
+void TScriptSearch::actSearch_NextExecute() {
+    if (SearchInEditor(SearchedText(), true, false, 1) && !SearchedText().isEmpty()) FWindow.CurrentEditor()->setFocus();
 }
 
-void TfrmMain::actSearch_PrevExecute() {
-    if (SearchBackward(SearchedText(), true) && !SearchedText().isEmpty()) CurrentEditor()->setFocus();
+void TScriptSearch::actSearch_PrevExecute() {
+    if (SearchBackward(SearchedText(), true) && !SearchedText().isEmpty()) FWindow.CurrentEditor()->setFocus();
 }
 
-void TfrmMain::actSearch_CloseExecute() { FSearchBars->HideBoth(); }
+void TScriptSearch::actSearch_CloseExecute() { FSearchBars->HideBoth(); }
 
-void TfrmMain::actReplaceExecute() {
+void TScriptSearch::actReplaceExecute() {
     if (!FSearchBars->IsSearchShown()) actSearchExecute();
     if (FSearchBars->IsReplaceShown()) actReplace_NextExecute();
     else FSearchBars->ShowReplace();
 }
 
-void TfrmMain::actReplace_NextExecute() {
-    TScriptEditor* editor = CurrentEditor();
+void TScriptSearch::actReplace_NextExecute() {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     const QString searched = SearchedText();
     if (!searched.isEmpty() && editor->selectedText().toUpper() == searched) {
         editor->beginUndoAction();
         editor->replaceSelectedText(FSearchBars->ReplaceEdit()->text());
         editor->endUndoAction();
-        CurrentDeck()->SetModified(true);
+        FWindow.CurrentDeck()->SetModified(true);
     }
     actSearch_NextExecute();
 }
 
-// The whole text is put back as one undo step, so Undo brings every occurrence back at once.
-void TfrmMain::actReplace_AllExecute() {
-    TScriptEditor* editor = CurrentEditor();
+void TScriptSearch::actReplace_AllExecute() {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     const QStringList lines = EditorLines(*editor);
     const TReplacedText replaced =
         ReplaceAllIgnoringCase(lines.join(u'\n'), SearchedText(), FSearchBars->ReplaceEdit()->text());
     if (replaced.Count > 0) {
         ReplaceEditorLines(*editor, lines, replaced.Text.split(u'\n'));
-        CurrentDeck()->SetModified(true);
+        FWindow.CurrentDeck()->SetModified(true);
     }
-    FUser->ShowMessage(ReplacedMessage(replaced.Count, false));
+    FWindow.User().ShowMessage(ReplacedMessage(replaced.Count, false));
 }
 
-void TfrmMain::actReplace_AllSelExecute() {
-    TScriptEditor* editor = CurrentEditor();
+void TScriptSearch::actReplace_AllSelExecute() {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     const TReplacedText replaced =
         ReplaceAllIgnoringCase(editor->selectedText(), SearchedText(), FSearchBars->ReplaceEdit()->text());
     if (replaced.Count > 0) {
         editor->beginUndoAction();
         editor->replaceSelectedText(replaced.Text);
         editor->endUndoAction();
-        CurrentDeck()->SetModified(true);
+        FWindow.CurrentDeck()->SetModified(true);
     }
-    FUser->ShowMessage(ReplacedMessage(replaced.Count, true));
+    FWindow.User().ShowMessage(ReplacedMessage(replaced.Count, true));
 }
 
-bool TfrmMain::SearchForward(const QString& upperText, bool report) {
+bool TScriptSearch::SearchForward(const QString& upperText, bool report) {
     return SearchInEditor(upperText, report, false, 0);
 }
 
-bool TfrmMain::SearchBackward(const QString& upperText, bool report) {
+bool TScriptSearch::SearchBackward(const QString& upperText, bool report) {
     return SearchInEditor(upperText, report, true, 0);
 }
 
-// The occurrence is selected; when there is none the selection collapses at its start. "Next"
-// looks from one character after the selection start, so that the match selected there is passed.
-bool TfrmMain::SearchInEditor(const QString& upperText, bool report, bool backwards, int skip) {
-    TScriptEditor* editor = CurrentEditor();
+bool TScriptSearch::SearchInEditor(const QString& upperText, bool report, bool backwards, int skip) {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     if (editor == nullptr || upperText.isEmpty()) {
         if (report) FSearchBars->StatusLabel()->clear();
         return true;

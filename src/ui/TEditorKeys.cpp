@@ -1,7 +1,6 @@
-// TfrmMain: the keyboard of the script editors (snippets, parameter jumps, line moves, bracket
-// closing, horizontal wheel), the custom panel's snippet buttons, "keys.txt" and the comment
+// TEditorKeys: the script editors' keys and wheel, the snippets, "keys.txt" and the comment
 // buttons' right click.
-#include "ui/TfrmMain.h"
+#include "ui/TEditorKeys.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,16 +15,18 @@
 #include "deck/TDeck.h"
 #include "platform/FileReads.h"
 #include "platform/SettingsFile.h"
+#include "platform/ScriptFileText.h"
 #include "ui/EditorLines.h"
 #include "ui/KeysFile.h"
 #include "ui/LineCommandRules.h"
 #include "ui/LineMoves.h"
 #include "ui/ParameterNavigation.h"
-#include "platform/ScriptFileText.h"
 #include "ui/TEventHook.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TLeftBar.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmMain.h"
 
 namespace tavomir {
 
@@ -40,10 +41,10 @@ bool IsLetterKey(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
 }  // namespace
 
-// The editor's own key table gives up the keys of the window's editing commands (Ctrl+Y among
-// them, which it would take for Redo).
-void TfrmMain::ReleaseEditingKeys(TScriptEditor& editor) const {
-    for (const QAction* action : actions()) {
+TEditorKeys::TEditorKeys(TfrmMain& window) : FWindow(window) {}
+
+void TEditorKeys::ReleaseEditingKeys(TScriptEditor& editor) const {
+    for (const QAction* action : FWindow.actions()) {
         if (action->property("category").toString().isEmpty() || action->shortcut().isEmpty()) continue;
         const int key = action->shortcut()[0].toCombined();
         while (QsciCommand* command = editor.standardCommands()->boundTo(key)) {
@@ -53,19 +54,19 @@ void TfrmMain::ReleaseEditingKeys(TScriptEditor& editor) const {
     }
 }
 
-void TfrmMain::WatchEditorKeys(TScriptEditor& editor) {
+void TEditorKeys::WatchEditor(TScriptEditor& editor) {
     ReleaseEditingKeys(editor);
-    new TEventHook(editor, [this, &editor](QEvent& event) {
+    TEventHook::Install(editor, *this, [this, &editor](QEvent& event) {
         if (event.type() != QEvent::KeyPress) return false;
         auto& key = static_cast<QKeyEvent&>(event);
         return meEditBaseKeyDown(editor, key) || meEditBaseKeyPress(editor, key);
     });
-    new TEventHook(*editor.viewport(), [this, &editor](QEvent& event) {
+    TEventHook::Install(*editor.viewport(), *this, [this, &editor](QEvent& event) {
         return event.type() == QEvent::Wheel && meEditBaseMouseWheel(editor, static_cast<QWheelEvent&>(event));
     });
 }
 
-bool TfrmMain::meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event) {
+bool TEditorKeys::meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event) {
     FCompletionPending = true;
     const Qt::KeyboardModifiers held = HeldOf(event);
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
@@ -90,12 +91,10 @@ bool TfrmMain::meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event) {
     return false;
 }
 
-// With "auto_closing" an opening bracket brings its closing one, around the selection if there
-// is one, and the caret stands before the closing bracket.
-bool TfrmMain::meEditBaseKeyPress(TScriptEditor& editor, QKeyEvent& event) {
+bool TEditorKeys::meEditBaseKeyPress(TScriptEditor& editor, QKeyEvent& event) {
     static constexpr QStringView Openers = u"([{";
     static constexpr QStringView Closers = u")]}";
-    if (!FSettings.AutoClosing || editor.isReadOnly() || event.text().size() != 1) return false;
+    if (!FWindow.Settings().AutoClosing || editor.isReadOnly() || event.text().size() != 1) return false;
     const qsizetype kind = Openers.indexOf(event.text().front());
     if (kind < 0 || HeldOf(event).testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) return false;
     const QString opener(Openers[kind]);
@@ -112,8 +111,7 @@ bool TfrmMain::meEditBaseKeyPress(TScriptEditor& editor, QKeyEvent& event) {
     return true;
 }
 
-// Shift and the wheel scroll sideways: a notch of 120 moves 30 columns.
-bool TfrmMain::meEditBaseMouseWheel(TScriptEditor& editor, QWheelEvent& event) {
+bool TEditorKeys::meEditBaseMouseWheel(TScriptEditor& editor, QWheelEvent& event) {
     if (!event.modifiers().testFlag(Qt::ShiftModifier)) return false;
     const int delta = event.angleDelta().y() != 0 ? event.angleDelta().y() : event.angleDelta().x();
     const long columnWidth =
@@ -125,7 +123,7 @@ bool TfrmMain::meEditBaseMouseWheel(TScriptEditor& editor, QWheelEvent& event) {
     return true;
 }
 
-void TfrmMain::JumpParameter(TScriptEditor& editor, bool backwards) {
+void TEditorKeys::JumpParameter(TScriptEditor& editor, bool backwards) {
     const TTextPoint caret = EditorCaret(editor);
     const auto jump = JumpToParameter(EditorLines(editor), caret.Line, caret.Column, backwards);
     if (!jump) return;
@@ -133,7 +131,7 @@ void TfrmMain::JumpParameter(TScriptEditor& editor, bool backwards) {
     else editor.setCursorPosition(jump->Line, jump->Column);
 }
 
-void TfrmMain::MoveEditorLines(TScriptEditor& editor, bool down) {
+void TEditorKeys::MoveEditorLines(TScriptEditor& editor, bool down) {
     const QStringList lines = EditorLines(editor);
     const auto moved = MoveLines({lines, EditorAnchor(editor), EditorCaret(editor)}, down);
     if (!moved) return;
@@ -141,82 +139,70 @@ void TfrmMain::MoveEditorLines(TScriptEditor& editor, bool down) {
     SelectEditorRange(editor, moved->Anchor, moved->Caret);
 }
 
-// The one road by which the editing commands put text into an editor.
-void TfrmMain::InsertIntoEditor(TScriptEditor& editor, const QString& text) { InsertText(&editor, text); }
+void TEditorKeys::InsertIntoEditor(TScriptEditor& editor, const QString& text) { FWindow.Inserts().InsertText(&editor, text); }
 
-void TfrmMain::LoadSnippets() { FSnippets = LoadSnippetsFile(); }
+void TEditorKeys::LoadSnippets() { FSnippets = LoadSnippetsFile(); }
 
-bool TfrmMain::InsertSnippet(TScriptEditor& editor, const QString& snippet) {
+bool TEditorKeys::InsertSnippet(TScriptEditor& editor, const QString& snippet) {
     if (snippet.isEmpty() || editor.isReadOnly()) return false;
     InsertIntoEditor(editor, WithEditorLineBreaks(editor, FSnippetCounters.Expand(snippet)));
     editor.setFocus();
     return true;
 }
 
-void TfrmMain::CustomClick(const QString& caption) {
-    if (TScriptEditor* editor = CurrentEditor()) InsertSnippet(*editor, SnippetOfCaption(FSnippets, caption));
+void TEditorKeys::CustomClick(const QString& caption) {
+    if (TScriptEditor* editor = FWindow.CurrentEditor()) InsertSnippet(*editor, SnippetOfCaption(FSnippets, caption));
 }
 
-// Lines naming no action, and actions not named, change nothing; the first line of a name counts.
-void TfrmMain::LoadKeysFile() {
+void TEditorKeys::LoadKeysFile() {
     const std::optional<QByteArray> bytes = ReadWholeFile(DataFolder() + QString::fromUtf16(KeysFileName));
     if (!bytes) return;
     const std::vector<TKeysFileEntry> entries = ParseKeysFile(DecodeScriptBytes(*bytes).Text);
-    for (QAction* action : actions()) {
+    for (QAction* action : FWindow.actions()) {
         const QString name = action->objectName().toUpper();
         if (name.isEmpty()) continue;
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&name](const TKeysFileEntry& listed) { return listed.ActionName == name; });
         if (entry != entries.end()) action->setShortcut(entry->Shortcut);
     }
-    for (int index = 0; index < DeckCount(); ++index) ReleaseEditingKeys(*Editor(index));
+    for (int index = 0; index < FWindow.DeckCount(); ++index) ReleaseEditingKeys(*FWindow.Editor(index));
 }
 
-void TfrmMain::SaveKeysFile() {
+void TEditorKeys::SaveKeysFile() {
     const QString fileName = DataFolder() + QString::fromUtf16(KeysFileName);
-    if (QFile::exists(fileName) && !FUser->AskYesNo(QStringLiteral("Do you want to overwrite the keys' file?"), false)) return;
+    if (QFile::exists(fileName) && !FWindow.User().AskYesNo(QStringLiteral("Do you want to overwrite the keys' file?"), false)) return;
     std::vector<std::pair<QString, QKeySequence>> shortcuts;
-    for (const QAction* action : actions())
+    for (const QAction* action : FWindow.actions())
         if (!action->objectName().isEmpty()) shortcuts.emplace_back(action->objectName(), action->shortcut());
     const TFileResult written = WriteFileReplacing(fileName, KeysFileText(shortcuts).toUtf8());
-    FUser->ShowMessage(written ? QStringLiteral("File saved ") + fileName : written.Reason());
+    FWindow.User().ShowMessage(written ? QStringLiteral("File saved ") + fileName : written.Reason());
 }
 
-// The left click of the comment buttons runs their actions; the right click works on every line
-// named like the caret line.
-void TfrmMain::HookCommentButtons() {
-    const auto hook = [this](const char* name, void (TfrmMain::*handler)(Qt::MouseButton)) {
-        QPushButton* button = FLeftBar->Button(name);
+void TEditorKeys::HookCommentButtons() {
+    const auto hook = [this](const char* name, bool add) {
+        QPushButton* button = FWindow.LeftBar().Button(name);
         if (button == nullptr) return;
-        new TEventHook(*button, [this, handler](QEvent& event) {
+        TEventHook::Install(*button, *this, [this, add](QEvent& event) {
             if (event.type() != QEvent::MouseButtonRelease) return false;
-            (this->*handler)(static_cast<QMouseEvent&>(event).button());
+            if (static_cast<QMouseEvent&>(event).button() == Qt::RightButton) CommentLinesLikeCaret(add);
             return false;
         });
     };
-    hook("btnComAdd", &TfrmMain::btnComAddMouseUp);
-    hook("btnComRem", &TfrmMain::btnComRemMouseUp);
+    hook("btnComAdd", true);
+    hook("btnComRem", false);
 }
 
-void TfrmMain::btnComAddMouseUp(Qt::MouseButton button) {
-    if (button == Qt::RightButton) CommentLinesLikeCaret(true);
-}
-
-void TfrmMain::btnComRemMouseUp(Qt::MouseButton button) {
-    if (button == Qt::RightButton) CommentLinesLikeCaret(false);
-}
-
-void TfrmMain::CommentLinesLikeCaret(bool add) {
-    TScriptEditor* editor = CurrentEditor();
+void TEditorKeys::CommentLinesLikeCaret(bool add) {
+    TScriptEditor* editor = FWindow.CurrentEditor();
     if (editor == nullptr || editor->isReadOnly()) return;
     const QStringList lines = EditorLines(*editor);
-    const auto changed =
-        CommentLinesNamedLike(lines, EditorCaret(*editor).Line, add, FModule->GetCommentMark(), FModule->Comments());
+    TDMBase& module = FWindow.Module();
+    const auto changed = CommentLinesNamedLike(lines, EditorCaret(*editor).Line, add, module.GetCommentMark(), module.Comments());
     if (!changed) return;
     const TTextPoint caret = EditorCaret(*editor);
     ReplaceEditorLines(*editor, lines, *changed);
     editor->setCursorPosition(caret.Line, 0);
-    CurrentDeck()->SetModified(true);
+    FWindow.CurrentDeck()->SetModified(true);
 }
 
 }  // namespace tavomir

@@ -1,21 +1,25 @@
-// TfrmMain: the directive wizard for a new line from the directive menu and for the caret line
-// (F2, F3).
-#include "ui/TfrmMain.h"
+// TDirectiveWizards: the directive wizard on a new line and on the caret line, and the new-deck
+// wizard.
+#include "ui/TDirectiveWizards.h"
 
 #include <QAction>
+#include <QFileDialog>
 
 #include <algorithm>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
+#include "ui/TCardImageView.h"
 #include "ui/TCardPanel.h"
+#include "ui/TCaretContext.h"
 #include "ui/TMainRunFlags.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TRunSwitches.h"
-#include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TfrmMain.h"
 #include "ui/TfrmWizKey.h"
+#include "ui/TfrmWizNew.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/TokenTools.h"
 #include "vocabulary/Vocabulary.h"
@@ -72,29 +76,33 @@ TDirectiveLineParts SplitDirectiveLine(QString line, const QString& commentMark)
 
 }  // namespace
 
-void TfrmMain::CreateWizardActions() {
-    QAction* modify = FActions.at(QStringLiteral("actModify"));
+TDirectiveWizards::TDirectiveWizards(TfrmMain& window) : FWindow(window) {}
+
+void TDirectiveWizards::CreateActions() {
+    QAction* modify = FWindow.Action(QStringLiteral("actModify"));
     modify->setText(QStringLiteral("(F2)"));
     modify->setEnabled(true);
     connect(modify, &QAction::triggered, this, [this] { ModifyDirectiveLine(false); });
-    QAction* visualKey = MakeAction(QStringLiteral("actVisualKey"), QStringLiteral("Visual Editor"), Qt::Key_F3);
+    QAction* visualKey = FWindow.MakeAction(QStringLiteral("actVisualKey"), QStringLiteral("Visual Editor"), Qt::Key_F3);
     connect(visualKey, &QAction::triggered, this, [this] { ModifyDirectiveLine(true); });
-    QAction* visual = MakeAction(QStringLiteral("actVisual"), QStringLiteral("Visual &Editor"), Qt::Key_F4);
-    connect(visual, &QAction::triggered, this, &TfrmMain::actVisualExecute);
+    QAction* visual = FWindow.MakeAction(QStringLiteral("actVisual"), QStringLiteral("Visual &Editor"), Qt::Key_F4);
+    connect(visual, &QAction::triggered, this, [this] { FWindow.actVisualExecute(); });
 }
 
-// The wizard's help and its picker's "Show card" reach the main window's help and card preview.
-void TfrmMain::ConnectWizardWindows(TfrmWizKey& wizard) {
-    wizard.SetHelpWindow(FHelpWindow);
-    wizard.SetCardPicture([this] { return FCardPanel->CardImageView() != nullptr ? FCardPanel->CardImageView()->Image() : QImage(); });
+void TDirectiveWizards::ConnectWizardWindows(TfrmWizKey& wizard) {
+    wizard.SetHelpWindow(FWindow.Caret().HelpWindow());
+    wizard.SetCardPicture([this] {
+        const TCardImageView* card = FWindow.CardPanel().CardImageView();
+        return card != nullptr ? card->Image() : QImage();
+    });
 }
 
-QString TfrmMain::WizardDirectiveLine(int directiveNumber, TDeck& deck) {
+QString TDirectiveWizards::WizardDirectiveLine(int directiveNumber, TDeck& deck) {
     if (directiveNumber < 1 || directiveNumber > KeywordCount) return {};
     const TKeyword& keyword = Keyword(directiveNumber);
     const QString name = KeywordName(directiveNumber) + u'=';
     if (std::all_of(keyword.Templates.begin(), keyword.Templates.end(), [](std::uint16_t id) { return id == 0; })) return name;
-    TfrmWizKey wizard(this);
+    TfrmWizKey wizard(&FWindow);
     ConnectWizardWindows(wizard);
     wizard.SetDirectiveNumber(directiveNumber);
     wizard.SetDeck(&deck);
@@ -106,9 +114,9 @@ QString TfrmMain::WizardDirectiveLine(int directiveNumber, TDeck& deck) {
     return (wizard.IsUppercase() ? name : name.toLower()) + wizard.ResultText();
 }
 
-void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
-    TScriptEditor* editor = CurrentEditor();
-    TDeck* deck = CurrentDeck();
+void TDirectiveWizards::ModifyDirectiveLine(bool startPositionPicker) {
+    TScriptEditor* editor = FWindow.CurrentEditor();
+    TDeck* deck = FWindow.CurrentDeck();
     if (editor == nullptr || deck == nullptr || editor->isReadOnly()) return;
     int lineIndex = 0;
     int caret = 0;
@@ -116,18 +124,18 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     const QString line = EditorLine(*editor, lineIndex);
     if (line.trimmed().isEmpty()) return;
     const auto refuse = [this, editor](const char* message) {
-        FUser->ShowMessage(QString::fromLatin1(message));
+        FWindow.User().ShowMessage(QString::fromLatin1(message));
         editor->setFocus();
     };
-    const int directiveNumber = DirectiveNumberOfLine(line.toUpper());
+    const int directiveNumber = FWindow.Caret().DirectiveNumberOfLine(line.toUpper());
     if (directiveNumber == 0) return refuse("Unrecognized keyword");
     if (HasLabelFunction(line, true, deck->Run().Comments))
         return refuse("This feature is not supported if inline functions are present");
     if (FindAngleBracketField(line, 2, 4) >= 0) return refuse("This feature is not supported if frames are present");
 
-    const QString commentMark = FModule->GetInlineCommentMark();
+    const QString commentMark = FWindow.Module().GetInlineCommentMark();
     const TDirectiveLineParts parts = SplitDirectiveLine(line, commentMark);
-    TfrmWizKey wizard(this);
+    TfrmWizKey wizard(&FWindow);
     ConnectWizardWindows(wizard);
     wizard.SetDirectiveNumber(directiveNumber);
     wizard.SetLineIndex(lineIndex);
@@ -137,10 +145,10 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     wizard.SetParameterText(parts.Parameters);
     wizard.SetInlineCommentMark(commentMark);
     wizard.SetLineWritten([this] {
-        if (FSwitches->IsAutoBuild() && !FRunFlags->IsQuiet()) actBuildCardExecute();
+        if (FWindow.Switches().IsAutoBuild() && !FWindow.RunFlags().IsQuiet()) FWindow.actBuildCardExecute();
     });
     wizard.SetValidateFirst([this] {
-        if (!IsBuildEnabled()) actValidateExecute();
+        if (!FWindow.IsBuildEnabled()) FWindow.actValidateExecute();
     });
     wizard.BuildParameterForm();
     wizard.SetAutoPickRect(startPositionPicker);
@@ -150,6 +158,62 @@ void TfrmMain::ModifyDirectiveLine(bool startPositionPicker) {
     wizard.SetTrailingSpaces(parts.TrailingBlanks);
     wizard.exec();
     deck->SetModified(true);
+}
+
+
+
+void TDirectiveWizards::actNewWizardExecute() {
+    if (!FWindow.AskSaveChanges(true, false)) return;
+    bool openVisual = false;
+    {
+        TfrmWizNew wizard(NewDeckWizardCommands(), &FWindow);
+        wizard.exec();
+        if (wizard.IsConfirmed()) {
+            FWindow.NewDeckFromLines(wizard.ScriptLines());
+            openVisual = wizard.OpensVisual();
+        }
+    }
+    if (openVisual) FWindow.actVisualExecute();
+    FWindow.CardPanel().RefreshNavigation(false);
+}
+
+TWizNewCommands TDirectiveWizards::NewDeckWizardCommands() {
+    TWizNewCommands commands;
+    commands.User = &FWindow.User();
+    commands.NewDirectiveLine = [this](int directiveNumber) { return WizardDirectiveLine(directiveNumber, *FWindow.CurrentDeck()); };
+    commands.ModifyDirectiveLine = [this](int directiveNumber, const QString& name, const QString& parameters) {
+        return WizardModifiedLine(directiveNumber, name, parameters, *FWindow.CurrentDeck());
+    };
+    commands.PickColor = [this](const QString& colorText) -> std::optional<QString> {
+        TResult<QString> picked = FWindow.Module().PickColor(colorText, FWindow.CurrentDeck());
+        if (!picked) return std::nullopt;
+        return picked.Value();
+    };
+    commands.OpenLinkFile = [this]() -> std::optional<QString> {
+        TResult<QString> chosen = FWindow.Module().OpenLinkFileDialog();
+        if (!chosen) return std::nullopt;
+        return chosen.Value();
+    };
+    commands.BrowseImageFolder = [this](const QString& folder) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getExistingDirectory(&FWindow, QStringLiteral("Select images' directory"), folder);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    };
+    commands.CommentMark = FWindow.Module().GetCommentMark();
+    commands.VisualOptions = FWindow.Module().GetVisualOptions();
+    return commands;
+}
+
+QString TDirectiveWizards::WizardModifiedLine(int directiveNumber, const QString& name, const QString& parameters, TDeck& deck) {
+    TfrmWizKey wizard(&FWindow);
+    wizard.SetDirectiveNumber(directiveNumber);
+    wizard.SetDeck(&deck);
+    wizard.SetParameterText(parameters);
+    wizard.BuildParameterForm();
+    wizard.SetCaretParameter(0);
+    wizard.exec();
+    if (wizard.ResultText().isEmpty()) return {};
+    return (wizard.IsUppercase() ? name : name.toLower()) + u'=' + wizard.ResultText();
 }
 
 }  // namespace tavomir
