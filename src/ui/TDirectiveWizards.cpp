@@ -17,6 +17,7 @@
 #include "ui/TMainUserQuestions.h"
 #include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmWizKey.h"
 #include "ui/TfrmWizNew.h"
@@ -163,13 +164,13 @@ void TDirectiveWizards::ModifyDirectiveLine(bool startPositionPicker) {
 
 
 void TDirectiveWizards::actNewWizardExecute() {
-    if (!FWindow.AskSaveChanges(true, false)) return;
+    if (!FWindow.ScriptFiles().AskSaveChanges(true, false)) return;
     bool openVisual = false;
     {
         TfrmWizNew wizard(NewDeckWizardCommands(), &FWindow);
         wizard.exec();
         if (wizard.IsConfirmed()) {
-            FWindow.NewDeckFromLines(wizard.ScriptLines());
+            FWindow.ScriptFiles().NewDeckFromLines(wizard.ScriptLines());
             openVisual = wizard.OpensVisual();
         }
     }

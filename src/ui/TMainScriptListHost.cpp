@@ -11,6 +11,7 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
 #include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -51,7 +52,7 @@ void TMainScriptListHost::ShowMessage(const QString& text) { FMain.User().ShowMe
 
 void TMainScriptListHost::OpenScript(const QString& fileName, bool inNewTab) {
     if (inNewTab) FMain.actTabAddExecute();
-    FMain.LoadScript(fileName);
+    FMain.ScriptFiles().LoadScript(fileName);
 }
 
 QStringList TMainScriptListHost::OpenTabFileNames() const {
@@ -64,7 +65,7 @@ QStringList TMainScriptListHost::OpenTabFileNames() const {
 // to its end (the user stopped it) ends the list.
 TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, TScriptListOutput output,
                                                       bool numberedByCount) {
-    FMain.LoadScript(fileName);
+    FMain.ScriptFiles().LoadScript(fileName);
     FMain.actValidateExecute();
     TDeck& deck = *FMain.CurrentDeck();
     if (!deck.Document().Valid) return TListedScriptRun::Failed;

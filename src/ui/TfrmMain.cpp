@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,11 +33,13 @@
 #include "platform/FormPlacement.h"
 #include "ui/TCardPanel.h"
 #include "ui/TCaretContext.h"
+#include "ui/TCopyCommands.h"
 #include "ui/TCustomPanel.h"
 #include "ui/TDeckWindows.h"
 #include "ui/TDirectiveWizards.h"
 #include "ui/TEditorAssists.h"
 #include "ui/TEditorKeys.h"
+#include "ui/TGeneratorCommands.h"
 #include "ui/THintStrips.h"
 #include "ui/TInsertCommands.h"
 #include "ui/TLeftBar.h"
@@ -54,15 +59,19 @@
 #include "ui/TMainRunFlags.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TMainValidationSupport.h"
+#include "ui/TPeripheryCommands.h"
 #include "ui/TPrivateFonts.h"
 #include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TScriptSearch.h"
 #include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
+#include "ui/TTabStrip.h"
 #include "ui/SnippetNames.h"
 #include "ui/TEventHook.h"
 #include "ui/TWindowDialogs.h"
+#include "ui/TWindowConfiguration.h"
 #include "ui/VocabularyCheck.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -104,7 +113,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FSettings = TMainSettings::Read();
     RestoreFormPlacement(*this, QString::fromUtf16(MainFormSection), DesignedWidth, DesignedHeight, true);
     const Qt::WindowStates placedState = windowState();
-    FRecentFiles.Read();
+    FScriptFiles->ReadRecentFiles();
     CreateMenus();
     CreateScriptListActions();
     ApplySettings();
@@ -117,10 +126,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FLeftBar->WatchResizes();
     FCustomPanel->WatchResizes();
     FEditorKeys->LoadKeysFile();
-    ApplyButtonFontSize();
+    FConfiguration->ApplyButtonFontSize();
     if (FSettings.FontAutoload) FFonts->LoadDataFolderFonts(*FLog);
     ShowVocabularyErrors();
-    if (FSettings.LastWork) ReopenLastWork();
+    if (FSettings.LastWork) FScriptFiles->ReopenLastWork();
     timStart = new QTimer(this);
     timStart->setSingleShot(true);
     timStart->setInterval(1000);
@@ -174,6 +183,11 @@ void TfrmMain::CreateParts() {
     FSearch = std::make_unique<TScriptSearch>(*this);
     FCaret = std::make_unique<TCaretContext>(*this);
     FEditorAssists = std::make_unique<TEditorAssists>(*this);
+    FScriptFiles = std::make_unique<TScriptFiles>(*this);
+    FTabStrip = std::make_unique<TTabStrip>(*this);
+    FCopyCommands = std::make_unique<TCopyCommands>(*this);
+    FPeriphery = std::make_unique<TPeripheryCommands>(*this);
+    FGenerators = std::make_unique<TGeneratorCommands>(*this);
 }
 
 TWindowRoles TfrmMain::WindowRoles() const {
@@ -236,7 +250,7 @@ QWidget* TfrmMain::CreateCenterPanel(QWidget* parent) {
     column->addLayout(strips);
     FHintStrips = new THintStrips(*strips, this);
     FHintStrips->SetHandlers([this](int hintNumber) { FSettings.HintsViewed[std::size_t(hintNumber - 1)] = true; },
-                             [this] { PlaceTabAddButtonSoon(); });
+                             [this] { FTabStrip->PlaceTabAddButtonSoon(); });
     pcEdit = new QTabWidget(pnCenter);
     pcEdit->setObjectName(QStringLiteral("pcEdit"));
     connect(pcEdit, &QTabWidget::currentChanged, this, [this] { pcEditChange(); });
@@ -262,6 +276,7 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
     FLogNavigation = std::make_unique<TLogNavigation>(*this, *meLog);
+    FConfiguration = std::make_unique<TWindowConfiguration>(*this, *meLog);
     layout->addWidget(FLogNavigation->CreateButtonRow(panel));
     layout->addLayout(FCaret->CreatePanes(*panel, *meLog), 1);
     layout->addLayout(progress);
@@ -282,10 +297,7 @@ void TfrmMain::CreateActions() {
     const auto bind = [this](const QString& name, const QString& caption, auto slot, const QKeySequence& keys = {}) {
         connect(MakeAction(name, caption, keys), &QAction::triggered, this, slot);
     };
-    bind(QStringLiteral("actOpen"), QStringLiteral("&Open deck"), &TfrmMain::actOpenExecute);
-    bind(QStringLiteral("actOpenAll"), QStringLiteral("all"), &TfrmMain::actOpenAllExecute);
-    bind(QStringLiteral("actSave"), QStringLiteral("Save"), &TfrmMain::actSaveExecute, QKeySequence(Qt::CTRL | Qt::Key_S));
-    bind(QStringLiteral("actSaveAs"), QStringLiteral("as"), &TfrmMain::actSaveAsExecute);
+    FScriptFiles->CreateActions();
     bind(QStringLiteral("actExit"), QStringLiteral("E&xit program"), &QWidget::close);
     bind(QStringLiteral("actValidate"), QStringLiteral("&Validate"), &TfrmMain::actValidateExecute,
          QKeySequence(Qt::ALT | Qt::Key_V));
@@ -318,16 +330,16 @@ void TfrmMain::CreateActions() {
     FWizards->CreateActions();
     FInserts->CreateActions();
     FInserts->CreateGameIconAction();
-    CreateGeneratorActions();
+    FGenerators->CreateActions();
     FCaret->CreateActions();
-    CreateSetupActions();
+    FConfiguration->CreateActions();
     FLineCommands->CreateActions(*pnCenter);
     CreateEditorViewActions();
     CreateOutputDialogActions();
     CreateModuleActions();
     FSearch->CreateActions(*pcEdit);
-    CreateCopyActions();
-    CreatePeripheryActions();
+    FCopyCommands->CreateActions();
+    FPeriphery->CreateActions();
     FSidePanels->CreateActions();
     FLogNavigation->CreateActions();
     FSidePanels->CreateVersionMenu();
@@ -366,11 +378,7 @@ void TfrmMain::UpdateEditActions() {
 }
 
 void TfrmMain::CreateMenus() {
-    popMRU = new QMenu(this);
-    popMRU->setObjectName(QStringLiteral("popMRU"));
-    FActions[QStringLiteral("actReopen")]->setMenu(popMRU);
-    connect(FActions[QStringLiteral("actReopen")], &QAction::triggered, this, [this] { popMRU->popup(QCursor::pos()); });
-    FillRecentMenu();
+    FScriptFiles->CreateRecentMenu();
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     for (const char* name : {"actOpen", "actOpenAll", "actReopen", "actSave", "actSaveAs", "actTabAdd", "actExit"})
         fileMenu->addAction(FActions[QString::fromLatin1(name)]);
@@ -385,7 +393,7 @@ void TfrmMain::CreateMenus() {
         else editMenu->addAction(FActions[QString::fromLatin1(name)]);
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
-    AddPeripheryMenuItems(*fileMenu, *editMenu);
+    FPeriphery->AddMenuItems(*fileMenu, *editMenu);
     FInserts->CreateEditorMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);
@@ -420,20 +428,20 @@ TDeck& TfrmMain::AddDeck() {
 void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetEditor(editor);
     deck.SetTabSheet(editor);
-    ApplyEditorSettings(*editor);
+    FConfiguration->ApplyEditorSettings(*editor);
     ReleaseDocumentKeys(*editor);
     FEditorKeys->WatchEditor(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();
-        if (FLoadingScript) return;
+        if (FScriptFiles->IsLoadingScript()) return;
         const int index = DeckIndexOfEditor(editor);
         if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
     });
     WatchEditsForAutoBuild(editor);
     FCaret->WatchEditor(*editor);
     FEditorAssists->DecorateEditor(*editor);
-    WatchDroppedFiles(*editor);
+    FGenerators->WatchDroppedFiles(*editor);
 }
 
 void TfrmMain::actTabAddExecute() {
@@ -502,7 +510,7 @@ void TfrmMain::ShowVocabularyErrors() {
 void TfrmMain::timStartTimer() {
     timStart->stop();
     if (FStartupHandler) FStartupHandler();
-    if (FModule->CheckVersion()) CheckProgramVersion();
+    if (FModule->CheckVersion()) FPeriphery->CheckProgramVersion();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -510,6 +518,31 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (event->spontaneous() || FShownOnce) return;
     FShownOnce = true;
     FHints->ShowFirstHint();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TGeneratorCommands::DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TGeneratorCommands::DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QStringList files = TGeneratorCommands::DroppedFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    FGenerators->WMDropFiles(files);
+}
+
+// The actions of the editors' completion, the tab keys and Rename, and the tab strip's mouse.
+void TfrmMain::CreateEditorViewActions() {
+    FEditorAssists->CreateActions();
+    FTabStrip->CreateNavigationActions();
+    QAction* rename = MakeAction(QStringLiteral("actRename"), QStringLiteral("Rename"));
+    connect(rename, &QAction::triggered, FScriptFiles.get(), &TScriptFiles::actRenameExecute);
+    if (auto* popTabs = pcEdit->findChild<QMenu*>(QStringLiteral("popTabs"))) popTabs->addAction(rename);
+    FTabStrip->WatchStrip();
 }
 
 // Every modified tab is asked in turn; one Cancel keeps the program open.
@@ -524,7 +557,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 bool TfrmMain::AskSaveChanges(int deckIndex) {
     if (!Deck(deckIndex).Document().Modified) return true;
     SelectDeckTab(deckIndex);
-    return AskSaveChanges(true, true);
+    return FScriptFiles->AskSaveChanges(true, true);
 }
 
 }  // namespace tavomir

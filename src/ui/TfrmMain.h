@@ -92,6 +92,12 @@ class TEditorKeys;
 class TInsertCommands;
 class TLineCommands;
 class TScriptSearch;
+class TCopyCommands;
+class TGeneratorCommands;
+class TPeripheryCommands;
+class TScriptFiles;
+class TTabStrip;
+class TWindowConfiguration;
 class TMainBuildControls;
 class TMainBuildProgress;
 class TMainDeckControls;
@@ -136,7 +142,6 @@ public:
     void actSimulatorExecute();
     // The window's own keys of section "main"; what changes them is written at exit.
     TMainSettings& Settings() { return FSettings; }
-    const TRecentFiles& RecentFiles() const { return FRecentFiles; }
 
     // The roles the window plays for the core, each in its own small class.
     TWindowRoles WindowRoles() const;
@@ -169,6 +174,12 @@ public:
     TScriptSearch& Search() const { return *FSearch; }
     TCaretContext& Caret() const { return *FCaret; }
     TEditorAssists& EditorAssists() const { return *FEditorAssists; }
+    TScriptFiles& ScriptFiles() const { return *FScriptFiles; }
+    TTabStrip& TabStrip() const { return *FTabStrip; }
+    TCopyCommands& CopyCommands() const { return *FCopyCommands; }
+    TPeripheryCommands& Periphery() const { return *FPeriphery; }
+    TGeneratorCommands& Generators() const { return *FGenerators; }
+    TWindowConfiguration& Configuration() const { return *FConfiguration; }
     TLinkEditors& LinkEditors() { return *FLinkEditors; }
 
     // The deck and editor of the active tab; there is always at least one.
@@ -179,6 +190,8 @@ public:
     TScriptEditor* Editor(int index) const;
     void SelectDeckTab(int index);
     QTabWidget& Tabs() const { return *pcEdit; }
+    // Which deck each tab holds, in the order the tabs show.
+    TScriptTabs& TabTags() { return FTabs; }
     // A new tab with a new deck, made current.
     void actTabAddExecute();
     // The newest status text below the log.
@@ -204,50 +217,16 @@ public:
     void actPrintExecute();
     void actCreatePDFExecute();
 
-    // Script files of the current tab.
-    void LoadScript(const QString& fileName);
-    // False when the script has no name and none was chosen, or when it could not be written.
-    bool SaveScript(const QString& proposedName = {});
-    bool SaveScriptAs();
-    void OpenScriptFile(const QString& fileName);
-    void OpenAllScripts(const QString& folder);
-    void actOpenExecute();
-    void actOpenAllExecute();
-    void AddRecentFile(const QString& fileName);
     // Asks "Do you want to save changes?" for the deck when it is modified, on its tab; false
     // when the user cancelled or the save failed.
     bool AskSaveChanges(int deckIndex);
 
-    // TfrmMain_Tabs.cpp: script tabs, the save question, the New commands, Save, the recent
-    // files and the about box.
-    void actTabVersionExecute();
-    void actTabDelExecute();
-    // Closes every tab but the first, asking for each, and starts a new deck in the first; false
-    // when a question was cancelled.
-    bool CloseExtraTabs();
     // The decks' file names in tab order, one a line; an untitled deck gives an empty line.
     QString GetTabFileNames() const;
-    void ShowPreviewOfCurrentDeck(bool shown);
-    void ShowCanvasOfCurrentDeck(bool shown);
-    void ShowLogOfCurrentDeck(bool shown);
-    // The save question for the current deck; true means go on. "No" gives resultOnNo. Unless
-    // always, a command that goes to a fresh tab ("new_tab_new_open") does not ask.
-    bool AskSaveChanges(bool resultOnNo, bool always);
-    void actNewExecute();
-    void actNewLibraryExecute();
-    // A script made by the wizard or taken from the library is not saved yet.
-    void NewDeckFromLines(const QStringList& lines);
+    // The tab goes first, with its editor, then its deck; the later tabs' tags go down with the
+    // list.
+    void RemoveCurrentTab();
 
-    bool actSaveExecute();
-    bool actSaveAsExecute();
-    // A recent folder opens all its scripts, a recent file in the current tab; one that is gone
-    // leaves the menu.
-    void RecentFileClick(const QString& fileName);
-    void actInfoExecute();
-
-    // Section "LW": the scripts of the tabs.
-    void ReopenLastWork();
-    void SaveLastWork();
     // Runs once, a second after the window was created (the command line of batch mode).
     void SetStartupHandler(std::function<void()> handler) { FStartupHandler = std::move(handler); }
 
@@ -265,6 +244,8 @@ public:
     void RefreshAfterDirectEdit();
     bool IsAutoBuildWaiting() const;
     bool IsBuildEnabled() const;
+    // Validate as the user runs it; true when the validation built the deck already.
+    bool ValidateCurrentDeck();
     bool IsPrintAfterBuild() const { return FPrintAfterBuild; }
     void SetPrintAfterBuild(bool print) { FPrintAfterBuild = print; }
     // Sections and script list windows (TfrmMain_Sections.cpp): after Validate the sections window
@@ -291,22 +272,6 @@ public:
     // The placeholders window lets go of a deck whose tab closes.
     void SetPlaceholdersWindow(TfrmPlaceholders* window) { FPlaceholdersWindow = window; }
 
-    // Configuration dialog (TfrmMain_Setup.cpp): "Config" opens it; OK gives every value back to
-    // its keeper and applies what shows at once.
-    void actSetupExecute();
-    // The colours and sizes of the settings to every deck's editor and to the log.
-    void ApplyEditorColors();
-    void SetButtonFontSize(int size);
-    // Every button inside the component, at any depth.
-    void SetButtonFontSize(QWidget& component, int size);
-    // The tab strip (TfrmMain_EditorView.cpp).
-    // The tab under a point of the tab strip, -1 for none.
-    int TabIndexAt(int x, int y) const;
-    void PlaceTabAddButton();
-    void actTabNextExecute();
-    void actTabPrevExecute();
-    // Save as under a new name; the file of the old name goes.
-    void actRenameExecute();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -316,6 +281,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The first showing of the window shows hint 1 while it is pending.
     void showEvent(QShowEvent* event) override;
+    // Files dropped on the window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // TfrmMain.cpp: the window's parts.
@@ -346,44 +315,20 @@ private:
     void CreateAutoBuild();
     void WatchEditsForAutoBuild(TScriptEditor* editor);
     void timAutoBuildTimer();
-    // Validate as the user runs it; true when the validation built the deck already.
-    bool ValidateCurrentDeck();
     // TfrmMain_Tabs.cpp
     void CreateTabActions();
-    void RemoveCurrentTab();
-    void ClearCurrentDeck();
-    void FinishClearedDeck();
-    void LoadNewScriptTemplate(TDeck& deck);
     void ApplyFunctionKeys(bool active);
     void ShowWindowsOfDeck(TDeck& deck);
     void ReleaseDocumentKeys(TScriptEditor& editor) const;
-    // TfrmMain_Setup.cpp: the configuration dialog.
-    void CreateSetupActions();
-    TSetupCommands SetupCommands();
-    void ApplySetupValues(const TSetupValues& values);
     // TfrmMain_Settings.cpp: settings and the scripts of the last run.
     void ApplySettings();
-    void ApplyEditorSettings(TScriptEditor& editor) const;
-    void ApplyButtonFontSize();
     void WriteSettings();
     void SaveRunLog();
     void OpenVisualEditor(TDeck& deck, TScriptEditor& editor);
-    void FillRecentMenu();
     // TfrmMain_Run.cpp: saving before a build.
     bool SaveBeforeBuild();
-    // TfrmMain_Files.cpp: reading a script into the editor.
-    TFileResult ReadPlainScript(TDeck& deck, const QString& fileName);
-    TFileResult ReadZippedScript(TDeck& deck, const QString& archiveName);
-    bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);
-    void ForgetUnpackFolder(TDeck& deck);
-    void EmptyCardStore(TDeck& deck);
-    // TfrmMain_EditorView.cpp: the tab strip.
+    // The actions whose commands the parts hold.
     void CreateEditorViewActions();
-    bool HandleTabStripEvent(QEvent& event);
-    void SelectTabAt(int position);
-    void PlaceTabAddButtonSoon();
-    QToolButton* btnTabAdd = nullptr;
-    bool FTabDragging = false;
 
     std::unique_ptr<TMainRunFlags> FRunFlags;
     std::unique_ptr<TMainDeckControls> FControls;
@@ -411,6 +356,12 @@ private:
     std::unique_ptr<TScriptSearch> FSearch;
     std::unique_ptr<TCaretContext> FCaret;
     std::unique_ptr<TEditorAssists> FEditorAssists;
+    std::unique_ptr<TScriptFiles> FScriptFiles;
+    std::unique_ptr<TTabStrip> FTabStrip;
+    std::unique_ptr<TCopyCommands> FCopyCommands;
+    std::unique_ptr<TPeripheryCommands> FPeriphery;
+    std::unique_ptr<TGeneratorCommands> FGenerators;
+    std::unique_ptr<TWindowConfiguration> FConfiguration;
     // Gone as soon as the window's destruction reaches its members: the editors' and the tab
     // strip's hooks call into the window only while it lives.
     QObject FEditorViewAlive;
@@ -426,7 +377,6 @@ private:
     TDirectiveExecutors FExecutors;
     TBuildSteps FSteps;
     TMainSettings FSettings;
-    TRecentFiles FRecentFiles;
     TScriptTabs FTabs;
 
     QTabWidget* pcEdit = nullptr;
@@ -437,7 +387,6 @@ private:
     std::array<QLabel*, 3> FStatusPanels{};
     QWidget* pnCenter = nullptr;
     QWidget* pnRight = nullptr;
-    QMenu* popMRU = nullptr;
     QMenu* popExport = nullptr;
     QTimer* timStart = nullptr;
     TAutoBuildTimer* timAutoBuild = nullptr;
@@ -448,8 +397,6 @@ private:
     std::function<void()> FStartupHandler;
     bool FPrintAfterBuild = false;
     bool FShownOnce = false;
-    // On while a script is read into an editor, so that the change does not count as an edit.
-    bool FLoadingScript = false;
     TfrmSections* FSectionsWindow = nullptr;
     TfrmScriptList* FScriptListWindow = nullptr;
     void StartAutoCycleBuild();
@@ -457,78 +404,10 @@ private:
 
 public:
 
-    // Validate+Build (TfrmMain_SmallCommands.cpp) and the version check (TfrmMain_VersionCheck.cpp).
+    // Validate+Build (TfrmMain_SmallCommands.cpp).
     void actValBuildExecute();
-    // Fetches "Tavomir.ver" from the maker's site and compares its first line with the program's
-    // version: the caption tells the outcome, or the user is asked to visit the site.
-    void CheckProgramVersion();
-    // The version the check compares; the application's version unless set.
-    void SetProgramVersionText(const QString& version) { FProgramVersionText = version; }
-    QString ProgramVersionText() const;
 
-private:
-    QString FProgramVersionText;
 
-    // Copy formats and the window's periphery (TfrmMain_CopyTo.cpp, TfrmMain_Periphery.cpp): the
-    // script on the clipboard for forums, chats and e-mail, the reference manual, the differences
-    // from the saved file, the status-bar click and "Tile windows".
-public:
-    void actCopyAllExecute();
-    void actCopyToExecute();
-    void actCopyToBGGExecute();
-    void actCopyToRedditExecute();
-    void actCopyToBGDFExecute();
-    void actCopyToDiscordExecute();
-    void actCopyToEmailExecute();
-    void actReferenceExecute();
-    void actScriptDiffExecute();
-    void sbMainClick();
-    void actTileWindowsExecute();
-
-private:
-    void CreateCopyActions();
-    void CreatePeripheryActions();
-    // The copy and periphery entries of the menu bar's menus.
-    void AddPeripheryMenuItems(QMenu& fileMenu, QMenu& editMenu);
-    // The current editor's selection, or its whole text without one.
-    QString CopySourceText() const;
-    void CopyToClipboard(const QString& text);
-    void PopupBelowActionButton(QAction& action, QMenu& menu);
-    // False after the user declined the download or it failed (the failure is shown).
-    bool FetchReferenceManual(const QString& fileName);
-    QMenu* popCopyTo = nullptr;
-    // Script generators (TfrmMain_Generators.cpp, TfrmMain_DroppedFiles.cpp): files dropped on the
-    // window, the automatic layouts, Convert TEXT in HTMLTEXT and the inserts that write script.
-public:
-    // The last of the dropped files: linked data, a picture, a folder, or a script to open.
-    void WMDropFiles(const QStringList& files);
-    // Saves, validates, appends the layout of the linked fields and validates again.
-    void RunAutoLayout(bool color, bool inverse, bool random);
-    // The editor's FONT and TEXT lines as their HTML forms, pasted over the whole text at once.
-    void ConvertTextToHtmlText(TScriptEditor* editor);
-    void actLoremIpsumExecute();
-    void actMissingLabelsExecute();
-    void actMissingFontsExecute();
-    void actImageEncExecute();
-    void actPickFolderExecute();
-    void actReadPDFModExecute(bool withNames);
-    void actObjectFramesExecute();
-    void actPickExpressionExecute();
-    void actIncludeCreateExecute();
-    void actIncludeOpenAllExecute();
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    void CreateGeneratorActions();
-    // Files dropped on an editor reach WMDropFiles; dragged text stays the editor's.
-    void WatchDroppedFiles(TScriptEditor& editor);
-    void DropLinkedData(TScriptEditor& editor, const QString& fileName);
-    void DropFolder(TScriptEditor& editor, const QString& folder);
-    void InsertGenerated(QString text);
 };
 
 }  // namespace tavomir

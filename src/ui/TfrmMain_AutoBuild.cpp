@@ -34,6 +34,7 @@
 #include "ui/TMainRunFlags.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSaveImgMT.h"
 #include "vocabulary/TextHelpers.h"
@@ -111,7 +112,7 @@ void TfrmMain::CreateAutoBuild() {
 // Reading a script into the editor is no edit.
 void TfrmMain::WatchEditsForAutoBuild(TScriptEditor* editor) {
     connect(editor, &QsciScintilla::textChanged, this, [this] {
-        if (!FLoadingScript && timAutoBuild != nullptr) timAutoBuild->Edited(FSwitches->IsAutoBuild(), FRunFlags->IsQuiet());
+        if (!FScriptFiles->IsLoadingScript() && timAutoBuild != nullptr) timAutoBuild->Edited(FSwitches->IsAutoBuild(), FRunFlags->IsQuiet());
     });
 }
 

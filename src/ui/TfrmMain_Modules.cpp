@@ -11,6 +11,7 @@
 #include "table/TTgcSettings.h"
 #include "table/TTgcUpload.h"
 #include "table/TTtsSettings.h"
+#include "ui/MenuPlaces.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmModSGG.h"

@@ -12,6 +12,7 @@
 #include "ui/TCardPanel.h"
 #include "ui/TMainDeckControls.h"
 #include "ui/TMainEditorView.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TSidePanels.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
@@ -71,13 +72,13 @@ void TfrmMain::actSimulatorExecute() {
 // did not happen (no name chosen, or a failed write) means no build.
 bool TfrmMain::SaveBeforeBuild() {
     if (!FModule->AutoSave()) return true;
-    if (FDecks.Count() == 1 || !FModule->AutoSaveTabs()) return SaveScript();
+    if (FDecks.Count() == 1 || !FModule->AutoSaveTabs()) return FScriptFiles->SaveScript();
     const int activeTab = pcEdit->currentIndex();
     bool allSaved = true;
     for (int tab = 0; tab < pcEdit->count(); ++tab) {
         pcEdit->setCurrentIndex(tab);
         pcEditChange();
-        if (allSaved) allSaved = SaveScript();
+        if (allSaved) allSaved = FScriptFiles->SaveScript();
     }
     pcEdit->setCurrentIndex(activeTab);
     pcEditChange();

@@ -1,5 +1,5 @@
-// TfrmMain: the window's settings read at creation and written at destruction, and the scripts of
-// the last run.
+// TfrmMain: the window's settings read at creation and written at destruction, and the log of the
+// run.
 #include "ui/TfrmMain.h"
 
 #include <QAbstractButton>
@@ -15,6 +15,8 @@
 #include "ui/TCaretContext.h"
 #include "ui/TLogMemo.h"
 #include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TWindowConfiguration.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -29,24 +31,8 @@ void TfrmMain::ApplySettings() {
     deck.SetPreviewVisible(FSettings.ShowPreview);
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
     deck.SetLogVisible(FSettings.LogVisible);
-    for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
+    for (int index = 0; index < FDecks.Count(); ++index) FConfiguration->ApplyEditorSettings(*Editor(index));
     FCaret->ConnectHintStrip();
-}
-
-void TfrmMain::ApplyEditorSettings(TScriptEditor& editor) const {
-    editor.ApplyColors(FSettings.Colors, FSettings.FontSize);
-    editor.ApplyTabs(FSettings.EditorTab, FSettings.SpacesTab);
-    if (FModule) editor.SetCommentStyle(FModule->CommentStyle());
-}
-
-// The designed size 8 leaves the buttons' fonts alone.
-void TfrmMain::ApplyButtonFontSize() {
-    if (FSettings.ButtonSize == 8) return;
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        QFont font = button->font();
-        font.setPointSize(FSettings.ButtonSize);
-        button->setFont(font);
-    }
 }
 
 // The settings the user changed with the window's own controls are taken from them.
@@ -57,8 +43,8 @@ void TfrmMain::WriteSettings() {
     const bool noIniSave = FModule->NoIniSave();
     if (!noIniSave) {
         SaveFormPlacement(*this, QString::fromUtf16(MainFormSection));
-        FRecentFiles.Write();
-        SaveLastWork();
+        FScriptFiles->WriteRecentFiles();
+        FScriptFiles->SaveLastWork();
     }
     FSettings.Write(noIniSave);
 }
@@ -68,31 +54,6 @@ void TfrmMain::SaveRunLog() {
     if (!FModule->WriteLog()) return;
     const QString dataFolder = DataFolder();
     if (!dataFolder.isEmpty()) FLog->SaveToFile(dataFolder + FModule->InstanceTag() + QStringLiteral("Tavomir.log"));
-}
-
-// One tab per entry, the first entry in the first tab; an entry whose file is gone leaves its
-// tab empty.
-void TfrmMain::ReopenLastWork() {
-    const QStringList scripts = ReadLastWork();
-    for (qsizetype index = 0; index < scripts.size(); ++index) {
-        if (index > 0) actTabAddExecute();
-        const QString& fileName = scripts.at(index);
-        if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) continue;
-        LoadScript(fileName);
-        AddRecentFile(fileName);
-    }
-    SelectDeckTab(0);
-}
-
-void TfrmMain::SaveLastWork() {
-    QStringList scripts;
-    for (int tab = 0; tab < pcEdit->count(); ++tab) {
-        const int index = DeckIndexOfEditor(pcEdit->widget(tab));
-        if (index < 0) continue;
-        const QString& fileName = Deck(index).Document().FileName;
-        scripts.append(QFileInfo(fileName).isFile() ? fileName : QString());
-    }
-    WriteLastWork(scripts);
 }
 
 }  // namespace tavomir

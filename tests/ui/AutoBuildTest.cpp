@@ -31,6 +31,7 @@
 #include "ui/TMainEditorView.h"
 #include "ui/TMainRunFlags.h"
 #include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -82,7 +83,7 @@ class AutoBuildWindowTest : public MainWindowTest {
 protected:
     TfrmMain& OpenFirstDeck() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("first.tvm"));
+        window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
         return window;
     }
     static QString RangeBox(TfrmMain& window, const char* name) {
@@ -192,7 +193,7 @@ TEST_F(AutoBuildWindowTest, ADirectEditRebuildsTheCardWithoutLoggingOnlyWithAuto
 
 TEST_F(AutoBuildWindowTest, F7TintsTheCaretsLineAndAgainSwitchesItOff) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("tinted.tvm", "CARDSIZE=6,9\n; a comment\nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("tinted.tvm", "CARDSIZE=6,9\n; a comment\nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
     TDeck& deck = *window.CurrentDeck();
     window.EditorView().SetCurrentEditorCaretLine(3);
     window.actHighlight_currentExecute();
@@ -211,7 +212,7 @@ TEST_F(AutoBuildWindowTest, F7TintsTheCaretsLineAndAgainSwitchesItOff) {
 
 TEST_F(AutoBuildWindowTest, AMiddleClickOnBuildStepsOverCommentsAndBlankLinesFirst) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("steps.tvm", "CARDSIZE=6,9\n\n; a comment\n  \nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("steps.tvm", "CARDSIZE=6,9\n\n; a comment\n  \nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
     window.actValidateExecute();
     window.EditorView().SetCurrentEditorCaretLine(1);
     auto* build = window.findChild<QPushButton*>(QStringLiteral("btnBuild"));
@@ -295,7 +296,7 @@ TEST_F(AutoBuildWindowTest, CreateBatchWritesAShellScriptThatBuildsThePdfOfTheSc
     window.actBatchCreateExecute();
     EXPECT_FALSE(window.LogText().contains(QStringLiteral("Batch created")));
     const QString script = WriteScript("it's $HOME; `x`.tvm");
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.Module().SetChildProgram(QStringLiteral("/bin/echo"));
     window.actBatchCreateExecute();
     const QString batch = Folder.filePath(QStringLiteral("it's $HOME; `x`.sh"));

@@ -15,6 +15,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmDeckCompare.h"
 #include "ui/TCardPanel.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -27,7 +28,7 @@ class CardPanelTest : public MainWindowTest {
 protected:
     TfrmMain& BuiltWindow(const QByteArray& script = MillimetreDeck) {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("panel.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("panel.tvm", script));
         window.actValidateExecute();
         window.actBuildExecute();
         TCardImageView* image = window.CardPanel().CardImageView();

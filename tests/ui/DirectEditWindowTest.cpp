@@ -20,6 +20,7 @@
 #include "ui/TCardPanel.h"
 #include "ui/TMainDirectEditHost.h"
 #include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -248,7 +249,7 @@ TEST_F(DirectEditWindowTest, TheEditToggleShowsTheRowOfTheCurrentCard) {
     TfrmMain& window = StartWindow();
     TfrmDirect direct(window.DirectEditHost(), window.User(), &window.Module());
     window.CardPanel().SetDirectEditWindow(&direct);
-    window.OpenScriptFile(WriteScript("linked.tvm", "LINKMULTI=count\nLINK=book.xlsx!Cards\nCARDSIZE=6,9\n"
+    window.ScriptFiles().OpenScriptFile(WriteScript("linked.tvm", "LINKMULTI=count\nLINK=book.xlsx!Cards\nCARDSIZE=6,9\n"
                                                     "RECTANGLE=\"1-6\", 1, 1, 2, 2, #00FF00\n"));
     window.actValidateExecute();
     window.actBuildExecute();

@@ -24,6 +24,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmInput.h"
 #include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -157,7 +158,7 @@ using InputDialogWindowTest = MainWindowTest;
 // "Confirm and build" builds once within Validate+Build; the build that follows is not repeated.
 TEST_F(InputDialogWindowTest, ValidateBuildAfterConfirmAndBuildBuildsOnce) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("hero.tvm", InputDeck));
     window.show();
     const int buildsBefore = window.RunFlags().RunBuildCount();
     AnswerInputDialog("Little John", "btnConfirmBuild");
@@ -169,7 +170,7 @@ TEST_F(InputDialogWindowTest, ValidateBuildAfterConfirmAndBuildBuildsOnce) {
 TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript("hero.tvm", InputDeck);
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.show();
     AnswerInputDialog("Little John", "btnConfirmBuild");
     window.actValidateExecute();
@@ -192,7 +193,7 @@ TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
 // is open, through a parameter file of its own; the script's file gets only the confirmed answer.
 TEST_F(InputDialogWindowTest, TheLivePreviewBuildsTheCardWhileTheDialogIsOpen) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("hero.tvm", InputDeck));
     window.show();
     window.findChild<QCheckBox*>("chkAutoBuild")->setChecked(true);
     AnswerInputDialog("Friar Tuck", "btnConfirm");
@@ -208,7 +209,7 @@ TEST_F(InputDialogWindowTest, TheLivePreviewBuildsTheCardWhileTheDialogIsOpen) {
 TEST_F(InputDialogWindowTest, AConfirmedAnswerIsUsedByTheNextRunWithoutAUser) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript("hero.tvm", InputDeck);
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.show();
     AnswerInputDialog("Maid Marian", "btnConfirm");
     window.actValidateExecute();

@@ -14,6 +14,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TLinkWatch.h"
 #include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -30,7 +31,7 @@ protected:
         script += "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n";
         TfrmMain& window = StartWindow();
         window.LinkWatch().SetInterval(10);
-        window.OpenScriptFile(WriteScript("linked.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("linked.tvm", script));
         return window;
     }
     // The file is written with a date clearly after the one the validation read.
@@ -87,7 +88,7 @@ TEST_F(LinkWatchTest, AValidationWithoutLinkautoOnEndsTheWatch) {
         TfrmMain& window = OpenLinkedDeck("ON");
         window.actValidateExecute();
         ASSERT_TRUE(window.LinkWatch().IsEnabled());
-        window.OpenScriptFile(WriteScript("plain.tvm", "LINK=cards.csv\n" + (autoSwitch.isEmpty() ? QByteArray() : "LINKAUTO=" + autoSwitch + "\n") +
+        window.ScriptFiles().OpenScriptFile(WriteScript("plain.tvm", "LINK=cards.csv\n" + (autoSwitch.isEmpty() ? QByteArray() : "LINKAUTO=" + autoSwitch + "\n") +
                                                            "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n"));
         window.actValidateExecute();
         EXPECT_FALSE(window.LinkWatch().IsEnabled());

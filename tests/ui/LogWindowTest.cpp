@@ -18,6 +18,7 @@
 #include "ui/TfrmLog.h"
 #include "ui/TCardPanel.h"
 #include "ui/TMainValidationSupport.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -136,7 +137,7 @@ void WriteImage(const QString& fileName) {
 TEST_F(LogWindowTest, ZipPacksTheScriptAndItsFilesBesideTheScript) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript(QStringLiteral("deck.tvm"));
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     TDeck& deck = *window.CurrentDeck();
     QDir(Folder.path()).mkpath(QStringLiteral("art"));
     WriteImage(Folder.filePath(QStringLiteral("front.png")));

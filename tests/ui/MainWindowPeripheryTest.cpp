@@ -26,6 +26,8 @@
 #include "ui/TCustomPanel.h"
 #include "ui/TMainLinkWindow.h"
 #include "ui/TSidePanels.h"
+#include "ui/TPeripheryCommands.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -177,23 +179,23 @@ TEST_F(MainWindowPeripheryTest, ReferenceDownloadsAMissingManual) {
 
 TEST_F(MainWindowPeripheryTest, ScriptDiffNamesAMissingScript) {
     TfrmMain& window = StartWindow();
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Current script not saved.")));
     const QString script = WriteScript(QStringLiteral("gone.tvm"), "CARDSIZE=6,9\n");
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     QFile::remove(script);
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Current script not found.")));
 }
 
 TEST_F(MainWindowPeripheryTest, ScriptDiffLogsTheChangesBelowASeparator) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript(QStringLiteral("diff.tvm"), "CARDSIZE=6,9\nBORDER=NONE\n"));
-    window.actScriptDiffExecute();
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("diff.tvm"), "CARDSIZE=6,9\nBORDER=NONE\n"));
+    window.Periphery().actScriptDiffExecute();
     const QString separator(50, u'-');
     EXPECT_TRUE(window.LogText().endsWith(separator + QStringLiteral("\nNo differences."))) << window.LogText().toStdString();
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\nBORDER=RECTANGLE\n"));
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().endsWith(separator + QStringLiteral("\nLine 2 modified: \"BORDER=NONE\" ==> \"BORDER=RECTANGLE\"")))
         << window.LogText().toStdString();
 }
@@ -203,7 +205,7 @@ TEST_F(MainWindowPeripheryTest, StatusBarClickOpensTheScriptsFolder) {
     window.show();
     const TOpenedUrls opened(QStringLiteral("file"));
     QTest::mouseClick(window.statusBar(), Qt::LeftButton);
-    window.OpenScriptFile(WriteScript(QStringLiteral("folder.tvm")));
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("folder.tvm")));
     QTest::mouseClick(window.statusBar(), Qt::LeftButton);
     ASSERT_EQ(opened.Urls.size(), 2);
     EXPECT_EQ(LocalPath(opened.Urls.at(0)), QDir::cleanPath(DataFolder()));

@@ -18,6 +18,7 @@
 #include "ui/TTagPanel.h"
 #include "ui/TSidePanels.h"
 #include "ui/TScriptSearch.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -34,7 +35,7 @@ QRect PlaceIn(const QWidget& window, const QWidget& widget) {
 TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorAndTheBarsUnderIt) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("panels.tvm", QByteArray(FirstDeck) + ";TODO check the colours\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("panels.tvm", QByteArray(FirstDeck) + ";TODO check the colours\n"));
     window.actValidateExecute();
     window.actBuildExecute();
     AddVersionAt(*window.CurrentDeck(), QStringLiteral("[A]=1|2"), QStringLiteral("09:15:00"));

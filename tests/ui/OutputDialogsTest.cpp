@@ -29,6 +29,7 @@
 #include "ui/TfrmSavePDF.h"
 #include "ui/TfrmSaveTIFF.h"
 #include "ui/TMainBuildProgress.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -244,7 +245,7 @@ TEST_F(OutputDialogsTest, TheConvertDialogProposesThePatternAndChecksItsFiles) {
 TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     TfrmMain& window = StartWindow();
     window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
-    window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=3\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("cards.tvm", "CARDS=3\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"));
     for (const char* action : {"actSaveImg", "actCreateGIF", "actCreateTIFF", "actConvertPDF"})
         EXPECT_TRUE(window.Action(QString::fromLatin1(action))->isEnabled()) << action;
     window.actCreateGIFExecute();
@@ -281,7 +282,7 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
 TEST_F(OutputDialogsTest, ThePdfCommandsRunGhostscript) {
     TfrmMain& window = StartWindow();
     window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
-    window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=2\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-2,0,0,1,1,#0000FF\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("cards.tvm", "CARDS=2\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-2,0,0,1,1,#0000FF\n"));
     window.actValidateExecute();
     window.actBuildExecute();
     AnswerNextModal<QDialog>([this](QDialog& dialog) {

@@ -12,6 +12,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmRenderings.h"
 #include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -27,7 +28,7 @@ protected:
         Windows = std::make_unique<TApplicationWindows>();
         TfrmMain& window = Windows->Main();
         window.Module().SetDialogs(&Dialogs);
-        window.OpenScriptFile(WriteScript("render.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("render.tvm", script));
         return window;
     }
     void TearDown() override {

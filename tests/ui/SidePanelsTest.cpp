@@ -26,6 +26,8 @@
 #include "ui/TMainBuildProgress.h"
 #include "ui/TMainHintPanel.h"
 #include "ui/TSidePanels.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TWindowConfiguration.h"
 
 namespace tavomir {
 namespace {
@@ -97,7 +99,7 @@ class TagListTest : public SidePanelsTest {
 protected:
     TfrmMain& StartBuilt() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("first.tvm"));
+        window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
         window.actValidateExecute();
         window.actBuildExecute();
         std::vector<int> cardMap;
@@ -250,7 +252,7 @@ TEST_F(SidePanelsTest, CheckingAVersionByHandUnchecksTheOthers) {
 
 TEST_F(SidePanelsTest, ExportingAVersionWritesASheetNamedAfterItsTime) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("deck.txt"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("deck.txt"));
     AddVersionAt(*window.CurrentDeck(), S(ContextVersion), S("14:03:59"));
     window.SidePanels().LoadVersionList();
     window.SidePanels().actVersionExportExecute();
@@ -360,7 +362,7 @@ TEST_F(SidePanelsTest, TheLeftBarsButtonsFollowItsRowsAndTakeTheFontSize) {
     EXPECT_EQ(setup->y(), 634);  // row 22
     EXPECT_EQ(setup->height(), 22);
     EXPECT_EQ(bar->findChild<QPushButton*>(S("btnOpen"))->y(), 34);  // row 2
-    window.SetButtonFontSize(*bar, 11);
+    window.Configuration().SetButtonFontSize(*bar, 11);
     EXPECT_EQ(setup->font().pointSize(), 11);
     EXPECT_NE(window.findChild<QPushButton*>(S("btnSearch_labelErr"))->font().pointSize(), 11);
 }

@@ -19,6 +19,7 @@
 #include "platform/SettingsFile.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(SimulatorWindowTest, TheSimulatorActionShowsTheWindowOnceTheDeckIsBuilt) 
     QAction* action = window.Action(QStringLiteral("actSimulator"));
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->isEnabled());
-    window.OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
     window.actValidateExecute();
     window.actBuildExecute();
     EXPECT_TRUE(action->isEnabled());

@@ -13,6 +13,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmModTTS.h"
 #include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -31,7 +32,7 @@ protected:
     // The main window with the script validated and built, and the dialog on its deck.
     TfrmModTTS& OpenDialog() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
+        window.ScriptFiles().OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);

@@ -25,6 +25,7 @@
 #include "ui/TfrmWizNew.h"
 #include "visual/QStringPrinting.h"
 #include "ui/TDirectiveWizards.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -239,7 +240,7 @@ using WizNewWindowTest = MainWindowTest;
 
 TEST_F(WizNewWindowTest, TheWizardsLinesBecomeANewModifiedScript) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("old.tvm", "'old\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("old.tvm", "'old\n"));
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) {
         wizard.findChild<QLineEdit*>(QStringLiteral("edCardNumber"))->setText(QStringLiteral("3"));
         wizard.btnConfirmClick();
