@@ -1,30 +1,23 @@
-// TfrmMain: the main window's creation and destruction, its controls, actions and tabs.
+// TfrmMain: the main window's creation and destruction, its layout, the wiring of its parts' actions and its decks.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QShowEvent>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
@@ -68,8 +61,6 @@
 #include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
 #include "ui/TTabStrip.h"
-#include "ui/SnippetNames.h"
-#include "ui/TEventHook.h"
 #include "ui/TWindowDialogs.h"
 #include "ui/TWindowConfiguration.h"
 #include "ui/VocabularyCheck.h"
@@ -82,6 +73,7 @@ namespace {
 // The designed size of the window; it never gets smaller than its minimum.
 constexpr int DesignedWidth = 1227;
 constexpr int DesignedHeight = 731;
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_unique<TWindowDialogs>(this)) {

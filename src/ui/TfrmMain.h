@@ -3,101 +3,53 @@
 // core the small classes that play the roles a window plays for it.
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
-#include <QPointer>
-#include <QStringList>
+#include <QString>
 
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 
-#include "platform/FileResult.h"
+#include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
 #include "platform/ProcessRunner.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
-#include "deck/host/WindowRoles.h"
-#include "deck/host/TLog.h"
-#include "ui/CardPointPosition.h"
-#include "ui/CommentCommands.h"
-#include "ui/InsertMenus.h"
-#include "ui/LinkMenuEntries.h"
-#include "ui/SessionFiles.h"
-#include "ui/SetupCommands.h"
-#include "ui/SnippetNames.h"
 #include "ui/TMainSettings.h"
-#include "ui/TScriptPickers.h"
 #include "ui/TScriptTabs.h"
-#include "ui/WizNewCommands.h"
-#include "vocabulary/DelimitedLists.h"
-#include "ui/TSnippetCounters.h"
 #include "vocabulary/TListDeck.h"
 
 class QAction;
-class QBoxLayout;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QKeyEvent;
 class QLabel;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QTextEdit;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QWheelEvent;
 
 namespace tavomir {
 
-class IHelpWindow;
-class TfrmPlaceholders;
-class TfrmTable;
 class TAutoBuildTimer;
-class TfrmSimulator;
-class TfrmWizKey;
-class TfrmSections;
-class TfrmScriptList;
-class TSearchBars;
-class THintStrips;
-class TTagPanel;
-
 class TDMBase;
 class TDeck;
-class TLinkEditors;
 class TEngine;
-class TCardImageView;
+class THintStrips;
+class TLinkEditors;
 class TLogMemo;
 class TScriptEditor;
 class TStatusLabel;
-struct TLineColorSources;
 class TWindowDialogs;
-struct TSetupValues;
+class TfrmPlaceholders;
+class TfrmScriptList;
+class TfrmSections;
+class TfrmSimulator;
+class TfrmTable;
+struct TLinkMenuEntry;
 
-class TCardPanel;
-class TCustomPanel;
-class TLeftBar;
-class TLinkWatch;
-class TLogNavigation;
-class TPrivateFonts;
-class TRunSwitches;
-class TSidePanels;
-class TCaretContext;
-class TDirectiveWizards;
-class TEditorAssists;
-class TEditorKeys;
-class TInsertCommands;
-class TLineCommands;
-class TScriptSearch;
-class TCopyCommands;
-class TGeneratorCommands;
-class TPeripheryCommands;
-class TScriptFiles;
-class TTabStrip;
-class TWindowConfiguration;
+// The roles.
 class TMainBuildControls;
 class TMainBuildProgress;
 class TMainDeckControls;
@@ -109,6 +61,29 @@ class TMainLinkWindow;
 class TMainRunFlags;
 class TMainUserQuestions;
 class TMainValidationSupport;
+
+// The parts.
+class TCardPanel;
+class TCaretContext;
+class TCopyCommands;
+class TCustomPanel;
+class TDirectiveWizards;
+class TEditorAssists;
+class TEditorKeys;
+class TGeneratorCommands;
+class TInsertCommands;
+class TLeftBar;
+class TLineCommands;
+class TLinkWatch;
+class TLogNavigation;
+class TPeripheryCommands;
+class TPrivateFonts;
+class TRunSwitches;
+class TScriptFiles;
+class TScriptSearch;
+class TSidePanels;
+class TTabStrip;
+class TWindowConfiguration;
 
 // The main window: its construction and layout, the decks of its tabs and the wiring of the
 // small classes that play its roles and hold its commands.
@@ -208,9 +183,11 @@ public:
     // A window action, known by its name; its shortcut works wherever the window has the focus.
     QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
 
-    // Validate and Build of the current deck, as the user runs them.
+    // Validate and Build of the current deck, as the user runs them, and the one command that
+    // runs both (TfrmMain_SmallCommands.cpp).
     void actValidateExecute();
     void actBuildExecute();
+    void actValBuildExecute();
     // Clears the running flag: the build stops before its next card.
     void actStopExecute();
     // The built deck's pages in a print preview, and as a PDF file.
@@ -272,7 +249,6 @@ public:
     // The placeholders window lets go of a deck whose tab closes.
     void SetPlaceholdersWindow(TfrmPlaceholders* window) { FPlaceholdersWindow = window; }
 
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     // FormActivate and FormDeactivate: F1 to F4 belong to the main window only while it is active.
@@ -320,14 +296,15 @@ private:
     void ApplyFunctionKeys(bool active);
     void ShowWindowsOfDeck(TDeck& deck);
     void ReleaseDocumentKeys(TScriptEditor& editor) const;
-    // TfrmMain_Settings.cpp: settings and the scripts of the last run.
+    // TfrmMain_Settings.cpp: the settings and the log of the run.
     void ApplySettings();
     void WriteSettings();
     void SaveRunLog();
+    // TfrmMain_Visual.cpp
     void OpenVisualEditor(TDeck& deck, TScriptEditor& editor);
     // TfrmMain_Run.cpp: saving before a build.
     bool SaveBeforeBuild();
-    // The actions whose commands the parts hold.
+    // The actions of the editors' completion, the tab keys and Rename.
     void CreateEditorViewActions();
 
     std::unique_ptr<TMainRunFlags> FRunFlags;
@@ -401,13 +378,6 @@ private:
     TfrmScriptList* FScriptListWindow = nullptr;
     void StartAutoCycleBuild();
     void CreateScriptListActions();
-
-public:
-
-    // Validate+Build (TfrmMain_SmallCommands.cpp).
-    void actValBuildExecute();
-
-
 };
 
 }  // namespace tavomir
