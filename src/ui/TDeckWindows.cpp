@@ -8,6 +8,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
+#include "ui/TMainValidationSupport.h"
 #include "ui/TfrmCanvas.h"
 #include "ui/TfrmLog.h"
 #include "ui/TfrmMain.h"
@@ -35,8 +36,8 @@ TDeckWindows::TDeckWindows(TDeck& deck, TfrmMain& mainWindow)
     : FPreview(new TfrmReport(deck, mainWindow)), FCanvas(new TfrmCanvas(deck, mainWindow)),
       FLog(new TfrmLog(deck, &mainWindow)) {
     QPointer<TfrmMain> main(&mainWindow);
-    FLog->SetSeedSource([main] { return main ? main->SeedEntries() : QStringList(); });
-    FLog->SetWindowRoles(TWindowRoles::Of(mainWindow));
+    FLog->SetSeedSource([main] { return main ? main->Validation().SeedEntries() : QStringList(); });
+    FLog->SetWindowRoles(mainWindow.WindowRoles());
 }
 
 TDeckWindows::~TDeckWindows() {

@@ -1,14 +1,16 @@
 // TLinkEditors: the open linked-data editors of the main window's decks.
-#include "deck/host/DeckWindowView.h"
 #include "ui/TLinkEditors.h"
 
 #include <QAction>
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "ui/ILinkEditorHost.h"
+#include "ui/TMainDeckControls.h"
 #include "ui/TfrmEditADO.h"
 #include "ui/TfrmEditLink.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -28,13 +30,13 @@ public:
         FDeck.CardStore().LocateCard(cardNumber);
         FDeck.SetFirstCard(cardNumber);
         FDeck.SetLastCard(cardNumber);
-        ShowFirstCard(&FWindow, FDeck);
-        ShowLastCard(&FWindow, FDeck);
+        ShowFirstCard(&FWindow.Controls(), FDeck);
+        ShowLastCard(&FWindow.Controls(), FDeck);
     }
     void MarkDeckModified() override {
         if (FDeck.Document().Modified) return;
         FDeck.SetModified(true);
-        FWindow.UpdateDeckActions(FDeck);
+        FWindow.Controls().UpdateDeckActions(FDeck);
     }
     QString RtfEditorPath() const override { return FWindow.Settings().EditorRtf; }
     QWidget* ProgramWindow() const override { return &FWindow; }
@@ -95,7 +97,7 @@ TfrmEditLink& TLinkEditors::OpenTextFile(TDeck& deck, const QString& fileName, c
     (void)deck.BackupFile(fileName);
     editor->SetSeparator(setup.Separator);
     for (const QString& name : setup.FieldNames) editor->AddFieldName(name);
-    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.ShowMessage(loaded.Reason());
+    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.User().ShowMessage(loaded.Reason());
     editor->SetModified(false);
     Register(deck, fileName, std::move(host), editor, false);
     return *static_cast<TfrmEditLink*>(Show(editor));

@@ -9,6 +9,9 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
 #include "session/TDeckSession.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -20,16 +23,16 @@ TResult<QString> TMainScriptListHost::AskListToSave() { return FMain.Module().Sa
 TResult<QStringList> TMainScriptListHost::AskScriptsToAdd() { return FMain.Module().OpenScriptsDialog(); }
 
 TAnswer TMainScriptListHost::AskYesNoCancel(const QString& question) {
-    return FMain.AskYesNoCancel(question, TAnswer::Cancel);
+    return FMain.User().AskYesNoCancel(question, TAnswer::Cancel);
 }
 
-bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.AskYesNo(question, false); }
+bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.User().AskYesNo(question, false); }
 
-void TMainScriptListHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
+void TMainScriptListHost::ShowMessage(const QString& text) { FMain.User().ShowMessage(text); }
 
 void TMainScriptListHost::OpenScript(const QString& fileName, bool inNewTab) {
     if (inNewTab) FMain.actTabAddExecute();
-    FMain.LoadScript(fileName);
+    FMain.ScriptFiles().LoadScript(fileName);
 }
 
 QStringList TMainScriptListHost::OpenTabFileNames() const {
@@ -42,7 +45,7 @@ QStringList TMainScriptListHost::OpenTabFileNames() const {
 // window's.
 TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, TScriptListOutput output,
                                                       bool numberedByCount) {
-    FMain.LoadScript(fileName);
+    FMain.ScriptFiles().LoadScript(fileName);
     TListedOutput listed;
     listed.ScriptFile = fileName;
     listed.Kind = output;
@@ -53,7 +56,7 @@ TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, T
         printer.setDocName(QFileInfo(fileName).completeBaseName());
         return TDeckPages(deck).PaintAllPages(printer, true, false);
     };
-    return FMain.CurrentSession().RunListedScript(FMain.CurrentEditorText(), listed);
+    return FMain.CurrentSession().RunListedScript(FMain.EditorView().CurrentEditorText(), listed);
 }
 
 }  // namespace tavomir

@@ -7,6 +7,7 @@
 
 #include "deck/TDeck.h"
 #include "ui/TCardImageView.h"
+#include "ui/TMainDeckControls.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -71,7 +72,7 @@ void TfrmCanvas::btnSaveClick() {
 void TfrmCanvas::WindowClosed() {
     if (FDeck == nullptr) return;
     FDeck->SetCanvasViewVisible(false);
-    MainWindow().UpdateDeckActions(*FDeck);
+    MainWindow().Controls().UpdateDeckActions(*FDeck);
 }
 
 void TfrmCanvas::showEvent(QShowEvent* event) {

@@ -13,6 +13,8 @@
 #include "output/TDeckPages.h"
 #include "platform/Processes.h"
 #include "session/TDeckSession.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
@@ -35,13 +37,13 @@ void TfrmMain::actPrintExecute() {
 void TfrmMain::actCreatePDFExecute() {
     if (RefuseWithoutCards()) return;
     TDeck& deck = *CurrentDeck();
-    SetBuildBusy(true, false);
-    TfrmSavePDF dialog(*FModule, this, this);
+    FProgress->SetBuildBusy(true, false);
+    TfrmSavePDF dialog(*FModule, FUser.get(), this);
     dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".pdf")));
     dialog.SetOptions({FModule->PdfAuthor(), FModule->PdfA(), FModule->PdfJpeg(), FModule->PdfScaleImages(), FModule->PdfLevel()});
     dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
     dialog.exec();
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     const QString fileName = dialog.FileName();
     if (fileName.isEmpty()) return;
     SetPdfConvertExe(dialog.GhostscriptProgram());

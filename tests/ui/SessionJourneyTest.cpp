@@ -55,7 +55,7 @@ void ValidateAndBuild(TfrmMain& window) {
 
 TEST_F(MainWindowTest, ANewTabBuildsItsOwnWholeDeckNotTheRangeOfTheTabBefore) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm", SixCards));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm", SixCards));
     TypeInto(window, "edtRangeStart", QStringLiteral("2"));
     TypeInto(window, "edtRangeEnd", QStringLiteral("3"));
     ValidateAndBuild(window);
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, ANewTabBuildsItsOwnWholeDeckNotTheRangeOfTheTabBefore) {
 
     window.Action(QStringLiteral("actTabAdd"))->trigger();
     EXPECT_EQ(RangeBox(window, "edtRangeStart"), QString());
-    window.OpenScriptFile(WriteScript("second.tvm", SixCards));
+    window.ScriptFiles().OpenScriptFile(WriteScript("second.tvm", SixCards));
     ValidateAndBuild(window);
     TDeck& second = *window.CurrentDeck();
     ASSERT_NE(&second, &first);
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, ANewTabBuildsItsOwnWholeDeckNotTheRangeOfTheTabBefore) {
 // names all six cards all the same, and each of them gets its picture.
 TEST_F(TtsWindowTest, AfterBuildingOneCardTheExportWritesEveryCardItsSaveNames) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
     window.Action(QStringLiteral("actBuildCard"))->trigger();
     window.Action(QStringLiteral("actBuild"))->trigger();
     ASSERT_EQ(DrawnCards(*window.CurrentDeck()), QList<int>({1}));
