@@ -1,4 +1,4 @@
-// TMainDeckControls: the main window's controls as a deck sets them.
+// TMainDeckControls: the main window's controls that show a deck's state.
 #include "ui/TMainDeckControls.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
-// TMainDeckControls: the controls of the main window that a deck mirrors its state in (the
-// command states, the status bar, its tab's caption, the toggles of its windows, the card panel)
-// and the range boxes below the card.
+// TMainDeckControls: the controls of the main window that show a deck's state (the command
+// states, the status bar, its tab's caption, the toggles of its windows, the card panel) and the
+// range boxes below the card; the window's commands and the tab's session refresh them after a
+// change.
 #pragma once
 
 #include "deck/host/WindowRoles.h"

@@ -23,10 +23,10 @@ public:
 
     int RunBuildCount() const override { return FRunBuildCount; }
     int TotalBuildCount() const override;
-    int SectionLoop() const override { return FSectionLoop; }
+    // The cycle build's repetition is counted by the tab's session; outside a cycle the script
+    // runs once.
+    int SectionLoop() const override { return 1; }
     bool KeepImageCreate() const override;
-    // The repetition of the sections window's cycle build that runs now.
-    void SetSectionLoop(int repetition) { FSectionLoop = repetition; }
     // One more build in this program run and over all runs.
     void CountBuild();
 
@@ -36,7 +36,6 @@ private:
     bool FActionUpdateLocked = false;
     bool FSingleCard = false;
     int FRunBuildCount = 0;
-    int FSectionLoop = 1;
 };
 
 }  // namespace tavomir

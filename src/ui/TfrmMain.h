@@ -1,5 +1,5 @@
-// TfrmMain: the main window. It owns the settings module, the log, the engine and one deck per
-// script tab, runs Validate and Build on the current deck, opens and saves scripts, and hands the
+// TfrmMain: the main window. It owns the settings module, the log, the engine and one deck with its
+// session per script tab, runs Validate and Build through the current tab's session, and hands the
 // core the small classes that play the roles a window plays for it.
 #pragma once
 
