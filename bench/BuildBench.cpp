@@ -37,7 +37,7 @@ void BM_BuildDriver500CardsOfTenLines(benchmark::State& state) {
     const TBuildSteps steps;
     for (auto _ : state) {
         TBuildDriver driver(bench.Engine, bench.Engine.Log(), executors, steps);
-        driver.BuildDeck(bench.Deck);
+        driver.BuildDeck(bench.Deck, bench.Roles);
     }
     // Time per card and per line; the canvas is a pass of its own.
     const double cards = double(CardCount + 1) * state.iterations();

@@ -43,7 +43,7 @@ public:
         RegisterColorExecutors(FExecutors);
         RegisterPenExecutors(FExecutors);
         RegisterShapeExecutors(FExecutors);
-        TBuildDriver(FBench.Engine, FBench.Engine.Log(), FExecutors, TBuildSteps()).BuildDeck(FBench.Deck);
+        TBuildDriver(FBench.Engine, FBench.Engine.Log(), FExecutors, TBuildSteps()).BuildDeck(FBench.Deck, FBench.Roles);
     }
 
     bool IsValid() const { return FBench.IsValid(); }

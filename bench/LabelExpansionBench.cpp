@@ -78,10 +78,9 @@ public:
     bool Validate(const QString& script) {
         Deck.ResetDeckSettings();
         Deck.UpdatePixelSizes();
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
         Deck.Document().WorkFolder = Folder.path() + u'/';
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         return Deck.Document().Valid;
     }
 
@@ -89,7 +88,8 @@ public:
     THeadlessMainWindow Window;
     TDMBase Settings{&Window, &Window};
     TLog Log{&Window};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
     TEngine Engine{Log};
 };
 
@@ -167,7 +167,7 @@ void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
             break;
         }
         TBuildDriver driver(run.Engine, run.Engine.Log(), executors, steps);
-        driver.BuildDeck(run.Deck);
+        driver.BuildDeck(run.Deck, run.Roles);
         if (wrongCards > 0) {
             state.SkipWithError("a card did not read its own row");
             break;

@@ -40,7 +40,7 @@ void BM_WriteDeckPdf540CardsAt300Dpi(benchmark::State& state) {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, bench.Log);
-    TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck);
+    TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck, bench.Roles);
     bench.Deck.Margins().MarginLeft = 1;
     bench.Deck.Margins().MarginRight = 1;
     bench.Deck.Margins().MarginTop = 1;

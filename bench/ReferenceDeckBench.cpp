@@ -148,18 +148,18 @@ struct TReferenceJob {
         Deck.ResetDeckSettings();
         Deck.SetFileName(folder.filePath(QStringLiteral("reference.tvm")));
         Deck.Document().WorkFolder = folder.path() + u'/';
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
     }
     bool Validate(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         return Deck.Document().Valid;
     }
 
     THeadlessMainWindow Window;
     TDMBase Settings;
     TLog Log;
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
     TEngine Engine;
 };
 
@@ -189,7 +189,7 @@ bool RunJob(const QDir& folder, bool rowsDuringBuild, bool oneThread, TStepTimes
     if (rowsDuringBuild) KeepPngRowsDuringBuild(deck);
     else steps.PrepareOutputs = nullptr;
     const double buildCpuBefore = ProcessCpuSeconds();
-    driver.BuildDeck(deck);
+    driver.BuildDeck(deck, job.Roles);
     times.BuildCpu += ProcessCpuSeconds() - buildCpuBefore;
     if (!deck.Document().Built || !QFile::exists(folder.filePath(QStringLiteral("reference.pdf")))) return false;
     lap(times.BuildAndPdf);
@@ -274,7 +274,7 @@ double BuildAndWritePngs(const QDir& folder, const QString& script, const QStrin
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     KeepPngRowsDuringBuild(deck);
-    driver.BuildDeck(deck);
+    driver.BuildDeck(deck, job.Roles);
     if (!deck.Document().Built || driver.WasCancelled()) return -1;
     TDeckImagesRequest images;
     images.Path = deck.Document().FileName;

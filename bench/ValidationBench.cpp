@@ -64,13 +64,13 @@ void RunValidation(benchmark::State& state, int lineCount) {
     settings.SetNoIniSave(true);
     for (auto _ : state) {
         TLog log(&window);
-        TDeck deck(TWindowRoles::Of(window));
+        const TWindowRoles roles = TWindowRoles::Of(window);
+        TDeck deck;
         deck.ResetDeckSettings();
         deck.UpdatePixelSizes();
         TEngine engine(log);
-        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.SetSettingsModule(&settings);
-        engine.ValidateDeck(deck, script);
+        engine.ValidateDeck(deck, script, roles);
         if (!deck.Document().Valid) {
             state.SkipWithError(("deck not valid: " + log.KeptLines().join(u'\n').right(400)).toStdString().c_str());
             break;

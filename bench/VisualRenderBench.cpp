@@ -82,7 +82,7 @@ struct TEditorBench {
 
     TBuildBenchDeck bench{DeckLines, {}};
     TVisualEditorState state{bench.Deck};
-    TVisualRenderer renderer{state, bench.Log, &bench.Engine};
+    TVisualRenderer renderer{state, bench.Log, &bench.Engine, bench.Roles};
 };
 
 void BM_VisualEditorCardChangeAgainstBuild(benchmark::State& state) {
@@ -113,7 +113,7 @@ void BM_VisualEditorCardChangeAgainstBuild(benchmark::State& state) {
         clock.start();
         TBuildDriver driver(build.Engine, build.Engine.Log(), executors, noSteps);
         driver.SetCardWorkers(1);
-        driver.BuildDeck(build.Deck);
+        driver.BuildDeck(build.Deck, build.Roles);
         buildSeconds += double(clock.nsecsElapsed()) / 1e9;
         state.ResumeTiming();
     }

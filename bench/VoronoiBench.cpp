@@ -93,7 +93,7 @@ void BM_VoronoiOnAWholeCard(benchmark::State& state) {
     const TDirectiveExecutors executors;
     const TBuildSteps steps;
     // The card's size in pixels and the frames' places are set when a build starts.
-    TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck);
+    TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck, bench.Roles);
     TKeyedList<TVoroSeed> seeds = bench.Deck.MakeVoronoiSeeds(QStringLiteral("S*"));
     if (seeds.Count() != 20) {
         state.SkipWithError("the frames gave no twenty seeds");
@@ -103,7 +103,7 @@ void BM_VoronoiOnAWholeCard(benchmark::State& state) {
     QImage card(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         TBuildDriver driver(bench.Engine, bench.Engine.Log(), executors, steps);
-        driver.BuildDeck(bench.Deck);
+        driver.BuildDeck(bench.Deck, bench.Roles);
         for (int cardNumber = 0; cardNumber < CardCount; ++cardNumber) {
             card.fill(Qt::white);
             DrawVoronoi(card, {0, 0, width, height}, seeds, voronoi.Style);

@@ -38,7 +38,8 @@ struct TLinkFuzzDeck {
     TDMBase settings{&window, &window};
     TLog log{&window};
     TFunctionEvaluator evaluator{log};
-    TDeck deck{TWindowRoles::Of(window)};
+    TStepRolesScope stepRoles{evaluator, TWindowRoles::Of(window)};
+    TDeck deck;
     TValidationRun run{evaluator, deck};
 };
 

@@ -58,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.SetNoIniSave(true);
     settings.SetUsePlaceholders(false);
     TLog log(&window);
-    TDeck deck(TWindowRoles::Of(window));
+    const TWindowRoles roles = TWindowRoles::Of(window);
+    TDeck deck;
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     deck.SetFileName(QDir(ScriptFolder()).filePath(QStringLiteral("fuzz.tvm")));
     deck.Document().WorkFolder = ScriptFolder() + u'/';
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.SetSettingsModule(&settings);
-    engine.ValidateDeck(deck, fuzz::FuzzText(data, size));
+    engine.ValidateDeck(deck, fuzz::FuzzText(data, size), roles);
     return 0;
 }

@@ -26,9 +26,8 @@ public:
         Settings.SetNoIniSave(true);
         Log.SetEnabled(false);
         Deck.ResetDeckSettings();
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
-        Engine.ValidateDeck(Deck, deckLines);
+        Engine.ValidateDeck(Deck, deckLines, Roles);
         Deck.SetScriptLines(NumberedScriptLines(cardLines));
     }
 
@@ -37,7 +36,8 @@ public:
     THeadlessMainWindow Window;
     TDMBase Settings{&Window, &Window};
     TLog Log{&Window};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
     TEngine Engine{Log};
 };
 
@@ -58,7 +58,7 @@ inline double BuildEveryIteration(benchmark::State& state, TBuildBenchDeck& benc
     const TBuildSteps steps;
     for (auto _ : state) {
         TBuildDriver driver(bench.Engine, bench.Engine.Log(), executors, steps);
-        driver.BuildDeck(bench.Deck);
+        driver.BuildDeck(bench.Deck, bench.Roles);
     }
     return double(cardCount) * state.iterations();
 }

@@ -6,39 +6,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
 
-#include "app/TBatchSectionCycle.h"
 #include "app/TConsoleProgress.h"
-#include "render/BuildWithinMemory.h"
 #include "render/DirectiveExecutors.h"
-#include "render/TBuildDriver.h"
 #include "render/TBuildSteps.h"
 #include "deck/TDMBase.h"
-#include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
-#include "deck/WorkBitmapBudget.h"
 #include "deck/host/TLog.h"
-#include "engine/AutomaticLayout.h"
 #include "engine/TEngine.h"
 #include "engine/THeadlessEngineWindows.h"
 #include "output/BuildServices.h"
-#include "output/ChildCardFiles.h"
-#include "output/DeckImageFiles.h"
-#include "output/EndOfBuildOutputs.h"
-#include "output/TSectionCycle.h"
 #include "platform/FileOperations.h"
 #include "platform/FileResult.h"
 #include "platform/FileReads.h"
 #include "platform/ScriptFileText.h"
 #include "platform/SettingsFile.h"
+#include "session/TDeckSession.h"
+#include "session/TScriptTextLines.h"
 #include "table/TTtsSettings.h"
-#include "table/TtsExport.h"
 #include "text/TGameIconFont.h"
 #include "vocabulary/ControlCharacters.h"
 
@@ -65,9 +54,7 @@ QString ScriptStem(const QString& script) {
     return file.path() + u'/' + file.completeBaseName();
 }
 
-// A THREADS child draws its cards one after another and compresses them on the pool's threads,
-// while its siblings do the same on the other processors: a pool as large as the machine in every
-// child would only multiply the threads, and with them the memory each one warms up.
+// The action that puts a listed script out as the list asks.
 TCommandAction ListedScriptAction(TScriptListOutput output) {
     switch (output) {
         case TScriptListOutput::Printer: return TCommandAction::ACTION_PRINT;
@@ -82,14 +69,6 @@ TCommandAction ListedScriptAction(TScriptListOutput output) {
         case TScriptListOutput::None: break;
     }
     return TCommandAction::ACTION_EXEC;
-}
-
-// A child copy draws its cards on its own thread and compresses them on its share of the pool: with
-// every sibling starting threads of its own as well, more of them only meant more memory each
-// child had to be given before its first card.
-void ShareProcessorsWithSiblings(int siblings) {
-    const int share = QThread::idealThreadCount() / std::max(siblings, 1);
-    QThreadPool::globalInstance()->setMaxThreadCount(std::max(1, share));
 }
 
 }  // namespace
@@ -127,33 +106,30 @@ int TBatchRun::RunScript() {
     // GAMEICONS and HTMLKEY use an icon font already in the data folder; nobody is asked to fetch one.
     TGameIconFont gameIcons;
     windowRoles.GameIcons = &gameIcons;
-    TDeck deck(windowRoles, TRunSettings::FromModule(&settings), &settings);
+    TDeck deck(TRunSettings::FromModule(&settings), &settings, mainWindow.DeckNumber());
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     const std::optional<TScriptText> script = LoadScript(deck, log);
     if (!script) return ExitFailed;
-    const QString& scriptText = script->Text;
-    // COMPARE draws the current text in a child copy, as the window would its editor's.
-    mainWindow.SetCurrentEditorText(scriptText);
     deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
-    engine.SetWindowRoles(windowRoles);
     engine.SetSettingsModule(&settings);
     // The sections validation lists count as shown, as the window would show them.
     THeadlessEngineWindows engineWindows(engine);
     engine.SetWindows(&engineWindows);
-    if (HasAutoLayout()) return RunAutoLayout(engine, deck, settings.GetVisualOptions(), *script);
-    engine.ValidateDeck(deck, scriptText);
-    if (!deck.Document().Valid) return ExitNotValid;
-    TBatchBuild build;
-    if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown()) {
-        build = CycleBuild(engine, deck, mainWindow, engineWindows.Sections(), scriptText);
-    } else {
-        if (!ApplyDeckSwitches(deck, log)) return ExitFailed;
-        build = BuildValidatedDeck(engine, deck);
-    }
+    TDirectiveExecutors executors;
+    TBuildSteps steps;
+    RegisterBuildServices(executors, steps, log);
+    TDeckSession session(deck, engine, executors, steps, windowRoles);
+    if (HasAutoLayout()) return RunAutoLayout(session, settings.GetVisualOptions(), *script);
+    if (!session.Validate(script->Text).Valid) return ExitNotValid;
+    TSessionBuild build;
+    if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown())
+        build = CycleBuild(session, engineWindows.Sections(), script->Text);
+    else
+        build = session.Build(BuildOptions());
     if (!build.Built) return ExitFailed;
-    const bool written = RunActions(log, deck, engine.TableRecords().Decks);
+    const bool written = RunActions(session);
     deck.SetModified(false);
     return written && build.OutputsWritten ? ExitValid : ExitFailed;
 }
@@ -165,49 +141,48 @@ bool TBatchRun::HasAutoLayout() const {
 // The first of "/AUTOMONO", "/AUTOCOLOR" and "/AUTOINV" given, in that order, lays out the
 // linked data and the script is saved under its own name; nothing is built, whatever action
 // switches came with it.
-int TBatchRun::RunAutoLayout(TEngine& engine, TDeck& deck, const QString& visualOptions,
-                             const TScriptText& script) const {
+int TBatchRun::RunAutoLayout(TDeckSession& session, const QString& visualOptions, const TScriptText& script) const {
     TAutoLayout layout;
     layout.Color = !FCommandLine.AutoMono && FCommandLine.AutoColor;
     layout.Inverse = !FCommandLine.AutoMono && !FCommandLine.AutoColor;
-    const std::optional<QString> laidOut = RunAutomaticLayout(engine, deck, script.Text, visualOptions, layout);
+    const std::optional<QString> laidOut = session.RunAutomaticLayout(script.Text, visualOptions, layout);
     if (!laidOut) return ExitNotValid;
     const QString& fileName = FCommandLine.Script;
+    TLog& log = session.Engine().Log();
     // Written back in the encoding it was read in, as the window saves it.
     TScriptEncoding encoding = script.Encoding;
     if (const TFileResult saved = WriteScriptFile(fileName, *laidOut, encoding); !saved) {
-        engine.Log().AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, saved.Reason()));
+        log.AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, saved.Reason()));
         PrintNotice(QStringLiteral("Script not saved: %1").arg(saved.Reason()));
         return ExitFailed;
     }
-    engine.Log().AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    TDeck& deck = session.Deck();
     deck.SetModified(false);
     return deck.Document().Valid ? ExitValid : ExitNotValid;
 }
 
-TBatchRun::TBatchBuild TBatchRun::BuildValidatedDeck(TEngine& engine, TDeck& deck) const {
-    if (deck.Run().Settings.IsChildCopy) ShareProcessorsWithSiblings(deck.Flow().Threads);
-    // The cards' PNG rows are made while the deck is built, on the threads the build leaves idle,
-    // and kept by the card store for the PNG files and the PDF to take.
-    if (TakesPngRows()) KeepPngRowsDuringBuild(deck);
-    return BuildDeck(engine, deck);
+// "/RANGE=", "/DPI=" and "/OVERSAMPLE=", and the cards' PNG rows when PNG files or a PDF follow.
+TBuildOptions TBatchRun::BuildOptions() const {
+    TBuildOptions options;
+    options.RenderRange = FCommandLine.Range;
+    options.Dpi = FCommandLine.Dpi;
+    options.Oversample = FCommandLine.Oversample;
+    options.KeepPngRows = TakesPngRows();
+    return options;
 }
 
 // Every section without N built alone; the last build's cards are what the actions put out.
 // A section that does not validate or build fails the run, and the cycle goes on without it.
-TBatchRun::TBatchBuild TBatchRun::CycleBuild(TEngine& engine, TDeck& deck, THeadlessMainWindow& mainWindow,
-                                             TSectionList& sections, const QString& scriptText) const {
-    TBatchBuild last;
-    TBatchSectionCycle host(engine, deck, mainWindow, scriptText, [&] {
-        if (!ApplyDeckSwitches(deck, engine.Log())) return false;
-        last = BuildValidatedDeck(engine, deck);
-        return last.Built && last.OutputsWritten;
-    });
+TSessionBuild TBatchRun::CycleBuild(TDeckSession& session, TSectionList& sections, const QString& scriptText) const {
+    TScriptTextLines script(session.Deck(), scriptText);
     TSectionCycleOptions options;
     options.UpperCase = ReadIniBool(QStringLiteral("form_section"), QStringLiteral("section_uppercase"), true);
     options.MergePdf = ReadIniBool(QStringLiteral("form_section"), QStringLiteral("section_pdfmerge"), false);
-    TSectionCycle(sections, host, options).Run();
-    if (!host.AllBuilt()) last.OutputsWritten = false;
+    const TSessionCycle cycle = session.RunSectionCycle(sections, script, options, BuildOptions());
+    for (const QString& message : cycle.Messages) session.Engine().Log().AddMessage(message);
+    TSessionBuild last = cycle.LastBuild;
+    if (!cycle.AllBuilt) last.OutputsWritten = false;
     return last;
 }
 
@@ -242,19 +217,6 @@ TCommandLine TBatchRun::ListedScriptCommandLine(const QString& script, TScriptLi
     return commandLine;
 }
 
-// A build that the free disk space stopped or that was interrupted leaves the deck unbuilt; an
-// output of the script's own (SAVEPDF, SAVEGIFA, STORESAVE) that was not written fails the run
-// as one of the command line does.
-TBatchRun::TBatchBuild TBatchRun::BuildDeck(TEngine& engine, TDeck& deck) const {
-    TDirectiveExecutors executors;
-    TBuildSteps steps;
-    RegisterBuildServices(executors, steps, engine.Log());
-    TBuildDriver driver(engine, engine.Log(), executors, steps);
-    if (!BuildDeckWithinMemory(driver, deck, engine.Log())) return {false, false};
-    const bool built = deck.Document().Built && !driver.WasCancelled() && DMBase() && DMBase()->BuildCompleted();
-    return {built, driver.UnwrittenOutputs() == 0};
-}
-
 // The switches that change the settings at once; a child copy names its temporary files.
 // Child copies of THREADS and TAVOMIR run this very program.
 void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
@@ -265,21 +227,6 @@ void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
     for (const TCommandPreset& preset : FCommandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
     for (const TCommandPreset& preset : FCommandLine.SectionPresets)
         settings.AddSectionPreset(preset.Name, preset.Value);
-}
-
-// "/RANGE=", "/DPI=" and "/OVERSAMPLE=" over what the validation set.
-bool TBatchRun::ApplyDeckSwitches(TDeck& deck, TLog& log) const {
-    if (!FCommandLine.Range.isEmpty()) {
-        deck.Cards().RenderRange = FCommandLine.Range;
-        deck.CardStore().SetPrintRange(FCommandLine.Range);
-    }
-    if (FCommandLine.Dpi != 0) deck.Geometry().Dpi = FCommandLine.Dpi;
-    if (FCommandLine.Oversample != 1) deck.Geometry().Oversample = FCommandLine.Oversample;
-    if (FCommandLine.Dpi == 0 && FCommandLine.Oversample == 1) return true;
-    deck.UpdatePixelSizes();
-    const QString refusal = WorkBitmapRefusal(deck);
-    if (!refusal.isEmpty()) log.AddMessage(refusal);
-    return refusal.isEmpty();
 }
 
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.
@@ -328,16 +275,15 @@ QString TBatchRun::OutputFolder() const {
     return QFileInfo(DeckFileName()).absolutePath() + u'/';
 }
 
-bool TBatchRun::RunActions(TLog& log, TDeck& deck, const std::vector<TDeckInfo>& tableDecks) const {
+bool TBatchRun::RunActions(TDeckSession& session) const {
     bool allWritten = true;
     for (const TCommandAction action : FCommandLine.Actions)
-        if (!RunAction(action, log, deck, tableDecks)) allWritten = false;
-    if (FCommandLine.ChildCards && !SaveChildCards(deck, log, OutputFolder()).IsOk()) allWritten = false;
+        if (!RunAction(action, session)) allWritten = false;
+    if (FCommandLine.ChildCards && !session.SaveChildCards(OutputFolder()).IsOk()) allWritten = false;
     return allWritten;
 }
 
-bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck,
-                          const std::vector<TDeckInfo>& tableDecks) const {
+bool TBatchRun::RunAction(TCommandAction action, TDeckSession& session) const {
     switch (action) {
         case TCommandAction::ACTION_NONE:
         case TCommandAction::ACTION_EXEC: return true;
@@ -346,15 +292,15 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck,
         case TCommandAction::ACTION_CREATEPNG:
         case TCommandAction::ACTION_CREATEGIF:
         case TCommandAction::ACTION_CREATETIF:
-        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, deck, log);
-        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, deck, log);
-        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, deck, log);
-        case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(deck, log);
+        case TCommandAction::ACTION_CREATETIFCMYK: return SaveImages(action, session);
+        case TCommandAction::ACTION_CREATEPDF: return SavePdf(false, session);
+        case TCommandAction::ACTION_CREATEPDFA: return SavePdf(true, session);
+        case TCommandAction::ACTION_CREATEGIFA: return SaveGifAnimation(session);
         case TCommandAction::ACTION_CANVAS:
-            if (SaveCanvasImage(log, deck)) return true;
+            if (session.SaveCanvas()) return true;
             PrintNotice(QStringLiteral("Canvas not saved"));
             return false;
-        case TCommandAction::ACTION_EXPORTTTS: return ExportTabletopSimulator(deck, log, tableDecks);
+        case TCommandAction::ACTION_EXPORTTTS: return ExportTabletopSimulator(session);
         case TCommandAction::ACTION_PRINT: break;
     }
     PrintNotice(QStringLiteral("Not done, this program cannot do this without the windows yet: %1")
@@ -362,7 +308,7 @@ bool TBatchRun::RunAction(TCommandAction action, TLog& log, TDeck& deck,
     return false;
 }
 
-bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const {
+bool TBatchRun::SaveImages(TCommandAction action, TDeckSession& session) const {
     TDeckImagesRequest request;
     request.Path = DeckFileName();
     request.NameKey = FCommandLine.NameKey;
@@ -370,34 +316,24 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeck& deck, TLog& log) const 
     if (action == TCommandAction::ACTION_CREATEPNG) request.PngTransparency = FCommandLine.PngTransparency;
     request.OutputFolder = OutputFolder();
     request.NumberedByCount = FCommandLine.ImagesNumberedByCount;
-    const TDeckImagesResult result = SaveDeckImages(deck, log, request);
+    const TDeckImagesResult result = session.SaveImages(request);
     for (const QString& failure : result.Failures) PrintNotice(QStringLiteral("Image not saved: %1").arg(failure));
     return result.IsOk();
 }
 
 // "/OUTPUT=" names the file, else the script does; the folder is made when missing.
-bool TBatchRun::SavePdf(bool pdfA, TDeck& deck, TLog& log) const {
-    const TDeckPdfWriter writer = DeckPdfWriter();
-    const QString folder = OutputFolder();
+bool TBatchRun::SavePdf(bool pdfA, TDeckSession& session) const {
     const QString name = FCommandLine.OutputFileName.isEmpty() ? DeckFileName() : FCommandLine.OutputFileName;
-    const QString fileName = folder + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
-    TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
-    if (QDir().mkpath(folder)) {
-        const TPdfOutputRequest request =
-            SettingsPdfRequest(*DMBase(), fileName, QFileInfo(DeckFileName()).completeBaseName(), pdfA);
-        result = writer(deck, request);
-    }
-    if (result) {
-        log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
-        return true;
-    }
-    log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
-    PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason()));
-    return false;
+    const QString fileName = OutputFolder() + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
+    const TPdfOutputRequest request =
+        SettingsPdfRequest(*DMBase(), fileName, QFileInfo(DeckFileName()).completeBaseName(), pdfA);
+    const TFileResult result = session.SavePdf(request);
+    if (!result) PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason()));
+    return static_cast<bool>(result);
 }
 
 // Beside the script whatever "/OUTPUT=" says, with the animation settings of the settings file.
-bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
+bool TBatchRun::SaveGifAnimation(TDeckSession& session) const {
     const QString main = QStringLiteral("main");
     TGifAnimationRequest request;
     request.FileName = ScriptStem(DeckFileName()) + QStringLiteral(".gif");
@@ -406,27 +342,23 @@ bool TBatchRun::SaveGifAnimation(TDeck& deck, TLog& log) const {
     request.TransparentColorText = ReadIniString(main, QStringLiteral("output_giftranscolor"), QStringLiteral("#FFFFFF"));
     request.Packed = ReadIniBool(main, QStringLiteral("output_gifpack"), false);
     request.SinglePalette = ReadIniBool(main, QStringLiteral("output_gifoptimized"), false);
-    if (const TFileResult result = SaveAnimatedGif(deck, request); !result) {
-        log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, result.Reason()));
-        PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason()));
-        return false;
-    }
-    log.AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
-    return true;
+    const TFileResult result = session.SaveGifAnimation(request);
+    if (!result) PrintNotice(QStringLiteral("GIF not saved: %1").arg(result.Reason()));
+    return static_cast<bool>(result);
 }
 
 // With the scale, positions and image format the export window keeps for the script; the images go
 // to the script's folder. What the export tells is for a user to read: only what it could not
 // write fails the run.
-bool TBatchRun::ExportTabletopSimulator(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& tableDecks) const {
-    const TTtsSettings settings = TTtsSettings::Read(GetTtsIniFileName(deck.Document().FileName));
+bool TBatchRun::ExportTabletopSimulator(TDeckSession& session) const {
+    const TTtsSettings settings = TTtsSettings::Read(GetTtsIniFileName(session.Deck().Document().FileName));
     TTtsExportRequest request;
     request.SaveFile = FCommandLine.ExportFile;
     request.ScaleText = settings.Scale;
     request.PositionScaleText = settings.PositionScale;
     request.ImageFormat = settings.ImageFormat;
     request.PositionMode = settings.Positions;
-    const TTtsExportResult result = ExportTtsDecks(deck, log, tableDecks, request);
+    const TTtsExportResult result = session.ExportTabletopSimulator(request);
     for (const QString& failure : result.Unwritten)
         PrintNotice(QStringLiteral("Tabletop Simulator export not written: %1").arg(failure));
     return result.Unwritten.isEmpty();

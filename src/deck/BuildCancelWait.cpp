@@ -7,13 +7,14 @@
 
 namespace tavomir {
 
-TProcessWait BuildCancelWait(TDeck& deck) { return BuildCancelWait(deck, deck.CardState()); }
+TProcessWait BuildCancelWait(TDeck& deck, IBuildProgress* progress) {
+    return BuildCancelWait(deck.CardState(), progress);
+}
 
-TProcessWait BuildCancelWait(const TDeck& deck, const TCardState& state) {
+TProcessWait BuildCancelWait(const TCardState& state, IBuildProgress* progress) {
     TProcessWait wait;
     IRunModule* module = state.Carried.Run.Module;
     if (module == nullptr || !module->Running()) return wait;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
     wait.IsCancelled = [module, progress] {
         if (progress) progress->ProcessMessages();
         return !module->Running();

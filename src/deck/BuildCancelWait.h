@@ -9,9 +9,12 @@ namespace tavomir {
 class TDeck;
 struct TCardState;
 
-// The window's Cancel is seen only while its messages are processed, so the wait processes them.
-TProcessWait BuildCancelWait(TDeck& deck);
-// The same for a line of a card: the card state's module, the deck's progress window.
-TProcessWait BuildCancelWait(const TDeck& deck, const TCardState& state);
+class IBuildProgress;
+
+// The window's Cancel is seen only while its messages are processed, so the wait processes them
+// through the build's progress role.
+TProcessWait BuildCancelWait(TDeck& deck, IBuildProgress* progress);
+// The same for a line of a card: the card state's module; progress is null on a card worker.
+TProcessWait BuildCancelWait(const TCardState& state, IBuildProgress* progress);
 
 }  // namespace tavomir

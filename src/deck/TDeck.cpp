@@ -14,24 +14,23 @@ namespace {
 
 // Decks made without a main window still get numbers of their own, so that their card tables
 // never share a name.
-int NextDeckNumber(const IDeckControls* controls) {
+int NextDeckNumber(int given) {
     // Process-wide on purpose: the card tables live in one process, and decks may be made on any
     // thread.
     static std::atomic<int> lastNumber = 0;
     const int number = ++lastNumber;
-    return controls ? controls->DeckNumber() : number;
+    return given > 0 ? given : number;
 }
 
 }  // namespace
 
-TDeck::TDeck(const TWindowRoles& windowRoles, TRunSettings settings, IRunModule* module)
-    : FWindowRoles(windowRoles) {
+TDeck::TDeck(TRunSettings settings, IRunModule* module, int deckNumber) {
     FCardState.Carried.Run = TRunContext(std::move(settings), module);
     // The collections and the properties start at their member initialisers; the card range is
     // 1 to 1, the frame-reference padding 2 and the RENDER range empty from there. The preview
     // binds to the card store as it is made, so the store comes first.
-    FCardStore = std::make_unique<TDMData>(NextDeckNumber(windowRoles.Controls), TCardStoreSettings::Read(),
-                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()), windowRoles.User);
+    FCardStore = std::make_unique<TDMData>(NextDeckNumber(deckNumber), TCardStoreSettings::Read(),
+                                           TDMData::ReadInstanceTag(QCoreApplication::arguments()));
     FWindows = CreateDeckWindows(*this);
     FVisualBlocks.AddVisualBlock();
     ResetHtmlStyleTags();
@@ -63,6 +62,11 @@ TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state) : FDeck(deck), 
 }
 
 TCardStateScope::~TCardStateScope() { FDeck.FCardStateInUse = FOuter; }
+
+void TDeck::AttachWindows(std::unique_ptr<IDeckWindows> windows) {
+    ReleaseWindows();
+    FWindows = std::move(windows);
+}
 
 void TDeck::ReleaseWindows() {
     if (!FWindows) return;

@@ -24,7 +24,6 @@
 
 #include "deck/host/IDeckWindows.h"
 #include "deck/host/ILinkEditor.h"
-#include "deck/host/WindowRoles.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDisplayData.h"
 #include "deck/TFrameReferenceLog.h"
@@ -116,23 +115,20 @@ class TDeck {
 public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
     // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
-    // window numbers the decks it makes; without one (batch tools, tests) the deck counts itself.
-    // The settings are those of the run that the deck starts in, until a validation starts the
-    // next; a deck of a tool or a test takes the defaults.
-    explicit TDeck(const TWindowRoles& windowRoles = {}, TRunSettings settings = {}, IRunModule* module = nullptr);
+    // window numbers the decks it makes; without a number (0: batch tools, tests) the deck counts
+    // itself. The settings are those of the run that the deck starts in, until a validation
+    // starts the next; a deck of a tool or a test takes the defaults. The deck knows no window:
+    // whoever runs a step on it passes the roles that step reports through.
+    explicit TDeck(TRunSettings settings = {}, IRunModule* module = nullptr, int deckNumber = 0);
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
     // A copy of the deck as it stands, for drawing cards on another thread (TDeck_DrawingCopy.cpp):
-    // it shares the decoded pictures, and has no windows, window roles, card store, settings
-    // module or link editors. Its end deletes no file the deck made.
+    // it shares the decoded pictures, and has no windows, card store, settings module or link
+    // editors. Its end deletes no file the deck made.
     std::unique_ptr<TDeck> DrawingCopy() const;
     bool IsDrawingCopy() const { return FDrawingCopy; }
 
-    // The roles the main window plays for the deck; each null without one.
-    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
-    // The same once the user-interface setters may touch the main window; none before that.
-    TWindowRoles BoundWindowRoles() const { return FDocument.UiBound ? FWindowRoles : TWindowRoles{}; }
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
     // The frames and the HTMLIMAGE definitions of the card state.
@@ -140,6 +136,9 @@ public:
     TListHImage& HtmlImages() { return CardState().Carried.HtmlImages; }
     // The windows; none while they are released.
     IDeckWindows* Windows() const { return FWindows.get(); }
+    // Puts the windows a window of the program made for the deck in place of those it had, which
+    // are released first.
+    void AttachWindows(std::unique_ptr<IDeckWindows> windows);
     TPreviewState& Preview() { return FPreview; }
     const TPreviewState& Preview() const { return FPreview; }
     // New work bitmaps in the card state for a build, sized from the card and canvas pixel sizes
@@ -178,8 +177,9 @@ public:
     // VISUAL blocks, as the last validation found them.
     TDeckVisualBlocks& VisualBlocks() { return FVisualBlocks; }
     const TDeckVisualBlocks& VisualBlocks() const { return FVisualBlocks; }
-    // The block the visual editor opens for the editor's caret (TDeck_VisualBlocks.cpp).
-    int FindVisualBlockAtCaret() const;
+    // The block the visual editor opens for the editor's caret on the 1-based line
+    // (TDeck_VisualBlocks.cpp); 0 for no caret.
+    int FindVisualBlockAtCaret(int caretLineNumber) const;
     // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
     int NextRangeStart(const QString& rangeText, int count);
 
@@ -589,10 +589,6 @@ public:
     // field after a comment line naming it; empty when the file is missing or has no fields.
     QString GenerateModulePdfLines(const QString& pdfFile, const QString& commentPrefix, bool withNames) const;
 
-    // The main window's view of the deck (TDeck_Windows.cpp), updated only while UiBound.
-    void FitPreviewPanel();
-    void ApplyEditorAppearance(const TEditorAppearance& appearance);
-
     // Frames (TDeck_FrameReferences.cpp): references written into lines, the log of the
     // references that resolved to several frames, lookups, and the storage of frames. A
     // reference or mask may use labels and counters, and "n!mask" consumes the frames it used.
@@ -701,7 +697,7 @@ private:
     // The properties whose defaults come from the settings.
     void ApplySettingDefaults();
     bool HtmlExpressionsSingle();
-    // Shows or hides one of the deck's windows and keeps the main window's button in step.
+    // Shows or hides one of the deck's windows.
     void MirrorWindowVisible(TDeckWindow window, bool visible);
 
     // The deck's collections behind the methods above. Plain lists are unsorted; keyed tables carry
@@ -745,7 +741,6 @@ private:
     TPreviewState FPreview;
     TCardState FCardState;
     TCardState* FCardStateInUse = &FCardState;
-    TWindowRoles FWindowRoles;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use

@@ -71,8 +71,8 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
     return TVisualBlockSelection{start, std::max(0, end - start), false};
 }
 
-void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body) {
-    IEditorView* editor = deck.BoundWindowRoles().Editor;
+void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body,
+                        IEditorView* editor) {
     if (!editor) return;
     QString block = QStringLiteral("VISUAL=") + deck.VisualBlocks().GetVisualBlockParams(blockIndex) + u'\n';
     for (const QString& line : SplitScriptLines(body)) block += line + u'\n';

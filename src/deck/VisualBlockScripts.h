@@ -7,6 +7,7 @@
 
 namespace tavomir {
 
+class IEditorView;
 class TDeck;
 
 // Where a rewritten block goes in the editor text: the characters from Start (0-based) on that
@@ -28,8 +29,9 @@ TVisualBlockSelection FindVisualBlockSelection(const QString& editorText, int bl
 // line ended by a line break, put in place of the block's old lines (or at the end for the open
 // block) through the main window's text insertion, so the editor's undo keeps working; the
 // caret goes to the block's first line. The editor's text is the caller's: the block's lines are
-// found in it. Nothing happens for a deck not bound to the main window.
-void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body);
+// found in it. Nothing happens without an editor.
+void ReplaceVisualBlock(TDeck& deck, const QString& editorText, int blockIndex, const QString& body,
+                        IEditorView* editor);
 
 // A VISUAL block that shows every label of the validated deck's linked data: frames laid out in
 // rows (long texts and pictures take a double row, short texts share a row by three), with the

@@ -28,12 +28,13 @@ QString AppendedLinesText(const QString& scriptText, const QStringList& lines, c
 }
 
 std::optional<QString> RunAutomaticLayout(TEngine& engine, TDeck& deck, const QString& scriptText,
-                                          const QString& visualOptions, TAutoLayout layout) {
-    engine.ValidateDeck(deck, scriptText);
+                                          const QString& visualOptions, TAutoLayout layout,
+                                          const TWindowRoles& roles) {
+    engine.ValidateDeck(deck, scriptText, roles);
     const std::optional<QStringList> lines = AutoLayoutLines(deck, visualOptions, layout);
     if (!lines) return std::nullopt;
     QString laidOut = scriptText + AppendedLinesText(scriptText, *lines, ScriptLineEnd(scriptText));
-    engine.ValidateDeck(deck, laidOut);
+    engine.ValidateDeck(deck, laidOut, roles);
     return laidOut;
 }
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "deck/host/WindowRoles.h"
+
 namespace tavomir {
 
 class TDeck;
@@ -32,6 +34,7 @@ QString AppendedLinesText(const QString& scriptText, const QStringList& lines, c
 // The layout without a window: the script's text with the block appended and validated again;
 // nothing when the script itself was not valid (the log says why).
 std::optional<QString> RunAutomaticLayout(TEngine& engine, TDeck& deck, const QString& scriptText,
-                                          const QString& visualOptions, TAutoLayout layout);
+                                          const QString& visualOptions, TAutoLayout layout,
+                                          const TWindowRoles& roles = {});
 
 }  // namespace tavomir

@@ -13,6 +13,7 @@
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/ScriptNumbers.h"
@@ -59,7 +60,7 @@ std::optional<int> EditorLineNumber(TDirectiveChecker& checker, const TCheckedLi
 }  // namespace
 
 void MarkLineOnce(TDirectiveChecker& checker, const TCheckedLine& line, int bookmark, int lineOffset, int column) {
-    IEditorView* editor = checker.Engine().WindowRoles().Editor;
+    IEditorView* editor = checker.Run().Roles().Editor;
     if (editor == nullptr || editor->IsBookmarkSet(bookmark)) return;
     if (const std::optional<int> lineNumber = EditorLineNumber(checker, line))
         editor->SetBookmark(bookmark, *lineNumber + lineOffset, column);
@@ -178,7 +179,7 @@ void CheckBookmark(TDirectiveChecker& checker, const TCheckedLine& line) {
         tests.Warn(QStringLiteral("Invalid bookmark <") + tests.At(1) + u'>');
         return;
     }
-    IEditorView* editor = checker.Engine().WindowRoles().Editor;
+    IEditorView* editor = checker.Run().Roles().Editor;
     const std::optional<int> lineNumber = EditorLineNumber(checker, line);
     if (editor == nullptr || !lineNumber) return;
     editor->SetBookmark(*bookmark, *lineNumber + ParseWholeNumber(tests.At(2)).value_or(0), 1);

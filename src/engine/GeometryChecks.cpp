@@ -12,6 +12,7 @@
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Expressions.h"
@@ -179,7 +180,7 @@ void CheckOversample(TDirectiveChecker& checker, const TCheckedLine& line) {
         checker.Warn(QStringLiteral("Invalid oversample value (only positive numbers allowed): ") + text, line);
         return;
     }
-    const IRunModeFlags* runFlags = checker.Engine().WindowRoles().RunFlags;
+    const IRunModeFlags* runFlags = checker.Run().Roles().RunFlags;
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
     checker.Deck().Geometry().Oversample = *factor;
 }

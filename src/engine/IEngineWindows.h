@@ -7,6 +7,7 @@
 
 namespace tavomir {
 
+class IUserQuestions;
 class IVirtualTable;
 class TDeck;
 
@@ -20,7 +21,7 @@ public:
     virtual IVirtualTable& Table() = 0;
     // The web-browser control of HTML text set to its newest emulation; tells the user whether
     // that worked.
-    virtual void EnableBrowserEmulation() = 0;
+    virtual void EnableBrowserEmulation(IUserQuestions* user) = 0;
     virtual void HidePlaceholders() = 0;
     // Empties the placeholders window, gives it the deck and its missing image files in order,
     // and shows it.

@@ -16,6 +16,7 @@
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
 #include "platform/Processes.h"
 #include "platform/ScreenResolution.h"
 #include "vocabulary/CardRanges.h"
@@ -74,7 +75,7 @@ bool BatchPermitted(TDirectiveChecker& checker, const QString& file) {
     const int permission = checker.Deck().Run().Settings.EnableBatch;
     if (permission == BatchNever) return false;
     if (permission != BatchAsk) return true;
-    IUserQuestions* user = checker.Engine().WindowRoles().User;
+    IUserQuestions* user = checker.Run().Roles().User;
     return user != nullptr &&
            user->AskYesNo(QStringLiteral("Do you want to execute this batch? ") + u'\n' + file, false);
 }

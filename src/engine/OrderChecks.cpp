@@ -7,11 +7,13 @@
 #include <optional>
 
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/IEngineWindows.h"
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Expressions.h"
 #include "vocabulary/Rounding.h"
@@ -150,16 +152,18 @@ void CheckRender(TDirectiveChecker& checker, const TCheckedLine& line) {
     TDeck& deck = checker.Deck();
     bool& renderGiven = checker.State().RenderGiven;
     renderGiven = true;
-    const auto takeCard = [&](int position, void (TDeck::*setCard)(int)) {
+    IRangeBoxes* rangeBoxes = checker.Run().Roles().RangeBoxes;
+    const auto takeCard = [&](int position, void (TDeck::*setCard)(int), void (*show)(IRangeBoxes*, const TDeck&)) {
         if (const std::optional<int> card = RenderCard(tests, position)) {
             (deck.*setCard)(*card);
+            show(rangeBoxes, deck);
             deck.Cards().RenderGiven = true;
         } else {
             renderGiven = false;
         }
     };
-    takeCard(1, &TDeck::SetFirstCard);
-    takeCard(2, &TDeck::SetLastCard);
+    takeCard(1, &TDeck::SetFirstCard, &ShowFirstCard);
+    takeCard(2, &TDeck::SetLastCard, &ShowLastCard);
     const QString name = tests.At(3).trimmed().toUpper();
     if (tests.Has(4)) {
         const QString range = tests.At(4);

@@ -13,6 +13,7 @@
 #include "engine/ParameterTests.h"
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
+#include "linking/TValidationRun.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Expressions.h"
 #include "vocabulary/ParameterTokens.h"
@@ -97,7 +98,7 @@ std::optional<int> KeywordIndex(TParameterTests& tests, int position, const QStr
 }
 
 void ShowHintWhenPending(TDirectiveChecker& checker, int hint) {
-    tavomir::ShowHintWhenPending(checker.Engine().WindowRoles().Hints, hint);
+    tavomir::ShowHintWhenPending(checker.Run().Roles().Hints, hint);
 }
 
 // flags -> { H | V | D | E | O | M | L | R | T | B | U }

@@ -9,6 +9,7 @@
 #include "engine/TDirectiveChecker.h"
 #include "engine/TEngine.h"
 #include "engine/TextChecks.h"
+#include "linking/TValidationRun.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/TokenTools.h"
 
@@ -41,12 +42,11 @@ void TestRichTextBlock(TDirectiveChecker& checker, TParameterTests& tests, TValu
 
 // HTML text is drawn by the web-browser control, which does best at its newest emulation; the
 // user is asked once a program run whether to switch to it.
-void OfferBrowserEmulation(TEngine& engine, IRunModule* base) {
-    IUserQuestions* user = engine.WindowRoles().User;
+void OfferBrowserEmulation(TEngine& engine, IUserQuestions* user, IRunModule* base) {
     if (base == nullptr || user == nullptr || base->IE11Enabled() || base->IE11Asked()) return;
     if (user->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for HTMLTEXT?"), false) &&
         engine.Windows() != nullptr)
-        engine.Windows()->EnableBrowserEmulation();
+        engine.Windows()->EnableBrowserEmulation(user);
     base->SetIE11Asked(true);
 }
 
@@ -63,7 +63,7 @@ void CheckHtmlText(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
     TestRichTextBlock(checker, tests, Expression, u"THVAEIK248RBFMSLWOCNZXQYPJGUD");
-    OfferBrowserEmulation(checker.Engine(), checker.Deck().Run().Module);
+    OfferBrowserEmulation(checker.Engine(), checker.Run().Roles().User, checker.Deck().Run().Module);
 }
 
 // HTMLFILE=range, file, x, y, width, height [, background [, angle [, flags [, alpha]]]]

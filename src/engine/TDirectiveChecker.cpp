@@ -93,7 +93,7 @@ void TDirectiveChecker::StartPass() {
     TDeck& deck = Deck();
     deck.Cards().CardCountFixed = false;
     deck.Cards().StoreLoaded = false;
-    if (IEditorView* editor = FEngine.WindowRoles().Editor) editor->ClearBookmarks();
+    if (IEditorView* editor = FRun.Roles().Editor) editor->ClearBookmarks();
     deck.ClearFold();
 }
 

@@ -89,7 +89,7 @@ int TDirectiveChecker::RangeCardCount(const QString& range) {
 
 void TDirectiveChecker::DownloadScriptFile(const QString& address, const QString& fileName, const QString& lineText,
                                            int lineIndex) {
-    const IRunModeFlags* runFlags = FEngine.WindowRoles().RunFlags;
+    const IRunModeFlags* runFlags = FRun.Roles().RunFlags;
     if (runFlags != nullptr && runFlags->IsQuiet()) return;
     if (!LiesInWorkFolder(Deck(), fileName)) {
         FRun.ReportWarningCommentOut(QStringLiteral("DOWNLOAD file <%1> must lie in the script's folder").arg(fileName),

@@ -11,6 +11,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/WorkBitmapBudget.h"
+#include "deck/host/DeckWindowView.h"
 #include "engine/DirectiveChecks.h"
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
@@ -186,11 +187,13 @@ void TDirectiveChecker::FillUpCopies() {
 void TDirectiveChecker::SetFirstAndLastCard() {
     if (FState.RenderGiven) return;
     TDeck& deck = Deck();
-    const IRangeBoxes* rangeBoxes = FEngine.WindowRoles().RangeBoxes;
+    IRangeBoxes* rangeBoxes = FRun.Roles().RangeBoxes;
     const int typedFirst = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeStart()) : 0;
     const int typedLast = rangeBoxes != nullptr ? IntegerOrZero(rangeBoxes->GetRangeEnd()) : 0;
     deck.SetFirstCard(typedFirst != 0 ? typedFirst : 1);
     deck.SetLastCard(typedLast != 0 ? typedLast : deck.Cards().CardCount);
+    ShowFirstCard(rangeBoxes, deck);
+    ShowLastCard(rangeBoxes, deck);
 }
 
 void TDirectiveChecker::LayoutDisplays() {

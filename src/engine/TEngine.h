@@ -41,13 +41,10 @@ public:
 
     explicit TEngine(TLog& log);
 
-    // The main window's roles answer questions and show where a problem is; without them (tests)
-    // the engine asks nothing. The other windows may be absent as well.
-    const TWindowRoles& WindowRoles() const { return FWindowRoles; }
-    void SetWindowRoles(const TWindowRoles& windowRoles) { FWindowRoles = windowRoles; }
     // The settings module that a run's settings are copied from when it starts, and whose
     // services the run uses; without one (tools, tests) the run takes the default settings.
     void SetSettingsModule(TDMBase* module) { FModule = module; }
+    // The engine's other windows (sections, placeholders, the virtual table); may be absent.
     IEngineWindows* Windows() const { return FWindows; }
     void SetWindows(IEngineWindows* windows) { FWindows = windows; }
     // The windows' virtual table; without windows, the records the engine keeps in its place.
@@ -65,8 +62,10 @@ public:
     // Validate: the deck is put back into its just-loaded state, takes the script's text its
     // caller gives (the editor's, a file's), runs the passes and the directive checker, and ends
     // valid ("Deck valid") or not (the first error with its origin). The outcome is the deck's
-    // valid flag, the log and what the result holds.
-    TValidationOutcome ValidateDeck(TDeck& deck, const QString& scriptText);
+    // valid flag, the log and what the result holds. The roles are those of whoever runs the
+    // validation: they answer its questions and show where a problem is; without them (tests)
+    // the validation asks nothing.
+    TValidationOutcome ValidateDeck(TDeck& deck, const QString& scriptText, const TWindowRoles& roles = {});
 
     // The validation passes (TEngine_Passes.cpp); each returns false, after logging why, to
     // stop the run.
@@ -109,7 +108,7 @@ private:
     // The steps of a validation (TEngine_Validate.cpp).
     void PrepareValidation(TValidationRun& run, const QString& scriptText);
     void StartDeckRun(TDeck& deck);
-    void MarkValidationStart(TDeck& deck);
+    void MarkValidationStart(TValidationRun& run);
     void EnterScriptFolder(TDeck& deck);
     void SeedValidationRandom(TDeck& deck);
     static void NumberScriptLines(TDeck& deck);
@@ -124,7 +123,6 @@ private:
     void ResetFontAliases(TDeck& deck);
     static void ResetDeckDrawingState(TDeck& deck);
 
-    TWindowRoles FWindowRoles;
     TDMBase* FModule = nullptr;
     IEngineWindows* FWindows = nullptr;
     ILinkWindow* FLinkWindow = nullptr;

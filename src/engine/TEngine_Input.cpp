@@ -149,9 +149,9 @@ bool TEngine::AskInputs(TValidationRun& run) {
     std::vector<TInputRow> rows;
     if (!GatherInputRows(*this, deck, iniFile, rows)) return false;
     if (rows.empty()) return true;
-    const TInputAnswers answers = FWindowRoles.User == nullptr || FWindowRoles.IsQuiet()
-                                      ? TInputAnswers{}
-                                      : FWindowRoles.User->ShowInputDialog(deck, rows, iniFile);
+    IUserQuestions* user = run.Roles().User;
+    const TInputAnswers answers = user == nullptr || run.Roles().IsQuiet() ? TInputAnswers{}
+                                                                           : user->ShowInputDialog(deck, rows, iniFile);
     switch (answers.Outcome) {
         case TInputOutcome::Cancelled:
             Log().AddMessage(QStringLiteral("Input dialog canceled"));

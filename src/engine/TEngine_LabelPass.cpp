@@ -235,7 +235,8 @@ private:
             return;
         }
         const std::uint32_t drawn = FDeck.Run().Random.Randomize();
-        if (IValidationSupport* validation = FEngine.WindowRoles().Validation) validation->AddSeedEntry(drawn, QString(), false);
+        if (IValidationSupport* validation = FEngine.StepRoles().Validation)
+            validation->AddSeedEntry(drawn, QString(), false);
     }
 
     void SetFrameRecursion(const QString& value) {

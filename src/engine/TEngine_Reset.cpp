@@ -39,7 +39,8 @@ void TEngine::ResetDeckForValidation(TValidationRun& run) {
 // Scripts address the installed game-icon font by a fixed name, whatever the font calls itself.
 void TEngine::ResetFontAliases(TDeck& deck) {
     deck.ClearFontAliases();
-    const QString iconFont = FWindowRoles.Validation ? FWindowRoles.Validation->GameIconFontName() : QString();
+    const IValidationSupport* validation = StepRoles().Validation;
+    const QString iconFont = validation ? validation->GameIconFontName() : QString();
     if (!iconFont.isEmpty()) deck.SetFontAlias(GameIconFontAlias, iconFont);
 }
 

@@ -19,7 +19,9 @@
 
 namespace tavomir {
 
-TValidationOutcome TEngine::ValidateDeck(TDeck& deck, const QString& scriptText) {
+TValidationOutcome TEngine::ValidateDeck(TDeck& deck, const QString& scriptText, const TWindowRoles& roles) {
+    // The passes, the checker and the label functions they evaluate report through the roles.
+    const TStepRolesScope stepRoles(*this, roles);
     TValidationRun run(*this, deck);
     run.LinkWindow = FLinkWindow;
     PrepareValidation(run, scriptText);
@@ -39,7 +41,7 @@ void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) 
     TDeck& deck = run.Deck();
     StartDeckRun(deck);
     deck.Run().ScriptText = scriptText;
-    MarkValidationStart(deck);
+    MarkValidationStart(run);
     ResetDeckForValidation(run);
     run.StillValid = true;
     Log().Clear();
@@ -49,16 +51,18 @@ void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) 
     EnterScriptFolder(deck);
     SeedValidationRandom(deck);
     if (FWindows) FWindows->HidePlaceholders();
-    if (deck.Geometry().DpiLow && FWindowRoles.IsQuiet()) deck.Geometry().Dpi = LowDpi;
+    if (deck.Geometry().DpiLow && run.Roles().IsQuiet()) deck.Geometry().Dpi = LowDpi;
     NumberScriptLines(deck);
 }
 
 // The deck is no longer valid, and the windows that show what the last run found forget it.
-void TEngine::MarkValidationStart(TDeck& deck) {
+void TEngine::MarkValidationStart(TValidationRun& run) {
+    TDeck& deck = run.Deck();
+    IValidationSupport* validation = run.Roles().Validation;
     deck.SetValidAndBuilt(false, false);
-    if (FWindowRoles.Validation) FWindowRoles.Validation->SetLabelErrorActionEnabled(true);
+    if (validation) validation->SetLabelErrorActionEnabled(true);
     Table().Reset(deck);
-    if (FWindowRoles.Validation) FWindowRoles.Validation->SaveOpenLinkEditors(deck);
+    if (validation) validation->SaveOpenLinkEditors(deck);
 }
 
 // Relative names in the script are read from the script's own folder; a script without a file
@@ -89,7 +93,7 @@ void TEngine::SeedValidationRandom(TDeck& deck) {
         return;
     }
     const std::uint32_t seed = random.Randomize();
-    if (FWindowRoles.Validation) FWindowRoles.Validation->AddSeedEntry(seed, QString(), false);
+    if (IValidationSupport* validation = StepRoles().Validation) validation->AddSeedEntry(seed, QString(), false);
 }
 
 // No-break spaces count as blanks; each line's origin is its 1-based editor line.
@@ -133,7 +137,7 @@ bool TEngine::RunValidationPasses(TValidationRun& run) {
 // log itself never hands control to the window.
 bool TEngine::RunPassAndLetWindowCatchUp(TValidationRun& run, int passNumber) {
     const bool ok = RunValidationPass(run, passNumber);
-    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+    if (IBuildProgress* progress = run.Roles().Progress) progress->ProcessMessages();
     return ok;
 }
 
@@ -160,7 +164,7 @@ void TEngine::KeepLinkedCardCount(TValidationRun& run) {
 // Each missing linked file is offered for creation, with the undefined labels as its columns.
 // Without a user the answer is no: a batch run creates no files it was not asked for.
 void TEngine::OfferMissingLinkedFiles(TValidationRun& run) {
-    IUserQuestions* user = FWindowRoles.User;
+    IUserQuestions* user = run.Roles().User;
     if (user == nullptr) return;
     TDeck& deck = run.Deck();
     const QString header = deck.LinkFields().GetFieldNames();
@@ -193,7 +197,7 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
     }
     Log().SetStatus(QStringLiteral("Deck valid"));
     deck.SetValidAndBuilt(true, false);
-    if (FWindowRoles.Validation) FWindowRoles.Validation->SetLabelErrorActionEnabled(false);
+    if (IValidationSupport* validation = run.Roles().Validation) validation->SetLabelErrorActionEnabled(false);
     if (FWindows && deck.GetPlaceholderCount() > 0) {
         QStringList fileNames;
         for (int index = 0; index < deck.GetPlaceholderCount(); ++index) fileNames.append(deck.GetPlaceholder(index));
@@ -209,10 +213,10 @@ void TEngine::FinishCheckedValidation(TValidationRun& run) {
 // The editor shows the line of the first problem; a quick validation leaves the caret alone.
 void TEngine::MarkNotValid(TValidationRun& run) {
     run.Deck().SetValidAndBuilt(false, false);
-    IEditorView* editor = FWindowRoles.Editor;
+    IEditorView* editor = run.Roles().Editor;
     if (run.ErrorLine < 0 || editor == nullptr) return;
     editor->FocusCurrentEditor();
-    if (!FWindowRoles.IsQuiet()) editor->SetCurrentEditorCaretLine(run.ErrorLine + 1);
+    if (!run.Roles().IsQuiet()) editor->SetCurrentEditorCaretLine(run.ErrorLine + 1);
 }
 
 }  // namespace tavomir

@@ -16,7 +16,7 @@ public:
 
     IVirtualTable& Table() override;
     // Changing the browser control's settings is for the windowed program only.
-    void EnableBrowserEmulation() override {}
+    void EnableBrowserEmulation(IUserQuestions*) override {}
     void HidePlaceholders() override {}
     void ShowPlaceholders(TDeck&, const QStringList&) override {}
 

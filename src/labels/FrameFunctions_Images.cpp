@@ -99,9 +99,9 @@ struct TMosaicLayout {
     int Pages = 0;
 };
 
-TMosaicLayout PackMosaic(TDeck& deck, const TMosaicFolder& folder, QSize page, int zoom, const QString& flags) {
+TMosaicLayout PackMosaic(TDeck& deck, IBuildProgress* progress, const TMosaicFolder& folder, QSize page, int zoom,
+                         const QString& flags) {
     const double dpi = deck.Geometry().Dpi;
-    IBuildProgress* progress = deck.WindowRoles().Progress;
     TScannedImages scanned;
     ScanImageFolder(folder.Folder, folder.Mask, scanned, dpi * zoom / 100.0, flags.contains(u'S'), [progress] {
         if (progress) progress->ProcessMessages();
@@ -129,7 +129,8 @@ TFrameFnResult FrameFnMosaic(TFunctionEvaluator& evaluator, TDeck& deck, TFrameF
     const double dpi = deck.Geometry().Dpi;
     const QSize page(RoundHalfEvenInt(deck.ParseCoordX(call.Arguments[3]) / CmPerInch * dpi),
                      RoundHalfEvenInt(deck.ParseCoordY(call.Arguments[4]) / CmPerInch * dpi));
-    const TMosaicLayout layout = PackMosaic(deck, ReadMosaicFolder(deck, call.Arguments[0]), page, zoom, flags);
+    const TMosaicLayout layout =
+        PackMosaic(deck, evaluator.StepRoles().Progress, ReadMosaicFolder(deck, call.Arguments[0]), page, zoom, flags);
     if (!WithinFrameLimit(evaluator, call, double(layout.Placed.size()))) return TFunctionEvaluator::FrameFnErrorResult(call);
     const auto cm = [dpi](int pixels) { return pixels / dpi * CmPerInch; };
     for (std::size_t index = 0; index < layout.Placed.size(); ++index) {

@@ -184,8 +184,7 @@ QString UnitName(int unit) {
 qint64 LocalSecondsSince1970(const QDateTime& now) { return now.toSecsSinceEpoch() + now.offsetFromUtc(); }
 
 // The value of one INFO flag; any other character stands for itself.
-QString InfoValue(TDeck& deck, QChar flag, const QDateTime& now) {
-    const IScriptCounters* counters = deck.WindowRoles().Counters;
+QString InfoValue(TDeck& deck, const IScriptCounters* counters, QChar flag, const QDateTime& now) {
     const auto& geometry = deck.Geometry();
     switch (flag.unicode()) {
     case u'S': return QFileInfo(deck.Document().FileName).completeBaseName();
@@ -221,7 +220,7 @@ QString LabelFnInfo(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
     const QDateTime now = QDateTime::currentDateTime();
     TBoundedText result;
     for (const QChar flag : checked.Arguments[0].toUpper())
-        if (!result.Append(InfoValue(deck, flag, now))) break;
+        if (!result.Append(InfoValue(deck, evaluator.StepRoles().Counters, flag, now))) break;
     return FinishLabelFnResult(evaluator, LABELFN_INFO, argumentText, result, checked.Arguments);
 }
 

@@ -55,7 +55,7 @@ QString LabelFnGameIcons(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     const int size = args.Count() > 2 ? LabelFnIntegerOr(args[2], DefaultIconSize) : DefaultIconSize;
     const QString fileName = GameIconFileName(deck, code, color, size);
     if (QFileInfo::exists(fileName)) return QuoteIfNeeded(fileName);
-    IGameIconWindow* window = deck.WindowRoles().GameIcons;
+    IGameIconWindow* window = evaluator.StepRoles().GameIcons;
     if (window == nullptr) return QString();
     if (!window->IsIconFontLoaded() && !window->PrepareIconFont(code, true)) return QString();
     if (!window->SaveIconImage(fileName, code, size, color)) return QString();
@@ -119,15 +119,15 @@ QString ChildFailure(const TProcessResult& ran, const QString& imageFile) {
 
 // Builds card 1 of the script's copy in a child copy of the program; why there is no picture,
 // empty when there is one.
-QString RunImageCreateChild(TDeck& deck, const QString& scriptFile, const TStringListD& args,
-                            const QString& copyFile, const QString& imageFile) {
+QString RunImageCreateChild(TDeck& deck, IBuildProgress* progress, const QString& scriptFile,
+                            const TStringListD& args, const QString& copyFile, const QString& imageFile) {
     const QString program = deck.Run().Settings.ChildProgram;
     if (program.isEmpty()) return QStringLiteral("no program to run");
     if (CheckFileToRead(scriptFile) != TFileCheck::Readable || !QFile::copy(scriptFile, copyFile))
         return QStringLiteral("the script could not be copied to <") + copyFile + u'>';
     const TProcessCommand command{program, ImageCreateArguments(copyFile, args), QFileInfo(copyFile).absolutePath(),
                                   {}, {}};
-    const TProcessResult ran = RunAndWait(command, BuildCancelWait(deck));
+    const TProcessResult ran = RunAndWait(command, BuildCancelWait(deck, progress));
     QFile::remove(copyFile);
     if (ran.Succeeded()) MoveCardOnePicture(copyFile, imageFile);
     return ChildFailure(ran, imageFile);
@@ -148,7 +148,8 @@ QString LabelFnImageCreate(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
     const QString copyName = RandomLowerCaseLetters(CopyNameLetters);
     const QString copyFile = QDir(folder).filePath(copyName + QStringLiteral(".txt"));
     const QString imageFile = QDir(folder).filePath(copyName + QStringLiteral("_1.png"));
-    const QString failure = RunImageCreateChild(deck, scriptFile, args, copyFile, imageFile);
+    const QString failure =
+        RunImageCreateChild(deck, evaluator.StepRoles().Progress, scriptFile, args, copyFile, imageFile);
     if (!failure.isEmpty())
         evaluator.Log().AddLineMessage(QStringLiteral("Warning: IMAGECREATE <") + scriptFile +
                                            QStringLiteral("> made no picture: ") + failure,

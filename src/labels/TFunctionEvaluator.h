@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "deck/host/WindowRoles.h"
 #include "labels/FrameFunctionConventions.h"
 #include "labels/LabelFunctionCalls.h"
 #include "platform/FileResult.h"
@@ -70,6 +71,11 @@ public:
     }
     bool IsLinkedLabel(const QString& bracketedName) const { return FLinkedLabels.contains(bracketedName.toUpper()); }
     TLabelRows LinkedRows(const QString& bracketedName) const { return FLinkedLabels.value(bracketedName.toUpper()); }
+
+    // The roles of the validation or build in hand, through which label functions report progress,
+    // ask the game-icon window and read the script counters; none outside a step
+    // (TStepRolesScope).
+    const TWindowRoles& StepRoles() const { return FStepRoles; }
 
     // The ok flag: cleared by every reported error, read by the callers after an evaluation.
     bool Valid() const { return FValid; }
@@ -153,6 +159,8 @@ protected:
     qint64 FMaxRewritingWork = MaxLabelFunctionWork;
 
 private:
+    friend class TStepRolesScope;
+
     // One round of a frame function's loop; false when the loop ends.
     bool EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function, const QString& labelName,
                                        QString& value);
@@ -162,6 +170,25 @@ private:
     QString FLineReference;
     QHash<QString, TLabelRows> FLinkedLabels;  // by upper-case name
     bool FValid = true;
+    TWindowRoles FStepRoles;
+};
+
+// The roles of one validation or build handed to the evaluator for the step's duration; the
+// roles it had before come back at the end, so that a step run inside another (the validation a
+// build starts) leaves the outer step's roles in place.
+class TStepRolesScope {
+public:
+    TStepRolesScope(TFunctionEvaluator& evaluator, const TWindowRoles& roles)
+        : FEvaluator(evaluator), FOuter(evaluator.FStepRoles) {
+        FEvaluator.FStepRoles = roles;
+    }
+    ~TStepRolesScope() { FEvaluator.FStepRoles = FOuter; }
+    TStepRolesScope(const TStepRolesScope&) = delete;
+    TStepRolesScope& operator=(const TStepRolesScope&) = delete;
+
+private:
+    TFunctionEvaluator& FEvaluator;
+    TWindowRoles FOuter;
 };
 
 }  // namespace tavomir

@@ -134,7 +134,7 @@ void TLinkPass::ReportSyntaxError() {
 }
 
 void TLinkPass::ShowHintWhenPending(int hint) const {
-    tavomir::ShowHintWhenPending(FDeck.WindowRoles().Hints, hint);
+    tavomir::ShowHintWhenPending(FRun.Roles().Hints, hint);
 }
 
 }  // namespace tavomir

@@ -195,7 +195,7 @@ QString TLinkPass::FetchGoogleSheet(const QString& key, bool& downloadTried) {
 // In step 1 a missing CSV file or workbook is offered for creation after the passes, with the
 // fields the LINK line names as its columns.
 void TLinkPass::NoteMissingFile(const TLinkEntry& entry, const QString& linkValue) {
-    if (FStep != 1 || FDeck.WindowRoles().IsQuiet()) return;
+    if (FStep != 1 || FRun.Roles().IsQuiet()) return;
     const QString extension = LowerFileExt(entry.File);
     if (extension == u".csv") {
         if (!FRun.MissingTextFiles.contains(entry.File)) FRun.MissingTextFiles.append(entry.File);

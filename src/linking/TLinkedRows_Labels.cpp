@@ -69,7 +69,7 @@ QStringList TLinkedRows::FieldLabelLines() {
         FRun.Engine().AddLinkedLabel(u'[' + name + u']', std::make_shared<const QStringList>(FieldElements(field)));
         lines.append(CellListLines(field));
     }
-    if (entityInName) ShowHintWhenPending(FDeck.WindowRoles().Hints, FieldNameEntityHint);
+    if (entityInName) ShowHintWhenPending(FRun.Roles().Hints, FieldNameEntityHint);
     return lines;
 }
 

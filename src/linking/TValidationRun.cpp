@@ -15,6 +15,8 @@ bool StopOnWarnings(const TDeck& deck) { return deck.CardState().Carried.Run.Set
 
 }  // namespace
 
+const TWindowRoles& TValidationRun::Roles() const { return FEngine.StepRoles(); }
+
 bool TValidationRun::IsLineIndex(int lineIndex) const {
     return lineIndex >= 0 && lineIndex < FDeck.ScriptLines().size();
 }

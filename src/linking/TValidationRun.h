@@ -14,6 +14,7 @@ namespace tavomir {
 class ILinkWindow;
 class TDeck;
 class TFunctionEvaluator;
+struct TWindowRoles;
 
 class TValidationRun {
 public:
@@ -26,6 +27,9 @@ public:
 
     TFunctionEvaluator& Engine() const { return FEngine; }
     TDeck& Deck() const { return FDeck; }
+    // The roles of whoever runs the validation, which its passes and the directive checker ask,
+    // report and show through: those the engine was handed for this step.
+    const TWindowRoles& Roles() const;
 
     // Only the first error of a run is shown: it clears the still-valid flag and remembers its
     // editor line. An index outside the script lines is logged with the origin "0".

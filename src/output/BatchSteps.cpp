@@ -7,7 +7,9 @@
 namespace tavomir {
 
 void AddBatchSteps(TBuildSteps& steps, TLog& log) {
-    steps.RunBatches = [&log](TDeck& deck, QChar flag, int card) { RunBatches(deck, log, flag, card); };
+    steps.RunBatches = [&log](TDeck& deck, TBuildRun& run, QChar flag, int card) {
+        RunBatches(deck, log, flag, card, run.Roles.Progress);
+    };
 }
 
 }  // namespace tavomir

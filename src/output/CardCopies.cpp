@@ -48,8 +48,8 @@ std::map<int, std::vector<int>> CopiesByOrigin(const std::vector<int>& cardMap) 
     return copies;
 }
 
-void ShowCopyProgress(TDeck& deck, const TBuildRun& run, int card) {
-    IBuildProgress* progress = deck.WindowRoles().Progress;
+void ShowCopyProgress(const TBuildRun& run, int card) {
+    IBuildProgress* progress = run.Roles.Progress;
     if (!progress) return;
     if (run.ShowsProgress) progress->SetProgress(TProgressBar::Inner, card, static_cast<int>(run.CardMap.size()));
     progress->ProcessMessages();
@@ -75,7 +75,7 @@ void MakeCardCopies(TDeck& deck, TBuildRun& run) {
                 StopAtRefusedCard(run, card, stored.Reason());
                 return;
             }
-            ShowCopyProgress(deck, run, card);
+            ShowCopyProgress(run, card);
         }
     }
 }

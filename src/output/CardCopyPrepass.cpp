@@ -119,14 +119,14 @@ void TCardCopyPrepass::Fold(int lineNumber, const QString& parameters) {
 
 bool TCardCopyPrepass::RefusesLabelFunctions(const QString& directive, const QString& parameters) {
     if (!HasLabelFunction(parameters, true, FDeck.Run().Comments)) return false;
-    if (IUserQuestions* user = FDeck.WindowRoles().User)
+    if (IUserQuestions* user = FRun.Roles.User)
         user->ShowMessage(QStringLiteral("Inline functions in ") + directive +
                           QStringLiteral(" directive are not supported, define a label(s) with that function instead."));
     return true;
 }
 
 void TCardCopyPrepass::WarnOddFold() {
-    IUserQuestions* user = FDeck.WindowRoles().User;
+    IUserQuestions* user = FRun.Roles.User;
     if (!user) return;
     if (FFold.FoldHorizontal && FDeck.CardsDown() % 2 != 0)
         user->ShowMessage(QStringLiteral("Horizontal folding works only with an even number of rows of cards."));
@@ -160,7 +160,7 @@ void TCardCopyPrepass::TakeSheetResult(const TSheetMapResult& result, bool print
 }
 
 void TCardCopyPrepass::ProcessMessages() {
-    if (IBuildProgress* progress = FDeck.WindowRoles().Progress) progress->ProcessMessages();
+    if (IBuildProgress* progress = FRun.Roles.Progress) progress->ProcessMessages();
 }
 
 }  // namespace tavomir

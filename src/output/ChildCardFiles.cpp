@@ -81,13 +81,12 @@ QString ChildCardFileName(const QString& base, int card, int digits) {
     return base + u'_' + QStringLiteral("%1").arg(card, digits, 10, QChar(u'0')) + QStringLiteral(".card");
 }
 
-TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder) {
+TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder, const TCardSpan& span) {
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Saving images..."));
     TDeckImagesResult result;
     const QString base = QDir(folder).filePath(QFileInfo(deck.Document().FileName).completeBaseName());
     const int digits = int(QString::number(deck.Cards().CardCount).size());
-    const TCardSpan span = RangeOfBoxes(deck);
     TDMData& store = deck.CardStore();
     store.WaitForEncodings();  // the rows made during the build are all there
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));

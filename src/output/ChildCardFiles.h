@@ -29,8 +29,8 @@ std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes);
 // base (folder and script name) + "_" + the number padded to digits + ".card".
 QString ChildCardFileName(const QString& base, int card, int digits);
 
-// One card file per stored card of the range boxes' range, into the folder, named after the
-// deck's script; logged like the image files.
-TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder);
+// One card file per stored card of the span (the range boxes' range), into the folder, named
+// after the deck's script; logged like the image files.
+TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder, const TCardSpan& span);
 
 }  // namespace tavomir

@@ -64,8 +64,8 @@ private:
 
 // A hidden child copy that draws the script's cards as PNG files into the folder; why it did not,
 // empty when it did. The script folder gives a copy file the relative names of its original.
-QString DrawInChildCopy(TDeck& deck, const QString& script, const QString& scriptFolder, const QString& folder,
-                        int number) {
+QString DrawInChildCopy(TDeck& deck, IBuildProgress* progress, const QString& script, const QString& scriptFolder,
+                        const QString& folder, int number) {
     TProcessCommand command;
     command.Program = deck.Run().Settings.ChildProgram;
     if (command.Program.isEmpty()) return QStringLiteral("no program to run");
@@ -73,7 +73,7 @@ QString DrawInChildCopy(TDeck& deck, const QString& script, const QString& scrip
                          QStringLiteral("/ID=") + QString::number(number)};
     if (!scriptFolder.isEmpty()) command.Arguments.append(QStringLiteral("/SCRIPTFOLDER=") + scriptFolder);
     command.Arguments.append(QStringLiteral("/NOINISAVE"));
-    const TProcessResult result = RunAndWait(command, BuildCancelWait(deck));
+    const TProcessResult result = RunAndWait(command, BuildCancelWait(deck, progress));
     if (result.Outcome == TProcessOutcome::Cancelled) return QStringLiteral("cancelled");
     if (!result.Succeeded()) return ChildFailure(result);
     if (ListFilesByExt(folder, QStringLiteral(".png")).isEmpty()) return QStringLiteral("no card image written");
@@ -112,12 +112,13 @@ QString DifferingCards(const QStringList& olderFiles, const QStringList& current
     return CompactRange(differing.join(u','));
 }
 
-TComparison CompareScriptVersions(TDeck& deck, const QString& olderScript, const QString& currentText) {
+TComparison CompareScriptVersions(TDeck& deck, const QString& olderScript, const QString& currentText,
+                                  IBuildProgress* progress) {
     TComparisonFiles files;
     const QString olderFolder = files.MakeFolder(QStringLiteral("1"), TimeStampText());
     if (olderFolder.isEmpty()) return {{}, QStringLiteral("no temporary folder")};
-    if (const QString failure = DrawInChildCopy(deck, QFileInfo(olderScript).absoluteFilePath(), {}, olderFolder, 1);
-        !failure.isEmpty())
+    const QString olderFile = QFileInfo(olderScript).absoluteFilePath();
+    if (const QString failure = DrawInChildCopy(deck, progress, olderFile, {}, olderFolder, 1); !failure.isEmpty())
         return {{}, CopyFailure(QStringLiteral("older"), failure)};
     // Taken after the first copy has ended, so that the second one's names differ from the first's.
     const QString stamp = TimeStampText();
@@ -126,7 +127,8 @@ TComparison CompareScriptVersions(TDeck& deck, const QString& olderScript, const
     const QString currentFolder = files.MakeFolder(QStringLiteral("2"), stamp);
     if (copyFile.isEmpty() || currentFolder.isEmpty()) return {{}, QStringLiteral("no temporary copy of the script")};
     const QString scriptFolder = scriptName.isEmpty() ? QString() : QFileInfo(scriptName).absolutePath();
-    if (const QString failure = DrawInChildCopy(deck, copyFile, scriptFolder, currentFolder, 2); !failure.isEmpty())
+    if (const QString failure = DrawInChildCopy(deck, progress, copyFile, scriptFolder, currentFolder, 2);
+        !failure.isEmpty())
         return {{}, CopyFailure(QStringLiteral("current"), failure)};
     return {DifferingCards(ListFilesByExt(olderFolder, QStringLiteral(".png")),
                            ListFilesByExt(currentFolder, QStringLiteral(".png"))),
@@ -137,9 +139,9 @@ void AddDeckComparison(TBuildSteps& steps, TLog& log) {
     steps.ComparePrintRange = [&log](TDeck& deck, TBuildRun& run) {
         const TDeckCards& cards = deck.Cards();
         if (run.IsChildCopy || !cards.PrintCompare || cards.CompareScript.isEmpty()) return;
-        const IEditorView* editor = deck.WindowRoles().Editor;
+        // The current text is the one the validation of this build was given.
         const TComparison comparison =
-            CompareScriptVersions(deck, cards.CompareScript, editor ? editor->CurrentEditorText() : QString());
+            CompareScriptVersions(deck, cards.CompareScript, deck.Run().ScriptText, run.Roles.Progress);
         // A comparison that could not be made prints every card: a failed copy is no proof that
         // nothing changed.
         if (comparison.Failed())

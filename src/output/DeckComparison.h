@@ -8,6 +8,7 @@
 
 namespace tavomir {
 
+class IBuildProgress;
 class TDeck;
 class TLog;
 struct TBuildSteps;
@@ -29,8 +30,10 @@ struct TComparison {
 
 // The current text is written to a copy file that stands for the script in its own folder, so
 // that its relative names mean the same files as the script's. Every folder and file lives in the
-// run's private temporary folder and goes when the comparison ends.
-TComparison CompareScriptVersions(TDeck& deck, const QString& olderScript, const QString& currentText);
+// run's private temporary folder and goes when the comparison ends. The build's Cancel, seen
+// through its progress role, stops the copies.
+TComparison CompareScriptVersions(TDeck& deck, const QString& olderScript, const QString& currentText,
+                                  IBuildProgress* progress = nullptr);
 
 // With PRINT=COMPARE and a COMPARE script, outside child copies: the log line and print range.
 void AddDeckComparison(TBuildSteps& steps, TLog& log);

@@ -189,9 +189,8 @@ TTransparency ParsePngTransparencyList(const QString& text, TDeck& deck) {
     return transparency;
 }
 
-TCardSpan RangeOfBoxes(const TDeck& deck) {
+TCardSpan RangeOfBoxes(const TDeck& deck, const IRangeBoxes* boxes) {
     const int count = deck.Cards().CardCount;
-    const IRangeBoxes* boxes = deck.WindowRoles().RangeBoxes;
     TCardSpan span{boxes ? IntegerOr(boxes->GetRangeStart(), 1) : 1,
                    boxes ? IntegerOr(boxes->GetRangeEnd(), count) : count};
     span.First = std::clamp(span.First, 1, std::max(count, 1));
@@ -199,11 +198,12 @@ TCardSpan RangeOfBoxes(const TDeck& deck) {
     return span;
 }
 
-TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request) {
+TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request,
+                                 IBuildProgress* progress) {
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Saving images..."));
     TDeckImagesResult result;
-    const TCardSpan span = RangeOfBoxes(deck);
+    const TCardSpan span = request.Cards.value_or(RangeOfBoxes(deck, nullptr));
     const int digits = int(QString::number(deck.Cards().CardCount).size());
     const QString pattern = NamePattern(deck, request.NameKey);
     const QString folder = TargetFolder(request);
@@ -219,7 +219,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
                              request.Kind == TDeckImageKind::Png ? &store.KeptRows() : nullptr);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
-        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->ProcessMessages();
+        if (progress) progress->ProcessMessages();
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
         const int number = request.NumberedByCount ? ++count : card;
@@ -246,14 +246,14 @@ void KeepPngRowsDuringBuild(TDeck& deck, bool keep) {
     deck.CardStore().KeepPngRowsAhead([&deck] { return ImageFileSettingsOf(deck).Png; });
 }
 
-TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request) {
+TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IBuildProgress* progress) {
     if (const QString refused = deck.OutputOverInputRefusal(request.FileName); !refused.isEmpty())
         return TFileResult::Failed(refused);
     TDMData& store = deck.CardStore();
     const TCardSpan span{deck.Cards().FirstCard, deck.Cards().LastCard};
     std::vector<int> cards;
     for (store.First(); !store.IsEof(); store.Next()) {
-        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->ProcessMessages();
+        if (progress) progress->ProcessMessages();
         if (span.Holds(store.GetCardNum())) cards.push_back(store.GetCardNum());
     }
     TGifAnimation animation;

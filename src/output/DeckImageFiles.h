@@ -7,16 +7,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "output/SaveImage.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
 
+class IBuildProgress;
+class IRangeBoxes;
 class TDeck;
 class TLog;
 
 // The kinds of SaveDeckImages, in the order the output dialogs list them.
 enum class TDeckImageKind { Bmp = 0, Jpeg = 1, Png = 2, Gif = 3, Tiff = 4, TiffCmyk = 5 };
+
+// The cards first to last.
+struct TCardSpan {
+    int First = 1;
+    int Last = 0;
+    bool Holds(int card) const { return card >= First && card <= Last; }
+};
 
 struct TDeckImagesRequest {
     // A folder, or a file whose folder and name (without extension) the files take.
@@ -32,6 +43,9 @@ struct TDeckImagesRequest {
     QString Separator = QStringLiteral("_");
     // When given, the folder of the files, named after the deck's script.
     QString OutputFolder;
+    // The cards written: those of a range (the main window's range boxes); every card of the
+    // deck when none is given.
+    std::optional<TCardSpan> Cards;
 };
 
 struct TDeckImagesResult {
@@ -40,22 +54,17 @@ struct TDeckImagesResult {
     bool IsOk() const { return Failures.isEmpty(); }
 };
 
-// The cards first to last.
-struct TCardSpan {
-    int First = 1;
-    int Last = 0;
-    bool Holds(int card) const { return card >= First && card <= Last; }
-};
+// The range boxes' cards (all cards when they hold no numbers, or without boxes), kept within the
+// deck's cards.
+TCardSpan RangeOfBoxes(const TDeck& deck, const IRangeBoxes* boxes);
 
-// The range boxes of the main window, kept within the deck's cards.
-TCardSpan RangeOfBoxes(const TDeck& deck);
-
-// One file per stored card of the range given by the main window's range boxes (all cards when
-// they hold no numbers), logged between "Saving images..." and "Saving done"; a file that could
-// not be written is logged with its reason. The store's cursor goes back to its first record.
-// Opaque PNG cards whose rows the card store kept (made during the build, or by an earlier
-// output) are only wrapped as files, and the rows of the others are kept there for the next.
-TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request);
+// One file per stored card of the request's cards, logged between "Saving images..." and
+// "Saving done"; a file that could not be written is logged with its reason. The store's cursor
+// goes back to its first record. Opaque PNG cards whose rows the card store kept (made during the
+// build, or by an earlier output) are only wrapped as files, and the rows of the others are kept
+// there for the next. The progress, when given, lets the window paint between cards.
+TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesRequest& request,
+                                 IBuildProgress* progress = nullptr);
 
 // The next build makes each opaque card's PNG rows, with the deck's PNG settings of that card,
 // into the card store's kept rows as it stores the card; the build's last step stops it.
@@ -81,7 +90,7 @@ struct TGifAnimationRequest {
 
 // The stored cards of the deck's range, in the store's order, as one endlessly looping animated
 // GIF; the store's cursor goes back to its first record. The reason when nothing was written.
-TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request);
+TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IBuildProgress* progress = nullptr);
 
 // The canvas through SAVE under the script's name with "_0.png"; false when nothing was written
 // (SAVE logs why).

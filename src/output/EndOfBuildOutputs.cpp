@@ -38,11 +38,10 @@ namespace {
 
 // A name beginning with "?" is written only when no file has it or the user agrees to replace
 // it; without a user an existing file is kept. The "?" is taken out of the name.
-bool MayWrite(TDeck& deck, QString& fileName) {
+bool MayWrite(IUserQuestions* user, QString& fileName) {
     if (!fileName.startsWith(u'?')) return true;
     fileName.remove(0, 1);
     if (!QFileInfo::exists(fileName)) return true;
-    IUserQuestions* user = deck.WindowRoles().User;
     const QString question = QStringLiteral("File <%1> already exists, do you want to overwrite it?").arg(fileName);
     return user && user->AskYesNo(question, false);
 }
@@ -130,11 +129,11 @@ private:
     bool FPending = false;
 };
 
-void ComposeAllDisplayImages(TLog& log, TDeck& deck) {
+void ComposeAllDisplayImages(TLog& log, TDeck& deck, const TWindowRoles& roles) {
     const TDeckOutputTables& tables = deck.OutputTables();
     for (int index = 0; index < tables.GetDisplayCount(); ++index) {
         const TDisplayData* display = tables.GetDisplay(index);
-        if (display) ComposeDisplayImages(log, deck, tables.GetDisplayName(index), *display);
+        if (display) ComposeDisplayImages(log, deck, tables.GetDisplayName(index), *display, roles);
     }
 }
 
@@ -219,14 +218,15 @@ QString TakeDisplayFlags(QString& fileName) {
     return flags;
 }
 
-void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display) {
+void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display,
+                          const TWindowRoles& roles) {
     if (deck.CardState().Work.Bitmap(TARGET_CANVAS).isNull() || display.Columns <= 0 || display.Rows <= 0) return;
     QString name = fileName;
     const QString flags = TakeDisplayFlags(name);
-    if (!MayWrite(deck, name)) return;
+    if (!MayWrite(roles.User, name)) return;
     TDisplayLayout writing(log, deck, name, flags, display);
     TDMData& store = deck.CardStore();
-    IBuildProgress* progress = deck.WindowRoles().Progress;
+    IBuildProgress* progress = roles.Progress;
     for (const int card : DisplayCandidates(deck, display)) {
         if (card >= display.FirstCard && card <= display.LastCard && store.LocateCard(card))
             writing.Place(store.GetCardImage());
@@ -255,7 +255,7 @@ int SaveStoreFiles(TDeck& deck, TLog& log) {
     return unwritten;
 }
 
-int SaveGifAnimationOutput(TDeck& deck, TLog& log) {
+int SaveGifAnimationOutput(TDeck& deck, TLog& log, const TWindowRoles& roles) {
     const TDeckOutput& output = deck.Output();
     if (output.GifAnimFile.isEmpty()) return 0;
     log.AddMessage(QStringLiteral("Saving GIFa..."));
@@ -263,27 +263,29 @@ int SaveGifAnimationOutput(TDeck& deck, TLog& log) {
     deck.Output().GifAnimFile = fileName;
     TFileResult result = TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("cannot create its folder")));
     if (QDir().mkpath(QFileInfo(fileName).absolutePath())) {
-        result = SaveAnimatedGif(deck, {fileName, output.GifAnimTransColor, output.GifAnimTransparent,
-                                        output.GifAnimPacked, output.GifAnimOnePalette, output.GifAnimDelay});
+        result = SaveAnimatedGif(deck,
+                                 {fileName, output.GifAnimTransColor, output.GifAnimTransparent, output.GifAnimPacked,
+                                  output.GifAnimOnePalette, output.GifAnimDelay},
+                                 roles.Progress);
     }
     if (!result) {
         log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
         return 1;
     }
-    if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
+    if (IBuildProgress* progress = roles.Progress) progress->AddSavedFile(fileName);
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
     return 0;
 }
 
 // With C the CMYK copy follows the PDF; Ghostscript is optional, and without it the log says so
 // and only the RGB file is there.
-int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
+int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer, const TWindowRoles& roles) {
     const TDeckOutputTables& tables = deck.OutputTables();
     int unwritten = 0;
     for (int index = 0; index < tables.GetPdfOutputCount(); ++index) {
         log.AddMessage(QStringLiteral("Saving PDF..."));
         QString fileName = PdfFileName(deck, tables.GetPdfOutputName(index));
-        if (!MayWrite(deck, fileName)) {
+        if (!MayWrite(roles.User, fileName)) {
             log.AddMessage(QStringLiteral("...<%1> not saved.").arg(fileName));
             continue;
         }
@@ -295,18 +297,19 @@ int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer) {
             ++unwritten;
             continue;
         }
-        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
+        if (roles.Progress) roles.Progress->AddSavedFile(fileName);
         log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
         const TPDFData& entry = *tables.GetPdfOutput(index);
-        if (entry.Cmyk) unwritten += WriteCmykCopy(deck, log, fileName, entry.IccProfile) == TCmykCopy::Failed ? 1 : 0;
+        if (entry.Cmyk && WriteCmykCopy(deck, log, fileName, entry.IccProfile, roles.Progress) == TCmykCopy::Failed)
+            ++unwritten;
     }
     return unwritten;
 }
 
-void FinishDeckRun(TDeck& deck, TLog& log) {
+void FinishDeckRun(TDeck& deck, TLog& log, const TWindowRoles& roles) {
     deck.Preview().Oversample = deck.Geometry().Oversample;
     KeepPngRowsDuringBuild(deck, false);
-    const IScriptCounters* counters = deck.WindowRoles().Counters;
+    const IScriptCounters* counters = roles.Counters;
     if (!counters || !counters->KeepImageCreate()) deck.ClearImageCreateFiles();
     // A build that kept no pair has nothing to say: an existing file simply stays as it was.
     if (!deck.Run().Settings.StoreAdjust || deck.HtmlPrecomputed().IsEmpty()) return;
@@ -321,19 +324,19 @@ void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter)
     steps.SaveDeckOutputs = [&log, earlier = steps.SaveDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
         if (run.IsChildCopy) return;
-        if (run.Log) ComposeAllDisplayImages(*run.Log, deck);
+        if (run.Log) ComposeAllDisplayImages(*run.Log, deck, run.Roles);
         run.UnwrittenOutputs += SaveStoreFiles(deck, log);
     };
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),
                                      earlier = steps.SaveCompleteDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
         run.UnwrittenOutputs += SaveDeckPages(deck, log);
-        if (writer) run.UnwrittenOutputs += SavePdfOutputs(deck, log, writer);
-        run.UnwrittenOutputs += SaveGifAnimationOutput(deck, log);
+        if (writer) run.UnwrittenOutputs += SavePdfOutputs(deck, log, writer, run.Roles);
+        run.UnwrittenOutputs += SaveGifAnimationOutput(deck, log, run.Roles);
     };
     steps.FinishRun = [&log, earlier = steps.FinishRun](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        FinishDeckRun(deck, log);
+        FinishDeckRun(deck, log, run.Roles);
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "deck/host/WindowRoles.h"
 #include "platform/FileResult.h"
 
 namespace tavomir {
@@ -46,8 +47,10 @@ void ClearCardCanvas(TDeck& deck);
 QString TakeDisplayFlags(QString& fileName);
 
 // One DISPLAY entry laid out on the canvas, card by card, and saved each time an image is full
-// (or holds the entry's cards per file) and once more for the cards left over.
-void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display);
+// (or holds the entry's cards per file) and once more for the cards left over. The writers below
+// ask and report through the build's roles.
+void ComposeDisplayImages(TLog& log, TDeck& deck, const QString& fileName, const TDisplayData& display,
+                          const TWindowRoles& roles = {});
 
 // Every STORESAVE file written zipped; failures are logged with their reason. Each of these
 // output writers gives the number of files it failed to write (a "?" name kept by choice is no
@@ -56,15 +59,15 @@ int SaveStoreFiles(TDeck& deck, TLog& log);
 
 // The SAVEGIFA animation, when the script asks for one; a name without a folder goes into the
 // script's folder.
-int SaveGifAnimationOutput(TDeck& deck, TLog& log);
+int SaveGifAnimationOutput(TDeck& deck, TLog& log, const TWindowRoles& roles = {});
 
 // Every SAVEPDF entry, each through the writer.
-int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer);
+int SavePdfOutputs(TDeck& deck, TLog& log, const TDeckPdfWriter& writer, const TWindowRoles& roles = {});
 
 // The last step of a run: the preview takes the deck's OVERSAMPLE, the IMAGECREATE images go
 // unless the main window keeps them, with "store_adjust" the precomputed values are written, and
 // the card store stops making PNG rows (a run asks for them anew).
-void FinishDeckRun(TDeck& deck, TLog& log);
+void FinishDeckRun(TDeck& deck, TLog& log, const TWindowRoles& roles = {});
 
 // Adds the steps to the build; the log must outlive the build. Steps added before run first. A
 // deck that writes SAVEPDF has its cards' PNG rows made while they are stored.

@@ -155,9 +155,10 @@ TCmykCopy WriteCmykCopy(TLog& log, const TCmykCopyRequest& request, const TProce
 
 // The run's snapshot holds Ghostscript's program, read from the settings file as the run started;
 // the template, which only this copy uses, is read from the same file when the copy is made.
-TCmykCopy WriteCmykCopy(TDeck& deck, TLog& log, const QString& pdfFile, const QString& iccProfile) {
+TCmykCopy WriteCmykCopy(TDeck& deck, TLog& log, const QString& pdfFile, const QString& iccProfile,
+                        IBuildProgress* progress) {
     return WriteCmykCopy(log, {deck.Run().Settings.PdfConvertExe, GhostscriptCommandSetting(), pdfFile, iccProfile},
-                         BuildCancelWait(deck), deck.WindowRoles().Progress);
+                         BuildCancelWait(deck, progress), progress);
 }
 
 }  // namespace tavomir

@@ -73,6 +73,7 @@ struct TCmykCopyRequest {
 // ran and wrote no new copy (or was cancelled).
 TCmykCopy WriteCmykCopy(TLog& log, const TCmykCopyRequest& request, const TProcessWait& wait, IBuildProgress* progress);
 // SAVEPDF's C: the same with the run's Ghostscript settings; the run's Cancel stops it.
-TCmykCopy WriteCmykCopy(TDeck& deck, TLog& log, const QString& pdfFile, const QString& iccProfile);
+TCmykCopy WriteCmykCopy(TDeck& deck, TLog& log, const QString& pdfFile, const QString& iccProfile,
+                        IBuildProgress* progress);
 
 }  // namespace tavomir

@@ -52,12 +52,12 @@ TFileResult WriteReplacing(const QString& fileName, const std::function<TFileRes
 
 // The target that cannot be replaced is told to the user, who may have it open; other failures go
 // to the log with the file. A written file joins the run's saved files.
-int Report(TDeck& deck, TLog& log, const QString& fileName, const TFileResult& result) {
+int Report(const TWindowRoles& roles, TLog& log, const QString& fileName, const TFileResult& result) {
     if (result) {
-        if (IBuildProgress* progress = deck.WindowRoles().Progress) progress->AddSavedFile(fileName);
+        if (IBuildProgress* progress = roles.Progress) progress->AddSavedFile(fileName);
         return 0;
     }
-    IUserQuestions* user = deck.WindowRoles().User;
+    IUserQuestions* user = roles.User;
     if (result.Reason().startsWith(QStringLiteral("Unable to create <")) && user) user->ShowMessage(result.Reason());
     else log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
     return 1;
@@ -68,7 +68,7 @@ QString JobFile(const TDeck& deck, const QString& written) { return ResolveDeckP
 // One MERGEPDF job: source a (cycling through the sources) with range a and angle a, for as many
 // rounds as the longest of the three lists. A source that cannot be read is reported and its
 // pages left out.
-int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job) {
+int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job, const TWindowRoles& roles) {
     const QString resultFile = JobFile(deck, job.Result);
     const TStringListD sources = SplitSequence(job.Sources);
     const TStringListD ranges = SplitSequence(job.Ranges);
@@ -96,7 +96,7 @@ int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job) {
         if (merger.Write(target)) return TFileResult();
         return TFileResult::Failed(QStringLiteral("the PDF could not be written"));
     });
-    return Report(deck, log, resultFile, written) + (unread > 0 ? 1 : 0);
+    return Report(roles, log, resultFile, written) + (unread > 0 ? 1 : 0);
 }
 
 std::uint32_t Channel(std::uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
@@ -161,13 +161,13 @@ int QuarterTurnsOf(const QString& angle) {
     return 0;
 }
 
-int MergePdfFiles(TDeck& deck, TLog& log) {
+int MergePdfFiles(TDeck& deck, TLog& log, const TWindowRoles& roles) {
     int unwritten = 0;
-    for (const TPdfMergeJob& job : deck.OutputTables().PdfMerges()) unwritten += MergeJob(deck, log, job);
+    for (const TPdfMergeJob& job : deck.OutputTables().PdfMerges()) unwritten += MergeJob(deck, log, job, roles);
     return unwritten;
 }
 
-int AddPdfModuleFields(TDeck& deck, TLog& log) {
+int AddPdfModuleFields(TDeck& deck, TLog& log, const TWindowRoles& roles) {
     const TKeyedList<TModulePDF>& modules = deck.Jobs().PdfModules();
     QStringList keys;
     for (int index = 0; index < modules.Count(); ++index)
@@ -182,7 +182,7 @@ int AddPdfModuleFields(TDeck& deck, TLog& log) {
         const TFileResult written = WriteReplacing(resultFile, [&sourceFile, &fields](QIODevice& target) {
             return WritePdfWithFields(sourceFile, fields, target);
         });
-        unwritten += Report(deck, log, resultFile, written);
+        unwritten += Report(roles, log, resultFile, written);
     }
     return unwritten;
 }
@@ -190,8 +190,8 @@ int AddPdfModuleFields(TDeck& deck, TLog& log) {
 void AddPdfJobSteps(TBuildSteps& steps, TLog& log) {
     steps.SaveCompleteDeckOutputs = [&log, earlier = steps.SaveCompleteDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        run.UnwrittenOutputs += MergePdfFiles(deck, log);
-        if (deck.Jobs().PdfModules().Count() > 0) run.UnwrittenOutputs += AddPdfModuleFields(deck, log);
+        run.UnwrittenOutputs += MergePdfFiles(deck, log, run.Roles);
+        if (deck.Jobs().PdfModules().Count() > 0) run.UnwrittenOutputs += AddPdfModuleFields(deck, log, run.Roles);
     };
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "deck/host/WindowRoles.h"
+
 namespace tavomir {
 
 class TDeck;
@@ -21,11 +23,12 @@ std::vector<int> PagesOfRange(const QString& range, int pageCount);
 int QuarterTurnsOf(const QString& angle);
 
 // Every MERGEPDF job in the order of its lines; each result is written to a temporary name and
-// renamed over the file. The number of results not written.
-int MergePdfFiles(TDeck& deck, TLog& log);
+// renamed over the file. The number of results not written. Written files are named to the
+// roles' progress, and a target that cannot be replaced is told to their user.
+int MergePdfFiles(TDeck& deck, TLog& log, const TWindowRoles& roles = {});
 // Every MODULEPDF result, its source written again with the fields of its lines named "field1",
 // "field2"... in their order; a missing source is passed over. The number of results not written.
-int AddPdfModuleFields(TDeck& deck, TLog& log);
+int AddPdfModuleFields(TDeck& deck, TLog& log, const TWindowRoles& roles = {});
 
 // MERGEPDF and MODULEPDF after the other outputs of a complete build; the log must outlive the
 // build.

@@ -171,7 +171,7 @@ void TChildCopyBuild::StartLoading(TChild& child) {
 
 // The window's Cancel is seen only while its messages are processed.
 bool TChildCopyBuild::IsCancelled() const {
-    if (IBuildProgress* progress = FDeck.WindowRoles().Progress) progress->ProcessMessages();
+    if (IBuildProgress* progress = FRun.Roles.Progress) progress->ProcessMessages();
     const IRunModule* module = FDeck.Run().Module;
     return module && !module->Running();
 }
@@ -227,7 +227,7 @@ bool TChildCopyBuild::StoreCard(int card, const std::optional<TChildCard>& hande
         store.PostCard();
     }
     if (FRun.ShowsProgress)
-        FDeck.WindowRoles().Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));
+        FRun.Roles.Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));
     return handed.has_value();
 }
 

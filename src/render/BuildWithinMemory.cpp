@@ -9,9 +9,9 @@
 
 namespace tavomir {
 
-bool BuildDeckWithinMemory(TBuildDriver& driver, TDeck& deck, TLog& log) {
+bool BuildDeckWithinMemory(TBuildDriver& driver, TDeck& deck, TLog& log, const TWindowRoles& roles) {
     try {
-        driver.BuildDeck(deck);
+        driver.BuildDeck(deck, roles);
         return true;
     } catch (const std::bad_alloc&) {
         deck.SetValidAndBuilt(deck.Document().Valid, false);

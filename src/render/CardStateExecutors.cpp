@@ -117,7 +117,7 @@ bool ExecLimit(const TExecutorCall& call) {
 }
 
 bool ExecLog(const TExecutorCall& call) {
-    if (call.Quiet) return true;
+    if (call.IsQuiet()) return true;
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     const QString path = LogFilePath(call.Deck, call.State, parameters.ForCard(1));
@@ -179,7 +179,7 @@ bool ExecSeedRange(const TExecutorCall& call) {
         return true;
     }
     const std::uint32_t drawn = random.Randomize();
-    if (!call.Quiet) call.Result.SeedEntries.push_back({drawn, QString::number(call.Card), true});
+    if (!call.IsQuiet()) call.Result.SeedEntries.push_back({drawn, QString::number(call.Card), true});
     return true;
 }
 

@@ -6,9 +6,14 @@
 #include <array>
 #include <exception>
 
+#include "deck/host/WindowRoles.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
+
+bool TExecutorCall::IsQuiet() const { return Roles != nullptr && Roles->IsQuiet(); }
+
+IGameIconWindow* TExecutorCall::GameIcons() const { return Roles != nullptr ? Roles->GameIcons : nullptr; }
 
 namespace {
 

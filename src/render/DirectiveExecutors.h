@@ -19,6 +19,7 @@ class IGameIconWindow;
 class TDeck;
 class TLog;
 struct TCardState;
+struct TWindowRoles;
 
 // One line handed to its executor. The parameter text is everything right of the line's first
 // "="; the card is 0 for the canvas. With force off the executor tests its own card range; the
@@ -38,10 +39,16 @@ struct TExecutorCall {
     int LineIndex = 0;
     int CopyIndex = -1;   // -1 for the line itself, 0, 1, ... for its frame-group copies
     bool Switch = false;  // the extra switch of IMAGE, LOADPDF, TRACK and TRACKRECT
-    bool Quiet = false;   // the run asks nothing and keeps no seed entries
+    // The roles of the build the line runs in; null on a card worker and outside a build. What a
+    // card gives the windows (hints, seed entries) goes into its result instead, so that workers'
+    // cards give it too.
+    const TWindowRoles* Roles = nullptr;
+
+    // The run asks nothing and keeps no seed entries.
+    bool IsQuiet() const;
     // The game-icon font HTMLKEY's "gameicons_auto" takes its glyphs from; null without one (a
     // card worker, a run without windows).
-    IGameIconWindow* GameIcons = nullptr;
+    IGameIconWindow* GameIcons() const;
 };
 
 // Whether the executor applied to the card: false when the card lies outside its range or it

@@ -94,9 +94,9 @@ TSymbolLook ReadLook(const TExecutorParameters& parameters) {
 }
 
 bool RunShape(const TExecutorCall& call, TSymbolDirective directive, const QString& line) {
-    const TExecutorCall shapeCall{call.Log,  call.Deck,       call.State, call.Result, call.Target, line,
-                                  call.Card, call.Force,      call.LineIndex, -1,  false,       call.Quiet,
-                                  call.GameIcons};
+    TExecutorCall shapeCall{call.Log,  call.Deck,  call.State,     call.Result, call.Target,
+                            line,      call.Card,  call.Force,     call.LineIndex};
+    shapeCall.Roles = call.Roles;
     switch (directive) {
         case TSymbolDirective::Rectangle: return ExecRectangle(shapeCall);
         case TSymbolDirective::Ellipse: return ExecEllipse(shapeCall);

@@ -9,6 +9,7 @@
 #include "render/TCardDrawing.h"
 #include "render/TLineRunner.h"
 #include "deck/CardCopyMap.h"
+#include "deck/host/DeckWindowView.h"
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
@@ -39,14 +40,16 @@ TBuildDriver::TBuildDriver(TFunctionEvaluator& evaluator, TLog& log, const TDire
                            const TBuildSteps& steps)
     : FEvaluator(evaluator), FLog(log), FExecutors(executors), FSteps(steps) {}
 
-void TBuildDriver::BuildDeck(TDeck& deck) {
+void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
     FDeck = &deck;
-    FWindowRoles = deck.WindowRoles();
     FModule = deck.Run().Module;
     FRun = TBuildRun{};
     FRun.Log = &FLog;
+    FRun.Roles = roles;
+    // The label functions the lines still hold report through the build's roles.
+    const TStepRolesScope stepRoles(FEvaluator, roles);
     FCancelled = false;
-    FSilent = FWindowRoles.Build && FWindowRoles.Build->IsSilentRun();
+    FSilent = FRun.Roles.Build && FRun.Roles.Build->IsSilentRun();
     FRun.IsChildCopy = deck.Run().Settings.IsChildCopy;
     // Whatever leaves the run early, the user gets the window back.
     struct TBusyGuard {
@@ -75,17 +78,17 @@ void TBuildDriver::StartRun() {
     // The window's choice as the run starts; FONTALIAS changes it for the rest of its card only.
     FRun.FreshState.FontSmoothing = GetFontSmoothing();
     FDeck->DecodedPictures().Clear();
-    if (IBuildControls* controls = FWindowRoles.Build) {
+    if (IBuildControls* controls = FRun.Roles.Build) {
         controls->CountBuild();
         controls->RevealCardImage();
     }
     if (FModule) FModule->SetRunning(true);
     FBusyEnded = false;
-    if (FWindowRoles.Progress && !FSilent) {
-        FWindowRoles.Progress->SetBuildBusy(true, true);
-        FWindowRoles.Progress->EnableLiveControls(false);
+    if (FRun.Roles.Progress && !FSilent) {
+        FRun.Roles.Progress->SetBuildBusy(true, true);
+        FRun.Roles.Progress->EnableLiveControls(false);
     }
-    if (FWindowRoles.Validation) FWindowRoles.Validation->SaveOpenLinkEditors(*FDeck);
+    if (FRun.Roles.Validation) FRun.Roles.Validation->SaveOpenLinkEditors(*FDeck);
     FDeck->ResetIfStack();
     FDeck->ResetSelectStack();
     ChooseCardRange();
@@ -94,9 +97,9 @@ void TBuildDriver::StartRun() {
     PrepareCardStore();
     ShowDeckSize();
     FRun.CanvasWasShown = FDeck->Document().CanvasViewVisible;
-    const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);
+    const bool canvasRealTime = FRun.Roles.Build && FRun.Roles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows()) FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, false);
-    if (FWindowRoles.Build && FDeck->Flow().UsesRichText) FWindowRoles.Build->ShowRendering(true);
+    if (FRun.Roles.Build && FDeck->Flow().UsesRichText) FRun.Roles.Build->ShowRendering(true);
     FRun.Go = HasEnoughDiskSpace();
 }
 
@@ -104,7 +107,7 @@ void TBuildDriver::StartRun() {
 // the last draws no card.
 void TBuildDriver::ChooseCardRange() {
     const int count = FDeck->Cards().CardCount;
-    const IRangeBoxes* boxes = FWindowRoles.RangeBoxes;
+    const IRangeBoxes* boxes = FRun.Roles.RangeBoxes;
     int first = boxes ? RangeBoxCard(boxes->GetRangeStart(), 1) : 1;
     int last = boxes ? RangeBoxCard(boxes->GetRangeEnd(), count) : count;
     if (first < 1) first = 1;
@@ -115,23 +118,25 @@ void TBuildDriver::ChooseCardRange() {
     FLastCard = last;
     FDeck->SetFirstCard(first);
     FDeck->SetLastCard(last);
+    ShowFirstCard(FRun.Roles.RangeBoxes, *FDeck);
+    ShowLastCard(FRun.Roles.RangeBoxes, *FDeck);
 }
 
 // "Build card" and a light build keep an open card table; a store loaded from a file keeps its
 // images; every other build starts from an empty table.
 void TBuildDriver::PrepareCardStore() {
-    const bool quickOrLight = (FWindowRoles.RunFlags && FWindowRoles.RunFlags->IsSingleCard()) || FDeck->Flow().LightBuild;
+    const bool quickOrLight = (FRun.Roles.RunFlags && FRun.Roles.RunFlags->IsSingleCard()) || FDeck->Flow().LightBuild;
     FRun.KeepStore = FDeck->CardStore().PrepareBuildTable(quickOrLight, FDeck->Cards().StoreLoaded);
     if (!FRun.KeepStore) FDeck->Cards().CardTotal = FDeck->Cards().ValidatedCardTotal;
 }
 
 void TBuildDriver::ShowDeckSize() {
     FLog.AddSeparator();
-    if (!FWindowRoles.Controls) return;
+    if (!FRun.Roles.Controls) return;
     QString text = FDeck->GetDeckSizeText();
     if (FDeck->Run().Settings.CacheImages)
         text += QStringLiteral(" (Cache: ") + FDeck->GetImageCacheSizeText() + u')';
-    FWindowRoles.Controls->SetStatusPanel(0, text);
+    FRun.Roles.Controls->SetStatusPanel(0, text);
 }
 
 // Only the embedded table writes the cards to disk.
@@ -150,9 +155,9 @@ void TBuildDriver::PrepareDrawing() {
     RunStep(FSteps.LayoutPages);
     RunStep(FSteps.PrepareOutputs);
     FDeck->RecreateWorkBitmaps();
-    FDeck->FitPreviewPanel();
+    FitCardPanel(FRun.Roles.Controls, *FDeck);
     FDeck->ResetDrawingState();
-    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'S', 0);
+    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, FRun, u'S', 0);
     StartProgress();
     FRun.CardMap.assign(static_cast<std::size_t>(std::max(0, FDeck->Cards().CardCount)), 0);
     FRun.FlipFlags.assign(FRun.CardMap.size(), false);
@@ -161,11 +166,11 @@ void TBuildDriver::PrepareDrawing() {
 }
 
 void TBuildDriver::StartProgress() {
-    FRun.ShowsProgress = FShowProgress && !FSilent && FWindowRoles.Progress;
+    FRun.ShowsProgress = FShowProgress && !FSilent && FRun.Roles.Progress;
     const int count = FDeck->Cards().CardCount;
-    if (FRun.ShowsProgress) FWindowRoles.Progress->SetProgress(TProgressBar::Card, 0, std::max(count, 0));
-    if (!FRun.IsChildCopy && FWindowRoles.Build && FWindowRoles.Build->UsesTaskbarProgress())
-        FWindowRoles.Build->SetTaskbarProgress(2, 0, count);
+    if (FRun.ShowsProgress) FRun.Roles.Progress->SetProgress(TProgressBar::Card, 0, std::max(count, 0));
+    if (!FRun.IsChildCopy && FRun.Roles.Build && FRun.Roles.Build->UsesTaskbarProgress())
+        FRun.Roles.Build->SetTaskbarProgress(2, 0, count);
 }
 
 // LINKMULCOPY names, per card, the card it copies ("-1" for none); the map only holds when it
@@ -191,7 +196,7 @@ void TBuildDriver::CheckThreads() {
                          HasRenderLine(*FDeck);
     if (!partial) return;
     FDeck->Flow().Threads = 1;
-    ShowHintWhenPending(FWindowRoles.Hints, ThreadsHint);
+    ShowHintWhenPending(FRun.Roles.Hints, ThreadsHint);
 }
 
 bool TBuildDriver::BuildsInThisProcess() const {
@@ -228,7 +233,7 @@ int TBuildDriver::CardWorkerCount() const {
     if (!FExecutors.SideBySide()) return 1;
     // Highlights name the editor's lines and the real-time canvas shows each line: both are the
     // window's, on this thread.
-    if (IBuildControls* controls = FWindowRoles.Build;
+    if (IBuildControls* controls = FRun.Roles.Build;
         controls && (controls->IsHighlightAll() || controls->IsCanvasRealTime(*FDeck)))
         return 1;
     int drawn = 0;
@@ -318,7 +323,7 @@ void TBuildDriver::RunCardPass(int loopCard, int card) {
 
 // The window gets its turn; false once the user cancelled.
 bool TBuildDriver::StartCardPass() {
-    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+    if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
     if (FCancelled || (FModule && !FModule->Running())) FCancelled = true;
     return !FCancelled;
 }

@@ -40,8 +40,11 @@ public:
     // Builds the deck the last validation left valid. The card store ends with one record per
     // card and the image of every card drawn; the deck is marked valid and built unless the free
     // disk space stopped the run or the store refused a card; the log shows its course. Cancel
-    // (the running switch going off) and a refused card stop the run between cards.
-    void BuildDeck(TDeck& deck);
+    // (the running switch going off) and a refused card stop the run between cards. The roles are
+    // those of whoever runs the build: the range boxes give the cards to draw, and the run reports
+    // its progress, questions and outputs through them and the window (card panel, range boxes)
+    // learns what the run changed.
+    void BuildDeck(TDeck& deck, const TWindowRoles& roles = {});
 
     // The time the last run's lines of each directive took.
     const TDirectiveTimings& Timings() const { return FRun.Timings; }
@@ -96,7 +99,6 @@ private:
     const TBuildSteps& FSteps;
     // Of the run in hand.
     TDeck* FDeck = nullptr;
-    TWindowRoles FWindowRoles;
     IRunModule* FModule = nullptr;
     TBuildRun FRun;
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand

@@ -40,7 +40,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
 // switches its lines changed.
 void TBuildDriver::TakeCardResult(const TCardResult& result) {
     ApplyCardResult(*FDeck, result);
-    ShowCardResult(result, FWindowRoles.Hints, FWindowRoles.IsQuiet() ? nullptr : FWindowRoles.Validation);
+    ShowCardResult(result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
     HandBackDeckSwitches();
 }
 
@@ -60,7 +60,7 @@ void TBuildDriver::HandBackDeckSwitches() {
 }
 
 bool TBuildDriver::AutoCountersEnabled() const {
-    return !FWindowRoles.Build || FWindowRoles.Build->AutoCountersEnabled();
+    return !FRun.Roles.Build || FRun.Roles.Build->AutoCountersEnabled();
 }
 
 // A card the store refuses stops the build between cards, as a cancel does.
@@ -73,17 +73,17 @@ void TBuildDriver::StoreCardImage(int card, const QImage& image) {
 
 void TBuildDriver::NoteCardDrawn(int card) {
     // The canvas pass (card 0) is no card of the deck: the card batches wait for card 1.
-    if (FSteps.RunBatches && card > 0) FSteps.RunBatches(*FDeck, u'C', card);
+    if (FSteps.RunBatches && card > 0) FSteps.RunBatches(*FDeck, FRun, u'C', card);
     if (FModule) FModule->CountBuiltCard();
-    if (FWindowRoles.Build) FWindowRoles.Build->RepaintEditor();
+    if (FRun.Roles.Build) FRun.Roles.Build->RepaintEditor();
 }
 
 void TBuildDriver::ShowCardProgress(int card) {
-    if (FRun.ShowsProgress) FWindowRoles.Progress->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
+    if (FRun.ShowsProgress) FRun.Roles.Progress->SetProgress(TProgressBar::Card, card, FDeck->Cards().CardCount);
     if (FRun.IsChildCopy) return;
-    if (IBuildControls* controls = FWindowRoles.Build; controls && controls->UsesTaskbarProgress())
+    if (IBuildControls* controls = FRun.Roles.Build; controls && controls->UsesTaskbarProgress())
         controls->SetTaskbarProgress(2, card, FDeck->Cards().CardCount);
-    if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+    if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
 }
 
 }  // namespace tavomir

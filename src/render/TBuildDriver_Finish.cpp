@@ -27,15 +27,15 @@ void TBuildDriver::FinishRun() {
     if (FRun.Go) {
         const int count = FDeck->Cards().CardCount;
         if (FRun.ShowsProgress) {
-            FWindowRoles.Progress->SetProgress(TProgressBar::Inner, 0, std::max(count, 0));
-            FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, true);
+            FRun.Roles.Progress->SetProgress(TProgressBar::Inner, 0, std::max(count, 0));
+            FRun.Roles.Progress->ShowProgress(TProgressBar::Inner, true);
         }
         if (FRun.Copies && !FCancelled) RunStep(FSteps.MakeCardCopies);
         if (FRun.StoreRefused) FCancelled = true;
         FRun.CopyBitmaps.clear();
         RunStep(FSteps.SaveDeckOutputs);
         if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, true);
-        if (FRun.ShowsProgress) FWindowRoles.Progress->ShowProgress(TProgressBar::Inner, false);
+        if (FRun.ShowsProgress) FRun.Roles.Progress->ShowProgress(TProgressBar::Inner, false);
         FDeck->CardStore().LocateCard(FFirstCard);
         // A deck some of whose cards the store refused is no built deck.
         FDeck->SetValidAndBuilt(true, !FRun.StoreRefused);
@@ -55,10 +55,10 @@ void TBuildDriver::FinishRun() {
     FDeck->ShowTracesInLog();
     FDeck->DecodedPictures().Clear();
     ForgetStretchedPictures();
-    const bool canvasRealTime = FWindowRoles.Build && FWindowRoles.Build->IsCanvasRealTime(*FDeck);
+    const bool canvasRealTime = FRun.Roles.Build && FRun.Roles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows())
         FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, FRun.CanvasWasShown);
-    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, u'E', FDeck->Cards().CardCount);
+    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, FRun, u'E', FDeck->Cards().CardCount);
     EndBusyState();
     RunStep(FSteps.FinishRun);
 }
@@ -91,11 +91,11 @@ void TBuildDriver::EndBusyState() {
     if (FBusyEnded) return;
     FBusyEnded = true;
     if (FModule && !FSilent) FModule->SetRunning(false);
-    if (FWindowRoles.Progress && !FSilent) {
-        FWindowRoles.Progress->SetBuildBusy(false, false);
-        FWindowRoles.Progress->EnableLiveControls(true);
+    if (FRun.Roles.Progress && !FSilent) {
+        FRun.Roles.Progress->SetBuildBusy(false, false);
+        FRun.Roles.Progress->EnableLiveControls(true);
     }
-    if (IBuildControls* controls = FWindowRoles.Build) {
+    if (IBuildControls* controls = FRun.Roles.Build) {
         if (controls->UsesTaskbarProgress()) controls->SetTaskbarProgress(0, 0, 0);
         controls->ShowRendering(false);
     }

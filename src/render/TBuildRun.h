@@ -13,6 +13,7 @@
 
 #include "deck/TCardResult.h"
 #include "deck/TCardState.h"
+#include "deck/host/WindowRoles.h"
 #include "vocabulary/TarCounters.h"
 
 namespace tavomir {
@@ -37,6 +38,9 @@ struct TCardPass {
 
 struct TBuildRun {
     TLog* Log = nullptr;  // the log of the build: outputs of the run write to it
+    // The roles of whoever runs the build, which its steps report through; each null where
+    // nobody plays it.
+    TWindowRoles Roles;
     QElapsedTimer Clock;  // started at entry: "Deck built" and "Deck interrupted" measure from it
     bool KeepStore = false;  // the card store keeps its records instead of being emptied
     bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps

@@ -40,7 +40,7 @@ struct TBuildSteps {
     // The last steps: preview, virtual table, log-window tabs, created images, precomputed values.
     TDeckStep FinishRun;
     // BATCH files registered with the flag letter, for the card.
-    std::function<void(TDeck& deck, QChar flag, int card)> RunBatches;
+    std::function<void(TDeck& deck, TBuildRun& run, QChar flag, int card)> RunBatches;
     // The deck's temporary files of the run; with allFiles off only those of the card.
     std::function<void(TDeck& deck, bool allFiles)> DeleteTempFiles;
 };

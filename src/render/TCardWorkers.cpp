@@ -39,6 +39,8 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirec
         worker->Deck = deck.DrawingCopy();
         worker->Run = run;
         worker->Run.Timings.clear();
+        // The windows are the build's own thread's: a worker reports through none of them.
+        worker->Run.Roles = {};
         FWorkers.push_back(std::move(worker));
     }
     for (const std::unique_ptr<TWorker>& worker : FWorkers)

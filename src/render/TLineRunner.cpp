@@ -66,8 +66,8 @@ std::int32_t ClampToCounter(std::int64_t value) {
 
 TLineRunner::TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDirectiveExecutors& executors,
                          TBuildRun& run)
-    : FEvaluator(evaluator), FDeck(deck), FExecutors(executors), FRun(run), FWindowRoles(deck.WindowRoles()) {
-    IBuildControls* controls = FWindowRoles.Build;
+    : FEvaluator(evaluator), FDeck(deck), FExecutors(executors), FRun(run) {
+    IBuildControls* controls = FRun.Roles.Build;
     const bool partial = controls && controls->IsPartialBuild();
     FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines().size());
     FHighlightAll = controls && controls->IsHighlightAll();
@@ -77,7 +77,7 @@ TLineRunner::TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDire
 // The script line written on the caret's editor line, or on the nearest line above it (down to
 // line 2); the lines from the first to that one run, none when no line matched.
 int TLineRunner::PartialLineCount() const {
-    for (int lineNumber = FWindowRoles.Build->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
+    for (int lineNumber = FRun.Roles.Build->CaretLineNumber(); lineNumber >= 2; --lineNumber) {
         const QString reference = QString::number(lineNumber);
         for (int index = 0; index < FDeck.ScriptLines().size(); ++index)
             if (FDeck.ScriptLines()[index].Origin.trimmed() == reference) return index + 1;
@@ -89,8 +89,8 @@ void TLineRunner::RunLines(TCardPass& pass) {
     for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
         RunLine(pass, lineIndex);
         if (FCanvasRealTime) {
-            FWindowRoles.Build->ShowCanvas(FDeck);
-            if (FWindowRoles.Progress) FWindowRoles.Progress->ProcessMessages();
+            FRun.Roles.Build->ShowCanvas(FDeck);
+            if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
         }
     }
 }
@@ -253,9 +253,10 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
         return true;
     }
     QImage* target = dispatch.WithTarget ? &FDeck.CardState().TargetImage() : nullptr;
-    const TExecutorCall call{*FRun.Log, FDeck,     pass.State,      pass.Result,   target,
-                             parameters, pass.Card, false,           lineIndex,     copyIndex,
-                             dispatch.Switch, FWindowRoles.IsQuiet(), FWindowRoles.GameIcons};
+    TExecutorCall call{*FRun.Log, FDeck,     pass.State,      pass.Result,   target,
+                       parameters, pass.Card, false,           lineIndex,     copyIndex,
+                       dispatch.Switch};
+    call.Roles = &FRun.Roles;
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }
@@ -308,7 +309,7 @@ void TLineRunner::RunNext(int& lineIndex) {
     if (FDeck.Run().ForStack.isEmpty()) return;
     if (FDeck.CardState().LoopCount >= LoopQuestionSteps) {
         // Without a user nobody can say yes: the loop is left here.
-        const bool goOn = FWindowRoles.User && FWindowRoles.User->AskYesNo(LoopQuestion, false);
+        const bool goOn = FRun.Roles.User && FRun.Roles.User->AskYesNo(LoopQuestion, false);
         if (!goOn) return;
     }
     lineIndex = FDeck.NextLoopStep(lineIndex);

@@ -11,7 +11,6 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
-#include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
@@ -73,7 +72,6 @@ private:
     TDeck& FDeck;
     const TDirectiveExecutors& FExecutors;
     TBuildRun& FRun;
-    TWindowRoles FWindowRoles;
     int FLineCount = 0;
     std::vector<TLineParts> FLineParts;  // by line index
     bool FHighlightAll = false;

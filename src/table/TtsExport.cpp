@@ -39,7 +39,7 @@ QString CardAddress(const QString& folder, int card, const QString& extension) {
     return QUrl::fromLocalFile(folder + ImageBaseName + QString::number(card) + extension).toString(QUrl::FullyEncoded);
 }
 
-// The built cards of the main window's range as "card" + number, unpadded.
+// Every built card of the deck as "card" + number, unpadded.
 TDeckImagesResult WriteCardImages(TDeck& deck, TLog& log, const QString& folder, int format) {
     TDeckImagesRequest images;
     images.Path = folder + ImageBaseName + ImageExtension(format);

@@ -31,8 +31,9 @@ struct TTtsExportResult {
     QStringList Unwritten;
 };
 
-// Backs the save file up, writes the built cards of the deck's range as "card" + number images,
-// and adds one deck per record to the save, each replacing the object of its name.
+// Backs the save file up, writes the built cards of the whole deck as "card" + number images
+// (whatever range the window shows: the save names cards of every record), and adds one deck per
+// record to the save, each replacing the object of its name.
 TTtsExportResult ExportTtsDecks(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& records,
                                 const TTtsExportRequest& request);
 

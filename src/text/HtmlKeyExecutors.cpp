@@ -244,7 +244,8 @@ bool ExecHtmlKey(const TExecutorCall& call) {
         call.State.Carried.OutputTables.DeleteHtmlKey(key, false);
         return true;
     }
-    const QString text = GameIconText(deck.WindowRoles().GameIcons, key, DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
+    const QString text = GameIconText(call.Roles ? call.Roles->GameIcons : nullptr, key,
+                                      DecodeCharCodeEscapes(StripOuterQuotes(parameters.ForCard(TextParameter))));
     const QString fontName = parameters.Raw(KeyFontParameter).trimmed();
     const QString font = fontName.isEmpty() ? QString() : KnownFontTag(call, ExpandCardBraces(call.State, forCard(fontName)));
     QString flags;

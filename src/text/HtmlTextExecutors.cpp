@@ -248,7 +248,7 @@ void THtmlTextLine::ReadFonts() {
 }
 
 void THtmlTextLine::ShowHints() const {
-    IHintPanel* hints = FDeck.WindowRoles().Hints;
+    IHintPanel* hints = FCall.Roles ? FCall.Roles->Hints : nullptr;
     if (FEngine == HTML_ENGINE_OLD_INTERNAL)
         ShowHintWhenPending(hints, IsRunningOnWine() ? OldEngineUnderWineHint : OldEngineOnWindowsHint);
     if (FEngine == HTML_ENGINE_BROWSER && FFlags.contains(u'T')) ShowHintWhenPending(hints, TransparentBrowserHint);

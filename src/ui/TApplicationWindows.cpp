@@ -16,6 +16,12 @@
 #include "ui/TfrmSections.h"
 #include "ui/TfrmSimulator.h"
 #include "ui/TfrmTable.h"
+#include "ui/TCardPanel.h"
+#include "ui/TCaretContext.h"
+#include "ui/TMainDirectEditHost.h"
+#include "ui/TMainGameIconWindow.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TPrivateFonts.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmWait.h"
 
@@ -35,9 +41,9 @@ constexpr std::pair<const char*, const char*> LaterWindows[] = {
 // The main window's private fonts and the colour picker, for the game-icon window.
 TGameIconServices GameIconServices(TfrmMain& main) {
     TGameIconServices services;
-    services.LoadPrivateFont = [&main](const QString& fontFile) { main.LoadPrivateFont(fontFile); };
-    services.UnloadPrivateFont = [&main] { main.UnloadPrivateFont(); };
-    services.IconFontFile = [&main] { return main.GameIconFontFile(); };
+    services.LoadPrivateFont = [&main](const QString& fontFile) { main.Fonts().LoadGameIconFont(fontFile); };
+    services.UnloadPrivateFont = [&main] { main.Fonts().UnloadGameIconFont(); };
+    services.IconFontFile = [&main] { return main.Fonts().GameIconFontFile(); };
     services.PickColor = [&main](const QString& colorText) -> std::optional<QString> {
         const TResult<QString> color = main.Module().PickColor(colorText, nullptr);
         return color ? std::optional<QString>(color.Value()) : std::nullopt;
@@ -67,12 +73,12 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
         }
         if (qstrcmp(name, "frmHelp") == 0) {
             auto help = std::make_unique<TfrmHelp>();
-            FMain->SetHelpWindow(help.get());
+            FMain->Caret().SetHelpWindow(help.get());
             FOthers.push_back(std::move(help));
             continue;
         }
         if (qstrcmp(name, "frmPlaceholders") == 0) {
-            auto placeholders = std::make_unique<TfrmPlaceholders>(&FMain->Module(), FMain.get());
+            auto placeholders = std::make_unique<TfrmPlaceholders>(&FMain->Module(), &FMain->User());
             FPlaceholders = placeholders.get();
             FMain->SetPlaceholdersWindow(FPlaceholders);
             FOthers.push_back(std::move(placeholders));
@@ -83,8 +89,8 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
             continue;
         }
         if (qstrcmp(name, "frmGameIcons") == 0) {
-            auto gameIcons = std::make_unique<TfrmGameIcons>(*FMain, GameIconServices(*FMain), FMain.get());
-            FMain->SetGameIconsWindow(gameIcons.get());
+            auto gameIcons = std::make_unique<TfrmGameIcons>(FMain->User(), GameIconServices(*FMain), FMain.get());
+            FMain->GameIcons().SetWindow(gameIcons.get());
             FOthers.push_back(std::move(gameIcons));
             continue;
         }
@@ -102,21 +108,21 @@ TApplicationWindows::TApplicationWindows() : FMain(std::make_unique<TfrmMain>())
     FEngineWindows->SetRenderingsWindow(qobject_cast<TfrmRenderings*>(Window(QStringLiteral("frmRenderings"))));
     FEngineWindows->SetSectionsWindow(FSections);
     FMain->Engine().SetWindows(FEngineWindows.get());
-    FDirectEdit = std::make_unique<TfrmDirect>(*FMain, *FMain, &FMain->Module());
-    FMain->SetDirectEditWindow(FDirectEdit.get());
+    FDirectEdit = std::make_unique<TfrmDirect>(FMain->DirectEditHost(), FMain->User(), &FMain->Module());
+    FMain->CardPanel().SetDirectEditWindow(FDirectEdit.get());
 }
 
 // The later windows go first, the main window last, as they were made the other way round.
 TApplicationWindows::~TApplicationWindows() {
-    FMain->SetDirectEditWindow(nullptr);
+    FMain->CardPanel().SetDirectEditWindow(nullptr);
     FDirectEdit.reset();
     FMain->Engine().SetWindows(nullptr);
     FEngineWindows.reset();
     FMain->SetSectionsWindow(nullptr);
     FMain->SetScriptListWindow(nullptr);
     FMain->SetPlaceholdersWindow(nullptr);
-    FMain->SetHelpWindow(nullptr);
-    FMain->SetGameIconsWindow(nullptr);
+    FMain->Caret().SetHelpWindow(nullptr);
+    FMain->GameIcons().SetWindow(nullptr);
     while (!FOthers.empty()) FOthers.pop_back();
     FMain.reset();
 }

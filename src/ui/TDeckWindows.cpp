@@ -1,4 +1,4 @@
-// The windows of a deck of the main window, and the factory that makes them.
+// The windows of a deck of the main window.
 #include "ui/TDeckWindows.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
+#include "ui/TMainValidationSupport.h"
 #include "ui/TfrmCanvas.h"
 #include "ui/TfrmLog.h"
 #include "ui/TfrmMain.h"
@@ -35,7 +36,8 @@ TDeckWindows::TDeckWindows(TDeck& deck, TfrmMain& mainWindow)
     : FPreview(new TfrmReport(deck, mainWindow)), FCanvas(new TfrmCanvas(deck, mainWindow)),
       FLog(new TfrmLog(deck, &mainWindow)) {
     QPointer<TfrmMain> main(&mainWindow);
-    FLog->SetSeedSource([main] { return main ? main->SeedEntries() : QStringList(); });
+    FLog->SetSeedSource([main] { return main ? main->Validation().SeedEntries() : QStringList(); });
+    FLog->SetWindowRoles(mainWindow.WindowRoles());
 }
 
 TDeckWindows::~TDeckWindows() {
@@ -89,14 +91,11 @@ void TDeckWindows::RefreshPreview() {
     if (FPreview) FPreview->UpdateNavigation(false);
 }
 
-void InstallDeckWindowsFactory() {
-    SetDeckWindowsFactory([](TDeck& deck) -> std::unique_ptr<IDeckWindows> {
-        auto* mainWindow = dynamic_cast<TfrmMain*>(deck.WindowRoles().Controls);
-        const bool onWindowsThread = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
-                                     QThread::currentThread() == QCoreApplication::instance()->thread();
-        if (mainWindow == nullptr || !onWindowsThread) return std::make_unique<THeadlessDeckWindows>();
-        return std::make_unique<TDeckWindows>(deck, *mainWindow);
-    });
+std::unique_ptr<IDeckWindows> MakeDeckWindows(TDeck& deck, TfrmMain& mainWindow) {
+    const bool onWindowsThread = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+                                 QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!onWindowsThread) return std::make_unique<THeadlessDeckWindows>();
+    return std::make_unique<TDeckWindows>(deck, mainWindow);
 }
 
 }  // namespace tavomir

@@ -39,9 +39,8 @@ private:
     QPointer<TfrmLog> FLog;
 };
 
-// From now on the decks of a main window get their windows from here; other decks (batch runs
-// without a main window, drawing copies, decks made off the windows' thread) keep the
-// windowless stand-ins.
-void InstallDeckWindowsFactory();
+// The windows of a deck the main window made for a tab; off the windows' thread the windowless
+// stand-ins. Other decks (batch runs, tools, tests) keep the stand-ins they are made with.
+std::unique_ptr<IDeckWindows> MakeDeckWindows(TDeck& deck, TfrmMain& mainWindow);
 
 }  // namespace tavomir

@@ -16,7 +16,7 @@ TEngineWindows::TEngineWindows(TEngine& engine, TfrmPlaceholders& placeholders, 
 
 IVirtualTable& TEngineWindows::Table() { return FEngine.TableRecords(); }
 
-void TEngineWindows::EnableBrowserEmulation() { EnableIE11Emulation(FEngine.WindowRoles().User); }
+void TEngineWindows::EnableBrowserEmulation(IUserQuestions* user) { EnableIE11Emulation(user); }
 
 void TEngineWindows::HidePlaceholders() { FPlaceholders.hide(); }
 

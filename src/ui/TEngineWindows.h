@@ -20,7 +20,7 @@ public:
     TEngineWindows(TEngine& engine, TfrmPlaceholders& placeholders, const QWidget& mainWindow);
 
     IVirtualTable& Table() override;
-    void EnableBrowserEmulation() override;
+    void EnableBrowserEmulation(IUserQuestions* user) override;
     void HidePlaceholders() override;
     void ShowPlaceholders(TDeck& deck, const QStringList& fileNames) override;
 

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 
 #include "deck/TDeck.h"
+#include "deck/host/DeckWindowView.h"
 #include "ui/ILinkEditorHost.h"
+#include "ui/TMainDeckControls.h"
 #include "ui/TfrmEditADO.h"
 #include "ui/TfrmEditLink.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -27,9 +30,13 @@ public:
         FDeck.CardStore().LocateCard(cardNumber);
         FDeck.SetFirstCard(cardNumber);
         FDeck.SetLastCard(cardNumber);
+        ShowFirstCard(&FWindow.Controls(), FDeck);
+        ShowLastCard(&FWindow.Controls(), FDeck);
     }
     void MarkDeckModified() override {
-        if (!FDeck.Document().Modified) FDeck.SetModified(true);
+        if (FDeck.Document().Modified) return;
+        FDeck.SetModified(true);
+        FWindow.Controls().UpdateDeckActions(FDeck);
     }
     QString RtfEditorPath() const override { return FWindow.Settings().EditorRtf; }
     QWidget* ProgramWindow() const override { return &FWindow; }
@@ -90,7 +97,7 @@ TfrmEditLink& TLinkEditors::OpenTextFile(TDeck& deck, const QString& fileName, c
     (void)deck.BackupFile(fileName);
     editor->SetSeparator(setup.Separator);
     for (const QString& name : setup.FieldNames) editor->AddFieldName(name);
-    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.ShowMessage(loaded.Reason());
+    if (const TFileResult loaded = editor->LoadFile(fileName); !loaded) FWindow.User().ShowMessage(loaded.Reason());
     editor->SetModified(false);
     Register(deck, fileName, std::move(host), editor, false);
     return *static_cast<TfrmEditLink*>(Show(editor));

@@ -6,33 +6,15 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "deck/host/TLog.h"
-#include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
+#include "session/TDeckSession.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
-
-namespace {
-
-QString WithExtension(const QString& fileName, const QString& extension) {
-    const QFileInfo file(fileName);
-    return file.path() + u'/' + file.completeBaseName() + extension;
-}
-
-TDeckImageKind ImageKindOf(TScriptListOutput output) {
-    switch (output) {
-        case TScriptListOutput::Bmp: return TDeckImageKind::Bmp;
-        case TScriptListOutput::Jpeg: return TDeckImageKind::Jpeg;
-        case TScriptListOutput::Gif: return TDeckImageKind::Gif;
-        case TScriptListOutput::Tiff: return TDeckImageKind::Tiff;
-        case TScriptListOutput::TiffCmyk: return TDeckImageKind::TiffCmyk;
-        default: return TDeckImageKind::Png;
-    }
-}
-
-}  // namespace
 
 TResult<QString> TMainScriptListHost::AskListToOpen() { return FMain.Module().OpenScriptListDialog(); }
 
@@ -41,16 +23,16 @@ TResult<QString> TMainScriptListHost::AskListToSave() { return FMain.Module().Sa
 TResult<QStringList> TMainScriptListHost::AskScriptsToAdd() { return FMain.Module().OpenScriptsDialog(); }
 
 TAnswer TMainScriptListHost::AskYesNoCancel(const QString& question) {
-    return FMain.AskYesNoCancel(question, TAnswer::Cancel);
+    return FMain.User().AskYesNoCancel(question, TAnswer::Cancel);
 }
 
-bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.AskYesNo(question, false); }
+bool TMainScriptListHost::AskYesNo(const QString& question) { return FMain.User().AskYesNo(question, false); }
 
-void TMainScriptListHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
+void TMainScriptListHost::ShowMessage(const QString& text) { FMain.User().ShowMessage(text); }
 
 void TMainScriptListHost::OpenScript(const QString& fileName, bool inNewTab) {
     if (inNewTab) FMain.actTabAddExecute();
-    FMain.LoadScript(fileName);
+    FMain.ScriptFiles().LoadScript(fileName);
 }
 
 QStringList TMainScriptListHost::OpenTabFileNames() const {
@@ -59,48 +41,22 @@ QStringList TMainScriptListHost::OpenTabFileNames() const {
     return names;
 }
 
-// A deck that does not validate has no output and the list goes on; a build that did not run
-// to its end (the user stopped it) ends the list.
+// The script is read into the current tab and runs through its session; the printer is the
+// window's.
 TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, TScriptListOutput output,
                                                       bool numberedByCount) {
-    FMain.LoadScript(fileName);
-    FMain.actValidateExecute();
-    TDeck& deck = *FMain.CurrentDeck();
-    if (!deck.Document().Valid) return TListedScriptRun::Failed;
-    if (!deck.Document().Built) FMain.actBuildExecute();
-    if (!deck.Document().Built || !FMain.Module().BuildCompleted()) return TListedScriptRun::Stopped;
-    return WriteOutput(deck, fileName, output, numberedByCount) ? TListedScriptRun::Done : TListedScriptRun::Failed;
-}
-
-bool TMainScriptListHost::WriteOutput(TDeck& deck, const QString& fileName, TScriptListOutput output,
-                                      bool numberedByCount) {
-    TLog& log = FMain.Log();
-    switch (output) {
-        case TScriptListOutput::None: return true;
-        case TScriptListOutput::Printer: {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setDocName(QFileInfo(fileName).completeBaseName());
-            return TDeckPages(deck).PaintAllPages(printer, true, false);
-        }
-        case TScriptListOutput::Pdf:
-        case TScriptListOutput::PdfA: {
-            const QString pdf = WithExtension(fileName, QStringLiteral(".pdf"));
-            const TPdfOutputRequest request = SettingsPdfRequest(FMain.Module(), pdf, QFileInfo(fileName).completeBaseName(),
-                                                                 output == TScriptListOutput::PdfA);
-            const TFileResult written = DeckPdfWriter()(deck, request);
-            log.AddMessage(written ? QStringLiteral("...<%1> saved.").arg(pdf)
-                                   : QStringLiteral("...<%1> not saved: %2").arg(pdf, written.Reason()));
-            return static_cast<bool>(written);
-        }
-        default: break;
-    }
-    TDeckImagesRequest request;
-    request.Path = fileName;
-    request.Kind = ImageKindOf(output);
-    request.NumberedByCount = numberedByCount;
-    const TDeckImagesResult result = SaveDeckImages(deck, log, request);
-    for (const QString& failure : result.Failures) log.AddMessage(failure);
-    return result.IsOk();
+    FMain.ScriptFiles().LoadScript(fileName);
+    TListedOutput listed;
+    listed.ScriptFile = fileName;
+    listed.Kind = output;
+    listed.NumberedByCount = numberedByCount;
+    listed.Pdf = SettingsPdfRequest(FMain.Module(), QString(), QString(), false);
+    listed.Print = [fileName](TDeck& deck) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QFileInfo(fileName).completeBaseName());
+        return TDeckPages(deck).PaintAllPages(printer, true, false);
+    };
+    return FMain.CurrentSession().RunListedScript(FMain.EditorView().CurrentEditorText(), listed);
 }
 
 }  // namespace tavomir

@@ -1,12 +1,12 @@
 // TMainScriptListHost: the main window as the script list window sees it: its dialogs and
-// questions, its tabs, and Validate and Build of the current tab followed by the list's output.
+// questions, its tabs, and the current tab's session, which validates and builds each listed
+// script and writes the list's output.
 #pragma once
 
 #include "ui/IScriptListHost.h"
 
 namespace tavomir {
 
-class TDeck;
 class TfrmMain;
 
 class TMainScriptListHost : public IScriptListHost {
@@ -24,9 +24,6 @@ public:
     TListedScriptRun RunListedScript(const QString& fileName, TScriptListOutput output, bool numberedByCount) override;
 
 private:
-    // Whether the output was written; the log tells which file and why not.
-    bool WriteOutput(TDeck& deck, const QString& fileName, TScriptListOutput output, bool numberedByCount);
-
     TfrmMain& FMain;
 };
 

@@ -3,7 +3,11 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "session/TDeckSession.h"
 #include "ui/EditorLines.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmMain.h"
 
@@ -14,34 +18,19 @@ QStringList TMainSectionsHost::ScriptLines() const { return EditorLines(*FMain.C
 void TMainSectionsHost::ReplaceScriptLine(int index, const QString& text) {
     ReplaceEditorLine(*FMain.CurrentEditor(), index, text);
     FMain.CurrentDeck()->SetModified(true);
+    FMain.Controls().UpdateDeckActions(*FMain.CurrentDeck());
 }
 
 TCommentStyle TMainSectionsHost::CommentStyle() const { return FMain.Module().Comments(); }
 
-void TMainSectionsHost::SetSectionCycle(int repetition) { FMain.SetSectionCycle(repetition); }
-
-// Validate may build already (an INPUT dialog asks for it); otherwise a valid deck is built.
-void TMainSectionsHost::ValidateAndBuild() {
-    FMain.actValidateExecute();
-    const TDeck& deck = *FMain.CurrentDeck();
-    if (deck.Document().Valid && !deck.Document().Built) FMain.actBuildExecute();
+void TMainSectionsHost::CycleBuild(TSectionList& sections, TSectionCycleOptions options) {
+    const TSessionCycle cycle = FMain.CurrentSession().RunSectionCycle(sections, *this, options);
+    for (const QString& message : cycle.Messages) FMain.User().ShowMessage(message);
 }
 
-void TMainSectionsHost::ClearSavedFiles() { FMain.ClearSavedFiles(); }
-
-QStringList TMainSectionsHost::SavedFiles() const { return FMain.SavedFiles(); }
-
-void TMainSectionsHost::SetCycleBuildRunning(bool running) { FMain.CurrentDeck()->Flow().CycleBuildRunning = running; }
-
-QString TMainSectionsHost::ScriptFileName() const { return FMain.CurrentDeck()->Document().FileName; }
-
-QString TMainSectionsHost::WorkFolder() const { return FMain.CurrentDeck()->Document().WorkFolder; }
-
-void TMainSectionsHost::ShowMessage(const QString& text) { FMain.ShowMessage(text); }
-
 void TMainSectionsHost::MoveCaretToLine(int lineIndex) {
-    FMain.SetCurrentEditorCaretLine(lineIndex + 1);
-    FMain.FocusCurrentEditor();
+    FMain.EditorView().SetCurrentEditorCaretLine(lineIndex + 1);
+    FMain.EditorView().FocusCurrentEditor();
 }
 
 int TMainSectionsHost::CaretLine() const { return EditorCaret(*FMain.CurrentEditor()).Line; }

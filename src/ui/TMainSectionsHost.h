@@ -1,5 +1,5 @@
 // TMainSectionsHost: the main window as the sections window sees it: the current tab's editor and
-// deck, its Validate and Build actions and its list of saved files.
+// deck, its Validate and Build actions, and the cycle build its session runs on the editor's lines.
 #pragma once
 
 #include "ui/ISectionsWindowHost.h"
@@ -16,14 +16,8 @@ public:
     // The editor's change marks the deck modified; the line is one undo step.
     void ReplaceScriptLine(int index, const QString& text) override;
     TCommentStyle CommentStyle() const override;
-    void SetSectionCycle(int repetition) override;
-    void ValidateAndBuild() override;
-    void ClearSavedFiles() override;
-    QStringList SavedFiles() const override;
-    void SetCycleBuildRunning(bool running) override;
-    QString ScriptFileName() const override;
-    QString WorkFolder() const override;
-    void ShowMessage(const QString& text) override;
+    // What the cycle has to say is shown when it ends.
+    void CycleBuild(TSectionList& sections, TSectionCycleOptions options) override;
     void MoveCaretToLine(int lineIndex) override;
     int CaretLine() const override;
     void Validate() override;

@@ -20,6 +20,7 @@
 #include "platform/SettingsFile.h"
 #include "render/DrawingSupport.h"
 #include "ui/TCardImageView.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -142,7 +143,7 @@ void TZoomedPictureWindow::SavePictureAs(const QImage& picture, int dpi) {
     options.DotsPerMeter = DpiToDotsPerMeter(dpi);
     const QByteArray file = EncodePng(picture.convertToFormat(QImage::Format_RGB32), options).File;
     const TFileResult written = WriteFileReplacing(dialog.FileName, file);
-    if (!written) FMain.ShowMessage(QStringLiteral("Image not saved <%1>: %2").arg(dialog.FileName, written.Reason()));
+    if (!written) FMain.User().ShowMessage(QStringLiteral("Image not saved <%1>: %2").arg(dialog.FileName, written.Reason()));
 }
 
 void TZoomedPictureWindow::StartDrag() {

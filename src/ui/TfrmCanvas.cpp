@@ -7,6 +7,8 @@
 
 #include "deck/TDeck.h"
 #include "ui/TCardImageView.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TfrmMain.h"
 
 namespace tavomir {
 
@@ -68,7 +70,9 @@ void TfrmCanvas::btnSaveClick() {
 }
 
 void TfrmCanvas::WindowClosed() {
-    if (FDeck != nullptr) FDeck->SetCanvasViewVisible(false);
+    if (FDeck == nullptr) return;
+    FDeck->SetCanvasViewVisible(false);
+    MainWindow().Controls().UpdateDeckActions(*FDeck);
 }
 
 void TfrmCanvas::showEvent(QShowEvent* event) {

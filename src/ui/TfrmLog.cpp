@@ -109,7 +109,7 @@ void TfrmLog::btnZipClick() {
     if (FDeck == nullptr) return;
     TResult<QString> zipped = TResult<QString>::Failed(SaveBeforeZipMessage());
     if (!FDeck->Document().FileName.isEmpty()) {
-        const TZipMeters meters(FDeck->WindowRoles().Progress);
+        const TZipMeters meters(FRoles.Progress);
         zipped = ZipScriptWithUsedFiles(*FDeck);
     }
     ShowMessage(zipped ? QStringLiteral("Zip file saved as <%1>").arg(zipped.Value()) : zipped.Reason());
@@ -117,7 +117,7 @@ void TfrmLog::btnZipClick() {
 
 void TfrmLog::ShowMessage(const QString& text) const {
     if (FDeck == nullptr) return;
-    if (IUserQuestions* user = FDeck->WindowRoles().User) user->ShowMessage(text);
+    if (IUserQuestions* user = FRoles.User) user->ShowMessage(text);
 }
 
 void TfrmLog::showEvent(QShowEvent* event) {
@@ -134,7 +134,9 @@ void TfrmLog::hideEvent(QHideEvent* event) {
 // Closed by the user: the deck's flag and the main window's "Log" button follow.
 void TfrmLog::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && FDeck != nullptr) FDeck->SetLogVisible(false);
+    if (!event->isAccepted() || FDeck == nullptr) return;
+    FDeck->SetLogVisible(false);
+    if (FRoles.Controls) FRoles.Controls->UpdateDeckActions(*FDeck);
 }
 
 }  // namespace tavomir

@@ -39,6 +39,8 @@ public:
     void SetTraces(const TTraceTexts& texts) { FTexts = texts; }
     // Where the "Seed numbers" tab takes its lines from: the main window's seed list.
     void SetSeedSource(std::function<QStringList()> seeds) { FSeeds = std::move(seeds); }
+    // The main window's roles, through which the zip shows its progress and its messages.
+    void SetWindowRoles(const TWindowRoles& roles) { FRoles = roles; }
 
     // Puts the stored texts into the tabs, the counter and IF traces filtered to the deck's
     // current card while "Show only current card" is checked.
@@ -63,6 +65,7 @@ private:
     TDeck* FDeck;
     TTraceTexts FTexts;
     std::function<QStringList()> FSeeds;
+    TWindowRoles FRoles;
     QPoint FRememberedPosition;
     QTabWidget* pcLog = nullptr;
     std::array<QPlainTextEdit*, TabCount> FMemos{};

@@ -1,40 +1,69 @@
-// TfrmMain: the main window's creation and destruction, its controls, actions and tabs.
+// TfrmMain: the main window's creation and destruction, its layout, the wiring of its parts' actions and its decks.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGridLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
-#include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
-#include "ui/SidePanelRules.h"
+#include "ui/TCardPanel.h"
+#include "ui/TCaretContext.h"
+#include "ui/TCopyCommands.h"
+#include "ui/TCustomPanel.h"
 #include "ui/TDeckWindows.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TEditorAssists.h"
+#include "ui/TEditorKeys.h"
+#include "ui/TGeneratorCommands.h"
+#include "ui/THintStrips.h"
+#include "ui/TInsertCommands.h"
+#include "ui/TLeftBar.h"
+#include "ui/TLineCommands.h"
 #include "ui/TLinkEditors.h"
+#include "ui/TLinkWatch.h"
 #include "ui/TLogMemo.h"
+#include "ui/TLogNavigation.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainDirectEditHost.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainGameIconWindow.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainLinkWindow.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainSessions.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TMainValidationSupport.h"
+#include "ui/TPeripheryCommands.h"
+#include "ui/TPrivateFonts.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TScriptSearch.h"
+#include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
-#include "ui/SnippetNames.h"
+#include "ui/TTabStrip.h"
 #include "ui/TWindowDialogs.h"
+#include "ui/TWindowConfiguration.h"
 #include "ui/VocabularyCheck.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -45,96 +74,54 @@ namespace {
 // The designed size of the window; it never gets smaller than its minimum.
 constexpr int DesignedWidth = 1227;
 constexpr int DesignedHeight = 731;
-constexpr int LeftPanelWidth = 140;
-constexpr int LeftRowHeight = 25;
-constexpr int LeftBarRows = 22;
-
-// The left bar: row, action, button and horizontal slot of each button.
-struct TLeftBarEntry {
-    int Row;
-    const char* Action;
-    const char* Button;
-    int Slot;
-};
-
-constexpr TLeftBarEntry LeftBar[] = {
-    {1, "actNew", "btnNew", 3},           {1, "actNewWizard", "btnNewEmpty", 4},
-    {2, "actOpen", "btnOpen", 3},         {2, "actOpenAll", "btnOpenAll", 4},
-    {3, "actReopen", "btnReopen", 0},     {4, "actNewLibrary", "btnNewLib", 0},
-    {5, "actSave", "btnSave", 3},         {5, "actSaveAs", "btnSaveAs", 4},
-    {6, "actExit", "btnExit", 0},         {8, "actValidate", "btnValidate", 0},
-    {8, "actValBuild", "btnValBuild", 0}, {9, "actBuild", "btnBuild", 0},
-    {10, "actPrint", "btnPrint", 0},      {11, "actSaveImg", "btnSaveImg", 3},
-    {11, "actSaveImgMT", "btnSaveImgMT", 4}, {12, "actCreatePDF", "btnCreatePDF", 3},
-    {12, "actConvertPDF", "btnConvertPDF", 4}, {13, "actCreateGIF", "btnGIFa", 1},
-    {13, "actCreateTIFF", "btnTIFF", 2},  {15, "actPrintScript", "btnPrintScript", 0},
-    {16, "actInsert", "btnInsert", 0},    {17, "actLinks", "btnLink", 0},
-    {18, "actSearch", "btnSearch", 3},    {18, "actReplace", "btnReplace", 4},
-    {19, "actCommentAdd", "btnComAdd", 5}, {19, "actCommentToggle", "btnComToggle", 6},
-    {19, "actCommentRem", "btnComRem", 7}, {20, "actAutoIndAdd", "btnAutoIndAdd", 1},
-    {20, "actAutoIndRem", "btnAutoIndRem", 2}, {21, "actHelp", "btnHelp", 3},
-    {21, "actModify", "btnModify", 4},    {22, "actSetup", "btnSetup", 3},
-    {22, "actInfo", "btnInfo", 4},
-};
-
-// Left edge and width of a slot in a bar of the given width (less one pixel).
-QPair<int, int> SlotPlace(int slot, int width) {
-    switch (slot) {
-    case 1: return {0, width / 2};
-    case 2: return {width / 2, width - width / 2};
-    case 3: return {0, width * 7 / 10};
-    case 4: return {width * 7 / 10, width - width * 7 / 10};
-    case 5: return {0, width * 33 / 100};
-    case 6: return {width * 33 / 100, width * 34 / 100};
-    case 7: return {width * 67 / 100, width * 33 / 100};
-    default: return {0, width};
-    }
-}
 
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_unique<TWindowDialogs>(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setMinimumSize(700, 600);
+    CreateRoles();
+    CreateParts();
     CreateWidgets();
     CreateActions();
-    CreateNavigationActions();
-    CreateCardPanel();
-    CreateSmallCommandActions();
-    FModule = std::make_unique<TDMBase>(this, this, FDialogs.get());
+    FCardPanel->CreateNavigationActions();
+    FCardPanel->Create(*pnRight, *FSwitches->WindowButton(TDeckWindow::Preview), *FSwitches->WindowButton(TDeckWindow::CanvasView));
+    FCardPanel->RefreshNavigation(false);
+    FSwitches->CreateRangeCommands();
+    FCardPanel->CreateGotoCardAction();
+    FModule = std::make_unique<TDMBase>(FUser.get(), FProgress.get(), FDialogs.get());
     setWindowTitle(QStringLiteral("Tavomir - Ver. ") + QCoreApplication::applicationVersion());
-    FLog = std::make_unique<TLog>(this);
+    FLog = std::make_unique<TLog>(FRunFlags.get());
     FLog->SetLines(meLog);
     FLog->SetStatusLabel(labLog);
     FEngine = std::make_unique<TEngine>(*FLog);
-    FEngine->SetWindowRoles(TWindowRoles::Of(*this));
     FEngine->SetSettingsModule(FModule.get());
-    FEngine->SetLinkWindow(this);
-    CreateLinkWatch();
+    FEngine->SetLinkWindow(FLinkWindow.get());
     FLinkEditors = std::make_unique<TLinkEditors>(*this);
     RegisterBuildServices(FExecutors, FSteps, *FLog);
-    InstallDeckWindowsFactory();
+    FSessions = std::make_unique<TMainSessions>(*FEngine, FExecutors, FSteps, WindowRoles(), *FControls);
     CreateFirstDeck();
     SelectDeckTab(0);
     FSettings = TMainSettings::Read();
     RestoreFormPlacement(*this, QString::fromUtf16(MainFormSection), DesignedWidth, DesignedHeight, true);
     const Qt::WindowStates placedState = windowState();
-    FRecentFiles.Read();
+    FScriptFiles->ReadRecentFiles();
     CreateMenus();
     CreateScriptListActions();
     ApplySettings();
-    CreateLeftButtons();
-    HookCommentButtons();
+    FLeftBar->CreateButtons(FSettings.VbButtons);
+    FEditorKeys->HookCommentButtons();
     CreateAutoBuild();
-    LoadSnippets();
-    CreateCustomButtons();
-    CreateTagPanel();
-    WatchPanelResizes();
-    LoadKeysFile();
-    ApplyButtonFontSize();
-    if (FSettings.FontAutoload) LoadPrivateFonts();
+    FEditorKeys->LoadSnippets();
+    FCustomPanel->CreateButtons();
+    FSidePanels->CreateTagPanel();
+    FLeftBar->WatchResizes();
+    FCustomPanel->WatchResizes();
+    FEditorKeys->LoadKeysFile();
+    FConfiguration->ApplyButtonFontSize();
+    if (FSettings.FontAutoload) FFonts->LoadDataFolderFonts(*FLog);
     ShowVocabularyErrors();
-    if (FSettings.LastWork) ReopenLastWork();
+    if (FSettings.LastWork) FScriptFiles->ReopenLastWork();
     timStart = new QTimer(this);
     timStart->setSingleShot(true);
     timStart->setInterval(1000);
@@ -144,9 +131,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
 }
 
 TfrmMain::~TfrmMain() {
-    UnloadPrivateFonts();
+    FFonts->UnloadAll();
     WriteSettings();
-    DeleteCachedFiles();
+    FLinkWindow->DeleteCachedFiles();
+    FSessions.reset();
     FEngine.reset();
     FLinkEditors.reset();
     FDecks.Clear();
@@ -157,19 +145,74 @@ TfrmMain::~TfrmMain() {
     FModule.reset();
 }
 
+// The roles hold the window and its settings by reference; they reach its parts only when the
+// core calls them, once the window is made.
+void TfrmMain::CreateRoles() {
+    FRunFlags = std::make_unique<TMainRunFlags>(FSettings);
+    FControls = std::make_unique<TMainDeckControls>(*this);
+    FEditorView = std::make_unique<TMainEditorView>(*this);
+    FProgress = std::make_unique<TMainBuildProgress>(*this);
+    FUser = std::make_unique<TMainUserQuestions>(*this);
+    FHints = std::make_unique<TMainHintPanel>(*this);
+    FValidation = std::make_unique<TMainValidationSupport>(*this);
+    FBuildControls = std::make_unique<TMainBuildControls>(*this);
+    FLinkWindow = std::make_unique<TMainLinkWindow>(*this);
+    FDirectEditHost = std::make_unique<TMainDirectEditHost>(*this);
+    FGameIcons = std::make_unique<TMainGameIconWindow>();
+}
+
+// The parts that need no widget of the window to be made; the others are made with their place.
+void TfrmMain::CreateParts() {
+    FSwitches = std::make_unique<TRunSwitches>(*this);
+    FCardPanel = std::make_unique<TCardPanel>(*this);
+    FLeftBar = std::make_unique<TLeftBar>(*this);
+    FCustomPanel = std::make_unique<TCustomPanel>(*this);
+    FLinkWatch = std::make_unique<TLinkWatch>(*this);
+    FFonts = std::make_unique<TPrivateFonts>();
+    FEditorKeys = std::make_unique<TEditorKeys>(*this);
+    FLineCommands = std::make_unique<TLineCommands>(*this);
+    FInserts = std::make_unique<TInsertCommands>(*this);
+    FWizards = std::make_unique<TDirectiveWizards>(*this);
+    FSearch = std::make_unique<TScriptSearch>(*this);
+    FCaret = std::make_unique<TCaretContext>(*this);
+    FEditorAssists = std::make_unique<TEditorAssists>(*this);
+    FScriptFiles = std::make_unique<TScriptFiles>(*this);
+    FTabStrip = std::make_unique<TTabStrip>(*this);
+    FCopyCommands = std::make_unique<TCopyCommands>(*this);
+    FPeriphery = std::make_unique<TPeripheryCommands>(*this);
+    FGenerators = std::make_unique<TGeneratorCommands>(*this);
+}
+
+TWindowRoles TfrmMain::WindowRoles() const {
+    TWindowRoles roles;
+    roles.RunFlags = FRunFlags.get();
+    roles.Controls = FControls.get();
+    roles.RangeBoxes = FControls.get();
+    roles.Editor = FEditorView.get();
+    roles.Progress = FProgress.get();
+    roles.User = FUser.get();
+    roles.Hints = FHints.get();
+    roles.Counters = FRunFlags.get();
+    roles.Validation = FValidation.get();
+    roles.Build = FBuildControls.get();
+    roles.GameIcons = FGameIcons.get();
+    return roles;
+}
+
 void TfrmMain::CreateWidgets() {
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(2, 2, 2, 2);
-    columns->addWidget(CreateLeftPanel());
+    columns->addWidget(FLeftBar->Create());
     auto* editorAndLog = new QSplitter(Qt::Vertical, central);
     editorAndLog->addWidget(CreateCenterPanel(editorAndLog));
     editorAndLog->addWidget(CreateLogPanel());
     editorAndLog->setStretchFactor(0, 1);
     columns->addWidget(editorAndLog, 1);
     columns->addWidget(CreateRightPanel());
-    CreateCustomPanel();
+    FCustomPanel->Create();
     setCentralWidget(central);
+    FSidePanels = std::make_unique<TSidePanels>(*this, *pnCenter, *meLog);
     for (std::size_t panel = 0; panel < FStatusPanels.size(); ++panel) {
         FStatusPanels[panel] = new QLabel(this);
         FStatusPanels[panel]->setObjectName(QStringLiteral("sbPanel%1").arg(panel));
@@ -177,72 +220,35 @@ void TfrmMain::CreateWidgets() {
     }
 }
 
-QWidget* TfrmMain::CreateLeftPanel() {
-    pnLeft = new QWidget(this);
-    pnLeft->setObjectName(QStringLiteral("pnLeft"));
-    pnLeft->setFixedWidth(LeftPanelWidth);
-    pnLeft->setMinimumHeight((LeftBarRows + 1) * LeftRowHeight);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->hide();
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMain::actStopExecute);
-    return pnLeft;
-}
-
+// The card panel above the switches; the card number and tool buttons go between them.
 QWidget* TfrmMain::CreateRightPanel() {
     pnRight = new QWidget(this);
     pnRight->setObjectName(QStringLiteral("pnRight"));
     auto* layout = new QVBoxLayout(pnRight);
-    pnCard = new QWidget(pnRight);
-    pnCard->setObjectName(QStringLiteral("pnCard"));
-    pnCard->setMinimumHeight(100);
-    layout->addWidget(pnCard);
-    pnRightClientBottom = new QWidget(pnRight);
-    pnRightClientBottom->setObjectName(QStringLiteral("pnRightClientBottom"));
-    auto* grid = new QGridLayout(pnRightClientBottom);
-    const auto makeCheck = [this](const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption, pnRightClientBottom);
-        box->setObjectName(name);
-        return box;
-    };
-    const auto makeToggle = [this](const QString& name, const QString& caption) {
-        auto* button = new QToolButton(pnRightClientBottom);
-        button->setObjectName(name);
-        button->setText(caption);
-        button->setCheckable(true);
-        return button;
-    };
-    edtRangeStart = new QLineEdit(pnRightClientBottom);
-    edtRangeStart->setObjectName(QStringLiteral("edtRangeStart"));
-    edtRangeEnd = new QLineEdit(pnRightClientBottom);
-    edtRangeEnd->setObjectName(QStringLiteral("edtRangeEnd"));
-    chkAutoBuild = makeCheck(QStringLiteral("chkAutoBuild"), QStringLiteral("Auto build"));
-    chkPartial = makeCheck(QStringLiteral("chkPartial"), QStringLiteral("Partial"));
-    chkHighlight_all = makeCheck(QStringLiteral("chkHighlight_all"), QStringLiteral("Highlight"));
-    chkTestLink = makeCheck(QStringLiteral("chkTestLink"), QStringLiteral("Link first"));
-    chkTestLinkDis = makeCheck(QStringLiteral("chkTestLinkDis"), QStringLiteral("Link dis."));
-    chkPreview = makeCheck(QStringLiteral("chkPreview"), QStringLiteral("View 1"));
-    btnCardPre = makeToggle(QStringLiteral("btnCardPre"), QStringLiteral("Card preview"));
-    btnCanvasPre = makeToggle(QStringLiteral("btnCanvasPre"), QStringLiteral("Canv"));
-    btnLog = makeToggle(QStringLiteral("btnLog"), QStringLiteral("Log"));
-    connect(btnCardPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetPreviewVisible(down); });
-    connect(btnCanvasPre, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetCanvasViewVisible(down); });
-    connect(btnLog, &QToolButton::clicked, this, [this](bool down) { CurrentDeck()->SetLogVisible(down); });
-    grid->addWidget(new QLabel(QStringLiteral("Range"), pnRightClientBottom), 0, 0);
-    grid->addWidget(edtRangeStart, 0, 1);
-    grid->addWidget(edtRangeEnd, 0, 2);
-    grid->addWidget(chkAutoBuild, 1, 0);
-    grid->addWidget(chkPartial, 1, 1);
-    grid->addWidget(chkHighlight_all, 1, 2);
-    grid->addWidget(chkTestLink, 2, 0);
-    grid->addWidget(chkTestLinkDis, 2, 1);
-    grid->addWidget(chkPreview, 2, 2);
-    grid->addWidget(btnCardPre, 3, 0);
-    grid->addWidget(btnCanvasPre, 3, 1);
-    grid->addWidget(btnLog, 3, 2);
-    layout->addWidget(pnRightClientBottom);
+    layout->addWidget(FCardPanel->CreateCardArea(pnRight));
+    layout->addWidget(FSwitches->Create(pnRight));
     layout->addStretch(1);
     return pnRight;
+}
+
+// The hint strips stack above the script tabs.
+QWidget* TfrmMain::CreateCenterPanel(QWidget* parent) {
+    pnCenter = new QWidget(parent);
+    pnCenter->setObjectName(QStringLiteral("pnCenter"));
+    auto* column = new QVBoxLayout(pnCenter);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* strips = new QVBoxLayout;
+    strips->setSpacing(0);
+    column->addLayout(strips);
+    FHintStrips = new THintStrips(*strips, this);
+    FHintStrips->SetHandlers([this](int hintNumber) { FSettings.HintsViewed[std::size_t(hintNumber - 1)] = true; },
+                             [this] { FTabStrip->PlaceTabAddButtonSoon(); });
+    pcEdit = new QTabWidget(pnCenter);
+    pcEdit->setObjectName(QStringLiteral("pcEdit"));
+    connect(pcEdit, &QTabWidget::currentChanged, this, [this] { pcEditChange(); });
+    column->addWidget(pcEdit, 1);
+    return pnCenter;
 }
 
 QWidget* TfrmMain::CreateLogPanel() {
@@ -262,8 +268,10 @@ QWidget* TfrmMain::CreateLogPanel() {
     progress->addWidget(labLog, 1);
     progress->addWidget(pbCard);
     progress->addWidget(pbCard2);
-    layout->addWidget(CreateLogButtons(panel));
-    layout->addLayout(CreateCaretPanes(panel), 1);
+    FLogNavigation = std::make_unique<TLogNavigation>(*this, *meLog);
+    FConfiguration = std::make_unique<TWindowConfiguration>(*this, *meLog);
+    layout->addWidget(FLogNavigation->CreateButtonRow(panel));
+    layout->addLayout(FCaret->CreatePanes(*panel, *meLog), 1);
     layout->addLayout(progress);
     return panel;
 }
@@ -282,10 +290,7 @@ void TfrmMain::CreateActions() {
     const auto bind = [this](const QString& name, const QString& caption, auto slot, const QKeySequence& keys = {}) {
         connect(MakeAction(name, caption, keys), &QAction::triggered, this, slot);
     };
-    bind(QStringLiteral("actOpen"), QStringLiteral("&Open deck"), &TfrmMain::actOpenExecute);
-    bind(QStringLiteral("actOpenAll"), QStringLiteral("all"), &TfrmMain::actOpenAllExecute);
-    bind(QStringLiteral("actSave"), QStringLiteral("Save"), &TfrmMain::actSaveExecute, QKeySequence(Qt::CTRL | Qt::Key_S));
-    bind(QStringLiteral("actSaveAs"), QStringLiteral("as"), &TfrmMain::actSaveAsExecute);
+    FScriptFiles->CreateActions();
     bind(QStringLiteral("actExit"), QStringLiteral("E&xit program"), &QWidget::close);
     bind(QStringLiteral("actValidate"), QStringLiteral("&Validate"), &TfrmMain::actValidateExecute,
          QKeySequence(Qt::ALT | Qt::Key_V));
@@ -293,9 +298,7 @@ void TfrmMain::CreateActions() {
          QKeySequence(Qt::ALT | Qt::Key_B));
     bind(QStringLiteral("actValBuild"), QStringLiteral("Validate+B&uild"), &TfrmMain::actValBuildExecute);
     bind(QStringLiteral("actStop"), QStringLiteral("Cancel"), &TfrmMain::actStopExecute);
-    bind(QStringLiteral("actCommentAdd"), QStringLiteral("Add"), &TfrmMain::actCommentAddExecute);
-    bind(QStringLiteral("actCommentRem"), QStringLiteral("Rem"), &TfrmMain::actCommentRemExecute);
-    bind(QStringLiteral("actCommentToggle"), QStringLiteral("Com"), &TfrmMain::actCommentToggleExecute);
+    FLineCommands->CreateCommentActions();
     bind(QStringLiteral("actTabAdd"), QStringLiteral("Add new tab"), &TfrmMain::actTabAddExecute, QKeySequence(Qt::CTRL | Qt::Key_N));
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
@@ -317,20 +320,22 @@ void TfrmMain::CreateActions() {
     FActions[QStringLiteral("actPrint")]->setEnabled(false);
     CreateEditActions();
     CreateTabActions();
-    CreateWizardActions();
-    CreateInsertActions();
-    CreateGameIconActions();
-    CreateGeneratorActions();
-    CreateCaretActions();
-    CreateSetupActions();
-    CreateEditorKeyActions();
+    FWizards->CreateActions();
+    FInserts->CreateActions();
+    FInserts->CreateGameIconAction();
+    FGenerators->CreateActions();
+    FCaret->CreateActions();
+    FConfiguration->CreateActions();
+    FLineCommands->CreateActions(*pnCenter);
     CreateEditorViewActions();
     CreateOutputDialogActions();
     CreateModuleActions();
-    CreateSearchActions();
-    CreateCopyActions();
-    CreatePeripheryActions();
-    CreateSidePanelActions();
+    FSearch->CreateActions(*pcEdit);
+    FCopyCommands->CreateActions();
+    FPeriphery->CreateActions();
+    FSidePanels->CreateActions();
+    FLogNavigation->CreateActions();
+    FSidePanels->CreateVersionMenu();
 }
 
 // The editor's own commands on the current editor; each is enabled when it can act.
@@ -366,11 +371,7 @@ void TfrmMain::UpdateEditActions() {
 }
 
 void TfrmMain::CreateMenus() {
-    popMRU = new QMenu(this);
-    popMRU->setObjectName(QStringLiteral("popMRU"));
-    FActions[QStringLiteral("actReopen")]->setMenu(popMRU);
-    connect(FActions[QStringLiteral("actReopen")], &QAction::triggered, this, [this] { popMRU->popup(QCursor::pos()); });
-    FillRecentMenu();
+    FScriptFiles->CreateRecentMenu();
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     for (const char* name : {"actOpen", "actOpenAll", "actReopen", "actSave", "actSaveAs", "actTabAdd", "actExit"})
         fileMenu->addAction(FActions[QString::fromLatin1(name)]);
@@ -385,8 +386,8 @@ void TfrmMain::CreateMenus() {
         else editMenu->addAction(FActions[QString::fromLatin1(name)]);
     }
     connect(editMenu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
-    AddPeripheryMenuItems(*fileMenu, *editMenu);
-    CreateInsertMenus();
+    FPeriphery->AddMenuItems(*fileMenu, *editMenu);
+    FInserts->CreateEditorMenus();
     for (const char* name : {"actPrint", "actCreatePDF"}) deckMenu->addAction(FActions[QString::fromLatin1(name)]);
     popExport = new QMenu(this);
     popExport->setObjectName(QStringLiteral("popExport"));
@@ -395,96 +396,6 @@ void TfrmMain::CreateMenus() {
     FActions[QStringLiteral("actExport")]->setMenu(popExport);
     deckMenu->addAction(FActions[QStringLiteral("actExport")]);
     deckMenu->addAction(FActions[QStringLiteral("actModTGC")]);
-}
-
-// The edit items in the order the insert menus show them; "-" is a separator.
-constexpr const char* EditActionItems[] = {"actEditUndo", "actEditRedo",      "-", "actEditCut", "actEditCopy",
-                                           "actEditPaste", "actEditDelete", "-", "actEditSelectAll", "-"};
-
-void TfrmMain::CreateInsertMenus() {
-    popEditDir = CreateInsertMenu(QStringLiteral("popEditDir"), DirectiveMenuNames(), &TfrmMain::DirectiveMenuClick);
-    popEditFun = CreateInsertMenu(QStringLiteral("popEditFun"), FunctionMenuNames(), &TfrmMain::FunctionMenuClick);
-}
-
-// The edit items, then one item per name with its number as data. Qt menus have no explicit
-// column break, so the break is kept as the item's "columnBreak" property.
-QMenu* TfrmMain::CreateInsertMenu(const QString& name, const std::vector<TInsertMenuName>& names,
-                                  void (TfrmMain::*click)(int)) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(name);
-    for (const char* item : EditActionItems) {
-        if (QLatin1String(item) == QLatin1String("-")) menu->addSeparator();
-        else menu->addAction(FActions.at(QString::fromLatin1(item)));
-    }
-    for (const TInsertMenuName& entry : names) {
-        QAction* action = menu->addAction(entry.Name);
-        action->setData(entry.Number);
-        action->setProperty("columnBreak", entry.ColumnBreak);
-        connect(action, &QAction::triggered, this, [this, click, number = entry.Number] { (this->*click)(number); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, &TfrmMain::UpdateEditActions);
-    return menu;
-}
-
-void TfrmMain::CreateCustomPanel() {
-    pnCustom = new QWidget(this);
-    pnCustom->setObjectName(QStringLiteral("pnCustom"));
-}
-
-// "custom_panel": 0 docked left, 1 docked right, 2 hidden; any other value leaves it as designed
-// (docked left).
-void TfrmMain::PlaceCustomPanel(QBoxLayout& columns) {
-    columns.removeWidget(pnCustom);
-    if (FSettings.CustomPanel == 1) columns.addWidget(pnCustom);
-    else columns.insertWidget(1, pnCustom);
-    pnCustom->setVisible(FSettings.CustomPanel != 2);
-    pnCustom->setFixedWidth(FSettings.PanelCustomWidth);
-}
-
-// One full-width button per snippet row of "shortcuts.txt"; the row is the button's tag.
-void TfrmMain::CreateCustomButtons() {
-    if (auto* columns = qobject_cast<QBoxLayout*>(centralWidget()->layout())) PlaceCustomPanel(*columns);
-    for (const TCustomButtonPlace& place : CustomButtonPlaces(FSnippets)) {
-        auto* button = new QPushButton(place.Caption, pnCustom);
-        button->setProperty("tag", place.Row);
-        connect(button, &QPushButton::clicked, this, [this, caption = place.Caption] { CustomClick(caption); });
-        button->setGeometry(0, (place.Row - 1) * LeftRowHeight, FSettings.PanelCustomWidth, LeftRowHeight);
-    }
-    pnLeftResize(*pnCustom);
-}
-
-void TfrmMain::CreateLeftButtons() {
-    for (const TLeftBarEntry& entry : LeftBar) {
-        auto* button = new QPushButton(pnLeft);
-        button->setObjectName(QString::fromLatin1(entry.Button));
-        QAction* action = FActions.at(QString::fromLatin1(entry.Action));
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setText(action->text());
-        });
-        FLeftButtons.push_back({button, entry.Row, entry.Slot});
-    }
-    // "vbbuttons" 1 shows the single Validate + Build button; 0 the two apart.
-    const bool single = FSettings.VbButtons == 1;
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValBuild"))->setVisible(single);
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnValidate"))->setVisible(!single);
-    pnLeft->findChild<QPushButton*>(QStringLiteral("btnBuild"))->setVisible(!single);
-    PlaceLeftButtons();
-}
-
-// The rows follow the bar's height (pnLeftResize); a bar not laid out yet has its least height.
-void TfrmMain::PlaceLeftButtons() {
-    const int width = LeftPanelWidth - 1;
-    const int height = std::max(pnLeft->height(), pnLeft->minimumHeight());
-    for (const TLeftButton& entry : FLeftButtons) {
-        const auto [left, slotWidth] = SlotPlace(entry.Slot, width);
-        const TPanelRowPlace row = PanelRowPlace(height, entry.Row);
-        entry.Button->setGeometry(left, row.Top, slotWidth, row.Height);
-    }
-    PlaceCancelButton();
 }
 
 void TfrmMain::CreateFirstDeck() {
@@ -496,9 +407,12 @@ void TfrmMain::CreateFirstDeck() {
 TDeck& TfrmMain::AddDeck() {
     auto* editor = new TScriptEditor(pcEdit);
     editor->setObjectName(FDecks.IsEmpty() ? QStringLiteral("meEditBase") : QStringLiteral("meEdit%1").arg(FDecks.Count()));
-    auto deck = std::make_unique<TDeck>(TWindowRoles::Of(*this), TRunSettings::FromModule(FModule.get()), FModule.get());
+    auto deck = std::make_unique<TDeck>(TRunSettings::FromModule(FModule.get()), FModule.get(), FControls->DeckNumber());
+    deck->AttachWindows(MakeDeckWindows(*deck, *this));
+    deck->CardStore().SetMessages(FUser.get());
     TDeck& added = *deck;
     FDecks.Add(std::move(deck));
+    FSessions->Add(added, SessionHooks());
     added.ResetDeckSettings();
     added.UpdatePixelSizes();
     pcEdit->addTab(editor, QStringLiteral("(new)"));
@@ -510,19 +424,22 @@ TDeck& TfrmMain::AddDeck() {
 void TfrmMain::BindEditor(TDeck& deck, TScriptEditor* editor) {
     deck.SetEditor(editor);
     deck.SetTabSheet(editor);
-    ApplyEditorSettings(*editor);
+    FConfiguration->ApplyEditorSettings(*editor);
     ReleaseDocumentKeys(*editor);
-    WatchEditorKeys(*editor);
+    FEditorKeys->WatchEditor(*editor);
     connect(editor, &QsciScintilla::selectionChanged, this, &TfrmMain::UpdateEditActions);
     connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
         UpdateEditActions();
-        if (FLoadingScript) return;
+        if (FScriptFiles->IsLoadingScript()) return;
         const int index = DeckIndexOfEditor(editor);
-        if (index >= 0 && !Deck(index).Document().Modified) Deck(index).SetModified(true);
+        if (index < 0 || Deck(index).Document().Modified) return;
+        Deck(index).SetModified(true);
+        FControls->UpdateDeckActions(Deck(index));
     });
     WatchEditsForAutoBuild(editor);
-    WatchCaretKeys(editor);
-    DecorateEditor(*editor);
+    FCaret->WatchEditor(*editor);
+    FEditorAssists->DecorateEditor(*editor);
+    FGenerators->WatchDroppedFiles(*editor);
 }
 
 void TfrmMain::actTabAddExecute() {
@@ -535,6 +452,8 @@ int TfrmMain::DeckIndexOfEditor(const QObject* editor) const {
         if (FDecks.GetDeck(index).Editor() == editor) return index;
     return -1;
 }
+
+TDeckSession& TfrmMain::CurrentSession() const { return *FSessions->Of(*CurrentDeck()); }
 
 TDeck* TfrmMain::CurrentDeck() const {
     if (FDecks.IsEmpty()) return nullptr;
@@ -559,18 +478,25 @@ void TfrmMain::SelectDeckTab(int index) {
 void TfrmMain::pcEditChange() {
     TDeck* deck = CurrentDeck();
     if (deck == nullptr) return;
-    UpdateDeckActions(*deck);
+    FSessions->ShowRangeOf(*deck);
+    FControls->UpdateDeckActions(*deck);
     UpdateEditActions();
-    SetStatusPanel(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
-    SetStatusPanel(1, deck->Document().FileName);
+    SetStatusPanelText(0, deck->Document().FileName.isEmpty() ? QString() : QStringLiteral("Open folder"));
+    SetStatusPanelText(1, deck->Document().FileName);
     ShowWindowsOfDeck(*deck);
-    RefreshNavigation(true);
-    RefreshSidePanels();
+    FCardPanel->RefreshNavigation(true);
+    if (FSidePanels) FSidePanels->RefreshSidePanels();
 }
 
 QString TfrmMain::StatusText() const { return labLog->text(); }
 
 QString TfrmMain::LogText() const { return meLog->toPlainText(); }
+
+void TfrmMain::SetStatusPanelText(int panel, const QString& text) {
+    if (panel >= 0 && panel < static_cast<int>(FStatusPanels.size())) FStatusPanels[std::size_t(panel)]->setText(text);
+}
+
+QProgressBar& TfrmMain::ProgressBar(TProgressBar bar) const { return bar == TProgressBar::Card ? *pbCard : *pbCard2; }
 
 QAction* TfrmMain::Action(const QString& name) const {
     const auto found = FActions.find(name);
@@ -579,13 +505,45 @@ QAction* TfrmMain::Action(const QString& name) const {
 
 // A directive whose flags parameter and flag letters disagree (one given without the other).
 void TfrmMain::ShowVocabularyErrors() {
-    for (const QString& name : InconsistentFlagDirectives()) ShowMessage(QStringLiteral("Error ") + name);
+    for (const QString& name : InconsistentFlagDirectives()) FUser->ShowMessage(QStringLiteral("Error ") + name);
 }
 
 void TfrmMain::timStartTimer() {
     timStart->stop();
     if (FStartupHandler) FStartupHandler();
-    if (FModule->CheckVersion()) CheckProgramVersion();
+    if (FModule->CheckVersion()) FPeriphery->CheckProgramVersion();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || FShownOnce) return;
+    FShownOnce = true;
+    FHints->ShowFirstHint();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TGeneratorCommands::DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TGeneratorCommands::DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QStringList files = TGeneratorCommands::DroppedFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    FGenerators->WMDropFiles(files);
+}
+
+// The actions of the editors' completion, the tab keys and Rename, and the tab strip's mouse.
+void TfrmMain::CreateEditorViewActions() {
+    FEditorAssists->CreateActions();
+    FTabStrip->CreateNavigationActions();
+    QAction* rename = MakeAction(QStringLiteral("actRename"), QStringLiteral("Rename"));
+    connect(rename, &QAction::triggered, FScriptFiles.get(), &TScriptFiles::actRenameExecute);
+    if (auto* popTabs = pcEdit->findChild<QMenu*>(QStringLiteral("popTabs"))) popTabs->addAction(rename);
+    FTabStrip->WatchStrip();
 }
 
 // Every modified tab is asked in turn; one Cancel keeps the program open.
@@ -600,7 +558,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 bool TfrmMain::AskSaveChanges(int deckIndex) {
     if (!Deck(deckIndex).Document().Modified) return true;
     SelectDeckTab(deckIndex);
-    return AskSaveChanges(true, true);
+    return FScriptFiles->AskSaveChanges(true, true);
 }
 
 }  // namespace tavomir

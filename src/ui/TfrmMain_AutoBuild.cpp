@@ -1,11 +1,10 @@
 // TfrmMain: the quick roads to a built card (Build card, Build pre visual, the automatic build,
-// the mouse buttons of Validate and Build, the current-line highlight), the switches the build
-// reads, the multi-process image save and the batch file that builds a script.
+// the mouse buttons of Validate and Build, the current-line highlight), the multi-process image
+// save and the batch file that builds a script.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,6 +26,15 @@
 #include "platform/FileResult.h"
 #include "platform/ProcessRunner.h"
 #include "ui/TAutoBuildTimer.h"
+#include "ui/TCardPanel.h"
+#include "ui/TLeftBar.h"
+#include "ui/TLineCommands.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSaveImgMT.h"
 #include "vocabulary/TextHelpers.h"
@@ -72,15 +80,7 @@ void TfrmMain::CreateAutoBuild() {
     bind(QStringLiteral("actBuildCard"), QStringLiteral("Build card"), {}, &TfrmMain::actBuildCardExecute,
          QKeySequence(Qt::CTRL | Qt::Key_B));
     bind(QStringLiteral("actBuildPreVisual"), QStringLiteral("Build pre visual"), {}, &TfrmMain::actBuildPreVisualExecute);
-    bind(QStringLiteral("actAutoBuild"), QStringLiteral("Auto build"),
-         QStringLiteral("See in real time the changes in the source script"), &TfrmMain::actAutoBuildExecute,
-         QKeySequence(Qt::Key_F5));
-    bind(QStringLiteral("actPartial"), QStringLiteral("Partial"),
-         QStringLiteral("Render the card until the position of the caret in the editor"), &TfrmMain::actPartialExecute,
-         QKeySequence(Qt::Key_F10));
-    bind(QStringLiteral("actHighlight_all"), QStringLiteral("Highlight"),
-         QStringLiteral("Highlight the lines and the corresponding elements in the card"),
-         &TfrmMain::actHighlight_allExecute, QKeySequence(Qt::CTRL | Qt::Key_F7));
+    FSwitches->CreateSwitchActions();
     QAction* highlightCurrent = bind(
         QStringLiteral("actHighlight_current"), QStringLiteral("Highlight"),
         QStringLiteral("Highlight the current line in the editor and the corresponding element in the card"),
@@ -94,24 +94,17 @@ void TfrmMain::CreateAutoBuild() {
     saveImagesMT->setEnabled(true);
     connect(saveImagesMT, &QAction::triggered, this, &TfrmMain::actSaveImgMTExecute);
 
-    // The check boxes carry their actions' hints; a click on Highlight rebuilds as its action does.
-    chkAutoBuild->setToolTip(FActions.at(QStringLiteral("actAutoBuild"))->toolTip());
-    chkPartial->setToolTip(FActions.at(QStringLiteral("actPartial"))->toolTip());
-    chkHighlight_all->setToolTip(FActions.at(QStringLiteral("actHighlight_all"))->toolTip());
-    connect(chkHighlight_all, &QCheckBox::clicked, this, [this] {
-        if (chkAutoBuild->isChecked()) actBuildCardExecute();
-    });
-    auto* btnHighlight_current = new QToolButton(pnRightClientBottom);
+    auto* btnHighlight_current = new QToolButton(FSwitches->Panel());
     btnHighlight_current->setObjectName(QStringLiteral("btnHighlight_current"));
     btnHighlight_current->setDefaultAction(highlightCurrent);
-    if (auto* grid = qobject_cast<QGridLayout*>(pnRightClientBottom->layout())) grid->addWidget(btnHighlight_current, 1, 3);
+    if (auto* grid = qobject_cast<QGridLayout*>(FSwitches->Panel()->layout())) grid->addWidget(btnHighlight_current, 1, 3);
 
     timAutoBuild = new TAutoBuildTimer([this] { timAutoBuildTimer(); }, this);
-    if (auto* validate = pnLeft->findChild<QPushButton*>(QStringLiteral("btnValidate")))
+    if (QPushButton* validate = FLeftBar->Button("btnValidate"))
         validate->installEventFilter(new TMouseUpFilter(validate, [this](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
             btnValidateMouseUp(button, keys);
         }));
-    if (auto* build = pnLeft->findChild<QPushButton*>(QStringLiteral("btnBuild")))
+    if (QPushButton* build = FLeftBar->Button("btnBuild"))
         build->installEventFilter(new TMouseUpFilter(
             build, [this](Qt::MouseButton button, Qt::KeyboardModifiers) { btnBuildMouseUp(button); }));
 }
@@ -119,13 +112,13 @@ void TfrmMain::CreateAutoBuild() {
 // Reading a script into the editor is no edit.
 void TfrmMain::WatchEditsForAutoBuild(TScriptEditor* editor) {
     connect(editor, &QsciScintilla::textChanged, this, [this] {
-        if (!FLoadingScript && timAutoBuild != nullptr) timAutoBuild->Edited(chkAutoBuild->isChecked(), FQuiet);
+        if (!FScriptFiles->IsLoadingScript() && timAutoBuild != nullptr) timAutoBuild->Edited(FSwitches->IsAutoBuild(), FRunFlags->IsQuiet());
     });
 }
 
 void TfrmMain::timAutoBuildTimer() {
     actBuildCardExecute();
-    FocusCurrentEditor();
+    FEditorView->FocusCurrentEditor();
 }
 
 bool TfrmMain::IsAutoBuildWaiting() const { return timAutoBuild->IsWaiting(); }
@@ -135,8 +128,8 @@ bool TfrmMain::IsBuildEnabled() const { return FActions.at(QStringLiteral("actBu
 // The card the preview shows, validated quietly and built alone into the open card table; the
 // range boxes keep its number.
 void TfrmMain::actBuildCardExecute() {
-    FQuiet = true;
-    FSingleCard = true;
+    FRunFlags->SetQuiet(true);
+    FRunFlags->SetSingleCard(true);
     const int card = std::max(CurrentDeck()->CardStore().GetCurrentCardNum(), 1);
     const bool noShowScript = FModule->NoShowScript();
     FEngine->SetShowProgress(false);
@@ -145,14 +138,14 @@ void TfrmMain::actBuildCardExecute() {
     const auto restore = qScopeGuard([this, noShowScript] {
         FModule->SetNoShowScript(noShowScript);
         FEngine->SetShowProgress(true);
-        RebindPreview();
-        FSingleCard = false;
-        FQuiet = false;
+        FCardPanel->RebindPreview();
+        FRunFlags->SetSingleCard(false);
+        FRunFlags->SetQuiet(false);
     });
     actValidateExecute();
     if (!IsBuildEnabled()) return;
-    SetRangeStart(QString::number(card));
-    SetRangeEnd(QString::number(card));
+    FSwitches->SetRangeStart(QString::number(card));
+    FSwitches->SetRangeEnd(QString::number(card));
     actBuildExecute();
 }
 
@@ -169,18 +162,9 @@ void TfrmMain::actBuildPreVisualExecute() {
         deck.Flow().StoreCards = storeCards;
         FModule->SetNoShowScript(noShowScript);
         FEngine->SetShowProgress(showProgress);
-        RebindPreview();
+        FCardPanel->RebindPreview();
     });
     actBuildExecute();
-}
-
-void TfrmMain::actAutoBuildExecute() { chkAutoBuild->toggle(); }
-
-void TfrmMain::actPartialExecute() { chkPartial->toggle(); }
-
-void TfrmMain::actHighlight_allExecute() {
-    chkHighlight_all->toggle();
-    if (chkAutoBuild->isChecked()) actBuildCardExecute();
 }
 
 // The caret's line names the expanded line whose elements the build tints; the same line again
@@ -190,11 +174,11 @@ void TfrmMain::actHighlight_currentExecute() {
     if (!IsBuildEnabled()) return;
     TDeck& deck = *CurrentDeck();
     const TScriptLines& lines = deck.ScriptLines();
-    const qsizetype found = ScriptLineOrigins(lines).indexOf(QString::number(CaretLineNumber()));
+    const qsizetype found = ScriptLineOrigins(lines).indexOf(QString::number(FBuildControls->CaretLineNumber()));
     QString key;
     if (found >= 0) key = UpperNoSpaces(lines[found].Text);
     deck.Resources().SetHighlightLine(key == deck.Resources().HighlightLine() ? QString() : key);
-    RepaintEditor();
+    FBuildControls->RepaintEditor();
     actBuildCardExecute();
 }
 
@@ -218,31 +202,24 @@ void TfrmMain::btnBuildMouseUp(Qt::MouseButton button) {
         return;
     }
     if (button != Qt::MiddleButton) return;
-    StepCaretToNextScriptLine();
+    FLineCommands->StepCaretToNextScriptLine();
     actBuildExecute();
 }
 
-// After the user changed a linked record's field: the card shows the change at once, with no log
-// of the validation and build that make it.
 void TfrmMain::RefreshAfterDirectEdit() {
-    if (!chkAutoBuild->isChecked() || FQuiet) return;
+    if (!FSwitches->IsAutoBuild() || FRunFlags->IsQuiet()) return;
     FLog->SetEnabled(false);
     const auto restore = qScopeGuard([this] { FLog->SetEnabled(true); });
     actValidateExecute();
     if (IsBuildEnabled()) actBuildCardExecute();
 }
 
-bool TfrmMain::IsAutoBuild() const { return chkAutoBuild->isChecked(); }
-void TfrmMain::SetAutoBuild(bool on) { chkAutoBuild->setChecked(on); }
-void TfrmMain::SetPartialBuild(bool on) { chkPartial->setChecked(on); }
-void TfrmMain::SetHighlightAll(bool on) { chkHighlight_all->setChecked(on); }
-
 // Each copy validates and builds its range of the script as saved and writes its own files; the
 // window keeps no hold on them and may be closed before they end.
 void TfrmMain::actSaveImgMTExecute() {
     TDeck& deck = *CurrentDeck();
     if (deck.CardStore().IsEmpty()) {
-        ShowMessage(QStringLiteral("No cards were created with this script."));
+        FUser->ShowMessage(QStringLiteral("No cards were created with this script."));
         return;
     }
     TImageSaveCopies copies;
@@ -272,10 +249,10 @@ void TfrmMain::actBatchCreateExecute() {
     const QString batch = BatchScriptFileName(script);
     if (const TFileResult written = WriteFileReplacing(batch, BatchScriptText(FModule->ChildProgram(), script));
         !written) {
-        ShowMessage(written.Reason());
+        FUser->ShowMessage(written.Reason());
         return;
     }
-    ShowMessage(QStringLiteral("Batch created: ") + batch);
+    FUser->ShowMessage(QStringLiteral("Batch created: ") + batch);
 }
 
 }  // namespace tavomir

@@ -13,6 +13,7 @@
 #include "linking/LinkedValues.h"
 #include "vocabulary/LinkTexts.h"
 #include "ui/TLinkEditors.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmEditADO.h"
 #include "ui/TfrmEditLink.h"
@@ -41,7 +42,7 @@ void TfrmMain::actLinksExecute() {
     const QList<TLinkMenuEntry> entries =
         LinkMenuEntries(trimmed, [this](const QString& line) { return FModule->IsCommentLine(line); });
     if (entries.isEmpty()) {
-        ShowMessage(QStringLiteral("No link file in current script"));
+        FUser->ShowMessage(QStringLiteral("No link file in current script"));
         return;
     }
     auto* popLinks = new QMenu(this);
@@ -67,7 +68,7 @@ void TfrmMain::OpenLinkedFile(const TLinkMenuEntry& entry) {
     }
     const QString fileName = ResolveDeckPath(deck, entry.Caption);
     if (!QFileInfo(fileName).isFile()) {
-        ShowMessage(QStringLiteral("Link file <") + fileName + QStringLiteral("> not found"));
+        FUser->ShowMessage(QStringLiteral("Link file <") + fileName + QStringLiteral("> not found"));
         return;
     }
     const TLinkEditorSetup setup = LinkEditorSetupOfHint(entry.Hint);
@@ -81,7 +82,5 @@ void TfrmMain::OpenLinkedFile(const TLinkMenuEntry& entry) {
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
-
-void TfrmMain::SaveOpenLinkEditors(TDeck& deck) { FLinkEditors->SaveModified(deck); }
 
 }  // namespace tavomir

@@ -11,6 +11,8 @@
 #include "table/TTgcSettings.h"
 #include "table/TTgcUpload.h"
 #include "table/TTtsSettings.h"
+#include "ui/MenuPlaces.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmModSGG.h"
 #include "ui/TfrmModTGC.h"
@@ -32,12 +34,12 @@ void TfrmMain::CreateModuleActions() {
 }
 
 void TfrmMain::actModTTSExecute() {
-    TfrmModTTS dialog(*CurrentDeck(), *FLog, FEngine->TableRecords().Decks, *FModule, *this, GetTtsIniFileName(), this);
+    TfrmModTTS dialog(CurrentSession(), *FModule, *FUser, GetTtsIniFileName(), this);
     dialog.exec();
 }
 
 void TfrmMain::actModSGGExecute() {
-    TfrmModSGG dialog(*CurrentDeck(), FEngine->TableRecords(), *this, GetSggIniFileName(), this);
+    TfrmModSGG dialog(*CurrentDeck(), FEngine->TableRecords(), *FUser, GetSggIniFileName(), this);
     dialog.exec();
 }
 
@@ -45,12 +47,12 @@ void TfrmMain::actModSGGExecute() {
 // browser control reads it. The window gets one deck per DECK line of the virtual table.
 void TfrmMain::actModTGCExecute() {
     if (!FModule->IE11Enabled() && !FModule->IE11Asked()) {
-        if (AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for The Game Crafter?"), false))
-            EnableIE11Emulation(this);
+        if (FUser->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for The Game Crafter?"), false))
+            EnableIE11Emulation(FUser.get());
         FModule->SetIE11Asked(true);
     }
     TDeck& deck = *CurrentDeck();
-    TfrmModTGC dialog(deck, *FModule, *this, TgcSettingsFileName(), this);
+    TfrmModTGC dialog(deck, *FModule, *FUser, TgcSettingsFileName(), this);
     for (const TDeckTGC& upload : TgcDecksOfTable(FEngine->TableRecords().Decks, deck.Cards().CardCount))
         dialog.AddDeck(upload);
     dialog.exec();

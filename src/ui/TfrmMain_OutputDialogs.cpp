@@ -15,6 +15,11 @@
 #include "output/GhostscriptConversions.h"
 #include "output/ImageFileWriter.h"
 #include "platform/SettingsFile.h"
+#include "session/TDeckSession.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmConvertPDF.h"
 #include "ui/TfrmSaveGIF.h"
 #include "ui/TfrmSaveImg.h"
@@ -45,7 +50,7 @@ void TfrmMain::CreateOutputDialogActions() {
 
 bool TfrmMain::RefuseWithoutCards() {
     if (!CurrentDeck()->CardStore().IsEmpty()) return false;
-    ShowMessage(QStringLiteral("No cards were created with this script."));
+    FUser->ShowMessage(QStringLiteral("No cards were created with this script."));
     return true;
 }
 
@@ -69,45 +74,36 @@ void TfrmMain::actSaveImgExecute() {
     TDeck& deck = *CurrentDeck();
     TDeckImagesRequest request;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveImg dialog(this);
         dialog.SetPath(deck.Document().FileName);
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         request.Path = dialog.Path();
         request.Kind = static_cast<TDeckImageKind>(dialog.ImageFormat());
         request.NumberedByCount = dialog.UseCount();
     }
     if (request.Path.isEmpty()) return;
-    const int card = CurrentCardNumber();
-    const TDeckImagesResult saved = SaveDeckImages(deck, *FLog, request);
-    for (const QString& file : saved.Written) AddSavedFile(file);
-    deck.CardStore().LocateCard(card);
-    if (&deck == CurrentDeck()) RefreshNavigation(true);
-    if (IsHintPending(SaveImagesHint)) ShowHintPanel(SaveImagesHint);
+    (void)CurrentSession().SaveImages(request);
+    if (&deck == CurrentDeck()) FCardPanel->RefreshNavigation(true);
+    if (FHints->IsHintPending(SaveImagesHint)) FHints->ShowHintPanel(SaveImagesHint);
 }
 
 void TfrmMain::actCreateGIFExecute() {
     if (RefuseWithoutCards()) return;
     TGifAnimationRequest request;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveGIF dialog(*FModule, this);
         dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".gif")));
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         request = {dialog.FileName(), dialog.TransparentColor(), dialog.Transparent(), dialog.PackedPalette(),
                    dialog.SinglePalette(), dialog.DelayMilliseconds()};
     }
     if (request.FileName.isEmpty()) return;
-    const TFileResult written = SaveAnimatedGif(*CurrentDeck(), request);
-    if (!written) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(request.FileName, written.Reason()));
-        return;
-    }
-    AddSavedFile(request.FileName);
-    FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(request.FileName));
-    if (IsHintPending(GifHint)) ShowHintPanel(GifHint);
+    if (!CurrentSession().SaveGifAnimation(request)) return;
+    if (FHints->IsHintPending(GifHint)) FHints->ShowHintPanel(GifHint);
 }
 
 void TfrmMain::actCreateTIFFExecute() {
@@ -115,49 +111,40 @@ void TfrmMain::actCreateTIFFExecute() {
     QString fileName;
     bool rgb = true;
     {
-        SetBuildBusy(true, false);
+        FProgress->SetBuildBusy(true, false);
         TfrmSaveTIFF dialog(*FModule, this);
         dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".tiff")));
         dialog.exec();
-        SetBuildBusy(false, false);
+        FProgress->SetBuildBusy(false, false);
         fileName = dialog.FileName();
         rgb = dialog.Rgb();
     }
     if (fileName.isEmpty()) return;
-    TDeck& deck = *CurrentDeck();
-    const TFileResult written = SaveDeckAsMultipageTiff(deck, fileName, rgb, deck.Geometry().Dpi);
-    if (!written) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
-        return;
-    }
-    AddSavedFile(fileName);
-    FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
+    (void)CurrentSession().SaveMultipageTiff(fileName, rgb);
 }
 
 // Ghostscript runs while the window's Cancel is shown; a cancelled conversion is not "complete".
 void TfrmMain::actConvertPDFExecute() {
-    SetBuildBusy(true, false);
-    TfrmConvertPDF dialog(*FModule, this, CurrentDeck()->Run().Markers.CardNumberChar, this);
+    FProgress->SetBuildBusy(true, false);
+    TfrmConvertPDF dialog(*FModule, FUser.get(), CurrentDeck()->Run().Markers.CardNumberChar, this);
     dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
     dialog.exec();
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     if (!dialog.IsConfirmed()) return;
     SetPdfConvertExe(dialog.GhostscriptProgram());
-    SetBuildBusy(true, true);
+    FProgress->SetBuildBusy(true, true);
     const TProcessResult ran =
         ConvertPdfToImages(dialog.GhostscriptProgram(), dialog.PdfFile(), dialog.ImagePattern(), dialog.Dpi(),
                            CurrentDeck()->Run().Markers.CardNumberChar, CancellableWait());
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     if (ran.Outcome == TProcessOutcome::Cancelled) return;
-    ShowMessage(QStringLiteral("Operation complete"));
+    FUser->ShowMessage(QStringLiteral("Operation complete"));
 }
 
-void TfrmMain::WriteCmykCopyOfPdf(const QString& pdfFile, const QString& iccProfile) {
-    SetBuildBusy(true, true);
+// The window's Ghostscript settings; the session names the PDF.
+TCmykCopyRequest TfrmMain::CmykCopyRequest(const QString& iccProfile) const {
     const QString profile = iccProfile.isEmpty() ? QString() : QFileInfo(iccProfile).absoluteFilePath();
-    (void)WriteCmykCopy(*FLog, {FSettings.PdfConvertExe, FSettings.GhostscriptCommand, pdfFile, profile},
-                        CancellableWait(), this);
-    SetBuildBusy(false, false);
+    return {FSettings.PdfConvertExe, FSettings.GhostscriptCommand, QString(), profile};
 }
 
 // The window's Cancel is seen only while its messages are processed.

@@ -1,5 +1,5 @@
 // TfrmMain: the built deck printed through a print preview, written as a PDF file or page
-// bitmaps through the PDF dialog.
+// bitmaps by the tab's session after the PDF dialog.
 #include "ui/TfrmMain.h"
 
 #include <QAction>
@@ -12,6 +12,9 @@
 #include "output/EndOfBuildOutputs.h"
 #include "output/TDeckPages.h"
 #include "platform/Processes.h"
+#include "session/TDeckSession.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
@@ -34,13 +37,13 @@ void TfrmMain::actPrintExecute() {
 void TfrmMain::actCreatePDFExecute() {
     if (RefuseWithoutCards()) return;
     TDeck& deck = *CurrentDeck();
-    SetBuildBusy(true, false);
-    TfrmSavePDF dialog(*FModule, this, this);
+    FProgress->SetBuildBusy(true, false);
+    TfrmSavePDF dialog(*FModule, FUser.get(), this);
     dialog.SetFileName(ScriptFileWithExtension(QStringLiteral(".pdf")));
     dialog.SetOptions({FModule->PdfAuthor(), FModule->PdfA(), FModule->PdfJpeg(), FModule->PdfScaleImages(), FModule->PdfLevel()});
     dialog.SetGhostscriptProgram(FSettings.PdfConvertExe);
     dialog.exec();
-    SetBuildBusy(false, false);
+    FProgress->SetBuildBusy(false, false);
     const QString fileName = dialog.FileName();
     if (fileName.isEmpty()) return;
     SetPdfConvertExe(dialog.GhostscriptProgram());
@@ -56,28 +59,13 @@ void TfrmMain::actCreatePDFExecute() {
     FModule->SetPdfLevel(options.Level);
     const TPdfOutputRequest request =
         SettingsPdfRequest(*FModule, fileName, QFileInfo(deck.Document().FileName).completeBaseName(), options.PdfA);
-    // The writer takes the rows the build, or an earlier output, kept in the card store.
-    const TFileResult result = DeckPdfWriter()(deck, request);
-    if (!result) {
-        FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
-        return;
-    }
-    AddSavedFile(fileName);
-    FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
-    if (dialog.ConvertToCmyk()) WriteCmykCopyOfPdf(fileName, dialog.IccProfile());
+    std::optional<TCmykCopyRequest> cmyk;
+    if (dialog.ConvertToCmyk()) cmyk = CmykCopyRequest(dialog.IccProfile());
+    if (!CurrentSession().SavePdf(request, cmyk)) return;
     if (FModule->PdfOpen()) ShellOpen(fileName);
 }
 
 // Page n goes to the name without its extension, "_n" and ".bmp", at the deck's resolution.
-void TfrmMain::SavePagesAsBitmaps(const QString& fileName) {
-    TDeck& deck = *CurrentDeck();
-    QStringList written;
-    const TFileResult result = ExportPagesBmp(deck, fileName, deck.Geometry().Dpi, &written);
-    for (const QString& page : written) {
-        AddSavedFile(page);
-        FLog->AddMessage(QStringLiteral("...<%1> saved.").arg(page));
-    }
-    if (!result) FLog->AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, result.Reason()));
-}
+void TfrmMain::SavePagesAsBitmaps(const QString& fileName) { (void)CurrentSession().SavePageBitmaps(fileName); }
 
 }  // namespace tavomir

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "deck/TDeck.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmScriptList.h"
 #include "ui/TfrmSections.h"
 
@@ -22,7 +23,7 @@ void TfrmMain::StartAutoCycleBuild() {
 
 // The list runs its scripts in the current tab, so its changes are saved (or given up) first.
 void TfrmMain::actScriptListExecute() {
-    if (FScriptListWindow == nullptr || !AskSaveChanges(true, true)) return;
+    if (FScriptListWindow == nullptr || !FScriptFiles->AskSaveChanges(true, true)) return;
     FScriptListWindow->show();
     FScriptListWindow->raise();
 }

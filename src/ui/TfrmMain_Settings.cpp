@@ -1,32 +1,29 @@
-// TfrmMain: the window's settings read at creation and written at destruction, the private
-// fonts, and the scripts of the last run.
+// TfrmMain: the window's settings read at creation and written at destruction, and the log of the
+// run.
 #include "ui/TfrmMain.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "platform/FontFiles.h"
 #include "platform/FormPlacement.h"
 #include "platform/SettingsFile.h"
-#include "text/GameIconPackage.h"
+#include "ui/TCaretContext.h"
 #include "ui/TLogMemo.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TWindowConfiguration.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
 
 void TfrmMain::ApplySettings() {
-    chkTestLink->setChecked(FSettings.TestLink);
-    chkTestLinkDis->setChecked(FSettings.TestLinkDis);
-    chkAutoBuild->setChecked(FSettings.AutoBuild);
-    chkPartial->setChecked(FSettings.Partial);
-    chkHighlight_all->setChecked(FSettings.Highlight);
+    FSwitches->ApplySettings(FSettings);
     meLog->parentWidget()->resize(meLog->parentWidget()->width(), FSettings.LogHeight);
     if (auto* splitter = qobject_cast<QSplitter*>(meLog->parentWidget()->parentWidget()))
         splitter->setSizes({std::max(height() - FSettings.LogHeight, 100), FSettings.LogHeight});
@@ -35,71 +32,23 @@ void TfrmMain::ApplySettings() {
     deck.SetPreviewVisible(FSettings.ShowPreview);
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
     deck.SetLogVisible(FSettings.LogVisible);
-    for (int index = 0; index < FDecks.Count(); ++index) ApplyEditorSettings(*Editor(index));
-    ConnectHintStrip();
-}
-
-void TfrmMain::ApplyEditorSettings(TScriptEditor& editor) const {
-    editor.ApplyColors(FSettings.Colors, FSettings.FontSize);
-    editor.ApplyTabs(FSettings.EditorTab, FSettings.SpacesTab);
-    if (FModule) editor.SetCommentStyle(FModule->CommentStyle());
-}
-
-// The designed size 8 leaves the buttons' fonts alone.
-void TfrmMain::ApplyButtonFontSize() {
-    if (FSettings.ButtonSize == 8) return;
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        QFont font = button->font();
-        font.setPointSize(FSettings.ButtonSize);
-        button->setFont(font);
-    }
+    FControls->UpdateDeckActions(deck);
+    for (int index = 0; index < FDecks.Count(); ++index) FConfiguration->ApplyEditorSettings(*Editor(index));
+    FCaret->ConnectHintStrip();
 }
 
 // The settings the user changed with the window's own controls are taken from them.
 void TfrmMain::WriteSettings() {
-    FSettings.AutoBuild = chkAutoBuild->isChecked();
-    FSettings.TestLink = chkTestLink->isChecked();
-    FSettings.TestLinkDis = chkTestLinkDis->isChecked();
-    FSettings.ShowPreview = btnCardPre->isChecked();
-    FSettings.ShowCanvas = btnCanvasPre->isChecked();
-    FSettings.LogVisible = btnLog->isChecked();
+    FSwitches->WriteSettings(FSettings);
     FSettings.LogHeight = meLog->parentWidget()->height();
     FSettings.PanelRightWidth = pnRight->width();
     const bool noIniSave = FModule->NoIniSave();
     if (!noIniSave) {
         SaveFormPlacement(*this, QString::fromUtf16(MainFormSection));
-        FRecentFiles.Write();
-        SaveLastWork();
+        FScriptFiles->WriteRecentFiles();
+        FScriptFiles->SaveLastWork();
     }
     FSettings.Write(noIniSave);
-}
-
-void TfrmMain::LoadPrivateFonts() {
-    QStringList files;
-    const QString dataFolder = DataFolder();
-    if (dataFolder.isEmpty()) return;
-    if (QFileInfo(dataFolder + QStringLiteral("fonts")).isDir()) ListFontFiles(dataFolder + QStringLiteral("fonts"), files, false);
-    ListFontFiles(dataFolder, files, false);
-    for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName();
-        if (LoadFontFile(file) > 0) {
-            FLoadedFonts.append(file);
-            FLog->AddMessage(QStringLiteral("Font loaded <%1>").arg(name));
-        } else {
-            FLog->AddMessage(QStringLiteral("ERROR: font not loaded <%1>").arg(name));
-        }
-        const QString baseName = QFileInfo(file).completeBaseName();
-        if (baseName.left(GameIconPackagePrefix.size()).toLower() == GameIconPackagePrefix) {
-            FGameIconFontAlias = baseName;
-            FGameIconFontFile = file;
-            FLog->AddMessage(QStringLiteral("Font alias added <%1>").arg(GameIconPackagePrefix));
-        }
-    }
-}
-
-void TfrmMain::UnloadPrivateFonts() {
-    for (qsizetype index = FLoadedFonts.size() - 1; index >= 0; --index) UnloadFontFile(FLoadedFonts.at(index));
-    FLoadedFonts.clear();
 }
 
 // "writelog": the whole log of the run, named with the instance tag of a child copy.
@@ -107,31 +56,6 @@ void TfrmMain::SaveRunLog() {
     if (!FModule->WriteLog()) return;
     const QString dataFolder = DataFolder();
     if (!dataFolder.isEmpty()) FLog->SaveToFile(dataFolder + FModule->InstanceTag() + QStringLiteral("Tavomir.log"));
-}
-
-// One tab per entry, the first entry in the first tab; an entry whose file is gone leaves its
-// tab empty.
-void TfrmMain::ReopenLastWork() {
-    const QStringList scripts = ReadLastWork();
-    for (qsizetype index = 0; index < scripts.size(); ++index) {
-        if (index > 0) actTabAddExecute();
-        const QString& fileName = scripts.at(index);
-        if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) continue;
-        LoadScript(fileName);
-        AddRecentFile(fileName);
-    }
-    SelectDeckTab(0);
-}
-
-void TfrmMain::SaveLastWork() {
-    QStringList scripts;
-    for (int tab = 0; tab < pcEdit->count(); ++tab) {
-        const int index = DeckIndexOfEditor(pcEdit->widget(tab));
-        if (index < 0) continue;
-        const QString& fileName = Deck(index).Document().FileName;
-        scripts.append(QFileInfo(fileName).isFile() ? fileName : QString());
-    }
-    WriteLastWork(scripts);
 }
 
 }  // namespace tavomir

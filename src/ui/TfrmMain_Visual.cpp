@@ -12,6 +12,15 @@
 #include "engine/TEngine.h"
 #include "output/SaveDirective.h"
 #include "ui/EditorLines.h"
+#include "ui/TCaretContext.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TInsertCommands.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmVisual.h"
 #include "ui/TfrmVisualData.h"
@@ -34,6 +43,14 @@ void RemoveIndentation(TScriptEditor& editor) {
         editor.replaceSelectedText(trimmed);
     }
     editor.endUndoAction();
+}
+
+// The editor's text cut at its "\n" line ends, a "\r" before them dropped.
+QStringList LinesOfText(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return lines;
 }
 
 // The deck's card, its cards and labels as the editor needs them.
@@ -65,37 +82,38 @@ void TfrmMain::actVisualExecute() {
     const bool wasModified = deck->Document().Modified;
     RemoveIndentation(*editor);
     if (deck->Document().Modified != wasModified) deck->SetModified(wasModified);
+    FControls->UpdateDeckActions(*deck);
 
-    const bool quiet = FQuiet;
+    const bool quiet = FRunFlags->IsQuiet();
     const bool autoComplete = FSettings.AutoComplete;
-    FQuiet = true;
+    FRunFlags->SetQuiet(true);
     FSettings.AutoComplete = false;
     {
         // Quiet mode and completion come back on every way out, a refusal included.
         const auto restore = qScopeGuard([this, quiet, autoComplete] {
-            FQuiet = quiet;
+            FRunFlags->SetQuiet(quiet);
             FSettings.AutoComplete = autoComplete;
         });
         if (!IsBuildEnabled()) actValidateExecute();
         if (IsBuildEnabled()) OpenVisualEditor(*deck, *editor);
     }
-    if (chkAutoBuild->isChecked() && !FQuiet) actBuildCardExecute();
+    if (FSwitches->IsAutoBuild() && !FRunFlags->IsQuiet()) actBuildCardExecute();
 }
 
 void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     if (deck.Flow().HasWarnings) {
-        ShowMessage(QStringLiteral("There are validation errors, clear them before continue"));
+        FUser->ShowMessage(QStringLiteral("There are validation errors, clear them before continue"));
         return;
     }
     const TDeckVisualBlocks& blocks = deck.VisualBlocks();
-    const int block = deck.FindVisualBlockAtCaret();
-    const QStringList lines = CurrentEditorLines();
+    const int block = deck.FindVisualBlockAtCaret(FBuildControls->CaretLineNumber());
+    const QStringList lines = LinesOfText(FEditorView->CurrentEditorText());
     if (blocks.BlockHasLabelFunctions(block, lines, FModule->Comments())) {
-        ShowMessage(QStringLiteral("This feature is not supported if inline functions are present"));
+        FUser->ShowMessage(QStringLiteral("This feature is not supported if inline functions are present"));
         return;
     }
     if (blocks.BlockUsesOuterFrames(block, lines)) {
-        ShowMessage(QStringLiteral("Frames used in visual editor must be defined between visual structure keywords"));
+        FUser->ShowMessage(QStringLiteral("Frames used in visual editor must be defined between visual structure keywords"));
         return;
     }
     // The editor draws every object on one card at the deck's own resolution.
@@ -108,7 +126,7 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     const auto restore = qScopeGuard([this, &deck, &editor, oversample] {
         deck.Geometry().Oversample = oversample;
         DeleteTempFiles(deck, false);
-        UpdateCaretContext();
+        FCaret->UpdateCaretContext();
         editor.setFocus();
     });
     if (blocks.HasDeckLevelLines(lines)) actBuildPreVisualExecute();
@@ -116,15 +134,15 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
 
     TfrmVisual window(deck, this);
     // Objects get the pictures the build's executors draw for the card shown.
-    TVisualRenderer renderer(window.State(), *FLog, FEngine.get());
+    TVisualRenderer renderer(window.State(), *FLog, FEngine.get(), WindowRoles());
     window.SetObjectRenderer(&renderer.Objects());
     window.SetToolGlyphs(VisualToolGlyphs());
-    window.SetWizardConnector([this](TfrmWizKey& wizard) { ConnectWizardWindows(wizard); });
+    window.SetWizardConnector([this](TfrmWizKey& wizard) { FWizards->ConnectWizardWindows(wizard); });
     window.SetPropertiesEditor([&window](const TObjectProperties& properties) {
         return TfrmVisualData::Edit(&window, properties);
     });
     window.SetLabelPicker([this](const TLabelPickRequest& request) -> std::optional<QString> {
-        const std::optional<TLabelPick> pick = FPickers->PickLabel(this, request);
+        const std::optional<TLabelPick> pick = FInserts->Pickers().PickLabel(this, request);
         if (!pick) return std::nullopt;
         return pick->Text;
     });
@@ -132,8 +150,9 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
     window.exec();
     if (!window.Confirmed()) return;
     deck.VisualBlocks().SetVisualBlockText(block, FModule->GetVisualOptions());
-    ReplaceVisualBlock(deck, CurrentEditorText(), block, window.GetVisualBlock());
+    ReplaceVisualBlock(deck, FEditorView->CurrentEditorText(), block, window.GetVisualBlock(), FEditorView.get());
     deck.SetModified(true);
+    FControls->UpdateDeckActions(deck);
 }
 
 }  // namespace tavomir

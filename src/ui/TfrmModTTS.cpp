@@ -21,8 +21,8 @@
 #include "deck/host/WindowRoles.h"
 #include "engine/ParameterTests.h"
 #include "platform/FileOperations.h"
+#include "session/TDeckSession.h"
 #include "table/TTtsSettings.h"
-#include "table/TtsExport.h"
 #include "table/TtsSave.h"
 #include "ui/ScreenCentre.h"
 #include "vocabulary/TProgramRandom.h"
@@ -76,10 +76,9 @@ void CheckIndex(const std::vector<QRadioButton*>& buttons, int index) {
 
 }  // namespace
 
-TfrmModTTS::TfrmModTTS(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& records, TDMBase& module,
-                       IUserQuestions& questions, QString iniFile, QWidget* parent)
-    : QDialog(parent), FDeck(deck), FLog(log), FRecords(records), FModule(module), FQuestions(questions),
-      FIniFile(std::move(iniFile)) {
+TfrmModTTS::TfrmModTTS(TDeckSession& session, TDMBase& module, IUserQuestions& questions, QString iniFile,
+                       QWidget* parent)
+    : QDialog(parent), FSession(session), FModule(module), FQuestions(questions), FIniFile(std::move(iniFile)) {
     setObjectName(QStringLiteral("frmModTTS"));
     setWindowTitle(QStringLiteral("TableTop Simulator - JSON file edit"));
     FOpenDialog.Filter = QStringLiteral("TableTop Simulator file (*.json)|*.json");
@@ -235,7 +234,7 @@ void TfrmModTTS::btnExportClick() {
     request.PositionScaleText = edtPScale->text();
     request.PositionMode = CheckedIndex({rbLine, rbGrid});
     request.ImageFormat = FormatIndex();
-    meLog->setPlainText(ExportTtsDecks(FDeck, FLog, FRecords, request).Text);
+    meLog->setPlainText(FSession.ExportTabletopSimulator(request).Text);
 }
 
 void TfrmModTTS::btnGenerateClick() {

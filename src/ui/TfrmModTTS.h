@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "deck/host/ISharedDialogs.h"
-#include "engine/IVirtualTable.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,15 +19,15 @@ namespace tavomir {
 
 class IUserQuestions;
 class TDMBase;
-class TDeck;
-class TLog;
+class TDeckSession;
 
 class TfrmModTTS : public QDialog {
     Q_OBJECT
 public:
-    // Reads the settings file (FormCreate); records are the script's DECK lines.
-    TfrmModTTS(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& records, TDMBase& module,
-               IUserQuestions& questions, QString iniFile, QWidget* parent = nullptr);
+    // Reads the settings file (FormCreate). The export runs on the deck of the session, which
+    // writes the images of every card the save names.
+    TfrmModTTS(TDeckSession& session, TDMBase& module, IUserQuestions& questions, QString iniFile,
+               QWidget* parent = nullptr);
     // Writes the settings file back (FormDestroy).
     ~TfrmModTTS() override;
 
@@ -48,9 +47,7 @@ private:
     void WriteSettings() const;
     int FormatIndex() const;
 
-    TDeck& FDeck;
-    TLog& FLog;
-    const std::vector<TDeckInfo>& FRecords;
+    TDeckSession& FSession;
     TDMBase& FModule;
     IUserQuestions& FQuestions;
     QString FIniFile;

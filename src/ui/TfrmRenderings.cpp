@@ -10,6 +10,8 @@
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
 #include "platform/FormPlacement.h"
+#include "ui/TCardPanel.h"
+#include "ui/TRunSwitches.h"
 #include "ui/TfrmMain.h"
 #include "vocabulary/IntegerText.h"
 
@@ -66,8 +68,8 @@ void TfrmRenderings::ApplySelection() {
         deck == nullptr)
         return;
     const TRenderCards cards = deck->GetRenderCards(index);
-    FMain.SetRangeStart(QString::number(cards.First));
-    FMain.SetRangeEnd(QString::number(cards.Last));
+    FMain.Switches().SetRangeStart(QString::number(cards.First));
+    FMain.Switches().SetRangeEnd(QString::number(cards.Last));
     deck->Cards().RenderRange = deck->GetRenderRangeText(index);
 }
 
@@ -80,11 +82,11 @@ void TfrmRenderings::lboRenderingsDblClick() {
     SelectRendering(index);
     ApplySelection();
     FMain.actBuildExecute();
-    const std::optional<int> firstCard = ParseInteger(FMain.GetRangeStart());
+    const std::optional<int> firstCard = ParseInteger(FMain.Switches().RangeStart());
     TDeck* deck = FMain.CurrentDeck();
     if (!firstCard || deck == nullptr) return;
     deck->CardStore().LocateCard(*firstCard);
-    FMain.RefreshNavigation(true);
+    FMain.CardPanel().RefreshNavigation(true);
 }
 
 }  // namespace tavomir

@@ -11,6 +11,9 @@
 #include "deck/store/TDMData.h"
 #include "ui/CardPointPosition.h"
 #include "ui/TCardImageView.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainDeckControls.h"
+#include "ui/TMainEditorView.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -97,7 +100,7 @@ void TfrmReport::UpdateNavigation(bool notify) {
     FNavigationButtons[2]->setEnabled(enabled.Next);
     FNavigationButtons[3]->setEnabled(enabled.Last);
     ShowCurrentCard();
-    if (notify) MainWindow().RefreshNavigation(false);
+    if (notify) MainWindow().CardPanel().RefreshNavigation(false);
 }
 
 void TfrmReport::LayoutBottomButtons() {
@@ -147,7 +150,7 @@ void TfrmReport::dbiPreviewMouseMove(QPoint mouse, Qt::KeyboardModifiers keys) {
         const QPoint pixel = CardPixelAt(point, {geometry.CardPixelWidth, geometry.CardPixelHeight});
         const TCardPointValue position = CardPointValue(point, geometry.CardWidth, geometry.CardHeight, geometry.Unit,
                                                         keys.testFlag(Qt::ShiftModifier));
-        hint = MainWindow().CardPointHint(pixel.x(), pixel.y(), position);
+        hint = MainWindow().CardPanel().CardPointHint(pixel.x(), pixel.y(), position);
     }
     Picture()->setToolTip(hint);
     if (hint.isEmpty()) QToolTip::hideText();
@@ -161,12 +164,12 @@ void TfrmReport::dbiPreviewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
     const TImagePoint point{mouse, Picture()->size()};
     if (keys.testFlag(Qt::ControlModifier)) {
         const QPoint pixel = CardPixelAt(point, {geometry.CardPixelWidth, geometry.CardPixelHeight});
-        MainWindow().SelectLineAtCardPoint(pixel.x(), pixel.y());
+        MainWindow().CardPanel().SelectLineAtCardPoint(pixel.x(), pixel.y());
     } else if (keys.testFlag(Qt::AltModifier)) {
         const bool percent = keys.testFlag(Qt::ShiftModifier);
-        MainWindow().InsertText(*FDeck, CardPointScriptText(CardPointValue(point, geometry.CardWidth, geometry.CardHeight,
+        MainWindow().EditorView().InsertText(*FDeck, CardPointScriptText(CardPointValue(point, geometry.CardWidth, geometry.CardHeight,
                                                                             geometry.Unit, percent)));
-        MainWindow().FocusCurrentEditor();
+        MainWindow().EditorView().FocusCurrentEditor();
     }
 }
 
@@ -177,7 +180,9 @@ void TfrmReport::btnSaveClick() {
 
 // Closed by the user: the deck's flag and the main window's button follow.
 void TfrmReport::WindowClosed() {
-    if (FDeck != nullptr) FDeck->SetPreviewVisible(false);
+    if (FDeck == nullptr) return;
+    FDeck->SetPreviewVisible(false);
+    MainWindow().Controls().UpdateDeckActions(*FDeck);
 }
 
 void TfrmReport::showEvent(QShowEvent* event) {

@@ -180,7 +180,7 @@ void TfrmSections::GoToSectionEnd(int index) {
 
 void TfrmSections::CycleBuildSections() {
     if (FHost == nullptr) return;
-    TSectionCycle(FSections, *FHost, TSectionCycleOptions{chkUppercase->isChecked(), chkPDFmerge->isChecked()}).Run();
+    FHost->CycleBuild(FSections, TSectionCycleOptions{chkUppercase->isChecked(), chkPDFmerge->isChecked()});
     ShowSections();
 }
 

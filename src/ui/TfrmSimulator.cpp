@@ -35,6 +35,7 @@
 #include "platform/SettingsFile.h"
 #include "table/TDiceRun.h"
 #include "table/THandSampler.h"
+#include "ui/TMainRunFlags.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -54,7 +55,7 @@ class TScriptRunScope {
 public:
     explicit TScriptRunScope(TfrmMain* main) : FMain(main) {
         if (FMain == nullptr) return;
-        FMain->SetActionUpdateLock(true);
+        FMain->RunFlags().SetActionUpdateLock(true);
         FPreview = FMain->findChild<QCheckBox*>(QStringLiteral("chkPreview"));
         if (FPreview == nullptr) return;
         FPreviewWasOn = FPreview->isChecked();
@@ -63,7 +64,7 @@ public:
     ~TScriptRunScope() {
         if (FMain == nullptr) return;
         if (FPreview != nullptr) FPreview->setChecked(FPreviewWasOn);
-        FMain->SetActionUpdateLock(false);
+        FMain->RunFlags().SetActionUpdateLock(false);
     }
     TScriptRunScope(const TScriptRunScope&) = delete;
     TScriptRunScope& operator=(const TScriptRunScope&) = delete;

@@ -80,7 +80,7 @@ bool TVisualDefinitionReplay::Apply(const TVisualObject& object, QImage* bitmap)
     if (definition == nullptr) return false;
     const QString parameters = FState.ObjectToDirectiveLine(object, TDirectiveLineForm::Render());
     return CallVisualExecutor(definition->Executor, FState.Deck(), FLog, definition->WithBitmap ? bitmap : nullptr,
-                              parameters, FState.CurrentCard(), definition->Forced);
+                              parameters, FState.CurrentCard(), definition->Forced, FRoles);
 }
 
 void TVisualDefinitionReplay::ApplyLast(std::uint8_t tool, int lastPosition, QImage* bitmap) {

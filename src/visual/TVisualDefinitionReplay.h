@@ -11,11 +11,14 @@ namespace tavomir {
 
 class TLog;
 class TVisualEditorState;
+struct TWindowRoles;
 class TVisualObject;
 
 class TVisualDefinitionReplay {
 public:
-    TVisualDefinitionReplay(TVisualEditorState& state, TLog& log) : FState(state), FLog(log) {}
+    // The definitions' executors report through the window's roles when they are given.
+    TVisualDefinitionReplay(TVisualEditorState& state, TLog& log, const TWindowRoles* roles = nullptr)
+        : FState(state), FLog(log), FRoles(roles) {}
 
     // Each works on the commands list from position 0 to lastPosition inclusive (nothing when it
     // is negative). The first three apply only the last such definition of that stretch, the
@@ -44,6 +47,7 @@ private:
 
     TVisualEditorState& FState;
     TLog& FLog;
+    const TWindowRoles* FRoles;
 };
 
 }  // namespace tavomir

@@ -7,10 +7,11 @@
 
 namespace tavomir {
 
-TVisualRenderer::TVisualRenderer(TVisualEditorState& state, TLog& log, TEngine* engine)
+TVisualRenderer::TVisualRenderer(TVisualEditorState& state, TLog& log, TEngine* engine, const TWindowRoles& roles)
     : FState(state),
-      FReplay(state, log),
-      FTools(state.Deck(), log, engine, FReplay),
+      FRoles(roles),
+      FReplay(state, log, &FRoles),
+      FTools(state.Deck(), log, engine, FReplay, &FRoles),
       FObjects(state, FTools, FReplay) {
     FState.SetPictureHook([this](const TVisualPictureRequest& request) {
         return FTools.Render(request.Tool, request.Params, request.ReplayIndex, request.CardNumber,

@@ -3,6 +3,7 @@
 // change of card draws the card-dependent objects again.
 #pragma once
 
+#include "deck/host/WindowRoles.h"
 #include "visual/TVisualDefinitionReplay.h"
 #include "visual/TVisualObjectRenderer.h"
 #include "visual/TVisualToolRenderer.h"
@@ -16,9 +17,9 @@ class TVisualEditorState;
 class TVisualRenderer {
 public:
     // The state's picture and card-change hooks lead here until the renderer is gone. Executors
-    // log to the log; the engine's progress display (when there is an engine) is off while a
-    // picture is drawn.
-    TVisualRenderer(TVisualEditorState& state, TLog& log, TEngine* engine);
+    // log to the log and report through the window's roles; the engine's progress display (when
+    // there is an engine) is off while a picture is drawn.
+    TVisualRenderer(TVisualEditorState& state, TLog& log, TEngine* engine, const TWindowRoles& roles = {});
     ~TVisualRenderer();
     TVisualRenderer(const TVisualRenderer&) = delete;
     TVisualRenderer& operator=(const TVisualRenderer&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     TVisualEditorState& FState;
+    TWindowRoles FRoles;
     TVisualDefinitionReplay FReplay;
     TVisualToolRenderer FTools;
     TVisualObjectRenderer FObjects;

@@ -103,7 +103,7 @@ private:
 
 class TRenderingShown {
 public:
-    TRenderingShown(const TDeck& deck, bool shown) : FBuild(shown ? deck.WindowRoles().Build : nullptr) {
+    TRenderingShown(const TWindowRoles* roles, bool shown) : FBuild(shown && roles ? roles->Build : nullptr) {
         if (FBuild) FBuild->ShowRendering(true);
     }
     ~TRenderingShown() {
@@ -169,8 +169,8 @@ TVisualPicture TVisualToolRenderer::Render(std::uint8_t tool, const QString& par
     // of a build.
     FDeck.SetLastObjectRectSet(false);
     {
-        TRenderingShown rendering(FDeck, entry->RichText);
-        CallVisualExecutor(entry->Executor, FDeck, FLog, &result.Picture, parameters, cardNumber, true);
+        TRenderingShown rendering(FRoles, entry->RichText);
+        CallVisualExecutor(entry->Executor, FDeck, FLog, &result.Picture, parameters, cardNumber, true, FRoles);
     }
     result.LastObjectRect = RecordedRect(FDeck);
     FCard = result.Picture;

@@ -16,12 +16,16 @@ class TDeck;
 class TEngine;
 class TLog;
 class TVisualDefinitionReplay;
+struct TWindowRoles;
 
 class TVisualToolRenderer {
 public:
-    // The engine's progress display is switched off while a picture is drawn.
-    TVisualToolRenderer(TDeck& deck, TLog& log, TEngine* engine, TVisualDefinitionReplay& replay)
-        : FDeck(deck), FLog(log), FEngine(engine), FReplay(replay) {}
+    // The engine's progress display is switched off while a picture is drawn. The executors
+    // report through the window's roles when they are given, and its "Rendering" window shows
+    // while a rich text is drawn.
+    TVisualToolRenderer(TDeck& deck, TLog& log, TEngine* engine, TVisualDefinitionReplay& replay,
+                        const TWindowRoles* roles = nullptr)
+        : FDeck(deck), FLog(log), FEngine(engine), FReplay(replay), FRoles(roles) {}
 
     // A bitmap of cardSize filled with #FEFEFE, on which the tool's executor drew the parameters
     // for the card with its range test off; the definitions before the object at objectIndex are
@@ -38,6 +42,7 @@ private:
     TLog& FLog;
     TEngine* FEngine;
     TVisualDefinitionReplay& FReplay;
+    const TWindowRoles* FRoles;
     QImage FCard;  // the bitmap of the last render
 };
 

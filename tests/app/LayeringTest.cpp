@@ -24,8 +24,9 @@ namespace tavomir {
 namespace {
 
 // Bottom to top.
-const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck", "labels", "linking", "engine",
-                                "render",   "text",       "output",   "table", "visual", "ui",      "app"};
+const QStringList LayerOrder = {"platform", "vocabulary", "geometry", "deck",    "labels",
+                                "linking",  "engine",     "render",   "text",    "output",
+                                "table",    "visual",     "session",  "ui",      "app"};
 
 // The text of every source file under the root whose (first) folder is a layer, by its path
 // relative to the root; an unreadable file has no text.
@@ -152,6 +153,14 @@ QStringList DrawingFilesIncludingTheEngine(const QString& sourceRoot) {
     return FilesMatching(sourceRoot, QStringLiteral("render"), QStringLiteral("output"), engineInclude);
 }
 
+// The windows and batch mode run a deck through its session: neither validates with the engine
+// nor builds with the build driver itself.
+QStringList WindowFilesRunningTheEngineOrTheBuild(const QString& sourceRoot) {
+    static const QRegularExpression run(QStringLiteral(R"(\bTBuildDriver\b|\bBuildDeckWithinMemory\b|)"
+                                                       R"(\w*[Ee]ngine\w*(\(\))?\s*(\.|->)\s*ValidateDeck\s*\()"));
+    return FilesMatching(sourceRoot, QStringLiteral("ui"), QStringLiteral("app"), run);
+}
+
 TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
     const QStringList violations = UpwardIncludes(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
     EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
@@ -251,6 +260,29 @@ TEST(Layering, TheScansFindTheMainWindowAndEngineIncludesWhereTheyDoNotBelong) {
     write("linking/Pass.cpp", "#include \"engine/TEngine.h\"\n");
     EXPECT_EQ(FilesBelowTheWindowsNamingTheMainWindow(root.path()), QStringList{"deck/host/Roles.h"});
     EXPECT_EQ(DrawingFilesIncludingTheEngine(root.path()), (QStringList{"render/Draw.cpp", "text/Fonts.cpp"}));
+}
+
+TEST(Layering, TheWindowsAndBatchModeRunDecksThroughTheirSessions) {
+    const QStringList files = WindowFilesRunningTheEngineOrTheBuild(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(files.isEmpty()) << files.join(u'\n').toStdString();
+}
+
+// The scan finds the engine's validation called on an engine object or through an accessor, and
+// the build driver or the guarded build named anywhere in the windows or batch mode; a host's own
+// ValidateDeck and the session's files below the windows do not count.
+TEST(Layering, TheScanFindsValidationsAndBuildsInTheWindowsAndBatchMode) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    write("ui/Run.cpp", "FEngine->ValidateDeck(*deck, text);\n");
+    write("ui/Other.cpp", "window.Engine().ValidateDeck(deck, text, roles);\n");
+    write("app/Batch.cpp", "TBuildDriver driver(engine, log, executors, steps);\n");
+    write("app/Memory.cpp", "BuildDeckWithinMemory(driver, deck, log);\n");
+    write("ui/Host.cpp", "void ValidateDeck() override { FWindow.actValidateExecute(); }\nFHost.ValidateDeck();\n");
+    write("ui/Names.cpp", "TBuildDrivers drivers;\n");
+    write("session/TDeckSession.cpp", "FEngine.ValidateDeck(FDeck, text, roles);\nTBuildDriver driver;\n");
+    EXPECT_EQ(WindowFilesRunningTheEngineOrTheBuild(root.path()),
+              (QStringList{"app/Batch.cpp", "app/Memory.cpp", "ui/Other.cpp", "ui/Run.cpp"}));
 }
 
 }  // namespace

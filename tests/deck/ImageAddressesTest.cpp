@@ -79,7 +79,7 @@ TEST_F(ImageAddressesTest, NamesThatAreNoAddressComeBackUnchanged) {
 }
 
 TEST_F(ImageAddressesTest, HtmlImageIsFoundInTheScriptFolderByItsBareName) {
-    TDeck deck(TWindowRoles::Of(Window));
+    TDeck deck;
     deck.ResetDeckSettings();
     deck.Document().WorkFolder = Folder.path() + u'/';
     WriteFile(Folder.filePath("shield.png"), PngBytes());

@@ -230,7 +230,7 @@ TEST_F(TDeckHtmlStepSettingTest, FontMultiStepComesFromTheSettingsAtEachValidati
     WriteSettings("[main]\r\nfont_multi_step=4\r\n");
     auto base = std::make_unique<TDMBase>();
     base->SetNoIniSave(true);
-    TDeck deck({}, TRunSettings::FromModule(base.get()));
+    TDeck deck(TRunSettings::FromModule(base.get()));
     EXPECT_EQ(deck.HtmlFit().HtmlFontMultiStep, 4);
     deck.HtmlFit().HtmlFontMultiStep = 9;
     base->SetFontMultiStep(2);

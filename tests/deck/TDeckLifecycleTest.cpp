@@ -80,10 +80,7 @@ TEST(TDeckLifecycle, NewDeckIsEmptyWithHiddenWindowsAndNoCardSize) {
 
 // Each deck has a card store of its own, named after the deck's number, empty at first.
 TEST(TDeckLifecycle, EachDeckOwnsAnEmptyCardStoreOfItsOwnNumber) {
-    THeadlessMainWindow mainWindow;
-    mainWindow.SetDeckNumber(5);
-    TDeck numbered(TWindowRoles::Of(mainWindow));
-    EXPECT_EQ(numbered.WindowRoles().Controls, &mainWindow);
+    TDeck numbered({}, nullptr, 5);
     EXPECT_EQ(numbered.CardStore().DeckNumber(), 5);
     EXPECT_EQ(numbered.CardStore().TableName(), QStringLiteral("ffDeck5"));
     EXPECT_EQ(numbered.CardStore().GetRecordCount(), 0);

@@ -34,7 +34,7 @@ TEST_F(TDeckSettingsTest, WithoutSettingsTheDefaultsApply) {
 TEST_F(TDeckSettingsTest, NewDeckTakesItsSwitchesFromTheSettings) {
     WriteSettings("[main]\r\nusetemp=1\r\ndpi_low=1\r\nbaserange_on=0\r\nframe_inception=4\r\n");
     const auto base = MakeSettingsModule();
-    TDeck deck({}, TRunSettings::FromModule(base.get()));
+    TDeck deck(TRunSettings::FromModule(base.get()));
     EXPECT_TRUE(deck.Flow().UseTemp);
     EXPECT_TRUE(deck.Geometry().DpiLow);
     EXPECT_EQ(deck.CardState().BaseRangeMode, 0) << "off leaves the mode to be decided per line";

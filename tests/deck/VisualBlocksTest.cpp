@@ -170,7 +170,7 @@ TEST(VisualBlocksTest, TheSelectionOfABlockIsFoundByItsLinesInTheText) {
 class ReplaceVisualBlockTest : public ::testing::Test {
 protected:
     TRecordingMainWindow MainWindow;
-    TDeck Deck{TWindowRoles::Of(MainWindow)};
+    TDeck Deck;
 };
 
 TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
@@ -179,7 +179,7 @@ TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
     SetBlocks(Deck, {{1, 3, "HG"}, {5, 7, ""}});
     Deck.VisualBlocks().SetVisualBlockText(1, QStringLiteral("GP, 5, 5"));
     ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 1,
-                       QStringLiteral("<B>=2,2,2,2\r\n\r\nRECTANGLE=1,<B>,#FF0000\n"));
+                       QStringLiteral("<B>=2,2,2,2\r\n\r\nRECTANGLE=1,<B>,#FF0000\n"), &MainWindow);
     EXPECT_EQ(MainWindow.CurrentEditorText(),
               "CARDS=2\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\nTEXT=1,x\n"
               "VISUAL=GP, 5, 5\n<B>=2,2,2,2\n\nRECTANGLE=1,<B>,#FF0000\nENDVISUAL\n");
@@ -189,17 +189,17 @@ TEST_F(ReplaceVisualBlockTest, TheEditedBlockReplacesItsOldLinesOnly) {
 TEST_F(ReplaceVisualBlockTest, ANewBlockGoesAfterAnEmptyLineAtTheEnd) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2\nRECTANGLE=1,0,0,1,1"));
     SetBlocks(Deck, {});
-    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"));
+    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"), &MainWindow);
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2\nRECTANGLE=1,0,0,1,1\nVISUAL=\n<A>=1,1,1,1\nENDVISUAL\n");
     EXPECT_EQ(MainWindow.CurrentEditorCaretLine(), 3);
 }
 
-TEST_F(ReplaceVisualBlockTest, ADeckNotBoundToItsTabLeavesTheEditorAlone) {
+TEST_F(ReplaceVisualBlockTest, WithoutAnEditorNothingIsWritten) {
     MainWindow.SetCurrentEditorText(QStringLiteral("CARDS=2"));
     SetBlocks(Deck, {});
-    Deck.Document().UiBound = false;
-    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"));
+    ReplaceVisualBlock(Deck, MainWindow.CurrentEditorText(), 0, QStringLiteral("<A>=1,1,1,1"), nullptr);
     EXPECT_EQ(MainWindow.CurrentEditorText(), "CARDS=2");
+    EXPECT_EQ(MainWindow.CurrentEditorCaretLine(), 0);
 }
 
 // The generated block's frame lines, in order.

@@ -47,12 +47,11 @@ public:
         Window.SetDeckNumber(deckNumber);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Deck.ResetDeckSettings();
     }
 
     TRunResult Validate(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         return {View.Lines, View.StatusText, ScriptLineTexts(Deck.ScriptLines()), NextDraws(Deck)};
     }
 
@@ -60,7 +59,8 @@ public:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
 };
 
 // The jobs one after another on this thread, then all at once on threads of their own, a few

@@ -30,11 +30,11 @@ protected:
     TDeck Deck;
     TEngine Engine{Log};
     TRecordingMainWindow MainWindow;
+    TStepRolesScope StepRoles{Engine, TWindowRoles::Of(MainWindow)};
     TValidationRun Run{Engine, Deck};
     TDirectiveChecker Checker{Engine, Run};
 
     void SetUp() override {
-        Engine.SetWindowRoles(TWindowRoles::Of(MainWindow));
         Deck.ResetDeckSettings();
         Deck.UpdatePixelSizes();
     }
@@ -204,7 +204,8 @@ TEST_F(DirectiveCheckerTest, DisplayGridsTakeTheLastCardAndWidenTheCanvas) {
 }
 
 TEST_F(DirectiveCheckerTest, ValidationEndsWithTheChecker) {
-    Engine.ValidateDeck(Deck, "RECTANGLE=1-8,CALC(1),1,2,2,#00FF00\nCIRCLE=1,2,3,4,5\nNOSUCHTHING");
+    Engine.ValidateDeck(Deck, "RECTANGLE=1-8,CALC(1),1,2,2,#00FF00\nCIRCLE=1,2,3,4,5\nNOSUCHTHING",
+                        TWindowRoles::Of(MainWindow));
     const QString syntax = DirectiveSyntaxText(FindKeywordIndex(u"CIRCLE"));
     EXPECT_TRUE(Log.KeptLines().contains("2: Incorrect directive syntax <" + syntax + "> : CIRCLE=1,2,3,4,5"));
     EXPECT_TRUE(Log.KeptLines().contains("3: Incorrect directive syntax <NOSUCHTHING> : "));

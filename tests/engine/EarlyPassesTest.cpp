@@ -28,7 +28,7 @@ public:
     int Clears = 0;
 
     IVirtualTable& Table() override { return FTable; }
-    void EnableBrowserEmulation() override {}
+    void EnableBrowserEmulation(IUserQuestions*) override {}
     void HidePlaceholders() override {}
     void ShowPlaceholders(TDeck&, const QStringList&) override {}
     void HideSections() override { Shown = false; }
@@ -275,7 +275,6 @@ class EarlyPassValidationTest : public ::testing::Test {
 protected:
     EarlyPassValidationTest() {
         Base.SetNoIniSave(true);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base);
         Deck.ResetDeckSettings();
     }
@@ -283,7 +282,7 @@ protected:
     // The lines this validation logged (the log keeps those of earlier runs too).
     QStringList Validate(const QString& script) {
         const qsizetype earlier = Log.KeptLines().size();
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         return Log.KeptLines().mid(earlier);
     }
 
@@ -292,7 +291,8 @@ protected:
     TRecordingMainWindow Window;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
 };
 
 TEST_F(EarlyPassValidationTest, AStoppingPassEndsTheLogWithoutDeckNotValid) {

@@ -19,7 +19,6 @@ protected:
         Settings.SetNoIniSave(true);
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Settings);
         Deck.ResetDeckSettings();
     }
@@ -29,7 +28,8 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
 };
 
 }  // namespace tavomir::testing

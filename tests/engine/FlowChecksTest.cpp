@@ -108,7 +108,7 @@ TEST_F(FlowChecksTest, FolderChangesTheWorkFolderOnly) {
 
 TEST_F(FlowChecksTest, BookmarksGoToTheFirstLinkVisualAndCardSizeLines) {
     TRecordingMainWindow window;
-    Engine.SetWindowRoles(TWindowRoles::Of(window));
+    const TStepRolesScope roles(Engine, TWindowRoles::Of(window));
     SetScript({QStringLiteral("LINK=a.csv"), QStringLiteral("CARDSIZE=6,9"), QStringLiteral("VISUAL"),
                QStringLiteral("BOOKMARK=5,-2"), QStringLiteral("LINK=b.csv"), QStringLiteral("CARDSIZE=5,8"),
                QStringLiteral("VISUAL"), QStringLiteral("BOOKMARK=7,x")});
@@ -118,7 +118,6 @@ TEST_F(FlowChecksTest, BookmarksGoToTheFirstLinkVisualAndCardSizeLines) {
     EXPECT_EQ(window.BookmarkLine(4), 4);
     EXPECT_EQ(window.BookmarkLine(5), 2);
     EXPECT_EQ(window.BookmarkLine(7), 8);
-    Engine.SetWindowRoles({});
 }
 
 TEST_F(FlowChecksTest, WithStopErrorsTheFirstBadValueIsTheErrorOfTheRun) {

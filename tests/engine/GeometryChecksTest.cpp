@@ -13,7 +13,6 @@ class GeometryChecksTest : public TPassTest {
 protected:
     GeometryChecksTest() {
         Deck.ResetDeckSettings();
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     void Check(const QStringList& lines) {
         SetScript(lines);
@@ -21,6 +20,7 @@ protected:
     }
 
     TRecordingMainWindow Window;
+    TStepRolesScope StepRoles{Engine, TWindowRoles::Of(Window)};
 };
 
 TEST_F(GeometryChecksTest, SizesResolutionAndUnitAreRecordedInScriptOrder) {

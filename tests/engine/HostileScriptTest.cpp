@@ -38,14 +38,14 @@ protected:
     QStringList Validate(const QString& script) {
         TRecordingMainWindow window;
         TLog log(&window);
-        TDeck deck(TWindowRoles::Of(window));
+        const TWindowRoles Roles = TWindowRoles::Of(window);
+        TDeck deck;
         deck.ResetDeckSettings();
         deck.SetFileName(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), ""));
         deck.Document().WorkFolder = Folder.path() + u'/';
         TEngine engine(log);
-        engine.SetWindowRoles(TWindowRoles::Of(window));
         engine.SetSettingsModule(&Settings);
-        engine.ValidateDeck(deck, script);
+        engine.ValidateDeck(deck, script, Roles);
         EXPECT_FALSE(deck.Document().Valid);
         return log.KeptLines();
     }

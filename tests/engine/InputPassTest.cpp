@@ -20,7 +20,6 @@ class InputPassTest : public TPassTest {
 protected:
     InputPassTest() {
         Deck.SetFileName(FFolder.filePath(QStringLiteral("deck.tvs")));
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     QString IniFile() const { return FFolder.filePath(QStringLiteral("deck.ini")); }
     QString Stored(const QString& key) const {
@@ -28,6 +27,7 @@ protected:
     }
 
     TRecordingMainWindow Window;
+    TStepRolesScope StepRoles{Engine, TWindowRoles::Of(Window)};
 
 private:
     QTemporaryDir FFolder;

@@ -147,7 +147,7 @@ struct TBatchCase {
 
 TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
     TRecordingMainWindow window;
-    Engine.SetWindowRoles(TWindowRoles::Of(window));
+    const TStepRolesScope roles(Engine, TWindowRoles::Of(window));
     const QString script = Folder.filePath(QStringLiteral("note card.sh"));
     const QString marker = Folder.filePath(QStringLiteral("ran.txt"));
     WriteFile(script, "echo \"card $1\" > \"$(dirname \"$0\")/ran.txt\"\n");
@@ -177,7 +177,6 @@ TEST_F(JobChecksTest, BatchFilesRunOnlyAsTheSettingAllows) {
         EXPECT_EQ(ReadAll(marker), each.Ran ? QByteArray("card 0\n") : QByteArray()) << label.toStdString();
     }
     EXPECT_EQ(Logged(), QStringList());
-    Engine.SetWindowRoles({});
 }
 
 TEST_F(JobChecksTest, ABatchIsNeverRunWithoutSomeoneToAsk) {

@@ -12,7 +12,6 @@ class LabelPassTest : public TPassTest {
 protected:
     LabelPassTest() {
         Deck.ResetDeckSettings();
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     // The label's value; "<none>" when it is not defined.
     QString Label(const QString& name) const {
@@ -21,6 +20,7 @@ protected:
     }
 
     TRecordingMainWindow Window;
+    TStepRolesScope StepRoles{Engine, TWindowRoles::Of(Window)};
 };
 
 TEST_F(LabelPassTest, MultiLineDirectivesAreJoinedIntoTheirFirstLine) {

@@ -27,7 +27,7 @@ protected:
     }
 
     void Validate(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
     }
 
     QTemporaryDir Folder;

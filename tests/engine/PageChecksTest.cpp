@@ -20,7 +20,6 @@ protected:
     PageChecksTest() {
         Deck.ResetDeckSettings();
         Deck.Run().Settings.UsePlaceholders = false;
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
     }
     const std::vector<TPageLabel>& Headers(TPageLabelAlignment alignment) const {
         return Deck.Preview().HeaderLabels.Labels(alignment);
@@ -40,6 +39,7 @@ protected:
     }
 
     TRecordingMainWindow Window;
+    TStepRolesScope StepRoles{Engine, TWindowRoles::Of(Window)};
 };
 
 const char* const GuidelineWords = "NONE/SOLID/DOTTED/DASHED/MARK/MARKDOT/MARKDASH/CROSS/CROSSDOT/CROSSDASH/LINE/"

@@ -123,22 +123,22 @@ TEST_F(RichTextChecksTest, HtmlLangSetsTheLanguageWithoutItsQuotes) {
 
 // The settings module and the windows of a program run, the user giving one answer.
 struct TWindowedProgram {
-    TWindowedProgram(TEngine& engine, TDeck& deck, TAnswer answer) {
+    TWindowedProgram(TEngine& engine, TDeck& deck, TAnswer answer) : StepRoles(engine, TWindowRoles::Of(Window)) {
         deck.Run().Module = &Base;
-        engine.SetWindowRoles(TWindowRoles::Of(Window));
         engine.SetWindows(&Windows);
         Window.Answers.push_back(answer);
     }
     TDMBase Base;
     TRecordingMainWindow Window;
     TStubEngineWindows Windows;
+    TStepRolesScope StepRoles;
 };
 
 // The question about the browser emulation comes with the first HTML text of a program run and
 // never again, whatever the answer; a Yes switches the emulation.
 TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
     TWindowedProgram program(Engine, Deck, TAnswer::Yes);
-    auto& [base, window, windows] = program;
+    auto& [base, window, windows, roles] = program;
     Check({QStringLiteral("RTFTEXT=1,t,0,0,6,2"), QStringLiteral("HTMLTEXT=1,t,0,0,6,2"),
            QStringLiteral("HTMLTEXT=1,u,0,0,6,2")});
     Check({QStringLiteral("HTMLTEXT=1,t,0,0,6,2")});
@@ -149,7 +149,7 @@ TEST_F(RichTextChecksTest, TheEmulationQuestionIsAskedOnceAProgramRun) {
 
 TEST_F(RichTextChecksTest, ANoLeavesTheEmulationAsItIs) {
     TWindowedProgram program(Engine, Deck, TAnswer::No);
-    auto& [base, window, windows] = program;
+    auto& [base, window, windows, roles] = program;
     Check({QStringLiteral("HTMLTEXT=1,t,0,0,6,2")});
     EXPECT_EQ(window.Questions.size(), 1);
     EXPECT_EQ(windows.EmulationRequests, 0);

@@ -12,7 +12,7 @@ using TShowableTable = TTableRecords;
 class TStubEngineWindows : public IEngineWindows {
 public:
     IVirtualTable& Table() override { return VirtualTable; }
-    void EnableBrowserEmulation() override { ++EmulationRequests; }
+    void EnableBrowserEmulation(IUserQuestions*) override { ++EmulationRequests; }
     void HidePlaceholders() override {}
     void ShowPlaceholders(TDeck&, const QStringList&) override {}
     void HideSections() override {}

@@ -54,13 +54,12 @@ protected:
     ValidateDeckTest() {
         Log.SetLines(&View);
         Log.SetStatusLabel(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
 
     void Validate(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
     }
 
     // The deck's script becomes "deck.tvm" in a folder of the test's own, with the dumps on.
@@ -85,7 +84,8 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TTestEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
 };
 
 TEST_F(ValidateDeckTest, EmptyAndCommentScriptsAreValid) {
@@ -251,9 +251,10 @@ TEST_F(ValidateDeckTest, SaveIntermediateWritesOneFilePerPassBesideTheScriptOnly
 
     // A script never saved has no folder to write to.
     QTemporaryDir other;
-    TDeck unsaved{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck unsaved;
     unsaved.ResetDeckSettings();
-    Engine.ValidateDeck(unsaved, QStringLiteral("A=1"));
+    Engine.ValidateDeck(unsaved, QStringLiteral("A=1"), Roles);
     EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(unsaved.Document().WorkFolder.isEmpty()) << unsaved.Document().WorkFolder.toStdString();
 }

@@ -20,7 +20,7 @@ protected:
     void Validate(const QString& scriptName) {
         const QString fileName = TestData(QStringLiteral("validation/") + scriptName);
         Deck.SetFileName(fileName);
-        Engine.ValidateDeck(Deck, QString::fromUtf8(ReadAll(fileName)));
+        Engine.ValidateDeck(Deck, QString::fromUtf8(ReadAll(fileName)), Roles);
     }
 
 private:

@@ -59,14 +59,16 @@ protected:
     }
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
 
-    // A deck whose window has the game-icon role.
+    // The roles of a window with the game-icon role.
     TWindowRoles IconRoles() {
         TWindowRoles roles;
         roles.GameIcons = &IconWindow;
         return roles;
     }
+    // The text evaluated on the deck in a step whose window has the game-icon role.
     QString EvaluateOn(TDeck& deck, const QString& text) {
         Engine.SetValid(true);
+        const TStepRolesScope roles(Engine, IconRoles());
         return Engine.EvaluateLabelFunctions(deck, text);
     }
 
@@ -103,7 +105,7 @@ printf 'png' > "${1%.txt}$suffix.png"
 };
 
 TEST_F(ImageMakingLabelFunctionsTest, GameIconsSavesEachGlyphOnceUnderItsCodeColourAndSize) {
-    TDeck deck(IconRoles());
+    TDeck deck;
     deck.Document().WorkFolder = Folder.path();
     struct TIconCase {
         QString Call;
@@ -135,7 +137,7 @@ TEST_F(ImageMakingLabelFunctionsTest, GameIconsSavesEachGlyphOnceUnderItsCodeCol
 
 TEST_F(ImageMakingLabelFunctionsTest, GameIconsWithoutFontOrWindowGivesNothingAtOnce) {
     IconWindow.FontAvailable = false;
-    TDeck deck(IconRoles());
+    TDeck deck;
     deck.Document().WorkFolder = Folder.path();
     EXPECT_EQ(EvaluateOn(deck, QStringLiteral("GAMEICONS(sword)")), "");
     EXPECT_EQ(IconWindow.Saved, 0);

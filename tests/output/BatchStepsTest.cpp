@@ -24,9 +24,9 @@ protected:
         job.write("echo \"$1 $2 $(basename \"$3\")\" >> ran.txt\n");
     }
     QStringList ValidateAndBuild(const QString& batchLine) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=2,3\nDPI=30\n") + batchLine);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=2,3\nDPI=30\n") + batchLine, Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         QFile file(Folder.filePath(QStringLiteral("ran.txt")));
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);

@@ -67,12 +67,12 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
-    TDeck deck(TWindowRoles::Of(window));
+    const TWindowRoles Roles = TWindowRoles::Of(window);
+    TDeck deck;
     deck.ResetDeckSettings();
     deck.SetFileName(scriptFile);
     deck.Document().WorkFolder = QFileInfo(scriptFile).absolutePath() + u'/';
-    engine.ValidateDeck(deck, script);
+    engine.ValidateDeck(deck, script, Roles);
     EXPECT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     inspect(deck, window);
     TDirectiveExecutors executors;
@@ -80,7 +80,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     RegisterBuildServices(executors, steps, log);
     TBuildDriver driver(engine, engine.Log(), executors, steps);
     driver.SetCardWorkers(cardWorkers);
-    driver.BuildDeck(deck);
+    driver.BuildDeck(deck, Roles);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     TBuiltDeckOutcome outcome;
     // The log's timings differ from run to run.

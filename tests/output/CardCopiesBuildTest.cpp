@@ -26,12 +26,12 @@ protected:
     CardCopiesBuildTest() { RegisterBuildServices(Executors, Steps, Log); }
 
     void ValidateAndBuild(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
         BuildAgain();
     }
-    void BuildAgain() { TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck); }
+    void BuildAgain() { TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles); }
 
     // The colour in the middle of the stored card; 0 when the store has no such card.
     QRgb Middle(int card) {

@@ -45,10 +45,10 @@ protected:
 
     // Validates the whole script and builds it with every executor and step of a run.
     void BuildScript(const QString& script) {
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
-        driver.BuildDeck(Deck);
+        driver.BuildDeck(Deck, Roles);
         ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
     }
     void BuildGreyCards() {
@@ -132,6 +132,7 @@ TEST_F(DeckImageFilesTest, OnlyTheCardsOfTheRangeBoxesAreWritten) {
     request.Path = Deck.Document().FileName;
     request.Kind = TDeckImageKind::Jpeg;
     request.OutputFolder = Folder.filePath(QStringLiteral("byCard"));
+    request.Cards = RangeOfBoxes(Deck, &Window);
     EXPECT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
     EXPECT_EQ(FilesIn(QStringLiteral("byCard")), (QStringList{"deck_03.jpg", "deck_04.jpg", "deck_05.jpg"}));
 
@@ -242,9 +243,9 @@ TEST_F(DeckImageFilesTest, SavePdfFindsTheRowsMadeDuringTheBuild) {
         return TFileResult{};
     });
     Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=1,1\nDPI=30\nSAVEPDF=cards.pdf\n"
-                                             "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E\n"));
+                                             "RECTANGLE=1-12,0,0,100%,100%,#0A0A0A|#141414|#1E1E1E\n"), Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-    TBuildDriver(Engine, Engine.Log(), Executors, steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, steps).BuildDeck(Deck, Roles);
     EXPECT_EQ(cardsWithRows, 12) << LogText().toStdString();
 }
 
@@ -391,7 +392,7 @@ TEST_F(DeckImageFilesTest, DisplayAsksBeforeReplacingAFile) {
     display.SetGridHeight(1);
     Deck.RecreateWorkBitmaps();
     Window.Answers.push_back(TAnswer::No);
-    ComposeDisplayImages(Engine.Log(), Deck, u'?' + Folder.filePath(QStringLiteral("one(R90).png")), display);
+    ComposeDisplayImages(Engine.Log(), Deck, u'?' + Folder.filePath(QStringLiteral("one(R90).png")), display, Roles);
     EXPECT_EQ(testing::ReadAll(existing), QByteArray("old"));
     ASSERT_FALSE(Window.Questions.isEmpty());
     EXPECT_EQ(Window.Questions.back(),
@@ -426,7 +427,7 @@ TEST_F(DeckImageFilesTest, PdfOutputsReportWhatTheWriterDid) {
 TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
     BuildGreyCards();
     Deck.Output().GifAnimFile = QStringLiteral("anim.gif");
-    SaveGifAnimationOutput(Deck, Log);
+    SaveGifAnimationOutput(Deck, Log, Roles);
     const QString animation = Folder.filePath(QStringLiteral("anim.gif"));
     EXPECT_EQ(QImageReader(animation).imageCount(), 12);
     EXPECT_TRUE(LogText().contains(QStringLiteral("...<%1> saved.").arg(animation))) << LogText().toStdString();
@@ -434,7 +435,7 @@ TEST_F(DeckImageFilesTest, GifAnimationOutputOfTheBuild) {
 
     Deck.Output().GifAnimFile = QStringLiteral("missing/anim.gif");
     testing::WriteFile(Folder.filePath(QStringLiteral("missing")), "a file, not a folder");
-    SaveGifAnimationOutput(Deck, Log);
+    SaveGifAnimationOutput(Deck, Log, Roles);
     EXPECT_TRUE(LogText().contains(QStringLiteral("anim.gif> not saved: "))) << LogText().toStdString();
 }
 

@@ -57,7 +57,7 @@ protected:
     }
 
     void BuildCards(const QString& color = QStringLiteral("#FF0000")) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100"));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100"), Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
         Deck.Margins().MarginLeft = 1;
@@ -67,7 +67,7 @@ protected:
         Deck.Gaps().GapX = 0.5;
         Deck.Gaps().GapY = 0.5;
         Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, ") + color}));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), 12) << LogText().toStdString();
     }
 

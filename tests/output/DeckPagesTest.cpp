@@ -258,12 +258,12 @@ TEST_F(SpilledStorePagesTest, CardFilesAndPagesShowTheSpilledCards) {
 TEST_F(DeckPagesTest, RowsKeptDuringTheBuildGiveTheSamePages) {
     const auto buildPdf = [this](bool keepRows, const QString& name) {
         KeepPngRowsDuringBuild(Deck, keepRows);
-        Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
+        Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs, Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines(
             {u"PNGCOMP=\"1-12\", 4"_qs, u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000|#00FF00|#0000FF|#FFFF00"_qs,
              u"CIRCLE=\"1-12\", 1, 1, 4, 4, #000000|#FFFFFF|#808080"_qs}));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         Deck.CardStore().WaitForEncodings();
         EXPECT_TRUE(Deck.CardStore().LocateCard(7));
         const bool kept = Deck.CardStore().KeptRows().Find(Deck.CardStore().GetCardBytes(),
@@ -328,7 +328,7 @@ TEST_F(DeckPagesTest, AFullDiskKeepsTheOldPdf) {
 
 // The build sets the paper from PAGE: landscape turns it, and four columns of two rows fit.
 TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
-    Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs);
+    Engine.ValidateDeck(Deck, u"CARDS=12\nCARDSIZE=6,9\nDPI=100"_qs, Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.Page().PageOrientation = 0;
     Deck.Margins().MarginLeft = 1;
@@ -336,7 +336,7 @@ TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
     Deck.Margins().MarginTop = 1;
     Deck.Margins().MarginBottom = 1;
     Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000"_qs}));
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     TDeckPages pages(Deck);
     EXPECT_EQ(pages.Layout().Columns, 4);
     EXPECT_EQ(pages.Layout().Rows, 2);
@@ -391,10 +391,10 @@ TEST_F(DeckPagesTest, WritersRefuseADeckWithoutRoomOnThePage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines));
+        Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\n"_qs + QString::fromLatin1(test.Lines), Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs}));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         EXPECT_EQ(PrintRefusal(Deck), test.Refusal);
 
         const QString pdf = Folder.filePath(QString::fromLatin1(test.Name) + u".pdf"_qs);

@@ -37,12 +37,12 @@ protected:
 
     void ValidateAndBuild(const QString& options) {
         Engine.ValidateDeck(Deck, options + QStringLiteral("LINKMULTI=count\nLINK=cards.csv\nCARDSIZE=2,3\nDPI=30\n"
-                                                           "RECTANGLE=1-{(Name)},0,0,2,3,#000000\n"));
+                                                           "RECTANGLE=1-{(Name)},0,0,2,3,#000000\n"), Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         ASSERT_EQ(Deck.Cards().CardCount, 6);
         Deck.Border().BorderType = 3;
         Drawn.clear();
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     }
     QRgb Middle(int card) {
         if (!Deck.CardStore().LocateCard(card)) return 0;
@@ -71,7 +71,7 @@ TEST_F(LinkedCopiesBuildTest, AMapThatNoLongerFitsTheDeckIsClearedAndEveryCardDr
     ValidateAndBuild({});
     Deck.Run().CardCopyMap = QStringList{"-1", "0", "0"};
     Drawn.clear();
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     EXPECT_EQ(Drawn, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(Deck.Run().CardCopyMap.isEmpty());
 }

@@ -128,10 +128,10 @@ TEST_F(PageBandsTest, ValidatedHeadersFootersAndWatermarkReachThePdf) {
     testing::WriteFile(Folder.filePath(QStringLiteral("mark.bmp")), EncodeBmp(mark, 0));
     Engine.ValidateDeck(Deck, QStringLiteral("CARDS=12\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,2\n"
                                              "FOOTER=1-99,Page {P} of {N},RIGHT\nHEADER=2-3,{d},LEFT\n"
-                                             "PAGEIMAGE=mark.bmp,PE"));
+                                             "PAGEIMAGE=mark.bmp,PE"), Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\", 0, 0, 6, 9, #FF0000")}));
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     const QString pdf = WritePdf(QStringLiteral("bands.pdf"));
     ExpectQpdfAccepts(pdf);
     EXPECT_EQ(TDeckPages(Deck).PageCount(), 2);

@@ -161,7 +161,7 @@ TEST_F(PdfJobsTest, ATargetThatCannotBeReplacedIsToldAndTheNextJobStillRuns) {
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("taken.pdf")));
     Deck.OutputTables().AddPdfMerge(InFolder("taken.pdf"), QStringLiteral("a.pdf"), QStringLiteral("1"), QString());
     Deck.OutputTables().AddPdfMerge(InFolder("next.pdf"), QStringLiteral("a.pdf"), QStringLiteral("2"), QString());
-    EXPECT_EQ(MergePdfFiles(Deck, Log), 1);
+    EXPECT_EQ(MergePdfFiles(Deck, Log, Roles), 1);
     EXPECT_EQ(Window.Messages,
               QStringList{QStringLiteral("Unable to create <") + InFolder("taken.pdf") +
                           QStringLiteral(">\nPlease check if the file is already open in your PDF Viewer")});
@@ -261,9 +261,9 @@ TEST_F(PdfJobsTest, AScriptsBuildRunsBothJobsAfterItsCards) {
     Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\nCARDSIZE=2,3\nDPI=30\n"
                                              "MERGEPDF=merged.pdf,\"a.pdf|b.pdf\",\"5|1-2\",\"90|0\"\n"
                                              "MODULEPDF=form.pdf,b.pdf,1,1,1,2,1,hello\n"
-                                             "MODULEPDF=form.pdf,b.pdf,1,1,2,2,1,world\n"));
+                                             "MODULEPDF=form.pdf,b.pdf,1,1,2,2,1,world\n"), Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     EXPECT_EQ(PagesOf(InFolder("merged.pdf")), (std::vector<TShownPage>{{105, 90}, {201, 0}, {202, 0}}))
         << LogText().toStdString();
     const QJsonArray fields = FormFieldsOf(InFolder("form.pdf"));

@@ -21,10 +21,10 @@ class PdfSettingsTest : public TDeckPagesFixture {
 protected:
     // Four red cards 6 x 9 cm on the paper the lines give, with a header text on every page.
     void BuildDeck(const QString& pageLines = {}) {
-        Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,1\nHEADER=1-99,Page {P},CENTER\n"_qs + pageLines);
+        Engine.ValidateDeck(Deck, u"CARDS=4\nCARDSIZE=6,9\nDPI=100\nMARGINS=1,1,2,1\nHEADER=1-99,Page {P},CENTER\n"_qs + pageLines, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=\"1-4\", 0, 0, 6, 9, #FF0000"_qs}));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), 4) << LogText().toStdString();
     }
     TPdfStructure WrittenStructure(const QString& name, const TPdfOptions& options) {

@@ -77,7 +77,7 @@ class SaveDirectiveTest : public TBuildTestDeck {
 protected:
     SaveDirectiveTest() {
         QDir::setCurrent(Folder.path());
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3"));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3"), Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.UpdatePixelSizes();
         Card = QImage(Deck.GetCardPixelWidth(), Deck.GetCardPixelHeight(), QImage::Format_ARGB32);
@@ -434,7 +434,7 @@ TEST_F(SaveDirectiveTest, BuildSavesEachCardAndZipsThem) {
     AddOutputSteps(steps, Log);
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("SAVE=1-2,card{§}.png,,,,,,deck.zip")}));
     TBuildDriver driver(Engine, Engine.Log(), executors, steps);
-    driver.BuildDeck(Deck);
+    driver.BuildDeck(Deck, Roles);
     QTemporaryDir extracted;
     ASSERT_TRUE(ExtractZipEntries(Folder.filePath("deck.zip"), extracted.path())) << LogText().toStdString();
     EXPECT_EQ(QDir(extracted.path()).entryList(QDir::Files), (QStringList{"card1.png", "card2.png"}));
@@ -446,7 +446,7 @@ TEST_F(SaveDirectiveTest, BuiltDeckBecomesAMultipageTiff) {
     TDirectiveExecutors executors;
     TBuildSteps steps;
     TBuildDriver driver(Engine, Engine.Log(), executors, steps);
-    driver.BuildDeck(Deck);
+    driver.BuildDeck(Deck, Roles);
     const QString fileName = Folder.filePath("deck.tif");
     ASSERT_TRUE(SaveDeckAsMultipageTiff(Deck, fileName, false, 300));
     TIFF* tiff = TIFFOpen(QFile::encodeName(fileName).constData(), "r");

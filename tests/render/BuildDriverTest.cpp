@@ -67,7 +67,7 @@ protected:
     // The deck is validated with the deck-level lines; the build then runs the given lines as
     // they stand, numbered from 1, so the tests see the driver and not the checker.
     void Build(const QString& deckLines, const QStringList& lines) {
-        Engine.ValidateDeck(Deck, deckLines);
+        Engine.ValidateDeck(Deck, deckLines, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines(lines));
         Deck.Run().ScriptText = lines.join(u'\n');
@@ -76,7 +76,7 @@ protected:
 
     void Rebuild() {
         TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
-        driver.BuildDeck(Deck);
+        driver.BuildDeck(Deck, Roles);
         Timings = driver.Timings();
     }
 
@@ -302,13 +302,14 @@ public:
 
 TEST_F(BuildDriverTest, ADeckWithOnlyRangeBoxesBuildsTheCardsTheyChoose) {
     TRangeBoxesOnly boxes;
-    TDeck deck(TWindowRoles::Of(boxes));
+    const TWindowRoles Roles = TWindowRoles::Of(boxes);
+    TDeck deck;
     deck.ResetDeckSettings();
-    Engine.ValidateDeck(deck, u"CARDS=4\nDPI=30"_qs);
+    Engine.ValidateDeck(deck, u"CARDS=4\nDPI=30"_qs, Roles);
     ASSERT_TRUE(deck.Document().Valid) << LogText().toStdString();
     deck.SetScriptLines(NumberedScriptLines({u"LOG=1-4, x"_qs}));
     Window.Calls.clear();
-    TBuildDriver(Engine, Log, Executors, Steps).BuildDeck(deck);
+    TBuildDriver(Engine, Log, Executors, Steps).BuildDeck(deck, Roles);
     std::vector<int> drawn;
     for (const TCall& call : CallsOf(QStringLiteral("LOG"))) drawn.push_back(call.Card);
     EXPECT_EQ(drawn, (std::vector<int>{2, 3}));
@@ -327,7 +328,7 @@ TEST_F(BuildDriverTest, TheProgressBarsFollowTheBuildUnlessSwitchedOff) {
     Window.Calls.clear();
     TBuildDriver driver(Engine, Log, Executors, Steps);
     driver.SetShowProgress(false);
-    driver.BuildDeck(Deck);
+    driver.BuildDeck(Deck, Roles);
     EXPECT_TRUE(Deck.Document().Built);
     EXPECT_TRUE(Window.Calls.filter(u"Progress("_qs).isEmpty()) << Window.Calls.join(u'\n').toStdString();
 }
@@ -486,15 +487,15 @@ TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.SetSettingsModule(&base.Settings);
-    TDeck deck(TWindowRoles::Of(window));
+    const TWindowRoles Roles = TWindowRoles::Of(window);
+    TDeck deck;
     deck.ResetDeckSettings();
-    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=25,25\nDPI=600"));
+    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=25,25\nDPI=600"), Roles);
     ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     const TDirectiveExecutors executors;
     const TBuildSteps steps;
-    TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck);
+    TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck, Roles);
     const QString logText = view.Lines.join(u'\n');
     EXPECT_TRUE(logText.contains(QStringLiteral("Free disk space: ")));
     EXPECT_TRUE(logText.contains(

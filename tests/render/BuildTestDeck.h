@@ -23,7 +23,6 @@ class TBuildTestDeck : public ::testing::Test {
 protected:
     TBuildTestDeck() {
         Log.SetLines(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
     }
@@ -34,33 +33,31 @@ protected:
     // header says otherwise) and builds it with the lines and the test's executors, without a
     // card border; the card built last is returned.
     const QImage& Build(const QStringList& lines, int cards = 1) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader);
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader, Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
         Deck.SetScriptLines(NumberedScriptLines(lines));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         EXPECT_FALSE(LogText().contains(u"Line not built")) << LogText().toStdString();
         return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
 
-    // Calls one executor on the drawing target as the build calls a line of the card, once a
-    // build has set the deck's scales and work bitmaps up.
+    // Calls one executor on the drawing target as the build calls a line of the card, with the
+    // build's roles, once a build has set the deck's scales and work bitmaps up.
     bool Run(bool (*executor)(const TExecutorCall&), const QString& parameters, int card = 1, int lineIndex = 3) {
         return Call(executor, &Deck.CardState().TargetImage(), parameters, card, lineIndex);
     }
 
-    // Calls one executor with the deck's card state, the target given and the window's roles; the
+    // Calls one executor with the deck's card state, the target given and the build's roles; the
     // card's result then joins the deck's lists and the window, as the build applies it.
     bool Call(const TDirectiveExecutor& executor, QImage* target, const QString& parameters, int card = 1,
               int lineIndex = 3, bool force = false) {
-        const TWindowRoles roles = TWindowRoles::Of(Window);
         TCardResult result;
-        const TExecutorCall call{Engine.Log(), Deck,      Deck.CardState(), result,         target,
-                                 parameters,   card,      force,            lineIndex,      -1,
-                                 false,        roles.IsQuiet(), roles.GameIcons};
+        TExecutorCall call{Log, Deck, Deck.CardState(), result, target, parameters, card, force, lineIndex};
+        call.Roles = &Roles;
         const bool applied = executor(call);
         ApplyCardResult(Deck, result);
-        ShowCardResult(result, roles.Hints, roles.IsQuiet() ? nullptr : roles.Validation);
+        ShowCardResult(result, Roles.Hints, Roles.IsQuiet() ? nullptr : Roles.Validation);
         return applied;
     }
 
@@ -72,7 +69,8 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
     TDirectiveExecutors Executors;
     TBuildSteps Steps;
 };

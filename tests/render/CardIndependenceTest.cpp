@@ -11,7 +11,7 @@ namespace {
 class CardIndependenceTest : public TBuildTestDeck {
 protected:
     QString DependenceOf(const QString& lines) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=6,9\nDPI=100\n[Name]=a|b|c\n") + lines + u'\n');
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=6,9\nDPI=100\n[Name]=a|b|c\n") + lines + u'\n', Roles);
         EXPECT_TRUE(Deck.Document().Valid) << lines.toStdString() << '\n' << LogText().toStdString();
         return CardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
     }

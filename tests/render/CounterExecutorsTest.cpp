@@ -31,10 +31,10 @@ protected:
     // Validates the deck-level lines, then builds the given lines as they stand.
     void Build(const QString& deckLines, const QStringList& lines) {
         Logged.clear();
-        Engine.ValidateDeck(Deck, deckLines);
+        Engine.ValidateDeck(Deck, deckLines, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.SetScriptLines(NumberedScriptLines(lines));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     }
 
     // One COUNTER or DICE line run on card 1 of an 11-card deck, outside any build.
@@ -43,7 +43,7 @@ protected:
     }
 
     void ValidateElevenCards() {
-        Engine.ValidateDeck(Deck, u"CARDS=11"_qs);
+        Engine.ValidateDeck(Deck, u"CARDS=11"_qs, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     }
 

@@ -62,7 +62,7 @@ TEST_F(DeckFolderTest, FolderMovesTheLookupsOfTheLinesAfterIt) {
     WritePicture(Files.filePath(QStringLiteral("art/right.png")), Green);
     WritePicture(Elsewhere.filePath(QStringLiteral("right.png")), Blue);
     Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\n") + DeckHeader +
-                                  QStringLiteral("\nIMAGE=1,left.png,0,0,0.5,1\nFOLDER=art\nIMAGE=1,right.png,0.5,0,0.5,1"));
+                                  QStringLiteral("\nIMAGE=1,left.png,0,0,0.5,1\nFOLDER=art\nIMAGE=1,right.png,0.5,0,0.5,1"), Roles);
     EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     EXPECT_EQ(MissingFileLines(), QStringList());
     EXPECT_EQ(Deck.Document().WorkFolder, Files.filePath(QStringLiteral("art/")));

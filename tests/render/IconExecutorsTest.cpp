@@ -294,10 +294,10 @@ protected:
     }
 
     const QImage& BuildWithInkscape(const QStringList& lines, const QString& inkscape) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\n") + DeckHeader + u'\n' + lines.join(u'\n'));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\n") + DeckHeader + u'\n' + lines.join(u'\n'), Roles);
         Deck.Run().Settings.InkscapeExe = inkscape;
         Deck.Border().BorderType = 3;
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
 };

@@ -36,9 +36,9 @@ protected:
     // or a line is not written as its directive wants.
     bool ValidateAndBuild(const QString& lines) {
         Read.clear();
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDSIZE=6,9\nDPI=30\nLINK=cards.csv\n") + lines + u'\n');
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDSIZE=6,9\nDPI=30\nLINK=cards.csv\n") + lines + u'\n', Roles);
         if (!Deck.Document().Valid || LogText().contains(QStringLiteral("syntax"))) return false;
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         return true;
     }
 

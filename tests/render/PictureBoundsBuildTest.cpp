@@ -83,11 +83,11 @@ TEST_F(PictureBoundsBuildTest, APictureClaimingMoreThanTheBudgetIsRefusedBeforeD
 // (the work bitmaps, what the outputs prepare) ends the build.
 TEST_F(PictureBoundsBuildTest, RunningOutOfMemoryEndsTheBuildWithAMessage) {
     Steps.PrepareOutputs = [](TDeck&, TBuildRun&) { throw std::bad_alloc(); };
-    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=2\n") + DeckHeader);
+    Engine.ValidateDeck(Deck, QStringLiteral("CARDS=2\n") + DeckHeader, Roles);
     ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=1-2, 0, 0, 1, 1, #0000FF, #0000FF")}));
     TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
-    EXPECT_FALSE(BuildDeckWithinMemory(driver, Deck, Engine.Log()));
+    EXPECT_FALSE(BuildDeckWithinMemory(driver, Deck, Engine.Log(), Roles));
     EXPECT_TRUE(LogText().contains(QStringLiteral("Not enough memory: the build was stopped")))
         << LogText().toStdString();
     EXPECT_FALSE(Deck.Document().Built);

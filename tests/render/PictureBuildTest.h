@@ -44,10 +44,10 @@ protected:
 
     // Validates the whole script and builds what validation kept.
     const QImage& ValidateAndBuild(const QStringList& lines, int cards = 1) {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=%1\n").arg(cards) + DeckHeader + u'\n' + lines.join(u'\n'), Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
 

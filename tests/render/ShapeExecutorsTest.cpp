@@ -330,11 +330,11 @@ TEST_F(ShapeExecutorsTest, AMissingFrameSizeOrACardOutsideTheRangeDrawsNothing) 
 
 TEST_F(ShapeExecutorsTest, TheCardBorderTakesTheEdgeOnceItLeavesItsDefaults) {
     for (const bool dashed : {true, false}) {
-        Engine.ValidateDeck(Deck, u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs);
+        Engine.ValidateDeck(Deck, u"CARDS=1\nCARDSIZE=6,9\nDPI=300"_qs, Roles);
         Deck.Border().BorderType = 0;
         Deck.Border().BorderColor = 0;
         Deck.SetScriptLines(NumberedScriptLines({dashed ? u"EDGE=1, DASH"_qs : u"EDGE=1, SOLID"_qs}));
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
         EXPECT_EQ(RunsAlongRow(card, 0, 20, 200).size() > 1, dashed);
     }
@@ -418,14 +418,14 @@ protected:
     // Runs BRUSH on its own card of a deck whose work folder is the temporary one.
     void RunBrush(const QString& line) {
         View.Lines.clear();
-        Engine.ValidateDeck(Deck, u"CARDS=1"_qs);
+        Engine.ValidateDeck(Deck, u"CARDS=1"_qs, Roles);
         Deck.Document().WorkFolder = Folder.path();
         Deck.SetScriptLines(NumberedScriptLines({line, u"TEXT=1"_qs}));
         Executors.Register(u"TEXT", [this](const TExecutorCall& call) {
             if (call.Card == 1) SeenBrush = call.State.Carried.Resources.BrushBitmap();
             return true;
         });
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     }
 
     QTemporaryDir Folder;
@@ -451,7 +451,7 @@ TEST_F(BrushPictureTest, APictureBrushFillsTheShape) {
     RunBrush(u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs);
     Deck.SetScriptLines(NumberedScriptLines({u"BRUSH=1, CUSTOM, tile.png, 0.254"_qs,
                                             u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FF0000"_qs}));
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     const QImage& card = Deck.CardState().Work.Bitmap(TARGET_CARD);
     EXPECT_EQ(card.pixel(Px(1.5), Px(1.5)), Blue);
 }

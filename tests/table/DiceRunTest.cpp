@@ -15,9 +15,9 @@ protected:
 
     // A card whose script makes counter A a die of three faces and B a plain counter of 4.
     void BuildDiceDeck() {
-        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\nCARDSIZE=6,9\nDICE=1, A, 1-3\nCOUNTER=1, B, 4\n"));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\nCARDSIZE=6,9\nDICE=1, A, 1-3\nCOUNTER=1, B, 4\n"), Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
     }
 };

@@ -25,10 +25,10 @@ protected:
         const QString script = QStringLiteral("CARDS=%1\nCARDSIZE=6,9\nDPI=254\nCANVASSIZE=10,8\n").arg(cards) +
                                QStringLiteral("RECTANGLE=\"1-%1\",0,0,6,9,#00FF00\n").arg(cards) +
                                tableLines.join(u'\n');
-        Engine.ValidateDeck(Deck, script);
+        Engine.ValidateDeck(Deck, script, Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         Deck.Border().BorderType = 3;
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         ASSERT_EQ(Deck.CardStore().GetRecordCount(), cards) << LogText().toStdString();
         Model.SetDeck(&Deck);
         Model.ResetTable(Engine.TableRecords());

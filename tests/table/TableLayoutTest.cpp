@@ -149,7 +149,7 @@ TEST_F(TableLayoutTest, RefreshingCardImagesShowsTheNewBuild) {
     TTableObject* deck = ObjectsOf(TTableObjectKind::Deck)[0];
     EXPECT_EQ(deck->Layer.Picture.pixel(100, 150), 0xFF00FF00);
     Deck.SetScriptLines(NumberedScriptLines({QStringLiteral("RECTANGLE=\"1-12\",0,0,6,9,#FF00FF")}));
-    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+    TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
     Model.RefreshCardImages();
     EXPECT_EQ(card->Layer.Picture.pixel(50, 75), 0xFFFF00FF);
     EXPECT_EQ(deck->Layer.Picture.pixel(100, 150), 0xFFFF00FF);

@@ -27,6 +27,11 @@
 #include "ui/TAutoBuildTimer.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmSaveImgMT.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -78,7 +83,7 @@ class AutoBuildWindowTest : public MainWindowTest {
 protected:
     TfrmMain& OpenFirstDeck() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("first.tvm"));
+        window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
         return window;
     }
     static QString RangeBox(TfrmMain& window, const char* name) {
@@ -88,7 +93,7 @@ protected:
 
 TEST_F(AutoBuildWindowTest, ThreeCharactersTypedFourHundredMillisecondsApartBuildTheCardOnce) {
     TfrmMain& window = OpenFirstDeck();
-    window.SetAutoBuild(true);
+    window.Switches().SetAutoBuild(true);
     TScriptEditor* editor = window.CurrentEditor();
     // At the end of the first line, where blanks change nothing the cards show.
     editor->setCursorPosition(0, editor->text(0).trimmed().size());
@@ -96,35 +101,35 @@ TEST_F(AutoBuildWindowTest, ThreeCharactersTypedFourHundredMillisecondsApartBuil
     clock.start();
     // Build card writes the card's number into the range boxes just before it builds.
     qint64 firstBuild = -1;
-    window.SetRangeStart(QString());
+    window.Switches().SetRangeStart(QString());
     QObject::connect(window.findChild<QLineEdit*>(QStringLiteral("edtRangeStart")), &QLineEdit::textChanged, &window,
                      [&firstBuild, &clock] {
                          if (firstBuild < 0) firstBuild = clock.elapsed();
                      });
     const qint64 lastKey = EditFourHundredMillisecondsApart(clock, [editor] { QTest::keyClick(editor, Qt::Key_Space); });
     EXPECT_EQ(editor->text(0), QStringLiteral("CARDSIZE=6,9   \n"));
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.RunBuildCount() > 0; }, 4000)) << window.LogText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.RunFlags().RunBuildCount() > 0; }, 4000)) << window.LogText().toStdString();
     EXPECT_GE(firstBuild - lastKey, TAutoBuildTimer::DelayMs - 5);
     QTest::qWait(1200);
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     EXPECT_TRUE(window.CurrentDeck()->Document().Built);
-    EXPECT_FALSE(window.IsQuiet());
+    EXPECT_FALSE(window.RunFlags().IsQuiet());
 }
 
 TEST_F(AutoBuildWindowTest, WithAutoBuildOffEditsAndHighlightStartNoBuild) {
     TfrmMain& window = OpenFirstDeck();
-    window.SetAutoBuild(false);
+    window.Switches().SetAutoBuild(false);
     window.CurrentEditor()->append(QStringLiteral(" "));
     EXPECT_FALSE(window.IsAutoBuildWaiting());
-    window.actHighlight_allExecute();
-    EXPECT_TRUE(window.IsHighlightAll());
-    EXPECT_EQ(window.RunBuildCount(), 0);
-    window.actHighlight_allExecute();
-    EXPECT_FALSE(window.IsHighlightAll());
-    window.actAutoBuildExecute();
-    EXPECT_TRUE(window.IsAutoBuild());
-    window.actPartialExecute();
-    EXPECT_TRUE(window.IsPartialBuild());
+    window.Action(QStringLiteral("actHighlight_all"))->trigger();
+    EXPECT_TRUE(window.Switches().IsHighlightAll());
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 0);
+    window.Action(QStringLiteral("actHighlight_all"))->trigger();
+    EXPECT_FALSE(window.Switches().IsHighlightAll());
+    window.Action(QStringLiteral("actAutoBuild"))->trigger();
+    EXPECT_TRUE(window.Switches().IsAutoBuild());
+    window.Action(QStringLiteral("actPartial"))->trigger();
+    EXPECT_TRUE(window.Switches().IsPartialBuild());
 }
 
 TEST_F(AutoBuildWindowTest, BuildCardBuildsTheCurrentCardAloneAndKeepsItsNumberInTheRangeBoxes) {
@@ -134,7 +139,7 @@ TEST_F(AutoBuildWindowTest, BuildCardBuildsTheCurrentCardAloneAndKeepsItsNumberI
     EXPECT_EQ(RangeBox(window, "edtRangeStart"), QStringLiteral("1"));
     EXPECT_EQ(RangeBox(window, "edtRangeEnd"), QStringLiteral("1"));
     // The whole deck, then a change that Build card shows on the current card alone.
-    window.SetRangeEnd(QStringLiteral("10"));
+    window.Switches().SetRangeEnd(QStringLiteral("10"));
     window.actBuildExecute();
     TDMData& store = window.CurrentDeck()->CardStore();
     const auto cardImage = [&store](int card) { return store.LocateCard(card) ? store.GetCardImage() : QImage(); };
@@ -148,16 +153,16 @@ TEST_F(AutoBuildWindowTest, BuildCardBuildsTheCurrentCardAloneAndKeepsItsNumberI
     EXPECT_EQ(RangeBox(window, "edtRangeEnd"), QStringLiteral("3"));
     EXPECT_NE(cardImage(3), third);
     EXPECT_EQ(cardImage(4), fourth);
-    EXPECT_FALSE(window.IsQuiet());
+    EXPECT_FALSE(window.RunFlags().IsQuiet());
     EXPECT_TRUE(window.Engine().ShowProgress());
-    EXPECT_FALSE(window.IsSingleCard());
+    EXPECT_FALSE(window.RunFlags().IsSingleCard());
 
     // A script that does not validate builds nothing and still leaves the quiet flag off.
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\nENDIF\n"));
     window.actBuildCardExecute();
     EXPECT_FALSE(window.CurrentDeck()->Document().Built);
-    EXPECT_EQ(window.RunBuildCount(), 3);
-    EXPECT_FALSE(window.IsQuiet());
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 3);
+    EXPECT_FALSE(window.RunFlags().IsQuiet());
 }
 
 TEST_F(AutoBuildWindowTest, BuildPreVisualKeepsNoCardImagesAndRestoresTheSwitches) {
@@ -176,10 +181,10 @@ TEST_F(AutoBuildWindowTest, BuildPreVisualKeepsNoCardImagesAndRestoresTheSwitche
 TEST_F(AutoBuildWindowTest, ADirectEditRebuildsTheCardWithoutLoggingOnlyWithAutoBuild) {
     TfrmMain& window = OpenFirstDeck();
     window.RefreshAfterDirectEdit();
-    EXPECT_EQ(window.RunBuildCount(), 0);
-    window.SetAutoBuild(true);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 0);
+    window.Switches().SetAutoBuild(true);
     window.RefreshAfterDirectEdit();
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     EXPECT_FALSE(window.LogText().contains(QStringLiteral("Deck built"))) << window.LogText().toStdString();
     // The log is on again afterwards.
     window.actBuildExecute();
@@ -188,45 +193,45 @@ TEST_F(AutoBuildWindowTest, ADirectEditRebuildsTheCardWithoutLoggingOnlyWithAuto
 
 TEST_F(AutoBuildWindowTest, F7TintsTheCaretsLineAndAgainSwitchesItOff) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("tinted.tvm", "CARDSIZE=6,9\n; a comment\nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("tinted.tvm", "CARDSIZE=6,9\n; a comment\nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
     TDeck& deck = *window.CurrentDeck();
-    window.SetCurrentEditorCaretLine(3);
+    window.EditorView().SetCurrentEditorCaretLine(3);
     window.actHighlight_currentExecute();
     EXPECT_EQ(deck.Resources().HighlightLine(), QStringLiteral("RECTANGLE=\"1-2\",2,3,2,2,#00FF00"));
-    EXPECT_EQ(window.RunBuildCount(), 1) << window.LogText().toStdString();
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1) << window.LogText().toStdString();
     window.actHighlight_currentExecute();
     EXPECT_EQ(deck.Resources().HighlightLine(), QString());
     window.actHighlight_currentExecute();
     EXPECT_FALSE(deck.Resources().HighlightLine().isEmpty());
     // The comment gave no expanded line.
-    window.SetCurrentEditorCaretLine(2);
+    window.EditorView().SetCurrentEditorCaretLine(2);
     window.actHighlight_currentExecute();
     EXPECT_EQ(deck.Resources().HighlightLine(), QString());
-    EXPECT_EQ(window.RunBuildCount(), 4);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 4);
 }
 
 TEST_F(AutoBuildWindowTest, AMiddleClickOnBuildStepsOverCommentsAndBlankLinesFirst) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("steps.tvm", "CARDSIZE=6,9\n\n; a comment\n  \nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("steps.tvm", "CARDSIZE=6,9\n\n; a comment\n  \nRECTANGLE=\"1-2\", 2, 3, 2, 2, #00FF00\n"));
     window.actValidateExecute();
-    window.SetCurrentEditorCaretLine(1);
+    window.EditorView().SetCurrentEditorCaretLine(1);
     auto* build = window.findChild<QPushButton*>(QStringLiteral("btnBuild"));
     ASSERT_NE(build, nullptr);
     QTest::mouseClick(build, Qt::MiddleButton);
-    EXPECT_EQ(window.CaretLineNumber(), 5);
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.BuildControls().CaretLineNumber(), 5);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     // On the last line the caret stays.
-    window.SetCurrentEditorCaretLine(6);
+    window.EditorView().SetCurrentEditorCaretLine(6);
     QTest::mouseClick(build, Qt::MiddleButton);
-    EXPECT_EQ(window.CaretLineNumber(), 6);
-    EXPECT_EQ(window.RunBuildCount(), 2);
+    EXPECT_EQ(window.BuildControls().CaretLineNumber(), 6);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 2);
 }
 
 TEST_F(AutoBuildWindowTest, ARightClickOnValidateValidatesAndBuilds) {
     TfrmMain& window = OpenFirstDeck();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnValidate")), Qt::RightButton);
     EXPECT_TRUE(window.CurrentDeck()->Document().Built);
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     EXPECT_FALSE(window.IsPrintAfterBuild());
 }
 
@@ -291,7 +296,7 @@ TEST_F(AutoBuildWindowTest, CreateBatchWritesAShellScriptThatBuildsThePdfOfTheSc
     window.actBatchCreateExecute();
     EXPECT_FALSE(window.LogText().contains(QStringLiteral("Batch created")));
     const QString script = WriteScript("it's $HOME; `x`.tvm");
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.Module().SetChildProgram(QStringLiteral("/bin/echo"));
     window.actBatchCreateExecute();
     const QString batch = Folder.filePath(QStringLiteral("it's $HOME; `x`.sh"));

@@ -9,6 +9,7 @@
 
 #include "ui/CardPreviewWindowFixture.h"
 #include "ui/TCardImageView.h"
+#include "ui/TMainBuildControls.h"
 
 namespace tavomir {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(CanvasViewWindowTest, TheRightButtonTogglesRealTimeAndTheBuildFollowsIt) 
     QTest::mouseClick(CanvasImage(canvas), Qt::RightButton);
     EXPECT_TRUE(canvas.IsRealTime());
     EXPECT_TRUE(canvas.windowTitle().endsWith(" (real-time)")) << canvas.windowTitle().toStdString();
-    EXPECT_TRUE(window.IsCanvasRealTime(*window.CurrentDeck()));
+    EXPECT_TRUE(window.BuildControls().IsCanvasRealTime(*window.CurrentDeck()));
     EXPECT_TRUE(CanvasImage(canvas)->Image().isNull());
 
     window.actValidateExecute();
@@ -53,7 +54,7 @@ TEST_F(CanvasViewWindowTest, TheRightButtonTogglesRealTimeAndTheBuildFollowsIt) 
     QTest::mouseClick(canvas.findChild<QScrollArea*>("sbCanvas")->viewport(), Qt::RightButton, {}, QPoint(300, 300));
     EXPECT_FALSE(canvas.IsRealTime());
     EXPECT_EQ(canvas.windowTitle(), "Canvas 472 x 472");
-    EXPECT_FALSE(window.IsCanvasRealTime(*window.CurrentDeck()));
+    EXPECT_FALSE(window.BuildControls().IsCanvasRealTime(*window.CurrentDeck()));
 }
 
 // The clipboard gets the canvas at the size of zoom 2, not at the size the fit gave it.

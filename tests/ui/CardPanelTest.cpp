@@ -14,6 +14,8 @@
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmDeckCompare.h"
+#include "ui/TCardPanel.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -26,10 +28,10 @@ class CardPanelTest : public MainWindowTest {
 protected:
     TfrmMain& BuiltWindow(const QByteArray& script = MillimetreDeck) {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("panel.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("panel.tvm", script));
         window.actValidateExecute();
         window.actBuildExecute();
-        TCardImageView* image = window.CardImageView();
+        TCardImageView* image = window.CardPanel().CardImageView();
         image->setFixedSize(200, 300);
         return window;
     }
@@ -40,28 +42,28 @@ TEST_F(CardPanelTest, TheBuiltCardAndItsNumberFollowTheMoves) {
     TfrmMain& window = BuiltWindow();
     ASSERT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
     EXPECT_EQ(Number(window), "1");
-    EXPECT_FALSE(window.CardImageView()->Image().isNull());
+    EXPECT_FALSE(window.CardPanel().CardImageView()->Image().isNull());
     EXPECT_FALSE(window.Action("actMovePrior")->isEnabled());
     window.Action("actMoveLast")->trigger();
     EXPECT_EQ(Number(window), "10");
     EXPECT_FALSE(window.Action("actMoveNext")->isEnabled());
-    window.CardImageView()->setFocus();
-    QTest::keyClick(window.CardImageView(), Qt::Key_PageUp);
+    window.CardPanel().CardImageView()->setFocus();
+    QTest::keyClick(window.CardPanel().CardImageView(), Qt::Key_PageUp);
     EXPECT_EQ(Number(window), "1") << "ten steps back stop at the first card";
-    QTest::keyClick(window.CardImageView(), Qt::Key_Right);
+    QTest::keyClick(window.CardPanel().CardImageView(), Qt::Key_Right);
     EXPECT_EQ(Number(window), "2");
 
-    window.dbtNumClick();
+    window.CardPanel().dbtNumClick();
     auto* typed = window.findChild<QLineEdit*>("edtNum");
     ASSERT_FALSE(typed->isHidden());
     EXPECT_EQ(typed->text(), "2");
     typed->setText("999");
-    window.edtNumExit();
+    window.CardPanel().edtNumExit();
     EXPECT_TRUE(typed->isHidden());
     EXPECT_EQ(Number(window), "10");
 
     window.findChild<QCheckBox*>("chkPreview")->click();
-    EXPECT_TRUE(window.CardImageView()->Image().isNull()) << "unbound from the store";
+    EXPECT_TRUE(window.CardPanel().CardImageView()->Image().isNull()) << "unbound from the store";
     EXPECT_EQ(Number(window), "");
 }
 
@@ -69,9 +71,9 @@ TEST_F(CardPanelTest, AltClickInTheMiddleOfTheCardInsertsItsPosition) {
     TfrmMain& window = BuiltWindow();
     TScriptEditor* editor = window.CurrentEditor();
     editor->setCursorPosition(editor->lines() - 1, 0);
-    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::AltModifier, QPoint(100, 150));
+    QTest::mouseClick(window.CardPanel().CardImageView(), Qt::LeftButton, Qt::AltModifier, QPoint(100, 150));
     EXPECT_TRUE(editor->text().endsWith("30.00,45.00")) << editor->text().toStdString();
-    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, QPoint(100, 150));
+    QTest::mouseClick(window.CardPanel().CardImageView(), Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, QPoint(100, 150));
     EXPECT_TRUE(editor->text().endsWith("30.00,45.0050.00%,50.00%"));
 }
 
@@ -80,23 +82,23 @@ TEST_F(CardPanelTest, CtrlClickGoesToTheElementsLinesInTurnAndTheHintListsThem) 
     TScriptEditor* editor = window.CurrentEditor();
     editor->setCursorPosition(0, 0);
     const QPoint insideBoth(100, 150);  // 30 mm across, 45 mm down
-    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
+    QTest::mouseClick(window.CardPanel().CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
     int line = 0;
     int column = 0;
     editor->getCursorPosition(&line, &column);
     EXPECT_EQ(line, 2);
-    QTest::mouseClick(window.CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
+    QTest::mouseClick(window.CardPanel().CardImageView(), Qt::LeftButton, Qt::ControlModifier, insideBoth);
     editor->getCursorPosition(&line, &column);
     EXPECT_EQ(line, 3);
-    window.dbiCardMouseMove(insideBoth, Qt::NoModifier);
-    EXPECT_EQ(window.CardHint(), "30.00,45.00\n3) Rectangle\n4) Ellipse");
-    window.dbiCardMouseMove(QPoint(190, 290), Qt::ShiftModifier);
-    EXPECT_EQ(window.CardHint(), "95.00%,96.67%");
+    window.CardPanel().dbiCardMouseMove(insideBoth, Qt::NoModifier);
+    EXPECT_EQ(window.CardPanel().CardHint(), "30.00,45.00\n3) Rectangle\n4) Ellipse");
+    window.CardPanel().dbiCardMouseMove(QPoint(190, 290), Qt::ShiftModifier);
+    EXPECT_EQ(window.CardPanel().CardHint(), "95.00%,96.67%");
 }
 
 TEST_F(CardPanelTest, StoragesAreSwitchedOnceAndSaid) {
     TfrmMain& window = BuiltWindow();
-    window.SelectStorage(1);
+    window.CardPanel().SelectStorage(1);
     EXPECT_TRUE(window.LogText().endsWith(QStringLiteral("Storage n\u00B0 1 already selected.")));
     window.Action("actSelectStorage2")->trigger();
     EXPECT_TRUE(window.LogText().endsWith(QStringLiteral("Selected storage n\u00B0 2.")));
@@ -129,8 +131,8 @@ TEST_F(CardPanelTest, TheCompToggleShowsEveryDeckInTheComparisonAndClosingItRele
 
 TEST_F(CardPanelTest, MiddleClickEmptiesTheCardTable) {
     TfrmMain& window = BuiltWindow();
-    QTest::mouseClick(window.CardImageView(), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_TRUE(window.CardImageView()->Image().isNull());
+    QTest::mouseClick(window.CardPanel().CardImageView(), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(window.CardPanel().CardImageView()->Image().isNull());
     for (const char* action : {"actMoveFirst", "actMovePrior", "actMoveNext", "actMoveLast"})
         EXPECT_FALSE(window.Action(action)->isEnabled()) << action;
 }

@@ -7,6 +7,7 @@
 #include "ui/TDeckWindows.h"
 #include "ui/TfrmCanvas.h"
 #include "ui/TfrmReport.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -14,7 +15,7 @@ class CardPreviewWindowTest : public MainWindowTest {
 protected:
     TfrmMain& OpenedWindow(const QByteArray& script = FirstDeck) {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("preview.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("preview.tvm", script));
         return window;
     }
     TfrmMain& BuiltWindow(const QByteArray& script = FirstDeck) {

@@ -15,6 +15,7 @@
 #include "ui/CardPreviewWindowFixture.h"
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TCardPanel.h"
 
 namespace tavomir {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(CardPreviewWindowTest, ButtonsKeysAndWheelMoveThroughTheCards) {
     EXPECT_FALSE(Button(preview, "btnLast")->isEnabled());
 
     window.CurrentDeck()->CardStore().LocateCard(8);
-    window.RefreshNavigation(true);
+    window.CardPanel().RefreshNavigation(true);
     EXPECT_TRUE(Button(preview, "btnLast")->isEnabled()) << "the main window's moves reach the preview";
     QTest::keyClick(&preview, Qt::Key_PageDown);
     EXPECT_EQ(CurrentCard(window), 10) << "ten steps on stop at the last card";

@@ -16,6 +16,8 @@
 #include "ui/TfrmHelp.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TCaretContext.h"
 
 namespace tavomir {
 namespace {
@@ -39,7 +41,7 @@ protected:
     void PlaceCaret(const QString& script, int line, int column) {
         Editor().setText(script);
         Editor().setCursorPosition(line, column);
-        Window->UpdateCaretContext();
+        Window->Caret().UpdateCaretContext();
     }
     QString LineText(int line) { return Editor().text(line).remove(u'\n'); }
 
@@ -136,13 +138,13 @@ TEST_F(CaretContextTest, WithoutDataPreviewNeitherValuesNorFlagsAreShown) {
     EXPECT_TRUE(HintText().startsWith(QStringLiteral("FONT=")));
     EXPECT_TRUE(Pane<QPlainTextEdit>("memPreview")->isHidden());
     EXPECT_TRUE(FlagList().isHidden());
-    EXPECT_EQ(Window->FlagsDirective(), 0);
+    EXPECT_EQ(Window->Caret().FlagsDirective(), 0);
 }
 
 TEST_F(CaretContextTest, EachPreviewPaneTakesItsShareOfTheLogPanel) {
     QWidget& logPanel = *Pane<QWidget>("pnLog");
     logPanel.resize(1000, 120);
-    Window->ResizePreviewPanes();
+    Window->Caret().ResizePreviewPanes();
     EXPECT_EQ(Pane<QPlainTextEdit>("memPreview")->maximumWidth(), 150);
     EXPECT_EQ(Pane<QLabel>("imgPreview")->maximumWidth(), 150);
     EXPECT_EQ(FlagList().maximumWidth(), 150);
@@ -159,7 +161,7 @@ TEST_F(CaretContextTest, ImageFilesArePreviewedAndCopiedByAClick) {
     EXPECT_FALSE(image.pixmap().isNull());
     EXPECT_TRUE(Pane<QPlainTextEdit>("memPreview")->isHidden());
 
-    Window->imgPreviewClick();
+    Window->Caret().imgPreviewClick();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 20));
 
     PlaceCaret(QStringLiteral("IMAGE=1,\"%1\",0,0,6,9").arg(Folder.filePath(QStringLiteral("gone.png"))), 0, 12);
@@ -169,7 +171,7 @@ TEST_F(CaretContextTest, ImageFilesArePreviewedAndCopiedByAClick) {
 TEST_F(CaretContextTest, FlagListShowsAndWritesTheFlagsOfTheCaretLine) {
     PlaceCaret(QStringLiteral("FONT=Arial,16,B,#000000\nRECTANGLE=1,0,0,6,9,#FF0000\n"), 0, 3);
     EXPECT_FALSE(FlagList().isHidden());
-    EXPECT_EQ(Window->FlagsDirective(), FindKeywordIndex(u"FONT"));
+    EXPECT_EQ(Window->Caret().FlagsDirective(), FindKeywordIndex(u"FONT"));
     ASSERT_EQ(FlagList().count(), 22);
     EXPECT_EQ(FlagList().item(0)->text(), "B) Bold");
     EXPECT_EQ(FlagList().item(0)->checkState(), Qt::Checked);
@@ -181,13 +183,13 @@ TEST_F(CaretContextTest, FlagListShowsAndWritesTheFlagsOfTheCaretLine) {
     EXPECT_TRUE(Window->CurrentDeck()->Document().Modified);
 
     FlagList().setCurrentItem(&FlagItem(QStringLiteral("U) Underline")));
-    Window->clbPreviewDblClick();
+    Window->Caret().clbPreviewDblClick();
     EXPECT_EQ(LineText(0), "FONT=Arial,16,BIU,#000000") << "a double click toggles the selected flag";
 
     Editor().setCursorPosition(1, 3);
-    Window->UpdateCaretContext();
+    Window->Caret().UpdateCaretContext();
     EXPECT_TRUE(FlagList().isHidden());
-    EXPECT_EQ(Window->FlagsDirective(), 0);
+    EXPECT_EQ(Window->Caret().FlagsDirective(), 0);
 }
 
 TEST_F(CaretContextTest, FlagsOfALinePlacedByAFrameGoThreeItemsEarlier) {
@@ -203,7 +205,7 @@ TEST_F(CaretContextTest, RightButtonOnTheFlagListWritesEveryLineOfTheDirective) 
         const QSignalBlocker blocker(FlagList());
         FlagItem(QStringLiteral("U) Underline")).setCheckState(Qt::Checked);
     }
-    Window->clbPreviewMouseDown(Qt::RightButton);
+    Window->Caret().clbPreviewMouseDown(Qt::RightButton);
     EXPECT_EQ(LineText(0), "FONT=Arial,16,BU,#000000");
     EXPECT_EQ(LineText(1), "'FONT=Arial,16,B") << "a comment line keeps its text";
     EXPECT_EQ(LineText(2), "font=Times,12,BU");
@@ -236,13 +238,13 @@ TEST_F(CaretContextTest, TypingCompletesFromAnEarlierLine) {
 
 TEST_F(CaretContextTest, HelpShowsTheTopicOfTheCaretLine) {
     TRecordingHelp help;
-    Window->SetHelpWindow(&help);
+    Window->Caret().SetHelpWindow(&help);
     for (const char* line : {"ENDIF", "END", "", "[a]=AUTOLABEL(1,5)", "'RECTANGLE=1", "  rectangle=1,0,0,6,9"}) {
         PlaceCaret(QString::fromLatin1(line), 0, 0);
-        Window->actHelpExecute();
+        Window->Caret().actHelpExecute();
     }
     EXPECT_EQ(help.Topics, QStringList({"ENDIF", "END", "editor", "AUTOLABEL", "editor", "RECTANGLE"}));
-    Window->SetHelpWindow(nullptr);
+    Window->Caret().SetHelpWindow(nullptr);
 
     TfrmHelp shell;
     shell.ShowDirectiveHelp(QStringLiteral("ENDIF"));
@@ -251,8 +253,8 @@ TEST_F(CaretContextTest, HelpShowsTheTopicOfTheCaretLine) {
 
 TEST_F(CaretContextTest, CaretMovesBuildTheCardWithPartialAndAutoBuild) {
     Editor().setText(QString::fromUtf8(FirstDeck));
-    Window->SetAutoBuild(true);
-    Window->SetPartialBuild(true);
+    Window->Switches().SetAutoBuild(true);
+    Window->Switches().SetPartialBuild(true);
     Editor().setCursorPosition(0, 0);
     QTest::keyClick(&Editor(), Qt::Key_Down);
     EXPECT_TRUE(Window->CurrentDeck()->Document().Valid);

@@ -17,6 +17,10 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/RecordingQuestions.h"
 #include "ui/TfrmDirect.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainDirectEditHost.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -243,9 +247,9 @@ TEST_F(DirectEditWindowTest, ClosingRemovesTheEditsAndReleasesTheToggle) {
 TEST_F(DirectEditWindowTest, TheEditToggleShowsTheRowOfTheCurrentCard) {
     WriteBook(Folder.filePath("book.xlsx"), CountedRows);
     TfrmMain& window = StartWindow();
-    TfrmDirect direct(window, window, &window.Module());
-    window.SetDirectEditWindow(&direct);
-    window.OpenScriptFile(WriteScript("linked.tvm", "LINKMULTI=count\nLINK=book.xlsx!Cards\nCARDSIZE=6,9\n"
+    TfrmDirect direct(window.DirectEditHost(), window.User(), &window.Module());
+    window.CardPanel().SetDirectEditWindow(&direct);
+    window.ScriptFiles().OpenScriptFile(WriteScript("linked.tvm", "LINKMULTI=count\nLINK=book.xlsx!Cards\nCARDSIZE=6,9\n"
                                                     "RECTANGLE=\"1-6\", 1, 1, 2, 2, #00FF00\n"));
     window.actValidateExecute();
     window.actBuildExecute();
@@ -262,7 +266,7 @@ TEST_F(DirectEditWindowTest, TheEditToggleShowsTheRowOfTheCurrentCard) {
     EXPECT_EQ(direct.FieldEdit("Name")->text(), "Gamma") << "a move from elsewhere follows too";
     window.findChild<QToolButton*>("btnDirectEdit")->click();
     EXPECT_FALSE(direct.isVisible());
-    window.SetDirectEditWindow(nullptr);
+    window.CardPanel().SetDirectEditWindow(nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmGoto.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TCaretContext.h"
+#include "ui/TEditorKeys.h"
 
 namespace tavomir {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(EditorKeysTest, TheUsersSnippetsReplaceTheSelectionAndFollowTheEditorsLin
     editor.selectAll();
     Press(editor, Qt::Key_Z, CtrlAlt);
     EXPECT_EQ(editor.text(), S("ZED=_1_\r\nmore"));
-    EXPECT_EQ(Window->Snippets().Lower['z' - 'a'].Name, "Zed");
+    EXPECT_EQ(Window->EditorKeys().Snippets().Lower['z' - 'a'].Name, "Zed");
 }
 
 TEST_F(EditorKeysTest, CustomButtonsInsertTheSnippetOfTheirCaption) {
@@ -101,7 +103,7 @@ TEST_F(EditorKeysTest, CustomButtonsInsertTheSnippetOfTheirCaption) {
     Press(editor, Qt::Key_Return);
     Press(editor, Qt::Key_I, CtrlAlt);  // keys and buttons share the counters
     EXPECT_EQ(editor.text(), S("ICON=,(A),A.png\nICON=,(B),B.png"));
-    Window->CustomClick(S("no such snippet"));
+    Window->EditorKeys().CustomClick(S("no such snippet"));
     EXPECT_EQ(editor.text(), S("ICON=,(A),A.png\nICON=,(B),B.png"));
 }
 
@@ -116,7 +118,7 @@ TEST_F(EditorKeysTest, OpeningBracketsCloseAroundTheSelection) {
     QTest::keyClick(&editor, '{');
     EXPECT_EQ(editor.text(), S("[{}]"));
     EXPECT_EQ(Caret(editor), (TTextPoint{0, 2}));
-    EXPECT_FALSE(Window->IsCompletionPending());
+    EXPECT_FALSE(Window->EditorKeys().IsCompletionPending());
 }
 
 TEST_F(EditorKeysTest, BracketsStayAloneWithoutAutoClosing) {
@@ -189,7 +191,7 @@ TEST_F(EditorKeysTest, KeysDecideWhetherCompletionIsPending) {
                               TCase{Qt::Key_B, Qt::NoModifier, true}, TCase{Qt::Key_Backspace, Qt::NoModifier, false},
                               TCase{Qt::Key_C, Qt::ShiftModifier, false}, TCase{Qt::Key_Tab, Qt::NoModifier, false}}) {
         Press(editor, test.Key, test.Modifiers);
-        EXPECT_EQ(Window->IsCompletionPending(), test.Pending) << test.Key;
+        EXPECT_EQ(Window->EditorKeys().IsCompletionPending(), test.Pending) << test.Key;
     }
 }
 
@@ -302,7 +304,7 @@ TEST_F(EditorKeysTest, ParameterCompletionNeedsTheCaretDirective) {
     const int rectangle = FindKeywordIndex(u"RECTANGLE");
     const QStringList defaults = DirectiveDefaultValues(rectangle);
     ASSERT_GT(defaults.size(), 3);
-    Window->SetCaretDirective(rectangle);
+    Window->Caret().SetCaretDirective(rectangle);
     Trigger("actAutoPara");
     EXPECT_EQ(editor.text(), S("RECTANGLE=1,") + defaults[1]);
     EXPECT_EQ(Caret(editor).Column, editor.text().size());
@@ -380,10 +382,10 @@ TEST_F(EditorKeysTest, KeysFileSetsShortcutsAndIsWrittenFromThem) {
     const int fileKey = (Qt::CTRL | Qt::SHIFT | Qt::Key_L).toCombined();
     EXPECT_EQ(Window->CurrentEditor()->standardCommands()->boundTo(fileKey), nullptr);
     // The file is there: a window nobody answers keeps it.
-    Window->SaveKeysFile();
+    Window->EditorKeys().SaveKeysFile();
     EXPECT_TRUE(ReadWholeFile(KeysFile())->startsWith("actFontNext,Ctrl+Shift+L\n"));
     QFile::remove(KeysFile());
-    Window->SaveKeysFile();
+    Window->EditorKeys().SaveKeysFile();
     const QString written = QString::fromUtf8(*ReadWholeFile(KeysFile()));
     EXPECT_TRUE(written.contains(S("\nactDeleteLine,Ctrl+Y\n"))) << written.toStdString();
     EXPECT_TRUE(written.contains(S("\nactSave,\n")));

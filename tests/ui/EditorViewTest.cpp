@@ -17,6 +17,10 @@
 #include "ui/TLineColorPainter.h"
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TMainBuildControls.h"
+#include "ui/TEditorAssists.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TTabStrip.h"
 
 namespace tavomir {
 namespace {
@@ -55,7 +59,7 @@ protected:
         Names = {WriteScript("a.tvm", "'a\n"), WriteScript("b.tvm", "'b\n"), WriteScript("c.tvm", "'c\n")};
         for (qsizetype index = 0; index < Names.size(); ++index) {
             if (index > 0) window.actTabAddExecute();
-            window.OpenScriptFile(Names.at(index));
+            window.ScriptFiles().OpenScriptFile(Names.at(index));
         }
         QCoreApplication::processEvents();
     }
@@ -103,7 +107,7 @@ TEST_F(EditorViewTest, AShownEditorColoursItsLinesWhenItPaints) {
     EXPECT_EQ(painter->ColoringOf(2).Front, window.Settings().Colors.Structure);
     // What a build or a validation leaves in the deck shows when the window repaints the editor.
     window.CurrentDeck()->AddWarningLine(QStringLiteral("'comment"));
-    window.RepaintEditor();
+    window.BuildControls().RepaintEditor();
     QCoreApplication::processEvents();
     EXPECT_EQ(painter->ColoringOf(0).Back, window.Settings().Colors.ErrBack);
 }
@@ -185,7 +189,7 @@ TEST_F(EditorViewTest, CtrlSpaceOffersTheLabelsBeginningWithTheTextBeforeTheCare
     EXPECT_EQ(editor.text(4), QStringLiteral("TEXT=1,[SCORE]"));
     // After a "]" every label is offered, and nothing is selected.
     editor.setCursorPosition(4, 14);
-    window.actAutocompleteExecute();
+    window.EditorAssists().actAutocompleteExecute();
     EXPECT_EQ(menu->actions().size(), 3);
     EXPECT_FALSE(editor.hasSelectedText());
     menu->hide();
@@ -195,7 +199,7 @@ TEST_F(EditorViewTest, CompletionWithoutLabelsOffersNothing) {
     TfrmMain& window = StartWindow();
     TScriptEditor& editor = EditorWithText(window, QStringLiteral("TEXT=1,[sc"));
     editor.setCursorPosition(0, 10);
-    window.actAutocompleteExecute();
+    window.EditorAssists().actAutocompleteExecute();
     const auto* menu = window.findChild<QMenu*>(QStringLiteral("popAuto"));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(editor.hasSelectedText());
@@ -217,8 +221,8 @@ TEST_F(EditorViewTest, ATabDroppedOnAnotherTakesItsPlaceAndKeepsItsDeck) {
     QTest::mousePress(&strip, Qt::LeftButton, Qt::NoModifier, strip.tabRect(1).center());
     QTest::mouseRelease(&strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip.width() + 20, strip.height() / 2));
     EXPECT_EQ(window.GetTabFileNames(), TabNames(1, 2, 0));
-    EXPECT_EQ(window.TabIndexAt(strip.tabRect(2).center().x(), strip.tabRect(2).center().y()), 2);
-    EXPECT_EQ(window.TabIndexAt(-5, 2), -1);
+    EXPECT_EQ(window.TabStrip().TabIndexAt(strip.tabRect(2).center().x(), strip.tabRect(2).center().y()), 2);
+    EXPECT_EQ(window.TabStrip().TabIndexAt(-5, 2), -1);
 }
 
 TEST_F(EditorViewTest, TheMiddleButtonClosesTheTabUnderIt) {
@@ -236,7 +240,7 @@ TEST_F(EditorViewTest, ShiftF1AndShiftF2StepThroughTheTabsAround) {
     TfrmMain& window = ShowWindow();
     OpenThreeScripts(window);
     window.SelectDeckTab(0);
-    window.actTabPrevExecute();
+    window.TabStrip().actTabPrevExecute();
     EXPECT_EQ(window.CurrentDeck(), &window.Deck(2));
     window.CurrentEditor()->setFocus();
     QTest::keyClick(window.CurrentEditor(), Qt::Key_F2, Qt::ShiftModifier);
@@ -272,10 +276,10 @@ TEST_F(EditorViewTest, TheAddButtonSitsRightOfTheLastTab) {
 TEST_F(EditorViewTest, RenameSavesUnderTheNewNameAndRemovesTheOldFile) {
     TfrmMain& window = StartWindow();
     const QString oldName = WriteScript("a.tvm", "'a\n");
-    window.OpenScriptFile(oldName);
+    window.ScriptFiles().OpenScriptFile(oldName);
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("other")));
     Dialogs.Choice = Folder.filePath(QStringLiteral("other/b.tvm"));
-    window.actRenameExecute();
+    window.ScriptFiles().actRenameExecute();
     EXPECT_EQ(window.CurrentDeck()->Document().FileName, Dialogs.Choice);
     EXPECT_EQ(window.CurrentDeck()->Document().WorkFolder, ScriptFolderOf(Dialogs.Choice));
     EXPECT_TRUE(QFileInfo::exists(Dialogs.Choice));
@@ -285,25 +289,25 @@ TEST_F(EditorViewTest, RenameSavesUnderTheNewNameAndRemovesTheOldFile) {
 TEST_F(EditorViewTest, RenameToTheSameFileKeepsIt) {
     TfrmMain& window = StartWindow();
     const QString fileName = WriteScript("a.tvm", "'a\n");
-    window.OpenScriptFile(fileName);
+    window.ScriptFiles().OpenScriptFile(fileName);
     for (const QString& sameFile : {fileName, Folder.path() + QStringLiteral("/./a.tvm")}) {
         Dialogs.Choice = sameFile;
-        window.actRenameExecute();
+        window.ScriptFiles().actRenameExecute();
         EXPECT_TRUE(QFileInfo::exists(fileName)) << sameFile.toStdString();
     }
     // A cancelled save keeps everything.
     Dialogs.Choice.clear();
-    window.actRenameExecute();
+    window.ScriptFiles().actRenameExecute();
     EXPECT_TRUE(QFileInfo::exists(fileName));
 }
 
 TEST_F(EditorViewTest, EveryDirectiveHasItsSyntaxTextAndOtherNumbersNone) {
     TfrmMain& window = StartWindow();
-    EXPECT_TRUE(window.DirectiveSyntax(0).isEmpty());
-    EXPECT_TRUE(window.DirectiveSyntax(191).isEmpty());
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(0).isEmpty());
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(191).isEmpty());
     const int rectangle = FindKeywordIndex(u"RECTANGLE");
-    EXPECT_TRUE(window.DirectiveSyntax(rectangle).startsWith(QStringLiteral("RECTANGLE="))) << window.DirectiveSyntax(rectangle).toStdString();
-    EXPECT_TRUE(window.DirectiveSyntax(rectangle).contains(u'{'));
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(rectangle).startsWith(QStringLiteral("RECTANGLE="))) << window.EditorAssists().DirectiveSyntax(rectangle).toStdString();
+    EXPECT_TRUE(window.EditorAssists().DirectiveSyntax(rectangle).contains(u'{'));
 }
 
 }  // namespace

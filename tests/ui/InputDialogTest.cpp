@@ -23,6 +23,8 @@
 #include "deck/host/THeadlessMainWindow.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmInput.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -156,19 +158,19 @@ using InputDialogWindowTest = MainWindowTest;
 // "Confirm and build" builds once within Validate+Build; the build that follows is not repeated.
 TEST_F(InputDialogWindowTest, ValidateBuildAfterConfirmAndBuildBuildsOnce) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("hero.tvm", InputDeck));
     window.show();
-    const int buildsBefore = window.RunBuildCount();
+    const int buildsBefore = window.RunFlags().RunBuildCount();
     AnswerInputDialog("Little John", "btnConfirmBuild");
     window.actValBuildExecute();
     EXPECT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
-    EXPECT_EQ(window.RunBuildCount(), buildsBefore + 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), buildsBefore + 1);
 }
 
 TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript("hero.tvm", InputDeck);
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.show();
     AnswerInputDialog("Little John", "btnConfirmBuild");
     window.actValidateExecute();
@@ -191,7 +193,7 @@ TEST_F(InputDialogWindowTest, ConfirmAndBuildBuildsInTheSameValidate) {
 // is open, through a parameter file of its own; the script's file gets only the confirmed answer.
 TEST_F(InputDialogWindowTest, TheLivePreviewBuildsTheCardWhileTheDialogIsOpen) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("hero.tvm", InputDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("hero.tvm", InputDeck));
     window.show();
     window.findChild<QCheckBox*>("chkAutoBuild")->setChecked(true);
     AnswerInputDialog("Friar Tuck", "btnConfirm");
@@ -207,7 +209,7 @@ TEST_F(InputDialogWindowTest, TheLivePreviewBuildsTheCardWhileTheDialogIsOpen) {
 TEST_F(InputDialogWindowTest, AConfirmedAnswerIsUsedByTheNextRunWithoutAUser) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript("hero.tvm", InputDeck);
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     window.show();
     AnswerInputDialog("Maid Marian", "btnConfirm");
     window.actValidateExecute();
@@ -220,11 +222,11 @@ TEST_F(InputDialogWindowTest, AConfirmedAnswerIsUsedByTheNextRunWithoutAUser) {
     log.SetLines(&view);
     log.SetStatusLabel(&view);
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(batchWindow));
-    TDeck deck(TWindowRoles::Of(batchWindow));
+    const TWindowRoles Roles = TWindowRoles::Of(batchWindow);
+    TDeck deck;
     deck.ResetDeckSettings();
     deck.SetFileName(script);
-    engine.ValidateDeck(deck, QString::fromUtf8(InputDeck));
+    engine.ValidateDeck(deck, QString::fromUtf8(InputDeck), Roles);
     EXPECT_TRUE(deck.Document().Valid) << view.Lines.join('\n').toStdString();
     EXPECT_EQ(deck.ScriptLines()[1].Text, "[HERO]=\"Maid Marian\"");
 }

@@ -20,6 +20,9 @@
 #include "ui/TScriptEditor.h"
 #include "vocabulary/Vocabulary.h"
 #include "vocabulary/VocabularyTables.h"
+#include "ui/TMainEditorView.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TInsertCommands.h"
 
 namespace tavomir {
 namespace {
@@ -96,7 +99,7 @@ protected:
     TfrmMain& Start() {
         TfrmMain& window = StartWindow();
         window.Module().SetDialogs(&Colours);
-        window.SetScriptPickers(&Pickers);
+        window.Inserts().SetScriptPickers(&Pickers);
         WorkFolder = Folder.path() + u'/';
         window.CurrentDeck()->Document().WorkFolder = WorkFolder;
         return window;
@@ -125,13 +128,13 @@ TEST_F(InsertIntoScriptTest, InsertTextPastesAndGivesTheClipboardItsTextBack) {
     clipboard->setText(QStringLiteral("earlier"));
     SetText(QStringLiteral("A=1"));
     Editor().setSelection(0, 2, 0, 3);
-    Window->InsertText(&Editor(), QStringLiteral("22"));
+    Window->Inserts().InsertText(&Editor(), QStringLiteral("22"));
     EXPECT_EQ(Editor().text(), "A=22");
     EXPECT_EQ(clipboard->text(), "earlier");
 
     clipboard->clear();
-    Window->InsertText2(&Editor(), QStringLiteral(",3"), QStringLiteral(",4"));
-    Window->InsertText3(&Editor(), QStringLiteral(",5"), QStringLiteral(",6"), QStringLiteral(",7"));
+    Window->Inserts().InsertText2(&Editor(), QStringLiteral(",3"), QStringLiteral(",4"));
+    Window->Inserts().InsertText3(&Editor(), QStringLiteral(",5"), QStringLiteral(",6"), QStringLiteral(",7"));
     EXPECT_EQ(Editor().text(), "A=22,3,4,5,6,7");
     EXPECT_TRUE(clipboard->mimeData() == nullptr || !clipboard->mimeData()->hasText()) << clipboard->text().toStdString();
     // Each text is its own paste: one undo takes back the last alone.
@@ -147,7 +150,7 @@ TEST_F(InsertIntoScriptTest, PasteModeAltWritesWithoutTouchingTheClipboard) {
     QSignalSpy changes(clipboard, &QClipboard::dataChanged);
     SetText(QStringLiteral("A=1"));
     Editor().setSelection(0, 2, 0, 3);
-    Window->InsertText3(&Editor(), QStringLiteral("7"), QStringLiteral(",8"), QStringLiteral(",9"));
+    Window->Inserts().InsertText3(&Editor(), QStringLiteral("7"), QStringLiteral(",8"), QStringLiteral(",9"));
     EXPECT_EQ(Editor().text(), "A=7,8,9");
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(clipboard->text(), "kept");
@@ -160,7 +163,7 @@ TEST_F(InsertIntoScriptTest, TheDeckRoleInsertsIntoTheDecksEditor) {
     Start();
     QApplication::clipboard()->setText(QStringLiteral("earlier"));
     SetText(QStringLiteral("X"));
-    Window->InsertText(*Window->CurrentDeck(), QStringLiteral("YZ"));
+    Window->EditorView().InsertText(*Window->CurrentDeck(), QStringLiteral("YZ"));
     EXPECT_EQ(Editor().text(), "XYZ");
     EXPECT_EQ(QApplication::clipboard()->text(), "earlier");
 }
@@ -192,7 +195,7 @@ TEST_F(InsertIntoScriptTest, TheMenusInsertADirectiveWithoutTemplatesAndAFunctio
 
 TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) {
     Start();
-    QMenu* menu = Window->InsertMenu();
+    QMenu* menu = Window->Inserts().InsertMenu();
     ASSERT_NE(menu, nullptr);
     Trigger("actInsert");
     ASSERT_TRUE(menu->isVisible());
@@ -295,7 +298,7 @@ TEST_F(InsertIntoScriptTest, ColourPickerReplacesTheSelectionAndKeepsItsPlace) {
 
     // Cancelled: the selected text stays as it was. A text that is no colour starts from black,
     // and with Auto build on the picker works for the deck's editor.
-    Window->SetAutoBuild(true);
+    Window->Switches().SetAutoBuild(true);
     Editor().setSelection(0, 14, 0, 17);
     Colours.Colour.reset();
     Trigger("actPickColor");
@@ -303,7 +306,7 @@ TEST_F(InsertIntoScriptTest, ColourPickerReplacesTheSelectionAndKeepsItsPlace) {
     EXPECT_EQ(Colours.ShownDeck, Window->CurrentDeck());
     EXPECT_EQ(Editor().text(), "COLOR=#00FF00,red");
     EXPECT_EQ(Selection(), "0:14-0:17");
-    Window->SetAutoBuild(false);
+    Window->Switches().SetAutoBuild(false);
 }
 
 TEST_F(InsertIntoScriptTest, GradientPickerGetsTheSelectionAndReplacesIt) {

@@ -216,7 +216,7 @@ TEST_F(LabelPickerWindowTest, TheLabelCommandWritesTheNameOrTheSequence) {
         dialog.findChild<QPushButton*>("btnInsert")->click();
         if (dialog.isVisible()) dialog.reject();  // nothing was chosen: fail below rather than wait
     });
-    window.actPickLabelExecute();
+    window.Action(QStringLiteral("actPickLabel"))->trigger();
     EXPECT_TRUE(window.CurrentEditor()->text().contains("[bb]")) << window.CurrentEditor()->text().toStdString();
 }
 
@@ -230,7 +230,7 @@ TEST_F(LabelPickerWindowTest, TheMiddleButtonSelectsTheNextUseInTheEditor) {
         QTest::mousePress(list->viewport(), Qt::MiddleButton, {}, list->visualItemRect(list->item(0)).center());
         dialog.findChild<QPushButton*>("bntCancel")->click();
     });
-    window.actPickLabelExecute();
+    window.Action(QStringLiteral("actPickLabel"))->trigger();
     EXPECT_EQ(window.CurrentEditor()->selectedText(), "[A]");
 }
 

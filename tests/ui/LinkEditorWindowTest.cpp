@@ -28,6 +28,7 @@
 #include "ui/TfrmEditLink.h"
 #include "ui/TfrmEditLinkAdd.h"
 #include "ui/TfrmEditLinkDel.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -330,7 +331,7 @@ using LinkEditorMainWindowTest = MainWindowTest;
 TEST_F(LinkEditorMainWindowTest, TheLinksMenuOpensOneEditorPerFile) {
     testing::WriteFile(Folder.filePath("cards.csv"), Planets);
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("linked.tvm", "LINK=cards.csv\nCARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("linked.tvm", "LINK=cards.csv\nCARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n"));
     TDeck& deck = *window.CurrentDeck();
     window.actValidateExecute();
     ASSERT_TRUE(deck.Document().Valid) << window.LogText().toStdString();

@@ -12,6 +12,9 @@
 
 #include "deck/TDeck.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/TLinkWatch.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -27,8 +30,8 @@ protected:
         if (!autoSwitch.isEmpty()) script += "LINKAUTO=" + autoSwitch + "\n";
         script += "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n";
         TfrmMain& window = StartWindow();
-        window.SetLinkWatchInterval(10);
-        window.OpenScriptFile(WriteScript("linked.tvm", script));
+        window.LinkWatch().SetInterval(10);
+        window.ScriptFiles().OpenScriptFile(WriteScript("linked.tvm", script));
         return window;
     }
     // The file is written with a date clearly after the one the validation read.
@@ -51,18 +54,18 @@ protected:
 
 TEST_F(LinkWatchTest, AChangedLinkedFileIsValidatedAndBuiltAgain) {
     TfrmMain& window = OpenLinkedDeck("ON");
-    EXPECT_FALSE(window.IsLinkWatchEnabled());
+    EXPECT_FALSE(window.LinkWatch().IsEnabled());
     window.actValidateExecute();
-    ASSERT_TRUE(window.IsLinkWatchEnabled()) << window.LogText().toStdString();
+    ASSERT_TRUE(window.LinkWatch().IsEnabled()) << window.LogText().toStdString();
     window.actBuildExecute();
     ASSERT_EQ(StoredCards(), 3);
     // Unchanged files: the watch looks, and neither validates nor builds.
     EventsUntil([] { return false; }, 100);
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
     WriteData("Name\nAlpha\nBeta\nGamma\nDelta\nEpsilon\n", 5);
     EXPECT_TRUE(EventsUntil([&] { return StoredCards() == 5; })) << window.LogText().toStdString();
-    EXPECT_EQ(window.RunBuildCount(), 2);
-    EXPECT_TRUE(window.IsLinkWatchEnabled());
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 2);
+    EXPECT_TRUE(window.LinkWatch().IsEnabled());
 }
 
 // A build in progress is left alone: the watch waits for the next look.
@@ -84,11 +87,11 @@ TEST_F(LinkWatchTest, AValidationWithoutLinkautoOnEndsTheWatch) {
         SCOPED_TRACE(autoSwitch.toStdString());
         TfrmMain& window = OpenLinkedDeck("ON");
         window.actValidateExecute();
-        ASSERT_TRUE(window.IsLinkWatchEnabled());
-        window.OpenScriptFile(WriteScript("plain.tvm", "LINK=cards.csv\n" + (autoSwitch.isEmpty() ? QByteArray() : "LINKAUTO=" + autoSwitch + "\n") +
+        ASSERT_TRUE(window.LinkWatch().IsEnabled());
+        window.ScriptFiles().OpenScriptFile(WriteScript("plain.tvm", "LINK=cards.csv\n" + (autoSwitch.isEmpty() ? QByteArray() : "LINKAUTO=" + autoSwitch + "\n") +
                                                            "CARDSIZE=2,2\nTEXT=1-{(Name)},[Name],0,0,2,2\n"));
         window.actValidateExecute();
-        EXPECT_FALSE(window.IsLinkWatchEnabled());
+        EXPECT_FALSE(window.LinkWatch().IsEnabled());
         EndWindow();
         QFile::remove(SettingsFileName());  // the check boxes are settings the next window reads
     }

@@ -16,6 +16,9 @@
 #include "ui/LogTraceFilter.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmLog.h"
+#include "ui/TCardPanel.h"
+#include "ui/TMainValidationSupport.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -72,7 +75,7 @@ TEST_F(LogWindowTest, ShowOnlyCurrentCardFiltersCounterAndIfToTheShownCard) {
     EXPECT_EQ(Memo(log, "memFiles")->toPlainText(), QStringLiteral("/tmp/a.png (IMAGE - Line 2)\n"));
 
     deck.CardStore().LocateCard(13);
-    window.RefreshNavigation(true);  // as every move of the card panel does
+    window.CardPanel().RefreshNavigation(true);  // as every move of the card panel does
     EXPECT_EQ(Memo(log, "memCounter")->toPlainText(), QStringLiteral("13) A ==> 3\n"));
     log.findChild<QCheckBox*>(QStringLiteral("chkCurrent"))->click();
     EXPECT_EQ(Memo(log, "memIf")->toPlainText(), Traces.Conditions);
@@ -85,8 +88,8 @@ TEST_F(LogWindowTest, ShowOnlyCurrentCardFiltersCounterAndIfToTheShownCard) {
 
 TEST_F(LogWindowTest, SeedNumbersTabShowsTheMainWindowsSeedList) {
     TfrmMain& window = StartWindow();
-    window.AddSeedEntry(42, QString(), false);
-    window.AddSeedEntry(7, QStringLiteral("1-3"), true);
+    window.Validation().AddSeedEntry(42, QString(), false);
+    window.Validation().AddSeedEntry(7, QStringLiteral("1-3"), true);
     TfrmLog& log = LogOf(window);
     log.RefreshTabs();
     EXPECT_EQ(Memo(log, "memSeed")->toPlainText(), QStringLiteral("SEED 42\nSEEDRANGE (1-3) 7"));
@@ -99,14 +102,14 @@ TEST_F(LogWindowTest, KeepsItsPlaceWhenHiddenAndReleasesTheLogButtonWhenClosed) 
     TDeck& deck = *window.CurrentDeck();
     auto* button = window.findChild<QToolButton*>(QStringLiteral("btnLog"));
     TfrmLog& log = LogOf(window);
-    deck.SetLogVisible(true);
+    button->click();
     ASSERT_TRUE(log.isVisible());
     log.move(150, 90);
     const QPoint placed = log.pos();
-    deck.SetLogVisible(false);
+    button->click();
     EXPECT_FALSE(log.isVisible());
     log.move(400, 300);
-    deck.SetLogVisible(true);
+    button->click();
     EXPECT_EQ(log.pos(), placed);
 
     EXPECT_TRUE(button->isChecked());
@@ -134,7 +137,7 @@ void WriteImage(const QString& fileName) {
 TEST_F(LogWindowTest, ZipPacksTheScriptAndItsFilesBesideTheScript) {
     TfrmMain& window = StartWindow();
     const QString script = WriteScript(QStringLiteral("deck.tvm"));
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     TDeck& deck = *window.CurrentDeck();
     QDir(Folder.path()).mkpath(QStringLiteral("art"));
     WriteImage(Folder.filePath(QStringLiteral("front.png")));

@@ -24,6 +24,10 @@
 #include "ui/TScriptEditor.h"
 #include "ui/LinkMenuEntries.h"
 #include "ui/TfrmGotoCard.h"
+#include "ui/TCardPanel.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TPeripheryCommands.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -43,7 +47,7 @@ protected:
     }
     TfrmMain& StartWithFirstDeck() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript(QStringLiteral("deck.tvm")));
+        window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("deck.tvm")));
         return window;
     }
     QLineEdit* Box(const char* name) const { return Window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -108,10 +112,10 @@ TEST_F(MainWindowCommandsTest, ALinkSwitchMakesTheDeckNeitherValidNorBuilt) {
         EXPECT_FALSE(window.CurrentDeck()->Document().Built);
         box->click();
     }
-    window.SetTestLinkFirst(true);
-    EXPECT_TRUE(window.IsTestLinkFirst());
-    window.SetTestLinkDisabled(true);
-    EXPECT_TRUE(window.IsTestLinkDisabled());
+    window.Switches().SetTestLinkFirst(true);
+    EXPECT_TRUE(window.Switches().IsTestLinkFirst());
+    window.Switches().SetTestLinkDisabled(true);
+    EXPECT_TRUE(window.Switches().IsTestLinkDisabled());
 }
 
 // The slider shows each card as it moves; Cancel goes back to the card shown before, "Go to
@@ -131,7 +135,7 @@ TEST_F(MainWindowCommandsTest, GoToCardCancelledReturnsToTheRememberedCard) {
         shownWhileMoving = store.GetCurrentCardNum();
         dialog.btnCancelClick();
     });
-    window.actGotoCardExecute();
+    window.CardPanel().actGotoCardExecute();
     EXPECT_EQ(range, QStringLiteral("Card 1-10"));
     EXPECT_EQ(shownWhileMoving, 7);
     EXPECT_EQ(store.GetCurrentCardNum(), 3);
@@ -139,7 +143,7 @@ TEST_F(MainWindowCommandsTest, GoToCardCancelledReturnsToTheRememberedCard) {
         dialog.findChild<QSlider*>(QStringLiteral("trbCard"))->setValue(5);
         dialog.btnConfirmClick();
     });
-    window.actGotoCardExecute();
+    window.CardPanel().actGotoCardExecute();
     EXPECT_EQ(store.GetCurrentCardNum(), 5);
 }
 
@@ -147,10 +151,10 @@ TEST_F(MainWindowCommandsTest, DoubleClickOnTheCardTogglesThePreview) {
     TfrmMain& window = StartWithFirstDeck();
     auto* preview = window.findChild<QToolButton*>(QStringLiteral("btnCardPre"));
     const bool before = preview->isChecked();
-    window.dbiCardDblClick();
+    window.CardPanel().dbiCardDblClick();
     EXPECT_NE(preview->isChecked(), before);
     EXPECT_EQ(window.CurrentDeck()->Document().PreviewVisible, preview->isChecked());
-    QTest::mouseDClick(window.CardImageView(), Qt::LeftButton);
+    QTest::mouseDClick(window.CardPanel().CardImageView(), Qt::LeftButton);
     EXPECT_EQ(preview->isChecked(), before);
     EXPECT_EQ(window.CurrentDeck()->Document().PreviewVisible, before);
 }
@@ -161,14 +165,14 @@ TEST_F(MainWindowCommandsTest, AServedNewerVersionAsksToGoToTheSite) {
     TLocalHttpServer server({{"/tavomir/tavomir.ver", TLocalHttpServer::Response(200, "1.10\r\nnotes\r\n")}});
     ServeFrom(server);
     TfrmMain& window = StartWindow();
-    window.SetProgramVersionText(QStringLiteral("1.3"));
+    window.Periphery().SetProgramVersionText(QStringLiteral("1.3"));
     window.show();
     QString question;
     AnswerNextModal<QMessageBox>([&question](QMessageBox& box) {
         question = box.text();
         box.button(QMessageBox::Yes)->click();
     });
-    window.CheckProgramVersion();
+    window.Periphery().CheckProgramVersion();
     EXPECT_EQ(question, QStringLiteral("A new version is available (1.10), do you want to go to the site?"));
     ASSERT_EQ(Opened.Urls.size(), 1);
     EXPECT_EQ(Opened.Urls[0], QUrl(server.Url(QString())));
@@ -191,8 +195,8 @@ TEST_F(MainWindowCommandsTest, TheCaptionTellsAnUpToDateVersionAndASiteThatCould
         TLocalHttpServer server({{"/tavomir/tavomir.ver", testCase.Response}});
         ServeFrom(server);
         TfrmMain& window = StartWindow();
-        window.SetProgramVersionText(QString::fromLatin1(testCase.Version));
-        window.CheckProgramVersion();
+        window.Periphery().SetProgramVersionText(QString::fromLatin1(testCase.Version));
+        window.Periphery().CheckProgramVersion();
         EXPECT_EQ(window.windowTitle(), QString::fromLatin1(testCase.Caption));
         EXPECT_TRUE(Opened.Urls.isEmpty());
         EndWindow();
@@ -203,7 +207,7 @@ TEST_F(MainWindowCommandsTest, TheCaptionTellsAnUpToDateVersionAndASiteThatCould
 // a message, a message naming the file, and the sheet's page in the browser.
 TEST_F(MainWindowCommandsTest, TheLinksMenuReportsWhatItCannotOpenAndOpensASheetsPage) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript(QStringLiteral("plain.tvm"), "CARDSIZE=6,9\nLINK=[file]\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("plain.tvm"), "CARDSIZE=6,9\nLINK=[file]\n"));
     window.actLinksExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("No link file in current script"))) << window.LogText().toStdString();
     window.OpenLinkedFile(TLinkMenuEntry{TLinkMenuEntry::TextFile, QStringLiteral("gone.csv"), {}, QStringLiteral("\",\"")});

@@ -13,7 +13,10 @@
 #include "ui/TApplicationWindows.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmGameIcons.h"
+#include "ui/TMainUserQuestions.h"
 #include "ui/TfrmMain.h"
+#include "ui/TMainGameIconWindow.h"
+#include "ui/TMainValidationSupport.h"
 
 namespace tavomir {
 namespace {
@@ -26,11 +29,11 @@ TEST_F(MainWindowGameIconsTest, GameIconWindowServesTheScriptsAndTheInsertComman
     const TApplicationWindows windows;
     ASSERT_NE(qobject_cast<TfrmGameIcons*>(windows.Window(QStringLiteral("frmGameIcons"))), nullptr);
     TfrmMain& main = windows.Main();
-    IGameIconWindow* icons = main.CurrentDeck()->WindowRoles().GameIcons;
-    ASSERT_EQ(icons, static_cast<IGameIconWindow*>(&main));
+    IGameIconWindow* icons = main.WindowRoles().GameIcons;
+    ASSERT_EQ(icons, static_cast<IGameIconWindow*>(&main.GameIcons()));
     EXPECT_FALSE(icons->IsIconFontLoaded());
-    ASSERT_TRUE(icons->PrepareIconFont(main.GameIconFontName(), true));
-    EXPECT_EQ(main.IconGlyph(QStringLiteral("(disc)")), "&#x25CF;");
+    ASSERT_TRUE(icons->PrepareIconFont(main.Validation().GameIconFontName(), true));
+    EXPECT_EQ(main.GameIcons().IconGlyph(QStringLiteral("(disc)")), "&#x25CF;");
 
     auto* insert = main.findChild<QAction*>(QStringLiteral("actGameIcons"));
     ASSERT_NE(insert, nullptr);

@@ -18,6 +18,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(MainWindowGeneratorsTest, ADroppedDataFileIsLaidOutAndBuiltWhenTheUserSay
     Start();
     const QString data = WriteScript(QStringLiteral("cards.csv"), "Name,Cost\nOgre,3\nElf,2\n");
     const QString script = WriteScript(QStringLiteral("deck.tvm"), "CARDSIZE=6,9\n");
-    Window->LoadScript(script);
+    Window->ScriptFiles().LoadScript(script);
     Window->show();
     Editor().setCursorPosition(1, 0);
     QStringList questions;
@@ -122,7 +123,7 @@ TEST_F(MainWindowGeneratorsTest, TheAutomaticLayoutAppendsTheBlockAndValidates) 
     Start();
     WriteScript(QStringLiteral("cards.csv"), "Name,Cost\nOgre,3\nElf,2\n");
     const QString script = WriteScript(QStringLiteral("deck.tvm"), "CARDSIZE=6,9\nLINK=cards.csv\n");
-    Window->LoadScript(script);
+    Window->ScriptFiles().LoadScript(script);
     Window->Action(QStringLiteral("actAutoLayoutMonoInv"))->trigger();
     const QString text = Editor().text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("CARDSIZE=6,9\nLINK=cards.csv\nVISUAL="))) << text.toStdString();

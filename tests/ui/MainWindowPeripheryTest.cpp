@@ -23,6 +23,11 @@
 #include "support/LocalHttpServer.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmTable.h"
+#include "ui/TCustomPanel.h"
+#include "ui/TMainLinkWindow.h"
+#include "ui/TSidePanels.h"
+#include "ui/TPeripheryCommands.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -174,23 +179,23 @@ TEST_F(MainWindowPeripheryTest, ReferenceDownloadsAMissingManual) {
 
 TEST_F(MainWindowPeripheryTest, ScriptDiffNamesAMissingScript) {
     TfrmMain& window = StartWindow();
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Current script not saved.")));
     const QString script = WriteScript(QStringLiteral("gone.tvm"), "CARDSIZE=6,9\n");
-    window.OpenScriptFile(script);
+    window.ScriptFiles().OpenScriptFile(script);
     QFile::remove(script);
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Current script not found.")));
 }
 
 TEST_F(MainWindowPeripheryTest, ScriptDiffLogsTheChangesBelowASeparator) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript(QStringLiteral("diff.tvm"), "CARDSIZE=6,9\nBORDER=NONE\n"));
-    window.actScriptDiffExecute();
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("diff.tvm"), "CARDSIZE=6,9\nBORDER=NONE\n"));
+    window.Periphery().actScriptDiffExecute();
     const QString separator(50, u'-');
     EXPECT_TRUE(window.LogText().endsWith(separator + QStringLiteral("\nNo differences."))) << window.LogText().toStdString();
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\nBORDER=RECTANGLE\n"));
-    window.actScriptDiffExecute();
+    window.Periphery().actScriptDiffExecute();
     EXPECT_TRUE(window.LogText().endsWith(separator + QStringLiteral("\nLine 2 modified: \"BORDER=NONE\" ==> \"BORDER=RECTANGLE\"")))
         << window.LogText().toStdString();
 }
@@ -200,7 +205,7 @@ TEST_F(MainWindowPeripheryTest, StatusBarClickOpensTheScriptsFolder) {
     window.show();
     const TOpenedUrls opened(QStringLiteral("file"));
     QTest::mouseClick(window.statusBar(), Qt::LeftButton);
-    window.OpenScriptFile(WriteScript(QStringLiteral("folder.tvm")));
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("folder.tvm")));
     QTest::mouseClick(window.statusBar(), Qt::LeftButton);
     ASSERT_EQ(opened.Urls.size(), 2);
     EXPECT_EQ(LocalPath(opened.Urls.at(0)), QDir::cleanPath(DataFolder()));
@@ -236,10 +241,10 @@ TEST_F(MainWindowPeripheryTest, CachedDownloadsAreDeletedAtExit) {
     const QString cached = WriteScript(QStringLiteral("sheet.xlsx"), "bytes");
     const QString kept = WriteScript(QStringLiteral("kept.xlsx"), "bytes");
     TfrmMain& window = StartWindow();
-    window.AddExistingFile(cached);
-    window.AddExistingFile(cached);
-    window.AddExistingFile(Folder.filePath(QStringLiteral("never.xlsx")));
-    EXPECT_EQ(window.CachedFiles(), QStringList{QFileInfo(cached).absoluteFilePath()});
+    window.LinkWindow().AddExistingFile(cached);
+    window.LinkWindow().AddExistingFile(cached);
+    window.LinkWindow().AddExistingFile(Folder.filePath(QStringLiteral("never.xlsx")));
+    EXPECT_EQ(window.LinkWindow().CachedFiles(), QStringList{QFileInfo(cached).absoluteFilePath()});
     EndWindow();
     EXPECT_FALSE(QFileInfo::exists(cached));
     EXPECT_TRUE(QFileInfo::exists(kept));
@@ -258,31 +263,31 @@ TEST_F(MainWindowPeripheryTest, SettingsKeepTheirDefaultsAndComeBackAfterARestar
     const auto number = [](int value) { return QString::number(value); };
     const auto flag = [](bool value) { return QString(value ? u'1' : u'0'); };
     const std::vector<TSettingCase> cases = {
-        {"font_size", "10", "14", [](TfrmMain& w) { w.SetEditorFontSize(14); }, [&](const TMainSettings& s) { return number(s.FontSize); }},
-        {"button_size", "8", "11", [](TfrmMain& w) { w.SetButtonSize(11); }, [&](const TMainSettings& s) { return number(s.ButtonSize); }},
-        {"inkscape_exe", "", "/opt/ink", [](TfrmMain& w) { w.SetInkscapeExe("/opt/ink"); }, [](const TMainSettings& s) { return s.InkscapeExe; }},
-        {"inkscape_old", "0", "1", [](TfrmMain& w) { w.SetInkscapeOld(true); }, [&](const TMainSettings& s) { return flag(s.InkscapeOld); }},
+        {"font_size", "10", "14", [](TfrmMain& w) { w.Settings().FontSize = 14; }, [&](const TMainSettings& s) { return number(s.FontSize); }},
+        {"button_size", "8", "11", [](TfrmMain& w) { w.Settings().ButtonSize = 11; }, [&](const TMainSettings& s) { return number(s.ButtonSize); }},
+        {"inkscape_exe", "", "/opt/ink", [](TfrmMain& w) { w.Settings().InkscapeExe = "/opt/ink"; }, [](const TMainSettings& s) { return s.InkscapeExe; }},
+        {"inkscape_old", "0", "1", [](TfrmMain& w) { w.Settings().InkscapeOld = true; }, [&](const TMainSettings& s) { return flag(s.InkscapeOld); }},
         {"pdf_convert_exe", "", "/opt/gs", [](TfrmMain& w) { w.SetPdfConvertExe("/opt/gs"); }, [](const TMainSettings& s) { return s.PdfConvertExe; }},
-        {"gscript_cmd", nullptr, "gs #IN#", [](TfrmMain& w) { w.SetGhostscriptCmd("gs #IN#"); }, [](const TMainSettings& s) { return s.GhostscriptCommand; }},
-        {"chrome_exe", nullptr, "/opt/chrome", [](TfrmMain& w) { w.SetChromeExe("/opt/chrome"); }, [](const TMainSettings& s) { return s.ChromeExe; }},
-        {"chrome_cmd", nullptr, "chrome #IN#", [](TfrmMain& w) { w.SetChromeCmd("chrome #IN#"); }, [](const TMainSettings& s) { return s.ChromeCommand; }},
-        {"editor_tab", "1", "0", [](TfrmMain& w) { w.SetEditorTab(false); }, [&](const TMainSettings& s) { return flag(s.EditorTab); }},
-        {"spaces_tab", "4", "2", [](TfrmMain& w) { w.SetSpacesTab(2); }, [&](const TMainSettings& s) { return number(s.SpacesTab); }},
-        {"data_preview", "1", "0", [](TfrmMain& w) { w.SetDataPreview(false); }, [&](const TMainSettings& s) { return flag(s.DataPreview); }},
-        {"font_autoload", "1", "0", [](TfrmMain& w) { w.SetFontAutoload(false); }, [&](const TMainSettings& s) { return flag(s.FontAutoload); }},
-        {"new_tab_new_open", "0", "1", [](TfrmMain& w) { w.SetNewTabNewOpen(true); }, [&](const TMainSettings& s) { return flag(s.NewTabNewOpen); }},
-        {"auto_counters", "0", "1", [](TfrmMain& w) { w.SetAutoCounters(true); }, [&](const TMainSettings& s) { return flag(s.AutoCounters); }},
-        {"auto_complete", "1", "0", [](TfrmMain& w) { w.SetAutoComplete(false); }, [&](const TMainSettings& s) { return flag(s.AutoComplete); }},
-        {"auto_closing", "1", "0", [](TfrmMain& w) { w.SetAutoClosing(false); }, [&](const TMainSettings& s) { return flag(s.AutoClosing); }},
-        {"paste_mode_alt", "0", "1", [](TfrmMain& w) { w.SetPasteModeAlt(true); }, [&](const TMainSettings& s) { return flag(s.PasteModeAlt); }},
-        {"right_click_alt", "0", "1", [](TfrmMain& w) { w.SetRightClickAlt(true); }, [&](const TMainSettings& s) { return flag(s.RightClickAlt); }},
-        {"save_link_states", "0", "1", [](TfrmMain& w) { w.SetSaveLinkStates(true); }, [&](const TMainSettings& s) { return flag(s.SaveLinkStates); }},
-        {"beep_build", "0", "1", [](TfrmMain& w) { w.SetBeepBuild(true); }, [&](const TMainSettings& s) { return flag(s.BeepBuild); }},
-        {"just_one", "0", "1", [](TfrmMain& w) { w.SetJustOne(true); }, [&](const TMainSettings& s) { return flag(s.JustOne); }},
-        {"keep_imagecreate", "0", "1", [](TfrmMain& w) { w.SetKeepImageCreate(true); }, [&](const TMainSettings& s) { return flag(s.KeepImageCreate); }},
-        {"hints_enabled", "1", "0", [](TfrmMain& w) { w.SetHintsEnabled(false); }, [&](const TMainSettings& s) { return flag(s.HintsEnabled); }},
-        {"custom_panel", "0", "2", [](TfrmMain& w) { w.SetCustomPanelPlace(2); }, [&](const TMainSettings& s) { return number(s.CustomPanel); }},
-        {"tag_panel", "1", "0", [](TfrmMain& w) { w.SetTagPanelPlace(0); }, [&](const TMainSettings& s) { return number(s.TagPanel); }},
+        {"gscript_cmd", nullptr, "gs #IN#", [](TfrmMain& w) { w.Settings().GhostscriptCommand = "gs #IN#"; }, [](const TMainSettings& s) { return s.GhostscriptCommand; }},
+        {"chrome_exe", nullptr, "/opt/chrome", [](TfrmMain& w) { w.Settings().ChromeExe = "/opt/chrome"; }, [](const TMainSettings& s) { return s.ChromeExe; }},
+        {"chrome_cmd", nullptr, "chrome #IN#", [](TfrmMain& w) { w.Settings().ChromeCommand = "chrome #IN#"; }, [](const TMainSettings& s) { return s.ChromeCommand; }},
+        {"editor_tab", "1", "0", [](TfrmMain& w) { w.Settings().EditorTab = false; }, [&](const TMainSettings& s) { return flag(s.EditorTab); }},
+        {"spaces_tab", "4", "2", [](TfrmMain& w) { w.Settings().SpacesTab = 2; }, [&](const TMainSettings& s) { return number(s.SpacesTab); }},
+        {"data_preview", "1", "0", [](TfrmMain& w) { w.Settings().DataPreview = false; }, [&](const TMainSettings& s) { return flag(s.DataPreview); }},
+        {"font_autoload", "1", "0", [](TfrmMain& w) { w.Settings().FontAutoload = false; }, [&](const TMainSettings& s) { return flag(s.FontAutoload); }},
+        {"new_tab_new_open", "0", "1", [](TfrmMain& w) { w.Settings().NewTabNewOpen = true; }, [&](const TMainSettings& s) { return flag(s.NewTabNewOpen); }},
+        {"auto_counters", "0", "1", [](TfrmMain& w) { w.Settings().AutoCounters = true; }, [&](const TMainSettings& s) { return flag(s.AutoCounters); }},
+        {"auto_complete", "1", "0", [](TfrmMain& w) { w.Settings().AutoComplete = false; }, [&](const TMainSettings& s) { return flag(s.AutoComplete); }},
+        {"auto_closing", "1", "0", [](TfrmMain& w) { w.Settings().AutoClosing = false; }, [&](const TMainSettings& s) { return flag(s.AutoClosing); }},
+        {"paste_mode_alt", "0", "1", [](TfrmMain& w) { w.Settings().PasteModeAlt = true; }, [&](const TMainSettings& s) { return flag(s.PasteModeAlt); }},
+        {"right_click_alt", "0", "1", [](TfrmMain& w) { w.Settings().RightClickAlt = true; }, [&](const TMainSettings& s) { return flag(s.RightClickAlt); }},
+        {"save_link_states", "0", "1", [](TfrmMain& w) { w.Settings().SaveLinkStates = true; }, [&](const TMainSettings& s) { return flag(s.SaveLinkStates); }},
+        {"beep_build", "0", "1", [](TfrmMain& w) { w.Settings().BeepBuild = true; }, [&](const TMainSettings& s) { return flag(s.BeepBuild); }},
+        {"just_one", "0", "1", [](TfrmMain& w) { w.Settings().JustOne = true; }, [&](const TMainSettings& s) { return flag(s.JustOne); }},
+        {"keep_imagecreate", "0", "1", [](TfrmMain& w) { w.Settings().KeepImageCreate = true; }, [&](const TMainSettings& s) { return flag(s.KeepImageCreate); }},
+        {"hints_enabled", "1", "0", [](TfrmMain& w) { w.Settings().HintsEnabled = false; }, [&](const TMainSettings& s) { return flag(s.HintsEnabled); }},
+        {"custom_panel", "0", "2", [](TfrmMain& w) { w.CustomPanel().SetPlace(2); }, [&](const TMainSettings& s) { return number(s.CustomPanel); }},
+        {"tag_panel", "1", "0", [](TfrmMain& w) { w.SidePanels().SetTagPanelPlace(0); }, [&](const TMainSettings& s) { return number(s.TagPanel); }},
     };
     const TMainSettings defaults = StartWindow().Settings();
     for (const TSettingCase& setting : cases)

@@ -13,6 +13,8 @@
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TSearchBars.h"
+#include "ui/TInsertCommands.h"
+#include "ui/TScriptSearch.h"
 
 namespace tavomir {
 namespace {
@@ -42,16 +44,16 @@ protected:
         Window->CurrentEditor()->getSelection(&s.LineFrom, &s.IndexFrom, &s.LineTo, &s.IndexTo);
         return s;
     }
-    QString Status() const { return Window->SearchBars().StatusLabel()->text(); }
-    void Type(const QString& text) { Window->SearchBars().SearchEdit()->setText(text); }
+    QString Status() const { return Window->Search().SearchBars().StatusLabel()->text(); }
+    void Type(const QString& text) { Window->Search().SearchBars().SearchEdit()->setText(text); }
     // The message box a replace command shows, answered; its text.
-    QString ReplaceAndReadMessage(void (TfrmMain::*command)()) {
+    QString ReplaceAndReadMessage(const char* action) {
         QString message;
         AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
             message = box.text();
             box.accept();
         });
-        (Window.get()->*command)();
+        Window->Action(QString::fromLatin1(action))->trigger();
         return message;
     }
 };
@@ -62,12 +64,12 @@ TEST_F(MainWindowSearchTest, NextFromTheLastMatchWrapsToTheFirstAndSaysSo) {
     Type(QStringLiteral("card"));
     EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 4}));
     EXPECT_EQ(Status(), QString());
-    Window->actSearch_NextExecute();
+    Window->Search().actSearch_NextExecute();
     EXPECT_EQ(Selected(), (TSelection{1, 0, 1, 4}));
-    Window->actSearch_NextExecute();
+    Window->Search().actSearch_NextExecute();
     EXPECT_EQ(Selected(), (TSelection{2, 0, 2, 4}));
     EXPECT_EQ(Status(), QString());
-    Window->actSearch_NextExecute();
+    Window->Search().actSearch_NextExecute();
     EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 4}));
     EXPECT_EQ(Status(), QStringLiteral("wrapped"));
 }
@@ -78,14 +80,14 @@ TEST_F(MainWindowSearchTest, PrevOnAdjacentMatchesWrapsFromTheFirst) {
     Window->show();
     Type(QStringLiteral("ab"));
     EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 2}));
-    Window->actSearch_PrevExecute();
+    Window->Search().actSearch_PrevExecute();
     EXPECT_EQ(Selected(), (TSelection{0, 2, 0, 4}));
     EXPECT_EQ(Status(), QStringLiteral("wrapped"));
-    Window->actSearch_PrevExecute();
+    Window->Search().actSearch_PrevExecute();
     EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 2}));
     EXPECT_EQ(Status(), QString());
     // Ctrl+P in the search box is Prev there, not the editor's frame-name marker.
-    QTest::keyClick(Window->SearchBars().SearchEdit(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(Window->Search().SearchBars().SearchEdit(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(Selected(), (TSelection{0, 2, 0, 4}));
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("ABAB"));
 }
@@ -105,11 +107,11 @@ TEST_F(MainWindowSearchTest, ReplaceAllReportsItsCountAlsoWhenNothingWasReplaced
     Window->show();
     Window->CurrentDeck()->SetModified(false);
     Type(QStringLiteral("card"));
-    Window->SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
-    EXPECT_EQ(ReplaceAndReadMessage(&TfrmMain::actReplace_AllExecute), QStringLiteral("Replaced 1 occurrence in all the text"));
+    Window->Search().SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
+    EXPECT_EQ(ReplaceAndReadMessage("actReplace_All"), QStringLiteral("Replaced 1 occurrence in all the text"));
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("one tile\ntwo"));
     EXPECT_TRUE(Window->CurrentDeck()->Document().Modified);
-    EXPECT_EQ(ReplaceAndReadMessage(&TfrmMain::actReplace_AllExecute), QStringLiteral("Replaced 0 occurrences in all the text"));
+    EXPECT_EQ(ReplaceAndReadMessage("actReplace_All"), QStringLiteral("Replaced 0 occurrences in all the text"));
     // One undo step brings the replaced text back.
     Window->CurrentEditor()->undo();
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("one CARD\ntwo"));
@@ -119,13 +121,13 @@ TEST_F(MainWindowSearchTest, ReplaceAllInTheSelectionLeavesTheRestAlone) {
     StartWithScript(QStringLiteral("card card card"));
     Window->show();
     Window->CurrentEditor()->setSelection(0, 0, 0, 9);
-    Window->SearchBars().SearchEdit()->blockSignals(true);
+    Window->Search().SearchBars().SearchEdit()->blockSignals(true);
     Type(QStringLiteral("CARD"));
-    Window->SearchBars().SearchEdit()->blockSignals(false);
-    Window->SearchBars().ReplaceEdit()->blockSignals(true);
-    Window->SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
-    Window->SearchBars().ReplaceEdit()->blockSignals(false);
-    EXPECT_EQ(ReplaceAndReadMessage(&TfrmMain::actReplace_AllSelExecute),
+    Window->Search().SearchBars().SearchEdit()->blockSignals(false);
+    Window->Search().SearchBars().ReplaceEdit()->blockSignals(true);
+    Window->Search().SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
+    Window->Search().SearchBars().ReplaceEdit()->blockSignals(false);
+    EXPECT_EQ(ReplaceAndReadMessage("actReplace_AllSel"),
               QStringLiteral("Replaced 2 occurrences in the selected text"));
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("tile tile card"));
 }
@@ -134,13 +136,13 @@ TEST_F(MainWindowSearchTest, ReplaceAllInTheSelectionLeavesTheRestAlone) {
 TEST_F(MainWindowSearchTest, ReplaceReplacesOnlyASelectedMatchAndMovesOn) {
     StartWithScript(QStringLiteral("a card, a card"));
     Type(QStringLiteral("card"));
-    Window->SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
+    Window->Search().SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
     Window->CurrentEditor()->setSelection(0, 2, 0, 6);
-    Window->actReplace_NextExecute();
+    Window->Search().actReplace_NextExecute();
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("a tile, a card"));
     EXPECT_EQ(Selected(), (TSelection{0, 10, 0, 14}));
     Window->CurrentEditor()->setSelection(0, 0, 0, 1);
-    Window->actReplace_NextExecute();
+    Window->Search().actReplace_NextExecute();
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("a tile, a card"));
     EXPECT_EQ(Selected(), (TSelection{0, 10, 0, 14}));
 }
@@ -148,7 +150,7 @@ TEST_F(MainWindowSearchTest, ReplaceReplacesOnlyASelectedMatchAndMovesOn) {
 // Find fills the box from the selection; rpl shows the replace bar, then replaces; Close hides both.
 TEST_F(MainWindowSearchTest, TheBarsOpenFromFindAndRplAndCloseTogether) {
     TfrmMain& window = StartWithScript(QStringLiteral("one two\ntwo"));
-    TSearchBars& bars = window.SearchBars();
+    TSearchBars& bars = window.Search().SearchBars();
     EXPECT_FALSE(bars.IsSearchShown());
     EXPECT_FALSE(bars.IsReplaceShown());
     EXPECT_EQ(window.Action(QStringLiteral("actReplace"))->text(), QStringLiteral("rpl"));
@@ -178,11 +180,11 @@ TEST_F(MainWindowSearchTest, TheBarsOpenFromFindAndRplAndCloseTogether) {
 TEST_F(MainWindowSearchTest, FindTextInEditorSkipsTheSelectedOccurrence) {
     StartWithScript(QStringLiteral("[name]=1\nTEXT=[NAME]"));
     Window->CurrentEditor()->setSelection(0, 1, 0, 5);
-    Window->FindTextInEditor(QStringLiteral("name"));
+    Window->Inserts().FindTextInEditor(QStringLiteral("name"));
     EXPECT_EQ(Selected(), (TSelection{1, 6, 1, 10}));
-    Window->FindTextInEditor(QStringLiteral("name"));
+    Window->Inserts().FindTextInEditor(QStringLiteral("name"));
     EXPECT_EQ(Selected(), (TSelection{0, 1, 0, 5}));
-    Window->FindTextInEditor(QStringLiteral("missing"));
+    Window->Inserts().FindTextInEditor(QStringLiteral("missing"));
     EXPECT_FALSE(Window->CurrentEditor()->hasSelectedText());
     EXPECT_EQ(Status(), QString());
 }

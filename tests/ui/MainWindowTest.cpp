@@ -12,13 +12,17 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TLineCommands.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
 
 TEST_F(MainWindowTest, AnOpenedScriptIsValidatedAndBuilt) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
     EXPECT_FALSE(window.Action("actBuild")->isEnabled());
     window.actValidateExecute();
@@ -29,23 +33,23 @@ TEST_F(MainWindowTest, AnOpenedScriptIsValidatedAndBuilt) {
     EXPECT_TRUE(deck.Document().Built) << window.LogText().toStdString();
     EXPECT_EQ(const_cast<TDeck&>(deck).CardStore().GetRecordCount(), 10);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck built")));
-    EXPECT_EQ(window.RunBuildCount(), 1);
+    EXPECT_EQ(window.RunFlags().RunBuildCount(), 1);
 }
 
 TEST_F(MainWindowTest, AnEditThrowsAwayTheValidationAndASaveWritesTheEditorsText) {
     TfrmMain& window = StartWindow();
     const QString fileName = WriteScript("first.tvm");
-    window.OpenScriptFile(fileName);
+    window.ScriptFiles().OpenScriptFile(fileName);
     window.actValidateExecute();
     window.CurrentEditor()->append(QStringLiteral("RECTANGLE=\"1\", 0, 0, 1, 1, #FF0000\n"));
     EXPECT_TRUE(window.CurrentDeck()->Document().Modified);
     EXPECT_FALSE(window.CurrentDeck()->Document().Valid);
     EXPECT_FALSE(window.Action("actBuild")->isEnabled());
     EXPECT_TRUE(window.Action("actSave")->isEnabled());
-    ASSERT_TRUE(window.SaveScript());
+    ASSERT_TRUE(window.ScriptFiles().SaveScript());
     EXPECT_EQ(testing::ReadAll(fileName), QByteArray(FirstDeck) + "RECTANGLE=\"1\", 0, 0, 1, 1, #FF0000\n");
     EXPECT_FALSE(window.Action("actSave")->isEnabled());
-    EXPECT_EQ(window.RecentFiles().Files().value(0), fileName);
+    EXPECT_EQ(window.ScriptFiles().RecentFiles().Files().value(0), fileName);
 }
 
 // The script is written back in the single-byte encoding it was read in.
@@ -53,10 +57,10 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
     TfrmMain& window = StartWindow();
     const QByteArray latin1 = QString::fromUtf8(FirstDeck).toLatin1();
     const QString fileName = WriteScript("latin.txt", latin1);
-    window.OpenScriptFile(fileName);
+    window.ScriptFiles().OpenScriptFile(fileName);
     EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
     window.CurrentEditor()->append(QStringLiteral("'\u00E9\n"));
-    ASSERT_TRUE(window.SaveScript());
+    ASSERT_TRUE(window.ScriptFiles().SaveScript());
     EXPECT_EQ(testing::ReadAll(fileName), latin1 + "'\xE9\n");
 }
 
@@ -65,7 +69,7 @@ TEST_F(MainWindowTest, ASavedScriptKeepsItsEncoding) {
 TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     TfrmMain& window = StartWindow();
     window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     Dialogs.Choice = Folder.filePath("cards.pdf");
     window.actCreatePDFExecute();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("No cards were created with this script.")));
@@ -80,7 +84,7 @@ TEST_F(MainWindowTest, ThePdfOfABuiltDeckIsWrittenUnderTheChosenName) {
     window.actCreatePDFExecute();
     EXPECT_TRUE(testing::ReadAll(Dialogs.Choice).startsWith("%PDF")) << window.LogText().toStdString();
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(Dialogs.Choice)));
-    EXPECT_EQ(window.SavedFiles(), QStringList{Dialogs.Choice});
+    EXPECT_EQ(window.Progress().SavedFiles(), QStringList{Dialogs.Choice});
 }
 
 // A build first saves the script; a script without a name asks for one, and no name means no
@@ -104,12 +108,12 @@ TEST_F(MainWindowTest, ABuildOfANeverSavedScriptWhoseSaveIsCancelledBuildsNothin
 // A write that failed is reported as such, and the script still needs saving.
 TEST_F(MainWindowTest, AFailedSaveIsLoggedAndTheScriptStaysModified) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     window.CurrentEditor()->append(QStringLiteral("'changed\n"));
     // A folder now stands where the script was: no file can replace it.
     QFile::remove(Folder.filePath("first.tvm"));
     ASSERT_TRUE(QDir().mkpath(Folder.filePath("first.tvm")));
-    EXPECT_FALSE(window.SaveScript());
+    EXPECT_FALSE(window.ScriptFiles().SaveScript());
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("Deck not saved <%1>").arg(Folder.filePath("first.tvm"))));
     EXPECT_TRUE(window.CurrentDeck()->Document().SaveNeeded);
     EXPECT_TRUE(window.Action("actSave")->isEnabled());
@@ -122,11 +126,11 @@ TEST_F(MainWindowTest, SavingEveryTabStopsAtTheFirstCancelledSaveAndBuildsNothin
     window.Module().SetAutoSaveTabs(true);
     const QString first = WriteScript("first.tvm");
     const QString third = WriteScript("third.tvm");
-    window.OpenScriptFile(first);
+    window.ScriptFiles().OpenScriptFile(first);
     window.actTabAddExecute();
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=5,5\n"));
     window.actTabAddExecute();
-    window.OpenScriptFile(third);
+    window.ScriptFiles().OpenScriptFile(third);
     for (int index : {0, 2}) window.Editor(index)->append(QStringLiteral("'edited\n"));
     window.SelectDeckTab(0);
     window.actValidateExecute();
@@ -145,18 +149,18 @@ TEST_F(MainWindowTest, OpeningAFolderOpensItsScriptsInNameOrder) {
     WriteScript("A.tvm", "CARDSIZE=1,1\n");
     WriteScript("c.bmp", "BM");
     TfrmMain& window = StartWindow();
-    window.OpenAllScripts(Folder.path());
+    window.ScriptFiles().OpenAllScripts(Folder.path());
     ASSERT_EQ(window.DeckCount(), 2);
     EXPECT_EQ(window.Editor(0)->text(), QStringLiteral("CARDSIZE=1,1\n"));
     EXPECT_EQ(window.Editor(1)->text(), QStringLiteral("CARDSIZE=2,2\n"));
-    EXPECT_EQ(window.RecentFiles().Files().value(0), Folder.path());
+    EXPECT_EQ(window.ScriptFiles().RecentFiles().Files().value(0), Folder.path());
 }
 
 TEST_F(MainWindowTest, AMissingFileIsNamedInTheLogAndTheEditorKeepsItsText) {
     TfrmMain& window = StartWindow();
     window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\n"));
     const QString missing = Folder.filePath("gone.tvm");
-    window.OpenScriptFile(missing);
+    window.ScriptFiles().OpenScriptFile(missing);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("I can't find the deck file <%1>").arg(missing)));
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
 }
@@ -174,7 +178,7 @@ TEST_F(MainWindowTest, AScriptTooLargeToReadIsRefusedWithTheReasonAndTheEditorKe
     TfrmMain& window = StartWindow();
     for (const QString& script : {sparse, endless}) {
         window.CurrentEditor()->setText(QStringLiteral("CARDSIZE=6,9\n"));
-        window.OpenScriptFile(script);
+        window.ScriptFiles().OpenScriptFile(script);
         EXPECT_TRUE(window.LogText().contains(
             QStringLiteral("I can't load the deck file <%1>: larger than 67108864 bytes").arg(script)))
             << window.LogText().toStdString();
@@ -188,7 +192,7 @@ TEST_F(MainWindowTest, AnOpenedScriptReadsItsKeptHtmlMeasuresOnlyWhenStoreAdjust
     for (const bool storeAdjust : {false, true}) {
         TfrmMain& window = StartWindow();
         window.Module().SetStoreAdjust(storeAdjust);
-        window.OpenScriptFile(script);
+        window.ScriptFiles().OpenScriptFile(script);
         EXPECT_EQ(window.CurrentDeck()->HtmlPrecomputed().Count(), storeAdjust ? 1 : 0) << storeAdjust;
         EndWindow();
     }
@@ -199,17 +203,17 @@ TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) 
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("btnCancel"));
     auto* leftBar = window.findChild<QWidget*>(QStringLiteral("pnLeft"));
     ASSERT_NE(cancel, nullptr);
-    window.SetBuildBusy(true, true);
+    window.Progress().SetBuildBusy(true, true);
     EXPECT_FALSE(cancel->isHidden());
     EXPECT_FALSE(leftBar->isEnabled());
     EXPECT_TRUE(window.Module().Running());
     window.actStopExecute();
     EXPECT_FALSE(window.Module().Running());
-    window.SetBuildBusy(false, false);
+    window.Progress().SetBuildBusy(false, false);
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(leftBar->isEnabled());
-    window.SetQuiet(true);
-    window.SetBuildBusy(true, true);
+    window.RunFlags().SetQuiet(true);
+    window.Progress().SetBuildBusy(true, true);
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(window.Module().Running());
 }
@@ -217,7 +221,7 @@ TEST_F(MainWindowTest, TheBusyStateShowsCancelUnlessQuietAndSetsTheRunningFlag) 
 // Cancel, clicked while the build lets the window handle its events, stops it between cards.
 TEST_F(MainWindowTest, CancelDuringABuildStopsIt) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     window.actValidateExecute();
     QTimer::singleShot(0, &window, [&window] { window.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     window.actBuildExecute();
@@ -232,14 +236,14 @@ TEST_F(MainWindowTest, TheCommentCommandsChangeTheSelectedLinesAndKeepThemSelect
     TScriptEditor& editor = *window.CurrentEditor();
     editor.setText(QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
     editor.setSelection(1, 0, 3, 0);
-    window.actCommentAddExecute();
+    window.LineCommands().actCommentAddExecute();
     const QString mark = window.Module().GetCommentMark();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\n%1A=1\n%1B=2\nC=3\n").arg(mark));
     EXPECT_EQ(editor.selectedText(), QStringLiteral("%1A=1\n%1B=2\n").arg(mark));
-    window.actCommentToggleExecute();
+    window.LineCommands().actCommentToggleExecute();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\nC=3\n"));
     editor.setCursorPosition(3, 1);
-    window.actCommentToggleExecute();
+    window.LineCommands().actCommentToggleExecute();
     EXPECT_EQ(editor.text(), QStringLiteral("CARDSIZE=6,9\nA=1\nB=2\n%1C=3\n").arg(mark));
 }
 
@@ -247,9 +251,9 @@ TEST_F(MainWindowTest, TheSettingsAndOpenScriptsComeBackAtTheNextStart) {
     const QString first = WriteScript("first.tvm");
     const QString second = WriteScript("second.tvm", "CARDSIZE=5,5\n");
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(first);
+    window.ScriptFiles().OpenScriptFile(first);
     window.actTabAddExecute();
-    window.OpenScriptFile(second);
+    window.ScriptFiles().OpenScriptFile(second);
     window.actTabAddExecute();
     window.findChild<QWidget*>(QStringLiteral("chkAutoBuild"))->setProperty("checked", true);
     EndWindow();

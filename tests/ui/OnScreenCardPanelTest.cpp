@@ -13,6 +13,8 @@
 #include "ui/ScreenCapture.h"
 #include "ui/TCardImageView.h"
 #include "ui/TfrmInput.h"
+#include "ui/TCardPanel.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -29,7 +31,7 @@ using OnScreenCardPanel = MainWindowTest;
 TEST_F(OnScreenCardPanel, ABuiltCardIsShownInThePanel) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("shown.tvm", "CARDSIZE=6,9\nRECTANGLE=\"1-3\", 0, 0, 3, 9, #00FF00\n"
+    window.ScriptFiles().OpenScriptFile(WriteScript("shown.tvm", "CARDSIZE=6,9\nRECTANGLE=\"1-3\", 0, 0, 3, 9, #00FF00\n"
                                                    "ELLIPSE=\"1-3\", 3.5, 3.5, 2, 2, #0000FF\n"));
     window.showNormal();
     window.resize(1000, 700);
@@ -37,7 +39,7 @@ TEST_F(OnScreenCardPanel, ABuiltCardIsShownInThePanel) {
     window.actBuildExecute();
     ASSERT_TRUE(WaitUntilExposed(window));
     Settle(300);
-    TCardImageView* card = window.CardImageView();
+    TCardImageView* card = window.CardPanel().CardImageView();
     ASSERT_GT(card->width(), 20);
     ASSERT_GT(card->height(), 20);
     const QImage shown = OnScreen(window, *card);

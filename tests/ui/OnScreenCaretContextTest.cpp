@@ -9,6 +9,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/ScreenCapture.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TCaretContext.h"
 
 namespace tavomir {
 namespace {
@@ -27,7 +28,7 @@ protected:
     void PlaceCaret(const QString& script, int line, int column) {
         Window->CurrentEditor()->setText(script);
         Window->CurrentEditor()->setCursorPosition(line, column);
-        Window->UpdateCaretContext();
+        Window->Caret().UpdateCaretContext();
         Settle(300);
     }
     // What the screen shows of the widget.

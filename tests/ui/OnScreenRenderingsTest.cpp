@@ -8,6 +8,7 @@
 #include "ui/ScreenCapture.h"
 #include "ui/TApplicationWindows.h"
 #include "ui/TfrmRenderings.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(OnScreenRenderings, TheListShowsTheNamedRangesWithTheLastSelected) {
     TApplicationWindows windows;
     TfrmMain& window = windows.Main();
     window.Module().SetDialogs(&Dialogs);
-    window.OpenScriptFile(WriteScript("render.tvm", "CARDSIZE=6,9\nRENDER=1, 5, fronts\nRENDER=6, 10, backs\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("render.tvm", "CARDSIZE=6,9\nRENDER=1, 5, fronts\nRENDER=6, 10, backs\n"));
     window.actValidateExecute();
     auto* renderings = qobject_cast<TfrmRenderings*>(windows.Window("frmRenderings"));
     ASSERT_NE(renderings, nullptr);

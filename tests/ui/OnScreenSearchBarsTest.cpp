@@ -12,6 +12,7 @@
 #include "ui/ScreenCapture.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TSearchBars.h"
+#include "ui/TScriptSearch.h"
 
 namespace tavomir {
 namespace {
@@ -30,13 +31,13 @@ TEST_F(OnScreenSearchBars, FindAndRplShowBothBarsUnderTheEditor) {
     window.resize(1100, 720);
     ASSERT_TRUE(WaitUntilExposed(window));
     window.CurrentEditor()->setSelection(1, 9, 1, 13);
-    window.actSearchExecute();
-    window.actReplaceExecute();
-    window.SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
-    window.actSearch_NextExecute();
+    window.Search().actSearchExecute();
+    window.Search().actReplaceExecute();
+    window.Search().SearchBars().ReplaceEdit()->setText(QStringLiteral("tile"));
+    window.Search().actSearch_NextExecute();
     Settle(400);
 
-    TSearchBars& bars = window.SearchBars();
+    TSearchBars& bars = window.Search().SearchBars();
     QWidget* search = bars.SearchBar();
     QWidget* replace = bars.ReplaceBar();
     ASSERT_TRUE(search->isVisible());

@@ -16,6 +16,9 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TSearchBars.h"
 #include "ui/TTagPanel.h"
+#include "ui/TSidePanels.h"
+#include "ui/TScriptSearch.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -32,24 +35,24 @@ QRect PlaceIn(const QWidget& window, const QWidget& widget) {
 TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorAndTheBarsUnderIt) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("panels.tvm", QByteArray(FirstDeck) + ";TODO check the colours\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("panels.tvm", QByteArray(FirstDeck) + ";TODO check the colours\n"));
     window.actValidateExecute();
     window.actBuildExecute();
     AddVersionAt(*window.CurrentDeck(), QStringLiteral("[A]=1|2"), QStringLiteral("09:15:00"));
     AddVersionAt(*window.CurrentDeck(), QStringLiteral("[A]=1|3"), QStringLiteral("09:20:00"));
-    window.LoadVersionList();
-    window.CheckVersionItem(1);
+    window.SidePanels().LoadVersionList();
+    window.SidePanels().CheckVersionItem(1);
     window.showNormal();
     window.resize(1200, 760);
     ASSERT_TRUE(WaitUntilExposed(window));
     window.CurrentEditor()->setSelection(0, 0, 0, 4);
-    window.actSearchExecute();
-    window.actReplaceExecute();
+    window.Search().actSearchExecute();
+    window.Search().actReplaceExecute();
     Settle(300);
 
-    TTagPanel& panel = window.TagPanel();
+    TTagPanel& panel = window.SidePanels().TagPanel();
     ASSERT_TRUE(panel.isVisible());
-    ASSERT_EQ(window.ShownHintTexts(), QStringList{BuiltInHintText(1)});
+    ASSERT_EQ(window.HintStrips().ShownTexts(), QStringList{BuiltInHintText(1)});
     QPushButton* dismiss = window.HintStrips().DismissButton(0);
     ASSERT_NE(dismiss, nullptr);
     const QImage screen = GrabWindow(window);
@@ -60,8 +63,8 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     const QRect tabs = PlaceIn(window, *window.CurrentEditor());
     EXPECT_LE(strip.bottom(), tabs.top());
     EXPECT_GE(PlaceIn(window, panel).left(), tabs.right());
-    const QRect bars = PlaceIn(window, *window.SearchBars().SearchBar()).united(PlaceIn(window, *window.SearchBars().ReplaceBar()));
-    ASSERT_TRUE(window.SearchBars().ReplaceBar()->isVisible());
+    const QRect bars = PlaceIn(window, *window.Search().SearchBars().SearchBar()).united(PlaceIn(window, *window.Search().SearchBars().ReplaceBar()));
+    ASSERT_TRUE(window.Search().SearchBars().ReplaceBar()->isVisible());
     EXPECT_GE(bars.top(), tabs.bottom());
     EXPECT_LE(DifferingPixels(screen.copy(bars), Rgb(window.grab(bars).toImage())), bars.width() * bars.height() / 50);
     // What the screen shows of each list is what the window paints there.
@@ -74,7 +77,7 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
     }
     EXPECT_EQ(panel.TagList()->count(), 10);
     EXPECT_EQ(panel.TodoList()->count(), 1);
-    EXPECT_EQ(window.CheckedVersionIndex(), 1);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 1);
     // The strip's bold lead shows dark pixels on the screen.
     EXPECT_GT(PixelsNear(screen, strip, QColor(Qt::black)), 30);
 
@@ -86,7 +89,7 @@ TEST_F(OnScreenSidePanels, TheTagPanelShowsItsListsAHintStripSitsAboveTheEditorA
 
     dismiss->click();
     Settle(200);
-    EXPECT_TRUE(window.ShownHintTexts().isEmpty());
+    EXPECT_TRUE(window.HintStrips().ShownTexts().isEmpty());
 }
 
 }  // namespace

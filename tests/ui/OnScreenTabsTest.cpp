@@ -10,6 +10,7 @@
 #include "ui/ScreenCapture.h"
 #include "ui/TfrmGotoCard.h"
 #include "ui/TfrmWait.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -28,9 +29,9 @@ using OnScreenScriptTabs = MainWindowTest;
 TEST_F(OnScreenScriptTabs, TwoTabsShowTheirCaptions) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     window.actTabAddExecute();
-    window.OpenScriptFile(WriteScript("second.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("second.tvm"));
     window.showNormal();
     window.resize(1000, 700);
     ASSERT_TRUE(WaitUntilExposed(window));

@@ -17,6 +17,7 @@
 #include "ui/TfrmCardList.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TStatusLabel.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -26,7 +27,7 @@ using OnScreenTest = MainWindowTest;
 TEST_F(OnScreenTest, TheWindowShowsTheScriptAndTheValidStatus) {
     if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "needs an X server";
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     window.showNormal();
     window.resize(1000, 700);
     ASSERT_TRUE(WaitUntilExposed(window));

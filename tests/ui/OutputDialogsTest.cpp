@@ -28,6 +28,8 @@
 #include "ui/TfrmSaveImg.h"
 #include "ui/TfrmSavePDF.h"
 #include "ui/TfrmSaveTIFF.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -243,7 +245,7 @@ TEST_F(OutputDialogsTest, TheConvertDialogProposesThePatternAndChecksItsFiles) {
 TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     TfrmMain& window = StartWindow();
     window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
-    window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=3\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("cards.tvm", "CARDS=3\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-3,0,0,1,1,#FF0000\n"));
     for (const char* action : {"actSaveImg", "actCreateGIF", "actCreateTIFF", "actConvertPDF"})
         EXPECT_TRUE(window.Action(QString::fromLatin1(action))->isEnabled()) << action;
     window.actCreateGIFExecute();
@@ -272,7 +274,7 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
     AnswerNextModal<QDialog>([](QDialog& dialog) { Click(dialog, "btnPrintBMP"); });
     window.actCreatePDFExecute();
     EXPECT_EQ(QImageReader(Folder.filePath("cards_1.bmp")).format(), "bmp") << window.LogText().toStdString();
-    EXPECT_TRUE(window.SavedFiles().contains(Folder.filePath("cards_1.bmp")));
+    EXPECT_TRUE(window.Progress().SavedFiles().contains(Folder.filePath("cards_1.bmp")));
 }
 
 // Without Ghostscript the PDF dialog stays open with its message until the user gives up; with
@@ -280,7 +282,7 @@ TEST_F(OutputDialogsTest, TheWindowsOutputCommandsWriteWhatTheDialogsChose) {
 TEST_F(OutputDialogsTest, ThePdfCommandsRunGhostscript) {
     TfrmMain& window = StartWindow();
     window.Module().SetPdfOpen(false);  // no viewer opens the PDF during the test
-    window.OpenScriptFile(WriteScript("cards.tvm", "CARDS=2\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-2,0,0,1,1,#0000FF\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("cards.tvm", "CARDS=2\nCARDSIZE=1,1\nDPI=50\nRECTANGLE=1-2,0,0,1,1,#0000FF\n"));
     window.actValidateExecute();
     window.actBuildExecute();
     AnswerNextModal<QDialog>([this](QDialog& dialog) {
@@ -304,7 +306,7 @@ TEST_F(OutputDialogsTest, ThePdfCommandsRunGhostscript) {
     window.actCreatePDFExecute();
     const QString copy = Folder.filePath("cards_CMYK.pdf");
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("...<%1> saved.").arg(copy))) << window.LogText().toStdString();
-    EXPECT_TRUE(window.SavedFiles().contains(copy));
+    EXPECT_TRUE(window.Progress().SavedFiles().contains(copy));
     EXPECT_EQ(ReadIniString(Main, QStringLiteral("pdf_convert_exe"), QString()), ghostscript);
 
     AnswerNextModal<QDialog>([this](QDialog& dialog) {

@@ -12,6 +12,8 @@
 #include "ui/RecordingQuestions.h"
 #include "ui/TEngineWindows.h"
 #include "ui/TfrmPlaceholders.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TTabStrip.h"
 
 namespace tavomir {
 namespace {
@@ -28,7 +30,7 @@ protected:
         window.SetPlaceholdersWindow(Placeholders.get());
         QByteArray script = "CARDSIZE=6,9\n";
         for (const QString& picture : pictures) script += "IMAGE=1," + picture.toUtf8() + ",0,0,6,9\n";
-        window.OpenScriptFile(WriteScript("holders.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("holders.tvm", script));
         window.actValidateExecute();
         return window;
     }
@@ -122,7 +124,7 @@ TEST_F(PlaceholdersWindowTest, AClosedDeckIsNoLongerReached) {
     TfrmMain& window = Validated({"late.png"});
     window.actTabAddExecute();
     window.SelectDeckTab(0);
-    window.actTabDelExecute();
+    window.TabStrip().actTabDelExecute();
     EXPECT_EQ(Placeholders->Placeholders().Deck(), nullptr);
     List().setCurrentRow(0);
     Click("btnCreateEmpty");

@@ -11,6 +11,8 @@
 #include "ui/TApplicationWindows.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmRenderings.h"
+#include "ui/TRunSwitches.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -26,7 +28,7 @@ protected:
         Windows = std::make_unique<TApplicationWindows>();
         TfrmMain& window = Windows->Main();
         window.Module().SetDialogs(&Dialogs);
-        window.OpenScriptFile(WriteScript("render.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("render.tvm", script));
         return window;
     }
     void TearDown() override {
@@ -64,17 +66,17 @@ TEST_F(RenderingsWindowTest, AClickPutsTheEntrysRangeIntoTheRangeBoxesAndTheDeck
     TfrmMain& window = Started();
     window.actValidateExecute();
     ClickRow(1);
-    EXPECT_EQ(window.GetRangeStart(), "3");
-    EXPECT_EQ(window.GetRangeEnd(), "9");
+    EXPECT_EQ(window.Switches().RangeStart(), "3");
+    EXPECT_EQ(window.Switches().RangeEnd(), "9");
     EXPECT_EQ(window.CurrentDeck()->Cards().RenderRange, "1-9");
     ClickRow(0);
-    EXPECT_EQ(window.GetRangeStart(), "2");
-    EXPECT_EQ(window.GetRangeEnd(), "4");
+    EXPECT_EQ(window.Switches().RangeStart(), "2");
+    EXPECT_EQ(window.Switches().RangeEnd(), "4");
     EXPECT_EQ(window.CurrentDeck()->Cards().RenderRange, "") << "no range text: every card of 2 to 4";
 
-    window.SetRangeStart("7");
+    window.Switches().SetRangeStart("7");
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(100, 190));
-    EXPECT_EQ(window.GetRangeStart(), "7") << "a click below the entries changes nothing";
+    EXPECT_EQ(window.Switches().RangeStart(), "7") << "a click below the entries changes nothing";
 }
 
 TEST_F(RenderingsWindowTest, ADoubleClickValidatesAndBuildsTheEntrysRange) {
@@ -86,7 +88,7 @@ TEST_F(RenderingsWindowTest, ADoubleClickValidatesAndBuildsTheEntrysRange) {
     TDeck& deck = *window.CurrentDeck();
     EXPECT_TRUE(deck.Document().Built) << window.LogText().toStdString();
     EXPECT_EQ(List().currentRow(), 0);
-    EXPECT_EQ(window.GetRangeStart(), "2");
+    EXPECT_EQ(window.Switches().RangeStart(), "2");
     EXPECT_EQ(deck.CardStore().GetCurrentCardNum(), 2) << "the first card built is shown";
     EXPECT_TRUE(window.LogText().contains("Deck built")) << window.LogText().toStdString();
 }

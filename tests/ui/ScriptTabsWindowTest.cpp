@@ -16,6 +16,9 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizLib.h"
 #include "ui/TfrmWizNew.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TTabStrip.h"
 
 namespace tavomir {
 namespace {
@@ -26,7 +29,7 @@ using ScriptTabsWindowTest = MainWindowTest;
 void OpenThreeScripts(TfrmMain& window, const QStringList& fileNames) {
     for (qsizetype index = 0; index < fileNames.size(); ++index) {
         if (index > 0) window.actTabAddExecute();
-        window.OpenScriptFile(fileNames.at(index));
+        window.ScriptFiles().OpenScriptFile(fileNames.at(index));
     }
 }
 
@@ -36,7 +39,7 @@ TEST_F(ScriptTabsWindowTest, ClosingTheSecondOfThreeTabsLeavesTheThirdBoundToIts
     OpenThreeScripts(window, names);
     window.CurrentEditor()->append(QStringLiteral("'edited\n"));
     window.SelectDeckTab(1);
-    window.actTabDelExecute();
+    window.TabStrip().actTabDelExecute();
     ASSERT_EQ(window.DeckCount(), 2);
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("pcEdit"));
     ASSERT_EQ(tabs->count(), 2);
@@ -90,24 +93,25 @@ TEST_F(ScriptTabsWindowTest, EachTabKeepsItsDecksWindowSwitches) {
     auto* log = window.findChild<QToolButton*>(QStringLiteral("btnLog"));
     window.CurrentDeck()->SetLogVisible(false);
     window.actTabAddExecute();
-    window.CurrentDeck()->SetLogVisible(true);
-    EXPECT_TRUE(log->isChecked());
+    EXPECT_FALSE(log->isChecked());
+    log->click();
+    EXPECT_TRUE(window.CurrentDeck()->Document().LogVisible);
     window.SelectDeckTab(0);
     EXPECT_FALSE(log->isChecked());
     window.SelectDeckTab(1);
     EXPECT_TRUE(log->isChecked());
-    window.ShowLogOfCurrentDeck(false);
+    window.TabStrip().ShowLogOfCurrentDeck(false);
     EXPECT_FALSE(window.Deck(1).Document().LogVisible);
 }
 
 TEST_F(ScriptTabsWindowTest, TheLastTabStaysAndCloseExtraTabsLeavesOneNewDeck) {
     TfrmMain& window = StartWindow();
-    window.actTabDelExecute();
+    window.TabStrip().actTabDelExecute();
     EXPECT_EQ(window.DeckCount(), 1);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("You can't close the last tab")));
     OpenThreeScripts(window, {WriteScript("a.tvm", "'a\n"), WriteScript("b.tvm", "'b\n"), WriteScript("c.tvm", "'c\n")});
     window.SelectDeckTab(0);
-    EXPECT_TRUE(window.CloseExtraTabs());
+    EXPECT_TRUE(window.TabStrip().CloseExtraTabs());
     EXPECT_EQ(window.DeckCount(), 1);
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
     EXPECT_TRUE(window.CurrentEditor()->text().isEmpty());
@@ -118,8 +122,8 @@ TEST_F(ScriptTabsWindowTest, ANewVersionIsSavedUnderTheNextFreeNumber) {
     TfrmMain& window = StartWindow();
     const QString original = WriteScript("deck3.tvm", "'three\n");
     WriteScript("deck4.tvm", "'four\n");
-    window.OpenScriptFile(original);
-    window.actTabVersionExecute();
+    window.ScriptFiles().OpenScriptFile(original);
+    window.TabStrip().actTabVersionExecute();
     ASSERT_EQ(window.DeckCount(), 2);
     const QString version = Folder.filePath("deck5.tvm");
     EXPECT_EQ(window.CurrentDeck()->Document().FileName, version);
@@ -130,7 +134,7 @@ TEST_F(ScriptTabsWindowTest, ANewVersionIsSavedUnderTheNextFreeNumber) {
     // The copy of an untitled script stays untitled and unsaved.
     window.actTabAddExecute();
     window.CurrentEditor()->setText(QStringLiteral("'untitled\n"));
-    window.actTabVersionExecute();
+    window.TabStrip().actTabVersionExecute();
     EXPECT_EQ(window.DeckCount(), 4);
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("'untitled\n"));
@@ -144,9 +148,9 @@ TEST_F(ScriptTabsWindowTest, NewDeckStartsFromTheTemplateInANewTab) {
     const QString templateName = QFileInfo(SettingsFileName()).absolutePath() + QStringLiteral("/newScriptTemplate.txt");
     testing::WriteFile(templateName, "CARDSIZE=6,9\n");
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("first.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
     window.CurrentEditor()->append(QStringLiteral("'changed\n"));
-    window.actNewExecute();
+    window.ScriptFiles().actNewExecute();
     QFile::remove(templateName);
     ASSERT_EQ(window.DeckCount(), 2);
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
@@ -156,9 +160,9 @@ TEST_F(ScriptTabsWindowTest, NewDeckStartsFromTheTemplateInANewTab) {
     EXPECT_TRUE(window.Editor(0)->text().endsWith(QStringLiteral("'changed\n")));
     // A cancelled wizard and a cancelled library leave the script alone.
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     AnswerNextModal<TfrmWizLib>([](TfrmWizLib& library) { library.btnCancelClick(); });
-    window.actNewLibraryExecute();
+    window.ScriptFiles().actNewLibraryExecute();
     EXPECT_EQ(window.DeckCount(), 2);
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDSIZE=6,9\n"));
 }
@@ -167,15 +171,15 @@ TEST_F(ScriptTabsWindowTest, ARecentFileThatIsGoneLeavesTheMenuAndAnotherOpens) 
     TfrmMain& window = StartWindow();
     const QString gone = Folder.filePath("R&D.tvm");
     const QString there = WriteScript("there.tvm", "'there\n");
-    window.AddRecentFile(gone);
-    window.AddRecentFile(there);
-    window.RecentFileClick(gone);
+    window.ScriptFiles().AddRecentFile(gone);
+    window.ScriptFiles().AddRecentFile(there);
+    window.ScriptFiles().RecentFileClick(gone);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("File <%1> not found").arg(gone)));
-    EXPECT_FALSE(window.RecentFiles().Files().contains(gone));
-    window.AddRecentFile(WriteScript("other.tvm", "'other\n"));
-    window.RecentFileClick(there);
+    EXPECT_FALSE(window.ScriptFiles().RecentFiles().Files().contains(gone));
+    window.ScriptFiles().AddRecentFile(WriteScript("other.tvm", "'other\n"));
+    window.ScriptFiles().RecentFileClick(there);
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("'there\n"));
-    EXPECT_EQ(window.RecentFiles().Files().value(0), there);
+    EXPECT_EQ(window.ScriptFiles().RecentFiles().Files().value(0), there);
     EXPECT_EQ(window.Module().OpenDialogState().InitialDir, Folder.path() + u'/');
 }
 

@@ -19,6 +19,7 @@
 #include "ui/TApplicationWindows.h"
 #include "ui/TMainScriptListHost.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmScriptList.h"
 #include "ui/TfrmSections.h"
@@ -38,7 +39,7 @@ protected:
     }
     TfrmSections& Sections() const { return *static_cast<TfrmSections*>(Windows->Window(QStringLiteral("frmSections"))); }
     void Validate(const QString& script) {
-        Windows->Main().LoadScript(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), script.toUtf8()));
+        Windows->Main().ScriptFiles().LoadScript(testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")), script.toUtf8()));
         Windows->Main().actValidateExecute();
     }
 

@@ -11,7 +11,8 @@
 
 namespace tavomir::testing {
 
-class TRecordingSectionsHost : public ISectionsWindowHost {
+// The cycle build runs on the recording host itself, which stands for the deck's session.
+class TRecordingSectionsHost : public ISectionsWindowHost, public ISectionCycleHost {
 public:
     QStringList Lines;
     QStringList Events;  // "validate", "build", "cycle <sections on><repetition>"
@@ -40,6 +41,9 @@ public:
     int CaretLine() const override { return Caret; }
     void Validate() override { Events.append(QStringLiteral("validate")); }
     void Build() override { Events.append(QStringLiteral("build")); }
+    void CycleBuild(TSectionList& sections, TSectionCycleOptions options) override {
+        TSectionCycle(sections, static_cast<ISectionCycleHost&>(*this), options).Run();
+    }
 };
 
 class TRecordingScriptListHost : public IScriptListHost {

@@ -26,6 +26,8 @@
 #include "ui/TfrmTestKeys.h"
 #include "MainWindowFixture.h"
 #include "RecordingQuestions.h"
+#include "ui/TLeftBar.h"
+#include "ui/TCaretContext.h"
 
 namespace tavomir {
 namespace {
@@ -256,7 +258,7 @@ TEST_F(SetupWindowTest, OkAppliesColoursAndTabsToEveryOpenEditor) {
         EXPECT_FALSE(window.Editor(index)->indentationsUseTabs());
     }
     EXPECT_EQ(window.Settings().Colors.Back, 0x00203040u);
-    EXPECT_TRUE(window.IsSingleValidateBuildButton());
+    EXPECT_TRUE(window.LeftBar().IsSingleValidateBuildButton());
     EXPECT_EQ(ReadIniInteger(QStringLiteral("main"), QStringLiteral("vbbuttons"), 0), 1);
 }
 
@@ -266,7 +268,7 @@ TEST_F(SetupWindowTest, TurningThePreviewsOffHidesTheShowingPane) {
     window.show();
     window.CurrentEditor()->setText(QStringLiteral("FONT=Arial,16,B,#00FF00"));
     window.CurrentEditor()->setCursorPosition(0, 20);
-    window.UpdateCaretContext();
+    window.Caret().UpdateCaretContext();
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("memPreview"));
     ASSERT_NE(memo, nullptr);
     ASSERT_FALSE(memo->isHidden());
@@ -296,12 +298,12 @@ TEST_F(SetupWindowTest, CancelChangesNothing) {
 
 TEST_F(SetupWindowTest, ValidateAndBuildButtonsFollowTheirMode) {
     TfrmMain& window = StartWindow();
-    window.SetValidateBuildButtons(1);
-    EXPECT_TRUE(window.IsSingleValidateBuildButton());
-    window.SetValidateBuildButtons(7);
-    EXPECT_TRUE(window.IsSingleValidateBuildButton()) << "an unknown mode changes nothing";
-    window.SetValidateBuildButtons(0);
-    EXPECT_FALSE(window.IsSingleValidateBuildButton());
+    window.LeftBar().SetValidateBuildButtons(1);
+    EXPECT_TRUE(window.LeftBar().IsSingleValidateBuildButton());
+    window.LeftBar().SetValidateBuildButtons(7);
+    EXPECT_TRUE(window.LeftBar().IsSingleValidateBuildButton()) << "an unknown mode changes nothing";
+    window.LeftBar().SetValidateBuildButtons(0);
+    EXPECT_FALSE(window.LeftBar().IsSingleValidateBuildButton());
     EXPECT_TRUE(window.Action(QStringLiteral("actValidate"))->isVisible());
     EXPECT_FALSE(window.Action(QStringLiteral("actValBuild"))->isVisible());
 }

@@ -12,6 +12,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/RecordingQuestions.h"
 #include "ui/TfrmModSGG.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -31,7 +32,7 @@ protected:
     TfrmModSGG& OpenDialog() {
         TfrmMain& window = StartWindow();
         Script = WriteScript("heroes.tvm", SggDeck);
-        window.OpenScriptFile(Script);
+        window.ScriptFiles().OpenScriptFile(Script);
         window.actValidateExecute();
         return RemakeDialog();
     }

@@ -20,6 +20,14 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TTagListDelegate.h"
 #include "ui/TTagPanel.h"
+#include "ui/TCustomPanel.h"
+#include "ui/TLeftBar.h"
+#include "ui/TLogNavigation.h"
+#include "ui/TMainBuildProgress.h"
+#include "ui/TMainHintPanel.h"
+#include "ui/TSidePanels.h"
+#include "ui/TScriptFiles.h"
+#include "ui/TWindowConfiguration.h"
 
 namespace tavomir {
 namespace {
@@ -31,59 +39,59 @@ QString S(const char* text) { return QString::fromUtf8(text); }
 TEST_F(SidePanelsTest, AHintsLogOfNineteenZerosAndAOneMarksOnlyHintTwenty) {
     ASSERT_TRUE(WriteIniString(S("main"), S("hints_log"), S("00000000000000000001")));
     TfrmMain& window = StartWindow();
-    for (int hint = 1; hint <= 19; ++hint) EXPECT_TRUE(window.IsHintPending(hint)) << hint;
-    EXPECT_FALSE(window.IsHintPending(20));
-    EXPECT_FALSE(window.IsHintPending(0));
-    EXPECT_FALSE(window.IsHintPending(21));
+    for (int hint = 1; hint <= 19; ++hint) EXPECT_TRUE(window.Hints().IsHintPending(hint)) << hint;
+    EXPECT_FALSE(window.Hints().IsHintPending(20));
+    EXPECT_FALSE(window.Hints().IsHintPending(0));
+    EXPECT_FALSE(window.Hints().IsHintPending(21));
 }
 
 TEST_F(SidePanelsTest, AHintShownTwiceGivesOneStripAndDismissingItIsKeptAtExit) {
     TfrmMain& window = StartWindow();
-    window.ShowHintPanel(12);
-    window.ShowHintPanel(12);
-    window.ShowHintPanel(21);
-    ASSERT_EQ(window.ShownHintTexts(), QStringList{BuiltInHintText(12)});
-    window.ShowHintPanel(3);
-    EXPECT_EQ(window.ShownHintTexts(), (QStringList{BuiltInHintText(12), BuiltInHintText(3)}));
+    window.Hints().ShowHintPanel(12);
+    window.Hints().ShowHintPanel(12);
+    window.Hints().ShowHintPanel(21);
+    ASSERT_EQ(window.HintStrips().ShownTexts(), QStringList{BuiltInHintText(12)});
+    window.Hints().ShowHintPanel(3);
+    EXPECT_EQ(window.HintStrips().ShownTexts(), (QStringList{BuiltInHintText(12), BuiltInHintText(3)}));
     window.HintStrips().DismissButton(0)->click();
-    EXPECT_EQ(window.ShownHintTexts(), QStringList{BuiltInHintText(3)});
-    EXPECT_FALSE(window.IsHintPending(12));
-    EXPECT_TRUE(window.IsHintPending(3));
+    EXPECT_EQ(window.HintStrips().ShownTexts(), QStringList{BuiltInHintText(3)});
+    EXPECT_FALSE(window.Hints().IsHintPending(12));
+    EXPECT_TRUE(window.Hints().IsHintPending(3));
     EndWindow();
     EXPECT_EQ(ReadIniString(S("main"), S("hints_log"), QString()), S("00000000000100000000"));
 }
 
 TEST_F(SidePanelsTest, TheRightButtonOnDismissClosesAllStripsDismissingNoneAndAResetBringsHintsBack) {
     TfrmMain& window = StartWindow();
-    window.ShowHintPanel(5);
-    window.ShowHintPanel(6);
+    window.Hints().ShowHintPanel(5);
+    window.Hints().ShowHintPanel(6);
     QTest::mouseClick(window.HintStrips().DismissButton(0), Qt::RightButton);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.ShownHintTexts().isEmpty());
-    EXPECT_TRUE(window.IsHintPending(5));
-    EXPECT_TRUE(window.IsHintPending(6));
-    window.ShowHintPanel(5);
+    EXPECT_TRUE(window.HintStrips().ShownTexts().isEmpty());
+    EXPECT_TRUE(window.Hints().IsHintPending(5));
+    EXPECT_TRUE(window.Hints().IsHintPending(6));
+    window.Hints().ShowHintPanel(5);
     window.HintStrips().DismissButton(0)->click();
-    EXPECT_FALSE(window.IsHintPending(5));
-    window.ResetHints();
-    EXPECT_TRUE(window.IsHintPending(5));
+    EXPECT_FALSE(window.Hints().IsHintPending(5));
+    window.Hints().ResetHints();
+    EXPECT_TRUE(window.Hints().IsHintPending(5));
 }
 
 TEST_F(SidePanelsTest, WithHintsDisabledNoHintIsPendingAndTheFirstShowingShowsNone) {
     ASSERT_TRUE(WriteIniString(S("main"), S("hints_enabled"), S("0")));
     TfrmMain& window = StartWindow();
-    EXPECT_FALSE(window.IsHintPending(1));
-    window.FormShow();
-    EXPECT_TRUE(window.ShownHintTexts().isEmpty());
+    EXPECT_FALSE(window.Hints().IsHintPending(1));
+    window.Hints().ShowFirstHint();
+    EXPECT_TRUE(window.HintStrips().ShownTexts().isEmpty());
 }
 
 TEST_F(SidePanelsTest, TheFirstShowingShowsHintOneAndValidationShowsTheEnginesHints) {
     TfrmMain& window = StartWindow();
-    window.FormShow();
-    EXPECT_EQ(window.ShownHintTexts(), QStringList{BuiltInHintText(1)});
+    window.Hints().ShowFirstHint();
+    EXPECT_EQ(window.HintStrips().ShownTexts(), QStringList{BuiltInHintText(1)});
     window.CurrentEditor()->setText(S("CARDSIZE=6,9\nBORDER=RECTANGLE\nBORDER=NONE\n"));
     window.actValidateExecute();
-    EXPECT_TRUE(window.ShownHintTexts().contains(BuiltInHintText(10))) << window.LogText().toStdString();
+    EXPECT_TRUE(window.HintStrips().ShownTexts().contains(BuiltInHintText(10))) << window.LogText().toStdString();
 }
 
 // Ten built cards; cards 1-4 pair with 6-9 as DUPLEX would pair them, card 5 stays alone.
@@ -91,7 +99,7 @@ class TagListTest : public SidePanelsTest {
 protected:
     TfrmMain& StartBuilt() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("first.tvm"));
+        window.ScriptFiles().OpenScriptFile(WriteScript("first.tvm"));
         window.actValidateExecute();
         window.actBuildExecute();
         std::vector<int> cardMap;
@@ -104,45 +112,45 @@ protected:
 
 TEST_F(TagListTest, TheTagListShowsOneLinePerCardAndAClickMovesToItsCard) {
     TfrmMain& window = StartBuilt();
-    QListWidget* tags = window.TagPanel().TagList();
+    QListWidget* tags = window.SidePanels().TagPanel().TagList();
     ASSERT_EQ(tags->count(), 10);
     EXPECT_EQ(tags->item(3)->text(), S("CARD 4"));
-    window.TagPanel().SelectTagIndex(3);
+    window.SidePanels().TagPanel().SelectTagIndex(3);
     window.CurrentDeck()->Cards().FlipReturnCard = 9;
-    window.lboTagListClick();
+    window.SidePanels().lboTagListClick();
     EXPECT_EQ(CurrentCard(window), 4);
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 0);
-    window.lboTagListDblClick();
-    EXPECT_TRUE(window.TagPanel().IsTagListSorted());
+    window.SidePanels().lboTagListDblClick();
+    EXPECT_TRUE(window.SidePanels().TagPanel().IsTagListSorted());
     EXPECT_EQ(tags->item(2)->text(), S("CARD 2"));  // "CARD 10" sorts before it as text
 }
 
 TEST_F(TagListTest, ACardFlipGoesToThePartnerAndASecondFlipReturns) {
     TfrmMain& window = StartBuilt();
-    window.TagPanel().SelectTagIndex(1);
+    window.SidePanels().TagPanel().SelectTagIndex(1);
     window.Action(S("actCardFlip"))->trigger();
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 6);
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 6);
     EXPECT_EQ(CurrentCard(window), 7);
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 2);
-    window.actCardFlipExecute();
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 1);
+    window.SidePanels().actCardFlipExecute();
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 1);
     EXPECT_EQ(CurrentCard(window), 2);
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 0);
 
-    window.TagPanel().SelectTagIndex(4);
-    window.lboTagListClick();
-    window.actCardFlipExecute();  // card 5 has no partner
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 4);
+    window.SidePanels().TagPanel().SelectTagIndex(4);
+    window.SidePanels().lboTagListClick();
+    window.SidePanels().actCardFlipExecute();  // card 5 has no partner
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 4);
     EXPECT_EQ(CurrentCard(window), 5);
 }
 
 TEST_F(TagListTest, TheRightButtonFlipsTheCardUnderTheMouse) {
     TfrmMain& window = StartBuilt();
-    QListWidget* tags = window.TagPanel().TagList();
-    window.TagPanel().SelectTagIndex(0);
+    QListWidget* tags = window.SidePanels().TagPanel().TagList();
+    window.SidePanels().TagPanel().SelectTagIndex(0);
     const QPoint onCardThree = tags->visualItemRect(tags->item(2)).center();
-    window.lboTagListMouseUp(Qt::RightButton, onCardThree);
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 7);
+    window.SidePanels().lboTagListMouseUp(Qt::RightButton, onCardThree);
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 7);
     EXPECT_EQ(CurrentCard(window), 8);
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 1);
 }
@@ -150,27 +158,27 @@ TEST_F(TagListTest, TheRightButtonFlipsTheCardUnderTheMouse) {
 TEST_F(TagListTest, TheRightButtonOnTheListFlipsWithoutSelectingTheLineUnderIt) {
     TfrmMain& window = StartBuilt();
     window.show();
-    QListWidget* tags = window.TagPanel().TagList();
-    window.TagPanel().SelectTagIndex(0);
+    QListWidget* tags = window.SidePanels().TagPanel().TagList();
+    window.SidePanels().TagPanel().SelectTagIndex(0);
     QTest::mouseClick(tags->viewport(), Qt::RightButton, {}, tags->visualItemRect(tags->item(3)).center());
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 8);  // card 4's partner, flipped from card 1
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 8);  // card 4's partner, flipped from card 1
     EXPECT_EQ(window.CurrentDeck()->Cards().FlipReturnCard, 1);
 }
 
 TEST_F(TagListTest, LinesOutsideThePrintRangeAreGreyAndTheOthersTakeTheEditorsColours) {
     TfrmMain& window = StartBuilt();
     window.CurrentDeck()->CardStore().SetPrintRange(S("2-3"));
-    window.RefreshTagList();
-    const TTagListDelegate& painter = window.TagPanel().TagListPainter();
-    const QPalette palette = window.TagPanel().TagList()->palette();
+    window.SidePanels().RefreshTagList();
+    const TTagListDelegate& painter = window.SidePanels().TagPanel().TagListPainter();
+    const QPalette palette = window.SidePanels().TagPanel().TagList()->palette();
     EXPECT_EQ(painter.Back(), PackedColor(window.Settings().Colors.Back));
     EXPECT_EQ(painter.Front(), PackedColor(window.Settings().Colors.Front));
     EXPECT_EQ(painter.BackgroundOf(S("CARD 2"), palette), painter.Back());
     EXPECT_EQ(painter.BackgroundOf(S("CARD 5"), palette), palette.color(QPalette::Disabled, QPalette::Text));
     // Right button on a card the print range leaves out does nothing.
-    window.TagPanel().SelectTagIndex(0);
-    window.lboTagListMouseUp(Qt::RightButton, window.TagPanel().TagList()->visualItemRect(window.TagPanel().TagList()->item(4)).center());
-    EXPECT_EQ(window.TagPanel().SelectedTagIndex(), 0);
+    window.SidePanels().TagPanel().SelectTagIndex(0);
+    window.SidePanels().lboTagListMouseUp(Qt::RightButton, window.SidePanels().TagPanel().TagList()->visualItemRect(window.SidePanels().TagPanel().TagList()->item(4)).center());
+    EXPECT_EQ(window.SidePanels().TagPanel().SelectedTagIndex(), 0);
 }
 
 TEST_F(SidePanelsTest, TheToDoListFindsItsCommentAndTheToDoLineWritesOne) {
@@ -178,13 +186,13 @@ TEST_F(SidePanelsTest, TheToDoListFindsItsCommentAndTheToDoLineWritesOne) {
     TScriptEditor& editor = *window.CurrentEditor();
     editor.setText(S("CARDSIZE=6,9\n;TODO fix the border\n;todo more\n"));
     window.actValidateExecute();
-    QListWidget* todo = window.TagPanel().TodoList();
+    QListWidget* todo = window.SidePanels().TagPanel().TodoList();
     ASSERT_EQ(todo->count(), 2) << window.LogText().toStdString();
     todo->setCurrentRow(0);
-    window.lboTodoListClick();
+    window.SidePanels().lboTodoListClick();
     EXPECT_EQ(editor.selectedText(), S("TODO fix the border"));
     todo->setCurrentRow(1);
-    window.lboTodoListClick();
+    window.SidePanels().lboTodoListClick();
     EXPECT_EQ(editor.selectedText(), S("todo more"));
 
     editor.setText(QString());
@@ -201,58 +209,58 @@ TEST_F(SidePanelsTest, CreateDifferenceAddsTheContextValuesOfTheDifferingCards) 
     TDeck& deck = *window.CurrentDeck();
     AddVersionAt(deck, S(ContextVersion), S("10:00:00"));
     AddVersionAt(deck, S(ActiveVersion), S("10:05:00"));
-    window.LoadVersionList();
-    ASSERT_EQ(window.TagPanel().VersionList()->count(), 2);
-    EXPECT_EQ(window.TagPanel().VersionList()->item(1)->text(), S("10:05:00"));
+    window.SidePanels().LoadVersionList();
+    ASSERT_EQ(window.SidePanels().TagPanel().VersionList()->count(), 2);
+    EXPECT_EQ(window.SidePanels().TagPanel().VersionList()->item(1)->text(), S("10:05:00"));
 
-    window.actVersionDiffExecute();
-    window.SetContextVersion(0);
-    window.actVersionDiffExecute();
-    window.CheckVersionItem(0);
-    window.actVersionDiffExecute();
-    const QString refusals = window.GetLogText();
+    window.SidePanels().actVersionDiffExecute();
+    window.SidePanels().SetContextVersion(0);
+    window.SidePanels().actVersionDiffExecute();
+    window.SidePanels().CheckVersionItem(0);
+    window.SidePanels().actVersionDiffExecute();
+    const QString refusals = window.Log().GetText();
     EXPECT_TRUE(refusals.contains(S("You must select a version.")));
     EXPECT_TRUE(refusals.contains(S("You must have activated a version.")));
     EXPECT_TRUE(refusals.contains(S("You must select a different version than the active one.")));
     EXPECT_EQ(deck.Jobs().ScriptVersions().size(), 2u);
 
-    window.CheckVersionItem(1);
-    EXPECT_EQ(window.CheckedVersionIndex(), 1);
-    window.actVersionDiffExecute();
-    ASSERT_EQ(window.TagPanel().VersionList()->count(), 3);
+    window.SidePanels().CheckVersionItem(1);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 1);
+    window.SidePanels().actVersionDiffExecute();
+    ASSERT_EQ(window.SidePanels().TagPanel().VersionList()->count(), 3);
     EXPECT_EQ(GetScriptVersionName(deck, 2), S("[NAME]=X|Y\n[COST]=2|7"));
-    EXPECT_EQ(window.CheckedVersionIndex(), 1);  // the reload keeps the active version
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 1);  // the reload keeps the active version
     // The same difference again finds its version and activates it.
-    window.actVersionDiffExecute();
-    EXPECT_EQ(window.TagPanel().VersionList()->count(), 3);
-    EXPECT_EQ(window.CheckedVersionIndex(), 2);
+    window.SidePanels().actVersionDiffExecute();
+    EXPECT_EQ(window.SidePanels().TagPanel().VersionList()->count(), 3);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 2);
 }
 
 TEST_F(SidePanelsTest, CheckingAVersionByHandUnchecksTheOthers) {
     TfrmMain& window = StartWindow();
     AddVersionAt(*window.CurrentDeck(), S(ContextVersion), S("10:00:00"));
     AddVersionAt(*window.CurrentDeck(), S(ActiveVersion), S("10:05:00"));
-    window.LoadVersionList();
-    QListWidget* versions = window.TagPanel().VersionList();
+    window.SidePanels().LoadVersionList();
+    QListWidget* versions = window.SidePanels().TagPanel().VersionList();
     versions->item(0)->setCheckState(Qt::Checked);
     versions->item(1)->setCheckState(Qt::Checked);
     EXPECT_EQ(versions->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(window.CheckedVersionIndex(), 1);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), 1);
     versions->item(1)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(window.CheckedVersionIndex(), -1);
+    EXPECT_EQ(window.SidePanels().CheckedVersionIndex(), -1);
 }
 
 TEST_F(SidePanelsTest, ExportingAVersionWritesASheetNamedAfterItsTime) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("deck.txt"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("deck.txt"));
     AddVersionAt(*window.CurrentDeck(), S(ContextVersion), S("14:03:59"));
-    window.LoadVersionList();
-    window.actVersionExportExecute();
-    EXPECT_TRUE(window.GetLogText().contains(S("You must select a version.")));
-    window.SetContextVersion(0);
-    window.actVersionExportExecute();
+    window.SidePanels().LoadVersionList();
+    window.SidePanels().actVersionExportExecute();
+    EXPECT_TRUE(window.Log().GetText().contains(S("You must select a version.")));
+    window.SidePanels().SetContextVersion(0);
+    window.SidePanels().actVersionExportExecute();
     const QString fileName = Folder.filePath(S("deck_14_03_59.xlsx"));
-    EXPECT_TRUE(window.GetLogText().contains(S("Exported spreadsheet: ") + fileName)) << window.GetLogText().toStdString();
+    EXPECT_TRUE(window.Log().GetText().contains(S("Exported spreadsheet: ") + fileName)) << window.Log().GetText().toStdString();
     const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
     ASSERT_TRUE(read) << read.Reason().toStdString();
     const TWorksheet* sheet = read.Value().FindSheet(S("14_03_59"));
@@ -276,19 +284,19 @@ TEST_F(SidePanelsTest, ALogLineLeadsToItsScriptLineAndSelectsItsValue) {
     const auto* memo = window.findChild<TLogMemo*>();
     const int logLine = static_cast<int>(memo->Lines().indexOf(S("12: File not found <pic.png>")));
     ASSERT_GE(logLine, 2);
-    EXPECT_FALSE(window.GotoLogLine(logLine - 2));
-    ASSERT_TRUE(window.GotoLogLine(logLine));
+    EXPECT_FALSE(window.LogNavigation().GotoLogLine(logLine - 2));
+    ASSERT_TRUE(window.LogNavigation().GotoLogLine(logLine));
     int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
     editor.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
     EXPECT_EQ(lineFrom, 11);
     EXPECT_EQ(editor.selectedText(), S("Pic.png"));
     // A line named by the log whose value is not there: the caret still goes to the line.
-    EXPECT_FALSE(window.GotoLogLine(logLine - 1));
+    EXPECT_FALSE(window.LogNavigation().GotoLogLine(logLine - 1));
     int caretLine = 0, caretIndex = 0;
     editor.getCursorPosition(&caretLine, &caretIndex);
     EXPECT_EQ(caretLine, 2);
     // "Label error" goes through the log to the first line it can follow.
-    window.actSearch_labellErrExecute();
+    window.LogNavigation().actSearch_labellErrExecute();
     EXPECT_EQ(editor.selectedText(), S("Pic.png"));
 }
 
@@ -310,24 +318,24 @@ TEST_F(SidePanelsTest, LabelErrorIsAvailableOnlyAfterAFailedValidation) {
 
 TEST_F(SidePanelsTest, PanelsDockLeftRightOrHideAndKeepTheirWidths) {
     TfrmMain& window = StartWindow();
-    TTagPanel& tags = window.TagPanel();
+    TTagPanel& tags = window.SidePanels().TagPanel();
     auto* center = window.findChild<QWidget*>(S("pnCenter"));
     const auto* columns = qobject_cast<QBoxLayout*>(window.centralWidget()->layout());
     const QWidget* editorColumn = center->parentWidget();
     EXPECT_EQ(columns->indexOf(&tags), columns->indexOf(editorColumn) + 1);  // "tag_panel" 1 by default
-    window.SetTagPanelPlace(0);
+    window.SidePanels().SetTagPanelPlace(0);
     EXPECT_EQ(columns->indexOf(&tags) + 1, columns->indexOf(editorColumn));
-    window.SetTagPanelPlace(2);
+    window.SidePanels().SetTagPanelPlace(2);
     EXPECT_TRUE(tags.isHidden());
-    window.SetTagPanelPlace(7);
+    window.SidePanels().SetTagPanelPlace(7);
     EXPECT_TRUE(tags.isHidden());
-    window.SetTagPanelWidth(150);
-    EXPECT_EQ(window.TagPanelWidth(), 150);
+    window.SidePanels().SetTagPanelWidth(150);
+    EXPECT_EQ(window.SidePanels().TagPanelWidth(), 150);
     EXPECT_EQ(tags.maximumWidth(), 150);
-    window.SetCustomPanelPlace(2);
+    window.CustomPanel().SetPlace(2);
     EXPECT_TRUE(window.findChild<QWidget*>(S("pnCustom"))->isHidden());
-    window.SetCustomPanelWidth(90);
-    EXPECT_EQ(window.CustomPanelWidth(), 90);
+    window.CustomPanel().SetWidth(90);
+    EXPECT_EQ(window.CustomPanel().Width(), 90);
     EndWindow();
     EXPECT_EQ(ReadIniString(S("main"), S("panel_tag_width"), QString()), S("150"));
     EXPECT_EQ(ReadIniString(S("main"), S("panel_custom_width"), QString()), S("90"));
@@ -340,35 +348,35 @@ TEST_F(SidePanelsTest, TheVersionListTakesTheLogsHeightWhenTheEditorAndLogAreRes
     QCoreApplication::processEvents();
     const auto* memo = window.findChild<TLogMemo*>();
     ASSERT_GT(memo->height(), 20);
-    ASSERT_NE(window.TagPanel().VersionList()->height(), memo->height());
-    window.splCenterMoved();
-    EXPECT_EQ(window.TagPanel().VersionList()->height(), memo->height());
+    ASSERT_NE(window.SidePanels().TagPanel().VersionList()->height(), memo->height());
+    window.SidePanels().splCenterMoved();
+    EXPECT_EQ(window.SidePanels().TagPanel().VersionList()->height(), memo->height());
 }
 
 TEST_F(SidePanelsTest, TheLeftBarsButtonsFollowItsRowsAndTakeTheFontSize) {
     TfrmMain& window = StartWindow();
     auto* bar = window.findChild<QWidget*>(S("pnLeft"));
     bar->resize(bar->width(), 660);
-    window.pnLeftResize(*bar);
+    window.LeftBar().PlaceButtons();
     const auto* setup = bar->findChild<QPushButton*>(S("btnSetup"));
     EXPECT_EQ(setup->y(), 634);  // row 22
     EXPECT_EQ(setup->height(), 22);
     EXPECT_EQ(bar->findChild<QPushButton*>(S("btnOpen"))->y(), 34);  // row 2
-    window.SetButtonFontSize(*bar, 11);
+    window.Configuration().SetButtonFontSize(*bar, 11);
     EXPECT_EQ(setup->font().pointSize(), 11);
     EXPECT_NE(window.findChild<QPushButton*>(S("btnSearch_labelErr"))->font().pointSize(), 11);
 }
 
 TEST_F(SidePanelsTest, SavedFilesAreReadByIndex) {
     TfrmMain& window = StartWindow();
-    window.AddSavedFile(S("/out/a.png"));
-    window.AddSavedFile(S("/out/b.png"));
-    EXPECT_EQ(window.SavedFileCount(), 2);
-    EXPECT_EQ(window.GetSavedFile(1), S("/out/b.png"));
-    EXPECT_EQ(window.GetSavedFile(2), QString());
-    EXPECT_EQ(window.GetSavedFile(-1), QString());
-    window.ClearSavedFiles();
-    EXPECT_EQ(window.SavedFileCount(), 0);
+    window.Progress().AddSavedFile(S("/out/a.png"));
+    window.Progress().AddSavedFile(S("/out/b.png"));
+    EXPECT_EQ(window.Progress().SavedFileCount(), 2);
+    EXPECT_EQ(window.Progress().GetSavedFile(1), S("/out/b.png"));
+    EXPECT_EQ(window.Progress().GetSavedFile(2), QString());
+    EXPECT_EQ(window.Progress().GetSavedFile(-1), QString());
+    window.Progress().ClearSavedFiles();
+    EXPECT_EQ(window.Progress().SavedFileCount(), 0);
 }
 
 }  // namespace

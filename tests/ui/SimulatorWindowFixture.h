@@ -8,6 +8,7 @@
 
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmSimulator.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -28,7 +29,7 @@ protected:
         TfrmMain& window = StartWindow();
         Simulator = std::make_unique<TfrmSimulator>(&window);
         window.SetSimulatorWindow(Simulator.get());
-        window.OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
+        window.ScriptFiles().OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);

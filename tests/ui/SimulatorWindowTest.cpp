@@ -18,6 +18,8 @@
 #include "deck/host/WindowRoles.h"
 #include "platform/SettingsFile.h"
 #include "ui/TScriptEditor.h"
+#include "ui/TMainRunFlags.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -31,7 +33,7 @@ TEST_F(SimulatorWindowTest, TheSimulatorActionShowsTheWindowOnceTheDeckIsBuilt) 
     QAction* action = window.Action(QStringLiteral("actSimulator"));
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->isEnabled());
-    window.OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript("tagged.tvm", TaggedDeck));
     window.actValidateExecute();
     window.actBuildExecute();
     EXPECT_TRUE(action->isEnabled());
@@ -130,7 +132,7 @@ TEST_F(SimulatorWindowTest, RunScriptValidatesAndBuildsBetweenSamplesAndPutsTheM
     simulator.btnRunClick();
     EXPECT_EQ(LogLines(simulator).first(), QStringLiteral("9 = 100.0000%")) << simulator.LogText().toStdString();
     EXPECT_TRUE(preview->isChecked());
-    EXPECT_FALSE(Window->IsActionUpdateLocked());
+    EXPECT_FALSE(Window->RunFlags().IsActionUpdateLocked());
 }
 
 TEST_F(SimulatorWindowTest, TheSettingsComeBackInSectionFormSim) {

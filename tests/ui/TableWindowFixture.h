@@ -8,6 +8,7 @@
 
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmTable.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -27,7 +28,7 @@ protected:
         TfrmMain& window = StartWindow();
         Table = std::make_unique<TfrmTable>(window.Engine());
         window.SetTableWindow(Table.get());
-        window.OpenScriptFile(WriteScript("table.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("table.tvm", script));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);

@@ -21,6 +21,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/RecordingQuestions.h"
 #include "ui/TfrmModTGC.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -73,7 +74,7 @@ protected:
             answers.insert(answer.key(), answer.value());
         Server = std::make_unique<testing::TLocalHttpServer>(answers);
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript(QStringLiteral("heroes.tvm"), TgcDeck));
+        window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("heroes.tvm"), TgcDeck));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);

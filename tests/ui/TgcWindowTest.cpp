@@ -22,6 +22,7 @@
 #include "support/TestFiles.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TfrmModSGG.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(TgcWindowTest, TheMainWindowOpensTheModules) {
     QAction* upload = window.Action(QStringLiteral("actModTGC"));
     ASSERT_NE(upload, nullptr);
     EXPECT_FALSE(upload->isEnabled());  // nothing built yet
-    window.OpenScriptFile(WriteScript(QStringLiteral("plain.tvm"), FirstDeck));
+    window.ScriptFiles().OpenScriptFile(WriteScript(QStringLiteral("plain.tvm"), FirstDeck));
     window.actValidateExecute();
     window.actBuildExecute();
     EXPECT_TRUE(upload->isEnabled());

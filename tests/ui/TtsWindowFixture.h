@@ -12,6 +12,8 @@
 #include "engine/TEngine.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TfrmModTTS.h"
+#include "ui/TMainUserQuestions.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 
@@ -30,7 +32,7 @@ protected:
     // The main window with the script validated and built, and the dialog on its deck.
     TfrmModTTS& OpenDialog() {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
+        window.ScriptFiles().OpenScriptFile(WriteScript("heroes.tvm", TtsDeck));
         window.actValidateExecute();
         window.actBuildExecute();
         EXPECT_TRUE(window.CurrentDeck()->Document().Built);
@@ -41,8 +43,8 @@ protected:
     TfrmModTTS& RemakeDialog() {
         Dialog.reset();
         TfrmMain& window = *Window;
-        Dialog = std::make_unique<TfrmModTTS>(*window.CurrentDeck(), window.Log(), window.Engine().TableRecords().Decks,
-                                              window.Module(), window, window.GetTtsIniFileName(), &window);
+        Dialog = std::make_unique<TfrmModTTS>(window.CurrentSession(), window.Module(), window.User(),
+                                              window.GetTtsIniFileName(), &window);
         return *Dialog;
     }
     // Shown on the page, as a click reaches only what the user sees.

@@ -5,6 +5,7 @@
 #include "deck/TDeck.h"
 #include "deck/VisualBlockScripts.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/TMainEditorView.h"
 #include "ui/TScriptEditor.h"
 
 namespace tavomir {
@@ -23,10 +24,10 @@ TEST_F(MainWindowTest, AnEditedVisualBlockReplacesItsOldLinesInTheEditor) {
     }
     deck.VisualBlocks().SetVisualBlockText(0, QStringLiteral("HG"));
 
-    ReplaceVisualBlock(deck, editor.text(), 1, QStringLiteral("<B>=2,2,2,2\nRECTANGLE=1,<B>,#FF0000\n"));
+    ReplaceVisualBlock(deck, editor.text(), 1, QStringLiteral("<B>=2,2,2,2\nRECTANGLE=1,<B>,#FF0000\n"), &window.EditorView());
     EXPECT_EQ(editor.text(), QStringLiteral("TEXT=1,\"\u00E9\u20AC\"\nVISUAL=HG\n<A>=1,1,1,1\nENDVISUAL\n"
                                             "VISUAL=\n<B>=2,2,2,2\nRECTANGLE=1,<B>,#FF0000\nENDVISUAL\n"));
-    ReplaceVisualBlock(deck, editor.text(), 0, QStringLiteral("<C>=3,3,3,3\n"));
+    ReplaceVisualBlock(deck, editor.text(), 0, QStringLiteral("<C>=3,3,3,3\n"), &window.EditorView());
     EXPECT_EQ(editor.text(), QStringLiteral("TEXT=1,\"\u00E9\u20AC\"\nVISUAL=HG\n<C>=3,3,3,3\nENDVISUAL\n"
                                             "VISUAL=\n<B>=2,2,2,2\nRECTANGLE=1,<B>,#FF0000\nENDVISUAL\n"));
     int line = 0;

@@ -13,6 +13,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmVisual.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -21,7 +22,7 @@ class VisualHandOverTest : public MainWindowTest {
 protected:
     TfrmMain& Open(const QByteArray& script, int caretLine = 0) {
         TfrmMain& window = StartWindow();
-        window.OpenScriptFile(WriteScript("visual.tvm", script));
+        window.ScriptFiles().OpenScriptFile(WriteScript("visual.tvm", script));
         window.CurrentEditor()->setCursorPosition(caretLine, 0);
         return window;
     }

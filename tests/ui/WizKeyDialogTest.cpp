@@ -15,6 +15,7 @@
 #include "ui/TScriptEditor.h"
 #include "ui/WizKeyFixture.h"
 #include "vocabulary/Vocabulary.h"
+#include "ui/TDirectiveWizards.h"
 
 namespace tavomir {
 namespace {
@@ -128,19 +129,19 @@ TEST_F(WizKeyDialogTest, ANewLineFromTheDirectiveMenuValidates) {
         Confirm(wizard);
     });
     // "1,5" is a text with a comma in a numeric field: quoted, and the C locale keeps the comma.
-    const QString line = window.WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck());
+    const QString line = window.Wizards().WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck());
     EXPECT_EQ(line, "RECTANGLE=1-10,1,\"1,5\",2,3,#000000");
     AnswerNextWizard([](TfrmWizKey& wizard) {
         Retype(*wizard.FieldEdit(0), QStringLiteral("1-10"));
         Confirm(wizard);
     });
-    const QString plain = window.WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck());
+    const QString plain = window.Wizards().WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck());
     EXPECT_EQ(plain, "RECTANGLE=1-10,0,0,100%,100%,#000000");
     window.CurrentEditor()->append(plain + u'\n');
     window.actValidateExecute();
     EXPECT_EQ(window.StatusText(), "Deck valid") << window.LogText().toStdString();
     AnswerNextWizard([](TfrmWizKey& wizard) { Cancel(wizard); });
-    EXPECT_EQ(window.WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck()), "");
+    EXPECT_EQ(window.Wizards().WizardDirectiveLine(FindKeywordIndex(u"RECTANGLE"), *window.CurrentDeck()), "");
 }
 
 TEST_F(WizKeyDialogTest, SwitchPercentUsesTheValidatedCard) {

@@ -24,6 +24,8 @@
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmWizNew.h"
 #include "visual/QStringPrinting.h"
+#include "ui/TDirectiveWizards.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -238,18 +240,18 @@ using WizNewWindowTest = MainWindowTest;
 
 TEST_F(WizNewWindowTest, TheWizardsLinesBecomeANewModifiedScript) {
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(WriteScript("old.tvm", "'old\n"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("old.tvm", "'old\n"));
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) {
         wizard.findChild<QLineEdit*>(QStringLiteral("edCardNumber"))->setText(QStringLiteral("3"));
         wizard.btnConfirmClick();
     });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("CARDS=3\n") + DefaultLines.join(u'\n') + u'\n');
     EXPECT_TRUE(window.CurrentDeck()->Document().Modified);
     EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
 
     AnswerNextModal<TfrmWizNew>([](TfrmWizNew& wizard) { wizard.btnCancelClick(); });
-    window.actNewWizardExecute();
+    window.Wizards().actNewWizardExecute();
     EXPECT_TRUE(window.CurrentEditor()->text().startsWith(QStringLiteral("CARDS=3\n")));
 }
 

@@ -24,6 +24,7 @@
 #include "ui/TfrmWizRect.h"
 #include "ui/WizKeyFixture.h"
 #include "ui/WizRectRules.h"
+#include "ui/TCaretContext.h"
 
 namespace tavomir {
 namespace {
@@ -291,7 +292,7 @@ public:
 TEST_F(WizardPickersTest, AFieldsDoubleClickPutsALabelInAndHelpShowsTheDirective) {
     TfrmMain& window = StartWindow();
     TRecordingHelp help;
-    window.SetHelpWindow(&help);
+    window.Caret().SetHelpWindow(&help);
     // The deck keeps label names upper-cased.
     window.CurrentEditor()->setText("CARDSIZE=6,9\n[edge]=2\nRECTANGLE=1,1,1,2,2,#000000\n");
     window.actValidateExecute();
@@ -308,7 +309,7 @@ TEST_F(WizardPickersTest, AFieldsDoubleClickPutsALabelInAndHelpShowsTheDirective
         wizard.findChild<QPushButton*>("btnHelp")->click();
         wizard.findChild<QPushButton*>("btnConfirm")->click();
     });
-    window.SetHelpWindow(nullptr);
+    window.Caret().SetHelpWindow(nullptr);
     EXPECT_EQ(Line(window, 2), "RECTANGLE=1,1,1,[EDGE],2,#000000");
     EXPECT_EQ(help.Topics, QStringList{"RECTANGLE"});
 }

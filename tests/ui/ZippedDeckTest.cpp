@@ -8,6 +8,7 @@
 #include "ui/MainWindowFixture.h"
 #include "ui/TScriptEditor.h"
 #include "ui/ZippedDecks.h"
+#include "ui/TScriptFiles.h"
 
 namespace tavomir {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(MainWindowTest, AZippedDeckIsUnpackedIntoItsOwnFolderAndSavedBackIntoTheA
     const QString archive = Folder.filePath("deck.zip");
     ASSERT_TRUE(testing::WriteZip(archive, {{"deck.tvm", FirstDeck}, {"back.txt", "artwork"}}));
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(archive);
+    window.ScriptFiles().OpenScriptFile(archive);
     const TDeck& deck = *window.CurrentDeck();
     EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
     EXPECT_EQ(deck.Document().FileName, archive);
@@ -25,14 +26,14 @@ TEST_F(MainWindowTest, AZippedDeckIsUnpackedIntoItsOwnFolderAndSavedBackIntoTheA
     EXPECT_TRUE(QFileInfo::exists(unpacked + "back.txt"));
 
     window.CurrentEditor()->append(QStringLiteral("'saved\n"));
-    ASSERT_TRUE(window.SaveScript());
+    ASSERT_TRUE(window.ScriptFiles().SaveScript());
     const QString check = Folder.filePath("check");
     ASSERT_TRUE(QDir().mkpath(check));
     ASSERT_TRUE(ExtractZipEntries(archive, check));
     EXPECT_EQ(testing::ReadAll(check + "/deck.tvm"), QByteArray(FirstDeck) + "'saved\n");
 
     // Loading another script into the tab removes the unpacked files.
-    window.OpenScriptFile(WriteScript("plain.tvm"));
+    window.ScriptFiles().OpenScriptFile(WriteScript("plain.tvm"));
     EXPECT_FALSE(QFileInfo::exists(unpacked));
 }
 
@@ -42,8 +43,8 @@ TEST_F(MainWindowTest, AnArchiveWithoutItsScriptLeavesTheTabAsItWas) {
     const QString archive = Folder.filePath("deck.zip");
     ASSERT_TRUE(testing::WriteZip(archive, {{"other.tvm", "CARDSIZE=1,1\n"}}));
     TfrmMain& window = StartWindow();
-    window.OpenScriptFile(plain);
-    window.OpenScriptFile(archive);
+    window.ScriptFiles().OpenScriptFile(plain);
+    window.ScriptFiles().OpenScriptFile(archive);
     EXPECT_TRUE(window.LogText().contains(QStringLiteral("I can't load the deck file <%1>").arg(archive)));
     EXPECT_EQ(window.CurrentDeck()->Document().FileName, plain);
     EXPECT_TRUE(window.CurrentDeck()->Document().ZipFolder.isEmpty());

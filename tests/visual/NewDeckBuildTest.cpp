@@ -20,9 +20,9 @@ protected:
 
     void ValidateAndBuild(const QStringList& lines) {
         Deck.Document().WorkFolder = Folder.path() + u'/';
-        Engine.ValidateDeck(Deck, lines.join(u'\n') + u'\n');
+        Engine.ValidateDeck(Deck, lines.join(u'\n') + u'\n', Roles);
         ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
-        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck);
+        TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         ASSERT_TRUE(Deck.Document().Built) << LogText().toStdString();
     }
 

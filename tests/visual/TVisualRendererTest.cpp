@@ -30,12 +30,11 @@ class VisualRendererTest : public ::testing::Test {
 protected:
     VisualRendererTest() {
         Log.SetLines(&View);
-        Engine.SetWindowRoles(TWindowRoles::Of(Window));
         Engine.SetSettingsModule(&Base.Settings);
         Deck.ResetDeckSettings();
         Engine.ValidateDeck(Deck,
                             QStringLiteral("CARDS=6\nCARDSIZE=6,9\nDPI=50\n[NAME]=Ann|Bob\n[KIND]=1|2|2|1|2|1\n"
-                                           "[COLS]=#FF0000|#0000FF\n"));
+                                           "[COLS]=#FF0000|#0000FF\n"), Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
         // What opening the editor does to the deck before anything is drawn.
         Deck.UpdatePixelSizes();
@@ -72,9 +71,10 @@ protected:
     TRecordingLogView View;
     TLog Log{&Window};
     TEngine Engine{Log};
-    TDeck Deck{TWindowRoles::Of(Window)};
+    TWindowRoles Roles = TWindowRoles::Of(Window);
+    TDeck Deck;
     TVisualEditorState State{Deck};
-    TVisualRenderer Renderer{State, Log, &Engine};
+    TVisualRenderer Renderer{State, Log, &Engine, Roles};
 };
 
 TEST_F(VisualRendererTest, ARectangleOutsideItsRangeIsDrawnOnTheShownCardInItsColour) {

@@ -44,9 +44,10 @@ struct TEditorAppearance {
 };
 
 // The main window as the core sees it, role by role: code that needs one role takes only that
-// role, so that a test or a batch run implements only what it uses. The windowed program
-// implements every role in its main window; batch mode uses the headless implementation and
-// tests a recording one, so that validation and build run the same way with or without a display.
+// role, so that a test or a batch run implements only what it uses. The windowed program's main
+// window plays every role through a small adapter it owns; batch mode uses the headless
+// implementation and tests a recording one, so that validation and build run the same way with or
+// without a display.
 
 // The run's mode flags.
 class IRunModeFlags {

@@ -51,6 +51,8 @@ public:
             IUserQuestions* messages = nullptr);
     // With rebuild on, closes the table and deletes its file; else empties and closes it.
     ~TDMData();
+    // Where the store tells the user what went wrong with its tables; none keeps it quiet.
+    void SetMessages(IUserQuestions* messages) { FMessages = messages; }
     TDMData(const TDMData&) = delete;
     TDMData& operator=(const TDMData&) = delete;
 

@@ -1,0 +1,21 @@
+// Where a command's pop-up menu opens.
+#include "ui/MenuPlaces.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace tavomir {
+
+void PopupBelowActionButton(QAction& action, QMenu& menu) {
+    for (QObject* shown : action.associatedObjects()) {
+        auto* button = qobject_cast<QAbstractButton*>(shown);
+        if (button == nullptr || !button->isVisible()) continue;
+        menu.popup(button->mapToGlobal(button->rect().bottomLeft()));
+        return;
+    }
+    menu.popup(QCursor::pos());
+}
+
+}  // namespace tavomir

@@ -1,0 +1,173 @@
+// A deck's session: validation and build with the tab's own range, the window told what each step
+// changed, the build's options, the window's hooks around the steps, the Tabletop Simulator export
+// that builds the whole deck first, and the cycle build over a script held in memory.
+#include <QFile>
+#include <QFileInfo>
+
+#include "deck/store/TDMData.h"
+#include "engine/THeadlessEngineWindows.h"
+#include "session/DeckSessionFixture.h"
+#include "session/TScriptTextLines.h"
+#include "support/TestFiles.h"
+
+namespace tavomir::testing {
+namespace {
+
+const QString SixCards = QStringLiteral("CARDS=6\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-6,0,0,100%,100%,#00FF00\n");
+
+// The cards the last build drew: those whose record holds a picture.
+QList<int> DrawnCards(TDeck& deck) {
+    QList<int> drawn;
+    TDMData& store = deck.CardStore();
+    for (int card = 1; card <= deck.Cards().CardCount; ++card)
+        if (store.LocateCard(card) && !store.GetCardBytes().isEmpty()) drawn.append(card);
+    return drawn;
+}
+
+TEST_F(DeckSessionTest, TheWindowLearnsWhatEachStepChanged) {
+    TDeckSession& session = AddTab();
+    ASSERT_TRUE(session.Validate(SixCards).Valid) << LogText().toStdString();
+    EXPECT_EQ(Window.UpdatedDecks.back(), &session.Deck());
+    // The tab's range took the validation's cards; a range shown in no window leaves the boxes.
+    EXPECT_EQ(session.Range().GetRangeStart(), QStringLiteral("1"));
+    EXPECT_EQ(session.Range().GetRangeEnd(), QStringLiteral("6"));
+    EXPECT_FALSE(Window.Calls.contains(QStringLiteral("SetRangeStart(1)")));
+    Window.UpdatedDecks.clear();
+    EXPECT_TRUE(session.Build().Built) << LogText().toStdString();
+    ASSERT_FALSE(Window.UpdatedDecks.isEmpty());
+    EXPECT_TRUE(session.Deck().Document().Built);
+    // Shown, the range goes into the boxes.
+    session.Range().ShowIn(&Window);
+    EXPECT_EQ(Window.GetRangeStart(), QStringLiteral("1"));
+    EXPECT_EQ(Window.GetRangeEnd(), QStringLiteral("6"));
+}
+
+// Two tabs of one window: the second builds its own whole deck while the first one's range, typed
+// into the boxes, stays the first one's.
+TEST_F(DeckSessionTest, EachTabBuildsWithItsOwnRange) {
+    TDeckSession& first = AddTab(QStringLiteral("first.tvm"));
+    first.Range().ShowIn(&Window);
+    Window.SetRangeStart(QStringLiteral("2"));
+    Window.SetRangeEnd(QStringLiteral("3"));
+    ASSERT_TRUE(first.Validate(SixCards).Valid);
+    ASSERT_TRUE(first.Build().Built);
+    EXPECT_EQ(DrawnCards(first.Deck()), QList<int>({2, 3}));
+
+    TDeckSession& second = AddTab(QStringLiteral("second.tvm"));
+    ASSERT_TRUE(second.Validate(SixCards).Valid);
+    ASSERT_TRUE(second.Build().Built);
+    EXPECT_EQ(DrawnCards(second.Deck()), QList<int>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Window.GetRangeStart(), QStringLiteral("2"));
+
+    // The second tab comes to the front: the boxes show its range, the first keeps what it had.
+    first.Range().ShowIn(nullptr);
+    second.Range().ShowIn(&Window);
+    EXPECT_EQ(Window.GetRangeStart(), QStringLiteral("1"));
+    EXPECT_EQ(Window.GetRangeEnd(), QStringLiteral("6"));
+    EXPECT_EQ(first.Range().GetRangeStart(), QStringLiteral("2"));
+    EXPECT_EQ(first.Range().GetRangeEnd(), QStringLiteral("3"));
+}
+
+TEST_F(DeckSessionTest, TheBuildTakesTheRangeResolutionAndOversamplingItIsGiven) {
+    const struct {
+        const char* Name;
+        TBuildOptions Options;
+        bool Built;
+        QList<int> Drawn;
+        int Dpi;
+    } cases[] = {
+        {"as validated", {}, true, {1, 2, 3, 4, 5, 6}, 30},
+        {"a RENDER range", {QStringLiteral("2,5"), 0, 1, false}, true, {2, 5}, 30},
+        {"another resolution", {QString(), 60, 1, false}, true, {1, 2, 3, 4, 5, 6}, 60},
+        // A card of millions of pixels a side is past the bitmap budget: nothing is built.
+        {"past the budget", {QString(), 30, 100000, false}, false, {}, 30},
+    };
+    for (const auto& test : cases) {
+        TDeckSession& session = AddTab(QString::fromLatin1(test.Name) + QStringLiteral(".tvm"));
+        ASSERT_TRUE(session.Validate(SixCards).Valid) << test.Name;
+        const TSessionBuild build = session.Build(test.Options);
+        EXPECT_EQ(build.Built, test.Built) << test.Name << "\n" << LogText().toStdString();
+        EXPECT_EQ(session.Deck().Document().Built, test.Built) << test.Name;
+        if (test.Built) EXPECT_EQ(DrawnCards(session.Deck()), test.Drawn) << test.Name;
+        EXPECT_EQ(session.Deck().Geometry().Dpi, test.Dpi) << test.Name;
+    }
+}
+
+// The window saves the script before every build, and shows what a step changed after it.
+TEST_F(DeckSessionTest, TheHooksRunAroundTheStepsAndTheirAnswerCounts) {
+    TDeckSession& session = AddTab();
+    QStringList events;
+    bool saved = false;
+    session.SetHooks({[&] {
+                          events.append(QStringLiteral("save"));
+                          return saved;
+                      },
+                      [&] { events.append(QStringLiteral("validated")); },
+                      [&] { events.append(QStringLiteral("built")); }});
+    ASSERT_TRUE(session.Validate(SixCards).Valid);
+    EXPECT_FALSE(session.Build().Built);
+    EXPECT_FALSE(session.Deck().Document().Built);
+    saved = true;
+    EXPECT_TRUE(session.Build().Built);
+    EXPECT_EQ(events, QStringList({"validated", "save", "save", "built"}));
+    // A deck that is not valid is not built, and nobody is asked to save it.
+    events.clear();
+    EXPECT_FALSE(session.Validate(QStringLiteral("CARDS=1\nENDIF")).Valid);
+    EXPECT_FALSE(session.Build().Built);
+    EXPECT_EQ(events, QStringList({"validated"}));
+}
+
+// Built for one card only, the deck is built whole before its cards are written for the save, as
+// batch mode builds it; a deck built whole already is not built again.
+TEST_F(DeckSessionTest, TheTtsExportWritesTheImagesOfEveryCardTheSaveNames) {
+    TDeckSession& session = AddTab();
+    const QString save = WriteFile(Folder.filePath(QStringLiteral("game.json")), R"({"ObjectStates": []})");
+    session.Range().SetRangeStart(QStringLiteral("1"));
+    session.Range().SetRangeEnd(QStringLiteral("1"));
+    ASSERT_TRUE(session.Validate(SixCards + QStringLiteral("DECK=1-6, Heroes, #FFFFFF, 1, N, 1\n")).Valid);
+    ASSERT_TRUE(session.Build().Built);
+    ASSERT_EQ(DrawnCards(session.Deck()), QList<int>({1}));
+    TTtsExportRequest request;
+    request.SaveFile = save;
+    const TTtsExportResult exported = session.ExportTabletopSimulator(request);
+    EXPECT_TRUE(exported.Unwritten.isEmpty()) << exported.Unwritten.join(u'\n').toStdString();
+    for (int card = 1; card <= 6; ++card)
+        EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("card%1.png").arg(card)))) << card;
+    EXPECT_EQ(exported.Text, QStringLiteral("Added deck Heroes in TTS file."));
+    EXPECT_EQ(LogText().count(QStringLiteral("Deck built (")), 2);
+    // The tab's range is the user's still.
+    EXPECT_EQ(session.Range().GetRangeEnd(), QStringLiteral("1"));
+    (void)session.ExportTabletopSimulator(request);
+    EXPECT_EQ(LogText().count(QStringLiteral("Deck built (")), 2);
+}
+
+// Each section alone, as often as its loop count says, the repetition read by INFO; the lines held
+// in memory come back as they were; the PDF files the builds saved are the session's to merge.
+TEST_F(DeckSessionTest, ACycleBuildsEachSectionAloneFromTheScriptInMemory) {
+    THeadlessEngineWindows windows(Engine);
+    Engine.SetWindows(&windows);
+    TDeckSession& session = AddTab();
+    // Each validation starts the log afresh: the log of every build is kept as it ends.
+    QStringList builds;
+    session.SetHooks({{}, {}, [&] { builds.append(LogText()); }});
+    const QString script = QStringLiteral("CARDS=1\nCARDSIZE=1,1\nDPI=30\n"
+                                          "SECTION=front,ON\nSAVEPDF=front.pdf\nENDSECTION\n"
+                                          "SECTION=back,OFF,,2\nLOG=1,,\"back INFO(B)\"\nENDSECTION\n");
+    ASSERT_TRUE(session.Validate(script).Valid) << LogText().toStdString();
+    TScriptTextLines lines(session.Deck(), script);
+    const QStringList before = lines.ScriptLines();
+    const TSessionCycle cycle = session.RunSectionCycle(windows.Sections(), lines, {true, false});
+    EXPECT_TRUE(cycle.AllBuilt) << LogText().toStdString();
+    EXPECT_TRUE(cycle.LastBuild.Built);
+    EXPECT_TRUE(cycle.Messages.isEmpty());
+    ASSERT_EQ(builds.size(), 3) << builds.join(u'\n').toStdString();
+    EXPECT_FALSE(builds[0].contains(QStringLiteral("back"))) << builds[0].toStdString();
+    EXPECT_TRUE(builds[1].contains(QStringLiteral("back 1"))) << builds[1].toStdString();
+    EXPECT_TRUE(builds[2].contains(QStringLiteral("back 2"))) << builds[2].toStdString();
+    EXPECT_EQ(lines.ScriptLines(), before);
+    EXPECT_EQ(session.SavedFiles(), QStringList{Folder.filePath(QStringLiteral("front.pdf"))});
+    EXPECT_FALSE(session.Deck().Flow().CycleBuildRunning);
+}
+
+}  // namespace
+}  // namespace tavomir::testing
