@@ -43,7 +43,6 @@ TDeck::TDeck(TRunSettings settings, IRunModule* module, int deckNumber) {
 TDeck::~TDeck() {
     ReleaseWindows();
     FCardStore.reset();
-    if (FDrawingCopy) return;
     // Placeholders are left to the end of a build: a deck closed after a validation alone keeps
     // the pictures it wrote.
     ClearImageCreateFiles();

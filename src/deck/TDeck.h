@@ -123,11 +123,6 @@ public:
     ~TDeck();
     TDeck(const TDeck&) = delete;
     TDeck& operator=(const TDeck&) = delete;
-    // A copy of the deck as it stands, for drawing cards on another thread (TDeck_DrawingCopy.cpp):
-    // it shares the decoded pictures, and has no windows, card store, settings module or link
-    // editors. Its end deletes no file the deck made.
-    std::unique_ptr<TDeck> DrawingCopy() const;
-    bool IsDrawingCopy() const { return FDrawingCopy; }
 
     TDMData& CardStore() { return *FCardStore; }
     const TDMData& CardStore() const { return *FCardStore; }
@@ -661,10 +656,7 @@ public:
     TDeckResources& Resources() { return CardState().Carried.Resources; }
 
 private:
-    struct TDrawingCopyTag {};
-    TDeck(const TDeck& other, TDrawingCopyTag);
-
-    // Shared with the deck's drawing copies; the memo locks itself.
+    // Read by the card workers while they draw; the memo locks itself.
     std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
 
@@ -746,7 +738,6 @@ private:
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
     TReadFiles FReadFiles;
-    bool FDrawingCopy = false;
 };
 
 // Points the deck's card state at the state of a card pass for the scope's life, so that what is

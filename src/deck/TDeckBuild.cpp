@@ -1,7 +1,7 @@
 // What a build changes in its deck.
 #include "deck/TDeckBuild.h"
-
 #include "deck/CardConditions.h"
+#include "deck/host/DeckWindowView.h"
 
 namespace tavomir {
 
@@ -29,9 +29,9 @@ QString TDeckBuild::ImageCacheSizeText() { return FDeck.GetImageCacheSizeText();
 
 void TDeckBuild::UpdatePixelSizes() { FDeck.UpdatePixelSizes(); }
 
-void TDeckBuild::PrepareWorkBitmaps() {
+void TDeckBuild::PrepareWorkBitmaps(IDeckControls* controls) {
     FDeck.RecreateWorkBitmaps();
-    FDeck.FitPreviewPanel();
+    FitCardPanel(controls, FDeck);
     FDeck.ResetDrawingState();
 }
 
@@ -57,10 +57,12 @@ TFileResult TDeckBuild::StoreCardImage(int card, const QImage& image) {
 }
 
 void TDeckBuild::TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds) {
-    ApplyCardResult(FDeck, result);
+    tavomir::ApplyCardResult(FDeck, result);
     ShowCardResult(result, hints, seeds);
     HandBackDeckSwitches();
 }
+
+void TDeckBuild::ApplyCardResult(const TCardResult& result) { tavomir::ApplyCardResult(FDeck, result); }
 
 // STORE holds for the cards after its line and the build after it, FOLDER for every file named
 // after it.

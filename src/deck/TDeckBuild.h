@@ -17,6 +17,7 @@
 
 namespace tavomir {
 
+class IDeckControls;
 class IHintPanel;
 class IValidationSupport;
 
@@ -43,8 +44,9 @@ public:
     bool PrepareCardStore(bool quickOrLight);
     QString ImageCacheSizeText();
     void UpdatePixelSizes();
-    // The work bitmaps sized for the build, the preview fitted, the drawing state of a new build.
-    void PrepareWorkBitmaps();
+    // The work bitmaps sized for the build, the card panel of the controls given (null for none)
+    // fitted, the drawing state of a new build.
+    void PrepareWorkBitmaps(IDeckControls* controls);
     // Child copies build whole decks only: a range is built on this thread.
     void BuildOnThisThread();
 
@@ -60,6 +62,11 @@ public:
     // The card's lists join the deck's, its hints and seeds go to the windows given (null for
     // none), and the deck takes the STORE switch and the work folder its lines left.
     void TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds);
+    // The lists alone, of a card drawn on another thread: its hints and seeds were shown as it
+    // was taken.
+    void ApplyCardResult(const TCardResult& result);
+    // The deck takes the STORE switch and the work folder the last card's lines left.
+    void HandBackDeckSwitches();
     // The image-file settings a card drawn on another thread left, as its own lines would.
     void TakeImageOutput(const TCardImageOutput& output) { FDeck.CardState().ImageOutput = output; }
 
@@ -73,8 +80,6 @@ public:
     void ForgetDecodedPictures() { FDeck.DecodedPictures().Clear(); }
 
 private:
-    void HandBackDeckSwitches();
-
     TDeck& FDeck;
     std::optional<TCardStateScope> FPass;
 };

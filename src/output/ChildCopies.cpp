@@ -41,11 +41,7 @@ bool ExecTavomir(const TExecutorCall& call) {
         if (!StartDetached(process)) call.Log.AddMessage(failed + QStringLiteral("not started"));
         return true;
     }
-<<<<<<< HEAD
-    const TProcessResult ran = RunAndWait(process, BuildCancelWait(deck, call.State));
-=======
-    const TProcessResult ran = RunAndWait(process, BuildCancelWait(deck, call.Roles ? call.Roles->Progress : nullptr));
->>>>>>> main
+    const TProcessResult ran = RunAndWait(process, BuildCancelWait(call.State, call.Roles ? call.Roles->Progress : nullptr));
     if (!ran.Succeeded() && ran.Outcome != TProcessOutcome::Cancelled) call.Log.AddMessage(failed + ChildFailure(ran));
     return true;
 }

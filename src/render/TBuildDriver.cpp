@@ -14,6 +14,7 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckBuild.h"
 #include "labels/TFunctionEvaluator.h"
 #include "deck/host/TLog.h"
 #include "platform/SystemSettings.h"
@@ -41,8 +42,10 @@ TBuildDriver::TBuildDriver(TFunctionEvaluator& evaluator, TLog& log, const TDire
     : FEvaluator(evaluator), FLog(log), FExecutors(executors), FSteps(steps) {}
 
 void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
+    TDeckBuild build(deck);
     FDeck = &deck;
-    FModule = deck.Run().Module;
+    FBuild = &build;
+    FModule = build.DeckCardState().Carried.Run.Module;
     FRun = TBuildRun{};
     FRun.Log = &FLog;
     FRun.Roles = roles;
@@ -50,7 +53,7 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
     const TStepRolesScope stepRoles(FEvaluator, roles);
     FCancelled = false;
     FSilent = FRun.Roles.Build && FRun.Roles.Build->IsSilentRun();
-    FRun.IsChildCopy = deck.Run().Settings.IsChildCopy;
+    FRun.IsChildCopy = build.DeckCardState().Carried.Run.Settings.IsChildCopy;
     // Whatever leaves the run early, the user gets the window back.
     struct TBusyGuard {
         TBuildDriver& Driver;
@@ -70,14 +73,14 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
         }
     }
     FinishRun();
+    FBuild = nullptr;
 }
 
 void TBuildDriver::StartRun() {
     FRun.Clock.start();
-    FRun.FreshState = FreshCardState(FDeck->Run().Settings);
+    FRun.FreshState = FreshCardState(FBuild->DeckCardState().Carried.Run.Settings);
     // The window's choice as the run starts; FONTALIAS changes it for the rest of its card only.
     FRun.FreshState.FontSmoothing = GetFontSmoothing();
-    FDeck->DecodedPictures().Clear();
     if (IBuildControls* controls = FRun.Roles.Build) {
         controls->CountBuild();
         controls->RevealCardImage();
@@ -88,12 +91,11 @@ void TBuildDriver::StartRun() {
         FRun.Roles.Progress->SetBuildBusy(true, true);
         FRun.Roles.Progress->EnableLiveControls(false);
     }
-    if (FRun.Roles.Validation) FRun.Roles.Validation->SaveOpenLinkEditors(*FDeck);
-    FDeck->ResetIfStack();
-    FDeck->ResetSelectStack();
+    if (IValidationSupport* validation = FRun.Roles.Validation)
+        FBuild->HandDeck([validation](TDeck& deck) { validation->SaveOpenLinkEditors(deck); });
+    FBuild->StartRun();
     ChooseCardRange();
     if (FModule) FModule->SetBuildCompleted(false);
-    TakeDeckSwitches();
     PrepareCardStore();
     ShowDeckSize();
     FRun.CanvasWasShown = FDeck->Document().CanvasViewVisible;
@@ -116,8 +118,7 @@ void TBuildDriver::ChooseCardRange() {
     if (last > count) last = count;
     FFirstCard = first;
     FLastCard = last;
-    FDeck->SetFirstCard(first);
-    FDeck->SetLastCard(last);
+    FBuild->SetCardRange(first, last);
     ShowFirstCard(FRun.Roles.RangeBoxes, *FDeck);
     ShowLastCard(FRun.Roles.RangeBoxes, *FDeck);
 }
@@ -126,22 +127,21 @@ void TBuildDriver::ChooseCardRange() {
 // images; every other build starts from an empty table.
 void TBuildDriver::PrepareCardStore() {
     const bool quickOrLight = (FRun.Roles.RunFlags && FRun.Roles.RunFlags->IsSingleCard()) || FDeck->Flow().LightBuild;
-    FRun.KeepStore = FDeck->CardStore().PrepareBuildTable(quickOrLight, FDeck->Cards().StoreLoaded);
-    if (!FRun.KeepStore) FDeck->Cards().CardTotal = FDeck->Cards().ValidatedCardTotal;
+    FRun.KeepStore = FBuild->PrepareCardStore(quickOrLight);
 }
 
 void TBuildDriver::ShowDeckSize() {
     FLog.AddSeparator();
     if (!FRun.Roles.Controls) return;
     QString text = FDeck->GetDeckSizeText();
-    if (FDeck->Run().Settings.CacheImages)
-        text += QStringLiteral(" (Cache: ") + FDeck->GetImageCacheSizeText() + u')';
+    if (FBuild->DeckCardState().Carried.Run.Settings.CacheImages)
+        text += QStringLiteral(" (Cache: ") + FBuild->ImageCacheSizeText() + u')';
     FRun.Roles.Controls->SetStatusPanel(0, text);
 }
 
 // Only the embedded table writes the cards to disk.
 bool TBuildDriver::HasEnoughDiskSpace() {
-    TDMData& store = FDeck->CardStore();
+    const TDMData& store = FDeck->CardStore();
     if (store.StorageType() != TDMData::StorageEmbedded) return true;
     Log(FDeck->GetFreeDiskText());
     if (store.DiskFreeInStoreFolder() >= FDeck->GetDeckBytes()) return true;
@@ -151,13 +151,11 @@ bool TBuildDriver::HasEnoughDiskSpace() {
 }
 
 void TBuildDriver::PrepareDrawing() {
-    FDeck->UpdatePixelSizes();
+    FBuild->UpdatePixelSizes();
     RunStep(FSteps.LayoutPages);
     RunStep(FSteps.PrepareOutputs);
-    FDeck->RecreateWorkBitmaps();
-    FitCardPanel(FRun.Roles.Controls, *FDeck);
-    FDeck->ResetDrawingState();
-    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, FRun, u'S', 0);
+    FBuild->PrepareWorkBitmaps(FRun.Roles.Controls);
+    RunBatches(u'S', 0);
     StartProgress();
     FRun.CardMap.assign(static_cast<std::size_t>(std::max(0, FDeck->Cards().CardCount)), 0);
     FRun.FlipFlags.assign(FRun.CardMap.size(), false);
@@ -176,7 +174,7 @@ void TBuildDriver::StartProgress() {
 // LINKMULCOPY names, per card, the card it copies ("-1" for none); the map only holds when it
 // covers the deck exactly.
 void TBuildDriver::MapLinkedCopies() {
-    QStringList& copyMap = FDeck->Run().CardCopyMap;
+    QStringList& copyMap = FBuild->DeckCardState().Carried.Run.CardCopyMap;
     if (copyMap.size() != static_cast<qsizetype>(FRun.CardMap.size())) {
         copyMap.clear();
         return;
@@ -195,7 +193,7 @@ void TBuildDriver::CheckThreads() {
     const bool partial = cards.ManualFirstCard != 0 || cards.ManualLastCard != 0 || !cards.RenderRange.isEmpty() ||
                          HasRenderLine(*FDeck);
     if (!partial) return;
-    FDeck->Flow().Threads = 1;
+    FBuild->BuildOnThisThread();
     ShowHintWhenPending(FRun.Roles.Hints, ThreadsHint);
 }
 
@@ -207,11 +205,12 @@ bool TBuildDriver::BuildsInThisProcess() const {
 // no CANVASWORK range is set), then the canvas when i lies in the CANVASWORK range.
 // Cards that cannot depend on each other are drawn side by side after the canvas pass.
 void TBuildDriver::RunCardLoop() {
-    TLineRunner lines(FEvaluator, *FDeck, FExecutors, FRun);
+    TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
     const int workers = CardWorkerCount();
-    const bool apart = workers > 1 && CardDependence(*FDeck, FDeck->CardState().Carried, lines.LineCount()).isEmpty();
+    const bool apart =
+        workers > 1 && CardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount()).isEmpty();
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
             RunCardsApart(workers);
@@ -242,15 +241,17 @@ int TBuildDriver::CardWorkerCount() const {
 }
 
 // The cards 1 to the card count as the loop above runs them, each drawn by a worker and taken
-// back here in card order: the store, the log, the deck's lists of used files and fonts and the
-// windows get what one thread gives them. The last card drawn is drawn once more on the deck
-// itself, unseen, so that the deck ends the loop in the state one thread leaves it in.
+// back here in card order: the store, the log and the windows get what one thread gives them.
+// The workers read the deck while they draw, so the cards' lists join the deck's, in card order,
+// once they stopped. The last card drawn is drawn once more on the build's own thread, unseen, so
+// that the deck ends the loop in the state one thread leaves it in.
 void TBuildDriver::RunCardsApart(int workerCount) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
-    TCardWorkers workers(*FDeck, FRun, FExecutors, FLines->LineCount(), AutoCountersEnabled(), drawnCards,
-                         workerCount);
+    std::vector<TCardResult> results;
+    TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
+                         AutoCountersEnabled(), drawnCards, workerCount);
     int lastDrawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
         if (!StartCardPass()) {
@@ -258,7 +259,9 @@ void TBuildDriver::RunCardsApart(int workerCount) {
         } else {
             EnsureCardRecord(card);
             if (IsDrawn(card)) {
-                TakeDrawnCard(card, workers.TakeNext());
+                TCardWorkers::TDrawnCard drawn = workers.TakeNext();
+                TakeDrawnCard(card, drawn);
+                results.push_back(std::move(drawn.Result));
                 lastDrawn = card;
             }
             ShowCardProgress(card);
@@ -266,14 +269,15 @@ void TBuildDriver::RunCardsApart(int workerCount) {
         DeleteTempFiles();
     }
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
+    for (const TCardResult& result : results) FBuild->ApplyCardResult(result);
     if (lastDrawn > 0 && !FCancelled) RedrawUnseen(lastDrawn);
 }
 
 void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn) {
     for (const QString& line : drawn.LogLines) FLog.AddMessage(line);
-    TakeCardResult(drawn.Result);
+    ShowCardResult(drawn.Result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
     // The store writes the card's PNG rows as the card's own lines asked.
-    FDeck->CardState().ImageOutput = drawn.ImageOutput;
+    FBuild->TakeImageOutput(drawn.ImageOutput);
     if (drawn.Stored) StoreCardImage(card, drawn.Image);
     NoteCardDrawn(card);
 }
@@ -285,8 +289,9 @@ void TBuildDriver::RedrawUnseen(int card) {
     FRun.Log = &unseen;
     FEvaluator.SetLog(unseen);
     TCardResult unseenResult;
-    TCardDrawing(*FDeck, FRun, *FLines, AutoCountersEnabled()).Draw(card, card, unseenResult);
-    HandBackDeckSwitches();
+    TCardDrawing(*FDeck, FBuild->DeckCardState(), FBuild, FRun, *FLines, AutoCountersEnabled())
+        .Draw(card, card, unseenResult);
+    FBuild->HandBackDeckSwitches();
     FEvaluator.SetLog(evaluatorLog);
     FRun.Log = &FLog;
     FRun.Timings = timings;
@@ -303,7 +308,7 @@ void TBuildDriver::TakeLastCardImageSettings() {
         const int number = FindKeywordIndex(name);
         if (const TDirectiveExecutor* executor = FExecutors.Find(number)) settingsOnly.Register(number, *executor);
     }
-    TLineRunner lines(FEvaluator, *FDeck, settingsOnly, FRun);
+    TLineRunner lines(FEvaluator, *FDeck, FBuild, settingsOnly, FRun);
     FLines = &lines;
     RedrawUnseen(FLastCard);
     FLines = nullptr;
@@ -311,7 +316,7 @@ void TBuildDriver::TakeLastCardImageSettings() {
 }
 
 void TBuildDriver::DeleteTempFiles() {
-    if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, false);
+    if (FSteps.DeleteTempFiles) FBuild->HandDeck([this](TDeck& deck) { FSteps.DeleteTempFiles(deck, false); });
 }
 
 void TBuildDriver::RunCardPass(int loopCard, int card) {
@@ -329,7 +334,11 @@ bool TBuildDriver::StartCardPass() {
 }
 
 void TBuildDriver::RunStep(const TBuildSteps::TDeckStep& step) {
-    if (step) step(*FDeck, FRun);
+    if (step) FBuild->HandDeck([&](TDeck& deck) { step(deck, FRun); });
+}
+
+void TBuildDriver::RunBatches(QChar flag, int card) {
+    if (FSteps.RunBatches) FBuild->HandDeck([&](TDeck& deck) { FSteps.RunBatches(deck, FRun, flag, card); });
 }
 
 void TBuildDriver::Log(const QString& text) const { FLog.AddMessage(text); }

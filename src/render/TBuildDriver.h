@@ -16,6 +16,7 @@ namespace tavomir {
 
 class IRunModule;
 class TDeck;
+class TDeckBuild;
 class TFunctionEvaluator;
 class TLineRunner;
 class TLog;
@@ -78,8 +79,6 @@ private:
     bool IsDrawn(int card) const;
     void DrawPass(int loopCard, int card);
     void TakeCardResult(const TCardResult& result);
-    void TakeDeckSwitches();
-    void HandBackDeckSwitches();
     bool AutoCountersEnabled() const;
     void StoreCardImage(int card, const QImage& image);
     void NoteCardDrawn(int card);
@@ -91,14 +90,17 @@ private:
     void EndBusyState();
 
     void RunStep(const TBuildSteps::TDeckStep& step);
+    void RunBatches(QChar flag, int card);
     void Log(const QString& text) const;
 
     TFunctionEvaluator& FEvaluator;
     TLog& FLog;
     const TDirectiveExecutors& FExecutors;
     const TBuildSteps& FSteps;
-    // Of the run in hand.
-    TDeck* FDeck = nullptr;
+    // Of the run in hand: the deck is read through FDeck and changed only through FBuild, so that
+    // what draws the cards, here and on the workers, holds it as const.
+    const TDeck* FDeck = nullptr;
+    TDeckBuild* FBuild = nullptr;
     IRunModule* FModule = nullptr;
     TBuildRun FRun;
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand

@@ -7,15 +7,12 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckBuild.h"
 
 namespace tavomir {
 
 // Every card of the deck gets a record, drawn or not.
-void TBuildDriver::EnsureCardRecord(int card) {
-    TDMData& store = FDeck->CardStore();
-    if (FRun.KeepStore && store.LocateCard(card)) return;
-    if (store.AppendCard(card)) store.PostCard();
-}
+void TBuildDriver::EnsureCardRecord(int card) { FBuild->EnsureCardRecord(card, FRun.KeepStore); }
 
 // Cards outside the range, linked copies, cards outside the RENDER range and every card of a
 // light build keep the image they have.
@@ -26,9 +23,10 @@ bool TBuildDriver::IsDrawn(int card) const {
     return FDeck->IsInRenderRange(card) && !FDeck->Flow().LightBuild;
 }
 
-// The card is drawn on the deck itself; the store, the batch steps and the windows learn of it.
+// The card is drawn on this thread from the deck's own card state; the store, the batch steps and
+// the windows learn of it.
 void TBuildDriver::DrawPass(int loopCard, int card) {
-    TCardDrawing drawing(*FDeck, FRun, *FLines, AutoCountersEnabled());
+    TCardDrawing drawing(*FDeck, FBuild->DeckCardState(), FBuild, FRun, *FLines, AutoCountersEnabled());
     TCardResult result;
     const bool stored = drawing.Draw(loopCard, card, result);
     TakeCardResult(result);
@@ -39,24 +37,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
 // The card's lists join the deck's, its hints and seeds the windows', and the deck takes the
 // switches its lines changed.
 void TBuildDriver::TakeCardResult(const TCardResult& result) {
-    ApplyCardResult(*FDeck, result);
-    ShowCardResult(result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
-    HandBackDeckSwitches();
-}
-
-// The build starts from the deck's STORE switch and work folder.
-void TBuildDriver::TakeDeckSwitches() {
-    TCarriedState& carried = FDeck->CardState().Carried;
-    carried.StoreCards = FDeck->Flow().StoreCards;
-    carried.WorkFolder.clear();
-}
-
-void TBuildDriver::HandBackDeckSwitches() {
-    TCarriedState& carried = FDeck->CardState().Carried;
-    FDeck->Flow().StoreCards = carried.StoreCards;
-    if (carried.WorkFolder.isEmpty()) return;
-    FDeck->Document().WorkFolder = carried.WorkFolder;
-    carried.WorkFolder.clear();
+    FBuild->TakeCardResult(result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
 }
 
 bool TBuildDriver::AutoCountersEnabled() const {
@@ -65,7 +46,7 @@ bool TBuildDriver::AutoCountersEnabled() const {
 
 // A card the store refuses stops the build between cards, as a cancel does.
 void TBuildDriver::StoreCardImage(int card, const QImage& image) {
-    if (const TFileResult stored = FDeck->CardStore().StoreCardImage(card, image, true); !stored) {
+    if (const TFileResult stored = FBuild->StoreCardImage(card, image); !stored) {
         StopAtRefusedCard(FRun, card, stored.Reason());
         FCancelled = true;
     }
@@ -73,7 +54,7 @@ void TBuildDriver::StoreCardImage(int card, const QImage& image) {
 
 void TBuildDriver::NoteCardDrawn(int card) {
     // The canvas pass (card 0) is no card of the deck: the card batches wait for card 1.
-    if (FSteps.RunBatches && card > 0) FSteps.RunBatches(*FDeck, FRun, u'C', card);
+    if (card > 0) RunBatches(u'C', card);
     if (FModule) FModule->CountBuiltCard();
     if (FRun.Roles.Build) FRun.Roles.Build->RepaintEditor();
 }

@@ -8,6 +8,7 @@
 #include "deck/host/WindowRoles.h"
 #include "deck/IRunModule.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckBuild.h"
 #include "deck/host/TLog.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
@@ -34,31 +35,29 @@ void TBuildDriver::FinishRun() {
         if (FRun.StoreRefused) FCancelled = true;
         FRun.CopyBitmaps.clear();
         RunStep(FSteps.SaveDeckOutputs);
-        if (FSteps.DeleteTempFiles) FSteps.DeleteTempFiles(*FDeck, true);
+        if (FSteps.DeleteTempFiles) FBuild->HandDeck([this](TDeck& deck) { FSteps.DeleteTempFiles(deck, true); });
         if (FRun.ShowsProgress) FRun.Roles.Progress->ShowProgress(TProgressBar::Inner, false);
-        FDeck->CardStore().LocateCard(FFirstCard);
+        FBuild->LocateCard(FFirstCard);
         // A deck some of whose cards the store refused is no built deck.
-        FDeck->SetValidAndBuilt(true, !FRun.StoreRefused);
+        FBuild->SetValidAndBuilt(true, !FRun.StoreRefused);
         if (FCancelled) {
             Log(QStringLiteral("Deck interrupted (") + FormatDuration(FRun.Clock.nsecsElapsed() / NanosecondsPerDay) +
                 u')');
         } else {
             ReportBuilt();
         }
-        if (FSteps.WarnUninitializedCounters) FSteps.WarnUninitializedCounters(FDeck->Run().Counters);
+        if (FSteps.WarnUninitializedCounters)
+            FSteps.WarnUninitializedCounters(FBuild->DeckCardState().Carried.Run.Counters);
         if (FDeck->CardStore().StorageType() == TDMData::StorageEmbedded) Log(FDeck->GetFreeDiskText());
-        // The placeholders that validation wrote for missing pictures served this build; the
-        // unchanged ones go, one the user has since replaced stays.
-        FDeck->ClearPlaceholders();
-        FDeck->ClearLayers();
+        FBuild->ForgetBuildFiles();
     }
-    FDeck->ShowTracesInLog();
-    FDeck->DecodedPictures().Clear();
+    FBuild->ShowTracesInLog();
+    FBuild->ForgetDecodedPictures();
     ForgetStretchedPictures();
     const bool canvasRealTime = FRun.Roles.Build && FRun.Roles.Build->IsCanvasRealTime(*FDeck);
     if (!canvasRealTime && FDeck->Windows())
         FDeck->Windows()->SetWindowVisible(TDeckWindow::CanvasView, FRun.CanvasWasShown);
-    if (FSteps.RunBatches) FSteps.RunBatches(*FDeck, FRun, u'E', FDeck->Cards().CardCount);
+    RunBatches(u'E', FDeck->Cards().CardCount);
     EndBusyState();
     RunStep(FSteps.FinishRun);
 }
@@ -66,7 +65,7 @@ void TBuildDriver::FinishRun() {
 // The print range of COMPARE, "Deck built" with the run's time and each directive's share of it.
 void TBuildDriver::ReportBuilt() {
     RunStep(FSteps.ComparePrintRange);
-    FDeck->CardStore().FinishBuildTable(FDeck->Run().Settings.LightBuild);
+    FBuild->FinishCardTable(FBuild->DeckCardState().Carried.Run.Settings.LightBuild);
     const double elapsed = FRun.Clock.nsecsElapsed() / NanosecondsPerDay;
     Log(QStringLiteral("Deck built (") + FormatDuration(elapsed) + u')');
     ReportTimings(elapsed);

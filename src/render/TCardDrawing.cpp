@@ -6,13 +6,16 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "render/CardStateReset.h"
 #include "render/DrawGraphicTransformed.h"
 #include "render/ShapePen.h"
 #include "render/TBuildRun.h"
 #include "render/TLineRunner.h"
+#include "deck/CardCoordinates.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckBuild.h"
 #include "deck/host/TLog.h"
 #include "platform/PalettePictures.h"
 #include "vocabulary/CardRanges.h"
@@ -49,13 +52,11 @@ QImage InDepth(const QImage& image, std::uint8_t depth) {
 
 }  // namespace
 
-QImage& TCardDrawing::Target() { return FDeck.CardState().TargetImage(); }
-
 // The whole picture over the whole canvas with the deck's stretch filter, without a projection
 // or draw parameters of a line. The card's pixels are copied as they are: a blend mode or a mask
 // that the card's last picture line left on would otherwise darken or hollow out the card.
-void TCardDrawing::DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize) {
-    TPictureDrawing drawing = DeckPictureDrawing(FDeck, FDeck.CardState());
+void TCardDrawing::DrawWholePicture(TCardState& state, QImage& canvas, const QImage& picture, QSize canvasSize) {
+    TPictureDrawing drawing = DeckPictureDrawing(FDeck, state);
     InitIdentityQuad(drawing.Corners);
     drawing.BlendMode = 0;
     drawing.MaskFile.clear();
@@ -66,24 +67,46 @@ void TCardDrawing::DrawWholePicture(QImage& canvas, const QImage& picture, QSize
 }
 
 
-TCardDrawing::TCardDrawing(TDeck& deck, TBuildRun& run, TLineRunner& lines, bool autoCounters)
-    : FDeck(deck), FRun(run), FLines(lines), FAutoCounters(autoCounters) {}
+namespace {
+
+// While a pass of the build's own thread runs, what is handed the deck alone (label functions, the
+// real-time canvas) works on the pass's state.
+class TPassOnDeck {
+public:
+    TPassOnDeck(TDeckBuild* build, TCardState& state) : FBuild(build) {
+        if (FBuild) FBuild->EnterPass(state);
+    }
+    ~TPassOnDeck() {
+        if (FBuild) FBuild->LeavePass();
+    }
+    TPassOnDeck(const TPassOnDeck&) = delete;
+    TPassOnDeck& operator=(const TPassOnDeck&) = delete;
+
+private:
+    TDeckBuild* FBuild;
+};
+
+}  // namespace
+
+TCardDrawing::TCardDrawing(const TDeck& deck, TCardState& home, TDeckBuild* build, TBuildRun& run,
+                           TLineRunner& lines, bool autoCounters)
+    : FDeck(deck), FHome(home), FBuild(build), FRun(run), FLines(lines), FAutoCounters(autoCounters) {}
 
 // The bitmap is cleared and the stored card drawn with the card state the card before left;
 // the card's own lines then draw with a fresh state of the pass's own.
 bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     const int target = card > 0 ? TARGET_CARD : TARGET_CANVAS;
-    FDeck.CardState().TargetBitmap = target;
+    FHome.TargetBitmap = target;
     ClearTarget(card);
     if (card > 0 && FDeck.Cards().StoreLoaded) DrawStoredCard(card);
-    TCardPassState passState(FDeck.CardState(), FRun.FreshState);
+    TCardPassState passState(FHome, FRun.FreshState);
     TCardState& state = passState.State();
     state.TargetBitmap = target;
-    const TCardStateScope scope(FDeck, state);
+    const TPassOnDeck onDeck(FBuild, state);
     TCardPass pass{card, loopCard, target, state, result};
     ResetCardTables(state, FAutoCounters);
     const QString& canvasRange = FDeck.Cards().CanvasRange;
-    if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(card);
+    if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(state, card);
     FLines.RunLines(pass);
     if (card > 0) DrawCardBorder(card, state);
     TDeckResources& resources = state.Carried.Resources;
@@ -104,8 +127,9 @@ void TCardDrawing::ClearTarget(int card) {
     if (paper.contains(u'|'))
         paper = ExpandSequence(FormatRangeSpan(1, FDeck.GetPageCount()), paper, FDeck.GetPageOfCard(card - duplexStart),
                                true);
-    const QColor color = paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FDeck.Colors().ParseColor(paper));
-    QImage& target = Target();
+    const QColor color =
+        paper.trimmed().isEmpty() ? QColor(Qt::white) : ColorToQColor(FHome.Carried.Colors.ParseColor(paper));
+    QImage& target = FHome.TargetImage();
     const QRect whole(0, 0, FDeck.GetCardPixelWidth(), FDeck.GetCardPixelHeight());
     // The last card's bitmap may still be shared with the store, which compresses it on another
     // thread. The painter would copy it only for the opaque paper to cover it whole: the card
@@ -117,24 +141,25 @@ void TCardDrawing::ClearTarget(int card) {
 }
 
 // A card store loaded from a file: the card starts from its stored picture.
+// Only the build's own thread reads the store: a loaded store keeps the cards from being drawn side
+// by side.
 void TCardDrawing::DrawStoredCard(int card) {
-    TDMData& store = FDeck.CardStore();
-    if (!store.LocateCard(card)) return;
-    const QImage stored = store.GetCardImage();
+    if (FBuild == nullptr) throw std::logic_error("a stored card on a card drawn side by side");
+    const QImage stored = FBuild->StoredCardImage(card);
     if (stored.isNull()) return;
-    QImage& target = Target();
-    DrawWholePicture(target, stored, target.size());
+    QImage& target = FHome.TargetImage();
+    DrawWholePicture(FHome, target, stored, target.size());
 }
 
 // The card's tile of the canvas: the k-th card of the CANVAS range gets the k-th card-sized cell,
 // moved by the centring offsets of flags H and V.
-void TCardDrawing::CopyCanvasTile(int card) {
-    const QImage& canvas = FDeck.CardState().Work.Bitmap(TARGET_CANVAS);
-    const TRectLTRB cell = FDeck.GetCanvasCellRect(card);
-    const QPoint centring = FDeck.GetCanvasCentring();
+void TCardDrawing::CopyCanvasTile(TCardState& state, int card) {
+    const QImage& canvas = state.Work.Bitmap(TARGET_CANVAS);
+    const TRectLTRB cell = GetCanvasCellRect(FDeck, state, card);
+    const QPoint centring = GetCanvasCentring(FDeck.Geometry(), state);
     const int left = cell.Left - (FDeck.Cards().CanvasCenterH ? centring.x() : 0);
     const int top = cell.Top - (FDeck.Cards().CanvasCenterV ? centring.y() : 0);
-    QImage& target = Target();
+    QImage& target = state.TargetImage();
     QPainter painter(&target);
     painter.drawImage(0, 0, canvas, left, top, cell.Right - cell.Left, cell.Bottom - cell.Top);
 }
@@ -146,17 +171,17 @@ void TCardDrawing::DrawCardBorder(int card, TCardState& state) {
     const QString& noBorder = FDeck.Cards().NoBorderRange;
     if (border.BorderType > 2) return;
     if (!noBorder.isEmpty() && RangeListContains(noBorder, card)) return;
-    if (card > FDeck.Cards().ValidatedCardTotal || FDeck.Run().Settings.LightBuild) return;
+    if (card > FDeck.Cards().ValidatedCardTotal || state.Carried.Run.Settings.LightBuild) return;
     const int width = FDeck.GetCardPixelWidth();
     const int height = FDeck.GetCardPixelHeight();
     const int thickness = border.BorderThickness.trimmed().isEmpty()
                               ? 1
-                              : std::max(1, FDeck.ParseWidth(border.BorderThickness, false, true));
-    QImage& target = Target();
+                              : std::max(1, ParseWidth(FDeck.Geometry(), state, border.BorderThickness, false, true));
+    QImage& target = state.TargetImage();
     QPainter painter(&target);
     // EDGE changes the border's pen too once it leaves its defaults.
     const QColor color = ColorToQColor(border.BorderColor);
-    painter.setPen(FDeck.IsDefaultPen() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+    painter.setPen(state.Carried.Pen.IsDefault() ? QPen(color, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                                          : MakeShapePen(state, color, thickness));
     painter.setBrush(Qt::NoBrush);
     const QRectF outline(0.5, 0.5, width - 1, height - 1);
@@ -170,7 +195,7 @@ void TCardDrawing::DrawCardBorder(int card, TCardState& state) {
     } else {
         const int mark = border.BorderMarkSize.trimmed().isEmpty()
                              ? std::min(width / 10, height / 10)
-                             : FDeck.ParseWidth(border.BorderMarkSize, false, true);
+                             : ParseWidth(FDeck.Geometry(), state, border.BorderMarkSize, false, true);
         const int right = width - 1;
         const int bottom = height - 1;
         painter.drawPolyline(QPolygon({{0, mark}, {0, 0}, {mark, 0}}));
@@ -181,7 +206,7 @@ void TCardDrawing::DrawCardBorder(int card, TCardState& state) {
 }
 
 QImage TCardDrawing::StoredImage() {
-    const QImage& drawn = Target();
+    const QImage& drawn = FHome.TargetImage();
     const double oversample = FDeck.Geometry().Oversample;
     QImage stored = drawn;
     if (oversample != 1 && oversample > 0) {
@@ -189,9 +214,9 @@ QImage TCardDrawing::StoredImage() {
         const int height = std::max(1, RoundHalfEvenInt(drawn.height() / oversample));
         stored = QImage(width, height, QImage::Format_RGB32);
         stored.fill(Qt::black);
-        DrawWholePicture(stored, drawn, stored.size());
+        DrawWholePicture(FHome, stored, drawn, stored.size());
     }
-    return InDepth(stored, FDeck.CardState().ImageOutput.Depth);
+    return InDepth(stored, FHome.ImageOutput.Depth);
 }
 
 }  // namespace tavomir

@@ -1,7 +1,7 @@
 // One card (or the canvas) drawn on a deck: the cleared bitmap, the stored picture of a loaded
 // card store, the fresh card state, the canvas tile, the script lines and the card border; and
-// the card's image as the store keeps it. The build draws with it on the deck itself, and on
-// the deck's drawing copies when cards are drawn side by side.
+// the card's image as the store keeps it. The deck is only read: the build's own thread and the
+// card workers each draw from a card state of their own.
 #pragma once
 
 #include <QImage>
@@ -10,6 +10,7 @@
 namespace tavomir {
 
 class TDeck;
+class TDeckBuild;
 class TLineRunner;
 struct TBuildRun;
 struct TCardResult;
@@ -18,8 +19,11 @@ struct TCardState;
 class TCardDrawing {
 public:
     // The run's fresh card state and log are read at each card, so a worker may point the log
-    // at the card's own. autoCounters is the main window's switch for the automatic increments.
-    TCardDrawing(TDeck& deck, TBuildRun& run, TLineRunner& lines, bool autoCounters);
+    // at the card's own. Every pass starts from the home state and gives it back what it left.
+    // build is the build's own hold on the deck, null on a card worker. autoCounters is the main
+    // window's switch for the automatic increments.
+    TCardDrawing(const TDeck& deck, TCardState& home, TDeckBuild* build, TBuildRun& run, TLineRunner& lines,
+                 bool autoCounters);
 
     // Draws the card (0 the canvas); what the card's lines give the deck's lists and the windows
     // goes into the result. True when the drawn card goes into the card store.
@@ -29,14 +33,15 @@ public:
     QImage StoredImage();
 
 private:
-    QImage& Target();
     void ClearTarget(int card);
     void DrawStoredCard(int card);
-    void CopyCanvasTile(int card);
+    void CopyCanvasTile(TCardState& state, int card);
     void DrawCardBorder(int card, TCardState& state);
-    void DrawWholePicture(QImage& canvas, const QImage& picture, QSize canvasSize);
+    void DrawWholePicture(TCardState& state, QImage& canvas, const QImage& picture, QSize canvasSize);
 
-    TDeck& FDeck;
+    const TDeck& FDeck;
+    TCardState& FHome;
+    TDeckBuild* FBuild;
     TBuildRun& FRun;
     TLineRunner& FLines;
     bool FAutoCounters;

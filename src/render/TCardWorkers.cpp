@@ -1,9 +1,10 @@
-// The worker threads that draw cards on drawing copies of the deck.
+// The worker threads that draw cards side by side from the one deck.
 #include "render/TCardWorkers.h"
 
 #include "render/DirectiveExecutors.h"
 #include "render/TCardDrawing.h"
 #include "render/TLineRunner.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -18,16 +19,18 @@ constexpr std::size_t CardsAheadPerWorker = 4;
 }  // namespace
 
 struct TCardWorkers::TWorker {
-    std::unique_ptr<TDeck> Deck;
+    TCardState State;
     TLog UnusedLog;  // the evaluator's log until a card gives it its own
     TFunctionEvaluator Evaluator{UnusedLog};
     TBuildRun Run;
     std::thread Thread;
 };
 
-TCardWorkers::TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirectiveExecutors& executors,
-                           int lineCount, bool autoCounters, std::vector<int> cards, int workerCount)
-    : FExecutors(executors),
+TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const TBuildRun& run,
+                           const TDirectiveExecutors& executors, int lineCount, bool autoCounters,
+                           std::vector<int> cards, int workerCount)
+    : FDeck(deck),
+      FExecutors(executors),
       FLineCount(lineCount),
       FAutoCounters(autoCounters),
       FCards(std::move(cards)),
@@ -36,7 +39,9 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirec
       FErrors(FCards.size()) {
     for (int index = 0; index < workerCount; ++index) {
         auto worker = std::make_unique<TWorker>();
-        worker->Deck = deck.DrawingCopy();
+        worker->State = deckState;
+        // The running switch is the build's: a worker's lines start no program of the window.
+        worker->State.Carried.Run.Module = nullptr;
         worker->Run = run;
         worker->Run.Timings.clear();
         // The windows are the build's own thread's: a worker reports through none of them.
@@ -81,9 +86,9 @@ TDirectiveTimings TCardWorkers::Timings() {
 }
 
 void TCardWorkers::Work(TWorker& worker) {
-    TLineRunner lines(worker.Evaluator, *worker.Deck, FExecutors, worker.Run);
+    TLineRunner lines(worker.Evaluator, FDeck, nullptr, FExecutors, worker.Run);
     lines.SetLineCount(FLineCount);
-    TCardDrawing drawing(*worker.Deck, worker.Run, lines, FAutoCounters);
+    TCardDrawing drawing(FDeck, worker.State, nullptr, worker.Run, lines, FAutoCounters);
     for (;;) {
         const std::size_t slot = FNextSlot.fetch_add(1);
         if (slot >= FCards.size() || !WaitForRoom(slot)) return;
@@ -113,22 +118,14 @@ void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_pt
 
 // The card drawn as the build's thread draws it, with a log of its own.
 TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, int card) {
-    TDeck& deck = *worker.Deck;
     TLog log;
     worker.Run.Log = &log;
     worker.Evaluator.SetLog(log);
-    const int filesBefore = deck.UsedFiles().Count();
-    const qsizetype fontsBefore = deck.UsedFonts().size();
     TDrawnCard drawn;
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();
-    drawn.ImageOutput = deck.CardState().ImageOutput;
+    drawn.ImageOutput = worker.State.ImageOutput;
     drawn.LogLines = log.KeptLines();
-    for (int index = filesBefore; index < deck.UsedFiles().Count(); ++index) {
-        const TObjStringInt* use = deck.UsedFiles().Object(index);
-        drawn.Result.AddUsedFile(deck.UsedFiles().Key(index), use ? use->Text : QString(), use ? use->Value : 0);
-    }
-    for (const QString& font : deck.UsedFonts().mid(fontsBefore)) drawn.Result.AddUsedFont(font);
     worker.Run.Log = nullptr;
     worker.Evaluator.SetLog(worker.UnusedLog);
     return drawn;

@@ -1,8 +1,9 @@
-// Cards drawn side by side. Every worker thread draws on a drawing copy of the deck, taking the
-// next card no worker has taken; the build's thread takes the cards back in card order, each
-// with its log lines and the files and fonts its lines used, so that the store, the log and the
-// deck's lists get them as one thread would have made them. Workers stay within a window of
-// cards ahead of the card taken last, so few drawn cards wait in memory.
+// Cards drawn side by side. Every worker thread reads the one deck and draws with a card state of
+// its own, copied from the deck's as the build reached the cards, taking the next card no worker
+// has taken; the build's thread takes the cards back in card order, each with its log lines and
+// its card result, so that the store, the log and the deck's lists get them as one thread would
+// have made them. Workers stay within a window of cards ahead of the card taken last, so few drawn
+// cards wait in memory.
 #pragma once
 
 #include <QImage>
@@ -24,6 +25,7 @@ namespace tavomir {
 
 class TDeck;
 class TDirectiveExecutors;
+struct TCardState;
 
 class TCardWorkers {
 public:
@@ -35,9 +37,11 @@ public:
         TCardResult Result;
     };
 
-    // The copies are made here, from the deck as it stands; the cards are drawn in this order.
-    TCardWorkers(const TDeck& deck, const TBuildRun& run, const TDirectiveExecutors& executors, int lineCount,
-                 bool autoCounters, std::vector<int> cards, int workerCount);
+    // Each worker's card state is copied here from the deck's own; the cards are drawn in this
+    // order. The deck must not change until the workers stopped.
+    TCardWorkers(const TDeck& deck, const TCardState& deckState, const TBuildRun& run,
+                 const TDirectiveExecutors& executors, int lineCount, bool autoCounters, std::vector<int> cards,
+                 int workerCount);
     ~TCardWorkers();
     TCardWorkers(const TCardWorkers&) = delete;
     TCardWorkers& operator=(const TCardWorkers&) = delete;
@@ -57,6 +61,7 @@ private:
     bool WaitForRoom(std::size_t slot);
     void Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error);
 
+    const TDeck& FDeck;
     const TDirectiveExecutors& FExecutors;
     const int FLineCount;
     const bool FAutoCounters;

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "deck/host/WindowRoles.h"
+#include "deck/CardConditions.h"
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
+#include "deck/TDeckBuild.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/TrimUnlessMarked.h"
@@ -64,9 +68,9 @@ std::int32_t ClampToCounter(std::int64_t value) {
 
 }  // namespace
 
-TLineRunner::TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDirectiveExecutors& executors,
-                         TBuildRun& run)
-    : FEvaluator(evaluator), FDeck(deck), FExecutors(executors), FRun(run) {
+TLineRunner::TLineRunner(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build,
+                         const TDirectiveExecutors& executors, TBuildRun& run)
+    : FEvaluator(evaluator), FDeck(deck), FBuild(build), FExecutors(executors), FRun(run) {
     IBuildControls* controls = FRun.Roles.Build;
     const bool partial = controls && controls->IsPartialBuild();
     FLineCount = partial ? PartialLineCount() : static_cast<int>(FDeck.ScriptLines().size());
@@ -88,8 +92,8 @@ int TLineRunner::PartialLineCount() const {
 void TLineRunner::RunLines(TCardPass& pass) {
     for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
         RunLine(pass, lineIndex);
-        if (FCanvasRealTime) {
-            FRun.Roles.Build->ShowCanvas(FDeck);
+        if (FCanvasRealTime && FBuild) {
+            FBuild->HandDeck([this](TDeck& deck) { FRun.Roles.Build->ShowCanvas(deck); });
             if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
         }
     }
@@ -97,16 +101,17 @@ void TLineRunner::RunLines(TCardPass& pass) {
 
 void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
     const QString text = FDeck.ScriptLines()[lineIndex].Text;
-    if (text.isEmpty() || FDeck.Run().Comments.IsCommentLine(text)) return;
-    FDeck.Run().Counters.FrameNumber = 1;
-    FDeck.SetLastObjectRectSet(false);
-    const QStringList copies = FrameGroupCopies(text);
+    TRunContext& run = pass.State.Carried.Run;
+    if (text.isEmpty() || run.Comments.IsCommentLine(text)) return;
+    run.Counters.FrameNumber = 1;
+    pass.State.Carried.Remembered.LastObjectRectSet = false;
+    const QStringList copies = FrameGroupCopies(pass.State, text);
     const int lineItself = lineIndex;
     // A line without the marker runs as it stands, and its remembered parts say so without a
     // look through a text that may hold a label's whole sequence.
-    const bool marked = RememberedParts(text, lineIndex).FrameNameMarker;
-    RunCopy(pass, marked ? FDeck.FrameReferenceLog().FillNameMarker(text, FDeck.Run().Markers.FrameNameChar) : text,
-            -1, lineIndex);
+    const bool marked = RememberedParts(run, text, lineIndex).FrameNameMarker;
+    RunCopy(pass, marked ? FDeck.FrameReferenceLog().FillNameMarker(text, run.Markers.FrameNameChar) : text, -1,
+            lineIndex);
     for (int copyIndex = 0; copyIndex < copies.size(); ++copyIndex) {
         int copyLine = lineItself;
         RunCopy(pass, copies[copyIndex], copyIndex, copyLine);
@@ -115,17 +120,16 @@ void TLineRunner::RunLine(TCardPass& pass, int& lineIndex) {
 
 // One copy per frame of a group the line names whose condition holds: a condition with "*" or
 // "?" is a mask for the frame's name, any other must equal it.
-QStringList TLineRunner::FrameGroupCopies(const QString& text) {
+QStringList TLineRunner::FrameGroupCopies(TCardState& state, const QString& text) {
     QStringList copies;
-    const QChar nameMarker = FDeck.Run().Markers.FrameNameChar;
+    const QChar nameMarker = state.Carried.Run.Markers.FrameNameChar;
     for (const qsizetype row : FDeck.FrameReferenceLog().RowsIn(text)) {
         const TFrameReference& entry = FDeck.FrameReferenceLog().References()[row];
         if (!entry.Text.isEmpty()) {
-            const QString condition =
-                ExpandBraces(entry.Text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
+            const QString condition = ExpandCardBraces(state, entry.Text);
             const bool isMask = condition.contains(u'*') || condition.contains(u'?');
             if (isMask ? !MatchesMask(entry.Name, condition) : entry.Name != condition) continue;
-            ++FDeck.Run().Counters.FrameNumber;
+            ++state.Carried.Run.Counters.FrameNumber;
         }
         QString copy = text;
         copy.replace(entry.Padded, entry.Coords);
@@ -135,76 +139,87 @@ QStringList TLineRunner::FrameGroupCopies(const QString& text) {
 }
 
 void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex) {
-    pass.Snapshot = FDeck.Run().Counters;
-    FDeck.Run().Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
+    TRunContext& run = pass.State.Carried.Run;
+    pass.Snapshot = run.Counters;
+    run.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
     // A copy, not a reference: the executors may run lines themselves.
-    const TLineParts parts = copyIndex < 0 ? RememberedParts(text, lineIndex) : PartsOf(text);
+    const TLineParts parts = copyIndex < 0 ? RememberedParts(run, text, lineIndex) : PartsOf(run, text);
     const int base = parts.PaddedMarks == 2 ? 1 : 2;
-    FDeck.Run().Counters.FrameNumber = std::max(1, base + copyIndex);
+    run.Counters.FrameNumber = std::max(1, base + copyIndex);
 
     const QString name = parts.Name;
     QString parameters = parts.Parameters;
     bool semicolons = parts.Semicolons;
     const bool flow = IsFlowKeyword(name);
-    if (flow || (FDeck.IsIfActive() && FDeck.IsSelectActive())) {
+    const TBlockConditions& conditions = pass.State.Carried.Conditions;
+    if (flow || (conditions.IsIfActive() && conditions.IsSelectActive())) {
         if (parts.LabelFunctions) {
-            parameters = FEvaluator.EvaluateLabelFunctions(FDeck, parameters);
+            parameters = EvaluateLabelFunctions(parameters);
             semicolons = HasSemicolonOutsideQuotes(parameters);
         }
         if (flow) {
-            RunFlowKeyword(name, parameters);
+            RunFlowKeyword(pass, name, parameters);
         } else {
             QElapsedTimer clock;
             clock.start();
-            if (semicolons) parameters = ApplySemicolonSyntax(parameters, FDeck.Run().Counters.CardNumber, lineIndex);
-            if (parts.RowReferences) parameters = WithCardRows(parameters, pass.Card, lineIndex);
+            if (semicolons) parameters = ApplySemicolonSyntax(pass.State, parameters, run.Counters.CardNumber, lineIndex);
+            if (parts.RowReferences) parameters = WithCardRows(pass.State, parameters, pass.Card, lineIndex);
             const int directiveNumber = FindKeywordIndex(name);
-            if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) FDeck.Run().Counters = pass.Snapshot;
+            if (!Dispatch(pass, directiveNumber, parameters, copyIndex, lineIndex)) run.Counters = pass.Snapshot;
             if (directiveNumber > 0) FRun.Timings[name] += std::chrono::nanoseconds(clock.nsecsElapsed());
         }
     }
-    HighlightDrawnArea(text, lineIndex);
+    HighlightDrawnArea(pass.State, text, lineIndex);
 }
 
 // Two padded coordinates " 000 " make a line's frame copies count from 1.
-TLineRunner::TLineParts TLineRunner::PartsOf(const QString& text) const {
+// Label functions read and change the deck's labels, so only the build's own thread runs them: a deck
+// whose lines hold any is never drawn side by side.
+QString TLineRunner::EvaluateLabelFunctions(const QString& parameters) {
+    if (FBuild == nullptr) throw std::logic_error("label functions on a card drawn side by side");
+    QString evaluated;
+    FBuild->HandDeck([&](TDeck& deck) { evaluated = FEvaluator.EvaluateLabelFunctions(deck, parameters); });
+    return evaluated;
+}
+
+TLineRunner::TLineParts TLineRunner::PartsOf(const TRunContext& run, const QString& text) const {
     TLineParts parts;
     parts.Text = text;
     parts.PaddedMarks = CountOccurrences(u" 000 ", text);
-    parts.FrameNameMarker = text.contains(FDeck.Run().Markers.FrameNameChar);
+    parts.FrameNameMarker = text.contains(run.Markers.FrameNameChar);
     parts.RowReferences = text.contains(RowReferenceOpen);
     const qsizetype equals = text.indexOf(u'=');
     parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
     parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
     parts.LabelFunctions =
-        NameTakesLabelFunctions(parts.Name) && HasLabelFunction(parts.Parameters, true, FDeck.Run().Comments);
+        NameTakesLabelFunctions(parts.Name) && HasLabelFunction(parts.Parameters, true, run.Comments);
     parts.Semicolons = HasSemicolonOutsideQuotes(parts.Parameters);
     return parts;
 }
 
-const TLineRunner::TLineParts& TLineRunner::RememberedParts(const QString& text, int lineIndex) {
+const TLineRunner::TLineParts& TLineRunner::RememberedParts(const TRunContext& run, const QString& text,
+                                                             int lineIndex) {
     const auto index = std::size_t(std::max(lineIndex, 0));
     if (index >= FLineParts.size()) FLineParts.resize(index + 1);
     TLineParts& parts = FLineParts[index];
-    if (parts.Text.isNull() || !parts.Text.isSharedWith(text)) parts = PartsOf(text);
+    if (parts.Text.isNull() || !parts.Text.isSharedWith(text)) parts = PartsOf(run, text);
     return parts;
 }
 
-bool TLineRunner::RunFlowKeyword(const QString& name, const QString& parameters) {
-    FDeck.FollowBlockKeyword(name, parameters, FDeck.Run().Counters);
-    return true;
+void TLineRunner::RunFlowKeyword(TCardPass& pass, const QString& name, const QString& parameters) {
+    FollowBlockKeyword(FDeck, pass.State, pass.Result.Traces, name, parameters, pass.State.Carried.Run.Counters);
 }
 
 // parameters -> range "," item { "," item }, where an item may be a sequence whose elements
 // hold ";"-separated parameters: on a card of the range each item becomes its element for the
 // card with its ";" turned into ","; off the range the text stays as it is.
-QString TLineRunner::ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex) {
+QString TLineRunner::ApplySemicolonSyntax(TCardState& state, const QString& parameters, int card, int lineIndex) {
     TStringListD items;
     items.SetCommaText(parameters);
     if (items.IsEmpty()) return parameters;
-    const QString range = FDeck.ExpandCardRange(items[0]);
+    const QString range = ExpandCardRange(state, items[0]);
     if (!CardInRange(range, card, 0)) return parameters;
-    const bool byCardNumber = FDeck.IsBaseRangeOn(lineIndex);
+    const bool byCardNumber = IsBaseRangeOn(FDeck, state, lineIndex);
     QString result = items[0];
     for (int index = 1; index < items.Count(); ++index) {
         const QString element = ExpandSequence(range, items[index], card, byCardNumber);
@@ -215,12 +230,12 @@ QString TLineRunner::ApplySemicolonSyntax(const QString& parameters, int card, i
 
 // A line that names linked rows hands its executor the card's row in their place, quoted as one
 // parameter: the element its executor would have read from the rows joined into the line.
-QString TLineRunner::WithCardRows(const QString& parameters, int card, int lineIndex) const {
+QString TLineRunner::WithCardRows(TCardState& state, const QString& parameters, int card, int lineIndex) const {
     TStringListD items;
     items.SetCommaText(parameters);
-    const QString range = FDeck.ExpandCardRange(items.IsEmpty() ? QString() : items[0]);
-    const bool byCardNumber = FDeck.IsBaseRangeOn(lineIndex);
-    return ReplaceRowReferences(parameters, FDeck.Run().RowGroups, [&](const TRowGroup& group) {
+    const QString range = ExpandCardRange(state, items.IsEmpty() ? QString() : items[0]);
+    const bool byCardNumber = IsBaseRangeOn(FDeck, state, lineIndex);
+    return ReplaceRowReferences(parameters, state.Carried.Run.RowGroups, [&](const TRowGroup& group) {
         return u'"' + RowForCard(range, *group.Rows, card, byCardNumber) + u'"';
     });
 }
@@ -236,10 +251,10 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
             FRun.Copies = true;
             return true;
         case TDispatchKind::ForLoop:
-            RunFor(parameters, lineIndex);
+            RunFor(pass.State, parameters, lineIndex);
             return true;
         case TDispatchKind::NextLoop:
-            RunNext(lineIndex);
+            RunNext(pass.State, lineIndex);
             return true;
         case TDispatchKind::Drawing:
         case TDispatchKind::Setting:
@@ -252,7 +267,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
             FRun.Log->AddLineMessage(DirectiveNotAvailableMessage(directiveNumber), FDeck.GetLineRef(lineIndex));
         return true;
     }
-    QImage* target = dispatch.WithTarget ? &FDeck.CardState().TargetImage() : nullptr;
+    QImage* target = dispatch.WithTarget ? &pass.State.TargetImage() : nullptr;
     TExecutorCall call{*FRun.Log, FDeck,     pass.State,      pass.Result,   target,
                        parameters, pass.Card, false,           lineIndex,     copyIndex,
                        dispatch.Switch};
@@ -273,78 +288,81 @@ bool TLineRunner::RunExecutor(const TDirectiveExecutor& executor, const TExecuto
 
 // FOR=counter, start, end [, step]: start, end and step are the card's elements of sequences over
 // all cards, braces expanded.
-void TLineRunner::RunFor(const QString& parameters, int& lineIndex) {
+void TLineRunner::RunFor(TCardState& state, const QString& parameters, int& lineIndex) {
     TStringListD items;
     items.SetCommaText(parameters);
     if (items.IsEmpty() || items[0].isEmpty()) return;
     const QChar letter = items[0].front().toUpper();
     if (letter < u'A' || letter > u'J') return;
     const auto item = [&](int index) { return index < items.Count() ? items[index] : QString(); };
-    const int card = FDeck.Run().Counters.CardNumber;
-    const std::int64_t start = RoundHalfEven(EvaluateForValue(item(1), card));
-    const std::int64_t end = RoundHalfEven(EvaluateForValue(item(2), card));
-    const std::int64_t step = items.Count() > 3 ? RoundHalfEven(EvaluateForValue(item(3), card)) : 1;
+    TRunContext& run = state.Carried.Run;
+    const int card = run.Counters.CardNumber;
+    const std::int64_t start = RoundHalfEven(EvaluateForValue(state, item(1), card));
+    const std::int64_t end = RoundHalfEven(EvaluateForValue(state, item(2), card));
+    const std::int64_t step = items.Count() > 3 ? RoundHalfEven(EvaluateForValue(state, item(3), card)) : 1;
     if ((end >= start && step > 0) || (start >= end && step < 0)) {
-        TarCounter& counter = FDeck.Run().Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
+        TarCounter& counter = run.Counters.Counters[static_cast<std::size_t>(letter.unicode() - u'A')];
         counter.Value = ClampToCounter(start);
         counter.IsSet = true;
         counter.IsUsed = true;
         counter.IsDice = false;
-        FDeck.Run().ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
-                              QString::number(lineIndex));
-        FDeck.CardState().LoopCount = 0;
+        run.ForStack.append(items[0] + u'|' + QString::number(end) + u'|' + QString::number(step) + u'|' +
+                            QString::number(lineIndex));
+        state.LoopCount = 0;
     } else {
         lineIndex = FDeck.FindMatchingNext(lineIndex);
     }
 }
 
-double TLineRunner::EvaluateForValue(const QString& parameter, int card) {
+double TLineRunner::EvaluateForValue(TCardState& state, const QString& parameter, int card) {
+    TRunContext& run = state.Carried.Run;
     QString text = parameter;
-    if (text.contains(u'{')) text = ExpandBraces(text, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
+    if (text.contains(u'{')) text = ExpandBraces(text, run.Counters, &state.Carried.Labels.List(), false, run);
     const QString element = ExpandSequence(FormatRangeSpan(1, FDeck.Cards().CardCount), text, card, true);
-    return EvaluateExpression(element, FDeck.Run().Counters, FDeck.Run());
+    return EvaluateExpression(element, run.Counters, run);
 }
 
-void TLineRunner::RunNext(int& lineIndex) {
-    if (FDeck.Run().ForStack.isEmpty()) return;
-    if (FDeck.CardState().LoopCount >= LoopQuestionSteps) {
+void TLineRunner::RunNext(TCardState& state, int& lineIndex) {
+    if (state.Carried.Run.ForStack.isEmpty()) return;
+    if (state.LoopCount >= LoopQuestionSteps) {
         // Without a user nobody can say yes: the loop is left here.
         const bool goOn = FRun.Roles.User && FRun.Roles.User->AskYesNo(LoopQuestion, false);
         if (!goOn) return;
     }
-    lineIndex = FDeck.NextLoopStep(lineIndex);
+    lineIndex = NextLoopStep(state, lineIndex);
 }
 
 // The area a line drew is tinted in its highlight colour: with "Highlight all" every drawing
 // line of the card gets the next colour; the line highlighted in the editor gets its own.
-void TLineRunner::HighlightDrawnArea(const QString& text, int lineIndex) {
-    if (!FDeck.Remembered().LastObjectRectSet) return;
-    std::vector<THighlight>& highlights = FDeck.CardState().Highlights;
+void TLineRunner::HighlightDrawnArea(TCardState& state, const QString& text, int lineIndex) {
+    if (!state.Carried.Remembered.LastObjectRectSet) return;
+    std::vector<THighlight>& highlights = state.Highlights;
     if (FHighlightAll && highlights.size() < HighlightColors.size()) {
         const std::optional<int> lineNumber = ParseInteger(FDeck.GetLineRef(lineIndex));
         if (lineNumber) {
             const THighlightColors& colors = HighlightColors[highlights.size()];
             const std::uint32_t background = HexToColor(colors.Background);
-            highlights.push_back({UpperNoSpaces(EditorLineText(*lineNumber)), HexToColor(colors.Foreground),
-                                  background});
-            TintLastObjectRect(background);
+            highlights.push_back({UpperNoSpaces(EditorLineText(state.Carried.Run, *lineNumber)),
+                                  HexToColor(colors.Foreground), background});
+            TintLastObjectRect(state, background);
         }
     }
-    if (!FDeck.Resources().HighlightLine().isEmpty() && FDeck.Resources().HighlightLine() == UpperNoSpaces(text))
-        TintLastObjectRect(FDeck.Resources().HighlightBackColor());
+    const TDeckResources& resources = state.Carried.Resources;
+    if (!resources.HighlightLine().isEmpty() && resources.HighlightLine() == UpperNoSpaces(text))
+        TintLastObjectRect(state, resources.HighlightBackColor());
 }
 
-void TLineRunner::TintLastObjectRect(std::uint32_t color) {
-    const TRectLTRB& rect = FDeck.Remembered().LastObjectRect;
-    QImage& target = FDeck.CardState().TargetImage();
+void TLineRunner::TintLastObjectRect(TCardState& state, std::uint32_t color) {
+    const TRectLTRB& rect = state.Carried.Remembered.LastObjectRect;
+    QImage& target = state.TargetImage();
     BlendAreaWithColor(target, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, color,
                        HighlightKeepPercent);
 }
 
 // The text of the 1-based line of the script as the validation received it; empty past its end.
-QString TLineRunner::EditorLineText(int lineNumber) const {
+QString TLineRunner::EditorLineText(const TRunContext& run, int lineNumber) {
     if (lineNumber < 1) return {};
-    const QStringList lines = FDeck.Run().ScriptText.split(u'\n');
+    const QStringList lines = run.ScriptText.split(u'\n');
     return lineNumber <= lines.size() ? lines[lineNumber - 1].chopped(lines[lineNumber - 1].endsWith(u'\r') ? 1 : 0)
                                       : QString();
 }

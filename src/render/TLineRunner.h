@@ -15,7 +15,9 @@
 namespace tavomir {
 
 class TDeck;
+class TDeckBuild;
 class TFunctionEvaluator;
+struct TRunContext;
 
 class TLineRunner {
 public:
@@ -25,21 +27,23 @@ public:
     static constexpr int LoopQuestionSteps = 10000;
 
     // Work that does not depend on the card (the lines a partial build runs) is done here, once
-    // per build.
-    TLineRunner(TFunctionEvaluator& evaluator, TDeck& deck, const TDirectiveExecutors& executors, TBuildRun& run);
+    // per build. The lines read the deck and change only the pass's card state; build is the
+    // build's own hold on the deck (label functions, the real-time canvas), null on a card worker.
+    TLineRunner(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build,
+                const TDirectiveExecutors& executors, TBuildRun& run);
 
     // Runs the script lines for the card (or the canvas) of the pass.
     void RunLines(TCardPass& pass);
     // The number of script lines a pass runs: all of them, or with "Partial" those up to the
     // editor's caret line.
     int LineCount() const { return FLineCount; }
-    // A runner on a drawing copy of the deck runs the lines the build's own runner runs.
+    // A runner of a card worker runs the lines the build's own runner runs.
     void SetLineCount(int count) { FLineCount = count; }
 
 private:
     int PartialLineCount() const;
     void RunLine(TCardPass& pass, int& lineIndex);
-    QStringList FrameGroupCopies(const QString& text);
+    QStringList FrameGroupCopies(TCardState& state, const QString& text);
     // A line's text taken apart, with what its parameters hold: the same on every card.
     struct TLineParts {
         QString Text;
@@ -52,24 +56,26 @@ private:
         bool RowReferences = false;    // the text names linked rows by number
     };
     void RunCopy(TCardPass& pass, const QString& text, int copyIndex, int& lineIndex);
-    TLineParts PartsOf(const QString& text) const;
+    TLineParts PartsOf(const TRunContext& run, const QString& text) const;
     // The parts of a script line's own text (lineIndex >= 0) are worked out once a build: the
     // text may hold a label's whole sequence, and cards share its parameters unchanged.
-    const TLineParts& RememberedParts(const QString& text, int lineIndex);
-    bool RunFlowKeyword(const QString& name, const QString& parameters);
-    QString ApplySemicolonSyntax(const QString& parameters, int card, int lineIndex);
-    QString WithCardRows(const QString& parameters, int card, int lineIndex) const;
+    const TLineParts& RememberedParts(const TRunContext& run, const QString& text, int lineIndex);
+    QString EvaluateLabelFunctions(const QString& parameters);
+    void RunFlowKeyword(TCardPass& pass, const QString& name, const QString& parameters);
+    QString ApplySemicolonSyntax(TCardState& state, const QString& parameters, int card, int lineIndex);
+    QString WithCardRows(TCardState& state, const QString& parameters, int card, int lineIndex) const;
     bool Dispatch(TCardPass& pass, int directiveNumber, const QString& parameters, int copyIndex, int& lineIndex);
     bool RunExecutor(const TDirectiveExecutor& executor, const TExecutorCall& call, int lineIndex);
-    void RunFor(const QString& parameters, int& lineIndex);
-    void RunNext(int& lineIndex);
-    void HighlightDrawnArea(const QString& text, int lineIndex);
-    void TintLastObjectRect(std::uint32_t color);
-    QString EditorLineText(int lineNumber) const;
-    double EvaluateForValue(const QString& parameter, int card);
+    void RunFor(TCardState& state, const QString& parameters, int& lineIndex);
+    void RunNext(TCardState& state, int& lineIndex);
+    void HighlightDrawnArea(TCardState& state, const QString& text, int lineIndex);
+    static void TintLastObjectRect(TCardState& state, std::uint32_t color);
+    static QString EditorLineText(const TRunContext& run, int lineNumber);
+    double EvaluateForValue(TCardState& state, const QString& parameter, int card);
 
     TFunctionEvaluator& FEvaluator;
-    TDeck& FDeck;
+    const TDeck& FDeck;
+    TDeckBuild* FBuild;
     const TDirectiveExecutors& FExecutors;
     TBuildRun& FRun;
     int FLineCount = 0;

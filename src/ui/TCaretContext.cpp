@@ -153,7 +153,7 @@ void TCaretContext::UpdateCaretContext() {
 }
 
 void TCaretContext::ShowCaretSyntax(const TDeck& deck, const QString& line, int column, int directiveNumber) {
-    const int macro = directiveNumber == 0 ? deck.FindMacro(line) : 0;
+    const int macro = directiveNumber == 0 ? deck.FindMacro(line, deck.CardState().Carried.Run.Comments) : 0;
     if (directiveNumber > 0 || macro > 0) {
         const TSyntaxEmphasis emphasis = SyntaxEmphasisAtCaret(line, column);
         const QString syntax =
@@ -182,7 +182,7 @@ void TCaretContext::ConnectHintStrip() {
 }
 
 void TCaretContext::ShowValuePreview(const TDeck& deck, const QString& token) {
-    if (IsLabelReferenceToken(token) && deck.HasLabel(token)) ShowLabelValue(deck, token);
+    if (IsLabelReferenceToken(token) && deck.CardState().Carried.Labels.Has(token)) ShowLabelValue(deck, token);
     else if (IsColorToken(token)) ShowColorSwatch(token);
     else if (!ShowImageFile(deck, token)) ClearValuePreview();
 }
@@ -295,7 +295,7 @@ void TCaretContext::ResizePreviewPanes() {
 
 void TCaretContext::ShowLabelValue(const TDeck& deck, const QString& labelName) {
     TStringListD items(u'|');
-    items.SetDelimitedText(deck.GetLabelValue(labelName));
+    items.SetDelimitedText(deck.CardState().Carried.Labels.ValueOf(labelName));
     memPreview->setPlainText(items.Items().join(u'\n'));
     FPreviewedLabel = labelName.toUpper();
     ShowLabelPreview(true);

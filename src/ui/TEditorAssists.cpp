@@ -53,9 +53,9 @@ TLineColorSources TEditorAssists::LineColorSourcesOf(const TScriptEditor& editor
     const TDeck& deck = FWindow.Deck(index);
     sources.BuildHighlights = &deck.CardState().Highlights;
     sources.ErrorLines = &deck.WarningLines();
-    sources.CurrentLineKey = deck.Resources().HighlightLine();
-    sources.CurrentLineFront = deck.Resources().HighlightColor();
-    sources.CurrentLineBack = deck.Resources().HighlightBackColor();
+    sources.CurrentLineKey = deck.CardState().Carried.Resources.HighlightLine();
+    sources.CurrentLineFront = deck.CardState().Carried.Resources.HighlightColor();
+    sources.CurrentLineBack = deck.CardState().Carried.Resources.HighlightBackColor();
     return sources;
 }
 

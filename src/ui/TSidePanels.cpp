@@ -135,7 +135,8 @@ void TSidePanels::RefreshTagList() {
     const TDeck* deck = FWindow.CurrentDeck();
     if (pnTag == nullptr || pnTag->isHidden() || deck == nullptr) return;
     pnTag->TagListPainter().SetPrintRange(deck->CardStore().PrintRange());
-    pnTag->SetTagLines(deck->Tags().GetListText(deck->Cards().CardCount).split(u'\n', Qt::SkipEmptyParts));
+    pnTag->SetTagLines(
+        deck->CardState().Carried.Tags.GetListText(deck->Cards().CardCount).split(u'\n', Qt::SkipEmptyParts));
 }
 
 void TSidePanels::lboTagListClick() {

@@ -87,7 +87,7 @@ TEST(CardStateTest, TheDecksStateFollowsThePassInHand) {
 }
 
 // The work bitmaps go from the deck to the pass and back whole: what the pass drew is what the
-// next pass finds, and no copy of the bitmap is left behind to make the next drawing copy it.
+// next pass finds, and no copy of the bitmap is left behind to make the next pass copy it.
 TEST(CardStateTest, TheWorkBitmapsGoBackToTheDeckUnshared) {
     TDeck deck;
     deck.CardState().Work.Recreate(QSize(4, 4), QSize(8, 8), QImage::Format_RGB32);

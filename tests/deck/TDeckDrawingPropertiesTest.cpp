@@ -202,15 +202,15 @@ TEST(TDeckDrawingProperties, ValidationKeepsWhatOnlyDirectivesChange) {
 }
 
 // HTMLFONTSTEP holds for the cards after its line, also those drawn on another thread.
-TEST(TDeckDrawingProperties, TheDrawingCopyFitsHtmlTextWithTheDecksFontStep) {
+TEST(TDeckDrawingProperties, AWorkersCardStateFitsHtmlTextWithTheDecksFontStep) {
     TDeck deck;
     deck.HtmlFit().HtmlFontStep = 0.5;
     deck.HtmlFit().HtmlMinLineWidth = 40;
     deck.HtmlFit().HtmlFontMultiStep = 8;
-    const std::unique_ptr<TDeck> copy = deck.DrawingCopy();
-    EXPECT_EQ(copy->HtmlFit().HtmlFontStep, 0.5);
-    EXPECT_EQ(copy->HtmlFit().HtmlMinLineWidth, 40);
-    EXPECT_EQ(copy->HtmlFit().HtmlFontMultiStep, 8);
+    const TCardState copy = deck.CardState();
+    EXPECT_EQ(copy.Carried.HtmlFit.HtmlFontStep, 0.5);
+    EXPECT_EQ(copy.Carried.HtmlFit.HtmlMinLineWidth, 40);
+    EXPECT_EQ(copy.Carried.HtmlFit.HtmlFontMultiStep, 8);
 }
 
 TEST(TDeckDrawingProperties, StyleTagsGoBackToTheStandardTags) {

@@ -70,13 +70,14 @@ TEST(TDeckTracks, ALinkIsAbsentWhileItsStartAndEndAreBothTheOrigin) {
     EXPECT_TRUE(tracks.HasNoLastRightLink());
 }
 
-TEST(TDeckTracks, TheDrawingCopyStartsFromTheDecksLines) {
+// A card worker draws with a copy of the deck's card state.
+TEST(TDeckTracks, AWorkersCardStateStartsFromTheDecksLines) {
     TDeck deck;
     deck.Tracks().StoreTrackLine(QStringLiteral("C"), {7, 8}, {1, 2});
-    const std::unique_ptr<TDeck> copy = deck.DrawingCopy();
-    ASSERT_NE(copy->Tracks().FindTrack(QStringLiteral("C")), nullptr);
-    EXPECT_EQ(copy->Tracks().FindTrack(QStringLiteral("C"))->End, QPoint(7, 8));
-    copy->Tracks().ClearTracks();
+    TCardState copy = deck.CardState();
+    ASSERT_NE(copy.Carried.Tracks.FindTrack(QStringLiteral("C")), nullptr);
+    EXPECT_EQ(copy.Carried.Tracks.FindTrack(QStringLiteral("C"))->End, QPoint(7, 8));
+    copy.Carried.Tracks.ClearTracks();
     EXPECT_EQ(deck.Tracks().Lines().size(), 1u);
 }
 

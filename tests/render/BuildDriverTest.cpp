@@ -516,12 +516,12 @@ TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
-    engine.SetWindowRoles(TWindowRoles::Of(window));
     engine.SetSettingsModule(&base.Settings);
-    TDeck deck(TWindowRoles::Of(window));
+    const TWindowRoles roles = TWindowRoles::Of(window);
+    TDeck deck;
     deck.ResetDeckSettings();
-    engine.ValidateDeck(deck,
-                        QStringLiteral("CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,#000000,#FFFFFF"));
+    engine.ValidateDeck(
+        deck, QStringLiteral("CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,#000000,#FFFFFF"), roles);
     ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
     TDirectiveExecutors executors;
     std::vector<int> drawn;
@@ -538,7 +538,7 @@ TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
     {
         testing::TFileSizeLimit fullDisk(120'000);
         ASSERT_TRUE(fullDisk.IsSet());
-        TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck);
+        TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck, roles);
     }
     const QString logText = view.Lines.join(u'\n');
     const QRegularExpressionMatch refused =
