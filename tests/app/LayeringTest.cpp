@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "render/DirectiveExecutors.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -161,6 +163,13 @@ QStringList WindowFilesRunningTheEngineOrTheBuild(const QString& sourceRoot) {
     return FilesMatching(sourceRoot, QStringLiteral("ui"), QStringLiteral("app"), run);
 }
 
+// What draws a card works on the card state it is handed; the deck's own state is the build's,
+// reached through the deck's build facade.
+QStringList DrawingFilesReachingTheDecksCardState(const QString& sourceRoot) {
+    static const QRegularExpression reach(QStringLiteral(R"((\.|->)\s*CardState\s*\(\s*\))"));
+    return FilesMatching(sourceRoot, QStringLiteral("render"), QStringLiteral("text"), reach);
+}
+
 TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
     const QStringList violations = UpwardIncludes(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
     EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
@@ -260,6 +269,28 @@ TEST(Layering, TheScansFindTheMainWindowAndEngineIncludesWhereTheyDoNotBelong) {
     write("linking/Pass.cpp", "#include \"engine/TEngine.h\"\n");
     EXPECT_EQ(FilesBelowTheWindowsNamingTheMainWindow(root.path()), QStringList{"deck/host/Roles.h"});
     EXPECT_EQ(DrawingFilesIncludingTheEngine(root.path()), (QStringList{"render/Draw.cpp", "text/Fonts.cpp"}));
+}
+
+// Executors share the deck between the cards drawn side by side, so they get it read only.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<TExecutorCall>().Deck)>>);
+
+TEST(Layering, DrawingTakesTheCardStateItIsHandedNotTheDecks) {
+    const QStringList files = DrawingFilesReachingTheDecksCardState(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(files.isEmpty()) << files.join(u'\n').toStdString();
+}
+
+// A call on a deck object or pointer counts, in render and text only; the build facade's own
+// accessor and a mention in a comment's words do not.
+TEST(Layering, TheScanFindsTheDecksCardStateInTheDrawing) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    write("render/Line.cpp", "QImage& target = FDeck.CardState().TargetImage();\n");
+    write("text/Fit.cpp", "const auto& state = deck->CardState ( );\n");
+    write("render/Driver.cpp", "TCardState& home = FBuild->DeckCardState();\n// the card state of the pass\n");
+    write("output/Save.cpp", "deck.CardState().ImageOutput = output;\n");
+    write("deck/TDeck.h", "TCardState& CardState() { return *FCardStateInUse; }\n");
+    EXPECT_EQ(DrawingFilesReachingTheDecksCardState(root.path()), (QStringList{"render/Line.cpp", "text/Fit.cpp"}));
 }
 
 TEST(Layering, TheWindowsAndBatchModeRunDecksThroughTheirSessions) {
