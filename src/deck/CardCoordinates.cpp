@@ -192,15 +192,21 @@ QPoint ParseSizePoint(const TDeckGeometry& units, TCardState& state, const QStri
                   y.isEmpty() ? 0 : SizeToPixelY(units, card == 0, ParseCoordY(units, state, y)));
 }
 
-TRectLTRB ParseRectParams(const TDeckGeometry& units, TCardState& state, const QString& range, const QString& x,
-                          const QString& y, const QString& width, const QString& height, int card) {
-    const bool canvas = card == 0;
-    const double left = ParseCoordX(units, state, ExpandSequence(range, x, card, false));
-    const double top = ParseCoordY(units, state, ExpandSequence(range, y, card, false));
-    const double sizeX = ParseCoordX(units, state, ExpandSequence(range, width, card, false));
-    const double sizeY = ParseCoordY(units, state, ExpandSequence(range, height, card, false));
+TRectLTRB ParsePixelArea(const TDeckGeometry& units, TCardState& state, bool canvas, const QString& x, const QString& y,
+                         const QString& width, const QString& height) {
+    const double left = ParseCoordX(units, state, x);
+    const double top = ParseCoordY(units, state, y);
+    const double sizeX = ParseCoordX(units, state, width);
+    const double sizeY = ParseCoordY(units, state, height);
     return {UnitToPixelX(units, state, canvas, left), UnitToPixelY(units, state, canvas, top),
             UnitToPixelX(units, state, canvas, left + sizeX), UnitToPixelY(units, state, canvas, top + sizeY)};
+}
+
+TRectLTRB ParseRectParams(const TDeckGeometry& units, TCardState& state, const QString& range, const QString& x,
+                          const QString& y, const QString& width, const QString& height, int card) {
+    return ParsePixelArea(units, state, card == 0, ExpandSequence(range, x, card, false),
+                          ExpandSequence(range, y, card, false), ExpandSequence(range, width, card, false),
+                          ExpandSequence(range, height, card, false));
 }
 
 QPointF ParsePointParams(const TDeckGeometry& units, TCardState& state, const QString& range, const QString& x,

@@ -67,6 +67,9 @@ QPoint ParseSizePoint(const TDeckGeometry& units, TCardState& state, const QStri
                       const QString& yText, int card, bool byCardNumber);
 // The card's elements of four coordinate parameters as a pixel rectangle, and of two as a point
 // in cm.
+// The pixel rectangle of a position and a size in the deck's units.
+TRectLTRB ParsePixelArea(const TDeckGeometry& units, TCardState& state, bool canvas, const QString& x, const QString& y,
+                         const QString& width, const QString& height);
 TRectLTRB ParseRectParams(const TDeckGeometry& units, TCardState& state, const QString& range, const QString& x,
                           const QString& y, const QString& width, const QString& height, int card);
 QPointF ParsePointParams(const TDeckGeometry& units, TCardState& state, const QString& range, const QString& x,

@@ -35,15 +35,9 @@ QString DestinationRange(TCardState& state, const QString& first) {
 
 // The area of the parameters from xIndex on: the position and the position plus the size.
 TRectLTRB ReadArea(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
-    const TDeck& deck = call.Deck;
-    const bool canvas = call.Card == 0;
-    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex)),
-                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 1));
-    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex + 2));
-    const double height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 3));
-    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
-            UnitToPixelX(deck.Geometry(), call.State, canvas, width + x),
-            UnitToPixelY(deck.Geometry(), call.State, canvas, height + y)};
+    return ParsePixelArea(call.Deck.Geometry(), call.State, call.Card == 0, parameters.ForCard(xIndex),
+                          parameters.ForCard(xIndex + 1), parameters.ForCard(xIndex + 2),
+                          parameters.ForCard(xIndex + 3));
 }
 
 // The source area stretched into a piece of the size the width and height give (remembered as the

@@ -68,15 +68,9 @@ bool OnCanvas(const TExecutorCall& call) { return call.Card == 0; }
 // The box of the four parameters from xIndex: each edge a position in the deck's unit, so the far
 // edges are where the position plus the size falls (the first column and row after the box).
 TRectLTRB ReadEdgeBox(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
-    const TDeck& deck = call.Deck;
-    const bool canvas = OnCanvas(call);
-    const double x = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex)),
-                 y = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 1));
-    const double width = ParseCoordX(deck.Geometry(), call.State, parameters.ForCard(xIndex + 2));
-    const double height = ParseCoordY(deck.Geometry(), call.State, parameters.ForCard(xIndex + 3));
-    return {UnitToPixelX(deck.Geometry(), call.State, canvas, x), UnitToPixelY(deck.Geometry(), call.State, canvas, y),
-            UnitToPixelX(deck.Geometry(), call.State, canvas, width + x),
-            UnitToPixelY(deck.Geometry(), call.State, canvas, height + y)};
+    return ParsePixelArea(call.Deck.Geometry(), call.State, OnCanvas(call), parameters.ForCard(xIndex),
+                          parameters.ForCard(xIndex + 1), parameters.ForCard(xIndex + 2),
+                          parameters.ForCard(xIndex + 3));
 }
 
 // The box of parameters 1 to 4 as a position and lengths in pixels (the ORIGIN offset on the

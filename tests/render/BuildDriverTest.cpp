@@ -476,53 +476,59 @@ TEST(DirectiveDispatch, EightyNineDirectivesActWhileACardIsBuilt) {
 namespace tavomir {
 namespace {
 
-class BuildDiskSpaceTest : public SettingsHomeTest {};
+// Decks on the embedded table, which writes every card to disk.
+class BuildDiskSpaceTest : public SettingsHomeTest {
+protected:
+    void SetUp() override {
+        SettingsHomeTest::SetUp();
+        // The settings are read as the store and the deck are made.
+        WriteSettings("[main]\ndbtype=0\n");
+        Base.emplace();
+        Log.SetLines(&View);
+        Engine.SetSettingsModule(&Base->Settings);
+        Deck.emplace();
+        Deck->ResetDeckSettings();
+    }
+
+    void Validate(const QString& script) {
+        Engine.ValidateDeck(*Deck, script, Roles);
+        ASSERT_TRUE(Deck->Document().Valid) << LogText().toStdString();
+    }
+
+    void Build(const TDirectiveExecutors& executors) {
+        const TBuildSteps steps;
+        TBuildDriver(Engine, Engine.Log(), executors, steps).BuildDeck(*Deck, Roles);
+    }
+
+    QString LogText() const { return View.Lines.join(u'\n'); }
+
+    std::optional<TTestSettings> Base;
+    TRecordingMainWindow Window;
+    TRecordingLogView View;
+    TLog Log{&Window};
+    TEngine Engine{Log};
+    const TWindowRoles Roles = TWindowRoles::Of(Window);
+    std::optional<TDeck> Deck;
+};
 
 // The embedded table writes every card to disk: a deck larger than the free space is not built.
 TEST_F(BuildDiskSpaceTest, ADeckLargerThanTheFreeDiskSpaceIsNotBuilt) {
-    WriteSettings("[main]\ndbtype=0\n");
-    TTestSettings base;
-    TRecordingMainWindow window;
-    TRecordingLogView view;
-    TLog log(&window);
-    log.SetLines(&view);
-    TEngine engine(log);
-    engine.SetSettingsModule(&base.Settings);
-    const TWindowRoles Roles = TWindowRoles::Of(window);
-    TDeck deck;
-    deck.ResetDeckSettings();
-    engine.ValidateDeck(deck, QStringLiteral("CARDS=100000\nCARDSIZE=25,25\nDPI=600"), Roles);
-    ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
-    const TDirectiveExecutors executors;
-    const TBuildSteps steps;
-    TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck, Roles);
-    const QString logText = view.Lines.join(u'\n');
+    Validate(QStringLiteral("CARDS=100000\nCARDSIZE=25,25\nDPI=600"));
+    Build(TDirectiveExecutors());
+    const QString logText = LogText();
     EXPECT_TRUE(logText.contains(QStringLiteral("Free disk space: ")));
     EXPECT_TRUE(logText.contains(
         QStringLiteral("There is not enough free space on this disk, try moving the program to another disk...\n"
                        "Building aborted.")));
     EXPECT_FALSE(logText.contains(QStringLiteral("Building deck...")));
-    EXPECT_FALSE(deck.Document().Built);
-    EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+    EXPECT_FALSE(Deck->Document().Built);
+    EXPECT_EQ(Window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
 }
 
 // The embedded table on a full disk refuses a card: the build stops there as a cancel stops it,
 // names the card and the store's reason, and leaves the deck not built.
 TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
-    WriteSettings("[main]\ndbtype=0\n");
-    TTestSettings base;
-    TRecordingMainWindow window;
-    TRecordingLogView view;
-    TLog log(&window);
-    log.SetLines(&view);
-    TEngine engine(log);
-    engine.SetSettingsModule(&base.Settings);
-    const TWindowRoles roles = TWindowRoles::Of(window);
-    TDeck deck;
-    deck.ResetDeckSettings();
-    engine.ValidateDeck(
-        deck, QStringLiteral("CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,#000000,#FFFFFF"), roles);
-    ASSERT_TRUE(deck.Document().Valid) << view.Lines.join(u'\n').toStdString();
+    Validate(QStringLiteral("CARDS=12\nCARDSIZE=2,2\nDPI=100\nRECTANGLE=1-12,0,0,2,2,#000000,#FFFFFF"));
     TDirectiveExecutors executors;
     std::vector<int> drawn;
     // Noise does not compress: every card takes its whole size in the table.
@@ -534,13 +540,12 @@ TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
             for (int x = 0; x < call.Target->width(); ++x) call.Target->setPixel(x, y, noise.generate() | 0xFF000000u);
         return true;
     });
-    const TBuildSteps steps;
     {
         testing::TFileSizeLimit fullDisk(120'000);
         ASSERT_TRUE(fullDisk.IsSet());
-        TBuildDriver(engine, engine.Log(), executors, steps).BuildDeck(deck, roles);
+        Build(executors);
     }
-    const QString logText = view.Lines.join(u'\n');
+    const QString logText = LogText();
     const QRegularExpressionMatch refused =
         QRegularExpression(QStringLiteral("Card (\\d+) not stored: \\S")).match(logText);
     ASSERT_TRUE(refused.hasMatch()) << logText.toStdString();
@@ -549,8 +554,8 @@ TEST_F(BuildDiskSpaceTest, ACardTheStoreRefusesStopsTheBuild) {
     EXPECT_EQ(drawn.back(), card) << "no card is drawn after the refused one";
     EXPECT_TRUE(logText.contains(QStringLiteral("Deck interrupted"))) << logText.toStdString();
     EXPECT_FALSE(logText.contains(QStringLiteral("Deck built"))) << logText.toStdString();
-    EXPECT_FALSE(deck.Document().Built);
-    EXPECT_EQ(window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
+    EXPECT_FALSE(Deck->Document().Built);
+    EXPECT_EQ(Window.Calls.filter(u"SetBuildBusy"_qs).size(), 2);  // the window is given back
 }
 
 TEST_F(BuildDriverTest, GradientsSettingsHoldForTheRestOfTheirCardOnly) {
