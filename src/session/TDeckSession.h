@@ -83,6 +83,8 @@ struct TListedOutput {
     TPdfOutputRequest Pdf;
     // The printer: only the window has one.
     std::function<bool(TDeck& deck)> Print;
+    // After the script validated: the window's automatic cycle build, which may build the deck.
+    std::function<void()> AfterValidation;
 };
 
 class TDeckSession {

@@ -110,8 +110,10 @@ TDeckImagesResult TDeckSession::SaveChildCards(const QString& folder) {
 TListedScriptRun TDeckSession::RunListedScript(const QString& scriptText, const TListedOutput& output) {
     const TSessionValidation validation = Validate(scriptText);
     if (!validation.Valid) return TListedScriptRun::Failed;
-    const TSessionBuild build = validation.Build ? *validation.Build : Build();
-    if (!build.Built) return TListedScriptRun::Stopped;
+    if (output.AfterValidation) output.AfterValidation();
+    const bool builtAlready = validation.Build ? validation.Build->Built : FDeck.Document().Built;
+    const bool built = builtAlready || Build().Built;
+    if (!built) return TListedScriptRun::Stopped;
     return WriteListedOutput(output) ? TListedScriptRun::Done : TListedScriptRun::Failed;
 }
 

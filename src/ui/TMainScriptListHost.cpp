@@ -56,6 +56,7 @@ TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, T
         printer.setDocName(QFileInfo(fileName).completeBaseName());
         return TDeckPages(deck).PaintAllPages(printer, true, false);
     };
+    listed.AfterValidation = [this] { FMain.StartAutoCycleBuild(); };
     return FMain.CurrentSession().RunListedScript(FMain.EditorView().CurrentEditorText(), listed);
 }
 

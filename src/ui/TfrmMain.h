@@ -192,6 +192,9 @@ public:
     // Validate and Build of the current deck, as the user runs them, and the one command that
     // runs both (TfrmMain_SmallCommands.cpp).
     void actValidateExecute();
+    // A SECTION line with the flag A asks for a cycle build after every validation while the sections
+    // window is shown (the script list runs it too).
+    void StartAutoCycleBuild();
     void actBuildExecute();
     void actValBuildExecute();
     // Clears the running flag: the build stops before its next card.
@@ -386,7 +389,6 @@ private:
     bool FShownOnce = false;
     TfrmSections* FSectionsWindow = nullptr;
     TfrmScriptList* FScriptListWindow = nullptr;
-    void StartAutoCycleBuild();
     void CreateScriptListActions();
 };
 

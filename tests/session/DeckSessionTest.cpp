@@ -117,6 +117,30 @@ TEST_F(DeckSessionTest, TheHooksRunAroundTheStepsAndTheirAnswerCounts) {
     EXPECT_EQ(events, QStringList({"validated"}));
 }
 
+// A listed script runs what the window asks for after its validation (its automatic cycle build)
+// before the build; a deck that step built is not built again.
+TEST_F(DeckSessionTest, AListedScriptRunsTheStepAfterValidationBeforeItsBuild) {
+    TDeckSession& session = AddTab();
+    QStringList events;
+    session.SetHooks({[&] {
+                          events.append(QStringLiteral("save"));
+                          return true;
+                      },
+                      {},
+                      [&] { events.append(QStringLiteral("built")); }});
+    TListedOutput listed;
+    listed.AfterValidation = [&] { events.append(QStringLiteral("after validation")); };
+    EXPECT_EQ(session.RunListedScript(SixCards, listed), TListedScriptRun::Done) << LogText().toStdString();
+    EXPECT_EQ(events, QStringList({"after validation", "save", "built"}));
+    events.clear();
+    listed.AfterValidation = [&] {
+        events.append(QStringLiteral("after validation"));
+        session.Build();
+    };
+    EXPECT_EQ(session.RunListedScript(SixCards, listed), TListedScriptRun::Done);
+    EXPECT_EQ(events, QStringList({"after validation", "save", "built"}));
+}
+
 // Built for one card only, the deck is built whole before its cards are written for the save, as
 // batch mode builds it; a deck built whole already is not built again.
 TEST_F(DeckSessionTest, TheTtsExportWritesTheImagesOfEveryCardTheSaveNames) {
