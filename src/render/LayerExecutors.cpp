@@ -221,7 +221,6 @@ bool ExecLayerDraw(const TExecutorCall& call) {
 bool ExecTransform(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    const TDeck& deck = call.Deck;
     if (parameters.Count() < 9) {
         InitIdentityQuad(call.State.TransformQuad);
         return true;

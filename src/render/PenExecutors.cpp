@@ -104,7 +104,6 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
 bool ExecEdge(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    const TDeck& deck = call.Deck;
     SetEdgeType(call.State, parameters);
     if (parameters.Count() >= 4)
         if (const std::optional<std::uint8_t> tip = CodeOf(EdgeTips, parameters.ForCard(3).toUpper()))

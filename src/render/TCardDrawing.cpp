@@ -103,7 +103,7 @@ bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     TCardState& state = passState.State();
     state.TargetBitmap = target;
     const TPassOnDeck onDeck(FBuild, state);
-    TCardPass pass{card, loopCard, target, state, result};
+    TCardPass pass{card, loopCard, target, state, result, {}};
     ResetCardTables(state, FAutoCounters);
     const QString& canvasRange = FDeck.Cards().CanvasRange;
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(state, card);

@@ -179,7 +179,6 @@ void DrawWithInkscape(const TExecutorCall& call, const TExecutorParameters& para
 bool ExecVector(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    const TDeck& deck = call.Deck;
     call.State.Carried.Layer.LayerDrawn = true;
     TVectorLine line;
     line.ScriptFile = FindSvgFile(call, parameters);

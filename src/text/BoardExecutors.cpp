@@ -51,7 +51,6 @@ struct THexGridLook {
 };
 
 THexGridLook ReadLook(const TExecutorCall& call, const TExecutorParameters& parameters, const QString& flags) {
-    const TDeck& deck = call.Deck;
     QString border = parameters.ForCard(BorderIndex);
     if (border.isEmpty()) border = QStringLiteral("#000000");
     const QString inner = parameters.Has(InnerIndex) ? parameters.ForCard(InnerIndex) : QStringLiteral("EMPTY");
@@ -119,7 +118,6 @@ private:
 // reach below the area.
 QRect DrawCells(const TExecutorCall& call, const THexGridLook& look, const QString& flags, const THexGridArea& area) {
     QPainter painter(call.Target);
-    const TDeck& deck = call.Deck;
     if (!call.State.Carried.Resources.BrushBitmap().isNull() && call.State.Drawing.BrushRelative)
         painter.setBrushOrigin(area.Left, area.Top);
     THexGridPainter cells(call, painter, look, flags, area);

@@ -235,7 +235,6 @@ private:
 bool ExecHtmlKey(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
-    const TDeck& deck = call.Deck;
     const auto forCard = [&](const QString& text) {
         return ExpandSequence(parameters.Range(), text, call.Card, parameters.ByCardNumber());
     };

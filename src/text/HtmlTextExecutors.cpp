@@ -345,7 +345,8 @@ void THtmlTextLine::RunFit() {
         if (FFit.Even) ApplyWidthPercent(fit);
     } while (!fit.Done());
     if (!fitting) return;
-    if (!key.isEmpty()) FCall.Result.Precomputed.push_back({key, fit.StoredReduction(), fit.MultiStep()});
+    if (!key.isEmpty())
+        FCall.Result.Precomputed.push_back({key, fit.StoredReduction(), static_cast<double>(fit.MultiStep())});
     if (FFit.Keep) FCall.State.Carried.HtmlLineValues[FCall.LineIndex] = fit.Reduction() - step;
 }
 

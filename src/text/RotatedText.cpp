@@ -68,7 +68,7 @@ QImage FilledBitmap(QSize size, const QColor& color) {
 
 // The background a transparent text is prepared on: a colour of the card under the rectangle,
 // never the text colour, which the paste then leaves out.
-QColor PickedBackground(const QImage& target, const TDeck& deck, TCardState& state, const TRectLTRB& box, const QColor& textColor) {
+QColor PickedBackground(const QImage& target, TCardState& state, const TRectLTRB& box, const QColor& textColor) {
     QString chromaColors;
     for (const TColor color : state.Carried.Resources.ChromaKeyColors()) chromaColors += ColorToHex(color);
     const std::uint32_t picked = PickKeyColor(target, box.Left, box.Top, RectWidth(box), RectHeight(box),
@@ -138,7 +138,8 @@ TRound DrawRound(const QImage& target, const TDeck& deck, TCardState& state, con
     TRound round;
     round.Key = settings.FontTextTransparent ? textColor : White;
     const QColor background =
-        settings.FontTransparent ? PickedBackground(target, deck, state, box, textColor) : FillColor(state.Carried.Colors, job.BackFill);
+        settings.FontTransparent ? PickedBackground(target, state, box, textColor)
+                                 : FillColor(state.Carried.Colors, job.BackFill);
     QImage working = FilledBitmap(sizes.Working, background);
     round.Turned = FilledBitmap(sizes.Turned, White);
     if (plate && textColor == White) round.Key = KeyGrey;
@@ -230,7 +231,7 @@ void Paste(QImage& target, const TDeck& deck, TCardState& state, const TTextJob&
 
 // The last text rectangle, stage by stage: the turned box, the text's bounds in it at the font's
 // own size, moved by the wrap shift, turned and carried back to where the turn puts its centre.
-void StoreLastTextRect(const TDeck& deck, TCardState& state, const TTextJob& job, TRectLTRB box, int shift) {
+void StoreLastTextRect(TCardState& state, const TTextJob& job, TRectLTRB box, int shift) {
     if (job.Angle != 0) {
         box = RotatedBounds(box, job.Angle);
         state.Carried.Remembered.LastTextRect = box;
@@ -255,7 +256,7 @@ void DrawRotatedText(QImage& target, const TDeck& deck, TCardState& state, TText
     const TWorkSizes sizes = SizesOf(job, job.Settings.FontNoClipArea);
     const TRound round = DrawFitted(target, deck, state, job, box, sizes);
     if (job.W != 0 && job.H != 0) Paste(target, deck, state, job, round, box);
-    StoreLastTextRect(deck, state, job, box, round.Shift);
+    StoreLastTextRect(state, job, box, round.Shift);
 }
 
 }  // namespace tavomir

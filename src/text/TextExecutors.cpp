@@ -113,7 +113,6 @@ private:
     }
 
     void ReadRectangle() {
-        const TDeckGeometry& geometry = FDeck.Geometry();
         if (FParameters.Count() < 6) {
             const TRememberedPlaces& last = FCall.State.Carried.Remembered;
             FJob.X = last.LastX;
@@ -324,7 +323,6 @@ void DrawAndRecord(const TExecutorCall& call, TTextJob& job) {
 // part of the ellipse the line's own curve takes: the whole one without a style.
 std::uint8_t ApplyTextFontStyle(const TExecutorCall& call, const TTextReader& reader, int count) {
     if (count <= 12) return 0;
-    const TDeck& deck = call.Deck;
     const QString letters = reader.Sequence(reader.WholeBraces(reader.Raw(12)).toUpper());
     const QString flags = call.State.Carried.OutputTables.MergeFlags(letters, QStringLiteral("TEXTFONT"));
     ApplyFontStyle(call.State.Work.Font(call.State.TargetBitmap), flags);
@@ -377,7 +375,6 @@ bool ExecText(const TExecutorCall& call) {
 bool ExecTextFont(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies() || call.Target == nullptr) return false;
-    const TDeck& deck = call.Deck;
     call.State.Carried.Layer.LayerDrawn = true;
     const int count = parameters.Count();
     TTextReader reader(call, parameters, TextFontPlaces);
