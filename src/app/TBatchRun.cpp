@@ -221,12 +221,7 @@ TCommandLine TBatchRun::ListedScriptCommandLine(const QString& script, TScriptLi
 // Child copies of THREADS and TAVOMIR run this very program.
 void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
     settings.SetChildProgram(QCoreApplication::applicationFilePath());
-    if (FCommandLine.NoIniSave) settings.SetNoIniSave(true);
-    if (FCommandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
-    if (!FCommandLine.InstanceId.isEmpty()) settings.SetInstanceTag(FCommandLine.InstanceId);
-    for (const TCommandPreset& preset : FCommandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
-    for (const TCommandPreset& preset : FCommandLine.SectionPresets)
-        settings.AddSectionPreset(preset.Name, preset.Value);
+    tavomir::ApplySettingSwitches(FCommandLine, settings);
 }
 
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "deck/TDMBase.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/TokenTools.h"
 
@@ -130,6 +131,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         else commandLine.MissingFiles.append(argument);
     }
     return commandLine;
+}
+
+bool IsBatchRun(const TCommandLine& commandLine) {
+    return commandLine.HasAction() || commandLine.List || commandLine.AutoMono || commandLine.AutoColor ||
+           commandLine.AutoInverse;
+}
+
+void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings) {
+    if (commandLine.NoIniSave) settings.SetNoIniSave(true);
+    if (commandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
+    if (!commandLine.InstanceId.isEmpty()) settings.SetInstanceTag(commandLine.InstanceId);
+    for (const TCommandPreset& preset : commandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
+    for (const TCommandPreset& preset : commandLine.SectionPresets) settings.AddSectionPreset(preset.Name, preset.Value);
 }
 
 QString CommandActionSwitch(TCommandAction action) {

@@ -12,6 +12,8 @@
 
 namespace tavomir {
 
+class TDMBase;
+
 // A preset of a label "[NAME]" or a section "(NAME)" as given: the name with its brackets.
 struct TCommandPreset {
     QString Name;
@@ -64,6 +66,12 @@ struct TCommandLine {
 // argument that is no switch and names an existing file is the script, even when it begins
 // with "/" as every absolute path does.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+// A run without a user: an action switch, a script list or an automatic layout. A script with
+// none of them, or no script at all, is for the windows, which load it into the current tab.
+bool IsBatchRun(const TCommandLine& commandLine);
+// The switches that change the settings at once (the ini file, the PDF progress, the child's
+// instance tag, the label and section presets), for a batch run and the windows alike.
+void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings);
 // The switch that asks for the action ("/EXEC", "/CREATEPNG", "/EXPORTTTS=" ...); empty for none.
 QString CommandActionSwitch(TCommandAction action);
 

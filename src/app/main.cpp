@@ -1,6 +1,6 @@
-// The tavomir executable: without arguments it opens its windows (on a machine without a display
-// it reports its name, version and vocabulary instead); with a script and switches it runs them as
-// a batch run without a user. Built without the windows (TAVOMIR_WITHOUT_WINDOWS) it is
+// The tavomir executable: without arguments, or with a script and no action switch, it opens its
+// windows (on a machine without a display it reports its name, version and vocabulary instead, or
+// runs the script as a batch run); with action switches it runs them without a user. Built without the windows (TAVOMIR_WITHOUT_WINDOWS) it is
 // tavomir-batch, which child copies of a THREADS build run.
 #include <QGuiApplication>
 #include <QTextStream>
@@ -23,6 +23,23 @@ bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironm
 #ifndef TAVOMIR_WITHOUT_WINDOWS
 // The windows need a screen someone looks at.
 bool CanShowWindows() { return HasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != u"offscreen"; }
+
+// Read before any application object exists, which the windowed and the batch run each make
+// their own.
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
+int RunWindows(int& argc, char* argv[], const tavomir::TCommandLine& commandLine) {
+    tavomir::TWindowedStart start;
+    start.Script = commandLine.Script;
+    start.ApplySettingSwitches = [&commandLine](tavomir::TDMBase& settings) {
+        tavomir::ApplySettingSwitches(commandLine, settings);
+    };
+    return tavomir::RunWindowedProgram(argc, argv, start);
+}
 #endif
 
 // Batch runs work on machines without a display: fonts and painting then use the offscreen
@@ -46,7 +63,10 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(TAVOMIR_VERSION));
 #ifndef TAVOMIR_WITHOUT_WINDOWS
-    if (argc <= 1 && CanShowWindows()) return tavomir::RunWindowedProgram(argc, argv);
+    if (CanShowWindows()) {
+        const tavomir::TCommandLine commandLine = tavomir::ParseCommandLine(ArgumentsOf(argc, argv));
+        if (!tavomir::IsBatchRun(commandLine)) return RunWindows(argc, argv, commandLine);
+    }
 #endif
     // Only a batch run, which builds card after card and nothing else, tunes the allocator for it.
     tavomir::KeepLargeBlocksInHeap();

@@ -9,12 +9,13 @@
 #include "platform/FileOperations.h"
 #include "platform/SettingsFile.h"
 #include "ui/TApplicationWindows.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TSingleInstance.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
 
-int RunWindowedProgram(int& argc, char** argv) {
+int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavomir"));
     TSingleInstance instance;
@@ -31,8 +32,14 @@ int RunWindowedProgram(int& argc, char** argv) {
     const TApplicationWindows windows;
     // Child copies of THREADS and TAVOMIR run this very program.
     windows.Main().Module().SetChildProgram(QCoreApplication::applicationFilePath());
+    if (start.ApplySettingSwitches) start.ApplySettingSwitches(windows.Main().Module());
+    if (!start.Script.isEmpty()) LoadScriptAtStart(windows.Main(), start.Script);
     windows.Main().show();
     return application.exec();
+}
+
+void LoadScriptAtStart(TfrmMain& window, const QString& script) {
+    window.SetStartupHandler([&window, script] { window.ScriptFiles().LoadScript(script); });
 }
 
 }  // namespace tavomir

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/TCommandLine.h"
+#include "deck/TDMBase.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -89,6 +90,54 @@ TEST(CommandLine, TheScriptIsAnExistingFileEvenWithALeadingSlash) {
     EXPECT_EQ(commandLine.Script, script);
     EXPECT_EQ(commandLine.MissingFiles, (QStringList{missing, folder.path()}));  // a folder is no script
     EXPECT_EQ(commandLine.Actions, std::vector{ACTION_EXEC});
+}
+
+// Only what asks for outputs, a list or a layout runs without a user; a script alone, or with
+// switches that merely set something up, opens the windows with the script in the current tab.
+TEST(CommandLine, BatchRunOrWindowWithTheScript) {
+    QTemporaryDir folder;
+    const QString script = testing::WriteFile(folder.filePath(QStringLiteral("deck.tvm")), "CARDSIZE=6,9\n");
+    const QString missing = folder.filePath(QStringLiteral("missing.tvm"));
+    const struct {
+        QStringList arguments;
+        bool batch;
+        QString script;  // what the windows load
+    } cases[] = {
+        {{}, false, {}},
+        {{script}, false, script},
+        {{script, QStringLiteral("/NOINISAVE"), QStringLiteral("/[title]=Mine"), QStringLiteral("/RANGE=2-3"),
+          QStringLiteral("/DPI=150"), QStringLiteral("/OUTPUT=/tmp/out/")},
+         false, script},
+        {{missing}, false, {}},
+        {{script, QStringLiteral("/exec")}, true, script},
+        {{QStringLiteral("/CYCLEBUILD"), script}, true, script},
+        {{script, QStringLiteral("/createpng")}, true, script},
+        {{script, QStringLiteral("/PRINT")}, true, script},
+        {{script, QStringLiteral("/SAVECANVAS")}, true, script},
+        {{script, QStringLiteral("/CREATECARDS")}, true, script},
+        {{script, QStringLiteral("/LIST")}, true, script},
+        {{script, QStringLiteral("/AUTOCOLOR")}, true, script},
+        {{script, QStringLiteral("/AUTOMONO")}, true, script},
+        {{script, QStringLiteral("/AUTOINV")}, true, script},
+        {{missing, QStringLiteral("/EXEC")}, true, {}},  // the batch run reports the missing file
+    };
+    for (const auto& testCase : cases) {
+        const TCommandLine commandLine = ParseCommandLine(testCase.arguments);
+        EXPECT_EQ(IsBatchRun(commandLine), testCase.batch) << testCase.arguments.join(u' ').toStdString();
+        EXPECT_EQ(commandLine.Script, testCase.script) << testCase.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(CommandLine, SettingSwitchesReachTheSettings) {
+    TDMBase settings;
+    ApplySettingSwitches(ParseCommandLine({QStringLiteral("/NOINISAVE"), QStringLiteral("/[title]=My Deck"),
+                                           QStringLiteral("/(back)=on")}),
+                         settings);
+    EXPECT_TRUE(settings.NoIniSave());
+    ASSERT_EQ(settings.LabelPresets().size(), 1);
+    EXPECT_EQ(settings.LabelPresets()[0].Name, QStringLiteral("[TITLE]"));
+    EXPECT_EQ(settings.LabelPresets()[0].Value, QStringLiteral("My Deck"));
+    EXPECT_EQ(settings.SectionPresetNames(), QStringList{QStringLiteral("BACK")});
 }
 
 }  // namespace
