@@ -38,7 +38,10 @@ TSessionHooks TfrmMain::SessionHooks() {
     hooks.AfterValidation = [this] { FSidePanels->RefreshSidePanels(); };
     hooks.AfterBuild = [this] {
         FCardPanel->RefreshNavigation(true);
+        // Validation notes a TABLE line only while the table is hidden: a script that deals cards
+        // opens it with the cards it just built; a shown table takes the new pictures.
         if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
+        else if (CurrentDeck()->Flow().HasTable) actTableExecute();
         FSidePanels->RefreshSidePanels();
         if (FPrintAfterBuild) {
             FPrintAfterBuild = false;

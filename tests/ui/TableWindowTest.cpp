@@ -39,6 +39,28 @@ TEST_F(TableWindowTest, TheTableActionShowsTheBuiltDeckAndItsTokens) {
     EXPECT_EQ(table.Model().Objects()[0]->Name, QStringLiteral("Main"));
 }
 
+// A TABLE line deals cards to the table: its build opens the table with the deck; a script with
+// decks but no TABLE line leaves the table to its button.
+TEST_F(TableWindowTest, ABuildThatDealsCardsOpensTheTable) {
+    const struct {
+        const char* script;
+        bool opened;
+    } cases[] = {
+        {"CARDSIZE=6,9\nRECTANGLE=\"1-10\", 0, 0, 6, 9, #00FF00\nDECK=1-10,Main,#FF0000,300\nTABLE=3\n", true},
+        {TableDeck, false},
+    };
+    for (const auto& testCase : cases) {
+        TfrmTable& table = ShowTable(false, testCase.script);
+        EXPECT_EQ(table.isVisible(), testCase.opened) << testCase.script;
+        if (testCase.opened) {
+            ASSERT_FALSE(table.Model().Objects().empty());
+            EXPECT_EQ(table.Model().Objects()[0]->Name, QStringLiteral("Main"));
+        }
+        Table.reset();
+        EndWindow();
+    }
+}
+
 TEST_F(TableWindowTest, ResetDeckNeedsASelectedDeck) {
     TfrmTable& table = ShowTable();
     table.Action(QStringLiteral("actResetDeck"))->trigger();
