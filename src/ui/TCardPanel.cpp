@@ -52,6 +52,19 @@ QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString&
     return button;
 }
 
+void ShowCommandOnButton(QToolButton& button, QAction& action) {
+    action.setIconText(button.text());
+    button.setDefaultAction(&action);
+}
+
+// A button of a window's command: the caption fits half a row of the panel, the command's own
+// caption is its tooltip. A command made later is given to the button then.
+QToolButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption, int row, QAction* action) {
+    QToolButton* button = MakeToolButton(parent, name, caption, row);
+    if (action != nullptr) ShowCommandOnButton(*button, *action);
+    return button;
+}
+
 QProgressBar* MakeZipMeter(QWidget* parent, const QString& name) {
     auto* meter = new QProgressBar(parent);
     meter->setObjectName(name);
@@ -127,6 +140,18 @@ void TCardPanel::Create(QWidget& rightPanel, QToolButton& previewToggle, QToolBu
     previewToggle.setProperty("row", 1);
     canvasToggle.setParent(pnRightClientClient);
     canvasToggle.setProperty("row", 1);
+    const auto command = [this](const char* name, const char* caption, int row, const char* action) {
+        return MakeCommandButton(pnRightClientClient, QString::fromLatin1(name), QString::fromLatin1(caption), row,
+                                 action != nullptr ? FWindow.Action(QString::fromLatin1(action)) : nullptr);
+    };
+    QToolButton* visual = command("btnVisual", "Visual", 2, "actVisual");
+    btnScript = command("btnScript", "Script list", 3, nullptr);
+    QToolButton* table = command("btnTable", "Table", 4, "actTable");
+    QToolButton* exportMenu = command("btnExport", "Export", 4, "actExport");
+    // A click runs the command, which opens its menu below this button without holding the window.
+    exportMenu->setPopupMode(QToolButton::DelayedPopup);
+    QToolButton* gameCrafter = command("btnModTGC", "TGC", 5, "actModTGC");
+    QToolButton* simulator = command("btnSimulator", "Sim", 5, "actSimulator");
     btnDeckComp = MakeToolButton(pnRightClientClient, QStringLiteral("btnDeckComp"), QStringLiteral("Comp"), 2);
     btnDeckComp->setCheckable(true);
     connect(btnDeckComp, &QToolButton::clicked, this, &TCardPanel::SetDeckCompareVisible);
@@ -137,7 +162,8 @@ void TCardPanel::Create(QWidget& rightPanel, QToolButton& previewToggle, QToolBu
     storeSave->setDefaultAction(FWindow.Action(QStringLiteral("actStoreSave")));
     auto* storeLoad = MakeToolButton(pnRightClientClient, QStringLiteral("btnStoreLoad"), QString(), 6);
     storeLoad->setDefaultAction(FWindow.Action(QStringLiteral("actStoreLoad")));
-    FToolButtonPairs = {{&previewToggle, &canvasToggle}, {nullptr, btnDeckComp}, {nullptr, btnDirectEdit}, {storeSave, storeLoad}};
+    FToolButtonPairs = {{&previewToggle, &canvasToggle}, {visual, btnDeckComp}, {btnScript, btnDirectEdit},
+                        {table, exportMenu},         {gameCrafter, simulator}, {storeSave, storeLoad}};
 
     // The comparison window lives as long as the main window; closing it releases "Comp".
     auto* deckCompare = new TfrmDeckCompare(&FWindow);
@@ -170,6 +196,8 @@ void TCardPanel::CreateNavigationActions() {
     connect(FWindow.MakeAction(QStringLiteral("actStoreLoad"), QStringLiteral("Load...")), &QAction::triggered, this,
             &TCardPanel::actStoreLoadExecute);
 }
+
+void TCardPanel::CreateScriptListButton() { ShowCommandOnButton(*btnScript, *FWindow.Action(QStringLiteral("actScriptList"))); }
 
 void TCardPanel::CreateGotoCardAction() {
     QAction* gotoCard = FWindow.MakeAction(QStringLiteral("actGotoCard"), QStringLiteral("Go to card"), QKeySequence(Qt::Key_F6));

@@ -1,7 +1,9 @@
 // TCardPanel: the card panel of the main window: the built card the current deck's store stands
 // on, moving through the cards, the card image as a tool (the hint of the lines under the
 // pointer, Ctrl+click to an element's line, Alt+click writing the position), the zip meters, the
-// two storages, store files, Go to card and the "Comp" and "Edit" toggles with their windows.
+// two storages, store files, Go to card, the "Comp" and "Edit" toggles with their windows, and
+// the buttons of the window's commands (visual editor, script list, table, export, The Game
+// Crafter, simulator).
 #pragma once
 
 #include <QObject>
@@ -41,6 +43,8 @@ public:
     // buttons; the deck windows' toggles of the switches join them.
     void Create(QWidget& rightPanel, QToolButton& previewToggle, QToolButton& canvasToggle);
     void CreateGotoCardAction();
+    // The script list's command is made with the menus, after the panel.
+    void CreateScriptListButton();
 
     QWidget* CardArea() const { return pnCard; }
     TCardImageView* CardImageView() const { return dbiCard; }
@@ -111,6 +115,7 @@ private:
     QWidget* pnRightClientClient = nullptr;
     QToolButton* btnDeckComp = nullptr;
     QToolButton* btnDirectEdit = nullptr;
+    QToolButton* btnScript = nullptr;
     std::array<QAction*, 4> FNavigationActions{};
     std::array<QToolButton*, 4> FNavigationButtons{};
     // The tool buttons below the navigation row, two to a row, either side may be empty.

@@ -108,6 +108,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), FDialogs(std::make_un
     FScriptFiles->ReadRecentFiles();
     CreateMenus();
     CreateScriptListActions();
+    FCardPanel->CreateScriptListButton();
     ApplySettings();
     FLeftBar->CreateButtons(FSettings.VbButtons);
     FEditorKeys->HookCommentButtons();
