@@ -11,6 +11,7 @@
 #include "session/TDeckSession.h"
 #include "ui/TCardPanel.h"
 #include "ui/TMainEditorView.h"
+#include "ui/TMainRunFlags.h"
 #include "ui/TScriptFiles.h"
 #include "ui/TSidePanels.h"
 #include "ui/TfrmSimulator.h"
@@ -39,9 +40,10 @@ TSessionHooks TfrmMain::SessionHooks() {
     hooks.AfterBuild = [this] {
         FCardPanel->RefreshNavigation(true);
         // Validation notes a TABLE line only while the table is hidden: a script that deals cards
-        // opens it with the cards it just built; a shown table takes the new pictures.
+        // opens it with the cards it just built; a shown table takes the new pictures. The quiet
+        // builds of one card (auto build, the visual editor's) leave a closed table closed.
         if (FTableWindow != nullptr && FTableWindow->isVisible()) FTableWindow->RefreshCardImages();
-        else if (CurrentDeck()->Flow().HasTable) actTableExecute();
+        else if (CurrentDeck()->Flow().HasTable && !FRunFlags->IsQuiet()) actTableExecute();
         FSidePanels->RefreshSidePanels();
         if (FPrintAfterBuild) {
             FPrintAfterBuild = false;

@@ -55,6 +55,11 @@ TEST_F(TableWindowTest, ABuildThatDealsCardsOpensTheTable) {
         if (testCase.opened) {
             ASSERT_FALSE(table.Model().Objects().empty());
             EXPECT_EQ(table.Model().Objects()[0]->Name, QStringLiteral("Main"));
+            // The user closed it: building the card shown, quietly, does not bring it back.
+            table.hide();
+            Window->actBuildCardExecute();
+            EXPECT_TRUE(Window->CurrentDeck()->Document().Built);
+            EXPECT_FALSE(table.isVisible());
         }
         Table.reset();
         EndWindow();
