@@ -1,6 +1,7 @@
 // Reading the body of a VISUAL block into the visual editor's objects and frames.
 #include "visual/TVisualBlockReader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "visual/TVisualEditorState.h"
@@ -145,9 +146,16 @@ void TVisualBlockReader::Load(const QString& blockText) {
     FState.ClearFrameBox();
 
     const QStringList lines = BlockLines(blockText);
-    for (int lineIndex = 0; lineIndex < lines.size(); ++lineIndex)
-        if (const TVisualObject* made = ReadLine(lines, lineIndex))
-            FState.RememberReadLines(*made, LinesAsRead(lines, lineIndex));
+    // The first line not yet given to an object or a frame.
+    int unclaimed = 0;
+    for (int lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        const TVisualObject* made = ReadLine(lines, lineIndex);
+        if (made == nullptr) continue;
+        const QStringList asRead = LinesAsRead(lines, lineIndex);
+        const int firstOwn = lineIndex + 1 - int(asRead.size());
+        FState.RememberReadLines(*made, lines.mid(unclaimed, std::max(firstOwn - unclaimed, 0)), asRead);
+        unclaimed = lineIndex + 1;
+    }
     const QString trailing = TrailingComment(lines);
     if (!trailing.isEmpty()) FState.SetTailComments(trailing);
 
@@ -160,7 +168,7 @@ void TVisualBlockReader::Load(const QString& blockText) {
     FState.SetSnapGrid(snapGrid);
     FState.SetSizeGrid(sizeGrid);
     FState.ResetPlacement();
-    FState.NoteBlockRead(lines);
+    FState.NoteBlockRead(lines, lines.mid(unclaimed));
 }
 
 // line -> name "=" params [inline mark comment] | "<" frame ">" "=" x "," y "," width "," height

@@ -15,7 +15,9 @@ const QString LineEnd = QStringLiteral("\r\n");
 QString TVisualBlockWriter::Write() const {
     QStringList lines = FrameLines();
     lines += ObjectLines();
-    if (!FState.TailComments().isEmpty()) lines += CommentLines(FState.TailComments());
+    // The trailing comment is read once and never edited.
+    if (FMode == KeepReadLines) lines += FState.TailAsRead();
+    else if (!FState.TailComments().isEmpty()) lines += CommentLines(FState.TailComments());
     return Joined(lines);
 }
 
@@ -63,7 +65,8 @@ QStringList TVisualBlockWriter::ObjectLines() const {
 QStringList TVisualBlockWriter::KeptOrComposed(const TVisualObject& object, const QStringList& composed) const {
     if (FMode != KeepReadLines) return composed;
     const TReadLines* read = FState.ReadLinesOf(object);
-    return read != nullptr && read->Composed == composed ? read->AsRead : composed;
+    if (read == nullptr) return composed;
+    return read->Leading + (read->Composed == composed ? read->AsRead : composed);
 }
 
 QStringList TVisualBlockWriter::CommentLines(const QString& comment) const {

@@ -28,7 +28,8 @@ public:
 private:
     QStringList FrameLines() const;
     QStringList ObjectLines() const;
-    // The composed lines, or the lines as read when they compose as they did then.
+    // The composed lines, or the lines as read when they compose as they did then; after the lines
+    // that stood before them and made nothing.
     QStringList KeptOrComposed(const TVisualObject& object, const QStringList& composed) const;
     // The text split at CommentLineBreak, each piece after the comment mark.
     QStringList CommentLines(const QString& comment) const;

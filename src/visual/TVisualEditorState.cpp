@@ -105,11 +105,12 @@ QString TVisualEditorState::GetScriptBlock() const {
     return TVisualBlockWriter(*this, TVisualBlockWriter::KeepReadLines).Write();
 }
 
-void TVisualEditorState::RememberReadLines(const TVisualObject& object, const QStringList& asRead) {
-    FReadLines[&object] = TReadLines{asRead, {}};
+void TVisualEditorState::RememberReadLines(const TVisualObject& object, const QStringList& leading,
+                                           const QStringList& asRead) {
+    FReadLines[&object] = TReadLines{leading, asRead, {}};
 }
 
-void TVisualEditorState::NoteBlockRead(const QStringList& blockLines) {
+void TVisualEditorState::NoteBlockRead(const QStringList& blockLines, const QStringList& tailLines) {
     const TVisualBlockWriter writer(*this);
     for (auto& [object, lines] : FReadLines) {
         const auto frame = std::find_if(FFrames.begin(), FFrames.end(),
@@ -117,6 +118,7 @@ void TVisualEditorState::NoteBlockRead(const QStringList& blockLines) {
         lines.Composed = frame != FFrames.end() ? QStringList{writer.FrameLine(*frame)} : writer.ObjectLines(*object);
     }
     FBlockAsRead = blockLines;
+    FTailAsRead = tailLines;
     FBlockComposedAtRead = GetVisualBlock();
 }
 

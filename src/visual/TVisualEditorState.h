@@ -41,8 +41,11 @@ struct TVisualFrame {
 };
 
 // The lines of the block that made an object or a frame, as the user wrote them (the comment
-// lines above included), and the lines the editor composed for it right after reading.
+// lines above included), and the lines the editor composed for it right after reading. The lines
+// before them that made nothing (blank lines, lines the editor has no tool for, comments standing
+// apart) go with them.
 struct TReadLines {
+    QStringList Leading;
     QStringList AsRead;
     QStringList Composed;
 };
@@ -149,10 +152,12 @@ public:
     QString GetScriptBlock() const;
     // The reader remembers what made each object and frame; once the whole block is read, the
     // lines the editor composes for them become the measure of an unchanged object.
-    void RememberReadLines(const TVisualObject& object, const QStringList& asRead);
-    void NoteBlockRead(const QStringList& blockLines);
+    void RememberReadLines(const TVisualObject& object, const QStringList& leading, const QStringList& asRead);
+    // The block's lines, and those after its last object or frame (the trailing comment among them).
+    void NoteBlockRead(const QStringList& blockLines, const QStringList& tailLines);
     // None for an object made by the editor rather than read.
     const TReadLines* ReadLinesOf(const TVisualObject& object) const;
+    const QStringList& TailAsRead() const { return FTailAsRead; }
     QString ObjectToDirectiveLine(const TVisualObject& object, const TDirectiveLineForm& form) const;
 
     // Making objects.
@@ -300,6 +305,7 @@ private:
     QString FTailComments;
     std::unordered_map<const TVisualObject*, TReadLines> FReadLines;
     QStringList FBlockAsRead;
+    QStringList FTailAsRead;
     QString FBlockComposedAtRead;
     TVisualDeckFacts FDeckFacts;
     struct TPlacementCursor {

@@ -170,18 +170,19 @@ TEST_F(VisualBlockTest, TheScriptKeepsTheLinesTheUserDidNotChange) {
     moveTo(0);
     EXPECT_EQ(state.GetScriptBlock().toStdString(), Block(asRead).toStdString());
 
-    // Moving the ellipse rewrites its line alone; the lines the editor has no object for go.
+    // Moving the ellipse rewrites its line alone, the lines the editor has no object for included.
     moveTo(60);
-    EXPECT_EQ(state.GetScriptBlock().toStdString(), Text({"<f1>=10%, 10%, 30%, 30%", ";[G]Box",
-                                             "rectangle = 1-10, 10.0%, 10%, 20%, 20%, #FF0000   ;; note",
-                                             "CIRCLE=1-5,<f1>,#000000", "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
-    // A deleted object takes its comment lines with it.
+    EXPECT_EQ(state.GetScriptBlock().toStdString(),
+              Text({"<f1>=10%, 10%, 30%, 30%", "", ";[G]Box", "rectangle = 1-10, 10.0%, 10%, 20%, 20%, #FF0000   ;; note",
+                    "COMMENT=1-10,whatever", "CIRCLE=1-5,<f1>,#000000", "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
+    // A deleted object takes its comment lines and the blank line before it along.
     state.DeleteObject(state.Commands()[0].Object);
-    EXPECT_EQ(state.GetScriptBlock().toStdString(), Text({"<f1>=10%, 10%, 30%, 30%", "CIRCLE=1-5,<f1>,#000000",
-                                             "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
+    EXPECT_EQ(state.GetScriptBlock().toStdString(),
+              Text({"<f1>=10%, 10%, 30%, 30%", "COMMENT=1-10,whatever", "CIRCLE=1-5,<f1>,#000000",
+                    "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
     // The editor's own form is still there for whoever asks for it.
-    EXPECT_EQ(state.GetVisualBlock().toStdString(), Text({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000",
-                                             "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
+    EXPECT_EQ(state.GetVisualBlock().toStdString(),
+              Text({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000", "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
 }
 
 TEST_F(VisualBlockTest, ACommentWithMarkersMakesALockedGroupedObject) {
