@@ -2,6 +2,8 @@
 // hand-over of the deck's card and labels, and the confirmed block written back into the script.
 #include "ui/TfrmMain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -11,6 +13,7 @@
 #include "deck/VisualBlockScripts.h"
 #include "engine/TEngine.h"
 #include "output/SaveDirective.h"
+#include "platform/TextLines.h"
 #include "ui/EditorLines.h"
 #include "ui/TCaretContext.h"
 #include "ui/TDirectiveWizards.h"
@@ -61,9 +64,12 @@ TVisualEditorSetup VisualSetupOf(TDeck& deck, const TCommentStyle& comments) {
     setup.CardHeightCm = geometry.CardHeight;
     setup.CardWidthPx = geometry.CardPixelWidth;
     setup.CardHeightPx = geometry.CardPixelHeight;
-    const int cardCount = deck.CardStore().GetRecordCount();
-    setup.CardCount = cardCount > 0 ? cardCount : 1;
-    setup.CurrentCard = cardCount > 0 ? std::max(deck.CardStore().GetCurrentCardNum(), 1) : 1;
+    // Before a build the card store is empty, yet the deck's ranges count the deck's cards: the
+    // editor offers every one of them, or it would take a range over them all for one card.
+    const int storedCards = deck.CardStore().GetRecordCount();
+    setup.CardCount = std::max({deck.Cards().CardCount, storedCards, 1});
+    setup.CurrentCard =
+        storedCards > 0 ? std::clamp(deck.CardStore().GetCurrentCardNum(), 1, setup.CardCount) : 1;
     for (const TLabel& label : deck.Labels()) {
         setup.LabelNames << label.Name;
         setup.LabelValues << label.Value;
@@ -146,11 +152,18 @@ void TfrmMain::OpenVisualEditor(TDeck& deck, TScriptEditor& editor) {
         if (!pick) return std::nullopt;
         return pick->Text;
     });
-    window.Open(VisualSetupOf(deck, FModule->Comments()), blocks.GetVisualBlockText(block, lines));
+    const QString blockText = blocks.GetVisualBlockText(block, lines);
+    window.Open(VisualSetupOf(deck, FModule->Comments()), blockText);
+    const QString optionsBefore = FModule->GetVisualOptions();
     window.exec();
     if (!window.Confirmed()) return;
-    deck.VisualBlocks().SetVisualBlockText(block, FModule->GetVisualOptions());
-    ReplaceVisualBlock(deck, FEditorView->CurrentEditorText(), block, window.GetVisualBlock(), FEditorView.get());
+    const QString options = FModule->GetVisualOptions();
+    const QString body = window.GetScriptBlock();
+    const bool blockInScript = blocks.GetVisualBlockStart(block) >= 0 && blocks.GetVisualBlockEnd(block) >= 0;
+    // A Confirm that changed nothing leaves the script, the VISUAL line's own spelling included.
+    if (blockInScript && options == optionsBefore && SplitScriptLines(body) == SplitScriptLines(blockText)) return;
+    if (!blockInScript || options != optionsBefore) deck.VisualBlocks().SetVisualBlockText(block, options);
+    ReplaceVisualBlock(deck, FEditorView->CurrentEditorText(), block, body, FEditorView.get());
     deck.SetModified(true);
     FControls->UpdateDeckActions(deck);
 }

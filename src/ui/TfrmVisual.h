@@ -88,6 +88,8 @@ public:
     // After the window closed: set by Confirm; the new body of the block, CR LF after each line.
     bool Confirmed() const { return FConfirmed; }
     QString GetVisualBlock() const { return FState->GetVisualBlock(); }
+    // The body to put back into the script: what the user did not change stays as it was written.
+    QString GetScriptBlock() const { return FState->GetScriptBlock(); }
 
     TVisualEditorState& State() { return *FState; }
     QAction* Action(const QString& name) const;

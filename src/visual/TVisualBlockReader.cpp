@@ -1,6 +1,7 @@
 // Reading the body of a VISUAL block into the visual editor's objects and frames.
 #include "visual/TVisualBlockReader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "visual/TVisualEditorState.h"
@@ -145,7 +146,16 @@ void TVisualBlockReader::Load(const QString& blockText) {
     FState.ClearFrameBox();
 
     const QStringList lines = BlockLines(blockText);
-    for (int lineIndex = 0; lineIndex < lines.size(); ++lineIndex) ReadLine(lines, lineIndex);
+    // The first line not yet given to an object or a frame.
+    int unclaimed = 0;
+    for (int lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        const TVisualObject* made = ReadLine(lines, lineIndex);
+        if (made == nullptr) continue;
+        const QStringList asRead = LinesAsRead(lines, lineIndex);
+        const int firstOwn = lineIndex + 1 - int(asRead.size());
+        FState.RememberReadLines(*made, lines.mid(unclaimed, std::max(firstOwn - unclaimed, 0)), asRead);
+        unclaimed = lineIndex + 1;
+    }
     const QString trailing = TrailingComment(lines);
     if (!trailing.isEmpty()) FState.SetTailComments(trailing);
 
@@ -158,12 +168,13 @@ void TVisualBlockReader::Load(const QString& blockText) {
     FState.SetSnapGrid(snapGrid);
     FState.SetSizeGrid(sizeGrid);
     FState.ResetPlacement();
+    FState.NoteBlockRead(lines, lines.mid(unclaimed));
 }
 
 // line -> name "=" params [inline mark comment] | "<" frame ">" "=" x "," y "," width "," height
-void TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
+const TVisualObject* TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
     QString line = lines[lineIndex];
-    if (line.trimmed().isEmpty() || IsCommentLine(line)) return;
+    if (line.trimmed().isEmpty() || IsCommentLine(line)) return nullptr;
     const QString comment = CommentAbove(lines, lineIndex);
 
     QString inlineComment;
@@ -183,8 +194,9 @@ void TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
     TParamItems items = SplitParamItems(params);
 
     if (name.size() >= 2 && name.startsWith(u'<') && name.endsWith(u'>')) {
-        if (items.Count() == 4) FState.AddFrame(name.mid(1, name.size() - 2), items.Values);
-        return;
+        if (items.Count() != 4) return nullptr;
+        FState.AddFrame(name.mid(1, name.size() - 2), items.Values);
+        return FState.Frames().back().Object;
     }
     QString keptRange;
     if (items.Count() > 0) {
@@ -199,7 +211,7 @@ void TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
     }
 
     const std::optional<TReading> reading = FindReading(name);
-    if (!reading) return;
+    if (!reading) return nullptr;
     const TLineLayout layout = reading->Layout;
     const bool drawing = IsDrawing(layout);
     const int firstPosition = IsText(layout) ? 2 : 1;
@@ -227,7 +239,13 @@ void TVisualBlockReader::ReadLine(const QStringList& lines, int lineIndex) {
     request.Comment = comment;
     request.OtherParams = items.WrittenFrom(FirstOtherItem(layout));
     if (IsText(layout)) request.Data = items.Values.value(1);
-    FState.AddObject(request);
+    return &FState.AddObject(request);
+}
+
+QStringList TVisualBlockReader::LinesAsRead(const QStringList& lines, int lineIndex) const {
+    int first = lineIndex;
+    while (first > 0 && IsCommentLine(lines[first - 1])) --first;
+    return lines.mid(first, lineIndex - first + 1);
 }
 
 QString TVisualBlockReader::KeepLiteralRange(TParamItems& items) const {

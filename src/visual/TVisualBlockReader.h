@@ -9,6 +9,7 @@
 namespace tavomir {
 
 class TVisualEditorState;
+class TVisualObject;
 struct TParamItems;
 
 class TVisualBlockReader {
@@ -19,10 +20,13 @@ public:
     // trailing comment are added to the state; lines the editor has no tool for are dropped.
     void Load(const QString& blockText);
     // One more directive line, without comment, added at the end of the commands list.
-    void AddLine(const QString& line) { ReadLine(QStringList{line}, 0); }
+    void AddLine(const QString& line) { (void)ReadLine(QStringList{line}, 0); }
 
 private:
-    void ReadLine(const QStringList& lines, int lineIndex);
+    // The object or frame object the line made; none for a line that makes nothing.
+    const TVisualObject* ReadLine(const QStringList& lines, int lineIndex);
+    // The line with the comment lines directly above it, as written.
+    QStringList LinesAsRead(const QStringList& lines, int lineIndex) const;
     // The comment lines directly above the line, without their marks, joined by CommentLineBreak.
     QString CommentAbove(const QStringList& lines, int lineIndex) const;
     QString TrailingComment(const QStringList& lines) const;

@@ -15,36 +15,58 @@ const QString LineEnd = QStringLiteral("\r\n");
 QString TVisualBlockWriter::Write() const {
     QStringList lines = FrameLines();
     lines += ObjectLines();
-    if (!FState.TailComments().isEmpty()) lines += CommentLines(FState.TailComments());
+    // The trailing comment is read once and never edited.
+    if (FMode == KeepReadLines) lines += FState.TailAsRead();
+    else if (!FState.TailComments().isEmpty()) lines += CommentLines(FState.TailComments());
+    return Joined(lines);
+}
+
+QString TVisualBlockWriter::Joined(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) text += line + LineEnd;
     return text;
 }
 
+QString TVisualBlockWriter::FrameLine(const TVisualFrame& frame) const {
+    const QString name = (frame.Name.startsWith(u'<') ? QString() : QStringLiteral("<")) + frame.Name +
+                         (frame.Name.endsWith(u'>') ? QString() : QStringLiteral(">"));
+    return name + u'=' + frame.Coo.ToText();
+}
+
 QStringList TVisualBlockWriter::FrameLines() const {
     QStringList lines;
     for (const TVisualFrame& frame : FState.Frames()) {
-        const QString name = (frame.Name.startsWith(u'<') ? QString() : QStringLiteral("<")) + frame.Name +
-                             (frame.Name.endsWith(u'>') ? QString() : QStringLiteral(">"));
-        lines.append(name + u'=' + frame.Coo.ToText());
+        const QStringList composed{FrameLine(frame)};
+        lines += frame.Object != nullptr ? KeptOrComposed(*frame.Object, composed) : composed;
     }
     return lines;
 }
 
-QStringList TVisualBlockWriter::ObjectLines() const {
+QStringList TVisualBlockWriter::ObjectLines(const TVisualObject& object) const {
+    const TVisualTools* tool = object.ToolRow();
+    if (tool == nullptr) return {};
     const TDirectiveLineForm form = TDirectiveLineForm::Script(FState.DeckFacts().RangesOverAllCardsOmitted());
     QStringList lines;
-    for (const TVisualCommand& command : FState.Commands()) {
-        const TVisualObject& object = *command.Object;
-        const TVisualTools* tool = object.ToolRow();
-        if (tool == nullptr) continue;
-        // A comment of the tool's caption alone is the editor's own, not the user's.
-        const bool ownComment = object.Comment() != QStringView(tool->Caption) || object.Locked() ||
-                                !object.Group().isEmpty() || object.SnapPosition() || object.SnapSize();
-        if (ownComment) lines += CommentLines(object.Caption(true));
-        lines.append(FState.ObjectToDirectiveLine(object, form));
-    }
+    // A comment of the tool's caption alone is the editor's own, not the user's.
+    const bool ownComment = object.Comment() != QStringView(tool->Caption) || object.Locked() ||
+                            !object.Group().isEmpty() || object.SnapPosition() || object.SnapSize();
+    if (ownComment) lines += CommentLines(object.Caption(true));
+    lines.append(FState.ObjectToDirectiveLine(object, form));
     return lines;
+}
+
+QStringList TVisualBlockWriter::ObjectLines() const {
+    QStringList lines;
+    for (const TVisualCommand& command : FState.Commands())
+        lines += KeptOrComposed(*command.Object, ObjectLines(*command.Object));
+    return lines;
+}
+
+QStringList TVisualBlockWriter::KeptOrComposed(const TVisualObject& object, const QStringList& composed) const {
+    if (FMode != KeepReadLines) return composed;
+    const TReadLines* read = FState.ReadLinesOf(object);
+    if (read == nullptr) return composed;
+    return read->Leading + (read->Composed == composed ? read->AsRead : composed);
 }
 
 QStringList TVisualBlockWriter::CommentLines(const QString& comment) const {

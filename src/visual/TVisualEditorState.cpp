@@ -2,6 +2,8 @@
 // the placement of new objects.
 #include "visual/TVisualEditorState.h"
 
+#include <algorithm>
+
 #include "deck/TDeck.h"
 #include "platform/PixelBudget.h"
 #include "visual/TVisualBlockReader.h"
@@ -96,6 +98,34 @@ void TVisualEditorState::CreateBackgroundObjects() {
 void TVisualEditorState::LoadVisualBlock(const QString& blockText) { TVisualBlockReader(*this).Load(blockText); }
 
 QString TVisualEditorState::GetVisualBlock() const { return TVisualBlockWriter(*this).Write(); }
+
+QString TVisualEditorState::GetScriptBlock() const {
+    // Blank lines and lines the editor has no object for survive only a block nobody changed.
+    if (GetVisualBlock() == FBlockComposedAtRead) return TVisualBlockWriter::Joined(FBlockAsRead);
+    return TVisualBlockWriter(*this, TVisualBlockWriter::KeepReadLines).Write();
+}
+
+void TVisualEditorState::RememberReadLines(const TVisualObject& object, const QStringList& leading,
+                                           const QStringList& asRead) {
+    FReadLines[&object] = TReadLines{leading, asRead, {}};
+}
+
+void TVisualEditorState::NoteBlockRead(const QStringList& blockLines, const QStringList& tailLines) {
+    const TVisualBlockWriter writer(*this);
+    for (auto& [object, lines] : FReadLines) {
+        const auto frame = std::find_if(FFrames.begin(), FFrames.end(),
+                                        [object](const TVisualFrame& each) { return each.Object == object; });
+        lines.Composed = frame != FFrames.end() ? QStringList{writer.FrameLine(*frame)} : writer.ObjectLines(*object);
+    }
+    FBlockAsRead = blockLines;
+    FTailAsRead = tailLines;
+    FBlockComposedAtRead = GetVisualBlock();
+}
+
+const TReadLines* TVisualEditorState::ReadLinesOf(const TVisualObject& object) const {
+    const auto found = FReadLines.find(&object);
+    return found == FReadLines.end() ? nullptr : &found->second;
+}
 
 QString TVisualEditorState::ObjectToDirectiveLine(const TVisualObject& object, const TDirectiveLineForm& form) const {
     return TVisualLineComposer(*this).Compose(object, form);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "visual/TFrameCoo.h"
@@ -37,6 +38,16 @@ struct TVisualFrame {
     TFrameCoo Coo;
     TVisualObject* Object = nullptr;
     bool Checked = true;
+};
+
+// The lines of the block that made an object or a frame, as the user wrote them (the comment
+// lines above included), and the lines the editor composed for it right after reading. The lines
+// before them that made nothing (blank lines, lines the editor has no tool for, comments standing
+// apart) go with them.
+struct TReadLines {
+    QStringList Leading;
+    QStringList AsRead;
+    QStringList Composed;
 };
 
 // How a layer's picture is put over the card, as the editor's tools give it.
@@ -133,8 +144,20 @@ public:
 
     // The block.
     void LoadVisualBlock(const QString& blockText);
-    // Each line followed by CR LF.
+    // Each line followed by CR LF, every object and frame in the editor's own form.
     QString GetVisualBlock() const;
+    // The block to put back into the script, each line followed by CR LF: an object or a frame
+    // whose lines compose as they did when the block was read keeps the lines the user wrote, and
+    // a block that composes as it was read is the text as read, blank lines and all.
+    QString GetScriptBlock() const;
+    // The reader remembers what made each object and frame; once the whole block is read, the
+    // lines the editor composes for them become the measure of an unchanged object.
+    void RememberReadLines(const TVisualObject& object, const QStringList& leading, const QStringList& asRead);
+    // The block's lines, and those after its last object or frame (the trailing comment among them).
+    void NoteBlockRead(const QStringList& blockLines, const QStringList& tailLines);
+    // None for an object made by the editor rather than read.
+    const TReadLines* ReadLinesOf(const TVisualObject& object) const;
+    const QStringList& TailAsRead() const { return FTailAsRead; }
     QString ObjectToDirectiveLine(const TVisualObject& object, const TDirectiveLineForm& form) const;
 
     // Making objects.
@@ -280,6 +303,10 @@ private:
     double FGridStepsH = 10;
     double FGridStepsV = 10;
     QString FTailComments;
+    std::unordered_map<const TVisualObject*, TReadLines> FReadLines;
+    QStringList FBlockAsRead;
+    QStringList FTailAsRead;
+    QString FBlockComposedAtRead;
     TVisualDeckFacts FDeckFacts;
     struct TPlacementCursor {
         int X = 0;  // percent of the card

@@ -28,6 +28,7 @@ bool TVisualEditorState::DeleteFrame(const TVisualObject* frameObject) {
         else if (object.FrameIndex() > position) object.SetFrameIndex(object.FrameIndex() - 1);
     }
     FFrames.erase(found);
+    FReadLines.erase(frameObject);
     std::erase_if(FObjects, [frameObject](const std::unique_ptr<TVisualObject>& owned) { return owned.get() == frameObject; });
     // Another frame of the same name keeps its entry in the frame box.
     if (FrameIndexOf(name) < 0) FFrameBoxNames.removeOne(name);

@@ -292,6 +292,7 @@ void TVisualEditorState::AddFrame(const QString& name, const QStringList& items)
 void TVisualEditorState::DeleteObject(TVisualObject* object) {
     if (object == nullptr) return;
     ClearSelection();
+    FReadLines.erase(object);
     std::erase_if(FCommands, [&](const TVisualCommand& command) { return command.Object == object; });
     std::erase_if(FObjects, [&](const std::unique_ptr<TVisualObject>& owned) { return owned.get() == object; });
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 
 #include <functional>
@@ -88,6 +89,41 @@ TEST_F(VisualHandOverTest, TheBlockNearestTheCaretIsEditedAndWrittenBackInPlace)
     EXPECT_EQ(text.count(QStringLiteral("VISUAL=")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("RECTANGLE=1-3,10%,10%,20%,20%,#FF0000"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CIRCLE="))) << text.toStdString();
+}
+
+// A deck not built yet: the editor counts the deck's cards, not the empty card store's, and a
+// Confirm without an edit leaves every byte of the script as it was, the VISUAL line included.
+TEST_F(VisualHandOverTest, ConfirmWithoutAnEditOnAnUnbuiltDeckLeavesTheScriptAsItWas) {
+    const QByteArray script = "CARDS=4\n"
+                              "CARDSIZE=6,9\n"
+                              "DPI=30\n"
+                              "VISUAL=\n"
+                              "RECTANGLE=1-4,10%,10%,30%,30%,#FF0000\n"
+                              "\n"
+                              "CIRCLE=1-2, 50%, 50%, 20%, 20%, #0000FF\n"
+                              "ENDVISUAL\n";
+    struct TCase {
+        const char* Name;
+        bool ValidateFirst;
+    };
+    for (const TCase test : {TCase{"straight after opening", false}, TCase{"after a validation", true}}) {
+        SCOPED_TRACE(test.Name);
+        TfrmMain& window = Open(script, 4);
+        if (test.ValidateFirst) window.Action("actValidate")->trigger();
+        QString cardLabel;
+        int cardCount = 0;
+        RunVisual(window, [&](TfrmVisual& editor) {
+            cardLabel = editor.findChild<QLabel*>(QStringLiteral("lblCard"))->text();
+            cardCount = editor.State().CardCount();
+            Confirm(editor);
+        });
+        ASSERT_TRUE(Shown) << window.LogText().toStdString();
+        EXPECT_EQ(cardLabel, QStringLiteral("1 / 4"));
+        EXPECT_EQ(cardCount, 4);
+        EXPECT_EQ(window.CurrentEditor()->text(), QString::fromLatin1(script));
+        EXPECT_FALSE(window.CurrentDeck()->Document().Modified);
+        EndWindow();
+    }
 }
 
 TEST_F(VisualHandOverTest, CancelLeavesTheScriptButItsIndentationAndTheModifiedFlag) {

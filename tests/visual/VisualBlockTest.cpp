@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 #include "deck/TDeck.h"
@@ -19,6 +20,8 @@ QString Block(const QStringList& lines) {
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");
     return text;
 }
+
+std::string Text(const QStringList& lines) { return Block(lines).toStdString(); }
 
 // A 6 x 9 cm card of 10 cards shown 600 x 900 view pixels, comments marked with ";", and the
 // labels [NAMES], [R] and [K].
@@ -139,6 +142,47 @@ TEST_F(VisualBlockTest, ALargerBlockInNormalFormIsWrittenBackByteForByte) {
     });
     State.LoadVisualBlock(block);
     EXPECT_EQ(State.GetVisualBlock(), block);
+}
+
+// What goes back into the script keeps every line the user did not change as it was written:
+// the whole block when nothing changed, else each object and frame that still composes as read.
+TEST_F(VisualBlockTest, TheScriptKeepsTheLinesTheUserDidNotChange) {
+    TVisualEditorState state(Deck);
+    Prepare(state, true);
+    const QStringList asRead = {"<f1>=10%, 10%, 30%, 30%",
+                                "",
+                                ";[G]Box",
+                                "rectangle = 1-10, 10.0%, 10%, 20%, 20%, #FF0000   ;; note",
+                                "COMMENT=1-10,whatever",
+                                "CIRCLE=1-5,<f1>,#000000",
+                                "ELLIPSE=1-10,0%,0%,10%,10%,#0000FF",
+                                ";the end"};
+    state.LoadVisualBlock(asRead.join(u'\n'));
+    EXPECT_EQ(state.GetScriptBlock().toStdString(), Block(asRead).toStdString());
+    // Moved back where it was, an object is unchanged again.
+    TVisualObject& ellipse = *state.Commands()[2].Object;
+    const auto moveTo = [&ellipse](float left) {
+        const float width = ellipse.Width();
+        ellipse.SetLeft(left);
+        ellipse.SetWidth(width);
+    };
+    moveTo(60);
+    moveTo(0);
+    EXPECT_EQ(state.GetScriptBlock().toStdString(), Block(asRead).toStdString());
+
+    // Moving the ellipse rewrites its line alone, the lines the editor has no object for included.
+    moveTo(60);
+    EXPECT_EQ(state.GetScriptBlock().toStdString(),
+              Text({"<f1>=10%, 10%, 30%, 30%", "", ";[G]Box", "rectangle = 1-10, 10.0%, 10%, 20%, 20%, #FF0000   ;; note",
+                    "COMMENT=1-10,whatever", "CIRCLE=1-5,<f1>,#000000", "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
+    // A deleted object takes its comment lines and the blank line before it along.
+    state.DeleteObject(state.Commands()[0].Object);
+    EXPECT_EQ(state.GetScriptBlock().toStdString(),
+              Text({"<f1>=10%, 10%, 30%, 30%", "COMMENT=1-10,whatever", "CIRCLE=1-5,<f1>,#000000",
+                    "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
+    // The editor's own form is still there for whoever asks for it.
+    EXPECT_EQ(state.GetVisualBlock().toStdString(),
+              Text({"<F1>=10%,10%,30%,30%", "CIRCLE=1-5,<F1>,#000000", "ELLIPSE=,10%,0%,10%,10%,#0000FF", ";the end"}));
 }
 
 TEST_F(VisualBlockTest, ACommentWithMarkersMakesALockedGroupedObject) {
