@@ -54,7 +54,8 @@ public:
             const qsizetype equals = line.indexOf(u'=');
             const TDirectiveExecutor* executor = FExecutors.Find(FindKeywordIndex(QStringView(line).left(equals)));
             if (!executor) continue;
-            const TExecutorCall call{FBench.Log,  deck, deck.CardState(), &deck.CardState().TargetImage(),
+            TCardResult result;
+            const TExecutorCall call{FBench.Log, deck,  deck.CardState(), result, &deck.CardState().TargetImage(),
                                      line.mid(equals + 1), 1, false, 0};
             (*executor)(call);
         }

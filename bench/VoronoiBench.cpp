@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "deck/CardFrames.h"
 #include "render/ColorExecutors.h"
 #include "render/DirectiveExecutors.h"
 #include "render/PenExecutors.h"
@@ -94,7 +95,8 @@ void BM_VoronoiOnAWholeCard(benchmark::State& state) {
     const TBuildSteps steps;
     // The card's size in pixels and the frames' places are set when a build starts.
     TBuildDriver(bench.Engine, bench.Engine.Log(), executors, steps).BuildDeck(bench.Deck, bench.Roles);
-    TKeyedList<TVoroSeed> seeds = bench.Deck.MakeVoronoiSeeds(QStringLiteral("S*"));
+    TKeyedList<TVoroSeed> seeds =
+        MakeVoronoiSeeds(bench.Deck.Geometry(), bench.Deck.CardState(), QStringLiteral("S*"));
     if (seeds.Count() != 20) {
         state.SkipWithError("the frames gave no twenty seeds");
         return;
