@@ -6,6 +6,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
+#include "session/TDeckSession.h"
 #include "table/TSggSettings.h"
 #include "table/TTgcSettings.h"
 #include "table/TTgcUpload.h"
@@ -38,7 +39,8 @@ void TfrmMain::actModTTSExecute() {
 }
 
 void TfrmMain::actModSGGExecute() {
-    TfrmModSGG dialog(*CurrentDeck(), FEngine->TableRecords(), *FUser, GetSggIniFileName(), this);
+    TDeckSession& session = CurrentSession();
+    TfrmModSGG dialog(session.Deck(), session.TableRecords(), *FUser, GetSggIniFileName(), this);
     dialog.exec();
 }
 
