@@ -18,7 +18,7 @@ std::optional<TPrecomputedEntry> TCardResult::FindPrecomputed(const QString& htm
 }
 
 void ApplyCardResult(TDeck& deck, const TCardResult& result) {
-    for (const TUsedFileEntry& file : result.UsedFiles) deck.AddUsedFile(file.Name, file.Directive, file.Line);
+    for (const TUsedFileEntry& file : result.UsedFiles) deck.AddUsedFileOfLine(file.Name, file.Directive, file.LineIndex);
     for (const QString& font : result.UsedFonts) deck.AddUsedFont(font);
     for (const QString& file : result.TempFiles) deck.Jobs().AddTempFile(file);
     for (const TZipPending& pending : result.ZipPending) deck.Jobs().AddZipPending(pending.File, pending.Archive);

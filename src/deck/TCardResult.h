@@ -19,11 +19,11 @@ class IHintPanel;
 class IValidationSupport;
 class TDeck;
 
-// A file a line read: its name, the directive and the script line that used it.
+// A file a line read: its name, the directive and the index of the script line that used it.
 struct TUsedFileEntry {
     QString Name;
     QString Directive;
-    int Line = 0;
+    int LineIndex = 0;
 };
 
 // A random seed a line drew, for the log window's list of seeds, with the cards it served.
@@ -55,8 +55,8 @@ struct TCardResult {
     std::vector<TSeedEntry> SeedEntries;
     std::vector<TPrecomputedEntry> Precomputed;
 
-    void AddUsedFile(const QString& fileName, const QString& directive, int line) {
-        UsedFiles.push_back({fileName, directive, line});
+    void AddUsedFile(const QString& fileName, const QString& directive, int lineIndex) {
+        UsedFiles.push_back({fileName, directive, lineIndex});
     }
     void AddUsedFont(const QString& name);
     void AddTempFile(const QString& fileName) { TempFiles.append(fileName); }

@@ -392,7 +392,11 @@ public:
     // getters give an empty text out of range unless said otherwise.
     void ClearUsedFiles();
     // The file also joins the run's read files, which no output may replace.
+    // `line` is the editor line (1-based) the Files tab of the log window names.
     void AddUsedFile(const QString& fileName, const QString& directive, int line);
+    // The same for the script line at lineIndex, named by the editor line it came from: the
+    // validated lines lose comments and gain included lines, so an index is no line the user sees.
+    void AddUsedFileOfLine(const QString& fileName, const QString& directive, int lineIndex);
     // Every file used, in the order of first use; the object holds the directive and line.
     const TKeyedList<TObjStringInt>& UsedFiles() const { return FUsedFiles; }
     // Why an output may not be written: it is the script or a file the run read, both named

@@ -26,6 +26,10 @@ void TDeck::AddUsedFile(const QString& fileName, const QString& directive, int l
     FUsedFiles.Add(fileName, std::make_unique<TObjStringInt>(directive, line));
 }
 
+void TDeck::AddUsedFileOfLine(const QString& fileName, const QString& directive, int lineIndex) {
+    AddUsedFile(fileName, directive, GetLineRef(lineIndex).toInt());
+}
+
 void TDeck::RemoveUsedFile(const QString& fileName) {
     const int index = FUsedFiles.IndexOf(fileName);
     if (index < 0) return;

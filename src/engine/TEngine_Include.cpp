@@ -174,7 +174,7 @@ private:
         QStringList innerChain = chain;
         innerChain.append(file.Identity);
         for (const QString& fileLine : file.Lines) FGathered.Add(fileLine, includeLine.Origin, innerChain);
-        FDeck.AddUsedFile(file.AbsolutePath, QStringLiteral("INCLUDE"), index);
+        FDeck.AddUsedFileOfLine(file.AbsolutePath, QStringLiteral("INCLUDE"), index);
         FExpanded = true;
         return true;
     }

@@ -224,7 +224,7 @@ void TLinkPass::ReadLinkedFile(const QString& fileName, const QString& sheetName
     std::optional<TLinkedSource> source = workbook ? ReadWorkbookSource(readName, sheetName) : ReadTextSource(readName);
     if (!source) return;
     AppendLinkedRows(std::move(*source), fields, linkCards);
-    FDeck.AddUsedFile(fileName, QStringLiteral("LINK"), FIndex);
+    FDeck.AddUsedFileOfLine(fileName, QStringLiteral("LINK"), FIndex);
 }
 
 std::optional<TLinkedSource> TLinkPass::ReadTextSource(const QString& fileName) {

@@ -10,6 +10,46 @@
 
 namespace tavomir {
 
+namespace {
+
+// Whether a quoted cell is still open at the end of the line, for a line that starts inside one
+// or not. A quote opens a cell only where the cell starts; inside, "" is one quote.
+bool EndsInsideQuotes(const QString& line, QChar separator, bool inside) {
+    bool cellStart = !inside;
+    bool justClosed = false;
+    for (const QChar character : line) {
+        if (inside) {
+            inside = character != u'"';
+            justClosed = !inside;
+            continue;
+        }
+        if (character == u'"' && (cellStart || justClosed)) {
+            inside = true;
+        } else if (character == separator) {
+            cellStart = true;
+        } else if (character > u' ') {
+            cellStart = false;
+        }
+        justClosed = false;
+    }
+    return inside;
+}
+
+}  // namespace
+
+QStringList TLinkTable::CsvRecordLines(const QStringList& lines, QChar separator) {
+    QStringList records;
+    bool inside = false;
+    for (const QString& line : lines) {
+        if (inside)
+            records.last() += u'\n' + line;
+        else
+            records.append(line);
+        inside = EndsInsideQuotes(line, separator, inside);
+    }
+    return records;
+}
+
 QString TLinkTable::EncodedCell(const QString& cell, bool firstField) {
     const qsizetype kept = firstField && IsDisabledRowValue(cell) ? (cell.startsWith(u'"') ? 2 : 1) : 0;
     return cell.left(kept) + EncodeSeparatorCodes(cell.mid(kept), {}, true, false);
@@ -59,6 +99,32 @@ QStringList TLinkTable::SavedLines() const {
         QStringList cells;
         for (int field = 0; field < record.Cells.size(); ++field) cells.append(EncodedCell(record.Cells[field], field == 0));
         lines.append(JoinedCells(cells + record.Extra));
+    }
+    return lines;
+}
+
+QString TLinkTable::CsvCell(const QString& cell, QChar separator) {
+    const QString typed = DecodeSeparatorCodes(cell, {}, true, false);
+    const bool quoted = typed.contains(separator) || typed.contains(u'"') || typed.contains(u'\n') ||
+                        typed.contains(u'\r');
+    if (!quoted) return typed;
+    QString doubled = typed;
+    return u'"' + doubled.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString TLinkTable::JoinedCsvCells(const QStringList& cells) const {
+    QStringList written;
+    written.reserve(cells.size());
+    for (const QString& cell : cells) written.append(CsvCell(cell, FSeparator));
+    return written.join(FSeparator);
+}
+
+QStringList TLinkTable::SavedCsvLines() const {
+    QStringList lines;
+    if (HasHeader()) lines.append(JoinedCsvCells(FFieldNames));
+    for (const int index : FOrder) {
+        const TRecord& record = FRecords[static_cast<std::size_t>(index)];
+        lines.append(JoinedCsvCells(record.Cells + record.Extra));
     }
     return lines;
 }

@@ -21,6 +21,9 @@ public:
     void Load(const QStringList& lines, QChar separator, const QStringList& givenFields);
     // The header line (without given field names), then every record in the order shown.
     QStringList SavedLines() const;
+    // The same as a spreadsheet writes a CSV file: the cells as typed, and a cell that holds the
+    // separator, a double quote or a line break in double quotes with its quotes doubled.
+    QStringList SavedCsvLines() const;
 
     QChar Separator() const { return FSeparator; }
     bool HasHeader() const { return FGivenFields.isEmpty(); }
@@ -48,6 +51,10 @@ public:
     // A cell's text as the table keeps and writes it: double quote, comma and semicolon as
     // "\34\", "\44\" and "\59\", except the ";" that disables a row in front of its first field.
     static QString EncodedCell(const QString& cell, bool firstField);
+    // A CSV file's lines joined into one per record where a quoted cell holds a line break.
+    static QStringList CsvRecordLines(const QStringList& lines, QChar separator);
+    // A cell as a CSV file holds it (see SavedCsvLines).
+    static QString CsvCell(const QString& cell, QChar separator);
 
 private:
     struct TRecord {
@@ -58,6 +65,7 @@ private:
     bool IsRecord(int record) const { return record >= 0 && record < RecordCount(); }
     TRecord RecordOfLine(const QString& line) const;
     QString JoinedCells(const QStringList& cells) const;
+    QString JoinedCsvCells(const QStringList& cells) const;
     void ApplySort();
 
     QChar FSeparator = u',';

@@ -94,7 +94,7 @@ void LoadCustomBrush(const TExecutorCall& call, const TExecutorParameters& param
     const TDeckDrawing& drawing = call.State.Drawing;
     call.State.Carried.Resources.SetBrushBitmap(LoadBrushBitmap(
         call.State, found, width, 0xFFFFFF, drawing.BrushProportional, drawing.BrushTransparent, height));
-    call.Result.AddUsedFile(found, QStringLiteral("BRUSH"), call.Card);
+    call.Result.AddUsedFile(found, QStringLiteral("BRUSH"), call.LineIndex);
     if (call.State.Carried.Resources.BrushBitmap().isNull())
         log.AddLineMessage(QStringLiteral("Image corrupted <") + reported + u'>', origin);
 }

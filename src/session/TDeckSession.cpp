@@ -52,6 +52,7 @@ TLog& TDeckSession::Log() const { return FEngine.Log(); }
 
 TSessionValidation TDeckSession::Validate(const QString& scriptText) {
     const TValidationOutcome outcome = FEngine.ValidateDeck(FDeck, scriptText, StepRoles());
+    FTableRecords = FEngine.TableRecords();
     FLastBuild = {};
     // What a run without typed range builds: the cards of the script's RENDER line, else all.
     const TDeckCards& cards = FDeck.Cards();

@@ -13,6 +13,7 @@
 
 #include "deck/host/WindowRoles.h"
 #include "engine/AutomaticLayout.h"
+#include "engine/TTableRecords.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
 #include "output/GhostscriptConversions.h"
@@ -107,6 +108,9 @@ public:
     // The run (TDeckSession.cpp). Validate takes the script's text (the editor's, a file's); the
     // roles' editor shows where a problem is. A build the INPUT dialog asked for follows at once.
     TSessionValidation Validate(const QString& scriptText);
+    // The virtual table's records this deck's last validation left: the engine's are those of
+    // whichever tab validated last.
+    const TTableRecords& TableRecords() const { return FTableRecords; }
     // Builds the deck the last validation left valid; nothing happens for a deck that is not. The
     // store's current card stays the current one.
     TSessionBuild Build(const TBuildOptions& options = {});
@@ -167,6 +171,7 @@ private:
     TSessionHooks FHooks;
     TSessionBuild FLastBuild;
     TCardSpan FWholeDeck;  // the cards of a build without a typed range, as the last validation found
+    TTableRecords FTableRecords;
 };
 
 }  // namespace tavomir

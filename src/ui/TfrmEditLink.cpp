@@ -2,6 +2,7 @@
 #include "ui/TfrmEditLink.h"
 
 #include "linking/LinkColumnEdits.h"
+#include "platform/FileOperations.h"
 #include "platform/TempFiles.h"
 #include "ui/TLinkGridModel.h"
 
@@ -27,13 +28,14 @@ TFileResult TfrmEditLink::LoadFile(const QString& fileName) {
         return TFileResult::Failed(read.Reason());
     }
     FFormat = read.Value().Format;
-    ShowLines(read.Value().Lines);
+    FCsvFile = LowerFileExt(fileName) == u".csv";
+    ShowLines(FCsvFile ? TLinkTable::CsvRecordLines(read.Value().Lines, FSeparator) : read.Value().Lines);
     Model().UpdatePickLists();
     return {};
 }
 
 TFileResult TfrmEditLink::SaveFile() {
-    return WriteLinkFileLines(EditedFileName(), FTable.SavedLines(), FFormat);
+    return WriteLinkFileLines(EditedFileName(), FCsvFile ? FTable.SavedCsvLines() : FTable.SavedLines(), FFormat);
 }
 
 void TfrmEditLink::EditColumns(const std::function<bool(TLinkFileLines&)>& edit) {

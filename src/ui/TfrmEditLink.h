@@ -52,6 +52,9 @@ private:
 
     TLinkTable FTable;
     TLinkFileFormat FFormat;
+    // A ".csv" file is read and written with a spreadsheet's quoting, so that other programs read
+    // the fields the grid shows; other text files keep the character codes they always had.
+    bool FCsvFile = false;
     QChar FSeparator = u',';
     QStringList FFieldNames;
 };

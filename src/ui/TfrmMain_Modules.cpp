@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include "deck/BrowserEmulation.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
+#include "session/TDeckSession.h"
 #include "table/TSggSettings.h"
 #include "table/TTgcSettings.h"
 #include "table/TTgcUpload.h"
@@ -39,18 +39,14 @@ void TfrmMain::actModTTSExecute() {
 }
 
 void TfrmMain::actModSGGExecute() {
-    TfrmModSGG dialog(*CurrentDeck(), FEngine->TableRecords(), *FUser, GetSggIniFileName(), this);
+    TDeckSession& session = CurrentSession();
+    TfrmModSGG dialog(session.Deck(), session.TableRecords(), *FUser, GetSggIniFileName(), this);
     dialog.exec();
 }
 
-// The emulation question keeps the setting the configuration dialog shows; on this system no
-// browser control reads it. The window gets one deck per DECK line of the virtual table.
+// The window opens without a question about a browser control's emulation: no browser control
+// on this system reads it. The window gets one deck per DECK line of the virtual table.
 void TfrmMain::actModTGCExecute() {
-    if (!FModule->IE11Enabled() && !FModule->IE11Asked()) {
-        if (FUser->AskYesNo(QStringLiteral("Do you want to enable Explorer 11 for The Game Crafter?"), false))
-            EnableIE11Emulation(FUser.get());
-        FModule->SetIE11Asked(true);
-    }
     TDeck& deck = *CurrentDeck();
     TfrmModTGC dialog(deck, *FModule, *FUser, TgcSettingsFileName(), this);
     for (const TDeckTGC& upload : TgcDecksOfTable(FEngine->TableRecords().Decks, deck.Cards().CardCount))

@@ -37,8 +37,9 @@ constexpr char Planets[] = "Name,count\r\nAlpha,1\r\nBeta,2\r\nGamma,3\r\n";
 
 class CsvEditorTest : public LinkEditorTest {
 protected:
-    TfrmEditLink& OpenEditor(const QByteArray& bytes = Planets, const QStringList& givenFields = {}) {
-        FileName = AddFile(QStringLiteral("cards.csv"), bytes);
+    TfrmEditLink& OpenEditor(const QByteArray& bytes = Planets, const QStringList& givenFields = {},
+                             const QString& name = QStringLiteral("cards.csv")) {
+        FileName = AddFile(name, bytes);
         Editor = std::make_unique<TfrmEditLink>(Host);
         Editor->SetPrompts(RecordingPrompts());
         for (const QString& name : givenFields) Editor->AddFieldName(name);
@@ -91,10 +92,10 @@ TEST_F(CsvEditorTest, ASortedGridSavesSorted) {
     EXPECT_EQ(FileBytes(FileName), QByteArray("Name,count\nbeta,2\n;Alpha,3\ngamma,1\n"));
 }
 
-// Typing into a cell: a comma is saved as its code; the field names of the LINK line keep the
-// file without a header.
+// Typing into a cell of a linked text file: a comma is saved as its code; the field names of the
+// LINK line keep the file without a header.
 TEST_F(CsvEditorTest, TypedCommasAreSavedAsCodesAndGivenNamesWriteNoHeader) {
-    TfrmEditLink& editor = OpenEditor("Alpha,1\nBeta,2\n", {"Name", "count"});
+    TfrmEditLink& editor = OpenEditor("Alpha,1\nBeta,2\n", {"Name", "count"}, QStringLiteral("cards.txt"));
     ASSERT_EQ(editor.Table().RecordCount(), 2);
     QAbstractItemModel& model = *Grid().model();
     ASSERT_TRUE(model.setData(model.index(1, 0), QStringLiteral("Beta, the second")));
@@ -102,6 +103,28 @@ TEST_F(CsvEditorTest, TypedCommasAreSavedAsCodesAndGivenNamesWriteNoHeader) {
     ASSERT_TRUE(editor.actSaveExecute());
     EXPECT_EQ(FileBytes(FileName), QByteArray("Alpha,1\nBeta\\44\\ the second,2\n"));
     EXPECT_FALSE(editor.Modified());
+}
+
+// A CSV file keeps the quoting a spreadsheet reads: a saved file gives the fields it was read
+// with, and a typed comma or quote is quoted rather than coded.
+TEST_F(CsvEditorTest, ACsvFileIsSavedWithStandardQuoting) {
+    const QByteArray creatures = "Name,Text\r\n"
+                                 "Badger,\"Digs a burrow, then waits.\"\r\n"
+                                 "Heron,\"Says \"\"hush\"\".\"\r\n"
+                                 "Owl,\"Sees\nat night\"\r\n";
+    TfrmEditLink& editor = OpenEditor(creatures);
+    ASSERT_EQ(editor.Table().RecordCount(), 3);
+    editor.SetModified(true);
+    ASSERT_TRUE(editor.actSaveExecute());
+    EXPECT_EQ(FileBytes(FileName), creatures);
+
+    QAbstractItemModel& model = *Grid().model();
+    ASSERT_TRUE(model.setData(model.index(1, 0), QStringLiteral("Heron, \"grey\"")));
+    ASSERT_TRUE(editor.actSaveExecute());
+    EXPECT_EQ(FileBytes(FileName), QByteArray("Name,Text\r\n"
+                                              "Badger,\"Digs a burrow, then waits.\"\r\n"
+                                              "\"Heron, \"\"grey\"\"\",\"Says \"\"hush\"\".\"\r\n"
+                                              "Owl,\"Sees\nat night\"\r\n"));
 }
 
 // The columns change through "griddata.txt" in the run's private temporary folder.

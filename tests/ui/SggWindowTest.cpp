@@ -2,6 +2,7 @@
 // frames count and its message, Default, the clipboard and the settings file.
 #include "ui/SggWindowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <nlohmann/json.hpp>
+
+#include "ui/ModalAnswer.h"
 
 namespace tavomir {
 namespace {
@@ -46,6 +49,27 @@ TEST_F(SggWindowTest, VariantsComeFromTheDeckLinesOfTheScript) {
     EXPECT_EQ(parsed["4"]["frontAsset"], "Villains");
     Click(Child<QPushButton>("btnCopy"));
     EXPECT_EQ(QApplication::clipboard()->text(), json);
+}
+
+// With two tabs validated, the window opened from the first tab reads the first tab's DECK lines,
+// not those of the tab validated last.
+TEST_F(SggWindowTest, ReadingTheScriptTakesTheCurrentTabsDecks) {
+    OpenDialog();
+    TfrmMain& window = *Window;
+    window.actTabAddExecute();
+    window.ScriptFiles().OpenScriptFile(
+        WriteScript("monsters.tvm", "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
+                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
+    window.actValidateExecute();
+    window.SelectDeckTab(0);
+    QString frontAsset;
+    AnswerNextModal<TfrmModSGG>([&](TfrmModSGG& dialog) {
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("btnTableRead")));
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("edtFrontAsset"))) frontAsset = field->text();
+        dialog.reject();
+    });
+    window.Action(QStringLiteral("actModSGG"))->trigger();
+    EXPECT_EQ(frontAsset, QStringLiteral("Heroes|Villains"));
 }
 
 TEST_F(SggWindowTest, AnchorsCountTheFramesOnceAndReportAMissingOne) {

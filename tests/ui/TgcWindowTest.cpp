@@ -299,7 +299,8 @@ TEST_F(TgcWindowTest, TheMainWindowOpensTheModules) {
     });
     upload->trigger();
     EXPECT_EQ(shownDecks, QStringList{QStringLiteral("Default")});
-    EXPECT_TRUE(window.Module().IE11Asked() || window.Module().IE11Enabled());
+    // The window opens without a question about a browser emulation that nothing here reads.
+    EXPECT_FALSE(window.Module().IE11Asked());
 }
 
 }  // namespace
