@@ -114,7 +114,7 @@ void TVisualEditorState::NoteBlockRead(const QStringList& blockLines, const QStr
     const TVisualBlockWriter writer(*this);
     for (auto& [object, lines] : FReadLines) {
         const auto frame = std::find_if(FFrames.begin(), FFrames.end(),
-                                        [object](const TVisualFrame& each) { return each.Object == object; });
+                                        [target = object](const TVisualFrame& each) { return each.Object == target; });
         lines.Composed = frame != FFrames.end() ? QStringList{writer.FrameLine(*frame)} : writer.ObjectLines(*object);
     }
     FBlockAsRead = blockLines;
