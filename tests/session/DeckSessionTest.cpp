@@ -8,21 +8,13 @@
 #include "engine/THeadlessEngineWindows.h"
 #include "session/DeckSessionFixture.h"
 #include "session/TScriptTextLines.h"
+#include "support/DrawnCards.h"
 #include "support/TestFiles.h"
 
 namespace tavomir::testing {
 namespace {
 
 const QString SixCards = QStringLiteral("CARDS=6\nCARDSIZE=1,1\nDPI=30\nRECTANGLE=1-6,0,0,100%,100%,#00FF00\n");
-
-// The cards the last build drew: those whose record holds a picture.
-QList<int> DrawnCards(TDeck& deck) {
-    QList<int> drawn;
-    TDMData& store = deck.CardStore();
-    for (int card = 1; card <= deck.Cards().CardCount; ++card)
-        if (store.LocateCard(card) && !store.GetCardBytes().isEmpty()) drawn.append(card);
-    return drawn;
-}
 
 TEST_F(DeckSessionTest, TheWindowLearnsWhatEachStepChanged) {
     TDeckSession& session = AddTab();

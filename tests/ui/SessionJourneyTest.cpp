@@ -13,23 +13,17 @@
 
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
+#include "support/DrawnCards.h"
 #include "ui/TtsWindowFixture.h"
 
 namespace tavomir {
 namespace {
 
+using testing::DrawnCards;
+
 using TJson = nlohmann::ordered_json;
 
 constexpr const char* SixCards = "CARDS=6\nCARDSIZE=2,3\nDPI=30\nRECTANGLE=\"1-6\", 0, 0, 2, 3, #00FF00\n";
-
-// The cards the last build drew: those whose record holds a picture.
-QList<int> DrawnCards(TDeck& deck) {
-    QList<int> drawn;
-    TDMData& store = deck.CardStore();
-    for (int card = 1; card <= deck.Cards().CardCount; ++card)
-        if (store.LocateCard(card) && !store.GetCardBytes().isEmpty()) drawn.append(card);
-    return drawn;
-}
 
 TJson ReadJson(const QString& path) {
     QFile file(path);
