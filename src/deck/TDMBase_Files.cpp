@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "deck/host/WindowRoles.h"
+#include "deck/host/ZipProgressReport.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/SettingsFile.h"
 #include "platform/ZipArchive.h"
@@ -31,7 +32,8 @@ constexpr TVisualSwitch VisualSwitches[] = {
 const QString HorizontalStepKey = QStringLiteral("vis_steph_grid");
 const QString VerticalStepKey = QStringLiteral("vis_stepv_grid");
 
-// Runs a zip job with the main window's progress meters shown, hiding them also on failure.
+// Runs a zip job with the main window's progress meters shown and following it, hiding them also
+// on failure.
 class TZipProgress {
 public:
     explicit TZipProgress(IBuildProgress* progress) : FProgress(progress) {
@@ -42,6 +44,8 @@ public:
     }
     TZipProgress(const TZipProgress&) = delete;
     TZipProgress& operator=(const TZipProgress&) = delete;
+
+    TZipProgressReport Report() const { return ZipProgressReport(FProgress); }
 
 private:
     IBuildProgress* FProgress;
@@ -63,26 +67,27 @@ TFileResult ZipOutcome(const QString& failure, const TFileResult& zipped) {
 
 // The archive replaces an existing file of that name only once it is complete.
 TFileResult TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNames) {
-    return ZipOutcome(UnableToZip(zipName), CreateZipArchive(zipName, fileNames));
+    return ZipOutcome(UnableToZip(zipName), CreateZipArchive(zipName, fileNames, ZipProgressReport(FZipProgress)));
 }
 
 TFileResult TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
     if (!QFileInfo::exists(zipName)) return ZipFailure(UnableToUnzip(zipName), QStringLiteral("no such file"));
     if (!QDir().mkpath(folder))
         return ZipFailure(UnableToUnzip(zipName), QStringLiteral("cannot create the folder <%1>").arg(folder));
-    return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, folder));
+    return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, folder, {}, ZipProgressReport(FZipProgress)));
 }
 
 TFileResult TDMBase::ZipFile(const QString& fileName, const QString& zipName) {
     const TZipProgress progress(FZipProgress);
-    return ZipOutcome(UnableToZip(fileName), AddFileToZipArchive(zipName, fileName));
+    return ZipOutcome(UnableToZip(fileName), AddFileToZipArchive(zipName, fileName, progress.Report()));
 }
 
 // The entry named like the file is extracted into the file's folder.
 TFileResult TDMBase::UnzipFile(const QString& fileName, const QString& zipName) {
     const TZipProgress progress(FZipProgress);
     const QFileInfo target(fileName);
-    return ZipOutcome(UnableToUnzip(zipName), ExtractZipEntries(zipName, target.absolutePath(), target.fileName()));
+    return ZipOutcome(UnableToUnzip(zipName),
+                      ExtractZipEntries(zipName, target.absolutePath(), target.fileName(), progress.Report()));
 }
 
 void TDMBase::RegisterScriptExtension() {

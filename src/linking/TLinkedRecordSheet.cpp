@@ -70,6 +70,7 @@ void TLinkedRecordSheet::Unload() {
     FMultiplierColumn = -1;
     FFirstChangedRow.reset();
     FLastChangedRow = 0;
+    FRowOrigins = {};
 }
 
 void TLinkedRecordSheet::ReadHeader() {
@@ -200,6 +201,7 @@ void TLinkedRecordSheet::InsertRowCopy(int row) {
     std::map<int, TWorkbookCell> copy = source == sheet.Cells.end() ? std::map<int, TWorkbookCell>() : source->second;
     sheet.Cells = ShiftedRows(sheet.Cells, row + 1, 1);
     if (!copy.empty()) sheet.Cells.emplace(row + 1, std::move(copy));
+    FRowOrigins.InsertCopy(row + 1, row);
     MarkChanged(row + 1, std::numeric_limits<int>::max());
     ReadCopies();
 }
@@ -208,6 +210,7 @@ void TLinkedRecordSheet::RemoveRow(int row) {
     TWorksheet& sheet = *Sheet();
     sheet.Cells.erase(row);
     sheet.Cells = ShiftedRows(sheet.Cells, row + 1, -1);
+    FRowOrigins.Remove(row);
     MarkChanged(row, std::numeric_limits<int>::max());
     ReadCopies();
 }
@@ -217,10 +220,12 @@ TFileResult TLinkedRecordSheet::Save() {
     if (!FFirstChangedRow) return {};
     if (LowerFileExt(FFileName) != u".xlsx")
         return TFileResult::Failed(UnableToWrite(FFileName, QStringLiteral("only XLSX workbooks can be written")));
-    TFileResult saved = ReplaceRowsInWorkbookFile(FFileName, FSheetName, *FFirstChangedRow, FLastChangedRow, *Sheet());
+    TFileResult saved =
+        ReplaceRowsInWorkbookFile(FFileName, FSheetName, *FFirstChangedRow, FLastChangedRow, *Sheet(), FRowOrigins);
     if (saved) {
         FFirstChangedRow.reset();
         FLastChangedRow = 0;
+        FRowOrigins = {};
     }
     return saved;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/FileResult.h"
 #include "platform/TWorkbook.h"
+#include "platform/XlsxPartEdits.h"
 
 namespace tavomir {
 
@@ -64,10 +65,12 @@ public:
     bool IsLastRow(int row) const { return Sheet() != nullptr && row == Sheet()->RowCount() - 1; }
 
     // Writes the rows changed since the last save back into the workbook's file in place (all
-    // rows from an inserted or removed one on), each cell with its value and number format: the
-    // other rows, the other sheets and all the reader does not know of (formulas, column widths,
-    // merged cells, drawings) stay. The file is replaced only once the new one is complete. Only
-    // XLSX files are written: a workbook of another kind keeps its content.
+    // rows from an inserted or removed one on): the changed cells take their values in the look
+    // they had (font, fill, border, number format), a copied row the look of its row; the other
+    // cells, rows and sheets and all the reader does not know of (formulas, column widths, merged
+    // cells, drawings) stay. Formulas of rows that moved become their values. The file is
+    // replaced only once the new one is complete. Only XLSX files are written: a workbook of
+    // another kind keeps its content.
     TFileResult Save();
 
 private:
@@ -99,6 +102,8 @@ private:
     // the sheet once rows moved); none when nothing changed.
     std::optional<int> FFirstChangedRow;
     int FLastChangedRow = 0;
+    // Where the rows stood in the file when it was loaded or saved last.
+    TRowOrigins FRowOrigins;
 };
 
 }  // namespace tavomir

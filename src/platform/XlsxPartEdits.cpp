@@ -322,57 +322,235 @@ TResult<QByteArray> AppendRowsToSheet(const QByteArray& sheet, const TWorksheet&
     return editor.Edited();
 }
 
-// The rows are written with the numbers they have in the worksheet.
-TResult<QByteArray> ReplaceRowsOfSheet(const QByteArray& sheet, int fromRow, int lastRow, const TWorksheet& rows,
-                                       const TCellFormatIndexes& formats) {
-    TXmlPartEditor editor(sheet);
-    std::optional<TXmlTag> dimension;
-    std::optional<TXmlTag> dataStart;
-    std::optional<TXmlTag> dataEnd;
-    std::optional<qsizetype> replacedStart;
-    std::optional<qsizetype> replacedEnd;
+void TRowOrigins::ListUpTo(int row) {
+    while (int(Rows.size()) <= row) {
+        Rows.push_back(Of(int(Rows.size())));
+        ++StoredCount;
+    }
+}
+
+void TRowOrigins::InsertCopy(int rowIndex, int source) {
+    ListUpTo(std::max(rowIndex, source));
+    const int origin = Rows[std::size_t(source)];
+    Rows.insert(Rows.begin() + rowIndex, origin);
+}
+
+void TRowOrigins::Remove(int rowIndex) {
+    ListUpTo(rowIndex);
+    Rows.erase(Rows.begin() + rowIndex);
+}
+
+namespace {
+
+// A cell as the sheet part holds it.
+struct TStoredCell {
+    QString Xml;
+    QString Style;  // the cell format's index, empty for the default
+    // The formula element of the first cell of a shared formula, which the other cells of the
+    // formula refer to; empty for any other cell.
+    QString SharedFormula;
+};
+
+struct TStoredRow {
+    QXmlStreamAttributes Attributes;
+    std::map<int, TStoredCell> Cells;
+};
+
+struct TRowsScan {
+    std::optional<TXmlTag> Dimension;
+    std::optional<TXmlTag> DataStart;
+    std::optional<TXmlTag> DataEnd;
+    // The text from the first replaced row to the first row kept after them.
+    std::optional<qsizetype> ReplacedStart;
+    std::optional<qsizetype> ReplacedEnd;
+    std::map<int, TStoredRow> Rows;
+};
+
+// The span between two tags, both included.
+QString TextBetween(const TXmlPartEditor& editor, const TXmlTag& first, const TXmlTag& last) {
+    TXmlTag span = first;
+    span.End = last.End;
+    return editor.TagText(span);
+}
+
+TRowsScan ScanRows(TXmlPartEditor& editor, int fromRow, int lastRow) {
+    TRowsScan scan;
     int rowIndex = -1;
+    int column = -1;
+    TStoredRow* row = nullptr;
+    std::optional<TXmlTag> cellStart;
+    std::optional<TXmlTag> sharedStart;
+    TStoredCell cell;
     while (const std::optional<TXmlTag> tag = editor.NextTag()) {
-        if (tag->IsStartOf(u"dimension", 1)) dimension = tag;
-        else if (tag->IsStartOf(u"sheetData", 1)) dataStart = tag;
-        else if (tag->IsEndOf(u"sheetData", 1)) dataEnd = tag;
-        else if (tag->IsStartOf(u"row", 2) && dataStart && !dataEnd) {
+        if (tag->IsStartOf(u"dimension", 1)) scan.Dimension = tag;
+        else if (tag->IsStartOf(u"sheetData", 1)) scan.DataStart = tag;
+        else if (tag->IsEndOf(u"sheetData", 1)) scan.DataEnd = tag;
+        else if (tag->IsStartOf(u"row", 2) && scan.DataStart && !scan.DataEnd) {
             bool numbered = false;
             const int number = tag->AttributeValue(QStringLiteral("r")).toInt(&numbered);
             rowIndex = std::max(rowIndex + 1, numbered ? number - 1 : rowIndex + 1);
-            if (!replacedStart && rowIndex >= fromRow) replacedStart = tag->Start;
-            if (!replacedEnd && rowIndex > lastRow) replacedEnd = tag->Start;
+            if (!scan.ReplacedStart && rowIndex >= fromRow) scan.ReplacedStart = tag->Start;
+            if (!scan.ReplacedEnd && rowIndex > lastRow) scan.ReplacedEnd = tag->Start;
+            row = &scan.Rows[rowIndex];
+            row->Attributes = tag->Attributes;
+            column = -1;
+        } else if (tag->IsStartOf(u"c", 3) && row != nullptr) {
+            const int named = ColumnOfReference(tag->AttributeValue(QStringLiteral("r")));
+            column = named >= 0 ? named : column + 1;
+            cellStart = tag;
+            cell = TStoredCell{{}, tag->AttributeValue(QStringLiteral("s")), {}};
+        } else if (tag->IsStartOf(u"f", 4) && cellStart) {
+            const bool shared = tag->AttributeValue(QStringLiteral("t")) == u"shared";
+            if (shared && !tag->AttributeValue(QStringLiteral("ref")).isEmpty()) sharedStart = tag;
+        } else if (tag->IsEndOf(u"f", 4) && sharedStart) {
+            cell.SharedFormula = TextBetween(editor, *sharedStart, *tag);
+            sharedStart.reset();
+        } else if (tag->IsEndOf(u"c", 3) && cellStart && row != nullptr) {
+            cell.Xml = TextBetween(editor, *cellStart, *tag);
+            row->Cells[column] = std::move(cell);
+            cellStart.reset();
+        } else if (tag->IsEndOf(u"row", 2)) {
+            row = nullptr;
         }
     }
-    if (!editor.Error().isEmpty()) return Unreadable(editor);
-    if (!dataStart || !dataEnd) return TResult<QByteArray>::Failed(QStringLiteral("the sheet has no cell data"));
-    QString content;
-    std::optional<TCellRange> range;
-    for (const auto& [row, cells] : rows.Cells) {
+    return scan;
+}
+
+// A row attribute besides its number and the span of its cells: a height, a style, hiding.
+bool HasLook(const TStoredRow* row) {
+    if (row == nullptr) return false;
+    return std::any_of(row->Attributes.cbegin(), row->Attributes.cend(), [](const QXmlStreamAttribute& attribute) {
+        return attribute.qualifiedName() != u"r" && attribute.qualifiedName() != u"spans";
+    });
+}
+
+bool SameValue(const TWorkbookCell* cell, const TWorkbookCell* stored) {
+    const bool empty = cell == nullptr || cell->Kind == TCellKind::Empty;
+    const bool storedEmpty = stored == nullptr || stored->Kind == TCellKind::Empty;
+    if (empty || storedEmpty) return empty == storedEmpty;
+    return cell->Kind == stored->Kind && cell->Text == stored->Text && cell->Number == stored->Number;
+}
+
+// The cell's value in the look of the stored cell: its style, and for the first cell of a shared
+// formula that formula too (the formula's other cells need it), the value kept as its result.
+QString CellInStoredLook(const TXmlTag& sheetData, TCellPlace place, const TWorkbookCell& cell,
+                         const TCellFormatIndexes& formats, const TStoredCell& stored) {
+    const QString style = stored.Style.isEmpty() ? QString() : Attribute(QStringLiteral("s"), stored.Style);
+    const QString reference = Attribute(QStringLiteral("r"), CellReference(place.Row, place.Column));
+    if (cell.Kind == TCellKind::Empty)
+        return style.isEmpty() ? QString() : EmptyElement(sheetData.Prefixed(QStringLiteral("c")), reference + style);
+    if (stored.SharedFormula.isEmpty()) {
+        QString xml = CellXml(sheetData, place, cell, formats);
+        const qsizetype styleAt = xml.indexOf(QStringLiteral(" s=\""));
+        if (styleAt >= 0) xml.remove(styleAt, xml.indexOf(u'"', styleAt + 4) - styleAt + 1);
+        return xml.insert(xml.indexOf(reference) + reference.size(), style);
+    }
+    const QString type = cell.Kind == TCellKind::Text      ? Attribute(QStringLiteral("t"), QStringLiteral("str"))
+                         : cell.Kind == TCellKind::Boolean ? Attribute(QStringLiteral("t"), QStringLiteral("b"))
+                                                            : QString();
+    const QString value = cell.Kind == TCellKind::Text      ? CellText(cell.Text)
+                          : cell.Kind == TCellKind::Boolean ? QString::number(cell.Number != 0 ? 1 : 0)
+                                                             : NumberText(cell.Number);
+    return Element(sheetData.Prefixed(QStringLiteral("c")), reference + style + type,
+                   stored.SharedFormula + Element(sheetData.Prefixed(QStringLiteral("v")), {}, value));
+}
+
+// The rows of the edited worksheet in the span, each with the look of the stored row it came from.
+class TRowRewriter {
+public:
+    TRowRewriter(const TRowsScan& scan, const TWorksheet& rows, const TCellFormatIndexes& formats,
+                 const TWorksheet& stored, const TRowOrigins& origins)
+        : FScan(scan), FRows(rows), FFormats(formats), FStored(stored), FOrigins(origins) {}
+
+    // The rows of the span that hold cells or stand where a stored row is written again.
+    std::set<int> RowsToWrite(int fromRow, int lastRow) const {
+        std::set<int> written;
+        for (const auto& [row, cells] : FRows.Cells)
+            if (row >= fromRow && row <= lastRow) written.insert(row);
+        const int listed = int(FOrigins.Rows.size());
+        for (int row = std::max(fromRow, 0); row < listed && row <= lastRow; ++row)
+            if (FScan.Rows.count(FOrigins.Rows[std::size_t(row)]) != 0) written.insert(row);
+        for (const auto& [storedRow, storedCells] : FScan.Rows) {
+            if (storedRow < FOrigins.StoredCount) continue;
+            const qint64 row = qint64(storedRow) + listed - FOrigins.StoredCount;
+            if (row >= fromRow && row <= lastRow) written.insert(int(row));
+        }
+        return written;
+    }
+
+    QString RowXml(int row) const {
+        const int origin = FOrigins.Of(row);
+        const auto found = FScan.Rows.find(origin);
+        const TStoredRow* stored = found == FScan.Rows.end() ? nullptr : &found->second;
+        const auto edited = FRows.Cells.find(row);
+        std::set<int> columns;
+        if (edited != FRows.Cells.end())
+            for (const auto& [column, cell] : edited->second) columns.insert(column);
+        if (stored != nullptr)
+            for (const auto& [column, cell] : stored->Cells) columns.insert(column);
         QString cellsXml;
-        for (const auto& [column, cell] : cells) {
-            const TCellPlace place{row, column};
-            const QString cellXml = CellXml(*dataStart, place, cell, formats);
-            if (cellXml.isEmpty()) continue;
-            if (range) range->Include(place);
-            else range = TCellRange{place, place};
-            if (row >= fromRow && row <= lastRow) cellsXml += cellXml;
-        }
-        if (!cellsXml.isEmpty())
-            content += Element(dataStart->Prefixed(QStringLiteral("row")), Attribute(QStringLiteral("r"), QString::number(row + 1)), cellsXml);
+        for (const int column : columns) cellsXml += CellXmlAt({row, column}, origin, stored);
+        QString attributes = Attribute(QStringLiteral("r"), QString::number(row + 1));
+        if (stored != nullptr)
+            for (const QXmlStreamAttribute& attribute : stored->Attributes)
+                if (attribute.qualifiedName() != u"r")
+                    attributes += Attribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        if (cellsXml.isEmpty() && !HasLook(stored)) return {};
+        return Element(FScan.DataStart->Prefixed(QStringLiteral("row")), attributes, cellsXml);
     }
-    if (dataStart->SelfClosing) {
-        if (!content.isEmpty()) editor.AppendToElement(*dataStart, *dataEnd, content);
+
+private:
+    QString CellXmlAt(TCellPlace place, int origin, const TStoredRow* stored) const {
+        const TWorkbookCell* cell = FRows.Cell(place.Row, place.Column);
+        if (stored == nullptr || stored->Cells.count(place.Column) == 0)
+            return cell == nullptr ? QString() : CellXml(*FScan.DataStart, place, *cell, FFormats);
+        const auto storedCell = stored->Cells.find(place.Column);
+        if (origin == place.Row && SameValue(cell, FStored.Cell(origin, place.Column))) return storedCell->second.Xml;
+        const TWorkbookCell empty;
+        TStoredCell look = storedCell->second;
+        // A moved row's formulas would count from the row it left.
+        if (origin != place.Row) look.SharedFormula.clear();
+        return CellInStoredLook(*FScan.DataStart, place, cell == nullptr ? empty : *cell, FFormats, look);
+    }
+
+    const TRowsScan& FScan;
+    const TWorksheet& FRows;
+    const TCellFormatIndexes& FFormats;
+    const TWorksheet& FStored;
+    const TRowOrigins& FOrigins;
+};
+
+}  // namespace
+
+TResult<QByteArray> ReplaceRowsOfSheet(const QByteArray& sheet, int fromRow, int lastRow, const TWorksheet& rows,
+                                       const TCellFormatIndexes& formats, const TWorksheet& stored,
+                                       const TRowOrigins& origins) {
+    TXmlPartEditor editor(sheet);
+    const TRowsScan scan = ScanRows(editor, fromRow, lastRow);
+    if (!editor.Error().isEmpty()) return Unreadable(editor);
+    if (!scan.DataStart || !scan.DataEnd) return TResult<QByteArray>::Failed(QStringLiteral("the sheet has no cell data"));
+    const TRowRewriter rewriter(scan, rows, formats, stored, origins);
+    QString content;
+    for (const int row : rewriter.RowsToWrite(fromRow, lastRow)) content += rewriter.RowXml(row);
+    std::optional<TCellRange> range;
+    for (const auto& [row, cells] : rows.Cells)
+        for (const auto& [column, cell] : cells) {
+            if (cell.Kind == TCellKind::Empty) continue;
+            if (range) range->Include({row, column});
+            else range = TCellRange{{row, column}, {row, column}};
+        }
+    if (scan.DataStart->SelfClosing) {
+        if (!content.isEmpty()) editor.AppendToElement(*scan.DataStart, *scan.DataEnd, content);
     } else {
         // From the first replaced row to the first row kept after them, whatever lies between.
-        TXmlTag replaced = *dataEnd;
-        replaced.End = replacedEnd.value_or(dataEnd->Start);
-        replaced.Start = std::min(replacedStart.value_or(replaced.End), replaced.End);
+        TXmlTag replaced = *scan.DataEnd;
+        replaced.End = scan.ReplacedEnd.value_or(scan.DataEnd->Start);
+        replaced.Start = std::min(scan.ReplacedStart.value_or(replaced.End), replaced.End);
         editor.Replace(replaced, content);
     }
-    if (dimension) {
+    if (scan.Dimension) {
         const QString reference = range ? range->Reference() : QStringLiteral("A1");
-        editor.Replace(*dimension, editor.TagWithAttribute(*dimension, QStringLiteral("ref"), reference));
+        editor.Replace(*scan.Dimension, editor.TagWithAttribute(*scan.Dimension, QStringLiteral("ref"), reference));
     }
     return editor.Edited();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/TResult.h"
 #include "platform/TWorkbook.h"
@@ -46,12 +47,34 @@ TResult<TStylesEdit> AddCellFormats(const QByteArray& styles, const std::set<TNu
 // none is given); the sheet's dimension grows to hold them.
 TResult<QByteArray> AppendRowsToSheet(const QByteArray& sheet, const TWorksheet& rows, const TCellFormatIndexes& formats);
 
+// Where the rows of an edited sheet stood in the sheet as stored: row r came from Rows[r] (-1: a
+// row of its own) while r is below Rows.size(), and from r - Rows.size() + StoredCount beyond, so
+// that no entries at all mean every row stayed in its place.
+struct TRowOrigins {
+    std::vector<int> Rows;
+    int StoredCount = 0;
+
+    int Of(int row) const { return row < int(Rows.size()) ? Rows[std::size_t(row)] : row - int(Rows.size()) + StoredCount; }
+    // Row rowIndex takes the place of a copy of row source; the rows from it on move down by one.
+    void InsertCopy(int rowIndex, int source);
+    void Remove(int rowIndex);
+
+private:
+    // Lists the rows up to the row explicitly, each where it stood.
+    void ListUpTo(int row);
+};
+
 // The sheet part with its rows fromRow to lastRow (0-based) replaced by the rows of the worksheet
-// given in that span (the other rows and all outside the sheet's data stay), text as inline
-// strings, numbers in the cell formats of their number formats; the dimension follows the
-// worksheet's cells.
+// given in that span (the other rows and all outside the sheet's data stay); the dimension
+// follows the worksheet's cells. Each row keeps the look of the stored row it came from (its row
+// attributes and each cell's style: font, fill, border, number format). A cell whose value is
+// unchanged in a row that stayed in place is kept as stored, its formula included; the others
+// are written anew, text as inline strings, numbers as values. A row that moved keeps no
+// formulas: their references would point at the rows they left. The stored sheet is the one the
+// part holds, as the readers read it.
 TResult<QByteArray> ReplaceRowsOfSheet(const QByteArray& sheet, int fromRow, int lastRow, const TWorksheet& rows,
-                                       const TCellFormatIndexes& formats);
+                                       const TCellFormatIndexes& formats, const TWorksheet& stored,
+                                       const TRowOrigins& origins = {});
 
 // A sheet part without cells.
 QByteArray EmptySheetPart();

@@ -51,8 +51,19 @@ TResult<TCellFormatIndexes> CellFormatsOf(TWorkbookArchive& archive, int fromRow
     return std::move(edit.Value().Indexes);
 }
 
-TResult<QList<TZipEntry>> ChangedEntries(TWorkbookArchive& archive, qsizetype sheetIndex, int fromRow, int lastRow,
-                                         const TWorksheet& rows) {
+// The rows in the span with the stored sheet they replace and where each row stood in it.
+struct TReplacedRows {
+    int FromRow = 0;
+    int LastRow = 0;
+    const TWorksheet& Rows;
+    const TWorksheet& Stored;
+    const TRowOrigins& Origins;
+};
+
+TResult<QList<TZipEntry>> ChangedEntries(TWorkbookArchive& archive, qsizetype sheetIndex, const TReplacedRows& replaced) {
+    const int fromRow = replaced.FromRow;
+    const int lastRow = replaced.LastRow;
+    const TWorksheet& rows = replaced.Rows;
     const QString sheetPart = SheetPartName(archive, sheetIndex);
     if (sheetPart.isEmpty() || !archive.Has(sheetPart))
         return TResult<QList<TZipEntry>>::Failed(QStringLiteral("the sheet holds no cells"));
@@ -61,7 +72,8 @@ TResult<QList<TZipEntry>> ChangedEntries(TWorkbookArchive& archive, qsizetype sh
     if (!formats) return TResult<QList<TZipEntry>>::Failed(formats.Reason());
     const std::optional<QByteArray> sheet = archive.Read(sheetPart);
     if (!sheet) return TResult<QList<TZipEntry>>::Failed(archive.Error());
-    const TResult<QByteArray> edited = ReplaceRowsOfSheet(*sheet, fromRow, lastRow, rows, formats.Value());
+    const TResult<QByteArray> edited =
+        ReplaceRowsOfSheet(*sheet, fromRow, lastRow, rows, formats.Value(), replaced.Stored, replaced.Origins);
     if (!edited) return TResult<QList<TZipEntry>>::Failed(sheetPart + QStringLiteral(": ") + edited.Reason());
     entries.append({sheetPart, edited.Value()});
     return entries;
@@ -70,7 +82,7 @@ TResult<QList<TZipEntry>> ChangedEntries(TWorkbookArchive& archive, qsizetype sh
 }  // namespace
 
 TFileResult ReplaceRowsInWorkbookFile(const QString& fileName, const QString& sheetName, int fromRow, int lastRow,
-                                      const TWorksheet& rows) {
+                                      const TWorksheet& rows, const TRowOrigins& origins) {
     // Read whole first: a workbook the readers refuse is no workbook to change.
     const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
     if (!read) return TFileResult::Failed(UnableToWrite(fileName, read.Reason()));
@@ -79,8 +91,8 @@ TFileResult ReplaceRowsInWorkbookFile(const QString& fileName, const QString& sh
     TWorkbookArchive archive(fileName);
     if (!archive.Error().isEmpty() || !archive.Has(ContentTypesPart))
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file holds no XLSX workbook")));
-    const TResult<QList<TZipEntry>> entries =
-        ChangedEntries(archive, sheet - read.Value().Sheets.constData(), std::max(0, fromRow), lastRow, rows);
+    const TReplacedRows replaced{std::max(0, fromRow), lastRow, rows, *sheet, origins};
+    const TResult<QList<TZipEntry>> entries = ChangedEntries(archive, sheet - read.Value().Sheets.constData(), replaced);
     if (!entries) return TFileResult::Failed(UnableToWrite(fileName, entries.Reason()));
     return WriteEntriesIntoZipFile(fileName, entries.Value());
 }

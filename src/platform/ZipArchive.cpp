@@ -18,8 +18,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tavomir {
 
@@ -50,6 +53,47 @@ bool IsLinkEntry(zip_t* archive, zip_uint64_t index) {
 }
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Passes the progress on when either part moved by a hundredth or the job is done, so that a
+// window following it repaints a hundred times at most, however many buffers go through.
+class TProgressSteps {
+public:
+    explicit TProgressSteps(const TZipProgressReport& report) : FReport(report) {}
+
+    void Report(double archive, double entry) {
+        if (!FReport) return;
+        archive = std::clamp(archive, 0.0, 1.0);
+        entry = std::clamp(entry, 0.0, 1.0);
+        const bool moved = std::abs(archive - FArchive) >= Step || std::abs(entry - FEntry) >= Step;
+        const bool done = archive >= 1.0 && FArchive < 1.0;
+        if (!moved && !done && FReported) return;
+        FArchive = archive;
+        FEntry = entry;
+        FReported = true;
+        FReport(archive, entry);
+    }
+
+private:
+    static constexpr double Step = 0.01;
+    const TZipProgressReport& FReport;
+    double FArchive = 0;
+    double FEntry = 0;
+    bool FReported = false;
+};
+
+// libzip tells how far the writing of the whole archive has come; every entry has an equal share
+// of it, so the entry's own part is what lies beyond the entries already written.
+struct TCloseProgress {
+    TProgressSteps* Steps = nullptr;
+    zip_int64_t Entries = 0;
+};
+
+void ReportCloseProgress(zip_t*, double progress, void* state) {
+    const auto* close = static_cast<TCloseProgress*>(state);
+    const double written = progress * double(std::max<zip_int64_t>(close->Entries, 1));
+    const double entry = progress >= 1.0 ? 1.0 : written - std::floor(written);
+    close->Steps->Report(progress, entry);
+}
 
 // A new file in the folder under a fresh name, removed again unless renamed into place. O_EXCL
 // makes the open fail on anything already at the name, a link included, so it never writes
@@ -106,15 +150,20 @@ private:
 };
 
 // The entry into the folder under the file name (a bare name, checked by the caller).
-QString ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& folder, const QString& fileName) {
+QString ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& folder, const QString& fileName,
+                     const std::function<void(zip_uint64_t)>& bytesRead) {
     std::unique_ptr<zip_file_t, TZipFileClose> entry(zip_fopen_index(archive, index, 0));
     if (!entry) return QString::fromUtf8(zip_strerror(archive));
     TFreshFile file(folder);
     if (!file.Error().isEmpty()) return file.Error();
     char buffer[65536];
     zip_int64_t count = 0;
-    while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
+    zip_uint64_t total = 0;
+    while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
         if (!file.Write(buffer, std::size_t(count))) return file.Error();
+        total += zip_uint64_t(count);
+        bytesRead(total);
+    }
     if (count < 0) return QString::fromUtf8(zip_file_strerror(entry.get()));
     // Joined as text: QDir::filePath would take a name starting with ":" for a resource path and
     // give it back alone, a path relative to the working folder.
@@ -135,7 +184,8 @@ namespace {
 
 // Opens the archive with the flags, adds the files and writes it; libzip's close writes a
 // temporary file beside the archive and renames it over the old one.
-TFileResult WriteZipArchive(const QString& zipName, int openFlags, const QStringList& fileNames) {
+TFileResult WriteZipArchive(const QString& zipName, int openFlags, const QStringList& fileNames,
+                            const TZipProgressReport& progress) {
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), openFlags, &code));
     if (!archive) return TFileResult::Failed(ZipError(code));
@@ -147,19 +197,23 @@ TFileResult WriteZipArchive(const QString& zipName, int openFlags, const QString
             return TFileResult::Failed(QString::fromUtf8(zip_strerror(archive.get())));
         }
     }
+    TProgressSteps steps(progress);
+    TCloseProgress closeProgress{&steps, zip_get_num_entries(archive.get(), 0)};
+    if (progress) zip_register_progress_callback_with_state(archive.get(), 0.01, ReportCloseProgress, nullptr, &closeProgress);
     if (zip_close(archive.get()) != 0) return TFileResult::Failed(QString::fromUtf8(zip_strerror(archive.get())));
     archive.release();
+    steps.Report(1.0, 1.0);
     return {};
 }
 
 }  // namespace
 
-TFileResult CreateZipArchive(const QString& zipName, const QStringList& fileNames) {
-    return WriteZipArchive(zipName, ZIP_CREATE | ZIP_TRUNCATE, fileNames);
+TFileResult CreateZipArchive(const QString& zipName, const QStringList& fileNames, const TZipProgressReport& progress) {
+    return WriteZipArchive(zipName, ZIP_CREATE | ZIP_TRUNCATE, fileNames, progress);
 }
 
-TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName) {
-    return WriteZipArchive(zipName, ZIP_CREATE, {fileName});
+TFileResult AddFileToZipArchive(const QString& zipName, const QString& fileName, const TZipProgressReport& progress) {
+    return WriteZipArchive(zipName, ZIP_CREATE, {fileName}, progress);
 }
 
 namespace {
@@ -217,24 +271,57 @@ TFileResult WriteEntriesIntoZipFile(const QString& zipName, const QList<TZipEntr
     return WriteFileReplacing(zipName, archiveBytes.Value());
 }
 
-TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName) {
+namespace {
+
+// An entry to extract: where it stands in the archive, the file it goes to and its size.
+struct TEntryToExtract {
+    zip_uint64_t Index = 0;
+    QString FileName;
+    zip_uint64_t Size = 0;
+};
+
+std::vector<TEntryToExtract> EntriesToExtract(zip_t* archive, const QString& entryName) {
+    std::vector<TEntryToExtract> entries;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* rawName = zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? ZipEntryFileName(QString::fromUtf8(rawName)) : QString();
+        if (name.isEmpty() || IsLinkEntry(archive, zip_uint64_t(index))) continue;
+        if (!entryName.isEmpty() && name.compare(entryName, Qt::CaseInsensitive) != 0) continue;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        const bool sized = zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+        entries.push_back({zip_uint64_t(index), entryName.isEmpty() ? name : ZipEntryFileName(entryName), sized ? stat.size : 0});
+    }
+    return entries;
+}
+
+}  // namespace
+
+// The progress counts the entries' bytes, so that a large entry takes its share of the meter.
+TFileResult ExtractZipEntries(const QString& zipName, const QString& folder, const QString& entryName,
+                              const TZipProgressReport& progress) {
     int code = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipName).constData(), ZIP_RDONLY, &code));
     if (!archive) return TFileResult::Failed(ZipError(code));
-    bool found = false;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const char* rawName = zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
-        const QString name = rawName ? ZipEntryFileName(QString::fromUtf8(rawName)) : QString();
-        if (name.isEmpty() || IsLinkEntry(archive.get(), zip_uint64_t(index))) continue;
-        if (!entryName.isEmpty() && name.compare(entryName, Qt::CaseInsensitive) != 0) continue;
-        const QString fileName = entryName.isEmpty() ? name : ZipEntryFileName(entryName);
-        const QString error = ExtractEntry(archive.get(), zip_uint64_t(index), folder, fileName);
-        if (!error.isEmpty()) return TFileResult::Failed(error);
-        found = true;
-    }
-    if (!entryName.isEmpty() && !found)
+    const std::vector<TEntryToExtract> entries = EntriesToExtract(archive.get(), entryName);
+    if (!entryName.isEmpty() && entries.empty())
         return TFileResult::Failed(QStringLiteral("Entry not found in archive <%1>").arg(entryName));
+    zip_uint64_t total = 0;
+    for (const TEntryToExtract& entry : entries) total += entry.Size;
+    const auto share = [](zip_uint64_t part, zip_uint64_t whole) { return whole == 0 ? 1.0 : double(part) / double(whole); };
+    TProgressSteps steps(progress);
+    steps.Report(0, 0);
+    zip_uint64_t done = 0;
+    for (const TEntryToExtract& entry : entries) {
+        const QString error = ExtractEntry(archive.get(), entry.Index, folder, entry.FileName, [&](zip_uint64_t read) {
+            steps.Report(share(done + std::min(read, entry.Size), total), share(read, entry.Size));
+        });
+        if (!error.isEmpty()) return TFileResult::Failed(error);
+        done += entry.Size;
+        steps.Report(share(done, total), 1.0);
+    }
+    steps.Report(1.0, 1.0);
     return {};
 }
 

@@ -95,6 +95,14 @@ QString HelpTopicOfLine(const QString& upperLine, int directiveNumber, int funct
     return QStringLiteral("editor");
 }
 
+QString HelpTopicOfWord(const QString& word) {
+    const QString upper = word.trimmed().toUpper();
+    if (upper.isEmpty()) return {};
+    if (const int directive = FindKeywordIndex(upper); directive > 0) return KeywordName(directive);
+    if (const int function = FindFunctionIndex(upper); function > 0) return QString::fromUtf16(Function(function).Name);
+    return {};
+}
+
 int EarlierLineCompleting(const QStringList& lines, int caretLine) {
     if (caretLine < 0 || caretLine >= lines.size() || lines[caretLine].isEmpty()) return -1;
     const QString& typed = lines[caretLine];

@@ -38,6 +38,9 @@ bool IsColorToken(const QString& token);
 // The help topic of the upper-cased caret line, given its directive and function numbers (0 for
 // none): the directive, "MACRO", "END", the function, or "editor".
 QString HelpTopicOfLine(const QString& upperLine, int directiveNumber, int functionNumber);
+// The help topic of a word of the script (any case): the directive or the label or frame function
+// it names; empty when it names neither.
+QString HelpTopicOfWord(const QString& word);
 
 // The nearest line above the caret line whose beginning, letter case ignored, is the whole caret
 // line; -1 when the caret line is empty or no line above begins so.

@@ -51,7 +51,7 @@ QString SaveBeforeZipMessage() {
     return QStringLiteral("Before you can create the zip file you need to save the current script.");
 }
 
-TResult<QString> ZipScriptWithUsedFiles(const TDeck& deck) {
+TResult<QString> ZipScriptWithUsedFiles(const TDeck& deck, const TZipProgressReport& progress) {
     if (deck.Document().FileName.isEmpty()) return TResult<QString>::Failed(SaveBeforeZipMessage());
     const QString scriptFile = ScriptFileOf(deck);
     const QString zipName = ZipNameOf(deck.Document().FileName);
@@ -64,7 +64,7 @@ TResult<QString> ZipScriptWithUsedFiles(const TDeck& deck) {
     const QFileInfo target(zipName);
     if ((target.exists() || target.isSymLink()) && !target.isFile())
         return TResult<QString>::Failed(QStringLiteral("Unable to zip <%1>: not a regular file").arg(zipName));
-    if (const TFileResult zipped = CreateZipArchive(zipName, files); !zipped)
+    if (const TFileResult zipped = CreateZipArchive(zipName, files, progress); !zipped)
         return TResult<QString>::Failed(QStringLiteral("Unable to zip <%1>: %2").arg(zipName, zipped.Reason()));
     return zipName;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/TResult.h"
+#include "platform/ZipArchive.h"
 
 namespace tavomir {
 
@@ -15,7 +16,7 @@ class TDeck;
 // once the new one is complete. The deck's used files stay as they were. Gives the archive's
 // path, or why nothing was written: the script has no name yet, a used file is missing, or the
 // archive could not be written.
-TResult<QString> ZipScriptWithUsedFiles(const TDeck& deck);
+TResult<QString> ZipScriptWithUsedFiles(const TDeck& deck, const TZipProgressReport& progress = {});
 
 // "Before you can create the zip file you need to save the current script."
 QString SaveBeforeZipMessage();

@@ -76,6 +76,12 @@ QProgressBar* MakeZipMeter(QWidget* parent, const QString& name) {
     return meter;
 }
 
+// The canvas as before any build: no pixels, the default font; the next build makes it anew.
+void ReplaceCanvasWithEmpty(TWorkBitmaps& work) {
+    work.Bitmap(TARGET_CANVAS) = QImage();
+    work.Font(TARGET_CANVAS) = TCanvasFont();
+}
+
 }  // namespace
 
 TCardPanel::TCardPanel(TfrmMain& window) : FWindow(window) {}
@@ -249,10 +255,15 @@ void TCardPanel::EnableNavigation(bool enabled) {
 
 void TCardPanel::ShowZipMeters(bool shown) {
     for (QProgressBar* meter : {metZip1, metZip2}) {
-        meter->setMaximum(shown ? 0 : 100);
+        if (shown) meter->setValue(0);
         meter->setFixedHeight(std::max(dbiCard->height() - 20, 10));
         meter->setVisible(shown);
     }
+}
+
+void TCardPanel::SetZipMeters(int archivePercent, int filePercent) {
+    metZip1->setValue(std::clamp(archivePercent, 0, 100));
+    metZip2->setValue(std::clamp(filePercent, 0, 100));
 }
 
 void TCardPanel::MoveCard(TNavigationStep step) {
@@ -335,6 +346,7 @@ void TCardPanel::dbiCardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers ke
         FWindow.EditorView().FocusCurrentEditor();
     } else if (button == Qt::MiddleButton) {
         FWindow.CurrentDeck()->CardStore().EmptyCardTable();
+        ReplaceCanvasWithEmpty(FWindow.CurrentDeck()->CardState().Work);
         RefreshNavigation(true);
     } else if (button == Qt::RightButton) {
         if (keys.testFlag(Qt::ControlModifier)) FWindow.LineCommands().StepCaretToNextScriptLine();

@@ -55,7 +55,10 @@ public:
     void RefreshNavigation(bool refreshPreview);
     int CurrentCardNumber() const;
     void EnableNavigation(bool enabled);
+    // Shown from 0, as high as the card less 20 pixels; hidden.
     void ShowZipMeters(bool shown);
+    // The first meter follows the whole archive, the second the file at hand.
+    void SetZipMeters(int archivePercent, int filePercent);
     void MoveCard(TNavigationStep step);
     // The right button on "<" or ">" skips the cards that look like the current one.
     void btnPriorMouseDown(Qt::MouseButton button);

@@ -56,6 +56,11 @@ bool IsCaretMovingKey(int key) {
     }
 }
 
+bool IsContextHelpKey(const QKeyEvent& key) {
+    constexpr auto Held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return key.key() == Qt::Key_F1 && (key.modifiers() & Held) == Qt::ControlModifier;
+}
+
 // Two lines of hint text.
 constexpr int HintStripHeight = 42;
 
@@ -94,8 +99,16 @@ int TCaretContext::FunctionNumberOfLine(const QString& line) const {
     return FunctionNumberOfText(line);
 }
 
+// The editor's context help key is its own: it goes before the window's shortcut of that key.
 void TCaretContext::WatchEditor(TScriptEditor& editor) {
     TEventHook::Install(editor, *this, [this, &editor](QEvent& event) {
+        if (event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress) {
+            auto& key = static_cast<QKeyEvent&>(event);
+            if (!IsContextHelpKey(key)) return false;
+            key.accept();
+            if (event.type() == QEvent::KeyPress) ContextHelp(editor);
+            return true;
+        }
         if (event.type() != QEvent::KeyRelease) return false;
         const auto& key = static_cast<QKeyEvent&>(event);
         if (!key.isAutoRepeat()) meEditBaseKeyUp(editor, key.key());
@@ -205,12 +218,24 @@ void TCaretContext::ShowFlagsOfLine(int directiveNumber, const QString& line) {
 void TCaretContext::actHelpExecute() {
     TScriptEditor* editor = FWindow.CurrentEditor();
     if (editor == nullptr) return;
+    if (FHelpWindow != nullptr) FHelpWindow->ShowDirectiveHelp(CaretLineHelpTopic(*editor));
+}
+
+QString TCaretContext::CaretLineHelpTopic(TScriptEditor& editor) const {
     int lineIndex = 0;
     int column = 0;
-    editor->getCursorPosition(&lineIndex, &column);
-    const QString line = EditorLine(*editor, lineIndex).toUpper();
-    const QString topic = HelpTopicOfLine(line, DirectiveNumberOfLine(line), FunctionNumberOfLine(line));
-    if (FHelpWindow != nullptr) FHelpWindow->ShowDirectiveHelp(topic);
+    editor.getCursorPosition(&lineIndex, &column);
+    const QString line = EditorLine(editor, lineIndex).toUpper();
+    return HelpTopicOfLine(line, DirectiveNumberOfLine(line), FunctionNumberOfLine(line));
+}
+
+void TCaretContext::ContextHelp(TScriptEditor& editor) {
+    if (FHelpWindow == nullptr) return;
+    int lineIndex = 0;
+    int column = 0;
+    editor.getCursorPosition(&lineIndex, &column);
+    const QString topic = HelpTopicOfWord(editor.wordAtLineIndex(lineIndex, column));
+    FHelpWindow->ShowDirectiveHelp(topic.isEmpty() ? CaretLineHelpTopic(editor) : topic);
 }
 
 QBoxLayout* TCaretContext::CreatePanes(QWidget& logPanelWidget, TLogMemo& log) {

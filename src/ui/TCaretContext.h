@@ -46,6 +46,9 @@ public:
     void UpdateCaretContext();
     // F1: the help of the directive or function of the caret line, else of the block or the editor.
     void actHelpExecute();
+    // Ctrl+F1 in an editor: the help of the directive or function named by the word at the caret;
+    // on any other word the help F1 gives for the caret line.
+    void ContextHelp(TScriptEditor& editor);
     void SetHelpWindow(IHelpWindow* window) { FHelpWindow = window; }
     IHelpWindow* HelpWindow() const { return FHelpWindow; }
     // The syntax with items firstBold..lastBold in bold (firstBold -1: none) and the optional
@@ -73,6 +76,8 @@ public:
 
 private:
     void meEditBaseKeyUp(TScriptEditor& editor, int key);
+    // What F1 opens for the editor's caret line.
+    QString CaretLineHelpTopic(TScriptEditor& editor) const;
     // The earlier line's rest is typed in at the caret and selected, so that the next key typed
     // replaces it; inside an open label or frame reference without such a line the names are
     // offered.

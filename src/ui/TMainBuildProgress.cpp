@@ -47,6 +47,11 @@ void TMainBuildProgress::ShowZipProgress(bool shown) {
     if (shown) ProcessMessages();
 }
 
+void TMainBuildProgress::SetZipProgress(int archivePercent, int filePercent) {
+    FWindow.CardPanel().SetZipMeters(archivePercent, filePercent);
+    ProcessMessages();
+}
+
 void TMainBuildProgress::ProcessMessages() { QCoreApplication::processEvents(); }
 
 }  // namespace tavomir

@@ -5,13 +5,14 @@
 
 #include <QStringList>
 
+#include "deck/host/IZipMeters.h"
 #include "deck/host/WindowRoles.h"
 
 namespace tavomir {
 
 class TfrmMain;
 
-class TMainBuildProgress : public IBuildProgress {
+class TMainBuildProgress : public IBuildProgress, public IZipMeters {
 public:
     explicit TMainBuildProgress(TfrmMain& window) : FWindow(window) {}
 
@@ -19,8 +20,10 @@ public:
     void EnableLiveControls(bool enabled) override;
     void SetProgress(TProgressBar bar, int position, int maximum) override;
     void ShowProgress(TProgressBar bar, bool shown) override;
-    // Packing and unpacking take no steps one could count: the bars run without an end.
+    // The card bar runs without an end while a zip job lasts; the two zip meters beside the card
+    // follow the archive and the file at hand.
     void ShowZipProgress(bool shown) override;
+    void SetZipProgress(int archivePercent, int filePercent) override;
     void ProcessMessages() override;
     void AddSavedFile(const QString& fileName) override { FSavedFiles.append(fileName); }
     const QStringList& SavedFiles() const { return FSavedFiles; }

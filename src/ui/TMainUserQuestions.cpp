@@ -6,6 +6,8 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "ui/IScriptPickers.h"
+#include "ui/TInsertCommands.h"
 #include "ui/TMainRunFlags.h"
 #include "ui/TRunSwitches.h"
 #include "ui/TfrmInput.h"
@@ -47,6 +49,11 @@ TInputAnswers TMainUserQuestions::ShowInputDialog(TDeck& deck, const std::vector
     dialog.SetModule(&FWindow.Module());
     dialog.SetPreviewBuild([this] { return FWindow.Switches().IsAutoBuild() && !FWindow.RunFlags().IsQuiet(); },
                            [this] { FWindow.actBuildCardExecute(); });
+    dialog.SetLabelPicker([this, &dialog](const TLabelPickRequest& request) -> std::optional<QString> {
+        const std::optional<TLabelPick> pick = FWindow.Inserts().Pickers().PickLabel(&dialog, request);
+        if (!pick) return std::nullopt;
+        return pick->Text;
+    });
     dialog.BuildRows();
     dialog.exec();
     if (!dialog.Confirmed()) return {TInputOutcome::Cancelled, {}, false};

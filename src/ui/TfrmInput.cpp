@@ -134,6 +134,20 @@ void TfrmInput::PreviewBuild() {
     FPreviewRunning = false;
 }
 
+void TfrmInput::EditDblClick(int row) {
+    if (FDeck == nullptr) return;
+    PreviewBuild();
+    if (!FPickLabel) return;
+    TLabelPickRequest request;
+    request.Caption = QStringLiteral("Insert label");
+    for (const TLabel& label : FDeck->Labels()) {
+        request.Names.append(label.Name);
+        request.Values.append(label.Value);
+    }
+    const std::optional<QString> picked = FPickLabel(request);
+    if (picked && !picked->isEmpty()) FRowWidgets[std::size_t(row)].Edit->setText(*picked);
+}
+
 void TfrmInput::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     PreviewBuild();
@@ -151,8 +165,8 @@ bool TfrmInput::StepFocusedNumber(bool forward) {
 
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (const TRowWidgets& row : FRowWidgets)
-            if (watched == row.Edit) PreviewBuild();
+        for (std::size_t row = 0; row < FRowWidgets.size(); ++row)
+            if (watched == FRowWidgets[row].Edit) EditDblClick(int(row));
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() != QEvent::Wheel) return QDialog::eventFilter(watched, event);

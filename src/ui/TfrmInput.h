@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "deck/TInputRows.h"
+#include "ui/TLabelPickRequest.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -45,6 +46,9 @@ public:
         FPreviewAllowed = std::move(allowed);
         FBuildCard = std::move(buildCard);
     }
+    // The label dialog that a double click in an edit box opens on the deck's labels; without one
+    // the double click only runs the live preview.
+    void SetLabelPicker(TLabelPicker picker) { FPickLabel = std::move(picker); }
     void BuildRows();
 
     bool Confirmed() const { return FConfirmed; }
@@ -62,6 +66,8 @@ public:
     void LoadValues(const QString& fileName);
     bool SaveValues(const QString& fileName);
     void PreviewBuild();
+    // The live preview, then the deck's labels offered; the label chosen replaces the box's text.
+    void EditDblClick(int row);
 
     // The widgets of a row, for the tests and the wheel; null where the row has none.
     QLineEdit* RowEdit(int row) const;
@@ -103,6 +109,7 @@ private:
     TDMBase* FModule = nullptr;
     std::function<bool()> FPreviewAllowed;
     std::function<void()> FBuildCard;
+    TLabelPicker FPickLabel;
     bool FConfirmed = false;
     bool FBuildRequested = false;
     bool FPreviewRunning = false;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "deck/TDeck.h"
+#include "deck/host/ZipProgressReport.h"
 #include "platform/FormPlacement.h"
 #include "ui/LogTraceFilter.h"
 #include "ui/ScriptZip.h"
@@ -110,7 +111,7 @@ void TfrmLog::btnZipClick() {
     TResult<QString> zipped = TResult<QString>::Failed(SaveBeforeZipMessage());
     if (!FDeck->Document().FileName.isEmpty()) {
         const TZipMeters meters(FRoles.Progress);
-        zipped = ZipScriptWithUsedFiles(*FDeck);
+        zipped = ZipScriptWithUsedFiles(*FDeck, ZipProgressReport(FRoles.Progress));
     }
     ShowMessage(zipped ? QStringLiteral("Zip file saved as <%1>").arg(zipped.Value()) : zipped.Reason());
 }

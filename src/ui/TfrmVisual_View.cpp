@@ -27,16 +27,19 @@ constexpr QRgb GridBackground = 0xFFFFFFFF;
 constexpr int PictureKeyData = 0;
 constexpr int DrawModeData = 1;
 
-// The layer's picture as it is laid over the card: pixels of the outer colour left out for a
-// transparent layer.
+// The layer's picture as it is laid over the card. Only a blended layer lets its pixels' own alpha
+// through; the others show every pixel whole, a transparent one all but those of the outer colour.
 QImage ShownPicture(const TVisualLayer& layer) {
     QImage picture = layer.Picture.convertToFormat(QImage::Format_ARGB32);
-    if (layer.DrawMode != TVisualDrawMode::Transparent) return picture;
+    if (layer.DrawMode == TVisualDrawMode::Blend) return picture;
+    const bool transparent = layer.DrawMode == TVisualDrawMode::Transparent;
     const QRgb outer = layer.OuterColor | 0xFF000000;
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        std::replace_if(line, line + picture.width(), [outer](QRgb pixel) { return (pixel | 0xFF000000) == outer; },
-                        QRgb(0));
+        std::transform(line, line + picture.width(), line, [outer, transparent](QRgb pixel) {
+            const QRgb whole = pixel | 0xFF000000;
+            return transparent && whole == outer ? QRgb(0) : whole;
+        });
     }
     return picture;
 }

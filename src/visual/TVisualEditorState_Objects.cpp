@@ -8,6 +8,7 @@
 #include "platform/PixelBudget.h"
 #include "visual/CardFlagsOfRange.h"
 #include "visual/TVisualEditorState.h"
+#include "visual/VisualLayerPicture.h"
 #include "visual/VisualParamItems.h"
 #include "visual/VisualPlaces.h"
 #include "vocabulary/ListHelpers.h"
@@ -297,15 +298,19 @@ void TVisualEditorState::DeleteObject(TVisualObject* object) {
     std::erase_if(FObjects, [&](const std::unique_ptr<TVisualObject>& owned) { return owned.get() == object; });
 }
 
+// The pixels' own alpha goes with the switch: full while blended at half strength, none once it
+// is off, so that only a layer blended again later lets them through.
 void TVisualEditorState::ToggleHalfTransparency(TVisualObject& object) const {
     TVisualLayer* layer = object.Layer();
     if (layer == nullptr) return;
     constexpr std::uint8_t HalfOn = 128;
     if (layer->MasterAlpha != HalfOn) {
+        SetPictureAlpha(layer->Picture, 255);
         layer->DrawMode = TVisualDrawMode::Blend;
         layer->MasterAlpha = HalfOn;
         return;
     }
+    SetPictureAlpha(layer->Picture, 0);
     const TVisualTools* tool = object.ToolRow();
     const std::uint8_t mode = object.IsFrame() ? static_cast<std::uint8_t>(TVisualLayerMode::HalfBlend)
                                                : (tool != nullptr ? tool->DrawMode : 0);

@@ -54,6 +54,16 @@ void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const TFloa
     painter.drawImage(QRectF(layer.Picture.rect()), rendered, QRectF(area));
 }
 
+void SetPictureAlpha(QImage& picture, std::uint8_t alpha) {
+    if (picture.isNull()) return;
+    if (picture.format() != QImage::Format_ARGB32) picture.convertTo(QImage::Format_ARGB32);
+    const QRgb alphaBits = QRgb(alpha) << 24;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) line[x] = (line[x] & 0x00FFFFFF) | alphaBits;
+    }
+}
+
 void ApplyLayerDrawMode(TVisualLayer& layer, std::uint8_t layerMode, const TDeck& deck, const QString& otherParams) {
     switch (layerMode) {
         case 1:

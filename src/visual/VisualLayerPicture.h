@@ -19,6 +19,10 @@ class TDeck;
 void PutPictureInLayer(TVisualLayer& layer, const TFloatRect& place, const TFloatRect& cardArea, const QImage& rendered,
                        const QRect& source);
 
+// Every pixel of the picture takes the alpha (0..255), its colour kept; a picture without an alpha
+// channel is given one first.
+void SetPictureAlpha(QImage& picture, std::uint8_t alpha);
+
 // The draw mode that a tool's layer mode (0 opaque, 1 transparent, 2 transparent while the
 // deck's font has a transparent background, 3 transparent when the HTMLTEXT flags of the other
 // parameters hold "T" or "B", 4 a half blend) gives the layer. Modes 2 and 3 leave the layer as

@@ -159,6 +159,42 @@ TEST_F(LinkedRecordSheetTest, AddingACardWithoutAMultiplierCopiesTheRowRightAfte
     EXPECT_EQ(cards.Cell(3, 0)->Text, "Beta");
 }
 
+TEST_F(LinkedRecordSheetTest, RewrittenRowsKeepTheFontAndFillOfTheirCells) {
+    TWorkbookCell alpha = Text("Alpha");
+    alpha.Font.Bold = true;
+    alpha.Font.Color = 0xC00000;
+    alpha.Background = 0xFFFF00;
+    TWorkbookCell count = Number(1);
+    count.Font.Italic = true;
+    count.Background = 0x00B050;
+    TWorkbookCell beta = Text("Beta");
+    beta.Font.Underline = true;
+    beta.Background = 0x00B0F0;
+    const QString fileName = WriteBook({{Text("Name"), Text("count")}, {alpha, count}, {beta, Number(2)}});
+    TLinkedRecordSheet sheet = Loaded(fileName);
+    ASSERT_TRUE(sheet.SetCellText(1, 1, "5"));
+    ASSERT_TRUE(sheet.AddCard(1));  // a copy of Alpha's row under it; Beta moves down
+    ASSERT_TRUE(sheet.Save());
+    EXPECT_EQ(RowsInFile(fileName), (QList<QStringList>{{"Name", "count"}, {"Alpha", "5"}, {"Alpha", "5"}, {"Beta", "2"}}));
+    const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
+    ASSERT_TRUE(read);
+    const TWorksheet& cards = *read.Value().FindSheet(QStringLiteral("Cards"));
+    for (const int row : {1, 2}) {
+        const TWorkbookCell* name = cards.Cell(row, 0);
+        const TWorkbookCell* number = cards.Cell(row, 1);
+        ASSERT_TRUE(name != nullptr && number != nullptr) << row;
+        EXPECT_TRUE(name->Font.Bold) << row;
+        EXPECT_EQ(name->Font.Color, 0xC00000u) << row;
+        EXPECT_EQ(name->Background, 0xFFFF00u) << row;
+        EXPECT_TRUE(number->Font.Italic) << row;
+        EXPECT_EQ(number->Background, 0x00B050u) << row;
+        EXPECT_EQ(number->Kind, TCellKind::Number) << row;
+    }
+    ASSERT_NE(cards.Cell(3, 0), nullptr);
+    EXPECT_TRUE(cards.Cell(3, 0)->Font.Underline) << "the row that moved keeps its look";
+    EXPECT_EQ(cards.Cell(3, 0)->Background, 0x00B0F0u);
+}
+
 TEST_F(LinkedRecordSheetTest, ACellTakesTheTextAndANumberCellStaysANumber) {
     const QString fileName = CountedBook();
     TLinkedRecordSheet sheet = Loaded(fileName);

@@ -8,6 +8,7 @@
 
 #include "platform/FileResult.h"
 #include "platform/WorkbookFiles.h"
+#include "platform/XlsxPartEdits.h"
 #include "platform/XlsxRowReplacing.h"
 #include "platform/ZipArchive.h"
 #include "support/TestFiles.h"
@@ -28,6 +29,17 @@ const QByteArray CardsSheet =
     "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Alpha</t></is></c><c r=\"B2\"><v>1</v></c><c r=\"C2\"><f>B2*2</f><v>2</v></c></row>"
     "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Beta</t></is></c><c r=\"B3\"><v>2</v></c></row>"
     "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"E1:F1\"/></mergeCells></worksheet>";
+
+// The cards with a look: a taller header row, the name cells in a font and fill of their own
+// (style 1), the counts in another (style 2), and a formula counting from its own row.
+const QByteArray StyledSheet =
+    "<worksheet xmlns=\"" + Main + "\"><dimension ref=\"A1:C3\"/><sheetData>"
+    "<row r=\"1\" ht=\"30\" customHeight=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Name</t></is></c>"
+    "<c r=\"B1\" t=\"inlineStr\"><is><t>count</t></is></c></row>"
+    "<row r=\"2\"><c r=\"A2\" s=\"1\" t=\"inlineStr\"><is><t>Alpha</t></is></c><c r=\"B2\" s=\"2\"><v>1</v></c>"
+    "<c r=\"C2\" s=\"2\"><f>B2*2</f><v>2</v></c></row>"
+    "<row r=\"3\"><c r=\"A3\" s=\"1\" t=\"inlineStr\"><is><t>Beta</t></is></c><c r=\"B3\" s=\"2\"><v>2</v></c></row>"
+    "</sheetData></worksheet>";
 
 QList<TZipEntry> BookEntries() {
     const QByteArray type = "\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.";
@@ -55,8 +67,12 @@ QList<TZipEntry> BookEntries() {
 
 class WorkbookRowReplaceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const TResult<QByteArray> archive = ZipWithEntries({}, BookEntries());
+    void SetUp() override { WriteBook(CardsSheet); }
+    void WriteBook(const QByteArray& cardsSheet) {
+        QList<TZipEntry> entries = BookEntries();
+        for (TZipEntry& entry : entries)
+            if (entry.Name == u"xl/worksheets/sheet1.xml") entry.Bytes = cardsSheet;
+        const TResult<QByteArray> archive = ZipWithEntries({}, entries);
         ASSERT_TRUE(archive) << archive.Reason().toStdString();
         ASSERT_TRUE(WriteFileReplacing(FileName, archive.Value()));
         const TResult<TWorkbook> read = ReadWorkbookFile(FileName);
@@ -133,6 +149,68 @@ TEST_F(WorkbookRowReplaceTest, InsertedAndRemovedRowsMoveTheRowsAfterThem) {
     ASSERT_TRUE(ReplaceRowsInWorkbookFile(FileName, QStringLiteral("Cards"), 2, ToEnd, Cards));
     EXPECT_EQ(RowsInFile(), (QStringList{"Name\tcount\t", "Alpha\t1\t2"}));
     EXPECT_TRUE(Entry("xl/worksheets/sheet1.xml").contains("<f>B2*2</f>"));
+}
+
+TEST_F(WorkbookRowReplaceTest, AChangedCellTakesItsValueInPlaceAndTheRowKeepsItsLookAndFormulas) {
+    WriteBook(StyledSheet);
+    TWorkbookCell count = *Cards.Cell(1, 1);
+    count.Number = 5;
+    count.Text = QStringLiteral("5");
+    Cards.SetCell(1, 1, count);
+    TWorkbookCell name = *Cards.Cell(1, 0);
+    name.Text = QStringLiteral("Gamma");
+    Cards.SetCell(1, 0, name);
+    ASSERT_TRUE(ReplaceRowsInWorkbookFile(FileName, QStringLiteral("Cards"), 1, 1, Cards));
+    EXPECT_EQ(RowsInFile(), (QStringList{"Name\tcount\t", "Gamma\t5\t2", "Beta\t2\t"}));
+    const QByteArray sheet = Entry("xl/worksheets/sheet1.xml");
+    for (const char* kept : {"<c r=\"A2\" s=\"1\" t=\"inlineStr\"><is><t>Gamma</t></is></c>", "<c r=\"B2\" s=\"2\"><v>5</v></c>",
+                             "<c r=\"C2\" s=\"2\"><f>B2*2</f><v>2</v></c>", "<row r=\"1\" ht=\"30\" customHeight=\"1\">"})
+        EXPECT_TRUE(sheet.contains(kept)) << kept << "\n" << sheet.toStdString();
+}
+
+TEST_F(WorkbookRowReplaceTest, RowsThatMoveKeepTheLookOfTheRowsTheyCameFrom) {
+    WriteBook(StyledSheet);
+    // A copy of the Alpha row goes in under it: Beta moves down to row 4.
+    TRowOrigins origins;
+    origins.InsertCopy(2, 1);
+    Cards.Cells = {{0, Cards.Cells[0]}, {1, Cards.Cells[1]}, {2, Cards.Cells[1]}, {3, Cards.Cells[2]}};
+    ASSERT_TRUE(ReplaceRowsInWorkbookFile(FileName, QStringLiteral("Cards"), 2, ToEnd, Cards, origins));
+    EXPECT_EQ(RowsInFile(), (QStringList{"Name\tcount\t", "Alpha\t1\t2", "Alpha\t1\t2", "Beta\t2\t"}));
+    QByteArray sheet = Entry("xl/worksheets/sheet1.xml");
+    for (const char* kept : {"<c r=\"C2\" s=\"2\"><f>B2*2</f><v>2</v></c>", "<c r=\"A3\" s=\"1\" t=\"inlineStr\"><is><t>Alpha</t></is></c>",
+                             "<c r=\"C3\" s=\"2\"><v>2</v></c>", "<c r=\"A4\" s=\"1\" t=\"inlineStr\"><is><t>Beta</t></is></c>",
+                             "<c r=\"B4\" s=\"2\"><v>2</v></c>"})
+        EXPECT_TRUE(sheet.contains(kept)) << kept << "\n" << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("<f>B2*2</f><v>2</v></c></row><row r=\"4\"")) << "a moved copy keeps no formula";
+
+    // The copy removed again: Beta moves back up to row 3, still in its look.
+    const TResult<TWorkbook> read = ReadWorkbookFile(FileName);
+    ASSERT_TRUE(read);
+    Cards = *read.Value().FindSheet(QStringLiteral("Cards"));
+    TRowOrigins removed;
+    removed.Remove(2);
+    Cards.Cells.erase(2);
+    Cards.Cells = {{0, Cards.Cells[0]}, {1, Cards.Cells[1]}, {2, Cards.Cells[3]}};
+    ASSERT_TRUE(ReplaceRowsInWorkbookFile(FileName, QStringLiteral("Cards"), 2, ToEnd, Cards, removed));
+    EXPECT_EQ(RowsInFile(), (QStringList{"Name\tcount\t", "Alpha\t1\t2", "Beta\t2\t"}));
+    sheet = Entry("xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<c r=\"A3\" s=\"1\" t=\"inlineStr\"><is><t>Beta</t></is></c>")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("r=\"4\""));
+}
+
+TEST(WorkbookRowOrigins, RowsRememberWhereTheyStood) {
+    TRowOrigins origins;
+    EXPECT_EQ(origins.Of(7), 7) << "nothing moved";
+    origins.InsertCopy(3, 2);
+    EXPECT_EQ(origins.Of(2), 2);
+    EXPECT_EQ(origins.Of(3), 2) << "the copy";
+    EXPECT_EQ(origins.Of(4), 3);
+    EXPECT_EQ(origins.Of(10), 9);
+    origins.Remove(1);
+    EXPECT_EQ(origins.Of(1), 2);
+    EXPECT_EQ(origins.Of(2), 2);
+    EXPECT_EQ(origins.Of(3), 3);
+    EXPECT_EQ(origins.Of(10), 10);
 }
 
 TEST_F(WorkbookRowReplaceTest, AFileThatIsNoWorkbookOrLacksTheSheetStaysAsItWas) {

@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include <zip.h>
 
@@ -57,6 +63,71 @@ TEST(ZipArchive, FilesGoInUnderBareNamesAndComeBack) {
     EXPECT_EQ(testing::ReadAll(folder.filePath("y/FIRST.TXT")), "first");
     EXPECT_FALSE(QFile::exists(folder.filePath("y/second.bin")));
     EXPECT_FALSE(ExtractZipEntries(zipName, folder.filePath("y"), "missing.txt"));
+}
+
+// The reports of one zip job.
+struct TProgressLog {
+    std::vector<std::pair<double, double>> Reports;
+    TZipProgressReport Report() {
+        return [this](double archive, double entry) { Reports.emplace_back(archive, entry); };
+    }
+    // Each share within 0 and 1, the archive's never going back, the last one both full.
+    void ExpectMovesToTheEnd() const {
+        ASSERT_FALSE(Reports.empty());
+        double archive = 0;
+        int between = 0;
+        for (const auto& [whole, entry] : Reports) {
+            EXPECT_GE(whole, archive);
+            EXPECT_LE(whole, 1.0);
+            EXPECT_GE(entry, 0.0);
+            EXPECT_LE(entry, 1.0);
+            if (whole > 0 && whole < 1) ++between;
+            archive = whole;
+        }
+        EXPECT_GT(between, 1) << "the meter moves on its way, not only at the ends";
+        EXPECT_LE(Reports.size(), 210u) << "a report for each hundredth at most";
+        EXPECT_EQ(Reports.back(), std::make_pair(1.0, 1.0));
+    }
+};
+
+QByteArray NoiseBytes(int size, quint32 seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(seed);
+    for (char& byte : bytes) byte = char(random.bounded(256));
+    return bytes;
+}
+
+TEST(ZipArchive, WritingAndExtractingReportTheirProgress) {
+    QTemporaryDir folder;
+    QStringList files;
+    for (int file = 0; file < 4; ++file) {
+        files.append(folder.filePath(QStringLiteral("part%1.bin").arg(file)));
+        WriteFile(files.back(), NoiseBytes(file == 3 ? 300000 : 100000, quint32(file)));
+    }
+    const QString zipName = folder.filePath("out.zip");
+    TProgressLog written;
+    ASSERT_TRUE(CreateZipArchive(zipName, files, written.Report()));
+    written.ExpectMovesToTheEnd();
+
+    QDir(folder.path()).mkpath("x");
+    TProgressLog extracted;
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("x"), {}, extracted.Report()));
+    extracted.ExpectMovesToTheEnd();
+    EXPECT_EQ(testing::ReadAll(folder.filePath("x/part3.bin")), NoiseBytes(300000, 3));
+    // Three entries of 100000 bytes, then one of 300000: the third one done is half the bytes.
+    const auto thirdDone = std::find_if(extracted.Reports.begin(), extracted.Reports.end(), [](const auto& report) {
+        return report.second == 1.0 && std::abs(report.first - 0.5) < 0.001;
+    });
+    EXPECT_NE(thirdDone, extracted.Reports.end()) << "the archive's share counts the entries' bytes";
+
+    TProgressLog added;
+    const QString extra = folder.filePath("extra.bin");
+    WriteFile(extra, NoiseBytes(200000, 9));
+    ASSERT_TRUE(AddFileToZipArchive(zipName, extra, added.Report()));
+    EXPECT_EQ(added.Reports.back(), std::make_pair(1.0, 1.0));
+    TProgressLog one;
+    ASSERT_TRUE(ExtractZipEntries(zipName, folder.filePath("x"), "EXTRA.BIN", one.Report()));
+    one.ExpectMovesToTheEnd();
 }
 
 TEST(ZipArchive, HostileNamesStayInsideAndLinksAreSkipped) {

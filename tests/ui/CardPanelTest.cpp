@@ -4,10 +4,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
 #include "ui/MainWindowFixture.h"
@@ -129,12 +134,50 @@ TEST_F(CardPanelTest, TheCompToggleShowsEveryDeckInTheComparisonAndClosingItRele
     EXPECT_EQ(comparison->ColumnCount(), 0);
 }
 
-TEST_F(CardPanelTest, MiddleClickEmptiesTheCardTable) {
+TEST_F(CardPanelTest, MiddleClickEmptiesTheCardTableAndGivesANewEmptyCanvas) {
     TfrmMain& window = BuiltWindow();
+    TWorkBitmaps& work = window.CurrentDeck()->CardState().Work;
+    ASSERT_FALSE(work.Bitmap(TARGET_CANVAS).isNull()) << "the build made the canvas";
+    work.Font(TARGET_CANVAS).Name = "Serif";
     QTest::mouseClick(window.CardPanel().CardImageView(), Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(window.CardPanel().CardImageView()->Image().isNull());
+    EXPECT_TRUE(work.Bitmap(TARGET_CANVAS).isNull());
+    EXPECT_EQ(work.Font(TARGET_CANVAS).Name, TCanvasFont().Name) << "a new canvas has the default font";
+    EXPECT_FALSE(work.Bitmap(TARGET_CARD).isNull()) << "only the canvas is replaced";
     for (const char* action : {"actMoveFirst", "actMovePrior", "actMoveNext", "actMoveLast"})
         EXPECT_FALSE(window.Action(action)->isEnabled()) << action;
+}
+
+TEST_F(CardPanelTest, TheZipMetersFollowTheArchiveAndTheFile) {
+    TfrmMain& window = StartWindow();
+    auto* archiveMeter = window.findChild<QProgressBar*>("metZip1");
+    auto* fileMeter = window.findChild<QProgressBar*>("metZip2");
+    ASSERT_NE(archiveMeter, nullptr);
+    ASSERT_NE(fileMeter, nullptr);
+    std::vector<int> archiveSteps;
+    std::vector<int> fileSteps;
+    QObject::connect(archiveMeter, &QProgressBar::valueChanged, [&](int value) { archiveSteps.push_back(value); });
+    QObject::connect(fileMeter, &QProgressBar::valueChanged, [&](int value) { fileSteps.push_back(value); });
+    QByteArray noise(400000, Qt::Uninitialized);
+    for (qsizetype index = 0; index < noise.size(); ++index) noise[index] = char((index * 7919) % 251);
+    const QString store = WriteScript("cards.dat", noise);
+    const QString zipName = Folder.filePath("cards.zip");
+    ASSERT_TRUE(window.Module().ZipFile(store, zipName));
+    ASSERT_FALSE(archiveSteps.empty());
+    EXPECT_EQ(archiveSteps.back(), 100);
+    EXPECT_EQ(fileSteps.back(), 100);
+    EXPECT_TRUE(archiveMeter->isHidden()) << "hidden once the zip is written";
+
+    archiveSteps.clear();
+    ASSERT_TRUE(QFile::remove(store));
+    ASSERT_TRUE(window.Module().UnzipFile(store, zipName));
+    EXPECT_EQ(testing::ReadAll(store), noise);
+    ASSERT_FALSE(archiveSteps.empty());
+    EXPECT_EQ(archiveSteps.front(), 0) << "each job starts the meters from nothing";
+    EXPECT_TRUE(std::any_of(archiveSteps.begin(), archiveSteps.end(), [](int value) { return value > 0 && value < 100; }))
+        << "the meter moves while the file comes out";
+    EXPECT_EQ(archiveSteps.back(), 100);
+    EXPECT_TRUE(fileMeter->isHidden());
 }
 
 }  // namespace

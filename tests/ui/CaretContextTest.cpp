@@ -251,6 +251,35 @@ TEST_F(CaretContextTest, HelpShowsTheTopicOfTheCaretLine) {
     EXPECT_EQ(shell.windowTitle(), "Help: ENDIF");
 }
 
+TEST_F(CaretContextTest, CtrlF1ShowsTheHelpOfTheWordAtTheCaret) {
+    TRecordingHelp help;
+    Window->Caret().SetHelpWindow(&help);
+    const QString script = QStringLiteral("TEXT=1,\"ELLIPSE\",0,0,6,9\n[a]=autolabel(1,5)\n\n");
+    Editor().setText(script);
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Editor().setFocus();
+    struct TCase {
+        int Line;
+        int Column;
+        const char* Topic;
+    };
+    const TCase cases[] = {
+        {0, 2, "TEXT"},      {0, 4, "TEXT"},    {0, 10, "ELLIPSE"}, {0, 16, "TEXT"} /* a number: the line's */,
+        {1, 6, "AUTOLABEL"}, {2, 0, "editor"},
+    };
+    for (const TCase& entry : cases) {
+        Editor().setCursorPosition(entry.Line, entry.Column);
+        QTest::keyClick(&Editor(), Qt::Key_F1, Qt::ControlModifier);
+    }
+    QStringList expected;
+    for (const TCase& entry : cases) expected.append(QString::fromLatin1(entry.Topic));
+    EXPECT_EQ(help.Topics, expected);
+    EXPECT_EQ(Editor().text(), script) << "the key goes to the help, not to the window's layout command";
+    Window->Caret().SetHelpWindow(nullptr);
+}
+
 TEST_F(CaretContextTest, CaretMovesBuildTheCardWithPartialAndAutoBuild) {
     Editor().setText(QString::fromUtf8(FirstDeck));
     Window->Switches().SetAutoBuild(true);

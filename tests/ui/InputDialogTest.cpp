@@ -133,6 +133,36 @@ TEST_F(InputDialogTest, SaveAndLoadUseTheParameterFile) {
     EXPECT_EQ(Dialog.RowEdit(0)->text(), "\"Red Riding Hood\"");
 }
 
+TEST_F(InputDialogTest, ADoubleClickOffersTheDecksLabelsAndTheChosenOneReplacesTheText) {
+    TDeck deck;
+    deck.AddLabel("[HERO]", "Wolf");
+    deck.AddLabel("[VILLAIN]", "Hunter");
+    Dialog.SetDeck(&deck);
+    int previews = 0;
+    Dialog.SetPreviewBuild([] { return true; }, [&previews] { ++previews; });
+    std::vector<TLabelPickRequest> requests;
+    std::optional<QString> answer = QString("[VILLAIN]");
+    Dialog.SetLabelPicker([&](const TLabelPickRequest& request) {
+        requests.push_back(request);
+        return answer;
+    });
+    Dialog.show();
+    QTest::mouseDClick(Dialog.RowEdit(0), Qt::LeftButton);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Caption, "Insert label");
+    EXPECT_EQ(requests[0].Names, QStringList({"[HERO]", "[VILLAIN]"}));
+    EXPECT_EQ(requests[0].Values, QStringList({"Wolf", "Hunter"}));
+    EXPECT_EQ(Dialog.RowEdit(0)->text(), "[VILLAIN]");
+    EXPECT_GE(previews, 1) << "the double click runs the live preview first";
+
+    answer.reset();
+    QTest::mouseDClick(Dialog.RowEdit(2), Qt::LeftButton);
+    EXPECT_EQ(Dialog.RowEdit(2)->text(), "M") << "a cancelled label dialog leaves the text";
+    Dialog.SetDeck(nullptr);
+    QTest::mouseDClick(Dialog.RowEdit(2), Qt::LeftButton);
+    EXPECT_EQ(requests.size(), 2u) << "without a deck there are no labels to offer";
+}
+
 // A script with one INPUTTEXT line that names the text it draws.
 constexpr const char* InputDeck = "CARDSIZE=6,9\nINPUTTEXT=HERO, \"Name of the hero\", Nobody\n"
                                   "RECTANGLE=\"1-3\", 1, 1, 2, 2, #00FF00\n";

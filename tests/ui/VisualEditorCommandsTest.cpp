@@ -148,16 +148,44 @@ TEST_F(VisualEditorCommandsTest, ALockedObjectLetsPressesThroughUntilUnlocked) {
     EXPECT_EQ(window.SelectedObject(), &Command(0));
 }
 
-TEST_F(VisualEditorCommandsTest, ToggleHalfTwiceBringsBackTheDrawMode) {
+// Every pixel of the layer's picture has that alpha.
+bool AllPixelsHaveAlpha(const QImage& picture, int alpha) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != alpha) return false;
+    return !picture.isNull();
+}
+
+TEST_F(VisualEditorCommandsTest, ToggleHalfStepsThePixelsAlphaAndTwiceBringsBackTheDrawMode) {
+    Pictures = [](const TVisualPictureRequest&) {
+        TVisualPicture drawn;
+        drawn.Picture = QImage(708, 1063, QImage::Format_RGB32);
+        drawn.Picture.fill(Qt::red);
+        return drawn;
+    };
     Open(TwoShapes);
     SelectLine(0);
     const TVisualDrawMode mode = Command(0).Layer()->DrawMode;
+    const QPoint inside = At({(Command(0).Left() + Command(0).Right()) / 2, (Command(0).Top() + Command(0).Bottom()) / 2});
+    const auto shown = [this, inside] {
+        QCoreApplication::processEvents();
+        return Viewport()->grab().toImage().pixelColor(inside);
+    };
+    ASSERT_EQ(shown(), QColor(Qt::red));
+
     Run("actObjectTrans");
     EXPECT_EQ(Command(0).Layer()->DrawMode, TVisualDrawMode::Blend);
     EXPECT_EQ(Command(0).Layer()->MasterAlpha, 128);
+    EXPECT_TRUE(AllPixelsHaveAlpha(Command(0).Layer()->Picture, 255));
+    const QColor half = shown();
+    EXPECT_EQ(half.red(), 255);
+    EXPECT_NEAR(half.green(), 127, 4) << "half red over the white card";
+
     Run("actObjectTrans");
     EXPECT_EQ(Command(0).Layer()->DrawMode, mode);
     EXPECT_EQ(Command(0).Layer()->MasterAlpha, 255);
+    EXPECT_TRUE(AllPixelsHaveAlpha(Command(0).Layer()->Picture, 0)) << "switching off clears the pixels' alpha";
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "an opaque layer shows its pixels whatever their alpha";
 }
 
 TEST_F(VisualEditorCommandsTest, OrderMovesChangeTheBlocksLineOrder) {
