@@ -35,6 +35,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 int RunWindows(int& argc, char* argv[], const tavomir::TCommandLine& commandLine) {
     tavomir::TWindowedStart start;
     start.Script = commandLine.Script;
+    start.MissingFiles = commandLine.MissingFiles;
     start.ApplySettingSwitches = [&commandLine](tavomir::TDMBase& settings) {
         tavomir::ApplySettingSwitches(commandLine, settings);
     };

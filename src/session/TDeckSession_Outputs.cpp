@@ -98,7 +98,7 @@ bool TDeckSession::SaveCanvas() { return SaveCanvasImage(Log(), FDeck); }
 
 TTtsExportResult TDeckSession::ExportTabletopSimulator(const TTtsExportRequest& request) {
     if (FDeck.Document().Valid && !IsBuiltWhole()) BuildWhole();
-    return ExportTtsDecks(FDeck, Log(), FEngine.TableRecords().Decks, request);
+    return ExportTtsDecks(FDeck, Log(), FTableRecords.Decks, request);
 }
 
 TDeckImagesResult TDeckSession::SaveChildCards(const QString& folder) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QPushButton>
 
 namespace tavomir {
 
@@ -16,6 +17,11 @@ void PopupBelowActionButton(QAction& action, QMenu& menu) {
         return;
     }
     menu.popup(QCursor::pos());
+}
+
+void RunActionFromButton(QPushButton& button, QAction& action) {
+    QObject::connect(&button, &QPushButton::clicked, &action, &QAction::trigger);
+    button.addAction(&action);
 }
 
 }  // namespace tavomir

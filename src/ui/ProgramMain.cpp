@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "deck/TDMBase.h"
@@ -33,13 +34,18 @@ int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start) {
     // Child copies of THREADS and TAVOMIR run this very program.
     windows.Main().Module().SetChildProgram(QCoreApplication::applicationFilePath());
     if (start.ApplySettingSwitches) start.ApplySettingSwitches(windows.Main().Module());
-    if (!start.Script.isEmpty()) LoadScriptAtStart(windows.Main(), start.Script);
+    if (!start.Script.isEmpty() || !start.MissingFiles.isEmpty())
+        LoadScriptAtStart(windows.Main(), start.Script, start.MissingFiles);
     windows.Main().show();
     return application.exec();
 }
 
-void LoadScriptAtStart(TfrmMain& window, const QString& script) {
-    window.SetStartupHandler([&window, script] { window.ScriptFiles().LoadScript(script); });
+void LoadScriptAtStart(TfrmMain& window, const QString& script, const QStringList& missingFiles) {
+    window.SetStartupHandler([&window, script, missingFiles] {
+        for (const QString& missing : missingFiles)
+            window.Log().AddMessage(QStringLiteral("I can't find the deck file <%1>").arg(QFileInfo(missing).absoluteFilePath()));
+        if (!script.isEmpty()) window.ScriptFiles().LoadScript(script);
+    });
 }
 
 }  // namespace tavomir

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class TfrmMain;
 struct TWindowedStart {
     // The script named on the command line (a full path), empty for none.
     QString Script;
+    // The command line's names of scripts that are not there.
+    QStringList MissingFiles;
     // The command line's switches that change the settings at once.
     std::function<void(TDMBase&)> ApplySettingSwitches;
 };
@@ -22,7 +25,8 @@ struct TWindowedStart {
 // the exit status.
 int RunWindowedProgram(int& argc, char** argv, const TWindowedStart& start = {});
 // The script goes into the current tab when the window's start-up tick comes, after the tabs of
-// the last work were opened again; the window stays open with it.
-void LoadScriptAtStart(TfrmMain& window, const QString& script);
+// the last work were opened again; the window stays open with it. The log names each missing
+// file the command line gave.
+void LoadScriptAtStart(TfrmMain& window, const QString& script, const QStringList& missingFiles = {});
 
 }  // namespace tavomir

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ui/MenuPlaces.h"
 #include "ui/SidePanelRules.h"
 #include "ui/TEventHook.h"
 #include "ui/TfrmMain.h"
@@ -84,7 +85,7 @@ void TLeftBar::CreateButtons(int validateBuildButtons) {
         QAction* action = FWindow.Action(QString::fromLatin1(entry.Action));
         button->setText(action->text());
         button->setEnabled(action->isEnabled());
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        RunActionFromButton(*button, *action);
         connect(action, &QAction::changed, button, [button, action] {
             button->setEnabled(action->isEnabled());
             button->setText(action->text());

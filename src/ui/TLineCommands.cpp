@@ -109,9 +109,9 @@ void TLineCommands::CreateMarkerButtons(QWidget& centerPanel) {
         auto* button = new QToolButton(strip);
         button->setObjectName(QString::fromLatin1(MarkerButtons[index].first));
         QAction* action = FWindow.Action(QString::fromLatin1(MarkerButtons[index].second));
-        button->setText(markers.mid(static_cast<qsizetype>(index), 1));
-        button->setToolTip(action->toolTip());
-        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        // The action's caption is its marker, which the button shows.
+        action->setText(markers.mid(static_cast<qsizetype>(index), 1));
+        button->setDefaultAction(action);
         row->addWidget(button);
     }
     row->addStretch(1);

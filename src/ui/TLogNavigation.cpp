@@ -8,6 +8,7 @@
 
 #include "ui/EditorLines.h"
 #include "ui/EditorSearch.h"
+#include "ui/MenuPlaces.h"
 #include "ui/SidePanelRules.h"
 #include "ui/TEventHook.h"
 #include "ui/TLogMemo.h"
@@ -42,7 +43,7 @@ void TLogNavigation::CreateActions() {
     labelError->setProperty("category", QStringLiteral("FindReplace"));
     connect(labelError, &QAction::triggered, this, &TLogNavigation::actSearch_labellErrExecute);
     labelError->setEnabled(false);
-    connect(btnSearch_labelErr, &QPushButton::clicked, labelError, &QAction::trigger);
+    RunActionFromButton(*btnSearch_labelErr, *labelError);
 }
 
 void TLogNavigation::SetLabelErrorEnabled(bool enabled) {

@@ -14,6 +14,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/host/DeckWindowView.h"
+#include "ui/MenuPlaces.h"
 #include "ui/TCardPanel.h"
 #include "ui/TEventHook.h"
 #include "ui/TMainDeckControls.h"
@@ -93,7 +94,7 @@ void TRunSwitches::CreateRangeCommands() {
     connect(rangeAll, &QAction::triggered, this, &TRunSwitches::actRangeAllExecute);
     auto* rangeAllButton = new QPushButton(rangeAll->text(), FPanel);
     rangeAllButton->setObjectName(QStringLiteral("btnRangeAll"));
-    connect(rangeAllButton, &QPushButton::clicked, rangeAll, &QAction::trigger);
+    RunActionFromButton(*rangeAllButton, *rangeAll);
     if (auto* grid = qobject_cast<QGridLayout*>(FPanel->layout())) grid->addWidget(rangeAllButton, 4, 0, 1, 3);
 
     chkTestLink->setToolTip(QStringLiteral("If checked, all linked file are evaluated for only the first line"));

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/MenuPlaces.h"
+
 namespace tavomir {
 
 namespace {
@@ -34,7 +36,7 @@ void AddActionButton(QWidget* bar, const QString& name, QAction* action) {
     auto* button = new QPushButton(action->text(), bar);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    RunActionFromButton(*button, *action);
     QObject::connect(action, &QAction::changed, button, [button, action] {
         button->setText(action->text());
         button->setEnabled(action->isEnabled());

@@ -311,7 +311,7 @@ void TfrmMain::CreateActions() {
              {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
              {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
              {"actTable", "Table"},
-             {"actSimulator", "Sim"}, {"actStoreSave", "Save store as..."}})
+             {"actSimulator", "Sim"}})
         MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
     FActions[QStringLiteral("actLinks")]->setEnabled(true);
     connect(FActions[QStringLiteral("actLinks")], &QAction::triggered, this, &TfrmMain::actLinksExecute);

@@ -5,7 +5,6 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
-#include "engine/TEngine.h"
 #include "session/TDeckSession.h"
 #include "table/TSggSettings.h"
 #include "table/TTgcSettings.h"
@@ -45,11 +44,13 @@ void TfrmMain::actModSGGExecute() {
 }
 
 // The window opens without a question about a browser control's emulation: no browser control
-// on this system reads it. The window gets one deck per DECK line of the virtual table.
+// on this system reads it. The window gets one deck per DECK line of the virtual table that
+// this tab's last validation left.
 void TfrmMain::actModTGCExecute() {
-    TDeck& deck = *CurrentDeck();
+    TDeckSession& session = CurrentSession();
+    TDeck& deck = session.Deck();
     TfrmModTGC dialog(deck, *FModule, *FUser, TgcSettingsFileName(), this);
-    for (const TDeckTGC& upload : TgcDecksOfTable(FEngine->TableRecords().Decks, deck.Cards().CardCount))
+    for (const TDeckTGC& upload : TgcDecksOfTable(session.TableRecords().Decks, deck.Cards().CardCount))
         dialog.AddDeck(upload);
     dialog.exec();
 }

@@ -42,7 +42,9 @@ TfrmWizLib::TfrmWizLib(IUserQuestions& questions, QWidget* parent) : QDialog(par
 void TfrmWizLib::CreateControls() {
     lboList = new QListWidget(this);
     lboList->setObjectName(QStringLiteral("lboList"));
-    connect(lboList, &QListWidget::currentRowChanged, this, &TfrmWizLib::lboListClick);
+    // The selection, not the current row: a list that takes the focus gets a current row without a
+    // selection, and a click on that row then changes only the selection.
+    connect(lboList, &QListWidget::itemSelectionChanged, this, &TfrmWizLib::lboListClick);
     connect(lboList, &QListWidget::itemDoubleClicked, this, &TfrmWizLib::btnConfirmClick);
     memScript = new QPlainTextEdit(this);
     memScript->setObjectName(QStringLiteral("memScript"));

@@ -216,10 +216,10 @@ TEST_F(EditorKeysTest, EveryEditingActionHasItsCaptionShortcutAndCategory) {
         {"actEditorUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_M), "UndoRedo"},
         {"actEditorRedo", "Redo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_M), "UndoRedo"},
         {"actGotoExecute", "Go to line...", QKeySequence(Qt::CTRL | Qt::Key_G), "Editing"},
-        {"actInsertNumCard", "", QKeySequence(Qt::CTRL | Qt::Key_I), "Editing"},
-        {"actInsertNumFrame", "", QKeySequence(Qt::CTRL | Qt::Key_O), "Editing"},
-        {"actInsertNameFrame", "", QKeySequence(Qt::CTRL | Qt::Key_P), "Editing"},
-        {"actInsertLineSplit", "", QKeySequence(), "Editing"},
+        {"actInsertNumCard", "\xC2\xA7", QKeySequence(Qt::CTRL | Qt::Key_I), "Editing"},
+        {"actInsertNumFrame", "\xC2\xB0", QKeySequence(Qt::CTRL | Qt::Key_O), "Editing"},
+        {"actInsertNameFrame", "\xC2\xB5", QKeySequence(Qt::CTRL | Qt::Key_P), "Editing"},
+        {"actInsertLineSplit", "\xC2\xB6", QKeySequence(), "Editing"},
     };
     for (const TRow& row : rows) {
         const QAction* action = Window->Action(S(row.Name));

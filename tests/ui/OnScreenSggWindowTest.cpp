@@ -21,7 +21,7 @@ TEST_F(OnScreenTfrmModSGG, CreateShowsTheJsonInTheMemoOnScreen) {
     ASSERT_TRUE(WaitUntilExposed(dialog));
     Settle(300);
     const QRect available = dialog.screen()->availableGeometry();
-    EXPECT_LE((dialog.frameGeometry().center() - available.center()).manhattanLength(), 4);
+    EXPECT_LE((dialog.frameGeometry().center() - available.center()).manhattanLength(), CentringTolerance(dialog));
 
     auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("meJson"));
     ASSERT_NE(memo, nullptr);

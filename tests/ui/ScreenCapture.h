@@ -42,6 +42,15 @@ inline bool WaitUntilExposed(QWidget& window) {
     return false;
 }
 
+// How far the middle of a window centred on the screen may lie from the screen's middle: a few
+// pixels of rounding, and half the frame a window manager adds once the window is shown (the
+// window was centred before the manager framed it).
+inline int CentringTolerance(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return 4 + (frame.width() - inside.width() + 1) / 2 + (frame.height() - inside.height() + 1) / 2;
+}
+
 inline void Settle(int milliseconds) {
     QElapsedTimer timer;
     timer.start();

@@ -303,5 +303,31 @@ TEST_F(TgcWindowTest, TheMainWindowOpensTheModules) {
     EXPECT_FALSE(window.Module().IE11Asked());
 }
 
+// With two tabs validated, the window opened from the first tab lists the first tab's decks, not
+// those of the tab validated last.
+TEST_F(TgcWindowTest, TheDeckListTakesTheCurrentTabsDecks) {
+    TfrmMain& window = StartWindow();
+    window.ScriptFiles().OpenScriptFile(
+        WriteScript(QStringLiteral("heroes.tvm"), "CARDS=6\nCARDSIZE=6,9\nRECTANGLE=\"1-6\", 0, 0, 6, 9, #00FF00\n"
+                                                  "DECK=1-3|4-5, Heroes|Villains, #FFFFFF, 1, N, 6\n"));
+    window.actValidateExecute();
+    window.actBuildExecute();
+    window.actTabAddExecute();
+    window.ScriptFiles().OpenScriptFile(
+        WriteScript(QStringLiteral("monsters.tvm"), "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
+                                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
+    window.actValidateExecute();
+    window.actBuildExecute();
+    window.SelectDeckTab(0);
+    QStringList shownDecks;
+    AnswerNextModal<TfrmModTGC>([&](TfrmModTGC& dialog) {
+        auto* decks = dialog.findChild<QListWidget*>(QStringLiteral("clbDecks"));
+        for (int row = 0; decks != nullptr && row < decks->count(); ++row) shownDecks.append(decks->item(row)->text());
+        dialog.reject();
+    });
+    window.Action(QStringLiteral("actModTGC"))->trigger();
+    EXPECT_EQ(shownDecks, (QStringList{QStringLiteral("Heroes"), QStringLiteral("Villains")}));
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -102,6 +102,27 @@ TEST_F(TtsWindowTest, ExecuteWritesTheDecksAndTheLogSaysHowEachWent) {
     EXPECT_EQ(log->toPlainText(), QStringLiteral("TTS file not found."));
 }
 
+// With two tabs validated, the export of the first tab writes the first tab's DECK lines, not
+// those of the tab validated last.
+TEST_F(TtsWindowTest, TheExportTakesTheCurrentTabsDecks) {
+    OpenDialog();
+    TfrmMain& window = *Window;
+    window.actTabAddExecute();
+    window.ScriptFiles().OpenScriptFile(
+        WriteScript("monsters.tvm", "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
+                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
+    window.actValidateExecute();
+    window.SelectDeckTab(0);
+    RemakeDialog();
+    Child<QLineEdit>("edtTTSfile")->setText(SaveFile);
+    Child<QLineEdit>("edtFolder")->setText(Folder.path());
+    ShowPage(0);
+    Click(Child<QPushButton>("btnExport"));
+    EXPECT_EQ(Child<QPlainTextEdit>("meLog")->toPlainText(),
+              QStringLiteral("Added deck Heroes in TTS file.\nAdded deck Villains in TTS file."));
+    EXPECT_EQ(ReadJson(SaveFile)["ObjectStates"].size(), 2U);
+}
+
 TEST_F(TtsWindowTest, GenerateChecksItsInputsInTurnAndCountsTheCopies) {
     OpenDialog();
     const QString tiles = WriteScript("tiles.json", R"({"ObjectStates": [

@@ -27,5 +27,18 @@ TEST_F(WindowedStartTest, TheScriptGoesIntoTheCurrentTabAndTheWindowStays) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// A script named on the command line that is not there: the log says so, naming the file, and the
+// window stays open with its empty tab.
+TEST_F(WindowedStartTest, AMissingScriptIsNamedInTheLog) {
+    const QString missing = Folder.filePath(QStringLiteral("missing.tvm"));
+    TfrmMain& window = StartWindow();
+    LoadScriptAtStart(window, QString(), {missing});
+    window.show();
+    const QString said = QStringLiteral("I can't find the deck file <%1>").arg(missing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.LogText().contains(said); }, 5000)) << window.LogText().toStdString();
+    EXPECT_TRUE(window.CurrentDeck()->Document().FileName.isEmpty());
+    EXPECT_TRUE(window.isVisible());
+}
+
 }  // namespace
 }  // namespace tavomir

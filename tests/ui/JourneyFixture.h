@@ -1,0 +1,83 @@
+// The fixture of the journeys a user takes through the windows: the program's windows made as the
+// windowed program makes them, a script named on the command line, and clicks and keys that land
+// on shown widgets only, as a person's would.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+#include "deck/TDeck.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/ProgramMain.h"
+#include "ui/ScreenCapture.h"
+#include "ui/TApplicationWindows.h"
+#include "ui/TScriptEditor.h"
+
+namespace tavomir {
+
+class JourneyTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        Windows.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // The windows with the script named on the command line in the main window, shown at 1024x768.
+    TfrmMain& StartWithScript(const QString& scriptFile) {
+        Windows = std::make_unique<TApplicationWindows>();
+        TfrmMain& window = Windows->Main();
+        window.Module().SetDialogs(&Dialogs);
+        LoadScriptAtStart(window, scriptFile);
+        window.showNormal();
+        window.resize(1024, 768);
+        EXPECT_TRUE(WaitUntilExposed(window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().FileName == scriptFile; }, 5000));
+        return window;
+    }
+
+    // A click in the middle of a shown, enabled widget.
+    static void Click(QWidget* widget, const char* what) {
+        ASSERT_NE(widget, nullptr) << what;
+        ASSERT_TRUE(widget->isVisible()) << what;
+        ASSERT_TRUE(widget->isEnabled()) << what;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    template <typename TWidget>
+    static void Click(const QWidget& window, const char* name) {
+        Click(window.findChild<TWidget*>(QString::fromLatin1(name)), name);
+    }
+    // The item of a shown pop-up menu, clicked.
+    static void ClickMenuItem(QMenu* menu, const QString& caption) {
+        ASSERT_NE(menu, nullptr) << caption.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) << caption.toStdString();
+        for (QAction* action : menu->actions()) {
+            if (action->text() != caption) continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+        FAIL() << "no item " << caption.toStdString();
+    }
+    // The text typed into the box over what it held.
+    static void TypeInto(QLineEdit* box, const QString& text) {
+        Click(box, "text box");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    // Validate and Build from their buttons of the left bar.
+    void ValidateAndBuild() {
+        TfrmMain& window = Windows->Main();
+        Click<QAbstractButton>(window, "btnValidate");
+        ASSERT_TRUE(window.CurrentDeck()->Document().Valid) << window.LogText().toStdString();
+        Click<QAbstractButton>(window, "btnBuild");
+        ASSERT_TRUE(window.CurrentDeck()->Document().Built) << window.LogText().toStdString();
+    }
+
+    std::unique_ptr<TApplicationWindows> Windows;
+};
+
+}  // namespace tavomir
