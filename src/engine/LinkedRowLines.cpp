@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
+
 #include "deck/TDeck.h"
 #include "linking/TrimUnlessMarked.h"
 #include "vocabulary/DelimitedLists.h"
@@ -16,8 +19,15 @@ namespace tavomir {
 namespace {
 
 // Directives whose executors read every parameter as the card's element of its sequence over
-// the line's own range (parameter 0), which is what a row read by number gives them.
-bool ReadsRowsByNumber(QStringView name) { return name == u"TEXT"; }
+// the line's own range (parameter 0), which is what a row read by number gives them: the text,
+// the shapes and their colours, the picture's file name and place, the tint.
+constexpr std::array<QStringView, 11> RowReaders{u"TEXT",    u"RECTANGLE", u"ROUNDRECT", u"RHOMBUS",
+                                                 u"CIRCLE",  u"ELLIPSE",   u"TRIANGLE",  u"LINE",
+                                                 u"LINERECT", u"IMAGE",    u"COLOR"};
+
+bool ReadsRowsByNumber(QStringView name) {
+    return std::find(RowReaders.begin(), RowReaders.end(), name) != RowReaders.end();
+}
 
 bool IsBlankAt(const QString& text, qsizetype index) { return text[index] == u' '; }
 

@@ -7,6 +7,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
@@ -155,8 +156,12 @@ QString CardDependence(const TDeck& deck, const TCarriedState& carried, int line
     const QChar frameNameMarker = carried.Run.Markers.FrameNameChar;
     bool fontSet = false;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
-        const QString& text = deck.ScriptLines()[index].Text;
-        if (text.isEmpty() || carried.Run.Comments.IsCommentLine(text)) continue;
+        const QString& named = deck.ScriptLines()[index].Text;
+        if (named.isEmpty() || carried.Run.Comments.IsCommentLine(named)) continue;
+        // The parameters are judged by the rows a line names, as they would be in the line itself.
+        const QString text = named.contains(RowReferenceOpen)
+                                 ? ReplaceRowReferences(named, carried.Run.RowGroups, JoinedRowGroup)
+                                 : named;
         if (text.contains(frameNameMarker) || !deck.FrameReferenceLog().RowsIn(text).empty())
             return QStringLiteral("frame references");
         const qsizetype equals = text.indexOf(u'=');
