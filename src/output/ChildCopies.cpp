@@ -4,18 +4,21 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
 #include "deck/IRunModule.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
 #include "output/ChildCopyCommands.h"
+#include "linking/TrimUnlessMarked.h"
 #include "output/TChildCopyBuild.h"
 #include "platform/ProcessRunner.h"
 
 namespace tavomir {
-
 
 QString ChildFailure(const TProcessResult& result) {
     if (result.Outcome == TProcessOutcome::Finished) return QStringLiteral("exit code %1").arg(result.ExitCode);
@@ -46,9 +49,59 @@ bool ExecTavomir(const TExecutorCall& call) {
     return true;
 }
 
+namespace {
+
+struct TTavomirLine {
+    int LineIndex = 0;
+    QString Parameters;
+};
+
+// The deck's TAVOMIR lines that its IF and SELECT blocks let run, the blocks followed with the
+// counters validation used, as the look for card copies follows them: no card is in hand yet.
+std::vector<TTavomirLine> TavomirLinesOf(TDeck& deck) {
+    std::vector<TTavomirLine> lines;
+    deck.ResetIfStack();
+    deck.ResetSelectStack();
+    for (int index = 0; index < deck.ScriptLines().size(); ++index) {
+        const QString& text = deck.ScriptLines()[index].Text;
+        if (text.isEmpty() || deck.Run().Comments.IsCommentLine(text)) continue;
+        const qsizetype equals = text.indexOf(u'=');
+        const QString name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals)).toUpper();
+        const QString parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
+        deck.FollowBlockKeyword(name, parameters, deck.Run().ConditionCounters);
+        if (name == u"TAVOMIR" && deck.IsIfActive() && deck.IsSelectActive()) lines.push_back({index, parameters});
+    }
+    deck.ResetIfStack();
+    deck.ResetSelectStack();
+    return lines;
+}
+
+// The children of a THREADS build are child copies, which start no child of their own, and the
+// parent draws no card: the parent runs the deck's TAVOMIR lines itself, before it starts the
+// children, for every card of each line's run range in card order (the canvas pass first), so
+// that what they make is there before any card is drawn, as in a build in one process.
+void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
+    const std::vector<TTavomirLine> lines = TavomirLinesOf(deck);
+    const IRunModule* module = deck.Run().Module;
+    for (int card = 0; card <= deck.Cards().CardCount; ++card) {
+        for (const TTavomirLine& line : lines) {
+            if (module && !module->Running()) return;
+            TCardResult result;
+            TExecutorCall call{log, deck, deck.CardState(), result, nullptr, line.Parameters, card, false, line.LineIndex};
+            call.Roles = &run.Roles;
+            ExecTavomir(call);
+        }
+    }
+}
+
+}  // namespace
+
 void AddChildCopies(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     executors.Register(u"TAVOMIR", ExecTavomir);
-    steps.BuildInChildCopies = [&log](TDeck& deck, TBuildRun& run) { TChildCopyBuild(deck, run, log).Run(); };
+    steps.BuildInChildCopies = [&log](TDeck& deck, TBuildRun& run) {
+        RunTavomirLinesBeforeChildren(deck, run, log);
+        TChildCopyBuild(deck, run, log).Run();
+    };
 }
 
 }  // namespace tavomir
