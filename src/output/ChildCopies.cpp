@@ -51,47 +51,64 @@ bool ExecTavomir(const TExecutorCall& call) {
 
 namespace {
 
-struct TTavomirLine {
+// A line of the deck that decides whether a TAVOMIR line runs on a card: the line itself, or an
+// IF or SELECT block's keyword around it.
+struct TTavomirPart {
     int LineIndex = 0;
+    QString Name;
     QString Parameters;
 };
 
-// The deck's TAVOMIR lines that its IF and SELECT blocks let run, the blocks followed with the
-// counters validation used, as the look for card copies follows them: no card is in hand yet.
-std::vector<TTavomirLine> TavomirLinesOf(TDeck& deck) {
-    std::vector<TTavomirLine> lines;
-    deck.ResetIfStack();
-    deck.ResetSelectStack();
+// The deck's TAVOMIR lines with the block keywords among them, split once; none when the deck
+// has no TAVOMIR line.
+std::vector<TTavomirPart> TavomirPartsOf(const TDeck& deck) {
+    const TCommentStyle& comments = deck.CardState().Carried.Run.Comments;
+    std::vector<TTavomirPart> parts;
+    bool hasTavomir = false;
     for (int index = 0; index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
-        if (text.isEmpty() || deck.Run().Comments.IsCommentLine(text)) continue;
+        if (text.isEmpty() || comments.IsCommentLine(text)) continue;
         const qsizetype equals = text.indexOf(u'=');
         const QString name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals)).toUpper();
-        const QString parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
-        deck.FollowBlockKeyword(name, parameters, deck.Run().ConditionCounters);
-        if (name == u"TAVOMIR" && deck.IsIfActive() && deck.IsSelectActive()) lines.push_back({index, parameters});
+        const bool tavomir = name == u"TAVOMIR";
+        if (!tavomir && !IsFlowKeyword(name)) continue;
+        hasTavomir = hasTavomir || tavomir;
+        parts.push_back({index, name, equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1))});
     }
-    deck.ResetIfStack();
-    deck.ResetSelectStack();
-    return lines;
+    if (!hasTavomir) parts.clear();
+    return parts;
 }
 
 // The children of a THREADS build are child copies, which start no child of their own, and the
 // parent draws no card: the parent runs the deck's TAVOMIR lines itself, before it starts the
-// children, for every card of each line's run range in card order (the canvas pass first), so
-// that what they make is there before any card is drawn, as in a build in one process.
+// children, card by card (the canvas pass first) on the cards of each line's run range, with the
+// IF and SELECT blocks around them followed for the card, so that what they make is there before
+// any card is drawn, as in a build in one process.
 void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
-    const std::vector<TTavomirLine> lines = TavomirLinesOf(deck);
+    const std::vector<TTavomirPart> parts = TavomirPartsOf(deck);
+    if (parts.empty()) return;
     const IRunModule* module = deck.Run().Module;
-    for (int card = 0; card <= deck.Cards().CardCount; ++card) {
-        for (const TTavomirLine& line : lines) {
-            if (module && !module->Running()) return;
+    TarCounters& counters = deck.Run().Counters;
+    const std::int32_t cardNumberBefore = counters.CardNumber;
+    for (int card = 0; card <= deck.Cards().CardCount && !(module && !module->Running()); ++card) {
+        counters.CardNumber = card;
+        deck.ResetIfStack();
+        deck.ResetSelectStack();
+        for (const TTavomirPart& part : parts) {
+            if (part.Name != u"TAVOMIR") {
+                deck.FollowBlockKeyword(part.Name, part.Parameters, counters);
+                continue;
+            }
+            if (!deck.IsIfActive() || !deck.IsSelectActive()) continue;
             TCardResult result;
-            TExecutorCall call{log, deck, deck.CardState(), result, nullptr, line.Parameters, card, false, line.LineIndex};
+            TExecutorCall call{log, deck, deck.CardState(), result, nullptr, part.Parameters, card, false, part.LineIndex};
             call.Roles = &run.Roles;
             ExecTavomir(call);
         }
     }
+    deck.ResetIfStack();
+    deck.ResetSelectStack();
+    counters.CardNumber = cardNumberBefore;
 }
 
 }  // namespace
@@ -99,8 +116,7 @@ void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
 void AddChildCopies(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     executors.Register(u"TAVOMIR", ExecTavomir);
     steps.BuildInChildCopies = [&log](TDeck& deck, TBuildRun& run) {
-        RunTavomirLinesBeforeChildren(deck, run, log);
-        TChildCopyBuild(deck, run, log).Run();
+        TChildCopyBuild(deck, run, log).Run([&deck, &run, &log] { RunTavomirLinesBeforeChildren(deck, run, log); });
     };
 }
 
