@@ -13,8 +13,8 @@
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
-#include "output/ChildCopyCommands.h"
 #include "linking/TrimUnlessMarked.h"
+#include "output/ChildCopyCommands.h"
 #include "output/TChildCopyBuild.h"
 #include "platform/ProcessRunner.h"
 

@@ -174,8 +174,8 @@ QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardByt
     return PdfPackedImageMarker(index);
 }
 
-// The place's size in pixels at the chosen resolution, on an axis that the picture exceeds; the
-// picture itself when it is no larger than its place.
+// The picture shrunk to the pixels its place covers at the chosen resolution, on each axis where
+// it has more; as it is when it has no more on either.
 QImage TDeckPages::ScaledToPlace(const QImage& picture) const {
     if (FScaledPixelsPerInch <= 0 || picture.isNull()) return picture;
     const double scale = FScaledPixelsPerInch / UnitsPerInch;

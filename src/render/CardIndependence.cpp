@@ -97,10 +97,24 @@ bool IsPlainRange(const TLabelTable& labels, const QString& text) {
     return plainRange.match(rest).hasMatch();
 }
 
-// Each card's element of a parameter (the items of a "|" sequence) must be of the kind.
+// The elements the cards take from a parameter: the linked rows it names, or the items of its
+// "|" sequence.
+QStringList ParameterElements(const TRowGroups& groups, const QString& parameter) {
+    const QString trimmed = parameter.trimmed();
+    if (trimmed.size() > 2 && trimmed.front() == RowReferenceOpen && trimmed.back() == RowReferenceClose) {
+        bool isNumber = false;
+        const qsizetype group = QStringView(trimmed).sliced(1, trimmed.size() - 2).toLongLong(&isNumber);
+        if (isNumber && group >= 0 && group < static_cast<qsizetype>(groups.size()) &&
+            groups[static_cast<std::size_t>(group)].Rows)
+            return *groups[static_cast<std::size_t>(group)].Rows;
+    }
+    return parameter.split(u'|');
+}
+
+// Each card's element of a parameter must be of the kind.
 bool ParameterFits(const TDeck& deck, const TCarriedState& carried, QChar kind, const QString& parameter) {
     if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
-    const QStringList elements = parameter.split(u'|');
+    const QStringList elements = ParameterElements(carried.Run.RowGroups, parameter);
     return std::all_of(elements.begin(), elements.end(), [&deck, kind](const QString& element) {
         switch (kind.unicode()) {
             case u'N': return IsPlainNumber(element);
@@ -156,12 +170,8 @@ QString CardDependence(const TDeck& deck, const TCarriedState& carried, int line
     const QChar frameNameMarker = carried.Run.Markers.FrameNameChar;
     bool fontSet = false;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
-        const QString& named = deck.ScriptLines()[index].Text;
-        if (named.isEmpty() || carried.Run.Comments.IsCommentLine(named)) continue;
-        // The parameters are judged by the rows a line names, as they would be in the line itself.
-        const QString text = named.contains(RowReferenceOpen)
-                                 ? ReplaceRowReferences(named, carried.Run.RowGroups, JoinedRowGroup)
-                                 : named;
+        const QString& text = deck.ScriptLines()[index].Text;
+        if (text.isEmpty() || carried.Run.Comments.IsCommentLine(text)) continue;
         if (text.contains(frameNameMarker) || !deck.FrameReferenceLog().RowsIn(text).empty())
             return QStringLiteral("frame references");
         const qsizetype equals = text.indexOf(u'=');
