@@ -20,10 +20,11 @@ namespace {
 
 // Directives whose executors read every parameter as the card's element of its sequence over
 // the line's own range (parameter 0), which is what a row read by number gives them: the text,
-// the shapes and their colours, the picture's file name and place, the tint.
-constexpr std::array<QStringView, 11> RowReaders{u"TEXT",    u"RECTANGLE", u"ROUNDRECT", u"RHOMBUS",
-                                                 u"CIRCLE",  u"ELLIPSE",   u"TRIANGLE",  u"LINE",
-                                                 u"LINERECT", u"IMAGE",    u"COLOR"};
+// the shapes, curves and fills with their colours, the picture's file name and place, the tint.
+// STAR and POLYGON are not among them: they take their side rules whole.
+constexpr std::array<QStringView, 16> RowReaders{
+    u"TEXT", u"RECTANGLE", u"ROUNDRECT", u"RHOMBUS", u"CIRCLE",  u"ELLIPSE", u"TRIANGLE", u"LINE",
+    u"LINERECT", u"PIE",   u"POLY",      u"BEZIER",  u"BEZIERS", u"FILL",    u"IMAGE",    u"COLOR"};
 
 bool ReadsRowsByNumber(QStringView name) {
     return std::find(RowReaders.begin(), RowReaders.end(), name) != RowReaders.end();

@@ -8,8 +8,8 @@ namespace tavomir {
 
 class TDeck;
 
-// Each parameter of a validated line of TEXT, the shapes, IMAGE or COLOR that is a whole linked
-// sequence, as the label expansion wrote it, becomes a reference to the label's rows, kept in the
+// Each parameter of a validated line of TEXT, the shapes, curves and fills, IMAGE or COLOR that
+// is a whole linked sequence, as the label expansion wrote it, becomes a reference to the label's rows, kept in the
 // run: the line stays as short as the user wrote it and each card of the build reads its row by
 // number. A line whose text is read in other ways on every card (label functions, ";"
 // parameters, frame groups) keeps its sequence.

@@ -1,12 +1,13 @@
-// Shapes, their colours, pictures and the tint whose parameters come from linked columns: each
-// card's executor is handed the card's own row, and the cards come out pixel for pixel as when
-// the same sequences are written in the lines.
+// Shapes, curves, fills, their colours, pictures and the tint whose parameters come from linked
+// columns: each card's executor is handed the card's own row, and the cards come out pixel for
+// pixel as when the same sequences are written in the lines.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <iterator>
 #include <map>
 
 #include "deck/TDeck.h"
@@ -25,7 +26,8 @@ const char* const Pictures[] = {"red.png", "blue.png", "green.png"};
 const char* const Lefts[] = {"0.1", "0.3", "0.5", "0.7", "0.9"};
 
 // The directives whose lines name linked columns below.
-const char16_t* const Watched[] = {u"RECTANGLE", u"ELLIPSE", u"LINE", u"IMAGE", u"COLOR"};
+const char16_t* const Watched[] = {u"RECTANGLE", u"ELLIPSE", u"LINE", u"PIE", u"BEZIER", u"FILL", u"IMAGE", u"COLOR"};
+constexpr int WatchedCount = static_cast<int>(std::size(Watched));
 
 // A column's value on the row of a card (1-based).
 template <std::size_t N>
@@ -74,6 +76,9 @@ protected:
         return QStringLiteral("RECTANGLE=%R,0,0,2,3,#000000,%F\n"
                               "ELLIPSE=%R,%L,0.2,1,1,#202020,%F\n"
                               "LINE=%R,0,2.9,%L,2.1,%F\n"
+                              "PIE=%R,%L,1.2,1,1,30,200,#000000,%F\n"
+                              "BEZIER=%R,0.1,0.1,%L,1,1,0.2,1.8,1.8,%F\n"
+                              "FILL=%R,1.95,2.95,%F,#000000\n"
                               "COLOR=%R,%F\n"
                               "IMAGE=%R,%P,0.5,1.5,1,1\n");
     }
@@ -114,11 +119,11 @@ TEST_F(LinkedRowsDrawingTest, EachExecutorGetsItsCardsRowAndTheCardsDrawAsWithTh
     // The deck's own lines name the rows instead of holding the columns.
     int naming = 0;
     for (const TScriptLine& line : Deck.ScriptLines()) naming += line.Text.contains(RowReferenceOpen) ? 1 : 0;
-    EXPECT_EQ(naming, 5);
+    EXPECT_EQ(naming, WatchedCount);
     for (int card = 1; card <= RowCount; ++card) {
         EXPECT_TRUE(linked.at(card) == written.at(card)) << "card " << card;
         const QString handed = Handed[card];
-        EXPECT_EQ(handed.count(u'\n'), 5) << handed.toStdString();
+        EXPECT_EQ(handed.count(u'\n'), WatchedCount) << handed.toStdString();
         // Only this card's values, never a joined column.
         EXPECT_FALSE(handed.contains(u'|')) << handed.toStdString();
         for (const QString& value : {ValueOf(Fills, card), ValueOf(Pictures, card), ValueOf(Lefts, card)})
