@@ -12,7 +12,8 @@ class TDeck;
 // is a whole linked sequence, as the label expansion wrote it, becomes a reference to the label's rows, kept in the
 // run: the line stays as short as the user wrote it and each card of the build reads its row by
 // number. A line whose text is read in other ways on every card (label functions, ";"
-// parameters, frame groups) keeps its sequence.
+// parameters, frame groups) keeps its sequence, and so does a parameter its executor reads whole
+// (the side rules of STAR and POLYGON).
 void NameLinkedRowsInLines(TDeck& deck);
 
 // The validated lines as text, every row reference written out as the sequence it stands for:

@@ -26,7 +26,8 @@ const char* const Pictures[] = {"red.png", "blue.png", "green.png"};
 const char* const Lefts[] = {"0.1", "0.3", "0.5", "0.7", "0.9"};
 
 // The directives whose lines name linked columns below.
-const char16_t* const Watched[] = {u"RECTANGLE", u"ELLIPSE", u"LINE", u"PIE", u"BEZIER", u"FILL", u"IMAGE", u"COLOR"};
+const char16_t* const Watched[] = {u"RECTANGLE", u"ELLIPSE", u"LINE", u"PIE",   u"BEZIER",
+                                   u"STAR",      u"POLYGON", u"FILL", u"IMAGE", u"COLOR"};
 constexpr int WatchedCount = static_cast<int>(std::size(Watched));
 
 // A column's value on the row of a card (1-based).
@@ -78,6 +79,8 @@ protected:
                               "LINE=%R,0,2.9,%L,2.1,%F\n"
                               "PIE=%R,%L,1.2,1,1,30,200,#000000,%F\n"
                               "BEZIER=%R,0.1,0.1,%L,1,1,0.2,1.8,1.8,%F\n"
+                              "STAR=%R,%L,0.1,0.8,0.8,5,0,50,#000000,%F\n"
+                              "POLYGON=%R,1,%L,0.8,0.8,6,0,#000000,%F\n"
                               "FILL=%R,1.95,2.95,%F,#000000\n"
                               "COLOR=%R,%F\n"
                               "IMAGE=%R,%P,0.5,1.5,1,1\n");
