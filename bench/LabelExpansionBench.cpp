@@ -117,16 +117,19 @@ BENCHMARK(BM_ValidateLabelDefinitions)->Arg(50000)->Arg(100000)->Arg(200000)->Un
 
 constexpr int LinkedTextLength = 150;
 
-// A header and rows of three columns: a name, and two texts of 150 characters that differ from
-// row to row, each starting with the row's number.
+// The colour of a row: its number in six hexadecimal digits.
+QByteArray RowColor(int row) { return '#' + QByteArray::number(row, 16).rightJustified(6, '0').toUpper(); }
+
+// A header and rows of four columns: a name, two texts of 150 characters that differ from row to
+// row, each starting with the row's number, and a colour made of the number.
 QByteArray LinkedCsv(int rowCount) {
-    QByteArray csv = "Name,Text,Flavour\n";
+    QByteArray csv = "Name,Text,Flavour,Color\n";
     const QByteArray rule = QByteArray("The creature deals damage to every card beside it ").repeated(4);
     const QByteArray flavour = QByteArray("Old songs tell of the road that no traveller walks twice ").repeated(3);
     for (int row = 1; row <= rowCount; ++row) {
         const QByteArray number = QByteArray::number(row);
         csv += "Card " + number + ',' + (number + ' ' + rule).left(LinkedTextLength) + ',' +
-               (number + ' ' + flavour).left(LinkedTextLength) + '\n';
+               (number + ' ' + flavour).left(LinkedTextLength) + ',' + RowColor(row) + '\n';
     }
     return csv;
 }
@@ -136,11 +139,12 @@ CARDSIZE=6.3,8.8
 DPI=30
 TEXT=1-{(Name)},[Name],0.3,0.4,5.7,1,CENTER,CENTER
 TEXT=1-{(Name)},[Text],0.6,4.8,5.1,3,CENTER,TOP
-TEXT=1-{(Name)},[Flavour],0.6,7.8,5.1,0.8,CENTER,TOP)";
+TEXT=1-{(Name)},[Flavour],0.6,7.8,5.1,0.8,CENTER,TOP
+RECTANGLE=1-{(Name)},0,0,6.3,8.8,#000000,[Color])";
 
-// Validates the linked deck and builds it with a TEXT executor that reads its card's text, so
-// that the figure holds what every card's lines cost and no drawing. Fails when a card does not
-// read its own row.
+// Validates the linked deck and builds it with TEXT and RECTANGLE executors that read their
+// card's text and colour, so that the figure holds what every card's lines cost and no drawing.
+// Fails when a card does not read its own row.
 void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
     const int rowCount = static_cast<int>(state.range(0)) / ScriptDivisor;
     TDirectiveExecutors executors;
@@ -151,6 +155,12 @@ void BM_ValidateAndBuildLinkedRows(benchmark::State& state) {
         const QString text = parameters.ForCard(1);
         const QString number = QString::number(call.Card);
         if (text != QStringLiteral("Card ") + number && !text.startsWith(number + u' ')) ++wrongCards;
+        return true;
+    });
+    executors.Register(QStringLiteral("RECTANGLE"), [&wrongCards](const TExecutorCall& call) {
+        const TExecutorParameters parameters(call);
+        if (!parameters.Applies()) return false;
+        if (parameters.ForCard(6) != QString::fromLatin1(RowColor(call.Card))) ++wrongCards;
         return true;
     });
     const TBuildSteps steps;

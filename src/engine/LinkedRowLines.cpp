@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
+
 #include "deck/TDeck.h"
 #include "linking/TrimUnlessMarked.h"
 #include "vocabulary/DelimitedLists.h"
@@ -15,9 +18,39 @@ namespace tavomir {
 
 namespace {
 
-// Directives whose executors read every parameter as the card's element of its sequence over
-// the line's own range (parameter 0), which is what a row read by number gives them.
-bool ReadsRowsByNumber(QStringView name) { return name == u"TEXT"; }
+// Directives whose executors read their parameters as the card's element of each sequence over
+// the line's own range (parameter 0), which is what a row read by number gives them: the text,
+// the shapes, curves and fills with their colours, the picture's file name and place, the tint.
+// STAR and POLYGON take their side rules (the parameter after the side schema) whole, as written,
+// so that parameter keeps its sequence.
+struct TRowReader {
+    QStringView Directive;
+    int WholeParameter = -1;  // the parameter read whole; -1 for none
+};
+
+constexpr std::array<TRowReader, 18> RowReaders{{
+    {u"TEXT"},   {u"RECTANGLE"}, {u"ROUNDRECT"}, {u"RHOMBUS"}, {u"CIRCLE"},  {u"ELLIPSE"},
+    {u"TRIANGLE"}, {u"LINE"},    {u"LINERECT"},  {u"PIE"},     {u"POLY"},    {u"BEZIER"},
+    {u"BEZIERS"}, {u"FILL"},     {u"IMAGE"},     {u"COLOR"},   {u"STAR", 13}, {u"POLYGON", 18},
+}};
+
+const TRowReader* RowReaderOf(QStringView name) {
+    const auto found = std::find_if(RowReaders.begin(), RowReaders.end(),
+                                    [name](const TRowReader& reader) { return reader.Directive == name; });
+    return found == RowReaders.end() ? nullptr : &*found;
+}
+
+// The number of the parameter that starts at position: the commas outside quotes after the
+// equals sign and before it.
+int ParameterIndexAt(const QString& text, qsizetype equals, qsizetype position) {
+    int index = 0;
+    bool quoted = false;
+    for (qsizetype at = equals + 1; at < position; ++at) {
+        if (text[at] == u'"') quoted = !quoted;
+        else if (text[at] == u',' && !quoted) ++index;
+    }
+    return index;
+}
 
 bool IsBlankAt(const QString& text, qsizetype index) { return text[index] == u' '; }
 
@@ -45,13 +78,15 @@ public:
     // or is read in a way a reference would change.
     QString Named(const QString& text) {
         const qsizetype equals = text.indexOf(u'=');
-        if (equals < 0 || !ReadsRowsByNumber(TrimUnlessMarked(QStringView(text).first(equals)).toUpper())) return text;
-        if (!text.contains(GroupOpenMarker) || IsReadAsText(text, equals)) return text;
+        const TRowReader* reader =
+            equals < 0 ? nullptr : RowReaderOf(TrimUnlessMarked(QStringView(text).first(equals)).toUpper());
+        if (!reader || !text.contains(GroupOpenMarker) || IsReadAsText(text, equals)) return text;
         QString named;
         qsizetype from = 0;
         for (qsizetype open = text.indexOf(GroupOpenMarker); open >= 0; open = text.indexOf(GroupOpenMarker, open + 1)) {
             const qsizetype close = text.indexOf(GroupCloseMarker, open + 1);
             if (close < 0) break;
+            if (reader->WholeParameter >= 0 && ParameterIndexAt(text, equals, open) == reader->WholeParameter) continue;
             const qsizetype group = GroupFor(text, open, close);
             if (group < 0) continue;
             named += QStringView(text).sliced(from, open - from);

@@ -8,11 +8,12 @@ namespace tavomir {
 
 class TDeck;
 
-// Each parameter of a validated TEXT line that is a whole linked sequence, as the label
-// expansion wrote it, becomes a reference to the label's rows, kept in the run: the line stays as
-// short as the user wrote it and each card of the build reads its row by number. A line whose
-// text is read in other ways on every card (label functions, ";" parameters, frame groups) keeps
-// its sequence.
+// Each parameter of a validated line of TEXT, the shapes, curves and fills, IMAGE or COLOR that
+// is a whole linked sequence, as the label expansion wrote it, becomes a reference to the label's rows, kept in the
+// run: the line stays as short as the user wrote it and each card of the build reads its row by
+// number. A line whose text is read in other ways on every card (label functions, ";"
+// parameters, frame groups) keeps its sequence, and so does a parameter its executor reads whole
+// (the side rules of STAR and POLYGON).
 void NameLinkedRowsInLines(TDeck& deck);
 
 // The validated lines as text, every row reference written out as the sequence it stands for:

@@ -4,18 +4,21 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildSteps.h"
 #include "deck/IRunModule.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
+#include "linking/TrimUnlessMarked.h"
 #include "output/ChildCopyCommands.h"
 #include "output/TChildCopyBuild.h"
 #include "platform/ProcessRunner.h"
 
 namespace tavomir {
-
 
 QString ChildFailure(const TProcessResult& result) {
     if (result.Outcome == TProcessOutcome::Finished) return QStringLiteral("exit code %1").arg(result.ExitCode);
@@ -46,9 +49,75 @@ bool ExecTavomir(const TExecutorCall& call) {
     return true;
 }
 
+namespace {
+
+// A line of the deck that decides whether a TAVOMIR line runs on a card: the line itself, or an
+// IF or SELECT block's keyword around it.
+struct TTavomirPart {
+    int LineIndex = 0;
+    QString Name;
+    QString Parameters;
+};
+
+// The deck's TAVOMIR lines with the block keywords among them, split once; none when the deck
+// has no TAVOMIR line.
+std::vector<TTavomirPart> TavomirPartsOf(const TDeck& deck) {
+    const TCommentStyle& comments = deck.CardState().Carried.Run.Comments;
+    std::vector<TTavomirPart> parts;
+    bool hasTavomir = false;
+    for (int index = 0; index < deck.ScriptLines().size(); ++index) {
+        const QString& text = deck.ScriptLines()[index].Text;
+        if (text.isEmpty() || comments.IsCommentLine(text)) continue;
+        const qsizetype equals = text.indexOf(u'=');
+        const QString name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals)).toUpper();
+        const bool tavomir = name == u"TAVOMIR";
+        if (!tavomir && !IsFlowKeyword(name)) continue;
+        hasTavomir = hasTavomir || tavomir;
+        parts.push_back({index, name, equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1))});
+    }
+    if (!hasTavomir) parts.clear();
+    return parts;
+}
+
+// The children of a THREADS build are child copies, which start no child of their own, and the
+// parent draws no card: the parent runs the deck's TAVOMIR lines itself, before it starts the
+// children, card by card (the canvas pass first) on the cards of each line's run range, with the
+// IF and SELECT blocks around them followed for the card, so that what they make is there before
+// any card is drawn, as in a build in one process.
+void RunTavomirLinesBeforeChildren(TDeck& deck, TBuildRun& run, TLog& log) {
+    const std::vector<TTavomirPart> parts = TavomirPartsOf(deck);
+    if (parts.empty()) return;
+    const IRunModule* module = deck.Run().Module;
+    TarCounters& counters = deck.Run().Counters;
+    const std::int32_t cardNumberBefore = counters.CardNumber;
+    for (int card = 0; card <= deck.Cards().CardCount && !(module && !module->Running()); ++card) {
+        counters.CardNumber = card;
+        deck.ResetIfStack();
+        deck.ResetSelectStack();
+        for (const TTavomirPart& part : parts) {
+            if (part.Name != u"TAVOMIR") {
+                deck.FollowBlockKeyword(part.Name, part.Parameters, counters);
+                continue;
+            }
+            if (!deck.IsIfActive() || !deck.IsSelectActive()) continue;
+            TCardResult result;
+            TExecutorCall call{log, deck, deck.CardState(), result, nullptr, part.Parameters, card, false, part.LineIndex};
+            call.Roles = &run.Roles;
+            ExecTavomir(call);
+        }
+    }
+    deck.ResetIfStack();
+    deck.ResetSelectStack();
+    counters.CardNumber = cardNumberBefore;
+}
+
+}  // namespace
+
 void AddChildCopies(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log) {
     executors.Register(u"TAVOMIR", ExecTavomir);
-    steps.BuildInChildCopies = [&log](TDeck& deck, TBuildRun& run) { TChildCopyBuild(deck, run, log).Run(); };
+    steps.BuildInChildCopies = [&log](TDeck& deck, TBuildRun& run) {
+        TChildCopyBuild(deck, run, log).Run([&deck, &run, &log] { RunTavomirLinesBeforeChildren(deck, run, log); });
+    };
 }
 
 }  // namespace tavomir

@@ -22,7 +22,8 @@ QString ChildFailure(const TProcessResult& result);
 // with "*". A child that failed is logged. A child copy of THREADS starts no child of its own.
 bool ExecTavomir(const TExecutorCall& call);
 
-// The log must outlive the build.
+// The THREADS step runs the deck's TAVOMIR lines in the parent, on the cards of their run ranges,
+// before it starts the children that draw the cards. The log must outlive the build.
 void AddChildCopies(TDirectiveExecutors& executors, TBuildSteps& steps, TLog& log);
 
 }  // namespace tavomir

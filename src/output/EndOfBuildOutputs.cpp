@@ -171,6 +171,7 @@ TDeckPdfWriter DeckPdfWriter() {
         options.Jpeg = request.Jpeg;
         options.PdfA = request.PdfA;
         options.CompressionLevel = request.Compression;
+        options.ScaleImages = request.ScaleDown;
         return WriteDeckPdf(deck, request.FileName, options);
     };
 }

@@ -67,6 +67,7 @@ bool WritePlainPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options, Q
     TPdfFinish finish;
     {
         TDeckPages pages(deck);
+        if (options.ScaleImages) pages.ScaleCardsTo(ScaledImagePixelsPerInch);
         if (!PaintPdf(painted, pages, options)) return false;
         finish = FinishOf(pages.Layout(), options);
     }
@@ -105,9 +106,10 @@ TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions
     deck.CardStore().WaitForEncodings();  // the PNG rows made during the build are all there
     TCheckedSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return TFileResult::Failed(UnableToCreatePdf(fileName));
-    // JPEG pictures and PDF/A documents are the PDF writer's own; a document that cannot be
-    // packed is written the plain way, unless the file refused its bytes (a full disk).
-    const bool packs = options.PackCards && !options.Jpeg && !options.PdfA;
+    // JPEG pictures, scaled pictures and PDF/A documents are the PDF writer's own; a document
+    // that cannot be packed is written the plain way, unless the file refused its bytes (a full
+    // disk).
+    const bool packs = options.PackCards && !options.Jpeg && !options.PdfA && !options.ScaleImages;
     bool written = packs && WritePackedPdf(deck, file, options);
     QString paintRefusal;
     if (!written && file.WriteFailure().isEmpty() && (!packs || StartAgain(file)))

@@ -78,7 +78,7 @@ TChildCopyBuild::TChildCopyBuild(TDeck& deck, TBuildRun& run, TLog& log)
 
 TChildCopyBuild::~TChildCopyBuild() { StopChildren(); }
 
-void TChildCopyBuild::Run() {
+void TChildCopyBuild::Run(const std::function<void()>& beforeChildren) {
     const QString script = ScriptForChildren();
     if (script.isEmpty()) {
         Fail(QStringLiteral("The cards were not built: child copies need the script saved in a file"));
@@ -90,6 +90,8 @@ void TChildCopyBuild::Run() {
     }
     FResultBase = QDir(FResults.path()).filePath(QFileInfo(script).completeBaseName());
     FDigits = int(QString::number(FDeck.Cards().CardCount).size());
+    if (beforeChildren) beforeChildren();
+    if (IsCancelled()) return;
     StartChildren(script);
     for (TChild& child : FChildren) {
         if (!WaitFor(child)) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -30,8 +31,9 @@ public:
     // Starts one child per range. The card files of each child that has ended are read on the
     // thread pool at once, while other children still run; the cards go into the store in card
     // order. A child that failed or left a card without an image is logged, and the run is
-    // marked interrupted; Cancel stops every child.
-    void Run();
+    // marked interrupted; Cancel stops every child. beforeChildren, when given, runs once the
+    // children can be started, just before the first of them is.
+    void Run(const std::function<void()>& beforeChildren = {});
 
 private:
     struct TChild {

@@ -4,6 +4,7 @@
 
 #include <QPageSize>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/TBuildSteps.h"
@@ -135,7 +136,7 @@ QImage TDeckPages::CardPicture(const TPlacedCard& card) {
     }
     QImage picture = KeptRowsMarker(bytes);
     if (picture.isNull()) {
-        picture = store.GetCardImage();
+        picture = ScaledToPlace(store.GetCardImage());
         if (FFlatten)
             picture = Flattened(picture, TPagePainter::ColorForPage(FLayout.Setup.PaperColors, FPaintedPage, PageCount()));
         picture = PackedOrAsIs(picture, bytes);
@@ -171,6 +172,23 @@ QImage TDeckPages::PackedOrAsIs(const QImage& picture, const QByteArray& cardByt
     }
     FPacked->push_back(kept ? std::move(*kept) : TPdfPackedImageSource::Holding(std::move(rows)));
     return PdfPackedImageMarker(index);
+}
+
+// The picture shrunk to the pixels its place covers at the chosen resolution, on each axis where
+// it has more; as it is when it has no more on either.
+QImage TDeckPages::ScaledToPlace(const QImage& picture) const {
+    if (FScaledPixelsPerInch <= 0 || picture.isNull()) return picture;
+    const double scale = FScaledPixelsPerInch / UnitsPerInch;
+    const int width = std::max(1, static_cast<int>(std::lround(FLayout.CardWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(FLayout.CardHeight * scale)));
+    if (width >= picture.width() && height >= picture.height()) return picture;
+    return picture.scaled(std::min(width, picture.width()), std::min(height, picture.height()), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+}
+
+void TDeckPages::ScaleCardsTo(int pixelsPerInch) {
+    FSharedPictures.clear();
+    FScaledPixelsPerInch = pixelsPerInch;
 }
 
 void TDeckPages::PackCardsInto(std::vector<TPdfPackedImageSource>& packed, const TPngOptions& options) {

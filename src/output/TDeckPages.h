@@ -40,7 +40,14 @@ struct TPdfOptions {
     bool PackCards = true;
     // 0 none, 1 fastest, 2 default, 3 maximum; another value keeps the default.
     int CompressionLevel = 2;
+    // "Use scaled images": a card picture with more pixels than its place on the page covers at
+    // the report's screen resolution goes in at that size, for a smaller file.
+    bool ScaleImages = false;
 };
+
+// The resolution scaled card pictures are made for: the pixels per inch the report's screen
+// measures, against which its bitmap pages are scaled as well.
+inline constexpr int ScaledImagePixelsPerInch = 96;
 
 class TDeckPages {
 public:
@@ -72,6 +79,9 @@ public:
     // holds no copy: it shares the rows the store keeps in memory and reads those it spilled only
     // when the document writes them.
     void PackCardsInto(std::vector<TPdfPackedImageSource>& packed, const TPngOptions& options);
+    // From now on card pictures larger than their place at the resolution are drawn scaled down
+    // to it; their rows are then no longer the stored card's, so this goes without packing.
+    void ScaleCardsTo(int pixelsPerInch);
 
 private:
     struct TCachedCard {
@@ -84,6 +94,7 @@ private:
     QImage CardPicture(const TPlacedCard& card);
     QImage KeptRowsMarker(const QByteArray& cardBytes);
     QImage PackedOrAsIs(const QImage& picture, const QByteArray& cardBytes);
+    QImage ScaledToPlace(const QImage& picture) const;
 
     TDeck& FDeck;
     TPageLayout FLayout;
@@ -100,6 +111,7 @@ private:
     std::vector<TPdfPackedImageSource>* FPacked = nullptr;
     TPngOptions FPackOptions;
     TPackedCardRows* FKeptRows = nullptr;
+    int FScaledPixelsPerInch = 0;  // 0: card pictures go in as stored
 };
 
 // Writes the deck's pages as a PDF file through a temporary file beside it, so a failed write

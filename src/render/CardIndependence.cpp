@@ -7,6 +7,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
+#include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
@@ -96,10 +97,24 @@ bool IsPlainRange(const TLabelTable& labels, const QString& text) {
     return plainRange.match(rest).hasMatch();
 }
 
-// Each card's element of a parameter (the items of a "|" sequence) must be of the kind.
+// The elements the cards take from a parameter: the linked rows it names, or the items of its
+// "|" sequence.
+QStringList ParameterElements(const TRowGroups& groups, const QString& parameter) {
+    const QString trimmed = parameter.trimmed();
+    if (trimmed.size() > 2 && trimmed.front() == RowReferenceOpen && trimmed.back() == RowReferenceClose) {
+        bool isNumber = false;
+        const qsizetype group = QStringView(trimmed).sliced(1, trimmed.size() - 2).toLongLong(&isNumber);
+        if (isNumber && group >= 0 && group < static_cast<qsizetype>(groups.size()) &&
+            groups[static_cast<std::size_t>(group)].Rows)
+            return *groups[static_cast<std::size_t>(group)].Rows;
+    }
+    return parameter.split(u'|');
+}
+
+// Each card's element of a parameter must be of the kind.
 bool ParameterFits(const TDeck& deck, const TCarriedState& carried, QChar kind, const QString& parameter) {
     if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
-    const QStringList elements = parameter.split(u'|');
+    const QStringList elements = ParameterElements(carried.Run.RowGroups, parameter);
     return std::all_of(elements.begin(), elements.end(), [&deck, kind](const QString& element) {
         switch (kind.unicode()) {
             case u'N': return IsPlainNumber(element);

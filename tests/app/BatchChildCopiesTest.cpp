@@ -145,6 +145,32 @@ TEST_F(BatchChildCopiesTest, TavomirRunsTheOtherScriptInAChildThatWritesItsFiles
     EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("itself"))));
 }
 
+// A THREADS deck's TAVOMIR line runs in the parent before the children draw the cards, which as
+// child copies start no child of their own: the other script's files are there, and so are the
+// deck's cards.
+TEST_F(BatchChildCopiesTest, ATavomirLineOfAThreadsDeckRunsInTheParent) {
+    WriteOtherScript(Folder.path());
+    const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),
+                                            "CARDS=4\nCARDSIZE=2,2\nDPI=30\nTHREADS=2\n"
+                                            "TAVOMIR=other.tvm,PNG,made/\n"
+                                            "RECTANGLE=1-4,0,0,2,2,#000000,#FF0000\n");
+    const TRunResult result = Run({main, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + Folder.filePath(QStringLiteral("out/")),
+                                   QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
+    const QImage first(Folder.filePath(QStringLiteral("made/other_1.png")));
+    const QImage second(Folder.filePath(QStringLiteral("made/other_2.png")));
+    ASSERT_FALSE(first.isNull()) << result.Errors.toStdString();
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(first.pixelColor(first.width() / 2, first.height() / 2), QColor(0, 255, 0));
+    EXPECT_EQ(second.pixelColor(second.width() / 2, second.height() / 2), QColor(0, 0, 255));
+    for (int card = 1; card <= 4; ++card) {
+        const QImage drawn(Folder.filePath(QStringLiteral("out/main_%1.png").arg(card)));
+        ASSERT_FALSE(drawn.isNull()) << "card " << card;
+        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(255, 0, 0)) << "card " << card;
+    }
+}
+
 TEST_F(BatchChildCopiesTest, TavomirWithAStarDoesNotWaitButItsChildStillWritesItsFiles) {
     WriteOtherScript(Folder.path());
     const QString main = testing::WriteFile(Folder.filePath(QStringLiteral("main.tvm")),

@@ -151,9 +151,10 @@ TEST_F(LinkValidationTest, ALinkedColumnPastTheLineBoundValidates) {
     }
 }
 
-// A TEXT line whose parameter is a whole linked sequence names the rows instead; written out on
-// demand it is the line the label expansion wrote, quoted when a row holds a blank. Lines read
-// as a whole on every card keep the sequence itself.
+// A line of TEXT, a shape or IMAGE whose parameter is a whole linked sequence names the rows
+// instead; written out on demand it is the line the label expansion wrote, quoted when a row
+// holds a blank. Lines read as a whole on every card, and parameters or directives read
+// otherwise, keep the sequence itself.
 TEST_F(LinkValidationTest, ALineNamesTheLinkedRowsAndWritesThemOutOnDemand) {
     const struct {
         const char* Csv;
@@ -164,7 +165,13 @@ TEST_F(LinkValidationTest, ALineNamesTheLinkedRowsAndWritesThemOutOnDemand) {
         {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},[Name],0,0,1,1", "TEXT=1-{(Name)},<ab|cd|ef>,0,0,1,1", true},
         {"Name\na b\nc\nd\n", "TEXT=1-{(Name)}, [Name] ,0,0,1,1", "TEXT=1-{(Name)}, <\"a b|c|d\"> ,0,0,1,1", true},
         {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},[Name],0,0,1,1,LEFT;TOP", "TEXT=1-{(Name)},<ab|cd|ef>,0,0,1,1,LEFT;TOP", false},
-        {"Name\nab\ncd\nef\n", "RECTANGLE=1-{(Name)},0,0,1,1,[Name]", "RECTANGLE=1-{(Name)},0,0,1,1,<ab|cd|ef>", false},
+        {"Name\nab\ncd\nef\n", "RECTANGLE=1-{(Name)},0,0,1,1,[Name]", "RECTANGLE=1-{(Name)},0,0,1,1,<ab|cd|ef>", true},
+        {"Name\nab\ncd\nef\n", "IMAGE=1-{(Name)},[Name],0,0,1,1", "IMAGE=1-{(Name)},<ab|cd|ef>,0,0,1,1", true},
+        {"Name\nab\ncd\nef\n", "FONT=Arial,10,,[Name]", "FONT=Arial,10,,<ab|cd|ef>", false},
+        // STAR reads its side rules (parameter 13) whole; its other parameters name the rows.
+        {"Name\nab\ncd\nef\n", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,[Name]", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,<ab|cd|ef>", true},
+        {"Name\nab\ncd\nef\n", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,#FFFFFF,1,0,AB,[Name]",
+         "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,#FFFFFF,1,0,AB,<ab|cd|ef>", false},
     };
     for (const auto& entry : cases) {
         WriteFile(Folder.filePath(QStringLiteral("cards.csv")), QByteArray(entry.Csv));

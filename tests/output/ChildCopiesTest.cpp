@@ -201,5 +201,46 @@ TEST(ChildCopiesTest, TheChildrenRunTheProgramWithoutWindowsWhereItIsBesideThePr
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("ran-program"))));
 }
 
+// The children of a THREADS build are child copies, which start no child of their own, and the
+// parent draws no card: the parent runs each TAVOMIR line on the cards of its run range, in card
+// order and within the IF blocks that hold on the card, before it starts the children. A child
+// copy's own build runs none of them.
+TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildren) {
+    QTemporaryDir folder;
+    const QString calls = folder.filePath(QStringLiteral("calls.txt"));
+    const QString program = testing::WriteFile(folder.filePath(QStringLiteral("tavomir")),
+                                               "#!/bin/sh\necho \"$*\" >> \"" + calls.toUtf8() + "\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* name : {"other.tvm", "each.tvm", "third.tvm"})
+        testing::WriteFile(folder.filePath(QString::fromLatin1(name)), "CARDS=1\n");
+    const QString script = QStringLiteral("CARDS=5\nCARDSIZE=2,2\nDPI=50\nTHREADS=2\n"
+                                          "TAVOMIR=other.tvm,PNG,made/\n"
+                                          "TAVOMIR=each.tvm,PNG,,,,,,,2-3\n"
+                                          "IF={\u00A7}=3\nTAVOMIR=third.tvm,PNG,,,,,,,1-5\nENDIF\n"
+                                          "RECTANGLE=1-5,0,0,2,2,#000000,#FF0000\n");
+    const QString scriptFile = testing::WriteFile(folder.filePath(QStringLiteral("five.tvm")), script.toUtf8());
+    const QString other = folder.filePath(QStringLiteral("other.tvm")) + QStringLiteral(" /CREATEPNG /OUTPUT=") +
+                          folder.filePath(QStringLiteral("made/")) + QStringLiteral(" /NOINISAVE");
+    const QString each = folder.filePath(QStringLiteral("each.tvm")) + QStringLiteral(" /CREATEPNG /OUTPUT= /RANGE= /NOINISAVE");
+    const QString third = folder.filePath(QStringLiteral("third.tvm")) + QStringLiteral(" /CREATEPNG /OUTPUT= /RANGE= /NOINISAVE");
+    for (const bool childCopy : {false, true}) {
+        QFile::remove(calls);
+        const testing::TBuiltDeckOutcome outcome =
+            testing::ValidateAndBuildAlone(scriptFile, script, 0, 0, [&program, childCopy](TDeck& deck, auto&) {
+                deck.Run().Settings.ChildProgram = program;
+                deck.Run().Settings.IsChildCopy = childCopy;
+            });
+        const QStringList ran = QString::fromUtf8(testing::ReadAll(calls)).split(u'\n', Qt::SkipEmptyParts);
+        if (childCopy) {
+            EXPECT_TRUE(ran.isEmpty()) << ran.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(ran.size(), 6) << ran.join(u'\n').toStdString() << '\n' << outcome.Log.join(u'\n').toStdString();
+        // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block.
+        EXPECT_EQ(ran.mid(0, 4), QStringList({other, each, each, third}));
+        for (const QString& child : ran.mid(4)) EXPECT_TRUE(child.startsWith(QStringLiteral("/CREATECARDS /ID="))) << child.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -12,6 +12,7 @@
 #include "PdfStructure.h"
 #include "output/EndOfBuildOutputs.h"
 #include "support/TestFiles.h"
+#include "support/TestSettingsModule.h"
 
 namespace tavomir {
 namespace {
@@ -205,6 +206,48 @@ TEST_F(PdfSettingsTest, TheRequestsWriterPassesAuthorAndLevel) {
     const TPdfStructure structure = ReadPdfStructure(request.FileName);
     EXPECT_EQ(structure.Info.value(u"Author"_qs), request.Author);
     EXPECT_TRUE(structure.DeflateLevels.empty());
+}
+
+// "Use scaled images", from SAVEPDF's flag S or from the setting the windows and batch runs read:
+// the card pictures go in with the pixels their place covers at the screen's resolution instead
+// of the stored cards' own, and the page looks the same; without it the stored pictures go in.
+TEST_F(PdfSettingsTest, ScaledImagesPutTheCardsInAtTheirSizeOnThePage) {
+    Deck.SetFileName(Folder.filePath(u"deck.tvm"_qs));
+    Deck.Document().WorkFolder = Folder.path() + u'/';
+    BuildDeck(u"SAVEPDF=scaled.pdf,S\nSAVEPDF=full.pdf\nSAVEPDF=scaledjpeg.pdf,SJ\n"_qs);
+    const QSize stored(Px(6), Px(9));
+    const QSize scaled(Px(6, ScaledImagePixelsPerInch), Px(9, ScaledImagePixelsPerInch));
+    ASSERT_NE(stored, scaled);
+    TTestSettings settings;
+    const auto writtenBySettings = [&](const QString& name, bool scale) {
+        settings.Settings.SetPdfScaleImages(scale);
+        const TPdfOutputRequest request = SettingsPdfRequest(settings.Settings, Folder.filePath(name), name, false);
+        EXPECT_TRUE(DeckPdfWriter()(Deck, request));
+        return request.FileName;
+    };
+    const struct {
+        QString File;
+        QSize Expected;
+    } cases[] = {
+        {Folder.filePath(u"scaled.pdf"_qs), scaled},
+        {Folder.filePath(u"full.pdf"_qs), stored},
+        {Folder.filePath(u"scaledjpeg.pdf"_qs), scaled},
+        {writtenBySettings(u"setting-on.pdf"_qs, true), scaled},
+        {writtenBySettings(u"setting-off.pdf"_qs, false), stored},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.File.toStdString());
+        ExpectQpdfAccepts(entry.File);
+        const TPdfStructure structure = ReadPdfStructure(entry.File);
+        ASSERT_TRUE(structure.Read) << structure.Failure.toStdString() << LogText().toStdString();
+        ASSERT_FALSE(structure.ImageSizes.empty());
+        for (const QSize& size : structure.ImageSizes) EXPECT_EQ(size, entry.Expected);
+        // The first card still fills its place, 1 cm from the left and 2 cm from the top.
+        const QImage page = RenderedByPoppler(entry.File, 1);
+        EXPECT_TRUE(IsColor(page.pixel(Px(1.1), Px(2.1)), PageRed));
+        EXPECT_TRUE(IsColor(page.pixel(Px(6.9), Px(10.9)), PageRed));
+        EXPECT_TRUE(IsColor(page.pixel(Px(0.9), Px(2.1)), PageWhite));
+    }
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ void ReadStreams(QPDF& pdf, TPdfStructure& structure) {
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
         if (!object.isStream()) continue;
         ++structure.Streams;
+        QPDFObjectHandle dictionary = object.getDict();
+        if (dictionary.getKey("/Subtype").isNameAndEquals("/Image"))
+            structure.ImageSizes.emplace_back(int(dictionary.getKey("/Width").getIntValue()),
+                                              int(dictionary.getKey("/Height").getIntValue()));
         QPDFObjectHandle filter = object.getDict().getKey("/Filter");
         if (filter.isArray() && filter.getArrayNItems() == 1) filter = filter.getArrayItem(0);
         if (!filter.isNameAndEquals("/FlateDecode")) continue;

@@ -1,11 +1,12 @@
 // What the output tests read back from a written PDF file through QPDF: the document
 // information, the XMP metadata, the output intents, the fonts, the pages' boxes and how the
-// streams are compressed.
+// streams are compressed, and the size of its pictures.
 #pragma once
 
 #include <QByteArray>
 #include <QMap>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,8 @@ struct TPdfStructure {
     // The compression level bits of each deflated stream's zlib header (0 fastest .. 3 maximum).
     std::vector<int> DeflateLevels;
     int Streams = 0;
+    // The pixel size of each image XObject.
+    std::vector<QSize> ImageSizes;
 };
 
 TPdfStructure ReadPdfStructure(const QString& fileName);

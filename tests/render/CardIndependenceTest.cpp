@@ -1,8 +1,12 @@
 // The check that a validated script's cards cannot depend on each other: plain drawing lines
 // pass; every way a line may read what the card before left (counters, remembered positions,
 // colour letters, flow, pens, brace blocks, downloads, a canvas) keeps the cards in order.
+#include <QTemporaryDir>
+
 #include "BuildTestDeck.h"
 #include "render/CardIndependence.h"
+#include "support/TestFiles.h"
+#include "vocabulary/LinkedRowReferences.h"
 
 using namespace tavomir;
 
@@ -68,6 +72,36 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
     };
     for (const char* lines : cases)
         EXPECT_NE(DependenceOf(QString::fromLatin1(lines)), QString()) << lines;
+}
+
+// Lines that name linked rows are judged by the rows: plain colours, numbers and names let the
+// cards be drawn apart, a row that reads what the card before left keeps them in order.
+TEST_F(CardIndependenceTest, LinkedRowsAreJudgedByTheirValues) {
+    QTemporaryDir folder;
+    Deck.SetFileName(tavomir::testing::WriteFile(folder.filePath(QStringLiteral("deck.tvm")), ""));
+    const struct {
+        const char* Csv;
+        bool Apart;
+    } cases[] = {
+        {"Fill,Left,Picture\n#8B5A2B,0.1,a.png\n#4F81BD,0.2,b.png\n#E46C0A,0.3,c.png\n", true},
+        {"Fill,Left,Picture\n#8B5A2B,0.1,a.png\n#L00000,0.2,b.png\n#E46C0A,0.3,c.png\n", false},
+        {"Fill,Left,Picture\n#8B5A2B,0.1,a.png\n#4F81BD,,b.png\n#E46C0A,0.3,c.png\n", false},
+        {"Fill,Left,Picture\n#8B5A2B,0.1,a.png\n#4F81BD,0.2,http://example.invalid/b.png\n#E46C0A,0.3,c.png\n", false},
+    };
+    for (const auto& entry : cases) {
+        tavomir::testing::WriteFile(folder.filePath(QStringLiteral("cards.csv")), QByteArray(entry.Csv));
+        Engine.ValidateDeck(Deck, QStringLiteral("CARDSIZE=6,9\nDPI=100\nLINK=cards.csv\n"
+                                                 "RECTANGLE=1-{(Fill)},0,0,6,9,#000000,[Fill]\n"
+                                                 "ELLIPSE=1-{(Fill)},[Left],1,1,1,#000000,#FFFFFF\n"
+                                                 "IMAGE=1-{(Fill)},[Picture],1,1,2,2\n"),
+                            Roles);
+        ASSERT_TRUE(Deck.Document().Valid) << entry.Csv << '\n' << LogText().toStdString();
+        int naming = 0;
+        for (const TScriptLine& line : Deck.ScriptLines()) naming += line.Text.contains(RowReferenceOpen) ? 1 : 0;
+        EXPECT_EQ(naming, 3) << entry.Csv;
+        const QString dependence = CardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
+        EXPECT_EQ(dependence.isEmpty(), entry.Apart) << entry.Csv << ": " << dependence.toStdString();
+    }
 }
 
 }  // namespace
