@@ -299,6 +299,36 @@ TEST_F(PdfJobsTest, ASourceNestedThousandsOfLevelsDeepIsRefusedByName) {
     }
 }
 
+// The result of a merge or a module is never written over the script, over a file the run read or
+// over one of its own sources: the file stays and the log names both.
+TEST_F(PdfJobsTest, AResultNeverReplacesTheScriptOrItsOwnSource) {
+    const QString script = InFolder("s.tvm");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("CARDS=1\n");
+    }
+    Deck.SetFileName(script);
+    const auto bytesOf = [](const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray scriptBefore = bytesOf(script);
+    const QByteArray sourceBefore = bytesOf(InFolder("a.pdf"));
+    Deck.OutputTables().AddPdfMerge(script, QStringLiteral("a.pdf"), QString(), QString());
+    Deck.OutputTables().AddPdfMerge(InFolder("a.pdf"), QStringLiteral("b.pdf|a.pdf"), QString(), QString());
+    EXPECT_EQ(MergePdfFiles(Deck, Log), 2);
+    Deck.Jobs().AddPdfModule(Field("a.pdf", "a.pdf", 1, 0, 0));
+    EXPECT_EQ(AddPdfModuleFields(Deck, Log), 1);
+    EXPECT_EQ(bytesOf(script), scriptBefore);
+    EXPECT_EQ(bytesOf(InFolder("a.pdf")), sourceBefore);
+    for (const QString& message :
+         {QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(script),
+          QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(InFolder("a.pdf"))})
+        EXPECT_TRUE(LogText().contains(message)) << message.toStdString() << "\n" << LogText().toStdString();
+    EXPECT_EQ(LogText().count(QStringLiteral("which the run reads")), 3) << LogText().toStdString();
+}
+
 // A viewer that only shows the page draws the field from our appearance: its red background, and
 // its text at the left.
 TEST_F(PdfJobsTest, AModuleFieldShowsItsBackgroundAndTextInARenderedPage) {
