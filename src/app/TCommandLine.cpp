@@ -68,9 +68,9 @@ void ReadOutput(const QString& value, TCommandLine& commandLine) {
     commandLine.OutputGiven = true;
 }
 
+// A save that is missing or no regular file is the export's to report, naming it.
 void ReadExportFile(const QString& value, TCommandLine& commandLine) {
     const QString path = CleanFilePath(value);
-    if (!QFileInfo(path).isFile()) return;
     commandLine.ExportFile = path;
     commandLine.Actions.push_back(TCommandAction::ACTION_EXPORTTTS);
 }
