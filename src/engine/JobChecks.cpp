@@ -91,7 +91,7 @@ QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes
 // SAVEPDF=file [, flags [, ICC profile]]
 void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted()) return;
+    if (!tests.CountAccepted() || !tests.OutputFileName(1)) return;
     TPDFData settings;
     if (tests.Has(2)) {
         tests.Replace(2, tests.At(2).trimmed().toUpper());
@@ -140,7 +140,7 @@ void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
 // STORESAVE=file: written at the end of the build.
 void CheckStoreSave(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (tests.CountAccepted()) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
+    if (tests.CountAccepted() && tests.OutputFileName(1)) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
 }
 
 // STORELOAD=file: the cards of the store file replace the deck's card store now, and their

@@ -306,6 +306,29 @@ TEST_F(BatchOutputTest, AnOutputIsNeverWrittenOverAFileTheRunReads) {
     }
 }
 
+// A name of a file the run writes that holds an escape or a bell makes the deck not valid, and the
+// log says which line and which character, shown so that no terminal acts on it; nothing is
+// written.
+TEST_F(BatchOutputTest, AnOutputNameWithAControlCharacterNamesTheLineAndTheCharacter) {
+    const struct {
+        const char* Line;
+        const char* Message;
+    } cases[] = {
+        {"SAVE=1,\"a\x1b" "b.png\"", "4: Invalid character ^[ (code 27) in file name <a^[b.png>"},
+        {"SAVEPDF=x\x07y.pdf", "4: Invalid character ^G (code 7) in file name <x^Gy.pdf>"},
+        {"STORESAVE=s\x1b" "t.tvs", "4: Invalid character ^[ (code 27) in file name <s^[t.tvs>"},
+        {"SAVEPAGES=p\x07q.png", "4: Invalid character ^G (code 7) in file name <p^Gq.png>"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Line);
+        const QString script = WriteScript((QByteArray("CARDS=2\nCARDSIZE=1,1\nDPI=30\n") + each.Line + "\n").constData());
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 1) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QString::fromLatin1(each.Message))) << result.Errors.toStdString();
+        EXPECT_EQ(FilesIn({}), QStringList{QStringLiteral("deck.tvm")});
+    }
+}
+
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {
     const QString settingsFile = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
     RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/noinisave")}, Home.path());
