@@ -60,7 +60,7 @@ TFileResult CopyFileToNew(const QString& source, const QString& target) {
     // NewOnly opens with O_EXCL, which refuses an existing name and never follows a link.
     if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return TFileResult::Failed(UnableToWrite(target, output.errorString()));
-    const auto failed = [&output, &target](const QString& reason) {
+    const auto failed = [&output](const QString& reason) {
         output.remove();
         return TFileResult::Failed(reason);
     };
