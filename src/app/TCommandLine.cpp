@@ -68,16 +68,16 @@ void ReadOutput(const QString& value, TCommandLine& commandLine) {
     commandLine.OutputGiven = true;
 }
 
+// A save that is missing or no regular file is the export's to report, naming it.
 void ReadExportFile(const QString& value, TCommandLine& commandLine) {
     const QString path = CleanFilePath(value);
-    if (!QFileInfo(path).isFile()) return;
     commandLine.ExportFile = path;
     commandLine.Actions.push_back(TCommandAction::ACTION_EXPORTTTS);
 }
 
 // prefixed -> "/RANGE=" text | "/OUTPUT=" path | "/EXPORTTTS=" path | "/DPI=" integer
 //           | "/OVERSAMPLE=" real | "/NAME=" key | "/ID=" text | "/PNGTRANS=" entries
-//           | "/SCRIPTFOLDER=" folder
+//           | "/SCRIPTFOLDER=" folder | "/PARENTSCRIPT=" script
 //           | "/AUTOMONO" ... | "/AUTOCOLOR" ... | "/AUTOINV" ...
 bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandLine& commandLine) {
     const auto valueAfter = [&](QStringView prefix) { return argument.mid(prefix.size()); };
@@ -97,6 +97,7 @@ bool ReadPrefixedSwitch(const QString& argument, const QString& upper, TCommandL
     else if (upper.startsWith(u"/ID=")) commandLine.InstanceId = valueAfter(u"/ID=").toUpper();
     else if (upper.startsWith(u"/PNGTRANS=")) commandLine.PngTransparency = valueAfter(u"/PNGTRANS=").toUpper();
     else if (upper.startsWith(u"/SCRIPTFOLDER=")) commandLine.ScriptFolder = CleanFilePath(valueAfter(u"/SCRIPTFOLDER="));
+    else if (upper.startsWith(u"/PARENTSCRIPT=")) commandLine.ParentScripts.append(valueAfter(u"/PARENTSCRIPT="));
     else if (upper.startsWith(u"/AUTOMONO")) commandLine.AutoMono = true;
     else if (upper.startsWith(u"/AUTOCOLOR")) commandLine.AutoColor = true;
     else if (upper.startsWith(u"/AUTOINV")) commandLine.AutoInverse = true;
@@ -142,6 +143,7 @@ void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings) {
     if (commandLine.NoIniSave) settings.SetNoIniSave(true);
     if (commandLine.NoPdfDialog) settings.SetShowPdfProgress(false);
     if (!commandLine.InstanceId.isEmpty()) settings.SetInstanceTag(commandLine.InstanceId);
+    settings.SetParentScripts(commandLine.ParentScripts);
     for (const TCommandPreset& preset : commandLine.LabelPresets) settings.AddLabelPreset(preset.Name, preset.Value);
     for (const TCommandPreset& preset : commandLine.SectionPresets) settings.AddSectionPreset(preset.Name, preset.Value);
 }

@@ -46,6 +46,9 @@ struct TCommandLine {
     // given is a copy kept elsewhere (the thread script of a THREADS build); empty for the
     // script's own folder.
     QString ScriptFolder;
+    // "/PARENTSCRIPT=", once per script whose TAVOMIR line started this copy, outermost first: how
+    // deep the child builds nest, and which scripts they came through.
+    QStringList ParentScripts;
     // "/CREATECARDS": the built cards go back to the parent of a THREADS build as card files.
     bool ChildCards = false;
     bool AutoMono = false;

@@ -191,6 +191,10 @@ public:
     // program when it starts; empty for tools and tests, whose runs start no child.
     const QString& ChildProgram() const { return FChildProgram; }
     void SetChildProgram(const QString& program) { FChildProgram = program; }
+    // The scripts whose TAVOMIR lines started this copy, outermost first ("/PARENTSCRIPT="); empty
+    // for a copy nobody started.
+    const QStringList& ParentScripts() const { return FParentScripts; }
+    void SetParentScripts(const QStringList& scripts) { FParentScripts = scripts; }
     bool IE11Enabled() const override { return FIE11Enabled; }
     bool IE11Asked() const override { return FIE11Asked; }
     void SetIE11Asked(bool value) override { FIE11Asked = value; }
@@ -338,6 +342,7 @@ private:
     bool FShowPdfProgress = true;
     bool FNoIniSave = false;
     QString FChildProgram;
+    QStringList FParentScripts;
     bool FIE11Enabled = false;
     bool FIE11Asked = false;
 

@@ -46,6 +46,7 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.RandomSeed = module->RandomSeed();
     settings.PdfAuthor = module->PdfAuthor();
     settings.Comments = module->Comments();
+    settings.ParentScripts = module->ParentScripts();
     settings.LabelPresets = module->LabelPresets();
     settings.SectionPresetNames = module->SectionPresetNames();
     settings.SectionPresetValues = module->SectionPresetValues();

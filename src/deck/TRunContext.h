@@ -77,6 +77,8 @@ struct TRunSettings {
     int RandomSeed = 0;  // 0: a new seed each run
     QString PdfAuthor;
     TCommentStyle Comments;
+    // The scripts whose TAVOMIR lines started this run, outermost first.
+    QStringList ParentScripts;
     // Label presets of the command line.
     TLabelList LabelPresets;
     // Section presets of the command line: upper-case names and their values.

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "deck/ChildBuildChain.h"
 #include "deck/DeckBatches.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/host/WindowRoles.h"
@@ -90,7 +91,7 @@ QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes
 // SAVEPDF=file [, flags [, ICC profile]]
 void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted()) return;
+    if (!tests.CountAccepted() || !tests.OutputFileName(1)) return;
     TPDFData settings;
     if (tests.Has(2)) {
         tests.Replace(2, tests.At(2).trimmed().toUpper());
@@ -139,7 +140,7 @@ void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
 // STORESAVE=file: written at the end of the build.
 void CheckStoreSave(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (tests.CountAccepted()) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
+    if (tests.CountAccepted() && tests.OutputFileName(1)) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
 }
 
 // STORELOAD=file: the cards of the store file replace the deck's card store now, and their
@@ -174,6 +175,25 @@ void CheckThreads(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (const std::optional<int> threads = ParseWholeNumber(tests.At(1))) checker.Deck().Flow().Threads = *threads;
 }
 
+namespace {
+
+// A line that would run its own script is turned off and says so; one that would close a cycle of
+// child builds, or nest them too deep, fails the validation: in a child, that ends the chain.
+bool CheckChildChain(TDirectiveChecker& checker, const TCheckedLine& line, const QString& script, const QString& found) {
+    TDeck& deck = checker.Deck();
+    const QString& ownScript = deck.Document().FileName;
+    if (QFileInfo(script).fileName() == QFileInfo(ownScript).fileName()) {
+        checker.Warn(ChildBuildRefusal({}, script, script), line);
+        return false;
+    }
+    const QString refused = ChildBuildRefusal(deck.Run().Settings.ParentScripts, ownScript, found);
+    if (refused.isEmpty()) return true;
+    checker.Run().ReportValidationError(refused, line.Index);
+    return false;
+}
+
+}  // namespace
+
 // TAVOMIR=script [, output [, file [, dpi [, oversample [, range [, ... [, ... [, range]]]]]]]]:
 // the build runs the other script as a child.
 void CheckChildRun(TDirectiveChecker& checker, const TCheckedLine& line) {
@@ -182,7 +202,9 @@ void CheckChildRun(TDirectiveChecker& checker, const TCheckedLine& line) {
     if (!IsInBraces(tests.At(1))) {
         const QString script = CleanFilePath(tests.At(1).trimmed().remove(u'*'));
         tests.Replace(1, script);
-        if (!QFileInfo::exists(ResolveDeckPath(checker.Deck(), script))) tests.Warn(ScriptNotFound(script));
+        const QString found = ResolveDeckPath(checker.Deck(), script);
+        if (!QFileInfo::exists(found)) tests.Warn(ScriptNotFound(script));
+        else if (!CheckChildChain(checker, line, script, found)) return;
     }
     if (const QString output = tests.At(2).trimmed().toUpper(); !output.isEmpty() && !IsOutputFormatName(output))
         tests.Warn(QStringLiteral("Invalid output <") + tests.At(2) + QStringLiteral(">, only BMP/JPG/PNG/GIF/GIFA/TIF/PDF are accepted"));

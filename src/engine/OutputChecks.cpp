@@ -223,7 +223,7 @@ void TDisplayLine::AddImages() {
 //      [, width px [, height px [, bit planes [, flags [, level]]]]]]]]]
 void CheckSave(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted()) return;
+    if (!tests.CountAccepted() || !tests.OutputFileName(2)) return;
     tests.CardRange();
     if (tests.Count() >= 6) {
         tests.NoteZeroSize(5, 6);
@@ -280,7 +280,7 @@ void CheckSaveGifAnim(TDirectiveChecker& checker, const TCheckedLine& line) {
 // SAVEPAGES=file [, CMYK ON|OFF [, ICC profile [, transparent colour [, mask file]]]]
 void CheckSavePages(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted()) return;
+    if (!tests.CountAccepted() || !tests.OutputFileName(1)) return;
     TDeck& deck = checker.Deck();
     QString file = StripOuterQuotes(tests.At(1)).trimmed();
     if (HasBraces(file)) file = ExpandWithLabels(deck, file);

@@ -13,6 +13,7 @@
 #include "engine/TEngine.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/BraceExpansion.h"
+#include "vocabulary/ControlCharacters.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
@@ -254,6 +255,15 @@ bool TParameterTests::ImageFiles(int position) {
     if (!Has(position) || deck.Flow().HasSaveDirective) return true;
     if (deck.CheckImageFiles(At(position), FLine.Index, FChecker.Engine().Log())) return true;
     WarnKeepLine(QStringLiteral("Invalid image <") + At(position) + u'>');
+    return false;
+}
+
+bool TParameterTests::OutputFileName(int position) {
+    const QString name = At(position);
+    const QString character = FirstControlCharacterShown(name);
+    if (character.isEmpty()) return true;
+    FChecker.Run().ReportValidationError(
+        QStringLiteral("Invalid character %1 in file name <%2>").arg(character, ShowControlCharacters(name)), FLine.Index);
     return false;
 }
 

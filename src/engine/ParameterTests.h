@@ -117,6 +117,11 @@ public:
     // placeholder; the warning "Invalid image <value>" keeps the line.
     bool ImageFiles(int position);
 
+    // A name of a file the run writes without control characters: one with an escape or a bell
+    // would write a name no terminal shows as it is. Otherwise the error "Invalid character ^[
+    // (code 27) in file name <a^[b.png>", and the deck is not valid.
+    bool OutputFileName(int position);
+
     void Warn(const QString& message);
     void WarnKeepLine(const QString& message);
 

@@ -7,6 +7,7 @@
 #include "deck/TDeckDrawingProperties.h"
 #include "linking/LinkLimits.h"
 #include "linking/LinkedValues.h"
+#include "platform/TextLines.h"
 #include "vocabulary/HtmlText.h"
 #include "vocabulary/LinkTexts.h"
 
@@ -147,11 +148,9 @@ QStringList AnsiRowsOfBytes(const QByteArray& bytes, const QString& codeChars) {
     QList<QByteArray> byteLines = SplitByteLines(bytes);
     if (HasUtf8Bom(bytes)) return AnsiRowsOfLines(Utf8LinesToEntities(byteLines), codeChars);
     // A file saved as UTF-16 or UTF-32 says so in its byte-order mark.
-    if (QStringConverter::encodingForData(bytes)) {
-        QStringList lines = DecodeLinkedText(bytes, CSV_ANSI).split(u'\n');
-        if (lines.last().isEmpty()) lines.removeLast();  // a break ends the last line
-        return AnsiRowsOfLines(lines, codeChars);
-    }
+    // Its lines end in CR LF, LF or CR alone, as any other's.
+    if (QStringConverter::encodingForData(bytes))
+        return AnsiRowsOfLines(SplitScriptLines(DecodeLinkedText(bytes, CSV_ANSI)), codeChars);
     QStringList lines;
     lines.reserve(byteLines.size());
     // Judged on the whole file: one line alone may not tell UTF-8 from the code page.

@@ -9,6 +9,7 @@
 
 #include "render/TExecutorParameters.h"
 #include "deck/CardStateRanges.h"
+#include "deck/ChildBuildChain.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/TRunContext.h"
@@ -118,9 +119,16 @@ TTavomirCommand ReadTavomirLine(const TDeck& deck, TCardState& state, const QStr
         command.Wait = false;
     }
     source = CleanFilePath(source);
-    if (source.isEmpty() || QFileInfo(source).fileName() == QFileInfo(deck.Document().FileName).fileName())
+    if (source.isEmpty()) return command;
+    const QString& script = deck.Document().FileName;
+    if (QFileInfo(source).fileName() == QFileInfo(script).fileName()) {
+        command.Refusal = ChildBuildRefusal({}, source, source);
         return command;
-    command.Source = InWorkFolder(deck, state, source);
+    }
+    const QString child = InWorkFolder(deck, state, source);
+    command.Refusal = ChildBuildRefusal(state.Carried.Run.Settings.ParentScripts, script, child);
+    if (!command.Refusal.isEmpty()) return command;
+    command.Source = child;
     command.Arguments = {command.Source, OutputKindSwitch(at(2))};
     if (has(3)) command.Arguments.append(QStringLiteral("/OUTPUT=") + InWorkFolder(deck, state, CleanFilePath(expanded(3))));
     if (const QString dpi = expanded(4).trimmed(); !dpi.isEmpty()) command.Arguments.append(QStringLiteral("/DPI=") + dpi);

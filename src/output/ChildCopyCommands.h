@@ -45,12 +45,15 @@ struct TTavomirCommand {
     QString Source;
     bool Wait = true;
     QStringList Arguments;
+    // Why the line runs nothing though its card is in range (the script itself, a cycle, too
+    // deep a chain of child builds); Source is empty then.
+    QString Refusal;
 };
 
 // TAVOMIR=source [, output [, path [, dpi [, oversample [, range [, label presets
 //          [, section presets [, run range]]]]]]]]
 // The line runs on the cards of its run range only ("0", the canvas pass, when none), and never
-// runs the deck's own script. A source beginning with "*" is not waited for. Relative names
+// runs the deck's own script, nor one that the chain of child builds came through. A source beginning with "*" is not waited for. Relative names
 // (source and output path) mean the card's work folder.
 TTavomirCommand ReadTavomirLine(const TDeck& deck, TCardState& state, const QString& parameters, int card);
 

@@ -18,6 +18,7 @@
 #include "deck/store/TCardTable.h"
 #include "deck/store/TDMData.h"
 #include "deck/TDeck.h"
+#include "deck/TReadFiles.h"
 #include "deck/host/TLog.h"
 #include "deck/store/TPackedCardRows.h"
 #include "output/ImageFileWriter.h"
@@ -217,6 +218,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     store.WaitForEncodings();  // the PNG rows made during the build are all there
     TCardFileWriters writers(transparency, settings,
                              request.Kind == TDeckImageKind::Png ? &store.KeptRows() : nullptr);
+    TReadFiles keptFiles;
+    for (const QString& kept : request.KeptFiles) keptFiles.Add(kept);
     int count = 0;
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         if (progress) progress->ProcessMessages();
@@ -225,7 +228,10 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
         const int number = request.NumberedByCount ? ++count : card;
         const QString fileName = DeckImageFileName(base, pattern, request.Separator, number,
                                                    request.ZeroPadded ? digits : 0, request.Kind);
-        if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) {
+        QString refused = deck.OutputOverInputRefusal(fileName);
+        if (const QString kept = keptFiles.ReadAs(fileName); refused.isEmpty() && !kept.isEmpty())
+            refused = ReadFileRefusal(fileName, kept);
+        if (!refused.isEmpty()) {
             result.Failures.append(refused);
             break;
         }

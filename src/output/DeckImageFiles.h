@@ -46,6 +46,9 @@ struct TDeckImagesRequest {
     // The cards written: those of a range (the main window's range boxes); every card of the
     // deck when none is given.
     std::optional<TCardSpan> Cards;
+    // Files the output itself reads or writes besides the run's (the save of an export), which no
+    // card's file may replace.
+    QStringList KeptFiles;
 };
 
 struct TDeckImagesResult {

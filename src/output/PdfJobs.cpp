@@ -11,6 +11,7 @@
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
+#include "deck/TReadFiles.h"
 #include "platform/PdfFieldWriting.h"
 #include "platform/TCheckedSaveFile.h"
 #include "platform/TPdfMerger.h"
@@ -65,6 +66,22 @@ int Report(const TWindowRoles& roles, TLog& log, const QString& fileName, const 
 
 QString JobFile(const TDeck& deck, const QString& written) { return ResolveDeckPath(deck, CleanFilePath(written)); }
 
+// Why the job's result may not be written: it is the script, a file the run read, or one of the
+// job's own sources; empty when it may.
+QString ResultOverInputRefusal(const TDeck& deck, const QString& resultFile, const QStringList& sources) {
+    if (QString refused = deck.OutputOverInputRefusal(resultFile); !refused.isEmpty()) return refused;
+    TReadFiles jobFiles;
+    for (const QString& source : sources) jobFiles.Add(source);
+    if (const QString source = jobFiles.ReadAs(resultFile); !source.isEmpty()) return ReadFileRefusal(resultFile, source);
+    return {};
+}
+
+// The refusal logged with the result's name; the job counts as not written.
+int RefuseJob(TLog& log, const QString& resultFile, const QString& refused) {
+    log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(resultFile, refused));
+    return 1;
+}
+
 // One MERGEPDF job: source a (cycling through the sources) with range a and angle a, for as many
 // rounds as the longest of the three lists. A source that cannot be read is reported and its
 // pages left out.
@@ -74,6 +91,10 @@ int MergeJob(TDeck& deck, TLog& log, const TPdfMergeJob& job, const TWindowRoles
     const TStringListD ranges = SplitSequence(job.Ranges);
     const TStringListD angles = SplitSequence(job.Rotations);
     const int rounds = std::max({sources.Count(), ranges.Count(), angles.Count()});
+    QStringList sourceFiles;
+    for (int index = 0; index < sources.Count(); ++index) sourceFiles.append(JobFile(deck, sources[index]));
+    if (const QString refused = ResultOverInputRefusal(deck, resultFile, sourceFiles); !refused.isEmpty())
+        return RefuseJob(log, resultFile, refused);
     TPdfMerger merger;
     int unread = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -178,6 +199,10 @@ int AddPdfModuleFields(TDeck& deck, TLog& log, const TWindowRoles& roles) {
         const QString resultFile = JobFile(deck, key.left(bar));
         const QString sourceFile = JobFile(deck, key.mid(bar + 1));
         if (!QFileInfo(sourceFile).isFile()) continue;
+        if (const QString refused = ResultOverInputRefusal(deck, resultFile, {sourceFile}); !refused.isEmpty()) {
+            unwritten += RefuseJob(log, resultFile, refused);
+            continue;
+        }
         const std::vector<TPdfNewField> fields = FieldsOfKey(modules, key);
         const TFileResult written = WriteReplacing(resultFile, [&sourceFile, &fields](QIODevice& target) {
             return WritePdfWithFields(sourceFile, fields, target);

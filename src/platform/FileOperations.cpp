@@ -53,6 +53,28 @@ TFileResult CopyFileOverwriting(const QString& source, const QString& target) {
     return {};
 }
 
+TFileResult CopyFileToNew(const QString& source, const QString& target) {
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) return TFileResult::Failed(UnableToRead(source, input.errorString()));
+    QFile output(target);
+    // NewOnly opens with O_EXCL, which refuses an existing name and never follows a link.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return TFileResult::Failed(UnableToWrite(target, output.errorString()));
+    const auto failed = [&output](const QString& reason) {
+        output.remove();
+        return TFileResult::Failed(reason);
+    };
+    while (!input.atEnd()) {
+        const QByteArray block = input.read(CopyBlockSize);
+        if (block.isEmpty() && input.error() != QFileDevice::NoError) return failed(UnableToRead(source, input.errorString()));
+        if (output.write(block) != block.size()) return failed(UnableToWrite(target, output.errorString()));
+    }
+    if (!output.flush()) return failed(UnableToWrite(target, output.errorString()));
+    output.close();
+    if (output.error() != QFileDevice::NoError) return failed(UnableToWrite(target, output.errorString()));
+    return {};
+}
+
 void DeleteFolder(const QString& folder) {
     QDir directory(folder);
     for (const QString& name : directory.entryList(QDir::Files)) directory.remove(name);

@@ -14,6 +14,10 @@ namespace tavomir {
 // Copies the file, replacing an existing target only once the copy is complete; the reason, naming
 // the file, when it failed.
 TFileResult CopyFileOverwriting(const QString& source, const QString& target);
+// Copies the file into a new file of the target's name, which must not exist yet: a name that a
+// file or a link has (one that leads nowhere too) is refused, so nothing is written through a link.
+// A failed copy removes what it began.
+TFileResult CopyFileToNew(const QString& source, const QString& target);
 // Deletes the ordinary (not hidden) files directly in the folder, then the folder when it is
 // empty; sub-folders and what they hold stay. Nothing is reported.
 void DeleteFolder(const QString& folder);

@@ -39,9 +39,10 @@ QString CardAddress(const QString& folder, int card, const QString& extension) {
     return QUrl::fromLocalFile(folder + ImageBaseName + QString::number(card) + extension).toString(QUrl::FullyEncoded);
 }
 
-// Every built card of the deck as "card" + number, unpadded.
-TDeckImagesResult WriteCardImages(TDeck& deck, TLog& log, const QString& folder, int format) {
+// Every built card of the deck as "card" + number, unpadded; none replaces the save.
+TDeckImagesResult WriteCardImages(TDeck& deck, TLog& log, const QString& folder, int format, const QString& saveFile) {
     TDeckImagesRequest images;
+    images.KeptFiles = {saveFile};
     images.Path = folder + ImageBaseName + ImageExtension(format);
     images.Separator.clear();
     images.ZeroPadded = false;
@@ -136,8 +137,13 @@ TTtsDeck DeckOf(const TDeckInfo& record, TRecordCards cards, const TDeckLayout& 
 QString TtsBackupName(const QString& saveFile) {
     const QFileInfo save(saveFile);
     const QString stem = save.path() + u'/' + save.completeBaseName();
+    // A link, even one that leads nowhere, takes its name: the backup is never written through it.
+    const auto taken = [](const QString& name) {
+        const QFileInfo file(name);
+        return file.exists() || file.isSymLink();
+    };
     QString backup = stem + QStringLiteral(".bak");
-    for (int number = 1; QFileInfo::exists(backup); ++number)
+    for (int number = 1; taken(backup); ++number)
         backup = stem + u'_' + QString::number(number) + QStringLiteral(".bak");
     return backup;
 }
@@ -145,12 +151,25 @@ QString TtsBackupName(const QString& saveFile) {
 TTtsExportResult ExportTtsDecks(TDeck& deck, TLog& log, const std::vector<TDeckInfo>& records,
                                 const TTtsExportRequest& request) {
     if (records.empty()) return {QStringLiteral("No active DECK lines."), {}};
-    if (!QFileInfo::exists(request.SaveFile)) return {QStringLiteral("TTS file not found."), {}};
+    const QString& saveFile = request.SaveFile;
+    const QFileInfo save(saveFile);
+    if (!save.exists() && !save.isSymLink())
+        return {QStringLiteral("TTS file not found."), {QStringLiteral("TTS file not found: ") + saveFile}};
+    // The save is read whole before anything is written, so a save that cannot take the decks
+    // leaves every file as it was.
+    if (const QString problem = TtsSaveProblem(saveFile); !problem.isEmpty())
+        return {problem, {u'<' + saveFile + QStringLiteral(">: ") + problem}};
+    if (const QString refused = deck.OutputOverInputRefusal(saveFile); !refused.isEmpty()) return {refused, {refused}};
     const QString folder = ImageFolderOf(deck, request.ImageFolder);
-    if (const TFileResult backup = CopyFileOverwriting(request.SaveFile, TtsBackupName(request.SaveFile)); !backup)
+    if (const TFileResult backup = CopyFileToNew(saveFile, TtsBackupName(saveFile)); !backup)
         return {QStringLiteral("Unable to create backup for TTS file."), {backup.Reason()}};
     TTtsExportResult result;
-    result.Unwritten = WriteCardImages(deck, log, folder, request.ImageFormat).Failures;
+    result.Unwritten = WriteCardImages(deck, log, folder, request.ImageFormat, saveFile).Failures;
+    // An image that would replace the save stops the export before the save is written.
+    if (!result.Unwritten.isEmpty()) {
+        result.Text = result.Unwritten.join(u'\n');
+        return result;
+    }
     const QString extension = ImageExtension(request.ImageFormat);
     const TDeckLayout layout = LayoutOf(deck, int(records.size()), request);
     TTtsGuids guids;
@@ -161,8 +180,8 @@ TTtsExportResult ExportTtsDecks(TDeck& deck, TLog& log, const std::vector<TDeckI
         TRecordCards cards = CollectCards(record, folder, extension);
         const QString missing = MissingText(cards);
         const TTtsDeck added = DeckOf(record, std::move(cards), layout, index, request);
-        const TTtsAddResult outcome = AddDecksToTTSFile(request.SaveFile, request.SaveFile, added, guids, random);
-        if (outcome.Unwritten) result.Unwritten.append(outcome.Text);
+        const TTtsAddResult outcome = AddDecksToTTSFile(saveFile, saveFile, added, guids, random);
+        if (outcome.Unwritten) result.Unwritten.append(QStringLiteral("deck %1: %2").arg(record.Name, missing + outcome.Text));
         lines.append(missing + outcome.Text);
     }
     result.Text = lines.join(u'\n');

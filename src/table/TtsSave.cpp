@@ -42,9 +42,18 @@ std::optional<TJson> ParseSave(const QByteArray& bytes) {
     return document;
 }
 
-QByteArray SaveText(const TJson& document) {
+// The save as written back, with the NUL bytes that padded the read one.
+QByteArray SaveText(const TJson& document, qsizetype trailingNuls) {
     const std::string text = document.dump(2, ' ', false, TJson::error_handler_t::replace);
-    return QByteArray(text.data(), qsizetype(text.size()));
+    return QByteArray(text.data(), qsizetype(text.size())) + QByteArray(trailingNuls, '\0');
+}
+
+// The NUL bytes that end the file: some saves are padded with them. JSON stops at a NUL, so one
+// before other bytes would hide those: such a file is no save.
+qsizetype TrailingNulCount(const QByteArray& bytes) {
+    qsizetype count = 0;
+    while (count < bytes.size() && bytes[bytes.size() - 1 - count] == '\0') ++count;
+    return count;
 }
 
 // Every "GUID" text of the object and of the objects it holds.
@@ -186,14 +195,22 @@ TJson::iterator ObjectNamed(TJson& objects, const QString& name) {
 struct TReadSave {
     std::optional<TJson> Document;
     QString Failure;
+    qsizetype TrailingNuls = 0;
 };
 
 TReadSave ReadSave(const QString& fileName) {
-    if (!QFileInfo::exists(fileName)) return {std::nullopt, QStringLiteral("TTS file not found: ") + fileName};
+    const QFileInfo file(fileName);
+    if (!file.exists() && !file.isSymLink()) return {std::nullopt, QStringLiteral("TTS file not found: ") + fileName};
     const TFileBytes read = ReadFileBounded(fileName, MaxSaveFileSize);
-    std::optional<TJson> document = read.Check == TFileCheck::Readable ? ParseSave(read.Bytes) : std::nullopt;
+    if (read.Check != TFileCheck::Readable)
+        return {std::nullopt, UnableToRead(fileName, RefusedFileReason(read.Check, MaxSaveFileSize))};
+    const qsizetype trailingNuls = TrailingNulCount(read.Bytes);
+    const QByteArray text = read.Bytes.left(read.Bytes.size() - trailingNuls);
+    std::optional<TJson> document = text.contains('\0') ? std::nullopt : ParseSave(text);
     if (!document) return {std::nullopt, QStringLiteral("Error in parsing TTS file.")};
-    return {std::move(document), {}};
+    if (!document->is_object() || !document->contains("ObjectStates") || !(*document)["ObjectStates"].is_array())
+        return {std::nullopt, QStringLiteral("Array \"ObjectStates\" not found in TTS file.")};
+    return {std::move(document), {}, trailingNuls};
 }
 
 // The position of the character where the braces met from the pattern on reach the level:
@@ -250,22 +267,22 @@ QString TTtsGuids::Next() {
 TTtsAddResult AddDecksToTTSFile(const QString& readFile, const QString& writeFile, const TTtsDeck& deck,
                                 TTtsGuids& guids, TProgramRandom& random) {
     TReadSave save = ReadSave(readFile);
-    if (!save.Document) return {save.Failure};
-    if (deck.Fronts.empty()) return {QStringLiteral("List of fronts is empty")};
-    if (deck.Backs.isEmpty()) return {QStringLiteral("List of backs is empty")};
+    if (!save.Document) return {save.Failure, true};
+    if (deck.Fronts.empty()) return {QStringLiteral("List of fronts is empty"), true};
+    if (deck.Backs.isEmpty()) return {QStringLiteral("List of backs is empty"), true};
     TJson& document = *save.Document;
-    if (!document.is_object() || !document.contains("ObjectStates") || !document["ObjectStates"].is_array())
-        return {QStringLiteral("Array \"ObjectStates\" not found in TTS file.")};
     TakeGuids(document, guids);
     TJson& objects = document["ObjectStates"];
     TJson deckObject = DeckObject(deck, guids, random);
     const auto replaced = ObjectNamed(objects, deck.Name);
     if (replaced != objects.end()) *replaced = std::move(deckObject);
     else objects.push_back(std::move(deckObject));
-    if (const TFileResult written = WriteFileReplacing(writeFile, SaveText(document)); !written)
+    if (const TFileResult written = WriteFileReplacing(writeFile, SaveText(document, save.TrailingNuls)); !written)
         return {QStringLiteral("TTS file not saved: ") + written.Reason(), true};
     return {QStringLiteral("Added deck ") + deck.Name + QStringLiteral(" in TTS file.")};
 }
+
+QString TtsSaveProblem(const QString& fileName) { return ReadSave(fileName).Failure; }
 
 TResult<int> DuplicateTtsObjects(const TTtsDuplicate& request, TProgramRandom& random) {
     QStringList patterns = SplitSequence(request.Patterns).Items();

@@ -48,11 +48,16 @@ private:
     std::set<QString> FTaken;
 };
 
-// What adding a deck tells the user, and whether the save could not be written.
+// What adding a deck tells the user, and whether the deck is not in the save (the save could
+// not be read or written, or the deck has no cards).
 struct TTtsAddResult {
     QString Text;
     bool Unwritten = false;
 };
+
+// Why the file can take no decks: it is missing or no regular file, it does not parse (bad UTF-8,
+// nested too deep) or holds no array "ObjectStates"; empty when it can.
+QString TtsSaveProblem(const QString& fileName);
 
 // Adds the deck to the save read from readFile as one "Deck" object of "CardCustom" cards, in
 // place of the last object of the deck's name, and writes the whole save to writeFile. The save's

@@ -27,6 +27,15 @@ void AppendCaretCode(QString& shown, char16_t code) {
 
 }  // namespace
 
+QString FirstControlCharacterShown(const QString& text) {
+    const auto found = std::find_if(text.begin(), text.end(),
+                                    [](QChar character) { return character == u'\t' || IsShownAsCode(character); });
+    if (found == text.end()) return {};
+    QString shown;
+    AppendCaretCode(shown, found->unicode());
+    return shown + QStringLiteral(" (code %1)").arg(int(found->unicode()));
+}
+
 QString ShowControlCharacters(const QString& text) {
     if (std::none_of(text.begin(), text.end(), IsShownAsCode)) return text;
     QString shown;

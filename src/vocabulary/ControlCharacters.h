@@ -11,4 +11,8 @@ namespace tavomir {
 // begin a line of its own in a terminal or a log file. Every other character stays.
 QString ShowControlCharacters(const QString& text);
 
+// The first control character of the text (tab included: no file name holds one), shown as
+// ShowControlCharacters shows it with its code, "^[ (code 27)"; empty when there is none.
+QString FirstControlCharacterShown(const QString& text);
+
 }  // namespace tavomir

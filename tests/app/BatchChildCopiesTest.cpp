@@ -134,7 +134,10 @@ TEST_F(BatchChildCopiesTest, TavomirRunsTheOtherScriptInAChildThatWritesItsFiles
                                             "TAVOMIR=main.tvm,PNG,itself/\n");
     const TRunResult result = Run({main, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
-    EXPECT_FALSE(result.Errors.contains(QStringLiteral("TAVOMIR <"))) << result.Errors.toStdString();
+    // The only line that names a script is the one that would run the script itself, and says so.
+    EXPECT_EQ(result.Errors.count(QStringLiteral("TAVOMIR <")), 1) << result.Errors.toStdString();
+    EXPECT_TRUE(result.Errors.contains(QStringLiteral("TAVOMIR <main.tvm> refused: the script runs itself")))
+        << result.Errors.toStdString();
     const QImage first(Folder.filePath(QStringLiteral("made/other_1.png")));
     const QImage second(Folder.filePath(QStringLiteral("made/other_2.png")));
     ASSERT_FALSE(first.isNull());
@@ -182,6 +185,40 @@ TEST_F(BatchChildCopiesTest, TavomirWithAStarDoesNotWaitButItsChildStillWritesIt
     clock.start();
     while (!QFileInfo::exists(last) && clock.elapsed() < 60000) QThread::msleep(50);
     EXPECT_TRUE(QFileInfo::exists(last));
+}
+
+// Two scripts that run each other, and a chain of scripts each running the next: the child that
+// would close the cycle, or go one level too deep, refuses, and its reason reaches the first run,
+// which ends with every copy and exits with 2, as each parent of a failed child does.
+TEST_F(BatchChildCopiesTest, ACycleOfChildBuildsOrTooDeepAChainEndsWithTheScriptsNamed) {
+    testing::WriteFile(Folder.filePath(QStringLiteral("a.tvm")), "CARDS=1\nCARDSIZE=2,2\nTAVOMIR=b.tvm,PNG,fromb/\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("b.tvm")), "CARDS=1\nCARDSIZE=2,2\nTAVOMIR=a.tvm,PNG,froma/\n");
+    constexpr int ChainLength = 12;
+    for (int level = 0; level < ChainLength; ++level)
+        testing::WriteFile(Folder.filePath(QStringLiteral("s%1.tvm").arg(level)),
+                           "CARDS=1\nCARDSIZE=2,2\nDPI=20\nTAVOMIR=s" + QByteArray::number(level + 1) + ".tvm,PNG\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("s%1.tvm").arg(ChainLength)), "CARDS=1\nCARDSIZE=2,2\nDPI=20\n");
+    const struct {
+        const char* Script;
+        QString Refusal;
+    } cases[] = {
+        {"a.tvm", QStringLiteral("TAVOMIR <%1> refused: the child builds run in a cycle (a.tvm -> b.tvm -> a.tvm)")
+                      .arg(Folder.filePath(QStringLiteral("a.tvm")))},
+        {"s0.tvm", QStringLiteral("TAVOMIR <%1> refused: child builds nest no more than 8 levels deep")
+                       .arg(Folder.filePath(QStringLiteral("s9.tvm")))},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Script);
+        const TRunResult result = Run({Folder.filePath(QString::fromLatin1(each.Script)), QStringLiteral("/CREATEPNG"),
+                                       QStringLiteral("/NOINISAVE")});
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(each.Refusal)) << result.Errors.toStdString();
+    }
+    // The cycle ran b once, whose line back to a failed its validation; the chain built down to
+    // s7, eight levels, and s8, whose line would go one deeper, failed its validation.
+    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("froma"))));
+    EXPECT_TRUE(QFileInfo::exists(Folder.filePath(QStringLiteral("s7_1.png"))));
+    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("s8_1.png"))));
 }
 
 TEST_F(BatchChildCopiesTest, ATavomirChildThatFailsIsLogged) {

@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -304,6 +308,59 @@ TEST_F(BatchOutputTest, AnOutputIsNeverWrittenOverAFileTheRunReads) {
         EXPECT_TRUE(result.Errors.contains(testCase.Message)) << result.Errors.toStdString();
         EXPECT_EQ(testing::ReadAll(testCase.Script == script ? script : linked), before);
     }
+}
+
+// A name of a file the run writes that holds an escape or a bell makes the deck not valid, and the
+// log says which line and which character, shown so that no terminal acts on it; nothing is
+// written.
+TEST_F(BatchOutputTest, AnOutputNameWithAControlCharacterNamesTheLineAndTheCharacter) {
+    const struct {
+        const char* Line;
+        const char* Message;
+    } cases[] = {
+        {"SAVE=1,\"a\x1b" "b.png\"", "4: Invalid character ^[ (code 27) in file name <a^[b.png>"},
+        {"SAVEPDF=x\x07y.pdf", "4: Invalid character ^G (code 7) in file name <x^Gy.pdf>"},
+        {"STORESAVE=s\x1b" "t.tvs", "4: Invalid character ^[ (code 27) in file name <s^[t.tvs>"},
+        {"SAVEPAGES=p\x07q.png", "4: Invalid character ^G (code 7) in file name <p^Gq.png>"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Line);
+        const QString script = WriteScript((QByteArray("CARDS=2\nCARDSIZE=1,1\nDPI=30\n") + each.Line + "\n").constData());
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 1) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QString::fromLatin1(each.Message))) << result.Errors.toStdString();
+        EXPECT_EQ(FilesIn({}), QStringList{QStringLiteral("deck.tvm")});
+    }
+}
+
+// Six runs that write one PDF at once each write a temporary file of their own and rename it over
+// the target: none refuses because another is writing, and the file left is a whole PDF.
+TEST_F(BatchOutputTest, SixRunsWritingOnePdfAtOnceAllSucceed) {
+    constexpr int Runs = 6;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int run = 1; run <= Runs; ++run) {
+        const QString script = testing::WriteFile(
+            Folder.filePath(QStringLiteral("s%1.tvm").arg(run)),
+            "CARDS=18\nCARDSIZE=6,9\nDPI=150\nRECTANGLE=1-18,0,0,6,9,#000000,#FF0000\nSAVEPDF=deck.pdf\n");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), Home.path());
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(TAVOMIR_EXECUTABLE), {script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+        processes.push_back(std::move(process));
+    }
+    for (const std::unique_ptr<QProcess>& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        const QString errors = QString::fromUtf8(process->readAllStandardError());
+        EXPECT_EQ(process->exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("already open"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("deck.pdf> saved."))) << errors.toStdString();
+    }
+    const QByteArray pdf = testing::ReadAll(Folder.filePath(QStringLiteral("deck.pdf")));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(FilesIn({}).filter(QStringLiteral("deck.pdf")), QStringList{QStringLiteral("deck.pdf")});
 }
 
 TEST_F(BatchRunTest, NoIniSaveLeavesTheSettingsFileAlone) {

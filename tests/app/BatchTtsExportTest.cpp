@@ -2,12 +2,16 @@
 // the Tabletop Simulator save, which keeps its other objects and gets a backup first.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include "app/BatchProgram.h"
 #include "support/TestFiles.h"
@@ -78,6 +82,43 @@ TEST_F(BatchTtsExportTest, TheScriptsExportSettingsChooseScaleAndJpegImages) {
     const TJson& deck = written["ObjectStates"][1];
     EXPECT_EQ(deck["Transform"]["scaleX"], 2.5);
     EXPECT_EQ(deck["CustomDeck"]["1"]["FaceURL"], ImageAddress(QStringLiteral("card1.jpg")).toStdString());
+}
+
+// An export that cannot put its decks in the save says why, naming the save, and exits with 2;
+// the save, the script and every other file stay as they were.
+TEST_F(BatchTtsExportTest, AnExportThatCannotAddItsDecksSaysWhyAndExitsWith2) {
+    const QString folder = Folder.filePath(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("folder.json")));
+    const QString fifo = Folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString malformed = testing::WriteFile(Folder.filePath(QStringLiteral("bad.json")), "{\"ObjectStates\": [");
+    const QString card = testing::WriteFile(Folder.filePath(QStringLiteral("card1.png")), Save);
+    const QString noBack = testing::WriteFile(Folder.filePath(QStringLiteral("noback.tvm")),
+                                              "CARDS=2\nCARDSIZE=6,9\nDECK=1-2, Heroes, #FFFFFF, 1, N\n");
+    const struct {
+        QString Script;
+        QString Save;
+        QString Message;
+    } cases[] = {
+        {ScriptFile, Folder.filePath(QStringLiteral("missing.json")), QStringLiteral("TTS file not found: ")},
+        {ScriptFile, folder, QStringLiteral("not a regular file")},
+        {ScriptFile, fifo, QStringLiteral("not a regular file")},
+        {ScriptFile, malformed, QStringLiteral("Error in parsing TTS file.")},
+        {ScriptFile, card, QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(card)},
+        {ScriptFile, ScriptFile, QStringLiteral("Error in parsing TTS file.")},
+        {noBack, SaveFile, QStringLiteral("deck Heroes: Missing back, List of fronts is empty")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Save.toStdString());
+        const QByteArray saveBefore = QFileInfo(each.Save).isFile() ? testing::ReadAll(each.Save) : QByteArray();
+        const TRunResult result = RunProgram({each.Script, QStringLiteral("/EXPORTTTS=") + each.Save, QStringLiteral("/NOINISAVE")},
+                                             Home.path());
+        EXPECT_EQ(result.ExitCode, 2) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(QStringLiteral("Tabletop Simulator export not written: "))) << result.Errors.toStdString();
+        EXPECT_TRUE(result.Errors.contains(each.Message)) << result.Errors.toStdString();
+        if (QFileInfo(each.Save).isFile()) EXPECT_EQ(testing::ReadAll(each.Save), saveBefore);
+    }
+    EXPECT_FALSE(QFileInfo(Folder.filePath(QStringLiteral("missing.json"))).exists());
 }
 
 }  // namespace

@@ -40,6 +40,19 @@ TEST(CsvRecords, QuotesHoldSeparatorsQuotesAndLineBreaks) {
         EXPECT_EQ(CsvRowsOfText(text, rules).Value(), rows) << text.toStdString();
 }
 
+// The rows of a file read as it stands (LINKCSV=ANSI) end in CR LF, LF or CR alone, whatever the
+// encoding: a UTF-16 file with CR alone was one row of every cell, tens of thousands of columns.
+TEST(AnsiRows, EveryLineEndEndsARowInEveryEncoding) {
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        const QString text = QStringLiteral("Name,Value%1A,1%1B,2%1").arg(QString::fromLatin1(lineEnd));
+        for (const auto& [encoding, mark] : std::vector<std::pair<const char*, bool>>{
+                 {"UTF-8", false}, {"UTF-8", true}, {"UTF-16LE", true}, {"UTF-16BE", true}}) {
+            EXPECT_EQ(AnsiRowsOfBytes(Encoded(encoding, text, mark), {}), QStringList({"Name,Value", "A,1", "B,2"}))
+                << encoding << (mark ? " with mark, " : ", ") << QByteArray(lineEnd).toHex().toStdString();
+        }
+    }
+}
+
 class LinkedFilesTest : public LinkPassFixture {};
 
 struct TEncodingCase {

@@ -48,6 +48,48 @@ void WriteSourcePdf(const QString& fileName, const std::vector<int>& widths) {
     }
 }
 
+// A PDF of the objects given (object n is objects[n - 1], catalog first), with a correct table of
+// offsets, so that nothing but the nesting is wrong with it.
+void WriteRawPdf(const QString& fileName, const std::vector<QByteArray>& objects) {
+    QByteArray text = "%PDF-1.4\n";
+    std::vector<qsizetype> offsets;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        offsets.push_back(text.size());
+        text += QByteArray::number(qulonglong(index + 1)) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const qsizetype table = text.size();
+    text += "xref\n0 " + QByteArray::number(qulonglong(objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets) text += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    text += "trailer\n<< /Size " + QByteArray::number(qulonglong(objects.size() + 1)) + " /Root 1 0 R >>\nstartxref\n" +
+            QByteArray::number(table) + "\n%%EOF\n";
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray Ref(std::size_t number) { return QByteArray::number(qulonglong(number)) + " 0 R"; }
+
+// One page under a page tree the given number of levels deep.
+void WriteDeepPageTree(const QString& fileName, std::size_t levels) {
+    std::vector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    for (std::size_t level = 0; level < levels; ++level) {
+        const std::size_t number = level + 2;
+        const QByteArray parent = level == 0 ? QByteArray() : " /Parent " + Ref(number - 1);
+        objects.push_back("<< /Type /Pages /Kids [" + Ref(number + 1) + "] /Count 1" + parent + " >>");
+    }
+    objects.push_back("<< /Type /Page /Parent " + Ref(levels + 1) + " /MediaBox [0 0 300 300] >>");
+    WriteRawPdf(fileName, objects);
+}
+
+// One page whose resources lead through the given number of objects, each naming the next.
+void WriteDeepResources(const QString& fileName, std::size_t levels) {
+    std::vector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources 4 0 R >>"};
+    for (std::size_t level = 0; level < levels; ++level) objects.push_back("<< /Next " + Ref(level + 5) + " >>");
+    objects.push_back("<< >>");
+    WriteRawPdf(fileName, objects);
+}
+
 // One page as pdfinfo tells it: its width in points and its rotation in degrees.
 struct TShownPage {
     int Width = 0;
@@ -228,6 +270,63 @@ TEST_F(PdfJobsTest, ModuleFieldsAreNumberedPerResultAndSourceAndSitWhereTheLines
     EXPECT_NEAR(std::min(read[0].Corner1.y(), read[0].Corner2.y()), 48, 0.01);
     EXPECT_NEAR(std::max(read[0].Corner1.y(), read[0].Corner2.y()), 72, 0.01);
     EXPECT_EQ(read[0].FontSize, 10);
+}
+
+// A source nested far deeper than any real document (a crafted file) is refused with its name
+// before a walk over its objects could overflow the stack; the other sources are still merged, and
+// neither the fields of a module nor a reading of its fields comes from it.
+TEST_F(PdfJobsTest, ASourceNestedThousandsOfLevelsDeepIsRefusedByName) {
+    WriteDeepPageTree(InFolder("tree.pdf"), 20000);
+    WriteDeepResources(InFolder("resources.pdf"), 20000);
+    WriteDeepPageTree(InFolder("shallow.pdf"), 20);
+    for (const char* deep : {"tree.pdf", "resources.pdf"}) {
+        SCOPED_TRACE(deep);
+        View.Lines.clear();
+        Deck.OutputTables().ClearPdfMerges();
+        Deck.OutputTables().AddPdfMerge(InFolder("merged.pdf"), QString::fromLatin1(deep) + QStringLiteral("|b.pdf|shallow.pdf"),
+                                        QString(), QString());
+        EXPECT_EQ(MergePdfFiles(Deck, Log), 1);
+        EXPECT_TRUE(LogText().contains(QStringLiteral("Unable to read <%1>: its objects nest more than 1000 levels deep")
+                                           .arg(InFolder(deep))))
+            << LogText().toStdString();
+        EXPECT_EQ(PagesOf(InFolder("merged.pdf")).size(), 4u);
+        EXPECT_TRUE(ReadPdfFormFields(InFolder(deep)).empty());
+        Deck.Jobs().ClearPdfModules();
+        Deck.Jobs().AddPdfModule(Field("form.pdf", deep, 1, 0, 0));
+        EXPECT_EQ(AddPdfModuleFields(Deck, Log), 1);
+        EXPECT_FALSE(QFile::exists(InFolder("form.pdf")));
+        EXPECT_TRUE(LogText().contains(QStringLiteral("nest more than 1000 levels deep"))) << LogText().toStdString();
+    }
+}
+
+// The result of a merge or a module is never written over the script, over a file the run read or
+// over one of its own sources: the file stays and the log names both.
+TEST_F(PdfJobsTest, AResultNeverReplacesTheScriptOrItsOwnSource) {
+    const QString script = InFolder("s.tvm");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("CARDS=1\n");
+    }
+    Deck.SetFileName(script);
+    const auto bytesOf = [](const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray scriptBefore = bytesOf(script);
+    const QByteArray sourceBefore = bytesOf(InFolder("a.pdf"));
+    Deck.OutputTables().AddPdfMerge(script, QStringLiteral("a.pdf"), QString(), QString());
+    Deck.OutputTables().AddPdfMerge(InFolder("a.pdf"), QStringLiteral("b.pdf|a.pdf"), QString(), QString());
+    EXPECT_EQ(MergePdfFiles(Deck, Log), 2);
+    Deck.Jobs().AddPdfModule(Field("a.pdf", "a.pdf", 1, 0, 0));
+    EXPECT_EQ(AddPdfModuleFields(Deck, Log), 1);
+    EXPECT_EQ(bytesOf(script), scriptBefore);
+    EXPECT_EQ(bytesOf(InFolder("a.pdf")), sourceBefore);
+    for (const QString& message :
+         {QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(script),
+          QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(InFolder("a.pdf"))})
+        EXPECT_TRUE(LogText().contains(message)) << message.toStdString() << "\n" << LogText().toStdString();
+    EXPECT_EQ(LogText().count(QStringLiteral("which the run reads")), 3) << LogText().toStdString();
 }
 
 // A viewer that only shows the page draws the field from our appearance: its red background, and

@@ -3,12 +3,17 @@
 // name, the backups and the texts the user reads; and the copying of one object of a save.
 #include "table/TableFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
 
 #include <set>
+
+#include <sys/stat.h>
 
 #include "deck/TDeck.h"
 #include "table/TtsExport.h"
@@ -208,6 +213,86 @@ TEST_F(TtsExportTest, WhatTheUserIsToldForEachDeck) {
     TTtsExportRequest request;
     request.SaveFile = Folder.filePath(QStringLiteral("none.json"));
     EXPECT_EQ(ExportTtsDecks(Deck, Log, {record("1", "", 12)}, request).Text, QStringLiteral("TTS file not found."));
+}
+
+// A save that cannot take the decks is reported with its name before anything is written: no
+// backup, no card image, and the save as it was.
+TEST_F(TtsExportTest, ASaveThatCannotTakeDecksIsReportedAndEveryFileStays) {
+    BuildAndReset({"DECK=1-2, Alpha, #FFFFFF, 1, N, 12"});
+    QByteArray deep;
+    for (int level = 0; level < 100000; ++level) deep += "{\"a\":";
+    deep += "1" + QByteArray(100000, '}');
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2) + QByteArray::fromRawData(reinterpret_cast<const char*>(u"{\"ObjectStates\": []}"), 40);
+    const struct {
+        const char* Name;
+        QByteArray Text;
+        QString Problem;
+    } cases[] = {
+        {"malformed.json", "{\"ObjectStates\": [", QStringLiteral("Error in parsing TTS file.")},
+        {"objects.json", R"({"SaveName": "Test"})", QStringLiteral("Array \"ObjectStates\" not found in TTS file.")},
+        {"deep.json", deep, QStringLiteral("Error in parsing TTS file.")},
+        {"latin1.json", "{\"SaveName\": \"Caf\xE9\", \"ObjectStates\": []}", QStringLiteral("Error in parsing TTS file.")},
+        {"utf16.json", utf16, QStringLiteral("Error in parsing TTS file.")},
+        {"nul.json", QByteArray("{\"ObjectStates\": []}\0{", 22), QStringLiteral("Error in parsing TTS file.")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const QString save = WriteSave(each.Text, QString::fromLatin1(each.Name));
+        const TTtsExportResult result = Export(save);
+        EXPECT_EQ(result.Text, each.Problem);
+        EXPECT_EQ(result.Unwritten, QStringList{u'<' + save + QStringLiteral(">: ") + each.Problem});
+        QFile file(save);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == each.Text);
+    }
+    // Neither a folder nor a FIFO is read as a save; a missing one is named.
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("folder.json")));
+    const QString fifo = Folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& special : {Folder.filePath(QStringLiteral("folder.json")), fifo}) {
+        const TTtsExportResult result = Export(special);
+        EXPECT_EQ(result.Text, QStringLiteral("Unable to read <%1>: not a regular file").arg(special));
+        EXPECT_EQ(result.Unwritten.size(), 1);
+    }
+    const QString missing = Folder.filePath(QStringLiteral("missing.json"));
+    EXPECT_EQ(Export(missing).Unwritten, QStringList{QStringLiteral("TTS file not found: ") + missing});
+    EXPECT_EQ(QDir(Folder.path()).entryList({QStringLiteral("*.bak"), QStringLiteral("*.png")}, QDir::Files), QStringList());
+}
+
+// The backup is a new file: a link of the backup's name, even one that leads nowhere, is passed
+// over, so nothing is written where it points. The save's NUL padding stays at its end.
+TEST_F(TtsExportTest, TheBackupIsANewFileBesideTheSaveAndTheSaveKeepsItsNulPadding) {
+    BuildAndReset({"DECK=1-2, Alpha, #FFFFFF, 1, N, 12"});
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.json"));
+    ASSERT_TRUE(QFile::link(outside, Folder.filePath(QStringLiteral("game.bak"))));
+    const QByteArray padded = QByteArray(BoardSave) + QByteArray(3, '\0');
+    const QString save = WriteSave(padded);
+    const TTtsExportResult result = Export(save);
+    EXPECT_TRUE(result.Unwritten.isEmpty()) << result.Unwritten.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo(Folder.filePath(QStringLiteral("game.bak"))).isSymLink());
+    QFile backup(Folder.filePath(QStringLiteral("game_1.bak")));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(backup.readAll() == padded);
+    QFile written(save);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.endsWith("}" + QByteArray(3, '\0'))) << bytes.right(8).toHex().toStdString();
+    EXPECT_EQ(DeckNamed(TJson::parse(bytes.begin(), bytes.end() - 3), "Alpha")["Name"], "Deck");
+}
+
+// A save named like a card's image is never replaced by that image: the export stops before it
+// writes the save, which stays as it was.
+TEST_F(TtsExportTest, NoCardImageReplacesTheSave) {
+    BuildAndReset({"DECK=1-2, Alpha, #FFFFFF, 1, N, 12"});
+    const QString save = WriteSave(BoardSave, QStringLiteral("card2.png"));
+    const TTtsExportResult result = Export(save);
+    EXPECT_TRUE(result.Unwritten.contains(QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(save)))
+        << result.Unwritten.join(u'\n').toStdString();
+    QFile file(save);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(BoardSave));
 }
 
 TEST_F(TtsExportTest, AddingADeckNamesWhatItLacks) {

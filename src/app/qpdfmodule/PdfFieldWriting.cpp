@@ -343,6 +343,8 @@ TFileResult WritePdfWithFields(const QString& sourceFile, const std::vector<TPdf
         return TFileResult::Failed(UnableToRead(sourceFile, QString::fromLocal8Bit(error.what())));
     }
     try {
+        if (const QString problem = PdfNestingProblem(pdf); !problem.isEmpty())
+            return TFileResult::Failed(UnableToRead(sourceFile, problem));
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         if (pages.empty()) return TFileResult::Failed(UnableToRead(sourceFile, QStringLiteral("it has no pages")));
         TFormBuilder form(pdf);

@@ -138,6 +138,7 @@ std::vector<TPdfFormField> ReadPdfFormFields(const QString& fileName) {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processFile(fileName.toLocal8Bit().constData());
+        if (!PdfNestingProblem(pdf).isEmpty()) return fields;
         QPDFAcroFormDocumentHelper form(pdf);
         if (!form.hasAcroForm()) return fields;
         std::set<QPDFObjGen> seen;

@@ -46,6 +46,10 @@ bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdf
                               QIODevice& target, const TPdfFinish& finish);
 bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target);
 
+// Why QPDF's walks over the document's page tree, pages and form fields would nest too deep for
+// the stack (a crafted file); empty when they would not. Asked before any such walk.
+QString PdfNestingProblem(QPDF& pdf);
+
 // The documents of a merge, as TPdfMerger promises it (TPdfMerger.h).
 void* NewMerger();
 TResult<int> LoadMergerSource(void* merger, const QString& fileName);

@@ -43,6 +43,7 @@ TResult<int> LoadMergerSource(void* merger, const QString& fileName) {
         auto source = std::make_unique<QPDF>();
         source->setSuppressWarnings(true);
         source->processFile(QFile::encodeName(fileName).constData());
+        if (const QString problem = PdfNestingProblem(*source); !problem.isEmpty()) return TResult<int>::Failed(problem);
         documents->SourcePages = QPDFPageDocumentHelper(*source).getAllPages();
         documents->Sources.push_back(std::move(source));
     } catch (const std::exception& error) {
