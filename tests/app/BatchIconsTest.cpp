@@ -1,13 +1,15 @@
 // ICON and ICONS in batch mode: the program draws the icons into the card pictures it writes and
 // logs the layout's problems and its random keys with their line numbers; an SVG icon is drawn
-// from the PNG of a stand-in for Inkscape named in the settings.
+// from the PNG the installed Inkscape, named in the settings, makes of it.
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <QColor>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/BatchProgram.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -108,27 +110,25 @@ TEST_F(BatchIconsTest, TheCardsShowTheLaidOutIconsAndTheLogNamesTheLines) {
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
-// The stand-in writes the green picture wherever it is asked to export.
+// The installed Inkscape turns the green SVG into the PNG the icon is drawn from.
 TEST_F(BatchIconsTest, AnSvgIconIsDrawnFromInkscapesPngOrLoggedWithoutInkscape) {
-    const QString standIn = testing::WriteFile(
-        Folder.filePath(QStringLiteral("inkscape")),
-        QByteArray("#!/bin/sh\nfor argument in \"$@\"; do\n  case \"$argument\" in --export-filename=*) cp \"") +
-            Folder.filePath(QStringLiteral("green.png")).toUtf8() +
-            "\" \"${argument#--export-filename=}\";;\n  esac\ndone\n");
-    QFile(standIn).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
     testing::WriteFile(Folder.filePath(QStringLiteral("shape.svg")),
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"/>");
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                       "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/></svg>");
     const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("vector.tvm")),
                                               "CARDS=1\nCARDSIZE=6,6\nDPI=254\n"
                                               "ICON=1, S, shape.svg\n"
                                               "ICONS=1, S, 0, 0, 6, 3, 2, 2\n");
     const QString settings = Home.filePath(QStringLiteral("Tavomir/Tavomir.ini"));
     for (const bool configured : {false, true}) {
-        testing::WriteFile(settings, configured ? "[main]\ninkscape_exe=" + standIn.toUtf8() + "\n" : QByteArray("[main]\n"));
+        testing::WriteFile(settings, configured ? "[main]\ninkscape_exe=" + inkscape.toUtf8() + "\n" : QByteArray("[main]\n"));
         const TRunResult result = Run(script);
         ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
         EXPECT_EQ(result.Errors.contains(QStringLiteral("4: Inkscape exe path not set in Config")), !configured)
             << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Inkscape wrote no picture"))) << result.Errors.toStdString();
         const QImage card = Card(QStringLiteral("vector"), 1);
         ASSERT_FALSE(card.isNull());
         EXPECT_EQ(QColor(card.pixel(300, 150)).name(), QColor(configured ? Green : White).name()) << configured;

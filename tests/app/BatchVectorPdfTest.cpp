@@ -1,6 +1,7 @@
 // VECTOR and LOADPDF in batch mode: SVG files painted (with a text replaced) and PDF pages
 // rendered onto the cards the program writes, by the internal engines or by the outside programs
-// the settings name.
+// the settings name: the installed Inkscape and Ghostscript, and a stand-in for an Inkscape that
+// fails.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,9 +10,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <vector>
+
 #include "app/BatchPicturesFixture.h"
+#include "support/RequiredTool.h"
 #include "support/TestColors.h"
 #include "support/TestFiles.h"
 
@@ -35,18 +41,6 @@ void WritePdf(const QString& path, int pageCount, Paint paint) {
         if (page > 1) writer.newPage();
         paint(painter, QRect(-4, -4, writer.width() + 8, writer.height() + 8), page);
     }
-}
-
-// A stand-in for an outside program: a shell script that copies the picture to the file named
-// by the argument that starts with the option, and keeps its arguments one a line.
-QString WriteStandIn(const QString& path, const QString& option, const QString& picture, const QString& argumentsFile) {
-    const QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + argumentsFile.toUtf8() +
-                              "\"\nfor argument in \"$@\"; do\n  case \"$argument\" in " + option.toUtf8() +
-                              "*) cp \"" + picture.toUtf8() + "\" \"${argument#" + option.toUtf8() +
-                              "}\";;\n  esac\ndone\n";
-    testing::WriteFile(path, script);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
 }
 
 class BatchVectorPdfTest : public testing::TBatchPicturesTest {
@@ -92,22 +86,68 @@ TEST_F(BatchVectorPdfTest, VectorPaintsTheSvgWithAColourReplacedAndRefusesOtherE
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
-// With Inkscape named, E draws the PNG it wrote as IMAGE does with P: kept in proportion, centred.
-TEST_F(BatchVectorPdfTest, VectorWithEDrawsInkscapesPicture) {
+// How many pixels of two cards of one size differ by more than the tolerance in a channel.
+int PixelsApart(const QImage& one, const QImage& other, int tolerance) {
+    int apart = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            apart += std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+                     std::abs(qBlue(a) - qBlue(b)) > tolerance;
+        }
+    return apart;
+}
+
+// With Inkscape named, E draws the PNG the installed program wrote as IMAGE does with P: kept in
+// proportion and centred, as the internal engine draws the SVG itself. The SVG is 2 x 1 inches, 600
+// x 300 pixels at Inkscape's 300 DPI, and fills the 6 cm width of the card at 254 DPI: the two
+// cards are equal but for a few pixels along the edges of the shapes, which each may smooth in its
+// own way.
+TEST_F(BatchVectorPdfTest, VectorWithEDrawsInkscapesPictureAsTheInternalEngineDrawsTheSvg) {
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
     testing::WriteFile(Path(QStringLiteral("shape.svg")),
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\"/>");
-    QImage wide(20, 10, QImage::Format_RGB32);
-    wide.fill(Green);
-    ASSERT_TRUE(wide.save(Path(QStringLiteral("green.png"))));
-    const QString standIn = WriteStandIn(Path(QStringLiteral("inkscape")), QStringLiteral("--export-filename="),
-                                         Path(QStringLiteral("green.png")), Path(QStringLiteral("inkscape.txt")));
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"192\" height=\"96\" viewBox=\"0 0 192 96\">"
+                       "<rect width=\"192\" height=\"96\" fill=\"#ffff00\"/>"
+                       "<rect x=\"16\" y=\"16\" width=\"64\" height=\"32\" fill=\"#0000ff\"/>"
+                       "<circle cx=\"140\" cy=\"56\" r=\"24\" fill=\"#ff0000\"/>"
+                       "<path d=\"M 16 88 L 96 56 L 112 88 Z\" fill=\"#00ff00\"/></svg>");
     const TRunResult result = Run(QStringLiteral("inkscaped"),
-                                  "CARDS=1\nCARDSIZE=6,6\nDPI=254\nVECTOR=1, shape.svg, 0, 0, 6, 6, 0, 100, E\n",
-                                  "[main]\ninkscape_exe=" + standIn.toUtf8() + "\n");
+                                  "CARDS=2\nCARDSIZE=6,6\nDPI=254\n"
+                                  "VECTOR=1, shape.svg, 0, 0, 6, 6\n"
+                                  "VECTOR=2, shape.svg, 0, 0, 6, 6, 0, 100, E\n",
+                                  "[main]\ninkscape_exe=" + inkscape.toUtf8() + "\n");
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("switching to internal engine"))) << result.Errors.toStdString();
-    ExpectProbes(QStringLiteral("inkscaped"), {{1, {300, 300}, Green}, {1, {300, 100}, White}, {1, {300, 500}, White}});
-    EXPECT_TRUE(testing::ReadAll(Path(QStringLiteral("inkscape.txt"))).contains(Path(QStringLiteral("shape.svg")).toUtf8()));
+    const std::vector<TProbe> probes = {{0, {300, 100}, White}, {0, {300, 200}, Yellow}, {0, {150, 250}, Blue},
+                                        {0, {437, 325}, Red},   {0, {200, 400}, Green},  {0, {300, 500}, White}};
+    for (const int card : {1, 2}) {
+        std::vector<TProbe> onCard = probes;
+        for (TProbe& probe : onCard) probe.Card = card;
+        ExpectProbes(QStringLiteral("inkscaped"), onCard);
+    }
+    const QImage internal = Card(QStringLiteral("inkscaped"), 1), drawn = Card(QStringLiteral("inkscaped"), 2);
+    ASSERT_EQ(internal.size(), drawn.size());
+    EXPECT_LT(PixelsApart(internal, drawn, 48), internal.width() * internal.height() / 100);
+    EXPECT_LT(PixelsApart(internal, drawn, 160), internal.width() * internal.height() / 1000);
+}
+
+// An Inkscape that fails, whether it ends with an error or without writing its picture, leaves
+// the card as it was: a VECTOR line with E draws nothing then.
+TEST_F(BatchVectorPdfTest, VectorWithEDrawsNothingWhenInkscapeWritesNoPicture) {
+    testing::WriteFile(Path(QStringLiteral("shape.svg")),
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                       "<rect width=\"20\" height=\"10\" fill=\"#0000ff\"/></svg>");
+    for (const char* const body : {"exit 1", "exit 0"}) {
+        const QString standIn =
+            testing::WriteFile(Path(QStringLiteral("inkscape")), "#!/bin/sh\n" + QByteArray(body) + "\n");
+        QFile(standIn).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const TRunResult result = Run(QStringLiteral("failed"),
+                                      "CARDS=1\nCARDSIZE=6,6\nDPI=254\nVECTOR=1, shape.svg, 0, 0, 6, 6, 0, 100, E\n",
+                                      "[main]\ninkscape_exe=" + standIn.toUtf8() + "\n");
+        ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        ExpectProbes(QStringLiteral("failed"), {{1, {300, 300}, White}});
+    }
 }
 
 // A PDF of three pages in red, green and blue drawn on cards of 6 x 6 cm at 254 DPI, the page
@@ -142,29 +182,21 @@ TEST_F(BatchVectorPdfTest, LoadPdfDrawsThePageOfTheCardNumber) {
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
-// With Ghostscript named, E runs it on the page and draws the bitmap it wrote; the program gets
-// its options and the PDF's full path as separate arguments.
+// With Ghostscript named, E runs the installed program on the page asked for and draws the bitmap
+// it wrote: the second page is yellow where the first is red.
 TEST_F(BatchVectorPdfTest, LoadPdfWithERunsGhostscriptOnThePage) {
-    WritePdf(Path(QStringLiteral("pages.pdf")), 2, [](QPainter& painter, const QRect& page, int) {
-        painter.fillRect(page, QColor(Red));
+    const QString ghostscript = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    TAVOMIR_REQUIRE_PACKAGE(!ghostscript.isEmpty(), "Ghostscript", "ghostscript");
+    WritePdf(Path(QStringLiteral("pages.pdf")), 2, [](QPainter& painter, const QRect& page, int number) {
+        painter.fillRect(page, QColor(number == 2 ? Yellow : Red));
     });
-    QImage bitmap(20, 20, QImage::Format_RGB32);
-    bitmap.fill(Yellow);
-    ASSERT_TRUE(bitmap.save(Path(QStringLiteral("yellow.bmp")), "BMP"));
-    const QString arguments = Path(QStringLiteral("gs.txt"));
-    const QString standIn = WriteStandIn(Path(QStringLiteral("gs")), QStringLiteral("-sOutputFile="),
-                                         Path(QStringLiteral("yellow.bmp")), arguments);
     const TRunResult result = Run(QStringLiteral("ghostscript"),
                                   "CARDS=1\nCARDSIZE=6,6\nDPI=254\nLOADPDF=1, pages.pdf, 0, 0, 6, 6, 2, 72, 0, IE\n",
-                                  "[main]\npdf_convert_exe=" + standIn.toUtf8() + "\n");
+                                  "[main]\npdf_convert_exe=" + ghostscript.toUtf8() + "\n");
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("switching to internal engine"))) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("Ghostscript wrote no picture"))) << result.Errors.toStdString();
     ExpectProbes(QStringLiteral("ghostscript"), {{1, {300, 300}, Yellow}, {1, {590, 590}, Yellow}});
-    const QStringList given = QString::fromUtf8(testing::ReadAll(arguments)).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(given.size(), 9) << given.join(u' ').toStdString();
-    for (const char* option : {"-dSAFER", "-dBATCH", "-dNOPAUSE", "-dFirstPage=2", "-dLastPage=2", "-r72", "-sDEVICE=bmp16m"})
-        EXPECT_TRUE(given.contains(QLatin1String(option))) << option;
-    EXPECT_EQ(given.last(), Path(QStringLiteral("pages.pdf")));
 }
 
 }  // namespace

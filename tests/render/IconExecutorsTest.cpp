@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include "render/IconExecutors.h"
+#include "support/RequiredTool.h"
 #include "PictureBuildTest.h"
 
 namespace tavomir {
@@ -275,48 +277,61 @@ TEST_F(IconExecutorsTest, AnEmptyKeyWithORandomlyDealsEveryIconAndLogsTheKeys) {
         EXPECT_NE(std::find(colours.begin(), colours.end(), colour), colours.end()) << ColorName(colour).toStdString();
 }
 
-// A stand-in for Inkscape: it copies the picture beside it to the file named by
-// --export-filename, as the program writes its PNG.
+// SVG icons go through the installed Inkscape; a stand-in (a shell script written by the test)
+// plays only an Inkscape that fails.
 class IconSvgTest : public IconExecutorsTest {
 protected:
-    QString WriteStandIn() {
+    IconSvgTest() {
+        QFile svg(Files.filePath(QStringLiteral("shape.svg")));
+        EXPECT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                  "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/></svg>");
+    }
+
+    QString WriteStandIn(const QByteArray& body) {
         const QString path = Files.filePath(QStringLiteral("inkscape-stand-in"));
         QFile script(path);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "for argument in \"$@\"; do\n"
-                     "  case \"$argument\" in --export-filename=*) cp \"$(dirname \"$0\")/green.png\" \"${argument#--export-filename=}\";;\n"
-                     "  esac\n"
-                     "done\n");
+        script.write("#!/bin/sh\n" + body + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }
 
     const QImage& BuildWithInkscape(const QStringList& lines, const QString& inkscape) {
+        View.Lines.clear();
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=1\n") + DeckHeader + u'\n' + lines.join(u'\n'), Roles);
         Deck.Run().Settings.InkscapeExe = inkscape;
         Deck.Border().BorderType = 3;
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         return Deck.CardState().Work.Bitmap(TARGET_CARD);
     }
+
+    QStringList Lines() const { return {Icon("S", "shape.svg"), QStringLiteral("ICONS=1, S, 0, 0, 6, 3, 2, 2")}; }
 };
 
 TEST_F(IconSvgTest, AnSvgIconIsDrawnFromThePngInkscapeMakesOrNeedsItsPath) {
-    QFile svg(Files.filePath(QStringLiteral("shape.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"/>");
-    svg.close();
-    const QStringList lines = {Icon("S", "shape.svg"), QStringLiteral("ICONS=1, S, 0, 0, 6, 3, 2, 2")};
-
-    const QImage drawn = BuildWithInkscape(lines, WriteStandIn());
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
+    const QImage drawn = BuildWithInkscape(Lines(), inkscape);
     EXPECT_EQ(ColorName(drawn.pixel(300, 150)), ColorName(Green)) << LogText().toStdString();
     EXPECT_FALSE(LogText().contains(QStringLiteral("Inkscape"))) << LogText().toStdString();
 
-    View.Lines.clear();
-    const QImage undrawn = BuildWithInkscape(lines, QString());
+    const QImage undrawn = BuildWithInkscape(Lines(), QString());
     EXPECT_EQ(ColorName(undrawn.pixel(300, 150)), ColorName(White));
     EXPECT_TRUE(LogText().contains(QStringLiteral("Inkscape exe path not set in Config"))) << LogText().toStdString();
+}
+
+// An Inkscape that ends with an error or without writing its picture draws no icon, and the log
+// names the SVG file it could not convert.
+TEST_F(IconSvgTest, AnInkscapeThatWritesNoPictureIsLoggedWithTheSvgFile) {
+    for (const char* const body : {"exit 1", "exit 0"}) {
+        const QImage undrawn = BuildWithInkscape(Lines(), WriteStandIn(QByteArray(body)));
+        EXPECT_EQ(ColorName(undrawn.pixel(300, 150)), ColorName(White)) << body;
+        EXPECT_TRUE(LogText().contains(QStringLiteral("Inkscape wrote no picture for <") +
+                                       Files.filePath(QStringLiteral("shape.svg")) + u'>'))
+            << body << '\n' << LogText().toStdString();
+    }
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The four rich-text engines drawing into a grey target: where each puts the page, what T and the
-// turn key out, how oversampling still fits the rectangle, and Chrome through a stand-in program
-// (a shell script written by the test) that saves a picture where the screenshot is asked for.
+// turn key out, how oversampling still fits the rectangle, and the installed Chromium drawing its
+// screenshot into the rectangle.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
 
 #include "platform/ScreenResolution.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 #include "text/RichTextEngines.h"
 
@@ -210,51 +213,95 @@ TEST_F(RichTextFileTest, AnHtmlFileIsDrawnAtThreeHundredDpiWhateverTheDeck) {
     }
 }
 
-// The stand-in notes its arguments and copies the red picture to the screenshot's place.
+// Chrome is the installed Chromium, run for real; a stand-in (a shell script written by the test)
+// plays only a program that fails.
 class ChromeTest : public RichTextFileTest {
 protected:
     void SetUp() override {
-        QImage red(100, 60, QImage::Format_RGB32);
-        red.fill(Red);
-        ASSERT_TRUE(red.save(Folder.filePath(QStringLiteral("red.png"))));
-        StandIn = testing::WriteFile(
-            Folder.filePath(QStringLiteral("chrome")),
-            QByteArray("#!/bin/sh\nfor argument in \"$@\"; do\n  echo \"$argument\" >> \"") +
-                Folder.filePath(QStringLiteral("arguments.txt")).toUtf8() +
-                "\"\n  case \"$argument\" in --screenshot=*) cp \"" + Folder.filePath(QStringLiteral("red.png")).toUtf8() +
-                "\" \"${argument#--screenshot=}\";;\n  esac\ndone\n");
-        QFile(StandIn).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Page = testing::WriteFile(Folder.filePath(QStringLiteral("page.html")), "<p>x</p>");
+        Chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        Page = testing::WriteFile(Folder.filePath(QStringLiteral("page.html")),
+                                  "<body style=\"margin:0;background:#FF0000\"></body>");
     }
-    QStringList Arguments() const {
-        QFile file(Folder.filePath(QStringLiteral("arguments.txt")));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QString StandIn(const QByteArray& body) {
+        const QString path = testing::WriteFile(Folder.filePath(QStringLiteral("chrome")), "#!/bin/sh\n" + body + "\n");
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
     }
-    QString StandIn;
+    QString Chromium;
     QString Page;
 };
 
+// The template leaves out "#SCALE#" and writes its placeholders in any case; the command line the
+// program ran is the one the command file keeps.
 TEST_F(ChromeTest, TheScreenshotIsDrawnAndThePlaceholdersAreFilledWhateverTheirCase) {
+    TAVOMIR_REQUIRE_PACKAGE(!Chromium.isEmpty(), "chromium", "chromium");
     QImage target = GreyTarget();
     TRichTextRendering rendering = Request(target);
     rendering.Source = Page;
     rendering.ZoomFactor = ScreenPixelsPerInch / 300.0;  // a device scale of 1
     TChromeOptions options;
-    options.ChromeExe = StandIn;
-    // No "#SCALE#", and the placeholders in any case.
-    options.CommandTemplate = QStringLiteral("\"#chrome#\" --screenshot=\"#Result#\" --window-size=#wid#,#HEI# "
-                                             "\"file:///#html#\"");
+    options.ChromeExe = Chromium;
+    options.CommandTemplate = QStringLiteral("\"#chrome#\" --headless=old --disable-gpu --screenshot=\"#Result#\" "
+                                             "--window-size=#wid#,#HEI# \"file:///#html#\"");
     options.CommandFile = Folder.filePath(QStringLiteral("command.txt"));
     EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
     EXPECT_EQ(target.pixel(70, 40), Red);
     EXPECT_EQ(target.pixel(21, 11), Red);
+    EXPECT_EQ(target.pixel(119, 69), Red);
     EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
-    const QStringList arguments = Arguments();
-    EXPECT_TRUE(arguments.contains(QStringLiteral("--window-size=100,150"))) << arguments.join(u' ').toStdString();
-    EXPECT_TRUE(arguments.contains(QStringLiteral("file:///") + Page)) << arguments.join(u' ').toStdString();
-    EXPECT_TRUE(arguments.filter(QStringLiteral("--user-data-dir=")).size() == 1) << arguments.join(u' ').toStdString();
-    EXPECT_TRUE(QFile::exists(options.CommandFile));
+    const QString command = QString::fromUtf8(testing::ReadAll(options.CommandFile));
+    EXPECT_TRUE(command.startsWith(Chromium + u' ')) << command.toStdString();
+    EXPECT_TRUE(command.contains(QStringLiteral(" --window-size=100,150 "))) << command.toStdString();
+    EXPECT_TRUE(command.endsWith(QStringLiteral(" file:///") + Page)) << command.toStdString();
+    EXPECT_EQ(command.count(QStringLiteral("--user-data-dir=")), 1) << command.toStdString();
+    EXPECT_FALSE(command.contains(u'#')) << command.toStdString();
+}
+
+// The default command lays the page out in CSS pixels of 300 DPI: a window of the rectangle's size
+// divided by the device scale, whose halves in viewport units fall on the rectangle's halves.
+TEST_F(ChromeTest, TheDefaultCommandFillsTheRectangleAtTheDeviceScale) {
+    TAVOMIR_REQUIRE_PACKAGE(!Chromium.isEmpty(), "chromium", "chromium");
+    const QString halves = testing::WriteFile(
+        Folder.filePath(QStringLiteral("halves.html")),
+        "<body style=\"margin:0\"><div style=\"position:absolute;left:0;top:0;width:50vw;height:100vh;"
+        "background:#FF0000\"></div><div style=\"position:absolute;left:50vw;top:0;width:50vw;height:100vh;"
+        "background:#0000FF\"></div></body>");
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = halves;
+    TChromeOptions options;
+    options.ChromeExe = Chromium;
+    EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
+    for (const QPoint& point : {QPoint(22, 12), QPoint(60, 68)}) EXPECT_EQ(target.pixel(point), Red) << point.x();
+    for (const QPoint& point : {QPoint(80, 12), QPoint(118, 68)}) EXPECT_EQ(target.pixel(point), Blue) << point.x();
+    EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
+}
+
+// A program that fails draws nothing, and one that hangs is stopped at the time limit.
+TEST_F(ChromeTest, AProgramThatFailsOrHangsDrawsNothing) {
+    const struct {
+        const char* What;
+        QByteArray Body;
+    } cases[] = {
+        {"exits with an error", "exit 3"},
+        {"ends writing nothing", "exit 0"},
+        {"writes no picture",
+         "for a in \"$@\"; do case \"$a\" in --screenshot=*) echo x > \"${a#--screenshot=}\";; esac; done"},
+        {"hangs", "exec sleep 60"},
+    };
+    for (const auto& c : cases) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = Page;
+        TChromeOptions options;
+        options.ChromeExe = StandIn(c.Body);
+        options.TimeLimitMs = 1000;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
+        EXPECT_LT(clock.elapsed(), 10000) << c.What;
+        EXPECT_TRUE(UntouchedOutside(target, QRect())) << c.What;
+    }
 }
 
 TEST_F(ChromeTest, WithoutTheProgramNothingIsDrawn) {
@@ -265,7 +312,6 @@ TEST_F(ChromeTest, WithoutTheProgramNothingIsDrawn) {
     options.ChromeExe = Folder.filePath(QStringLiteral("no-chrome"));
     EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
     EXPECT_TRUE(UntouchedOutside(target, QRect()));
-    EXPECT_TRUE(Arguments().isEmpty());
 }
 
 // RTF in hand draws the very pixels the same RTF in a file draws.
