@@ -223,6 +223,8 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
                           folder.filePath(QStringLiteral("made/")) + QStringLiteral(" /NOINISAVE");
     const QString each = folder.filePath(QStringLiteral("each.tvm")) + QStringLiteral(" /CREATEPNG /OUTPUT= /RANGE= /NOINISAVE");
     const QString third = folder.filePath(QStringLiteral("third.tvm")) + QStringLiteral(" /CREATEPNG /OUTPUT= /RANGE= /NOINISAVE");
+    // Each child learns the chain of scripts it continues.
+    const QString chain = QStringLiteral(" /PARENTSCRIPT=") + scriptFile;
     for (const bool childCopy : {false, true}) {
         QFile::remove(calls);
         const testing::TBuiltDeckOutcome outcome =
@@ -237,7 +239,8 @@ TEST(ChildCopiesTest, TheParentOfAThreadsBuildRunsItsTavomirLinesBeforeItsChildr
         }
         ASSERT_EQ(ran.size(), 6) << ran.join(u'\n').toStdString() << '\n' << outcome.Log.join(u'\n').toStdString();
         // Card by card: the canvas pass, cards 2 and 3, and the line of card 3's IF block.
-        EXPECT_EQ(ran.mid(0, 4), QStringList({other, each, each, third}));
+        EXPECT_EQ(ran.mid(0, 4).join(u'\n').toStdString(),
+                  QStringList({other + chain, each + chain, each + chain, third + chain}).join(u'\n').toStdString());
         for (const QString& child : ran.mid(4)) EXPECT_TRUE(child.startsWith(QStringLiteral("/CREATECARDS /ID="))) << child.toStdString();
     }
 }
