@@ -145,6 +145,8 @@ public:
     // Chrome's keys likewise: the installed Chromium unless the file names another program.
     QString ChromeExe() const;
     QString ChromeCommand() const;
+    // "Enable auto increment/auto decrement of counters" likewise; off unless the file says on.
+    bool AutoCounters() const;
 
     // 0 when the settings file exists already; for a first start 1 under Wine, else 2.
     int DefaultHtmlEngine() const;
