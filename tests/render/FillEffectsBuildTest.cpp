@@ -199,6 +199,19 @@ TEST_F(FillEffectsBuildTest, AMaskFileThatCannotBeReadIsLoggedAndTheChangeStillR
     }
 }
 
+// A missing mask is said once a build, not on every card, and said again by the next build.
+TEST_F(FillEffectsBuildTest, AMissingMaskIsLoggedOnceABuild) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing.png"));
+    const QString logged = QStringLiteral("Mask file not found <") + missing + u'>';
+    const QStringList lines{QStringLiteral("COLORCHANGE=1-3, 0, 0, 6, 9, #FF0000, #00FF00, 0, S, ") + missing};
+    BuildWithout(lines, 3);
+    EXPECT_EQ(LogText().count(logged), 1) << Text(LogText());
+    View.Lines.clear();
+    BuildWithout(lines, 3);
+    EXPECT_EQ(LogText().count(logged), 1) << Text(LogText());
+}
+
 TEST_F(FillEffectsBuildTest, CopyTurnsAndMirrorsTheAreaOntoAnother) {
     // The source from (1, 1) cm, 2 x 2: blue with its top-left quarter red. Its copy goes to (3, 5)
     // cm; the quarter's place there shows the turn and the mirrors.
