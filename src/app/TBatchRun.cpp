@@ -98,6 +98,7 @@ int TBatchRun::RunScript() {
     TBatchMainWindow mainWindow(progress);
     TDMBase settings(&mainWindow, &mainWindow);
     ApplySettingSwitches(settings);
+    mainWindow.SetAutoCountersEnabled(settings.AutoCounters());
     TBatchLogView console(progress);
     TLog log(&mainWindow);
     log.SetLines(&console);

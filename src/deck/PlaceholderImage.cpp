@@ -23,9 +23,10 @@ constexpr int PlaceholderSide = 300;
 // The name is repeated until the picture is covered with it.
 constexpr int PlaceholderTextLength = 500;
 constexpr int PlaceholderPointSize = 16;
-// 96 DPI, so that the point size gives the size the name has on screen.
-constexpr int ScreenDpi = 96;
+// The name is painted at 96 DPI, so that the point size gives the size the name has on screen;
+// the file itself carries no resolution, so that a physical size reads it at the deck's DPI.
 constexpr int ScreenDotsPerMeter = 3780;
+constexpr int NoResolution = 0;
 
 // The writer's format for the extension; nothing for a kind we cannot write.
 const char* PlaceholderFormat(const QString& extension) {
@@ -58,9 +59,9 @@ void WriteName(QImage& picture, const QString& fileName, const QString& textColo
 
 QByteArray EncodePicture(const QImage& picture, const char* format) {
     if (qstrcmp(format, "GIF") == 0) return EncodeGif(picture);
-    if (qstrcmp(format, "BMP") == 0) return EncodeBmp(picture, ScreenDpi);
-    if (qstrcmp(format, "JPEG") == 0) return EncodeJpeg(picture, {80, TJpegColorSpace::Auto, {}, ScreenDpi});
-    return EncodePng(picture, {9, TPngFilter::Sub, false, ScreenDotsPerMeter}).File;
+    if (qstrcmp(format, "BMP") == 0) return EncodeBmp(picture, NoResolution);
+    if (qstrcmp(format, "JPEG") == 0) return EncodeJpeg(picture, {80, TJpegColorSpace::Auto, {}, NoResolution});
+    return EncodePng(picture, {9, TPngFilter::Sub, false, NoResolution}).File;
 }
 
 }  // namespace

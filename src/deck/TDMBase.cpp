@@ -201,6 +201,8 @@ QString TDMBase::InkscapeExe() const { return ReadIniString(MainSection, QString
 
 bool TDMBase::InkscapeOld() const { return ReadIniBool(MainSection, QStringLiteral("inkscape_old"), false); }
 
+bool TDMBase::AutoCounters() const { return ReadIniBool(MainSection, QStringLiteral("auto_counters"), false); }
+
 QString TDMBase::PdfConvertExe() const { return ReadIniString(MainSection, QStringLiteral("pdf_convert_exe"), QString()); }
 
 QString TDMBase::ChromeExe() const { return ReadIniString(MainSection, QStringLiteral("chrome_exe"), ChromeExePath()); }

@@ -88,6 +88,12 @@ public:
     int CardCount() const { return FCardCount; }
     void SetCardCount(int value) { FCardCount = value; }
     void CountBuiltCard() override { ++FCardCount; }
+    // How far HTMLTEXT's fitted text may pass the box's width (1) and height (2), as factors:
+    // state of the program's run, 1.005 from its start, not keys of the settings file.
+    double HtmlFitFactor1() const { return FHtmlFitFactor1; }
+    void SetHtmlFitFactor1(double factor) { FHtmlFitFactor1 = factor; }
+    double HtmlFitFactor2() const { return FHtmlFitFactor2; }
+    void SetHtmlFitFactor2(double factor) { FHtmlFitFactor2 = factor; }
     int HtmlEngine() const { return FHtmlEngine; }
     void SetHtmlEngine(int value) { FHtmlEngine = value; }
     int HtmlGraphicsLibrary() const { return FHtmlGraphicsLibrary; }
@@ -145,6 +151,8 @@ public:
     // Chrome's keys likewise: the installed Chromium unless the file names another program.
     QString ChromeExe() const;
     QString ChromeCommand() const;
+    // "Enable auto increment/auto decrement of counters" likewise; off unless the file says on.
+    bool AutoCounters() const;
 
     // 0 when the settings file exists already; for a first start 1 under Wine, else 2.
     int DefaultHtmlEngine() const;
@@ -307,6 +315,8 @@ private:
     int FEnableBatch = 0;
     int FCardCount = 0;
     int FHtmlEngine = 0;
+    double FHtmlFitFactor1 = 1.005;
+    double FHtmlFitFactor2 = 1.005;
     int FHtmlGraphicsLibrary = 0;
     bool FHtmlShadowOld = false;
     bool FHtmlImageMarginOld = false;

@@ -67,8 +67,17 @@ void TPictureMemo::DropOldestUntilFits(std::int64_t incoming) {
     }
 }
 
+bool TPictureMemo::NoteFailure(const QString& fileName, const QString& variant) {
+    const QString key = KeyOf(fileName, variant);
+    const QMutexLocker lock(&FMutex);
+    if (FFailures.contains(key)) return false;
+    FFailures.insert(key);
+    return true;
+}
+
 void TPictureMemo::Clear() {
     const QMutexLocker lock(&FMutex);
+    FFailures.clear();
     FEntries.clear();
     FOrder.clear();
     FBytes = 0;

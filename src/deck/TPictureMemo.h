@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // when the file has not changed since.
     std::optional<TDecodedPicture> Find(const QString& fileName, const QString& variant);
     void Keep(const QString& fileName, const QString& variant, const TDecodedPicture& picture);
+    // Notes that fileName could not be read the way variant names; true the first time this
+    // build, so that its caller reports the failure once rather than on every card.
+    bool NoteFailure(const QString& fileName, const QString& variant);
     void Clear();
     std::int64_t KeptBytes() const;
 
@@ -54,6 +58,7 @@ private:
     std::int64_t FBytes = 0;
     QHash<QString, TEntry> FEntries;
     std::deque<QString> FOrder;  // keys, oldest first
+    QSet<QString> FFailures;     // keys of the reads that failed
 };
 
 }  // namespace tavomir

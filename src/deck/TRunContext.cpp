@@ -30,6 +30,8 @@ TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     settings.AreaCardOld = module->AreaCardOld();
     settings.StoreAdjust = module->StoreAdjust();
     settings.HtmlEngine = module->HtmlEngine();
+    settings.HtmlFitFactor1 = module->HtmlFitFactor1();
+    settings.HtmlFitFactor2 = module->HtmlFitFactor2();
     settings.FlagNHtml = module->FlagNHtml();
     settings.HtmlNoSecondFont = module->HtmlNoSecondFont();
     settings.IconRoundingOld = module->IconRoundingOld();

@@ -53,6 +53,9 @@ struct TRunSettings {
     // HTMLTEXT and HTMLFILE: the engine without a flag (0 I, 1 A, 2 E, 3 K), a new browser for
     // every page (N), and a paragraph font equal to the text's font dropped.
     int HtmlEngine = 1;
+    // What HTMLTEXT's fit allows its text over the box's width and height, as factors.
+    double HtmlFitFactor1 = 1.005;
+    double HtmlFitFactor2 = 1.005;
     bool FlagNHtml = true;
     bool HtmlNoSecondFont = true;
     // ICONS lays its grid out in whole pixels (the older rounding) rather than in real sizes.

@@ -236,8 +236,10 @@ void MultiAxisGradientFill(QImage& bitmap, const TFillArea& area, QPoint centre,
             if (gradients[axis].SegmentCount() == 0) return;  // an axis without colours leaves the pixel
             // Each axis runs from its end to the end's mirror through the centre.
             const QPoint direction = 2 * (centre - axes[axis].End);
+            // Every axis draws its number on every pixel, stepped or not, so that the run's
+            // generator moves on by the same count whatever the profiles.
             colors[axis] = GradientColorAt(gradients[axis], ProjectedLevel(at, axes[axis].End, direction),
-                                           ProfileRandom(gradients[axis], random));
+                                           UniformUnit(random));
         }
         pixel = ChannelsToPixel(SectorColor(sectorRule, colors, axes, at, centre));
     });

@@ -27,11 +27,12 @@ struct TCurveTail {
 constexpr TCurveTail BezierTail{9, 10, 11, 12, 13, 14};
 constexpr TCurveTail BeziersTail{5, 6, 7, 8, 9, 10};
 
-// The pixel position of the parameters at xIndex and the one after it, remembered.
+// The pixel position of the parameters at xIndex and the one after it, remembered; each has its
+// braces expanded before the card's element is taken.
 QPoint ReadPoint(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
     const bool canvas = call.Card == 0;
-    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex), canvas),
-            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex + 1), canvas)};
+    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(xIndex), canvas),
+            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(xIndex + 1), canvas)};
 }
 
 // An arrow's size is read like a horizontal position (the ORIGIN offset included, and it becomes

@@ -46,7 +46,7 @@ TResult<QImage> DeckEffectMask(const TDeck& deck, const QString& fileName) {
     if (const std::optional<TDecodedPicture> kept = deck.DecodedPictures().Find(fileName, variant))
         return kept->WithAlpha;
     TResult<QImage> read = ReadEffectMask(fileName);
-    if (!read) return read;
+    if (!read) return deck.DecodedPictures().NoteFailure(fileName, variant) ? read : QImage();
     TDecodedPicture decoded;
     decoded.WithAlpha = read.Value();
     deck.DecodedPictures().Keep(fileName, variant, decoded);

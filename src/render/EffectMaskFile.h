@@ -17,7 +17,7 @@ class TDeck;
 // file in angle brackets when it is missing or cannot be read as a picture.
 TResult<QImage> ReadEffectMask(const QString& fileName);
 // The same, decoded once a build: the deck's memo of decoded pictures keeps it while its file is
-// unchanged.
+// unchanged. A failure is given once a build; later calls for the file give a null picture.
 TResult<QImage> DeckEffectMask(const TDeck& deck, const QString& fileName);
 
 }  // namespace tavomir

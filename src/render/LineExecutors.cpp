@@ -74,11 +74,12 @@ struct TLineLook {
     TLineArrows Arrows;
 };
 
-// The pixel position of the parameters at xIndex and the one after it, remembered.
+// The pixel position of the parameters at xIndex and the one after it, remembered; each has its
+// braces expanded before the card's element is taken.
 QPoint ReadPoint(const TExecutorCall& call, const TExecutorParameters& parameters, int xIndex) {
     const bool canvas = call.Card == 0;
-    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex), canvas),
-            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCard(xIndex + 1), canvas)};
+    return {ParsePosX(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(xIndex), canvas),
+            ParsePosY(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(xIndex + 1), canvas)};
 }
 
 // The line with its end arrow at `to` and its start arrow at `from`, or the other way round.
@@ -178,8 +179,8 @@ bool ExecLineRect(const TExecutorCall& call) {
     const QString flags = LineRectFlags(call, parameters);
     const QPoint corner = ReadPoint(call, parameters, 1);
     const bool canvas = call.Card == 0;
-    const QPoint size(ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCard(3), canvas),
-                      ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCard(4), canvas));
+    const QPoint size(ParseWidth(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(3), canvas),
+                      ParseHeight(call.Deck.Geometry(), call.State, parameters.ForCardAfterBraces(4), canvas));
     const QPoint opposite = corner + size;
     const int left = std::min(corner.x(), opposite.x()), top = std::min(corner.y(), opposite.y());
     look.Style.DrawLines({left, top, left + std::abs(size.x()), top + std::abs(size.y())}, [&](QPainter& painter) {

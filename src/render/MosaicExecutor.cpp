@@ -1,7 +1,6 @@
 // MOSAIC.
 #include "render/MosaicExecutor.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include "render/ImageExecutors.h"
@@ -29,9 +28,17 @@ struct TMosaicSource {
     QString Pattern;
 };
 
+// The folder is the path part of the cleaned name, the work folder when it has none; the pattern
+// is the name part as written, since the cleaning takes the pattern's "*" and "?" away.
 TMosaicSource ReadSource(const TDeck& deck, const TCardState& state, const TExecutorParameters& parameters) {
-    const QFileInfo written(ResolveDeckPath(deck, state, CleanFilePath(parameters.Raw(FolderIndex))));
-    TMosaicSource source{written.absolutePath() + u'/', written.fileName()};
+    const QString cleaned = CleanFilePath(parameters.Raw(FolderIndex));
+    const QString folderPart = cleaned.left(cleaned.lastIndexOf(u'/') + 1);
+    QString folder = folderPart.isEmpty() ? CardWorkFolder(deck, state) : ResolveDeckPath(deck, state, folderPart);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    const QString written = parameters.Raw(FolderIndex).trimmed().replace(u'\\', u'/');
+    QString pattern = written.mid(written.lastIndexOf(u'/') + 1);
+    pattern.remove(u'"').remove(u'<').remove(u'>');
+    TMosaicSource source{folder, pattern};
     if (source.Pattern.isEmpty()) source.Pattern = QStringLiteral("*.*");
     return source;
 }

@@ -42,7 +42,7 @@ void TBuildDriver::TakeCardResult(const TCardResult& result) {
 }
 
 bool TBuildDriver::AutoCountersEnabled() const {
-    return !FRun.Roles.Build || FRun.Roles.Build->AutoCountersEnabled();
+    return FRun.Roles.Build != nullptr && FRun.Roles.Build->AutoCountersEnabled();
 }
 
 // A card the store refuses stops the build between cards, as a cancel does.

@@ -59,6 +59,10 @@ QString TExecutorParameters::ForCard(int index) const {
     return ExpandCardBraces(FCall.State, element);
 }
 
+QString TExecutorParameters::ForCardAfterBraces(int index) const {
+    return ExpandSequence(FRange, ExpandCardBraces(FCall.State, Raw(index)), FCall.Card, FByCardNumber);
+}
+
 double TExecutorParameters::Number(int index) const { return NumberIfGiven(index).value_or(0); }
 
 int TExecutorParameters::WholeNumber(int index, int fallback) const {

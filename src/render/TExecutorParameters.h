@@ -33,6 +33,10 @@ public:
     QString Raw(int index) const { return Has(index) ? FItems[index] : QString(); }
     // The card's element of the parameter, its braces expanded when it has any.
     QString ForCard(int index) const;
+    // The card's element of the parameter after the braces of the whole parameter are expanded,
+    // the order curve and line positions are read in: every element's expressions are worked
+    // out, their counters moving, before the card's element is taken.
+    QString ForCardAfterBraces(int index) const;
     // ForCard read as a numeric expression with the deck's counters; 0 for an empty parameter.
     double Number(int index) const;
     // The parameter as written read as an integer, its braces expanded when it is wholly in

@@ -76,6 +76,8 @@ public:
           FDots(flags.contains(u'D')), FLabels(flags, area) {
         if (FLabels.IsEmpty()) return;
         FPainter.setFont(CanvasQFont(call.State.Work.Font(call.State.TargetBitmap), call.State.FontSmoothing));
+        // The labels take the text colour of the last FONT line (its first colour for a gradient).
+        FLabelColor = ColorToQColor(call.State.Carried.Colors.ParseColor(call.State.Font.FontColor));
     }
 
     void Draw(const THexCell& cell) {
@@ -100,7 +102,7 @@ private:
         const QRect box = cell.LabelBox();
         const unsigned format = label.contains(QChar(13)) ? TEXT_CENTER | TEXT_VCENTER | TEXT_WORDBREAK
                                                           : TEXT_CENTER | TEXT_VCENTER | TEXT_SINGLELINE;
-        FPainter.setPen(QPen(Qt::black));
+        FPainter.setPen(QPen(FLabelColor));
         DrawBoxedText(FPainter, label, {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()}, format);
     }
 
@@ -112,6 +114,7 @@ private:
     TSideStyles FSides;
     bool FDots;
     THexLabels FLabels;
+    QColor FLabelColor = Qt::black;
 };
 
 // Returns the box of the cells drawn together with the area: the lowered cells of the last row

@@ -64,8 +64,6 @@ enum THtmlParameter {
 const QString LineBreak = QStringLiteral("<br>");
 const QString SecondarySuffix = QStringLiteral("_secondary_font");
 const QChar Quote = u'"';
-// What the fit may exceed the box by before the text counts as overflowing.
-constexpr double FitTolerance = 1.005;
 // The built-in hints HTMLTEXT shows.
 constexpr int OldEngineOnWindowsHint = 2;
 constexpr int TransparentBrowserHint = 3;
@@ -306,7 +304,9 @@ void THtmlTextLine::RunFit() {
     // A step that changes nothing would never fit.
     bool fitting = FFit.Any() && step > 0;
     const bool noWrap = !FFont.isEmpty() && FCall.State.Carried.HtmlStyleTags.HtmlStyleIsNoWrap(FFont);
-    const THtmlMeasure target{FBoxTarget.Width * FitTolerance, FBoxTarget.Height * FitTolerance};
+    // What the fit may exceed the box by before the text counts as overflowing.
+    const TRunSettings& run = FCall.State.Carried.Run.Settings;
+    const THtmlMeasure target{FBoxTarget.Width * run.HtmlFitFactor1, FBoxTarget.Height * run.HtmlFitFactor2};
     THtmlTextFit fit(FFit, FitEngine(FEngine), step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
     if (FFit.Keep) fit.StartFrom(HtmlLineValue(FCall.State, FCall.LineIndex).value_or(0), 1);
     const bool storing = fitting && FCall.State.Carried.Run.Settings.StoreAdjust;

@@ -164,7 +164,9 @@ void TRtfLine::Draw(const QString& source, const TRectLTRB& rect, const QString&
     rendering.Drawing.Transparent = flags.contains(u'T');
     rendering.Drawing.MirrorH = flags.contains(u'H');
     rendering.Drawing.MirrorV = flags.contains(u'V');
-    // T makes the paper transparent.
+    // T makes the paper transparent: the key is the paper colour itself, whatever CHROMAKEY
+    // chose, since a corner pixel may lie under the text's first glyph.
+    rendering.Drawing.KeyMode = 0;
     if (rendering.Drawing.KeyColors.empty()) rendering.Drawing.KeyColors.push_back(paper);
     else rendering.Drawing.KeyColors.front() = paper;
 

@@ -115,6 +115,13 @@ TEST_F(TDMBaseTest, StoredValuesAreReadAndOddOnesMended) {
     base.SetCommentStyle(1);
 }
 
+// The main window's counters switch, which a run without the window reads from the file.
+TEST_F(TDMBaseTest, AutoCountersAreOffUnlessTheFileTurnsThemOn) {
+    EXPECT_FALSE(TDMBase().AutoCounters());
+    WriteSettings("[main]\nauto_counters=1\n");
+    EXPECT_TRUE(TDMBase().AutoCounters());
+}
+
 TEST_F(TDMBaseTest, ExistingFileWithoutEngineKeyGivesEngineZero) {
     WriteSettings("[main]\ncheckver=1\n");
     TDMBase base;

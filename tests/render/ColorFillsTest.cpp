@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "render/ColorFills.h"
+#include "render/FillPixels.h"
 
 namespace tavomir {
 namespace {
@@ -107,6 +108,18 @@ TEST(ColorFillsTest, SectorRulesMixTheAxesAroundAPixel) {
         MultiAxisGradientFill(bitmap, {{0, 0, 100, 100}, {}}, {50, 50}, axes, QString(), entry.Rule, random);
         EXPECT_EQ(bitmap.pixel(90, 40), entry.Expected) << "rule " << entry.Rule << ": " << std::hex << bitmap.pixel(90, 40);
     }
+}
+
+// Every axis draws one number of the run's generator for every pixel it colours, whether or not
+// a stepped profile reads it: a 10 x 10 area of two plain axes takes 200 draws.
+TEST(ColorFillsTest, EachAxisDrawsANumberForEveryPixel) {
+    const std::vector<TGradientAxis> axes{{{0, 5}, 0, QStringLiteral("#FF0000#00FF00"), {}},
+                                          {{5, 0}, 90, QStringLiteral("#0000FF#FFFFFF"), {}}};
+    QImage bitmap = Blank(10, 10);
+    TProgramRandom filled(7), counted(7);
+    MultiAxisGradientFill(bitmap, {{0, 0, 10, 10}, {}}, {5, 5}, axes, QString(), 0, filled);
+    for (int draw = 0; draw < 200; ++draw) UniformUnit(counted);
+    EXPECT_EQ(UniformUnit(filled), UniformUnit(counted));
 }
 
 TEST(ColorFillsTest, MaskedTexturesAndPatternsLeaveEveryOtherColourWithTheirSmoothing) {

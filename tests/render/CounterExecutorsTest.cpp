@@ -78,6 +78,18 @@ TEST_F(CounterExecutorsTest, CountersFollowTheirRangesSequencesAndIncrementsAcro
     }
 }
 
+// With the setting "auto_counters" off, its default, a number written against a counter is text
+// beside the counter's value; with it on, the number is added to the counter before it is read.
+TEST_F(CounterExecutorsTest, ANumberBeforeACounterIsTextUnlessAutoCountersAreOn) {
+    const QStringList lines{u"COUNTER=1, B, 5"_qs, u"LOG=1-2, {2B}"_qs, u"LOG=1-2, {B}"_qs};
+    // {2B}, then {B}, on cards 1 and 2.
+    Build(u"CARDS=2"_qs, lines);
+    EXPECT_EQ(Logged, (QStringList{u"25"_qs, u"5"_qs, u"25"_qs, u"5"_qs}));
+    Window.SetAutoCountersEnabled(true);
+    Build(u"CARDS=2"_qs, lines);
+    EXPECT_EQ(Logged, (QStringList{u"7"_qs, u"7"_qs, u"9"_qs, u"9"_qs}));
+}
+
 TEST_F(CounterExecutorsTest, IntegerCountersRoundHalvesToEvenAndLongerNamesSetRealCounters) {
     ValidateElevenCards();
     const struct {

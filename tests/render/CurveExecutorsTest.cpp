@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "render/CardStateExecutors.h"
+#include "render/CounterExecutors.h"
 #include "render/CurveExecutors.h"
 #include "ShapeTestDeck.h"
 
@@ -76,6 +77,18 @@ TEST_F(CurveExecutorsTest, ABezierRunsThroughItsCubicInItsColourOrBlackAndIsKept
         EXPECT_EQ(card.pixel(X(3), Y(4)), White) << Text(line);  // inside the arch: no fill
         EXPECT_EQ(LastRecorded(), (std::array{X(1), Y(2), X(5), Y(6)})) << Text(line);
         EXPECT_EQ(Deck.CardState().Bezier.LastBezier, arch) << Text(line);
+    }
+}
+
+// The positions of curves and lines have the braces of their whole sequence expanded before the
+// card's element is taken: with A from 1 stepping by 1, card 1 reads "1|2" and card 2 "3|4", so
+// card 2's first x lies at 4 cm, where the element alone would have read 2.
+TEST_F(CurveExecutorsTest, PositionsExpandTheirBracesBeforeTakingTheCardsElement) {
+    RegisterCounterExecutors(Executors);
+    for (const QString line : {u"LINE=1-2, {A}|{A}, 1, 5, 2"_qs, u"LINERECT=1-2, {A}|{A}, 1, 1, 1"_qs,
+                               u"BEZIER=1-2, {A}|{A}, 1, 5, 1, 5, 2, 5, 2"_qs}) {
+        Build({u"COUNTER=1, A, 1, 1"_qs, line}, 2);
+        EXPECT_NEAR(LastRecorded()[0], X(4), 1) << line.toStdString();
     }
 }
 

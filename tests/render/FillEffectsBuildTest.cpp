@@ -75,6 +75,19 @@ TEST_F(FillEffectsBuildTest, FillFloodsUpToTheBorderOrOverTheAreaOfOneColour) {
     }
 }
 
+// Without a card border nothing stops the flood before the card's edges: it takes the last
+// column and the last row too, up to the border and over the area alike.
+TEST_F(FillEffectsBuildTest, AFloodReachesTheLastColumnAndRowOfTheCard) {
+    for (const QString fill : {u"FILL=1, 4, 6, #00FF00, #000000"_qs, u"FILL=1, 4, 6, #00FF00, #FFFFFF, A"_qs}) {
+        const QImage& card = BuildWithout({BorderedBox, fill});
+        const int right = card.width() - 1, bottom = card.height() - 1;
+        for (const QPoint edge : {QPoint(right, 0), QPoint(right, bottom / 2), QPoint(right, bottom),
+                                  QPoint(0, bottom), QPoint(right / 2, bottom), QPoint(0, 0)})
+            EXPECT_EQ(card.pixel(edge), Green) << Text(fill) << " at " << edge.x() << ',' << edge.y();
+        EXPECT_EQ(card.pixel(At(2, 2)), White) << Text(fill);
+    }
+}
+
 TEST_F(FillEffectsBuildTest, FillLeaksThroughADiagonalGapOnlyAlongTheFourNeighbours) {
     // Two boxes touching at a corner only: a flood in one does not reach the other.
     const QImage& card = BuildWithout({u"RECTANGLE=1, 1, 1, 1, 1, #000000, #FFFFFF"_qs,
@@ -184,6 +197,19 @@ TEST_F(FillEffectsBuildTest, AMaskFileThatCannotBeReadIsLoggedAndTheChangeStillR
         EXPECT_TRUE(LogText().contains(entry.Logged)) << Text(LogText());
         EXPECT_EQ(card.pixel(At(2.5, 2)), Green) << Text(entry.Name);
     }
+}
+
+// A missing mask is said once a build, not on every card, and said again by the next build.
+TEST_F(FillEffectsBuildTest, AMissingMaskIsLoggedOnceABuild) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing.png"));
+    const QString logged = QStringLiteral("Mask file not found <") + missing + u'>';
+    const QStringList lines{QStringLiteral("COLORCHANGE=1-3, 0, 0, 6, 9, #FF0000, #00FF00, 0, S, ") + missing};
+    BuildWithout(lines, 3);
+    EXPECT_EQ(LogText().count(logged), 1) << Text(LogText());
+    View.Lines.clear();
+    BuildWithout(lines, 3);
+    EXPECT_EQ(LogText().count(logged), 1) << Text(LogText());
 }
 
 TEST_F(FillEffectsBuildTest, CopyTurnsAndMirrorsTheAreaOntoAnother) {

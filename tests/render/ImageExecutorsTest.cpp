@@ -213,6 +213,22 @@ TEST_F(ImageExecutorsTest, PhysicalSizeAndTilesFollowTheFileAndTheTextureSize) {
     ExpectProbes(tiled, {{25, 30, Red}, {35, 30, Blue}, {45, 30, Red}, {75, 75, Blue}}, "tiled");
 }
 
+// The placeholder validation writes for a missing file is 300 pixels square without a
+// resolution, so D counts it at the deck's: at 300 DPI it is 1 inch, centred in a 2-inch box.
+TEST_F(ImageExecutorsTest, APlaceholderHasTheDecksResolutionForPhysicalSize) {
+    DeckHeader = QStringLiteral("UNIT=INCH\nCARDSIZE=2,2\nDPI=300");
+    Base.Settings.SetUsePlaceholders(true);
+    const QString file = Files.filePath(QStringLiteral("art/knight.png"));
+    const QImage& card = ValidateAndBuild({QStringLiteral("IMAGE=1, \"%1\", 0, 0, 2, 2, 0, D").arg(file)});
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Create placeholder image"))) << LogText().toStdString();
+    for (const QPoint outside : {QPoint(140, 300), QPoint(300, 140), QPoint(460, 300), QPoint(300, 460)})
+        EXPECT_EQ(card.pixel(outside), White) << outside.x() << ',' << outside.y();
+    int coloured = 0;
+    for (int y = 150; y < 450; ++y)
+        for (int x = 150; x < 450; ++x) coloured += card.pixel(x, y) != White ? 1 : 0;
+    EXPECT_GT(coloured, 300 * 300 / 2);
+}
+
 TEST_F(ImageExecutorsTest, KeyingAPngThatHasTransparencyShowsTheHintOnce) {
     const QString file = WritePng(QStringLiteral("stripes.png"), StripedPicture());
     Window.PendingHints = {18};

@@ -193,6 +193,21 @@ TEST_F(TableMovesTest, ResizingWithCtrlKeepsTheCentre) {
     EXPECT_EQ(TTableModel::SnappedToGrid(QPointF(130, 44), QSizeF(60, 90)), QPointF(120, 0));
 }
 
+// "Align to grid" takes the nearest line of the object's own grid on each axis, a position
+// halfway between two lines the further one.
+TEST_F(TableMovesTest, GridSnapTakesTheNearestLineOnEachAxis) {
+    const struct {
+        QPointF From;
+        QPointF To;
+    } cases[] = {
+        {{50, 80}, {60, 90}},   {{130, 44}, {120, 0}}, {{29, 46}, {0, 90}},
+        {{30, 45}, {60, 90}},   {{179, 224}, {180, 180}}, {{0, 0}, {0, 0}},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(TTableModel::SnappedToGrid(entry.From, QSizeF(60, 90)), entry.To)
+            << entry.From.x() << ',' << entry.From.y();
+}
+
 // A right click turns a deck a quarter clockwise, its rectangle with it; its cards start turned.
 TEST_F(TableMovesTest, TurningADeckTurnsTheCardsDealtFromIt) {
     BuildAndReset({"DECK=1-6,A,#0000FF,300,N"});

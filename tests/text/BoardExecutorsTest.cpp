@@ -107,6 +107,15 @@ TEST_F(BoardExecutorsTest, LabelsStandInTheLowerHalfOfEachCellInTheCardFont) {
     }
 }
 
+// The labels take the text colour of the last FONT line, not black.
+TEST_F(BoardExecutorsTest, LabelsAreDrawnInTheFontsColour) {
+    const QRgb Blue = qRgb(0, 0, 255);
+    const QRect labelBox(50, 87, 100, 100);
+    const QImage& card = Build({u"FONT=DejaVu Sans, 16, B, #0000FF"_qs, u"HEXGRID=1, 0, 0, 6, 2, 1, N, #FF0000"_qs});
+    EXPECT_GT(CountOf(card, labelBox, Blue), 20);
+    EXPECT_EQ(CountOf(card, labelBox, Black), 0);
+}
+
 TEST_F(BoardExecutorsTest, GradientsReplaceThePlaceholderColours) {
     const QImage& card = Build({u"HEXGRID=1, 0, 0, 6, 2, 1, D, #FF0000#0000FF@0, #00FF00#FFFF00@90"_qs});
     EXPECT_EQ(CountOf(card, QRect(0, 0, 600, 300), qRgb(255, 255, 254)), 0);

@@ -66,6 +66,19 @@ TEST_F(HtmlTextExecutorsTest, FittingShrinksTheTextIntoTheBoxWhileLAloneMeasures
     EXPECT_FALSE(LogText().contains(u"font size")) << LogText().toStdString();
 }
 
+// The run's fit factors say how far the fitted text may pass the box: with half as much again
+// in height the text stops shrinking below the box, within the larger target.
+TEST_F(HtmlTextExecutorsTest, TheRunsFitFactorsWidenTheTargetOfTheFit) {
+    Base.Settings.SetHtmlFitFactor1(1);
+    Base.Settings.SetHtmlFitFactor2(1.5);
+    Build({}, 2);
+    EXPECT_TRUE(Run(ExecHtmlFont, QStringLiteral("main, DejaVu Sans, 10, , #000000")));
+    Base.Settings.SetRunning(true);
+    const TRectLTRB fitted = Draw(LongText, QStringLiteral("AF"));
+    EXPECT_GT(fitted.Bottom, Box.Bottom + 10);
+    EXPECT_LE(fitted.Bottom, Box.Top + 300 + 1);
+}
+
 TEST_F(HtmlTextExecutorsTest, OnlyTheFittedTextIsDrawnNotTheLargerRoundsBeforeIt) {
     for (const QString flags : {QStringLiteral("AFT"), QStringLiteral("EFT")}) {
         const TRectLTRB fitted = Draw(LongText, flags);

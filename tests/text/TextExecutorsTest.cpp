@@ -264,6 +264,28 @@ TEST_F(TextExecutorsTest, FontAliasOffHoldsForItsCardOnly) {
     EXPECT_TRUE(shaded) << "card 2 draws its text smoothed";
 }
 
+// The build starts every card from the program's smoothing as it finds it when it starts: with
+// smoothing off, only the card whose FONTALIAS turns it on draws shades.
+TEST_F(TextExecutorsTest, EveryCardStartsFromTheProgramsSmoothing) {
+    SetFontSmoothing(false);
+    const QStringList lines{u"FONTALIAS=\"1\", ON"_qs, u"FONT=DejaVu Sans, 20, T, #000000"_qs,
+                            u"TEXT=\"1-2\", \"Smooth\", 1, 1, 4, 2"_qs};
+    const auto shaded = [](const QImage& card) {
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                if (card.pixel(x, y) != White && card.pixel(x, y) != Black) return true;
+        return false;
+    };
+    Build(lines, 2);
+    const auto stored = [this](int card) {
+        EXPECT_TRUE(Deck.CardStore().LocateCard(card)) << card;
+        return Deck.CardStore().GetCardImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(shaded(stored(1))) << "card 1 turns smoothing on";
+    EXPECT_FALSE(shaded(stored(2))) << "card 2 starts from the program's smoothing, off";
+    EXPECT_FALSE(GetFontSmoothing());
+}
+
 TEST_F(TextExecutorsTest, FlagASpreadsAGradientTextColourOverTheGlyphsInsteadOfTheRectangle) {
     // A small text in the middle of a large rectangle: over the rectangle the glyphs get only the
     // middle of a red-to-blue gradient; over the glyphs' own bounds they get both ends.

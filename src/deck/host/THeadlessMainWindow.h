@@ -131,7 +131,8 @@ private:
     bool FSilentRun = false;
     bool FPartialBuild = false;
     bool FHighlightAll = false;
-    bool FAutoCounters = true;
+    // The setting's default: a number written before a counter is text, not an addition.
+    bool FAutoCounters = false;
     bool FQuiet = false;
     bool FActionUpdateLocked = false;
     bool FSingleCard = false;
