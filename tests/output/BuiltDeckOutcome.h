@@ -29,6 +29,7 @@ namespace tavomir::testing {
 
 struct TBuiltDeckOutcome {
     QStringList Log;
+    QStringList Workers;  // the log's line on who drew the cards
     std::vector<QImage> Cards;
     QString UsedFiles;
     QImage LastBitmap;
@@ -83,8 +84,9 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     driver.BuildDeck(deck, Roles);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     TBuiltDeckOutcome outcome;
-    // The log's timings differ from run to run.
-    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|\\w+ \\d\\d:)")));
+    // The log's timings differ from run to run, and so does the number of workers it names.
+    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|Cards drawn |\\w+ \\d\\d:)")));
+    outcome.Workers = view.Lines.filter(QRegularExpression(QStringLiteral("^Cards drawn ")));
     outcome.Cards = StoredCards(deck);
     outcome.UsedFiles = deck.GetUsedFilesText();
     outcome.LastBitmap = deck.CardState().Work.Bitmap(TARGET_CARD);
