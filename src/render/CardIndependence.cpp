@@ -7,9 +7,9 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
-#include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/ParameterTokens.h"
+#include "vocabulary/Sequences.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -170,25 +170,37 @@ const QRegularExpression& CountBlock() {
     return countBlock;
 }
 
+// The label of a "{(NAME)}" count that the deck holds as a list of items; null for any other.
+const TLabel* CountedLabel(const TLabelTable& labels, const QString& name) {
+    const int label = labels.Find(u'[' + name.trimmed() + u']');
+    if (label < 0 || labels[label].Value.startsWith(u'[')) return nullptr;
+    return &labels[label];
+}
+
+// The range with each "{(NAME)}" replaced by what it gives: the label's item count, or 1 when
+// only the shape of the range matters; empty when a count names no label list.
+QString RangeWithCounts(const TLabelTable& labels, const QString& text, bool counted) {
+    QString rest = text;
+    for (QRegularExpressionMatchIterator blocks = CountBlock().globalMatch(text); blocks.hasNext();) {
+        const QRegularExpressionMatch block = blocks.next();
+        const TLabel* label = CountedLabel(labels, block.captured(1));
+        if (label == nullptr) return {};
+        rest.replace(block.captured(0),
+                     counted ? QString::number(CountSequenceItemsRemembered(label->Value)) : QStringLiteral("1"));
+    }
+    return rest;
+}
+
 // "{(NAME)}" counts the items of a label that the deck holds; any other brace block may read
 // counters.
 bool IsPlainRange(const TLabelTable& labels, const QString& text) {
     static const QRegularExpression plainRange(QStringLiteral("^[0-9 \\-]+$"));
-    QString rest = text;
-    for (QRegularExpressionMatchIterator blocks = CountBlock().globalMatch(text); blocks.hasNext();) {
-        const QRegularExpressionMatch block = blocks.next();
-        const QString name = block.captured(1).trimmed();
-        const int label = labels.Find(u'[' + name + u']');
-        if (label < 0 || labels[label].Value.startsWith(u'[')) return false;
-        rest.replace(block.captured(0), QStringLiteral("1"));
-    }
-    return plainRange.match(rest).hasMatch();
+    return plainRange.match(RangeWithCounts(labels, text, false)).hasMatch();
 }
 
-// Whether a plain range holds every card of the deck, its label counts taken as the deck holds
-// them.
+// Whether a plain range holds every card of the deck.
 bool CoversEveryCard(const TDeck& deck, const TLabelTable& labels, const QString& range) {
-    const QString counted = CountLabelItemsInBraces(range, &labels.List(), true).remove(u'{').remove(u'}');
+    const QString counted = RangeWithCounts(labels, range, true);
     const TDeckCards& cards = deck.Cards();
     for (int card = 1; card <= cards.CardCount; ++card)
         if (!CardInRange(counted, card, cards.CardTotal)) return false;
@@ -214,8 +226,8 @@ bool ParameterFits(const TDeck& deck, const TCarriedState& carried, QChar kind, 
     });
 }
 
-// What the carried parts hold as the check walks down the script: those some line writes, and
-// those the card in hand has set itself by the line reached.
+// What the carried parts hold as the check walks down the script: those some line writes (on any
+// card, above or below), and those the card in hand has set itself by the line reached.
 struct TCarriedWalk {
     unsigned Written = 0;
     unsigned SetByCard = 0;
@@ -237,28 +249,43 @@ QString InheritedReason(unsigned parts) {
     return QStringLiteral("reads ") + PartNames(parts) + QStringLiteral(" that a line of an earlier card sets");
 }
 
-// The parts a setting line writes: on every card when its range holds them all and each card's
-// element is one of the words, or on some cards only.
-void NoteWrites(const TDeck& deck, const TLabelTable& labels, const TLineFacts& facts, const TStringListD& items,
-                TCarriedWalk& walk) {
-    const bool everyCard = CoversEveryCard(deck, labels, items[0]);
+// The parts a setting line writes on any card.
+unsigned WrittenParts(const TLineFacts& facts, const TStringListD& items) {
+    unsigned parts = 0;
+    for (const TSetting& setting : facts.Writes)
+        if (setting.Parameter > 0 && setting.Parameter < items.Count()) parts |= setting.Part;
+    return parts;
+}
+
+// The parts a setting line sets on every card: its range holds them all and each card's element
+// is one of the words.
+unsigned PartsSetOnEveryCard(const TDeck& deck, const TLabelTable& labels, const TLineFacts& facts,
+                             const TStringListD& items) {
+    if (WrittenParts(facts, items) == 0 || !CoversEveryCard(deck, labels, items[0])) return 0;
+    unsigned parts = 0;
     for (const TSetting& setting : facts.Writes) {
         if (setting.Parameter <= 0 || setting.Parameter >= items.Count()) continue;
-        walk.Written |= setting.Part;
         const QStringList elements = items[setting.Parameter].split(u'|');
-        const bool given = std::none_of(elements.begin(), elements.end(),
-                                        [](const QString& element) { return element.trimmed().isEmpty(); });
-        if (everyCard && given) walk.SetByCard |= setting.Part;
+        if (std::none_of(elements.begin(), elements.end(),
+                         [](const QString& element) { return element.trimmed().isEmpty(); }))
+            parts |= setting.Part;
     }
+    return parts;
+}
+
+// A parameter as the log shows it: a linked sequence may hold every row of a table.
+QString ShownParameter(const QString& parameter) {
+    constexpr qsizetype Shown = 40;
+    return parameter.size() <= Shown ? parameter : parameter.first(Shown) + QStringLiteral("...");
 }
 
 QString ParametersDependence(const TDeck& deck, const TCarriedState& carried, const TLineFacts& facts,
-                             const QString& name, const TStringListD& items) {
+                             const TStringListD& items) {
     if (items.Count() < facts.Required || items.Count() > facts.Kinds.size())
-        return QStringLiteral("parameter count of ") + name;
+        return QStringLiteral("has %1 parameters").arg(items.Count());
     for (int index = 0; index < items.Count(); ++index)
         if (!ParameterFits(deck, carried, facts.Kinds[index], items[index], SettingOf(facts, index)))
-            return QStringLiteral("parameter %1 of %2").arg(index + 1).arg(name);
+            return QStringLiteral("parameter %1 <%2> may read what an earlier card left").arg(index + 1).arg(ShownParameter(items[index]));
     return {};
 }
 
@@ -268,20 +295,22 @@ QString LineDependence(const TDeck& deck, const TCarriedState& carried, const QS
     if (facts == nullptr) {
         // Label and frame lines do nothing in a build: their names keep label functions out.
         if (name.startsWith(u'[') || name.startsWith(u'<'))
-            return HasSemicolonOutsideQuotes(parameters) ? QStringLiteral("parameters with \";\"") : QString();
+            return HasSemicolonOutsideQuotes(parameters) ? QStringLiteral("has \";\" in its parameters") : QString();
         const int number = FindKeywordIndex(name);
-        if (number <= 0 || IsFlowKeyword(name)) return QStringLiteral("not a drawing directive");
-        if (DispatchCase(number).Kind != TDispatchKind::None) return QStringLiteral("acts at build time");
+        if (number <= 0) return QStringLiteral("is not a directive");
+        if (IsFlowKeyword(name)) return QStringLiteral("steers which lines run");
+        if (DispatchCase(number).Kind != TDispatchKind::None)
+            return QStringLiteral("is not known to leave the next card alone");
         return {};
     }
-    if (name == u"TEXT" && !fontSet) return QStringLiteral("TEXT before the first FONT");
-    if (HasLabelFunction(parameters, true, carried.Run.Comments)) return QStringLiteral("label functions");
-    if (HasSemicolonOutsideQuotes(parameters)) return QStringLiteral("parameters with \";\"");
+    if (name == u"TEXT" && !fontSet) return QStringLiteral("comes before the first FONT");
+    if (HasLabelFunction(parameters, true, carried.Run.Comments)) return QStringLiteral("calls label functions");
+    if (HasSemicolonOutsideQuotes(parameters)) return QStringLiteral("has \";\" in its parameters");
     TStringListD items;
     items.SetCommaText(parameters);
-    if (QString why = ParametersDependence(deck, carried, *facts, name, items); !why.isEmpty()) return why;
+    if (QString why = ParametersDependence(deck, carried, *facts, items); !why.isEmpty()) return why;
     if (const unsigned inherited = walk.Inherited(facts->Reads)) return InheritedReason(inherited);
-    NoteWrites(deck, carried.Labels, *facts, items, walk);
+    walk.SetByCard |= PartsSetOnEveryCard(deck, carried.Labels, *facts, items);
     return {};
 }
 
@@ -297,6 +326,39 @@ QString DeckDependence(const TDeck& deck, const TRunSettings& settings) {
     return {};
 }
 
+// A script line's directive (or label or frame name) and its parameters.
+struct TLineParts {
+    QString Name;
+    QString Parameters;
+};
+
+TLineParts SplitLine(const QString& text) {
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) return {text.trimmed(), QString()};
+    return {text.first(equals).trimmed(), text.sliced(equals + 1).trimmed()};
+}
+
+bool IsSkipped(const TCarriedState& carried, const QString& text) {
+    return text.isEmpty() || carried.Run.Comments.IsCommentLine(text);
+}
+
+// The parts that some line of the script writes on some card, wherever it stands: a line above it
+// reads, on the next card, what it wrote.
+unsigned PartsAnyLineWrites(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    unsigned parts = 0;
+    for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
+        const QString& text = deck.ScriptLines()[index].Text;
+        if (IsSkipped(carried, text)) continue;
+        const TLineParts line = SplitLine(text);
+        if (const TLineFacts* facts = FactsOf(line.Name); facts && facts->Writes[0].Parameter > 0) {
+            TStringListD items;
+            items.SetCommaText(line.Parameters);
+            parts |= WrittenParts(*facts, items);
+        }
+    }
+    return parts;
+}
+
 QString LineReason(const TDeck& deck, int index, const QString& name, const QString& why) {
     return QStringLiteral("line %1 (%2) %3").arg(deck.GetLineRef(index), name, why);
 }
@@ -307,18 +369,16 @@ QString CardDependence(const TDeck& deck, const TCarriedState& carried, int line
     if (QString why = DeckDependence(deck, carried.Run.Settings); !why.isEmpty()) return why;
     const QChar frameNameMarker = carried.Run.Markers.FrameNameChar;
     bool fontSet = false;
-    TCarriedWalk walk;
+    TCarriedWalk walk{PartsAnyLineWrites(deck, carried, lineCount), 0};
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
-        if (text.isEmpty() || carried.Run.Comments.IsCommentLine(text)) continue;
-        const qsizetype equals = text.indexOf(u'=');
-        const QString name = (equals < 0 ? text : text.first(equals)).trimmed();
+        if (IsSkipped(carried, text)) continue;
+        const TLineParts line = SplitLine(text);
         if (text.contains(frameNameMarker) || !deck.FrameReferenceLog().RowsIn(text).empty())
-            return LineReason(deck, index, name, QStringLiteral("frame references"));
-        const QString parameters = equals < 0 ? QString() : text.sliced(equals + 1).trimmed();
-        if (QString why = LineDependence(deck, carried, name, parameters, fontSet, walk); !why.isEmpty())
-            return LineReason(deck, index, name, why);
-        fontSet = fontSet || name == u"FONT";
+            return LineReason(deck, index, line.Name, QStringLiteral("refers to frames"));
+        if (QString why = LineDependence(deck, carried, line.Name, line.Parameters, fontSet, walk); !why.isEmpty())
+            return LineReason(deck, index, line.Name, why);
+        fontSet = fontSet || line.Name == u"FONT";
     }
     // The card border, drawn after the card's lines, takes EDGE's pen once it leaves its defaults.
     if (deck.Border().BorderType <= 2)

@@ -1,6 +1,8 @@
 // The check that a validated script's cards cannot depend on each other: plain drawing lines
-// pass; every way a line may read what the card before left (counters, remembered positions,
-// colour letters, flow, pens, brace blocks, downloads, a canvas) keeps the cards in order.
+// pass, and so do pen settings that every card sets before its lines read them; every way a line
+// may read what the card before left (counters, remembered positions, colour letters, flow, a pen
+// set on some cards or after it is read, brace blocks, downloads, a canvas) keeps the cards in
+// order, and the reason names the first such line by its place in the script.
 #include "BuildTestDeck.h"
 #include "render/CardIndependence.h"
 
@@ -30,6 +32,54 @@ const char* const PlainLines =
 
 TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
     EXPECT_EQ(DependenceOf(QString::fromLatin1(PlainLines)), QString());
+}
+
+// The pen is carried from card to card, but a card that sets it before its lines read it draws
+// with its own; UNIT and FONT are settings of the deck and of the card. Percentages take the
+// card's size, EMPTY leaves a shape unfilled, and thicknesses, corners and flags are numbers and
+// letters like the others.
+TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApart) {
+    const char* const cases[] = {
+        "UNIT=MM\nRECTANGLE=1-3,0,0,60,90,#000000,#FF0000",
+        "EDGE=1-3,INSIDE\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000,0.2",
+        "EDGE=1-{(Name)},DASH,,SQUARE,BEVEL\nLINE=1-3,0,0,6,9,#000000,0.1",
+        "BRUSH=1-3,CROSS\nELLIPSE=1-3,0,0,6,9,#000000,#FF0000\nBRUSH=1-3,SOLID\nRHOMBUS=1-3,0,0,6,9,#000000",
+        "EDGE=1-3,DASH\nCIRCLE=1-3,0,0,6,9,#000000\nEDGE=1-3,SOLID\nTRIANGLE=1-3,0,0,6,0,3,9,#000000,#FF0000",
+        // The tip is the card's own before the second line sets it on card 2 alone.
+        "EDGE=1-3,DASH,,ROUND\nEDGE=2,SOLID,,FLAT\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
+        // Percentages, an unfilled shape, and the long forms of ROUNDRECT and CIRCLE.
+        "RECTANGLE=1-3,0,0,100%,100%,#000000,#FF0000",
+        "RECTANGLE=1-3,0,0,6,9,#000000,EMPTY",
+        "ROUNDRECT=1-3,0.3,0.3,5.4,8.4,#000000,empty,0.1,0.5,0.5,R",
+        "CIRCLE=1-3,0.5,0.5,1.2,1.2,#000000,#123456,0.05",
+    };
+    for (const char* lines : cases)
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "") << lines << '\n' << LogText().toStdString();
+}
+
+// The header takes lines 1 to 4: the first line of a case is line 5.
+TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCardLeft) {
+    const struct {
+        const char* Lines;
+        const char* Reason;
+    } cases[] = {
+        // The next card's rectangle takes the edge this card's last line sets.
+        {"RECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nEDGE=1-3,DASH",
+         "line 5 (RECTANGLE) reads the edge type that a line of an earlier card sets"},
+        // Card 3 takes card 2's edge and hatching.
+        {"EDGE=2,DASH\nBRUSH=2,CROSS\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+         "line 7 (RECTANGLE) reads the edge type, the brush style that a line of an earlier card sets"},
+        {"EDGE=2-3,DASH,,SQUARE\nLINE=1-3,0,0,1,2,#000000,0.1",
+         "line 6 (LINE) reads the edge type, the edge tip that a line of an earlier card sets"},
+        // The card border is drawn with the edge after the card's lines.
+        {"EDGE=1-2,DASH", "the card border reads the edge type that a line of an earlier card sets"},
+        {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000", "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
+        {"BRUSH=1-3,CUSTOM,brush.png,1", "line 5 (BRUSH) has 4 parameters"},
+        {"IF=1=1\nENDIF", "line 5 (IF) steers which lines run"},
+        {"HTMLTEXT=1-3,Hello,0,0,2,1", "line 5 (HTMLTEXT) is not known to leave the next card alone"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(entry.Lines)).toStdString(), entry.Reason) << entry.Lines;
 }
 
 TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsInOrder) {
