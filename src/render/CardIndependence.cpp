@@ -297,6 +297,8 @@ QString LineDependence(const TDeck& deck, const TCarriedState& carried, const QS
         // Label and frame lines do nothing in a build: their names keep label functions out.
         if (name.startsWith(u'[') || name.startsWith(u'<'))
             return HasSemicolonOutsideQuotes(parameters) ? QStringLiteral("has \";\" in its parameters") : QString();
+        // A warning of the validation turns a line off with an apostrophe.
+        if (name.startsWith(u'\'')) return QStringLiteral("is turned off by a warning of the validation");
         const int number = FindKeywordIndex(name);
         if (number <= 0) return QStringLiteral("is not a directive");
         if (IsFlowKeyword(name)) return QStringLiteral("steers which lines run");
@@ -360,8 +362,11 @@ unsigned PartsAnyLineWrites(const TDeck& deck, const TCarriedState& carried, int
     return parts;
 }
 
+// "line 12 (EDGE) reads ...": the line's place in the script and its directive as written.
 QString LineReason(const TDeck& deck, int index, const QString& name, const QString& why) {
-    return QStringLiteral("line %1 (%2) %3").arg(deck.GetLineRef(index), name, why);
+    QString directive = name;
+    while (directive.startsWith(u'\'')) directive.remove(0, 1);
+    return QStringLiteral("line %1 (%2) %3").arg(deck.GetLineRef(index), directive, why);
 }
 
 }  // namespace

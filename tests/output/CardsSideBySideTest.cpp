@@ -165,6 +165,30 @@ TEST_F(CardsSideBySide, AnEdgeSetAfterTheShapeThatReadsItKeepsTheCardsInOrder) {
     ExpectSameOutcome(byWorkers, inOrder, QStringLiteral("edge after the shape"));
 }
 
+// Decks that truly read what an earlier card left: a position remembered from card 1's drawing,
+// a counter that counts on from card to card, and cards cut from the canvas. Workers or not, they
+// are drawn in order, and the log says what kept them so.
+TEST_F(CardsSideBySide, DecksThatReadEarlierCardsAreDrawnInOrderAndTheLogSaysWhy) {
+    const struct {
+        const char* Lines;
+        const char* Workers;
+    } cases[] = {
+        {"RECTANGLE=1,0.5,0.5,1,1,#000000,#FF0000\nELLIPSE=1-4,,,,,#000000,#00FF00",
+         "Cards drawn in order on one thread: line 5 (ELLIPSE) parameter 2 <> may read what an earlier card left"},
+        {"COUNTER=1,A,4\nRECTANGLE=1-4,0.5,0.5,{A/4},1,#000000,#FFCC00",
+         "Cards drawn in order on one thread: line 4 (COUNTER) is not known to leave the next card alone"},
+        {"CANVAS=1-4\nRECTANGLE=1-4,0.5,0.5,1,1,#000000,#FF0000", "Cards drawn in order on one thread: the canvas"},
+    };
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    for (const auto& entry : cases) {
+        const QString script = QStringLiteral("CARDS=4\nCARDSIZE=3,4\nDPI=100\n") + QString::fromLatin1(entry.Lines);
+        const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1);
+        const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
+        EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), entry.Workers) << entry.Lines;
+        ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Lines));
+    }
+}
+
 // Highlights take the editor's line texts, which only the window's thread may read: the build
 // draws in order then, whatever the processors.
 TEST_F(CardsSideBySide, HighlightedDrawingsStayAsOneThreadTintsThem) {

@@ -77,6 +77,7 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         {"BRUSH=1-3,CUSTOM,brush.png,1", "line 5 (BRUSH) has 4 parameters"},
         {"IF=1=1\nENDIF", "line 5 (IF) steers which lines run"},
         {"HTMLTEXT=1-3,Hello,0,0,2,1", "line 5 (HTMLTEXT) is not known to leave the next card alone"},
+        {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(DependenceOf(QString::fromLatin1(entry.Lines)).toStdString(), entry.Reason) << entry.Lines;
