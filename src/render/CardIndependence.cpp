@@ -103,6 +103,14 @@ constexpr std::array<TLineFacts, 2> PenSettingFacts{{
     {u"BRUSH", u"RW", 2, 0, {{{1, HatchStyle, u"SOLID|HORIZONTAL|VERTICAL|DIAGRIGHT|DIAGLEFT|SQUARE|CROSS"}}}},
 }};
 
+// Settings of the values every card starts afresh (the smoothing of texts, CORRECTION, the
+// picture filter, blend and mask): what they write never reaches the next card.
+constexpr std::array<TLineFacts, 3> CardValueSettingFacts{{
+    {u"CORRECTION", u"RF", 2, 0, {}},
+    {u"FONTALIAS", u"RF", 2, 0, {}},
+    {u"IMAGEFILTER", u"FFF", 1, 0, {}},
+}};
+
 template <std::size_t Count>
 const TLineFacts* FindFacts(const std::array<TLineFacts, Count>& table, const QString& directive) {
     for (const TLineFacts& facts : table)
@@ -113,6 +121,7 @@ const TLineFacts* FindFacts(const std::array<TLineFacts, Count>& table, const QS
 const TLineFacts* FactsOf(const QString& directive) {
     if (const TLineFacts* facts = FindFacts(ShapeFacts, directive)) return facts;
     if (const TLineFacts* facts = FindFacts(PictureAndTextFacts, directive)) return facts;
+    if (const TLineFacts* facts = FindFacts(CardValueSettingFacts, directive)) return facts;
     return FindFacts(PenSettingFacts, directive);
 }
 

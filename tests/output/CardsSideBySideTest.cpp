@@ -39,7 +39,8 @@ const QString IndependentScript = QStringLiteral(
 
 // The reference deck as users write it: a background of the card's whole size, a rounded frame
 // without a fill, two circles, a picture, a line, a triangle and three texts from the rows, with
-// UNIT, the edge and the hatching set on every card before the shapes read them.
+// UNIT, the edge and the hatching set on every card before the shapes read them, and settings of
+// the card's own values on some cards.
 const QString ReferenceScript = QStringLiteral(
     "LINK=cards.csv\n"
     "UNIT=CM\n"
@@ -48,6 +49,9 @@ const QString ReferenceScript = QStringLiteral(
     "PNGCOMP=1-{(Name)},6\n"
     "EDGE=1-{(Name)},INSIDE,,SQUARE,BEVEL\n"
     "BRUSH=1-{(Name)},SOLID\n"
+    "CORRECTION=1-5,OFF\n"
+    "FONTALIAS=2-7,OFF\n"
+    "IMAGEFILTER=NEAREST\n"
     "RECTANGLE=1-{(Name)},0,0,100%,100%,#000000,[Color]\n"
     "ROUNDRECT=1-{(Name)},0.2,0.2,2.6,3.6,#000000,EMPTY,0.08,0.3,0.3,R\n"
     "CIRCLE=1-{(Name)},0.2,0.2,0.6,0.6,#000000,[Color],0.03\n"

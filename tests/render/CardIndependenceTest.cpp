@@ -35,7 +35,8 @@ TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
 }
 
 // The pen is carried from card to card, but a card that sets it before its lines read it draws
-// with its own; UNIT and FONT are settings of the deck and of the card. Percentages take the
+// with its own; UNIT, FONT, CORRECTION, FONTALIAS and IMAGEFILTER are settings of the deck and of
+// the card. Percentages take the
 // card's size, EMPTY leaves a shape unfilled, and thicknesses, corners and flags are numbers and
 // letters like the others.
 TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApart) {
@@ -52,6 +53,8 @@ TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApar
         "RECTANGLE=1-3,0,0,6,9,#000000,EMPTY",
         "ROUNDRECT=1-3,0.3,0.3,5.4,8.4,#000000,empty,0.1,0.5,0.5,R",
         "CIRCLE=1-3,0.5,0.5,1.2,1.2,#000000,#123456,0.05",
+        // Settings of what every card starts afresh.
+        "CORRECTION=2,OFF\nFONTALIAS=1,OFF\nIMAGEFILTER=NEAREST,SOLID\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
     };
     for (const char* lines : cases)
         EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "") << lines << '\n' << LogText().toStdString();
