@@ -102,11 +102,11 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // TEXT before FONT takes the font the card before left; brace blocks in a text read counters.
         "TEXT=1-3,Hello,0,0,2,1\nFONT=Arial,12,,#000000",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
-        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
         // Flow, pens and counters carry over from card to card.
         "IF=1=1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nENDIF",
-        "EDGE=DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
-        "COUNTER=A,1,1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "EDGE=2,DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "COUNTER=1,A,4\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
         // An RTF text that computes between the RTF delimiters.
         "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         // A QR text that reads counters, and a gradient that draws over a random mask colour.
@@ -120,8 +120,12 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // Cards drawn from the canvas.
         "CANVAS=1-3\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
     };
-    for (const char* lines : cases)
-        EXPECT_NE(DependenceOf(QString::fromLatin1(lines)), QString()) << lines;
+    for (const char* lines : cases) {
+        const QString why = DependenceOf(QString::fromLatin1(lines));
+        EXPECT_NE(why, QString()) << lines;
+        // A line turned off by a validation warning would keep the cards in order for the wrong reason.
+        EXPECT_FALSE(why.contains(QStringLiteral("turned off"))) << lines << '\n' << why.toStdString();
+    }
 }
 
 }  // namespace
