@@ -151,7 +151,8 @@ bool IsPlainFill(const QString& text) {
 
 bool IsFlagLetters(const QString& text) {
     const QString flags = text.trimmed();
-    return std::all_of(flags.begin(), flags.end(), [](QChar letter) { return letter.isLetter() && letter.unicode() < 128; });
+    return std::all_of(flags.begin(), flags.end(),
+                       [](QChar letter) { return letter.isLetter() && letter.unicode() < 128; });
 }
 
 bool IsSettingWord(QStringView words, const QString& text) {
@@ -295,7 +296,9 @@ QString ParametersDependence(const TDeck& deck, const TCarriedState& carried, co
         return QStringLiteral("has %1 parameters").arg(items.Count());
     for (int index = 0; index < items.Count(); ++index)
         if (!ParameterFits(deck, carried, facts.Kinds[index], items[index], SettingOf(facts, index)))
-            return QStringLiteral("parameter %1 <%2> may read what an earlier card left").arg(index + 1).arg(ShownParameter(items[index]));
+            return QStringLiteral("parameter %1 <%2> may read what an earlier card left")
+                .arg(index + 1)
+                .arg(ShownParameter(items[index]));
     return {};
 }
 

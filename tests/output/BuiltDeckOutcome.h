@@ -127,7 +127,8 @@ inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckO
         EXPECT_EQ(actual.Cards[card], expected.Cards[card]) << deck.toStdString() << ", card " << card + 1;
     ASSERT_EQ(actual.PngFiles.size(), expected.PngFiles.size()) << deck.toStdString();
     for (std::size_t file = 0; file < expected.PngFiles.size(); ++file)
-        EXPECT_TRUE(actual.PngFiles[file] == expected.PngFiles[file]) << deck.toStdString() << ", PNG file " << file + 1;
+        EXPECT_TRUE(actual.PngFiles[file] == expected.PngFiles[file])
+            << deck.toStdString() << ", PNG file " << file + 1;
 }
 
 }  // namespace tavomir::testing

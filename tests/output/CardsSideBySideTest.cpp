@@ -144,12 +144,14 @@ TEST_F(CardsSideBySide, IndependentCardsDrawnByWorkersEqualCardsDrawnInOrder) {
 TEST_F(CardsSideBySide, TheReferenceDeckIsDrawnByWorkersAsOneThreadDrawsIt) {
     WriteRows(Folder.path());
     const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
-    const TBuildOutcome inOrder = ValidateAndBuild(file, ReferenceScript, 1, false, Folder.filePath(QStringLiteral("one")));
+    const TBuildOutcome inOrder =
+        ValidateAndBuild(file, ReferenceScript, 1, false, Folder.filePath(QStringLiteral("one")));
     ASSERT_TRUE(inOrder.DrawnApart) << inOrder.Dependence.toStdString();
     ASSERT_EQ(inOrder.Cards.size(), 23u);
     ASSERT_EQ(inOrder.PngFiles.size(), 23u);
     EXPECT_EQ(inOrder.Workers.join(u'\n').toStdString(), "Cards drawn in order on one thread");
-    const TBuildOutcome apart = ValidateAndBuild(file, ReferenceScript, 4, false, Folder.filePath(QStringLiteral("four")));
+    const TBuildOutcome apart =
+        ValidateAndBuild(file, ReferenceScript, 4, false, Folder.filePath(QStringLiteral("four")));
     EXPECT_EQ(apart.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers");
     ExpectSameOutcome(apart, inOrder, QStringLiteral("reference deck"));
 }

@@ -57,7 +57,8 @@ TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApar
         "CORRECTION=2,OFF\nFONTALIAS=1,OFF\nIMAGEFILTER=NEAREST,SOLID\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
     };
     for (const char* lines : cases)
-        EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "") << lines << '\n' << LogText().toStdString();
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "")
+            << lines << '\n' << LogText().toStdString();
 }
 
 // The header takes lines 1 to 4: the first line of a case is line 5.
@@ -76,7 +77,8 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
          "line 6 (LINE) reads the edge type, the edge tip that a line of an earlier card sets"},
         // The card border is drawn with the edge after the card's lines.
         {"EDGE=1-2,DASH", "the card border reads the edge type that a line of an earlier card sets"},
-        {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000", "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
+        {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
+         "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
         {"BRUSH=1-3,CUSTOM,brush.png,1", "line 5 (BRUSH) has 4 parameters"},
         {"IF=1=1\nENDIF", "line 5 (IF) steers which lines run"},
         {"HTMLTEXT=1-3,Hello,0,0,2,1", "line 5 (HTMLTEXT) is not known to leave the next card alone"},
