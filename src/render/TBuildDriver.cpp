@@ -208,9 +208,9 @@ void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
-    const int workers = CardWorkerCount();
-    const bool apart =
-        workers > 1 && CardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount()).isEmpty();
+    const QString dependence = CardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
+    const int workers = dependence.isEmpty() ? CardWorkerCount() : 1;
+    const bool apart = workers > 1;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
             RunCardsApart(workers);
@@ -221,6 +221,16 @@ void TBuildDriver::RunCardLoop() {
         DeleteTempFiles();
     }
     FLines = nullptr;
+    ReportCardWorkers(workers, dependence);
+}
+
+// Once a build, after the cards: how many workers drew them, or the first line that kept them in
+// order and why. A child copy's share is its parent's to report.
+void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence) const {
+    if (FRun.IsChildCopy || FDeck->Cards().CardCount < 1) return;
+    if (workers > 1) Log(QStringLiteral("Cards drawn by %1 workers").arg(workers));
+    else if (dependence.isEmpty()) Log(QStringLiteral("Cards drawn in order on one thread"));
+    else Log(QStringLiteral("Cards drawn in order on one thread: ") + dependence);
 }
 
 // One worker for every two processors of the thread pool (the store compresses the drawn cards on

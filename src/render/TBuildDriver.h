@@ -67,6 +67,7 @@ private:
     bool BuildsInThisProcess() const;
     void RunCardLoop();
     int CardWorkerCount() const;
+    void ReportCardWorkers(int workers, const QString& dependence) const;
     void RunCardsApart(int workerCount);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void RedrawUnseen(int card);

@@ -1,11 +1,14 @@
 // What a deck validated and built in a tab of its own leaves behind, for tests that build the same
 // script in different ways and compare: the log without its timings, every stored card's pixels
-// in card order, the list of used files and the card bitmap the deck ends with.
+// in card order, the bytes of the PNG files written of them when asked, the list of used files and
+// the card bitmap the deck ends with.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +22,7 @@
 #include "deck/store/TDMData.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
+#include "output/DeckImageFiles.h"
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildDriver.h"
 #include "render/TBuildSteps.h"
@@ -29,7 +33,9 @@ namespace tavomir::testing {
 
 struct TBuiltDeckOutcome {
     QStringList Log;
+    QStringList Workers;  // the log's line on who drew the cards
     std::vector<QImage> Cards;
+    std::vector<QByteArray> PngFiles;  // in the order of their names
     QString UsedFiles;
     QImage LastBitmap;
 };
@@ -53,13 +59,31 @@ inline std::vector<QImage> StoredCards(TDeck& deck) {
     return cards;
 }
 
+// The PNG files of every stored card, written into the folder as the command line's /CREATEPNG
+// writes them, in the order of their names.
+inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QString& scriptFile,
+                                               const QString& folder) {
+    TDeckImagesRequest request;
+    request.Path = scriptFile;
+    request.OutputFolder = folder;
+    EXPECT_TRUE(SaveDeckImages(deck, log, request).IsOk()) << folder.toStdString();
+    std::vector<QByteArray> files;
+    const QDir written(folder);
+    for (const QString& name : written.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        QFile file(written.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        files.push_back(file.readAll());
+    }
+    return files;
+}
+
 // One tab of its own (window, log, engine, deck, the program's executors) validates the script
 // as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
-// build.
+// build. With a pngFolder, the cards are written there as PNG files after the build.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
-                                        int cardWorkers, TInspect inspect) {
+                                        int cardWorkers, TInspect inspect, const QString& pngFolder = QString()) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
     window.SetQuiet(true);
@@ -83,11 +107,13 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     driver.BuildDeck(deck, Roles);
     EXPECT_TRUE(deck.Document().Built) << view.Lines.join(u'\n').toStdString();
     TBuiltDeckOutcome outcome;
-    // The log's timings differ from run to run.
-    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|\\w+ \\d\\d:)")));
+    // The log's timings differ from run to run, and so does the number of workers it names.
+    outcome.Log = view.Lines.filter(QRegularExpression(QStringLiteral("^(?!Deck built|Cards drawn |\\w+ \\d\\d:)")));
+    outcome.Workers = view.Lines.filter(QRegularExpression(QStringLiteral("^Cards drawn ")));
     outcome.Cards = StoredCards(deck);
     outcome.UsedFiles = deck.GetUsedFilesText();
     outcome.LastBitmap = deck.CardState().Work.Bitmap(TARGET_CARD);
+    if (!pngFolder.isEmpty()) outcome.PngFiles = WrittenPngFiles(deck, log, scriptFile, pngFolder);
     return outcome;
 }
 
@@ -99,6 +125,10 @@ inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckO
     ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();
     for (std::size_t card = 0; card < expected.Cards.size(); ++card)
         EXPECT_EQ(actual.Cards[card], expected.Cards[card]) << deck.toStdString() << ", card " << card + 1;
+    ASSERT_EQ(actual.PngFiles.size(), expected.PngFiles.size()) << deck.toStdString();
+    for (std::size_t file = 0; file < expected.PngFiles.size(); ++file)
+        EXPECT_TRUE(actual.PngFiles[file] == expected.PngFiles[file])
+            << deck.toStdString() << ", PNG file " << file + 1;
 }
 
 }  // namespace tavomir::testing

@@ -1,7 +1,9 @@
 // Cards drawn side by side on worker threads give what one thread gives: the stored cards pixel
-// for pixel, the log line for line, the list of used files, and the card the deck ends with. The
-// scripts whose cards depend on each other (counters, colour variables, remembered positions)
-// are drawn one after the other whatever the number of workers.
+// for pixel and their PNG files byte for byte, the log line for line but for the line on who drew
+// the cards, the list of used files, and the card the deck ends with. The scripts whose cards
+// depend on each other (counters, colour variables, remembered positions, an edge set after the
+// shape that reads it) are drawn one after the other whatever the number of workers, and the log
+// names the first line that keeps them in order.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,6 +37,47 @@ const QString IndependentScript = QStringLiteral(
     "FONT=Arial,8,,#000000\n"
     "TEXT=1-{(Name)},[Text],0.3,2.4,2.4,1,CENTER,WWTOP\n");
 
+// The reference deck as users write it: a background of the card's whole size, a rounded frame
+// without a fill, two circles, a picture, a line, a triangle and three texts from the rows, with
+// UNIT, the edge and the hatching set on every card before the shapes read them, and settings of
+// the card's own values on some cards.
+const QString ReferenceScript = QStringLiteral(
+    "LINK=cards.csv\n"
+    "UNIT=CM\n"
+    "CARDSIZE=3,4\n"
+    "DPI=100\n"
+    "PNGCOMP=1-{(Name)},6\n"
+    "EDGE=1-{(Name)},INSIDE,,SQUARE,BEVEL\n"
+    "BRUSH=1-{(Name)},SOLID\n"
+    "CORRECTION=1-5,OFF\n"
+    "FONTALIAS=2-7,OFF\n"
+    "IMAGEFILTER=NEAREST\n"
+    "RECTANGLE=1-{(Name)},0,0,100%,100%,#000000,[Color]\n"
+    "ROUNDRECT=1-{(Name)},0.2,0.2,2.6,3.6,#000000,EMPTY,0.08,0.3,0.3,R\n"
+    "CIRCLE=1-{(Name)},0.2,0.2,0.6,0.6,#000000,[Color],0.03\n"
+    "CIRCLE=1-{(Name)},2.2,0.2,0.6,0.6,#FFFFFF,#000000,0.03\n"
+    "IMAGE=1-{(Name)},[Picture],0.8,0.8,1.4,1.4\n"
+    "EDGE=1-{(Name)},DASH\n"
+    "LINE=1-{(Name)},0.3,2.3,2.7,2.3,#000000,0.05\n"
+    "EDGE=1-{(Name)},SOLID\n"
+    "BRUSH=1-{(Name)},DIAGRIGHT\n"
+    "TRIANGLE=1-{(Name)},2.2,3.8,2.8,3.8,2.5,3.2,#000000,#FFCC00\n"
+    "FONT=Arial,10,B,#000000\n"
+    "TEXT=1-{(Name)},[Name],0,0.1,3,0.6,CENTER,CENTER\n"
+    "FONT=Arial,8,,#000000\n"
+    "TEXT=1-{(Name)},\"Colour [Color]\",0.3,1.9,2.4,0.4,CENTER,CENTER\n"
+    "TEXT=1-{(Name)},[Text],0.3,2.4,2.4,1,CENTER,WWTOP\n");
+
+// Cards 2 and 4 set the edge after the rectangle reads it: the rectangles of cards 3 to 5 take the
+// edge an earlier card left.
+const QString EdgeAfterShapeScript = QStringLiteral(
+    "CARDS=5\n"
+    "CARDSIZE=3,4\n"
+    "DPI=100\n"
+    "RECTANGLE=1-5,0.2,0.2,2.6,3.6,#000000,#FFCC00,0.1\n"
+    "EDGE=2,DASH\n"
+    "EDGE=4,DOT\n");
+
 // Counters, a colour variable that steps and an ellipse that repeats the last box.
 const QString DependentScript = QStringLiteral(
     "CARDS=6\n"
@@ -60,20 +103,23 @@ void WriteRows(const QString& folder) {
 using testing::ExpectSameOutcome;
 
 struct TBuildOutcome : testing::TBuiltDeckOutcome {
-    bool DrawnApart = false;  // the check let the cards be drawn apart
+    QString Dependence;  // why the check keeps the cards in order; empty when it lets them apart
+    bool DrawnApart = false;
 };
 
 // workers 0 lets the build choose; highlightAll is the window's switch that tints every line's
-// drawn area.
+// drawn area; with a pngFolder the cards are written there as PNG files.
 TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script, int workers,
-                               bool highlightAll = false) {
+                               bool highlightAll = false, const QString& pngFolder = QString()) {
     TBuildOutcome outcome;
-    static_cast<testing::TBuiltDeckOutcome&>(outcome) =
-        testing::ValidateAndBuildAlone(scriptFile, script, 0, workers, [&](TDeck& deck, TRecordingMainWindow& window) {
-            outcome.DrawnApart =
-                CardDependence(deck, deck.CardState().Carried, int(deck.ScriptLines().size())).isEmpty();
+    static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
+        scriptFile, script, 0, workers,
+        [&](TDeck& deck, TRecordingMainWindow& window) {
+            outcome.Dependence = CardDependence(deck, deck.CardState().Carried, int(deck.ScriptLines().size()));
+            outcome.DrawnApart = outcome.Dependence.isEmpty();
             window.SetHighlightAll(highlightAll);
-        });
+        },
+        pngFolder);
     return outcome;
 }
 
@@ -95,6 +141,60 @@ TEST_F(CardsSideBySide, IndependentCardsDrawnByWorkersEqualCardsDrawnInOrder) {
                           QStringLiteral("%1 workers").arg(workers));
 }
 
+TEST_F(CardsSideBySide, TheReferenceDeckIsDrawnByWorkersAsOneThreadDrawsIt) {
+    WriteRows(Folder.path());
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    const TBuildOutcome inOrder =
+        ValidateAndBuild(file, ReferenceScript, 1, false, Folder.filePath(QStringLiteral("one")));
+    ASSERT_TRUE(inOrder.DrawnApart) << inOrder.Dependence.toStdString();
+    ASSERT_EQ(inOrder.Cards.size(), 23u);
+    ASSERT_EQ(inOrder.PngFiles.size(), 23u);
+    EXPECT_EQ(inOrder.Workers.join(u'\n').toStdString(), "Cards drawn in order on one thread");
+    const TBuildOutcome apart =
+        ValidateAndBuild(file, ReferenceScript, 4, false, Folder.filePath(QStringLiteral("four")));
+    EXPECT_EQ(apart.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers");
+    ExpectSameOutcome(apart, inOrder, QStringLiteral("reference deck"));
+}
+
+// Each card's rectangle is drawn with the edge the card before set: the cards are drawn in order,
+// and the log names the rectangle's line.
+TEST_F(CardsSideBySide, AnEdgeSetAfterTheShapeThatReadsItKeepsTheCardsInOrder) {
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    const TBuildOutcome inOrder = ValidateAndBuild(file, EdgeAfterShapeScript, 1);
+    ASSERT_FALSE(inOrder.DrawnApart);
+    ASSERT_EQ(inOrder.Cards.size(), 5u);
+    EXPECT_NE(inOrder.Cards[1], inOrder.Cards[2]);
+    const TBuildOutcome byWorkers = ValidateAndBuild(file, EdgeAfterShapeScript, 4);
+    EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(),
+              "Cards drawn in order on one thread: line 4 (RECTANGLE) reads the edge type that a line of an earlier "
+              "card sets");
+    ExpectSameOutcome(byWorkers, inOrder, QStringLiteral("edge after the shape"));
+}
+
+// Decks that truly read what an earlier card left: a position remembered from card 1's drawing,
+// a counter that counts on from card to card, and cards cut from the canvas. Workers or not, they
+// are drawn in order, and the log says what kept them so.
+TEST_F(CardsSideBySide, DecksThatReadEarlierCardsAreDrawnInOrderAndTheLogSaysWhy) {
+    const struct {
+        const char* Lines;
+        const char* Workers;
+    } cases[] = {
+        {"RECTANGLE=1,0.5,0.5,1,1,#000000,#FF0000\nELLIPSE=1-4,,,,,#000000,#00FF00",
+         "Cards drawn in order on one thread: line 5 (ELLIPSE) parameter 2 <> may read what an earlier card left"},
+        {"COUNTER=1,A,4\nRECTANGLE=1-4,0.5,0.5,{A/4},1,#000000,#FFCC00",
+         "Cards drawn in order on one thread: line 4 (COUNTER) is not known to leave the next card alone"},
+        {"CANVAS=1-4\nRECTANGLE=1-4,0.5,0.5,1,1,#000000,#FF0000", "Cards drawn in order on one thread: the canvas"},
+    };
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    for (const auto& entry : cases) {
+        const QString script = QStringLiteral("CARDS=4\nCARDSIZE=3,4\nDPI=100\n") + QString::fromLatin1(entry.Lines);
+        const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1);
+        const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
+        EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), entry.Workers) << entry.Lines;
+        ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Lines));
+    }
+}
+
 // Highlights take the editor's line texts, which only the window's thread may read: the build
 // draws in order then, whatever the processors.
 TEST_F(CardsSideBySide, HighlightedDrawingsStayAsOneThreadTintsThem) {
@@ -110,7 +210,11 @@ TEST_F(CardsSideBySide, CardsThatDependOnEachOtherAreDrawnInOrder) {
     const TBuildOutcome inOrder = ValidateAndBuild(file, DependentScript, 1);
     ASSERT_FALSE(inOrder.DrawnApart);
     ASSERT_EQ(inOrder.Cards.size(), 6u);
-    ExpectSameOutcome(ValidateAndBuild(file, DependentScript, 4), inOrder, QStringLiteral("dependent deck"));
+    const TBuildOutcome byWorkers = ValidateAndBuild(file, DependentScript, 4);
+    ASSERT_EQ(byWorkers.Workers.size(), 1);
+    EXPECT_TRUE(byWorkers.Workers.front().startsWith(QStringLiteral("Cards drawn in order on one thread: line ")))
+        << byWorkers.Workers.front().toStdString();
+    ExpectSameOutcome(byWorkers, inOrder, QStringLiteral("dependent deck"));
 }
 
 TEST_F(CardsSideBySide, TheExamplesGiveTheSameCards) {

@@ -1,6 +1,8 @@
 // The check that a validated script's cards cannot depend on each other: plain drawing lines
-// pass; every way a line may read what the card before left (counters, remembered positions,
-// colour letters, flow, pens, brace blocks, downloads, a canvas) keeps the cards in order.
+// pass, and so do pen settings that every card sets before its lines read them; every way a line
+// may read what the card before left (counters, remembered positions, colour letters, flow, a pen
+// set on some cards or after it is read, brace blocks, downloads, a canvas) keeps the cards in
+// order, and the reason names the first such line by its place in the script.
 #include <QTemporaryDir>
 
 #include "BuildTestDeck.h"
@@ -36,6 +38,60 @@ TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
     EXPECT_EQ(DependenceOf(QString::fromLatin1(PlainLines)), QString());
 }
 
+// The pen is carried from card to card, but a card that sets it before its lines read it draws
+// with its own; UNIT, FONT, CORRECTION, FONTALIAS and IMAGEFILTER are settings of the deck and of
+// the card. Percentages take the
+// card's size, EMPTY leaves a shape unfilled, and thicknesses, corners and flags are numbers and
+// letters like the others.
+TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApart) {
+    const char* const cases[] = {
+        "UNIT=MM\nRECTANGLE=1-3,0,0,60,90,#000000,#FF0000",
+        "EDGE=1-3,INSIDE\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000,0.2",
+        "EDGE=1-{(Name)},DASH,,SQUARE,BEVEL\nLINE=1-3,0,0,6,9,#000000,0.1",
+        "BRUSH=1-3,CROSS\nELLIPSE=1-3,0,0,6,9,#000000,#FF0000\nBRUSH=1-3,SOLID\nRHOMBUS=1-3,0,0,6,9,#000000",
+        "EDGE=1-3,DASH\nCIRCLE=1-3,0,0,6,9,#000000\nEDGE=1-3,SOLID\nTRIANGLE=1-3,0,0,6,0,3,9,#000000,#FF0000",
+        // The tip is the card's own before the second line sets it on card 2 alone.
+        "EDGE=1-3,DASH,,ROUND\nEDGE=2,SOLID,,FLAT\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
+        // Percentages, an unfilled shape, and the long forms of ROUNDRECT and CIRCLE.
+        "RECTANGLE=1-3,0,0,100%,100%,#000000,#FF0000",
+        "RECTANGLE=1-3,0,0,6,9,#000000,EMPTY",
+        "ROUNDRECT=1-3,0.3,0.3,5.4,8.4,#000000,empty,0.1,0.5,0.5,R",
+        "CIRCLE=1-3,0.5,0.5,1.2,1.2,#000000,#123456,0.05",
+        // Settings of what every card starts afresh.
+        "CORRECTION=2,OFF\nFONTALIAS=1,OFF\nIMAGEFILTER=NEAREST,SOLID\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
+    };
+    for (const char* lines : cases)
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "")
+            << lines << '\n' << LogText().toStdString();
+}
+
+// The header takes lines 1 to 4: the first line of a case is line 5.
+TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCardLeft) {
+    const struct {
+        const char* Lines;
+        const char* Reason;
+    } cases[] = {
+        // The next card's rectangle takes the edge this card's last line sets.
+        {"RECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nEDGE=1-3,DASH",
+         "line 5 (RECTANGLE) reads the edge type that a line of an earlier card sets"},
+        // Card 3 takes card 2's edge and hatching.
+        {"EDGE=2,DASH\nBRUSH=2,CROSS\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+         "line 7 (RECTANGLE) reads the edge type, the brush style that a line of an earlier card sets"},
+        {"EDGE=2-3,DASH,,SQUARE\nLINE=1-3,0,0,1,2,#000000,0.1",
+         "line 6 (LINE) reads the edge type, the edge tip that a line of an earlier card sets"},
+        // The card border is drawn with the edge after the card's lines.
+        {"EDGE=1-2,DASH", "the card border reads the edge type that a line of an earlier card sets"},
+        {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
+         "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
+        {"BRUSH=1-3,CUSTOM,brush.png,1", "line 5 (BRUSH) has 4 parameters"},
+        {"IF=1=1\nENDIF", "line 5 (IF) steers which lines run"},
+        {"HTMLTEXT=1-3,Hello,0,0,2,1", "line 5 (HTMLTEXT) is not known to leave the next card alone"},
+        {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(entry.Lines)).toStdString(), entry.Reason) << entry.Lines;
+}
+
 TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsInOrder) {
     const char* const cases[] = {
         // A remembered position, counters and a die in positions.
@@ -52,11 +108,11 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // TEXT before FONT takes the font the card before left; brace blocks in a text read counters.
         "TEXT=1-3,Hello,0,0,2,1\nFONT=Arial,12,,#000000",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
-        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
         // Flow, pens and counters carry over from card to card.
         "IF=1=1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nENDIF",
-        "EDGE=DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
-        "COUNTER=A,1,1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "EDGE=2,DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "COUNTER=1,A,4\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
         // An RTF text that computes between the RTF delimiters.
         "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         // A QR text that reads counters, and a gradient that draws over a random mask colour.
@@ -70,8 +126,12 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // Cards drawn from the canvas.
         "CANVAS=1-3\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
     };
-    for (const char* lines : cases)
-        EXPECT_NE(DependenceOf(QString::fromLatin1(lines)), QString()) << lines;
+    for (const char* lines : cases) {
+        const QString why = DependenceOf(QString::fromLatin1(lines));
+        EXPECT_NE(why, QString()) << lines;
+        // A line turned off by a validation warning would keep the cards in order for the wrong reason.
+        EXPECT_FALSE(why.contains(QStringLiteral("turned off"))) << lines << '\n' << why.toStdString();
+    }
 }
 
 // Lines that name linked rows are judged by the rows: plain colours, numbers and names let the
