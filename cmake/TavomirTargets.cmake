@@ -1,6 +1,26 @@
 # Helpers that turn each source folder into one library and each test folder into one test binary.
 # Sources are picked up by glob so that adding a class never needs a CMake edit.
 
+# tavomir_precompile(<target>) compiles the Qt and standard headers that nearly every file of the
+# target includes once, before its sources: most of a file's compile time is spent in them. The
+# windows' and tests' targets add the widget headers they use most. TAVOMIR_PRECOMPILE=OFF turns it
+# off (for tools that read the compile commands, say).
+function(tavomir_precompile target)
+  if(NOT TAVOMIR_PRECOMPILE)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <utility> <vector>
+    <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QPainter> <QPoint> <QRect>
+    <QSize> <QString> <QStringList> <QStringView>)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if("Qt6::Widgets" IN_LIST links OR "tv_ui" IN_LIST links OR "tv_widgettestsupport" IN_LIST links)
+    target_precompile_headers(${target} PRIVATE
+      <QAction> <QCheckBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton>
+      <QVBoxLayout> <QWidget>)
+  endif()
+endfunction()
+
 # tavomir_library(<folder> [DEPENDS <targets>...]) defines tv_<folder> from src/<folder>/*.cpp.
 # A folder without code yet becomes an interface library, so dependents can name it already.
 function(tavomir_library folder)
@@ -15,6 +35,7 @@ function(tavomir_library folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    tavomir_precompile(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -37,6 +58,7 @@ function(tavomir_test folder)
   set(target test_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE tv_${folder} ${ARG_SUPPORT} ${ARG_DEPENDS})
+  tavomir_precompile(${target})
   add_test(NAME ${folder} COMMAND ${target})
   set_tests_properties(${folder} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVOMIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"

@@ -11,7 +11,7 @@ PACKAGES=(
   libqt6sql6-odbc unixodbc libsqliteodbc
   libsqlite3-dev zlib1g-dev libzstd-dev libdeflate-dev libgs-common icc-profiles-free fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils libtiff-tools zbar-tools xvfb openbox pngcheck libimage-exiftool-perl ghostscript
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev mold
   chromium inkscape
 )
 

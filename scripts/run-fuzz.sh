@@ -15,6 +15,9 @@ cd "$(dirname "$0")/.."
 # hash of debug builds, so a clone at another path hits the cache of an earlier one.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+# The precompiled headers are cached too: their build time and the macros they define do not change
+# what a file compiles to here.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 seconds="${1:-30}"
 # One input may take this long before it counts as a hang. The sanitized, instrumented build runs

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 # hash of debug builds, so a clone at another path hits the cache of an earlier one.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
+# The precompiled headers are cached too: their build time and the macros they define do not change
+# what a file compiles to here.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 bash scripts/install-deps.sh
 bash scripts/run-fuzz.sh "${TAVOMIR_FUZZ_SECONDS:-30}"
 cmake --preset asan
