@@ -45,6 +45,7 @@ void SetCommonCurlOptions(CURL* curl, const QByteArray& address, const QByteArra
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.ConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.LowSpeedBytes);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.StallSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.TotalSeconds);
     if (!userAgent.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.constData());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 }
@@ -54,6 +55,10 @@ QString CurlTimeoutReason(CURL* curl, const TDownloadOptions& options) {
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
     if (connected == 0)
         return QStringLiteral("timed out: no connection within %1 seconds").arg(options.ConnectTimeoutSeconds);
+    double elapsed = 0;
+    curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME, &elapsed);
+    if (options.TotalSeconds > 0 && elapsed >= double(options.TotalSeconds))
+        return QStringLiteral("timed out: not complete within %1 seconds").arg(options.TotalSeconds);
     return QStringLiteral("timed out: fewer than %1 bytes a second for %2 seconds")
         .arg(options.LowSpeedBytes)
         .arg(options.StallSeconds);

@@ -61,6 +61,8 @@ THttpReply SendWithCurl(const QString& method, const QString& address, const std
     const QByteArray userAgent = options.UserAgent.toUtf8();
     const QByteArray methodBytes = method.toUpper().toLatin1();
     SetCommonCurlOptions(curl.get(), addressBytes, userAgent, options, errorBuffer);
+    // An upload of many pictures takes as long as the line needs; the stall limit still holds.
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 0L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendBlock);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.Body);
     curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
