@@ -12,6 +12,7 @@
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/CardHtmlKeys.h"
+#include "deck/ScriptLimits.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
 #include "text/HtmlComposition.h"
@@ -510,8 +511,13 @@ bool THtmlFileLine::Run() {
     if (engine == HTML_ENGINE_BROWSER && IsRunningOnWine()) engine = HTML_ENGINE_NEW_INTERNAL;
     const THtmlPageColor color = FParts.ReadPageColor(ColorParameter);
     const double angle = FParts.ReadAngle(AngleParameter);
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    QString text = bytes ? HtmlFileText(*bytes) : QString();
+    const TFileBytes bytes = ReadFileBounded(path, ScriptLimits::MaxRichTextFileSize);
+    if (bytes.Check != TFileCheck::Readable) {
+        FParts.LogLineMessage(QStringLiteral("HTML text file <%1> refused: %2")
+                                  .arg(path, RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize)));
+        return true;
+    }
+    QString text = HtmlFileText(bytes.Bytes);
     if (flags.contains(u'R')) text = MakeVerticalText(text, true);
     QString background;
     std::optional<TColor> backgroundCorner;
