@@ -35,6 +35,13 @@ struct ScriptLimits {
     static constexpr qsizetype MaxHtmlTableCells = 10'000;
     static constexpr qsizetype MaxHtmlElements = 100'000;
     static constexpr qint64 MaxRichTextFileSize = qint64(4) << 20;
+    // Repetitions of one PATTERN line: each is a cell of the area, and a card has far fewer cells
+    // that show than this; a billion would log a billion lines.
+    static constexpr int MaxPatternRepetitions = 100'000;
+    // MANDALA: a width or length in pixels (far beyond any card's side), and the curves one line
+    // draws (glyphs x segments x pen widths x angles), some 200 times the default's.
+    static constexpr int MaxMandalaLength = 100'000;
+    static constexpr qint64 MaxMandalaCurves = 5'000'000;
 };
 
 }  // namespace tavomir
