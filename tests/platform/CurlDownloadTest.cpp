@@ -122,22 +122,22 @@ TEST(CurlDownloadCaps, EndlessLargeAndTricklingBodiesStopAtTheirCaps) {
     const QByteArray endless = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
     TLocalHttpServer server({{"/huge", "HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\nstart"}}, {"/huge"},
                             {{"/endless", {endless, QByteArray(64 * 1024, 'e'), 0}},
-                             {"/trickle", {endless, QByteArray(600, 't'), 250}}});
+                             {"/trickle", {endless, QByteArray(1000, 't'), 100}}});
     QTemporaryDir folder;
     const QString target = testing::WriteFile(folder.filePath("big.csv"), "old data");
     const struct {
         const char* Path;
         QString Reason;
     } cases[] = {{"/endless", "larger than the download limit of 1048576 bytes (setting \"download_max_mb\")"},
-                 {"/trickle", "timed out: not complete within 2 seconds"},
+                 {"/trickle", "timed out: not complete within 3 seconds"},
                  // Last: the server holds this one's connection until it stops.
                  {"/huge", "larger than the download limit of 1048576 bytes (setting \"download_max_mb\")"}};
     for (const auto& test : cases) {
         TDownloadOptions options;
         options.MaxBytes = 1024 * 1024;
         options.LowSpeedBytes = 1000;
-        options.StallSeconds = 1;
-        options.TotalSeconds = 2;
+        options.StallSeconds = 2;
+        options.TotalSeconds = 3;
         const TDownloadResult result = DownloadToFile(server.Url(test.Path), target, options);
         EXPECT_FALSE(result.Ok) << test.Path;
         EXPECT_EQ(result.ErrorText.toStdString(),
