@@ -42,6 +42,9 @@ struct ScriptLimits {
     // draws (glyphs x segments x pen widths x angles), some 200 times the default's.
     static constexpr int MaxMandalaLength = 100'000;
     static constexpr qint64 MaxMandalaCurves = 5'000'000;
+    // Characters of one ICON key: every ICONS line pads its keys to the longest key defined, so a
+    // key of 100,000 characters made each of its keys as long.
+    static constexpr qsizetype MaxIconKeyLength = 1'000;
 };
 
 }  // namespace tavomir
