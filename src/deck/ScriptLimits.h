@@ -26,14 +26,15 @@ struct ScriptLimits {
     static constexpr qsizetype MaxFrames = 1'000'000;
     // Cells of one FRAMEMAZE grid: a mistyped size of 20000 x 20000 would ask for gigabytes.
     static constexpr qsizetype MaxMazeCells = 1'000'000;
-    // HTMLTEXT and HTMLFILE pages, checked before layout: elements nested in one another (each
-    // level is a recursion of the layout, and a table inside a table lays its content out again
-    // for every level), tables inside tables, table cells of the page, and the size of an HTML or
-    // RTF file (a 60 MB page took 2.5 GB to lay out).
+    // HTMLTEXT and HTMLFILE pages, checked before they are composed and laid out: elements nested
+    // in one another (each level is a recursion of the layout, and a table inside a table lays its
+    // content out again for every level), tables inside tables, table cells and elements of the
+    // page (composing grows with the square of the elements: 20,000 take a few seconds), and the
+    // size of an HTML or RTF file (a 60 MB page took 2.5 GB to lay out).
     static constexpr int MaxHtmlNesting = 256;
     static constexpr int MaxHtmlTableNesting = 8;
     static constexpr qsizetype MaxHtmlTableCells = 10'000;
-    static constexpr qsizetype MaxHtmlElements = 100'000;
+    static constexpr qsizetype MaxHtmlElements = 20'000;
     static constexpr qint64 MaxRichTextFileSize = qint64(4) << 20;
     // Repetitions of one PATTERN line: each is a cell of the area, and a card has far fewer cells
     // that show than this; a billion would log a billion lines.

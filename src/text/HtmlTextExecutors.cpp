@@ -17,6 +17,7 @@
 #include "platform/FileReads.h"
 #include "text/HtmlComposition.h"
 #include "text/HtmlImages.h"
+#include "text/HtmlPageBounds.h"
 #include "text/TKeptHtmlLayout.h"
 #include "text/TextLayout.h"
 #include "text/THtmlLineParts.h"
@@ -176,7 +177,10 @@ bool THtmlTextLine::Run() {
     FDrawParams = FParts.ReadDrawParams(AlphaParameter);
     ReadFonts();
     FBox = FParts.ReadBox(XParameter);
-    if (text.isEmpty()) {
+    // The bounds are kept before the text is composed, whose steps grow with its tags too.
+    const QString refused = HtmlPageOverBounds(text);
+    if (!refused.isEmpty()) FParts.LogLineMessage(refused);
+    if (text.isEmpty() || !refused.isEmpty()) {
         RecordObjectRect(FDeck.Geometry(), FCall.State, FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
         return true;
     }
@@ -518,6 +522,11 @@ bool THtmlFileLine::Run() {
         return true;
     }
     QString text = HtmlFileText(bytes.Bytes);
+    if (const QString refused = HtmlPageOverBounds(text); !refused.isEmpty()) {
+        FParts.LogLineMessage(refused);
+        RecordObjectRect(deck.Geometry(), FCall.State, box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
+        return true;
+    }
     if (flags.contains(u'R')) text = MakeVerticalText(text, true);
     QString background;
     std::optional<TColor> backgroundCorner;

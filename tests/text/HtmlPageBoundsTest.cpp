@@ -26,7 +26,7 @@ TEST(HtmlPageBounds, HostilePagesAreRefusedWithTheirBound) {
     const QString nesting = QStringLiteral("HTML text refused: more than 256 levels of elements nested in one another");
     const QString cells = QStringLiteral("HTML text refused: more than 10000 table cells");
     const QString tables = QStringLiteral("HTML text refused: more than 8 levels of tables nested in one another");
-    const QString elements = QStringLiteral("HTML text refused: more than 100000 elements");
+    const QString elements = QStringLiteral("HTML text refused: more than 20000 elements");
     const struct {
         const char* Name;
         QString Page;
