@@ -87,7 +87,7 @@ TDownloadResult DownloadWithCurl(const QString& address, const QString& targetPa
         const bool tooLarge = transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED;
         const QString reason = tooLarge                             ? TooLargeReason(options.MaxBytes)
                                : transfer.WriteFailed               ? target.WriteFailure()
-                               : code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options)
+                               : code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options, errorBuffer)
                                : errorBuffer[0]                   ? QString::fromUtf8(errorBuffer)
                                                                   : QString::fromUtf8(curl_easy_strerror(code));
         result.ErrorText = Failure(address, reason);

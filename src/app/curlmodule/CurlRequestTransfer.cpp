@@ -82,7 +82,7 @@ THttpReply SendWithCurl(const QString& method, const QString& address, const std
         curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, methodBytes.constData());
     const CURLcode code = curl_easy_perform(curl.get());
     if (code != CURLE_OK) {
-        const QString reason = code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options)
+        const QString reason = code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options, errorBuffer)
                                : errorBuffer[0]                 ? QString::fromUtf8(errorBuffer)
                                                                 : QString::fromUtf8(curl_easy_strerror(code));
         reply.ErrorText = Failure(method, address, reason);
