@@ -54,6 +54,9 @@ struct TCardResult {
     std::vector<int> Hints;
     std::vector<TSeedEntry> SeedEntries;
     std::vector<TPrecomputedEntry> Precomputed;
+    // Files the card's lines should have drawn and could not read (a PDF refused or damaged):
+    // the card lacks them, so the build counts as not written.
+    int UnreadFiles = 0;
 
     void AddUsedFile(const QString& fileName, const QString& directive, int lineIndex) {
         UsedFiles.push_back({fileName, directive, lineIndex});

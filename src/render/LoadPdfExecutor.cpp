@@ -127,8 +127,10 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     // A page past the document's end draws nothing, silently; a file refused, damaged or locked
     // says so, naming the file.
     const TResult<QImage> rendered = RenderPage(call.State, withGhostscript, pdfFile, page, dpi);
-    if (rendered.IsFailed() && !IsPastTheEnd(pdfFile, page, withGhostscript))
+    if (rendered.IsFailed() && !IsPastTheEnd(pdfFile, page, withGhostscript)) {
         call.Log.AddLineMessage(rendered.Reason(), deck.GetLineRef(call.LineIndex));
+        ++call.Result.UnreadFiles;
+    }
     if (rendered && call.Target) {
         const QImage picture = angle == 0 ? rendered.Value() : TurnedPage(rendered.Value(), angle);
         if (!picture.isNull()) DrawPage(deck, call.State, *call.Target, picture, rect);

@@ -269,7 +269,10 @@ void TBuildDriver::RunCardsApart(int workerCount) {
         DeleteTempFiles();
     }
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
-    for (const TCardResult& result : results) FBuild->ApplyCardResult(result);
+    for (const TCardResult& result : results) {
+        FBuild->ApplyCardResult(result);
+        FRun.UnwrittenOutputs += result.UnreadFiles;
+    }
     if (lastDrawn > 0 && !FCancelled) RedrawUnseen(lastDrawn);
 }
 

@@ -37,6 +37,7 @@ void TBuildDriver::DrawPass(int loopCard, int card) {
 // The card's lists join the deck's, its hints and seeds the windows', and the deck takes the
 // switches its lines changed.
 void TBuildDriver::TakeCardResult(const TCardResult& result) {
+    FRun.UnwrittenOutputs += result.UnreadFiles;
     FBuild->TakeCardResult(result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
 }
 
