@@ -46,6 +46,12 @@ struct ScriptLimits {
     // Characters of one ICON key: every ICONS line pads its keys to the longest key defined, so a
     // key of 100,000 characters made each of its keys as long.
     static constexpr qsizetype MaxIconKeyLength = 1'000;
+    // FOLD lines of a script: their ranges join into one fold, and a card visits every line, so
+    // thousands of them made each card of a large fold slow.
+    static constexpr int MaxFoldLines = 100;
+    // Cards DUPLEX and FOLD add to a deck (fronts, backs and the copies that fill their pages):
+    // ten times a large deck's; a range of a million cards would build for hours.
+    static constexpr qint64 MaxSheetCopies = 100'000;
 };
 
 }  // namespace tavomir
