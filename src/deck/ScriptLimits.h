@@ -26,6 +26,32 @@ struct ScriptLimits {
     static constexpr qsizetype MaxFrames = 1'000'000;
     // Cells of one FRAMEMAZE grid: a mistyped size of 20000 x 20000 would ask for gigabytes.
     static constexpr qsizetype MaxMazeCells = 1'000'000;
+    // HTMLTEXT and HTMLFILE pages, checked before they are composed and laid out: elements nested
+    // in one another (each level is a recursion of the layout, and a table inside a table lays its
+    // content out again for every level), tables inside tables, table cells and elements of the
+    // page (composing grows with the square of the elements: 20,000 take a few seconds), and the
+    // size of an HTML or RTF file (a 60 MB page took 2.5 GB to lay out).
+    static constexpr int MaxHtmlNesting = 256;
+    static constexpr int MaxHtmlTableNesting = 8;
+    static constexpr qsizetype MaxHtmlTableCells = 10'000;
+    static constexpr qsizetype MaxHtmlElements = 20'000;
+    static constexpr qint64 MaxRichTextFileSize = qint64(4) << 20;
+    // Repetitions of one PATTERN line: each is a cell of the area, and a card has far fewer cells
+    // that show than this; a billion would log a billion lines.
+    static constexpr int MaxPatternRepetitions = 100'000;
+    // MANDALA: a width or length in pixels (far beyond any card's side), and the curves one line
+    // draws (glyphs x segments x pen widths x angles), some 200 times the default's.
+    static constexpr int MaxMandalaLength = 100'000;
+    static constexpr qint64 MaxMandalaCurves = 5'000'000;
+    // Characters of one ICON key: every ICONS line pads its keys to the longest key defined, so a
+    // key of 100,000 characters made each of its keys as long.
+    static constexpr qsizetype MaxIconKeyLength = 1'000;
+    // FOLD lines of a script: their ranges join into one fold, and a card visits every line, so
+    // thousands of them made each card of a large fold slow.
+    static constexpr int MaxFoldLines = 100;
+    // Cards DUPLEX and FOLD add to a deck (fronts, backs and the copies that fill their pages):
+    // ten times a large deck's; a range of a million cards would build for hours.
+    static constexpr qint64 MaxSheetCopies = 100'000;
 };
 
 }  // namespace tavomir

@@ -55,7 +55,7 @@ struct TCardResult {
     std::vector<TSeedEntry> SeedEntries;
     std::vector<TPrecomputedEntry> Precomputed;
     // Outputs the card's lines asked for and did not get (a child build that failed or was
-    // refused): the run fails with them.
+    // refused, a PDF page that could not be read): the run fails with them.
     int UnwrittenOutputs = 0;
 
     void AddUsedFile(const QString& fileName, const QString& directive, int lineIndex) {

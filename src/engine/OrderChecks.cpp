@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
 #include "deck/host/DeckWindowView.h"
 #include "engine/DirectiveChecks.h"
@@ -106,9 +107,19 @@ void CheckDuplex(TDirectiveChecker& checker, const TCheckedLine& written) {
         tests.Replace(1, paired.First);
         tests.Replace(2, paired.Second);
     }
+    const int highestBefore = checker.State().RunningMaximum;
     tests.CardRange(1);
     tests.CardRange(2);
     if (!DuplexRangeUsable(tests, 1) || !DuplexRangeUsable(tests, 2)) return;
+    checker.State().DuplexLine = line.Index;
+    // A range too long to count still names its cards, which the deck would build.
+    if (const int highest = checker.State().RunningMaximum; highest > highestBefore && highest > ScriptLimits::MaxSheetCopies) {
+        checker.Run().ReportValidationError(QStringLiteral("DUPLEX names card %1, more than the %2 cards DUPLEX and FOLD may add")
+                                                .arg(highest)
+                                                .arg(ScriptLimits::MaxSheetCopies),
+                                            line.Index);
+        return;
+    }
     int copies = std::max(checker.RangeCardCount(tests.At(2)), checker.RangeCardCount(tests.At(1)));
     if (tests.Has(3)) {
         const std::optional<int> factor = ParseWholeNumber(tests.Expanded(3));
@@ -128,6 +139,11 @@ void CheckDuplex(TDirectiveChecker& checker, const TCheckedLine& written) {
 void CheckFold(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
     if (!tests.CountAccepted()) return;
+    if (++checker.State().FoldLines > ScriptLimits::MaxFoldLines) {
+        checker.Run().ReportValidationError(
+            QStringLiteral("More than %1 FOLD lines").arg(ScriptLimits::MaxFoldLines), line.Index);
+        return;
+    }
     TDeck& deck = checker.Deck();
     deck.Fold().FoldFrontRange = Appended(deck.Fold().FoldFrontRange, StripOuterQuotes(tests.At(1)));
     deck.Fold().FoldBackRange = Appended(deck.Fold().FoldBackRange, StripOuterQuotes(tests.At(2)));

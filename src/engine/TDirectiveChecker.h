@@ -24,6 +24,8 @@ struct TCheckerState {
     int FoldFrontCopies = 0;
     int FoldBackCopies = 0;
     int FoldLine = 0;        // the last FOLD line; the FOLD checks after the loop report against it
+    int FoldLines = 0;
+    int DuplexLine = 0;      // the last DUPLEX line
     int SizeLine = -1;       // the last line that set the card's or canvas's size, DPI or OVERSAMPLE
     bool RenderGiven = false;  // RENDER gave a whole first and last card
     bool FoldOrientationGiven = false;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "deck/ScriptLimits.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/WorkBitmapBudget.h"
@@ -162,6 +163,15 @@ void TDirectiveChecker::ComputeCardTotal() {
         TDeckCards& cards = deck.Cards();
         cards.CardTotal = std::max({cards.LinkedCardCount, FState.RunningMaximum, deck.CardState().AutoRangeEnd});
         FillUpCopies();
+        const std::int64_t sheetCopies = std::int64_t(FState.DuplexFrontCopies) + FState.DuplexBackCopies +
+                                         FState.FoldFrontCopies + FState.FoldBackCopies;
+        if (sheetCopies > ScriptLimits::MaxSheetCopies) {
+            const bool fold = FState.FoldFrontCopies + std::int64_t(FState.FoldBackCopies) > 0;
+            FRun.ReportValidationError(QStringLiteral("DUPLEX and FOLD add %1 cards, more than the %2 allowed")
+                                           .arg(sheetCopies)
+                                           .arg(ScriptLimits::MaxSheetCopies),
+                                       fold ? FState.FoldLine : FState.DuplexLine);
+        }
         const std::int64_t count = static_cast<std::int64_t>(deck.Cards().CardTotal) + FState.DuplexFrontCopies +
                                    FState.DuplexBackCopies + FState.FoldFrontCopies + FState.FoldBackCopies;
         deck.Cards().CardCount = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));

@@ -13,6 +13,7 @@
 #include "engine/IEngineWindows.h"
 #include "engine/LinkedRowLines.h"
 #include "engine/SaveExpandedScript.h"
+#include "platform/CurlDownload.h"
 #include "platform/ScriptFileLines.h"
 #include "linking/LinkedValues.h"
 #include "linking/TValidationRun.h"
@@ -40,6 +41,8 @@ TValidationOutcome TEngine::ValidateDeck(TDeck& deck, const QString& scriptText,
 void TEngine::PrepareValidation(TValidationRun& run, const QString& scriptText) {
     TDeck& deck = run.Deck();
     StartDeckRun(deck);
+    // An address that failed in an earlier run may answer now (the user fixed the server).
+    ForgetFailedDownloads();
     deck.Run().ScriptText = scriptText;
     MarkValidationStart(run);
     ResetDeckForValidation(run);

@@ -12,7 +12,7 @@
 
 namespace tavomir {
 
-constexpr int CurlModuleVersion = 1;
+constexpr int CurlModuleVersion = 2;
 
 struct TCurlModuleApi {
     static constexpr const char* FileName = "tavomir-curl.so";

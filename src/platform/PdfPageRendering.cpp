@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/FileReads.h"
 #include "platform/ImageReaders.h"
 #include "platform/PdfPagesModuleApi.h"
 #include "platform/PixelBudget.h"
@@ -45,12 +46,23 @@ TOpenPdf OpenPdf(const QString& pdfFile) { return TOpenPdf(TPdfPagesModule::Api(
 
 }  // namespace
 
+QString RefusedPdfFile(const QString& pdfFile) {
+    const TFileCheck check = CheckFileToRead(pdfFile, MaxPdfFileSize);
+    if (check == TFileCheck::Missing) return QStringLiteral("PDF file <%1> not found").arg(pdfFile);
+    if (check != TFileCheck::Readable)
+        return QStringLiteral("PDF file <%1> refused: %2").arg(pdfFile, RefusedFileReason(check, MaxPdfFileSize));
+    if (QFileInfo(pdfFile).size() == 0) return QStringLiteral("PDF file <%1> refused: empty").arg(pdfFile);
+    return {};
+}
+
 TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
-    if (!QFileInfo(pdfFile).isFile()) return TResult<QImage>::Failed(QStringLiteral("Not a file <") + pdfFile + u'>');
+    if (const QString refused = RefusedPdfFile(pdfFile); !refused.isEmpty()) return TResult<QImage>::Failed(refused);
     const TPdfPagesModuleApi* api = TPdfPagesModule::Api();
     if (!api) return TResult<QImage>::Failed(TPdfPagesModule::Failure());
     const TOpenPdf document = OpenPdf(pdfFile);
-    if (!document) return TResult<QImage>::Failed(QStringLiteral("PDF file not readable <") + pdfFile + u'>');
+    if (!document)
+        return TResult<QImage>::Failed(
+            QStringLiteral("PDF file <%1> corrupted: not a PDF that opens, or locked by a password").arg(pdfFile));
     const QSizeF points = pageNumber >= 1 && pageNumber <= api->PageCount(document.get())
                               ? api->PageSize(document.get(), pageNumber - 1)
                               : QSizeF();
@@ -59,12 +71,13 @@ TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
     if (dpi <= 0 || !FitsPixelBudget(width, height, MaxBitmapPixels))
         return TResult<QImage>::Failed(PictureTooLargeText(pdfFile, width, height, MaxBitmapPixels));
     const QImage picture = api->Render(document.get(), pageNumber - 1, dpi);
-    if (picture.isNull()) return TResult<QImage>::Failed(QStringLiteral("Cannot render ") + PageText(pdfFile, pageNumber));
+    if (picture.isNull())
+        return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> corrupted: page %2 cannot be drawn").arg(pdfFile).arg(pageNumber));
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 int PdfPageCount(const QString& pdfFile) {
-    if (!QFileInfo(pdfFile).isFile() || !TPdfPagesModule::Api()) return 0;
+    if (!RefusedPdfFile(pdfFile).isEmpty() || !TPdfPagesModule::Api()) return 0;
     const TOpenPdf document = OpenPdf(pdfFile);
     return document ? TPdfPagesModule::Api()->PageCount(document.get()) : 0;
 }

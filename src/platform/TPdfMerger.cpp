@@ -3,6 +3,10 @@
 
 #include "platform/QpdfModuleApi.h"
 
+#include <cstdint>
+
+#include "platform/PdfPageRendering.h"
+
 namespace tavomir {
 
 struct TPdfMerger::TDocuments {
@@ -19,8 +23,16 @@ TPdfMerger::TPdfMerger() : FDocuments(std::make_unique<TDocuments>()) {
 TPdfMerger::~TPdfMerger() = default;
 
 TResult<int> TPdfMerger::LoadSource(const QString& fileName) {
+    if (const QString refused = RefusedPdfFile(fileName); !refused.isEmpty()) return TResult<int>::Failed(refused);
     if (!FDocuments->Merger) return TResult<int>::Failed(TQpdfModule::Failure());
-    return TQpdfModule::Api()->LoadMergerSource(FDocuments->Merger, fileName);
+    TResult<int> pages = TQpdfModule::Api()->LoadMergerSource(FDocuments->Merger, fileName);
+    if (pages && std::int64_t(PageCount()) + pages.Value() > MaxMergedPdfPages)
+        return TResult<int>::Failed(QStringLiteral("PDF file <%1> has %2 pages: with the %3 merged before, more than the %4 allowed")
+                                        .arg(fileName)
+                                        .arg(pages.Value())
+                                        .arg(PageCount())
+                                        .arg(MaxMergedPdfPages));
+    return pages;
 }
 
 void TPdfMerger::AppendPages(const std::vector<int>& pages, int quarterTurns) {

@@ -13,6 +13,9 @@ class QIODevice;
 
 namespace tavomir {
 
+// The pages of one merged document: thousands of cards' worth many times over.
+constexpr int MaxMergedPdfPages = 100'000;
+
 class TPdfMerger {
 public:
     TPdfMerger();
@@ -21,7 +24,9 @@ public:
     TPdfMerger& operator=(const TPdfMerger&) = delete;
 
     // Reads a source document, whose pages AppendPages takes until the next source; its page
-    // count, or why it could not be read. A file that is no PDF fails at once: nothing waits.
+    // count, or why it could not be read. A file that is no PDF fails at once: nothing waits; a
+    // FIFO, a device, an empty or too large file is refused before it is opened, and a source
+    // whose pages would take the merge past MaxMergedPdfPages is refused.
     TResult<int> LoadSource(const QString& fileName);
     // Appends the pages of the last source (1-based; numbers outside it are passed over), each
     // turned clockwise by the quarter turns on top of its own rotation. A page may come twice.

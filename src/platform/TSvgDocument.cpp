@@ -2,6 +2,7 @@
 #include "platform/TSvgDocument.h"
 
 #include "platform/SvgModuleApi.h"
+#include "platform/SvgPictureReferences.h"
 
 namespace tavomir {
 
@@ -23,8 +24,10 @@ TResult<TSvgDocument> TSvgDocument::Parse(const QByteArray& svgText, const QStri
     };
     const TSvgModuleApi* api = TSvgModule::Api();
     if (!api) return failed(TSvgModule::Failure());
+    const TResult<QByteArray> bounded = InlineSvgPictures(svgText, baseFile);
+    if (!bounded) return failed(bounded.Reason());
     QString error;
-    void* parsed = api->Parse(svgText, baseFile, error);
+    void* parsed = api->Parse(bounded.Value(), baseFile, error);
     if (!parsed) return failed(error);
     TSvgDocument document;
     document.FState->Document = parsed;

@@ -17,6 +17,7 @@
 #include "render/ItemLayout.h"
 #include "render/PictureTurning.h"
 #include "render/TExecutorParameters.h"
+#include "deck/ScriptLimits.h"
 #include "deck/CardFrames.h"
 #include "deck/CardStateRanges.h"
 #include "deck/CardDrawnAreas.h"
@@ -156,6 +157,13 @@ bool TIconsLine::Run() {
     if (!FParameters.Applies()) return false;
     FCall.State.Carried.Layer.LayerDrawn = true;
     ReadValues();
+    if (FKeyLength > ScriptLimits::MaxIconKeyLength) {
+        FLog.AddLineMessage(QStringLiteral("ICONS key length <%1> over the %2 characters allowed")
+                                .arg(FKeyLength)
+                                .arg(ScriptLimits::MaxIconKeyLength),
+                            FReference);
+        return true;
+    }
     ShowKeyLengthHint();
     ReadArea();
     ComputeLayoutWidth();
@@ -437,6 +445,13 @@ bool ExecIcon(const TExecutorCall& call) {
         call.Result.ShowHint(HintFirstCardIcon);
     QString key = parameters.Raw(KeyParameter).trimmed().toUpper();
     if (key.contains(u'{')) key = ExpandCardBraces(call.State, key);
+    if (key.size() > ScriptLimits::MaxIconKeyLength) {
+        call.Log.AddLineMessage(QStringLiteral("ICON key of %1 characters over the %2 allowed")
+                                    .arg(key.size())
+                                    .arg(ScriptLimits::MaxIconKeyLength),
+                                reference);
+        return true;
+    }
     TIconData icon;
     icon.File = IconFilePath(deck, call.State, call.Log, reference, parameters.ForCard(FileParameter));
     if (IsSvgFile(icon.File) && !InkscapeConfigured(call.State.Carried.Run.Settings)) {

@@ -78,10 +78,19 @@ bool ReadEngine(const TExecutorCall& call, const TExecutorParameters& parameters
 
 TResult<QImage> RenderPage(const TCardState& state, bool withGhostscript, const QString& pdfFile, int page, int dpi) {
     if (!withGhostscript) return RenderPdfPage(pdfFile, page, dpi);
+    if (const QString refused = RefusedPdfFile(pdfFile); !refused.isEmpty()) return TResult<QImage>::Failed(refused);
     TProcessWait wait;
     IRunModule* module = state.Carried.Run.Module;
     if (module) wait.IsCancelled = [module] { return !module->Running(); };
     return RenderPdfPageWithGhostscript(state.Carried.Run.Settings.PdfConvertExe, pdfFile, page, dpi, wait);
+}
+
+// Poppler opens the file and it has no such page: what the script asked for is not there, which
+// is no fault of the file. Ghostscript tells no reason: only a refused file is told.
+bool IsPastTheEnd(const QString& pdfFile, int page, bool withGhostscript) {
+    if (withGhostscript) return RefusedPdfFile(pdfFile).isEmpty();
+    const int pages = PdfPageCount(pdfFile);
+    return pages > 0 && (page < 1 || page > pages);
 }
 
 // The page turned about its centre within its own bounds, width and height exchanged near a
@@ -115,8 +124,13 @@ bool ExecLoadPdf(const TExecutorCall& call) {
     const int dpi = parameters.WholeNumber(DpiIndex, 300);
     const int angle = parameters.WholeNumber(AngleIndex, 0) % 360;
     const bool withGhostscript = ReadEngine(call, parameters);
-    // A page that cannot be rendered (past the end, an unreadable file) draws nothing, silently.
+    // A page past the document's end draws nothing, silently; a file refused, damaged or locked
+    // says so, naming the file.
     const TResult<QImage> rendered = RenderPage(call.State, withGhostscript, pdfFile, page, dpi);
+    if (rendered.IsFailed() && !IsPastTheEnd(pdfFile, page, withGhostscript)) {
+        call.Log.AddLineMessage(rendered.Reason(), deck.GetLineRef(call.LineIndex));
+        ++call.Result.UnwrittenOutputs;
+    }
     if (rendered && call.Target) {
         const QImage picture = angle == 0 ? rendered.Value() : TurnedPage(rendered.Value(), angle);
         if (!picture.isNull()) DrawPage(deck, call.State, *call.Target, picture, rect);

@@ -1,11 +1,17 @@
 // MANDALA.
 #include "render/MandalaExecutor.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "render/TExecutorParameters.h"
 #include "render/TMandala.h"
 #include "deck/CardCoordinates.h"
 #include "deck/CardDrawnAreas.h"
+#include "deck/ScriptLimits.h"
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -82,6 +88,25 @@ TMandalaSettings ReadSettings(const TExecutorCall& call, const TExecutorParamete
     return settings;
 }
 
+// Empty when the line's work is within the budgets, else which value passed which budget.
+QString MandalaOverBudget(const TMandalaSettings& settings) {
+    for (const int length : {settings.MinWidth, settings.MaxWidth, settings.MinStep, settings.MaxStep})
+        if (std::abs(std::int64_t(length)) > ScriptLimits::MaxMandalaLength)
+            return QStringLiteral("MANDALA length <%1> over the %2 pixels allowed").arg(length).arg(ScriptLimits::MaxMandalaLength);
+    const std::int64_t glyphs = std::clamp(settings.Strokes, 0, TMandala::MaxStrokes);
+    const std::int64_t widths = std::max(settings.MinWidth, settings.MaxWidth) + 1;
+    const std::int64_t curves = glyphs * std::max(settings.Steps, 0) * widths * std::max(settings.MaxSymmetry, 1);
+    if (curves > ScriptLimits::MaxMandalaCurves)
+        return QStringLiteral("MANDALA of %1 glyphs, %2 segments, %3 pen widths and %4 angles draws %5 curves, over the %6 allowed")
+            .arg(glyphs)
+            .arg(settings.Steps)
+            .arg(widths)
+            .arg(settings.MaxSymmetry)
+            .arg(curves)
+            .arg(ScriptLimits::MaxMandalaCurves);
+    return {};
+}
+
 }  // namespace
 
 std::vector<TColor> ReadMandalaColors(TDeckColors& parser, const QString& text) {
@@ -103,6 +128,10 @@ bool ExecMandala(const TExecutorCall& call) {
     const int width = ParseWidth(deck.Geometry(), call.State, parameters.ForCard(3), canvas);
     const int height = ParseHeight(deck.Geometry(), call.State, parameters.ForCard(4), canvas);
     const TMandalaSettings settings = ReadSettings(call, parameters, width);
+    if (const QString refused = MandalaOverBudget(settings); !refused.isEmpty()) {
+        call.Log.AddLineMessage(refused, deck.GetLineRef(call.LineIndex));
+        return true;
+    }
     if (call.Target) {
         const int correction = call.State.Drawing.Correction ? 1 : 0;
         TMandala mandala(*call.Target, left, top, width + correction, height + correction);

@@ -9,6 +9,7 @@
 #include "render/IconPictures.h"
 #include "render/PictureTurning.h"
 #include "render/TExecutorParameters.h"
+#include "deck/ScriptLimits.h"
 #include "deck/CardDrawnAreas.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -81,7 +82,15 @@ bool TPatternLine::Run() {
         FCall.Log.AddLineMessage(QStringLiteral("Image corrupted <") + FFile + u'>', FReference);
     ReadValues();
     LoadPicture();
-    const int count = RoundHalfEvenInt(Evaluate(FParameters.ForCard(RepetitionsParameter).toUpper()));
+    const double repetitions = Evaluate(FParameters.ForCard(RepetitionsParameter).toUpper());
+    if (repetitions > ScriptLimits::MaxPatternRepetitions) {
+        FCall.Log.AddLineMessage(QStringLiteral("PATTERN repetitions <%1> over the %2 allowed")
+                                     .arg(QString::number(repetitions, 'g', 15))
+                                     .arg(ScriptLimits::MaxPatternRepetitions),
+                                 FReference);
+        return true;
+    }
+    const int count = RoundHalfEvenInt(repetitions);
     FTiles = ReadTileArea(FDeck, FCall.State, FParameters, XParameter, FCanvas);
     for (int slot = 1; slot <= count; ++slot) {
         const std::optional<TRectLTRB> cell = Cell(slot, count);

@@ -48,7 +48,9 @@ struct TBuildRun {
     bool CanvasWasShown = false;
     bool ShowsProgress = false;
     bool IsChildCopy = false;
-    int UnwrittenOutputs = 0;  // outputs the script asked for at the end of the build and not written
+    // Outputs the script asked for at the end of the build and not written, and cards that lack a
+    // file their lines should have drawn (a PDF refused or damaged).
+    int UnwrittenOutputs = 0;
     // Set by a step that could not give every card its image (a child copy that failed): the run
     // ends as a cancelled one does, without the outputs that wait for the whole deck.
     bool Interrupted = false;

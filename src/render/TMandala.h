@@ -64,8 +64,10 @@ public:
     // The area drawing is clipped to; empty when the target cannot be painted.
     QRect ClipArea() const;
 
-private:
+    // Glyphs beyond this are not drawn.
     static constexpr int MaxStrokes = 16;
+
+private:
 
     // One stroke: its current segment (area coordinates), colour and how far both may wander.
     struct TCore {

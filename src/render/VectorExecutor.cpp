@@ -108,6 +108,17 @@ QString ReplacedCopy(const TExecutorCall& call, const QString& svgFile, const QS
         return QString();
     }
     QString text = QString::fromUtf8(read.Bytes);
+    // A short find text that occurs everywhere and a long replacement would grow the copy without
+    // end; the copy keeps the bound of the files read.
+    const qint64 grown = text.size() + qint64(text.count(find, Qt::CaseInsensitive)) * (replacement.size() - find.size());
+    if (grown > MaxTextFileSize) {
+        call.Log.AddLineMessage(QStringLiteral("SVG <%1> refused: the replacement makes %2 characters, more than %3")
+                                    .arg(svgFile)
+                                    .arg(grown)
+                                    .arg(MaxTextFileSize),
+                                reference);
+        return QString();
+    }
     text.replace(find, replacement, Qt::CaseInsensitive);
     const QString copy = MakeTempFileName(QStringLiteral("VECTOR_temp"), SvgExtension);
     if (const TFileResult written = WriteFileReplacing(copy, text.toUtf8()); !written) {

@@ -1,6 +1,8 @@
 // HTML pages for the engines of HTMLTEXT and HTMLFILE.
 #include "text/HtmlPageRendering.h"
 
+#include "text/HtmlPageBounds.h"
+
 #include <algorithm>
 
 #include "vocabulary/CssTexts.h"
@@ -21,6 +23,10 @@ THtmlMeasure CardPixels(QSize content, const TRichTextRendering& request) {
 
 THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
                             TComposeResult* drawn) {
+    if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) {
+        if (drawn != nullptr) *drawn = TComposeResult::Failed(refused);
+        return {};
+    }
     TRichTextRendering request = rendering.Request;
     request.Draw = draw;
     request.Source = page;

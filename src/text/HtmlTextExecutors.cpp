@@ -12,10 +12,12 @@
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/CardHtmlKeys.h"
+#include "deck/ScriptLimits.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
 #include "text/HtmlComposition.h"
 #include "text/HtmlImages.h"
+#include "text/HtmlPageBounds.h"
 #include "text/TKeptHtmlLayout.h"
 #include "text/TextLayout.h"
 #include "text/THtmlLineParts.h"
@@ -173,7 +175,10 @@ bool THtmlTextLine::Run() {
     FDrawParams = FParts.ReadDrawParams(AlphaParameter);
     ReadFonts();
     FBox = FParts.ReadBox(XParameter);
-    if (text.isEmpty()) {
+    // The bounds are kept before the text is composed, whose steps grow with its tags too.
+    const QString refused = HtmlPageOverBounds(text);
+    if (!refused.isEmpty()) FParts.LogLineMessage(refused);
+    if (text.isEmpty() || !refused.isEmpty()) {
         RecordObjectRect(FDeck.Geometry(), FCall.State, FBox.Rect.Left, FBox.Rect.Top, FBox.Rect.Right, FBox.Rect.Bottom);
         return true;
     }
@@ -510,8 +515,18 @@ bool THtmlFileLine::Run() {
     if (engine == HTML_ENGINE_BROWSER && IsRunningOnWine()) engine = HTML_ENGINE_NEW_INTERNAL;
     const THtmlPageColor color = FParts.ReadPageColor(ColorParameter);
     const double angle = FParts.ReadAngle(AngleParameter);
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    QString text = bytes ? HtmlFileText(*bytes) : QString();
+    const TFileBytes bytes = ReadFileBounded(path, ScriptLimits::MaxRichTextFileSize);
+    if (bytes.Check != TFileCheck::Readable) {
+        FParts.LogLineMessage(QStringLiteral("HTML text file <%1> refused: %2")
+                                  .arg(path, RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize)));
+        return true;
+    }
+    QString text = HtmlFileText(bytes.Bytes);
+    if (const QString refused = HtmlPageOverBounds(text); !refused.isEmpty()) {
+        FParts.LogLineMessage(refused);
+        RecordObjectRect(deck.Geometry(), FCall.State, box.Rect.Left, box.Rect.Top, box.Rect.Right, box.Rect.Bottom);
+        return true;
+    }
     if (flags.contains(u'R')) text = MakeVerticalText(text, true);
     QString background;
     std::optional<TColor> backgroundCorner;

@@ -26,6 +26,8 @@
 #include "platform/TempFiles.h"
 #include "render/BitmapRotation.h"
 #include "render/ColorKeys.h"
+#include "deck/ScriptLimits.h"
+#include "text/HtmlPageBounds.h"
 #include "text/THtmlLayout.h"
 #include "text/TKeptHtmlLayout.h"
 #include "text/TRtfReader.h"
@@ -146,9 +148,14 @@ void PaintRtf(QImage& picture, const QByteArray& rtf, double zoomPercent) {
     document.documentLayout()->draw(&painter, context);
 }
 
-QString HtmlOfFile(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    return bytes ? QString::fromUtf8(*bytes) : QString();
+// A rich-text file read whole: its bytes, or why it is refused, naming the file.
+TResult<QByteArray> ReadRichTextFile(const QString& path) {
+    TFileBytes bytes = ReadFileBounded(path, ScriptLimits::MaxRichTextFileSize);
+    if (bytes.Check == TFileCheck::Readable) return std::move(bytes.Bytes);
+    const QString reason = bytes.Check == TFileCheck::Missing
+                               ? QStringLiteral("not found")
+                               : RefusedFileReason(bytes.Check, ScriptLimits::MaxRichTextFileSize);
+    return TResult<QByteArray>::Failed(QStringLiteral("File <%1> refused: %2").arg(path, reason));
 }
 
 QString SavedBitmapName(const QString& fileName) {
@@ -212,16 +219,20 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     QImage capture = PaperPicture(size, rendering.Background);
     if (capture.isNull()) return {};
     if (isRtf) {
-        const std::optional<QByteArray> rtf = inHand ? rendering.Rtf : ReadWholeFile(rendering.Source);
-        if (!rtf) return {};
-        PaintRtf(capture, *rtf, zoom);
+        const TResult<QByteArray> rtf = inHand ? TResult<QByteArray>(rendering.Rtf) : ReadRichTextFile(rendering.Source);
+        if (!rtf) return TComposeResult::Failed(rtf.Reason());
+        PaintRtf(capture, rtf.Value(), zoom);
     } else if (rendering.SourceIsHtml) {
         THtmlLayout layout(rendering.Source, rendering.BaseFolder);
         layout.Layout(size.width(), size.height(), zoom / 100);
         layout.Paint(capture);
     } else {
         if (!QFileInfo(rendering.Source).isFile()) return {};
-        THtmlLayout layout(HtmlOfFile(rendering.Source), QFileInfo(rendering.Source).path());
+        const TResult<QByteArray> html = ReadRichTextFile(rendering.Source);
+        if (!html) return TComposeResult::Failed(html.Reason());
+        const QString page = QString::fromUtf8(html.Value());
+        if (const QString refused = HtmlPageOverBounds(page); !refused.isEmpty()) return TComposeResult::Failed(refused);
+        THtmlLayout layout(page, QFileInfo(rendering.Source).path());
         layout.Layout(size.width(), size.height(), zoom / 100);
         layout.Paint(capture);
     }
@@ -250,7 +261,13 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     const int m = Multiplier(rendering);
     const QSize size = ScaledLayoutSize(rendering) * m;
     const bool fromFile = options.LoadMode == 0;
-    const QString html = fromFile ? HtmlOfFile(rendering.Source) : rendering.Source;
+    QString html = rendering.Source;
+    if (fromFile) {
+        const TResult<QByteArray> read = ReadRichTextFile(rendering.Source);
+        if (!read) return TComposeResult::Failed(read.Reason());
+        html = QString::fromUtf8(read.Value());
+        if (const QString refused = HtmlPageOverBounds(html); !refused.isEmpty()) return TComposeResult::Failed(refused);
+    }
     const QString folder = fromFile ? QFileInfo(rendering.Source).path() : rendering.BaseFolder;
     if (options.WaitMs > 0) QThread::msleep(static_cast<unsigned long>(options.WaitMs));
     const double zoom = std::round(rendering.ZoomFactor * FixedZoomBase * m / ScreenPixelsPerInch) / 100;

@@ -77,6 +77,31 @@ TEST_F(BatchHtmlTextTest, AMissingFileIsLoggedWithItsLineAndNothingIsDrawn) {
     EXPECT_TRUE(PlainOutside(Card(QStringLiteral("missing"), 1), QRect()));
 }
 
+// Pages that once ran for minutes or took gigabytes: each line says which bound it passed and
+// draws nothing, and the run goes on to its end. The big files are made here.
+TEST_F(BatchHtmlTextTest, HostilePagesAndFilesAreRefusedWithTheirLine) {
+    testing::WriteFile(Folder.filePath(QStringLiteral("big.html")), QByteArray(5 << 20, 'x'));
+    QByteArray table = "<table>";
+    for (int row = 0; row < 300; ++row) table += "<tr>" + QByteArray("<td>x</td>").repeated(300) + "</tr>";
+    testing::WriteFile(Folder.filePath(QStringLiteral("table.html")), table + "</table>");
+    testing::WriteFile(Folder.filePath(QStringLiteral("big.rtf")), "{\\rtf1 " + QByteArray(5 << 20, 'x') + "}");
+    testing::WriteFile(Folder.filePath(QStringLiteral("nested.html")), QByteArray("<b>").repeated(100'000) + "x");
+    const TRunResult result = Run(QStringLiteral("hostile"),
+                                  "HTMLFILE=1, big.html, 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n"
+                                  "HTMLFILE=2, table.html, 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n"
+                                  "HTMLFILE=3, nested.html, 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n"
+                                  "RTFFILE=4, big.rtf, 0.5, 0.5, 1, 1\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QString bigFile = QStringLiteral("4: HTML text file <%1> refused: larger than 4194304 bytes")
+                                .arg(Folder.filePath(QStringLiteral("big.html")));
+    for (const QString& expected : {bigFile, QStringLiteral("5: HTML text refused: more than 10000 table cells"),
+                                    QStringLiteral("6: HTML text refused: more than 256 levels of elements nested in one another"),
+                                    QStringLiteral("7: File <%1> refused: larger than 4194304 bytes")
+                                        .arg(Folder.filePath(QStringLiteral("big.rtf")))})
+        EXPECT_TRUE(result.Errors.contains(expected)) << expected.toStdString() << "\n" << result.Errors.left(2000).toStdString();
+    for (int card = 1; card <= 4; ++card) EXPECT_EQ(CountOf(Card(QStringLiteral("hostile"), card), Box, Black), 0) << card;
+}
+
 TEST_F(BatchHtmlTextTest, AFittedTextLeavesItsPairBesideTheScriptAndTheNextRunStartsFromIt) {
     testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\nstore_adjust=1\n");
     const QByteArray text = "Draw two cards then discard one card of your choice";

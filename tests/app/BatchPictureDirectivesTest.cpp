@@ -80,6 +80,36 @@ TEST_F(BatchPictureDirectivesTest, PatternTilesTheGridCellsAndLogsCellsThatDoNot
     EXPECT_FALSE(result.Errors.contains(QStringLiteral("not available in this version"))) << result.Errors.toStdString();
 }
 
+// Counts far past any card: a billion repetitions of a tile, a billion segments or angles of a
+// mandala, lengths of a million pixels, icon keys of 100,000 characters. Each line says which budget it passed and draws nothing,
+// at once, and the run goes on to its end.
+TEST_F(BatchPictureDirectivesTest, AbsurdCountsAreRefusedByTheirBudgets) {
+    Save(Solid(20, 20, Red), QStringLiteral("red.png"));
+    const TRunResult result = Run(QStringLiteral("absurd"),
+                                  "CARDS=1\nCARDSIZE=4,4\nDPI=254\n"
+                                  "PATTERN=1, red.png, 1000000000, 0, 0, 4, 4, 0.1, 0.1\n"
+                                  "MANDALA=1, 1, 1, 2, 2, 8, 16, 1000000000\n"
+                                  "MANDALA=1, 1, 1, 2, 2, 8, 1000000000, 32\n"
+                                  "MANDALA=1, 1, 1, 2, 2, 8, 16, 32, , , 10000, 10000\n"
+                                  "ICON=1, " + QByteArray(100'000, 'K') + ", red.png\n"
+                                  "ICONS=1, KK, 0, 0, 4, 4, 1, 1, 0, , CENTER, CENTER, 100, 100000\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QStringList logged = BuildLog(result);
+    for (const QString& expected :
+         {QStringLiteral("4: PATTERN repetitions <1000000000> over the 100000 allowed"),
+          QStringLiteral("5: MANDALA of 8 glyphs, 1000000000 segments, 6 pen widths and 16 angles draws 768000000000 "
+                         "curves, over the 5000000 allowed"),
+          QStringLiteral("6: MANDALA of 8 glyphs, 32 segments, 6 pen widths and 1000000000 angles draws 1536000000000 "
+                         "curves, over the 5000000 allowed"),
+          QStringLiteral("7: MANDALA length <1000000> over the 100000 pixels allowed"),
+          QStringLiteral("8: ICON key of 100000 characters over the 1000 allowed"),
+          QStringLiteral("9: ICONS key length <100000> over the 1000 characters allowed")})
+        EXPECT_EQ(logged.count(expected), 1) << expected.toStdString() << "\n" << result.Errors.toStdString();
+    const QImage card = Card(QStringLiteral("absurd"), 1);
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card.pixel(200, 200), White);
+}
+
 // Cards of 6 x 2 cm at 254 DPI. Red and blue seeds 2 cm apart on one line, the red one weighing
 // 200 percent: the border lies two thirds of the way, near 283 pixels. Card 2 leaves a gap of
 // 0.2 cm between the weighted distances (from 270 to 296 pixels); card 3 blends by distance in

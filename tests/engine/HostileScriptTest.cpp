@@ -105,6 +105,15 @@ TEST_F(HostileScriptTest, EndsWithAMessageNamingTheLineAndTheBound) {
                     QStringLiteral("END\n") + Repeated(QStringLiteral("M=") + QString(1000, u'z') + u'\n', 1000);
          },
          QStringLiteral(": Macro <M> makes the script longer than 67108864 characters, validation aborted")},
+        {"DUPLEX of a million cards",
+         [](const QDir&) { return QStringLiteral("CARDS=2\nCARDSIZE=2,2\nDUPLEX=1-1000000,1-1000000\n"); },
+         QStringLiteral("3: DUPLEX names card 1000000, more than the 100000 cards DUPLEX and FOLD may add")},
+        {"DUPLEX of sixty thousand cards a side",
+         [](const QDir&) { return QStringLiteral("CARDS=2\nCARDSIZE=2,2\nDUPLEX=1-2,1-2,60000\n"); },
+         QStringLiteral("3: DUPLEX and FOLD add 240048 cards, more than the 100000 allowed")},
+        {"two thousand FOLD lines",
+         [](const QDir&) { return QStringLiteral("CARDS=4\nCARDSIZE=2,2\n") + Repeated(QStringLiteral("FOLD=1-2,3-4\n"), 2000); },
+         QStringLiteral("103: More than 100 FOLD lines")},
     };
     for (const THostileCase& hostile : cases) {
         const QStringList logged = Validate(hostile.Script(QDir(Folder.path())));

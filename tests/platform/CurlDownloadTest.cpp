@@ -11,6 +11,7 @@
 
 #include "platform/CurlDownload.h"
 #include "support/LocalHttpServer.h"
+#include "support/SettingsHome.h"
 #include "support/TestFiles.h"
 
 namespace tavomir {
@@ -115,6 +116,77 @@ TEST(CurlDownloadTimeouts, SlowAndSilentServersTimeOut) {
     EXPECT_EQ(ReadAll(target), "old data");
 }
 
+// Bodies that never end, claim a gigabyte or trickle just above the low-speed limit: each stops
+// at its cap with a reason naming the address, and the old file stays.
+TEST(CurlDownloadCaps, EndlessLargeAndTricklingBodiesStopAtTheirCaps) {
+    const QByteArray endless = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    TLocalHttpServer server({{"/huge", "HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\nstart"}}, {"/huge"},
+                            {{"/endless", {endless, QByteArray(64 * 1024, 'e'), 0}},
+                             {"/trickle", {endless, QByteArray(1000, 't'), 100}}});
+    QTemporaryDir folder;
+    const QString target = testing::WriteFile(folder.filePath("big.csv"), "old data");
+    const struct {
+        const char* Path;
+        QString Reason;
+    } cases[] = {{"/endless", "larger than the download limit of 1048576 bytes (setting \"download_max_mb\")"},
+                 {"/trickle", "timed out: not complete within 3 seconds"},
+                 // Last: the server holds this one's connection until it stops.
+                 {"/huge", "larger than the download limit of 1048576 bytes (setting \"download_max_mb\")"}};
+    for (const auto& test : cases) {
+        TDownloadOptions options;
+        options.MaxBytes = 1024 * 1024;
+        options.LowSpeedBytes = 1000;
+        options.StallSeconds = 2;
+        options.TotalSeconds = 3;
+        const TDownloadResult result = DownloadToFile(server.Url(test.Path), target, options);
+        EXPECT_FALSE(result.Ok) << test.Path;
+        EXPECT_EQ(result.ErrorText.toStdString(),
+                  QStringLiteral("Download failed <%1>: %2").arg(server.Url(test.Path), test.Reason).toStdString());
+        EXPECT_EQ(ReadAll(target), "old data") << test.Path;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"big.csv"}));
+}
+
+// Without a size of its own a download takes the setting, 256 MB when the file has none.
+class CurlDownloadSetting : public SettingsHomeTest {};
+
+TEST_F(CurlDownloadSetting, TheSizeCapComesFromTheSettings) {
+    EXPECT_EQ(DownloadMaxBytesSetting(), 256LL * 1024 * 1024);
+    WriteSettings("[main]\ndownload_max_mb=1\n");
+    EXPECT_EQ(DownloadMaxBytesSetting(), 1024 * 1024);
+    TLocalHttpServer server({}, {}, {{"/endless", {"HTTP/1.1 200 OK\r\n\r\n", QByteArray(64 * 1024, 'e'), 0}}});
+    QTemporaryDir folder;
+    const TDownloadResult result = DownloadToFile(server.Url("/endless"), folder.filePath("x.csv"));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.ErrorText.contains("download limit of 1048576 bytes")) << result.ErrorText.toStdString();
+}
+
+// An address that failed is not asked again in the same run, so a picture on a dead server costs
+// one wait, not one per card; a failure of the target or a Cancel is no fault of the address.
+TEST_F(CurlDownload, AFailedAddressIsNotTriedAgainUntilTheNextRun) {
+    ForgetFailedDownloads();
+    const QString address = Server.Url("/missing");
+    const TDownloadResult first = DownloadToFile(address, Target());
+    ASSERT_FALSE(first.Ok);
+    const qsizetype asked = Server.Requests().size();
+    const TDownloadResult again = DownloadToFile(address, Target());
+    EXPECT_FALSE(again.Ok);
+    EXPECT_EQ(Server.Requests().size(), asked);
+    EXPECT_TRUE(again.ErrorText.startsWith(first.ErrorText)) << again.ErrorText.toStdString();
+    EXPECT_TRUE(again.ErrorText.contains("not tried again"));
+
+    TDownloadOptions cancelled;
+    cancelled.IsCancelled = [] { return true; };
+    EXPECT_FALSE(DownloadToFile(Server.Url("/ok"), Target(), cancelled).Ok);
+    EXPECT_FALSE(DownloadToFile(Server.Url("/ok"), Folder.filePath("no/such/folder/x.csv")).Ok);
+    EXPECT_TRUE(DownloadToFile(Server.Url("/ok"), Target()).Ok);
+
+    ForgetFailedDownloads();
+    const qsizetype before = Server.Requests().size();
+    EXPECT_FALSE(DownloadToFile(address, Target()).Ok);
+    EXPECT_EQ(Server.Requests().size(), before + 1);
+}
+
 TEST_F(CurlDownload, CancelStopsTheTransfer) {
     TDownloadOptions options;
     options.IsCancelled = [] { return true; };
@@ -164,6 +236,7 @@ TEST_F(CurlDownload, LoopbackAddressesBypassTheProxy) {
     options.ConnectTimeoutSeconds = 5;
     const QString port = QString::number(QUrl(Server.Url("/ok")).port());
     for (const QByteArray& userList : {QByteArray(), QByteArray("example.invalid")}) {
+        ForgetFailedDownloads();  // each proxy setting is a run of its own
         environment.Set("no_proxy", userList);
         environment.Unset("NO_PROXY");
         for (const QString& host : {QString("127.0.0.1"), QString("localhost")}) {

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "platform/PdfPageRendering.h"
+#include "platform/TPdfMerger.h"
 #include "platform/TSvgDocument.h"
+#include "support/HostilePictures.h"
+#include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
@@ -85,6 +91,97 @@ TEST(SvgAndPdfPicturesTest, PdfPageRendersAtTheResolutionAndRefusesPagesItLacks)
     }
     EXPECT_TRUE(RenderPdfPage(pdf, 1, 1000000).IsFailed());
     EXPECT_TRUE(RenderPdfPage(folder.filePath(QStringLiteral("none.pdf")), 1, 72).IsFailed());
+}
+
+// A picture an SVG names is read the way every picture is: one beside the SVG is drawn, while a
+// FIFO (which would block for ever), a device, a missing file, a header claiming gigapixels and a
+// document of a million elements are refused with a reason naming them, at once.
+TEST(SvgAndPdfPicturesTest, PicturesAnSvgNamesAreReadLikeAnyPicture) {
+    QTemporaryDir folder;
+    const QString svgFile = folder.filePath(QStringLiteral("card.svg"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.png"))));
+    ASSERT_EQ(mkfifo(folder.filePath(QStringLiteral("fifo.png")).toLocal8Bit().constData(), 0600), 0);
+    testing::WriteFile(folder.filePath(QStringLiteral("bomb.png")), testing::PngClaiming(200000, 200000));
+    const auto svgNaming = [](const QByteArray& address) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"4\" height=\"4\"><image width=\"4\" height=\"4\" xlink:href=\"" + address + "\"/></svg>";
+    };
+    const TResult<TSvgDocument> drawn = TSvgDocument::Parse(svgNaming("red.png"), svgFile);
+    ASSERT_TRUE(drawn) << drawn.Reason().toStdString();
+    EXPECT_EQ(drawn.Value().Paint(QSize(4, 4), 0, 1.0).pixel(2, 2), qRgb(255, 0, 0));
+
+    const struct {
+        QByteArray Address;
+        QString Reason;
+    } refused[] = {
+        {"fifo.png", "picture <fifo.png> refused: not a regular file"},
+        {"/dev/zero", "picture </dev/zero> refused: not a regular file"},
+        {"none.png", "picture <none.png> refused: not found"},
+        {"bomb.png", "picture <bomb.png> refused: 200000 x 200000 pixels, more than the budget of 100000000"},
+        {"http://example.invalid/a.png", "picture <http://example.invalid/a.png> refused: only files are read"},
+    };
+    for (const auto& test : refused) {
+        const TResult<TSvgDocument> document = TSvgDocument::Parse(svgNaming(test.Address), svgFile);
+        ASSERT_TRUE(document.IsFailed()) << test.Address.constData();
+        EXPECT_EQ(document.Reason().toStdString(), QStringLiteral("SVG not readable <%1>: %2").arg(svgFile, test.Reason).toStdString());
+    }
+    const QByteArray manyRectangles = "<svg xmlns=\"http://www.w3.org/2000/svg\">" +
+                                      QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(1'000'000) + "</svg>";
+    const TResult<TSvgDocument> many = TSvgDocument::Parse(manyRectangles, svgFile);
+    ASSERT_TRUE(many.IsFailed());
+    EXPECT_EQ(many.Reason().toStdString(),
+              QStringLiteral("SVG not readable <%1>: 1000001 elements, more than the 100000 allowed").arg(svgFile).toStdString());
+}
+
+// PDF files that are not PDFs, or no files at all: each is refused or called corrupted, naming the
+// file, and nothing waits on a FIFO or reads a device or /proc to its end; MERGEPDF refuses them
+// the same way.
+TEST(SvgAndPdfPicturesTest, BrokenAndSpecialPdfFilesAreRefusedNamingThem) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString garbage = testing::WriteFile(folder.filePath(QStringLiteral("garbage.pdf")), QByteArray(5000, 'g'));
+    const QString truncated = testing::WriteFile(folder.filePath(QStringLiteral("truncated.pdf")), "%PDF-1.4\n1 0 obj\n<< /Type");
+    const QString empty = testing::WriteFile(folder.filePath(QStringLiteral("empty.pdf")), "");
+    const QString encrypted = testing::WriteFile(
+        folder.filePath(QStringLiteral("encrypted.pdf")),
+        "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
+        "3 0 obj << /Filter /Standard /V 1 /R 2 /O (0123456789012345678901234567890) /U (0123456789012345678901234567890) "
+        "/P -4 >> endobj\ntrailer << /Root 1 0 R /Encrypt 3 0 R /ID [<00><00>] >>\n%%EOF\n");
+    const QString large = folder.filePath(QStringLiteral("large.pdf"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxPdfFileSize + 1));  // sparse: no disk taken
+    }
+    const struct {
+        QString File;
+        QString Reason;
+    } cases[] = {
+        {fifo, QStringLiteral("PDF file <%1> refused: not a regular file").arg(fifo)},
+        {QStringLiteral("/dev/zero"), QStringLiteral("PDF file </dev/zero> refused: not a regular file")},
+        {QStringLiteral("/proc/self/pagemap"), QStringLiteral("PDF file </proc/self/pagemap> refused: empty")},
+        {empty, QStringLiteral("PDF file <%1> refused: empty").arg(empty)},
+        {large, QStringLiteral("PDF file <%1> refused: larger than %2 bytes").arg(large).arg(MaxPdfFileSize)},
+        {folder.filePath("none.pdf"), QStringLiteral("PDF file <%1> not found").arg(folder.filePath("none.pdf"))},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(RefusedPdfFile(test.File).toStdString(), test.Reason.toStdString());
+        const TResult<QImage> page = RenderPdfPage(test.File, 1, 72);
+        ASSERT_TRUE(page.IsFailed());
+        EXPECT_EQ(page.Reason().toStdString(), test.Reason.toStdString());
+        TPdfMerger merger;
+        const TResult<int> source = merger.LoadSource(test.File);
+        ASSERT_TRUE(source.IsFailed());
+        EXPECT_EQ(source.Reason().toStdString(), test.Reason.toStdString());
+    }
+    for (const QString& file : {garbage, truncated, encrypted}) {
+        const TResult<QImage> page = RenderPdfPage(file, 1, 72);
+        ASSERT_TRUE(page.IsFailed()) << file.toStdString();
+        EXPECT_TRUE(page.Reason().startsWith(QStringLiteral("PDF file <%1> corrupted: ").arg(file))) << page.Reason().toStdString();
+    }
 }
 
 }  // namespace

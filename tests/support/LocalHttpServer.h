@@ -1,7 +1,9 @@
 // A tiny HTTP server on 127.0.0.1 for download tests: each path answers with a fixed raw
 // response (status line, headers and body as given, so a test can also cut a body short). A
 // held path keeps its connection open after the response until the server stops, as a server
-// that sends its body ever so slowly does.
+// that sends its body ever so slowly does. A streamed path sends its head, then its chunk again
+// and again with a pause between, until the client hangs up or the server stops: an endless
+// body, or a trickle.
 #pragma once
 
 #include <QByteArray>
@@ -22,10 +24,17 @@ namespace tavomir::testing {
 
 class TLocalHttpServer {
 public:
+    struct TStream {
+        QByteArray Head;  // status line and headers, with the empty line that ends them
+        QByteArray Chunk;
+        int PauseMilliseconds = 0;
+    };
+
     // Raw responses by request path (with its query, or without it for any query); an unknown
     // path gets a 404.
-    explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses, QList<QByteArray> heldPaths = {})
-        : FResponses(std::move(responses)), FHeldPaths(std::move(heldPaths)) {
+    explicit TLocalHttpServer(QMap<QByteArray, QByteArray> responses, QList<QByteArray> heldPaths = {},
+                              QMap<QByteArray, TStream> streams = {})
+        : FResponses(std::move(responses)), FHeldPaths(std::move(heldPaths)), FStreams(std::move(streams)) {
         FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -93,9 +102,25 @@ private:
         const QByteArray path = head.split(' ').value(1);
         // A request whose query the test cannot know (a time stamp) finds the path without it.
         const QByteArray bare = path.left(path.indexOf('?'));
+        if (FStreams.contains(path)) return Stream(client, FStreams.value(path));
         const QByteArray response = FResponses.value(path, FResponses.value(bare, Response(404, "no such page")));
         ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
         while (FHeldPaths.contains(path) && !FStopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    void Stream(int client, const TStream& stream) {
+        if (!SendAll(client, stream.Head)) return;
+        while (!FStopping && SendAll(client, stream.Chunk))
+            if (stream.PauseMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(stream.PauseMilliseconds));
+    }
+
+    static bool SendAll(int client, const QByteArray& bytes) {
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t done = ::send(client, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+            if (done <= 0) return false;
+            sent += done;
+        }
+        return true;
     }
 
     static qsizetype ContentLength(const QByteArray& head) {
@@ -106,6 +131,7 @@ private:
 
     QMap<QByteArray, QByteArray> FResponses;
     QList<QByteArray> FHeldPaths;
+    QMap<QByteArray, TStream> FStreams;
     int FSocket = -1;
     int FPort = 0;
     std::atomic<bool> FStopping = false;

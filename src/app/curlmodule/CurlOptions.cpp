@@ -45,15 +45,23 @@ void SetCommonCurlOptions(CURL* curl, const QByteArray& address, const QByteArra
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.ConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.LowSpeedBytes);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.StallSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.TotalSeconds);
     if (!userAgent.isEmpty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.constData());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 }
 
-QString CurlTimeoutReason(CURL* curl, const TDownloadOptions& options) {
+QString CurlTimeoutReason(CURL* curl, const TDownloadOptions& options, const char* errorText) {
     curl_off_t connected = 0;
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
     if (connected == 0)
         return QStringLiteral("timed out: no connection within %1 seconds").arg(options.ConnectTimeoutSeconds);
+    // libcurl tells the stall from the total time only in its error text; its clock may stop a
+    // hair short of the total.
+    double elapsed = 0;
+    curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME, &elapsed);
+    if (options.TotalSeconds > 0 && !QByteArray(errorText).startsWith("Operation too slow") &&
+        elapsed >= double(options.TotalSeconds) - 0.5)
+        return QStringLiteral("timed out: not complete within %1 seconds").arg(options.TotalSeconds);
     return QStringLiteral("timed out: fewer than %1 bytes a second for %2 seconds")
         .arg(options.LowSpeedBytes)
         .arg(options.StallSeconds);

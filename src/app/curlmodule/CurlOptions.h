@@ -15,7 +15,8 @@ void InitCurlOnce();
 // The address and user agent must outlive the transfer; libcurl keeps only their pointers.
 void SetCommonCurlOptions(CURL* curl, const QByteArray& address, const QByteArray& userAgent,
                           const TDownloadOptions& options, char* errorBuffer);
-// Why a transfer that libcurl timed out stopped: before a connection, or too slow after it.
-QString CurlTimeoutReason(CURL* curl, const TDownloadOptions& options);
+// Why a transfer that libcurl timed out stopped: before a connection, too slow after it, or not
+// complete within the total time; errorText is libcurl's error buffer.
+QString CurlTimeoutReason(CURL* curl, const TDownloadOptions& options, const char* errorText);
 
 }  // namespace tavomir

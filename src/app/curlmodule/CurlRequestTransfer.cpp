@@ -61,6 +61,8 @@ THttpReply SendWithCurl(const QString& method, const QString& address, const std
     const QByteArray userAgent = options.UserAgent.toUtf8();
     const QByteArray methodBytes = method.toUpper().toLatin1();
     SetCommonCurlOptions(curl.get(), addressBytes, userAgent, options, errorBuffer);
+    // An upload of many pictures takes as long as the line needs; the stall limit still holds.
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 0L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, AppendBlock);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.Body);
     curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
@@ -80,7 +82,7 @@ THttpReply SendWithCurl(const QString& method, const QString& address, const std
         curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, methodBytes.constData());
     const CURLcode code = curl_easy_perform(curl.get());
     if (code != CURLE_OK) {
-        const QString reason = code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options)
+        const QString reason = code == CURLE_OPERATION_TIMEDOUT ? CurlTimeoutReason(curl.get(), options, errorBuffer)
                                : errorBuffer[0]                 ? QString::fromUtf8(errorBuffer)
                                                                 : QString::fromUtf8(curl_easy_strerror(code));
         reply.ErrorText = Failure(method, address, reason);
