@@ -19,6 +19,24 @@ const QString KeyLeft = QStringLiteral("win_left");
 const QString KeyTop = QStringLiteral("win_top");
 const QString KeyMaximized = QStringLiteral("maximized");
 
+// What a window manager's title bar and borders take besides the window's own size.
+constexpr int FrameAllowanceWidth = 8;
+constexpr int FrameAllowanceHeight = 32;
+
+QSize LargestSize(const TScreenLayout& screens) {
+    if (screens.Room.isEmpty()) return {};
+    return {qMax(1, screens.Room.width() - FrameAllowanceWidth), qMax(1, screens.Room.height() - FrameAllowanceHeight)};
+}
+
+// A size beyond the room shrinks to it; true when it did.
+bool FitIntoRoom(int& width, int& height, const TScreenLayout& screens) {
+    const QSize largest = LargestSize(screens);
+    if (largest.isEmpty() || (width <= largest.width() && height <= largest.height())) return false;
+    width = qMin(width, largest.width());
+    height = qMin(height, largest.height());
+    return true;
+}
+
 bool LiesOnSomeMonitor(const TFormPlacement& placement, const TScreenLayout& screens) {
     // Without any known monitor there is nothing to test against.
     if (screens.Monitors.isEmpty()) return true;
@@ -39,14 +57,18 @@ bool IsOffScreen(const TFormPlacement& placement, const TScreenLayout& screens) 
 TScreenLayout TScreenLayout::Current() {
     TScreenLayout layout;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return layout;
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) layout.Screen = primary->size();
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        layout.Screen = primary->size();
+        layout.Room = primary->availableGeometry();
+    }
     for (const QScreen* screen : QGuiApplication::screens()) layout.Monitors.append(screen->geometry());
     return layout;
 }
 
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens) {
-    // Integer division drops the fraction toward zero, also for a default wider than the screen.
+    FitIntoRoom(defaultWidth, defaultHeight, screens);
+    // Integer division drops the fraction toward zero.
     const int centredLeft = (screens.Screen.width() - defaultWidth) / 2;
     const int centredTop = (screens.Screen.height() - defaultHeight) / 2;
     TFormPlacement placement;
@@ -54,6 +76,11 @@ TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, in
     placement.Height = ReadIniInteger(section, KeyHeight, defaultHeight);
     placement.Left = ReadIniInteger(section, KeyLeft, centredLeft);
     placement.Top = ReadIniInteger(section, KeyTop, centredTop);
+    if (FitIntoRoom(placement.Width, placement.Height, screens)) {
+        const QSize largest = LargestSize(screens);
+        placement.Left = qBound(screens.Room.left(), placement.Left, screens.Room.left() + largest.width() - placement.Width);
+        placement.Top = qBound(screens.Room.top(), placement.Top, screens.Room.top() + largest.height() - placement.Height);
+    }
     if (IsOffScreen(placement, screens)) {
         placement.Left = centredLeft;
         placement.Top = centredTop;

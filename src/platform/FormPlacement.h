@@ -19,18 +19,22 @@ struct TFormPlacement {
     bool Maximized = false;
 };
 
-// The primary screen's size and the geometry of every monitor.
+// The primary screen's size, the geometry of every monitor and the room the primary screen
+// leaves to windows (without its task bars; an empty room limits nothing).
 struct TScreenLayout {
     QSize Screen;
     QList<QRect> Monitors;
+    QRect Room;
 
     // The layout of the running application's screens (empty without a GUI application).
     static TScreenLayout Current();
 };
 
-// Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. A
+// Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. No
+// window comes back larger than the screen's room (with a title bar's height left over): a
+// stored or default size beyond it shrinks to it, and a shrunk window lies inside the room. A
 // window that would lie off the primary screen or on no monitor is centred on the primary
-// screen by its default size; its stored size stays.
+// screen by its default size.
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens);
 // Writes the five keys; a maximized window stores its maximized bounds.

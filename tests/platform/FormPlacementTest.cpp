@@ -54,6 +54,31 @@ TEST_F(FormPlacementTest, OffScreenWindowsAreCentredByTheDefaultSizeAndKeepTheir
     }
 }
 
+// A window stored on a larger screen, or designed larger than this one, comes back inside the
+// screen's room (less a title bar), and a window that fits keeps its stored place and size.
+TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
+    const TScreenLayout small{QSize(1024, 768), {QRect(0, 0, 1024, 768)}, QRect(0, 0, 1024, 740)};
+    const struct {
+        int Left, Top, Width, Height;   // stored
+        int ExpectedLeft, ExpectedTop, ExpectedWidth, ExpectedHeight;
+    } cases[] = {
+        {300, 200, 1500, 900, 0, 0, 1016, 708},   // too wide and too high
+        {10, 20, 1500, 400, 0, 20, 1016, 400},    // too wide only
+        {700, 100, 600, 1000, 416, 0, 600, 708},  // too high only
+        {10, 20, 800, 600, 10, 20, 800, 600},     // fits
+    };
+    for (const auto& entry : cases) {
+        Store(entry.Left, entry.Top, entry.Width, entry.Height);
+        const TFormPlacement placement = RestoreFormPlacement("form_log", 400, 300, false, small);
+        EXPECT_EQ(QRect(placement.Left, placement.Top, placement.Width, placement.Height),
+                  QRect(entry.ExpectedLeft, entry.ExpectedTop, entry.ExpectedWidth, entry.ExpectedHeight))
+            << entry.Width << "x" << entry.Height;
+    }
+    // With nothing stored the designed size shrinks and the window is centred by it.
+    const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
+    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
+}
+
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
     // The primary screen's size would allow the position, but no monitor covers it.
     const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}};
