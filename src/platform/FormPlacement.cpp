@@ -19,8 +19,9 @@ const QString KeyLeft = QStringLiteral("win_left");
 const QString KeyTop = QStringLiteral("win_top");
 const QString KeyMaximized = QStringLiteral("maximized");
 
-// What a window manager's title bar and borders take besides the window's own size.
-constexpr int FrameAllowanceWidth = 8;
+// What a window manager's title bar takes above the window's own size (its side borders are
+// thin enough to leave out).
+constexpr int FrameAllowanceWidth = 0;
 constexpr int FrameAllowanceHeight = 32;
 
 QSize LargestSize(const TScreenLayout& screens) {

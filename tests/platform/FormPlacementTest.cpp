@@ -62,9 +62,9 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
         int Left, Top, Width, Height;   // stored
         int ExpectedLeft, ExpectedTop, ExpectedWidth, ExpectedHeight;
     } cases[] = {
-        {300, 200, 1500, 900, 0, 0, 1016, 708},   // too wide and too high
-        {10, 20, 1500, 400, 0, 20, 1016, 400},    // too wide only
-        {700, 100, 600, 1000, 416, 0, 600, 708},  // too high only
+        {300, 200, 1500, 900, 0, 0, 1024, 708},   // too wide and too high
+        {10, 20, 1500, 400, 0, 20, 1024, 400},    // too wide only
+        {700, 100, 600, 1000, 424, 0, 600, 708},  // too high only
         {10, 20, 800, 600, 10, 20, 800, 600},     // fits
     };
     for (const auto& entry : cases) {
@@ -76,7 +76,7 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
     }
     // With nothing stored the designed size shrinks and the window is centred by it.
     const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
-    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
+    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(0, 30, 1024, 708));
 }
 
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
@@ -119,6 +119,8 @@ struct FakeWindow {
     int width() const { return Width; }
     int height() const { return Height; }
     bool isMaximized() const { return States.testFlag(Qt::WindowMaximized); }
+    QSize Least;
+    QSize minimumSizeHint() const { return Least; }
 };
 
 TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
@@ -138,6 +140,17 @@ TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
     ASSERT_TRUE(WriteIniBool("form_hlp", "maximized", false));
     RestoreFormPlacement(restored, "form_hlp", 300, 200, true);
     EXPECT_FALSE(restored.isMaximized());
+}
+
+// A window opens no smaller than its controls need, whether its size is stored or designed.
+TEST_F(FormPlacementTest, AWindowOpensNoSmallerThanItsControlsNeed) {
+    FakeWindow window;
+    window.Least = QSize(250, 180);
+    RestoreFormPlacement(window, "form_ren", 220, 260, false);
+    EXPECT_EQ(QSize(window.Width, window.Height), QSize(250, 260));
+    ASSERT_TRUE(SaveFormPlacement("form_ren", TFormPlacement{10, 20, 120, 100, false}));
+    RestoreFormPlacement(window, "form_ren", 220, 260, false);
+    EXPECT_EQ(QSize(window.Width, window.Height), QSize(250, 180));
 }
 
 }  // namespace

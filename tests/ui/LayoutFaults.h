@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,16 @@ inline QStringList LayoutFaults(const QWidget& window) {
                       .arg(frame.height())
                       .arg(room.width())
                       .arg(room.height());
+    // A window manager's title bar shows the title in a bold face beside about three buttons.
+    constexpr int TitleBarButtons = 96;
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const int titleNeeds = QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + TitleBarButtons;
+    if (!window.windowTitle().isEmpty() && titleNeeds > frame.width())
+        faults << QStringLiteral("%1's title needs %2 pixels and the window is %3 wide")
+                      .arg(window.objectName())
+                      .arg(titleNeeds)
+                      .arg(frame.width());
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
     for (const QWidget* widget : widgets) {
         if (widget->isWindow() || !widget->isVisibleTo(&window) || IsPartOfAControl(*widget)) continue;
