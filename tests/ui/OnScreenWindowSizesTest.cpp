@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGraphicsView>
+#include <QScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +21,8 @@
 #include "ui/TCardImageView.h"
 #include "ui/TScriptEditor.h"
 #include "ui/TfrmGradient.h"
+#include "ui/TfrmPlaceholders.h"
+#include "platform/FormPlacement.h"
 #include "ui/TfrmSaveImgMT.h"
 #include "ui/TfrmVisual.h"
 #include "ui/TfrmWizKey.h"
@@ -132,9 +135,20 @@ TEST_F(OnScreenWindowSizesTest, TheDirectiveWizardFitsTheScreenWithItsCaptionsWh
     TfrmMain& window = ShownWindow(VisualDeck);
     ASSERT_TRUE(WaitUntilExposed(window));
     window.CurrentEditor()->setCursorPosition(1, 0);
+    QSize rows;
+    QSize shown;
     const QStringList faults = FaultsOfModal<TfrmWizKey>([&window] { window.Action(QStringLiteral("actModify"))->trigger(); },
-                                                         [](TfrmWizKey& wizard) { wizard.actCancelExecute(); });
+                                                         [&rows, &shown](TfrmWizKey& wizard) {
+                                                             auto* box = wizard.findChild<QScrollArea*>(QStringLiteral("sbWork"));
+                                                             rows = box->widget()->size();
+                                                             shown = box->viewport()->size();
+                                                             wizard.actCancelExecute();
+                                                         });
     EXPECT_EQ(Joined(faults), std::string());
+    // Every row shows, and as much of their width as the screen has room for.
+    EXPECT_GE(shown.height(), rows.height());
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_GE(shown.width(), std::min(rows.width(), room - 40)) << rows.width() << " in " << room;
 }
 
 TEST_F(OnScreenWindowSizesTest, TheMultiThreadedSaveDialogFitsTheScreenWithItsCaptionsWhole) {
@@ -151,6 +165,27 @@ TEST_F(OnScreenWindowSizesTest, TheGradientDialogFitsTheScreenWithItsCaptionsWho
     dialog.LoadGradientText(QStringLiteral("#0000FF#FF0000@0"));
     dialog.show();
     EXPECT_EQ(Joined(FaultsShown(dialog)), std::string());
+}
+
+// A window opens at the size it was closed with; one stored on a larger screen opens inside this one.
+TEST_F(OnScreenWindowSizesTest, AWindowComesBackAtItsLastSizeInsideTheScreen) {
+    {
+        TfrmPlaceholders window(nullptr, nullptr);
+        window.show();
+        ASSERT_TRUE(WaitUntilExposed(window));
+        window.setGeometry(30, 40, 260, 340);
+        Settle(200);
+    }
+    {
+        TfrmPlaceholders window(nullptr, nullptr);
+        EXPECT_EQ(window.size(), QSize(260, 340));
+    }
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(SaveFormPlacement(QStringLiteral("form_hol"),
+                                  TFormPlacement{room.width() - 100, 50, room.width() + 500, room.height() + 400, false}));
+    TfrmPlaceholders window(nullptr, nullptr);
+    window.show();
+    EXPECT_EQ(Joined(FaultsShown(window)), std::string());
 }
 
 // The card preview and the canvas view open on the whole card, fitted to the window.
