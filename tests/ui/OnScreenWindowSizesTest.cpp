@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -58,7 +59,7 @@ QStringList FaultsShown(QWidget& window) {
 template <typename TDialog>
 QStringList FaultsOfModal(const std::function<void()>& call, const std::function<void(TDialog&)>& close) {
     QStringList faults = {QStringLiteral("no dialog showed")};
-    auto* timer = new QTimer(qApp);
+    QPointer<QTimer> timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &faults, close] {
         auto* dialog = dynamic_cast<TDialog*>(QApplication::activeModalWidget());
@@ -70,6 +71,7 @@ QStringList FaultsOfModal(const std::function<void()>& call, const std::function
     });
     timer->start();
     call();
+    delete timer;
     return faults;
 }
 
@@ -157,6 +159,21 @@ TEST_F(OnScreenWindowSizesTest, TheMultiThreadedSaveDialogFitsTheScreenWithItsCa
     const QStringList faults = FaultsOfModal<TfrmSaveImgMT>([&window] { window.Action(QStringLiteral("actSaveImgMT"))->trigger(); },
                                                             [](TfrmSaveImgMT& dialog) { dialog.reject(); });
     EXPECT_EQ(Joined(faults), std::string());
+}
+
+// The dialogs the main window's buttons open, each as its button opens it.
+TEST_F(OnScreenWindowSizesTest, TheMainWindowsDialogsFitTheScreenWithTheirCaptionsWhole) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    for (const char* action : {"actSetup", "actNewWizard", "actSaveImg", "actCreateGIF", "actCreateTIFF", "actConvertPDF",
+                               "actModTTS", "actModSGG", "actInfo", "actGotoCard"}) {
+        QAction* command = window.Action(QString::fromLatin1(action));
+        ASSERT_NE(command, nullptr) << action;
+        if (!command->isEnabled()) continue;
+        const QStringList faults = FaultsOfModal<QDialog>([command] { command->trigger(); },
+                                                          [](QDialog& dialog) { dialog.reject(); });
+        EXPECT_EQ(Joined(faults), std::string()) << action;
+    }
 }
 
 TEST_F(OnScreenWindowSizesTest, TheGradientDialogFitsTheScreenWithItsCaptionsWhole) {
