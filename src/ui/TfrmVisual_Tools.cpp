@@ -116,13 +116,15 @@ void TfrmVisual::SetToolGlyph(QToolButton* button, int glyph) {
     }
     // The glyph without its alpha, as the buttons of the box show their pictures.
     const QImage picture = FToolGlyphs[static_cast<std::size_t>(glyph)].toImage().convertToFormat(QImage::Format_RGB888);
-    button->setIcon(QIcon(QPixmap::fromImage(picture)));
     // A glyph taller than the caption's line is drawn at the line's height, so that the 21 rows
-    // of the box fit a small screen.
+    // of the box fit a small screen; pixels are dropped rather than blended, so that its lines
+    // stay black.
     const int lineHeight = button->fontMetrics().height();
-    QSize glyphSize = picture.size();
-    if (glyphSize.height() > lineHeight) glyphSize = glyphSize.scaled(QSize(lineHeight * 2, lineHeight), Qt::KeepAspectRatio);
-    button->setIconSize(glyphSize);
+    QImage drawn = picture;
+    if (drawn.height() > lineHeight)
+        drawn = drawn.scaled(QSize(lineHeight * 2, lineHeight), Qt::KeepAspectRatio, Qt::FastTransformation);
+    button->setIcon(QIcon(QPixmap::fromImage(drawn)));
+    button->setIconSize(drawn.size());
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setContentsMargins(GlyphMargin, GlyphMargin, GlyphMargin, GlyphMargin);
 }
