@@ -42,7 +42,7 @@ constexpr int DefaultWidth = 861;
 constexpr int DefaultHeight = 670;
 constexpr int PanelWidth = 170;
 // The width the work view gets beside the panels in a window opened at its default size.
-constexpr int CardRoomWidth = 400;
+constexpr int CardRoomWidth = 500;
 // The line-move commands jump this many lines at a time.
 constexpr int PageStep = 10;
 
