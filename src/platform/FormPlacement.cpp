@@ -19,19 +19,13 @@ const QString KeyLeft = QStringLiteral("win_left");
 const QString KeyTop = QStringLiteral("win_top");
 const QString KeyMaximized = QStringLiteral("maximized");
 
-// What a window manager's title bar takes above the window's own size (its side borders are
-// thin enough to leave out).
-constexpr int FrameAllowanceWidth = 0;
+// What a window manager's borders and title bar usually add to a window's own size.
+constexpr int FrameAllowanceWidth = 8;
 constexpr int FrameAllowanceHeight = 32;
-
-QSize LargestSize(const TScreenLayout& screens) {
-    if (screens.Room.isEmpty()) return {};
-    return {qMax(1, screens.Room.width() - FrameAllowanceWidth), qMax(1, screens.Room.height() - FrameAllowanceHeight)};
-}
 
 // A size beyond the room shrinks to it; true when it did.
 bool FitIntoRoom(int& width, int& height, const TScreenLayout& screens) {
-    const QSize largest = LargestSize(screens);
+    const QSize largest = LargestWindowSize(screens);
     if (largest.isEmpty() || (width <= largest.width() && height <= largest.height())) return false;
     width = qMin(width, largest.width());
     height = qMin(height, largest.height());
@@ -55,9 +49,17 @@ bool IsOffScreen(const TFormPlacement& placement, const TScreenLayout& screens) 
 
 }  // namespace
 
+QSize LargestWindowSize(const TScreenLayout& screens) {
+    if (screens.Room.isEmpty()) return {};
+    return {qMax(1, screens.Room.width() - screens.FrameAllowance.width()),
+            qMax(1, screens.Room.height() - screens.FrameAllowance.height())};
+}
+
 TScreenLayout TScreenLayout::Current() {
     TScreenLayout layout;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return layout;
+    // The offscreen platform draws no frames round its windows.
+    if (QGuiApplication::platformName() != u"offscreen") layout.FrameAllowance = QSize(FrameAllowanceWidth, FrameAllowanceHeight);
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         layout.Screen = primary->size();
         layout.Room = primary->availableGeometry();
@@ -78,7 +80,7 @@ TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, in
     placement.Left = ReadIniInteger(section, KeyLeft, centredLeft);
     placement.Top = ReadIniInteger(section, KeyTop, centredTop);
     if (FitIntoRoom(placement.Width, placement.Height, screens)) {
-        const QSize largest = LargestSize(screens);
+        const QSize largest = LargestWindowSize(screens);
         placement.Left = qBound(screens.Room.left(), placement.Left, screens.Room.left() + largest.width() - placement.Width);
         placement.Top = qBound(screens.Room.top(), placement.Top, screens.Room.top() + largest.height() - placement.Height);
     }

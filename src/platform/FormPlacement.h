@@ -21,12 +21,14 @@ struct TFormPlacement {
     bool Maximized = false;
 };
 
-// The primary screen's size, the geometry of every monitor and the room the primary screen
-// leaves to windows (without its task bars; an empty room limits nothing).
+// The primary screen's size, the geometry of every monitor, the room the primary screen leaves
+// to windows (without its task bars; an empty room limits nothing) and what a window manager's
+// frame adds to a window's size (its borders and title bar; nothing on the offscreen platform).
 struct TScreenLayout {
     QSize Screen;
     QList<QRect> Monitors;
     QRect Room;
+    QSize FrameAllowance;
 
     // The layout of the running application's screens (empty without a GUI application).
     static TScreenLayout Current();
@@ -39,6 +41,9 @@ struct TScreenLayout {
 // screen by its default size.
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens);
+// The largest size a window may take so that it and its frame lie in the room; empty when the
+// room limits nothing.
+QSize LargestWindowSize(const TScreenLayout& screens);
 // Writes the five keys; a maximized window stores its maximized bounds.
 TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
 

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
-#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include <algorithm>
 
 #include "deck/TDeck.h"
+#include "platform/FormPlacement.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -154,16 +154,16 @@ void TfrmWizKey::OpenWideEnoughForTheRows() {
     QSize wanted(FWorkArea->width() + frame + margins.left() + margins.right(),
                  FWorkArea->height() + frame + margins.top() + margins.bottom() + otherRows);
     wanted = wanted.expandedTo(size());
-    if (const QScreen* shown = screen()) {
-        // A title bar above the window takes part of the screen's height.
-        constexpr int TitleBarHeight = 32;
-        const QRect room = shown->availableGeometry();
-        wanted = wanted.boundedTo(QSize(room.width(), room.height() - TitleBarHeight));
+    const TScreenLayout screens = TScreenLayout::Current();
+    const QSize largest = LargestWindowSize(screens);
+    if (largest.isEmpty()) {
         resize(wanted);
-        move(std::clamp(x(), room.left(), room.right() - width() + 1), std::clamp(y(), room.top(), room.bottom() - TitleBarHeight - height() + 1));
         return;
     }
-    resize(wanted);
+    resize(wanted.boundedTo(largest));
+    const QRect& room = screens.Room;
+    move(std::clamp(x(), room.left(), room.left() + largest.width() - width()),
+         std::clamp(y(), room.top(), room.top() + largest.height() - height()));
 }
 
 void TfrmWizKey::AddRow(int rowIndex, const TWizRowSpec& spec) {

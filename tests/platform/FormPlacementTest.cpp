@@ -55,16 +55,16 @@ TEST_F(FormPlacementTest, OffScreenWindowsAreCentredByTheDefaultSizeAndKeepTheir
 }
 
 // A window stored on a larger screen, or designed larger than this one, comes back inside the
-// screen's room (less a title bar), and a window that fits keeps its stored place and size.
+// screen's room (less a frame), and a window that fits keeps its stored place and size.
 TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
-    const TScreenLayout small{QSize(1024, 768), {QRect(0, 0, 1024, 768)}, QRect(0, 0, 1024, 740)};
+    const TScreenLayout small{QSize(1024, 768), {QRect(0, 0, 1024, 768)}, QRect(0, 0, 1024, 740), QSize(8, 32)};
     const struct {
         int Left, Top, Width, Height;   // stored
         int ExpectedLeft, ExpectedTop, ExpectedWidth, ExpectedHeight;
     } cases[] = {
-        {300, 200, 1500, 900, 0, 0, 1024, 708},   // too wide and too high
-        {10, 20, 1500, 400, 0, 20, 1024, 400},    // too wide only
-        {700, 100, 600, 1000, 424, 0, 600, 708},  // too high only
+        {300, 200, 1500, 900, 0, 0, 1016, 708},   // too wide and too high
+        {10, 20, 1500, 400, 0, 20, 1016, 400},    // too wide only
+        {700, 100, 600, 1000, 416, 0, 600, 708},  // too high only
         {10, 20, 800, 600, 10, 20, 800, 600},     // fits
     };
     for (const auto& entry : cases) {
@@ -76,7 +76,7 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
     }
     // With nothing stored the designed size shrinks and the window is centred by it.
     const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
-    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(0, 30, 1024, 708));
+    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
 }
 
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
