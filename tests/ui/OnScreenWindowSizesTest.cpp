@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -166,7 +167,8 @@ TEST_F(OnScreenWindowSizesTest, TheMainWindowsDialogsFitTheScreenWithTheirCaptio
     TfrmMain& window = ShownWindow(VisualDeck);
     ASSERT_TRUE(WaitUntilExposed(window));
     for (const char* action : {"actSetup", "actNewWizard", "actSaveImg", "actCreateGIF", "actCreateTIFF", "actConvertPDF",
-                               "actModTTS", "actModSGG", "actInfo", "actGotoCard"}) {
+                               "actModTTS", "actModSGG", "actInfo", "actGotoCard", "actPickExpression",
+                               "actPickGradient", "actPickLabel", "actPickSymbol"}) {
         QAction* command = window.Action(QString::fromLatin1(action));
         ASSERT_NE(command, nullptr) << action;
         if (!command->isEnabled()) continue;
@@ -174,6 +176,25 @@ TEST_F(OnScreenWindowSizesTest, TheMainWindowsDialogsFitTheScreenWithTheirCaptio
                                                           [](QDialog& dialog) { dialog.reject(); });
         EXPECT_EQ(Joined(faults), std::string()) << action;
     }
+}
+
+// The windows that stay open beside the main window: the deck's log and the deck comparison.
+TEST_F(OnScreenWindowSizesTest, TheWindowsBesideTheMainWindowFitTheScreenWithTheirCaptionsWhole) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    const auto shownWindows = [] {
+        QSet<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) shown.insert(top);
+        return shown;
+    };
+    const QSet<QWidget*> before = shownWindows();
+    window.CurrentDeck()->SetLogVisible(true);
+    window.findChild<QAbstractButton*>(QStringLiteral("btnDeckComp"))->click();
+    Settle(300);
+    const QSet<QWidget*> opened = shownWindows() - before;
+    EXPECT_GE(opened.size(), 2);
+    for (QWidget* shown : opened) EXPECT_EQ(Joined(FaultsShown(*shown)), std::string()) << shown->objectName().toStdString();
 }
 
 TEST_F(OnScreenWindowSizesTest, TheGradientDialogFitsTheScreenWithItsCaptionsWhole) {
