@@ -11,8 +11,9 @@ namespace {
 
 using FormPlacementTest = SettingsHomeTest;
 
-// One full-HD primary monitor and a second one to its right.
-const TScreenLayout TwoMonitors{QSize(1920, 1080), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}};
+// One full-HD primary monitor and a second one to its right; without a room given, sizes are
+// not limited.
+const TScreenLayout TwoMonitors{QSize(1920, 1080), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}, QRect(), QSize()};
 
 void Store(int left, int top, int width, int height) {
     ASSERT_TRUE(WriteIniInteger("form_log", "win_left", left));
@@ -81,7 +82,7 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
 
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
     // The primary screen's size would allow the position, but no monitor covers it.
-    const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}};
+    const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}, QRect(), QSize()};
     Store(1000, 100, 400, 300);
     const TFormPlacement placement = RestoreFormPlacement("form_log", 1000, 700, false, gap);
     EXPECT_EQ(placement.Left, 460);
@@ -126,7 +127,7 @@ struct FakeWindow {
 TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
     const QSize screen = TScreenLayout::Current().Screen;
     ASSERT_GT(screen.width(), 100);
-    FakeWindow saved{20, 30, screen.width() / 2, screen.height() / 2, Qt::WindowMaximized};
+    FakeWindow saved{20, 30, screen.width() / 2, screen.height() / 2, Qt::WindowMaximized, QSize()};
     ASSERT_TRUE(SaveFormPlacement(saved, "form_hlp"));
 
     FakeWindow restored;
