@@ -19,6 +19,19 @@ const QString KeyLeft = QStringLiteral("win_left");
 const QString KeyTop = QStringLiteral("win_top");
 const QString KeyMaximized = QStringLiteral("maximized");
 
+// What a window manager's borders and title bar usually add to a window's own size.
+constexpr int FrameAllowanceWidth = 8;
+constexpr int FrameAllowanceHeight = 32;
+
+// A size beyond the room shrinks to it; true when it did.
+bool FitIntoRoom(int& width, int& height, const TScreenLayout& screens) {
+    const QSize largest = LargestWindowSize(screens);
+    if (largest.isEmpty() || (width <= largest.width() && height <= largest.height())) return false;
+    width = qMin(width, largest.width());
+    height = qMin(height, largest.height());
+    return true;
+}
+
 bool LiesOnSomeMonitor(const TFormPlacement& placement, const TScreenLayout& screens) {
     // Without any known monitor there is nothing to test against.
     if (screens.Monitors.isEmpty()) return true;
@@ -36,17 +49,29 @@ bool IsOffScreen(const TFormPlacement& placement, const TScreenLayout& screens) 
 
 }  // namespace
 
+QSize LargestWindowSize(const TScreenLayout& screens) {
+    if (screens.Room.isEmpty()) return {};
+    return {qMax(1, screens.Room.width() - screens.FrameAllowance.width()),
+            qMax(1, screens.Room.height() - screens.FrameAllowance.height())};
+}
+
 TScreenLayout TScreenLayout::Current() {
     TScreenLayout layout;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return layout;
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) layout.Screen = primary->size();
+    // The offscreen platform draws no frames round its windows.
+    if (QGuiApplication::platformName() != u"offscreen") layout.FrameAllowance = QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        layout.Screen = primary->size();
+        layout.Room = primary->availableGeometry();
+    }
     for (const QScreen* screen : QGuiApplication::screens()) layout.Monitors.append(screen->geometry());
     return layout;
 }
 
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens) {
-    // Integer division drops the fraction toward zero, also for a default wider than the screen.
+    FitIntoRoom(defaultWidth, defaultHeight, screens);
+    // Integer division drops the fraction toward zero.
     const int centredLeft = (screens.Screen.width() - defaultWidth) / 2;
     const int centredTop = (screens.Screen.height() - defaultHeight) / 2;
     TFormPlacement placement;
@@ -54,6 +79,11 @@ TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, in
     placement.Height = ReadIniInteger(section, KeyHeight, defaultHeight);
     placement.Left = ReadIniInteger(section, KeyLeft, centredLeft);
     placement.Top = ReadIniInteger(section, KeyTop, centredTop);
+    if (FitIntoRoom(placement.Width, placement.Height, screens)) {
+        const QSize largest = LargestWindowSize(screens);
+        placement.Left = qBound(screens.Room.left(), placement.Left, screens.Room.left() + largest.width() - placement.Width);
+        placement.Top = qBound(screens.Room.top(), placement.Top, screens.Room.top() + largest.height() - placement.Height);
+    }
     if (IsOffScreen(placement, screens)) {
         placement.Left = centredLeft;
         placement.Top = centredTop;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QList>
+
+#include <algorithm>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -19,31 +21,50 @@ struct TFormPlacement {
     bool Maximized = false;
 };
 
-// The primary screen's size and the geometry of every monitor.
+// The primary screen's size, the geometry of every monitor, the room the primary screen leaves
+// to windows (without its task bars; an empty room limits nothing) and what a window manager's
+// frame adds to a window's size (its borders and title bar; nothing on the offscreen platform).
 struct TScreenLayout {
     QSize Screen;
     QList<QRect> Monitors;
+    QRect Room;
+    QSize FrameAllowance;
 
     // The layout of the running application's screens (empty without a GUI application).
     static TScreenLayout Current();
 };
 
-// Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. A
+// Reads "win_width", "win_height", "win_left", "win_top" and "maximized" of the section. No
+// window comes back larger than the screen's room (less a title bar's height): a
+// stored or default size beyond it shrinks to it, and a shrunk window lies inside the room. A
 // window that would lie off the primary screen or on no monitor is centred on the primary
-// screen by its default size; its stored size stays.
+// screen by its default size.
 TFormPlacement RestoreFormPlacement(const QString& section, int defaultWidth, int defaultHeight,
                                     bool defaultMaximized, const TScreenLayout& screens);
+// The largest size a window may take so that it and its frame lie in the room; empty when the
+// room limits nothing.
+QSize LargestWindowSize(const TScreenLayout& screens);
 // Writes the five keys; a maximized window stores its maximized bounds.
 TFileResult SaveFormPlacement(const QString& section, const TFormPlacement& placement);
 
 // The same on a window object with the usual widget members (resize, move, setWindowState,
-// windowState, x, y, width, height, isMaximized), so that the window layers can call it directly
-// and the core needs no widget header.
+// windowState, x, y, width, height, isMaximized, minimumSizeHint), so that the window layers can
+// call it directly and the core needs no widget header. The window never opens smaller than its
+// controls need.
 template <typename TWindow>
 void RestoreFormPlacement(TWindow& window, const QString& section, int defaultWidth, int defaultHeight,
                           bool defaultMaximized = false) {
-    const TFormPlacement placement = RestoreFormPlacement(section, defaultWidth, defaultHeight,
-                                                          defaultMaximized, TScreenLayout::Current());
+    const QSize least = window.minimumSizeHint();
+    if (least.isValid()) {
+        defaultWidth = std::max(defaultWidth, least.width());
+        defaultHeight = std::max(defaultHeight, least.height());
+    }
+    TFormPlacement placement = RestoreFormPlacement(section, defaultWidth, defaultHeight,
+                                                    defaultMaximized, TScreenLayout::Current());
+    if (least.isValid()) {
+        placement.Width = std::max(placement.Width, least.width());
+        placement.Height = std::max(placement.Height, least.height());
+    }
     window.resize(placement.Width, placement.Height);
     window.move(placement.Left, placement.Top);
     if (placement.Maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);

@@ -1,7 +1,19 @@
 // Row arithmetic of the button bars, tag-list card numbers and log-line targets.
 #include "ui/SidePanelRules.h"
 
+#include <algorithm>
+
 namespace tavomir {
+
+int SidePanelShownWidth(int wantedWidth, int neededWidth, int windowWidth, int designedWindowWidth) {
+    int shown = wantedWidth;
+    // Each pixel the window lacks takes twice its share from the panels, so that the editor, the
+    // one column that stretches, keeps its part of a narrow window.
+    if (windowWidth < designedWindowWidth && designedWindowWidth > 0)
+        shown = static_cast<int>(static_cast<long long>(wantedWidth) * (2LL * windowWidth - designedWindowWidth)
+                                 / designedWindowWidth);
+    return std::max(shown, neededWidth);
+}
 
 TPanelRowPlace PanelRowPlace(int panelHeight, int rowTag) {
     const int row = panelHeight / PanelRowCount;

@@ -21,6 +21,11 @@ inline constexpr int PanelRowCount = 22;
 // panelHeight div 150 above and below each control; row 22 takes the rest of the panel.
 TPanelRowPlace PanelRowPlace(int panelHeight, int rowTag);
 
+// The width a panel beside the editor shows: the width the user set, given up by twice the
+// proportion the window lacks of the width it was designed for, and never below what the
+// panel's controls need.
+int SidePanelShownWidth(int wantedWidth, int neededWidth, int windowWidth, int designedWindowWidth);
+
 // The card number of a tag-list line: the integer after its last blank; none when that text is
 // no integer.
 std::optional<int> TagListCardNumber(const QString& line);

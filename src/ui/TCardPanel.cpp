@@ -502,6 +502,17 @@ void TCardPanel::SetDirectEditMultiField(const QString& fieldName) {
 
 // Rows of tool buttons by the panel's height; the navigation buttons share its width, the
 // other rows hold two buttons each.
+int TCardPanel::NeededWidth() const {
+    // A button's frame and the room the rows leave beside the buttons (8 pixels in, 9 after).
+    constexpr int ButtonFrame = 8;
+    constexpr int PanelMargins = 17;
+    int widest = 0;
+    for (const auto& [left, right] : FToolButtonPairs)
+        for (const QToolButton* button : {left, right})
+            if (button != nullptr) widest = std::max(widest, button->fontMetrics().horizontalAdvance(button->text()));
+    return 2 * (widest + ButtonFrame) + PanelMargins;
+}
+
 void TCardPanel::pnRightClientClientResize() {
     const TToolButtonRows rows = ToolButtonRowsForHeight(pnRightClientClient->height());
     const TNavigationButtonPlaces places = NavigationButtonPlaces(pnRightClientClient->width());
@@ -517,7 +528,8 @@ void TCardPanel::pnRightClientClientResize() {
 }
 
 void TCardPanel::pnRightClientClientDblClick() {
-    pnRightClientClient->parentWidget()->setFixedWidth(FWindow.width() / 6);
+    FWindow.Settings().PanelRightWidth = FWindow.width() / 6;
+    FWindow.FitSidePanels();
     FitCardPanel(&FWindow.Controls(), *FWindow.CurrentDeck());
     pnRightClientClientResize();
 }

@@ -92,6 +92,8 @@ public:
     void SetDirectEditFile(const QString& fileName, const QString& sheetName);
     void SetDirectEditMultiField(const QString& fieldName);
     void pnRightClientClientResize();
+    // The width the panel needs for the captions of its tool buttons, two to a row.
+    int NeededWidth() const;
     void pnRightClientClientDblClick();
 
 protected:

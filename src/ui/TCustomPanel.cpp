@@ -19,6 +19,8 @@ namespace tavomir {
 namespace {
 
 constexpr int RowHeight = 25;
+// Room a button's frame takes beside its caption.
+constexpr int CaptionPadding = 12;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void TCustomPanel::Place() {
     if (settings.CustomPanel == 1) columns->addWidget(pnCustom);
     else columns->insertWidget(1, pnCustom);
     pnCustom->setVisible(settings.CustomPanel != 2);
-    pnCustom->setFixedWidth(settings.PanelCustomWidth);
+    FWindow.FitSidePanels();
 }
 
 void TCustomPanel::CreateButtons() {
@@ -62,9 +64,14 @@ void TCustomPanel::SetPlace(int place) {
 
 void TCustomPanel::SetWidth(int width) {
     FWindow.Settings().PanelCustomWidth = width;
-    pnCustom->setFixedWidth(width);
-    for (QPushButton* button : pnCustom->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        button->setGeometry(button->x(), button->y(), width, button->height());
+    FWindow.FitSidePanels();
+}
+
+int TCustomPanel::NeededWidth() const {
+    int needed = 0;
+    for (const QPushButton* button : pnCustom->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + CaptionPadding);
+    return needed;
 }
 
 int TCustomPanel::Width() const { return FWindow.Settings().PanelCustomWidth; }
@@ -82,7 +89,7 @@ void TCustomPanel::PlaceRows() {
         const int rowTag = control->property("tag").toInt();
         if (rowTag < 1 || rowTag > PanelRowCount) continue;
         const TPanelRowPlace row = PanelRowPlace(height, rowTag);
-        control->setGeometry(control->x(), row.Top, control->width(), row.Height);
+        control->setGeometry(control->x(), row.Top, pnCustom->width(), row.Height);
     }
 }
 

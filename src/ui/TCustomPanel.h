@@ -24,9 +24,12 @@ public:
     void Place();
     // 0 docks the panel left, 1 right, 2 hides it; other values change nothing.
     void SetPlace(int place);
+    // The width the user wants; the window shows the panel at it as far as its own width allows.
     void SetWidth(int width);
     int Width() const;
-    // The buttons, each in the row of its tag, as high as the rows of the left bar.
+    // What the widest button's caption needs.
+    int NeededWidth() const;
+    // The buttons, each in the row of its tag, as high as the rows of the left bar and as wide as the panel.
     void PlaceRows();
     // From now on the rows follow every resize of the panel.
     void WatchResizes();

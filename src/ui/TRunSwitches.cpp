@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,18 +68,23 @@ QWidget* TRunSwitches::Create(QWidget* parent) {
     connect(btnCardPre, &QToolButton::clicked, this, [this](bool down) { FWindow.CurrentDeck()->SetPreviewVisible(down); });
     connect(btnCanvasPre, &QToolButton::clicked, this, [this](bool down) { FWindow.CurrentDeck()->SetCanvasViewVisible(down); });
     connect(btnLog, &QToolButton::clicked, this, [this](bool down) { FWindow.CurrentDeck()->SetLogVisible(down); });
-    grid->addWidget(new QLabel(QStringLiteral("Range"), FPanel), 0, 0);
-    grid->addWidget(edtRangeStart, 0, 1);
-    grid->addWidget(edtRangeEnd, 0, 2);
+    // Two columns, so that every caption has its room in the panel's width.
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("Range"), FPanel));
+    range->addWidget(edtRangeStart, 1);
+    range->addWidget(edtRangeEnd, 1);
+    grid->addLayout(range, 0, 0, 1, 2);
     grid->addWidget(chkAutoBuild, 1, 0);
     grid->addWidget(chkPartial, 1, 1);
-    grid->addWidget(chkHighlight_all, 1, 2);
-    grid->addWidget(chkTestLink, 2, 0);
-    grid->addWidget(chkTestLinkDis, 2, 1);
-    grid->addWidget(chkPreview, 2, 2);
-    grid->addWidget(btnCardPre, 3, 0);
-    grid->addWidget(btnCanvasPre, 3, 1);
-    grid->addWidget(btnLog, 3, 2);
+    grid->addWidget(chkHighlight_all, 2, 0);
+    grid->addWidget(chkTestLink, 3, 0);
+    grid->addWidget(chkTestLinkDis, 3, 1);
+    grid->addWidget(chkPreview, 4, 0);
+    grid->addWidget(btnLog, 4, 1);
+    grid->addWidget(btnCardPre, 5, 0);
+    grid->addWidget(btnCanvasPre, 5, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     return FPanel;
 }
 
@@ -95,7 +101,7 @@ void TRunSwitches::CreateRangeCommands() {
     auto* rangeAllButton = new QPushButton(rangeAll->text(), FPanel);
     rangeAllButton->setObjectName(QStringLiteral("btnRangeAll"));
     RunActionFromButton(*rangeAllButton, *rangeAll);
-    if (auto* grid = qobject_cast<QGridLayout*>(FPanel->layout())) grid->addWidget(rangeAllButton, 4, 0, 1, 3);
+    if (auto* grid = qobject_cast<QGridLayout*>(FPanel->layout())) grid->addWidget(rangeAllButton, 6, 0, 1, 2);
 
     chkTestLink->setToolTip(QStringLiteral("If checked, all linked file are evaluated for only the first line"));
     chkTestLinkDis->setToolTip(QStringLiteral("If checked, all linked file aren't evaluated"));

@@ -118,7 +118,7 @@ void TSidePanels::SetTagPanelPlace(int place) {
 
 void TSidePanels::SetTagPanelWidth(int width) {
     FWindow.Settings().PanelTagWidth = width;
-    pnTag->setFixedWidth(width);
+    FWindow.FitSidePanels();
 }
 
 int TSidePanels::TagPanelWidth() const { return FWindow.Settings().PanelTagWidth; }

@@ -27,6 +27,7 @@ public:
     // Made once the settings are read: its place, width and colours come from them.
     void CreateTagPanel();
     TTagPanel& TagPanel() const { return *pnTag; }
+    bool HasTagPanel() const { return pnTag != nullptr; }
     // Beside the editor and its log: left of them or right of them; 2 hides the panel, other
     // values change nothing.
     void SetTagPanelPlace(int place);

@@ -75,8 +75,6 @@ void TWindowConfiguration::ApplySetupValues(const TSetupValues& values) {
     TMainSettings& settings = FWindow.Settings();
     TSetupSettings::ApplyToWindow(values, settings);
     FWindow.CustomPanel().Place();
-    for (QPushButton* button : FWindow.CustomPanel().Panel()->findChildren<QPushButton*>())
-        button->setGeometry(button->x(), button->y(), settings.PanelCustomWidth, button->height());
     FWindow.SidePanels().SetTagPanelWidth(settings.PanelTagWidth);
     FWindow.SidePanels().SetTagPanelPlace(settings.TagPanel);
     ApplyEditorColors();

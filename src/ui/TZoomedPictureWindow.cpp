@@ -51,7 +51,8 @@ TZoomedPictureWindow::TZoomedPictureWindow(const TWindowNames& names, TfrmMain& 
     layout->addWidget(pnTop);
     layout->addWidget(FScrollBox, 1);
 
-    FStretch = ReadIniBool(QStringLiteral("main"), names.StretchKey, false);
+    // Until the user chooses otherwise the window shows the whole card, fitted.
+    FStretch = ReadIniBool(QStringLiteral("main"), names.StretchKey, true);
     btnStretch->setChecked(FStretch);
     btnStretch->setText(FStretch ? QStringLiteral("Zoom to fit") : QStringLiteral("Actual size"));
     RestoreFormPlacement(*this, names.PlacementSection, DesignedWidth, DesignedHeight, false);

@@ -19,11 +19,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "engine/TEngine.h"
 #include "output/BuildServices.h"
 #include "platform/FormPlacement.h"
+#include "ui/SidePanelRules.h"
 #include "ui/TCardPanel.h"
 #include "ui/TCaretContext.h"
 #include "ui/TCopyCommands.h"
@@ -61,6 +64,7 @@
 #include "ui/TScriptSearch.h"
 #include "ui/TSidePanels.h"
 #include "ui/TStatusLabel.h"
+#include "ui/TTagPanel.h"
 #include "ui/TTabStrip.h"
 #include "ui/TWindowDialogs.h"
 #include "ui/TWindowConfiguration.h"
@@ -513,6 +517,23 @@ void TfrmMain::timStartTimer() {
     timStart->stop();
     if (FStartupHandler) FStartupHandler();
     if (FModule->CheckVersion()) FPeriphery->CheckProgramVersion();
+}
+
+void TfrmMain::FitSidePanels() {
+    const int windowWidth = width();
+    if (pnRight != nullptr) {
+        const QMargins margins = pnRight->layout()->contentsMargins();
+        const int needed = std::max(pnRight->layout()->minimumSize().width(),
+                                    FCardPanel->NeededWidth() + margins.left() + margins.right());
+        pnRight->setFixedWidth(SidePanelShownWidth(std::max(FSettings.PanelRightWidth, 100), needed, windowWidth, DesignedWidth));
+    }
+    if (FCustomPanel != nullptr && FCustomPanel->Panel() != nullptr)
+        FCustomPanel->Panel()->setFixedWidth(
+            SidePanelShownWidth(FSettings.PanelCustomWidth, FCustomPanel->NeededWidth(), windowWidth, DesignedWidth));
+    if (FSidePanels != nullptr && FSidePanels->HasTagPanel()) {
+        QWidget* tags = &FSidePanels->TagPanel();
+        tags->setFixedWidth(SidePanelShownWidth(FSettings.PanelTagWidth, tags->minimumSizeHint().width(), windowWidth, DesignedWidth));
+    }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

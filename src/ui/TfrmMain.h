@@ -232,6 +232,9 @@ public:
     bool IsBuildEnabled() const;
     // Validate as the user runs it; true when the validation built the deck already.
     bool ValidateCurrentDeck();
+    // The card panel, the custom panel and the tag panel at the widths the settings give them,
+    // narrowed with a window narrower than designed, never below what their controls need.
+    void FitSidePanels();
     bool IsPrintAfterBuild() const { return FPrintAfterBuild; }
     void SetPrintAfterBuild(bool print) { FPrintAfterBuild = print; }
     // Sections and script list windows (TfrmMain_Sections.cpp): after Validate the sections window

@@ -97,7 +97,7 @@ void TfrmMain::CreateAutoBuild() {
     auto* btnHighlight_current = new QToolButton(FSwitches->Panel());
     btnHighlight_current->setObjectName(QStringLiteral("btnHighlight_current"));
     btnHighlight_current->setDefaultAction(highlightCurrent);
-    if (auto* grid = qobject_cast<QGridLayout*>(FSwitches->Panel()->layout())) grid->addWidget(btnHighlight_current, 1, 3);
+    if (auto* grid = qobject_cast<QGridLayout*>(FSwitches->Panel()->layout())) grid->addWidget(btnHighlight_current, 2, 1);
 
     timAutoBuild = new TAutoBuildTimer([this] { timAutoBuildTimer(); }, this);
     if (QPushButton* validate = FLeftBar->Button("btnValidate"))

@@ -27,7 +27,7 @@ void TfrmMain::ApplySettings() {
     meLog->parentWidget()->resize(meLog->parentWidget()->width(), FSettings.LogHeight);
     if (auto* splitter = qobject_cast<QSplitter*>(meLog->parentWidget()->parentWidget()))
         splitter->setSizes({std::max(height() - FSettings.LogHeight, 100), FSettings.LogHeight});
-    pnRight->setFixedWidth(std::max(FSettings.PanelRightWidth, 100));
+    FitSidePanels();
     TDeck& deck = *CurrentDeck();
     deck.SetPreviewVisible(FSettings.ShowPreview);
     deck.SetCanvasViewVisible(FSettings.ShowCanvas);
@@ -41,7 +41,6 @@ void TfrmMain::ApplySettings() {
 void TfrmMain::WriteSettings() {
     FSwitches->WriteSettings(FSettings);
     FSettings.LogHeight = meLog->parentWidget()->height();
-    FSettings.PanelRightWidth = pnRight->width();
     const bool noIniSave = FModule->NoIniSave();
     if (!noIniSave) {
         SaveFormPlacement(*this, QString::fromUtf16(MainFormSection));

@@ -110,6 +110,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    FitSidePanels();
     FStatusPanels[0]->setFixedWidth(FLeftBar->Panel()->width());
     if (TDeck* deck = CurrentDeck()) FitCardPanel(FControls.get(), *deck);
 }

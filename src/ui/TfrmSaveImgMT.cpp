@@ -2,6 +2,7 @@
 #include "ui/TfrmSaveImgMT.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,11 +34,18 @@ QSlider* MakeTrackBar(QWidget* parent, const QString& name, int maximum) {
     return slider;
 }
 
+// What a title bar's buttons take beside the title.
+constexpr int TitleBarButtonsWidth = 96;
+
 }  // namespace
 
 TfrmSaveImgMT::TfrmSaveImgMT(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSaveImgMT"));
     setWindowTitle(QStringLiteral("Save images - multi threaded"));
+    // Wide enough for the window manager's title bar to show the whole title beside its buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TitleBarButtonsWidth);
     CreateControls();
     ReadSettings();
     UpdateLabels();

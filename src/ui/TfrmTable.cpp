@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -135,7 +137,15 @@ void TfrmTable::CreateControls() {
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(imWork, 1);
-    top->addWidget(CreateRightPanel());
+    // On a screen too low for the panel's controls they scroll rather than push the window off it.
+    auto* panelBox = new QScrollArea(this);
+    panelBox->setObjectName(QStringLiteral("sbRight"));
+    panelBox->setFrameShape(QFrame::NoFrame);
+    panelBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelBox->setWidget(CreateRightPanel());
+    panelBox->setWidgetResizable(true);
+    panelBox->setFixedWidth(PanelWidth + panelBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    top->addWidget(panelBox);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "platform/FormPlacement.h"
@@ -39,6 +41,8 @@ const QString Section = QStringLiteral("form_vis");
 constexpr int DefaultWidth = 861;
 constexpr int DefaultHeight = 670;
 constexpr int PanelWidth = 170;
+// The width the work view gets beside the panels in a window opened at its default size.
+constexpr int CardRoomWidth = 500;
 // The line-move commands jump this many lines at a time.
 constexpr int PageStep = 10;
 
@@ -54,10 +58,14 @@ TfrmVisual::TfrmVisual(TDeck& deck, QWidget* parent)
     : QDialog(parent), FState(std::make_unique<TVisualEditorState>(deck)) {
     setObjectName(QStringLiteral("frmVisual"));
     setWindowTitle(QStringLiteral("Visual editor"));
-    RestoreFormPlacement(*this, Section, DefaultWidth, DefaultHeight);
     CreateActions();
     CreateControls();
     BuildToolButtons();
+    // Placed once its controls are made, so that it opens no smaller than they need, with room
+    // for the card between its panels.
+    const QSize needed = minimumSizeHint();
+    RestoreFormPlacement(*this, Section, std::max(DefaultWidth, needed.width() + CardRoomWidth),
+                         std::max(DefaultHeight, needed.height()));
     ConnectCardCommands();
     ConnectObjectCommands();
     ConnectOrderCommands();
@@ -177,6 +185,7 @@ void TfrmVisual::CreateControls() {
     imWork->viewport()->installEventFilter(this);
     imWork->viewport()->setMouseTracking(true);
     auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(CreateLeftPanel());
     layout->addWidget(imWork, 1);
     layout->addWidget(CreateRightPanel());
@@ -184,8 +193,11 @@ void TfrmVisual::CreateControls() {
 
 QWidget* TfrmVisual::CreateLeftPanel() {
     auto* panel = new QWidget(this);
-    panel->setFixedWidth(PanelWidth);
+    panel->setMinimumWidth(PanelWidth);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
     auto* undoRow = new QHBoxLayout;
     undoRow->addWidget(CommandButton(panel, Action("actUndo")));
     undoRow->addWidget(CommandButton(panel, Action("actRedo")));
@@ -206,32 +218,38 @@ void TfrmVisual::CreateGridBoxes(QWidget& panel, QVBoxLayout& column) {
         check->setObjectName(QLatin1String(name));
         return check;
     };
+    // Two to a row, so that the tool box above keeps its readable rows on a small screen.
+    auto* boxes = new QGridLayout;
+    boxes->setVerticalSpacing(2);
     chkRulerH = box("chkRulerH", QStringLiteral("H Ruler"));
     chkRulerV = box("chkRulerV", QStringLiteral("V Ruler"));
     chkShowGrid = box("chkShowGrid", QStringLiteral("Show grid"));
-    for (QCheckBox* check : {chkRulerH, chkRulerV, chkShowGrid}) column.addWidget(check);
+    boxes->addWidget(chkRulerH, 0, 0);
+    boxes->addWidget(chkRulerV, 0, 1);
+    boxes->addWidget(chkShowGrid, 1, 0);
     // "Snap grid" and "Size grid" each with its small "Always" box beside it.
     const auto boxWithAlways = [&](QCheckBox*& main, QCheckBox*& always, const char* name, const QString& caption,
-                                   const QString& hint) {
+                                   const QString& hint, int place) {
         main = box(name, caption);
         always = box((QByteArray(name) + "All").constData(), QString());
         always->setToolTip(hint);
         auto* row = new QHBoxLayout;
         row->addWidget(main, 1);
         row->addWidget(always);
-        column.addLayout(row);
+        boxes->addLayout(row, 2, place);
     };
-    boxWithAlways(chkSnapGrid, chkSnapGridAll, "chkSnapGrid", QStringLiteral("Snap grid"), QStringLiteral("Always snap grid"));
-    boxWithAlways(chkSizeGrid, chkSizeGridAll, "chkSizeGrid", QStringLiteral("Size grid"), QStringLiteral("Always size grid"));
-    auto* steps = new QGridLayout;
+    boxWithAlways(chkSnapGrid, chkSnapGridAll, "chkSnapGrid", QStringLiteral("Snap grid"), QStringLiteral("Always snap grid"), 0);
+    boxWithAlways(chkSizeGrid, chkSizeGridAll, "chkSizeGrid", QStringLiteral("Size grid"), QStringLiteral("Always size grid"), 1);
+    column.addLayout(boxes);
+    auto* steps = new QHBoxLayout;
     edtStepH = new QLineEdit(&panel);
     edtStepH->setObjectName(QStringLiteral("edtStepH"));
     edtStepV = new QLineEdit(&panel);
     edtStepV->setObjectName(QStringLiteral("edtStepV"));
-    steps->addWidget(new QLabel(QStringLiteral("H steps"), &panel), 0, 0);
-    steps->addWidget(edtStepH, 0, 1);
-    steps->addWidget(new QLabel(QStringLiteral("V steps"), &panel), 1, 0);
-    steps->addWidget(edtStepV, 1, 1);
+    steps->addWidget(new QLabel(QStringLiteral("H steps"), &panel));
+    steps->addWidget(edtStepH, 1);
+    steps->addWidget(new QLabel(QStringLiteral("V steps"), &panel));
+    steps->addWidget(edtStepV, 1);
     column.addLayout(steps);
 }
 
@@ -249,24 +267,30 @@ void TfrmVisual::CreateViewButtons(QWidget& panel, QVBoxLayout& column) {
     btnMoveLeft = CommandButton(&panel, Action("actObjectLeft"));
     btnMoveRight = CommandButton(&panel, Action("actObjectRight"));
     btnMoveDown = CommandButton(&panel, Action("actObjectDown"));
+    moveRow->setVerticalSpacing(1);
     moveRow->addWidget(btnMoveUp, 0, 1);
     moveRow->addWidget(btnMoveLeft, 1, 0);
+    moveRow->addWidget(btnMoveDown, 1, 1);
     moveRow->addWidget(btnMoveRight, 1, 2);
-    moveRow->addWidget(btnMoveDown, 2, 1);
     column.addLayout(moveRow);
-    column.addWidget(CommandButton(&panel, Action("actObjectTrans")));
+    auto* toggleRow = new QHBoxLayout;
+    toggleRow->addWidget(CommandButton(&panel, Action("actObjectTrans")));
+    toggleRow->addStretch(1);
     auto* saveKeys = new QPushButton(QStringLiteral("SK"), &panel);
     saveKeys->setObjectName(QStringLiteral("btnSaveKeys"));
     connect(saveKeys, &QPushButton::clicked, this, &TfrmVisual::btnSaveKeysClick);
-    column.addWidget(saveKeys);
+    toggleRow->addWidget(saveKeys);
+    column.addLayout(toggleRow);
     auto* confirm = new QPushButton(QStringLiteral("Confirm"), &panel);
     confirm->setObjectName(QStringLiteral("btnConfirm"));
     connect(confirm, &QPushButton::clicked, this, &TfrmVisual::actConfirmExecute);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &panel);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(cancel, &QPushButton::clicked, this, &TfrmVisual::actCancelExecute);
-    column.addWidget(confirm);
-    column.addWidget(cancel);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(confirm);
+    closeRow->addWidget(cancel);
+    column.addLayout(closeRow);
     connect(trbZoom, &QSlider::valueChanged, this, &TfrmVisual::trbZoomChange);
 }
 
@@ -472,8 +496,11 @@ void TfrmVisual::SetCurrentCard(int cardNumber) {
 void TfrmVisual::InitViewAndLabels(const QStringList& labelNames, const QStringList& labelValues) {
     if (FState->CardWidthCm() == 0) SetCardWidth(6);
     if (FState->CardHeightCm() == 0) SetCardHeight(9);
-    // Set up before the window shows, the view has its size only once the layout has run.
+    // Set up before the window shows, the view has its size only once the layout has run; the
+    // layout of a hidden window places its controls only when told to.
     layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+    layout()->setGeometry(rect());
     const QSizeF area = VisualCardArea(FState->CardWidthCm(), FState->CardHeightCm(), imWork->width(),
                                        imWork->height(), std::max(GetVScrollBarWidth(), GetHScrollBarHeight()));
     FState->SetCardArea(area.width(), area.height());

@@ -358,7 +358,9 @@ private:
     void ShowRulers();
     // The tool box (TfrmVisual_Tools.cpp).
     void SetToolGlyph(QToolButton* button, int glyph);
+    // Shows or takes away the glyphs and sizes the box for its captions.
     void ShowToolGlyphs();
+    void FitToolBoxToCaptions();
     std::vector<QPixmap> FToolGlyphs;
     QMenu* FGroupAlignMenu = nullptr;
     QToolButton* btnGroupAlign = nullptr;

@@ -3,6 +3,7 @@
 // the tool's default line at the next free place of the card.
 #include "ui/TfrmVisual.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -22,6 +23,9 @@ constexpr const char* ToolRowProperty = "tag";
 constexpr const char* ToolColumnProperty = "column";
 constexpr const char* ToolGlyphProperty = "glyph";
 constexpr int GlyphMargin = 2;
+// Room of a button's frame round its caption.
+constexpr int CaptionPaddingWidth = 10;
+constexpr int CaptionPaddingHeight = 5;
 
 bool ImageButtons() { return DMBase() != nullptr && DMBase()->ImageButtons(); }
 
@@ -59,6 +63,24 @@ void TfrmVisual::BuildToolButtons() {
     ShowToolGlyphs();
 }
 
+// The box is never so small that a button cannot show its caption whole.
+void TfrmVisual::FitToolBoxToCaptions() {
+    int widest = 0;
+    int highest = 0;
+    for (QToolButton* button : ToolButtons(pnlTools)) {
+        const QFontMetrics metrics = button->fontMetrics();
+        int width = metrics.horizontalAdvance(button->text()) + CaptionPaddingWidth;
+        int height = metrics.height() + CaptionPaddingHeight;
+        if (button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+            width += button->iconSize().width() + 2 * GlyphMargin;
+            height = std::max(height, button->iconSize().height() + 2 * GlyphMargin);
+        }
+        widest = std::max(widest, width);
+        highest = std::max(highest, height);
+    }
+    pnlTools->setMinimumSize(2 * widest, ToolRows * highest);
+}
+
 // Every button of the tool box is one row high, half the box wide, and stands in its row.
 void TfrmVisual::FormResize() {
     if (pnlTools == nullptr) return;
@@ -80,6 +102,7 @@ void TfrmVisual::SetToolGlyphs(const std::vector<QPixmap>& glyphs) {
 
 void TfrmVisual::ShowToolGlyphs() {
     for (QToolButton* button : ToolButtons(pnlTools)) SetToolGlyph(button, button->property(ToolGlyphProperty).toInt());
+    FitToolBoxToCaptions();
 }
 
 // With "img_buttons" off, or without a picture of that number, the button shows its caption only.
@@ -93,8 +116,15 @@ void TfrmVisual::SetToolGlyph(QToolButton* button, int glyph) {
     }
     // The glyph without its alpha, as the buttons of the box show their pictures.
     const QImage picture = FToolGlyphs[static_cast<std::size_t>(glyph)].toImage().convertToFormat(QImage::Format_RGB888);
-    button->setIcon(QIcon(QPixmap::fromImage(picture)));
-    button->setIconSize(picture.size());
+    // A glyph taller than the caption's line is drawn at the line's height, so that the 21 rows
+    // of the box fit a small screen; pixels are dropped rather than blended, so that its lines
+    // stay black.
+    const int lineHeight = button->fontMetrics().height();
+    QImage drawn = picture;
+    if (drawn.height() > lineHeight)
+        drawn = drawn.scaled(QSize(lineHeight * 2, lineHeight), Qt::KeepAspectRatio, Qt::FastTransformation);
+    button->setIcon(QIcon(QPixmap::fromImage(drawn)));
+    button->setIconSize(drawn.size());
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setContentsMargins(GlyphMargin, GlyphMargin, GlyphMargin, GlyphMargin);
 }

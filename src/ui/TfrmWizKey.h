@@ -107,6 +107,8 @@ private:
     // TfrmWizKey_Rows.cpp: the row widgets.
     void CreateWindowParts();
     void AddRow(int rowIndex, const TWizRowSpec& spec);
+    int CaptionWidthFor(const std::vector<TWizRowSpec>& rows) const;
+    void OpenWideEnoughForTheRows();
     void AddRowFields(QWidget& panel, int rowIndex, const TWizRowSpec& spec);
     void AddChoices(QWidget& panel, int rowIndex, const TWizRowSpec& spec);
     void AddFlags(QWidget& panel, int rowIndex, const TWizRowSpec& spec);
@@ -176,6 +178,9 @@ private:
 
     QScrollArea* sbWork = nullptr;
     QWidget* FWorkArea = nullptr;
+    // The width of a column's caption or button, at least the designed 80 pixels and as wide as the
+    // longest caption of the form needs; the column's field follows it.
+    int FCaptionWidth = 80;
     QTextEdit* rieHint = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnCancel = nullptr;

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "deck/TDeck.h"
+#include "platform/FormPlacement.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
@@ -27,16 +31,29 @@ namespace {
 
 constexpr int FieldHeight = 21;
 constexpr int LabelHeight = 16;
+constexpr int DesignedCaptionWidth = 80;
+// A column's field is this wide per unit of its width, and the next column starts after it.
+constexpr int FieldPitch = 80;
+// Room of a button's frame round its caption, and the gap after a caption.
+constexpr int ButtonPadding = 12;
+constexpr int CaptionGap = 4;
 
-int CaptionLeft(int column) { return 160 * column - 150; }
-int FieldLeft(int column) { return 160 * column - 70; }
+int ColumnPitch(int captionWidth) { return captionWidth + FieldPitch; }
+int CaptionLeft(int column, int captionWidth) { return ColumnPitch(captionWidth) * column - (ColumnPitch(captionWidth) - 10); }
+int FieldLeft(int column, int captionWidth) { return CaptionLeft(column, captionWidth) + captionWidth; }
+
+QFont CaptionFont(bool optional) {
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setItalic(optional);
+    return font;
+}
 
 // Top and height of a button by its position: centred, halves and thirds of the row.
-QRect ButtonPlace(int column, int position) {
+QRect ButtonPlace(int column, int position, int captionWidth) {
     static constexpr int tops[] = {12, 0, 25, 0, 16, 32};
     static constexpr int heights[] = {25, 25, 25, 16, 16, 16};
     const int slot = position >= 0 && position <= 5 ? position : 0;
-    return {CaptionLeft(column), tops[slot], 80, heights[slot]};
+    return {CaptionLeft(column, captionWidth), tops[slot], captionWidth, heights[slot]};
 }
 
 QPushButton* MakeButton(QWidget& parent, const QString& name, const QString& caption, QAction* action) {
@@ -102,6 +119,7 @@ void TfrmWizKey::BuildParameterForm() {
     if (FMandatoryCount) FModel->SetMandatoryCount(*FMandatoryCount);
     ShowHint(-1);
     for (const QString& message : FModel->Messages()) QMessageBox::information(this, windowTitle(), message);
+    FCaptionWidth = CaptionWidthFor(FModel->Rows());
     int width = 0;
     for (int row = 0; row < static_cast<int>(FModel->Rows().size()); ++row) {
         AddRow(row, FModel->Rows()[row]);
@@ -111,6 +129,41 @@ void TfrmWizKey::BuildParameterForm() {
     FillFields(FParameterText);
     FResultText = ComposeParameters();
     FBuilding = false;
+    OpenWideEnoughForTheRows();
+}
+
+int TfrmWizKey::CaptionWidthFor(const std::vector<TWizRowSpec>& rows) const {
+    const QFontMetrics buttonMetrics(font());
+    int widest = DesignedCaptionWidth;
+    for (const TWizRowSpec& row : rows) {
+        const QFontMetrics captionMetrics(CaptionFont(row.Optional));
+        for (const TWizFieldSpec& field : row.Fields)
+            widest = std::max(widest, captionMetrics.horizontalAdvance(field.Caption) + CaptionGap);
+        for (const TWizButtonSpec& button : row.Buttons)
+            widest = std::max(widest, buttonMetrics.horizontalAdvance(button.Caption()) + ButtonPadding);
+    }
+    return widest;
+}
+
+// The window grows, as far as the screen allows, until the rows show without scrolling.
+void TfrmWizKey::OpenWideEnoughForTheRows() {
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * sbWork->frameWidth();
+    int otherRows = 0;
+    for (int item = 1; item < layout()->count(); ++item) otherRows += layout()->itemAt(item)->sizeHint().height() + layout()->spacing();
+    QSize wanted(FWorkArea->width() + frame + margins.left() + margins.right(),
+                 FWorkArea->height() + frame + margins.top() + margins.bottom() + otherRows);
+    wanted = wanted.expandedTo(size());
+    const TScreenLayout screens = TScreenLayout::Current();
+    const QSize largest = LargestWindowSize(screens);
+    if (largest.isEmpty()) {
+        resize(wanted);
+        return;
+    }
+    resize(wanted.boundedTo(largest));
+    const QRect& room = screens.Room;
+    move(std::clamp(x(), room.left(), room.left() + largest.width() - width()),
+         std::clamp(y(), room.top(), room.top() + largest.height() - height()));
 }
 
 void TfrmWizKey::AddRow(int rowIndex, const TWizRowSpec& spec) {
@@ -127,16 +180,17 @@ void TfrmWizKey::AddRow(int rowIndex, const TWizRowSpec& spec) {
 }
 
 void TfrmWizKey::AddRowFields(QWidget& panel, int rowIndex, const TWizRowSpec& spec) {
-    QFont captionFont(QStringLiteral("Tahoma"), 8);
-    captionFont.setItalic(spec.Optional);
+    const QFont captionFont = CaptionFont(spec.Optional);
     for (const TWizFieldSpec& fieldSpec : spec.Fields) {
         auto* caption = new QLabel(fieldSpec.Caption, &panel);
         caption->setFont(captionFont);
-        caption->setGeometry(CaptionLeft(fieldSpec.Column), (WizRowHeight - LabelHeight) / 2, 90, LabelHeight);
+        caption->setGeometry(CaptionLeft(fieldSpec.Column, FCaptionWidth), (WizRowHeight - LabelHeight) / 2,
+                             FCaptionWidth - CaptionGap, LabelHeight);
         auto* field = new QLineEdit(&panel);
         const int fieldIndex = FieldCount();
         field->setObjectName(QStringLiteral("edtField%1").arg(fieldIndex + 1));
-        field->setGeometry(FieldLeft(fieldSpec.Column), (WizRowHeight - FieldHeight) / 2, 64 * fieldSpec.Width, FieldHeight);
+        field->setGeometry(FieldLeft(fieldSpec.Column, FCaptionWidth), (WizRowHeight - FieldHeight) / 2,
+                           64 * fieldSpec.Width, FieldHeight);
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, [this, fieldIndex] { FieldChanged(fieldIndex); });
         FFieldEdits.push_back(field);
@@ -148,7 +202,7 @@ void TfrmWizKey::AddRowFields(QWidget& panel, int rowIndex, const TWizRowSpec& s
 void TfrmWizKey::AddChoices(QWidget& panel, int rowIndex, const TWizRowSpec& spec) {
     auto* box = new QWidget(&panel);
     box->setObjectName(QStringLiteral("rgChoice%1").arg(rowIndex + 1));
-    box->setGeometry(CaptionLeft(spec.ChoiceColumn), 0, 90 * spec.ChoiceColumns, WizRowHeight);
+    box->setGeometry(CaptionLeft(spec.ChoiceColumn, FCaptionWidth), 0, 90 * spec.ChoiceColumns, WizRowHeight);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -171,7 +225,7 @@ void TfrmWizKey::AddFlags(QWidget& panel, int rowIndex, const TWizRowSpec& spec)
         auto* check = new QCheckBox(spec.Flags[box], &panel);
         check->setObjectName(QStringLiteral("cbFlag%1_%2").arg(rowIndex + 1).arg(spec.Flags[box].front()));
         check->setFont(QFont(QStringLiteral("Tahoma"), 8));
-        check->setGeometry(160 * 2 + 160 * (box / 3) - 150, 16 * (box % 3), 135, 16);
+        check->setGeometry(CaptionLeft(2 + box / 3, FCaptionWidth), 16 * (box % 3), ColumnPitch(FCaptionWidth) - 25, 16);
         const QChar letter = spec.Flags[box].front();
         connect(check, &QCheckBox::clicked, this, [this, fieldIndex, letter](bool checked) {
             const QString text = FFieldEdits[fieldIndex]->text();
@@ -196,7 +250,7 @@ void TfrmWizKey::AddButtons(QWidget& panel, int rowIndex, const TWizRowSpec& spe
     for (const TWizButtonSpec& buttonSpec : spec.Buttons) {
         auto* button = new QPushButton(buttonSpec.Caption(), &panel);
         button->setObjectName(QStringLiteral("btn%1_%2").arg(rowIndex + 1).arg(static_cast<int>(buttonSpec.Kind)));
-        button->setGeometry(ButtonPlace(buttonSpec.Column, buttonSpec.Position));
+        button->setGeometry(ButtonPlace(buttonSpec.Column, buttonSpec.Position, FCaptionWidth));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, rowIndex, kind = buttonSpec.Kind] { ButtonClicked(rowIndex, kind); });
         if (buttonSpec.Kind == TWizButtonKind::PickRect && FFirstRectButton == nullptr) FFirstRectButton = button;

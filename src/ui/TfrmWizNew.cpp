@@ -62,7 +62,9 @@ TfrmWizNew::TfrmWizNew(TWizNewCommands commands, QWidget* parent) : QDialog(pare
     for (int page = 0; page < pcWizard->count(); ++page) pcWizard->widget(page)->setObjectName(QString::fromLatin1(pageNames[page]));
     pcWizard->setCurrentIndex(0);
 
-    auto* layout = new QHBoxLayout(this);
+    // The buttons under the pages rather than beside them, so that the window fits a 1024 pixels
+    // wide screen.
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcWizard, 1);
     layout->addWidget(CreateButtonPanel());
 
@@ -260,13 +262,14 @@ QWidget* TfrmWizNew::CreateMiscPage() {
 
 QWidget* TfrmWizNew::CreateButtonPanel() {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->addWidget(MakeButton("btnCancel", "Cancel", &TfrmWizNew::btnCancelClick));
-    column->addWidget(MakeButton("btnConfirmVisual", "Confirm + Visual", &TfrmWizNew::btnConfirmVisualClick));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(MakeButton("btnCancel", "Cancel", &TfrmWizNew::btnCancelClick));
+    row->addStretch(1);
+    row->addWidget(MakeButton("btnConfirmVisual", "Confirm + Visual", &TfrmWizNew::btnConfirmVisualClick));
     QPushButton* confirm = MakeButton("btnConfirm", "Confirm", &TfrmWizNew::btnConfirmClick);
     confirm->setDefault(true);
-    column->addWidget(confirm);
-    column->addStretch(1);
+    row->addWidget(confirm);
     return panel;
 }
 

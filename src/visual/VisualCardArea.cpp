@@ -23,12 +23,24 @@ QSizeF VisualCardArea(double cardWidthCm, double cardHeightCm, int viewWidth, in
     if (!(cardHeightCm > 0)) cardHeightCm = 9;
     if (cardWidthCm * PixelsPerCm < viewWidth && cardHeightCm * PixelsPerCm < viewHeight)
         return {std::round(cardWidthCm * PixelsPerCm), std::round(cardHeightCm * PixelsPerCm)};
-    if (cardWidthCm > cardHeightCm) {
+    const auto byWidth = [&] {
         const double width = HundredsOfRoom(viewWidth, scrollBarSize);
-        return {width, std::round(width * cardHeightCm / cardWidthCm)};
+        return QSizeF(width, std::round(width * cardHeightCm / cardWidthCm));
+    };
+    const auto byHeight = [&] {
+        const double height = HundredsOfRoom(viewHeight, scrollBarSize);
+        return QSizeF(std::round(height * cardWidthCm / cardHeightCm), height);
+    };
+    // The long side first; when the short side then passes the view's other side (a tall card
+    // in a narrow view), the short side decides if that gives the smaller area, so that the
+    // whole card shows.
+    const auto smaller = [](QSizeF first, QSizeF second) { return second.width() < first.width() ? second : first; };
+    if (cardWidthCm > cardHeightCm) {
+        const QSizeF area = byWidth();
+        return area.height() > viewHeight - scrollBarSize ? smaller(area, byHeight()) : area;
     }
-    const double height = HundredsOfRoom(viewHeight, scrollBarSize);
-    return {std::round(height * cardWidthCm / cardHeightCm), height};
+    const QSizeF area = byHeight();
+    return area.width() > viewWidth - scrollBarSize ? smaller(area, byWidth()) : area;
 }
 
 }  // namespace tavomir

@@ -11,8 +11,9 @@ namespace {
 
 using FormPlacementTest = SettingsHomeTest;
 
-// One full-HD primary monitor and a second one to its right.
-const TScreenLayout TwoMonitors{QSize(1920, 1080), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}};
+// One full-HD primary monitor and a second one to its right; without a room given, sizes are
+// not limited.
+const TScreenLayout TwoMonitors{QSize(1920, 1080), {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}, QRect(), QSize()};
 
 void Store(int left, int top, int width, int height) {
     ASSERT_TRUE(WriteIniInteger("form_log", "win_left", left));
@@ -54,9 +55,34 @@ TEST_F(FormPlacementTest, OffScreenWindowsAreCentredByTheDefaultSizeAndKeepTheir
     }
 }
 
+// A window stored on a larger screen, or designed larger than this one, comes back inside the
+// screen's room (less a frame), and a window that fits keeps its stored place and size.
+TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
+    const TScreenLayout small{QSize(1024, 768), {QRect(0, 0, 1024, 768)}, QRect(0, 0, 1024, 740), QSize(8, 32)};
+    const struct {
+        int Left, Top, Width, Height;   // stored
+        int ExpectedLeft, ExpectedTop, ExpectedWidth, ExpectedHeight;
+    } cases[] = {
+        {300, 200, 1500, 900, 0, 0, 1016, 708},   // too wide and too high
+        {10, 20, 1500, 400, 0, 20, 1016, 400},    // too wide only
+        {700, 100, 600, 1000, 416, 0, 600, 708},  // too high only
+        {10, 20, 800, 600, 10, 20, 800, 600},     // fits
+    };
+    for (const auto& entry : cases) {
+        Store(entry.Left, entry.Top, entry.Width, entry.Height);
+        const TFormPlacement placement = RestoreFormPlacement("form_log", 400, 300, false, small);
+        EXPECT_EQ(QRect(placement.Left, placement.Top, placement.Width, placement.Height),
+                  QRect(entry.ExpectedLeft, entry.ExpectedTop, entry.ExpectedWidth, entry.ExpectedHeight))
+            << entry.Width << "x" << entry.Height;
+    }
+    // With nothing stored the designed size shrinks and the window is centred by it.
+    const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
+    EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
+}
+
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {
     // The primary screen's size would allow the position, but no monitor covers it.
-    const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}};
+    const TScreenLayout gap{QSize(1920, 1080), {QRect(0, 0, 900, 1080)}, QRect(), QSize()};
     Store(1000, 100, 400, 300);
     const TFormPlacement placement = RestoreFormPlacement("form_log", 1000, 700, false, gap);
     EXPECT_EQ(placement.Left, 460);
@@ -94,12 +120,14 @@ struct FakeWindow {
     int width() const { return Width; }
     int height() const { return Height; }
     bool isMaximized() const { return States.testFlag(Qt::WindowMaximized); }
+    QSize Least;
+    QSize minimumSizeHint() const { return Least; }
 };
 
 TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
     const QSize screen = TScreenLayout::Current().Screen;
     ASSERT_GT(screen.width(), 100);
-    FakeWindow saved{20, 30, screen.width() / 2, screen.height() / 2, Qt::WindowMaximized};
+    FakeWindow saved{20, 30, screen.width() / 2, screen.height() / 2, Qt::WindowMaximized, QSize()};
     ASSERT_TRUE(SaveFormPlacement(saved, "form_hlp"));
 
     FakeWindow restored;
@@ -113,6 +141,17 @@ TEST_F(FormPlacementTest, AWindowObjectSavesAndRestoresItself) {
     ASSERT_TRUE(WriteIniBool("form_hlp", "maximized", false));
     RestoreFormPlacement(restored, "form_hlp", 300, 200, true);
     EXPECT_FALSE(restored.isMaximized());
+}
+
+// A window opens no smaller than its controls need, whether its size is stored or designed.
+TEST_F(FormPlacementTest, AWindowOpensNoSmallerThanItsControlsNeed) {
+    FakeWindow window;
+    window.Least = QSize(250, 180);
+    RestoreFormPlacement(window, "form_ren", 220, 260, false);
+    EXPECT_EQ(QSize(window.Width, window.Height), QSize(250, 260));
+    ASSERT_TRUE(SaveFormPlacement("form_ren", TFormPlacement{10, 20, 120, 100, false}));
+    RestoreFormPlacement(window, "form_ren", 220, 260, false);
+    EXPECT_EQ(QSize(window.Width, window.Height), QSize(250, 180));
 }
 
 }  // namespace

@@ -3,6 +3,13 @@
 # manager frames, places and activates the windows the tests show. Without xvfb-run or openbox the
 # test is skipped (exit 77), or fails in CI, where the set-up scripts install every package and a
 # skip would hide a broken set-up.
+#
+#   run-in-virtual-x.sh [-s "-screen 0 WxHxD"] program [arguments...]
+screen="-screen 0 1920x1200x24"
+if [ "$1" = "-s" ]; then
+    screen="$2"
+    shift 2
+fi
 missing=""
 command -v xvfb-run >/dev/null 2>&1 || missing="xvfb-run (Debian package xvfb)"
 command -v openbox >/dev/null 2>&1 || missing="$missing openbox (Debian package openbox)"
@@ -37,4 +44,4 @@ kill $manager 2>/dev/null
 wait $manager 2>/dev/null
 exit $status
 '
-exec xvfb-run -a -s "-screen 0 1920x1200x24" sh -c "$inside" run-in-virtual-x "$@"
+exec xvfb-run -a -s "$screen" sh -c "$inside" run-in-virtual-x "$@"

@@ -132,6 +132,22 @@ TEST_F(GradientDialogTest, ThePreviewIsPaintedByTheDecksGradientFiller) {
     EXPECT_FALSE(Dialog.findChild<QLabel*>(QStringLiteral("imGradient"))->pixmap().isNull());
 }
 
+// A radial gradient runs from its first colour at the centre to its last at the corners: along the
+// middle row the colour keeps changing out to both ends, with no solid band of the last colour.
+TEST_F(GradientDialogTest, TheRadialPreviewChangesColourOutToItsEnds) {
+    Dialog.LoadGradientText(QStringLiteral("#0000FF#FF0000@360"));
+    const QImage& preview = Dialog.PreviewImage();
+    const int middle = preview.height() / 2;
+    const int width = preview.width();
+    for (const int x : {2, width - 3}) {
+        const QColor end = preview.pixelColor(x, middle);
+        const QColor inside = preview.pixelColor(x < width / 2 ? x + width / 10 : x - width / 10, middle);
+        EXPECT_NE(end, inside) << "x " << x << ": " << end.name().toStdString() << " " << inside.name().toStdString();
+    }
+    const QColor corner = preview.pixelColor(0, 0);
+    EXPECT_GT(corner.red(), 200) << corner.name().toStdString();
+}
+
 // Without a question of its own the dialog asks the settings module's colour picker.
 TEST(GradientDialogModuleTest, TheColoursComeFromTheSettingsModule) {
     struct TGreenPicker : THeadlessDialogs {

@@ -94,6 +94,25 @@ TEST(VersionLabelsTest, AnExportIsNamedAfterTheScriptAndTheVersionsTime) {
               QStringLiteral("/data/14_03_59.xlsx"));
 }
 
+// A panel shows the width set in a window of the designed width or wider; a narrower window
+// takes twice its lack in proportion from the panel, down to what the panel's controls need.
+TEST(SidePanelShownWidthTest, PanelsGiveUpWidthInANarrowWindowDownToTheirControlsNeeds) {
+    const struct {
+        int Wanted, Needed, Window;
+        int Shown;
+    } cases[] = {
+        {217, 180, 1227, 217},  // designed width
+        {217, 180, 1600, 217},  // wider
+        {120, 60, 1016, 78},    // 120 x (2 x 1016 - 1227) / 1227, truncated
+        {217, 180, 1016, 180},  // the controls' need
+        {120, 60, 600, 60},     // far too narrow
+        {100, 150, 1227, 150},  // set narrower than the controls need
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(SidePanelShownWidth(entry.Wanted, entry.Needed, entry.Window, 1227), entry.Shown)
+            << entry.Wanted << " " << entry.Window;
+}
+
 TEST(BuiltInHintsTest, TwentyHintsEachWithItsBoldLead) {
     EXPECT_EQ(BuiltInHintText(1).left(26), QStringLiteral("<b>Hint:</b> as a start, y"));
     EXPECT_EQ(BuiltInHintText(12), QStringLiteral("<b>Hint:</b> you can get the same results as the \"Save images\" "

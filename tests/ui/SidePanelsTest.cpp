@@ -329,6 +329,9 @@ TEST_F(SidePanelsTest, PanelsDockLeftRightOrHideAndKeepTheirWidths) {
     EXPECT_TRUE(tags.isHidden());
     window.SidePanels().SetTagPanelPlace(7);
     EXPECT_TRUE(tags.isHidden());
+    // At its designed width the window shows the panels as wide as set; a narrower window, as on
+    // the small offscreen screen, narrows them.
+    window.resize(1227, 731);
     window.SidePanels().SetTagPanelWidth(150);
     EXPECT_EQ(window.SidePanels().TagPanelWidth(), 150);
     EXPECT_EQ(tags.maximumWidth(), 150);

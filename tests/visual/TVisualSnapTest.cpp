@@ -50,6 +50,10 @@ TEST(VisualCardArea, IsAHundredPixelsACmWhenTheCardFitsAndWholeHundredsOtherwise
     // A board 63 x 88 cm in a view of 800 x 700: the height takes the room, the width follows.
     EXPECT_EQ(VisualCardArea(63, 88, 800, 700, 17), QSizeF(430, 600));
     EXPECT_EQ(VisualCardArea(88, 63, 800, 700, 17), QSizeF(700, 501));
+    // A tall card in a narrow view, a wide one in a low view: the short side takes the room, so
+    // that the whole card shows.
+    EXPECT_EQ(VisualCardArea(6, 9, 300, 700, 17), QSizeF(200, 300));
+    EXPECT_EQ(VisualCardArea(9, 6, 700, 300, 17), QSizeF(300, 200));
     // No card size yet counts as 6 x 9 cm; a tiny view still gets a card area.
     EXPECT_EQ(VisualCardArea(0, 0, 800, 1000, 17), QSizeF(600, 900));
     EXPECT_EQ(VisualCardArea(6, 9, 50, 50, 17), QSizeF(67, 100));
