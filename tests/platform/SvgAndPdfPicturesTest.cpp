@@ -184,5 +184,48 @@ TEST(SvgAndPdfPicturesTest, BrokenAndSpecialPdfFilesAreRefusedNamingThem) {
     }
 }
 
+// A PDF of the pages, each a page of 2 x 1 cm.
+QString WritePdfOfPages(const QString& file, int pages) {
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QSizeF(20, 10), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    for (int page = 1; page < pages; ++page) writer.newPage();
+    return file;
+}
+
+// A merge takes no more pages than its budget: a source over what is left of it is refused,
+// naming the file, its pages and the budget; one whose page tree claims 900,000 pages is refused
+// on that claim, before its tree is walked.
+TEST(SvgAndPdfPicturesTest, MergeRefusesSourcesOverItsPageBudget) {
+    QTemporaryDir folder;
+    const QString five = WritePdfOfPages(folder.filePath(QStringLiteral("five.pdf")), 5);
+    const QString claiming = testing::WriteFile(
+        folder.filePath(QStringLiteral("claiming.pdf")),
+        "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+        "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 900000 >> endobj\n"
+        "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] >> endobj\n"
+        "trailer << /Root 1 0 R /Size 4 >>\n%%EOF\n");
+    {
+        TPdfMerger merger;
+        const TResult<int> first = merger.LoadSource(five, 8);
+        ASSERT_TRUE(first) << first.Reason().toStdString();
+        EXPECT_EQ(first.Value(), 5);
+        merger.AppendPages({1, 2, 3, 4, 5}, 0);
+        const TResult<int> second = merger.LoadSource(five, 8);
+        ASSERT_TRUE(second.IsFailed());
+        EXPECT_EQ(second.Reason().toStdString(),
+                  QStringLiteral("PDF file <%1> has 5 pages: with the 5 merged before, more than the 8 allowed").arg(five).toStdString());
+        EXPECT_TRUE(merger.LoadSource(five, 10));
+    }
+    TPdfMerger merger;
+    const TResult<int> claimed = merger.LoadSource(claiming);
+    ASSERT_TRUE(claimed.IsFailed());
+    EXPECT_EQ(claimed.Reason().toStdString(),
+              QStringLiteral("PDF file <%1> has 900000 pages: with the 0 merged before, more than the %2 allowed")
+                  .arg(claiming)
+                  .arg(MaxMergedPdfPages)
+                  .toStdString());
+}
+
 }  // namespace
 }  // namespace tavomir

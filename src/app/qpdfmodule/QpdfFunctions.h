@@ -52,7 +52,7 @@ QString PdfNestingProblem(QPDF& pdf);
 
 // The documents of a merge, as TPdfMerger promises it (TPdfMerger.h).
 void* NewMerger();
-TResult<int> LoadMergerSource(void* merger, const QString& fileName);
+TResult<int> LoadMergerSource(void* merger, const QString& fileName, int maxPages);
 void AppendMergerPages(void* merger, const std::vector<int>& pages, int quarterTurns);
 int MergerPageCount(const void* merger);
 bool WriteMerger(void* merger, QIODevice& target);
