@@ -39,9 +39,12 @@ struct TQpdfModuleApi {
     int (*MergerPageCount)(const void* merger) = nullptr;
     bool (*WriteMerger)(void* merger, QIODevice& target) = nullptr;
     void (*DeleteMerger)(void* merger) = nullptr;
+    // Why a page (0-based) of the file is not rendered: its objects or its content's saved
+    // drawing states nest too deep; empty when neither does or the file does not open.
+    QString (*PdfPageContentProblem)(const QString& fileName, int pageIndex) = nullptr;
 };
 
-// Loaded by the first PDF the program finishes, merges, fills, or reads the fields of.
+// Loaded by the first PDF the program finishes, merges, fills, reads the fields of or renders.
 using TQpdfModule = TOptionalModule<TQpdfModuleApi>;
 
 }  // namespace tavomir

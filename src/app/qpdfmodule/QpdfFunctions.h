@@ -49,6 +49,8 @@ bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, 
 // Why QPDF's walks over the document's page tree, pages and form fields would nest too deep for
 // the stack (a crafted file); empty when they would not. Asked before any such walk.
 QString PdfNestingProblem(QPDF& pdf);
+// What platform's function of the same name promises (QpdfModuleApi.h).
+QString PdfPageContentProblem(const QString& fileName, int pageIndex);
 
 // The documents of a merge, as TPdfMerger promises it (TPdfMerger.h).
 void* NewMerger();
