@@ -331,7 +331,7 @@ void AddEndOfBuildSteps(TBuildSteps& steps, TLog& log, TDeckPdfWriter pdfWriter)
     steps.SaveCompleteDeckOutputs = [&log, writer = std::move(pdfWriter),
                                      earlier = steps.SaveCompleteDeckOutputs](TDeck& deck, TBuildRun& run) {
         if (earlier) earlier(deck, run);
-        run.UnwrittenOutputs += SaveDeckPages(deck, log);
+        run.UnwrittenOutputs += SaveDeckPages(deck, log, run.Roles.Progress);
         if (writer) run.UnwrittenOutputs += SavePdfOutputs(deck, log, writer, run.Roles);
         run.UnwrittenOutputs += SaveGifAnimationOutput(deck, log, run.Roles);
     };

@@ -9,6 +9,7 @@
 #include "deck/TDeck.h"
 #include "deck/TDeckOutputTables.h"
 #include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
 #include "output/DisplayImages.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
@@ -68,7 +69,14 @@ TFileResult WritePage(TDeck& deck, TLog& log, QImage& page, const QString& pageF
     return WriteImageFile(page, pageFile, PageFileSettings(deck, job));
 }
 
-TFileResult WritePages(TDeck& deck, TLog& log, const QString& fileName, const TSavePagesJob& job) {
+void ShowPageProgress(IBuildProgress* progress, int page, int pageCount) {
+    if (!progress) return;
+    progress->SetProgress(TProgressBar::Inner, page, pageCount);
+    progress->ProcessMessages();
+}
+
+TFileResult WritePages(TDeck& deck, TLog& log, const QString& fileName, const TSavePagesJob& job,
+                       IBuildProgress* progress) {
     if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
     const TPagesKind kind = KindOf(LowerFileExt(fileName));
     const QString target = NameOfKind(fileName, kind);
@@ -79,6 +87,7 @@ TFileResult WritePages(TDeck& deck, TLog& log, const QString& fileName, const TS
         QImage picture = pages.RenderPage(page, dpi);
         if (picture.isNull()) return TFileResult::Failed(PageOverBudget(pageFile, dpi));
         if (const TFileResult written = WritePage(deck, log, picture, pageFile, kind, job); !written) return written;
+        ShowPageProgress(progress, page, pages.PageCount());
     }
     return {};
 }
@@ -98,12 +107,12 @@ QString PagePngSaveLine(const TDeck& deck, const QString& pageFile, const TSaveP
     return items.join(u',');
 }
 
-int SaveDeckPages(TDeck& deck, TLog& log) {
+int SaveDeckPages(TDeck& deck, TLog& log, IBuildProgress* progress) {
     int unwritten = 0;
     for (const TSavePagesJob& job : deck.OutputTables().SavePages()) {
         const QString fileName = ResolveDeckPath(deck, job.FileName);
         if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) continue;
-        if (const TFileResult written = WritePages(deck, log, fileName, job); !written) {
+        if (const TFileResult written = WritePages(deck, log, fileName, job, progress); !written) {
             log.AddMessage(QStringLiteral("...<%1> not saved: %2").arg(fileName, written.Reason()));
             ++unwritten;
         }

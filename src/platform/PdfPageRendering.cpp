@@ -1,5 +1,5 @@
 // PDF pages rendered by Poppler (in the PDF pages module) and by Ghostscript, and counted by
-// Poppler.
+// Poppler. Before Poppler draws a page, the QPDF module bounds how deep it nests.
 #include "platform/PdfPageRendering.h"
 
 #include <QFile>
@@ -11,6 +11,7 @@
 #include "platform/ImageReaders.h"
 #include "platform/PdfPagesModuleApi.h"
 #include "platform/PixelBudget.h"
+#include "platform/QpdfModuleApi.h"
 #include "platform/TempFiles.h"
 
 namespace tavomir {
@@ -70,6 +71,9 @@ TResult<QImage> RenderPdfPage(const QString& pdfFile, int pageNumber, int dpi) {
     const double width = points.width() * dpi / PointsPerInch, height = points.height() * dpi / PointsPerInch;
     if (dpi <= 0 || !FitsPixelBudget(width, height, MaxBitmapPixels))
         return TResult<QImage>::Failed(PictureTooLargeText(pdfFile, width, height, MaxBitmapPixels));
+    if (const TQpdfModuleApi* qpdf = TQpdfModule::Api())
+        if (const QString problem = qpdf->PdfPageContentProblem(pdfFile, pageNumber - 1); !problem.isEmpty())
+            return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> refused: %2").arg(pdfFile, problem));
     const QImage picture = api->Render(document.get(), pageNumber - 1, dpi);
     if (picture.isNull())
         return TResult<QImage>::Failed(QStringLiteral("PDF file <%1> corrupted: page %2 cannot be drawn").arg(pdfFile).arg(pageNumber));

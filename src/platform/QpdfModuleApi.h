@@ -17,7 +17,7 @@
 
 namespace tavomir {
 
-constexpr int QpdfModuleVersion = 1;
+constexpr int QpdfModuleVersion = 2;
 
 struct TQpdfModuleApi {
     static constexpr const char* FileName = "tavomir-qpdf.so";
@@ -30,17 +30,21 @@ struct TQpdfModuleApi {
     bool (*WritePdfWithPackedImages)(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
                                      QIODevice& target, const TPdfFinish& finish) = nullptr;
     bool (*WriteFinishedPdfFile)(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) = nullptr;
-    // A merge: its documents made, a source loaded (its page count), pages appended from the last
+    // A merge: its documents made, a source loaded (its page count; over maxPages the count the
+    // source claims, and the source is not kept), pages appended from the last
     // source, the pages so far, the result written, and the documents deleted.
     void* (*NewMerger)() = nullptr;
-    TResult<int> (*LoadMergerSource)(void* merger, const QString& fileName) = nullptr;
+    TResult<int> (*LoadMergerSource)(void* merger, const QString& fileName, int maxPages) = nullptr;
     void (*AppendMergerPages)(void* merger, const std::vector<int>& pages, int quarterTurns) = nullptr;
     int (*MergerPageCount)(const void* merger) = nullptr;
     bool (*WriteMerger)(void* merger, QIODevice& target) = nullptr;
     void (*DeleteMerger)(void* merger) = nullptr;
+    // Why a page (0-based) of the file is not rendered: its objects or its content's saved
+    // drawing states nest too deep; empty when neither does or the file does not open.
+    QString (*PdfPageContentProblem)(const QString& fileName, int pageIndex) = nullptr;
 };
 
-// Loaded by the first PDF the program finishes, merges, fills or reads the fields of.
+// Loaded by the first PDF the program finishes, merges, fills, reads the fields of or renders.
 using TQpdfModule = TOptionalModule<TQpdfModuleApi>;
 
 }  // namespace tavomir

@@ -3,7 +3,7 @@
 
 #include "platform/QpdfModuleApi.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "platform/PdfPageRendering.h"
 
@@ -22,16 +22,17 @@ TPdfMerger::TPdfMerger() : FDocuments(std::make_unique<TDocuments>()) {
 
 TPdfMerger::~TPdfMerger() = default;
 
-TResult<int> TPdfMerger::LoadSource(const QString& fileName) {
+TResult<int> TPdfMerger::LoadSource(const QString& fileName, int maxPages) {
     if (const QString refused = RefusedPdfFile(fileName); !refused.isEmpty()) return TResult<int>::Failed(refused);
     if (!FDocuments->Merger) return TResult<int>::Failed(TQpdfModule::Failure());
-    TResult<int> pages = TQpdfModule::Api()->LoadMergerSource(FDocuments->Merger, fileName);
-    if (pages && std::int64_t(PageCount()) + pages.Value() > MaxMergedPdfPages)
+    const int room = std::max(0, maxPages - PageCount());
+    TResult<int> pages = TQpdfModule::Api()->LoadMergerSource(FDocuments->Merger, fileName, room);
+    if (pages && pages.Value() > room)
         return TResult<int>::Failed(QStringLiteral("PDF file <%1> has %2 pages: with the %3 merged before, more than the %4 allowed")
                                         .arg(fileName)
                                         .arg(pages.Value())
                                         .arg(PageCount())
-                                        .arg(MaxMergedPdfPages));
+                                        .arg(maxPages));
     return pages;
 }
 

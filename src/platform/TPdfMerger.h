@@ -26,8 +26,9 @@ public:
     // Reads a source document, whose pages AppendPages takes until the next source; its page
     // count, or why it could not be read. A file that is no PDF fails at once: nothing waits; a
     // FIFO, a device, an empty or too large file is refused before it is opened, and a source
-    // whose pages would take the merge past MaxMergedPdfPages is refused.
-    TResult<int> LoadSource(const QString& fileName);
+    // whose pages would take the merge past maxPages is refused, before its page tree is walked
+    // when the document's own page count says so.
+    TResult<int> LoadSource(const QString& fileName, int maxPages = MaxMergedPdfPages);
     // Appends the pages of the last source (1-based; numbers outside it are passed over), each
     // turned clockwise by the quarter turns on top of its own rotation. A page may come twice.
     void AppendPages(const std::vector<int>& pages, int quarterTurns);

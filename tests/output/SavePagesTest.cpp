@@ -75,6 +75,19 @@ TEST_F(SavePagesTest, PngPagesAreSavedAsTheWholePaperInTheDecksUnit) {
     }
 }
 
+// Each page written moves the progress on, so a deck of thousands of cards shows how far its pages
+// have come; twelve cards of 6 x 9 cm fill two A4 pages.
+TEST_F(SavePagesTest, EachPageWrittenMovesTheProgressOn) {
+    BuildCards();
+    Deck.OutputTables().AddSavePages(Folder.filePath(QStringLiteral("p.bmp")), QStringLiteral("OFF"), {}, {}, {});
+    Window.Calls.clear();
+    EXPECT_EQ(SaveDeckPages(Deck, Log, Roles.Progress), 0) << LogText().toStdString();
+    EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("p_2.bmp"))));
+    const QStringList progress = Window.Calls.filter(QStringLiteral("SetProgress("));
+    EXPECT_EQ(progress, QStringList({QStringLiteral("SetProgress(Inner, 1, 2)"), QStringLiteral("SetProgress(Inner, 2, 2)")}))
+        << Window.Calls.join(u'\n').toStdString();
+}
+
 TEST_F(SavePagesTest, JpegPagesAreCmykWithTheProfileWhenAskedAndCarryTheResolution) {
     const QString exiftool = ImageTool("exiftool");
     TAVOMIR_REQUIRE_PACKAGE(!exiftool.isEmpty(), "exiftool", "libimage-exiftool-perl");

@@ -184,5 +184,91 @@ TEST(SvgAndPdfPicturesTest, BrokenAndSpecialPdfFilesAreRefusedNamingThem) {
     }
 }
 
+// A PDF of one page of 1 x 1 inch drawing the content, its cross-reference table in order.
+QByteArray PdfDrawing(const QByteArray& content) {
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table = "xref\n0 5\n0000000000 65535 f \n";
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + table + "trailer << /Size 5 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
+
+// Every saved drawing state costs the renderer a copy of the whole state: a page nesting 200,000
+// of them is refused, naming the file and the page, before it is drawn. One nesting 900 deep is
+// drawn, and a "q" in a string, a comment or an inline image's data saves nothing.
+TEST(SvgAndPdfPicturesTest, PdfPageNestingItsDrawingStatesTooDeepIsRefused) {
+    QTemporaryDir folder;
+    const QString deep = testing::WriteFile(folder.filePath(QStringLiteral("deep.pdf")),
+                                            PdfDrawing(QByteArray("q ").repeated(200'000) + "0 0 72 72 re f"));
+    const TResult<QImage> refused = RenderPdfPage(deep, 1, 72);
+    ASSERT_TRUE(refused.IsFailed());
+    EXPECT_EQ(refused.Reason().toStdString(),
+              QStringLiteral("PDF file <%1> refused: page 1 nests its saved drawing states more than 1000 levels deep")
+                  .arg(deep)
+                  .toStdString());
+
+    const QByteArray notSaving = "BT /F1 1 Tf (" + QByteArray("q ").repeated(2000) + ") Tj ET\n% " +
+                                 QByteArray("q ").repeated(2000) + "\nBI /W 1 /H 1 /BPC 8 /CS /G ID " +
+                                 QByteArray("q ").repeated(2000) + "EI\n";
+    const QString shallow = testing::WriteFile(
+        folder.filePath(QStringLiteral("shallow.pdf")),
+        PdfDrawing(notSaving + QByteArray("q ").repeated(900) + "0 0 1 rg 0 0 72 72 re f" + QByteArray(" Q").repeated(900)));
+    const TResult<QImage> drawn = RenderPdfPage(shallow, 1, 72);
+    ASSERT_TRUE(drawn) << drawn.Reason().toStdString();
+    EXPECT_EQ(drawn.Value().pixel(36, 36), qRgb(0, 0, 255));
+}
+
+// A PDF of the pages, each a page of 2 x 1 cm.
+QString WritePdfOfPages(const QString& file, int pages) {
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QSizeF(20, 10), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    for (int page = 1; page < pages; ++page) writer.newPage();
+    return file;
+}
+
+// A merge takes no more pages than its budget: a source over what is left of it is refused,
+// naming the file, its pages and the budget; one whose page tree claims 900,000 pages is refused
+// on that claim, before its tree is walked.
+TEST(SvgAndPdfPicturesTest, MergeRefusesSourcesOverItsPageBudget) {
+    QTemporaryDir folder;
+    const QString five = WritePdfOfPages(folder.filePath(QStringLiteral("five.pdf")), 5);
+    const QString claiming = testing::WriteFile(
+        folder.filePath(QStringLiteral("claiming.pdf")),
+        "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+        "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 900000 >> endobj\n"
+        "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] >> endobj\n"
+        "trailer << /Root 1 0 R /Size 4 >>\n%%EOF\n");
+    {
+        TPdfMerger merger;
+        const TResult<int> first = merger.LoadSource(five, 8);
+        ASSERT_TRUE(first) << first.Reason().toStdString();
+        EXPECT_EQ(first.Value(), 5);
+        merger.AppendPages({1, 2, 3, 4, 5}, 0);
+        const TResult<int> second = merger.LoadSource(five, 8);
+        ASSERT_TRUE(second.IsFailed());
+        EXPECT_EQ(second.Reason().toStdString(),
+                  QStringLiteral("PDF file <%1> has 5 pages: with the 5 merged before, more than the 8 allowed").arg(five).toStdString());
+        EXPECT_TRUE(merger.LoadSource(five, 10));
+    }
+    TPdfMerger merger;
+    const TResult<int> claimed = merger.LoadSource(claiming);
+    ASSERT_TRUE(claimed.IsFailed());
+    EXPECT_EQ(claimed.Reason().toStdString(),
+              QStringLiteral("PDF file <%1> has 900000 pages: with the 0 merged before, more than the %2 allowed")
+                  .arg(claiming)
+                  .arg(MaxMergedPdfPages)
+                  .toStdString());
+}
+
 }  // namespace
 }  // namespace tavomir

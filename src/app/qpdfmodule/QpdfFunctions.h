@@ -49,10 +49,12 @@ bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, 
 // Why QPDF's walks over the document's page tree, pages and form fields would nest too deep for
 // the stack (a crafted file); empty when they would not. Asked before any such walk.
 QString PdfNestingProblem(QPDF& pdf);
+// What platform's function of the same name promises (QpdfModuleApi.h).
+QString PdfPageContentProblem(const QString& fileName, int pageIndex);
 
 // The documents of a merge, as TPdfMerger promises it (TPdfMerger.h).
 void* NewMerger();
-TResult<int> LoadMergerSource(void* merger, const QString& fileName);
+TResult<int> LoadMergerSource(void* merger, const QString& fileName, int maxPages);
 void AppendMergerPages(void* merger, const std::vector<int>& pages, int quarterTurns);
 int MergerPageCount(const void* merger);
 bool WriteMerger(void* merger, QIODevice& target);

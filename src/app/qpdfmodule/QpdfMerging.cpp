@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "app/qpdfmodule/TPdfDevicePipeline.h"
 
@@ -26,6 +28,13 @@ struct TDocuments {
 
 TDocuments* AsDocuments(void* merger) { return static_cast<TDocuments*>(merger); }
 
+// The pages the document's page tree says it holds, read without walking the tree: a source of
+// a million pages is refused before its tree is built in memory. 0 when the count is missing.
+long long ClaimedPageCount(QPDF& pdf) {
+    QPDFObjectHandle count = pdf.getRoot().getKey("/Pages").getKey("/Count");
+    return count.isInteger() ? count.getIntValue() : 0;
+}
+
 }  // namespace
 
 void* NewMerger() {
@@ -36,13 +45,15 @@ void* NewMerger() {
 
 void DeleteMerger(void* merger) { delete AsDocuments(merger); }
 
-TResult<int> LoadMergerSource(void* merger, const QString& fileName) {
+TResult<int> LoadMergerSource(void* merger, const QString& fileName, int maxPages) {
     TDocuments* documents = AsDocuments(merger);
     documents->SourcePages.clear();
     try {
         auto source = std::make_unique<QPDF>();
         source->setSuppressWarnings(true);
         source->processFile(QFile::encodeName(fileName).constData());
+        if (const long long claimed = ClaimedPageCount(*source); claimed > maxPages)
+            return static_cast<int>(std::min<long long>(claimed, std::numeric_limits<int>::max()));
         if (const QString problem = PdfNestingProblem(*source); !problem.isEmpty()) return TResult<int>::Failed(problem);
         documents->SourcePages = QPDFPageDocumentHelper(*source).getAllPages();
         documents->Sources.push_back(std::move(source));

@@ -9,7 +9,7 @@ namespace {
 
 const TQpdfModuleApi Table{QpdfModuleVersion, &WritePdfWithFields, &ReadPdfFormFields, &WritePdfWithPackedImages,
                            &WriteFinishedPdfFile, &NewMerger, &LoadMergerSource, &AppendMergerPages,
-                           &MergerPageCount, &WriteMerger, &DeleteMerger};
+                           &MergerPageCount, &WriteMerger, &DeleteMerger, &PdfPageContentProblem};
 
 }  // namespace
 }  // namespace tavomir::qpdfmodule

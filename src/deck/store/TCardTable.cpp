@@ -16,8 +16,12 @@ void TCardTable::RebuildVisible() {
     FEditing = false;
     FEditCard.clear();
     FVisible.clear();
-    for (int row = 0; row < int(FNums.size()); ++row)
-        if (Passes(row)) FVisible.push_back(row);
+    FPositionOfCard.clear();
+    for (int row = 0; row < int(FNums.size()); ++row) {
+        if (!Passes(row)) continue;
+        FPositionOfCard.try_emplace(FNums[std::size_t(row)], int(FVisible.size()));
+        FVisible.push_back(row);
+    }
     FPosition = FVisible.empty() ? -1 : 0;
     FBof = true;
     FEof = FVisible.empty();
@@ -75,14 +79,13 @@ int TCardTable::RecordCount() const { return FOpen ? int(FVisible.size()) : 0; }
 
 bool TCardTable::Locate(int cardNumber) {
     if (!FOpen) return false;
-    for (int position = 0; position < int(FVisible.size()); ++position) {
-        if (FNums[std::size_t(FVisible[std::size_t(position)])] != cardNumber) continue;
-        MoveTo(position);
-        FBof = false;
-        FEof = false;
-        return true;
-    }
-    return false;
+    ++FRecordsCompared;
+    const auto found = FPositionOfCard.find(cardNumber);
+    if (found == FPositionOfCard.end()) return false;
+    MoveTo(found->second);
+    FBof = false;
+    FEof = false;
+    return true;
 }
 
 int TCardTable::CurrentNum() const {
@@ -103,6 +106,7 @@ bool TCardTable::Append(int cardNumber) {
     FEditing = false;
     // A record that the filter hides is still stored; the cursor stays where it was.
     if (!Passes(row)) return true;
+    FPositionOfCard.try_emplace(cardNumber, int(FVisible.size()));
     FVisible.push_back(row);
     FPosition = int(FVisible.size()) - 1;
     FBof = false;
@@ -143,6 +147,7 @@ void TCardTable::Empty() {
 void TCardTable::ForgetRecords() {
     FNums.clear();
     FVisible.clear();
+    FPositionOfCard.clear();
     FPosition = -1;
     FBof = true;
     FEof = true;

@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <future>
+#include <unordered_map>
 #include <vector>
 
 namespace tavomir {
@@ -42,6 +44,9 @@ public:
     bool IsEmpty() const { return RecordCount() == 0; }
     // Makes the first record with that card number current; false (cursor unchanged) when none.
     bool Locate(int cardNumber);
+    // How many records the lookups by card number have compared so far: outputs that fetch each
+    // card by its number must take time in step with the cards, not with their square.
+    std::size_t RecordsCompared() const { return FRecordsCompared; }
 
     // The current record's fields; 0 and empty without a current record.
     int CurrentNum() const;
@@ -100,6 +105,9 @@ private:
     std::vector<int> FNums;     // card number of each physical row
     std::vector<int> FVisible;  // physical rows that pass the filter, in order
     int FPosition = -1;         // index into FVisible, -1 without a current record
+    // The first visible position of each card number, so a lookup compares one record.
+    std::unordered_map<int, int> FPositionOfCard;
+    std::size_t FRecordsCompared = 0;
     bool FBof = true;
     bool FEof = true;
     bool FOpen = false;

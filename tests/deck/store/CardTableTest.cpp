@@ -105,6 +105,39 @@ TEST_P(CardTableTest, FilterHidesRecordsFromCursorCountAndLocate) {
     EXPECT_EQ(FTable->AllRecords().size(), 5u);
 }
 
+// Outputs fetch every card by its number, in the order of their pages or in any other: each
+// lookup compares a record or two, however many cards the table holds, so that twice the cards
+// cost twice the work. Duplicates and filtered records are still found as a scan finds them.
+TEST_P(CardTableTest, LookupsByCardNumberCostTheSameInLargerTables) {
+    const auto comparedLocatingEach = [this](int count) {
+        FTable->Empty();
+        AppendCards(count);
+        const std::size_t before = FTable->RecordsCompared();
+        for (int card = count; card >= 1; --card) EXPECT_TRUE(FTable->Locate(card));
+        return FTable->RecordsCompared() - before;
+    };
+    const std::size_t small = comparedLocatingEach(500), large = comparedLocatingEach(1000);
+    EXPECT_LE(large, 2 * small + 2) << small << " then " << large;
+    EXPECT_LE(large, std::size_t(2000));
+
+    ASSERT_TRUE(FTable->Append(7));
+    EXPECT_TRUE(FTable->Locate(7));
+    EXPECT_EQ(FTable->RecNo(), 7);
+    EXPECT_FALSE(FTable->Locate(1001));
+    EXPECT_EQ(FTable->RecNo(), 7);
+    FTable->SetFilter([](int card) { return card % 2 == 0; });
+    FTable->SetFiltered(true);
+    EXPECT_FALSE(FTable->Locate(7));
+    ASSERT_TRUE(FTable->Locate(8));
+    EXPECT_EQ(FTable->RecNo(), 4);
+    ASSERT_TRUE(FTable->Append(12));
+    ASSERT_TRUE(FTable->Locate(12));
+    EXPECT_EQ(FTable->RecNo(), 6);
+    FTable->SetFiltered(false);
+    ASSERT_TRUE(FTable->Locate(12));
+    EXPECT_EQ(FTable->RecNo(), 12);
+}
+
 TEST_P(CardTableTest, EditWithoutPostKeepsTheStoredImage) {
     AppendCards(2);
     FTable->First();
