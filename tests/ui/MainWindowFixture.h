@@ -13,6 +13,7 @@
 #include "deck/TDMBase.h"
 #include "platform/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/TScriptFiles.h"
 #include "ui/TfrmMain.h"
 
 namespace tavomir {
@@ -57,6 +58,18 @@ protected:
 
     QString WriteScript(const QString& name, const QByteArray& bytes = FirstDeck) {
         return testing::WriteFile(Folder.filePath(name), bytes);
+    }
+
+    // A second tab with a deck of its own ("Monsters", two cards) validated, and built when asked,
+    // then the first tab chosen again: what a window reads must be the current tab's decks.
+    void RunSecondTabThenChooseTheFirst(TfrmMain& window, bool build = false) {
+        window.actTabAddExecute();
+        window.ScriptFiles().OpenScriptFile(
+            WriteScript(QStringLiteral("monsters.tvm"), "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
+                                                        "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
+        window.actValidateExecute();
+        if (build) window.actBuildExecute();
+        window.SelectDeckTab(0);
     }
 
     QTemporaryDir Folder;

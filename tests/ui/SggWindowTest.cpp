@@ -56,12 +56,7 @@ TEST_F(SggWindowTest, VariantsComeFromTheDeckLinesOfTheScript) {
 TEST_F(SggWindowTest, ReadingTheScriptTakesTheCurrentTabsDecks) {
     OpenDialog();
     TfrmMain& window = *Window;
-    window.actTabAddExecute();
-    window.ScriptFiles().OpenScriptFile(
-        WriteScript("monsters.tvm", "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
-                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
-    window.actValidateExecute();
-    window.SelectDeckTab(0);
+    RunSecondTabThenChooseTheFirst(window);
     QString frontAsset;
     AnswerNextModal<TfrmModSGG>([&](TfrmModSGG& dialog) {
         Click(dialog.findChild<QPushButton*>(QStringLiteral("btnTableRead")));

@@ -312,13 +312,7 @@ TEST_F(TgcWindowTest, TheDeckListTakesTheCurrentTabsDecks) {
                                                   "DECK=1-3|4-5, Heroes|Villains, #FFFFFF, 1, N, 6\n"));
     window.actValidateExecute();
     window.actBuildExecute();
-    window.actTabAddExecute();
-    window.ScriptFiles().OpenScriptFile(
-        WriteScript(QStringLiteral("monsters.tvm"), "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
-                                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
-    window.actValidateExecute();
-    window.actBuildExecute();
-    window.SelectDeckTab(0);
+    RunSecondTabThenChooseTheFirst(window, true);
     QStringList shownDecks;
     AnswerNextModal<TfrmModTGC>([&](TfrmModTGC& dialog) {
         auto* decks = dialog.findChild<QListWidget*>(QStringLiteral("clbDecks"));

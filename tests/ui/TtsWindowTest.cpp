@@ -107,12 +107,7 @@ TEST_F(TtsWindowTest, ExecuteWritesTheDecksAndTheLogSaysHowEachWent) {
 TEST_F(TtsWindowTest, TheExportTakesTheCurrentTabsDecks) {
     OpenDialog();
     TfrmMain& window = *Window;
-    window.actTabAddExecute();
-    window.ScriptFiles().OpenScriptFile(
-        WriteScript("monsters.tvm", "CARDS=2\nCARDSIZE=6,9\nRECTANGLE=\"1-2\", 0, 0, 6, 9, #FF0000\n"
-                                    "DECK=1-2, Monsters, #FFFFFF, 1, N, 2\n"));
-    window.actValidateExecute();
-    window.SelectDeckTab(0);
+    RunSecondTabThenChooseTheFirst(window);
     RemakeDialog();
     Child<QLineEdit>("edtTTSfile")->setText(SaveFile);
     Child<QLineEdit>("edtFolder")->setText(Folder.path());
