@@ -374,14 +374,9 @@ public:
     bool IsBaseRangeOn(int line);
     bool LineHasLabelRange(int line) const;
     bool IsInRenderRange(int card) const;
-    // At a NEXT line: the FOR line to go back to, or endLine when the loop is over.
-    int NextLoopStep(int endLine);
     int FindMatchingNext(int forLine) const;
     int GetPageOfCard(int card) const;
     int GetPageCount() const;
-    QPoint GetCanvasCentring();
-    TRectLTRB GetCanvasCellRect(int card);
-    QSize ParseSizeText(const QString& text);
     TRectLTRB ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
                               const QString& height, int card);
     QPointF ParsePointParams(const QString& range, const QString& x, const QString& y, int card);
@@ -460,7 +455,6 @@ public:
     int ParsePosY(const QString& text, bool canvas);
     int ParseWidth(const QString& text, bool canvas, bool doNotRemember = false);
     int ParseHeight(const QString& text, bool canvas);
-    double ParseWidthF(const QString& text, bool canvas);
     double ParseHeightF(const QString& text, bool canvas);
     double ParseFontSize(const QString& text);
     double FontSizeToPoints(int size) const;

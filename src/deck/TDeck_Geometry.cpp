@@ -64,9 +64,6 @@ int TDeck::ParseWidth(const QString& text, bool canvas, bool doNotRemember) {
 int TDeck::ParseHeight(const QString& text, bool canvas) {
     return tavomir::ParseHeight(FGeometry, CardState(), text, canvas);
 }
-double TDeck::ParseWidthF(const QString& text, bool canvas) {
-    return tavomir::ParseWidthF(FGeometry, CardState(), text, canvas);
-}
 double TDeck::ParseHeightF(const QString& text, bool canvas) {
     return tavomir::ParseHeightF(FGeometry, CardState(), text, canvas);
 }

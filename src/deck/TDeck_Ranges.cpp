@@ -67,10 +67,6 @@ TRangeDuo TDeck::PairDuplexRanges(const QString& fronts, const QString& backs, c
     return tavomir::PairDuplexRanges(CardState(), fronts, backs, counts);
 }
 bool TDeck::IsBaseRangeOn(int line) { return tavomir::IsBaseRangeOn(*this, CardState(), line); }
-int TDeck::NextLoopStep(int endLine) { return tavomir::NextLoopStep(CardState(), endLine); }
-QPoint TDeck::GetCanvasCentring() { return tavomir::GetCanvasCentring(FGeometry, CardState()); }
-TRectLTRB TDeck::GetCanvasCellRect(int card) { return tavomir::GetCanvasCellRect(*this, CardState(), card); }
-QSize TDeck::ParseSizeText(const QString& text) { return tavomir::ParseSizeText(CardState(), text); }
 TRectLTRB TDeck::ParseRectParams(const QString& range, const QString& x, const QString& y, const QString& width,
                                  const QString& height, int card) {
     return tavomir::ParseRectParams(FGeometry, CardState(), range, x, y, width, height, card);

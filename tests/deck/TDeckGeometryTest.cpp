@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "deck/CardCoordinates.h"
 #include "deck/CountFitting.h"
 #include "deck/TDeck.h"
 #include "platform/ScreenResolution.h"
@@ -172,7 +173,7 @@ TEST_F(TDeckGeometryTest, EmptyParametersRepeatTheLastValue) {
     EXPECT_EQ(deck.ParseWidth(QString(), false, true), 0);
     EXPECT_EQ(deck.ParseWidth(QStringLiteral("5"), false, true), 500);
     EXPECT_EQ(deck.CardState().Carried.Remembered.LastWidth, 300);
-    EXPECT_DOUBLE_EQ(deck.ParseWidthF(QStringLiteral("0.125"), false), 12.5);
+    EXPECT_DOUBLE_EQ(ParseWidthF(deck.Geometry(), deck.CardState(), QStringLiteral("0.125"), false), 12.5);
     EXPECT_DOUBLE_EQ(deck.ParseHeightF(QStringLiteral("50%"), false), 450);
     EXPECT_EQ(deck.CardState().Carried.Remembered.LastHeight, 400);
 }

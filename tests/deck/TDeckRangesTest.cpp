@@ -2,6 +2,8 @@
 // NEXT steps, pages of cards, canvas cells and the DISPLAY parameter readers.
 #include <gtest/gtest.h>
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
 #include "vocabulary/ScriptNumbers.h"
 
@@ -116,7 +118,7 @@ TEST(TDeckRanges, ForLoopRunsUpAndDownToItsLimit) {
         TDeck deck;
         deck.Run().Counters.Counters[0].Value = loop.Start;
         deck.Run().ForStack.append(QString::fromUtf8(loop.Entry));
-        for (const int expected : loop.Returns) EXPECT_EQ(deck.NextLoopStep(9), expected) << loop.Entry;
+        for (const int expected : loop.Returns) EXPECT_EQ(NextLoopStep(deck.CardState(), 9), expected) << loop.Entry;
         EXPECT_EQ(deck.Run().Counters.Counters[0].Value, loop.Final) << loop.Entry;
         EXPECT_EQ(deck.CardState().LoopCount, int(loop.Returns.size())) << loop.Entry;
         EXPECT_EQ(deck.Run().ForStack.isEmpty(), loop.Returns.back() == 9) << loop.Entry;
@@ -129,13 +131,13 @@ TEST(TDeckRanges, UnreadableForEntryLeavesTheLoop) {
         TDeck deck;
         deck.Run().Counters.Counters[0].Value = 1;
         deck.Run().ForStack.append(QString::fromUtf8(entry));
-        EXPECT_EQ(deck.NextLoopStep(9), 9) << entry;
+        EXPECT_EQ(NextLoopStep(deck.CardState(), 9), 9) << entry;
         EXPECT_EQ(deck.Run().Counters.Counters[0].Value, 1) << entry;
         EXPECT_EQ(deck.CardState().LoopCount, 0) << entry;
         EXPECT_EQ(deck.Run().ForStack.size(), 1) << entry;
     }
     TDeck deck;
-    EXPECT_EQ(deck.NextLoopStep(7), 7) << "no open loop";
+    EXPECT_EQ(NextLoopStep(deck.CardState(), 7), 7) << "no open loop";
 }
 
 TEST(TDeckRanges, FindMatchingNextSkipsNestedLoops) {
@@ -169,7 +171,7 @@ TEST(TDeckRanges, CanvasCentringOverWholeCards) {
     deck.ResetDeckSettings();
     deck.Geometry().CanvasWidth = 10;
     deck.UpdatePixelSizes();
-    const QPoint offset = deck.GetCanvasCentring();
+    const QPoint offset = GetCanvasCentring(deck.Geometry(), deck.CardState());
     EXPECT_EQ(offset.x(), 118) << "two cards are 2 cm wider than the canvas: 1 cm each side";
     EXPECT_EQ(offset.y(), 0);
 }
@@ -194,7 +196,7 @@ TEST(TDeckRanges, CanvasCellsFillRowsAndStartAgainAtTheTop) {
     deck.UpdatePixelSizes();
     deck.Cards().CanvasRange = QStringLiteral("1-8");
     for (const TCase& cell : cases) {
-        const TRectLTRB rect = deck.GetCanvasCellRect(cell.Card);
+        const TRectLTRB rect = GetCanvasCellRect(deck, deck.CardState(), cell.Card);
         EXPECT_EQ(rect.Left, cell.Cell.Left) << cell.Card;
         EXPECT_EQ(rect.Top, cell.Cell.Top) << cell.Card;
         EXPECT_EQ(rect.Right, cell.Cell.Right) << cell.Card;
@@ -210,7 +212,7 @@ TEST(TDeckRanges, SizeTextsGiveWidthAndHeight) {
     const TCase cases[] = {{"3x4", {3, 4}},           {"3X4", {3, 4}}, {"5", {5, 0}},
                            {"{1+2}x{2*2}", {3, 4}}, {"ax2", {0, 2}}, {"", {0, 0}}};
     TDeck deck;
-    for (const TCase& size : cases) EXPECT_EQ(deck.ParseSizeText(QString::fromUtf8(size.Text)), size.Size) << size.Text;
+    for (const TCase& size : cases) EXPECT_EQ(ParseSizeText(deck.CardState(), QString::fromUtf8(size.Text)), size.Size) << size.Text;
 }
 
 TEST(TDeckRanges, RectAndPointParametersForACard) {
