@@ -8,6 +8,8 @@
 
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
+#include "deck/TFrameReferenceLog.h"
+#include "labels/LabelFunctionCalls.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
@@ -21,95 +23,55 @@ namespace tavomir {
 
 namespace {
 
-// The parts of the carried card state that the lines let through here read or write. A part no
-// line writes keeps, on every card, the value the build started with; a part that a line writes on
-// every card before any line reads it is that card's own. Only a part read before its card set it,
-// and written by some line, may bring an earlier card's value.
-enum TCarriedPart : unsigned {
-    EdgeStyle = 1u << 0,  // EDGE's type, with its CUSTOM pattern and its NULL switch
-    EdgeTip = 1u << 1,
-    EdgeJoin = 1u << 2,
-    HatchStyle = 1u << 3,  // BRUSH's hatching of the fills
-};
-
-constexpr unsigned EdgeParts = EdgeStyle | EdgeTip | EdgeJoin;
-// What the outline and the fill of a shape are drawn with.
-constexpr unsigned PenParts = EdgeParts | HatchStyle;
-
-// What one parameter may hold:
+// What one parameter of a drawing line may hold:
 //   R  a card range: digits, "-" and blanks, with "{(NAME)}" item counts of labels;
 //   N  a number on every card, or a percentage of the card's side (the card's ORIGIN, which every
-//      card starts afresh, scales it); an empty one would take a remembered position, letters
-//      counters;
-//   C  a colour of six or eight hexadecimal digits after "#", or nothing (letters would take the
-//      last colour, colour variables or random digits);
+//      card starts afresh, scales it); an empty one would take a remembered position that the
+//      drawing of an earlier card left, letters step counters;
+//   n  as N, or nothing for the directive's default;
+//   C  a colour of six or eight digits after "#", hexadecimal or the letters of colour variables
+//      that do not step, or nothing (the last colour, random digits and gradients are out);
 //   I  a fill: as C, or EMPTY for none;
 //   L  flag letters, which merge with the FLAGS defaults of the card's own lines;
-//   W  a word of the setting (see TSetting), or nothing;
-//   T  a text drawn as written: no brace blocks, no alpha gradients;
+//   T  a text drawn as written, with braces that count the items of labels;
 //   F  a file or font name, a style or an alignment: as T, and no address to download;
 //   Q  an RTF text: as T, but its braces are the RTF's own; no expression block between the
-//      deck's RTF delimiters.
+//      deck's RTF delimiters;
+//   H  an HTML text: as T, with no expression block between the deck's HTML delimiters;
+//   E  nothing: frames of ICONS may be used up or drawn at random.
 //
-// A setting's parameter: the carried part it writes on the cards of the line's range, and the
-// words it knows ("|" between them); any other word is refused, so that what it writes is known.
-struct TSetting {
-    int Parameter = 0;  // 0: none
-    unsigned Part = 0;
-    QStringView Words;
-};
-
-// One directive's executor as the check sees it: its parameters, the carried parts it reads and
-// those its setting parameters write.
+// One drawing directive as the check sees it: its parameters, and the flags that would make its
+// line write what the build's own first pass over the cards cannot know.
 struct TLineFacts {
     QStringView Directive;
     QStringView Kinds;  // one letter a parameter, in order; a line may not hold more
     int Required;       // parameters a line must hold
-    unsigned Reads;
-    std::array<TSetting, 3> Writes;
+    QStringView UnsafeFlags = {};
 };
 
-// The shapes and lines: their pens and brushes read EDGE and BRUSH.
-constexpr std::array<TLineFacts, 7> ShapeFacts{{
-    {u"RECTANGLE", u"RNNNNCIN", 5, PenParts, {}},
-    {u"ROUNDRECT", u"RNNNNCINNNL", 5, PenParts, {}},
-    {u"CIRCLE", u"RNNNNCIN", 5, PenParts, {}},
-    {u"ELLIPSE", u"RNNNNCIN", 5, PenParts, {}},
-    {u"RHOMBUS", u"RNNNNCIN", 5, PenParts, {}},
-    {u"TRIANGLE", u"RNNNNNNCIN", 7, PenParts, {}},
-    {u"LINE", u"RNNNNCN", 5, PenParts, {}},
+// The shapes and lines draw with the pen and brush that EDGE and BRUSH set, which the first pass
+// works out for every card.
+constexpr std::array<TLineFacts, 8> ShapeFacts{{
+    {u"RECTANGLE", u"RNNNNCIN", 5},
+    {u"ROUNDRECT", u"RNNNNCINNNL", 5},
+    {u"CIRCLE", u"RNNNNCIN", 5},
+    {u"ELLIPSE", u"RNNNNCIN", 5},
+    {u"RHOMBUS", u"RNNNNCIN", 5},
+    {u"TRIANGLE", u"RNNNNNNCIN", 7},
+    {u"LINE", u"RNNNNCN", 5},
+    {u"GRID", u"RNNNNCNNNL", 9},
 }};
 
-// Pictures, texts and codes: they draw with the card's own font and picture settings.
+// Pictures, texts and codes: they draw with the card's own font and picture settings. ICONS with
+// O or Q lays random keys out; HTMLTEXT with S leaves the next card its reduced font size.
 constexpr std::array<TLineFacts, 7> PictureAndTextFacts{{
-    {u"IMAGE", u"RFNNNN", 6, 0, {}},
-    {u"FONT", u"FNFC", 2, 0, {}},
-    {u"TEXT", u"RTNNNNFF", 6, 0, {}},
-    {u"PNGCOMP", u"RNF", 2, 0, {}},
-    {u"RTFTEXT", u"RQNNNNCNF", 6, 0, {}},
-    {u"RTFFILE", u"RFNNNNCNF", 6, 0, {}},
-    {u"QRCODE", u"RTNNNNCC", 6, 0, {}},
-}};
-
-// The pen settings: they write the carried pen and read nothing.
-constexpr std::array<TLineFacts, 2> PenSettingFacts{{
-    {u"EDGE",
-     u"RWTWW",
-     2,
-     0,
-     {{{1, EdgeStyle, u"SOLID|DASH|DOT|DASHDOT|DASHDOTDOT|INSIDE|NULL|CUSTOM"},
-       {3, EdgeTip, u"ROUND|SQUARE|FLAT"},
-       {4, EdgeJoin, u"ROUND|BEVEL|MITER"}}}},
-    // CUSTOM loads a picture and remembers its height: it is not one of the words.
-    {u"BRUSH", u"RW", 2, 0, {{{1, HatchStyle, u"SOLID|HORIZONTAL|VERTICAL|DIAGRIGHT|DIAGLEFT|SQUARE|CROSS"}}}},
-}};
-
-// Settings of the values every card starts afresh (the smoothing of texts, CORRECTION, the
-// picture filter, blend and mask): what they write never reaches the next card.
-constexpr std::array<TLineFacts, 3> CardValueSettingFacts{{
-    {u"CORRECTION", u"RF", 2, 0, {}},
-    {u"FONTALIAS", u"RF", 2, 0, {}},
-    {u"IMAGEFILTER", u"FFF", 1, 0, {}},
+    {u"IMAGE", u"RFNNNN", 6},
+    {u"TEXT", u"RTNNNNFF", 6},
+    {u"RTFTEXT", u"RQNNNNCNF", 6},
+    {u"RTFFILE", u"RFNNNNCNF", 6},
+    {u"QRCODE", u"RTNNNNCC", 6},
+    {u"ICONS", u"RTNNNNNNnLFFnnnnEnTn", 8, u"OQ"},
+    {u"HTMLTEXT", u"RHNNNNCnLnFFTnn", 6, u"S"},
 }};
 
 template <std::size_t Count>
@@ -121,15 +83,68 @@ const TLineFacts* FindFacts(const std::array<TLineFacts, Count>& table, const QS
 
 const TLineFacts* FactsOf(const QString& directive) {
     if (const TLineFacts* facts = FindFacts(ShapeFacts, directive)) return facts;
-    if (const TLineFacts* facts = FindFacts(PictureAndTextFacts, directive)) return facts;
-    if (const TLineFacts* facts = FindFacts(CardValueSettingFacts, directive)) return facts;
-    return FindFacts(PenSettingFacts, directive);
+    return FindFacts(PictureAndTextFacts, directive);
 }
 
-const TSetting* SettingOf(const TLineFacts& facts, int parameter) {
-    for (const TSetting& setting : facts.Writes)
-        if (setting.Parameter == parameter && setting.Parameter > 0) return &setting;
-    return nullptr;
+// The directives whose executors set values and draw nothing, cheaply. LIMIT and TEXTLIMIT read
+// the areas the drawing lines before them left, and are not among them.
+constexpr std::array<QStringView, 32> ValueSettingDirectives{
+    u"BASERANGE", u"BRUSH",       u"CHROMAKEY", u"CMYK",         u"COLOR",     u"COLORS",      u"CORRECTION",
+    u"COUNTER",   u"DEPTH",       u"DICE",      u"EDGE",         u"FLAGS",     u"FONT",        u"FONTALIAS",
+    u"GRADIENTS", u"HTMLBORDER",  u"HTMLFONT",  u"HTMLFONTSTEP", u"HTMLIMAGE", u"HTMLKEY",     u"HTMLMARGINS",
+    u"ICON",      u"IMAGEFILTER", u"LOG",       u"ORIGIN",       u"PNGCOMP",   u"RANGE",       u"SEEDRANGE",
+    u"SET",       u"STORE",       u"TAG",       u"TRANSFORM",
+};
+
+bool IsValueSetting(const QString& directive) {
+    return std::find(ValueSettingDirectives.begin(), ValueSettingDirectives.end(), directive) !=
+           ValueSettingDirectives.end();
+}
+
+// The label functions that give a text from their arguments and the labels alone: the build's
+// first pass evaluates them for every card and the workers take what they gave. The others read
+// what the card's drawing left (MEASURE, COOICON), step counters, cursors or the random
+// generator, tag frames, add PDF jobs, read files or the clock.
+constexpr std::array<QStringView, 36> PureLabelFunctions{
+    u"AUTOLABEL(",  u"CASESTRING(", u"COLRGB(",    u"CONCAT(",    u"CONCAT1(",   u"EXPAND(",
+    u"FILTER(",     u"FONTNAME(",   u"GRADIENTSEQ(", u"GROUP(",   u"HTMLTOANSI(", u"INDEX(",
+    u"JOIN(",       u"JOINIF(",     u"LABELRANGE(", u"LABELSTRING(", u"LABELSUB(", u"LENGTH(",
+    u"LOOKUP(",     u"PRODUCT(",    u"RANGEADD(",  u"RANGECOUNT(", u"RANGEINS(",  u"RANGEINT(",
+    u"RANGELABEL(", u"RANGEMERGE(", u"RANGEMUL(",  u"RANGEREM(",  u"RANGEREP(",  u"RANGEREV(",
+    u"RANGETRANS(", u"REPLACE(",    u"SCHEMA(",    u"STRINGLABEL(", u"TRANSLATE(", u"TRIMSTRING(",
+};
+
+// The first label function of the text that is not one of those, by name; empty when there is
+// none. CALC counts among them unless its flags mix colours (X) or read the rows' conditions (L).
+QString ImpureLabelFunction(const QString& text) {
+    const QString upper = text.toUpper();
+    for (qsizetype bracket = upper.indexOf(u'('); bracket >= 0; bracket = upper.indexOf(u'(', bracket + 1)) {
+        const int number = MatchFunctionName(upper, int(bracket) + 1);
+        if (number == 0) continue;
+        const QString& name = LabelFunctionName(number);
+        if (std::find(PureLabelFunctions.begin(), PureLabelFunctions.end(), name) != PureLabelFunctions.end())
+            continue;
+        if (name == u"CALC(") {
+            const QString flags = upper.sliced(bracket + 1).section(u',', 0, 0);
+            if (!flags.contains(u'X') && !flags.contains(u'L')) continue;
+        }
+        return name.chopped(1);
+    }
+    return {};
+}
+
+// Stands in a line's parameters for a label function's call, whose text the first pass gives.
+constexpr QChar LabelFunctionValue = u'\u0001';
+
+// The parameters with each complete label-function call replaced by the mark, innermost first, as
+// the build evaluates them: a call's arguments may hold commas.
+QString WithLabelFunctionsMarked(QString parameters) {
+    for (TLabelFunctionCall call = FindNextFunctionCall(parameters); call.IsComplete();
+         call = FindNextFunctionCall(parameters)) {
+        const qsizetype start = call.OpenPosition - LabelFunctionName(call.Number).size();
+        parameters.replace(start, call.ClosePosition - start, LabelFunctionValue);
+    }
+    return parameters;
 }
 
 bool IsPlainNumber(const QString& text) {
@@ -140,32 +155,40 @@ bool IsPlainNumber(const QString& text) {
     return ok;
 }
 
-bool IsPlainColor(const QString& text) {
+// The colour letters of the deck's variables; they read the variables, which only COLORS sets.
+constexpr QStringView ColorVariableDigits = u"ZYXWV";
+
+bool IsPlainColor(const QString& text, bool variablesStep) {
     const QString color = text.trimmed();
-    return color.isEmpty() ||
-           ((color.size() == 7 || color.size() == 9) && IsHashTextOfChars(color, u"#0123456789ABCDEF"));
+    if (color.isEmpty()) return true;
+    if (color.size() != 7 && color.size() != 9) return false;
+    return IsHashTextOfChars(color, variablesStep ? QStringView(u"#0123456789ABCDEF")
+                                                  : QStringView(u"#0123456789ABCDEFZYXWV"));
 }
 
-bool IsPlainFill(const QString& text) {
-    return IsPlainColor(text) || text.trimmed().compare(u"EMPTY", Qt::CaseInsensitive) == 0;
+bool IsPlainFill(const QString& text, bool variablesStep) {
+    return IsPlainColor(text, variablesStep) || text.trimmed().compare(u"EMPTY", Qt::CaseInsensitive) == 0;
 }
 
 bool IsFlagLetters(const QString& text) {
     const QString flags = text.trimmed();
     return std::all_of(flags.begin(), flags.end(),
-                       [](QChar letter) { return letter.isLetter() && letter.unicode() < 128; });
+                       [](QChar letter) { return letter.isLetterOrNumber() && letter.unicode() < 128; });
 }
 
-bool IsSettingWord(QStringView words, const QString& text) {
-    const QString word = text.trimmed().toUpper();
-    if (word.isEmpty()) return true;
-    for (const QStringView known : words.split(u'|'))
-        if (known == word) return true;
-    return false;
+const QRegularExpression& CountBlock() {
+    static const QRegularExpression countBlock(QStringLiteral("\\{\\(([^(){}]+)\\)\\}"));
+    return countBlock;
+}
+
+// Braces that only count the items of labels leave the counters alone; any other brace block
+// reads counters, and a counter read in a drawing line steps it.
+bool HasCounterBlock(const QString& text) {
+    return QString(text).remove(CountBlock()).contains(u'{');
 }
 
 bool IsPlainText(const QString& text) {
-    return !text.contains(u'{') && !text.contains(u'}') && !text.contains(u'@') && !text.contains(u'\u00AB') &&
+    return !HasCounterBlock(text) && !text.contains(u'}') && !text.contains(u'@') && !text.contains(u'\u00AB') &&
            !text.contains(u'\u00BB');
 }
 
@@ -177,9 +200,11 @@ bool IsPlainRtf(const TDeck& deck, const QString& text) {
     return !expands && IsPlainText(QString(text).remove(u'{').remove(u'}'));
 }
 
-const QRegularExpression& CountBlock() {
-    static const QRegularExpression countBlock(QStringLiteral("\\{\\(([^(){}]+)\\)\\}"));
-    return countBlock;
+bool IsPlainHtml(const TDeck& deck, const QString& text) {
+    const TDeckTextExpressions& delimiters = deck.TextExpressions();
+    const bool expands = !delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
+                         text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd);
+    return !expands && IsPlainText(text);
 }
 
 // The label of a "{(NAME)}" count that the deck holds as a list of items; null for any other.
@@ -189,34 +214,21 @@ const TLabel* CountedLabel(const TLabelTable& labels, const QString& name) {
     return &labels[label];
 }
 
-// The range with each "{(NAME)}" replaced by what it gives: the label's item count, or 1 when
-// only the shape of the range matters; empty when a count names no label list.
-QString RangeWithCounts(const TLabelTable& labels, const QString& text, bool counted) {
+// The range with each "{(NAME)}" replaced by 1, the shape of the range being all that matters;
+// empty when a count names no label list.
+QString RangeWithCounts(const TLabelTable& labels, const QString& text) {
     QString rest = text;
     for (QRegularExpressionMatchIterator blocks = CountBlock().globalMatch(text); blocks.hasNext();) {
         const QRegularExpressionMatch block = blocks.next();
-        const TLabel* label = CountedLabel(labels, block.captured(1));
-        if (label == nullptr) return {};
-        rest.replace(block.captured(0),
-                     counted ? QString::number(CountSequenceItemsRemembered(label->Value)) : QStringLiteral("1"));
+        if (CountedLabel(labels, block.captured(1)) == nullptr) return {};
+        rest.replace(block.captured(0), QStringLiteral("1"));
     }
     return rest;
 }
 
-// "{(NAME)}" counts the items of a label that the deck holds; any other brace block may read
-// counters.
 bool IsPlainRange(const TLabelTable& labels, const QString& text) {
     static const QRegularExpression plainRange(QStringLiteral("^[0-9 \\-]+$"));
-    return plainRange.match(RangeWithCounts(labels, text, false)).hasMatch();
-}
-
-// Whether a plain range holds every card of the deck.
-bool CoversEveryCard(const TDeck& deck, const TLabelTable& labels, const QString& range) {
-    const QString counted = RangeWithCounts(labels, range, true);
-    const TDeckCards& cards = deck.Cards();
-    for (int card = 1; card <= cards.CardCount; ++card)
-        if (!CardInRange(counted, card, cards.CardTotal)) return false;
-    return true;
+    return plainRange.match(RangeWithCounts(labels, text)).hasMatch();
 }
 
 // The elements the cards take from a parameter: the linked rows it names, or the items of its
@@ -233,70 +245,44 @@ QStringList ParameterElements(const TRowGroups& groups, const QString& parameter
     return parameter.split(u'|');
 }
 
-// Each card's element of a parameter must be of the kind.
-bool ParameterFits(const TDeck& deck, const TCarriedState& carried, QChar kind, const QString& parameter,
-                   const TSetting* setting) {
-    if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
-    const QStringList elements = ParameterElements(carried.Run.RowGroups, parameter);
-    return std::all_of(elements.begin(), elements.end(), [&deck, kind, setting](const QString& element) {
-        switch (kind.unicode()) {
-            case u'N': return IsPlainNumber(element);
-            case u'C': return IsPlainColor(element);
-            case u'I': return IsPlainFill(element);
-            case u'L': return IsFlagLetters(element);
-            case u'W': return setting != nullptr && IsSettingWord(setting->Words, element);
-            case u'T': return IsPlainText(element);
-            case u'Q': return IsPlainRtf(deck, element);
-            default: return IsPlainText(element) && !element.trimmed().startsWith(u"http", Qt::CaseInsensitive);
-        }
-    });
-}
-
-// What the carried parts hold as the check walks down the script: those some line writes (on any
-// card, above or below), and those the card in hand has set itself by the line reached.
-struct TCarriedWalk {
-    unsigned Written = 0;
-    unsigned SetByCard = 0;
-
-    // The parts of `reads` that may still hold what an earlier card left.
-    unsigned Inherited(unsigned reads) const { return reads & Written & ~SetByCard; }
+// What the whole script decides for every line: whether colour variables step when a line reads
+// them, and whether HTMLTEXT counts the HTML keys.
+struct TScriptFacts {
+    bool ColorVariablesStep = false;
+    bool HtmlKeysCounted = false;
 };
 
-QString PartNames(unsigned parts) {
-    QStringList names;
-    if (parts & EdgeStyle) names.append(QStringLiteral("the edge type"));
-    if (parts & EdgeTip) names.append(QStringLiteral("the edge tip"));
-    if (parts & EdgeJoin) names.append(QStringLiteral("the edge join"));
-    if (parts & HatchStyle) names.append(QStringLiteral("the brush style"));
-    return names.join(QStringLiteral(", "));
-}
-
-QString InheritedReason(unsigned parts) {
-    return QStringLiteral("reads ") + PartNames(parts) + QStringLiteral(" that a line of an earlier card sets");
-}
-
-// The parts a setting line writes on any card.
-unsigned WrittenParts(const TLineFacts& facts, const TStringListD& items) {
-    unsigned parts = 0;
-    for (const TSetting& setting : facts.Writes)
-        if (setting.Parameter > 0 && setting.Parameter < items.Count()) parts |= setting.Part;
-    return parts;
-}
-
-// The parts a setting line sets on every card: its range holds them all and each card's element
-// is one of the words.
-unsigned PartsSetOnEveryCard(const TDeck& deck, const TLabelTable& labels, const TLineFacts& facts,
-                             const TStringListD& items) {
-    if (WrittenParts(facts, items) == 0 || !CoversEveryCard(deck, labels, items[0])) return 0;
-    unsigned parts = 0;
-    for (const TSetting& setting : facts.Writes) {
-        if (setting.Parameter <= 0 || setting.Parameter >= items.Count()) continue;
-        const QStringList elements = items[setting.Parameter].split(u'|');
-        if (std::none_of(elements.begin(), elements.end(),
-                         [](const QString& element) { return element.trimmed().isEmpty(); }))
-            parts |= setting.Part;
+bool ElementFits(const TDeck& deck, const TScriptFacts& script, const TLineFacts& facts, QChar kind,
+                 const QString& element) {
+    switch (kind.unicode()) {
+        case u'N': return IsPlainNumber(element);
+        case u'n': return element.trimmed().isEmpty() || IsPlainNumber(element);
+        case u'C': return IsPlainColor(element, script.ColorVariablesStep);
+        case u'I': return IsPlainFill(element, script.ColorVariablesStep);
+        case u'L':
+            return IsFlagLetters(element) && std::none_of(facts.UnsafeFlags.begin(), facts.UnsafeFlags.end(),
+                                                           [&element](QChar flag) {
+                                                               return element.contains(flag, Qt::CaseInsensitive);
+                                                           });
+        case u'T': return IsPlainText(element);
+        case u'Q': return IsPlainRtf(deck, element);
+        case u'H': return IsPlainHtml(deck, element);
+        case u'E': return element.trimmed().isEmpty();
+        default: return IsPlainText(element) && !element.trimmed().startsWith(u"http", Qt::CaseInsensitive);
     }
-    return parts;
+}
+
+// Each card's element of a parameter must be of the kind. A text a label function gives is known
+// only once the build's first pass evaluated it: only texts may hold one.
+bool ParameterFits(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                   const TLineFacts& facts, QChar kind, const QString& parameter) {
+    if (parameter.contains(LabelFunctionValue))
+        return (kind == u'T' || kind == u'H' || kind == u'F') && !HasCounterBlock(parameter);
+    if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
+    const QStringList elements = ParameterElements(carried.Run.RowGroups, parameter);
+    return std::all_of(elements.begin(), elements.end(), [&](const QString& element) {
+        return ElementFits(deck, script, facts, kind, element);
+    });
 }
 
 // A parameter as the log shows it: a linked sequence may hold every row of a table.
@@ -305,42 +291,58 @@ QString ShownParameter(const QString& parameter) {
     return parameter.size() <= Shown ? parameter : parameter.first(Shown) + QStringLiteral("...");
 }
 
-QString ParametersDependence(const TDeck& deck, const TCarriedState& carried, const TLineFacts& facts,
-                             const TStringListD& items) {
+QString ParametersDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                             const TLineFacts& facts, const TStringListD& items) {
     if (items.Count() < facts.Required || items.Count() > facts.Kinds.size())
         return QStringLiteral("has %1 parameters").arg(items.Count());
-    for (int index = 0; index < items.Count(); ++index)
-        if (!ParameterFits(deck, carried, facts.Kinds[index], items[index], SettingOf(facts, index)))
-            return QStringLiteral("parameter %1 <%2> may read what an earlier card left")
-                .arg(index + 1)
-                .arg(ShownParameter(items[index]));
+    for (int index = 0; index < items.Count(); ++index) {
+        if (ParameterFits(deck, carried, script, facts, facts.Kinds[index], items[index])) continue;
+        const QString why = HasCounterBlock(items[index]) ? QStringLiteral("steps the counters it reads")
+                                                          : QStringLiteral("may read what an earlier card left");
+        return QStringLiteral("parameter %1 <%2> %3").arg(index + 1).arg(ShownParameter(items[index]), why);
+    }
     return {};
 }
 
-QString LineDependence(const TDeck& deck, const TCarriedState& carried, const QString& name, const QString& parameters,
-                       bool fontSet, TCarriedWalk& walk) {
-    const TLineFacts* facts = FactsOf(name);
-    if (facts == nullptr) {
-        // Label and frame lines do nothing in a build: their names keep label functions out.
-        if (name.startsWith(u'[') || name.startsWith(u'<'))
-            return HasSemicolonOutsideQuotes(parameters) ? QStringLiteral("has \";\" in its parameters") : QString();
-        // A warning of the validation turns a line off with an apostrophe.
-        if (name.startsWith(u'\'')) return QStringLiteral("is turned off by a warning of the validation");
-        const int number = FindKeywordIndex(name);
-        if (number <= 0) return QStringLiteral("is not a directive");
-        if (IsFlowKeyword(name)) return QStringLiteral("steers which lines run");
-        if (DispatchCase(number).Kind != TDispatchKind::None)
-            return QStringLiteral("is not known to leave the next card alone");
-        return {};
-    }
-    if (name == u"TEXT" && !fontSet) return QStringLiteral("comes before the first FONT");
-    if (HasLabelFunction(parameters, true, carried.Run.Comments)) return QStringLiteral("calls label functions");
+
+QString DrawingLineDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                              const TLineFacts& facts, const QString& name, const QString& parameters) {
+    if (name == u"HTMLTEXT" && script.HtmlKeysCounted) return QStringLiteral("counts the HTML keys");
     if (HasSemicolonOutsideQuotes(parameters)) return QStringLiteral("has \";\" in its parameters");
     TStringListD items;
-    items.SetCommaText(parameters);
-    if (QString why = ParametersDependence(deck, carried, *facts, items); !why.isEmpty()) return why;
-    if (const unsigned inherited = walk.Inherited(facts->Reads)) return InheritedReason(inherited);
-    walk.SetByCard |= PartsSetOnEveryCard(deck, carried.Labels, *facts, items);
+    items.SetCommaText(HasLabelFunction(parameters, true, carried.Run.Comments) ? WithLabelFunctionsMarked(parameters)
+                                                                               : parameters);
+    return ParametersDependence(deck, carried, script, facts, items);
+}
+
+// Lines of every kind: what their label functions and colour letters read.
+QString TextDependence(const TCarriedState& carried, const QString& parameters) {
+    if (HasLabelFunction(parameters, true, carried.Run.Comments))
+        if (const QString name = ImpureLabelFunction(parameters); !name.isEmpty())
+            return QStringLiteral("calls the label function %1").arg(name);
+    static const QRegularExpression lastColor(QStringLiteral("#[0-9A-Za-z]{0,7}[LlIi]"));
+    if (parameters.contains(lastColor)) return QStringLiteral("reads the last colour, which drawing sets");
+    return {};
+}
+
+QString LineDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                       const QString& name, const QString& parameters) {
+    // Label and frame lines do nothing in a build.
+    if (name.startsWith(u'[') || name.startsWith(u'<')) return {};
+    // A warning of the validation turns a line off with an apostrophe.
+    if (name.startsWith(u'\'')) return QStringLiteral("is turned off by a warning of the validation");
+    if (QString why = TextDependence(carried, parameters); !why.isEmpty()) return why;
+    const int number = FindKeywordIndex(name);
+    if (number <= 0) return QStringLiteral("is not a directive");
+    const TDispatchKind kind = DispatchCase(number).Kind;
+    if (IsFlowKeyword(name) || kind == TDispatchKind::ForLoop || kind == TDispatchKind::NextLoop) return {};
+    if (IsValueSetting(name)) {
+        if (name == u"COLORS" && parameters.contains(u'\u00E7')) return QStringLiteral("samples drawn pixels");
+        return {};
+    }
+    if (const TLineFacts* facts = FactsOf(name))
+        return DrawingLineDependence(deck, carried, script, *facts, name, parameters);
+    if (kind != TDispatchKind::None) return QStringLiteral("is not known to leave the next card alone");
     return {};
 }
 
@@ -352,7 +354,8 @@ QString DeckDependence(const TDeck& deck, const TRunSettings& settings) {
     if (settings.CacheImages) return QStringLiteral("the image cache");
     if (settings.IsChildCopy) return QStringLiteral("a child copy");
     const QStringList papers = deck.Page().PaperColors.split(u'|');
-    if (!std::all_of(papers.begin(), papers.end(), IsPlainColor)) return QStringLiteral("paper colours");
+    if (!std::all_of(papers.begin(), papers.end(), [](const QString& paper) { return IsPlainColor(paper, true); }))
+        return QStringLiteral("paper colours");
     return {};
 }
 
@@ -372,21 +375,37 @@ bool IsSkipped(const TCarriedState& carried, const QString& text) {
     return text.isEmpty() || carried.Run.Comments.IsCommentLine(text);
 }
 
-// The parts that some line of the script writes on some card, wherever it stands: a line above it
-// reads, on the next card, what it wrote.
-unsigned PartsAnyLineWrites(const TDeck& deck, const TCarriedState& carried, int lineCount) {
-    unsigned parts = 0;
+// What the whole script holds that changes how each line is judged.
+TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    TScriptFacts facts;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
-        if (const TLineFacts* facts = FactsOf(line.Name); facts && facts->Writes[0].Parameter > 0) {
+        if (line.Name == u"HTMLKEY") facts.HtmlKeysCounted = true;
+        if (line.Name == u"COLORS") {
+            // Parameters 7 to 11 give the variables rules by which every read moves them on.
             TStringListD items;
             items.SetCommaText(line.Parameters);
-            parts |= WrittenParts(*facts, items);
+            for (int rule = 6; rule < std::min(items.Count(), 11); ++rule)
+                if (!items[rule].trimmed().isEmpty()) facts.ColorVariablesStep = true;
         }
     }
-    return parts;
+    return facts;
+}
+
+// The texts a line runs as: itself, and one copy per frame of the frame groups it names.
+QStringList LineCopies(const TDeck& deck, const TCarriedState& carried, const QString& text, bool& conditional) {
+    const QChar marker = carried.Run.Markers.FrameNameChar;
+    QStringList copies{text.contains(marker) ? deck.FrameReferenceLog().FillNameMarker(text, marker) : text};
+    for (const qsizetype row : deck.FrameReferenceLog().RowsIn(text)) {
+        const TFrameReference& entry = deck.FrameReferenceLog().References()[std::size_t(row)];
+        conditional = conditional || !entry.Text.isEmpty();
+        QString copy = text;
+        copy.replace(entry.Padded, entry.Coords);
+        copies.append(copy.replace(marker, entry.Name));
+    }
+    return copies;
 }
 
 // "line 12 (EDGE) reads ...": the line's place in the script and its directive as written.
@@ -398,25 +417,30 @@ QString LineReason(const TDeck& deck, int index, const QString& name, const QStr
 
 }  // namespace
 
+TDirectiveExecutors ValueSetters(const TDirectiveExecutors& executors) {
+    TDirectiveExecutors setters;
+    for (const QStringView name : ValueSettingDirectives) {
+        const int number = FindKeywordIndex(name);
+        if (const TDirectiveExecutor* executor = executors.Find(number)) setters.Register(number, *executor);
+    }
+    return setters;
+}
+
 QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
     if (QString why = DeckDependence(deck, carried.Run.Settings); !why.isEmpty()) return why;
-    const QChar frameNameMarker = carried.Run.Markers.FrameNameChar;
-    bool fontSet = false;
-    TCarriedWalk walk{PartsAnyLineWrites(deck, carried, lineCount), 0};
+    const TScriptFacts script = ScriptFactsOf(deck, carried, lineCount);
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
-        if (text.contains(frameNameMarker) || !deck.FrameReferenceLog().RowsIn(text).empty())
-            return LineReason(deck, index, line.Name, QStringLiteral("refers to frames"));
-        if (QString why = LineDependence(deck, carried, line.Name, line.Parameters, fontSet, walk); !why.isEmpty())
-            return LineReason(deck, index, line.Name, why);
-        fontSet = fontSet || line.Name == u"FONT";
+        bool conditional = false;
+        for (const QString& copy : LineCopies(deck, carried, text, conditional)) {
+            const TLineParts parts = SplitLine(copy);
+            if (QString why = LineDependence(deck, carried, script, parts.Name, parts.Parameters); !why.isEmpty())
+                return LineReason(deck, index, line.Name, why);
+        }
+        if (conditional) return LineReason(deck, index, line.Name, QStringLiteral("picks frames by a condition"));
     }
-    // The card border, drawn after the card's lines, takes EDGE's pen once it leaves its defaults.
-    if (deck.Border().BorderType <= 2)
-        if (const unsigned inherited = walk.Inherited(EdgeParts))
-            return QStringLiteral("the card border ") + InheritedReason(inherited);
     return {};
 }
 

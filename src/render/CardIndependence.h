@@ -1,11 +1,14 @@
-// Whether the cards of a build may be drawn side by side, each from its own copy of the carried
-// card state over the one deck, and give the very pixels, log lines and files that one card after
-// the other gives. Most of what a card's lines leave behind (remembered positions, the last colour,
-// counters, the random generator, the pen, the fonts of the bitmaps, IF and FOR state) may be read
-// by the next card. The check knows, for the drawing directives and the pen settings it lets
-// through, which of that carried state each reads and writes, and allows a script when no line
-// reads a part that some line writes before the card's own lines set it; their parameters are
-// plain numbers, percentages, colours, words and texts.
+// Whether the cards of a build may be drawn side by side and give the very pixels, log lines and
+// files that one card after the other gives. Much of what a card's lines leave behind (counters,
+// colour variables, the random generator, the pen, the fonts of the bitmaps, IF, SELECT and FOR
+// state) is read by the next card. The lines that only set values run first, for every card in
+// card order, and hand each card the state the cards before it left; so the cards may be drawn
+// apart when no drawing line writes what a later line reads: the last colour, remembered
+// positions, counters stepped by reading them, the random generator, the drawn areas, the HTML key
+// counts. The check knows the drawing directives it lets through and the parameters that keep
+// their lines from writing any of that: plain numbers, percentages, colours, fills, flags and
+// texts, with braces that only count the items of labels and label functions that only compute
+// texts.
 #pragma once
 
 #include <QString>
@@ -13,7 +16,13 @@
 namespace tavomir {
 
 class TDeck;
+class TDirectiveExecutors;
 struct TCarriedState;
+
+// The executors of the directives whose lines set values and draw nothing (counters, colour
+// variables, the pen, fonts, origins, tags ...): they are run for every card in card order before
+// workers draw the cards, and what they leave is where the next card starts.
+TDirectiveExecutors ValueSetters(const TDirectiveExecutors& executors);
 
 // Empty when the first lineCount script lines of the deck may draw its cards apart, starting from
 // the carried state (its labels, markers and settings); otherwise why not, for the build's log:

@@ -7,6 +7,7 @@
 
 #include "render/CardIndependence.h"
 #include "render/TCardDrawing.h"
+#include "render/TCardStarts.h"
 #include "render/TLineRunner.h"
 #include "deck/CardCopyMap.h"
 #include "deck/host/DeckWindowView.h"
@@ -250,18 +251,31 @@ int TBuildDriver::CardWorkerCount() const {
     return drawn < 2 ? 1 : std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
 }
 
-// The cards 1 to the card count as the loop above runs them, each drawn by a worker and taken
-// back here in card order: the store, the log and the windows get what one thread gives them.
-// The workers read the deck while they draw, so the cards' lists join the deck's, in card order,
-// once they stopped. The last card drawn is drawn once more on the build's own thread, unseen, so
-// that the deck ends the loop in the state one thread leaves it in.
+// The cards 1 to the card count as the loop above runs them, each drawn by a worker from the start
+// this thread worked out for it and taken back here in card order: the store, the log and the
+// windows get what one thread gives them. The workers read the deck while they draw, so the cards'
+// lists join the deck's, in card order, once they stopped. The last card drawn is drawn once more
+// on the build's own thread, unseen, from its start, so that the deck ends the loop in the state
+// one thread leaves it in.
 void TBuildDriver::RunCardsApart(int workerCount) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
+    const TDirectiveExecutors setters = ValueSetters(FExecutors);
+    TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, setters, FLines->LineCount(),
+                       AutoCountersEnabled());
     std::vector<TCardResult> results;
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount);
+    std::size_t handed = 0;
+    std::optional<TCardStart> lastStart;
+    const auto handStartsAhead = [&] {
+        for (; handed < drawnCards.size() && handed < results.size() + workers.Window(); ++handed) {
+            TCardStart start = starts.Next(drawnCards[handed]);
+            if (handed + 1 == drawnCards.size()) lastStart = start;
+            workers.Hand(handed, std::move(start));
+        }
+    };
     int lastDrawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
         if (!StartCardPass()) {
@@ -269,6 +283,7 @@ void TBuildDriver::RunCardsApart(int workerCount) {
         } else {
             EnsureCardRecord(card);
             if (IsDrawn(card)) {
+                handStartsAhead();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
                 TakeDrawnCard(card, drawn);
                 results.push_back(std::move(drawn.Result));
@@ -283,7 +298,11 @@ void TBuildDriver::RunCardsApart(int workerCount) {
         FRun.UnwrittenOutputs += result.UnwrittenOutputs;
         FBuild->ApplyCardResult(result);
     }
-    if (lastDrawn > 0 && !FCancelled) RedrawUnseen(lastDrawn);
+    if (lastDrawn > 0 && lastStart && !FCancelled) {
+        FBuild->DeckCardState().Carried = std::move(lastStart->Carried);
+        FBuild->DeckCardState().Work.Fonts = lastStart->Fonts;
+        RedrawUnseen(lastDrawn);
+    }
 }
 
 void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn) {

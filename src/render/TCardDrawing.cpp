@@ -109,14 +109,32 @@ bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(state, card);
     FLines.RunLines(pass);
     if (card > 0) DrawCardBorder(card, state);
-    TDeckResources& resources = state.Carried.Resources;
-    if (!resources.BrushBitmap().isNull()) {
-        resources.SetBrushBitmap(QImage());
-        state.Drawing.BrushRelative = false;
-        state.Drawing.BrushTransparent = false;
-        state.Drawing.BrushProportional = false;
-    }
+    ForgetBrushPicture(state);
     return state.Carried.StoreCards && state.TargetBitmap == TARGET_CARD && card > 0;
+}
+
+// The card's lines with a fresh state, nothing cleared, copied or bordered: what the pass leaves
+// the home state is what a drawn card leaves it, as far as the line runner's executors reach.
+void TCardDrawing::RunLines(int card, TCardResult& result) {
+    FHome.TargetBitmap = TARGET_CARD;
+    TCardPassState passState(FHome, FRun.FreshState);
+    TCardState& state = passState.State();
+    state.TargetBitmap = TARGET_CARD;
+    const TPassOnDeck onDeck(FBuild, state);
+    TCardPass pass{card, card, TARGET_CARD, state, result, {}};
+    ResetCardTables(state, FAutoCounters);
+    FLines.RunLines(pass);
+    ForgetBrushPicture(state);
+}
+
+// A picture BRUSH loaded fills the shapes of its own card only.
+void TCardDrawing::ForgetBrushPicture(TCardState& state) {
+    TDeckResources& resources = state.Carried.Resources;
+    if (resources.BrushBitmap().isNull()) return;
+    resources.SetBrushBitmap(QImage());
+    state.Drawing.BrushRelative = false;
+    state.Drawing.BrushTransparent = false;
+    state.Drawing.BrushProportional = false;
 }
 
 // The paper colour of PAGE, or with a sequence of colours the one of the card's page; with

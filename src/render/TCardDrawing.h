@@ -28,6 +28,9 @@ public:
     // Draws the card (0 the canvas); what the card's lines give the deck's lists and the windows
     // goes into the result. True when the drawn card goes into the card store.
     bool Draw(int loopCard, int card, TCardResult& result);
+    // Runs the card's lines without clearing or bordering the card: with only the executors that
+    // set values, the carried state the card leaves, cheaply.
+    void RunLines(int card, TCardResult& result);
     // The card bitmap as the store keeps it: OVERSAMPLE drawn larger than stored, DEPTH fewer bits
     // a pixel.
     QImage StoredImage();
@@ -37,6 +40,7 @@ private:
     void DrawStoredCard(int card);
     void CopyCanvasTile(TCardState& state, int card);
     void DrawCardBorder(int card, TCardState& state);
+    static void ForgetBrushPicture(TCardState& state);
     void DrawWholePicture(TCardState& state, QImage& canvas, const QImage& picture, QSize canvasSize);
 
     const TDeck& FDeck;

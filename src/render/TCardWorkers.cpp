@@ -35,13 +35,12 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
       FAutoCounters(autoCounters),
       FCards(std::move(cards)),
       FWindow(CardsAheadPerWorker * std::size_t(std::max(1, workerCount))),
+      FStarts(FCards.size()),
       FDrawn(FCards.size()),
       FErrors(FCards.size()) {
     for (int index = 0; index < workerCount; ++index) {
         auto worker = std::make_unique<TWorker>();
         worker->State = deckState;
-        // The running switch is the build's: a worker's lines start no program of the window.
-        worker->State.Carried.Run.Module = nullptr;
         worker->Run = run;
         worker->Run.Timings.clear();
         // The windows are the build's own thread's: a worker reports through none of them.
@@ -92,8 +91,10 @@ void TCardWorkers::Work(TWorker& worker) {
     for (;;) {
         const std::size_t slot = FNextSlot.fetch_add(1);
         if (slot >= FCards.size() || !WaitForRoom(slot)) return;
+        std::optional<TCardStart> start = WaitForStart(slot);
+        if (!start) return;
         try {
-            Publish(slot, DrawCard(worker, drawing, FCards[slot]), nullptr);
+            Publish(slot, DrawCard(worker, drawing, lines, FCards[slot], std::move(*start)), nullptr);
         } catch (...) {
             Publish(slot, {}, std::current_exception());
             return;
@@ -107,6 +108,23 @@ bool TCardWorkers::WaitForRoom(std::size_t slot) {
     return !FStopping;
 }
 
+void TCardWorkers::Hand(std::size_t slot, TCardStart start) {
+    {
+        const std::lock_guard lock(FLock);
+        FStarts[slot] = std::move(start);
+    }
+    FChanged.notify_all();
+}
+
+std::optional<TCardStart> TCardWorkers::WaitForStart(std::size_t slot) {
+    std::unique_lock lock(FLock);
+    FChanged.wait(lock, [&] { return FStopping || FStarts[slot].has_value(); });
+    if (FStopping) return std::nullopt;
+    std::optional<TCardStart> start = std::move(FStarts[slot]);
+    FStarts[slot].reset();
+    return start;
+}
+
 void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error) {
     {
         const std::lock_guard lock(FLock);
@@ -116,8 +134,14 @@ void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_pt
     FChanged.notify_all();
 }
 
-// The card drawn as the build's thread draws it, with a log of its own.
-TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, int card) {
+// The card drawn as the build's thread draws it from the start it handed, with a log of its own.
+TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, TLineRunner& lines, int card,
+                                                TCardStart start) {
+    worker.State.Carried = std::move(start.Carried);
+    worker.State.Work.Fonts = start.Fonts;
+    // The running switch is the build's: a worker's lines start no program of the window.
+    worker.State.Carried.Run.Module = nullptr;
+    lines.TakeLabelFunctions(&start.LabelFunctions);
     TLog log;
     worker.Run.Log = &log;
     worker.Evaluator.SetLog(log);
@@ -128,6 +152,7 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     drawn.LogLines = log.KeptLines();
     worker.Run.Log = nullptr;
     worker.Evaluator.SetLog(worker.UnusedLog);
+    lines.TakeLabelFunctions(nullptr);
     return drawn;
 }
 

@@ -1,9 +1,9 @@
 // Cards drawn side by side. Every worker thread reads the one deck and draws with a card state of
 // its own, copied from the deck's as the build reached the cards, taking the next card no worker
-// has taken; the build's thread takes the cards back in card order, each with its log lines and
-// its card result, so that the store, the log and the deck's lists get them as one thread would
-// have made them. Workers stay within a window of cards ahead of the card taken last, so few drawn
-// cards wait in memory.
+// has taken, once the build's thread handed the card's start; the build's thread takes the cards
+// back in card order, each with its log lines and its card result, so that the store, the log and
+// the deck's lists get them as one thread would have made them. Workers stay within a window of
+// cards ahead of the card taken last, so few drawn cards and starts wait in memory.
 #pragma once
 
 #include <QImage>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "render/TBuildRun.h"
+#include "render/TCardStart.h"
 
 namespace tavomir {
 
@@ -46,6 +47,10 @@ public:
     TCardWorkers(const TCardWorkers&) = delete;
     TCardWorkers& operator=(const TCardWorkers&) = delete;
 
+    // The cards past the card taken last that workers may draw: their starts are wanted.
+    std::size_t Window() const { return FWindow; }
+    // The start of the card at this place of the order.
+    void Hand(std::size_t slot, TCardStart start);
     // Waits for the next card of the order and hands it over. An exception a worker met on it is
     // thrown here.
     TDrawnCard TakeNext();
@@ -57,8 +62,10 @@ public:
 private:
     struct TWorker;
     void Work(TWorker& worker);
-    TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, int card);
+    TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, class TLineRunner& lines, int card,
+                        TCardStart start);
     bool WaitForRoom(std::size_t slot);
+    std::optional<TCardStart> WaitForStart(std::size_t slot);
     void Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error);
 
     const TDeck& FDeck;
@@ -71,6 +78,7 @@ private:
     std::atomic<std::size_t> FNextSlot{0};
     std::mutex FLock;
     std::condition_variable FChanged;
+    std::vector<std::optional<TCardStart>> FStarts;
     std::vector<std::optional<TDrawnCard>> FDrawn;
     std::vector<std::exception_ptr> FErrors;
     std::size_t FTaken = 0;

@@ -144,6 +144,7 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     run.Counters.CardNumber = pass.Card == 0 ? pass.LoopCard : pass.Card;
     // A copy, not a reference: the executors may run lines themselves.
     const TLineParts parts = copyIndex < 0 ? RememberedParts(run, text, lineIndex) : PartsOf(run, text);
+    // Two padded coordinates " 000 " make a line's frame copies count from 1.
     const int base = parts.PaddedMarks == 2 ? 1 : 2;
     run.Counters.FrameNumber = std::max(1, base + copyIndex);
 
@@ -154,7 +155,7 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     const TBlockConditions& conditions = pass.State.Carried.Conditions;
     if (flow || (conditions.IsIfActive() && conditions.IsSelectActive())) {
         if (parts.LabelFunctions) {
-            parameters = EvaluateLabelFunctions(parameters);
+            parameters = EvaluateLabelFunctions(lineIndex, parameters);
             semicolons = HasSemicolonOutsideQuotes(parameters);
         }
         if (flow) {
@@ -172,14 +173,29 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     HighlightDrawnArea(pass.State, text, lineIndex);
 }
 
-// Two padded coordinates " 000 " make a line's frame copies count from 1.
-// Label functions read and change the deck's labels, so only the build's own thread runs them: a deck
-// whose lines hold any is never drawn side by side.
-QString TLineRunner::EvaluateLabelFunctions(const QString& parameters) {
+// Label functions read and change the deck's labels, so only the build's own thread runs them; a
+// card worker takes what the build's thread gave on the same card.
+QString TLineRunner::EvaluateLabelFunctions(int lineIndex, const QString& parameters) {
+    if (FHandedLabelFunctions) return HandedLabelFunctions(lineIndex, parameters);
     if (FBuild == nullptr) throw std::logic_error("label functions on a card drawn side by side");
     QString evaluated;
+    TLog& buildLog = FEvaluator.Log();
+    TLog evaluationLog;
+    if (FKeptLabelFunctions) FEvaluator.SetLog(evaluationLog);
     FBuild->HandDeck([&](TDeck& deck) { evaluated = FEvaluator.EvaluateLabelFunctions(deck, parameters); });
+    if (FKeptLabelFunctions) {
+        FEvaluator.SetLog(buildLog);
+        (*FKeptLabelFunctions)[{lineIndex, parameters}] = {evaluated, evaluationLog.KeptLines()};
+    }
     return evaluated;
+}
+
+QString TLineRunner::HandedLabelFunctions(int lineIndex, const QString& parameters) const {
+    const auto handed = FHandedLabelFunctions->find({lineIndex, parameters});
+    if (handed == FHandedLabelFunctions->end())
+        throw std::logic_error("label functions the build's thread did not evaluate for the card");
+    for (const QString& line : handed->second.LogLines) FEvaluator.Log().AddMessage(line);
+    return handed->second.Evaluated;
 }
 
 TLineRunner::TLineParts TLineRunner::PartsOf(const TRunContext& run, const QString& text) const {

@@ -11,6 +11,7 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
+#include "render/TLabelFunctionValues.h"
 
 namespace tavomir {
 
@@ -39,6 +40,11 @@ public:
     int LineCount() const { return FLineCount; }
     // A runner of a card worker runs the lines the build's own runner runs.
     void SetLineCount(int count) { FLineCount = count; }
+    // The build's thread keeps what the label functions of a card's lines give (null: it keeps
+    // nothing); a card worker takes them from what the build's thread kept for the card instead of
+    // evaluating them (null: a line with label functions is an error on a worker).
+    void KeepLabelFunctions(TLabelFunctionValues* kept) { FKeptLabelFunctions = kept; }
+    void TakeLabelFunctions(const TLabelFunctionValues* handed) { FHandedLabelFunctions = handed; }
 
 private:
     int PartialLineCount() const;
@@ -60,7 +66,8 @@ private:
     // The parts of a script line's own text (lineIndex >= 0) are worked out once a build: the
     // text may hold a label's whole sequence, and cards share its parameters unchanged.
     const TLineParts& RememberedParts(const TRunContext& run, const QString& text, int lineIndex);
-    QString EvaluateLabelFunctions(const QString& parameters);
+    QString EvaluateLabelFunctions(int lineIndex, const QString& parameters);
+    QString HandedLabelFunctions(int lineIndex, const QString& parameters) const;
     void RunFlowKeyword(TCardPass& pass, const QString& name, const QString& parameters);
     QString ApplySemicolonSyntax(TCardState& state, const QString& parameters, int card, int lineIndex);
     QString WithCardRows(TCardState& state, const QString& parameters, int card, int lineIndex) const;
@@ -82,6 +89,8 @@ private:
     std::vector<TLineParts> FLineParts;  // by line index
     bool FHighlightAll = false;
     bool FCanvasRealTime = false;
+    TLabelFunctionValues* FKeptLabelFunctions = nullptr;
+    const TLabelFunctionValues* FHandedLabelFunctions = nullptr;
 };
 
 }  // namespace tavomir

@@ -69,7 +69,7 @@ const QString ReferenceScript = QStringLiteral(
     "TEXT=1-{(Name)},[Text],0.3,2.4,2.4,1,CENTER,WWTOP\n");
 
 // Cards 2 and 4 set the edge after the rectangle reads it: the rectangles of cards 3 to 5 take the
-// edge an earlier card left.
+// edge an earlier card left, which the build works out for every card before workers draw them.
 const QString EdgeAfterShapeScript = QStringLiteral(
     "CARDS=5\n"
     "CARDSIZE=3,4\n"
@@ -156,19 +156,56 @@ TEST_F(CardsSideBySide, TheReferenceDeckIsDrawnByWorkersAsOneThreadDrawsIt) {
     ExpectSameOutcome(apart, inOrder, QStringLiteral("reference deck"));
 }
 
-// Each card's rectangle is drawn with the edge the card before set: the cards are drawn in order,
-// and the log names the rectangle's line.
-TEST_F(CardsSideBySide, AnEdgeSetAfterTheShapeThatReadsItKeepsTheCardsInOrder) {
+// Each card's rectangle is drawn with the edge the card before set: workers draw the cards, each
+// from the edge the build worked out for it.
+TEST_F(CardsSideBySide, AnEdgeSetAfterTheShapeThatReadsItReachesTheNextCardOnAWorker) {
     const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
     const TBuildOutcome inOrder = ValidateAndBuild(file, EdgeAfterShapeScript, 1);
-    ASSERT_FALSE(inOrder.DrawnApart);
+    ASSERT_TRUE(inOrder.DrawnApart) << inOrder.Dependence.toStdString();
     ASSERT_EQ(inOrder.Cards.size(), 5u);
     EXPECT_NE(inOrder.Cards[1], inOrder.Cards[2]);
     const TBuildOutcome byWorkers = ValidateAndBuild(file, EdgeAfterShapeScript, 4);
-    EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(),
-              "Cards drawn in order on one thread: line 4 (RECTANGLE) reads the edge type that a line of an earlier "
-              "card sets");
+    EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers");
     ExpectSameOutcome(byWorkers, inOrder, QStringLiteral("edge after the shape"));
+}
+
+// What carries from card to card and the build works out for every card before workers draw them:
+// counters that the script sets and IF reads, colour variables, a font set on one card, blocks on
+// linked values, label functions, and the directives users add to the reference deck (icons, a
+// grid, HTML text). Each deck's cards differ where the carried value changes.
+TEST_F(CardsSideBySide, CarriedValuesTheBuildWorksOutFirstGiveWorkersTheCardsOfOneThread) {
+    WriteRows(Folder.path());
+    const struct {
+        const char* Name;
+        const char* Lines;
+    } cases[] = {
+        {"counters read by IF",
+         "COUNTER=1,A,1\nCOUNTER=2-23,A,{A+1}\nIF={A}>3\nRECTANGLE=1-{(Name)},0,0,3,4,#000000,#FF0000\nELSE\n"
+         "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#0000FF\nENDIF"},
+        {"colour variables", "COLORS=1,#204080\nCOLORS=3,#802040\nRECTANGLE=1-{(Name)},0,0,3,4,#000000,#ZZZZZZ"},
+        {"a font set on card 2",
+         "IF={\u00A7}=2\nFONT=Arial,14,B,#000000\nENDIF\nTEXT=1-{(Name)},[Name],0,0,3,1,CENTER,CENTER"},
+        {"IF on a linked value",
+         "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\nIF=[Color]=#4F81BD\nCIRCLE=1-{(Name)},1,1,1,1,#000000,#FFFFFF\n"
+         "ELSE\nRHOMBUS=1-{(Name)},1,1,1,1,#000000,#FFCC00\nENDIF"},
+        {"label functions",
+         "FONT=Arial,10,,#000000\nTEXT=1-{(Name)},CONCAT([Name], wins),0,0,3,1,CENTER,CENTER\n"
+         "TEXT=1-{(Name)},REPLACE([Text],card,deck),0,1,3,2,CENTER,WWTOP"},
+        {"icons, a grid and HTML text",
+         "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\nEDGE=1-{(Name)},DASH\nGRID=1-{(Name)},0,0,3,4,#000000,0.02,3,4\nEDGE=1-{(Name)},SOLID\nBRUSH=1-{(Name)},CROSS\n"
+         "ICON=1-{(Name)},A,picture.png\nICONS=1-{(Name)},AAA,0,3,3,1,1,1\n"
+         "HTMLTEXT=1-{(Name)},[Text],0,0.5,3,2,#FFFFFF,0,A"},
+    };
+    const QString file = Folder.filePath(QStringLiteral("deck.tvm"));
+    for (const auto& entry : cases) {
+        const QString script = QStringLiteral("LINK=cards.csv\nCARDSIZE=3,4\nDPI=100\n") + QString::fromUtf8(entry.Lines);
+        const TBuildOutcome inOrder = ValidateAndBuild(file, script, 1);
+        ASSERT_EQ(inOrder.Cards.size(), 23u) << entry.Name << '\n' << inOrder.Log.join(u'\n').toStdString();
+        EXPECT_NE(inOrder.Cards[1], inOrder.Cards[3]) << entry.Name << '\n' << inOrder.Log.join(u'\n').toStdString();
+        const TBuildOutcome byWorkers = ValidateAndBuild(file, script, 4);
+        EXPECT_EQ(byWorkers.Workers.join(u'\n').toStdString(), "Cards drawn by 4 workers") << entry.Name;
+        ExpectSameOutcome(byWorkers, inOrder, QString::fromLatin1(entry.Name));
+    }
 }
 
 // Decks that truly read what an earlier card left: a position remembered from card 1's drawing,
@@ -182,7 +219,7 @@ TEST_F(CardsSideBySide, DecksThatReadEarlierCardsAreDrawnInOrderAndTheLogSaysWhy
         {"RECTANGLE=1,0.5,0.5,1,1,#000000,#FF0000\nELLIPSE=1-4,,,,,#000000,#00FF00",
          "Cards drawn in order on one thread: line 5 (ELLIPSE) parameter 2 <> may read what an earlier card left"},
         {"COUNTER=1,A,4\nRECTANGLE=1-4,0.5,0.5,{A/4},1,#000000,#FFCC00",
-         "Cards drawn in order on one thread: line 4 (COUNTER) is not known to leave the next card alone"},
+         "Cards drawn in order on one thread: line 5 (RECTANGLE) parameter 4 <{A/4}> steps the counters it reads"},
         {"CANVAS=1-4\nRECTANGLE=1-4,0.5,0.5,1,1,#000000,#FF0000", "Cards drawn in order on one thread: the canvas"},
     };
     const QString file = Folder.filePath(QStringLiteral("deck.tvm"));

@@ -1,8 +1,9 @@
-// The check that a validated script's cards cannot depend on each other: plain drawing lines
-// pass, and so do pen settings that every card sets before its lines read them; every way a line
-// may read what the card before left (counters, remembered positions, colour letters, flow, a pen
-// set on some cards or after it is read, brace blocks, downloads, a canvas) keeps the cards in
-// order, and the reason names the first such line by its place in the script.
+// The check that a validated script's cards may be drawn apart: plain drawing lines pass, and so
+// do the lines the build runs for every card first (pens, fonts, counters, colour variables, IF,
+// SELECT and FOR, label functions that compute texts); every way a drawing line may write what a
+// later line reads or read what an earlier card's drawing left (counters stepped by reading them,
+// remembered positions, the last colour, random digits, brace blocks, downloads, a canvas) keeps
+// the cards in order, and the reason names the first such line by its place in the script.
 #include <QTemporaryDir>
 
 #include "BuildTestDeck.h"
@@ -38,27 +39,40 @@ TEST_F(CardIndependenceTest, PlainDrawingLinesLetCardsBeDrawnApart) {
     EXPECT_EQ(DependenceOf(QString::fromLatin1(PlainLines)), QString());
 }
 
-// The pen is carried from card to card, but a card that sets it before its lines read it draws
-// with its own; UNIT, FONT, CORRECTION, FONTALIAS and IMAGEFILTER are settings of the deck and of
-// the card. Percentages take the
-// card's size, EMPTY leaves a shape unfilled, and thicknesses, corners and flags are numbers and
-// letters like the others.
-TEST_F(CardIndependenceTest, SettingsThatEveryCardMakesItselfLetCardsBeDrawnApart) {
+// Settings, flow and counters carry from card to card, but the build works them out for every
+// card first. Percentages take the card's size, EMPTY leaves a shape unfilled, and thicknesses,
+// corners and flags are numbers and letters like the others.
+TEST_F(CardIndependenceTest, LinesTheBuildRunsForEveryCardFirstLetCardsBeDrawnApart) {
     const char* const cases[] = {
         "UNIT=MM\nRECTANGLE=1-3,0,0,60,90,#000000,#FF0000",
         "EDGE=1-3,INSIDE\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000,0.2",
         "EDGE=1-{(Name)},DASH,,SQUARE,BEVEL\nLINE=1-3,0,0,6,9,#000000,0.1",
         "BRUSH=1-3,CROSS\nELLIPSE=1-3,0,0,6,9,#000000,#FF0000\nBRUSH=1-3,SOLID\nRHOMBUS=1-3,0,0,6,9,#000000",
-        "EDGE=1-3,DASH\nCIRCLE=1-3,0,0,6,9,#000000\nEDGE=1-3,SOLID\nTRIANGLE=1-3,0,0,6,0,3,9,#000000,#FF0000",
-        // The tip is the card's own before the second line sets it on card 2 alone.
-        "EDGE=1-3,DASH,,ROUND\nEDGE=2,SOLID,,FLAT\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
+        // Pens set after the shape that reads them, or on some cards only.
+        "RECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nEDGE=1-3,DASH",
+        "EDGE=2,DASH\nBRUSH=2,CROSS\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "EDGE=1-2,DASH",
+        "BRUSH=1-3,CUSTOM,brush.png,1",
         // Percentages, an unfilled shape, and the long forms of ROUNDRECT and CIRCLE.
         "RECTANGLE=1-3,0,0,100%,100%,#000000,#FF0000",
         "RECTANGLE=1-3,0,0,6,9,#000000,EMPTY",
         "ROUNDRECT=1-3,0.3,0.3,5.4,8.4,#000000,empty,0.1,0.5,0.5,R",
         "CIRCLE=1-3,0.5,0.5,1.2,1.2,#000000,#123456,0.05",
-        // Settings of what every card starts afresh.
         "CORRECTION=2,OFF\nFONTALIAS=1,OFF\nIMAGEFILTER=NEAREST,SOLID\nRECTANGLE=1-3,0,0,6,9,#000000,#FF0000",
+        // The text font stays with the bitmap: the build hands each card the font it starts with.
+        "TEXT=1-3,Hello,0,0,2,1\nFONT=Arial,12,,#000000",
+        // Counters the script sets, read by flow; blocks on values; colour variables that do not step.
+        "COUNTER=1,A,4\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        "IF=1=1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nENDIF",
+        "IF=[Name]=b\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nELSE\nCIRCLE=1-3,0,0,1,2,#000000,#00FF00\nENDIF",
+        "COLORS=1-3,#204080\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
+        "HTMLFONTSTEP=1,0.5\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
+        // Label functions that compute a text from their arguments.
+        "FONT=Arial,12,,#000000\nTEXT=1-3,CONCAT(Card ,[Name]),0,0,2,1",
+        // Grids, icons and HTML text with plain parameters.
+        "GRID=1-3,0,0,6,9,#000000,0.05,3,4",
+        "ICON=1-3,A,icon.png\nICONS=1-3,AAA,0,0,6,2,2,2",
+        "HTMLTEXT=1-3,<b>Hello</b>,0,0,2,1",
     };
     for (const char* lines : cases)
         EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "")
@@ -71,21 +85,16 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         const char* Lines;
         const char* Reason;
     } cases[] = {
-        // The next card's rectangle takes the edge this card's last line sets.
-        {"RECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nEDGE=1-3,DASH",
-         "line 5 (RECTANGLE) reads the edge type that a line of an earlier card sets"},
-        // Card 3 takes card 2's edge and hatching.
-        {"EDGE=2,DASH\nBRUSH=2,CROSS\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
-         "line 7 (RECTANGLE) reads the edge type, the brush style that a line of an earlier card sets"},
-        {"EDGE=2-3,DASH,,SQUARE\nLINE=1-3,0,0,1,2,#000000,0.1",
-         "line 6 (LINE) reads the edge type, the edge tip that a line of an earlier card sets"},
-        // The card border is drawn with the edge after the card's lines.
-        {"EDGE=1-2,DASH", "the card border reads the edge type that a line of an earlier card sets"},
         {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
          "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
-        {"BRUSH=1-3,CUSTOM,brush.png,1", "line 5 (BRUSH) has 4 parameters"},
-        {"IF=1=1\nENDIF", "line 5 (IF) steers which lines run"},
-        {"HTMLTEXT=1-3,Hello,0,0,2,1", "line 5 (HTMLTEXT) is not known to leave the next card alone"},
+        {"RECTANGLE=1-3,{A},0,1,2,#000000,#FF0000", "line 5 (RECTANGLE) parameter 2 <{A}> steps the counters it reads"},
+        {"RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000", "line 5 (RECTANGLE) reads the last colour, which drawing sets"},
+        {"FONT=Arial,12,,#000000\nTEXT=1-3,ROUND(3.5),0,0,2,1", "line 6 (TEXT) calls the label function ROUND"},
+        {"COLORS=1-3,#204080,,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
+         "line 6 (RECTANGLE) parameter 7 <#ZZZZZZ> may read what an earlier card left"},
+        {"HTMLKEY=1-3,X,bold\nHTMLTEXT=1-3,Hello X,0,0,2,1", "line 6 (HTMLTEXT) counts the HTML keys"},
+        {"ICONS=1-3,,0,0,6,2,2,2,0,O", "line 5 (ICONS) parameter 10 <O> may read what an earlier card left"},
+        {"LIMIT=1-3,ON", "line 5 (LIMIT) is not known to leave the next card alone"},
         {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
     };
     for (const auto& entry : cases)
@@ -103,16 +112,10 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // The last colour, its complement, a colour variable and random digits.
         "RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000",
         "RECTANGLE=1-3,0,0,1,2,#000000,#FF00I0",
-        "RECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
         "RECTANGLE=1-3,0,0,1,2,#000000,#HH0000",
-        // TEXT before FONT takes the font the card before left; brace blocks in a text read counters.
-        "TEXT=1-3,Hello,0,0,2,1\nFONT=Arial,12,,#000000",
+        // Brace blocks in a text step counters.
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
-        // Flow, pens and counters carry over from card to card.
-        "IF=1=1\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000\nENDIF",
-        "EDGE=2,DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
-        "COUNTER=1,A,4\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
         // An RTF text that computes between the RTF delimiters.
         "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         // A QR text that reads counters, and a gradient that draws over a random mask colour.
@@ -120,9 +123,11 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
-        // HTMLFONTSTEP holds for the cards after its line; HTML text fits with what it left.
-        "HTMLFONTSTEP=1,0.5\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
-        "HTMLTEXT=1-3,Hello,0,0,2,1",
+        // HTML text that keeps its reduced size for the next card, and label functions that read
+        // the card's drawing or step the random generator.
+        "HTMLTEXT=1-3,Hello,0,0,2,1,#FFFFFF,0,FS",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,MEASURE(1,1,R),0,0,2,1",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,COOFRAME(~A*),0,0,2,1",
         // Cards drawn from the canvas.
         "CANVAS=1-3\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000",
     };

@@ -1,0 +1,34 @@
+// The cards' starts worked out on the build's own thread.
+#include "render/TCardStarts.h"
+
+namespace tavomir {
+
+TCardStarts::TCardStarts(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build,
+                         const TCardState& deckState, const TBuildRun& run, const TDirectiveExecutors& setters,
+                         int lineCount, bool autoCounters)
+    : FState(deckState),
+      FRun(QuietRun(run, FLog)),
+      FLines(evaluator, deck, build, setters, FRun),
+      FDrawing(deck, FState, build, FRun, FLines, autoCounters) {
+    FLines.SetLineCount(lineCount);
+}
+
+// The passes log nothing and ask nobody: the workers' passes over the same lines do.
+TBuildRun TCardStarts::QuietRun(const TBuildRun& run, TLog& log) {
+    log.SetEnabled(false);
+    TBuildRun quiet = run;
+    quiet.Log = &log;
+    quiet.Roles = {};
+    return quiet;
+}
+
+TCardStart TCardStarts::Next(int card) {
+    TCardStart start{FState.Carried, FState.Work.Fonts, {}};
+    FLines.KeepLabelFunctions(&start.LabelFunctions);
+    TCardResult unused;
+    FDrawing.RunLines(card, unused);
+    FLines.KeepLabelFunctions(nullptr);
+    return start;
+}
+
+}  // namespace tavomir

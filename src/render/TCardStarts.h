@@ -1,0 +1,43 @@
+// The cards' starts, worked out on the build's own thread in card order before workers draw the
+// cards: each card's lines run with only the executors that set values (counters, colour
+// variables, the pen, fonts, IF and SELECT ...), which is cheap, and what they leave is the next
+// card's start. The drawing lines of a card that workers may draw apart leave nothing a later line
+// reads, so the starts are those that drawing every card in order gives.
+#pragma once
+
+#include "deck/TCardState.h"
+#include "deck/host/TLog.h"
+#include "render/TBuildRun.h"
+#include "render/TCardDrawing.h"
+#include "render/TCardStart.h"
+#include "render/TLineRunner.h"
+
+namespace tavomir {
+
+class TDeck;
+class TDeckBuild;
+class TDirectiveExecutors;
+class TFunctionEvaluator;
+
+class TCardStarts {
+public:
+    // The first card starts from the deck's card state; setters are the executors that set values.
+    TCardStarts(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build, const TCardState& deckState,
+                const TBuildRun& run, const TDirectiveExecutors& setters, int lineCount, bool autoCounters);
+    TCardStarts(const TCardStarts&) = delete;
+    TCardStarts& operator=(const TCardStarts&) = delete;
+
+    // The start of the card, which must come after the card asked for last.
+    TCardStart Next(int card);
+
+private:
+    static TBuildRun QuietRun(const TBuildRun& run, TLog& log);
+
+    TCardState FState;
+    TLog FLog;
+    TBuildRun FRun;
+    TLineRunner FLines;
+    TCardDrawing FDrawing;
+};
+
+}  // namespace tavomir
