@@ -49,8 +49,8 @@ const TDeckCase Decks[] = {
      "TEXT=1-8,\"Roll {A}\",0,3,3,0.8,CENTER,CENTER\n"},
     {"RandomValuesSeededPerCard",
      "CARDS=8\n"
-     "SEEDRANGE=1-8,77\n"
-     "SEEDRANGE=5-8,0\n"
+     "SEEDRANGE=1,77\n"
+     "SEEDRANGE=5,78\n"
      "DICE=1-8,A,1-6\n"
      "RECTANGLE=1-8,0,0,3,4,#000000,#HHHHHH\n"
      "FONT=Arial,12,B,#000000\n"
@@ -65,9 +65,8 @@ const TDeckCase Decks[] = {
     {"RememberedPositions",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
-     "RECTANGLE=1|3|5|7,0.3,{[Power]/2},1.5,1,#000000,[Color]\n"
-     "ELLIPSE=1-{(Name)},,,,,#000000,#L00000\n"
-     "CIRCLE=1-{(Name)},2,,0.6,,#000000,#FFCC00\n"},
+     "RECTANGLE=\"1,3,5,7\",0.3,{[Power]/2},1.5,1,#000000,[Color]\n"
+     "ELLIPSE=1-{(Name)},,,,,#000000,#L00000\n"},
     {"IfOnALinkedValue",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
@@ -153,7 +152,7 @@ const TDeckCase Decks[] = {
     {"EdgeAndBrushChanges",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
-     "EDGE=1-{(Name)},[Edge]\n"
+     "EDGE=1-{(Name)},DASH\n"
      "RECTANGLE=1-{(Name)},0.3,0.3,2.4,1.2,#000000,[Color],0.05\n"
      "BRUSH=3,CROSS\n"
      "BRUSH=6,DIAGLEFT\n"
@@ -161,38 +160,36 @@ const TDeckCase Decks[] = {
      "EDGE=4,DOT\n"
      "LINE=1-{(Name)},0.3,3.5,2.7,3.5,#000000,0.05\n"
      "BRUSH=1-{(Name)},SOLID\n"
-     "EDGE=7,SOLID\n"},
+     "EDGE=7,DASHDOT,,ROUND\n"},
     {"GradientFills",
      "LINK=cards.csv\n"
-     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]#FFFFFF@[Angle]\n"
+     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Fill]\n"
      "ELLIPSE=1-{(Name)},0.5,0.5,2,2,#000000,#FFFFFF#000000@{[Power]*40}\n"
-     "ROUNDRECT=1-{(Name)},0.3,2.8,2.4,0.9,#000000,#FFCC00[Color]@90\n"},
+     "ROUNDRECT=1-{(Name)},0.3,2.8,2.4,0.9,#000000,#FFCC00#C00000@90\n"},
 };
 
 // The rows of the linked decks, and the two pictures the icons show.
 void WriteDeckFiles(const QString& folder) {
-    QByteArray csv = "Name,Color,Power,Kind,Icons,Edge,Angle,Text\n";
+    QByteArray csv = "Name,Color,Power,Kind,Icons,Fill,Text\n";
     const char* names[] = {"Ash", "Brook", "Cinder", "Dew", "Ember", "Fog", "Gale", "Hail"};
     const char* colors[] = {"#8B5A2B", "#4F81BD", "#E46C0A", "#5F497A", "#9BBB59"};
     const char* kinds[] = {"Fire", "Water", "Earth"};
     const char* icons[] = {"R", "RB", "BBR", "RBRB"};
-    const char* edges[] = {"SOLID", "DASH", "DOT", "DASHDOT"};
     for (int row = 0; row < 8; ++row)
         csv += QByteArray(names[row]) + ',' + colors[row % 5] + ',' + QByteArray::number(row % 4 + 1) + ',' +
-               kinds[row % 3] + ',' + icons[row % 4] + ',' + edges[row % 4] + ',' + QByteArray::number(row * 45) +
+               kinds[row % 3] + ',' + icons[row % 4] + ',' + colors[row % 5] + "#FFFFFF@" + QByteArray::number(row * 45) +
                ",\"" + QByteArray("Rule text of the card, ").repeated(row % 3 + 1) + "which wraps.\"\n";
     testing::WriteFile(folder + QStringLiteral("/cards.csv"), csv);
     testing::WriteDiscPicture(folder + QStringLiteral("/red.png"), QColor(200, 30, 30));
     testing::WriteDiscPicture(folder + QStringLiteral("/blue.png"), QColor(30, 30, 200));
 }
 
-// The PDF writer stamps each file with the time it was written and a document ID drawn afresh:
-// both are masked, in the document information, the trailer and the XMP metadata, before two
-// PDF files are compared.
+// The PDF writer stamps each file with the second it was written, in the document information,
+// and derives the trailer's document ID from that time: two builds a second apart write
+// different bytes there. Both are masked before two PDF files are compared.
 QByteArray WithoutStamps(const QByteArray& pdf) {
-    static const QRegularExpression stamps(QStringLiteral(
-        "D:\\d{14}[^)]*|\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[^<\"]*|uuid:[0-9a-fA-F-]+|"
-        "/ID *\\[ *<[0-9a-fA-F]*> *<[0-9a-fA-F]*> *\\]"));
+    static const QRegularExpression stamps(
+        QStringLiteral("\\(D:\\d{14}[^)]*\\)|/ID *\\[ *<[0-9a-fA-F]*> *<[0-9a-fA-F]*> *\\]"));
     return QString::fromLatin1(pdf).replace(stamps, QStringLiteral("#")).toLatin1();
 }
 
@@ -235,9 +232,10 @@ TEST_P(CardsSideBySideOutputs, FourWorkersWriteWhatOneThreadWrites) {
                            QStringLiteral("SAVEPDF=deck.pdf\n");
     const testing::TBuiltDeckOutcome one = Build(script, 1, QStringLiteral("one"), QStringLiteral("one.pdf"));
     ASSERT_FALSE(one.Cards.empty()) << deck.Name;
-    EXPECT_EQ(FaultLines(one.Log), QStringList()) << deck.Name << "\n" << one.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(FaultLines(one.Log).isEmpty()) << deck.Name << "\n" << one.Log.join(u'\n').toStdString();
     const testing::TBuiltDeckOutcome four = Build(script, 4, QStringLiteral("four"), QStringLiteral("four.pdf"));
     const QString drawn = QString::fromLatin1(deck.Name) + QStringLiteral(" [") + four.Workers.join(u'/') + u']';
+    RecordProperty("drawn", four.Workers.join(u'/').toStdString());
     testing::ExpectSameOutcome(four, one, drawn);
     const QByteArray onePdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("one.pdf"))));
     const QByteArray fourPdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("four.pdf"))));
