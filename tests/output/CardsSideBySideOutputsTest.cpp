@@ -29,6 +29,7 @@ void PrintTo(const TDeckCase& deck, std::ostream* out) { *out << deck.Name; }
 
 // Each deck is 3 x 4 cm at 100 DPI; the linked ones read cards.csv (see WriteDeckFiles).
 const TDeckCase Decks[] = {
+    // A counts the cards, B adds each card's power to what the cards before left.
     {"Counters",
      "LINK=cards.csv\n"
      "COUNTER=1,A,1,1\n"
@@ -39,6 +40,7 @@ const TDeckCase Decks[] = {
      "FONT=Arial,9,B,#000000\n"
      "TEXT=1-{(Name)},\"No {A}: [Name], total {B}\",0.2,1,2.6,1,CENTER,WWTOP\n"
      "COUNTER=1-{(Name)},A,{A+1}\n"},
+    // Random colour digits and dice rolls drawn from the generator the deck's seed started.
     {"RandomValues",
      "SEED=4242\n"
      "CARDS=8\n"
@@ -47,7 +49,8 @@ const TDeckCase Decks[] = {
      "CIRCLE=1-8,0.5,0.5,{A/3},{A/3},#000000,#H0H0H0\n"
      "FONT=Arial,12,B,#000000\n"
      "TEXT=1-8,\"Roll {A}\",0,3,3,0.8,CENTER,CENTER\n"},
-    {"RandomValuesSeededPerCard",
+    // The generator seeded again on cards 1 and 5; the cards between draw on from there.
+    {"RandomValuesReseededOnSomeCards",
      "CARDS=8\n"
      "SEEDRANGE=1,77\n"
      "SEEDRANGE=5,78\n"
@@ -55,6 +58,7 @@ const TDeckCase Decks[] = {
      "RECTANGLE=1-8,0,0,3,4,#000000,#HHHHHH\n"
      "FONT=Arial,12,B,#000000\n"
      "TEXT=1-8,\"Roll {A}\",0,3,3,0.8,CENTER,CENTER\n"},
+    // Each naming of a colour variable steps it by its rule, from card to card.
     {"ColourVariables",
      "LINK=cards.csv\n"
      "COLORS=1,#4060C0,#C04020,,,,-R12,+G8\n"
@@ -62,6 +66,7 @@ const TDeckCase Decks[] = {
      "ELLIPSE=1-{(Name)},0.5,0.5,2,2,#000000,#YYYYYY\n"
      "FONT=Arial,9,,#000000\n"
      "TEXT=1-{(Name)},[Name],0,3,3,0.8,CENTER,CENTER\n"},
+    // The ellipse repeats the last box drawn: on the even cards, the odd card's before them.
     {"RememberedPositions",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
@@ -124,6 +129,7 @@ const TDeckCase Decks[] = {
      "HTMLFONT=body,DejaVu Sans,9,,#000000\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
      "HTMLTEXT=1-{(Name)},\"<b>[Name]</b><br>[Text]\",0.2,0.2,2.6,3.6,#FFFFFF,0,A,,body\n"},
+    // S starts each card's fit from the reduction the card before ended with.
     {"HtmlTextKeepingTheFit",
      "LINK=cards.csv\n"
      "HTMLFONT=body,DejaVu Sans,14,,#000000\n"
@@ -149,6 +155,9 @@ const TDeckCase Decks[] = {
      "CIRCLE=1-{(Name)},<BADGE>,#000000,#FFCC00\n"
      "FONT=Arial,9,B,#000000\n"
      "TEXT=1-{(Name)},[Name],<T>,CENTER,CENTER\n"},
+    // The hatching set on cards 3 and 6 holds on the cards after them; the edge set on cards 4
+    // and 7 after the shapes reaches the next card's first rectangle, drawn before the card sets
+    // its own edge.
     {"EdgeAndBrushChanges",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
@@ -159,7 +168,6 @@ const TDeckCase Decks[] = {
      "ELLIPSE=1-{(Name)},0.3,1.8,2.4,1.2,#000000,[Color],0.03\n"
      "EDGE=4,DOT\n"
      "LINE=1-{(Name)},0.3,3.5,2.7,3.5,#000000,0.05\n"
-     "BRUSH=1-{(Name)},SOLID\n"
      "EDGE=7,DASHDOT,,ROUND\n"},
     {"GradientFills",
      "LINK=cards.csv\n"
