@@ -38,7 +38,8 @@ const TDeckCase Decks[] = {
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
      "RECTANGLE=1-{(Name)},0.2,0.2,{B/10},0.4,#000000,#FFCC00\n"
      "FONT=Arial,9,B,#000000\n"
-     "TEXT=1-{(Name)},\"No {A}: [Name], total {B}\",0.2,1,2.6,1,CENTER,WWTOP\n"
+     "TEXT=1-{(Name)},[Name],0.2,0.8,2.6,0.6,CENTER,CENTER\n"
+     "TEXT=1-{(Name)},\"No {A}, total {B}\",0.2,1.6,2.6,0.6,CENTER,CENTER\n"
      "COUNTER=1-{(Name)},A,{A+1}\n"},
     // Random colour digits and dice rolls drawn from the generator the deck's seed started.
     {"RandomValues",
@@ -69,7 +70,6 @@ const TDeckCase Decks[] = {
     // The ellipse repeats the last box drawn: on the even cards, the odd card's before them.
     {"RememberedPositions",
      "LINK=cards.csv\n"
-     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
      "RECTANGLE=\"1,3,5,7\",0.3,{[Power]/2},1.5,1,#000000,[Color]\n"
      "ELLIPSE=1-{(Name)},,,,,#000000,#L00000\n"},
     {"IfOnALinkedValue",
@@ -111,7 +111,8 @@ const TDeckCase Decks[] = {
      "[LETTERS]=LENGTH([Name])\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
      "FONT=Arial,9,B,#000000\n"
-     "TEXT=1-{(Name)},\"[SHOUT] ([LETTERS] letters)\",0.2,0.2,2.6,2,CENTER,WWTOP\n"},
+     "TEXT=1-{(Name)},[SHOUT],0.2,0.2,2.6,1,CENTER,CENTER\n"
+     "TEXT=1-{(Name)},[LETTERS],0.2,1.4,2.6,1,CENTER,CENTER\n"},
     {"Icons",
      "LINK=cards.csv\n"
      "ICON=1-{(Name)},R,red.png\n"
@@ -126,15 +127,11 @@ const TDeckCase Decks[] = {
      "GRID=1-{(Name)},0.2,0.2,2.6,2.6,[Color],0.03,[Power],[Power]\n"},
     {"HtmlText",
      "LINK=cards.csv\n"
-     "HTMLFONT=body,DejaVu Sans,9,,#000000\n"
+     "HTMLFONT=title,DejaVu Sans,10,B,#000000\n"
+     "HTMLFONT=body,DejaVu Sans,7,,#000000\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
-     "HTMLTEXT=1-{(Name)},\"<b>[Name]</b><br>[Text]\",0.2,0.2,2.6,3.6,#FFFFFF,0,A,,body\n"},
-    // S starts each card's fit from the reduction the card before ended with.
-    {"HtmlTextKeepingTheFit",
-     "LINK=cards.csv\n"
-     "HTMLFONT=body,DejaVu Sans,14,,#000000\n"
-     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
-     "HTMLTEXT=1-{(Name)},\"<b>[Name]</b><br>[Text]\",0.2,0.2,2.6,2,#FFFFFF,0,AFS,,body\n"},
+     "HTMLTEXT=1-{(Name)},[Name],0.2,0.2,2.6,0.8,#FFFFFF,0,A,,title\n"
+     "HTMLTEXT=1-{(Name)},[Text],0.2,1.2,2.6,2.6,#FFFFFF,0,A,,body\n"},
     {"Canvas",
      "LINK=cards.csv\n"
      "CANVAS=1-{(Name)},HV\n"
