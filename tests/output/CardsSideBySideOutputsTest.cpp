@@ -127,11 +127,10 @@ const TDeckCase Decks[] = {
      "GRID=1-{(Name)},0.2,0.2,2.6,2.6,[Color],0.03,[Power],[Power]\n"},
     {"HtmlText",
      "LINK=cards.csv\n"
-     "HTMLFONT=title,DejaVu Sans,10,B,#000000\n"
-     "HTMLFONT=body,DejaVu Sans,7,,#000000\n"
-     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
-     "HTMLTEXT=1-{(Name)},[Name],0.2,0.2,2.6,0.8,#FFFFFF,0,A,,title\n"
-     "HTMLTEXT=1-{(Name)},[Text],0.2,1.2,2.6,2.6,#FFFFFF,0,A,,body\n"},
+     "HTMLFONT=title,DejaVu Sans,9,B,#000000\n"
+     "HTMLFONT=body,DejaVu Sans,6,,#000000\n"
+     "HTMLTEXT=1-{(Name)},[Name],0,0,3,1.5,[Color],0,A,,title\n"
+     "HTMLTEXT=1-{(Name)},[Text],0,1.3,3,2.7,#FFFFFF,0,A,,body\n"},
     {"Canvas",
      "LINK=cards.csv\n"
      "CANVAS=1-{(Name)},HV\n"
@@ -149,9 +148,9 @@ const TDeckCase Decks[] = {
      "<BADGE>=2.2,0.2,0.6,0.6\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
      "RECTANGLE=1-{(Name)},<P>,#000000,[Color]\n"
-     "CIRCLE=1-{(Name)},<BADGE>,#000000,#FFCC00\n"
      "FONT=Arial,9,B,#000000\n"
-     "TEXT=1-{(Name)},[Name],<T>,CENTER,CENTER\n"},
+     "TEXT=1-{(Name)},[Name],<T>,CENTER,CENTER\n"
+     "CIRCLE=1-{(Name)},<BADGE>,#000000,#FFCC00\n"},
     // The hatching set on cards 3 and 6 holds on the cards after them; the edge set on cards 4
     // and 7 after the shapes reaches the next card's first rectangle, drawn before the card sets
     // its own edge.
