@@ -16,7 +16,7 @@
 #   -n  card counts, separated by commas (BENCH_CARDS; default 540)
 #   -r  runs per deck and count, the median is reported (BENCH_REPEATS; default 3)
 #   -d  decks of bench/decks, separated by commas (BENCH_DECKS; default reference,realistic)
-#   -k  keep the last run's folder and say where it is
+#   -k  keep each deck's folder (with the last run's files) and say where it is
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -95,7 +95,7 @@ median() {
 work=""
 cleanup() {
     if [ -n "$work" ] && [ -d "$work" ]; then
-        if [ "$keep" = 1 ]; then echo "run-decks: the last run's folder is $work"; else rm -rf "$work"; fi
+        if [ "$keep" = 1 ]; then echo "run-decks: kept $work"; else rm -rf "$work"; fi
     fi
 }
 trap cleanup EXIT
