@@ -8,7 +8,7 @@
 # cores kept busy (processor time over wall time), the peak resident memory, the machine's load
 # average before the run and the log's line that says how the cards were drawn; then the median
 # of the repeats per deck and card count. A run fails when the program's exit status is not 0,
-# a PNG file or the PDF is missing, or the log holds an error.
+# a PNG file or the PDF is missing, or the log names a problem of the script or an error.
 #
 #     bench/run-decks.sh [-e executable] [-n counts] [-r repeats] [-d decks] [-k]
 #
@@ -125,7 +125,8 @@ for deck in "${deck_list[@]}"; do
             pngs="$(find "$work/out" -maxdepth 1 -name '*.png' | wc -l)"
             [ "$pngs" = "$count" ] || problems+=("$pngs PNG files for $count cards")
             [ -s "$pdf" ] || problems+=("no PDF at $pdf")
-            if grep -qi '^error\|: error' "$work/log.txt"; then problems+=("errors in the log"); fi
+            # The log names a script's problems by their line number, "12: Invalid color ...".
+            if grep -qiE '^[0-9]+: |^error|: error' "$work/log.txt"; then problems+=("problems in the log"); fi
             drawn="$(grep -m1 -o 'Cards drawn.*' "$work/log.txt" || echo "(no line on how the cards were drawn)")"
             cpu="$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')"
             printf '%-10s %6d %3d %8.2f %8.2f %7.1f %5.2f %8.1f  %-14s  %s\n' "$deck" "$count" "$run" "$wall" "$cpu" \
@@ -133,7 +134,7 @@ for deck in "${deck_list[@]}"; do
                 "$(awk -v c="$cpu" -v w="$wall" 'BEGIN { print (w > 0 ? c / w : 0) }')" \
                 "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')" "$load" "$drawn"
             if [ ${#problems[@]} -gt 0 ]; then
-                echo "run-decks: $deck with $count cards, run $run: ${problems[*]}; the log:" >&2
+                echo "run-decks: $deck with $count cards, run $run: $(IFS=';'; echo "${problems[*]}" | sed 's/;/; /g'); the log:" >&2
                 sed 's/^/    /' "$work/log.txt" >&2
                 status=1
                 continue
