@@ -147,6 +147,14 @@ QString WithLabelFunctionsMarked(QString parameters) {
     return parameters;
 }
 
+// How a drawing line may be drawn. Apart: as it stands. FirstPass: apart, once the build's first
+// pass runs the line too, for every card in order: it steps counters as it reads them, draws
+// random numbers or moves colour variables on, which the first pass does as one thread does.
+// InOrder: the line may read what the drawing of an earlier line or card left.
+enum class TFit { Apart, FirstPass, InOrder };
+
+TFit Worst(TFit first, TFit second) { return std::max(first, second); }
+
 bool IsPlainNumber(const QString& text) {
     QString number = text.trimmed();
     if (number.endsWith(u'%')) number.chop(1);
@@ -155,19 +163,40 @@ bool IsPlainNumber(const QString& text) {
     return ok;
 }
 
-// The colour letters of the deck's variables; they read the variables, which only COLORS sets.
-constexpr QStringView ColorVariableDigits = u"ZYXWV";
-
-bool IsPlainColor(const QString& text, bool variablesStep) {
-    const QString color = text.trimmed();
-    if (color.isEmpty()) return true;
-    if (color.size() != 7 && color.size() != 9) return false;
-    return IsHashTextOfChars(color, variablesStep ? QStringView(u"#0123456789ABCDEF")
-                                                  : QStringView(u"#0123456789ABCDEFZYXWV"));
+// The measures of the areas the drawing lines leave (LIMIT, TEXTLIMIT, fitted texts and pictures):
+// an expression that reads one reads what the first pass does not draw.
+bool ReadsDrawnAreas(const QString& text) {
+    static const QRegularExpression measures(QStringLiteral("(?<![A-Z])(TL|TT|TR|TB|IW|IH|PL|PT|PR|PB|TF|TO)(?![A-Z])"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return text.contains(measures);
 }
 
-bool IsPlainFill(const QString& text, bool variablesStep) {
-    return IsPlainColor(text, variablesStep) || text.trimmed().compare(u"EMPTY", Qt::CaseInsensitive) == 0;
+// An expression of counters, dice and numbers, or an empty text that takes a remembered position.
+TFit NumberFit(const QString& element, bool emptyIsDefault) {
+    const QString number = element.trimmed();
+    if (number.isEmpty()) return emptyIsDefault ? TFit::Apart : TFit::InOrder;
+    if (IsPlainNumber(number)) return TFit::Apart;
+    return ReadsDrawnAreas(number) ? TFit::InOrder : TFit::FirstPass;
+}
+
+// Colour texts: "#" and six or eight digits, hexadecimal or the letters of the colour variables,
+// which read what COLORS set. Random digits, variables with rules, gradients (several colours,
+// "@" angles, textures) and brace blocks draw random numbers, move the variables on or step
+// counters. The last colour (L, I) is turned away for every line before.
+TFit ColorFit(const QString& element, bool variablesStep) {
+    const QString color = element.trimmed();
+    if (color.isEmpty()) return TFit::Apart;
+    static const QRegularExpression plain(QStringLiteral("^#([0-9A-F]{6}|[0-9A-F]{8})$"));
+    static const QRegularExpression variables(QStringLiteral("^#([0-9A-FZYXWV]{6}|[0-9A-FZYXWV]{8})$"));
+    if (color.contains(plain) || (!variablesStep && color.contains(variables))) return TFit::Apart;
+    static const QRegularExpression colorText(QStringLiteral("^[0-9A-FHZYXWV#@$&%.,+\\-*/(){} ]+$"));
+    if (!color.contains(colorText) || ReadsDrawnAreas(color)) return TFit::InOrder;
+    return TFit::FirstPass;
+}
+
+TFit FillFit(const QString& element, bool variablesStep) {
+    if (element.trimmed().compare(u"EMPTY", Qt::CaseInsensitive) == 0) return TFit::Apart;
+    return ColorFit(element, variablesStep);
 }
 
 bool IsFlagLetters(const QString& text) {
@@ -187,24 +216,31 @@ bool HasCounterBlock(const QString& text) {
     return QString(text).remove(CountBlock()).contains(u'{');
 }
 
-bool IsPlainText(const QString& text) {
-    return !HasCounterBlock(text) && !text.contains(u'}') && !text.contains(u'@') && !text.contains(u'\u00AB') &&
-           !text.contains(u'\u00BB');
+// A text drawn as written, or with brace blocks (or a text between "«" and "»", expanded whole)
+// that read counters and dice.
+TFit TextFit(const QString& text) {
+    if (text.contains(u'@')) return TFit::InOrder;
+    const bool expands = HasCounterBlock(text) || text.contains(u'\u00AB');
+    if (!expands) return TFit::Apart;
+    return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
 }
 
 // RTF keeps its own braces; what the line itself computes stands between the deck's delimiters.
-bool IsPlainRtf(const TDeck& deck, const QString& text) {
+TFit RtfFit(const TDeck& deck, const QString& text) {
     const TDeckTextExpressions& delimiters = deck.TextExpressions();
     const bool expands = !delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
                          text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd);
-    return !expands && IsPlainText(QString(text).remove(u'{').remove(u'}'));
+    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
+    return TextFit(QString(text).remove(u'{').remove(u'}'));
 }
 
-bool IsPlainHtml(const TDeck& deck, const QString& text) {
+// HTML texts compute between the deck's HTML delimiters.
+TFit HtmlFit(const TDeck& deck, const QString& text) {
     const TDeckTextExpressions& delimiters = deck.TextExpressions();
     const bool expands = !delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
                          text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd);
-    return !expands && IsPlainText(text);
+    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
+    return TextFit(text);
 }
 
 // The label of a "{(NAME)}" count that the deck holds as a list of items; null for any other.
@@ -215,7 +251,7 @@ const TLabel* CountedLabel(const TLabelTable& labels, const QString& name) {
 }
 
 // The range with each "{(NAME)}" replaced by 1, the shape of the range being all that matters;
-// empty when a count names no label list.
+// null when a count names no label list.
 QString RangeWithCounts(const TLabelTable& labels, const QString& text) {
     QString rest = text;
     for (QRegularExpressionMatchIterator blocks = CountBlock().globalMatch(text); blocks.hasNext();) {
@@ -226,9 +262,11 @@ QString RangeWithCounts(const TLabelTable& labels, const QString& text) {
     return rest;
 }
 
-bool IsPlainRange(const TLabelTable& labels, const QString& text) {
-    static const QRegularExpression plainRange(QStringLiteral("^[0-9 \\-]+$"));
-    return plainRange.match(RangeWithCounts(labels, text)).hasMatch();
+// Card numbers, spans and lists ("1-3,5" between quotes); brace blocks read counters.
+TFit RangeFit(const TLabelTable& labels, const QString& text) {
+    static const QRegularExpression plainRange(QStringLiteral("^\"?[0-9 ,\\-]+\"?$"));
+    if (plainRange.match(RangeWithCounts(labels, text)).hasMatch()) return TFit::Apart;
+    return HasCounterBlock(text) && !ReadsDrawnAreas(text) ? TFit::FirstPass : TFit::InOrder;
 }
 
 // The elements the cards take from a parameter: the linked rows it names, or the items of its
@@ -252,37 +290,42 @@ struct TScriptFacts {
     bool HtmlKeysCounted = false;
 };
 
-bool ElementFits(const TDeck& deck, const TScriptFacts& script, const TLineFacts& facts, QChar kind,
-                 const QString& element) {
+TFit ElementFit(const TDeck& deck, const TScriptFacts& script, const TLineFacts& facts, QChar kind,
+                const QString& element) {
     switch (kind.unicode()) {
-        case u'N': return IsPlainNumber(element);
-        case u'n': return element.trimmed().isEmpty() || IsPlainNumber(element);
-        case u'C': return IsPlainColor(element, script.ColorVariablesStep);
-        case u'I': return IsPlainFill(element, script.ColorVariablesStep);
-        case u'L':
-            return IsFlagLetters(element) && std::none_of(facts.UnsafeFlags.begin(), facts.UnsafeFlags.end(),
-                                                           [&element](QChar flag) {
-                                                               return element.contains(flag, Qt::CaseInsensitive);
-                                                           });
-        case u'T': return IsPlainText(element);
-        case u'Q': return IsPlainRtf(deck, element);
-        case u'H': return IsPlainHtml(deck, element);
-        case u'E': return element.trimmed().isEmpty();
-        default: return IsPlainText(element) && !element.trimmed().startsWith(u"http", Qt::CaseInsensitive);
+        case u'N': return NumberFit(element, false);
+        case u'n': return NumberFit(element, true);
+        case u'C': return ColorFit(element, script.ColorVariablesStep);
+        case u'I': return FillFit(element, script.ColorVariablesStep);
+        case u'L': {
+            const bool unsafe = std::any_of(facts.UnsafeFlags.begin(), facts.UnsafeFlags.end(),
+                                            [&element](QChar flag) { return element.contains(flag, Qt::CaseInsensitive); });
+            return IsFlagLetters(element) && !unsafe ? TFit::Apart : TFit::InOrder;
+        }
+        case u'T': return TextFit(element);
+        case u'Q': return RtfFit(deck, element);
+        case u'H': return HtmlFit(deck, element);
+        case u'E': return element.trimmed().isEmpty() ? TFit::Apart : TFit::InOrder;
+        default:
+            return element.trimmed().startsWith(u"http", Qt::CaseInsensitive) ? TFit::InOrder : TextFit(element);
     }
 }
 
-// Each card's element of a parameter must be of the kind. A text a label function gives is known
-// only once the build's first pass evaluated it: only texts may hold one.
-bool ParameterFits(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
-                   const TLineFacts& facts, QChar kind, const QString& parameter) {
+// How the cards take a parameter: each card's element must fit. A text a label function gives is
+// known only once the build's first pass evaluated it: only texts may hold one, and its arguments
+// may not read counters (the first pass would step them, the card's worker not).
+TFit ParameterFit(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                  const TLineFacts& facts, QChar kind, const QString& parameter) {
     if (parameter.contains(LabelFunctionValue))
-        return (kind == u'T' || kind == u'H' || kind == u'F') && !HasCounterBlock(parameter);
-    if (kind == u'R') return IsPlainRange(carried.Labels, parameter);
-    const QStringList elements = ParameterElements(carried.Run.RowGroups, parameter);
-    return std::all_of(elements.begin(), elements.end(), [&](const QString& element) {
-        return ElementFits(deck, script, facts, kind, element);
-    });
+        return (kind == u'T' || kind == u'H' || kind == u'F') && !HasCounterBlock(parameter) ? TFit::Apart
+                                                                                             : TFit::InOrder;
+    if (kind == u'R') return RangeFit(carried.Labels, parameter);
+    TFit fit = TFit::Apart;
+    for (const QString& element : ParameterElements(carried.Run.RowGroups, parameter)) {
+        fit = Worst(fit, ElementFit(deck, script, facts, kind, element));
+        if (fit == TFit::InOrder) break;
+    }
+    return fit;
 }
 
 // A parameter as the log shows it: a linked sequence may hold every row of a table.
@@ -291,28 +334,39 @@ QString ShownParameter(const QString& parameter) {
     return parameter.size() <= Shown ? parameter : parameter.first(Shown) + QStringLiteral("...");
 }
 
-QString ParametersDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
-                             const TLineFacts& facts, const TStringListD& items) {
+// What the check makes of one line: whether the first pass runs it, or why the cards are drawn
+// in order.
+struct TLineVerdict {
+    bool FirstPass = false;
+    QString InOrder;
+};
+
+TLineVerdict KeptInOrder(const QString& why) { return {false, why}; }
+
+TLineVerdict ParametersVerdict(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                               const TLineFacts& facts, const TStringListD& items) {
     if (items.Count() < facts.Required || items.Count() > facts.Kinds.size())
-        return QStringLiteral("has %1 parameters").arg(items.Count());
+        return KeptInOrder(QStringLiteral("has %1 parameters").arg(items.Count()));
+    TLineVerdict verdict;
     for (int index = 0; index < items.Count(); ++index) {
-        if (ParameterFits(deck, carried, script, facts, facts.Kinds[index], items[index])) continue;
-        const QString why = HasCounterBlock(items[index]) ? QStringLiteral("steps the counters it reads")
-                                                          : QStringLiteral("may read what an earlier card left");
-        return QStringLiteral("parameter %1 <%2> %3").arg(index + 1).arg(ShownParameter(items[index]), why);
+        const TFit fit = ParameterFit(deck, carried, script, facts, facts.Kinds[index], items[index]);
+        verdict.FirstPass = verdict.FirstPass || fit == TFit::FirstPass;
+        if (fit == TFit::InOrder)
+            return KeptInOrder(QStringLiteral("parameter %1 <%2> may read what an earlier card left")
+                                   .arg(index + 1)
+                                   .arg(ShownParameter(items[index])));
     }
-    return {};
+    return verdict;
 }
 
-
-QString DrawingLineDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
-                              const TLineFacts& facts, const QString& name, const QString& parameters) {
-    if (name == u"HTMLTEXT" && script.HtmlKeysCounted) return QStringLiteral("counts the HTML keys");
-    if (HasSemicolonOutsideQuotes(parameters)) return QStringLiteral("has \";\" in its parameters");
+TLineVerdict DrawingLineVerdict(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                                const TLineFacts& facts, const QString& name, const QString& parameters) {
+    if (name == u"HTMLTEXT" && script.HtmlKeysCounted) return KeptInOrder(QStringLiteral("counts the HTML keys"));
+    if (HasSemicolonOutsideQuotes(parameters)) return KeptInOrder(QStringLiteral("has \";\" in its parameters"));
     TStringListD items;
     items.SetCommaText(HasLabelFunction(parameters, true, carried.Run.Comments) ? WithLabelFunctionsMarked(parameters)
                                                                                : parameters);
-    return ParametersDependence(deck, carried, script, facts, items);
+    return ParametersVerdict(deck, carried, script, facts, items);
 }
 
 // Lines of every kind: what their label functions and colour letters read.
@@ -325,24 +379,24 @@ QString TextDependence(const TCarriedState& carried, const QString& parameters) 
     return {};
 }
 
-QString LineDependence(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
-                       const QString& name, const QString& parameters) {
+TLineVerdict LineVerdict(const TDeck& deck, const TCarriedState& carried, const TScriptFacts& script,
+                         const QString& name, const QString& parameters) {
     // Label and frame lines do nothing in a build.
     if (name.startsWith(u'[') || name.startsWith(u'<')) return {};
     // A warning of the validation turns a line off with an apostrophe.
-    if (name.startsWith(u'\'')) return QStringLiteral("is turned off by a warning of the validation");
-    if (QString why = TextDependence(carried, parameters); !why.isEmpty()) return why;
+    if (name.startsWith(u'\'')) return KeptInOrder(QStringLiteral("is turned off by a warning of the validation"));
+    if (QString why = TextDependence(carried, parameters); !why.isEmpty()) return KeptInOrder(why);
     const int number = FindKeywordIndex(name);
-    if (number <= 0) return QStringLiteral("is not a directive");
+    if (number <= 0) return KeptInOrder(QStringLiteral("is not a directive"));
     const TDispatchKind kind = DispatchCase(number).Kind;
     if (IsFlowKeyword(name) || kind == TDispatchKind::ForLoop || kind == TDispatchKind::NextLoop) return {};
     if (IsValueSetting(name)) {
-        if (name == u"COLORS" && parameters.contains(u'\u00E7')) return QStringLiteral("samples drawn pixels");
-        return {};
+        if (name == u"COLORS" && parameters.contains(u'\u00E7')) return KeptInOrder(QStringLiteral("samples drawn pixels"));
+        return {true, {}};
     }
     if (const TLineFacts* facts = FactsOf(name))
-        return DrawingLineDependence(deck, carried, script, *facts, name, parameters);
-    if (kind != TDispatchKind::None) return QStringLiteral("is not known to leave the next card alone");
+        return DrawingLineVerdict(deck, carried, script, *facts, name, parameters);
+    if (kind != TDispatchKind::None) return KeptInOrder(QStringLiteral("is not known to leave the next card alone"));
     return {};
 }
 
@@ -354,7 +408,8 @@ QString DeckDependence(const TDeck& deck, const TRunSettings& settings) {
     if (settings.CacheImages) return QStringLiteral("the image cache");
     if (settings.IsChildCopy) return QStringLiteral("a child copy");
     const QStringList papers = deck.Page().PaperColors.split(u'|');
-    if (!std::all_of(papers.begin(), papers.end(), [](const QString& paper) { return IsPlainColor(paper, true); }))
+    if (!std::all_of(papers.begin(), papers.end(),
+                     [](const QString& paper) { return ColorFit(paper, true) == TFit::Apart; }))
         return QStringLiteral("paper colours");
     return {};
 }
@@ -415,33 +470,39 @@ QString LineReason(const TDeck& deck, int index, const QString& name, const QStr
     return QStringLiteral("line %1 (%2) %3").arg(deck.GetLineRef(index), directive, why);
 }
 
-}  // namespace
-
-TDirectiveExecutors ValueSetters(const TDirectiveExecutors& executors) {
-    TDirectiveExecutors setters;
-    for (const QStringView name : ValueSettingDirectives) {
-        const int number = FindKeywordIndex(name);
-        if (const TDirectiveExecutor* executor = executors.Find(number)) setters.Register(number, *executor);
-    }
-    return setters;
-}
-
-QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
-    if (QString why = DeckDependence(deck, carried.Run.Settings); !why.isEmpty()) return why;
+// The check's walk down the script: the reason for the first line that keeps the cards in order,
+// and the lines the first pass runs.
+TCardDependence JudgeScript(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    TCardDependence judged;
+    judged.InOrder = DeckDependence(deck, carried.Run.Settings);
+    if (!judged.InOrder.isEmpty()) return judged;
     const TScriptFacts script = ScriptFactsOf(deck, carried, lineCount);
-    for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
+    const int lines = std::min(lineCount, int(deck.ScriptLines().size()));
+    judged.FirstPassLines.assign(std::size_t(std::max(lines, 0)), false);
+    for (int index = 0; index < lines; ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
         bool conditional = false;
         for (const QString& copy : LineCopies(deck, carried, text, conditional)) {
             const TLineParts parts = SplitLine(copy);
-            if (QString why = LineDependence(deck, carried, script, parts.Name, parts.Parameters); !why.isEmpty())
-                return LineReason(deck, index, line.Name, why);
+            const TLineVerdict verdict = LineVerdict(deck, carried, script, parts.Name, parts.Parameters);
+            if (!verdict.InOrder.isEmpty()) return {LineReason(deck, index, line.Name, verdict.InOrder), {}};
+            if (verdict.FirstPass) judged.FirstPassLines[std::size_t(index)] = true;
         }
-        if (conditional) return LineReason(deck, index, line.Name, QStringLiteral("picks frames by a condition"));
+        if (conditional) return {LineReason(deck, index, line.Name, QStringLiteral("picks frames by a condition")), {}};
     }
-    return {};
+    return judged;
+}
+
+}  // namespace
+
+TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    return JudgeScript(deck, carried, lineCount);
+}
+
+QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+    return JudgeScript(deck, carried, lineCount).InOrder;
 }
 
 }  // namespace tavomir

@@ -13,19 +13,29 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tavomir {
 
 class TDeck;
-class TDirectiveExecutors;
 struct TCarriedState;
 
-// The executors of the directives whose lines set values and draw nothing (counters, colour
-// variables, the pen, fonts, origins, tags ...): they are run for every card in card order before
-// workers draw the cards, and what they leave is where the next card starts.
-TDirectiveExecutors ValueSetters(const TDirectiveExecutors& executors);
+struct TCardDependence {
+    // Why the cards are drawn in order, for the build's log; empty when they may be drawn apart.
+    QString InOrder;
+    // By script line index, the lines whose executors the build's first pass runs for every card
+    // in card order before workers draw the cards: the lines that set values and draw nothing
+    // (counters, colour variables, the pen, fonts, origins, tags ...), and the drawing lines that
+    // step counters, draw random numbers or move colour variables on as they read them. What they
+    // leave is where the next card starts.
+    std::vector<bool> FirstPassLines;
+};
 
-// Empty when the first lineCount script lines of the deck may draw its cards apart, starting from
-// the carried state (its labels, markers and settings); otherwise why not, for the build's log:
+// The check over the first lineCount script lines of the deck, from the carried state (its
+// labels, markers and settings).
+TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount);
+
+// Its reason alone: empty when the cards may be drawn apart; otherwise why not, for the log:
 // "line 12 (EDGE) ..." names the first line that keeps the cards in order, by its place in the
 // script, and what it does.
 QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount);

@@ -209,12 +209,12 @@ void TBuildDriver::RunCardLoop() {
     TLineRunner lines(FEvaluator, *FDeck, FBuild, FExecutors, FRun);
     FLines = &lines;
     const QString& canvasWork = FDeck->Cards().CanvasWorkRange;
-    const QString dependence = CardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
-    const int workers = dependence.isEmpty() ? CardWorkerCount() : 1;
+    TCardDependence dependence = JudgeCardDependence(*FDeck, FBuild->DeckCardState().Carried, lines.LineCount());
+    const int workers = dependence.InOrder.isEmpty() ? CardWorkerCount() : 1;
     const bool apart = workers > 1;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
-            RunCardsApart(workers);
+            RunCardsApart(workers, std::move(dependence.FirstPassLines));
             break;
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);
@@ -222,7 +222,7 @@ void TBuildDriver::RunCardLoop() {
         DeleteTempFiles();
     }
     FLines = nullptr;
-    ReportCardWorkers(workers, dependence);
+    ReportCardWorkers(workers, dependence.InOrder);
 }
 
 // Once a build, after the cards: how many workers drew them, or the first line that kept them in
@@ -257,13 +257,12 @@ int TBuildDriver::CardWorkerCount() const {
 // lists join the deck's, in card order, once they stopped. The last card drawn is drawn once more
 // on the build's own thread, unseen, from its start, so that the deck ends the loop in the state
 // one thread leaves it in.
-void TBuildDriver::RunCardsApart(int workerCount) {
+void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
         if (IsDrawn(card)) drawnCards.push_back(card);
-    const TDirectiveExecutors setters = ValueSetters(FExecutors);
-    TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, setters, FLines->LineCount(),
-                       AutoCountersEnabled());
+    TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
+                       std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
     std::vector<TCardResult> results;
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount);

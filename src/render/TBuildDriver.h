@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TBuildRun.h"
 #include "render/TBuildSteps.h"
@@ -68,7 +70,7 @@ private:
     void RunCardLoop();
     int CardWorkerCount() const;
     void ReportCardWorkers(int workers, const QString& dependence) const;
-    void RunCardsApart(int workerCount);
+    void RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
     void RedrawUnseen(int card);
     void TakeLastCardImageSettings();

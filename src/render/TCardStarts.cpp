@@ -4,13 +4,15 @@
 namespace tavomir {
 
 TCardStarts::TCardStarts(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build,
-                         const TCardState& deckState, const TBuildRun& run, const TDirectiveExecutors& setters,
-                         int lineCount, bool autoCounters)
-    : FState(deckState),
+                         const TCardState& deckState, const TBuildRun& run, const TDirectiveExecutors& executors,
+                         std::vector<bool> firstPassLines, int lineCount, bool autoCounters)
+    : FFirstPassLines(std::move(firstPassLines)),
+      FState(deckState),
       FRun(QuietRun(run, FLog)),
-      FLines(evaluator, deck, build, setters, FRun),
+      FLines(evaluator, deck, build, executors, FRun),
       FDrawing(deck, FState, build, FRun, FLines, autoCounters) {
     FLines.SetLineCount(lineCount);
+    FLines.RunExecutorsOf(&FFirstPassLines);
 }
 
 // The passes log nothing and ask nobody: the workers' passes over the same lines do.

@@ -1,9 +1,12 @@
 // The cards' starts, worked out on the build's own thread in card order before workers draw the
-// cards: each card's lines run with only the executors that set values (counters, colour
-// variables, the pen, fonts, IF and SELECT ...), which is cheap, and what they leave is the next
-// card's start. The drawing lines of a card that workers may draw apart leave nothing a later line
-// reads, so the starts are those that drawing every card in order gives.
+// cards: each card's lines run with only the executors of the lines the side-by-side check chose
+// (those that set values, and the drawing lines that step counters, draw random numbers or move
+// colour variables on), and what they leave is the next card's start. The other drawing lines
+// leave nothing a later line reads, so the starts are those that drawing every card in order
+// gives.
 #pragma once
+
+#include <vector>
 
 #include "deck/TCardState.h"
 #include "deck/host/TLog.h"
@@ -21,9 +24,11 @@ class TFunctionEvaluator;
 
 class TCardStarts {
 public:
-    // The first card starts from the deck's card state; setters are the executors that set values.
+    // The first card starts from the deck's card state; only the lines marked in firstPassLines
+    // run their executors.
     TCardStarts(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build, const TCardState& deckState,
-                const TBuildRun& run, const TDirectiveExecutors& setters, int lineCount, bool autoCounters);
+                const TBuildRun& run, const TDirectiveExecutors& executors, std::vector<bool> firstPassLines,
+                int lineCount, bool autoCounters);
     TCardStarts(const TCardStarts&) = delete;
     TCardStarts& operator=(const TCardStarts&) = delete;
 
@@ -33,6 +38,7 @@ public:
 private:
     static TBuildRun QuietRun(const TBuildRun& run, TLog& log);
 
+    std::vector<bool> FFirstPassLines;
     TCardState FState;
     TLog FLog;
     TBuildRun FRun;

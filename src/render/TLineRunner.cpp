@@ -277,6 +277,9 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
         case TDispatchKind::Unanswered:
             break;
     }
+    if (FExecutedLines && (lineIndex < 0 || std::size_t(lineIndex) >= FExecutedLines->size() ||
+                           !(*FExecutedLines)[std::size_t(lineIndex)]))
+        return true;
     const TDirectiveExecutor* executor = FExecutors.Find(directiveNumber);
     if (!executor) {
         if (FRun.UnavailableLines.insert(lineIndex).second)

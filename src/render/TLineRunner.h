@@ -45,6 +45,9 @@ public:
     // evaluating them (null: a line with label functions is an error on a worker).
     void KeepLabelFunctions(TLabelFunctionValues* kept) { FKeptLabelFunctions = kept; }
     void TakeLabelFunctions(const TLabelFunctionValues* handed) { FHandedLabelFunctions = handed; }
+    // Only the executors of these script lines run (by line index); the others' lines count as
+    // applied. Null runs every line.
+    void RunExecutorsOf(const std::vector<bool>* lines) { FExecutedLines = lines; }
 
 private:
     int PartialLineCount() const;
@@ -91,6 +94,7 @@ private:
     bool FCanvasRealTime = false;
     TLabelFunctionValues* FKeptLabelFunctions = nullptr;
     const TLabelFunctionValues* FHandedLabelFunctions = nullptr;
+    const std::vector<bool>* FExecutedLines = nullptr;
 };
 
 }  // namespace tavomir

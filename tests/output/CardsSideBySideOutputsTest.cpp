@@ -1,8 +1,8 @@
 // Decks whose cards carry values from one card to the next, or compute them on each card, give
 // the same outputs drawn by four workers as drawn on one thread: the stored cards, their PNG
 // files, the log, the used files, the deck's end state and the PDF that SAVEPDF writes. One small
-// deck for each kind of value; whether the build draws it apart or in order is not asserted
-// here, but every failure names the log's line on who drew the cards.
+// deck for each kind of value, with whether the build draws its cards apart; every failure names
+// the log's line on who drew the cards.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,6 +23,7 @@ namespace {
 struct TDeckCase {
     const char* Name;  // the case's name in the test's name and in failures
     const char* Lines;  // the deck's own lines, after the card size and before SAVEPDF
+    bool Apart = true;  // the build draws the cards on workers
 };
 
 void PrintTo(const TDeckCase& deck, std::ostream* out) { *out << deck.Name; }
@@ -71,7 +72,7 @@ const TDeckCase Decks[] = {
     {"RememberedPositions",
      "LINK=cards.csv\n"
      "RECTANGLE=\"1,3,5,7\",0.3,{[Power]/2},1.5,1,#000000,[Color]\n"
-     "ELLIPSE=1-{(Name)},,,,,#000000,#L00000\n"},
+     "ELLIPSE=1-{(Name)},,,,,#000000,#L00000\n", false},
     {"IfOnALinkedValue",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
@@ -137,7 +138,7 @@ const TDeckCase Decks[] = {
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
      "CIRCLE=1-{(Name)},0.5,0.5,2,2,#000000,#FFFFFF\n"
      "FONT=Arial,9,,#000000\n"
-     "TEXT=1-{(Name)},[Name],0,3,3,0.8,CENTER,CENTER\n"},
+     "TEXT=1-{(Name)},[Name],0,3,3,0.8,CENTER,CENTER\n", false},
     {"Frames",
      "LINK=cards.csv\n"
      "FRAME\n"
@@ -240,6 +241,7 @@ TEST_P(CardsSideBySideOutputs, FourWorkersWriteWhatOneThreadWrites) {
     const testing::TBuiltDeckOutcome four = Build(script, 4, QStringLiteral("four"), QStringLiteral("four.pdf"));
     const QString drawn = QString::fromLatin1(deck.Name) + QStringLiteral(" [") + four.Workers.join(u'/') + u']';
     RecordProperty("drawn", four.Workers.join(u'/').toStdString());
+    EXPECT_EQ(four.Workers.join(u'/') == QStringLiteral("Cards drawn by 4 workers"), deck.Apart) << drawn.toStdString();
     testing::ExpectSameOutcome(four, one, drawn);
     const QByteArray onePdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("one.pdf"))));
     const QByteArray fourPdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("four.pdf"))));

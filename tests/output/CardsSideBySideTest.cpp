@@ -208,8 +208,8 @@ TEST_F(CardsSideBySide, CarriedValuesTheBuildWorksOutFirstGiveWorkersTheCardsOfO
     }
 }
 
-// Decks that truly read what an earlier card left: a position remembered from card 1's drawing,
-// a counter that counts on from card to card, and cards cut from the canvas. Workers or not, they
+// Decks that truly read what an earlier card's drawing left: a position remembered from card 1's
+// drawing, the last colour a shape set, and cards cut from the canvas. Workers or not, they
 // are drawn in order, and the log says what kept them so.
 TEST_F(CardsSideBySide, DecksThatReadEarlierCardsAreDrawnInOrderAndTheLogSaysWhy) {
     const struct {
@@ -218,8 +218,8 @@ TEST_F(CardsSideBySide, DecksThatReadEarlierCardsAreDrawnInOrderAndTheLogSaysWhy
     } cases[] = {
         {"RECTANGLE=1,0.5,0.5,1,1,#000000,#FF0000\nELLIPSE=1-4,,,,,#000000,#00FF00",
          "Cards drawn in order on one thread: line 5 (ELLIPSE) parameter 2 <> may read what an earlier card left"},
-        {"COUNTER=1,A,4\nRECTANGLE=1-4,0.5,0.5,{A/4},1,#000000,#FFCC00",
-         "Cards drawn in order on one thread: line 5 (RECTANGLE) parameter 4 <{A/4}> steps the counters it reads"},
+        {"RECTANGLE=1-4,0.5,0.5,1,1,#000000,#FF0000\nELLIPSE=1-4,1,1,1,1,#000000,#L00000",
+         "Cards drawn in order on one thread: line 5 (ELLIPSE) reads the last colour, which drawing sets"},
         {"CANVAS=1-4\nRECTANGLE=1-4,0.5,0.5,1,1,#000000,#FF0000", "Cards drawn in order on one thread: the canvas"},
     };
     const QString file = Folder.filePath(QStringLiteral("deck.tvm"));

@@ -1,9 +1,9 @@
 // The check that a validated script's cards may be drawn apart: plain drawing lines pass, and so
 // do the lines the build runs for every card first (pens, fonts, counters, colour variables, IF,
-// SELECT and FOR, label functions that compute texts); every way a drawing line may write what a
-// later line reads or read what an earlier card's drawing left (counters stepped by reading them,
-// remembered positions, the last colour, random digits, brace blocks, downloads, a canvas) keeps
-// the cards in order, and the reason names the first such line by its place in the script.
+// SELECT and FOR, label functions that compute texts, drawing lines that step counters or draw
+// random numbers); every way a line may read what the drawing of an earlier line or card left
+// (remembered positions, drawn areas, the last colour, downloads, a canvas) keeps the cards in
+// order, and the reason names the first such line by its place in the script.
 #include <QTemporaryDir>
 
 #include "BuildTestDeck.h"
@@ -87,11 +87,9 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
     } cases[] = {
         {"RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
          "line 5 (RECTANGLE) parameter 4 <> may read what an earlier card left"},
-        {"RECTANGLE=1-3,{A},0,1,2,#000000,#FF0000", "line 5 (RECTANGLE) parameter 2 <{A}> steps the counters it reads"},
+        {"RECTANGLE=1-3,{PL},0,1,2,#000000,#FF0000", "line 5 (RECTANGLE) parameter 2 <{PL}> may read what an earlier card left"},
         {"RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000", "line 5 (RECTANGLE) reads the last colour, which drawing sets"},
         {"FONT=Arial,12,,#000000\nTEXT=1-3,ROUND(3.5),0,0,2,1", "line 6 (TEXT) calls the label function ROUND"},
-        {"COLORS=1-3,#204080,,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
-         "line 6 (RECTANGLE) parameter 7 <#ZZZZZZ> may read what an earlier card left"},
         {"HTMLKEY=1-3,X,bold\nHTMLTEXT=1-3,Hello X,0,0,2,1", "line 6 (HTMLTEXT) counts the HTML keys"},
         {"ICONS=1-3,,0,0,6,2,2,2,0,O", "line 5 (ICONS) parameter 10 <O> may read what an earlier card left"},
         {"LIMIT=1-3,ON", "line 5 (LIMIT) is not known to leave the next card alone"},
@@ -101,26 +99,45 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         EXPECT_EQ(DependenceOf(QString::fromLatin1(entry.Lines)).toStdString(), entry.Reason) << entry.Lines;
 }
 
-TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsInOrder) {
+// Drawing lines that step counters as they read them, roll dice, draw random colour digits or
+// gradients, or move colour variables on: the build's first pass runs them too, for every card in
+// order, and the cards are drawn apart from the starts it gives.
+TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass) {
     const char* const cases[] = {
-        // A remembered position, counters and a die in positions.
-        "RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
-        "RECTANGLE=1-3,0,0,1|,2,#000000,#FF0000",
         "RECTANGLE=1-3,{A},0,1,2,#000000,#FF0000",
         "ELLIPSE=1-3,1,1,D,2,#000000,#FF0000",
         "RECTANGLE={1+A}-3,0,0,1,2,#000000,#FF0000",
-        // The last colour, its complement, a colour variable and random digits.
-        "RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000",
-        "RECTANGLE=1-3,0,0,1,2,#000000,#FF00I0",
         "RECTANGLE=1-3,0,0,1,2,#000000,#HH0000",
-        // Brace blocks in a text step counters.
+        "COLORS=1-3,#204080,,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
-        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
-        // An RTF text that computes between the RTF delimiters.
         "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
-        // A QR text that reads counters, and a gradient that draws over a random mask colour.
         "QRCODE=1-3,Card {A},0,0,2,2",
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
+    };
+    for (const char* lines : cases) {
+        EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "") << lines;
+        const TCardDependence judged = JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
+        ASSERT_FALSE(judged.FirstPassLines.empty()) << lines;
+        EXPECT_TRUE(judged.FirstPassLines.back()) << lines;
+    }
+    // A plain drawing line is left to the workers alone; a setting runs first.
+    EXPECT_EQ(DependenceOf(QStringLiteral("EDGE=1-3,DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000")), QString());
+    const TCardDependence judged = JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
+    ASSERT_GE(judged.FirstPassLines.size(), 2u);
+    EXPECT_TRUE(judged.FirstPassLines[judged.FirstPassLines.size() - 2]);
+    EXPECT_FALSE(judged.FirstPassLines.back());
+}
+
+TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsInOrder) {
+    const char* const cases[] = {
+        // A remembered position, and the measures of the areas drawn.
+        "RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
+        "RECTANGLE=1-3,0,0,1|,2,#000000,#FF0000",
+        "RECTANGLE=1-3,{PR-1},0,1,2,#000000,#FF0000",
+        // The last colour and its complement.
+        "RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000",
+        "RECTANGLE=1-3,0,0,1,2,#000000,#FF00I0",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
         // HTML text that keeps its reduced size for the next card, and label functions that read
