@@ -99,32 +99,31 @@ bool TCardDrawing::Draw(int loopCard, int card, TCardResult& result) {
     FHome.TargetBitmap = target;
     ClearTarget(card);
     if (card > 0 && FDeck.Cards().StoreLoaded) DrawStoredCard(card);
-    TCardPassState passState(FHome, FRun.FreshState);
-    TCardState& state = passState.State();
-    state.TargetBitmap = target;
-    const TPassOnDeck onDeck(FBuild, state);
-    TCardPass pass{card, loopCard, target, state, result, {}};
-    ResetCardTables(state, FAutoCounters);
-    const QString& canvasRange = FDeck.Cards().CanvasRange;
-    if (card > 0 && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(state, card);
-    FLines.RunLines(pass);
-    if (card > 0) DrawCardBorder(card, state);
-    ForgetBrushPicture(state);
-    return state.Carried.StoreCards && state.TargetBitmap == TARGET_CARD && card > 0;
+    return RunPass(TCardPassKind::Drawn, loopCard, card, result);
 }
 
 // The card's lines with a fresh state, nothing cleared, copied or bordered: what the pass leaves
 // the home state is what a drawn card leaves it, as far as the line runner's executors reach.
 void TCardDrawing::RunLines(int card, TCardResult& result) {
     FHome.TargetBitmap = TARGET_CARD;
+    RunPass(TCardPassKind::LinesOnly, card, card, result);
+}
+
+bool TCardDrawing::RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result) {
+    const int target = FHome.TargetBitmap;
     TCardPassState passState(FHome, FRun.FreshState);
     TCardState& state = passState.State();
-    state.TargetBitmap = TARGET_CARD;
+    state.TargetBitmap = target;
     const TPassOnDeck onDeck(FBuild, state);
-    TCardPass pass{card, card, TARGET_CARD, state, result, {}};
+    TCardPass pass{card, loopCard, target, state, result, {}};
     ResetCardTables(state, FAutoCounters);
+    const bool drawn = kind == TCardPassKind::Drawn && card > 0;
+    const QString& canvasRange = FDeck.Cards().CanvasRange;
+    if (drawn && !canvasRange.isEmpty() && RangeListContains(canvasRange, card)) CopyCanvasTile(state, card);
     FLines.RunLines(pass);
+    if (drawn) DrawCardBorder(card, state);
     ForgetBrushPicture(state);
+    return state.Carried.StoreCards && state.TargetBitmap == TARGET_CARD && card > 0;
 }
 
 // A picture BRUSH loaded fills the shapes of its own card only.

@@ -36,6 +36,8 @@ public:
     QImage StoredImage();
 
 private:
+    enum class TCardPassKind { Drawn, LinesOnly };
+    bool RunPass(TCardPassKind kind, int loopCard, int card, TCardResult& result);
     void ClearTarget(int card);
     void DrawStoredCard(int card);
     void CopyCanvasTile(TCardState& state, int card);
