@@ -369,11 +369,14 @@ TLineVerdict DrawingLineVerdict(const TDeck& deck, const TCarriedState& carried,
     return ParametersVerdict(deck, carried, script, facts, items);
 }
 
-// Lines of every kind: what their label functions and colour letters read.
+// Lines of every kind: what their label functions and colour letters read. A label function's
+// braces step counters when the first pass evaluates it, not when a worker takes its value.
 QString TextDependence(const TCarriedState& carried, const QString& parameters) {
-    if (HasLabelFunction(parameters, true, carried.Run.Comments))
+    if (HasLabelFunction(parameters, true, carried.Run.Comments)) {
         if (const QString name = ImpureLabelFunction(parameters); !name.isEmpty())
             return QStringLiteral("calls the label function %1").arg(name);
+        if (HasCounterBlock(parameters)) return QStringLiteral("reads counters in a label function");
+    }
     static const QRegularExpression lastColor(QStringLiteral("#[0-9A-Za-z]{0,7}[LlIi]"));
     if (parameters.contains(lastColor)) return QStringLiteral("reads the last colour, which drawing sets");
     return {};

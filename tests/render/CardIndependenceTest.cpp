@@ -93,6 +93,7 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         {"HTMLKEY=1-3,X,bold\nHTMLTEXT=1-3,Hello X,0,0,2,1", "line 6 (HTMLTEXT) counts the HTML keys"},
         {"ICONS=1-3,,0,0,6,2,2,2,0,O", "line 5 (ICONS) parameter 10 <O> may read what an earlier card left"},
         {"LIMIT=1-3,ON", "line 5 (LIMIT) is not known to leave the next card alone"},
+        {"COUNTER=1-3,A,1\nSET=1-3,X,CONCAT({A},b)", "line 6 (SET) reads counters in a label function"},
         {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
     };
     for (const auto& entry : cases)
