@@ -26,33 +26,39 @@ QString TraceLinesText(const QStringList& lines) {
 }
 
 // The card number leads, so that the log window can keep one card's lines.
+QString TDeckTraces::LinesText(const std::vector<TTraceLine>& lines) {
+    QString text;
+    for (const TTraceLine& line : lines)
+        text += QString::number(line.Card) + QStringLiteral(") ") + line.Subject + line.Outcome + u'\n';
+    return text;
+}
+
 void TDeckTraces::AddIfTrace(const QString& condition, const QString& left, bool result, int card,
                              int operatorCode, const QString& right) {
-    FTraceIf.append(QString::number(card) + QStringLiteral(") ") + StripGroupMarkers(condition) +
-                    QStringLiteral(" ==> ") + StripGroupMarkers(left) + OperatorText(operatorCode) + u' ' +
-                    StripGroupMarkers(right) + QStringLiteral(" ==> ") +
-                    (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+    FTraceIf.push_back({card, StripGroupMarkers(condition),
+                        QStringLiteral(" ==> ") + StripGroupMarkers(left) + OperatorText(operatorCode) + u' ' +
+                            StripGroupMarkers(right) + QStringLiteral(" ==> ") +
+                            (result ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))});
 }
 
 void TDeckTraces::ClearTraces() {
     FTraceCounters.clear();
     FTraceIf.clear();
+    FSubjects.clear();
     FTraceLabelRange.Clear();
     FTraceColors.clear();
 }
 
 void TDeckTraces::AddCounterTrace(const QString& expression, int value, int card) {
-    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
-                          QString::number(value));
+    FTraceCounters.push_back({card, expression, QStringLiteral(" ==> ") + QString::number(value)});
 }
 
 void TDeckTraces::AddCounterTrace(const QString& expression, double value, int card) {
-    FTraceCounters.append(QString::number(card) + QStringLiteral(") ") + expression + QStringLiteral(" ==> ") +
-                          FloatToPointText(value));
+    FTraceCounters.push_back({card, expression, QStringLiteral(" ==> ") + FloatToPointText(value)});
 }
 
-QString TDeckTraces::GetCounterTraceText() const { return TraceLinesText(FTraceCounters); }
-QString TDeckTraces::GetIfTraceText() const { return TraceLinesText(FTraceIf); }
+QString TDeckTraces::GetCounterTraceText() const { return LinesText(FTraceCounters); }
+QString TDeckTraces::GetIfTraceText() const { return LinesText(FTraceIf); }
 
 // A call repeated on every card leaves one line.
 void TDeckTraces::AddLabelRangeTrace(const QString& text) { FTraceLabelRange.Add(StripGroupMarkers(text)); }
@@ -68,11 +74,25 @@ void TDeckTraces::AddColorTrace(const QString& text) { FTraceColors.append(text)
 QString TDeckTraces::GetColorTraceText() const { return TraceLinesText(FTraceColors); }
 
 void TDeckTraces::Append(const TDeckTraces& later) {
-    FTraceCounters += later.FTraceCounters;
-    FTraceIf += later.FTraceIf;
+    AppendShared(FTraceCounters, later.FTraceCounters, FSubjects);
+    AppendShared(FTraceIf, later.FTraceIf, FSubjects);
     for (int index = 0; index < later.FTraceLabelRange.Count(); ++index)
         FTraceLabelRange.Add(later.FTraceLabelRange.Key(index));
     FTraceColors += later.FTraceColors;
+}
+
+void TDeckTraces::ShareSubjects(QSet<QString>& subjects) {
+    ShareSubjects(FTraceCounters, subjects);
+    ShareSubjects(FTraceIf, subjects);
+}
+
+void TDeckTraces::ShareSubjects(std::vector<TTraceLine>& lines, QSet<QString>& subjects) {
+    for (TTraceLine& line : lines) line.Subject = *subjects.insert(line.Subject);
+}
+
+void TDeckTraces::AppendShared(std::vector<TTraceLine>& lines, const std::vector<TTraceLine>& later,
+                               QSet<QString>& subjects) {
+    for (const TTraceLine& line : later) lines.push_back({line.Card, *subjects.insert(line.Subject), line.Outcome});
 }
 
 }  // namespace tavomir

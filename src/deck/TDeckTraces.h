@@ -2,8 +2,11 @@
 // tabs; validation empties them and a build appends card after card.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 #include "deck/TKeyedList.h"
 
@@ -28,10 +31,26 @@ public:
     QString GetColorTraceText() const;
     // The lines of another trace (a card's) after these, tab by tab.
     void Append(const TDeckTraces& later);
+    // The counter expressions and conditions of these lines share the texts held in subjects, and
+    // subjects keeps those it lacked: a condition on a linked column repeats the whole column on
+    // every card, and one copy of it serves every card's line.
+    void ShareSubjects(QSet<QString>& subjects);
 
 private:
-    QStringList FTraceCounters;
-    QStringList FTraceIf;
+    // "card) subject outcome", kept in parts so that the subject's text is shared between cards.
+    struct TTraceLine {
+        int Card = 0;
+        QString Subject;
+        QString Outcome;
+    };
+    static QString LinesText(const std::vector<TTraceLine>& lines);
+    static void ShareSubjects(std::vector<TTraceLine>& lines, QSet<QString>& subjects);
+    static void AppendShared(std::vector<TTraceLine>& lines, const std::vector<TTraceLine>& later,
+                             QSet<QString>& subjects);
+
+    std::vector<TTraceLine> FTraceCounters;
+    std::vector<TTraceLine> FTraceIf;
+    QSet<QString> FSubjects;
     TKeyedList<> FTraceLabelRange{true};
     QStringList FTraceColors;
 };

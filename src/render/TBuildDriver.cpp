@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QSet>
 #include <QThreadPool>
 
 #include "render/CardIndependence.h"
@@ -264,6 +265,8 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
                        std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
     std::vector<TCardResult> results;
+    // The cards' results wait for the workers to stop: their traces share the texts they repeat.
+    QSet<QString> traceSubjects;
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount);
     std::size_t handed = 0;
@@ -285,6 +288,7 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
                 handStartsAhead();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
                 TakeDrawnCard(card, drawn);
+                drawn.Result.Traces.ShareSubjects(traceSubjects);
                 results.push_back(std::move(drawn.Result));
                 lastDrawn = card;
             }
