@@ -28,7 +28,8 @@ TTraceTexts TDeck::GetTraceTexts() {
 }
 
 void TDeck::ShowTracesInLog() {
-    if (FWindows && FWindows->HasWindow(TDeckWindow::Log)) FWindows->ShowTraces(GetTraceTexts());
+    if (FWindows && FWindows->ShowsTraces() && FWindows->HasWindow(TDeckWindow::Log))
+        FWindows->ShowTraces(GetTraceTexts());
 }
 
 QString TDeck::GetUsedFilesText() const {

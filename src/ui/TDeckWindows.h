@@ -24,6 +24,7 @@ public:
     bool HasWindow(TDeckWindow window) const override;
     void SetWindowVisible(TDeckWindow window, bool visible) override;
     void ReleaseWindow(TDeckWindow window) override;
+    bool ShowsTraces() const override { return true; }
     void ShowTraces(const TTraceTexts& texts) override;
     // The log window's tabs shown again, so that the per-card texts follow the current card.
     void RefreshLog();

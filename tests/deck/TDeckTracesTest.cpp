@@ -77,6 +77,7 @@ TEST(TDeckTracesTest, UsedFilesGetTheirFullPathAndTheirLine) {
 class TTraceLogWindows : public THeadlessDeckWindows {
 public:
     explicit TTraceLogWindows(std::vector<TTraceTexts>& shown) : FShown(shown) {}
+    bool ShowsTraces() const override { return true; }
     void ShowTraces(const TTraceTexts& traces) override { FShown.push_back(traces); }
 
 private:

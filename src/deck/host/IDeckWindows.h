@@ -36,7 +36,9 @@ public:
     // Releases the window: it goes once the messages already queued for it are handled.
     virtual void ReleaseWindow(TDeckWindow window) = 0;
     // The log window takes the texts of its tabs and shows them again; windowless stand-ins
-    // have nowhere to show them.
+    // have nowhere to show them, and say so, so that the texts (long for a large deck) are not
+    // made for nothing.
+    virtual bool ShowsTraces() const { return false; }
     virtual void ShowTraces(const TTraceTexts&) {}
 };
 
