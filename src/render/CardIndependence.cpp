@@ -1,4 +1,4 @@
-// The check that a script's cards do not depend on each other.
+// The check whether a script's cards may be drawn apart, and which lines the first pass runs.
 #include "render/CardIndependence.h"
 
 #include <QRegularExpression>
@@ -9,7 +9,8 @@
 #include "render/DirectiveExecutors.h"
 #include "deck/TDeck.h"
 #include "deck/TFrameReferenceLog.h"
-#include "labels/LabelFunctionCalls.h"
+#include "render/LabelFunctionFacts.h"
+#include "render/ParameterFits.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
@@ -23,25 +24,28 @@ namespace tavomir {
 
 namespace {
 
-// What one parameter of a drawing line may hold:
-//   R  a card range: digits, "-" and blanks, with "{(NAME)}" item counts of labels;
+// What one parameter of a drawing line may hold, and what makes the build's first pass run the
+// line too (see TFit):
+//   R  a card range: digits, "-", "," and blanks, with "{(NAME)}" item counts of labels; other
+//      brace blocks read counters;
 //   N  a number on every card, or a percentage of the card's side (the card's ORIGIN, which every
-//      card starts afresh, scales it); an empty one would take a remembered position that the
-//      drawing of an earlier card left, letters step counters;
+//      card starts afresh, scales it); an expression steps the counters and rolls the dice it
+//      reads; an empty one takes a remembered position that the drawing of an earlier line left;
 //   n  as N, or nothing for the directive's default;
-//   C  a colour of six or eight digits after "#", hexadecimal or the letters of colour variables
-//      that do not step, or nothing (the last colour, random digits and gradients are out);
+//   C  a colour of six or eight digits after "#", hexadecimal or the letters of colour variables,
+//      or nothing; random digits, stepping variables and gradients draw random numbers or move
+//      the variables on;
 //   I  a fill: as C, or EMPTY for none;
 //   L  flag letters, which merge with the FLAGS defaults of the card's own lines;
-//   T  a text drawn as written, with braces that count the items of labels;
+//   T  a text drawn as written; brace blocks other than item counts read counters;
 //   F  a file or font name, a style or an alignment: as T, and no address to download;
-//   Q  an RTF text: as T, but its braces are the RTF's own; no expression block between the
+//   Q  an RTF text: as T, but its braces are the RTF's own; expression blocks stand between the
 //      deck's RTF delimiters;
-//   H  an HTML text: as T, with no expression block between the deck's HTML delimiters;
+//   H  an HTML text: as T, with expression blocks between the deck's HTML delimiters;
 //   E  nothing: frames of ICONS may be used up or drawn at random.
 //
 // One drawing directive as the check sees it: its parameters, and the flags that would make its
-// line write what the build's own first pass over the cards cannot know.
+// line write what the build's first pass over the cards cannot work out.
 struct TLineFacts {
     QStringView Directive;
     QStringView Kinds;  // one letter a parameter, in order; a line may not hold more
@@ -99,174 +103,6 @@ constexpr std::array<QStringView, 32> ValueSettingDirectives{
 bool IsValueSetting(const QString& directive) {
     return std::find(ValueSettingDirectives.begin(), ValueSettingDirectives.end(), directive) !=
            ValueSettingDirectives.end();
-}
-
-// The label functions that give a text from their arguments and the labels alone: the build's
-// first pass evaluates them for every card and the workers take what they gave. The others read
-// what the card's drawing left (MEASURE, COOICON), step counters, cursors or the random
-// generator, tag frames, add PDF jobs, read files or the clock.
-constexpr std::array<QStringView, 36> PureLabelFunctions{
-    u"AUTOLABEL(",  u"CASESTRING(", u"COLRGB(",    u"CONCAT(",    u"CONCAT1(",   u"EXPAND(",
-    u"FILTER(",     u"FONTNAME(",   u"GRADIENTSEQ(", u"GROUP(",   u"HTMLTOANSI(", u"INDEX(",
-    u"JOIN(",       u"JOINIF(",     u"LABELRANGE(", u"LABELSTRING(", u"LABELSUB(", u"LENGTH(",
-    u"LOOKUP(",     u"PRODUCT(",    u"RANGEADD(",  u"RANGECOUNT(", u"RANGEINS(",  u"RANGEINT(",
-    u"RANGELABEL(", u"RANGEMERGE(", u"RANGEMUL(",  u"RANGEREM(",  u"RANGEREP(",  u"RANGEREV(",
-    u"RANGETRANS(", u"REPLACE(",    u"SCHEMA(",    u"STRINGLABEL(", u"TRANSLATE(", u"TRIMSTRING(",
-};
-
-// The first label function of the text that is not one of those, by name; empty when there is
-// none. CALC counts among them unless its flags mix colours (X) or read the rows' conditions (L).
-QString ImpureLabelFunction(const QString& text) {
-    const QString upper = text.toUpper();
-    for (qsizetype bracket = upper.indexOf(u'('); bracket >= 0; bracket = upper.indexOf(u'(', bracket + 1)) {
-        const int number = MatchFunctionName(upper, int(bracket) + 1);
-        if (number == 0) continue;
-        const QString& name = LabelFunctionName(number);
-        if (std::find(PureLabelFunctions.begin(), PureLabelFunctions.end(), name) != PureLabelFunctions.end())
-            continue;
-        if (name == u"CALC(") {
-            const QString flags = upper.sliced(bracket + 1).section(u',', 0, 0);
-            if (!flags.contains(u'X') && !flags.contains(u'L')) continue;
-        }
-        return name.chopped(1);
-    }
-    return {};
-}
-
-// Stands in a line's parameters for a label function's call, whose text the first pass gives.
-constexpr QChar LabelFunctionValue = u'\u0001';
-
-// The parameters with each complete label-function call replaced by the mark, innermost first, as
-// the build evaluates them: a call's arguments may hold commas.
-QString WithLabelFunctionsMarked(QString parameters) {
-    for (TLabelFunctionCall call = FindNextFunctionCall(parameters); call.IsComplete();
-         call = FindNextFunctionCall(parameters)) {
-        const qsizetype start = call.OpenPosition - LabelFunctionName(call.Number).size();
-        parameters.replace(start, call.ClosePosition - start, LabelFunctionValue);
-    }
-    return parameters;
-}
-
-// How a drawing line may be drawn. Apart: as it stands. FirstPass: apart, once the build's first
-// pass runs the line too, for every card in order: it steps counters as it reads them, draws
-// random numbers or moves colour variables on, which the first pass does as one thread does.
-// InOrder: the line may read what the drawing of an earlier line or card left.
-enum class TFit { Apart, FirstPass, InOrder };
-
-TFit Worst(TFit first, TFit second) { return std::max(first, second); }
-
-bool IsPlainNumber(const QString& text) {
-    QString number = text.trimmed();
-    if (number.endsWith(u'%')) number.chop(1);
-    bool ok = false;
-    number.toDouble(&ok);
-    return ok;
-}
-
-// The measures of the areas the drawing lines leave (LIMIT, TEXTLIMIT, fitted texts and pictures):
-// an expression that reads one reads what the first pass does not draw.
-bool ReadsDrawnAreas(const QString& text) {
-    static const QRegularExpression measures(QStringLiteral("(?<![A-Z])(TL|TT|TR|TB|IW|IH|PL|PT|PR|PB|TF|TO)(?![A-Z])"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return text.contains(measures);
-}
-
-// An expression of counters, dice and numbers, or an empty text that takes a remembered position.
-TFit NumberFit(const QString& element, bool emptyIsDefault) {
-    const QString number = element.trimmed();
-    if (number.isEmpty()) return emptyIsDefault ? TFit::Apart : TFit::InOrder;
-    if (IsPlainNumber(number)) return TFit::Apart;
-    return ReadsDrawnAreas(number) ? TFit::InOrder : TFit::FirstPass;
-}
-
-// Colour texts: "#" and six or eight digits, hexadecimal or the letters of the colour variables,
-// which read what COLORS set. Random digits, variables with rules, gradients (several colours,
-// "@" angles, textures) and brace blocks draw random numbers, move the variables on or step
-// counters. The last colour (L, I) is turned away for every line before.
-TFit ColorFit(const QString& element, bool variablesStep) {
-    const QString color = element.trimmed();
-    if (color.isEmpty()) return TFit::Apart;
-    static const QRegularExpression plain(QStringLiteral("^#([0-9A-F]{6}|[0-9A-F]{8})$"));
-    static const QRegularExpression variables(QStringLiteral("^#([0-9A-FZYXWV]{6}|[0-9A-FZYXWV]{8})$"));
-    if (color.contains(plain) || (!variablesStep && color.contains(variables))) return TFit::Apart;
-    static const QRegularExpression colorText(QStringLiteral("^[0-9A-FHZYXWV#@$&%.,+\\-*/(){} ]+$"));
-    if (!color.contains(colorText) || ReadsDrawnAreas(color)) return TFit::InOrder;
-    return TFit::FirstPass;
-}
-
-TFit FillFit(const QString& element, bool variablesStep) {
-    if (element.trimmed().compare(u"EMPTY", Qt::CaseInsensitive) == 0) return TFit::Apart;
-    return ColorFit(element, variablesStep);
-}
-
-bool IsFlagLetters(const QString& text) {
-    const QString flags = text.trimmed();
-    return std::all_of(flags.begin(), flags.end(),
-                       [](QChar letter) { return letter.isLetterOrNumber() && letter.unicode() < 128; });
-}
-
-const QRegularExpression& CountBlock() {
-    static const QRegularExpression countBlock(QStringLiteral("\\{\\(([^(){}]+)\\)\\}"));
-    return countBlock;
-}
-
-// Braces that only count the items of labels leave the counters alone; any other brace block
-// reads counters, and a counter read in a drawing line steps it.
-bool HasCounterBlock(const QString& text) {
-    return QString(text).remove(CountBlock()).contains(u'{');
-}
-
-// A text drawn as written, or with brace blocks (or a text between "«" and "»", expanded whole)
-// that read counters and dice.
-TFit TextFit(const QString& text) {
-    if (text.contains(u'@')) return TFit::InOrder;
-    const bool expands = HasCounterBlock(text) || text.contains(u'\u00AB');
-    if (!expands) return TFit::Apart;
-    return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
-}
-
-// RTF keeps its own braces; what the line itself computes stands between the deck's delimiters.
-TFit RtfFit(const TDeck& deck, const QString& text) {
-    const TDeckTextExpressions& delimiters = deck.TextExpressions();
-    const bool expands = !delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
-                         text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd);
-    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
-    return TextFit(QString(text).remove(u'{').remove(u'}'));
-}
-
-// HTML texts compute between the deck's HTML delimiters.
-TFit HtmlFit(const TDeck& deck, const QString& text) {
-    const TDeckTextExpressions& delimiters = deck.TextExpressions();
-    const bool expands = !delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
-                         text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd);
-    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
-    return TextFit(text);
-}
-
-// The label of a "{(NAME)}" count that the deck holds as a list of items; null for any other.
-const TLabel* CountedLabel(const TLabelTable& labels, const QString& name) {
-    const int label = labels.Find(u'[' + name.trimmed() + u']');
-    if (label < 0 || labels[label].Value.startsWith(u'[')) return nullptr;
-    return &labels[label];
-}
-
-// The range with each "{(NAME)}" replaced by 1, the shape of the range being all that matters;
-// null when a count names no label list.
-QString RangeWithCounts(const TLabelTable& labels, const QString& text) {
-    QString rest = text;
-    for (QRegularExpressionMatchIterator blocks = CountBlock().globalMatch(text); blocks.hasNext();) {
-        const QRegularExpressionMatch block = blocks.next();
-        if (CountedLabel(labels, block.captured(1)) == nullptr) return {};
-        rest.replace(block.captured(0), QStringLiteral("1"));
-    }
-    return rest;
-}
-
-// Card numbers, spans and lists ("1-3,5" between quotes); brace blocks read counters.
-TFit RangeFit(const TLabelTable& labels, const QString& text) {
-    static const QRegularExpression plainRange(QStringLiteral("^\"?[0-9 ,\\-]+\"?$"));
-    if (plainRange.match(RangeWithCounts(labels, text)).hasMatch()) return TFit::Apart;
-    return HasCounterBlock(text) && !ReadsDrawnAreas(text) ? TFit::FirstPass : TFit::InOrder;
 }
 
 // The elements the cards take from a parameter: the linked rows it names, or the items of its
