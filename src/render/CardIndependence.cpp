@@ -51,6 +51,9 @@ struct TLineFacts {
     QStringView Kinds;  // one letter a parameter, in order; a line may not hold more
     int Required;       // parameters a line must hold
     QStringView UnsafeFlags = {};
+    // The line may run in the first pass as well as on a worker: it writes no file (temporary
+    // pages, converted pictures) that the two runs would share.
+    bool Repeatable = true;
 };
 
 // The shapes and lines draw with the pen and brush that EDGE and BRUSH set, which the first pass
@@ -69,13 +72,13 @@ constexpr std::array<TLineFacts, 8> ShapeFacts{{
 // Pictures, texts and codes: they draw with the card's own font and picture settings. ICONS with
 // O or Q lays random keys out; HTMLTEXT with S leaves the next card its reduced font size.
 constexpr std::array<TLineFacts, 7> PictureAndTextFacts{{
-    {u"IMAGE", u"RFNNNN", 6},
+    {u"IMAGE", u"RFNNNN", 6, {}, false},
     {u"TEXT", u"RTNNNNFF", 6},
-    {u"RTFTEXT", u"RQNNNNCNF", 6},
-    {u"RTFFILE", u"RFNNNNCNF", 6},
+    {u"RTFTEXT", u"RQNNNNCNF", 6, {}, false},
+    {u"RTFFILE", u"RFNNNNCNF", 6, {}, false},
     {u"QRCODE", u"RTNNNNCC", 6},
-    {u"ICONS", u"RTNNNNNNnLFFnnnnEnTn", 8, u"OQ"},
-    {u"HTMLTEXT", u"RHNNNNCnLnFFTnn", 6, u"S"},
+    {u"ICONS", u"RTNNNNNNnLFFnnnnEnTn", 8, u"OQ", false},
+    {u"HTMLTEXT", u"RHNNNNCnLnFFTnn", 6, u"S", false},
 }};
 
 template <std::size_t Count>
@@ -202,7 +205,10 @@ TLineVerdict DrawingLineVerdict(const TDeck& deck, const TCarriedState& carried,
     TStringListD items;
     items.SetCommaText(HasLabelFunction(parameters, true, carried.Run.Comments) ? WithLabelFunctionsMarked(parameters)
                                                                                : parameters);
-    return ParametersVerdict(deck, carried, script, facts, items);
+    TLineVerdict verdict = ParametersVerdict(deck, carried, script, facts, items);
+    if (verdict.FirstPass && !facts.Repeatable)
+        return KeptInOrder(QStringLiteral("steps counters or draws random numbers, and writes files as it draws"));
+    return verdict;
 }
 
 // Lines of every kind: what their label functions and colour letters read. A label function's

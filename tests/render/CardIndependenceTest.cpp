@@ -94,6 +94,8 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         {"ICONS=1-3,,0,0,6,2,2,2,0,O", "line 5 (ICONS) parameter 10 <O> may read what an earlier card left"},
         {"LIMIT=1-3,ON", "line 5 (LIMIT) is not known to leave the next card alone"},
         {"COUNTER=1-3,A,1\nSET=1-3,X,CONCAT({A},b)", "line 6 (SET) reads counters in a label function"},
+        {"HTMLTEXT=1-3,Card {A},0,0,2,1",
+         "line 5 (HTMLTEXT) steps counters or draws random numbers, and writes files as it draws"},
         {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
     };
     for (const auto& entry : cases)
@@ -111,7 +113,6 @@ TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass)
         "RECTANGLE=1-3,0,0,1,2,#000000,#HH0000",
         "COLORS=1-3,#204080,,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
-        "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         "QRCODE=1-3,Card {A},0,0,2,2",
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
     };
@@ -139,6 +140,9 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000",
         "RECTANGLE=1-3,0,0,1,2,#000000,#FF00I0",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Hello,0,0,2,1,CENTER,CENTER,45",
+        // An RTF text that computes between the RTF delimiters: it would run twice, and its
+        // temporary files with it.
+        "RTFTEXT=1-3,\"{\\rtf1 Card {{A}}}\",0,0,2,1",
         // A picture downloaded by the first card that names it.
         "IMAGE=1-3,http://example.invalid/a.png,0,0,1,1",
         // HTML text that keeps its reduced size for the next card, and label functions that read
