@@ -12,6 +12,7 @@
 #include "render/LabelFunctionFacts.h"
 #include "render/ParameterFits.h"
 #include "vocabulary/CardRanges.h"
+#include "vocabulary/ColorParser.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
@@ -284,10 +285,11 @@ TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int 
         const TLineParts line = SplitLine(text);
         if (line.Name == u"HTMLKEY") facts.HtmlKeysCounted = true;
         if (line.Name == u"COLORS") {
-            // Parameters 7 to 11 give the variables rules by which every read moves them on.
+            // After the range and the colours, the variables' rules by which every read moves them on.
             TStringListD items;
             items.SetCommaText(line.Parameters);
-            for (int rule = 6; rule < std::min(items.Count(), 11); ++rule)
+            const int firstRule = 1 + ColorVariableCount;
+            for (int rule = firstRule; rule < std::min(items.Count(), firstRule + ColorVariableCount); ++rule)
                 if (!items[rule].trimmed().isEmpty()) facts.ColorVariablesStep = true;
         }
     }
@@ -315,9 +317,9 @@ QString LineReason(const TDeck& deck, int index, const QString& name, const QStr
     return QStringLiteral("line %1 (%2) %3").arg(deck.GetLineRef(index), directive, why);
 }
 
-// The check's walk down the script: the reason for the first line that keeps the cards in order,
-// and the lines the first pass runs.
-TCardDependence JudgeScript(const TDeck& deck, const TCarriedState& carried, int lineCount) {
+}  // namespace
+
+TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
     TCardDependence judged;
     judged.InOrder = DeckDependence(deck, carried.Run.Settings);
     if (!judged.InOrder.isEmpty()) return judged;
@@ -340,14 +342,5 @@ TCardDependence JudgeScript(const TDeck& deck, const TCarriedState& carried, int
     return judged;
 }
 
-}  // namespace
-
-TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
-    return JudgeScript(deck, carried, lineCount);
-}
-
-QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount) {
-    return JudgeScript(deck, carried, lineCount).InOrder;
-}
 
 }  // namespace tavomir

@@ -22,6 +22,8 @@ struct TCarriedState;
 
 struct TCardDependence {
     // Why the cards are drawn in order, for the build's log; empty when they may be drawn apart.
+    // "line 12 (ELLIPSE) ..." names the first line that keeps them in order, by its place in the
+    // script, and what it does.
     QString InOrder;
     // By script line index, the lines whose executors the build's first pass runs for every card
     // in card order before workers draw the cards: the lines that set values and draw nothing
@@ -34,10 +36,5 @@ struct TCardDependence {
 // The check over the first lineCount script lines of the deck, from the carried state (its
 // labels, markers and settings).
 TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount);
-
-// Its reason alone: empty when the cards may be drawn apart; otherwise why not, for the log:
-// "line 12 (EDGE) ..." names the first line that keeps the cards in order, by its place in the
-// script, and what it does.
-QString CardDependence(const TDeck& deck, const TCarriedState& carried, int lineCount);
 
 }  // namespace tavomir

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "labels/LabelFunctionCalls.h"
 
@@ -23,33 +24,37 @@ constexpr std::array<QStringView, 36> PureLabelFunctions{
     u"RANGETRANS(", u"REPLACE(",    u"SCHEMA(",    u"STRINGLABEL(", u"TRANSLATE(", u"TRIMSTRING(",
 };
 
+// CALC is pure unless its flags mix colours (X) or read the rows' conditions (L).
+bool IsPure(const TLabelFunctionCall& call, QStringView arguments) {
+    const QString& name = LabelFunctionName(call.Number);
+    if (name == u"CALC(") {
+        const QString flags = arguments.toString().section(u',', 0, 0).toUpper();
+        return !flags.contains(u'X') && !flags.contains(u'L');
+    }
+    return std::find(PureLabelFunctions.begin(), PureLabelFunctions.end(), name) != PureLabelFunctions.end();
+}
+
+// The text with each complete call replaced by the mark, innermost first, as the build evaluates
+// them; each call is handed over with its arguments as they stand then.
+QString MarkCalls(QString text, const std::function<void(const TLabelFunctionCall&, QStringView)>& each) {
+    for (TLabelFunctionCall call = FindNextFunctionCall(text); call.IsComplete(); call = FindNextFunctionCall(text)) {
+        if (each) each(call, QStringView(text).sliced(call.OpenPosition, call.ClosePosition - call.OpenPosition - 1));
+        const qsizetype start = call.OpenPosition - LabelFunctionName(call.Number).size();
+        text.replace(start, call.ClosePosition - start, LabelFunctionValue);
+    }
+    return text;
+}
+
 }  // namespace
 
-// CALC counts among the pure ones unless its flags mix colours (X) or read the rows' conditions (L).
 QString ImpureLabelFunction(const QString& text) {
-    const QString upper = text.toUpper();
-    for (qsizetype bracket = upper.indexOf(u'('); bracket >= 0; bracket = upper.indexOf(u'(', bracket + 1)) {
-        const int number = MatchFunctionName(upper, int(bracket) + 1);
-        if (number == 0) continue;
-        const QString& name = LabelFunctionName(number);
-        if (std::find(PureLabelFunctions.begin(), PureLabelFunctions.end(), name) != PureLabelFunctions.end())
-            continue;
-        if (name == u"CALC(") {
-            const QString flags = upper.sliced(bracket + 1).section(u',', 0, 0);
-            if (!flags.contains(u'X') && !flags.contains(u'L')) continue;
-        }
-        return name.chopped(1);
-    }
-    return {};
+    QString impure;
+    MarkCalls(text, [&impure](const TLabelFunctionCall& call, QStringView arguments) {
+        if (impure.isEmpty() && !IsPure(call, arguments)) impure = LabelFunctionName(call.Number).chopped(1);
+    });
+    return impure;
 }
 
-QString WithLabelFunctionsMarked(QString parameters) {
-    for (TLabelFunctionCall call = FindNextFunctionCall(parameters); call.IsComplete();
-         call = FindNextFunctionCall(parameters)) {
-        const qsizetype start = call.OpenPosition - LabelFunctionName(call.Number).size();
-        parameters.replace(start, call.ClosePosition - start, LabelFunctionValue);
-    }
-    return parameters;
-}
+QString WithLabelFunctionsMarked(QString parameters) { return MarkCalls(std::move(parameters), {}); }
 
 }  // namespace tavomir

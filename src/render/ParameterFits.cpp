@@ -5,6 +5,7 @@
 
 #include "deck/TDeck.h"
 #include "deck/TLabelTable.h"
+#include "vocabulary/Expressions.h"
 
 namespace tavomir {
 
@@ -19,11 +20,13 @@ bool IsPlainNumber(const QString& text) {
 }
 
 // The measures of the areas the drawing lines leave (LIMIT, TEXTLIMIT, fitted texts and pictures):
-// an expression that reads one reads what the first pass does not draw.
-bool ReadsDrawnAreas(const QString& text) {
-    static const QRegularExpression measures(QStringLiteral("(?<![A-Z])(TL|TT|TR|TB|IW|IH|PL|PT|PR|PB|TF|TO)(?![A-Z])"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return text.contains(measures);
+// an expression that reads one reads what the first pass does not draw. A text computes only in
+// its brace blocks; outside them the letters are words.
+bool BlocksReadDrawnAreas(const QString& text) {
+    static const QRegularExpression block(QStringLiteral("\\{([^{}]*)\\}"));
+    for (QRegularExpressionMatchIterator blocks = block.globalMatch(text); blocks.hasNext();)
+        if (ReadsMeasure(blocks.next().capturedView(1))) return true;
+    return false;
 }
 
 const QRegularExpression& CountBlock() {
@@ -56,7 +59,7 @@ TFit NumberFit(const QString& element, bool emptyIsDefault) {
     const QString number = element.trimmed();
     if (number.isEmpty()) return emptyIsDefault ? TFit::Apart : TFit::InOrder;
     if (IsPlainNumber(number)) return TFit::Apart;
-    return ReadsDrawnAreas(number) ? TFit::InOrder : TFit::FirstPass;
+    return ReadsMeasure(number) ? TFit::InOrder : TFit::FirstPass;
 }
 
 TFit ColorFit(const QString& element, bool variablesStep) {
@@ -66,7 +69,7 @@ TFit ColorFit(const QString& element, bool variablesStep) {
     static const QRegularExpression variables(QStringLiteral("^#([0-9A-FZYXWV]{6}|[0-9A-FZYXWV]{8})$"));
     if (color.contains(plain) || (!variablesStep && color.contains(variables))) return TFit::Apart;
     static const QRegularExpression colorText(QStringLiteral("^[0-9A-FHZYXWV#@$&%.,+\\-*/(){} ]+$"));
-    if (!color.contains(colorText) || ReadsDrawnAreas(color)) return TFit::InOrder;
+    if (!color.contains(colorText) || ReadsMeasure(color)) return TFit::InOrder;
     return TFit::FirstPass;
 }
 
@@ -87,16 +90,16 @@ bool HasCounterBlock(const QString& text) {
 
 TFit TextFit(const QString& text) {
     if (text.contains(u'@')) return TFit::InOrder;
-    const bool expands = HasCounterBlock(text) || text.contains(u'\u00AB');
-    if (!expands) return TFit::Apart;
-    return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
+    if (text.contains(u'\u00AB')) return ReadsMeasure(text) ? TFit::InOrder : TFit::FirstPass;
+    if (!HasCounterBlock(text)) return TFit::Apart;
+    return BlocksReadDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
 }
 
 TFit RtfFit(const TDeck& deck, const QString& text) {
     const TDeckTextExpressions& delimiters = deck.TextExpressions();
     const bool expands = !delimiters.RtfExprStart.isEmpty() && !delimiters.RtfExprEnd.isEmpty() &&
                          text.contains(delimiters.RtfExprStart) && text.contains(delimiters.RtfExprEnd);
-    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
+    if (expands) return ReadsMeasure(text) ? TFit::InOrder : TFit::FirstPass;
     return TextFit(QString(text).remove(u'{').remove(u'}'));
 }
 
@@ -104,14 +107,14 @@ TFit HtmlFit(const TDeck& deck, const QString& text) {
     const TDeckTextExpressions& delimiters = deck.TextExpressions();
     const bool expands = !delimiters.HtmlExprStart.isEmpty() && !delimiters.HtmlExprEnd.isEmpty() &&
                          text.contains(delimiters.HtmlExprStart) && text.contains(delimiters.HtmlExprEnd);
-    if (expands) return ReadsDrawnAreas(text) ? TFit::InOrder : TFit::FirstPass;
+    if (expands) return ReadsMeasure(text) ? TFit::InOrder : TFit::FirstPass;
     return TextFit(text);
 }
 
 TFit RangeFit(const TLabelTable& labels, const QString& text) {
     static const QRegularExpression plainRange(QStringLiteral("^\"?[0-9 ,\\-]+\"?$"));
     if (plainRange.match(RangeWithCounts(labels, text)).hasMatch()) return TFit::Apart;
-    return HasCounterBlock(text) && !ReadsDrawnAreas(text) ? TFit::FirstPass : TFit::InOrder;
+    return HasCounterBlock(text) && !BlocksReadDrawnAreas(text) ? TFit::FirstPass : TFit::InOrder;
 }
 
 }  // namespace tavomir

@@ -208,6 +208,15 @@ void TEvaluator::ReplaceMarkers(QString& text) const {
 constexpr const char16_t* MeasureNames[] = {u"TL", u"TR", u"TT", u"TB", u"IW", u"IH",
                                             u"PL", u"PR", u"PT", u"PB", u"TF", u"TO"};
 
+}  // namespace
+
+bool ReadsMeasure(QStringView text) {
+    return std::any_of(std::begin(MeasureNames), std::end(MeasureNames),
+                       [text](const char16_t* name) { return FindName(text, QStringView(name)) >= 0; });
+}
+
+namespace {
+
 QString MeasureText(const TarCounters& counters, int measure) {
     const auto thousandths = [](std::int32_t value) { return FloatToPointText(FromThousandths(value)); };
     switch (measure) {

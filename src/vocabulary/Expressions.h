@@ -16,6 +16,9 @@ namespace tavomir {
 // The run's card and frame marker characters stand for the counters' card and frame numbers;
 // dice draw from the run's generator.
 double EvaluateExpression(QStringView text, TarCounters& counters, TScriptContext& script);
+// Whether the text names one of the measures of the areas drawn last (TL, TR, TT, TB, IW, IH, PL,
+// PR, PT, PB, TF, TO), any case, as the evaluator finds them.
+bool ReadsMeasure(QStringView text);
 // The evaluator itself, on a text with parentheses only.
 double EvaluateExpressionCore(QStringView text, TarCounters& counters, TScriptContext& script);
 

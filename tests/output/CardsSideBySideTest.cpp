@@ -115,7 +115,8 @@ TBuildOutcome ValidateAndBuild(const QString& scriptFile, const QString& script,
     static_cast<testing::TBuiltDeckOutcome&>(outcome) = testing::ValidateAndBuildAlone(
         scriptFile, script, 0, workers,
         [&](TDeck& deck, TRecordingMainWindow& window) {
-            outcome.Dependence = CardDependence(deck, deck.CardState().Carried, int(deck.ScriptLines().size()));
+            outcome.Dependence =
+                JudgeCardDependence(deck, deck.CardState().Carried, int(deck.ScriptLines().size())).InOrder;
             outcome.DrawnApart = outcome.Dependence.isEmpty();
             window.SetHighlightAll(highlightAll);
         },

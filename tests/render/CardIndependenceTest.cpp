@@ -20,7 +20,7 @@ protected:
     QString DependenceOf(const QString& lines) {
         Engine.ValidateDeck(Deck, QStringLiteral("CARDS=3\nCARDSIZE=6,9\nDPI=100\n[Name]=a|b|c\n") + lines + u'\n', Roles);
         EXPECT_TRUE(Deck.Document().Valid) << lines.toStdString() << '\n' << LogText().toStdString();
-        return CardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
+        return JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size())).InOrder;
     }
 };
 
@@ -113,6 +113,8 @@ TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass)
         "RECTANGLE=1-3,0,0,1,2,#000000,#HH0000",
         "COLORS=1-3,#204080,,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#ZZZZZZ",
         "FONT=Arial,12,,#000000\nTEXT=1-3,Card {A},0,0,2,1",
+        // Words outside the brace blocks are words, even when they begin like a measure.
+        "FONT=Arial,12,,#000000\nTEXT=1-3,Total {A},0,0,2,1",
         "QRCODE=1-3,Card {A},0,0,2,2",
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
     };
@@ -136,6 +138,7 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         "RECTANGLE=1-3,0,0,,2,#000000,#FF0000",
         "RECTANGLE=1-3,0,0,1|,2,#000000,#FF0000",
         "RECTANGLE=1-3,{PR-1},0,1,2,#000000,#FF0000",
+        "FONT=Arial,12,,#000000\nTEXT=1-3,Left {pl+1},0,0,2,1",
         // The last colour and its complement.
         "RECTANGLE=1-3,0,0,1,2,#L00000,#FF0000",
         "RECTANGLE=1-3,0,0,1,2,#000000,#FF00I0",
@@ -186,7 +189,8 @@ TEST_F(CardIndependenceTest, LinkedRowsAreJudgedByTheirValues) {
         int naming = 0;
         for (const TScriptLine& line : Deck.ScriptLines()) naming += line.Text.contains(RowReferenceOpen) ? 1 : 0;
         EXPECT_EQ(naming, 3) << entry.Csv;
-        const QString dependence = CardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
+        const QString dependence =
+            JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size())).InOrder;
         EXPECT_EQ(dependence.isEmpty(), entry.Apart) << entry.Csv << ": " << dependence.toStdString();
     }
 }
