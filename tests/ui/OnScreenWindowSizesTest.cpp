@@ -202,6 +202,9 @@ TEST_F(OnScreenWindowSizesTest, TheGradientDialogFitsTheScreenWithItsCaptionsWho
     TfrmGradient dialog(&deck);
     dialog.LoadGradientText(QStringLiteral("#0000FF#FF0000@0"));
     dialog.show();
+    // Measured once the window manager has placed and sized it, as a person first sees it.
+    ASSERT_TRUE(WaitUntilExposed(dialog));
+    Settle(200);
     EXPECT_EQ(Joined(FaultsShown(dialog)), std::string());
 }
 
