@@ -170,6 +170,7 @@ TBuildOptions TBatchRun::BuildOptions() const {
     options.Dpi = FCommandLine.Dpi;
     options.Oversample = FCommandLine.Oversample;
     options.KeepPngRows = TakesPngRows();
+    options.CardsForParent = FCommandLine.ChildCards;
     return options;
 }
 

@@ -1,7 +1,12 @@
 // What a card's lines give the deck and the windows, and how it joins them.
 #include "deck/TCardResult.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "deck/TDeck.h"
+#include "deck/host/TLog.h"
+#include "platform/FileAppends.h"
 #include "deck/host/PendingHints.h"
 #include "deck/host/WindowRoles.h"
 #include "deck/TReadFiles.h"
@@ -10,6 +15,30 @@
 namespace tavomir {
 
 void TCardResult::AddUsedFont(const QString& name) { AppendWhenAbsent(UsedFonts, name); }
+
+void TCardResult::AddFileLine(TCardFileLine line, TLog& log) {
+    switch (OutsideEffects) {
+        case TOutsideEffects::Done:
+            WriteCardFileLine(line, log);
+            return;
+        case TOutsideEffects::Kept:
+            line.LogPosition = log.KeptCount();
+            FileLines.push_back(std::move(line));
+            return;
+        case TOutsideEffects::Dropped:
+            return;
+    }
+}
+
+void WriteCardFileLine(const TCardFileLine& line, TLog& log) {
+    if (line.Deletes) {
+        if (QFileInfo(line.Path).isFile()) QFile::remove(line.Path);
+        return;
+    }
+    const QString text = line.WholeRunLog ? log.GetText() : line.Text;
+    if (const TFileResult appended = AppendLineWhole(line.Path, text.toUtf8()); !appended)
+        log.AddMessage(appended.Reason());
+}
 
 std::optional<TPrecomputedEntry> TCardResult::FindPrecomputed(const QString& html) const {
     for (const TPrecomputedEntry& entry : Precomputed)

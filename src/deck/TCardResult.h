@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/TCardFileLine.h"
 #include "deck/TDeckJobs.h"
 #include "deck/TDeckTraces.h"
 
@@ -18,6 +19,7 @@ namespace tavomir {
 class IHintPanel;
 class IValidationSupport;
 class TDeck;
+class TLog;
 
 // A file a line read: its name, the directive and the index of the script line that used it.
 struct TUsedFileEntry {
@@ -40,7 +42,18 @@ struct TPrecomputedEntry {
     double Second = 0;
 };
 
+// What a card pass does with its effects outside the card and its state (the lines of text files,
+// so far). A pass on the build's own thread does them as its lines ask; a card worker keeps them in
+// the result, for the build's thread to do in card order once it takes the card; a pass that only
+// works out where the next card starts, or draws a card again unseen, does none of them. A child
+// copy keeps them too: its parent does them, in card order, as it takes the child's cards.
+enum class TOutsideEffects { Done, Kept, Dropped };
+
 struct TCardResult {
+    TOutsideEffects OutsideEffects = TOutsideEffects::Done;
+    // The file lines the pass kept, in the order its lines gave them.
+    std::vector<TCardFileLine> FileLines;
+
     // In the order the lines used them; each joins the run's read files, which no output may
     // replace.
     std::vector<TUsedFileEntry> UsedFiles;
@@ -64,9 +77,16 @@ struct TCardResult {
     void AddUsedFont(const QString& name);
     void AddTempFile(const QString& fileName) { TempFiles.append(fileName); }
     void ShowHint(int hintNumber) { Hints.push_back(hintNumber); }
+    // Writes the line, keeps it or drops it as the pass says; log is the pass's log, which takes
+    // the failure of a line written at once.
+    void AddFileLine(TCardFileLine line, TLog& log);
     // The first pair of the text (letter case ignored) that this card found; none when it found none.
     std::optional<TPrecomputedEntry> FindPrecomputed(const QString& html) const;
 };
+
+// Writes a LOG line's text line, or deletes its file; a failure goes into the log. The run's whole
+// log is taken from the log given.
+void WriteCardFileLine(const TCardFileLine& line, TLog& log);
 
 // The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces and
 // precomputed measures.

@@ -45,6 +45,7 @@
 #include "deck/TDeckTracks.h"
 #include "deck/TKeyedList.h"
 #include "deck/TLabelNameIndex.h"
+#include "deck/TConvertedFiles.h"
 #include "deck/TPictureMemo.h"
 #include "deck/TPreviewState.h"
 #include "deck/TReadFiles.h"
@@ -325,6 +326,9 @@ public:
     // The pictures decoded in the current build, shared by its card workers (the memo locks
     // itself); emptied when a build starts and ends.
     TPictureMemo& DecodedPictures() const { return *FDecodedPictures; }
+    // The files the current build made from others, shared by its card workers (the list locks
+    // itself); emptied when a build starts.
+    TConvertedFiles& ConvertedFiles() const { return *FConvertedFiles; }
 
     // Drawing state (TDeck_DrawingState.cpp).
     void ResetDrawingState();
@@ -656,6 +660,7 @@ public:
 private:
     // Read by the card workers while they draw; the memo locks itself.
     std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
+    std::shared_ptr<TConvertedFiles> FConvertedFiles = std::make_shared<TConvertedFiles>();
     QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
 
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that

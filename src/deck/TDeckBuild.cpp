@@ -12,6 +12,7 @@ void TDeckBuild::StartRun() {
     ResetSelectStack(state);
     state.Carried.StoreCards = FDeck.Flow().StoreCards;
     state.Carried.WorkFolder.clear();
+    FDeck.Jobs().ClearHandovers();
 }
 
 void TDeckBuild::SetCardRange(int first, int last) {
@@ -63,6 +64,17 @@ void TDeckBuild::TakeCardResult(const TCardResult& result, IHintPanel* hints, IV
 }
 
 void TDeckBuild::ApplyCardResult(const TCardResult& result) { tavomir::ApplyCardResult(FDeck, result); }
+
+void TDeckBuild::KeepHandover(int card, const TCardResult& result) {
+    FDeck.Jobs().KeepHandover(card, {FDeck.CardState().ImageOutput, result.FileLines});
+}
+
+void TDeckBuild::TakeEndState(TCardState state) {
+    IRunModule* module = FDeck.CardState().Carried.Run.Module;
+    FDeck.CardState() = std::move(state);
+    FDeck.CardState().Carried.Run.Module = module;
+    HandBackDeckSwitches();
+}
 
 // STORE holds for the cards after its line and the build after it, FOLDER for every file named
 // after it.

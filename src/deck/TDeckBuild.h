@@ -67,6 +67,12 @@ public:
     void ApplyCardResult(const TCardResult& result);
     // The deck takes the STORE switch and the work folder the last card's lines left.
     void HandBackDeckSwitches();
+    // A child copy keeps, for its parent, the card's image-file settings (those of the deck's card
+    // state, which the card's pass left) and the file lines the card's lines kept.
+    void KeepHandover(int card, const TCardResult& result);
+    // The card state the last card drawn on a worker left becomes the deck's, as if the build's
+    // own thread had drawn that card; the running switch stays the deck's.
+    void TakeEndState(TCardState state);
     // The image-file settings a card drawn on another thread left, as its own lines would.
     void TakeImageOutput(const TCardImageOutput& output) { FDeck.CardState().ImageOutput = output; }
 
@@ -77,7 +83,10 @@ public:
     void FinishCardTable(bool lightBuild);
     void ForgetBuildFiles();
     void ShowTracesInLog() { FDeck.ShowTracesInLog(); }
-    void ForgetDecodedPictures() { FDeck.DecodedPictures().Clear(); }
+    void ForgetDecodedPictures() {
+        FDeck.DecodedPictures().Clear();
+        FDeck.ConvertedFiles().Clear();
+    }
 
 private:
     TDeck& FDeck;

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "deck/TCardFileLine.h"
+#include "deck/TCardImageOutput.h"
 #include "deck/TKeyedList.h"
 #include "vocabulary/DeckRecords.h"
 
@@ -30,6 +33,14 @@ struct TScriptVersion {
 struct TScriptVersionAdded {
     int Index = -1;
     bool Added = false;
+};
+
+// What a child copy hands its parent with each card besides the card's picture: the image-file
+// settings its lines left, and the lines its LOG lines kept for text files, which the parent writes
+// in card order.
+struct TCardHandover {
+    TCardImageOutput ImageOutput;
+    std::vector<TCardFileLine> FileLines;
 };
 
 // A BATCH file with its flag letters.
@@ -73,6 +84,13 @@ public:
     void AddZipPending(const QString& file, const QString& archive) { FZipPending.push_back({file, archive}); }
     std::vector<TZipPending> TakeZipPending() { return std::exchange(FZipPending, {}); }
     void ClearZipPending() { FZipPending.clear(); }
+    // A child copy's handovers, by card number, from its build to the card files it writes.
+    void KeepHandover(int card, TCardHandover handover) { FHandovers[card] = std::move(handover); }
+    const TCardHandover* Handover(int card) const {
+        const auto found = FHandovers.find(card);
+        return found == FHandovers.end() ? nullptr : &found->second;
+    }
+    void ClearHandovers() { FHandovers.clear(); }
     const QStringList& TempFiles() const { return FTempFiles; }
     void AddTempFile(const QString& fileName) { FTempFiles.append(fileName); }
     void ClearTempFiles() { FTempFiles.clear(); }
@@ -85,6 +103,7 @@ private:
     QStringList FGeneratedFiles;
     std::vector<TZipPending> FZipPending;
     QStringList FTempFiles;
+    std::map<int, TCardHandover> FHandovers;
 };
 
 }  // namespace tavomir

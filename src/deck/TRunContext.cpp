@@ -1,7 +1,10 @@
 // The run context of a deck and the settings snapshot it starts from.
 #include "deck/TRunContext.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <QtGlobal>
 
 #include "deck/TDMBase.h"
 
@@ -9,6 +12,7 @@ namespace tavomir {
 
 TRunSettings TRunSettings::FromModule(const TDMBase* module) {
     TRunSettings settings;
+    settings.CardWorkers = std::max(0, qEnvironmentVariableIntValue("TAVOMIR_CARD_WORKERS"));
     if (module == nullptr) return settings;
     settings.CheckParentheses = module->CheckParentheses();
     settings.ValidateIf = module->ValidateIf();

@@ -74,6 +74,10 @@ struct TRunSettings {
     bool IsChildCopy = false;
     // The program child copies run; empty when this run may start none.
     QString ChildProgram;
+    // How many threads draw the cards of a deck that may be drawn side by side; 0 lets the build
+    // choose. Only the environment variable TAVOMIR_CARD_WORKERS sets it, for tests that compare a
+    // deck drawn on one thread with the same deck drawn by workers.
+    int CardWorkers = 0;
     int EnableBatch = 0;  // never
     int FrameInception = 2;
     int FontMultiStep = 1;

@@ -17,8 +17,10 @@ namespace tavomir {
 namespace {
 
 constexpr quint32 Magic = 0x54564344;  // "TVCD"
-constexpr quint8 Version = 1;
+constexpr quint8 Version = 2;
 constexpr quint32 MostVariants = 16;
+// Far more LOG lines than a card gives; a damaged count is refused before it takes memory.
+constexpr quint32 MostFileLines = 100000;
 
 void WriteVariant(QDataStream& out, const TCardRowsVariant& variant) {
     out << qint32(variant.Options.Level) << qint32(variant.Options.Filter) << qint32(variant.Rows.Width)
@@ -49,6 +51,38 @@ TFileResult WriteCardFile(const QString& fileName, const QByteArray& bytes) {
     return TFileResult::Failed(UnableToWrite(fileName, cause));
 }
 
+void WriteImageOutput(QDataStream& out, const TCardImageOutput& output) {
+    out << quint8(output.Depth) << qint32(output.PngCompression) << output.PngCompressionSet << quint8(output.PngFilter)
+        << output.CmykOn << output.CmykProfile << quint8(output.CmykColorSpace) << qint32(output.JpegQuality);
+}
+
+bool ReadImageOutput(QDataStream& in, TCardImageOutput& output) {
+    quint8 depth = 0, filter = 0, colorSpace = 0;
+    qint32 compression = 0, quality = 0;
+    in >> depth >> compression >> output.PngCompressionSet >> filter >> output.CmykOn >> output.CmykProfile >>
+        colorSpace >> quality;
+    output.Depth = depth;
+    output.PngCompression = compression;
+    output.PngFilter = filter;
+    output.CmykColorSpace = colorSpace;
+    output.JpegQuality = quality;
+    return in.status() == QDataStream::Ok;
+}
+
+void WriteFileLines(QDataStream& out, const std::vector<TCardFileLine>& lines) {
+    out << quint32(lines.size());
+    for (const TCardFileLine& line : lines) out << line.Path << line.Text << line.Deletes << line.WholeRunLog;
+}
+
+bool ReadFileLines(QDataStream& in, std::vector<TCardFileLine>& lines) {
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > MostFileLines) return false;
+    lines.resize(count);
+    for (TCardFileLine& line : lines) in >> line.Path >> line.Text >> line.Deletes >> line.WholeRunLog;
+    return in.status() == QDataStream::Ok;
+}
+
 }  // namespace
 
 QByteArray EncodeChildCard(const TChildCard& card) {
@@ -57,6 +91,8 @@ QByteArray EncodeChildCard(const TChildCard& card) {
     out.setVersion(QDataStream::Qt_6_0);
     out << Magic << Version << card.CardBytes << quint32(card.Rows.size());
     for (const TCardRowsVariant& variant : card.Rows) WriteVariant(out, variant);
+    WriteImageOutput(out, card.Handover.ImageOutput);
+    WriteFileLines(out, card.Handover.FileLines);
     return bytes;
 }
 
@@ -73,6 +109,8 @@ std::optional<TChildCard> DecodeChildCard(const QByteArray& bytes) {
     card.Rows.resize(count);
     for (TCardRowsVariant& variant : card.Rows)
         if (!ReadVariant(in, variant)) return std::nullopt;
+    if (!ReadImageOutput(in, card.Handover.ImageOutput) || !ReadFileLines(in, card.Handover.FileLines))
+        return std::nullopt;
     if (!in.atEnd()) return std::nullopt;
     return card;
 }
@@ -93,8 +131,9 @@ TDeckImagesResult SaveChildCards(TDeck& deck, TLog& log, const QString& folder, 
     for (store.First(); result.IsOk() && !store.IsEof(); store.Next()) {
         const int card = store.GetCardNum();
         if (!span.Holds(card)) continue;
-        TChildCard handed{store.GetCardBytes(), {}};
+        TChildCard handed{store.GetCardBytes(), {}, {}};
         handed.Rows = store.KeptRows().AllOf(handed.CardBytes);
+        if (const TCardHandover* handover = deck.Jobs().Handover(card)) handed.Handover = *handover;
         const QString fileName = ChildCardFileName(base, card, digits);
         if (const TFileResult written = WriteCardFile(fileName, EncodeChildCard(handed)); !written)
             result.Failures.append(written.Reason());

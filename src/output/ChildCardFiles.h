@@ -1,6 +1,8 @@
 // The files in which child copies of the program hand their built cards back to the parent: each
 // card in the card store's own compressed form, with the PNG rows its build made, so that the
-// parent stores and writes the card without decoding or compressing it again.
+// parent stores and writes the card without decoding or compressing it again, and with what the
+// card's lines leave the parent to do: the image-file settings it ends with and the lines for
+// text files that it writes in card order, so that no two children append to one file at once.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "deck/TDeckJobs.h"
 #include "deck/store/TPackedCardRows.h"
 #include "output/DeckImageFiles.h"
 
@@ -20,6 +23,8 @@ class TLog;
 struct TChildCard {
     QByteArray CardBytes;  // as the card store holds it (GetCardBytes)
     std::vector<TCardRowsVariant> Rows;
+    // The image-file settings the card's lines left and the lines its LOG lines give text files.
+    TCardHandover Handover;
 };
 
 QByteArray EncodeChildCard(const TChildCard& card);

@@ -12,6 +12,7 @@
 
 #include "render/TBuildRun.h"
 #include "deck/IRunModule.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/store/TDMData.h"
 #include "deck/host/TLog.h"
@@ -222,6 +223,7 @@ QString TChildCopyBuild::ResultFile(int card) const { return ChildCardFileName(F
 bool TChildCopyBuild::StoreCard(int card, const std::optional<TChildCard>& handed) {
     TDMData& store = FDeck.CardStore();
     if (handed) {
+        TakeHandover(handed->Handover);
         store.StoreCardBytes(card, handed->CardBytes, FRun.KeepStore);
         for (const TCardRowsVariant& variant : handed->Rows)
             store.KeptRows().Add(handed->CardBytes, variant.Options, variant.Rows);
@@ -231,6 +233,13 @@ bool TChildCopyBuild::StoreCard(int card, const std::optional<TChildCard>& hande
     if (FRun.ShowsProgress)
         FRun.Roles.Progress->SetProgress(TProgressBar::Card, card, std::max(FDeck.Cards().CardCount, 0));
     return handed.has_value();
+}
+
+// The files written after the build take the image-file settings the last card left, as when
+// this process draws the cards; the card's LOG lines reach their files here, in card order.
+void TChildCopyBuild::TakeHandover(const TCardHandover& handover) {
+    FDeck.CardState().ImageOutput = handover.ImageOutput;
+    for (const TCardFileLine& line : handover.FileLines) WriteCardFileLine(line, FLog);
 }
 
 void TChildCopyBuild::Fail(const QString& message) {

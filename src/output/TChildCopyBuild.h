@@ -67,6 +67,7 @@ private:
     QString ResultFile(int card) const;
     // False when the child left no card file for it: the card then has a record without image.
     bool StoreCard(int card, const std::optional<TChildCard>& handed);
+    void TakeHandover(const TCardHandover& handover);
     void Fail(const QString& message);
 
     TDeck& FDeck;

@@ -35,11 +35,9 @@ QString FindAssociatedProgram(const QString& fileName) { return AssociatedProgra
 
 QString AssociatedProgramForExt(const QString& extension) {
     const QString probe = MakeTempFileName(QStringLiteral("temp"), extension);
-    QFile file(probe);
-    if (probe.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {};
-    file.close();
+    if (probe.isEmpty() || !QFileInfo(probe).isFile()) return {};
     const QString program = FindAssociatedProgram(probe);
-    file.remove();
+    QFile::remove(probe);
     return program;
 }
 

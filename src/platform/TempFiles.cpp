@@ -32,16 +32,7 @@ QString RandomTempName(const QString& prefix, const QString& extension) {
     return prefix + TempInstanceTag() + u'_' + QString::number(number) + extension;
 }
 
-// A name of our own drawing in the private folder must not exist yet; one in the user's folder
-// is the same every time and replaced as a whole.
-bool WriteLines(const QString& path, const QString& text, bool mustBeNew) {
-    if (mustBeNew) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-        return file.write(CrLfLines(text)) >= 0 && file.flush();
-    }
-    return bool(WriteFileReplacing(path, CrLfLines(text)));
-}
+bool WriteLines(const QString& path, const QString& text) { return bool(WriteFileReplacing(path, CrLfLines(text))); }
 
 }  // namespace
 
@@ -64,11 +55,14 @@ QString TempFilePath(const QString& name) {
     return (folder.isEmpty() ? DataFolder() : folder) + name;
 }
 
+// The name is taken by making the file: card workers drawing at the same time never draw the same
+// name between a look and a write.
 QString MakeTempFileName(const QString& prefix, const QString& extension) {
     QString path;
     for (int draw = 0; draw < MaxNameDraws; ++draw) {
         path = TempFilePath(RandomTempName(prefix, extension));
-        if (!QFileInfo::exists(path)) break;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
     }
     return path;
 }
@@ -77,7 +71,7 @@ QString WriteTempRtfFile(const QString& text, const QString& folder, bool useTem
     const bool inTemp = useTempFolder || folder.isEmpty();
     const QString path = inTemp ? MakeTempFileName(QStringLiteral("temp"), QStringLiteral(".rtf"))
                                 : WithTrailingSlash(folder) + QStringLiteral("temp") + TempInstanceTag() + QStringLiteral(".rtf");
-    return WriteLines(path, text, inTemp) ? path : QString();
+    return WriteLines(path, text) ? path : QString();
 }
 
 QString WriteTempHtmlFile(const QString& text, const QString& folder, bool useTempFolder,
@@ -86,7 +80,7 @@ QString WriteTempHtmlFile(const QString& text, const QString& folder, bool useTe
                          u'_' + QStringLiteral("%1").arg(number, 6, 10, QChar(u'0')) + QStringLiteral(".html");
     const bool inTemp = useTempFolder || folder.isEmpty();
     const QString path = inTemp ? TempFilePath(name) : WithTrailingSlash(folder) + name;
-    return WriteLines(path, text, false) ? path : QString();
+    return WriteLines(path, text) ? path : QString();
 }
 
 }  // namespace tavomir

@@ -16,7 +16,7 @@ QString GetTempFolder();
 // The name inside the temporary folder (inside the data folder when there is none).
 QString TempFilePath(const QString& name);
 // Prefix, instance tag, "_", a random number from 0 to 999999 and the extension, in the
-// temporary folder; a name no file has yet.
+// temporary folder: a name no file had, taken by making the file empty.
 QString MakeTempFileName(const QString& prefix, const QString& extension);
 
 // The text as lines each ended by CR LF, in UTF-8: what the temporary text files hold.

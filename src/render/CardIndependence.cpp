@@ -124,10 +124,12 @@ QStringList ParameterElements(const TRowGroups& groups, const QString& parameter
 }
 
 // What the whole script decides for every line: whether colour variables step when a line reads
-// them, and whether HTMLTEXT counts the HTML keys.
+// them, whether HTMLTEXT counts the HTML keys, and whether the colours of FONT lines move the colour
+// variables or the random generator on when TEXT reads them.
 struct TScriptFacts {
     bool ColorVariablesStep = false;
     bool HtmlKeysCounted = false;
+    bool FontColorsMove = false;
 };
 
 TFit ElementFit(const TDeck& deck, const TScriptFacts& script, const TLineFacts& facts, QChar kind,
@@ -207,6 +209,9 @@ TLineVerdict DrawingLineVerdict(const TDeck& deck, const TCarriedState& carried,
     items.SetCommaText(HasLabelFunction(parameters, true, carried.Run.Comments) ? WithLabelFunctionsMarked(parameters)
                                                                                : parameters);
     TLineVerdict verdict = ParametersVerdict(deck, carried, script, facts, items);
+    // TEXT reads the colours the last FONT line set as it draws: the first pass runs it too when
+    // they hold stepping colour variables or random digits.
+    if (name == u"TEXT" && script.FontColorsMove && verdict.InOrder.isEmpty()) verdict.FirstPass = true;
     if (verdict.FirstPass && !facts.Repeatable)
         return KeptInOrder(QStringLiteral("steps counters or draws random numbers, and writes files as it draws"));
     return verdict;
@@ -276,14 +281,31 @@ bool IsSkipped(const TCarriedState& carried, const QString& text) {
     return text.isEmpty() || carried.Run.Comments.IsCommentLine(text);
 }
 
+// FONT=name, size, style, text colour [, background colour, ...]: the colours, by parameter index.
+constexpr std::array<int, 2> FontColorParameters{3, 4};
+
+// Whether a FONT line's colours, as the cards take them, move anything on when a text reads them.
+bool FontColorsMove(const TCarriedState& carried, const QString& parameters, bool variablesStep) {
+    TStringListD items;
+    items.SetCommaText(parameters);
+    for (const int index : FontColorParameters) {
+        if (index >= items.Count()) break;
+        for (const QString& element : ParameterElements(carried.Run.RowGroups, items[index]))
+            if (ColorFit(element, variablesStep) != TFit::Apart) return true;
+    }
+    return false;
+}
+
 // What the whole script holds that changes how each line is judged.
 TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int lineCount) {
     TScriptFacts facts;
+    QStringList fontLines;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
         if (line.Name == u"HTMLKEY") facts.HtmlKeysCounted = true;
+        if (line.Name == u"FONT") fontLines.append(line.Parameters);
         if (line.Name == u"COLORS") {
             // After the range and the colours, the variables' rules by which every read moves them on.
             TStringListD items;
@@ -293,6 +315,9 @@ TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int 
                 if (!items[rule].trimmed().isEmpty()) facts.ColorVariablesStep = true;
         }
     }
+    facts.FontColorsMove = std::any_of(fontLines.begin(), fontLines.end(), [&](const QString& parameters) {
+        return FontColorsMove(carried, parameters, facts.ColorVariablesStep);
+    });
     return facts;
 }
 

@@ -14,8 +14,6 @@
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "platform/FileReads.h"
-#include "platform/FileResult.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/NumberTexts.h"
@@ -59,20 +57,6 @@ QString LogFilePath(const TDeck& deck, const TCardState& state, const QString& w
     const QString path = CleanFilePath(written);
     if (path.isEmpty() || path.contains(u'/')) return ResolveDeckPath(deck, state, path);
     return ScriptFolder(deck, state) + path;
-}
-
-// The file's lines with one more; the folder is made when missing. The file is replaced only
-// once the new text is written whole; a file that is there but cannot be read (too large, no
-// regular file) is left as it is rather than replaced by the one line.
-TFileResult AppendLogLine(const QString& path, const QString& line) {
-    const TFileBytes read = ReadFileBounded(path);
-    if (read.Check != TFileCheck::Readable && read.Check != TFileCheck::Missing)
-        return TFileResult::Failed(UnableToWrite(path, RefusedFileReason(read.Check)));
-    QString text = QString::fromUtf8(read.Bytes);
-    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
-    text += line + u'\n';
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return WriteFileReplacing(path, text.toUtf8());
 }
 
 }  // namespace
@@ -121,6 +105,8 @@ bool ExecLog(const TExecutorCall& call) {
     const TExecutorParameters parameters(call);
     if (!parameters.Applies()) return false;
     const QString path = LogFilePath(call.Deck, call.State, parameters.ForCard(1));
+    // The lines go into the file as the pass says (TCardResult::AddFileLine): a card drawn on a
+    // worker, or a child copy's, adds them once the build takes the card, in card order.
     // Neither the deletion nor the new line may reach the script or a file the run read.
     const QString refused = path.isEmpty() ? QString() : OutputOverInputRefusal(call.Deck, call.Result, path);
     if (!refused.isEmpty()) {
@@ -128,18 +114,18 @@ bool ExecLog(const TExecutorCall& call) {
         return true;
     }
     if (parameters.Count() == 2) {
-        if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
+        if (!path.isEmpty()) call.Result.AddFileLine({path, {}, true}, call.Log);
         return true;
     }
     QString text = SequenceElementAgain(call, parameters, parameters.ForCard(2));
     text = call.State.Carried.Colors.ExpandColorsInText(text);
-    TLog& log = call.Log;
     if (path.isEmpty()) {
-        log.AddMessage(text);
+        call.Log.AddMessage(text);
         return true;
     }
-    if (text.toLower() == u"tavomir.log") text = log.GetText();
-    if (const TFileResult appended = AppendLogLine(path, text); !appended) log.AddMessage(appended.Reason());
+    TCardFileLine line{path, text};
+    line.WholeRunLog = text.toLower() == u"tavomir.log";
+    call.Result.AddFileLine(std::move(line), call.Log);
     return true;
 }
 

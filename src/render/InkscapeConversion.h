@@ -20,9 +20,11 @@ inline const QString InkscapeNotSetMessage = QStringLiteral("Inkscape exe path n
 bool InkscapeConfigured(const TRunSettings& settings);
 
 // The PNG of the SVG file at 300 DPI, cut to the drawing, in the run's private temporary folder
-// under a name made from a hash of the SVG's full path. Inkscape runs once for a file while its
-// PNG is kept among the temporary files of the deck or of the card; it runs for at most a minute
-// and stops when the build is stopped. The failure names why no PNG appeared.
+// under a name made from a hash of the SVG's full path. Inkscape runs once a build for a file as
+// it is (the deck's converted files): the cards and card workers that draw it later, or at the same
+// time, read that PNG, which the card that made it hands to the build to delete when it ends. It
+// runs for at most a minute and stops when the build is stopped. The failure names why no PNG
+// appeared.
 TResult<QString> ConvertSvgWithInkscape(const TDeck& deck, const TCardState& state, TCardResult& result,
                                         const QString& svgFile);
 

@@ -2,6 +2,7 @@
 #include "render/TBuildDriver.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QSet>
 #include <QThreadPool>
@@ -22,7 +23,6 @@
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
-#include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
 
@@ -69,7 +69,6 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
             RunStep(FSteps.PrepareCardCopies);
             RunCardLoop();
         } else {
-            TakeLastCardImageSettings();
             RunStep(FSteps.BuildInChildCopies);
             FCancelled = FRun.Interrupted || (FModule && !FModule->Running());
         }
@@ -249,15 +248,16 @@ int TBuildDriver::CardWorkerCount() const {
         return 1;
     int drawn = 0;
     for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
-    return drawn < 2 ? 1 : std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
+    if (drawn < 2) return 1;
+    if (const int chosen = FBuild->DeckCardState().Carried.Run.Settings.CardWorkers; chosen > 0) return chosen;
+    return std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
 }
 
 // The cards 1 to the card count as the loop above runs them, each drawn by a worker from the start
-// this thread worked out for it and taken back here in card order: the store, the log and the
-// windows get what one thread gives them. The workers read the deck while they draw, so the cards'
-// lists join the deck's, in card order, once they stopped. The last card drawn is drawn once more
-// on the build's own thread, unseen, from its start, so that the deck ends the loop in the state
-// one thread leaves it in.
+// this thread worked out for it and taken back here in card order: the store, the log, the files
+// the cards' lines write and the windows get what one thread gives them. The workers read the deck
+// while they draw, so the cards' lists join the deck's, in card order, once they stopped; the deck
+// then takes the card state the last card drawn left, as one thread would leave it.
 void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLines) {
     std::vector<int> drawnCards;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card)
@@ -270,15 +270,11 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
                          AutoCountersEnabled(), drawnCards, workerCount);
     std::size_t handed = 0;
-    std::optional<TCardStart> lastStart;
     const auto handStartsAhead = [&] {
-        for (; handed < drawnCards.size() && handed < results.size() + workers.Window(); ++handed) {
-            TCardStart start = starts.Next(drawnCards[handed]);
-            if (handed + 1 == drawnCards.size()) lastStart = start;
-            workers.Hand(handed, std::move(start));
-        }
+        for (; handed < drawnCards.size() && handed < results.size() + workers.Window(); ++handed)
+            workers.Hand(handed, starts.Next(drawnCards[handed]));
     };
-    int lastDrawn = 0;
+    std::optional<TCardState> endState;
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
         if (!StartCardPass()) {
             workers.Stop();
@@ -289,8 +285,8 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
                 TakeDrawnCard(card, drawn);
                 drawn.Result.Traces.ShareSubjects(traceSubjects);
+                if (drawn.EndState) endState = std::move(drawn.EndState);
                 results.push_back(std::move(drawn.Result));
-                lastDrawn = card;
             }
             ShowCardProgress(card);
         }
@@ -301,53 +297,24 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
         FRun.UnwrittenOutputs += result.UnwrittenOutputs;
         FBuild->ApplyCardResult(result);
     }
-    if (lastDrawn > 0 && lastStart && !FCancelled) {
-        FBuild->DeckCardState().Carried = std::move(lastStart->Carried);
-        FBuild->DeckCardState().Work.Fonts = lastStart->Fonts;
-        RedrawUnseen(lastDrawn);
-    }
+    if (endState && !FCancelled) FBuild->TakeEndState(std::move(*endState));
 }
 
+// The card's log lines and the lines its LOG lines give text files go out in the order its lines
+// gave them, as they would on this thread.
 void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn) {
-    for (const QString& line : drawn.LogLines) FLog.AddMessage(line);
+    int logged = 0;
+    for (const TCardFileLine& line : drawn.Result.FileLines) {
+        for (; logged < line.LogPosition && logged < drawn.LogLines.size(); ++logged)
+            FLog.AddMessage(drawn.LogLines[logged]);
+        WriteCardFileLine(line, FLog);
+    }
+    for (; logged < drawn.LogLines.size(); ++logged) FLog.AddMessage(drawn.LogLines[logged]);
     ShowCardResult(drawn.Result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
     // The store writes the card's PNG rows as the card's own lines asked.
     FBuild->TakeImageOutput(drawn.ImageOutput);
     if (drawn.Stored) StoreCardImage(card, drawn.Image);
     NoteCardDrawn(card);
-}
-
-void TBuildDriver::RedrawUnseen(int card) {
-    TLog unseen;
-    TLog& evaluatorLog = FEvaluator.Log();
-    const TDirectiveTimings timings = FRun.Timings;
-    FRun.Log = &unseen;
-    FEvaluator.SetLog(unseen);
-    TCardResult unseenResult;
-    TCardDrawing(*FDeck, FBuild->DeckCardState(), FBuild, FRun, *FLines, AutoCountersEnabled())
-        .Draw(card, card, unseenResult);
-    FBuild->HandBackDeckSwitches();
-    FEvaluator.SetLog(evaluatorLog);
-    FRun.Log = &FLog;
-    FRun.Timings = timings;
-}
-
-// When child copies draw the cards, the deck still ends with the image-file settings (PNGCOMP,
-// CMYK, DEPTH) that its last card's lines leave, as when it draws them itself: the cards are
-// compressed with them as they are stored and the files written after the build take them. The
-// last card's lines run here with only those executors, so that nothing is drawn or written twice.
-void TBuildDriver::TakeLastCardImageSettings() {
-    if (FLastCard < FFirstCard) return;
-    TDirectiveExecutors settingsOnly;
-    for (const QStringView name : {u"PNGCOMP", u"CMYK", u"DEPTH"}) {
-        const int number = FindKeywordIndex(name);
-        if (const TDirectiveExecutor* executor = FExecutors.Find(number)) settingsOnly.Register(number, *executor);
-    }
-    TLineRunner lines(FEvaluator, *FDeck, FBuild, settingsOnly, FRun);
-    FLines = &lines;
-    RedrawUnseen(FLastCard);
-    FLines = nullptr;
-    FRun.UnavailableLines.clear();
 }
 
 void TBuildDriver::DeleteTempFiles() {

@@ -39,6 +39,9 @@ public:
     // How many threads draw cards whose lines cannot make them depend on each other; 0 one for
     // every two processors, 1 the build's own thread alone.
     void SetCardWorkers(int count) { FCardWorkers = count; }
+    // A child copy of a THREADS build hands its cards to its parent: the lines its LOG lines give
+    // text files go with them, for the parent to write in card order (TCardHandover).
+    void SetCardsForParent(bool forParent) { FCardsForParent = forParent; }
 
     // Builds the deck the last validation left valid. The card store ends with one record per
     // card and the image of every card drawn; the deck is marked valid and built unless the free
@@ -72,8 +75,6 @@ private:
     void ReportCardWorkers(int workers, const QString& dependence) const;
     void RunCardsApart(int workerCount, std::vector<bool> firstPassLines);
     void TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn);
-    void RedrawUnseen(int card);
-    void TakeLastCardImageSettings();
     void DeleteTempFiles();
     void RunCardPass(int loopCard, int card);
     bool StartCardPass();
@@ -109,6 +110,7 @@ private:
     TLineRunner* FLines = nullptr;  // the line loop of the card loop in hand
     bool FShowProgress = true;
     int FCardWorkers = 0;
+    bool FCardsForParent = false;
     bool FSilent = false;
     bool FCancelled = false;
     bool FBusyEnded = true;

@@ -28,7 +28,10 @@ bool TBuildDriver::IsDrawn(int card) const {
 void TBuildDriver::DrawPass(int loopCard, int card) {
     TCardDrawing drawing(*FDeck, FBuild->DeckCardState(), FBuild, FRun, *FLines, AutoCountersEnabled());
     TCardResult result;
+    // The file lines of a card for a THREADS parent are the parent's to write, in card order.
+    if (FCardsForParent) result.OutsideEffects = TOutsideEffects::Kept;
     const bool stored = drawing.Draw(loopCard, card, result);
+    if (FCardsForParent && card > 0) FBuild->KeepHandover(card, result);
     TakeCardResult(result);
     if (stored) StoreCardImage(card, drawing.StoredImage());
     NoteCardDrawn(card);

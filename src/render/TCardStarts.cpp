@@ -27,7 +27,9 @@ TBuildRun TCardStarts::QuietRun(const TBuildRun& run, TLog& log) {
 TCardStart TCardStarts::Next(int card) {
     TCardStart start{FState.Carried, FState.Work.Fonts, {}};
     FLines.KeepLabelFunctions(&start.LabelFunctions);
+    // The card's worker draws the card and does what its lines do outside it.
     TCardResult unused;
+    unused.OutsideEffects = TOutsideEffects::Dropped;
     FDrawing.RunLines(card, unused);
     FLines.KeepLabelFunctions(nullptr);
     return start;

@@ -94,7 +94,7 @@ void TCardWorkers::Work(TWorker& worker) {
         std::optional<TCardStart> start = WaitForStart(slot);
         if (!start) return;
         try {
-            Publish(slot, DrawCard(worker, drawing, lines, FCards[slot], std::move(*start)), nullptr);
+            Publish(slot, DrawCard(worker, drawing, lines, slot, std::move(*start)), nullptr);
         } catch (...) {
             Publish(slot, {}, std::current_exception());
             return;
@@ -134,9 +134,11 @@ void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_pt
     FChanged.notify_all();
 }
 
-// The card drawn as the build's thread draws it from the start it handed, with a log of its own.
-TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, TLineRunner& lines, int card,
-                                                TCardStart start) {
+// The card drawn as the build's thread draws it from the start it handed, with a log of its own;
+// what its lines do outside the card is kept for the build's thread.
+TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& drawing, TLineRunner& lines,
+                                                std::size_t slot, TCardStart start) {
+    const int card = FCards[slot];
     worker.State.Carried = std::move(start.Carried);
     worker.State.Work.Fonts = start.Fonts;
     // The running switch is the build's: a worker's lines start no program of the window.
@@ -146,10 +148,12 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     worker.Run.Log = &log;
     worker.Evaluator.SetLog(log);
     TDrawnCard drawn;
+    drawn.Result.OutsideEffects = TOutsideEffects::Kept;
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();
     drawn.ImageOutput = worker.State.ImageOutput;
     drawn.LogLines = log.KeptLines();
+    if (slot + 1 == FCards.size()) drawn.EndState = worker.State;
     worker.Run.Log = nullptr;
     worker.Evaluator.SetLog(worker.UnusedLog);
     lines.TakeLabelFunctions(nullptr);

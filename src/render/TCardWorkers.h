@@ -21,12 +21,12 @@
 
 #include "render/TBuildRun.h"
 #include "render/TCardStart.h"
+#include "deck/TCardState.h"
 
 namespace tavomir {
 
 class TDeck;
 class TDirectiveExecutors;
-struct TCardState;
 
 class TCardWorkers {
 public:
@@ -35,7 +35,10 @@ public:
         QImage Image;
         TCardImageOutput ImageOutput;  // how the card's image files are written
         QStringList LogLines;
-        TCardResult Result;
+        TCardResult Result;  // with the file lines its lines kept, for the build's thread to write
+        // The card state the last card of the order leaves: the deck's after the cards, as one
+        // thread drawing every card would leave it.
+        std::optional<TCardState> EndState;
     };
 
     // Each worker's card state is copied here from the deck's own; the cards are drawn in this
@@ -62,7 +65,7 @@ public:
 private:
     struct TWorker;
     void Work(TWorker& worker);
-    TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, class TLineRunner& lines, int card,
+    TDrawnCard DrawCard(TWorker& worker, class TCardDrawing& drawing, class TLineRunner& lines, std::size_t slot,
                         TCardStart start);
     bool WaitForRoom(std::size_t slot);
     std::optional<TCardStart> WaitForStart(std::size_t slot);

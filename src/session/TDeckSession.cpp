@@ -90,6 +90,7 @@ TSessionBuild TDeckSession::RunBuild(IRangeBoxes& range, const TBuildOptions& op
     if (options.KeepPngRows) KeepPngRowsDuringBuild(FDeck);
     TBuildDriver driver(FEngine, Log(), FExecutors, FSteps);
     driver.SetShowProgress(FEngine.ShowProgress());
+    driver.SetCardsForParent(options.CardsForParent);
     TWindowRoles roles = FRoles.ForStep(range);
     if (!BuildDeckWithinMemory(driver, FDeck, Log(), roles)) return {false, false};
     return {FDeck.Document().Built && !driver.WasCancelled(), driver.UnwrittenOutputs() == 0};

@@ -43,6 +43,9 @@ struct TBuildOptions {
     double Oversample = 1;
     // The cards' PNG rows are made while they are stored: PNG files or a PDF will be written.
     bool KeepPngRows = false;
+    // The cards go back to the parent of a THREADS build, which writes what their lines leave to
+    // text files (TCardHandover).
+    bool CardsForParent = false;
 };
 
 // How a build went: whether it ran to its end (not cancelled, not stopped by the disk, the memory

@@ -101,6 +101,24 @@ TEST_F(BatchChildCopiesTest, ThreeChildCopiesGiveTheSamePngFilesAsOneProcess) {
     EXPECT_EQ(QDir(QFileInfo(threaded).path()).entryList(QDir::Files, QDir::Name), QStringList({"deck.pdf", "deck.tvm"}));
 }
 
+// The children of a THREADS deck hand the lines their LOG lines give a text file to the parent,
+// which writes them in card order: none is lost to another child's line written at the same time,
+// and a line that deletes the file on the first card goes before them. The last card's image-file
+// settings come back with it, so the files written after the build take them.
+TEST_F(BatchChildCopiesTest, LogLinesOfThreadsDeckReachTheirFileOnceEachInCardOrder) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                              "CARDS=12\nCARDSIZE=1,1\nDPI=30\nTHREADS=3\n"
+                                              "LOG=1,c.txt\n"
+                                              "RECTANGLE=1-12,0,0,1,1,#000000,#00FF00\n"
+                                              "LOG=1-12,c.txt,\"card {\xC2\xA7}\"\n");
+    testing::WriteFile(Folder.filePath(QStringLiteral("c.txt")), "from an earlier build\n");
+    const TRunResult result = Run({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    QByteArray expected;
+    for (int card = 1; card <= 12; ++card) expected += "card " + QByteArray::number(card) + "\n";
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("c.txt"))), expected);
+}
+
 // A child writes its cards straight into the fresh folder its parent made; a file of the name
 // left there from before is replaced as a file the user keeps would be, not taken for the card.
 TEST_F(BatchChildCopiesTest, AChildReplacesACardFileLeftInItsFolder) {

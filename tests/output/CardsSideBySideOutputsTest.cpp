@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <ostream>
 #include <string>
 
 #include "BuiltDeckOutcome.h"
+#include "support/RequiredTool.h"
 #include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
 
@@ -166,6 +168,17 @@ const TDeckCase Decks[] = {
      "EDGE=4,DOT\n"
      "LINE=1-{(Name)},0.3,3.5,2.7,3.5,#000000,0.05\n"
      "EDGE=7,DASHDOT,,ROUND\n"},
+    // TEXT reads the colours of the last FONT line as it draws: the colour variables step and the
+    // random digits are drawn anew with every text.
+    {"FontColourVariables",
+     "LINK=cards.csv\n"
+     "SEED=99\n"
+     "COLORS=1,#4060C0,#C04020,,,,-R12,+G8\n"
+     "RECTANGLE=1-{(Name)},0,0,3,4,#000000,#FFFFFF\n"
+     "FONT=Arial,12,B,#ZZZZZZ,#YYYYYY\n"
+     "TEXT=1-{(Name)},[Name],0,0.2,3,0.8,CENTER,CENTER\n"
+     "FONT=Arial,10,,#H0H0H0\n"
+     "TEXT=1-{(Name)},[Kind],0,1.5,3,0.8,CENTER,CENTER\n"},
     {"GradientFills",
      "LINK=cards.csv\n"
      "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Fill]\n"
@@ -248,6 +261,125 @@ TEST_P(CardsSideBySideOutputs, FourWorkersWriteWhatOneThreadWrites) {
     ASSERT_FALSE(onePdf.isEmpty()) << drawn.toStdString();
     EXPECT_TRUE(fourPdf == onePdf) << drawn.toStdString() << ": the PDF files differ from byte "
                                    << FirstDifference(fourPdf, onePdf);
+}
+
+// Decks built in a folder of their own for each number of workers, with what the tests need to
+// look at around the build: the files the deck's own lines write, and the deck before its build.
+class CardsSideBySideFiles : public ::testing::Test {
+protected:
+    TTestSettings Settings;
+    QTemporaryDir Folder;
+
+    // The folder of every build, with the deck's files: the runs compare the paths they log too.
+    QString WorkFolder() {
+        WriteDeckFiles(Folder.path());
+        return Folder.path();
+    }
+
+    // The window is not quiet: LOG lines write only for a build the user sees.
+    template <typename TInspect = void (*)(TDeck&, TRecordingMainWindow&)>
+    testing::TBuiltDeckOutcome Build(const QString& folder, const QString& lines, int workers,
+                                     TInspect inspect = [](TDeck&, TRecordingMainWindow&) {}) {
+        const QString script = QStringLiteral("CARDSIZE=3,4\nDPI=100\n") + lines;
+        return testing::ValidateAndBuildAlone(QDir(folder).filePath(QStringLiteral("deck.tvm")), script, 0, workers,
+                                              [&inspect](TDeck& deck, TRecordingMainWindow& window) {
+                                                  window.SetQuiet(false);
+                                                  inspect(deck, window);
+                                              });
+    }
+};
+
+// The log's lines as two runs compare them: without the times of day.
+QStringList WithoutTimes(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\r?\n")))
+        .filter(QRegularExpression(QStringLiteral("^(?!Deck built|Cards drawn |\\w+ \\d\\d:)")));
+}
+
+// LOG lines that write files: each card's line reaches its file once and in card order, a deletion
+// before the lines of the cards after it; the messages of LOG lines without a file, and a line that
+// cannot be written, stand in the log where one thread puts them; the run's whole log written by
+// the last card holds what came before it on that card.
+TEST_F(CardsSideBySideFiles, LogLinesReachTheirFilesOnceEachInCardOrder) {
+    const QString lines = QStringLiteral(
+        "CARDS=8\n"
+        "LOG=1,c.txt\n"
+        "RECTANGLE=1-8,0,0,3,4,#000000,#FF0000\n"
+        "LOG=1-8,c.txt,{\u00A7}\n"
+        "LOG=1-8,,\"card {\u00A7} drawn\"\n"
+        "LOG=3,folder,x\n"
+        "LOG=8,whole.txt,tavomir.log\n");
+    QStringList logs, wholeLogs;
+    for (const int workers : {1, 4}) {
+        const QString folder = WorkFolder();
+        testing::WriteFile(QDir(folder).filePath(QStringLiteral("c.txt")), "from an earlier build\n");
+        QFile::remove(QDir(folder).filePath(QStringLiteral("whole.txt")));
+        QDir(folder).mkpath(QStringLiteral("folder"));
+        const testing::TBuiltDeckOutcome built = Build(folder, lines, workers);
+        EXPECT_EQ(built.Workers.join(u'/'), workers == 1 ? QStringLiteral("Cards drawn in order on one thread")
+                                                         : QStringLiteral("Cards drawn by 4 workers"));
+        EXPECT_EQ(testing::ReadAll(QDir(folder).filePath(QStringLiteral("c.txt"))), QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n"))
+            << workers << " workers";
+        const QString whole = QString::fromUtf8(testing::ReadAll(QDir(folder).filePath(QStringLiteral("whole.txt"))));
+        EXPECT_TRUE(whole.contains(QStringLiteral("card 8 drawn"))) << workers << " workers:\n" << whole.toStdString();
+        logs.append(built.Log.join(u'\n'));
+        wholeLogs.append(WithoutTimes(whole).join(u'\n'));
+    }
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_EQ(wholeLogs[1], wholeLogs[0]);
+    EXPECT_EQ(logs[0].count(QStringLiteral("Is a directory")), 1) << logs[0].toStdString();
+}
+
+// Cards drawn from a rendered range start from what the rendered cards before them left: the start
+// of each card is worked out for the card, not for its place among the cards drawn; the deck ends
+// with the state its last drawn card leaves.
+TEST_F(CardsSideBySideFiles, ARenderedRangeStartsEachCardFromTheDrawnCardsBeforeIt) {
+    const QString lines = QStringLiteral(
+        "LINK=cards.csv\n"
+        "COUNTER=1,B,0\n"
+        "COUNTER=1-{(Name)},B,{B+[Power]}\n"
+        "RECTANGLE=1-{(Name)},0,0,3,4,#000000,[Color]\n"
+        "FONT=Arial,9,B,#000000\n"
+        "TEXT=1-{(Name)},[Name],0.2,0.8,2.6,0.6,CENTER,CENTER\n"
+        "TEXT=1-{(Name)},Power {B},0.2,1.8,2.6,0.6,CENTER,CENTER\n");
+    const auto rendered = [](TDeck& deck, TRecordingMainWindow&) {
+        deck.Cards().RenderRange = QStringLiteral("3-6");
+        deck.CardStore().SetPrintRange(QStringLiteral("3-6"));
+    };
+    const testing::TBuiltDeckOutcome one = Build(WorkFolder(), lines, 1, rendered);
+    const testing::TBuiltDeckOutcome four = Build(WorkFolder(), lines, 4, rendered);
+    EXPECT_EQ(four.Workers.join(u'/'), QStringLiteral("Cards drawn by 4 workers")) << four.Workers.join(u'/').toStdString();
+    ASSERT_FALSE(one.Cards.empty());
+    testing::ExpectSameOutcome(four, one, QStringLiteral("rendered range 3-6"));
+}
+
+// SVG icons go through the installed Inkscape once a build: every worker draws them from the one
+// PNG it made, and none finds it missing or half written, run after run.
+TEST_F(CardsSideBySideFiles, SvgIconsThroughInkscapeAreDrawnAlikeByEveryWorker) {
+    const QString inkscape = QStandardPaths::findExecutable(QStringLiteral("inkscape"));
+    TAVOMIR_REQUIRE_PACKAGE(!inkscape.isEmpty(), "Inkscape", "inkscape");
+    const QByteArray star =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+        "<polygon points=\"20,2 25,15 38,15 28,24 32,38 20,30 8,38 12,24 2,15 15,15\" fill=\"#E0A000\"/></svg>";
+    const QString lines = QStringLiteral(
+        "CARDS=8\n"
+        "ICON=1-8,S,star.svg\n"
+        "RECTANGLE=1-8,0,0,3,4,#000000,#FFFFFF\n"
+        "ICONS=1-8,S|SS|SSS|SSSS,0.2,0.2,2.6,2.6,0.8,0.8\n");
+    std::vector<testing::TBuiltDeckOutcome> outcomes;
+    for (const int workers : {1, 4, 4, 4}) {
+        const QString folder = Folder.path();
+        testing::WriteFile(QDir(folder).filePath(QStringLiteral("star.svg")), star);
+        outcomes.push_back(Build(folder, lines, workers, [&inkscape](TDeck& deck, TRecordingMainWindow&) {
+            deck.Run().Settings.InkscapeExe = inkscape;
+        }));
+        const QString log = outcomes.back().Log.join(u'\n');
+        EXPECT_FALSE(log.contains(QStringLiteral("Inkscape")) || log.contains(QStringLiteral("corrupted")))
+            << log.toStdString();
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(outcomes[1].Workers.join(u'/'), QStringLiteral("Cards drawn by 4 workers"));
+    for (std::size_t run = 1; run < outcomes.size(); ++run)
+        testing::ExpectSameOutcome(outcomes[run], outcomes[0], QStringLiteral("SVG icons, run %1").arg(run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, CardsSideBySideOutputs, ::testing::ValuesIn(Decks),

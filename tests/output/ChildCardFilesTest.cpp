@@ -1,4 +1,5 @@
-// The card files a THREADS child hands back: a card and its PNG rows come back as they went, and a
+// The card files a THREADS child hands back: a card, its PNG rows, its image-file settings and the
+// lines its LOG lines left for text files come back as they went, and a
 // file cut short by a child that stopped while writing is refused rather than read as a card.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,17 @@ TChildCard CardWithTwoRowSets() {
     small.Options.Filter = TPngFilter::Paeth;
     small.Rows = {12, 7, QByteArray(120, '\x22')};
     card.Rows = {fast, small};
+    card.Handover.ImageOutput.Depth = 1;
+    card.Handover.ImageOutput.PngCompression = 3;
+    card.Handover.ImageOutput.PngCompressionSet = true;
+    card.Handover.ImageOutput.PngFilter = 4;
+    card.Handover.ImageOutput.CmykOn = true;
+    card.Handover.ImageOutput.CmykProfile = QStringLiteral("/profiles/coated.icc");
+    card.Handover.ImageOutput.CmykColorSpace = 3;
+    card.Handover.ImageOutput.JpegQuality = 65;
+    card.Handover.FileLines = {{QStringLiteral("/decks/c.txt"), {}, true},
+                               {QStringLiteral("/decks/c.txt"), QStringLiteral("card 3, \u00E9t\u00E9")},
+                               {QStringLiteral("/decks/whole.txt"), QStringLiteral("tavomir.log"), false, true}};
     return card;
 }
 
@@ -35,7 +47,25 @@ TEST(ChildCardFilesTest, ACardAndItsRowsComeBackAsTheyWent) {
         EXPECT_EQ(received->Rows[index].Rows.Height, 7);
         EXPECT_EQ(received->Rows[index].Rows.Rows, sent.Rows[index].Rows.Rows);
     }
-    TChildCard withoutRows{sent.CardBytes, {}};
+    const TCardImageOutput& output = received->Handover.ImageOutput;
+    EXPECT_EQ(output.Depth, 1);
+    EXPECT_EQ(output.PngCompression, 3);
+    EXPECT_TRUE(output.PngCompressionSet);
+    EXPECT_EQ(output.PngFilter, 4);
+    EXPECT_TRUE(output.CmykOn);
+    EXPECT_EQ(output.CmykProfile, sent.Handover.ImageOutput.CmykProfile);
+    EXPECT_EQ(output.CmykColorSpace, 3);
+    EXPECT_EQ(output.JpegQuality, 65);
+    ASSERT_EQ(received->Handover.FileLines.size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        const TCardFileLine& line = received->Handover.FileLines[index];
+        const TCardFileLine& was = sent.Handover.FileLines[index];
+        EXPECT_EQ(line.Path, was.Path);
+        EXPECT_EQ(line.Text, was.Text);
+        EXPECT_EQ(line.Deletes, was.Deletes);
+        EXPECT_EQ(line.WholeRunLog, was.WholeRunLog);
+    }
+    TChildCard withoutRows{sent.CardBytes, {}, {}};
     ASSERT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows)).has_value());
     EXPECT_TRUE(DecodeChildCard(EncodeChildCard(withoutRows))->Rows.empty());
 }

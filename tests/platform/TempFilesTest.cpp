@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <thread>
+#include <vector>
+
 #include "platform/TempFiles.h"
 #include "support/TestFiles.h"
 
@@ -48,6 +51,25 @@ TEST(TempFiles, GeneralNamesCarryTheInstanceTag) {
         ASSERT_TRUE(match.hasMatch());
         EXPECT_LE(match.captured(1).toInt(), 999999);
     }
+}
+
+// Card workers draw names at the same time: each name is taken by one of them, whose file it is.
+TEST(TempFiles, NamesDrawnAtOnceAreEachTakenOnce) {
+    constexpr int Workers = 8, Names = 400;
+    std::vector<QStringList> drawn(Workers);
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < Workers; ++worker)
+        workers.emplace_back([&drawn, worker] {
+            for (int name = 0; name < Names; ++name) drawn[std::size_t(worker)].append(MakeTempFileName("temp", ".bmp"));
+        });
+    for (std::thread& worker : workers) worker.join();
+    QStringList all;
+    for (const QStringList& names : drawn) all += names;
+    for (const QString& name : all) EXPECT_TRUE(QFileInfo(name).isFile()) << name.toStdString();
+    const qsizetype count = all.size();
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), count);
+    for (const QString& name : all) QFile::remove(name);
 }
 
 TEST(TempFiles, RtfFiles) {

@@ -267,6 +267,27 @@ TEST_F(BuildDriverTest, CancelStopsBetweenCards) {
     EXPECT_TRUE(Deck.Document().Built);
 }
 
+// An output a card's lines asked for and did not get (a PDF page that could not be read, a child
+// build that failed) fails the run whether the build's own thread or a card worker drew the card.
+TEST_F(BuildDriverTest, AnOutputACardDidNotGetFailsTheRunOnWorkersToo) {
+    Executors.Register(u"TAG", [](const TExecutorCall& call) {
+        if (call.Card == 2 || call.Card == 4) ++call.Result.UnwrittenOutputs;
+        return true;
+    });
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall&) { return true; });
+    Executors.SetSideBySide(true);
+    Engine.ValidateDeck(Deck, u"CARDS=5"_qs, Roles);
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    Deck.SetScriptLines(NumberedScriptLines({u"TAG=1-5, x"_qs, u"RECTANGLE=1-5,0,0,1,1,#000000,#FF0000"_qs}));
+    for (const int workers : {1, 4}) {
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
+        driver.SetCardWorkers(workers);
+        driver.BuildDeck(Deck, Roles);
+        EXPECT_EQ(driver.UnwrittenOutputs(), 2) << workers << " workers";
+    }
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
+}
+
 TEST_F(BuildDriverTest, TheRangeBoxesChooseTheCardsDrawnButEveryCardGetsARecord) {
     const struct {
         const char* Start;

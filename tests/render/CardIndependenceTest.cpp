@@ -97,6 +97,19 @@ TEST_F(CardIndependenceTest, TheReasonNamesTheFirstLineThatReadsWhatAnEarlierCar
         {"HTMLTEXT=1-3,Card {A},0,0,2,1",
          "line 5 (HTMLTEXT) steps counters or draws random numbers, and writes files as it draws"},
         {"COUNTER=A,1,1", "line 5 (COUNTER) is turned off by a warning of the validation"},
+        // The last colour and its complement where no colour parameter is judged: FONT keeps them
+        // for TEXT, which reads them as it draws.
+        {"FONT=Arial,12,,#00I000\nTEXT=1-3,Hi,0,0,2,1", "line 5 (FONT) reads the last colour, which drawing sets"},
+        {"FONT=Arial,12,,#00i000\nTEXT=1-3,Hi,0,0,2,1", "line 5 (FONT) reads the last colour, which drawing sets"},
+        {"FONT=Arial,12,,#000000,#L0L0L0\nTEXT=1-3,Hi,0,0,2,1",
+         "line 5 (FONT) reads the last colour, which drawing sets"},
+        // Flags are letters in either case.
+        {"ICONS=1-3,,0,0,6,2,2,2,0,o", "line 5 (ICONS) parameter 10 <o> may read what an earlier card left"},
+        {"ICONS=1-3,,0,0,6,2,2,2,0,q", "line 5 (ICONS) parameter 10 <q> may read what an earlier card left"},
+        // CALC mixing colours or reading the rows' conditions, with its flags in either case.
+        {"FONT=Arial,12,,#000000\nTEXT=1-3,CALC(L,1,2),0,0,2,1", "line 6 (TEXT) calls the label function CALC"},
+        {"FONT=Arial,12,,#000000\nTEXT=1-3,CALC(x,#FF0000,#0000FF),0,0,2,1",
+         "line 6 (TEXT) calls the label function CALC"},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(DependenceOf(QString::fromLatin1(entry.Lines)).toStdString(), entry.Reason) << entry.Lines;
@@ -117,6 +130,14 @@ TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass)
         "FONT=Arial,12,,#000000\nTEXT=1-3,Total {A},0,0,2,1",
         "QRCODE=1-3,Card {A},0,0,2,2",
         "QRCODE=1-3,Card,0,0,2,2,#FF0000#0000FF",
+        // A rule on the last variable a COLORS line can give one (W, its tenth parameter) alone
+        // makes that variable step.
+        "COLORS=1-3,#204080,#204080,#204080,#204080,#204080,,,,+10+0+0\nRECTANGLE=1-3,0,0,1,2,#000000,#WWWWWW",
+        // TEXT reads the colours of the last FONT line as it draws: stepping variables and random
+        // digits there move on with every text.
+        "COLORS=1-3,#204080,,,,,+10+0+0\nFONT=Arial,12,,#ZZZZZZ\nTEXT=1-3,Hello,0,0,2,1",
+        "FONT=Arial,12,,#000000,#HH0000\nTEXT=1-3,Hello,0,0,2,1",
+        "FONT=Arial,12,,#ABCDEF|#H0H0H0|#123456\nTEXT=1-3,Hello,0,0,2,1",
     };
     for (const char* lines : cases) {
         EXPECT_EQ(DependenceOf(QString::fromLatin1(lines)).toStdString(), "") << lines;
@@ -124,7 +145,16 @@ TEST_F(CardIndependenceTest, DrawingLinesThatStepCarriedValuesRunInTheFirstPass)
         ASSERT_FALSE(judged.FirstPassLines.empty()) << lines;
         EXPECT_TRUE(judged.FirstPassLines.back()) << lines;
     }
-    // A plain drawing line is left to the workers alone; a setting runs first.
+    // A plain drawing line is left to the workers alone; a setting runs first. A text in a plain
+    // font colour is left to them too, colour variables that do not step included.
+    for (const char* fontColors : {"#000000", "#ZZZZZZ,#FFFFFF"}) {
+        EXPECT_EQ(DependenceOf(QStringLiteral("COLORS=1-3,#204080\nFONT=Arial,12,,%1\nTEXT=1-3,Hi,0,0,2,1")
+                                   .arg(QString::fromLatin1(fontColors))),
+                  QString());
+        EXPECT_FALSE(JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()))
+                         .FirstPassLines.back())
+            << fontColors;
+    }
     EXPECT_EQ(DependenceOf(QStringLiteral("EDGE=1-3,DASH\nRECTANGLE=1-3,0,0,1,2,#000000,#FF0000")), QString());
     const TCardDependence judged = JudgeCardDependence(Deck, Deck.CardState().Carried, int(Deck.ScriptLines().size()));
     ASSERT_GE(judged.FirstPassLines.size(), 2u);
@@ -151,6 +181,7 @@ TEST_F(CardIndependenceTest, LinesThatMayReadWhatAnEarlierCardLeftKeepTheCardsIn
         // HTML text that keeps its reduced size for the next card, and label functions that read
         // the card's drawing or step the random generator.
         "HTMLTEXT=1-3,Hello,0,0,2,1,#FFFFFF,0,FS",
+        "HTMLTEXT=1-3,Hello,0,0,2,1,#FFFFFF,0,fs",
         "FONT=Arial,12,,#000000\nTEXT=1-3,MEASURE(1,1,R),0,0,2,1",
         "FONT=Arial,12,,#000000\nTEXT=1-3,COOFRAME(~A*),0,0,2,1",
         // Cards drawn from the canvas.

@@ -84,6 +84,11 @@ QStringList TLog::KeptLines() const {
     return FKeptLines;
 }
 
+int TLog::KeptCount() const {
+    const std::lock_guard lock(FLock);
+    return int(FKeptLines.size());
+}
+
 QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
 TFileResult TLog::SaveToFile(const QString& fileName) const {

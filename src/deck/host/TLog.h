@@ -47,6 +47,7 @@ public:
     QString GetText() const;
     // A copy, since other threads may go on adding lines.
     QStringList KeptLines() const;
+    int KeptCount() const;
 
 private:
     mutable std::mutex FLock;
