@@ -305,8 +305,8 @@ TEST_F(CardsSideBySideFiles, LogLinesReachTheirFilesOnceEachInCardOrder) {
         "LOG=1,c.txt\n"
         "RECTANGLE=1-8,0,0,3,4,#000000,#FF0000\n"
         "LOG=1-8,c.txt,{\u00A7}\n"
-        "LOG=1-8,,\"card {\u00A7} drawn\"\n"
         "LOG=3,folder,x\n"
+        "LOG=1-8,,\"card {\u00A7} drawn\"\n"
         "LOG=8,whole.txt,tavomir.log\n");
     QStringList logs, wholeLogs;
     for (const int workers : {1, 4}) {

@@ -46,9 +46,9 @@ TEST_F(CardStateExecutorsTest, LogAppendsLinesDeletesTheFileOrWritesIntoTheLog) 
     EXPECT_TRUE(View.Lines.contains(QStringLiteral("Card 1"))) << LogText().toStdString();
 }
 
-// LOG neither deletes nor writes into the script, and a log file too large to read is left as it
-// is rather than replaced by the one new line; the log says why.
-TEST_F(CardStateExecutorsTest, LogLeavesTheScriptAndAFileTooLargeToReadAlone) {
+// LOG neither deletes nor writes into the script; a log file larger than any file the run reads
+// whole keeps all it held and gets the new line at its end, for the file is never read to add one.
+TEST_F(CardStateExecutorsTest, LogLeavesTheScriptAloneAndAddsToALargeFile) {
     const QString script = Files.filePath(QStringLiteral("deck.tvm"));
     {
         QFile file(script);
@@ -60,24 +60,18 @@ TEST_F(CardStateExecutorsTest, LogLeavesTheScriptAndAFileTooLargeToReadAlone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxTextFileSize + 1));
     }
     Deck.SetFileName(script);
-    const struct {
-        QString Line;
-        QString Message;
-    } cases[] = {
-        {QStringLiteral("LOG=1, \"%1\"").arg(script),
-         QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)},
-        {QStringLiteral("LOG=1, \"%1\", text").arg(script),
-         QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)},
-        {QStringLiteral("LOG=1, \"%1\", text").arg(large),
-         QStringLiteral("Unable to write to %1: larger than 67108864 bytes").arg(large)},
-    };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(testCase.Line.toStdString());
-        Build({testCase.Line});
-        EXPECT_TRUE(View.Lines.contains(testCase.Message)) << LogText().toStdString();
+    for (const QString& line : {QStringLiteral("LOG=1, \"%1\"").arg(script), QStringLiteral("LOG=1, \"%1\", text").arg(script)}) {
+        SCOPED_TRACE(line.toStdString());
+        Build({line});
+        EXPECT_TRUE(View.Lines.contains(QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(script)))
+            << LogText().toStdString();
     }
     EXPECT_EQ(FileText(script), QStringLiteral("CARDS=1\n"));
-    EXPECT_EQ(QFileInfo(large).size(), MaxTextFileSize + 1);
+    Build({QStringLiteral("LOG=1, \"%1\", text").arg(large)});
+    ASSERT_EQ(QFileInfo(large).size(), MaxTextFileSize + 1 + 6) << LogText().toStdString();
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.seek(MaxTextFileSize));
+    EXPECT_EQ(file.readAll(), QByteArray("\0\ntext\n", 7));
 }
 
 TEST_F(CardStateExecutorsTest, LogDoesNothingInQuietMode) {
