@@ -89,6 +89,10 @@ bool TEditorKeys::meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event) {
         const QChar letter(char16_t(u'a' + (event.key() - Qt::Key_A)));
         return InsertSnippet(editor, SnippetOfLetter(FSnippets, letter, upperSet));
     }
+    // Alt with a letter or digit is a command's key (a button's underlined letter); one whose
+    // command is off, or that none has, types nothing into the script.
+    if ((held & ~Qt::ShiftModifier) == Qt::AltModifier && event.text().size() == 1 && event.text().front().isLetterOrNumber())
+        return true;
     return false;
 }
 

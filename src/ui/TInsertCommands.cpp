@@ -48,7 +48,7 @@ constexpr TInsertMenuItem InsertMenuItems[] = {
     {"actIncludeOpenAll", "Include"}, {"actAutoLayoutMono", "Auto layout"}, {"actAutoLayoutColor", "Auto layout"},
     {"actAutoLayoutMonoInv", "Auto layout"}, {"actAutoLayoutMonoRandom", "Auto layout"},
     {"actAutoLayoutColorRandom", "Auto layout"}, {"actAutoLayoutMonoInvRandom", "Auto layout"}, {"actConvertTEXT"},
-    {"actLoremIpsum"}, {"actMissingLabels"}, {"actMissingFonts"}, {"actImageEnc"},
+    {"actLoremIpsum"}, {"actMissingLabels", "Validation check"}, {"actMissingFonts", "Validation check"}, {"actImageEnc"},
     {"actReadPDFModY", "PDF module as script"}, {"actReadPDFModN", "PDF module as script"}, {"actObjectFrames"},
 };
 

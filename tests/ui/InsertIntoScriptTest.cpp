@@ -213,7 +213,7 @@ TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) 
                                      "Game icons", "Link", "Folder", "Include (Include script/Create script/Open all)",
                                      "Auto layout (Black/white/Color/White/black/Black/white (random)/Color (random)/"
                                      "White/black (random))",
-                                     "Convert TEXT in HTMLTEXT", "\"Lorem ipsum\" text", "Missing labels", "Missing fonts",
+                                     "Convert TEXT in HTMLTEXT", "\"Lorem ipsum\" text", "Validation check (Missing labels/Missing fonts)",
                                      "Image as encoding", "PDF module as script (With names in text/Without names in text)",
                                      "List of object frames"}));
     const auto* button = Window->findChild<QPushButton*>(QStringLiteral("btnInsert"));
