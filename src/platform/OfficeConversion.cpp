@@ -80,8 +80,8 @@ QString LastErrorLine(QProcess& process) {
 }
 
 // Runs the program in a session of its own, so that the time limit ends the office process it
-// starts as well as the starter.
-TResult<void> RunOffice(const QString& program, const QStringList& arguments, const QString& workFolder, int timeLimitMs,
+// starts as well as the starter. What it said last on its error output.
+TResult<QString> RunOffice(const QString& program, const QStringList& arguments, const QString& workFolder, int timeLimitMs,
                         const QString& fileName) {
     QProcess process;
     process.setProgram(program);
@@ -96,22 +96,22 @@ TResult<void> RunOffice(const QString& program, const QStringList& arguments, co
     process.setChildProcessModifier([] { ::setsid(); });
     process.start();
     if (!process.waitForStarted())
-        return TResult<void>::Failed(QStringLiteral("LibreOffice <%1> could not be started: %2").arg(program, process.errorString()));
+        return TResult<QString>::Failed(QStringLiteral("LibreOffice <%1> could not be started: %2").arg(program, process.errorString()));
     const qint64 group = process.processId();
     if (!process.waitForFinished(timeLimitMs)) {
         ::kill(-pid_t(group), SIGKILL);
         process.waitForFinished(5000);
-        return TResult<void>::Failed(
+        return TResult<QString>::Failed(
             QStringLiteral("LibreOffice did not convert <%1> within %2 seconds").arg(fileName).arg(timeLimitMs / 1000));
     }
+    const QString said = LastErrorLine(process);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString said = LastErrorLine(process);
-        return TResult<void>::Failed(QStringLiteral("LibreOffice could not convert <%1> (exit code %2)%3")
+        return TResult<QString>::Failed(QStringLiteral("LibreOffice could not convert <%1> (exit code %2)%3")
                                          .arg(fileName)
                                          .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
                                          .arg(said.isEmpty() ? QString() : QStringLiteral(": ") + said));
     }
-    return {};
+    return said;
 }
 
 QString RunTempFolder() {
@@ -199,13 +199,16 @@ TResult<QString> ConvertWorkbookInto(const QString& fileName, TOfficeFormat form
         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--convert-to"),
         QString::fromLatin1(names.Extension) + u':' + QString::fromLatin1(names.Filter), QStringLiteral("--outdir"), output,
         input};
-    if (TResult<void> ran = RunOffice(program, arguments, work.path(), timeLimitMs, fileName); !ran)
-        return TResult<QString>::Failed(ran.Reason());
+    const TResult<QString> ran = RunOffice(program, arguments, work.path(), timeLimitMs, fileName);
+    if (!ran) return TResult<QString>::Failed(ran.Reason());
     const QString converted = output + QStringLiteral("/workbook.") + QString::fromLatin1(names.Extension);
-    // LibreOffice ends with success also when it could not load the file; it then writes nothing.
+    // LibreOffice ends with success also when it could not load the file; it then writes nothing
+    // and says why on its error output.
     if (!QFileInfo(converted).isFile() || QFileInfo(converted).size() == 0)
-        return TResult<QString>::Failed(QStringLiteral("LibreOffice could not convert <%1>: it wrote no %2 file")
-                                            .arg(fileName, QString::fromLatin1(names.Extension).toUpper()));
+        return TResult<QString>::Failed(QStringLiteral("LibreOffice could not convert <%1>: %2")
+                                            .arg(fileName, !ran.Value().isEmpty() ? ran.Value()
+                                                                                  : QStringLiteral("it wrote no %1 file")
+                                                                                        .arg(QString::fromLatin1(names.Extension).toUpper())));
     const QString target = QDir(folder).filePath(QStringLiteral("workbook.") + QString::fromLatin1(names.Extension));
     QFile::remove(target);
     if (!QFile::copy(converted, target)) return TResult<QString>::Failed(UnableToWrite(target));

@@ -325,7 +325,7 @@ TEST_F(WrittenWorkbooksTest, ACreatedWorkbookCanBeLinked) {
 // Workbooks LibreOffice converts: an XLS file made here from an XLSX file that libxlsxwriter
 // writes, sheet Styled: Text, Value / "Bold" in a bold cell, =1+1 / "Hello World" with "World"
 // bold, red and in Courier New, =B2*2.5 / "Red" in red, 2.5 on a yellow fill.
-class OfficeWorkbooksTest : public LinkPassFixture {
+class OfficeWorkbooksTest : public LinkedWorkbooksTest {
 protected:
     void SetUp() override {
         TAVOMIR_REQUIRE_PACKAGE(!OfficeProgram().isEmpty(), "LibreOffice (soffice)", "libreoffice-calc-nogui");
@@ -403,7 +403,8 @@ TEST_F(OfficeWorkbooksTest, RowsAreAppendedToXlsXlsmAndOdsWorkbooks) {
     const QList<TCase> cases = {
         {Converted(Folder.filePath(QStringLiteral("styled.xlsx")), TOfficeFormat::Xls, QStringLiteral("book.xls")),
          QStringLiteral("Styled"), TWorkbookFormat::Xls},
-        {AddFile(QStringLiteral("book.ods"), Fixture(QStringLiteral("cards.ods"))), QStringLiteral("Cards"), TWorkbookFormat::Ods},
+        {Converted(Folder.filePath(QStringLiteral("styled.xlsx")), TOfficeFormat::Ods, QStringLiteral("book.ods")),
+         QStringLiteral("Styled"), TWorkbookFormat::Ods},
         {AddFile(QStringLiteral("book.xlsm"), Fixture(QStringLiteral("cards.xlsx"))), QStringLiteral("Cards"), TWorkbookFormat::Xlsx},
     };
     for (const TCase& test : cases) {

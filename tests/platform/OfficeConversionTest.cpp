@@ -30,6 +30,8 @@ TEST(OfficeConversion, AFailingOrMissingConverterSaysWhyWithTheFileName) {
         {"error", "echo 'Error: source file could not be loaded' >&2\nexit 3",
          "LibreOffice could not convert <%1> (exit code 3): Error: source file could not be loaded"},
         {"silent", "exit 0", "LibreOffice could not convert <%1>: it wrote no XLSX file"},
+        {"unloadable", "echo 'Error: source file could not be loaded' >&2\nexit 0",
+         "LibreOffice could not convert <%1>: Error: source file could not be loaded"},
         {"hangs", "/bin/sleep 30", "LibreOffice did not convert <%1> within 1 seconds"},
     };
     for (const TStandInCase& test : cases) {
