@@ -139,9 +139,11 @@ TEST_F(OnScreenWindowSizesTest, TheEditorsMenusShowEveryNameInsideTheScreen) {
     window.show();
     ASSERT_TRUE(WaitUntilExposed(window));
     TScriptEditor& editor = *window.CurrentEditor();
-    const int lastLine = editor.lines() - 1;
-    for (const auto& [line, menuName, names] : {std::tuple{lastLine, "popEditDir", KeywordCount},
-                                                 std::tuple{lastLine - 1, "popEditFun", FunctionCount}}) {
+    int labelLine = 0;
+    while (labelLine < editor.lines() && !editor.text(labelLine).startsWith(QStringLiteral("[x]="))) ++labelLine;
+    ASSERT_LT(labelLine + 1, editor.lines());
+    for (const auto& [line, menuName, names] : {std::tuple{labelLine + 1, "popEditDir", KeywordCount},
+                                                 std::tuple{labelLine, "popEditFun", FunctionCount}}) {
         const long position = editor.positionFromLineIndex(line, 0);
         const QPoint point(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)) + 2,
                            int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) + 4);
