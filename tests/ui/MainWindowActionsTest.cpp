@@ -123,10 +123,11 @@ TEST_F(MainWindowKeysTest, EveryCommandsKeyRunsItInTheWindow) {
     int pressed = 0;
     for (QAction* action : actions) {
         const QString name = action->objectName();
-        if (!name.startsWith(QStringLiteral("act")) || action->shortcut().isEmpty() || KeysThatRunNoCommand().count(name) > 0)
-            continue;
+        if (!name.startsWith(QStringLiteral("act")) || KeysThatRunNoCommand().count(name) > 0) continue;
+        // F1 to F4 are the window's keys only while it is active.
         ShowBuiltDeck(window);
         if (HasFatalFailure()) return;
+        if (action->shortcut().isEmpty()) continue;
         // Commands the window keeps off until they can act stay off here too: Cancel without a
         // build, the navigation without more cards.
         if (!action->isEnabled() || !action->isVisible()) continue;
