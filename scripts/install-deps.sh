@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev libzstd-dev libdeflate-dev libgs-common icc-profiles-free fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils libtiff-tools zbar-tools xvfb openbox pngcheck libimage-exiftool-perl ghostscript time
   clang libclang-rt-14-dev mold
-  chromium inkscape
+  chromium inkscape libreoffice-calc-nogui
 )
 
 missing=()

@@ -180,7 +180,9 @@ TSheetRead TDMExcelOEX::ReadSheet(const QString& fileName, const QString& sheetN
     if (!sheet) return TabSeparatedSource();
     if (qint64(sheet->RowCount()) * sheet->ColumnCount() > MaxSheetArea)
         return TSheetRead::Failed(QStringLiteral("sheet <%1> spans more than %2 cells").arg(sheet->Name).arg(MaxSheetArea));
-    return SheetSource(read.Value(), *sheet, TSheetCellReader(rules, LowerFileExt(fileName) == u".ods"));
+    TLinkedSource source = SheetSource(read.Value(), *sheet, TSheetCellReader(rules, LowerFileExt(fileName) == u".ods"));
+    source.Notice = read.Value().Notice;
+    return source;
 }
 
 }  // namespace tavomir

@@ -1,7 +1,8 @@
 // TDMExcelOEX: workbooks written. Workbooks are written in the XLSX format, under a temporary name
-// that then replaces the file, so a failure leaves it as it was. Rows appended to a workbook go
-// into it in place: its other sheets and rows, and all the reader does not know of (formulas,
-// merged cells, column widths, charts, pictures, names), stay.
+// that then replaces the file, so a failure leaves it as it was. Rows appended to an XLSX or XLSM
+// workbook go into it in place: its other sheets and rows, and all the reader does not know of
+// (formulas, merged cells, column widths, charts, pictures, names), stay. XLS and ODS workbooks
+// take their rows through LibreOffice's XLSX copy, converted back.
 #include "linking/TDMExcelOEX.h"
 
 #include <QFileInfo>
@@ -60,6 +61,15 @@ QString WhyNotWritable(const QString& fileName) {
     return QStringLiteral("only XLSX workbooks can be written");
 }
 
+// Rows go into an existing workbook of any format the readers know: in place into XLSX and
+// XLSM workbooks, through LibreOffice into XLS and ODS workbooks.
+QString WhyNoRowsAppended(const QString& fileName) {
+    const QString extension = LowerFileExt(fileName);
+    for (const char16_t* known : {u".xlsx", u".xlsm", u".xls", u".ods"})
+        if (extension == QStringView(known)) return {};
+    return QStringLiteral("rows can be appended to XLSX, XLSM, XLS and ODS workbooks only");
+}
+
 TFileResult Save(const QString& fileName, const TWorkbook& workbook) {
     if (const QString reason = WhyNotWritable(fileName); !reason.isEmpty())
         return TFileResult::Failed(UnableToWrite(fileName, reason));
@@ -92,7 +102,7 @@ TWorksheet RowsOfLines(const QStringList& lines, const TCellFont& font) {
 
 TFileResult TDMExcelOEX::WriteRows(const QStringList& lines, const QString& fileName, bool append, const QString& sheetName) {
     if (append && QFileInfo::exists(fileName)) {
-        if (const QString reason = WhyNotWritable(fileName); !reason.isEmpty())
+        if (const QString reason = WhyNoRowsAppended(fileName); !reason.isEmpty())
             return TFileResult::Failed(UnableToWrite(fileName, reason));
         // The cells take the workbook's default font there.
         return AppendRowsToWorkbookFile(fileName, sheetName, RowsOfLines(lines, TCellFont()));

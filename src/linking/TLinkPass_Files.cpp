@@ -263,6 +263,9 @@ std::optional<TLinkedSource> TLinkPass::ReadWorkbookSource(const QString& fileNa
         ReportError(QStringLiteral("Unable to read linked file <%1>: %2").arg(fileName, read.Reason()));
         return std::nullopt;
     }
+    if (!read.Value().Notice.isEmpty())
+        FRun.Engine().Log().AddMessage(QStringLiteral("Linked file <%1> read without its cell formats and formula results: %2")
+                                           .arg(fileName, read.Value().Notice));
     return std::move(read).Value();
 }
 

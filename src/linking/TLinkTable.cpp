@@ -104,7 +104,7 @@ QStringList TLinkTable::SavedLines() const {
 }
 
 QString TLinkTable::CsvCell(const QString& cell, QChar separator) {
-    const QString typed = DecodeSeparatorCodes(cell, {}, true, false);
+    const QString typed = ShownCell(cell);
     const bool quoted = typed.contains(separator) || typed.contains(u'"') || typed.contains(u'\n') ||
                         typed.contains(u'\r');
     if (!quoted) return typed;
@@ -129,14 +129,16 @@ QStringList TLinkTable::SavedCsvLines() const {
     return lines;
 }
 
+QString TLinkTable::ShownCell(const QString& cell) { return DecodeSeparatorCodes(cell, {}, true, false); }
+
 QString TLinkTable::Value(int record, int field) const {
     if (!IsRecord(record)) return {};
-    return FRecords[static_cast<std::size_t>(FOrder[static_cast<std::size_t>(record)])].Cells.value(field);
+    return ShownCell(FRecords[static_cast<std::size_t>(FOrder[static_cast<std::size_t>(record)])].Cells.value(field));
 }
 
 TFileResult TLinkTable::SetValue(int record, int field, const QString& value) {
     if (!IsRecord(record) || field < 0 || field >= FieldCount()) return {};
-    FRecords[static_cast<std::size_t>(FOrder[static_cast<std::size_t>(record)])].Cells[field] = value;
+    FRecords[static_cast<std::size_t>(FOrder[static_cast<std::size_t>(record)])].Cells[field] = EncodedCell(value, field == 0);
     return {};
 }
 
@@ -183,7 +185,7 @@ void TLinkTable::ClearSort() {
 void TLinkTable::ApplySort() {
     FOrder.resize(FRecords.size());
     std::iota(FOrder.begin(), FOrder.end(), 0);
-    const auto text = [this](int index) { return FRecords[static_cast<std::size_t>(index)].Cells.value(FSortField); };
+    const auto text = [this](int index) { return ShownCell(FRecords[static_cast<std::size_t>(index)].Cells.value(FSortField)); };
     std::stable_sort(FOrder.begin(), FOrder.end(), [&](int first, int second) {
         int order = text(first).compare(text(second), Qt::CaseInsensitive);
         if (order == 0) order = text(first).compare(text(second), Qt::CaseSensitive);

@@ -43,7 +43,9 @@ public:
     int RecordCount() const override { return static_cast<int>(FOrder.size()); }
     int FieldCount() const override { return static_cast<int>(FFieldNames.size()); }
     QString FieldName(int field) const override { return FFieldNames.value(field); }
+    // The cell as the file holds it and the grid shows it: its codes back as the characters.
     QString Value(int record, int field) const override;
+    // The typed text, kept with its separators as codes.
     TFileResult SetValue(int record, int field, const QString& value) override;
     TFileResult InsertRecord(int record) override;
     TFileResult DeleteRecord(int record) override;
@@ -51,6 +53,8 @@ public:
     // A cell's text as the table keeps and writes it: double quote, comma and semicolon as
     // "\34\", "\44\" and "\59\", except the ";" that disables a row in front of its first field.
     static QString EncodedCell(const QString& cell, bool firstField);
+    // A kept cell as the user reads and types it.
+    static QString ShownCell(const QString& cell);
     // A CSV file's lines joined into one per record where a quoted cell holds a line break.
     static QStringList CsvRecordLines(const QStringList& lines, QChar separator);
     // A cell as a CSV file holds it (see SavedCsvLines).

@@ -28,6 +28,8 @@ struct TLinkedSource {
     // Workbooks only: per row, the cells' font colours, back colours, font names and sizes,
     // tab-separated; empty for other files.
     std::array<QStringList, CELL_LIST_COUNT> CellLists;
+    // What the reader could not give, and why; empty when it gave everything.
+    QString Notice;
 };
 
 class TLinkedRows {

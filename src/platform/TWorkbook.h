@@ -74,6 +74,9 @@ public:
     QList<TWorksheet> Sheets;
     // The font and background of cells that have no style of their own.
     TCellFont DefaultFont;
+    // What the read could not give, and why (an XLS workbook read without LibreOffice has no
+    // formats and no formula results); empty when it gave everything.
+    QString Notice;
 
     // The last sheet whose name equals the name without regard to case; without a name the
     // first sheet; nullptr when there is none.

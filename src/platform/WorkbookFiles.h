@@ -29,7 +29,8 @@ TResult<TWorkbook> ReadWorkbookFile(const QString& fileName);
 TFileResult WriteWorkbookFile(const QString& fileName, const TWorkbook& workbook);
 
 // Appends the rows (the cells of the worksheet given, its row 0 first) after the last row of the
-// XLSX workbook's sheet of that name, found as TWorkbook::FindSheet finds it and added when
+// XLSX or XLSM workbook's sheet of that name (an XLS or ODS workbook converts to XLSX and back
+// through LibreOffice, AppendRowsThroughOffice), found as TWorkbook::FindSheet finds it and added when
 // missing. Only the parts the rows change are written anew: every other entry of the archive, and
 // in those parts whatever the rows do not touch (formulas, merged cells, column widths, drawings,
 // defined names), stays as it was. Text goes in as inline strings, numbers in their number

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/FileReads.h"
+#include "platform/OfficeConversion.h"
 #include "platform/WorkbookFiles.h"
 
 namespace tavomir {
@@ -200,16 +201,49 @@ TResult<void> ReadZipWorkbook(const QString& fileName, TWorkbook& workbook) {
     return IsOpenDocument(archive) ? ReadOdsWorkbook(archive, workbook) : ReadXlsxWorkbook(archive, workbook);
 }
 
+// The XLS reader gives values only. It reads the file first, in its guarded helper, so that a file
+// it refuses goes no further; LibreOffice's XLSX copy then gives the cells with their fonts,
+// colours, rich text and the formulas' last results. Without that copy the values stay, and the
+// workbook says why the rest is missing.
+TResult<void> ReadXlsWithFormats(const QString& fileName, TWorkbook& workbook) {
+    if (TResult<void> values = ReadXlsWorkbook(fileName, workbook); !values) return values;
+    const TResult<QString> copy = CachedXlsxCopy(fileName);
+    if (!copy) {
+        workbook.Notice = copy.Reason();
+        return {};
+    }
+    TWorkbook formatted;
+    if (TResult<void> read = ReadZipWorkbook(copy.Value(), formatted); !read) {
+        workbook.Notice = QStringLiteral("the XLSX copy LibreOffice made does not read: ") + read.Reason();
+        return {};
+    }
+    workbook = std::move(formatted);
+    return {};
+}
+
 TResult<void> ReadWorkbookOfKind(const QString& fileName, TWorkbook& workbook) {
     switch (KindOfContent(fileName)) {
     case TWorkbookKind::Zip: return ReadZipWorkbook(fileName, workbook);
-    case TWorkbookKind::Compound: return ReadXlsWorkbook(fileName, workbook);
+    case TWorkbookKind::Compound: return ReadXlsWithFormats(fileName, workbook);
     case TWorkbookKind::Unknown: break;
     }
     return TResult<void>::Failed(QFile::exists(fileName) ? QStringLiteral("not a workbook") : QStringLiteral("file not found"));
 }
 
 }  // namespace
+
+TWorkbookFormat WorkbookFormatOf(const QString& fileName) {
+    switch (KindOfContent(fileName)) {
+    case TWorkbookKind::Zip: {
+        TWorkbookArchive archive(fileName);
+        if (!archive.Error().isEmpty()) return TWorkbookFormat::None;
+        return IsOpenDocument(archive) ? TWorkbookFormat::Ods : TWorkbookFormat::Xlsx;
+    }
+    case TWorkbookKind::Compound: return TWorkbookFormat::Xls;
+    case TWorkbookKind::Unknown: break;
+    }
+    return TWorkbookFormat::None;
+}
 
 TResult<TWorkbook> ReadWorkbookFile(const QString& fileName) {
     // A FIFO would block the read of the file's first bytes; the archive readers bound the rest.

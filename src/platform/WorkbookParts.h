@@ -97,6 +97,10 @@ QString DayNumberText(double dayNumber);
 std::optional<double> DayNumberOfIsoText(const QString& text);
 
 // The readers of the three kinds, filling the workbook; the reason when they fail.
+// A workbook file's format by its content, whatever its extension says.
+enum class TWorkbookFormat { Xlsx, Ods, Xls, None };
+TWorkbookFormat WorkbookFormatOf(const QString& fileName);
+
 TResult<void> ReadXlsxWorkbook(TWorkbookArchive& archive, TWorkbook& workbook);
 TResult<void> ReadOdsWorkbook(TWorkbookArchive& archive, TWorkbook& workbook);
 TResult<void> ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook);

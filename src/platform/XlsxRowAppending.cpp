@@ -1,11 +1,13 @@
-// Rows appended to a sheet of an XLSX workbook in place: the archive is copied entry by entry, and
-// only the parts the rows change are written anew (the sheet; the styles when a number needs a
-// format they lack; for a new sheet also the workbook, its relations and the content types).
+// Rows appended to a sheet of an XLSX or XLSM workbook in place (an XLS or ODS workbook through an
+// XLSX copy): the archive is copied entry by entry, and only the parts the rows change are written
+// anew (the sheet; the styles when a number needs a format they lack; for a new sheet also the
+// workbook, its relations and the content types).
 
 #include <algorithm>
 #include <functional>
 #include <set>
 
+#include "platform/OfficeConversion.h"
 #include "platform/WorkbookFiles.h"
 #include "platform/WorkbookParts.h"
 #include "platform/XlsxPartEdits.h"
@@ -169,6 +171,13 @@ TFileResult AppendRowsToWorkbookFile(const QString& fileName, const QString& she
     // Read whole first: a workbook the readers refuse is no workbook to add to.
     const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
     if (!read) return TFileResult::Failed(UnableToWrite(fileName, read.Reason()));
+    // XLS and ODS workbooks take their rows through an XLSX copy, which comes back here.
+    switch (WorkbookFormatOf(fileName)) {
+    case TWorkbookFormat::Xls: return AppendRowsThroughOffice(fileName, TOfficeFormat::Xls, sheetName, rows);
+    case TWorkbookFormat::Ods: return AppendRowsThroughOffice(fileName, TOfficeFormat::Ods, sheetName, rows);
+    case TWorkbookFormat::Xlsx:
+    case TWorkbookFormat::None: break;
+    }
     TWorkbookArchive archive(fileName);
     if (!archive.Error().isEmpty() || !archive.Has(ContentTypesPart))
         return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("the file holds no XLSX workbook")));

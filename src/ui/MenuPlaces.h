@@ -1,6 +1,8 @@
-// Where a command's pop-up menu opens: below the button that shows the command; and the push
-// buttons that run a command.
+// Where a command's pop-up menu opens: below the button that shows the command; the push buttons
+// that run a command; and captions and hints that say a command's keys.
 #pragma once
+
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -16,5 +18,15 @@ void PopupBelowActionButton(QAction& action, QMenu& menu);
 // that show it: its pop-up menu opens below the button, and a walk over the window's commands
 // finds their buttons.
 void RunActionFromButton(QPushButton& button, QAction& action);
+
+// The button runs the action and shows its caption and enabled state, also as they change. A
+// caption's "&" underlines its letter; when the action's own key is that letter with Alt, the
+// button takes no key of its own, which Qt would find ambiguous and run neither.
+void ShowActionOnButton(QPushButton& button, QAction& action);
+
+// The action's caption (or, for a button that shows a character, its hint) is the text followed
+// by the action's keys in brackets, kept so when the keys change (the keys file).
+void ShowKeysInCaption(QAction& action, const QString& caption);
+void ShowKeysInHint(QAction& action, const QString& hint);
 
 }  // namespace tavomir

@@ -44,9 +44,12 @@ bool IsLetterKey(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
 TEditorKeys::TEditorKeys(TfrmMain& window) : FWindow(window) {}
 
+// The editor claims the keys its own commands are bound to before the window's shortcuts see them
+// (Ctrl+L cuts a line, Ctrl+T swaps two, Ctrl+D copies one): every window command's key is taken
+// from the editor's table. The edit commands that act on the editor itself keep the editor's keys.
 void TEditorKeys::ReleaseEditingKeys(TScriptEditor& editor) const {
     for (const QAction* action : FWindow.actions()) {
-        if (action->property("category").toString().isEmpty() || action->shortcut().isEmpty()) continue;
+        if (action->shortcut().isEmpty() || action->shortcutContext() == Qt::WidgetShortcut) continue;
         const int key = action->shortcut()[0].toCombined();
         while (QsciCommand* command = editor.standardCommands()->boundTo(key)) {
             if (command->key() == key) command->setKey(0);
@@ -89,6 +92,10 @@ bool TEditorKeys::meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event) {
         const QChar letter(char16_t(u'a' + (event.key() - Qt::Key_A)));
         return InsertSnippet(editor, SnippetOfLetter(FSnippets, letter, upperSet));
     }
+    // Alt with a letter or digit is a command's key (a button's underlined letter); one whose
+    // command is off, or that none has, types nothing into the script.
+    if ((held & ~Qt::ShiftModifier) == Qt::AltModifier && event.text().size() == 1 && event.text().front().isLetterOrNumber())
+        return true;
     return false;
 }
 

@@ -22,8 +22,8 @@ public:
 
     // The editor's own key table gives up the window's keys, and its keys and wheel come here.
     void WatchEditor(TScriptEditor& editor);
-    // The editor's own key table gives up the keys of the window's editing commands (Ctrl+Y among
-    // them, which it would take for Redo).
+    // The editor's own key table gives up the keys of the window's commands (Ctrl+Y among them,
+    // which it would take for Redo); the edit commands that work on the editor keep theirs.
     void ReleaseEditingKeys(TScriptEditor& editor) const;
     // Key down, key press and wheel of every editor; true when the event was taken.
     bool meEditBaseKeyDown(TScriptEditor& editor, QKeyEvent& event);

@@ -48,7 +48,7 @@ constexpr TInsertMenuItem InsertMenuItems[] = {
     {"actIncludeOpenAll", "Include"}, {"actAutoLayoutMono", "Auto layout"}, {"actAutoLayoutColor", "Auto layout"},
     {"actAutoLayoutMonoInv", "Auto layout"}, {"actAutoLayoutMonoRandom", "Auto layout"},
     {"actAutoLayoutColorRandom", "Auto layout"}, {"actAutoLayoutMonoInvRandom", "Auto layout"}, {"actConvertTEXT"},
-    {"actLoremIpsum"}, {"actMissingLabels"}, {"actMissingFonts"}, {"actImageEnc"},
+    {"actLoremIpsum"}, {"actMissingLabels", "Validation check"}, {"actMissingFonts", "Validation check"}, {"actImageEnc"},
     {"actReadPDFModY", "PDF module as script"}, {"actReadPDFModN", "PDF module as script"}, {"actObjectFrames"},
 };
 
@@ -297,24 +297,34 @@ QString TInsertCommands::LabelPickText(const TLabelPick& pick) const {
 }
 
 // The edit items, then one item per name with its number as data. Qt menus have no explicit
-// column break, so the break is kept as the item's "columnBreak" property.
+// column break: Qt makes columns by the screen's height, so the break is kept as the item's
+// "columnBreak" property. The 84 functions fit a 1024 x 768 screen that way; the 190 directives
+// in columns of the edit items' width do not (the menu ran past the screen's right edge), so
+// they sit in one submenu per initial letter, each a single column.
 void TInsertCommands::CreateEditorMenus() {
-    popEditDir = CreateEditorMenu(QStringLiteral("popEditDir"), DirectiveMenuNames(), &TInsertCommands::DirectiveMenuClick);
-    popEditFun = CreateEditorMenu(QStringLiteral("popEditFun"), FunctionMenuNames(), &TInsertCommands::FunctionMenuClick);
+    popEditDir = CreateEditorMenu(QStringLiteral("popEditDir"), DirectiveMenuNames(), &TInsertCommands::DirectiveMenuClick, true);
+    popEditFun = CreateEditorMenu(QStringLiteral("popEditFun"), FunctionMenuNames(), &TInsertCommands::FunctionMenuClick, false);
 }
 
 QMenu* TInsertCommands::CreateEditorMenu(const QString& name, const std::vector<TInsertMenuName>& names,
-                                         void (TInsertCommands::*click)(int)) {
+                                         void (TInsertCommands::*click)(int), bool byLetter) {
     auto* menu = new QMenu(&FWindow);
     menu->setObjectName(name);
     for (const char* item : EditActionItems) {
         if (QLatin1String(item) == QLatin1String("-")) menu->addSeparator();
         else menu->addAction(FWindow.Action(QString::fromLatin1(item)));
     }
+    QMenu* letterMenu = nullptr;
     for (const TInsertMenuName& entry : names) {
-        QAction* action = menu->addAction(entry.Name);
+        QMenu* target = menu;
+        if (byLetter) {
+            const QString letter = entry.Name.left(1).toUpper();
+            if (letterMenu == nullptr || letterMenu->title() != letter) letterMenu = menu->addMenu(letter);
+            target = letterMenu;
+        }
+        QAction* action = target->addAction(entry.Name);
         action->setData(entry.Number);
-        action->setProperty("columnBreak", entry.ColumnBreak);
+        if (!byLetter) action->setProperty("columnBreak", entry.ColumnBreak);
         connect(action, &QAction::triggered, this, [this, click, number = entry.Number] { (this->*click)(number); });
     }
     connect(menu, &QMenu::aboutToShow, &FWindow, &TfrmMain::UpdateEditActions);

@@ -51,7 +51,8 @@ public:
     void FindTextInEditor(const QString& text);
 
 private:
-    QMenu* CreateEditorMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TInsertCommands::*click)(int));
+    QMenu* CreateEditorMenu(const QString& name, const std::vector<TInsertMenuName>& names, void (TInsertCommands::*click)(int),
+                            bool byLetter);
     void FillInsertMenu();
     void actInsertExecute();
     void AfterMenuInsert(TScriptEditor& editor);

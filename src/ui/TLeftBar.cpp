@@ -82,14 +82,7 @@ void TLeftBar::CreateButtons(int validateBuildButtons) {
     for (const TLeftBarEntry& entry : LeftBar) {
         auto* button = new QPushButton(pnLeft);
         button->setObjectName(QString::fromLatin1(entry.Button));
-        QAction* action = FWindow.Action(QString::fromLatin1(entry.Action));
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-        RunActionFromButton(*button, *action);
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setEnabled(action->isEnabled());
-            button->setText(action->text());
-        });
+        ShowActionOnButton(*button, *FWindow.Action(QString::fromLatin1(entry.Action)));
         FLeftButtons.push_back({button, entry.Row, entry.Slot});
     }
     const bool single = validateBuildButtons == 1;

@@ -14,6 +14,7 @@
 #include "ui/CommentConversion.h"
 #include "ui/EditorLines.h"
 #include "ui/LineCommandRules.h"
+#include "ui/MenuPlaces.h"
 #include "ui/ParameterNavigation.h"
 #include "ui/ScriptIndentation.h"
 #include "ui/TCaretContext.h"
@@ -86,10 +87,8 @@ void TLineCommands::CreateActions(QWidget& centerPanel) {
         action->setShortcut(QKeySequence(row.Keys));
         action->setEnabled(true);
         action->setProperty("category", QString::fromLatin1(row.Category));
-        if (*row.Hint != '\0') {
-            action->setToolTip(QString::fromUtf8(row.Hint));
-            action->setStatusTip(QString::fromUtf8(row.Hint));
-        }
+        // The marker buttons show a character only: their hints say the keys.
+        if (*row.Hint != '\0') ShowKeysInHint(*action, QString::fromUtf8(row.Hint));
         connect(action, &QAction::triggered, this, row.Handler);
     }
     CreateMarkerButtons(centerPanel);

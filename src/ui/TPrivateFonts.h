@@ -12,8 +12,10 @@ class TLog;
 
 class TPrivateFonts {
 public:
-    // The font files of the data folder and of its "fonts" folder, each reported in the log.
+    // The font files of the data folder and of its "fonts" folder, each reported in the log; the
+    // message window "Loading fonts..." counts them meanwhile.
     void LoadDataFolderFonts(TLog& log);
+    // In the reverse order of loading, counted down in the message window "Unloading fonts...".
     void UnloadAll();
     // Loads the font file once and remembers it as the game-icon font; its alias, or empty when
     // the file was loaded already.

@@ -98,9 +98,9 @@ void TRunSwitches::CreateRangeCommands() {
 
     QAction* rangeAll = FWindow.MakeAction(QStringLiteral("actRangeAll"), QStringLiteral("&All deck"), QKeySequence(Qt::ALT | Qt::Key_A));
     connect(rangeAll, &QAction::triggered, this, &TRunSwitches::actRangeAllExecute);
-    auto* rangeAllButton = new QPushButton(rangeAll->text(), FPanel);
+    auto* rangeAllButton = new QPushButton(FPanel);
     rangeAllButton->setObjectName(QStringLiteral("btnRangeAll"));
-    RunActionFromButton(*rangeAllButton, *rangeAll);
+    ShowActionOnButton(*rangeAllButton, *rangeAll);
     if (auto* grid = qobject_cast<QGridLayout*>(FPanel->layout())) grid->addWidget(rangeAllButton, 6, 0, 1, 2);
 
     chkTestLink->setToolTip(QStringLiteral("If checked, all linked file are evaluated for only the first line"));

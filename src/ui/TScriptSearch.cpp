@@ -2,7 +2,6 @@
 #include "ui/TScriptSearch.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -11,7 +10,7 @@
 #include "deck/TDeck.h"
 #include "ui/EditorLines.h"
 #include "ui/EditorSearch.h"
-#include "ui/TEventHook.h"
+#include "ui/MenuPlaces.h"
 #include "ui/TMainDeckControls.h"
 #include "ui/TMainUserQuestions.h"
 #include "ui/TScriptEditor.h"
@@ -34,18 +33,16 @@ constexpr int Keys(QKeyCombination keys) { return keys.toCombined(); }
 
 const TSearchActionRow SearchActionRows[] = {
     {"actSearch", "Find", "", Keys(Qt::CTRL | Qt::Key_F), &TScriptSearch::actSearchExecute},
-    {"actSearch_Next", "Next (Ctrl+L)", "", Keys(Qt::CTRL | Qt::Key_L), &TScriptSearch::actSearch_NextExecute},
-    {"actSearch_Prev", "Prev (Ctrl+P)", "", Keys(Qt::CTRL | Qt::Key_P), &TScriptSearch::actSearch_PrevExecute},
+    // Prev goes with Next on the same letter: Ctrl+P inserts the frame-name marker in the editor,
+    // where Next leaves the caret.
+    {"actSearch_Next", "Next", "", Keys(Qt::CTRL | Qt::Key_L), &TScriptSearch::actSearch_NextExecute},
+    {"actSearch_Prev", "Prev", "", Keys(Qt::SHIFT | Qt::CTRL | Qt::Key_L), &TScriptSearch::actSearch_PrevExecute},
     {"actSearch_Close", "Close", "", 0, &TScriptSearch::actSearch_CloseExecute},
     {"actReplace", "rpl", "Replace", Keys(Qt::CTRL | Qt::Key_H), &TScriptSearch::actReplaceExecute},
     {"actReplace_Next", "Replace", "", 0, &TScriptSearch::actReplace_NextExecute},
     {"actReplace_All", "Replace all", "", 0, &TScriptSearch::actReplace_AllExecute},
     {"actReplace_AllSel", "Repl. all sel.", "", 0, &TScriptSearch::actReplace_AllSelExecute},
 };
-
-bool MatchesShortcut(const QKeyEvent& key, const QAction& action) {
-    return !action.shortcut().isEmpty() && key.keyCombination() == action.shortcut()[0];
-}
 
 }  // namespace
 
@@ -69,24 +66,15 @@ void TScriptSearch::CreateActions(QTabWidget& tabs) {
         }
         connect(action, &QAction::triggered, this, row.Handler);
     }
-    QAction* previous = FWindow.Action(QStringLiteral("actSearch_Prev"));
-    FWindow.removeAction(previous);
-    previous->setShortcutContext(Qt::WidgetShortcut);
-    FSearchBars->SearchBar()->addAction(previous);
-    FSearchBars->AddButtons({FWindow.Action(QStringLiteral("actSearch_Next")), previous,
+    for (const char* name : {"actSearch_Next", "actSearch_Prev"}) {
+        QAction* action = FWindow.Action(QString::fromLatin1(name));
+        ShowKeysInCaption(*action, action->text());
+    }
+    FSearchBars->AddButtons({FWindow.Action(QStringLiteral("actSearch_Next")), FWindow.Action(QStringLiteral("actSearch_Prev")),
                              FWindow.Action(QStringLiteral("actSearch_Close")), FWindow.Action(QStringLiteral("actReplace_Next")),
                              FWindow.Action(QStringLiteral("actReplace_All")), FWindow.Action(QStringLiteral("actReplace_AllSel"))});
-    for (QLineEdit* box : {FSearchBars->SearchEdit(), FSearchBars->ReplaceEdit()}) {
+    for (QLineEdit* box : {FSearchBars->SearchEdit(), FSearchBars->ReplaceEdit()})
         connect(box, &QLineEdit::textChanged, this, &TScriptSearch::edtSearchChange);
-        TEventHook::Install(*box, *this, [previous](QEvent& event) {
-            if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
-            if (!MatchesShortcut(static_cast<QKeyEvent&>(event), *previous)) return false;
-            // An accepted override turns the shortcut into a key press of the box.
-            event.accept();
-            if (event.type() == QEvent::KeyPress) previous->trigger();
-            return true;
-        });
-    }
 }
 
 QString TScriptSearch::SearchedText() const { return FSearchBars->SearchEdit()->text().toUpper(); }

@@ -1,5 +1,5 @@
 // TScriptSearch: the search and replace bars under the editor and their commands ("Find",
-// "Next (Ctrl+L)", "Prev (Ctrl+P)", "Close", "rpl", "Replace", "Replace all", "Repl. all sel."),
+// "Next (Ctrl+L)", "Prev" with its keys, "Close", "rpl", "Replace", "Replace all", "Repl. all sel."),
 // and the search in the current script that the to-do list uses too.
 #pragma once
 
@@ -17,8 +17,8 @@ class TScriptSearch : public QObject {
 public:
     explicit TScriptSearch(TfrmMain& window);
 
-    // The bars go directly under the editor tabs. Ctrl+P also inserts the frame-name marker in
-    // the editor; "Prev" takes it only inside the bars' boxes, where no marker can go.
+    // The bars go directly under the editor tabs; Next and Prev run from anywhere in the window,
+    // the editor included, and their buttons say their keys.
     void CreateActions(QTabWidget& tabs);
     TSearchBars& SearchBars() const { return *FSearchBars; }
     // The next (or previous) occurrence of the upper-cased text in the current script, ignoring

@@ -33,14 +33,10 @@ QLineEdit* MakeEdit(QWidget* bar, const QString& name) {
 // The button follows the action's caption and enabled state, as the left bar's buttons do.
 void AddActionButton(QWidget* bar, const QString& name, QAction* action) {
     if (action == nullptr) return;
-    auto* button = new QPushButton(action->text(), bar);
+    auto* button = new QPushButton(bar);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
-    RunActionFromButton(*button, *action);
-    QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-    });
+    ShowActionOnButton(*button, *action);
     bar->layout()->addWidget(button);
 }
 

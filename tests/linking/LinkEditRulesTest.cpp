@@ -51,8 +51,9 @@ TEST(LinkTable, AnUneditedFileSavesBackWithTheSameValues) {
                                "Delta"};
     const TLinkTable table = Loaded(lines);
     ASSERT_EQ(table.RecordCount(), 5);
-    EXPECT_EQ(table.Value(0, 1), QStringLiteral("one\\44\\ two"));
-    EXPECT_EQ(table.Value(1, 1), QStringLiteral("say \\34\\hi\\34\\"));
+    // The cells read as the file holds them; their codes are the table's own.
+    EXPECT_EQ(table.Value(0, 1), QStringLiteral("one, two"));
+    EXPECT_EQ(table.Value(1, 1), QStringLiteral("say \"hi\""));
     EXPECT_EQ(table.Value(2, 1).size(), longCell.size());
     const QStringList saved = table.SavedLines();
     EXPECT_EQ(saved.first(), lines.first());

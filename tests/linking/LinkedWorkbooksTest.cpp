@@ -1,6 +1,7 @@
 // Linked workbooks and database tables: the same labels as the equivalent CSV file, the cells'
 // values and formatting as linked texts, and the workbooks the spreadsheet module writes.
 #include <sqlite3.h>
+#include <xlsxwriter.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,12 @@
 #include "linking/LinkedValues.h"
 #include "linking/TDMExcelADO.h"
 #include "linking/TDMExcelOEX.h"
+#include "platform/OfficeConversion.h"
 #include "platform/WorkbookFiles.h"
 #include "platform/WorkbookParts.h"
 #include "support/LocalHttpServer.h"
+#include "support/RequiredTool.h"
+#include "support/StandInPath.h"
 
 namespace tavomir {
 namespace {
@@ -22,7 +26,7 @@ using testing::LinkPassFixture;
 // - Cards: Name, Cost, Note / Knight, 2.5, "brave, bold" / Dragon, 10, fire (as cards.csv below);
 // - Styled: Text, Value / "Bold" in a bold cell, TRUE / "Hello World" with "World" bold, red
 //   and in Courier New, FALSE / "été", 1 January 2024 as a date / (empty), 2.5 on a yellow fill.
-//   The XLS file has no Booleans and no rich text, and reads without fonts (FreeXL gives none).
+//   The XLS file has no Booleans and no rich text; without LibreOffice it reads without fonts.
 const QByteArray CardsCsv = "Name,Cost,Note\nKnight,2.5,\"brave, bold\"\nDragon,10,fire\n";
 
 QByteArray Fixture(const QString& name) {
@@ -78,7 +82,10 @@ TEST_F(LinkedWorkbooksTest, EveryKindOfSourceGivesTheLabelsOfTheCsvFile) {
         int cards = 0;
         EXPECT_EQ(Linked(script, &cards), fromCsv) << script.join(u'\n').toStdString();
         EXPECT_EQ(cards, 2);
-        EXPECT_TRUE(View.Lines.isEmpty()) << View.Lines.join(u'\n').toStdString();
+        // Without LibreOffice an XLS workbook says that it was read without its formats.
+        for (const QString& line : View.Lines)
+            EXPECT_TRUE(OfficeProgram().isEmpty() && line.contains(QStringLiteral("read without its cell formats")))
+                << line.toStdString();
     }
 }
 
@@ -102,13 +109,23 @@ TEST_F(LinkedWorkbooksTest, CellsReadWithTheirFormattingAndKinds) {
          {"[Text]=<strong>Bold</strong>|Hello <strong>World</strong>|&#xE9\\59\\t&#xE9\\59\\|", "[Value]=Yes|No|45292|2.5"}},
         // Without LINKUNI the cells read as they show, untagged.
         {"cards.xlsx", {"LINKUNI=OFF"}, {"[Text]=Bold|Hello World|été|", "[Value]=True|False|2024-01-01|2.5"}},
-        {"cards.xls", {}, {"[Text]=Bold||&#xE9\\59\\t&#xE9\\59\\|", "[Value]=||45292|2.5"}},
     };
     for (const TCase& testCase : cases) {
         QStringList script = testCase.Options;
         script.append(QStringLiteral("LINK=%1!Styled").arg(QString::fromLatin1(testCase.File)));
         EXPECT_EQ(LinkedAfresh(script), testCase.Labels) << script.join(u'\n').toStdString();
     }
+}
+
+// Without LibreOffice an XLS workbook gives its values, and the log says what is missing and why.
+TEST_F(LinkedWorkbooksTest, AnXlsWorkbookWithoutLibreOfficeGivesItsValuesAndSaysWhy) {
+    testing::TStandInPath noOffice;
+    EXPECT_EQ(LinkedAfresh({"LINK=cards.xls!Styled"}),
+              QStringList({"[Text]=Bold||&#xE9\\59\\t&#xE9\\59\\|", "[Value]=||45292|2.5"}));
+    ASSERT_EQ(View.Lines.size(), 1);
+    EXPECT_TRUE(View.Lines[0].contains(QStringLiteral(
+        "read without its cell formats and formula results: LibreOffice (soffice) is not installed")))
+        << View.Lines[0].toStdString();
 }
 
 // One cell's formatting as tags: runs from the last to the first, then the cell's own font.
@@ -272,8 +289,10 @@ TEST_F(WrittenWorkbooksTest, RowsAreAppendedKeepingTheOtherSheetsAndRows) {
     EXPECT_EQ(ReadWorkbookFile(fileName).Value().Sheets.size(), 1);
 }
 
-// A workbook that cannot be read, or whose format the writer would change, stays as it was.
+// A workbook that cannot be read, or (without LibreOffice) one of a format the writer would
+// change, stays as it was.
 TEST_F(WrittenWorkbooksTest, AWorkbookTheWriterCannotKeepIsLeftAlone) {
+    testing::TStandInPath noOffice;
     struct TCase {
         const char* File;
         QByteArray Content;
@@ -300,6 +319,105 @@ TEST_F(WrittenWorkbooksTest, ACreatedWorkbookCanBeLinked) {
                   QStringList({"[Name]=Name|Name|Name|Name|Name|Name|Name|Name|Name|Name",
                                "[Cost]=Cost|Cost|Cost|Cost|Cost|Cost|Cost|Cost|Cost|Cost"}));
         EXPECT_EQ(cards, 10);
+    }
+}
+
+// Workbooks LibreOffice converts: an XLS file made here from an XLSX file that libxlsxwriter
+// writes, sheet Styled: Text, Value / "Bold" in a bold cell, =1+1 / "Hello World" with "World"
+// bold, red and in Courier New, =B2*2.5 / "Red" in red, 2.5 on a yellow fill.
+class OfficeWorkbooksTest : public LinkedWorkbooksTest {
+protected:
+    void SetUp() override {
+        TAVOMIR_REQUIRE_PACKAGE(!OfficeProgram().isEmpty(), "LibreOffice (soffice)", "libreoffice-calc-nogui");
+    }
+
+    QString WriteStyledXlsx(const QString& name) {
+        const QString fileName = Folder.filePath(name);
+        lxw_workbook* workbook = workbook_new(QFile::encodeName(fileName).constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Styled");
+        lxw_format* bold = workbook_add_format(workbook);
+        format_set_bold(bold);
+        lxw_format* red = workbook_add_format(workbook);
+        format_set_font_color(red, 0xFF0000);
+        lxw_format* world = workbook_add_format(workbook);
+        format_set_bold(world);
+        format_set_font_color(world, 0xFF0000);
+        format_set_font_name(world, "Courier New");
+        lxw_format* yellow = workbook_add_format(workbook);
+        format_set_bg_color(yellow, 0xFFFF00);
+        worksheet_write_string(sheet, 0, 0, "Text", nullptr);
+        worksheet_write_string(sheet, 0, 1, "Value", nullptr);
+        worksheet_write_string(sheet, 1, 0, "Bold", bold);
+        // libxlsxwriter computes nothing: the results are given as a spreadsheet keeps them.
+        worksheet_write_formula_num(sheet, 1, 1, "=1+1", nullptr, 2);
+        lxw_rich_string_tuple hello{nullptr, const_cast<char*>("Hello ")};
+        lxw_rich_string_tuple worldRun{world, const_cast<char*>("World")};
+        lxw_rich_string_tuple* runs[] = {&hello, &worldRun, nullptr};
+        worksheet_write_rich_string(sheet, 2, 0, runs, nullptr);
+        worksheet_write_formula_num(sheet, 2, 1, "=B2*2.5", nullptr, 5);
+        worksheet_write_string(sheet, 3, 0, "Red", red);
+        worksheet_write_number(sheet, 3, 1, 2.5, yellow);
+        EXPECT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+        return fileName;
+    }
+
+    // The workbook converted by LibreOffice, beside it under the name given.
+    QString Converted(const QString& fileName, TOfficeFormat format, const QString& name) {
+        QTemporaryDir out;
+        const TResult<QString> converted = ConvertWorkbookInto(fileName, format, out.path());
+        EXPECT_TRUE(converted) << converted.Reason().toStdString();
+        const QString target = Folder.filePath(name);
+        EXPECT_TRUE(converted && QFile::copy(converted.Value(), target));
+        return target;
+    }
+};
+
+// The XLS file links as its XLSX original does: tags, fonts, colours and the formulas' results.
+TEST_F(OfficeWorkbooksTest, AnXlsWorkbookGivesTheFormatsAndFormulaResultsOfItsXlsxOriginal) {
+    WriteStyledXlsx(QStringLiteral("styled.xlsx"));
+    Converted(Folder.filePath(QStringLiteral("styled.xlsx")), TOfficeFormat::Xls, QStringLiteral("styled.xls"));
+    ASSERT_EQ(WorkbookFormatOf(Folder.filePath(QStringLiteral("styled.xls"))), TWorkbookFormat::Xls);
+    EXPECT_EQ(LinkedAfresh({"LINK=styled.xls!Styled"}),
+              QStringList({"[Text]=<b>Bold</b>|Hello <b>World</b>|Red", "[Value]=2|5|2.5"}));
+    EXPECT_TRUE(View.Lines.isEmpty()) << View.Lines.join(u'\n').toStdString();
+    const QList<QStringList> options = {
+        {"LINKFONT=ON"},
+        {"LINKSTYLES=<strong>,</strong>"},
+        {"LINKCOLOR=[ink],Text,F", "LINKCOLOR=[back],Value,B", "LINKCOLOR=[face],Text,N"},
+    };
+    for (const QStringList& option : options) {
+        const QStringList fromXlsx = LinkedAfresh(option + QStringList{"LINK=styled.xlsx!Styled"});
+        EXPECT_EQ(LinkedAfresh(option + QStringList{"LINK=styled.xls!Styled"}), fromXlsx) << option.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(LinkedAfresh({"LINKCOLOR=[ink],Text,F", "LINK=styled.xls!Styled"}).contains(QStringLiteral("[INK]=#000000|#000000|#FF0000")));
+}
+
+// Rows go into XLS, XLSM and ODS workbooks, which keep their format, their other rows and sheets.
+TEST_F(OfficeWorkbooksTest, RowsAreAppendedToXlsXlsmAndOdsWorkbooks) {
+    WriteStyledXlsx(QStringLiteral("styled.xlsx"));
+    struct TCase {
+        QString File;
+        QString Sheet;
+        TWorkbookFormat Format;
+    };
+    const QList<TCase> cases = {
+        {Converted(Folder.filePath(QStringLiteral("styled.xlsx")), TOfficeFormat::Xls, QStringLiteral("book.xls")),
+         QStringLiteral("Styled"), TWorkbookFormat::Xls},
+        {Converted(Folder.filePath(QStringLiteral("styled.xlsx")), TOfficeFormat::Ods, QStringLiteral("book.ods")),
+         QStringLiteral("Styled"), TWorkbookFormat::Ods},
+        {AddFile(QStringLiteral("book.xlsm"), Fixture(QStringLiteral("cards.xlsx"))), QStringLiteral("Cards"), TWorkbookFormat::Xlsx},
+    };
+    for (const TCase& test : cases) {
+        const QStringList before = SheetCells(test.File, test.Sheet);
+        ASSERT_FALSE(before.isEmpty()) << test.File.toStdString();
+        const qsizetype sheets = ReadWorkbookFile(test.File).Value().Sheets.size();
+        const TFileResult written = TDMExcelOEX::WriteRows({"3.25,abc"}, test.File, true, test.Sheet);
+        ASSERT_TRUE(written) << written.Reason().toStdString();
+        EXPECT_EQ(WorkbookFormatOf(test.File), test.Format) << test.File.toStdString();
+        // The new row fills the sheet's columns.
+        const QString added = QStringLiteral("#3.25\tabc") + QString(before.first().count(u'\t') - 1, u'\t');
+        EXPECT_EQ(SheetCells(test.File, test.Sheet), before + QStringList{added}) << test.File.toStdString();
+        EXPECT_EQ(ReadWorkbookFile(test.File).Value().Sheets.size(), sheets) << test.File.toStdString();
     }
 }
 

@@ -234,7 +234,9 @@ TEST_F(EditorKeysTest, EveryEditingActionHasItsCaptionShortcutAndCategory) {
             EXPECT_EQ(bound, nullptr) << row.Name;
         }
     }
-    EXPECT_EQ(Window->Action(S("actInsertNumCard"))->toolTip(), S("Insert the symbol for the card's number"));
+    // The marker buttons show a character; their hints say the keys.
+    EXPECT_EQ(Window->Action(S("actInsertNumCard"))->toolTip(), S("Insert the symbol for the card's number (Ctrl+I)"));
+    EXPECT_EQ(Window->Action(S("actInsertNameFrame"))->toolTip(), S("Insert the symbol for the frame's name (Ctrl+P)"));
     EXPECT_EQ(Window->Action(S("actInsertLineSplit"))->toolTip(), S("Insert the symbol for a splitted line"));
     EXPECT_EQ(Window->findChild<QPushButton*>(S("btnAutoIndAdd"))->text(), S("Indent."));
 }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 
 #include "deck/TDeck.h"
 #include "platform/SettingsFile.h"
@@ -178,9 +179,13 @@ TEST_F(InsertIntoScriptTest, TheMenusInsertADirectiveWithoutTemplatesAndAFunctio
     QMenu* directives = Window->findChild<QMenu*>(QStringLiteral("popEditDir"));
     QMenu* functions = Window->findChild<QMenu*>(QStringLiteral("popEditFun"));
     ASSERT_TRUE(directives != nullptr && functions != nullptr);
-    const auto item = [](QMenu* menu, const QString& caption) -> QAction* {
-        for (QAction* action : menu->actions())
+    // The item, also in a submenu (the directives sit in one per letter).
+    const std::function<QAction*(QMenu*, const QString&)> item = [&item](QMenu* menu, const QString& caption) -> QAction* {
+        for (QAction* action : menu->actions()) {
             if (action->text() == caption) return action;
+            if (action->menu() != nullptr)
+                if (QAction* inner = item(action->menu(), caption)) return inner;
+        }
         return nullptr;
     };
     QAction* directive = item(directives, name);
@@ -213,7 +218,7 @@ TEST_F(InsertIntoScriptTest, TheInsertMenuOpensAtTheInsertButtonWithThePickers) 
                                      "Game icons", "Link", "Folder", "Include (Include script/Create script/Open all)",
                                      "Auto layout (Black/white/Color/White/black/Black/white (random)/Color (random)/"
                                      "White/black (random))",
-                                     "Convert TEXT in HTMLTEXT", "\"Lorem ipsum\" text", "Missing labels", "Missing fonts",
+                                     "Convert TEXT in HTMLTEXT", "\"Lorem ipsum\" text", "Validation check (Missing labels/Missing fonts)",
                                      "Image as encoding", "PDF module as script (With names in text/Without names in text)",
                                      "List of object frames"}));
     const auto* button = Window->findChild<QPushButton*>(QStringLiteral("btnInsert"));

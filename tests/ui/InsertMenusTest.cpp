@@ -91,19 +91,32 @@ protected:
 
 TEST_F(InsertMenuWindowTest, TheMenusStartWithTheEditItemsAndInsertTheClickedName) {
     TfrmMain& window = StartWindow();
-    for (const auto& [menuName, first] : {std::pair{"popEditDir", DirectiveMenuNames().front().Name},
-                                          std::pair{"popEditFun", FunctionMenuNames().front().Name}}) {
+    for (const char* menuName : {"popEditDir", "popEditFun"}) {
         const QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
         ASSERT_NE(menu, nullptr) << menuName;
         const QList<QAction*> items = menu->actions();
         QStringList captions;
         for (int index = 0; index < 10; ++index) captions.append(items[index]->isSeparator() ? QStringLiteral("-") : items[index]->text());
         EXPECT_EQ(captions, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "De&lete", "-", "Select &All", "-"}));
-        EXPECT_EQ(items[10]->text(), first);
-        EXPECT_EQ(items[10]->property("columnBreak").toBool(), false);
-        EXPECT_TRUE(items[26]->property("columnBreak").toBool()) << menuName;
     }
-    QMenu* directives = window.findChild<QMenu*>(QStringLiteral("popEditDir"));
+    // The functions follow in columns; the directives in one submenu per initial letter, in order.
+    const QList<QAction*> functionItems = window.findChild<QMenu*>(QStringLiteral("popEditFun"))->actions();
+    EXPECT_EQ(functionItems[10]->text(), FunctionMenuNames().front().Name);
+    EXPECT_FALSE(functionItems[10]->property("columnBreak").toBool());
+    EXPECT_TRUE(functionItems[26]->property("columnBreak").toBool());
+    QStringList directiveNames;
+    for (const QAction* letter : window.findChild<QMenu*>(QStringLiteral("popEditDir"))->actions().mid(10)) {
+        ASSERT_NE(letter->menu(), nullptr) << letter->text().toStdString();
+        for (const QAction* name : letter->menu()->actions()) {
+            EXPECT_TRUE(name->text().startsWith(letter->text())) << name->text().toStdString();
+            EXPECT_EQ(name->data().toInt(), FindKeywordIndex(name->text()));
+            directiveNames.append(name->text());
+        }
+    }
+    QStringList expectedNames;
+    for (const TInsertMenuName& entry : DirectiveMenuNames()) expectedNames.append(entry.Name);
+    EXPECT_EQ(directiveNames, expectedNames);
+    QMenu* directives = window.findChild<QMenu*>(QStringLiteral("popEditDir"))->actions()[10]->menu();
     window.CurrentEditor()->setText(QStringLiteral("ab"));
     window.CurrentEditor()->setCursorPosition(0, 1);
     // A directive with parameters is composed in the wizard first; confirmed unchanged, the line
@@ -113,7 +126,7 @@ TEST_F(InsertMenuWindowTest, TheMenusStartWithTheEditItemsAndInsertTheClickedNam
         composed = wizard.ComposeParameters();
         wizard.actConfirmExecute();
     });
-    directives->actions()[10]->trigger();
+    directives->actions()[0]->trigger();
     EXPECT_EQ(window.CurrentEditor()->text(), QStringLiteral("a") + DirectiveMenuNames().front().Name + u'=' + composed + u'b');
 }
 

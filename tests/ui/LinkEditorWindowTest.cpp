@@ -114,6 +114,10 @@ TEST_F(CsvEditorTest, ACsvFileIsSavedWithStandardQuoting) {
                                  "Owl,\"Sees\nat night\"\r\n";
     TfrmEditLink& editor = OpenEditor(creatures);
     ASSERT_EQ(editor.Table().RecordCount(), 3);
+    // The grid shows the cells as the file holds them, separators and quotes included.
+    const QAbstractItemModel& shown = *Grid().model();
+    EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("Digs a burrow, then waits."));
+    EXPECT_EQ(shown.index(1, 1).data(Qt::EditRole).toString(), QStringLiteral("Says \"hush\"."));
     editor.SetModified(true);
     ASSERT_TRUE(editor.actSaveExecute());
     EXPECT_EQ(FileBytes(FileName), creatures);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "deck/TDeck.h"
@@ -86,10 +87,31 @@ TEST_F(MainWindowSearchTest, PrevOnAdjacentMatchesWrapsFromTheFirst) {
     Window->Search().actSearch_PrevExecute();
     EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 2}));
     EXPECT_EQ(Status(), QString());
-    // Ctrl+P in the search box is Prev there, not the editor's frame-name marker.
-    QTest::keyClick(Window->Search().SearchBars().SearchEdit(), Qt::Key_P, Qt::ControlModifier);
+}
+
+// Prev's key works where the search leaves the user, in the search box and in the editor, and the
+// button says that key; Ctrl+P stays the editor's frame-name marker.
+TEST_F(MainWindowSearchTest, PrevHasAKeyOfItsOwnThatItsButtonNames) {
+    StartWithScript(QStringLiteral("ABAB"));
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Window->Search().actSearchExecute();
+    Type(QStringLiteral("ab"));
+    const QKeySequence prevKeys = Window->Action(QStringLiteral("actSearch_Prev"))->shortcut();
+    ASSERT_FALSE(prevKeys.isEmpty());
+    const auto* prevButton = Window->findChild<QPushButton*>(QStringLiteral("btnSearchPrev"));
+    ASSERT_NE(prevButton, nullptr);
+    EXPECT_EQ(prevButton->text(), QStringLiteral("Prev (%1)").arg(prevKeys.toString(QKeySequence::NativeText)));
+    const QKeyCombination prevKey = prevKeys[0];
+    QTest::keyClick(Window->Search().SearchBars().SearchEdit(), prevKey.key(), prevKey.keyboardModifiers());
     EXPECT_EQ(Selected(), (TSelection{0, 2, 0, 4}));
+    // Found, the editor has the focus; the same key goes on backwards from there.
+    QTest::keyClick(Window->CurrentEditor(), prevKey.key(), prevKey.keyboardModifiers());
+    EXPECT_EQ(Selected(), (TSelection{0, 0, 0, 2}));
     EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("ABAB"));
+    Window->CurrentEditor()->setCursorPosition(0, 4);
+    QTest::keyClick(Window->CurrentEditor(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Window->CurrentEditor()->text(), QStringLiteral("ABAB\xB5"));
 }
 
 TEST_F(MainWindowSearchTest, ATextNotInTheScriptIsNotFoundAndLeavesNothingSelected) {

@@ -4,11 +4,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "platform/SettingsFile.h"
+#include "support/RequiredTool.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptEditor.h"
@@ -19,6 +22,44 @@
 
 namespace tavomir {
 namespace {
+
+// The message window of the private fonts, each time it was shown: its title and the last text
+// it showed before it went.
+class TMessageWindowWatch : public QObject {
+public:
+    TMessageWindowWatch() { qApp->installEventFilter(this); }
+    ~TMessageWindowWatch() override { qApp->removeEventFilter(this); }
+    QStringList Shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || window->objectName() != QStringLiteral("frmMessage")) return false;
+        if (event->type() == QEvent::Hide) {
+            const auto* label = window->findChild<QLabel*>(QStringLiteral("labMessage"));
+            Shown.append(window->windowTitle() + u'|' + (label != nullptr ? label->text() : QString()));
+        }
+        return false;
+    }
+};
+
+// With fonts in the data folder the window counts them while they load, and again at the end
+// while they are unloaded.
+TEST_F(MainWindowTest, PrivateFontsLoadAndUnloadUnderTheirMessageWindow) {
+    const QString fontFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(fontFile), "DejaVuSans.ttf", "fonts-dejavu-core");
+    const QString copied = DataFolder() + QStringLiteral("fonts/TestSans.ttf");
+    QDir().mkpath(DataFolder() + QStringLiteral("fonts"));
+    QFile::remove(copied);
+    ASSERT_TRUE(QFile::copy(fontFile, copied));
+    TMessageWindowWatch watch;
+    TfrmMain& window = StartWindow();
+    EXPECT_TRUE(window.LogText().contains(QStringLiteral("Font loaded <TestSans.ttf>"))) << window.LogText().toStdString();
+    EXPECT_EQ(watch.Shown, QStringList({"Loading fonts...| 1/1 TestSans.ttf"}));
+    EndWindow();
+    EXPECT_EQ(watch.Shown, QStringList({"Loading fonts...| 1/1 TestSans.ttf", "Unloading fonts...| 1/1 TestSans.ttf"}));
+    QFile::remove(copied);
+}
 
 TEST_F(MainWindowTest, AnOpenedScriptIsValidatedAndBuilt) {
     TfrmMain& window = StartWindow();

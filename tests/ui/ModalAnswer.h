@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,5 +31,26 @@ void AnswerNextModal(std::function<void(TDialog&)> answer) {
     });
     timer->start();
 }
+
+// While it lives, every modal dialog of the type that shows is rejected as soon as it is the modal
+// window, and its class is noted: for a test that runs many commands, some of which ask.
+template <typename TDialog>
+class TModalRefusals {
+public:
+    TModalRefusals() {
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            Refused.append(QString::fromLatin1(dialog->metaObject()->className()));
+            dialog->done(0);
+        });
+        FTimer.start();
+    }
+    QStringList Refused;
+
+private:
+    QTimer FTimer;
+};
 
 }  // namespace tavomir

@@ -11,9 +11,12 @@
 #include <QScreen>
 #include <QPointer>
 #include <QSet>
+#include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 #include "deck/TDeck.h"
 #include "ui/CardPreviewWindowFixture.h"
@@ -28,6 +31,7 @@
 #include "ui/TfrmSaveImgMT.h"
 #include "ui/TfrmVisual.h"
 #include "ui/TfrmWizKey.h"
+#include "vocabulary/Vocabulary.h"
 
 namespace tavomir {
 namespace {
@@ -104,6 +108,62 @@ TEST_F(OnScreenWindowSizesTest, EveryProgramWindowFitsTheScreenWithItsCaptionsWh
 TEST_F(OnScreenWindowSizesTest, TheMainWindowWithABuiltDeckFitsTheScreenWithItsCaptionsWhole) {
     TfrmMain& window = ShownWindow(VisualDeck);
     EXPECT_EQ(Joined(FaultsShown(window)), std::string());
+}
+
+// The items of a shown menu that lie outside the screen; every submenu is opened by a click on its
+// item and searched the same way.
+QStringList ItemsOffTheScreen(QMenu& menu) {
+    QStringList off;
+    const QRect screen = menu.screen()->geometry();
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        const QRect place(menu.mapToGlobal(menu.actionGeometry(action).topLeft()), menu.actionGeometry(action).size());
+        if (!screen.contains(place)) off.append(action->text());
+        QMenu* submenu = action->menu();
+        if (submenu == nullptr || off.contains(action->text())) continue;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 3000)) {
+            off.append(action->text() + QStringLiteral(" (did not open)"));
+            continue;
+        }
+        off += ItemsOffTheScreen(*submenu);
+        submenu->hide();
+    }
+    return off;
+}
+
+// A right click on an empty line offers every directive, and on a label line waiting for its
+// value every function, each item inside the screen.
+TEST_F(OnScreenWindowSizesTest, TheEditorsMenusShowEveryNameInsideTheScreen) {
+    TfrmMain& window = OpenedWindow(QByteArray(FirstDeck) + "[x]=\n\n");
+    window.show();
+    ASSERT_TRUE(WaitUntilExposed(window));
+    TScriptEditor& editor = *window.CurrentEditor();
+    int labelLine = 0;
+    while (labelLine < editor.lines() && !editor.text(labelLine).startsWith(QStringLiteral("[x]="))) ++labelLine;
+    ASSERT_LT(labelLine + 1, editor.lines());
+    for (const auto& [line, menuName, names] : {std::tuple{labelLine + 1, "popEditDir", KeywordCount},
+                                                 std::tuple{labelLine, "popEditFun", FunctionCount}}) {
+        const long position = editor.positionFromLineIndex(line, 0);
+        const QPoint point(int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)) + 2,
+                           int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) + 4);
+        QTest::mouseClick(editor.viewport(), Qt::RightButton, Qt::NoModifier, point);
+        auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) << menuName;
+        Settle(200);
+        EXPECT_EQ(ItemsOffTheScreen(*menu).join(u' ').toStdString(), std::string()) << menuName;
+        int offered = 0;
+        const std::function<void(const QMenu&)> count = [&](const QMenu& shown) {
+            for (const QAction* action : shown.actions())
+                if (action->menu() != nullptr) count(*action->menu());
+                else if (action->data().toInt() > 0) ++offered;
+        };
+        count(*menu);
+        EXPECT_EQ(offered, names) << menuName;
+        if (qEnvironmentVariableIsSet("TAVOMIR_KEEP_SCREENS"))
+            window.screen()->grabWindow(0).save(QStringLiteral("menu_%1.png").arg(QString::fromLatin1(menuName)));
+        menu->hide();
+    }
 }
 
 // The panels round the editor give up width in a window narrower than designed: the editor keeps
