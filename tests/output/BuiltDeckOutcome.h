@@ -117,11 +117,27 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     return outcome;
 }
 
+// Where two pictures differ, for a failure's message.
+inline std::string ImageDifference(const QImage& actual, const QImage& expected) {
+    QString text = QStringLiteral("%1x%2 format %3 dpm %4 against %5x%6 format %7 dpm %8")
+                       .arg(actual.width()).arg(actual.height()).arg(int(actual.format())).arg(actual.dotsPerMeterX())
+                       .arg(expected.width()).arg(expected.height()).arg(int(expected.format())).arg(expected.dotsPerMeterX());
+    if (actual.size() == expected.size() && actual.format() == expected.format())
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                if (actual.pixel(x, y) != expected.pixel(x, y))
+                    return (text + QStringLiteral(", first at %1,%2: %3 against %4")
+                                       .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16))
+                        .toStdString();
+    return text.toStdString();
+}
+
 inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
                               const QString& deck) {
     EXPECT_EQ(actual.Log, expected.Log) << deck.toStdString();
     EXPECT_EQ(actual.UsedFiles, expected.UsedFiles) << deck.toStdString();
-    EXPECT_EQ(actual.LastBitmap, expected.LastBitmap) << deck.toStdString();
+    EXPECT_TRUE(actual.LastBitmap == expected.LastBitmap) << deck.toStdString() << ": the bitmaps the decks end with differ, "
+                                                          << ImageDifference(actual.LastBitmap, expected.LastBitmap);
     ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();
     for (std::size_t card = 0; card < expected.Cards.size(); ++card)
         EXPECT_EQ(actual.Cards[card], expected.Cards[card]) << deck.toStdString() << ", card " << card + 1;
