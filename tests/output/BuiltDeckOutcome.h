@@ -117,6 +117,22 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     return outcome;
 }
 
+// The PDF writer stamps each file with the second it was written, in the document information,
+// and derives the trailer's document ID from that time: two builds a second apart write
+// different bytes there. Both are masked before two PDF files are compared.
+inline QByteArray WithoutStamps(const QByteArray& pdf) {
+    static const QRegularExpression stamps(
+        QStringLiteral("\\(D:\\d{14}[^)]*\\)|/ID *\\[ *<[0-9a-fA-F]*> *<[0-9a-fA-F]*> *\\]"));
+    return QString::fromLatin1(pdf).replace(stamps, QStringLiteral("#")).toLatin1();
+}
+
+// The offset of the first byte where the two differ.
+inline qsizetype FirstDifference(const QByteArray& left, const QByteArray& right) {
+    qsizetype offset = 0;
+    while (offset < left.size() && offset < right.size() && left[offset] == right[offset]) ++offset;
+    return offset;
+}
+
 inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
                               const QString& deck) {
     EXPECT_EQ(actual.Log, expected.Log) << deck.toStdString();
