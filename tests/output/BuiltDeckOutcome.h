@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/store/TDMData.h"
@@ -80,10 +81,12 @@ inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QSt
 // One tab of its own (window, log, engine, deck, the program's executors) validates the script
 // as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
-// build. With a pngFolder, the cards are written there as PNG files after the build.
+// build. With a pngFolder, the cards are written there as PNG files after the build. A settings
+// module, when given, is what the run takes its settings from, as a run of the program does.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
-                                        int cardWorkers, TInspect inspect, const QString& pngFolder = QString()) {
+                                        int cardWorkers, TInspect inspect, const QString& pngFolder = QString(),
+                                        TDMBase* settingsModule = nullptr) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
     window.SetQuiet(true);
@@ -91,6 +94,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
+    engine.SetSettingsModule(settingsModule);
     const TWindowRoles Roles = TWindowRoles::Of(window);
     TDeck deck;
     deck.ResetDeckSettings();

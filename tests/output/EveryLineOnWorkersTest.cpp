@@ -121,29 +121,29 @@ QString MadeDirectiveLine(int number) {
     int slotCount = 0;
     while (slotCount < KeywordSlotCount && keyword.Templates[std::size_t(slotCount)] != 0) ++slotCount;
     const bool acceptsAny = QStringView(keyword.AcceptedCounts).isEmpty();
-    const auto lineOf = [&](int slots, int variedSlot) {
+    const auto lineOf = [&](int usedSlots, int variedSlot) {
         QStringList values;
-        for (int slot = 0; slot < slots; ++slot) {
+        for (int slot = 0; slot < usedSlots; ++slot) {
             const int templateNumber = keyword.Templates[std::size_t(slot)];
             QStringList slotValues = SlotValues(templateNumber);
             if (slot == variedSlot) slotValues = {CardValueOf(templateNumber)};
             values.append(slotValues);
         }
-        return std::make_pair(values, values.isEmpty() ? name : name + u'=' + values.join(u','));
+        return std::make_pair(values, values.isEmpty() ? name : QString(name + u'=' + values.join(u',')));
     };
     const auto accepted = [&](const QStringList& values) { return acceptsAny || AcceptsParameterCount(number, values.size()); };
     const bool ranged = slotCount > 0 && IsRangeTemplate(keyword.Templates[0]);
-    int slots = std::min(keyword.MandatoryCount, slotCount);
-    while (slots < slotCount && !accepted(lineOf(slots, -1).first)) ++slots;
+    int usedSlots = std::min(keyword.MandatoryCount, slotCount);
+    while (usedSlots < slotCount && !accepted(lineOf(usedSlots, -1).first)) ++usedSlots;
     if (ranged) {
         for (int varied = 1; varied < slotCount; ++varied) {
             if (CardValueOf(keyword.Templates[std::size_t(varied)]).isEmpty()) continue;
-            const int withVaried = std::max(slots, varied + 1);
+            const int withVaried = std::max(usedSlots, varied + 1);
             for (int tried = withVaried; tried <= slotCount; ++tried)
                 if (accepted(lineOf(tried, varied).first)) return lineOf(tried, varied).second;
         }
     }
-    return lineOf(slots, -1).second;
+    return lineOf(usedSlots, -1).second;
 }
 
 // Test values of the label functions' mandatory arguments, by their names in the syntax table.
@@ -213,8 +213,8 @@ std::optional<QString> ArgumentValue(const QString& caption) {
     return std::nullopt;
 }
 
-// A TEXT line that draws what the call gives on every card; the reason when an argument has no
-// test value.
+// A TEXT line that draws what the call gives on every card, after the frame BOX that frame
+// arguments name; the reason when an argument has no test value.
 std::pair<QString, QString> MadeFunctionLine(const QString& name) {
     QStringList values;
     for (const QString& caption : MandatoryArguments(FunctionSyntaxText(name))) {
@@ -222,7 +222,7 @@ std::pair<QString, QString> MadeFunctionLine(const QString& name) {
         if (!value) return {{}, QStringLiteral("no test value for the argument <%1>").arg(caption)};
         values.append(*value);
     }
-    return {QStringLiteral("TEXT=1-4,%1(%2),0,0,3,4\n").arg(name, values.join(QStringLiteral(", "))), {}};
+    return {QStringLiteral("<BOX>=0.5,0.5,2,1\nTEXT=1-4,%1(%2),0,0,3,4\n").arg(name, values.join(QStringLiteral(", "))), {}};
 }
 
 // --- Lines of their own ---------------------------------------------------------------------
@@ -248,6 +248,16 @@ const TOwnLines OwnDirectiveLines[] = {
     {"LINK", "LINK\nName,Power\nOak,1\nElm,2\nYew,3\nFir,4\nENDLINK\nTEXT=1-4,[Name] [Power],0,0,3,4\n"},
     {"LAYER", "LAYER\nCIRCLE=1-4,0.5,0.5,2,2,#000000,[COLOR]\nENDLAYER\n"},
     {"INCLUDE", "INCLUDE=part.tvm\n"},
+    {"BATCH", "BATCH=card.sh,SCE\n"},
+    {"DPI", "DPI=100\n"},
+    {"THREADS", "THREADS=2\n"},
+    {"BACKGROUND", "<F1>=0.2,0.2,1,1\n<F2>=1.5,2,1,1\nBACKGROUND=1-4,0,0,100%,100%,F*,,[NUM]\n"},
+    {"VORONOI", "<F1>=0.2,0.2,1,1\n<F2>=1.5,2,1,1\nVORONOI=1-4,0,0,100%,100%,F*,,[NUM]\n"},
+    {"COPYCARD", "COPYCARD=3-4,1-2\n"},
+    {"DUPLEX", "DUPLEX=1-2,3-4\n"},
+    {"FOLD", "FOLD=1-2,3-4\n"},
+    {"RENDER", "RENDER=2,3\n"},
+    {"FLAGS", "FLAGS=1-4,ROUNDRECT,R\nROUNDRECT=1-4,0.5,0.5,2,2,#000000,[COLOR]\n"},
     {"CARDSIZE", "CARDSIZE=3,4\n"},
     {"CARDS", "CARDS=4\n"},
 };
@@ -261,7 +271,7 @@ const std::pair<const char*, const char*> BlockPartners[] = {
 };
 
 const TOwnLines OwnFunctionLines[] = {
-    {"COOFRAME", "<BOX>=0.5,0.5,2,1\nTEXT=1-4,COOFRAME(BOX) [NAME],0,0,3,4\n"},
+    {"COOICON", "ICON=1-4,A,red.png\nICONS=1-4,A,0,0,2,2,1,1\nTEXT=1-4,COOICON(A) [NAME],0,0,3,4\n"},
 };
 
 // --- Lines that cannot run in a test ---------------------------------------------------------
@@ -363,7 +373,7 @@ void WritePdf(const QString& fileName, int pages) {
 }
 
 // The files the lines name, written once for every case into the folder that each run copies.
-void WriteFixtureFiles(const QString& folder) {
+void WriteFixtureFiles(const QString& folder, TDMBase& settings) {
     const QDir dir(folder);
     testing::WriteDiscPicture(dir.filePath(QStringLiteral("red.png")), QColor(200, 30, 30));
     testing::WriteDiscPicture(dir.filePath(QStringLiteral("blue.png")), QColor(30, 30, 200));
@@ -378,10 +388,18 @@ void WriteFixtureFiles(const QString& folder) {
     testing::WriteFile(dir.filePath(QStringLiteral("words.txt")), "Oak\nElm\n");
     testing::WriteFile(dir.filePath(QStringLiteral("cards.csv")), "Name,Power\nOak,1\nElm,2\nYew,3\nFir,4\n");
     testing::WriteFile(dir.filePath(QStringLiteral("part.tvm")), "CIRCLE=1-4,0.5,0.5,2,2,#000000,[COLOR]\n");
+    // A batch file that notes each time it runs, with the card it was given.
+    testing::WriteFile(dir.filePath(QStringLiteral("card.sh")), "#!/bin/sh\necho \"card $1 of $2\" >> batch.txt\n");
     testing::WriteFile(dir.filePath(QStringLiteral("child.tvm")),
                        "CARDSIZE=1,1\nDPI=50\nRECTANGLE=1,0,0,1,1,#000000,#00C000\n");
     WritePdf(dir.filePath(QStringLiteral("source.pdf")), 2);
     WritePdf(dir.filePath(QStringLiteral("deck.pdf")), 2);
+    // A card store to load, saved by a deck of four cards of the same size.
+    const QString storeScript = QStringLiteral(
+        "CARDSIZE=3,4\nDPI=100\nCARDS=4\nRECTANGLE=1-4,0,0,3,4,#000000,#C0C0C0\nSTORESAVE=deck.tvs\n");
+    static_cast<void>(testing::ValidateAndBuildAlone(dir.filePath(QStringLiteral("store.tvm")), storeScript, 0, 1,
+                                                     [](TDeck&, TRecordingMainWindow&) {}, QString(), &settings));
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("deck.tvs"))));
 }
 
 // --- Running and comparing ------------------------------------------------------------------
@@ -436,7 +454,9 @@ class EveryLineOnWorkers : public ::testing::TestWithParam<TLineCase> {
 protected:
     static void SetUpTestSuite() {
         Root = new QTemporaryDir;
-        WriteFixtureFiles(Root->filePath(QStringLiteral("fixture")));
+        TTestSettings settings;
+        SetRunSettings(settings.Settings);
+        WriteFixtureFiles(Root->filePath(QStringLiteral("fixture")), settings.Settings);
     }
     static void TearDownTestSuite() {
         delete Root;
@@ -456,13 +476,12 @@ protected:
         testing::TBuiltDeckOutcome outcome = testing::ValidateAndBuildAlone(
             scriptFile, script, 0, workers,
             [&warnings](TDeck& deck, TRecordingMainWindow&) {
-                deck.Run().Settings.ChildProgram = QStringLiteral(TAVOMIR_BATCH_EXECUTABLE);
                 if (deck.Flow().HasWarnings)
                     for (const TScriptLine& line : deck.ScriptLines())
                         if (line.Text.startsWith(u'\'')) warnings.append(line.Text);
                 if (deck.Flow().HasWarnings && warnings.isEmpty()) warnings.append(QStringLiteral("(a warning)"));
             },
-            run + QStringLiteral("/out"));
+            run + QStringLiteral("/out"), &Settings.Settings);
         EXPECT_TRUE(warnings.isEmpty()) << GetParam().Name << ": validation warned, lines turned off: "
                                         << warnings.join(QStringLiteral(" / ")).toStdString();
         const QString kept = Root->filePath(keptAs);
@@ -480,6 +499,15 @@ protected:
             QFile::copy(path, target);
         }
     }
+
+    // The settings of a run of the program: child copies run the program without its windows,
+    // and batch files run without a question.
+    static void SetRunSettings(TDMBase& settings) {
+        settings.SetChildProgram(QStringLiteral(TAVOMIR_BATCH_EXECUTABLE));
+        settings.SetEnableBatch(2);
+    }
+
+    EveryLineOnWorkers() { SetRunSettings(Settings.Settings); }
 
     static QTemporaryDir* Root;
     TTestSettings Settings;
