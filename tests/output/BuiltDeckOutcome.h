@@ -82,14 +82,15 @@ inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QSt
 // as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
 // build. With a pngFolder, the cards are written there as PNG files after the build. A settings
-// module, when given, is what the run takes its settings from, as a run of the program does.
+// module, when given, is what the run takes its settings from, as a run of the program does; the
+// run is quiet (as "Build card" is) unless told otherwise.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
                                         int cardWorkers, TInspect inspect, const QString& pngFolder = QString(),
-                                        TDMBase* settingsModule = nullptr) {
+                                        TDMBase* settingsModule = nullptr, bool quiet = true) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
-    window.SetQuiet(true);
+    window.SetQuiet(quiet);
     TRecordingLogView view;
     TLog log(&window);
     log.SetLines(&view);

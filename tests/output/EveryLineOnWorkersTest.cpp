@@ -38,12 +38,14 @@
 namespace tavomir {
 namespace {
 
-// Every deck: four cards of 3 x 4 cm at 100 DPI, three sequences that give each card a value of
-// its own, and a ground that differs from card to card; the case's lines follow.
+// Every deck: four cards of 3 x 4 cm at 100 DPI, a seed (random draws come out the same on every
+// run), three sequences that give each card a text, a colour and a number of its own, and a ground that
+// differs from card to card; the case's lines follow.
 const char* const DeckStart =
     "CARDSIZE=3,4\n"
     "DPI=100\n"
     "CARDS=4\n"
+    "SEED=4242\n"
     "[NAME]=Ash|Brook|Cinder|Dew\n"
     "[COLOR]=#8B5A2B|#4F81BD|#E46C0A|#5F497A\n"
     "[NUM]=1|2|3|4\n"
@@ -100,15 +102,15 @@ QStringList SlotValues(int templateNumber) {
 
 bool IsRangeTemplate(int templateNumber) { return templateNumber == 306; }
 
-// The label a slot takes to differ from card to card: colours take the colours, texts the names,
-// counter and other single numbers the numbers; empty for a slot that keeps its value.
+// What a slot takes to differ from card to card: colours take the colours, texts the names, and
+// single numbers the card's number in an expression; empty for a slot that keeps its value.
 QString CardValueOf(int templateNumber) {
     const TParaDefault& descriptor = ParaDefault(templateNumber);
     if (descriptor.ValueCount != 1) return {};
     const QString first = QString::fromUtf16(descriptor.Defaults[0]);
     if (first.startsWith(u'#')) return QStringLiteral("[COLOR]");
     if (templateNumber == 400 || templateNumber == 328 || templateNumber == 344) return QStringLiteral("[NAME]");
-    if (descriptor.Kind == 1 && first == u"0") return QStringLiteral("[NUM]");
+    if (descriptor.Kind == 1 && first == u"0") return QStringLiteral("{\u00A7}");
     return {};
 }
 
@@ -179,7 +181,7 @@ const TArgumentValue ArgumentValues[] = {
     {"pdf_file", "source.pdf"},
     {"page", "1"},            {"pos x", "0"},
     {"pos y", "0"},           {"width", "1"},
-    {"height", "1"},          {"direction", "R"},
+    {"height", "1"},          {"direction", "RIGHT"},
     {"flag", "S"},            {"filename1", "cards.csv"},
     {"value1", "[NUM]"},      {"condition", ">"},
     {"value2", "2"},          {"sequence true", "big"},
@@ -190,7 +192,7 @@ const TArgumentValue ArgumentValues[] = {
     {"param5", "5"},
 };
 
-// The arguments before the first "{" of the syntax, without the "…" that stands for more.
+// The arguments before the first "{" of the syntax, up to the "…" that stands for more.
 QStringList MandatoryArguments(const QString& syntax) {
     const qsizetype open = syntax.indexOf(u'(');
     const qsizetype close = syntax.lastIndexOf(u')');
@@ -199,8 +201,8 @@ QStringList MandatoryArguments(const QString& syntax) {
     QStringList arguments;
     for (QString argument : inside.split(u',', Qt::SkipEmptyParts)) {
         argument = argument.trimmed();
-        if (argument.isEmpty() || argument.startsWith(u'\u2026')) continue;
-        arguments.append(argument.remove(u'"'));
+        if (argument.startsWith(u'\u2026')) break;
+        if (!argument.isEmpty()) arguments.append(argument.remove(u'"'));
     }
     return arguments;
 }
@@ -246,7 +248,9 @@ const TOwnLines OwnDirectiveLines[] = {
     {"VISUAL", "VISUAL=\n<B>=0.5,0.5,2,2\nRECTANGLE=1-4,<B>,#000000,[COLOR]\nENDVISUAL\n"},
     {"IMAGEENC", "IMAGEENC=dot.png\n%DOTPNG%ENDIMAGEENC\nIMAGE=1-4,dot.png,0,0,1,1\n"},
     {"LINK", "LINK\nName,Power\nOak,1\nElm,2\nYew,3\nFir,4\nENDLINK\nTEXT=1-4,[Name] [Power],0,0,3,4\n"},
-    {"LAYER", "LAYER\nCIRCLE=1-4,0.5,0.5,2,2,#000000,[COLOR]\nENDLAYER\n"},
+    {"LAYER", "LAYER=60,0.2,0.2\nCIRCLE=1-4,0.5,0.5,2,2,#000000,[COLOR]\nENDLAYER\n"},
+    {"LAYERDRAW", "LAYER=100,0,0,0,DISC\nCIRCLE=1-4,0.5,0.5,2,2,#000000,[COLOR]\nENDLAYER\n"
+                  "LAYERDRAW=1-4,DISC,80,{\u00A7},0\n"},
     {"INCLUDE", "INCLUDE=part.tvm\n"},
     {"BATCH", "BATCH=card.sh,SCE\n"},
     {"DPI", "DPI=100\n"},
@@ -258,6 +262,19 @@ const TOwnLines OwnDirectiveLines[] = {
     {"FOLD", "FOLD=1-2,3-4\n"},
     {"RENDER", "RENDER=2,3\n"},
     {"FLAGS", "FLAGS=1-4,ROUNDRECT,R\nROUNDRECT=1-4,0.5,0.5,2,2,#000000,[COLOR]\n"},
+    // Colour variables take single colours; the rules step them from card to card.
+    {"COLORS", "COLORS=1-4,#4060C0,#C04020,,,,-R12,+G8\nELLIPSE=1-4,0.5,0.5,2,2,#ZZZZZZ,#YYYYYY\n"},
+    {"CONTOUR", "CIRCLE=1-4,0.5,0.5,2,2,#000000,#FFFFFF\nCONTOUR=1-4,0,0,100%,100%,#FFFFFF,0.1\n"},
+    {"MARGINS", "MARGINS=1,1,1,1\n"},
+    {"OVERSAMPLE", "OVERSAMPLE=2\n"},
+    {"EXPRESSION", "EXPRESSION=<<,>>\n"},
+    {"LINKBOOL", "LINKBOOL=yes,no\n"},
+    {"LINKFILTER", "LINKFILTER=CLEAR\n"},
+    {"LINKTAB", "LINKTAB=~\n"},
+    {"INPUTNUMBER", "INPUTNUMBER=LEVEL,Level,2,1,9\nTEXT=1-4,[LEVEL] [NAME],0,0,3,4\n"},
+    {"HTMLBORDER", "HTMLFONT=BODY,Arial,9,,#000000\nHTMLBORDER=BODY,SOLID,#000000,1%\n"
+                   "HTMLTEXT=1-4,<BODY>[NAME]</BODY>,0,0,3,2\n"},
+    {"HTMLMARGINS", "HTMLFONT=BODY,Arial,9,,#000000\nHTMLMARGINS=BODY,0.2\nHTMLTEXT=1-4,<BODY>[NAME]</BODY>,0,0,3,2\n"},
     {"CARDSIZE", "CARDSIZE=3,4\n"},
     {"CARDS", "CARDS=4\n"},
 };
@@ -271,6 +288,8 @@ const std::pair<const char*, const char*> BlockPartners[] = {
 };
 
 const TOwnLines OwnFunctionLines[] = {
+    // The syntax table lists the flags as optional; the function asks for them.
+    {"TRIMSTRING", "TEXT=1-4,TRIMSTRING([NAME], RL),0,0,3,4\n"},
     {"COOICON", "ICON=1-4,A,red.png\nICONS=1-4,A,0,0,2,2,1,1\nTEXT=1-4,COOICON(A) [NAME],0,0,3,4\n"},
 };
 
@@ -283,6 +302,7 @@ struct TExclusion {
 
 const TExclusion Exclusions[] = {
     {"PRINT", "sends the cards to a printer"},
+    {"DOWNLOAD", "fetches its address from the network while the deck validates"},
 };
 
 // --- The cases ------------------------------------------------------------------------------
@@ -374,6 +394,7 @@ void WritePdf(const QString& fileName, int pages) {
 
 // The files the lines name, written once for every case into the folder that each run copies.
 void WriteFixtureFiles(const QString& folder, TDMBase& settings) {
+    QDir().mkpath(folder);
     const QDir dir(folder);
     testing::WriteDiscPicture(dir.filePath(QStringLiteral("red.png")), QColor(200, 30, 30));
     testing::WriteDiscPicture(dir.filePath(QStringLiteral("blue.png")), QColor(30, 30, 200));
@@ -481,7 +502,7 @@ protected:
                         if (line.Text.startsWith(u'\'')) warnings.append(line.Text);
                 if (deck.Flow().HasWarnings && warnings.isEmpty()) warnings.append(QStringLiteral("(a warning)"));
             },
-            run + QStringLiteral("/out"), &Settings.Settings);
+            run + QStringLiteral("/out"), &Settings.Settings, false);
         EXPECT_TRUE(warnings.isEmpty()) << GetParam().Name << ": validation warned, lines turned off: "
                                         << warnings.join(QStringLiteral(" / ")).toStdString();
         const QString kept = Root->filePath(keptAs);
