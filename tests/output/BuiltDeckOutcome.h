@@ -140,7 +140,7 @@ inline qsizetype FirstDifference(const QByteArray& left, const QByteArray& right
 
 inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
                               const QString& deck) {
-    EXPECT_EQ(actual.Log, expected.Log) << deck.toStdString();
+    EXPECT_EQ(actual.Log.join(u'\n').toStdString(), expected.Log.join(u'\n').toStdString()) << deck.toStdString();
     EXPECT_EQ(actual.UsedFiles, expected.UsedFiles) << deck.toStdString();
     EXPECT_EQ(actual.LastBitmap, expected.LastBitmap) << deck.toStdString();
     ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();

@@ -266,13 +266,16 @@ const TOwnLines OwnDirectiveLines[] = {
     {"COLORS", "COLORS=1-4,#4060C0,#C04020,,,,-R12,+G8\nELLIPSE=1-4,0.5,0.5,2,2,#ZZZZZZ,#YYYYYY\n"},
     {"CONTOUR", "CIRCLE=1-4,0.5,0.5,2,2,#000000,#FFFFFF\nCONTOUR=1-4,0,0,100%,100%,#FFFFFF,0.1\n"},
     {"MARGINS", "MARGINS=1,1,1,1\n"},
+    // A mandala of few strokes, turns and steps: the defaults take seconds a card.
+    {"MANDALA", "MANDALA=1-4,0,0,100%,100%,{\u00A7},4,4\n"},
+    {"COMPARE", "COMPARE=child.tvm\n"},
     {"OVERSAMPLE", "OVERSAMPLE=2\n"},
     {"EXPRESSION", "EXPRESSION=<<,>>\n"},
     {"LINKBOOL", "LINKBOOL=yes,no\n"},
     {"LINKFILTER", "LINKFILTER=CLEAR\n"},
     {"LINKTAB", "LINKTAB=~\n"},
     {"INPUTNUMBER", "INPUTNUMBER=LEVEL,Level,2,1,9\nTEXT=1-4,[LEVEL] [NAME],0,0,3,4\n"},
-    {"HTMLBORDER", "HTMLFONT=BODY,Arial,9,,#000000\nHTMLBORDER=BODY,SOLID,#000000,1%\n"
+    {"HTMLBORDER", "HTMLFONT=BODY,Arial,9,,#000000\nHTMLBORDER=BODY,RECTANGLE,#000000,1%\n"
                    "HTMLTEXT=1-4,<BODY>[NAME]</BODY>,0,0,3,2\n"},
     {"HTMLMARGINS", "HTMLFONT=BODY,Arial,9,,#000000\nHTMLMARGINS=BODY,0.2\nHTMLTEXT=1-4,<BODY>[NAME]</BODY>,0,0,3,2\n"},
     {"CARDSIZE", "CARDSIZE=3,4\n"},
@@ -290,6 +293,8 @@ const std::pair<const char*, const char*> BlockPartners[] = {
 const TOwnLines OwnFunctionLines[] = {
     // The syntax table lists the flags as optional; the function asks for them.
     {"TRIMSTRING", "TEXT=1-4,TRIMSTRING([NAME], RL),0,0,3,4\n"},
+    // The call gives the name of the picture it made: the line draws the picture.
+    {"IMAGECREATE", "IMAGE=1-4,IMAGECREATE(child.tvm, [NAME]),0,0,1,1\n"},
     {"COOICON", "ICON=1-4,A,red.png\nICONS=1-4,A,0,0,2,2,1,1\nTEXT=1-4,COOICON(A) [NAME],0,0,3,4\n"},
 };
 
