@@ -141,7 +141,7 @@ inline qsizetype FirstDifference(const QByteArray& left, const QByteArray& right
 inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
                               const QString& deck) {
     EXPECT_EQ(actual.Log.join(u'\n').toStdString(), expected.Log.join(u'\n').toStdString()) << deck.toStdString();
-    EXPECT_EQ(actual.UsedFiles, expected.UsedFiles) << deck.toStdString();
+    EXPECT_EQ(actual.UsedFiles.toStdString(), expected.UsedFiles.toStdString()) << deck.toStdString();
     EXPECT_EQ(actual.LastBitmap, expected.LastBitmap) << deck.toStdString();
     ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();
     for (std::size_t card = 0; card < expected.Cards.size(); ++card)

@@ -430,6 +430,18 @@ void WriteFixtureFiles(const QString& folder, TDMBase& settings) {
 
 // --- Running and comparing ------------------------------------------------------------------
 
+// IMAGECREATE names the picture it made with random letters, different on every run.
+QString WithoutMadeNames(QString text) {
+    static const QRegularExpression madeName(QStringLiteral("\\b[a-z]{16}(_\\d+\\.png)"));
+    return text.replace(madeName, QStringLiteral("*\\1"));
+}
+
+testing::TBuiltDeckOutcome WithoutMadeNames(testing::TBuiltDeckOutcome outcome) {
+    outcome.UsedFiles = WithoutMadeNames(outcome.UsedFiles);
+    for (QString& line : outcome.Log) line = WithoutMadeNames(line);
+    return outcome;
+}
+
 // Every file below the folder, by its path relative to it.
 std::map<QString, QByteArray> FilesBelow(const QString& folder) {
     std::map<QString, QByteArray> files;
@@ -437,7 +449,7 @@ std::map<QString, QByteArray> FilesBelow(const QString& folder) {
     QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next();
-        files[root.relativeFilePath(path)] = testing::ReadAll(path);
+        files[WithoutMadeNames(root.relativeFilePath(path))] = testing::ReadAll(path);
     }
     return files;
 }
@@ -559,7 +571,7 @@ TEST_P(EveryLineOnWorkers, FourWorkersLeaveTheFilesOneWorkerLeaves) {
     RecordProperty("drawn", drawn.toStdString());
     std::cout << "[ drawn    ] " << lineCase.Name << ": " << drawn.toStdString() << std::endl;
     const QString named = QString::fromStdString(lineCase.Name) + QStringLiteral(" [") + drawn + u']';
-    testing::ExpectSameOutcome(four, one, named);
+    testing::ExpectSameOutcome(WithoutMadeNames(four), WithoutMadeNames(one), named);
 
     const std::map<QString, QByteArray> oneFiles = FilesBelow(Root->filePath(QStringLiteral("one")));
     const std::map<QString, QByteArray> fourFiles = FilesBelow(Root->filePath(QStringLiteral("four")));
