@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/store/TDMData.h"
@@ -80,17 +81,21 @@ inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QSt
 // One tab of its own (window, log, engine, deck, the program's executors) validates the script
 // as if read from scriptFile and builds it; deckNumber 0 leaves the window's numbering alone and
 // cardWorkers 0 lets the build choose. inspect sees the validated deck and the window before the
-// build. With a pngFolder, the cards are written there as PNG files after the build.
+// build. With a pngFolder, the cards are written there as PNG files after the build. A settings
+// module, when given, is what the run takes its settings from, as a run of the program does; the
+// run is quiet (as "Build card" is) unless told otherwise.
 template <typename TInspect>
 TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString& script, int deckNumber,
-                                        int cardWorkers, TInspect inspect, const QString& pngFolder = QString()) {
+                                        int cardWorkers, TInspect inspect, const QString& pngFolder = QString(),
+                                        TDMBase* settingsModule = nullptr, bool quiet = true) {
     TRecordingMainWindow window;
     if (deckNumber != 0) window.SetDeckNumber(deckNumber);
-    window.SetQuiet(true);
+    window.SetQuiet(quiet);
     TRecordingLogView view;
     TLog log(&window);
     log.SetLines(&view);
     TEngine engine(log);
+    engine.SetSettingsModule(settingsModule);
     const TWindowRoles Roles = TWindowRoles::Of(window);
     TDeck deck;
     deck.ResetDeckSettings();
@@ -132,10 +137,26 @@ inline std::string ImageDifference(const QImage& actual, const QImage& expected)
     return text.toStdString();
 }
 
+// The PDF writer stamps each file with the second it was written, in the document information,
+// and derives the trailer's document ID from that time: two builds a second apart write
+// different bytes there. Both are masked before two PDF files are compared.
+inline QByteArray WithoutStamps(const QByteArray& pdf) {
+    static const QRegularExpression stamps(
+        QStringLiteral("\\(D:\\d{14}[^)]*\\)|/ID *\\[ *<[0-9a-fA-F]*> *<[0-9a-fA-F]*> *\\]"));
+    return QString::fromLatin1(pdf).replace(stamps, QStringLiteral("#")).toLatin1();
+}
+
+// The offset of the first byte where the two differ.
+inline qsizetype FirstDifference(const QByteArray& left, const QByteArray& right) {
+    qsizetype offset = 0;
+    while (offset < left.size() && offset < right.size() && left[offset] == right[offset]) ++offset;
+    return offset;
+}
+
 inline void ExpectSameOutcome(const TBuiltDeckOutcome& actual, const TBuiltDeckOutcome& expected,
                               const QString& deck) {
-    EXPECT_EQ(actual.Log, expected.Log) << deck.toStdString();
-    EXPECT_EQ(actual.UsedFiles, expected.UsedFiles) << deck.toStdString();
+    EXPECT_EQ(actual.Log.join(u'\n').toStdString(), expected.Log.join(u'\n').toStdString()) << deck.toStdString();
+    EXPECT_EQ(actual.UsedFiles.toStdString(), expected.UsedFiles.toStdString()) << deck.toStdString();
     EXPECT_TRUE(actual.LastBitmap == expected.LastBitmap) << deck.toStdString() << ": the bitmaps the decks end with differ, "
                                                           << ImageDifference(actual.LastBitmap, expected.LastBitmap);
     ASSERT_EQ(actual.Cards.size(), expected.Cards.size()) << deck.toStdString();

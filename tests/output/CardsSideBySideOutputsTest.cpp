@@ -202,22 +202,6 @@ void WriteDeckFiles(const QString& folder) {
     testing::WriteDiscPicture(folder + QStringLiteral("/blue.png"), QColor(30, 30, 200));
 }
 
-// The PDF writer stamps each file with the second it was written, in the document information,
-// and derives the trailer's document ID from that time: two builds a second apart write
-// different bytes there. Both are masked before two PDF files are compared.
-QByteArray WithoutStamps(const QByteArray& pdf) {
-    static const QRegularExpression stamps(
-        QStringLiteral("\\(D:\\d{14}[^)]*\\)|/ID *\\[ *<[0-9a-fA-F]*> *<[0-9a-fA-F]*> *\\]"));
-    return QString::fromLatin1(pdf).replace(stamps, QStringLiteral("#")).toLatin1();
-}
-
-// The offset of the first byte where the two differ.
-qsizetype FirstDifference(const QByteArray& left, const QByteArray& right) {
-    qsizetype offset = 0;
-    while (offset < left.size() && offset < right.size() && left[offset] == right[offset]) ++offset;
-    return offset;
-}
-
 // Lines of the log that say a line failed or the deck was not built.
 QStringList FaultLines(const QStringList& log) {
     static const QRegularExpression faults(QStringLiteral("not built|error|invalid|not found|unknown"),
@@ -256,11 +240,11 @@ TEST_P(CardsSideBySideOutputs, FourWorkersWriteWhatOneThreadWrites) {
     RecordProperty("drawn", four.Workers.join(u'/').toStdString());
     EXPECT_EQ(four.Workers.join(u'/') == QStringLiteral("Cards drawn by 4 workers"), deck.Apart) << drawn.toStdString();
     testing::ExpectSameOutcome(four, one, drawn);
-    const QByteArray onePdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("one.pdf"))));
-    const QByteArray fourPdf = WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("four.pdf"))));
+    const QByteArray onePdf = testing::WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("one.pdf"))));
+    const QByteArray fourPdf = testing::WithoutStamps(testing::ReadAll(Folder.filePath(QStringLiteral("four.pdf"))));
     ASSERT_FALSE(onePdf.isEmpty()) << drawn.toStdString();
     EXPECT_TRUE(fourPdf == onePdf) << drawn.toStdString() << ": the PDF files differ from byte "
-                                   << FirstDifference(fourPdf, onePdf);
+                                   << testing::FirstDifference(fourPdf, onePdf);
 }
 
 // Decks built in a folder of their own for each number of workers, with what the tests need to
