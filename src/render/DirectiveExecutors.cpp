@@ -11,7 +11,7 @@
 
 namespace tavomir {
 
-bool TExecutorCall::IsQuiet() const { return Roles != nullptr && Roles->IsQuiet(); }
+bool TExecutorCall::IsQuiet() const { return Quiet || (Roles != nullptr && Roles->IsQuiet()); }
 
 IGameIconWindow* TExecutorCall::GameIcons() const { return Roles != nullptr ? Roles->GameIcons : nullptr; }
 

@@ -43,8 +43,11 @@ struct TExecutorCall {
     // card gives the windows (hints, seed entries) goes into its result instead, so that workers'
     // cards give it too.
     const TWindowRoles* Roles = nullptr;
+    // The build runs quiet (the window's "Build card" and the visual editor's drawing), on a card
+    // worker as on the build's own thread.
+    bool Quiet = false;
 
-    // The run asks nothing and keeps no seed entries.
+    // The run asks nothing, writes no LOG files and keeps no seed entries.
     bool IsQuiet() const;
     // The game-icon font HTMLKEY's "gameicons_auto" takes its glyphs from; null without one (a
     // card worker, a run without windows).

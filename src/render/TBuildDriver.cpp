@@ -51,6 +51,7 @@ void TBuildDriver::BuildDeck(TDeck& deck, const TWindowRoles& roles) {
     FRun = TBuildRun{};
     FRun.Log = &FLog;
     FRun.Roles = roles;
+    FRun.Quiet = roles.IsQuiet();
     // The label functions the lines still hold report through the build's roles.
     const TStepRolesScope stepRoles(FEvaluator, roles);
     FCancelled = false;

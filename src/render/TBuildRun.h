@@ -41,6 +41,8 @@ struct TBuildRun {
     // The roles of whoever runs the build, which its steps report through; each null where
     // nobody plays it.
     TWindowRoles Roles;
+    // The roles' quiet mode as the run started: card workers, which play no roles, keep it too.
+    bool Quiet = false;
     QElapsedTimer Clock;  // started at entry: "Deck built" and "Deck interrupted" measure from it
     bool KeepStore = false;  // the card store keeps its records instead of being emptied
     bool Go = true;          // cleared by the free-disk check: the run skips to its closing steps

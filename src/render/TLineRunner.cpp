@@ -291,6 +291,7 @@ bool TLineRunner::Dispatch(TCardPass& pass, int directiveNumber, const QString& 
                        parameters, pass.Card, false,           lineIndex,     copyIndex,
                        dispatch.Switch};
     call.Roles = &FRun.Roles;
+    call.Quiet = FRun.Quiet;
     const bool applied = RunExecutor(*executor, call, lineIndex);
     return dispatch.Kind == TDispatchKind::Unanswered || applied;
 }

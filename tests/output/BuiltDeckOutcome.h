@@ -60,14 +60,16 @@ inline std::vector<QImage> StoredCards(TDeck& deck) {
     return cards;
 }
 
-// The PNG files of every stored card, written into the folder as the command line's /CREATEPNG
-// writes them, in the order of their names.
+// The PNG files of the stored cards of the range the boxes show after the build, written into the
+// folder as the command line's /CREATEPNG writes them, in the order of their names.
 inline std::vector<QByteArray> WrittenPngFiles(TDeck& deck, TLog& log, const QString& scriptFile,
-                                               const QString& folder) {
+                                               const QString& folder, const IRangeBoxes* boxes = nullptr) {
     TDeckImagesRequest request;
     request.Path = scriptFile;
     request.OutputFolder = folder;
-    EXPECT_TRUE(SaveDeckImages(deck, log, request).IsOk()) << folder.toStdString();
+    request.Cards = RangeOfBoxes(deck, boxes);
+    const TDeckImagesResult saved = SaveDeckImages(deck, log, request);
+    EXPECT_TRUE(saved.IsOk()) << folder.toStdString() << ": " << saved.Failures.join(u'\n').toStdString();
     std::vector<QByteArray> files;
     const QDir written(folder);
     for (const QString& name : written.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
@@ -118,7 +120,7 @@ TBuiltDeckOutcome ValidateAndBuildAlone(const QString& scriptFile, const QString
     outcome.Cards = StoredCards(deck);
     outcome.UsedFiles = deck.GetUsedFilesText();
     outcome.LastBitmap = deck.CardState().Work.Bitmap(TARGET_CARD);
-    if (!pngFolder.isEmpty()) outcome.PngFiles = WrittenPngFiles(deck, log, scriptFile, pngFolder);
+    if (!pngFolder.isEmpty()) outcome.PngFiles = WrittenPngFiles(deck, log, scriptFile, pngFolder, &window);
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -311,6 +312,20 @@ TEST_F(CardsSideBySideFiles, LogLinesReachTheirFilesOnceEachInCardOrder) {
     EXPECT_EQ(logs[1], logs[0]);
     EXPECT_EQ(wholeLogs[1], wholeLogs[0]);
     EXPECT_EQ(logs[0].count(QStringLiteral("Is a directory")), 1) << logs[0].toStdString();
+}
+
+// A quiet build (the window's "Build card") writes no LOG file, whether workers draw its cards or
+// the build's own thread does.
+TEST_F(CardsSideBySideFiles, AQuietBuildWritesNoLogFileOnWorkersEither) {
+    const QString lines = QStringLiteral("CARDS=6\nRECTANGLE=1-6,0,0,3,4,#000000,#FF0000\nLOG=1-6,c.txt,{\u00A7}\n");
+    for (const int workers : {1, 4}) {
+        const QString folder = WorkFolder();
+        const testing::TBuiltDeckOutcome built = Build(folder, lines, workers, [](TDeck&, TRecordingMainWindow& window) {
+            window.SetQuiet(true);
+        });
+        EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("c.txt"))))
+            << workers << " workers: " << built.Workers.join(u'/').toStdString();
+    }
 }
 
 // Cards drawn from a rendered range start from what the rendered cards before them left: the start
