@@ -25,11 +25,11 @@ TBuildRun TCardStarts::QuietRun(const TBuildRun& run, TLog& log) {
 }
 
 TCardStart TCardStarts::Next(int card) {
-    TCardStart start{FState.Carried, FState.Work.Fonts, {}};
-    FLines.KeepLabelFunctions(&start.LabelFunctions);
+    TCardStart start{FState.Carried, FState.Work.Fonts, {}, {}};
+    FLines.KeepLabelFunctions(&start.LabelFunctions, &start.LabelFunctionResult);
     TCardResult unused;
     FDrawing.RunLines(card, unused);
-    FLines.KeepLabelFunctions(nullptr);
+    FLines.KeepLabelFunctions(nullptr, nullptr);
     return start;
 }
 

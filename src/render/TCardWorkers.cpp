@@ -146,6 +146,7 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     worker.Run.Log = &log;
     worker.Evaluator.SetLog(log);
     TDrawnCard drawn;
+    drawn.Result = std::move(start.LabelFunctionResult);
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();
     drawn.ImageOutput = worker.State.ImageOutput;

@@ -69,7 +69,8 @@ protected:
     QString EvaluateOn(TDeck& deck, const QString& text) {
         Engine.SetValid(true);
         const TStepRolesScope roles(Engine, IconRoles());
-        return Engine.EvaluateLabelFunctions(deck, text);
+        TCardResult result;
+        return Engine.EvaluateLabelFunctions({deck, deck.CardState(), result}, text);
     }
 
     // The child copy: it writes its arguments, one a line, to calls.txt (a blank line after each
