@@ -167,50 +167,28 @@ QString ConditionPerCard(const TCardContext& card, const QString& condition) {
 // The two-argument flags of one letter on value1.
 QString OneValueFlag(const TCardContext& card, QChar flag, const QString& value) {
     switch (flag.unicode()) {
-        case u'S':
-            return EachNumber(card, value, Sine);
-        case u'C':
-            return EachNumber(card, value, Cosine);
-        case u'T':
-            return EachNumber(card, value, Tangent);
-        case u'R':
-            return EachNumber(card, value, [](double x) { return RoundTo10Places(std::asin(x) * DegreesPerRadian); });
-        case u'O':
-            return EachNumber(card, value, [](double x) { return RoundTo10Places(std::acos(x) * DegreesPerRadian); });
-        case u'G':
-            return EachNumber(card, value, [](double x) { return RoundTo10Places(std::atan(x) * DegreesPerRadian); });
-        case u'V':
-            return EachNumber(card, value, [](double x) { return RoundTo10Places(x / DegreesPerRadian); });
-        case u'W':
-            return EachNumber(card, value, [](double x) { return RoundTo10Places(x * DegreesPerRadian); });
-        case u'A':
-            return EachNumber(card, value, [](double x) { return std::fabs(x); });
-        case u'I':
-            return CharacterCodes(value);
-        case u'H':
-            return CharactersOfCodes(value);
-        case u'E':
-            return EachElement(value, [](const QString& path) { return path.left(FileNameStart(path)); });
-        case u'F':
-            return EachElement(value, [](const QString& path) { return path.mid(FileNameStart(path)); });
-        case u'M':
-            return Extreme(card, value, [](double a, double b) { return std::max(a, b); });
-        case u'N':
-            return Extreme(card, value, [](double a, double b) { return std::min(a, b); });
-        case u'1':
-            return ColourChannels(value, 1);
-        case u'2':
-            return ColourChannels(value, 3);
-        case u'3':
-            return ColourChannels(value, 5);
-        case u'J':
-            return Rotated(value, 1);
-        case u'K':
-            return Rotated(value, -1);
-        case u'L':
-            return ConditionPerCard(card, value);
-        default:
-            return QString();
+    case u'S': return EachNumber(card, value, Sine);
+    case u'C': return EachNumber(card, value, Cosine);
+    case u'T': return EachNumber(card, value, Tangent);
+    case u'R': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::asin(x) * DegreesPerRadian); });
+    case u'O': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::acos(x) * DegreesPerRadian); });
+    case u'G': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::atan(x) * DegreesPerRadian); });
+    case u'V': return EachNumber(card, value, [](double x) { return RoundTo10Places(x / DegreesPerRadian); });
+    case u'W': return EachNumber(card, value, [](double x) { return RoundTo10Places(x * DegreesPerRadian); });
+    case u'A': return EachNumber(card, value, [](double x) { return std::fabs(x); });
+    case u'I': return CharacterCodes(value);
+    case u'H': return CharactersOfCodes(value);
+    case u'E': return EachElement(value, [](const QString& path) { return path.left(FileNameStart(path)); });
+    case u'F': return EachElement(value, [](const QString& path) { return path.mid(FileNameStart(path)); });
+    case u'M': return Extreme(card, value, [](double a, double b) { return std::max(a, b); });
+    case u'N': return Extreme(card, value, [](double a, double b) { return std::min(a, b); });
+    case u'1': return ColourChannels(value, 1);
+    case u'2': return ColourChannels(value, 3);
+    case u'3': return ColourChannels(value, 5);
+    case u'J': return Rotated(value, 1);
+    case u'K': return Rotated(value, -1);
+    case u'L': return ConditionPerCard(card, value);
+    default: return QString();
     }
 }
 
@@ -247,35 +225,26 @@ QString WithExtension(const QString& path, const QString& extension) {
 // The three-argument flags of one letter on value1 and value2.
 QString TwoValueFlag(const TCardContext& card, QChar flag, const QString& value1, const QString& value2) {
     switch (flag.unicode()) {
-        case u'M':
-            return EachNumberPair(card, value1, value2, [](double a, double b) { return std::max(a, b); });
-        case u'N':
-            return EachNumberPair(card, value1, value2, [](double a, double b) { return std::min(a, b); });
-        case u'D':
-            return EachPair(value1, value2, true,
-                            [](const QString& path, const QString& extension) -> std::optional<QString> {
-                                return WithExtension(path, extension);
-                            });
-        case u'X':
-            return EachPair(value1, value2, true,
-                            [&card](const QString& first, const QString& second) -> std::optional<QString> {
-                                return card.State.Carried.Colors.MixColors(first, second);
-                            });
-        case u'J':
-            return Rotated(value1, PlacesOf(value2));
-        case u'K':
-            return Rotated(value1, -PlacesOf(value2));
-        case u'U':
-            return EachPair(value1, value2, false,
-                            [](const QString& text, const QString& searched) -> std::optional<QString> {
-                                return QString::number(CountByRemoval(text, searched));
-                            });
-        case u'Y':
-            return EachNumberPair(card, value1, value2, [](double y, double x) {
-                return RoundTo10Places(std::atan2(y, x) * DegreesPerRadian);
-            });
-        default:
-            return QString();
+    case u'M': return EachNumberPair(card, value1, value2, [](double a, double b) { return std::max(a, b); });
+    case u'N': return EachNumberPair(card, value1, value2, [](double a, double b) { return std::min(a, b); });
+    case u'D':
+        return EachPair(value1, value2, true, [](const QString& path, const QString& extension) -> std::optional<QString> {
+            return WithExtension(path, extension);
+        });
+    case u'X':
+        return EachPair(value1, value2, true, [&card](const QString& first, const QString& second) -> std::optional<QString> {
+            return card.State.Carried.Colors.MixColors(first, second);
+        });
+    case u'J': return Rotated(value1, PlacesOf(value2));
+    case u'K': return Rotated(value1, -PlacesOf(value2));
+    case u'U':
+        return EachPair(value1, value2, false, [](const QString& text, const QString& searched) -> std::optional<QString> {
+            return QString::number(CountByRemoval(text, searched));
+        });
+    case u'Y':
+        return EachNumberPair(card, value1, value2,
+                              [](double y, double x) { return RoundTo10Places(std::atan2(y, x) * DegreesPerRadian); });
+    default: return QString();
     }
 }
 
@@ -310,8 +279,8 @@ QString LabelFnCalc(TFunctionEvaluator& evaluator, const TCardContext& card, con
         return QuoteIfNeeded(InFixedOrder(u"SCTROGVWAIHEFMN123JKL", flags,
                                           [&](QChar flag) { return OneValueFlag(card, flag, value1); }));
     const QString value2 = arguments[2].trimmed();
-    return QuoteIfNeeded(
-        InFixedOrder(u"MNDXJKUY", flags, [&](QChar flag) { return TwoValueFlag(card, flag, value1, value2); }));
+    return QuoteIfNeeded(InFixedOrder(u"MNDXJKUY", flags,
+                                      [&](QChar flag) { return TwoValueFlag(card, flag, value1, value2); }));
 }
 
 }  // namespace tavomir

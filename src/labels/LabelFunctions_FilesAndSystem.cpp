@@ -191,52 +191,29 @@ qint64 LocalSecondsSince1970(const QDateTime& now) { return now.toSecsSinceEpoch
 QString InfoValue(const TCardContext& card, const IScriptCounters* counters, QChar flag, const QDateTime& now) {
     const auto& geometry = card.Deck.Geometry();
     switch (flag.unicode()) {
-        case u'S':
-            return QFileInfo(card.Deck.Document().FileName).completeBaseName();
-        case u'F':
-            return card.Deck.Document().FileName;
-        case u'P':
-            return QCoreApplication::applicationDirPath() + u'/';
-        case u'C':
-            return QString::number(card.State.Carried.Run.Counters.CardNumber);
-        case u'N':
-            return QString::number(card.Deck.Cards().CardCount);
-        case u'R':
-            return QStringLiteral("1-") + QString::number(card.Deck.Cards().CardCount);
-        case u'W':
-            return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardWidth));
-        case u'H':
-            return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardHeight));
-        case u'D':
-            return QString::number(geometry.Dpi);
-        case u'U':
-            return UnitName(geometry.Unit);
-        case u'Y':
-            return now.toString(QStringLiteral("yyyy"));
-        case u'M':
-            return now.toString(QStringLiteral("MM"));
-        case u'A':
-            return now.toString(QStringLiteral("dd"));
-        case u'O':
-            return now.toString(QStringLiteral("HH"));
-        case u'I':
-            return now.toString(QStringLiteral("mm"));
-        case u'E':
-            return now.toString(QStringLiteral("ss"));
-        case u'X':
-            return QString::number(LocalSecondsSince1970(now));
-        case u'L':
-            return QString::number(counters ? counters->RunBuildCount() : 0);
-        case u'G':
-            return QString::number(counters ? counters->TotalBuildCount() : 0);
-        case u'B':
-            return QString::number(counters ? counters->SectionLoop() : 0);
-        case u'Z':
-            return QString::number(card.State.Carried.Run.Random.LastSeed());
-        case u'T':
-            return QString::number(QFontDatabase::families().size());
-        default:
-            return QString(flag);
+    case u'S': return QFileInfo(card.Deck.Document().FileName).completeBaseName();
+    case u'F': return card.Deck.Document().FileName;
+    case u'P': return QCoreApplication::applicationDirPath() + u'/';
+    case u'C': return QString::number(card.State.Carried.Run.Counters.CardNumber);
+    case u'N': return QString::number(card.Deck.Cards().CardCount);
+    case u'R': return QStringLiteral("1-") + QString::number(card.Deck.Cards().CardCount);
+    case u'W': return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardWidth));
+    case u'H': return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardHeight));
+    case u'D': return QString::number(geometry.Dpi);
+    case u'U': return UnitName(geometry.Unit);
+    case u'Y': return now.toString(QStringLiteral("yyyy"));
+    case u'M': return now.toString(QStringLiteral("MM"));
+    case u'A': return now.toString(QStringLiteral("dd"));
+    case u'O': return now.toString(QStringLiteral("HH"));
+    case u'I': return now.toString(QStringLiteral("mm"));
+    case u'E': return now.toString(QStringLiteral("ss"));
+    case u'X': return QString::number(LocalSecondsSince1970(now));
+    case u'L': return QString::number(counters ? counters->RunBuildCount() : 0);
+    case u'G': return QString::number(counters ? counters->TotalBuildCount() : 0);
+    case u'B': return QString::number(counters ? counters->SectionLoop() : 0);
+    case u'Z': return QString::number(card.State.Carried.Run.Random.LastSeed());
+    case u'T': return QString::number(QFontDatabase::families().size());
+    default: return QString(flag);
     }
 }
 
@@ -254,14 +231,15 @@ QString LabelFnInfo(TFunctionEvaluator& evaluator, const TCardContext& card, con
 // INFOFIELDS(filename1{, filename2, ...filenameN}): the column names of the data files, each
 // name once; "file!sheet" names a workbook's sheet.
 QString LabelFnInfoFields(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
-    const TCheckedArguments checked =
-        CheckedArguments(evaluator, card, LABELFN_INFOFIELDS, OneOrMoreArguments, argumentText);
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INFOFIELDS, OneOrMoreArguments,
+                                                       argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList names;
     for (const QString& argument : checked.Arguments)
         for (const QString& element : SplitSequence(argument)) {
             const qsizetype mark = element.indexOf(u'!');
-            const QString fileName = ResolveDeckPath(card.Deck, CleanFilePath(mark < 0 ? element : element.left(mark)));
+            const QString fileName =
+                ResolveDeckPath(card.Deck, CleanFilePath(mark < 0 ? element : element.left(mark)));
             evaluator.ReadLinkFileHeader(card.Deck, fileName, names, mark < 0 ? QString() : element.mid(mark + 1));
         }
     TBoundedText result;

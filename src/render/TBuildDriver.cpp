@@ -324,8 +324,14 @@ void TBuildDriver::RedrawUnseen(int card) {
     FRun.Log = &unseen;
     FEvaluator.SetLog(unseen);
     TCardResult unseenResult;
+    // What the card's label functions give the deck's lists joins them all the same: a picture
+    // IMAGECREATE made in the redraw is deleted with the others when the build ends.
+    TCardResult labelFunctionResult;
+    FLines->KeepLabelFunctions(nullptr, &labelFunctionResult);
     TCardDrawing(*FDeck, FBuild->DeckCardState(), FBuild, FRun, *FLines, AutoCountersEnabled())
         .Draw(card, card, unseenResult);
+    FLines->KeepLabelFunctions(nullptr, nullptr);
+    FBuild->ApplyCardResult(labelFunctionResult);
     FBuild->HandBackDeckSwitches();
     FEvaluator.SetLog(evaluatorLog);
     FRun.Log = &FLog;

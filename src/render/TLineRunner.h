@@ -40,10 +40,11 @@ public:
     int LineCount() const { return FLineCount; }
     // A runner of a card worker runs the lines the build's own runner runs.
     void SetLineCount(int count) { FLineCount = count; }
-    // The build's thread keeps what the label functions of a card's lines give: the texts, and
-    // in the result what they give the deck's lists (null: it keeps nothing, and they give the
-    // pass's result); a card worker takes them from what the build's thread kept for the card
-    // instead of evaluating them (null: a line with label functions is an error on a worker).
+    // The build's thread may keep what the label functions of a card's lines give apart from the
+    // pass: the texts (kept) and what they give the deck's lists (keptResult); null keeps nothing
+    // apart, and the lists' entries go to the pass's result. A card worker takes the texts from
+    // what the build's thread kept for the card instead of evaluating them (null: a line with
+    // label functions is an error on a worker).
     void KeepLabelFunctions(TLabelFunctionValues* kept, TCardResult* keptResult) {
         FKeptLabelFunctions = kept;
         FKeptLabelFunctionResult = keptResult;
