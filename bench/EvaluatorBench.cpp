@@ -4,7 +4,8 @@
 // does, so the figures are those of the evaluator and its shared steps.
 #include <benchmark/benchmark.h>
 
-
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -19,8 +20,8 @@ public:
     using TFunctionEvaluator::TFunctionEvaluator;
 
 protected:
-    QString DispatchLabelFunction(TDeck& deck, int, const QString& argumentText) override {
-        return SplitLabelFnArguments(deck, argumentText).Items().join(QString());
+    QString DispatchLabelFunction(const TCardContext& card, int, const QString& argumentText) override {
+        return SplitLabelFnArguments(card, argumentText).Items().join(QString());
     }
 };
 
@@ -29,7 +30,9 @@ void RunEvaluator(benchmark::State& state, const QString& line) {
     TDeck deck;
     TJoiningEngine engine(log);
     deck.Run().Counters.CardNumber = 3;
-    for (auto _ : state) benchmark::DoNotOptimize(engine.EvaluateLabelFunctions(deck, line));
+    TCardResult result;
+    const TCardContext card{deck, deck.CardState(), result};
+    for (auto _ : state) benchmark::DoNotOptimize(engine.EvaluateLabelFunctions(card, line));
 }
 
 void BM_EvaluateLineWithoutCalls(benchmark::State& state) {

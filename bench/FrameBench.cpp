@@ -3,6 +3,9 @@
 // look up whole grids during validation.
 #include <benchmark/benchmark.h>
 
+#include "deck/CardFrameSelections.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -18,10 +21,12 @@ constexpr int GridSide = 8;
 QString CellName(int grid, int column, int row) { return QStringLiteral("GRID%1_%2_%3").arg(grid).arg(column).arg(row); }
 
 void DefineGrids(TFunctionEvaluator& engine, TDeck& deck) {
+    TCardResult result;
+    const TCardContext card{deck, deck.CardState(), result};
     for (int grid = 1; grid <= GridCount; ++grid)
         for (int row = 1; row <= GridSide; ++row)
             for (int column = 1; column <= GridSide; ++column)
-                engine.DefineFrame(deck, u'<' + CellName(grid, column, row) + u'>',
+                engine.DefineFrame(card, u'<' + CellName(grid, column, row) + u'>',
                                    QStringLiteral("%1,%2,0.5,0.5").arg(column * 0.5).arg(row * 0.5), false,
                                    QStringLiteral("GRID%1").arg(grid));
 }
@@ -94,6 +99,7 @@ BENCHMARK(BM_IndexOfName);
 static void BM_FramePathAcrossAGrid(benchmark::State& state) {
     TDeck& deck = Frames().Deck;
     for (auto _ : state)
-        benchmark::DoNotOptimize(deck.FindFramePath(CellName(20, 1, 1), CellName(20, GridSide, GridSide), {}, QString()));
+        benchmark::DoNotOptimize(
+            FindFramePath(deck.CardState(), CellName(20, 1, 1), CellName(20, GridSide, GridSide), {}, QString()));
 }
 BENCHMARK(BM_FramePathAcrossAGrid)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -55,14 +57,16 @@ static void BM_FrameImageOverGrid(benchmark::State& state) {
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
     TFunctionEvaluator engine(log);
-    engine.EvaluateFrameFunctions(deck, QStringLiteral("[cell]"), QStringLiteral("FRAMEBOX(0, 0, 30, 30, 1, 1)"));
+    TCardResult result;
+    const TCardContext card{deck, deck.CardState(), result};
+    engine.EvaluateFrameFunctions(card, QStringLiteral("[cell]"), QStringLiteral("FRAMEBOX(0, 0, 30, 30, 1, 1)"));
     const QString call = QStringLiteral("FRAMEIMAGE(cell, ") + MapFile().Path + QStringLiteral(", #000000)");
     for (auto _ : state) {
         state.PauseTiming();
         deck.Frames().Clear();
-        engine.EvaluateFrameFunctions(deck, QStringLiteral("[cell]"), QStringLiteral("FRAMEBOX(0, 0, 30, 30, 1, 1)"));
+        engine.EvaluateFrameFunctions(card, QStringLiteral("[cell]"), QStringLiteral("FRAMEBOX(0, 0, 30, 30, 1, 1)"));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine.EvaluateFrameFunctions(deck, QStringLiteral("[land]"), call));
+        benchmark::DoNotOptimize(engine.EvaluateFrameFunctions(card, QStringLiteral("[land]"), call));
     }
 }
 BENCHMARK(BM_FrameImageOverGrid)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ void RunExpansion(benchmark::State& state, const QString& line) {
     TDeck deck;
     TEngine engine(log);
     FillLabels(deck);
-    TLabelStep labelStep(engine, deck, 2);
+    TLabelStep labelStep(engine, deck, deck.CardState(), 2);
     labelStep.SetLineName(QStringLiteral("TEXT"));
     for (auto _ : state) benchmark::DoNotOptimize(labelStep.ExpandLabelReferences(line));
 }

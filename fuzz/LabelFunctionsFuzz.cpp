@@ -4,6 +4,8 @@
 #include "FuzzInput.h"
 #include "HeadlessFuzzApp.h"
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/LabelFunctionCalls.h"
@@ -26,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.SetLineReference(QStringLiteral("fuzz.tvm:1"));
     FindNextFunctionCall(text);
     MatchFunctionName(text, static_cast<int>(text.size()));
-    engine.EvaluateLabelFunctions(deck, text);
+    TCardResult result;
+    engine.EvaluateLabelFunctions({deck, deck.CardState(), result}, text);
     return 0;
 }

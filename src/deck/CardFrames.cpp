@@ -31,6 +31,11 @@ int CountFrameMatches(TCardState& state, const QString& reference) {
     return int(ExpandFrameList(state, reference).size());
 }
 
+int CountFrames(TCardState& state, const QString& mask) {
+    TCarriedState& carried = state.Carried;
+    return int(carried.Frames.SelectByMask(mask, carried.Run.Counters, &carried.Labels.List(), carried.Run).size());
+}
+
 QString GetFrameCoords(TCardState& state, int n, const QString& frameExpression, bool wrap) {
     const QString reference = StripAngleBrackets(frameExpression);
     const QStringList entries = ExpandFrameList(state, reference);

@@ -18,6 +18,8 @@ QStringList ExpandFrameList(TCardState& state, const QString& reference);
 int CountFrameMatches(TCardState& state, const QString& reference);
 // The coordinates of the n-th (1-based) match, or a placeholder of -10 values off the card.
 QString GetFrameCoords(TCardState& state, int n, const QString& reference, bool wrap);
+// The number of frames the mask selects.
+int CountFrames(TCardState& state, const QString& mask);
 // Frames as VORONOI seeds and BACKGROUND pieces, keyed "1", "2", ... by frame, coloured by the
 // frames' tags; positions in card pixels of the deck's units.
 TKeyedList<TVoroSeed> MakeVoronoiSeeds(const TDeckGeometry& units, TCardState& state, const QString& reference);

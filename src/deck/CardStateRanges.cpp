@@ -122,4 +122,23 @@ QStringList SplitAtBar(const QString& text) {
     return list.Items();
 }
 
+int NextRangeStart(TCardState& state, const QString& rangeText, int count) {
+    std::vector<TRangeCursor>& cursors = state.Carried.Run.RangeCursors;
+    const QString key = rangeText.toUpper();
+    const auto found = std::find_if(cursors.begin(), cursors.end(),
+                                    [&key](const TRangeCursor& cursor) { return cursor.Range == key; });
+    if (found == cursors.end()) {
+        cursors.push_back(TRangeCursor{key, QString::number(count)});
+        return 1;
+    }
+    bool isInteger = false;
+    const int reached = found->Reached.toInt(&isInteger);
+    if (!isInteger) {
+        found->Reached = QString::number(count);
+        return 1;
+    }
+    found->Reached = QString::number(reached + count);
+    return reached + 1;
+}
+
 }  // namespace tavomir

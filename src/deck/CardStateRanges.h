@@ -24,6 +24,9 @@ TRangeDuo PairDuplexRanges(TCardState& state, const QString& fronts, const QStri
 bool IsBaseRangeOn(const TDeck& deck, const TCardState& state, int line);
 // At a NEXT line: the FOR line to go back to, or endLine when the loop is over.
 int NextLoopStep(TCardState& state, int endLine);
+// The range cursor of RANGESUB: the 1-based start of the next slice of count cards of the range
+// text, which the cursor then passes.
+int NextRangeStart(TCardState& state, const QString& rangeText, int count);
 // The items of a "|" list by the script's list rules.
 QStringList SplitAtBar(const QString& text);
 

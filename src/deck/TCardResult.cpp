@@ -54,6 +54,8 @@ void ApplyCardResult(TDeck& deck, const TCardResult& result) {
     deck.Traces().Append(result.Traces);
     for (const TPrecomputedEntry& entry : result.Precomputed)
         deck.AddPrecomputed(entry.Html, entry.First, entry.Second);
+    for (const TModulePDF& field : result.PdfModules) deck.Jobs().AddPdfModule(field);
+    for (const TImageCreateEntry& image : result.ImageCreateFiles) deck.AddImageCreateFile(image.Key, image.File);
 }
 
 void ShowCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* validation) {

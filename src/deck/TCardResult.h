@@ -49,6 +49,13 @@ struct TPrecomputedEntry {
 // copy keeps them too: its parent does them, in card order, as it takes the child's cards.
 enum class TOutsideEffects { Done, Kept, Dropped };
 
+// A picture IMAGECREATE made: the key of the call and the file, which the deck deletes when the
+// build ends.
+struct TImageCreateEntry {
+    QString Key;
+    QString File;
+};
+
 struct TCardResult {
     TOutsideEffects OutsideEffects = TOutsideEffects::Done;
     // The file lines the pass kept, in the order its lines gave them.
@@ -67,6 +74,9 @@ struct TCardResult {
     std::vector<int> Hints;
     std::vector<TSeedEntry> SeedEntries;
     std::vector<TPrecomputedEntry> Precomputed;
+    // The form fields PDFMODULE adds to PDF files when the build ends, in the order of the calls.
+    std::vector<TModulePDF> PdfModules;
+    std::vector<TImageCreateEntry> ImageCreateFiles;
     // Outputs the card's lines asked for and did not get (a child build that failed or was
     // refused, a PDF page that could not be read): the run fails with them.
     int UnwrittenOutputs = 0;
@@ -88,8 +98,8 @@ struct TCardResult {
 // log is taken from the log given.
 void WriteCardFileLine(const TCardFileLine& line, TLog& log);
 
-// The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces and
-// precomputed measures.
+// The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces,
+// precomputed measures, PDF form fields and IMAGECREATE's pictures.
 void ApplyCardResult(TDeck& deck, const TCardResult& result);
 // The card's hints and seed entries go to the windows that show them; any of them may be null.
 void ShowCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* validation);

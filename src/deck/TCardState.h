@@ -32,6 +32,7 @@
 #include "geometry/Geometry.h"
 #include "vocabulary/DeckRecords.h"
 #include "vocabulary/TListHImage.h"
+#include "vocabulary/ValueHolders.h"
 #include "vocabulary/VocabularyTypes.h"
 
 namespace tavomir {
@@ -139,6 +140,9 @@ struct TCarriedValues {
     TFrameTags FrameTags;
     TDeckTracks Tracks;
     TListHImage HtmlImages;
+    // The pictures IMAGECREATE made in the run, by the key of the call (the object holds the file):
+    // a later line or card calling it alike gets the same picture without building it again.
+    TKeyedList<TObjString> ImageCreateFiles;
     // The folder FOLDER chose during the build, from which relative names are taken; empty for the
     // deck's work folder. The build hands the choice to the deck after each card.
     QString WorkFolder;

@@ -56,12 +56,6 @@ void TDeck::StartRun(TRunSettings settings, IRunModule* module) {
 
 void TDeck::ResetCounters() { Run().Counters.Reset(); }
 
-TCardStateScope::TCardStateScope(TDeck& deck, TCardState& state) : FDeck(deck), FOuter(deck.FCardStateInUse) {
-    FDeck.FCardStateInUse = &state;
-}
-
-TCardStateScope::~TCardStateScope() { FDeck.FCardStateInUse = FOuter; }
-
 void TDeck::AttachWindows(std::unique_ptr<IDeckWindows> windows) {
     ReleaseWindows();
     FWindows = std::move(windows);

@@ -100,19 +100,7 @@ struct TFontAlias {
     QString To;
 };
 
-// How FRAMEPATH searches and what it takes away afterwards.
-struct TFramePathOptions {
-    bool Shortest = false;   // straight-line distances instead of steps around the grid
-    bool DropEnd = false;    // delete the end frame after a path was found
-    bool DropStart = false;  // delete the start frame
-    bool DropPath = false;   // delete the frames between them
-    bool KeepEnd = true;     // the path ends with the end frame
-    bool KeepStart = true;   // the path begins with the start frame
-};
-
 class TDeck {
-    friend class TCardStateScope;
-
 public:
     // Lifecycle (TDeck.cpp). A new deck has no card size: the main window calls
     // ResetDeckSettings and UpdatePixelSizes right after it binds the deck to its tab. The main
@@ -146,13 +134,14 @@ public:
     // as they are then, and forgets the files the last run read.
     TRunContext& Run() { return CardState().Carried.Run; }
     void StartRun(TRunSettings settings, IRunModule* module = nullptr);
-    // What a card's lines draw with and change: while a build runs a card pass, the pass's own
-    // state (TCardStateScope); otherwise the deck's, which validation and the visual editor use
-    // and which keeps the last pass's state after it. The accessors of its groups below are
+    // The deck's own card state: what validation, the visual editor and the windows read and
+    // change, what a build starts from and what its passes leave it. A build pass draws with a
+    // state of its own, which is handed to whatever works on the pass (executors, label
+    // functions), never reached through the deck. The accessors of its groups below are
     // shorthands of this one; a const deck has none of them, so that whoever reads the card
     // state says so.
-    TCardState& CardState() { return *FCardStateInUse; }
-    const TCardState& CardState() const { return *FCardStateInUse; }
+    TCardState& CardState() { return FCardState; }
+    const TCardState& CardState() const { return FCardState; }
 
     // The counters A to J and AA to JJ with the card and page metrics, back to their start:
     // counter D rolls one six-sided die.
@@ -168,7 +157,7 @@ public:
     void ClearPrecomputed();
     // Deletes the placeholder images still as they were written, then forgets them all.
     void ClearPlaceholders();
-    // Deletes every image made by IMAGECREATE, then forgets them.
+    // Deletes every image made by IMAGECREATE, then forgets them, in the deck's card state too.
     void ClearImageCreateFiles();
     // VISUAL blocks, as the last validation found them.
     TDeckVisualBlocks& VisualBlocks() { return FVisualBlocks; }
@@ -176,8 +165,6 @@ public:
     // The block the visual editor opens for the editor's caret on the 1-based line
     // (TDeck_VisualBlocks.cpp); 0 for no caret.
     int FindVisualBlockAtCaret(int caretLineNumber) const;
-    // The range cursor of RANGESUB: the 1-based start of the next slice of the range text.
-    int NextRangeStart(const QString& rangeText, int count);
 
     // Properties (TDeck_Properties.cpp): read and written through the groups; a property whose
     // change must reach something else (the main window, a caption, a paired field) keeps a setter.
@@ -590,7 +577,10 @@ public:
     // references that resolved to several frames, lookups, and the storage of frames. A
     // reference or mask may use labels and counters, and "n!mask" consumes the frames it used.
     void ClearFrames();
-    QString ResolveFrameReference(const QString& reference);
+    // The reference resolved on the frames of the state (validation's, the deck's own by default);
+    // one that stands for several frames joins the reference log.
+    QString ResolveFrameReference(TCardState& state, const QString& reference);
+    QString ResolveFrameReference(const QString& reference) { return ResolveFrameReference(CardState(), reference); }
     TFrameReferenceLog& FrameReferenceLog() { return FFrameReferenceLog; }
     const TFrameReferenceLog& FrameReferenceLog() const { return FFrameReferenceLog; }
     QStringList ExpandFrameList(const QString& reference);
@@ -601,23 +591,6 @@ public:
     void StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
                     const QString& height, bool allowDuplicates, const QString& group);
 
-    // Selections within the group of the first named frame (TDeck_FrameSelections.cpp): new
-    // lists of coordinate texts; empty when a named frame does not exist.
-    QStringList FramesOnLine(const QString& startFrame, const QString& endFrame);
-    QStringList FramesInDisk(const QString& centreFrame, const QString& radiusFrame, bool hexagon, bool ring,
-                             bool straightLines, bool pointyTop);
-    QStringList FramesInRect(const QString& startFrame, const QString& endFrame);
-    QStringList FramesInTriangle(const QString& frameA, const QString& frameB, const QString& frameC);
-    // Each entry's key is a coordinate text and its object the column, row and round of the
-    // repeated pattern that took it.
-    TKeyedList<TObjIntTri> FramesInPattern(const QString& frames, const QString& pattern, const QString& filter,
-                                           int& maxColumn, int& maxRow, int& maxRound);
-
-    // Paths over a grid of frames and the names of the frames a mask (angle brackets allowed)
-    // selects, in selection order (TDeck_FramePaths.cpp).
-    QStringList FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
-                              const QString& exclusions);
-    QStringList FrameNamesByMask(const QString& mask);
     TFrameTags& FrameTags() { return CardState().Carried.FrameTags; }
 
     // The script's lines as the passes leave them, each with the origin it was written on.
@@ -661,7 +634,6 @@ private:
     // Read by the card workers while they draw; the memo locks itself.
     std::shared_ptr<TPictureMemo> FDecodedPictures = std::make_shared<TPictureMemo>();
     std::shared_ptr<TConvertedFiles> FConvertedFiles = std::make_shared<TConvertedFiles>();
-    QStringList FramesOfGroupWhere(int firstIndex, const std::function<bool(int)>& selected);
 
     // One direction of a page for CardsOnPage: the two margins and the centring switch of that
     // direction, the gap, the page extent in portrait and in landscape, and the card's size.
@@ -735,27 +707,11 @@ private:
     QPointer<QObject> FTabSheet;
     TPreviewState FPreview;
     TCardState FCardState;
-    TCardState* FCardStateInUse = &FCardState;
     std::unique_ptr<TDMData> FCardStore;
     std::unique_ptr<IDeckWindows> FWindows;
     TKeyedList<TObjStringInt> FUsedFiles;  // object: the directive and line of the first use
     QSet<QString> FUsedFileKeys;  // FUsedFiles' names case-folded, for AddUsedFile
     TReadFiles FReadFiles;
-};
-
-// Points the deck's card state at the state of a card pass for the scope's life, so that what is
-// handed the deck alone (label functions, the window's real-time canvas) works on the pass's state;
-// what the pass leaves goes back to the deck's own state through TCardPassState.
-class TCardStateScope {
-public:
-    TCardStateScope(TDeck& deck, TCardState& state);
-    ~TCardStateScope();
-    TCardStateScope(const TCardStateScope&) = delete;
-    TCardStateScope& operator=(const TCardStateScope&) = delete;
-
-private:
-    TDeck& FDeck;
-    TCardState* FOuter;
 };
 
 // True when the deck's card store holds no card or its table is closed: nothing to show, print or

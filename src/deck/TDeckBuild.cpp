@@ -38,10 +38,6 @@ void TDeckBuild::PrepareWorkBitmaps(IDeckControls* controls) {
 
 void TDeckBuild::BuildOnThisThread() { FDeck.Flow().Threads = 1; }
 
-void TDeckBuild::EnterPass(TCardState& state) { FPass.emplace(FDeck, state); }
-
-void TDeckBuild::LeavePass() { FPass.reset(); }
-
 QImage TDeckBuild::StoredCardImage(int card) {
     TDMData& store = FDeck.CardStore();
     return store.LocateCard(card) ? store.GetCardImage() : QImage();

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 #include "deck/TCardResult.h"
 #include "deck/TCardState.h"
@@ -28,9 +27,9 @@ public:
     TDeckBuild& operator=(const TDeckBuild&) = delete;
 
     const TDeck& Deck() const { return FDeck; }
-    // Hands the deck to what changes it by itself on the build's own thread: the build's steps of
-    // the folders above (page layout, card copies, outputs, batch files), a line's label
-    // functions, the window's real-time canvas.
+    // Hands the deck to what changes it by itself on the build's own thread between the card
+    // passes: the build's steps of the folders above (page layout, card copies, outputs, batch
+    // files). What works on a pass gets the pass's state and result instead.
     void HandDeck(const std::function<void(TDeck& deck)>& use) { use(FDeck); }
     // The deck's own card state: what every card pass starts from and takes back.
     TCardState& DeckCardState() { return FDeck.CardState(); }
@@ -50,9 +49,6 @@ public:
     // Child copies build whole decks only: a range is built on this thread.
     void BuildOnThisThread();
 
-    // While a pass of the build's own thread runs, the deck's card state is the pass's.
-    void EnterPass(TCardState& state);
-    void LeavePass();
     // The card's image of a loaded card store; null when it has none.
     QImage StoredCardImage(int card);
     // Every card of the deck gets a record, drawn or not.
@@ -90,7 +86,6 @@ public:
 
 private:
     TDeck& FDeck;
-    std::optional<TCardStateScope> FPass;
 };
 
 }  // namespace tavomir

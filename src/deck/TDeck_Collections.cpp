@@ -32,24 +32,8 @@ void TDeck::ClearImageCreateFiles() {
         if (image && QFile::exists(image->Value)) QFile::remove(image->Value);
     }
     FImageCreateFiles.Clear();
-}
-
-int TDeck::NextRangeStart(const QString& rangeText, int count) {
-    const QString key = rangeText.toUpper();
-    const auto found = std::find_if(Run().RangeCursors.begin(), Run().RangeCursors.end(),
-                                    [&key](const TRangeCursor& cursor) { return cursor.Range == key; });
-    if (found == Run().RangeCursors.end()) {
-        Run().RangeCursors.push_back(TRangeCursor{key, QString::number(count)});
-        return 1;
-    }
-    bool isInteger = false;
-    const int reached = found->Reached.toInt(&isInteger);
-    if (!isInteger) {
-        found->Reached = QString::number(count);
-        return 1;
-    }
-    found->Reached = QString::number(reached + count);
-    return reached + 1;
+    // The card state remembers them for the lines that call IMAGECREATE again: they are gone.
+    FCardState.Carried.ImageCreateFiles.Clear();
 }
 
 }  // namespace tavomir

@@ -5,8 +5,6 @@
 
 #include "deck/CardFrames.h"
 
-#include <algorithm>
-
 #include "vocabulary/RectTexts.h"
 #include "vocabulary/TokenTools.h"
 
@@ -36,8 +34,10 @@ void TDeck::ClearFrames() {
     FFlow.FrameRefPadding = 2;
 }
 
-QString TDeck::ResolveFrameReference(const QString& reference) {
-    const QStringList entries = Frames().ExpandReference(reference, true, Run().Counters, &Labels(), Run());
+QString TDeck::ResolveFrameReference(TCardState& state, const QString& reference) {
+    TCarriedState& carried = state.Carried;
+    const QStringList entries =
+        carried.Frames.ExpandReference(reference, true, carried.Run.Counters, &carried.Labels.List(), carried.Run);
     if (entries.isEmpty()) return QString();
     if (entries.size() == 1) return EntryCoords(entries.front());
     const bool braced = !FFlow.FrameReferenceText.isEmpty();
@@ -61,37 +61,11 @@ QString TDeck::GetFrameCoords(int n, const QString& frameExpression, bool wrap) 
     return tavomir::GetFrameCoords(CardState(), n, frameExpression, wrap);
 }
 
-int TDeck::CountFrames(const QString& mask) {
-    return int(Frames().SelectByMask(mask, Run().Counters, &Labels(), Run()).size());
-}
+int TDeck::CountFrames(const QString& mask) { return tavomir::CountFrames(CardState(), mask); }
 
-// With duplicates allowed a name may stand for several frames (a frame function's whole
-// group); an identical second definition is still one frame.
-// A frame whose texts and group equal those of any frame of the name is not stored again: frame
-// functions that meet a frame twice (a row of a grid, the corners of neighbouring triangles) or
-// run twice give each frame once.
 void TDeck::StoreFrame(const QString& name, const QString& left, const QString& top, const QString& width,
                        const QString& height, bool allowDuplicates, const QString& group) {
-    const std::vector<int> named = Frames().IndexesOfName(name);
-    if (named.empty()) {
-        Frames().Add(TFrame(name, left, top, width, height, group));
-        return;
-    }
-    if (!allowDuplicates) {
-        TFrame& frame = Frames().GetFrame(named.front());
-        frame.Left = left;
-        frame.Top = top;
-        frame.Width = width;
-        frame.Height = height;
-        frame.Group = group;
-        return;
-    }
-    const bool known = std::any_of(named.begin(), named.end(), [&](int index) {
-        const TFrame& frame = Frames().GetFrame(index);
-        return frame.Left == left && frame.Top == top && frame.Width == width && frame.Height == height &&
-               frame.Group == group;
-    });
-    if (!known) Frames().Add(TFrame(name, left, top, width, height, group));
+    Frames().Store(name, left, top, width, height, allowDuplicates, group);
 }
 
 }  // namespace tavomir

@@ -42,6 +42,30 @@ int TListFrame::Add(std::unique_ptr<TFrame> frame) {
     return index;
 }
 
+void TListFrame::Store(const QString& name, const QString& left, const QString& top, const QString& width,
+                       const QString& height, bool allowDuplicates, const QString& group) {
+    const std::vector<int> named = IndexesOfName(name);
+    if (named.empty()) {
+        Add(TFrame(name, left, top, width, height, group));
+        return;
+    }
+    if (!allowDuplicates) {
+        TFrame& frame = GetFrame(named.front());
+        frame.Left = left;
+        frame.Top = top;
+        frame.Width = width;
+        frame.Height = height;
+        frame.Group = group;
+        return;
+    }
+    const bool known = std::any_of(named.begin(), named.end(), [&](int index) {
+        const TFrame& frame = GetFrame(index);
+        return frame.Left == left && frame.Top == top && frame.Width == width && frame.Height == height &&
+               frame.Group == group;
+    });
+    if (!known) Add(TFrame(name, left, top, width, height, group));
+}
+
 void TListFrame::Delete(int index) {
     FFrames.erase(FFrames.begin() + index);
     FNameIndexStale = FSortedNamesStale = true;

@@ -39,6 +39,13 @@ public:
     // Appends; the index of the new frame.
     int Add(std::unique_ptr<TFrame> frame);
     int Add(TFrame frame) { return Add(std::make_unique<TFrame>(std::move(frame))); }
+    // A frame defined by name: a new name is appended; without duplicates the first frame of the
+    // name takes the texts. With duplicates allowed a name may stand for several frames (a frame
+    // function's whole group), and a frame whose texts and group equal those of any frame of the
+    // name is not stored again: frame functions that meet a frame twice (a row of a grid, the
+    // corners of neighbouring triangles) or run twice give each frame once.
+    void Store(const QString& name, const QString& left, const QString& top, const QString& width,
+               const QString& height, bool allowDuplicates, const QString& group);
     void Delete(int index);
     // Removes the frames at the indexes (any order, repeats allowed) in one pass.
     void DeleteIndexes(std::vector<int> indexes);

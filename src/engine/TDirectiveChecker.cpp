@@ -8,6 +8,7 @@
 #include "engine/DirectiveChecks.h"
 #include "engine/ScriptLineParts.h"
 #include "engine/TEngine.h"
+#include "linking/DeckLabelFunctions.h"
 #include "linking/TValidationRun.h"
 #include "linking/TrimUnlessMarked.h"
 #include "vocabulary/CardRanges.h"
@@ -129,7 +130,7 @@ void TDirectiveChecker::CheckLine(int index) {
             return;
         }
         FEngine.SetLineReference(line.Origin);
-        line.ParameterText = FEngine.EvaluateLabelFunctions(Deck(), line.ParameterText);
+        line.ParameterText = EvaluateLabelFunctionsOnDeck(FEngine, Deck(), line.ParameterText);
     }
     DirectiveCheck(line.DirectiveNumber)(*this, line);
 }

@@ -93,7 +93,7 @@ public:
 
     // INFOFIELDS' reading of a data file's column names, through the link readers
     // (TEngine_LinkHeader.cpp).
-    void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
+    void ReadLinkFileHeader(const TDeck& deck, const QString& fileName, QStringList& names,
                             const QString& sheetName) override;
     // SAVELABEL's workbook, through the workbook writer of the link editors (TEngine_LinkHeader.cpp).
     TFileResult WriteWorkbookRows(const QStringList& rows, const QString& fileName, const QString& sheetName) override;

@@ -7,13 +7,14 @@
 
 #include <utility>
 
-#include "deck/TDeck.h"
 #include "deck/ScriptLimits.h"
+#include "deck/TDeck.h"
 #include "deck/host/TLog.h"
-#include "platform/ScriptFileLines.h"
 #include "engine/ScriptLineParts.h"
+#include "linking/DeckLabelFunctions.h"
 #include "linking/TValidationRun.h"
 #include "platform/FileReads.h"
+#include "platform/ScriptFileLines.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/TokenTools.h"
 
@@ -73,7 +74,8 @@ QString IncludeFileName(TEngine& engine, TDeck& deck, const QString& value) {
         if (expanded == fileName) break;
         fileName = expanded;
     }
-    if (HasLabelFunction(fileName, false, deck.Run().Comments)) fileName = engine.EvaluateLabelFunctions(deck, fileName);
+    if (HasLabelFunction(fileName, false, deck.Run().Comments))
+        fileName = EvaluateLabelFunctionsOnDeck(engine, deck, fileName);
     return CleanFilePath(fileName);
 }
 

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "deck/host/WindowRoles.h"
 #include "deck/ScriptLimits.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
 #include "engine/ScriptLineParts.h"
 #include "labels/TLabelStep.h"
 #include "vocabulary/BraceExpansion.h"
@@ -65,7 +67,7 @@ bool HasFramePatternFirst(const QString& value) {
 class TLabelPass {
 public:
     TLabelPass(TEngine& engine, TDeck& deck, int step)
-        : FEngine(engine), FDeck(deck), FStep(step), FLabels(engine, deck, step),
+        : FEngine(engine), FDeck(deck), FStep(step), FLabels(engine, deck, deck.CardState(), step),
           FMarkers(deck.Run().Markers) {}
 
     void Run() {
@@ -196,7 +198,9 @@ private:
         if (!AllowDefinition(QStringLiteral("Frame"))) return;
         const bool replaces = parts.Name.startsWith(QStringLiteral("</"));
         const QString name = replaces ? u'<' + parts.Name.mid(2) : parts.Name;
-        FEngine.DefineFrame(FDeck, name, parts.Value, !replaces, QString());
+        TCardResult result;
+        FEngine.DefineFrame({FDeck, FDeck.CardState(), result}, name, parts.Value, !replaces, QString());
+        ApplyCardResult(FDeck, result);
     }
 
     // The settings that labels and frames depend on, and the block depths.

@@ -49,7 +49,8 @@ std::optional<THeaderRow> TextHeaderRow(const TDeckLink& link, const QString& fi
 
 }  // namespace
 
-void TEngine::ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names, const QString& sheetName) {
+void TEngine::ReadLinkFileHeader(const TDeck& deck, const QString& fileName, QStringList& names,
+                                 const QString& sheetName) {
     if (!QFileInfo::exists(fileName)) return;
     const TDeckLink& link = deck.Link();
     const std::optional<THeaderRow> header = IsSpreadsheetFile(fileName) ? WorkbookHeaderRow(link, fileName, sheetName)

@@ -8,6 +8,7 @@
 #include "engine/IEngineWindows.h"
 #include "engine/ScriptLineParts.h"
 #include "engine/SectionState.h"
+#include "linking/DeckLabelFunctions.h"
 #include "linking/TValidationRun.h"
 #include "vocabulary/IntegerText.h"
 #include "vocabulary/ParameterTokens.h"
@@ -92,7 +93,7 @@ private:
         section.Name = FLabels.Replace(items[0]);
         section.Switch = FLabels.Replace(items[1].toUpper());
         if (HasLabelFunction(section.Switch, false, FDeck.Run().Comments))
-            section.Switch = FEngine.EvaluateLabelFunctions(FDeck, section.Switch);
+            section.Switch = EvaluateLabelFunctionsOnDeck(FEngine, FDeck, section.Switch);
         if (const std::optional<bool> preset = FDeck.Run().Settings.SectionPresetOn(section.Name))
             section.Switch = *preset ? QStringLiteral("ON") : QStringLiteral("OFF");
         section.Flags = items.value(2);

@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "deck/TDeck.h"
-#include "vocabulary/BraceExpansion.h"
 #include "geometry/Geometry.h"
+#include "labels/LabelFunctionSkeleton.h"
+#include "vocabulary/BraceExpansion.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
@@ -64,9 +64,9 @@ QString JoinedFrameFnArguments(const TStringListD& arguments) {
     return RemoveLineBreaks(arguments.Items().join(u'\n'));
 }
 
-QString ExpandBracedArgument(TDeck& deck, const QString& argument) {
+QString ExpandBracedArgument(const TCardContext& card, const QString& argument) {
     if (!IsInBraces(argument)) return argument;
-    return ExpandBraces(argument, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    return ExpandBracesForCard(card, argument, false);
 }
 
 int FrameFnInteger(const QString& text, int defaultValue) {
@@ -117,11 +117,11 @@ QString FrameNameSuffix(const TFrameNaming& naming, int number, int column, int 
 
 TZoomSequence::TZoomSequence(const QString& text) : FItems(SplitSequence(text).Items()) {}
 
-double TZoomSequence::Percent(TDeck& deck, int frameNumber) const {
+double TZoomSequence::Percent(const TCardContext& card, int frameNumber) const {
     if (FItems.isEmpty()) return 100;
     const qsizetype count = FItems.size();
     const QString item = FItems[((frameNumber - 1) % count + count) % count];
-    return FrameFnReal(ExpandBraces(item, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed(), 100);
+    return FrameFnReal(ExpandBracesForCard(card, item, false).trimmed(), 100);
 }
 
 QRectF ZoomFrameRect(const QRectF& rectangle, double percentX, double percentY) {

@@ -13,7 +13,7 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardContext;
 
 // The frame functions by their place in the evaluation order.
 enum TFrameFunction {
@@ -53,7 +53,7 @@ QString FrameFunctionSyntax(TFrameFunction function);
 // holds them, run together without separators or line breaks.
 QString JoinedFrameFnArguments(const TStringListD& arguments);
 // An argument wholly in braces, expanded with the deck's counters and labels; others unchanged.
-QString ExpandBracedArgument(TDeck& deck, const QString& argument);
+QString ExpandBracedArgument(const TCardContext& card, const QString& argument);
 // Strict readings of numbers; "." is the decimal point.
 int FrameFnInteger(const QString& text, int defaultValue);
 double FrameFnReal(const QString& text, double defaultValue);
@@ -89,7 +89,7 @@ int DigitCount(int value);
 class TZoomSequence {
 public:
     explicit TZoomSequence(const QString& text);
-    double Percent(TDeck& deck, int frameNumber) const;
+    double Percent(const TCardContext& card, int frameNumber) const;
 
 private:
     QStringList FItems;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "deck/ScriptLimits.h"
-#include "deck/TDeck.h"
 #include "labels/FrameFunctionConventions.h"
+#include "labels/LabelFunctionSkeleton.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
@@ -17,14 +17,12 @@ QString OptionalArgument(const TFrameFnCall& call, int index, const QString& abs
     return index < call.Arguments.Count() ? call.Arguments[index].trimmed() : absent;
 }
 
-void ExpandBracedArguments(TDeck& deck, TFrameFnCall& call, int first, int last) {
+void ExpandBracedArguments(const TCardContext& card, TFrameFnCall& call, int first, int last) {
     for (int index = first; index <= last && index < call.Arguments.Count(); ++index)
-        call.Arguments.Put(index, ExpandBracedArgument(deck, call.Arguments[index]));
+        call.Arguments.Put(index, ExpandBracedArgument(card, call.Arguments[index]));
 }
 
-QString ExpandArgument(TDeck& deck, const QString& text) {
-    return ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
-}
+QString ExpandArgument(const TCardContext& card, const QString& text) { return ExpandBracesForCard(card, text, false); }
 
 QString ScriptFloatRectText(const QRectF& rectangle) {
     return FormatScriptFloat(rectangle.x()) + u',' + FormatScriptFloat(rectangle.y()) + u',' +
@@ -49,19 +47,19 @@ bool WithinFrameLimit(TFunctionEvaluator& evaluator, const TFrameFnCall& call, d
     return false;
 }
 
-void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
+void DefineFramesUnderName(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
                            const QStringList& coordinateTexts) {
     const QString name = u'<' + call.FrameName + u'>';
-    for (const QString& text : coordinateTexts) evaluator.DefineFrame(deck, name, text, true, call.FrameName);
+    for (const QString& text : coordinateTexts) evaluator.DefineFrame(card, name, text, true, call.FrameName);
 }
 
-std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
-                                                  int frameCount) {
+std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, const TCardContext& card,
+                                                  const TFrameFnCall& call, int frameCount) {
     TGroupSelection selection;
     selection.Flags = OptionalArgument(call, frameCount, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(call.Function, selection.Flags)) return std::nullopt;
     for (int index = 0; index < frameCount; ++index) selection.Names.append(FrameFnFrameArgument(call.Arguments[index]));
-    if (!evaluator.CheckFramesInOneGroup(deck, call.Function, selection.Names)) return std::nullopt;
+    if (!evaluator.CheckFramesInOneGroup(card, call.Function, selection.Names)) return std::nullopt;
     return selection;
 }
 

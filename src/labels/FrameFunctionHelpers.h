@@ -14,15 +14,15 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardContext;
 
 // The argument at the index (from 0) trimmed, or the default when the call has no such argument.
 QString OptionalArgument(const TFrameFnCall& call, int index, const QString& absent);
 // Arguments first to last (from 0) that are wholly in braces are expanded in place, so that the
 // joined arguments show them expanded.
-void ExpandBracedArguments(TDeck& deck, TFrameFnCall& call, int first, int last);
+void ExpandBracedArguments(const TCardContext& card, TFrameFnCall& call, int first, int last);
 // The text through the brace expansion whether or not it is wholly in braces.
-QString ExpandArgument(TDeck& deck, const QString& text);
+QString ExpandArgument(const TCardContext& card, const QString& text);
 
 // Four values joined by ",": as the grid and curve builders write them, and in the general
 // number format of the functions that compute frames from others.
@@ -36,7 +36,7 @@ double RoundToEightPlaces(double value);
 bool WithinFrameLimit(TFunctionEvaluator& evaluator, const TFrameFnCall& call, double count);
 
 // Each coordinate text defined as a frame named after the call, appended, in the call's group.
-void DefineFramesUnderName(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
+void DefineFramesUnderName(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
                            const QStringList& coordinateTexts);
 // The selections on one group of frames: their frame names come first (angle brackets removed),
 // the flags right after them. None when the flags are bad or the frames are not of one group,
@@ -45,8 +45,8 @@ struct TGroupSelection {
     QStringList Names;
     QString Flags;  // upper-cased
 };
-std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
-                                                  int frameCount);
+std::optional<TGroupSelection> ReadGroupSelection(TFunctionEvaluator& evaluator, const TCardContext& card,
+                                                  const TFrameFnCall& call, int frameCount);
 
 // The usual result: the joined arguments, the function completed.
 TFrameFnResult JoinedArgumentsResult(const TFrameFnCall& call);

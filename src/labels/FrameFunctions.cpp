@@ -11,7 +11,7 @@ namespace {
 
 using TFrameFunctionTable = std::array<TFrameFunctionBody, FrameFunctionCount + 1>;
 
-TFrameFnResult NoFrameFunction(TFunctionEvaluator&, TDeck&, TFrameFnCall& call) {
+TFrameFnResult NoFrameFunction(TFunctionEvaluator&, const TCardContext&, TFrameFnCall& call) {
     return TFunctionEvaluator::FrameFnErrorResult(call);
 }
 

@@ -9,14 +9,15 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardContext;
 class TFunctionEvaluator;
 struct TFrameFnCall;
 struct TFrameFnResult;
 
 // A frame function works on the call's arguments, defines its frames through the evaluator's
 // DefineFrame and gives the text that replaces the call.
-using TFrameFunctionBody = TFrameFnResult (*)(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call);
+using TFrameFunctionBody = TFrameFnResult (*)(TFunctionEvaluator& evaluator, const TCardContext& card,
+                                              TFrameFnCall& call);
 
 struct TFrameFunctionEntry {
     TFrameFunction Function;

@@ -8,11 +8,13 @@
 #include <numbers>
 #include <vector>
 
-#include "deck/TDeck.h"
-#include "labels/FrameFunctionHelpers.h"
-#include "labels/TFunctionEvaluator.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "geometry/BezierCurves.h"
 #include "geometry/Geometry.h"
+#include "labels/FrameFunctionHelpers.h"
+#include "labels/LabelFunctionSkeleton.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/NumberTexts.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ScriptNumbers.h"
@@ -25,17 +27,18 @@ namespace {
 // by its item of the zoom sequence.
 class TCurveFrames {
 public:
-    TCurveFrames(TDeck& deck, const QString& frameWidth, const QString& frameHeight, const QString& zoom)
-        : FDeck(deck), FWidth(deck.ParseCoordX(frameWidth)), FHeight(deck.ParseCoordY(frameHeight)), FZoom(zoom) {}
+    TCurveFrames(const TCardContext& card, const QString& frameWidth, const QString& frameHeight, const QString& zoom)
+        : FCard(card), FWidth(ParseCardCoordX(card, frameWidth)), FHeight(ParseCardCoordY(card, frameHeight)),
+          FZoom(zoom) {}
 
     QString FrameAround(QPointF centre, int zoomItem) const {
-        const double percent = FZoom.Percent(FDeck, zoomItem);
+        const double percent = FZoom.Percent(FCard, zoomItem);
         const QRectF frame(centre.x() - FWidth / 2, centre.y() - FHeight / 2, FWidth, FHeight);
         return ScriptFloatRectText(ZoomFrameRect(frame, percent, percent));
     }
 
 private:
-    TDeck& FDeck;
+    TCardContext FCard;
     double FWidth, FHeight;
     TZoomSequence FZoom;
 };
@@ -46,16 +49,17 @@ QString NumberedFrameName(const TFrameFnCall& call, int number) {
 
 // The number argument through the brace expansion; false with the function's message when it is
 // no integer.
-bool ReadFrameCount(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, int index, int& count) {
+bool ReadFrameCount(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call, int index,
+                    int& count) {
     bool isInteger = false;
-    count = ExpandArgument(deck, call.Arguments[index]).trimmed().toInt(&isInteger);
+    count = ExpandArgument(card, call.Arguments[index]).trimmed().toInt(&isInteger);
     if (!isInteger) evaluator.ReportLabelFnError(BadFrameCountMessage(call.Function, call.Arguments[index]));
     return isInteger && WithinFrameLimit(evaluator, call, count);
 }
 
-double RealArgument(TDeck& deck, const TFrameFnCall& call, int index, double absent) {
+double RealArgument(const TCardContext& card, const TFrameFnCall& call, int index, double absent) {
     if (index >= call.Arguments.Count()) return absent;
-    return FrameFnReal(ExpandArgument(deck, call.Arguments[index]).trimmed(), absent);
+    return FrameFnReal(ExpandArgument(card, call.Arguments[index]).trimmed(), absent);
 }
 
 struct TClockOptions {
@@ -106,10 +110,12 @@ QPointF SpirographPoint(const TClockOptions& clock, QPointF centre, int position
     return {centre.x() + u * std::cos(alpha) - v * std::sin(alpha), centre.y() + u * std::sin(alpha) + v * std::cos(alpha)};
 }
 
-QString BuildFrameClock(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, const TClockOptions& clock) {
-    const TCurveFrames frames(deck, call.Arguments[4], call.Arguments[5], OptionalArgument(call, 8, QStringLiteral("100")));
-    const double x = deck.ParseCoordX(call.Arguments[0]), y = deck.ParseCoordY(call.Arguments[1]);
-    const QPointF radius(deck.ParseCoordX(call.Arguments[2]) / 2, deck.ParseCoordY(call.Arguments[3]) / 2);
+QString BuildFrameClock(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
+                        const TClockOptions& clock) {
+    const TCurveFrames frames(card, call.Arguments[4], call.Arguments[5],
+                              OptionalArgument(call, 8, QStringLiteral("100")));
+    const double x = ParseCardCoordX(card, call.Arguments[0]), y = ParseCardCoordY(card, call.Arguments[1]);
+    const QPointF radius(ParseCardCoordX(card, call.Arguments[2]) / 2, ParseCardCoordY(card, call.Arguments[3]) / 2);
     const QPointF centre(x + radius.x(), y + radius.y());
     const double step = qMax(360.0, qMax(clock.Start, clock.End)) / clock.Count;
     // Without an arc, a spiral or a factor the top of the dial is frame 1.
@@ -131,30 +137,30 @@ QString BuildFrameClock(TFunctionEvaluator& evaluator, TDeck& deck, const TFrame
     }
     if (!sequential && !placed.empty()) {
         const TPlaced& top = placed.back();
-        evaluator.DefineFrame(deck, NumberedFrameName(call, top.Number), top.Text, true, call.FrameName);
+        evaluator.DefineFrame(card, NumberedFrameName(call, top.Number), top.Text, true, call.FrameName);
     }
     QStringList texts;
     for (std::size_t index = 0; index < placed.size(); ++index) {
         texts.append(placed[index].Text);
         if (!sequential && index + 1 == placed.size()) break;
-        evaluator.DefineFrame(deck, NumberedFrameName(call, placed[index].Number), placed[index].Text, true,
+        evaluator.DefineFrame(card, NumberedFrameName(call, placed[index].Number), placed[index].Text, true,
                               call.FrameName);
     }
-    deck.SetLabel(AngleLabelName(call.FrameName), angles.join(u'|'));
+    card.State.Carried.Labels.Set(AngleLabelName(call.FrameName), angles.join(u'|'));
     return texts.join(u'|');
 }
 
 // FRAMECLOCK(x, y, width, height, frame width, frame height, number{, angle, zoom, start, end,
 // factor, flags})
-TFrameFnResult FrameClock(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameClock(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     TClockOptions clock;
-    if (!ReadFrameCount(evaluator, deck, call, 6, clock.Count)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    clock.Angle = RealArgument(deck, call, 7, 0);
+    if (!ReadFrameCount(evaluator, card, call, 6, clock.Count)) return TFunctionEvaluator::FrameFnErrorResult(call);
+    clock.Angle = RealArgument(card, call, 7, 0);
     if (call.Arguments.Count() >= 11) {
-        clock.Start = RealArgument(deck, call, 9, 0);
-        clock.End = RealArgument(deck, call, 10, 360);
+        clock.Start = RealArgument(card, call, 9, 0);
+        clock.End = RealArgument(card, call, 10, 360);
     }
-    clock.Factor = RealArgument(deck, call, 11, 0);
+    clock.Factor = RealArgument(card, call, 11, 0);
     const QString flags = OptionalArgument(call, 12, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(FRAMEFN_CLOCK, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
     if (flags.contains(u'L')) clock.Mode = 0;
@@ -168,25 +174,26 @@ TFrameFnResult FrameClock(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCa
         clock.Mode = 1;
     }
     if (clock.Count <= 0) {
-        deck.SetLabel(AngleLabelName(call.FrameName), QString());
+        card.State.Carried.Labels.Set(AngleLabelName(call.FrameName), QString());
         return {QString()};
     }
-    return {BuildFrameClock(evaluator, deck, call, clock)};
+    return {BuildFrameClock(evaluator, card, call, clock)};
 }
 
 // FRAMEBAR(x1, y1, x2, y2, frame width, frame height, number{, zoom}): the first frame on the
 // first point, the last on the second, the others evenly between them.
-TFrameFnResult FrameBar(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameBar(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     int count = 0;
-    if (!ReadFrameCount(evaluator, deck, call, 6, count)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    const TCurveFrames frames(deck, call.Arguments[4], call.Arguments[5], OptionalArgument(call, 7, QStringLiteral("100")));
-    QPointF point(deck.ParseCoordX(call.Arguments[0]), deck.ParseCoordY(call.Arguments[1]));
-    const QPointF end(deck.ParseCoordX(call.Arguments[2]), deck.ParseCoordY(call.Arguments[3]));
+    if (!ReadFrameCount(evaluator, card, call, 6, count)) return TFunctionEvaluator::FrameFnErrorResult(call);
+    const TCurveFrames frames(card, call.Arguments[4], call.Arguments[5],
+                              OptionalArgument(call, 7, QStringLiteral("100")));
+    QPointF point(ParseCardCoordX(card, call.Arguments[0]), ParseCardCoordY(card, call.Arguments[1]));
+    const QPointF end(ParseCardCoordX(card, call.Arguments[2]), ParseCardCoordY(card, call.Arguments[3]));
     const QPointF step = count < 2 ? QPointF() : (end - point) / (count - 1);
     QStringList texts;
     for (int number = 1; number <= count; ++number) {
         texts.append(frames.FrameAround(point, number));
-        evaluator.DefineFrame(deck, NumberedFrameName(call, number), texts.back(), true, call.FrameName);
+        evaluator.DefineFrame(card, NumberedFrameName(call, number), texts.back(), true, call.FrameName);
         point += step;
     }
     return {texts.join(u'|')};
@@ -195,11 +202,12 @@ TFrameFnResult FrameBar(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
 // Curves are flattened twenty times enlarged, so that the tolerance works on a fine scale.
 constexpr double BezierScale = 20;
 
-TBezierControlPoints BezierControlPoints(TDeck& deck, const TFrameFnCall& call) {
+TBezierControlPoints BezierControlPoints(const TCardContext& card, const TFrameFnCall& call) {
     TBezierControlPoints points;
     for (int index = 0; index < 4; ++index)
-        points[std::size_t(index)] = QPointF(deck.ParseCoordX(call.Arguments[2 * index]),
-                                             deck.ParseCoordY(call.Arguments[2 * index + 1])) * BezierScale;
+        points[std::size_t(index)] = QPointF(ParseCardCoordX(card, call.Arguments[2 * index]),
+                                             ParseCardCoordY(card, call.Arguments[2 * index + 1])) *
+                                     BezierScale;
     return points;
 }
 
@@ -215,26 +223,28 @@ double BezierTolerance(const TBezierControlPoints& points, double divisor) {
     return handles > 0 ? handles / divisor : 1;
 }
 
-QString BuildFrameBezier(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, int count) {
+QString BuildFrameBezier(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call, int count) {
     if (count <= 0) return QString();
-    const TCurveFrames frames(deck, call.Arguments[8], call.Arguments[9], OptionalArgument(call, 11, QStringLiteral("100")));
-    const TBezierControlPoints points = BezierControlPoints(deck, call);
+    const TCurveFrames frames(card, call.Arguments[8], call.Arguments[9],
+                              OptionalArgument(call, 11, QStringLiteral("100")));
+    const TBezierControlPoints points = BezierControlPoints(card, call);
     const std::vector<QPointF> curve =
         ResamplePolyline(FlattenBezier(points, 0, BezierTolerance(points, 10.0 * count)), count);
     QStringList texts;
     for (std::size_t index = 0; index < curve.size(); ++index) {
         texts.append(frames.FrameAround(curve[index] / BezierScale, int(index) + 1));
-        evaluator.DefineFrame(deck, NumberedFrameName(call, int(index) + 1), texts.back(), true, call.FrameName);
+        evaluator.DefineFrame(card, NumberedFrameName(call, int(index) + 1), texts.back(), true, call.FrameName);
     }
     return texts.join(u'|');
 }
 
 // The schema lists percentages of the curve ("0-50-100"); frames come in increasing percentage
 // whatever the schema's order, and each with the curve's direction there.
-QString BuildFrameBezierSchema(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call,
+QString BuildFrameBezierSchema(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
                                const QString& schema) {
-    const TCurveFrames frames(deck, call.Arguments[8], call.Arguments[9], OptionalArgument(call, 11, QStringLiteral("100")));
-    const TBezierControlPoints points = BezierControlPoints(deck, call);
+    const TCurveFrames frames(card, call.Arguments[8], call.Arguments[9],
+                              OptionalArgument(call, 11, QStringLiteral("100")));
+    const TBezierControlPoints points = BezierControlPoints(card, call);
     const std::vector<QPointF> curve = ResamplePolyline(FlattenBezier(points, 0, BezierTolerance(points, 1010)), 101);
     QString separated = schema;
     separated.replace(u' ', u'-');
@@ -243,25 +253,25 @@ QString BuildFrameBezierSchema(TFunctionEvaluator& evaluator, TDeck& deck, const
     for (int percent = 0; percent <= 100; ++percent) {
         if (!percentages.contains(QString::number(percent))) continue;
         texts.append(frames.FrameAround(curve[std::size_t(percent)] / BezierScale, percent + 1));
-        evaluator.DefineFrame(deck, NumberedFrameName(call, int(texts.size())), texts.back(), true, call.FrameName);
+        evaluator.DefineFrame(card, NumberedFrameName(call, int(texts.size())), texts.back(), true, call.FrameName);
         const std::size_t from = percent == 0 ? 0 : std::size_t(percent) - 1;
         angles.append(FloatToPointText(AngleBetweenFloatPoints(curve[from], curve[from + 1]) - 180));
     }
-    deck.SetLabel(AngleLabelName(call.FrameName), angles.join(u'|'));
+    card.State.Carried.Labels.Set(AngleLabelName(call.FrameName), angles.join(u'|'));
     return texts.join(u'|');
 }
 
 // FRAMEBEZIER(x1, y1, handle x1, handle y1, handle x2, handle y2, x2, y2, frame width, frame
 // height, number{, zoom, schema})
-TFrameFnResult FrameBezier(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    ExpandBracedArguments(deck, call, 0, 9);
+TFrameFnResult FrameBezier(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    ExpandBracedArguments(card, call, 0, 9);
     int count = 0;
-    if (!ReadFrameCount(evaluator, deck, call, 10, count)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    QString schema = call.Arguments.Count() > 12 ? ExpandBracedArgument(deck, call.Arguments[12]).trimmed().toUpper()
-                                                 : QString();
+    if (!ReadFrameCount(evaluator, card, call, 10, count)) return TFunctionEvaluator::FrameFnErrorResult(call);
+    QString schema =
+        call.Arguments.Count() > 12 ? ExpandBracedArgument(card, call.Arguments[12]).trimmed().toUpper() : QString();
     if (schema == u"AUTO") schema = DefaultBezierSchema(count, QStringLiteral("-"));
-    if (!schema.isEmpty()) return {BuildFrameBezierSchema(evaluator, deck, call, schema)};
-    return {BuildFrameBezier(evaluator, deck, call, count)};
+    if (!schema.isEmpty()) return {BuildFrameBezierSchema(evaluator, card, call, schema)};
+    return {BuildFrameBezier(evaluator, card, call, count)};
 }
 
 constexpr TFrameFunctionEntry Entries[] = {

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <functional>
 
-#include "deck/TDeck.h"
+#include "deck/CardFrameSelections.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "labels/FrameFunctionHelpers.h"
+#include "labels/LabelFunctionSkeleton.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/Rounding.h"
 #include "vocabulary/ValueHolders.h"
@@ -25,9 +28,9 @@ constexpr double BoxTolerance = 1e-9;
 struct TGridArea {
     double X = 0, Y = 0, Width = 0, Height = 0;
 
-    static TGridArea Parse(TDeck& deck, const TFrameFnCall& call) {
-        return {deck.ParseCoordX(call.Arguments[0]), deck.ParseCoordY(call.Arguments[1]),
-                deck.ParseCoordX(call.Arguments[2]), deck.ParseCoordY(call.Arguments[3])};
+    static TGridArea Parse(const TCardContext& card, const TFrameFnCall& call) {
+        return {ParseCardCoordX(card, call.Arguments[0]), ParseCardCoordY(card, call.Arguments[1]),
+                ParseCardCoordX(card, call.Arguments[2]), ParseCardCoordY(card, call.Arguments[3])};
     }
     bool IsFinite() const {
         return std::isfinite(X) && std::isfinite(Y) && std::isfinite(Width) && std::isfinite(Height);
@@ -38,18 +41,17 @@ struct TGridArea {
 // running number, define it and list its coordinate text.
 class TGridFrames {
 public:
-    TGridFrames(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, const QString& flags,
+    TGridFrames(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call, const QString& flags,
                 QStringView namingLetters, const QString& zoomX, const QString& zoomY)
-        : Naming(ReadFrameNaming(flags, namingLetters)), FEvaluator(evaluator), FDeck(deck), FName(call.FrameName),
+        : Naming(ReadFrameNaming(flags, namingLetters)), FEvaluator(evaluator), FCard(card), FName(call.FrameName),
           FZoomX(zoomX), FZoomY(zoomY) {}
 
     void Produce(int number, int column, int row, const QRectF& frame) {
-        const QRectF zoomed =
-            ZoomFrameRect(frame, FZoomX.Percent(FDeck, number), FZoomY.Percent(FDeck, number));
+        const QRectF zoomed = ZoomFrameRect(frame, FZoomX.Percent(FCard, number), FZoomY.Percent(FCard, number));
         const QString text = ScriptFloatRectText(zoomed);
         const QString suffix = FrameNameSuffix(Naming, number, column, row, Padding);
         // Frames with names of their own are redefined in place when the label is evaluated again.
-        FEvaluator.DefineFrame(FDeck, u'<' + FName + suffix + u'>', text, !Naming.GivesOwnNames(), FName);
+        FEvaluator.DefineFrame(FCard, u'<' + FName + suffix + u'>', text, !Naming.GivesOwnNames(), FName);
         FTexts.append(text);
     }
     QString Result() const { return FTexts.join(u'|'); }
@@ -59,7 +61,7 @@ public:
 
 private:
     TFunctionEvaluator& FEvaluator;
-    TDeck& FDeck;
+    TCardContext FCard;
     QString FName;
     TZoomSequence FZoomX, FZoomY;
     QStringList FTexts;
@@ -73,12 +75,13 @@ QString PercentOfArea(const QString& sizeText, const QString& areaText) {
     return QStringLiteral("((") + areaText + QStringLiteral(")*") + size + QStringLiteral("/100)");
 }
 
-QString BuildFrameBox(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, const QString& flags) {
-    TGridFrames frames(evaluator, deck, call, flags, BoxNamingLetters, OptionalArgument(call, 7, QStringLiteral("100")),
+QString BuildFrameBox(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
+                      const QString& flags) {
+    TGridFrames frames(evaluator, card, call, flags, BoxNamingLetters, OptionalArgument(call, 7, QStringLiteral("100")),
                        OptionalArgument(call, 8, OptionalArgument(call, 7, QStringLiteral("100"))));
-    const TGridArea area = TGridArea::Parse(deck, call);
-    const double frameWidth = deck.ParseCoordX(PercentOfArea(call.Arguments[4], call.Arguments[2]));
-    const double frameHeight = deck.ParseCoordY(PercentOfArea(call.Arguments[5], call.Arguments[3]));
+    const TGridArea area = TGridArea::Parse(card, call);
+    const double frameWidth = ParseCardCoordX(card, PercentOfArea(call.Arguments[4], call.Arguments[2]));
+    const double frameHeight = ParseCardCoordY(card, PercentOfArea(call.Arguments[5], call.Arguments[3]));
     // Frames of no size would never leave the first row.
     if (!(frameWidth > 0) || !(frameHeight > 0) || !area.IsFinite()) return QString();
 
@@ -113,11 +116,11 @@ QString BuildFrameBox(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFn
 }
 
 // FRAMEBOX(x, y, width, height, frame width, frame height{, flags, zoom x, zoom y})
-TFrameFnResult FrameBox(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    ExpandBracedArguments(deck, call, 0, 5);
+TFrameFnResult FrameBox(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    ExpandBracedArguments(card, call, 0, 5);
     const QString flags = OptionalArgument(call, 6, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(FRAMEFN_BOX, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    return {BuildFrameBox(evaluator, deck, call, flags)};
+    return {BuildFrameBox(evaluator, card, call, flags)};
 }
 
 // Flat-topped hexagons in columns, pointy-topped hexagons in rows, or hexagons meeting at their
@@ -235,11 +238,11 @@ QPoint DoubledLineNumbers(const THexGrid& grid, const THexPosition& position) {
     return {position.Column, position.Row};
 }
 
-QString BuildFrameHex(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, THexLayout layout,
-                      const QString& flags, double size, double scaleX, double scaleY) {
+QString BuildFrameHex(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
+                      THexLayout layout, const QString& flags, double size, double scaleX, double scaleY) {
     const QString zoomX = OptionalArgument(call, 6, QStringLiteral("100"));
-    TGridFrames frames(evaluator, deck, call, flags, HexNamingLetters, zoomX, OptionalArgument(call, 7, zoomX));
-    const THexGrid grid = MakeHexGrid(layout, TGridArea::Parse(deck, call), size, flags, scaleX, scaleY);
+    TGridFrames frames(evaluator, card, call, flags, HexNamingLetters, zoomX, OptionalArgument(call, 7, zoomX));
+    const THexGrid grid = MakeHexGrid(layout, TGridArea::Parse(card, call), size, flags, scaleX, scaleY);
     // Steps of no length would never leave the first position.
     if (!(grid.Size > 0) || !(grid.StepX > 0) || !(grid.StepY > 0) || !grid.Area.IsFinite()) return QString();
     const double reach = (grid.Area.Width / grid.StepX + 2) * (grid.Area.Height / grid.StepY + 2);
@@ -272,23 +275,23 @@ QString BuildFrameHex(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFn
 }
 
 // A scale argument through the brace expansion; 100 when it is not a number.
-double HexScale(TDeck& deck, const TFrameFnCall& call, int index, double absent) {
+double HexScale(const TCardContext& card, const TFrameFnCall& call, int index, double absent) {
     if (index >= call.Arguments.Count()) return absent;
-    return FrameFnReal(ExpandArgument(deck, call.Arguments[index]).trimmed(), 100);
+    return FrameFnReal(ExpandArgument(card, call.Arguments[index]).trimmed(), 100);
 }
 
 // FRAMEHEX(x, y, width, height, hex size{, flags, zoom x, zoom y, scale x, scale y})
-TFrameFnResult FrameHex(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    ExpandBracedArguments(deck, call, 0, 4);
+TFrameFnResult FrameHex(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    ExpandBracedArguments(card, call, 0, 4);
     QString flags = OptionalArgument(call, 5, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(FRAMEFN_HEX, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
-    const double size = deck.ParseCoordX(call.Arguments[4]);
+    const double size = ParseCardCoordX(card, call.Arguments[4]);
     if (!(size > 0)) {
         evaluator.ReportLabelFnError(HexSizeMessage());
         return TFunctionEvaluator::FrameFnErrorResult(call);
     }
-    const double scaleX = HexScale(deck, call, 8, 100);
-    const double scaleY = HexScale(deck, call, 9, scaleX);
+    const double scaleX = HexScale(card, call, 8, 100);
+    const double scaleY = HexScale(card, call, 9, scaleX);
     THexLayout layout = THexLayout::Columns;
     if (flags.contains(u'X')) {
         layout = THexLayout::Trihex;
@@ -297,26 +300,26 @@ TFrameFnResult FrameHex(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
         layout = THexLayout::Rows;
         flags.remove(u'A');
     }
-    return {BuildFrameHex(evaluator, deck, call, layout, flags, size, scaleX, scaleY)};
+    return {BuildFrameHex(evaluator, card, call, layout, flags, size, scaleX, scaleY)};
 }
 
 // FRAMEPATTERN(set, base, keep{, flags}): each copy of the base laid over the set names its
 // frames by the copy, or by their column and row within it.
-TFrameFnResult FramePattern(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FramePattern(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     const QString flags = OptionalArgument(call, 3, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(FRAMEFN_PATTERN, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
     int maxColumn = 0, maxRow = 0, maxCopy = 0;
-    const TKeyedList<TObjIntTri> kept =
-        deck.FramesInPattern(call.Arguments[0], call.Arguments[1], call.Arguments[2], maxColumn, maxRow, maxCopy);
+    const TKeyedList<TObjIntTri> kept = FramesInPattern(card.State, call.Arguments[0], call.Arguments[1],
+                                                        call.Arguments[2], maxColumn, maxRow, maxCopy);
     const TFrameNaming naming = ReadFrameNaming(flags, BoxNamingLetters);
     const TFrameSuffixPadding padding{DigitCount(maxCopy), DigitCount(maxColumn), DigitCount(maxRow), maxRow};
     for (int index = 0; index < kept.Count(); ++index) {
         const TObjIntTri& place = *kept.Object(index);
         const QString suffix = FrameNameSuffix(naming, place.Third, place.First, place.Second, padding);
-        evaluator.DefineFrame(deck, u'<' + call.FrameName + suffix + u'>', kept.Key(index), true,
+        evaluator.DefineFrame(card, u'<' + call.FrameName + suffix + u'>', kept.Key(index), true,
                               call.FrameName + suffix);
     }
-    deck.SetLabel(PatternCountLabelName(call.FrameName), QString::number(maxCopy));
+    card.State.Carried.Labels.Set(PatternCountLabelName(call.FrameName), QString::number(maxCopy));
     return JoinedArgumentsResult(call);
 }
 

@@ -11,10 +11,13 @@
 #include <optional>
 #include <vector>
 
-#include "deck/TDeck.h"
-#include "labels/FrameFunctionHelpers.h"
-#include "labels/TFunctionEvaluator.h"
+#include "deck/CardFrames.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "geometry/Geometry.h"
+#include "labels/FrameFunctionHelpers.h"
+#include "labels/LabelFunctionSkeleton.h"
+#include "labels/TFunctionEvaluator.h"
 #include "vocabulary/Sequences.h"
 
 namespace tavomir {
@@ -22,11 +25,11 @@ namespace tavomir {
 namespace {
 
 // A frame's coordinate text converted to the deck's unit; none unless it has four values.
-std::optional<TFloatRectValues> ParseFrameText(TDeck& deck, const QString& text) {
+std::optional<TFloatRectValues> ParseFrameText(const TCardContext& card, const QString& text) {
     const QStringList items = text.split(u',');
     if (items.size() != 4) return std::nullopt;
-    return TFloatRectValues{deck.ParseCoordX(items[0]), deck.ParseCoordY(items[1]), deck.ParseCoordX(items[2]),
-                            deck.ParseCoordY(items[3])};
+    return TFloatRectValues{ParseCardCoordX(card, items[0]), ParseCardCoordY(card, items[1]),
+                            ParseCardCoordX(card, items[2]), ParseCardCoordY(card, items[3])};
 }
 
 QPointF FrameCentre(const TFloatRectValues& frame) { return {frame[0] + frame[2] / 2, frame[1] + frame[3] / 2}; }
@@ -34,15 +37,15 @@ QPointF FrameCentre(const TFloatRectValues& frame) { return {frame[0] + frame[2]
 // FRAMEMELD's work: the box around every frame met, and the centres of those frames.
 class TFrameMeld {
 public:
-    explicit TFrameMeld(TDeck& deck) : FDeck(deck) {}
+    explicit TFrameMeld(const TCardContext& card) : FCard(card) {}
 
     void Add(const QString& frame) {
         if (FBox.isEmpty()) {
             FBox = frame;
             return;
         }
-        const auto box = ParseFrameText(FDeck, FBox);
-        const auto next = ParseFrameText(FDeck, frame);
+        const auto box = ParseFrameText(FCard, FBox);
+        const auto next = ParseFrameText(FCard, frame);
         if (!box || !next) return;
         if (FCentres.empty()) FCentres.push_back(FrameCentre(*box));
         FCentres.push_back(FrameCentre(*next));
@@ -67,29 +70,30 @@ public:
     }
 
 private:
-    TDeck& FDeck;
+    TCardContext FCard;
     QString FBox;
     std::vector<QPointF> FCentres;
 };
 
 // FRAMEMELD(frames, frames, ...): one frame around all of them, and one around their mean centre.
-TFrameFnResult FrameMeld(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    TFrameMeld meld(deck);
+TFrameFnResult FrameMeld(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    TFrameMeld meld(card);
     for (const QString& argument : call.Arguments)
-        for (const QString& frame : deck.ExpandFrameList(argument)) meld.Add(frame);
+        for (const QString& frame : ExpandFrameList(card.State, argument)) meld.Add(frame);
     if (!meld.Box().isEmpty()) {
-        evaluator.DefineFrame(deck, u'<' + call.FrameName + u'>', meld.Box(), true, call.FrameName);
+        evaluator.DefineFrame(card, u'<' + call.FrameName + u'>', meld.Box(), true, call.FrameName);
         const QString average = meld.AverageFrame();
         if (!average.isEmpty())
-            evaluator.DefineFrame(deck, MeldAverageFrameName(call.FrameName), average, true, call.FrameName);
+            evaluator.DefineFrame(card, MeldAverageFrameName(call.FrameName), average, true, call.FrameName);
     }
     return JoinedArgumentsResult(call);
 }
 
 // A side frame of the given thickness centred on one edge of the frame (1 top, 2 right, 3
 // bottom, 4 left), shortened at both ends by the margin; empty unless the frame has four values.
-QString BuildFramePerSide(TDeck& deck, const QString& frameText, double thickness, int side, double margin) {
-    const auto frame = ParseFrameText(deck, frameText);
+QString BuildFramePerSide(const TCardContext& card, const QString& frameText, double thickness, int side,
+                          double margin) {
+    const auto frame = ParseFrameText(card, frameText);
     if (!frame) return QString();
     const auto [x, y, w, h] = *frame;
     const double t = thickness, m = margin;
@@ -110,7 +114,7 @@ struct TFramePerOptions {
 
 // FRAMEPER(group, thickness{, flags, margin}): the sides of every frame of the group, a side two
 // frames share made once, row by row (or column by column) by their centres.
-TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FramePer(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     TFramePerOptions options;
     if (call.Arguments.Count() > 2) {
         QString flags = call.Arguments[2].toUpper();
@@ -122,16 +126,16 @@ TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
         if (!flags.isEmpty()) options.Sides = flags;
     }
     const double margin = FrameFnReal(OptionalArgument(call, 3, QString()), 0);
-    const double thickness = deck.ParseCoordX(call.Arguments[1]);
+    const double thickness = ParseCardCoordX(card, call.Arguments[1]);
     static constexpr char16_t SideLetters[] = u"NESW";
 
     QSet<QString> made;
     std::multimap<QString, QString> sorted;  // sort key -> the side's own name
-    for (const QString& frame : deck.ExpandFrameList(call.Arguments[0])) {
-        const QString frameName = options.OwnNames ? deck.Frames().FindNameByExactCoords(frame) : QString();
+    for (const QString& frame : ExpandFrameList(card.State, call.Arguments[0])) {
+        const QString frameName = options.OwnNames ? card.State.Carried.Frames.FindNameByExactCoords(frame) : QString();
         for (int side = 1; side <= 4; ++side) {
             if (!options.Sides.contains(QChar(u'0' + side))) continue;
-            const QString sideText = BuildFramePerSide(deck, frame, thickness, side, margin);
+            const QString sideText = BuildFramePerSide(card, frame, thickness, side, margin);
             if (sideText.isEmpty()) continue;
             const QString key = FrameSortKey(sideText, !options.Vertical);
             if (!made.contains(sideText)) {
@@ -145,7 +149,7 @@ TFrameFnResult FramePer(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall
     }
     for (const auto& [key, ownName] : sorted) {
         const QString name = options.OwnNames ? ownName : call.FrameName;
-        evaluator.DefineFrame(deck, u'<' + name + u'>', StripFrameSortKey(key), true, call.FrameName);
+        evaluator.DefineFrame(card, u'<' + name + u'>', StripFrameSortKey(key), true, call.FrameName);
     }
     return JoinedArgumentsResult(call);
 }
@@ -164,9 +168,10 @@ int Quadrant(QPointF from, QPointF to) {
     return to.y() >= from.y() ? 3 : 4;
 }
 
-QString BuildFrameNet(TDeck& deck, const QString& frameA, const QString& frameB, const TFrameNetOptions& options) {
-    const auto a = ParseFrameText(deck, frameA);
-    const auto b = ParseFrameText(deck, frameB);
+QString BuildFrameNet(const TCardContext& card, const QString& frameA, const QString& frameB,
+                      const TFrameNetOptions& options) {
+    const auto a = ParseFrameText(card, frameA);
+    const auto b = ParseFrameText(card, frameB);
     if (!a || !b) return QString();
     const QPointF centreA = FrameCentre(*a), centreB = FrameCentre(*b);
     const double distance = FloatPointDistance(centreA, centreB, 0);
@@ -180,25 +185,25 @@ QString BuildFrameNet(TDeck& deck, const QString& frameA, const QString& frameB,
 
 // FRAMENET(group 1, group 2{, minimum, maximum, flags}): a frame for every pair of frames of the
 // two groups whose centres lie within the distances, in the quadrants the flags accept.
-TFrameFnResult FrameNet(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameNet(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     const QString flags = OptionalArgument(call, 4, QString()).toUpper();
     if (!evaluator.CheckFrameFnFlags(FRAMEFN_NET, flags)) return TFunctionEvaluator::FrameFnErrorResult(call);
     TFrameNetOptions options;
-    options.MinimumDistance = deck.ParseCoordX(OptionalArgument(call, 2, QStringLiteral("0")));
-    options.MaximumDistance = deck.ParseCoordX(OptionalArgument(call, 3, QStringLiteral("999999")));
+    options.MinimumDistance = ParseCardCoordX(card, OptionalArgument(call, 2, QStringLiteral("0")));
+    options.MaximumDistance = ParseCardCoordX(card, OptionalArgument(call, 3, QStringLiteral("999999")));
     for (const QChar quadrant : QStringLiteral("1234"))
         if (flags.contains(quadrant)) options.Quadrants += quadrant;
     options.AsLine = flags.contains(u'L') || !flags.contains(u'F');
-    const QStringList groupA = deck.ExpandFrameList(call.Arguments[0]);
-    const QStringList groupB = deck.ExpandFrameList(call.Arguments[1]);
+    const QStringList groupA = ExpandFrameList(card.State, call.Arguments[0]);
+    const QStringList groupB = ExpandFrameList(card.State, call.Arguments[1]);
     QStringList net;
     for (const QString& frameA : groupA)
         for (const QString& frameB : groupB) {
             if (frameA == frameB) continue;
-            const QString frame = BuildFrameNet(deck, frameA, frameB, options);
+            const QString frame = BuildFrameNet(card, frameA, frameB, options);
             if (!frame.isEmpty()) net.append(frame);
         }
-    DefineFramesUnderName(evaluator, deck, call, net);
+    DefineFramesUnderName(evaluator, card, call, net);
     return JoinedArgumentsResult(call);
 }
 
@@ -215,7 +220,7 @@ private:
 // FRAMETRANS(group, x offset, y offset{, horizontal change, vertical change, flags, angle, root}):
 // a moved, resized, mirrored or rotated copy of every frame; every value may be a sequence that
 // goes round the frames. With a root, each copy keeps its frame's name with the root replaced.
-TFrameFnResult FrameTrans(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameTrans(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     const bool withChanges = call.Arguments.Count() >= 5;
     QString flags = OptionalArgument(call, 5, QString()).toUpper();
     evaluator.CheckFrameFnFlags(FRAMEFN_TRANS, flags);  // a bad flag is reported; the copies are made all the same
@@ -225,17 +230,17 @@ TFrameFnResult FrameTrans(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCa
     const TCyclingSequence changeX(withChanges ? call.Arguments[3] : QStringLiteral("0"));
     const TCyclingSequence changeY(withChanges ? call.Arguments[4] : QStringLiteral("0"));
     const TCyclingSequence angle(OptionalArgument(call, 6, QStringLiteral("0")));
-    const QStringList frames = deck.ExpandFrameList(call.Arguments[0]);
+    const QStringList frames = ExpandFrameList(card.State, call.Arguments[0]);
     for (qsizetype index = 0; index < frames.size(); ++index) {
         QString name = call.FrameName;
         if (!root.isEmpty()) {
-            name = deck.Frames().FindNameByCoords(frames[index]);
+            name = card.State.Carried.Frames.FindNameByCoords(frames[index]);
             if (const qsizetype at = name.indexOf(root); at >= 0) name.replace(at, root.size(), call.FrameName);
         }
-        const QString moved =
-            evaluator.TransformFrames(deck, frames[index], offsetX.Item(index), offsetY.Item(index), flagItems.Item(index),
-                                      changeX.Item(index), changeY.Item(index), angle.Item(index));
-        if (!moved.isEmpty()) evaluator.DefineFrame(deck, u'<' + name + u'>', moved, true, call.FrameName);
+        const QString moved = evaluator.TransformFrames(card, frames[index], offsetX.Item(index), offsetY.Item(index),
+                                                        flagItems.Item(index), changeX.Item(index), changeY.Item(index),
+                                                        angle.Item(index));
+        if (!moved.isEmpty()) evaluator.DefineFrame(card, u'<' + name + u'>', moved, true, call.FrameName);
     }
     return JoinedArgumentsResult(call);
 }

@@ -6,11 +6,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "deck/CardFrames.h"
 #include "deck/DeckFileLookup.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/WindowRoles.h"
 #include "geometry/ImageSheets.h"
 #include "labels/FrameFunctionHelpers.h"
+#include "labels/LabelFunctionSkeleton.h"
 #include "labels/TFunctionEvaluator.h"
 #include "platform/ImageReaders.h"
 #include "platform/PixelBudget.h"
@@ -40,9 +44,9 @@ QImage OpaqueReferenceImage(const QString& fileName) {
 }
 
 // The reference image of FRAMEIMAGE, or the message that says why there is none.
-TResult<QImage> ReadReferenceImage(TDeck& deck, const QString& written) {
+TResult<QImage> ReadReferenceImage(const TCardContext& card, const QString& written) {
     const QString cleaned = CleanFilePath(written);
-    const QString found = FindDeckFile(deck, cleaned);
+    const QString found = FindDeckFile(card.Deck, cleaned);
     if (found.isEmpty()) return TResult<QImage>::Failed(QStringLiteral("Missing image file <") + QFileInfo(cleaned).fileName() + u'>');
     const QSize claimed = ClaimedImageFileSize(found);
     if (!FitsPixelBudget(claimed.width(), claimed.height(), MaxBitmapPixels))
@@ -55,10 +59,10 @@ TResult<QImage> ReadReferenceImage(TDeck& deck, const QString& written) {
 // FRAMEIMAGE(frames, image file, colour {, level, percentage}): the frames of the list whose box,
 // with the image stretched from (0, 0) to the list's extent, holds at least the percentage of
 // pixels within the level of the colour.
-TFrameFnResult FrameFnImage(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QStringList frames = deck.ExpandFrameList(FrameFnFrameArgument(call.Arguments[0]));
+TFrameFnResult FrameFnImage(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    const QStringList frames = ExpandFrameList(card.State, FrameFnFrameArgument(call.Arguments[0]));
     const QPointF extent = FramesExtent(frames);
-    const TResult<QImage> image = ReadReferenceImage(deck, call.Arguments[1]);
+    const TResult<QImage> image = ReadReferenceImage(card, call.Arguments[1]);
     if (!image) {
         evaluator.ReportLabelFnError(image.Reason());
         return TFunctionEvaluator::FrameFnErrorResult(call);
@@ -71,9 +75,9 @@ TFrameFnResult FrameFnImage(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFn
     const QString name = u'<' + call.FrameName + u'>';
     for (const QString& frame : frames) {
         const QRect box = FrameToPixelRect(image.Value().size(), source, frame);
-        const TColor color = deck.Colors().ParseColor(call.Arguments[2].trimmed());
+        const TColor color = card.State.Carried.Colors.ParseColor(call.Arguments[2].trimmed());
         if (ColorMatchRatio(image.Value(), box, color, level) >= threshold)
-            evaluator.DefineFrame(deck, name, frame, true, call.FrameName);
+            evaluator.DefineFrame(card, name, frame, true, call.FrameName);
     }
     return JoinedArgumentsResult(call);
 }
@@ -85,8 +89,8 @@ struct TMosaicFolder {
     QString Mask;
 };
 
-TMosaicFolder ReadMosaicFolder(const TDeck& deck, const QString& written) {
-    const QString path = ResolveDeckPath(deck, written.trimmed().replace(u'\\', u'/'));
+TMosaicFolder ReadMosaicFolder(const TCardContext& card, const QString& written) {
+    const QString path = ResolveDeckPath(card.Deck, written.trimmed().replace(u'\\', u'/'));
     const qsizetype slash = path.lastIndexOf(u'/');
     TMosaicFolder folder{path.left(slash + 1), path.mid(slash + 1)};
     if (folder.Mask.isEmpty()) folder.Mask = QStringLiteral("*.*");
@@ -99,9 +103,9 @@ struct TMosaicLayout {
     int Pages = 0;
 };
 
-TMosaicLayout PackMosaic(TDeck& deck, IBuildProgress* progress, const TMosaicFolder& folder, QSize page, int zoom,
-                         const QString& flags) {
-    const double dpi = deck.Geometry().Dpi;
+TMosaicLayout PackMosaic(const TCardContext& card, IBuildProgress* progress, const TMosaicFolder& folder, QSize page,
+                         int zoom, const QString& flags) {
+    const double dpi = card.Deck.Geometry().Dpi;
     TScannedImages scanned;
     ScanImageFolder(folder.Folder, folder.Mask, scanned, dpi * zoom / 100.0, flags.contains(u'S'), [progress] {
         if (progress) progress->ProcessMessages();
@@ -118,19 +122,19 @@ TMosaicLayout PackMosaic(TDeck& deck, IBuildProgress* progress, const TMosaicFol
 // FRAMEMOSAIC(folder, x, y, width, height {, page, flags, zoom}): the images of the folder packed at
 // their print size onto pages of the area; the frames NAME1, NAME2 ... of the images on the page
 // (numbered over all pages) and the label [NAMEPAGES] with the number of pages.
-TFrameFnResult FrameFnMosaic(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    ExpandBracedArguments(deck, call, 5, 5);
-    ExpandBracedArguments(deck, call, 7, 7);
+TFrameFnResult FrameFnMosaic(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    ExpandBracedArguments(card, call, 5, 5);
+    ExpandBracedArguments(card, call, 7, 7);
     const int pageNumber = FrameFnInteger(OptionalArgument(call, 5, QString()), 1);
     const QString flags = OptionalArgument(call, 6, QString()).toUpper();
     const int zoom = FrameFnInteger(OptionalArgument(call, 7, QString()), 100);
-    const double x0 = deck.ParseCoordX(call.Arguments[1]);
-    const double y0 = deck.ParseCoordY(call.Arguments[2]);
-    const double dpi = deck.Geometry().Dpi;
-    const QSize page(RoundHalfEvenInt(deck.ParseCoordX(call.Arguments[3]) / CmPerInch * dpi),
-                     RoundHalfEvenInt(deck.ParseCoordY(call.Arguments[4]) / CmPerInch * dpi));
+    const double x0 = ParseCardCoordX(card, call.Arguments[1]);
+    const double y0 = ParseCardCoordY(card, call.Arguments[2]);
+    const double dpi = card.Deck.Geometry().Dpi;
+    const QSize page(RoundHalfEvenInt(ParseCardCoordX(card, call.Arguments[3]) / CmPerInch * dpi),
+                     RoundHalfEvenInt(ParseCardCoordY(card, call.Arguments[4]) / CmPerInch * dpi));
     const TMosaicLayout layout =
-        PackMosaic(deck, evaluator.StepRoles().Progress, ReadMosaicFolder(deck, call.Arguments[0]), page, zoom, flags);
+        PackMosaic(card, evaluator.StepRoles().Progress, ReadMosaicFolder(card, call.Arguments[0]), page, zoom, flags);
     if (!WithinFrameLimit(evaluator, call, double(layout.Placed.size()))) return TFunctionEvaluator::FrameFnErrorResult(call);
     const auto cm = [dpi](int pixels) { return pixels / dpi * CmPerInch; };
     for (std::size_t index = 0; index < layout.Placed.size(); ++index) {
@@ -138,10 +142,10 @@ TFrameFnResult FrameFnMosaic(TFunctionEvaluator& evaluator, TDeck& deck, TFrameF
         if (image.Sheet != pageNumber) continue;
         const QString coordinates = FloatToPointText(cm(image.Left) + x0) + u',' + FloatToPointText(cm(image.Top) + y0) +
                                     u',' + FloatToPointText(cm(image.Width)) + u',' + FloatToPointText(cm(image.Height));
-        evaluator.DefineFrame(deck, u'<' + call.FrameName + QString::number(index + 1) + u'>', coordinates, true,
+        evaluator.DefineFrame(card, u'<' + call.FrameName + QString::number(index + 1) + u'>', coordinates, true,
                               call.FrameName);
     }
-    deck.SetLabel(u'[' + call.FrameName + QStringLiteral("PAGES]"), QString::number(layout.Pages));
+    card.State.Carried.Labels.Set(u'[' + call.FrameName + QStringLiteral("PAGES]"), QString::number(layout.Pages));
     return {call.Arguments[1] + u',' + call.Arguments[2] + u',' + call.Arguments[3] + u',' + call.Arguments[4], true};
 }
 

@@ -4,8 +4,11 @@
 
 #include <QStringList>
 
+#include "deck/CardFrameSelections.h"
+#include "deck/CardFrames.h"
 #include "deck/ScriptLimits.h"
-#include "deck/TDeck.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "geometry/FrameOrders.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
@@ -19,16 +22,16 @@ namespace {
 // The frames FRAMEMAZE makes besides its walls: each in a group of its own name.
 class TMazeFrames {
 public:
-    TMazeFrames(TFunctionEvaluator& evaluator, TDeck& deck, const TFrameFnCall& call, const QStringList& walls,
-                const TMaze& maze)
-        : FEvaluator(evaluator), FDeck(deck), FName(call.FrameName), FWalls(walls), FMaze(maze) {}
+    TMazeFrames(TFunctionEvaluator& evaluator, const TCardContext& card, const TFrameFnCall& call,
+                const QStringList& walls, const TMaze& maze)
+        : FEvaluator(evaluator), FCard(card), FName(call.FrameName), FWalls(walls), FMaze(maze) {}
 
     void Cell(const QString& suffix, int column, int row) {
-        FEvaluator.DefineMazeCellFrame(FDeck, FWalls, FMaze.Width(), FMaze.Height(), column, row,
+        FEvaluator.DefineMazeCellFrame(FCard, FWalls, FMaze.Width(), FMaze.Height(), column, row,
                                        MazeFrameName(FName, suffix), true, FName + suffix);
     }
     void Wall(const QString& suffix, int column, int row, int side) {
-        FEvaluator.DefineMazeWallFrame(FDeck, FWalls, FMaze.Width(), FMaze.Height(), column, row, side,
+        FEvaluator.DefineMazeWallFrame(FCard, FWalls, FMaze.Width(), FMaze.Height(), column, row, side,
                                        MazeFrameName(FName, suffix), true, FName + suffix);
     }
     // Cells of a list, whose entries count from 0; an entry (-1, -1) lies outside and gives none.
@@ -39,12 +42,12 @@ public:
     void StandingWalls() {
         const QString map = FMaze.GetWallMap();
         for (qsizetype wall = 0; wall < map.size() && wall < FWalls.size(); ++wall)
-            if (map[wall] != u'0') FEvaluator.DefineFrame(FDeck, u'<' + FName + u'>', FWalls[wall], true, FName);
+            if (map[wall] != u'0') FEvaluator.DefineFrame(FCard, u'<' + FName + u'>', FWalls[wall], true, FName);
     }
 
 private:
     TFunctionEvaluator& FEvaluator;
-    TDeck& FDeck;
+    TCardContext FCard;
     QString FName;
     const QStringList& FWalls;
     const TMaze& FMaze;
@@ -53,7 +56,7 @@ private:
 // FRAMEMAZE(walls, width, height{, start column, start row, flags, shape}): the walls are the
 // side frames of a grid of width x height cells in wall-number order; the shape's frames mark the
 // cells the maze may use.
-TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     const int width = FrameFnInteger(call.Arguments[1].trimmed(), 0);
     const int height = FrameFnInteger(call.Arguments[2].trimmed(), 0);
     // A grid without cells (or with a negative count of them) has no maze.
@@ -78,13 +81,14 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
         options.WithVisitOrder = flags.contains(u'M');
         options.EndOnBorder = flags.contains(u'E');
     }
-    const QStringList walls = deck.ExpandFrameList(call.Arguments[0]);
+    const QStringList walls = ExpandFrameList(card.State, call.Arguments[0]);
     TarMatrixBool mask;
-    if (call.Arguments.Count() > 6) BuildFrameGrid(walls, deck.ExpandFrameList(call.Arguments[6]), mask, height, width);
+    if (call.Arguments.Count() > 6)
+        BuildFrameGrid(walls, ExpandFrameList(card.State, call.Arguments[6]), mask, height, width);
 
-    TMaze maze(width, height, options, mask, deck.Run().Random);
+    TMaze maze(width, height, options, mask, card.State.Carried.Run.Random);
     maze.Generate();
-    TMazeFrames frames(evaluator, deck, call, walls, maze);
+    TMazeFrames frames(evaluator, card, call, walls, maze);
     if (maze.StartX() != 0 && maze.StartY() != 0) {
         frames.Cell(QStringLiteral("START"), maze.StartX(), maze.StartY());
         if (maze.StartSide() != 0) frames.Wall(QStringLiteral("STARTEDGE"), maze.StartX(), maze.StartY(), maze.StartSide());
@@ -102,8 +106,8 @@ TFrameFnResult FrameMaze(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
 
 // FRAMEPATH(start, end{, flags, exclusions}): a walk over neighbouring frames of one group; with
 // D, S or E it uses up the frames it passes, so that the next path goes round them.
-TFrameFnResult FramePath(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const auto path = ReadGroupSelection(evaluator, deck, call, 2);
+TFrameFnResult FramePath(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    const auto path = ReadGroupSelection(evaluator, card, call, 2);
     if (!path) return TFunctionEvaluator::FrameFnErrorResult(call);
     const QString& flags = path->Flags;
     TFramePathOptions options;
@@ -114,7 +118,8 @@ TFrameFnResult FramePath(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     options.DropEnd = flags.contains(u'E');
     options.Shortest = flags.contains(u'T');
     const QString exclusions = FrameFnFrameArgument(OptionalArgument(call, 3, QString()));
-    DefineFramesUnderName(evaluator, deck, call, deck.FindFramePath(path->Names[0], path->Names[1], options, exclusions));
+    DefineFramesUnderName(evaluator, card, call,
+                          FindFramePath(card.State, path->Names[0], path->Names[1], options, exclusions));
     return JoinedArgumentsResult(call);
 }
 

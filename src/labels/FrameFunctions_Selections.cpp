@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-#include "deck/TDeck.h"
+#include "deck/CardFrameSelections.h"
+#include "deck/CardFrames.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "geometry/FrameOrders.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/TFunctionEvaluator.h"
@@ -67,7 +70,7 @@ void OrderFrameListItem(const TFrameListItem& item, QStringList& frames) {
 
 // FRAMELIST(item, item, ...): the frames of every item in turn, each item ordered and thinned
 // on its own; "a1..a3" stands for a1, a2 and a3.
-TFrameFnResult FrameList(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameList(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
     QStringList& items = call.Arguments.Items();
     for (int index = int(items.size()) - 1; index >= 0; --index)
         if (items[index].contains(QStringLiteral(".."))) ExpandNumberedNames(items, index);
@@ -75,7 +78,7 @@ TFrameFnResult FrameList(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     for (const QString& text : items) {
         if (text.isEmpty()) continue;
         const TFrameListItem item = ReadFrameListItem(text);
-        QStringList frames = deck.ExpandFrameList(item.Expression);
+        QStringList frames = ExpandFrameList(card.State, item.Expression);
         OrderFrameListItem(item, frames);
         std::vector<qsizetype> chosen;
         const qsizetype count = frames.size();
@@ -86,7 +89,7 @@ TFrameFnResult FrameList(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
         int counter = 1;
         for (const qsizetype position : chosen) {
             const QString name = call.FrameName + (item.Numbered ? QString::number(counter) : QString());
-            evaluator.DefineFrame(deck, u'<' + name + u'>', frames[position], true, call.FrameName);
+            evaluator.DefineFrame(card, u'<' + name + u'>', frames[position], true, call.FrameName);
             defined.append(frames[position]);
             ++counter;
         }
@@ -94,69 +97,69 @@ TFrameFnResult FrameList(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCal
     return {defined.join(u'|')};
 }
 
-using TTwoFrameSelection = QStringList (TDeck::*)(const QString&, const QString&);
+using TTwoFrameSelection = QStringList (*)(TCardState&, const QString&, const QString&);
 
-// The frames a deck selection finds between two frames of one group.
-TFrameFnResult SelectBetweenTwoFrames(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call,
+// The frames a selection finds between two frames of one group.
+TFrameFnResult SelectBetweenTwoFrames(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call,
                                       TTwoFrameSelection selection) {
-    const auto frames = ReadGroupSelection(evaluator, deck, call, 2);
+    const auto frames = ReadGroupSelection(evaluator, card, call, 2);
     if (!frames) return TFunctionEvaluator::FrameFnErrorResult(call);
-    DefineFramesUnderName(evaluator, deck, call, (deck.*selection)(frames->Names[0], frames->Names[1]));
+    DefineFramesUnderName(evaluator, card, call, selection(card.State, frames->Names[0], frames->Names[1]));
     return JoinedArgumentsResult(call);
 }
 
 // FRAMELINE(start, end): the frames of the group on the way from one frame to the other.
-TFrameFnResult FrameLine(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    return SelectBetweenTwoFrames(evaluator, deck, call, &TDeck::FramesOnLine);
+TFrameFnResult FrameLine(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    return SelectBetweenTwoFrames(evaluator, card, call, &FramesOnLine);
 }
 
 // FRAMERECT(top left, bottom right)
-TFrameFnResult FrameRect(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    return SelectBetweenTwoFrames(evaluator, deck, call, &TDeck::FramesInRect);
+TFrameFnResult FrameRect(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    return SelectBetweenTwoFrames(evaluator, card, call, &FramesInRect);
 }
 
 // FRAMEDISK(centre, radius{, flags}): the frames within the distance of the radius frame,
 // straight or in hexagon steps, or only those at that distance or on the lines through the centre.
-TFrameFnResult FrameDisk(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const auto disk = ReadGroupSelection(evaluator, deck, call, 2);
+TFrameFnResult FrameDisk(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    const auto disk = ReadGroupSelection(evaluator, card, call, 2);
     if (!disk) return TFunctionEvaluator::FrameFnErrorResult(call);
     const QString& flags = disk->Flags;
-    DefineFramesUnderName(evaluator, deck, call,
-                          deck.FramesInDisk(disk->Names[0], disk->Names[1], flags.contains(u'H'), flags.contains(u'C'),
-                                            flags.contains(u'R'), flags.contains(u'A')));
+    DefineFramesUnderName(evaluator, card, call,
+                          FramesInDisk(card.State, disk->Names[0], disk->Names[1], flags.contains(u'H'),
+                                       flags.contains(u'C'), flags.contains(u'R'), flags.contains(u'A')));
     return JoinedArgumentsResult(call);
 }
 
 // FRAMETRI(frame 1, frame 2, frame 3{, flags}): the frames inside the triangle (unless I) and on
 // its edges (unless O).
-TFrameFnResult FrameTri(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const auto triangle = ReadGroupSelection(evaluator, deck, call, 3);
+TFrameFnResult FrameTri(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    const auto triangle = ReadGroupSelection(evaluator, card, call, 3);
     if (!triangle) return TFunctionEvaluator::FrameFnErrorResult(call);
     const QStringList& names = triangle->Names;
     if (!triangle->Flags.contains(u'I'))
-        DefineFramesUnderName(evaluator, deck, call, deck.FramesInTriangle(names[0], names[1], names[2]));
+        DefineFramesUnderName(evaluator, card, call, FramesInTriangle(card.State, names[0], names[1], names[2]));
     if (!triangle->Flags.contains(u'O'))
         for (int edge = 0; edge < 3; ++edge)
-            DefineFramesUnderName(evaluator, deck, call, deck.FramesOnLine(names[edge], names[(edge + 1) % 3]));
+            DefineFramesUnderName(evaluator, card, call, FramesOnLine(card.State, names[edge], names[(edge + 1) % 3]));
     return JoinedArgumentsResult(call);
 }
 
 // FRAMESUB(frames, frames): the frames of the first that are not in the second.
-TFrameFnResult FrameSub(TFunctionEvaluator& evaluator, TDeck& deck, TFrameFnCall& call) {
-    const QStringList kept = deck.ExpandFrameList(call.Arguments[0]);
+TFrameFnResult FrameSub(TFunctionEvaluator& evaluator, const TCardContext& card, TFrameFnCall& call) {
+    const QStringList kept = ExpandFrameList(card.State, call.Arguments[0]);
     QSet<QString> taken;
-    for (const QString& frame : deck.ExpandFrameList(call.Arguments[1])) taken.insert(frame.toLower());
+    for (const QString& frame : ExpandFrameList(card.State, call.Arguments[1])) taken.insert(frame.toLower());
     QStringList left;
     for (const QString& frame : kept)
         if (!taken.contains(frame.toLower())) left.append(frame);
-    DefineFramesUnderName(evaluator, deck, call, left);
+    DefineFramesUnderName(evaluator, card, call, left);
     return JoinedArgumentsResult(call);
 }
 
 // FRAMECOUNT(mask, mask, ...): how many frames the masks select together.
-TFrameFnResult FrameCount(TFunctionEvaluator&, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult FrameCount(TFunctionEvaluator&, const TCardContext& card, TFrameFnCall& call) {
     int count = 0;
-    for (const QString& mask : call.Arguments) count += deck.CountFrames(FrameFnFrameArgument(mask));
+    for (const QString& mask : call.Arguments) count += CountFrames(card.State, FrameFnFrameArgument(mask));
     return {QString::number(count)};
 }
 

@@ -10,8 +10,16 @@
 namespace tavomir {
 
 class TBoundedText;
-class TDeck;
 class TFunctionEvaluator;
+struct TCardContext;
+
+// The text's brace blocks expanded over the card's counters and labels (ExpandBraces), character
+// codes decoded on request.
+QString ExpandBracesForCard(const TCardContext& card, const QString& text, bool decodeCodes);
+
+// A coordinate text in the deck's unit as the card reads it (ParseCoordX, ParseCoordY).
+double ParseCardCoordX(const TCardContext& card, const QString& text);
+double ParseCardCoordY(const TCardContext& card, const QString& text);
 
 // Accepted argument counts written as card ranges: "1 or more" has no upper bound worth naming.
 inline constexpr QStringView OneOrMoreArguments = u"1-2147483647";
@@ -34,8 +42,8 @@ struct TCheckedArguments {
     bool Accepted = false;
 };
 
-TCheckedArguments CheckedArguments(TFunctionEvaluator& evaluator, TDeck& deck, int number, QStringView acceptedCounts,
-                                   const QString& argumentText);
+TCheckedArguments CheckedArguments(TFunctionEvaluator& evaluator, const TCardContext& card, int number,
+                                   QStringView acceptedCounts, const QString& argumentText);
 
 // The finished result: quoted when needed, or the report of a result that passed the bound
 // followed by the error result.

@@ -10,7 +10,7 @@ namespace {
 
 using TLabelFunctionTable = std::array<TLabelFunctionBody, LABELFN_TRIMSTRING + 1>;
 
-QString NoLabelFunction(TFunctionEvaluator&, TDeck&, const QString&) { return QString(); }
+QString NoLabelFunction(TFunctionEvaluator&, const TCardContext&, const QString&) { return QString(); }
 
 TLabelFunctionTable BuildLabelFunctionTable() {
     TLabelFunctionTable table;

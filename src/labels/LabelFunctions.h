@@ -11,12 +11,13 @@
 
 namespace tavomir {
 
-class TDeck;
+struct TCardContext;
 class TFunctionEvaluator;
 
 // A label function takes the text between the call's parentheses and returns the text that
 // replaces the call; problems go to the evaluator's log and clear its ok flag.
-using TLabelFunctionBody = QString (*)(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+using TLabelFunctionBody = QString (*)(TFunctionEvaluator& evaluator, const TCardContext& card,
+                                       const QString& argumentText);
 
 struct TLabelFunctionEntry {
     TLabelFunction Number;
@@ -34,20 +35,20 @@ std::span<const TLabelFunctionEntry> CalculationLabelFunctions();    // CALC, FI
 std::span<const TLabelFunctionEntry> SequenceLabelFunctions();       // AUTOLABEL, CONCAT, EXPAND, ...
 
 // Bodies with a file of their own, registered by their family.
-QString LabelFnCalc(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnFilter(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnCalc(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnFilter(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
 // Selecting by position or comparison (LabelFunctions_Selection.cpp).
-QString LabelFnAutoRange(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnIndex(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnJoinIf(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnLabelRange(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnAutoRange(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnIndex(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnJoinIf(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnLabelRange(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
 // Mapping sequences to sequences (LabelFunctions_Mappings.cpp).
-QString LabelFnLength(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnLookup(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnProduct(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnRepeat(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnSchema(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
-QString LabelFnTranslate(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText);
+QString LabelFnLength(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnLookup(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnProduct(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnRepeat(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnSchema(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
+QString LabelFnTranslate(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText);
 
 // The entries of every family, in family order.
 std::vector<TLabelFunctionEntry> RegisteredLabelFunctions();

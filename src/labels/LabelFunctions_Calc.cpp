@@ -7,6 +7,11 @@
 #include <optional>
 
 #include "deck/TDeck.h"
+#include "deck/CardConditions.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
+#include "labels/LabelFunctionSkeleton.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
@@ -43,8 +48,8 @@ double RoundTo10Places(double value) {
 TStringListD Elements(const QString& value) { return SplitSequence(value); }
 
 // An element as a number after its braces are expanded; nothing when it is no number.
-std::optional<double> ExpandedNumber(TDeck& deck, const QString& element) {
-    return ParsePointFloat(ExpandBraces(element, deck.Run().Counters, &deck.Labels(), true, deck.Run()));
+std::optional<double> ExpandedNumber(const TCardContext& card, const QString& element) {
+    return ParsePointFloat(ExpandBracesForCard(card, element, true));
 }
 
 const QString& ItemAt(const TStringListD& sequence, int index) { return sequence[index % sequence.Count()]; }
@@ -52,10 +57,10 @@ const QString& ItemAt(const TStringListD& sequence, int index) { return sequence
 // S, C, T, R, O, G, V, W, A: a function of each numeric element; other elements are left out,
 // and so are results that are no number (the arcsine of 2).
 template <typename TFunction>
-QString EachNumber(TDeck& deck, const QString& value, TFunction function) {
+QString EachNumber(const TCardContext& card, const QString& value, TFunction function) {
     QStringList results;
     for (const QString& element : Elements(value))
-        if (const std::optional<double> number = ExpandedNumber(deck, element)) {
+        if (const std::optional<double> number = ExpandedNumber(card, element)) {
             const double result = function(*number);
             if (!std::isnan(result)) results.append(CalcNumberText(result));
         }
@@ -106,10 +111,10 @@ QString EachElement(const QString& value, TFunction function) {
 
 // M and N of one value: the extreme of all elements, an element that is no number counting as 0.
 template <typename TPick>
-QString Extreme(TDeck& deck, const QString& value, TPick pick) {
+QString Extreme(const TCardContext& card, const QString& value, TPick pick) {
     std::optional<double> extreme;
     for (const QString& element : Elements(value)) {
-        const double number = ExpandedNumber(deck, element).value_or(0);
+        const double number = ExpandedNumber(card, element).value_or(0);
         extreme = extreme ? pick(*extreme, number) : number;
     }
     return CalcNumberText(extreme.value_or(0));
@@ -143,43 +148,46 @@ qint64 PlacesOf(const QString& text) {
 }
 
 // L: the condition for each card up to the longest sequence of a label it holds, as _TRUE_ or _FALSE_.
-QString ConditionPerCard(TDeck& deck, const QString& condition) {
-    const int cardCount = deck.MaxContainedSequence(condition);
-    const QString marked = deck.MarkLabelValues(condition);
-    const std::int32_t savedCard = deck.Run().Counters.CardNumber;
+QString ConditionPerCard(const TCardContext& card, const QString& condition) {
+    TLabelTable& labels = card.State.Carried.Labels;
+    TarCounters& counters = card.State.Carried.Run.Counters;
+    const int cardCount = labels.MaxContainedSequence(condition);
+    const QString marked = labels.MarkValues(condition);
+    const std::int32_t savedCard = counters.CardNumber;
     QStringList results;
-    for (int card = 1; card <= cardCount; ++card) {
-        deck.Run().Counters.CardNumber = card;
-        results.append(deck.EvalCondition(marked, deck.Run().Counters) ? QStringLiteral("_TRUE_") : QStringLiteral("_FALSE_"));
+    for (int cardNumber = 1; cardNumber <= cardCount; ++cardNumber) {
+        counters.CardNumber = cardNumber;
+        const bool holds = EvalCondition(card.Deck, card.State, card.Result.Traces, marked, counters);
+        results.append(holds ? QStringLiteral("_TRUE_") : QStringLiteral("_FALSE_"));
     }
-    deck.Run().Counters.CardNumber = savedCard;
+    counters.CardNumber = savedCard;
     return results.join(u'|');
 }
 
 // The two-argument flags of one letter on value1.
-QString OneValueFlag(TDeck& deck, QChar flag, const QString& value) {
+QString OneValueFlag(const TCardContext& card, QChar flag, const QString& value) {
     switch (flag.unicode()) {
-    case u'S': return EachNumber(deck, value, Sine);
-    case u'C': return EachNumber(deck, value, Cosine);
-    case u'T': return EachNumber(deck, value, Tangent);
-    case u'R': return EachNumber(deck, value, [](double x) { return RoundTo10Places(std::asin(x) * DegreesPerRadian); });
-    case u'O': return EachNumber(deck, value, [](double x) { return RoundTo10Places(std::acos(x) * DegreesPerRadian); });
-    case u'G': return EachNumber(deck, value, [](double x) { return RoundTo10Places(std::atan(x) * DegreesPerRadian); });
-    case u'V': return EachNumber(deck, value, [](double x) { return RoundTo10Places(x / DegreesPerRadian); });
-    case u'W': return EachNumber(deck, value, [](double x) { return RoundTo10Places(x * DegreesPerRadian); });
-    case u'A': return EachNumber(deck, value, [](double x) { return std::fabs(x); });
+    case u'S': return EachNumber(card, value, Sine);
+    case u'C': return EachNumber(card, value, Cosine);
+    case u'T': return EachNumber(card, value, Tangent);
+    case u'R': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::asin(x) * DegreesPerRadian); });
+    case u'O': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::acos(x) * DegreesPerRadian); });
+    case u'G': return EachNumber(card, value, [](double x) { return RoundTo10Places(std::atan(x) * DegreesPerRadian); });
+    case u'V': return EachNumber(card, value, [](double x) { return RoundTo10Places(x / DegreesPerRadian); });
+    case u'W': return EachNumber(card, value, [](double x) { return RoundTo10Places(x * DegreesPerRadian); });
+    case u'A': return EachNumber(card, value, [](double x) { return std::fabs(x); });
     case u'I': return CharacterCodes(value);
     case u'H': return CharactersOfCodes(value);
     case u'E': return EachElement(value, [](const QString& path) { return path.left(FileNameStart(path)); });
     case u'F': return EachElement(value, [](const QString& path) { return path.mid(FileNameStart(path)); });
-    case u'M': return Extreme(deck, value, [](double a, double b) { return std::max(a, b); });
-    case u'N': return Extreme(deck, value, [](double a, double b) { return std::min(a, b); });
+    case u'M': return Extreme(card, value, [](double a, double b) { return std::max(a, b); });
+    case u'N': return Extreme(card, value, [](double a, double b) { return std::min(a, b); });
     case u'1': return ColourChannels(value, 1);
     case u'2': return ColourChannels(value, 3);
     case u'3': return ColourChannels(value, 5);
     case u'J': return Rotated(value, 1);
     case u'K': return Rotated(value, -1);
-    case u'L': return ConditionPerCard(deck, value);
+    case u'L': return ConditionPerCard(card, value);
     default: return QString();
     }
 }
@@ -199,10 +207,10 @@ QString EachPair(const QString& value1, const QString& value2, bool overLonger, 
 }
 
 template <typename TFunction>
-QString EachNumberPair(TDeck& deck, const QString& value1, const QString& value2, TFunction function) {
+QString EachNumberPair(const TCardContext& card, const QString& value1, const QString& value2, TFunction function) {
     return EachPair(value1, value2, true, [&](const QString& first, const QString& second) -> std::optional<QString> {
-        const std::optional<double> a = ExpandedNumber(deck, first);
-        const std::optional<double> b = ExpandedNumber(deck, second);
+        const std::optional<double> a = ExpandedNumber(card, first);
+        const std::optional<double> b = ExpandedNumber(card, second);
         if (!a || !b) return std::nullopt;
         return CalcNumberText(function(*a, *b));
     });
@@ -215,17 +223,17 @@ QString WithExtension(const QString& path, const QString& extension) {
 }
 
 // The three-argument flags of one letter on value1 and value2.
-QString TwoValueFlag(TDeck& deck, QChar flag, const QString& value1, const QString& value2) {
+QString TwoValueFlag(const TCardContext& card, QChar flag, const QString& value1, const QString& value2) {
     switch (flag.unicode()) {
-    case u'M': return EachNumberPair(deck, value1, value2, [](double a, double b) { return std::max(a, b); });
-    case u'N': return EachNumberPair(deck, value1, value2, [](double a, double b) { return std::min(a, b); });
+    case u'M': return EachNumberPair(card, value1, value2, [](double a, double b) { return std::max(a, b); });
+    case u'N': return EachNumberPair(card, value1, value2, [](double a, double b) { return std::min(a, b); });
     case u'D':
         return EachPair(value1, value2, true, [](const QString& path, const QString& extension) -> std::optional<QString> {
             return WithExtension(path, extension);
         });
     case u'X':
-        return EachPair(value1, value2, true, [&deck](const QString& first, const QString& second) -> std::optional<QString> {
-            return deck.Colors().MixColors(first, second);
+        return EachPair(value1, value2, true, [&card](const QString& first, const QString& second) -> std::optional<QString> {
+            return card.State.Carried.Colors.MixColors(first, second);
         });
     case u'J': return Rotated(value1, PlacesOf(value2));
     case u'K': return Rotated(value1, -PlacesOf(value2));
@@ -234,7 +242,7 @@ QString TwoValueFlag(TDeck& deck, QChar flag, const QString& value1, const QStri
             return QString::number(CountByRemoval(text, searched));
         });
     case u'Y':
-        return EachNumberPair(deck, value1, value2,
+        return EachNumberPair(card, value1, value2,
                               [](double y, double x) { return RoundTo10Places(std::atan2(y, x) * DegreesPerRadian); });
     default: return QString();
     }
@@ -252,8 +260,8 @@ QString InFixedOrder(QStringView order, const QString& flags, TFlagFunction func
 }  // namespace
 
 // CALC(flags SCTROGYVWPMNAIHEFDX123JKLU{, value1, value2})
-QString LabelFnCalc(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD arguments = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnCalc(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD arguments = evaluator.SplitLabelFnArguments(card, argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_CALC, arguments, u"1-3", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(arguments);
     const QString flags = arguments[0].toUpper();
@@ -269,10 +277,10 @@ QString LabelFnCalc(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
     const QString value1 = arguments[1].trimmed();
     if (arguments.Count() == 2)
         return QuoteIfNeeded(InFixedOrder(u"SCTROGVWAIHEFMN123JKL", flags,
-                                          [&](QChar flag) { return OneValueFlag(deck, flag, value1); }));
+                                          [&](QChar flag) { return OneValueFlag(card, flag, value1); }));
     const QString value2 = arguments[2].trimmed();
     return QuoteIfNeeded(InFixedOrder(u"MNDXJKUY", flags,
-                                      [&](QChar flag) { return TwoValueFlag(deck, flag, value1, value2); }));
+                                      [&](QChar flag) { return TwoValueFlag(card, flag, value1, value2); }));
 }
 
 }  // namespace tavomir

@@ -13,8 +13,10 @@
 #include <limits>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/WindowRoles.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
+#include "deck/host/WindowRoles.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/TBoundedText.h"
 #include "labels/TFunctionEvaluator.h"
@@ -43,8 +45,9 @@ QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(u'/'
 // The folders and files of one folder (from the work folder) whose names match the mask, sorted
 // by name. Linked folders are not entered, so that a link back to a parent cannot make the
 // listing endless.
-QFileInfoList EntriesMatching(const TDeck& deck, const QString& folder, const QString& mask, QDir::Filters kinds) {
-    QDir directory(ResolveDeckPath(deck, folder.isEmpty() ? QStringLiteral(".") : folder));
+QFileInfoList EntriesMatching(const TCardContext& card, const QString& folder, const QString& mask,
+                              QDir::Filters kinds) {
+    QDir directory(ResolveDeckPath(card.Deck, folder.isEmpty() ? QStringLiteral(".") : folder));
     QFileInfoList matching;
     for (const QFileInfo& entry : directory.entryInfoList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
         if (MatchesMask(entry.fileName(), mask)) matching.append(entry);
@@ -54,7 +57,8 @@ QFileInfoList EntriesMatching(const TDeck& deck, const QString& folder, const QS
 // The files of the folder that match the masks, those of its subfolders first; a subfolder
 // is entered when its name matches the subfolder mask (by default names without an extension).
 // A mask without wildcards is an extension. The files are named as the folder was written.
-void ListFolderFiles(const TDeck& deck, const QString& folderText, const TStringListD& masks, TBoundedText& result) {
+void ListFolderFiles(const TCardContext& card, const QString& folderText, const TStringListD& masks,
+                     TBoundedText& result) {
     QString folder = folderText;
     QString subfolderMask = QStringLiteral("*.");
     if (HasWildcard(folderText)) {
@@ -66,22 +70,22 @@ void ListFolderFiles(const TDeck& deck, const QString& folderText, const TString
     // "*." stands for names without a dot, as it does in the masks users know from file dialogs.
     const bool withoutExtension = subfolderMask == u"*.";
     const QString folderMask = withoutExtension ? QStringLiteral("*") : subfolderMask;
-    for (const QFileInfo& subfolder : EntriesMatching(deck, folder, folderMask, QDir::Dirs | QDir::NoSymLinks)) {
+    for (const QFileInfo& subfolder : EntriesMatching(card, folder, folderMask, QDir::Dirs | QDir::NoSymLinks)) {
         if (withoutExtension && subfolder.fileName().contains(u'.')) continue;
-        ListFolderFiles(deck, folder + subfolder.fileName(), masks, result);
+        ListFolderFiles(card, folder + subfolder.fileName(), masks, result);
         if (result.Overflowed()) return;
     }
     for (const QString& mask : masks) {
         const QString pattern = HasWildcard(mask) ? mask : QStringLiteral("*.") + mask;
-        for (const QFileInfo& file : EntriesMatching(deck, folder, pattern, QDir::Files | QDir::System))
+        for (const QFileInfo& file : EntriesMatching(card, folder, pattern, QDir::Files | QDir::System))
             if (!result.AddItem(folder + file.fileName())) return;
     }
 }
 
 // DIRFILES(path, extension): the files of the folders, their subfolders included; with one
 // argument a path may end in a mask ("img/*.png").
-QString LabelFnDirFiles(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_DIRFILES, u"1-2", argumentText);
+QString LabelFnDirFiles(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_DIRFILES, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const TStringListD paths = SplitSequence(ScriptPath(args[0]));
@@ -99,7 +103,7 @@ QString LabelFnDirFiles(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
             masks.Add(masked ? namePart : QStringLiteral("*"));
         }
         TBoundedText files;
-        ListFolderFiles(deck, folder, masks, files);
+        ListFolderFiles(card, folder, masks, files);
         if (files.Overflowed()) result.SetOverflowed();
         else if (files.ItemCount() > 0) result.AddItem(files.Text());
     }
@@ -121,7 +125,7 @@ QString EnvironmentValue(const QString& name) {
 }
 
 // ENVIRONMENT(variable): the argument is taken as written, not expanded.
-QString LabelFnEnvironment(TFunctionEvaluator& evaluator, TDeck&, const QString& argumentText) {
+QString LabelFnEnvironment(TFunctionEvaluator& evaluator, const TCardContext&, const QString& argumentText) {
     TStringListD args;
     args.SetCommaText(argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_ENVIRONMENT, args, u"1", argumentText)) return QString();
@@ -147,15 +151,15 @@ std::optional<QString> FileLinesText(TFunctionEvaluator& evaluator, const QStrin
 }
 
 // FILEREAD(filename, separator): the text of each file, its lines joined by the separator.
-QString LabelFnFileRead(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_FILEREAD, u"1-2", argumentText);
+QString LabelFnFileRead(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_FILEREAD, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString separator = args.Count() > 1 ? StripOuterQuotes(args[1]) : QString();
     TBoundedText result;
     for (const QString& written : SplitSequence(args[0])) {
         const QString name = CleanFilePath(written);
-        const QString found = FindDeckFile(deck, name);
+        const QString found = FindDeckFile(card.Deck, name);
         QString text;
         if (!found.isEmpty()) {
             text = FileLinesText(evaluator, found, separator).value_or(TFunctionEvaluator::LabelFnErrorResult(args));
@@ -184,15 +188,15 @@ QString UnitName(int unit) {
 qint64 LocalSecondsSince1970(const QDateTime& now) { return now.toSecsSinceEpoch() + now.offsetFromUtc(); }
 
 // The value of one INFO flag; any other character stands for itself.
-QString InfoValue(TDeck& deck, const IScriptCounters* counters, QChar flag, const QDateTime& now) {
-    const auto& geometry = deck.Geometry();
+QString InfoValue(const TCardContext& card, const IScriptCounters* counters, QChar flag, const QDateTime& now) {
+    const auto& geometry = card.Deck.Geometry();
     switch (flag.unicode()) {
-    case u'S': return QFileInfo(deck.Document().FileName).completeBaseName();
-    case u'F': return deck.Document().FileName;
+    case u'S': return QFileInfo(card.Deck.Document().FileName).completeBaseName();
+    case u'F': return card.Deck.Document().FileName;
     case u'P': return QCoreApplication::applicationDirPath() + u'/';
-    case u'C': return QString::number(deck.Run().Counters.CardNumber);
-    case u'N': return QString::number(deck.Cards().CardCount);
-    case u'R': return QStringLiteral("1-") + QString::number(deck.Cards().CardCount);
+    case u'C': return QString::number(card.State.Carried.Run.Counters.CardNumber);
+    case u'N': return QString::number(card.Deck.Cards().CardCount);
+    case u'R': return QStringLiteral("1-") + QString::number(card.Deck.Cards().CardCount);
     case u'W': return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardWidth));
     case u'H': return FloatToPointText(CmToUnit(geometry.Unit, geometry.CardHeight));
     case u'D': return QString::number(geometry.Dpi);
@@ -207,35 +211,36 @@ QString InfoValue(TDeck& deck, const IScriptCounters* counters, QChar flag, cons
     case u'L': return QString::number(counters ? counters->RunBuildCount() : 0);
     case u'G': return QString::number(counters ? counters->TotalBuildCount() : 0);
     case u'B': return QString::number(counters ? counters->SectionLoop() : 0);
-    case u'Z': return QString::number(deck.Run().Random.LastSeed());
+    case u'Z': return QString::number(card.State.Carried.Run.Random.LastSeed());
     case u'T': return QString::number(QFontDatabase::families().size());
     default: return QString(flag);
     }
 }
 
 // INFO(flags SFPCNRWHDUYMAOIEXLGBZT): the values of the flags, in the order written.
-QString LabelFnInfo(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFO, u"1", argumentText);
+QString LabelFnInfo(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INFO, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const QDateTime now = QDateTime::currentDateTime();
     TBoundedText result;
     for (const QChar flag : checked.Arguments[0].toUpper())
-        if (!result.Append(InfoValue(deck, evaluator.StepRoles().Counters, flag, now))) break;
+        if (!result.Append(InfoValue(card, evaluator.StepRoles().Counters, flag, now))) break;
     return FinishLabelFnResult(evaluator, LABELFN_INFO, argumentText, result, checked.Arguments);
 }
 
 // INFOFIELDS(filename1{, filename2, ...filenameN}): the column names of the data files, each
 // name once; "file!sheet" names a workbook's sheet.
-QString LabelFnInfoFields(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFOFIELDS, OneOrMoreArguments,
+QString LabelFnInfoFields(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INFOFIELDS, OneOrMoreArguments,
                                                        argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList names;
     for (const QString& argument : checked.Arguments)
         for (const QString& element : SplitSequence(argument)) {
             const qsizetype mark = element.indexOf(u'!');
-            const QString fileName = ResolveDeckPath(deck, CleanFilePath(mark < 0 ? element : element.left(mark)));
-            evaluator.ReadLinkFileHeader(deck, fileName, names, mark < 0 ? QString() : element.mid(mark + 1));
+            const QString fileName =
+                ResolveDeckPath(card.Deck, CleanFilePath(mark < 0 ? element : element.left(mark)));
+            evaluator.ReadLinkFileHeader(card.Deck, fileName, names, mark < 0 ? QString() : element.mid(mark + 1));
         }
     TBoundedText result;
     for (const QString& name : names)
@@ -269,24 +274,24 @@ QString FileInfoItem(const QString& fileName, const QString& flags) {
 }
 
 // INFOFILE(flag, filename): existence and picture size of each file of the sequence.
-QString LabelFnInfoFile(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFOFILE, u"2", argumentText);
+QString LabelFnInfoFile(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INFOFILE, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString flags = args[0].trimmed().toUpper();
     TBoundedText result;
     for (const QString& fileName : SplitSequence(args[1]))
-        if (!result.AddItem(FileInfoItem(ResolveDeckPath(deck, CleanFilePath(fileName)), flags))) break;
+        if (!result.AddItem(FileInfoItem(ResolveDeckPath(card.Deck, CleanFilePath(fileName)), flags))) break;
     return FinishLabelFnResult(evaluator, LABELFN_INFOFILE, argumentText, result, args);
 }
 
 // INFOSHEETS(filename): "file!sheet" for every sheet of the workbook, the file as written;
 // nothing for a missing file or one that is no workbook.
-QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INFOSHEETS, u"1", argumentText);
+QString LabelFnInfoSheets(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INFOSHEETS, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const QString written = checked.Arguments[0].trimmed();
-    const QString fileName = ResolveDeckPath(deck, CleanFilePath(written));
+    const QString fileName = ResolveDeckPath(card.Deck, CleanFilePath(written));
     if (CheckFileToRead(fileName, std::numeric_limits<qint64>::max()) != TFileCheck::Readable) return QString();
     const TResult<TWorkbook> read = ReadWorkbookFile(fileName);
     if (!read) return QString();

@@ -414,8 +414,8 @@ QString FilterTooLarge(TFunctionEvaluator& evaluator, const QString& argumentTex
 }  // namespace
 
 // FILTER(header and sequence, filter1, filter2, ...filterN)
-QString LabelFnFilter(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    TStringListD arguments = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnFilter(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    TStringListD arguments = evaluator.SplitLabelFnArguments(card, argumentText);
     if (arguments.IsEmpty()) return QString();
     for (QString& argument : arguments.Items())
         if (IsQuoted(argument)) argument = StripOuterQuotes(argument);

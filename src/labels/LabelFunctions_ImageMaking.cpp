@@ -9,6 +9,9 @@
 #include "deck/BuildCancelWait.h"
 #include "deck/DeckFileLookup.h"
 #include "deck/IRunModule.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "deck/host/WindowRoles.h"
@@ -33,17 +36,17 @@ constexpr int MaxImageCreateParameters = 5;
 
 // The picture of GAMEICONS: the code, the colour and the size make its name, in the temporary
 // folder when the settings ask for it or the script has no folder yet, else in the work folder.
-QString GameIconFileName(const TDeck& deck, const QString& code, const QString& color, int size) {
+QString GameIconFileName(const TCardContext& card, const QString& code, const QString& color, int size) {
     const QString name = code + u'_' + color + u'_' + QString::number(size) + QStringLiteral(".png");
-    const QString folder = deck.Document().WorkFolder;
-    if (deck.Flow().UseTemp || folder.isEmpty()) return TempFilePath(name);
+    const QString folder = card.Deck.Document().WorkFolder;
+    if (card.Deck.Flow().UseTemp || folder.isEmpty()) return TempFilePath(name);
     return QDir(folder).filePath(name);
 }
 
 // GAMEICONS("code"{, color, size}): the glyph as a transparent PNG, its file name; empty when the
 // icon font is not available or knows no such code. An existing file is the picture already made.
-QString LabelFnGameIcons(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_GAMEICONS, u"1-3", argumentText);
+QString LabelFnGameIcons(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_GAMEICONS, u"1-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString code = args[0].trimmed().toLower();
@@ -53,7 +56,7 @@ QString LabelFnGameIcons(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     const QString colorArgument = args.Count() > 1 ? args[1].trimmed() : QString();
     const QString color = IsHashColorText(colorArgument) ? colorArgument : QStringLiteral("#000000");
     const int size = args.Count() > 2 ? LabelFnIntegerOr(args[2], DefaultIconSize) : DefaultIconSize;
-    const QString fileName = GameIconFileName(deck, code, color, size);
+    const QString fileName = GameIconFileName(card, code, color, size);
     if (QFileInfo::exists(fileName)) return QuoteIfNeeded(fileName);
     IGameIconWindow* window = evaluator.StepRoles().GameIcons;
     if (window == nullptr) return QString();
@@ -117,17 +120,24 @@ QString ChildFailure(const TProcessResult& ran, const QString& imageFile) {
     return {};
 }
 
+// The picture IMAGECREATE made for the key: by a line before (the card state remembers it for the
+// lines and cards after it) or in a run whose pictures the deck keeps; empty for none.
+QString MadeImageCreateFile(const TCardContext& card, const QString& key) {
+    if (const TObjString* made = card.State.Carried.ImageCreateFiles.ObjectOf(key)) return made->Value;
+    return card.Deck.GetImageCreateFile(key);
+}
+
 // Builds card 1 of the script's copy in a child copy of the program; why there is no picture,
 // empty when there is one.
-QString RunImageCreateChild(TDeck& deck, IBuildProgress* progress, const QString& scriptFile,
+QString RunImageCreateChild(const TCardContext& card, IBuildProgress* progress, const QString& scriptFile,
                             const TStringListD& args, const QString& copyFile, const QString& imageFile) {
-    const QString program = deck.Run().Settings.ChildProgram;
+    const QString program = card.State.Carried.Run.Settings.ChildProgram;
     if (program.isEmpty()) return QStringLiteral("no program to run");
     if (CheckFileToRead(scriptFile) != TFileCheck::Readable || !QFile::copy(scriptFile, copyFile))
         return QStringLiteral("the script could not be copied to <") + copyFile + u'>';
     const TProcessCommand command{program, ImageCreateArguments(copyFile, args), QFileInfo(copyFile).absolutePath(),
                                   {}, {}};
-    const TProcessResult ran = RunAndWait(command, BuildCancelWait(deck, progress));
+    const TProcessResult ran = RunAndWait(command, BuildCancelWait(card.State, progress));
     QFile::remove(copyFile);
     if (ran.Succeeded()) MoveCardOnePicture(copyFile, imageFile);
     return ChildFailure(ran, imageFile);
@@ -137,24 +147,25 @@ QString RunImageCreateChild(TDeck& deck, IBuildProgress* progress, const QString
 // its labels [PARAM1] to [PARAM5], as a PNG beside the script; its name whether or not the child
 // made it (the directive that draws it reports a missing picture). The same call again gives the
 // same picture without building it again.
-QString LabelFnImageCreate(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_IMAGECREATE, u"1-6", argumentText);
+QString LabelFnImageCreate(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_IMAGECREATE, u"1-6", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
-    const QString scriptFile = ResolveDeckPath(deck, CleanFilePath(args[0]));
+    const QString scriptFile = ResolveDeckPath(card.Deck, CleanFilePath(args[0]));
     const QString key = ImageCreateKey(scriptFile, args);
-    if (const QString made = deck.GetImageCreateFile(key); !made.isEmpty()) return QuoteIfNeeded(made);
+    if (const QString made = MadeImageCreateFile(card, key); !made.isEmpty()) return QuoteIfNeeded(made);
     const QString folder = QFileInfo(scriptFile).absolutePath();
     const QString copyName = RandomLowerCaseLetters(CopyNameLetters);
     const QString copyFile = QDir(folder).filePath(copyName + QStringLiteral(".txt"));
     const QString imageFile = QDir(folder).filePath(copyName + QStringLiteral("_1.png"));
     const QString failure =
-        RunImageCreateChild(deck, evaluator.StepRoles().Progress, scriptFile, args, copyFile, imageFile);
+        RunImageCreateChild(card, evaluator.StepRoles().Progress, scriptFile, args, copyFile, imageFile);
     if (!failure.isEmpty())
         evaluator.Log().AddLineMessage(QStringLiteral("Warning: IMAGECREATE <") + scriptFile +
                                            QStringLiteral("> made no picture: ") + failure,
                                        evaluator.LineReference());
-    deck.AddImageCreateFile(key, imageFile);
+    card.State.Carried.ImageCreateFiles.Add(key, std::make_unique<TObjString>(imageFile));
+    card.Result.ImageCreateFiles.push_back({key, imageFile});
     return QuoteIfNeeded(imageFile);
 }
 

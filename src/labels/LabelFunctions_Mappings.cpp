@@ -20,8 +20,8 @@
 namespace tavomir {
 
 // LENGTH(sequence): the number of characters of each element.
-QString LabelFnLength(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText.trimmed());
+QString LabelFnLength(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText.trimmed());
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_LENGTH, args, u"1", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(args);
     QStringList lengths;
@@ -31,8 +31,8 @@ QString LabelFnLength(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 
 // LOOKUP(value, list): the 1-based position of each value among the list's elements (the first
 // equal one, letter case ignored), 0 when it is not there.
-QString LabelFnLookup(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_LOOKUP, u"2", argumentText);
+QString LabelFnLookup(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_LOOKUP, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD list = SplitSequence(checked.Arguments[1].toUpper());
     QHash<QString, int> positions;
@@ -45,8 +45,8 @@ QString LabelFnLookup(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 
 // PRODUCT(sequence1, sequence2, ...): every element of the first sequence followed by every
 // element of the second, each of these by every element of the third, and so on.
-QString LabelFnProduct(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnProduct(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     if (args.Count() < 2) return QuoteIfNeeded(args.Items().join(QString()));
     QStringList combinations = SplitSequence(args[0]).Items();
     for (int next = 1; next < args.Count(); ++next) {
@@ -71,12 +71,11 @@ namespace {
 
 // Adds the copies of one REPEAT part, each copy's braces expanded on its own so that a random
 // value is drawn again for every copy. A part without braces is the same every time.
-void AppendCopies(TBoundedText& result, TDeck& deck, const QString& part, int copies) {
+void AppendCopies(TBoundedText& result, const TCardContext& card, const QString& part, int copies) {
     if (part.isEmpty()) return;
     qint64 work = 0;  // an expansion to nothing still costs its turn
     for (int copy = 0; copy < copies && !result.Overflowed(); ++copy) {
-        const QString expanded =
-            part.contains(u'{') ? ExpandBraces(part, deck.Run().Counters, &deck.Labels(), false, deck.Run()) : part;
+        const QString expanded = part.contains(u'{') ? ExpandBracesForCard(card, part, false) : part;
         work += std::max<qsizetype>(expanded.size(), 1);
         if (work > TBoundedText::MaxSize) result.SetOverflowed();
         else result.Append(expanded);
@@ -87,7 +86,7 @@ void AppendCopies(TBoundedText& result, TDeck& deck, const QString& part, int co
 
 // REPEAT("string", number): each string as many times as its number says, the shorter of the two
 // sequences reused; a number that is no integer above 0 gives an empty part.
-QString LabelFnRepeat(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRepeat(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     TStringListD args;
     args.SetCommaText(argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_REPEAT, args, u"2", argumentText))
@@ -97,9 +96,9 @@ QString LabelFnRepeat(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
     TBoundedText result;
     for (int step = 0; step < std::max(parts.Count(), counts.Count()) && !result.Overflowed(); ++step) {
         if (step > 0) result.Append(u"|");
-        const QString count = ExpandBraces(CyclicItem(counts, step), deck.Run().Counters, &deck.Labels(), false, deck.Run());
+        const QString count = ExpandBracesForCard(card, CyclicItem(counts, step), false);
         if (const std::optional<int> copies = ParseInteger(count.trimmed()); copies && *copies > 0)
-            AppendCopies(result, deck, CyclicItem(parts, step), *copies);
+            AppendCopies(result, card, CyclicItem(parts, step), *copies);
     }
     return FinishLabelFnResult(evaluator, LABELFN_REPEAT, argumentText, result, args);
 }
@@ -172,8 +171,8 @@ bool AppendSchemaElement(TBoundedText& result, const TSchemaForm& form, const QS
 
 // SCHEMA(sequence, number, header, footer, body1, ...): each element split into sub-elements and
 // written as the header, bodies and footer with the sub-elements in place of their markers.
-QString LabelFnSchema(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_SCHEMA, u"5-2147483647", argumentText);
+QString LabelFnSchema(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_SCHEMA, u"5-2147483647", argumentText);
     if (!checked.Accepted) return QString();
     const TStringListD& args = checked.Arguments;
     const TSchemaForm form = ReadSchemaForm(args[1]);
@@ -187,8 +186,8 @@ QString LabelFnSchema(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 // TRANSLATE(sequence, sequence key, sequence value): each element replaced by the value at the
 // position of its key (letter case ignored), the values reused from their start; an element
 // without a key becomes empty.
-QString LabelFnTranslate(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_TRANSLATE, u"3", argumentText);
+QString LabelFnTranslate(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_TRANSLATE, u"3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const TStringListD keys = SplitSequence(StripEnclosingQuotes(args[1]).toUpper());

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 
 #include "deck/DeckFileLookup.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/LabelFunctionSkeleton.h"
@@ -25,38 +28,38 @@ constexpr double CmPerInch = 2.54;
 
 // The PDF functions expand every argument now, whether or not it waits for a card, with the
 // character codes decoded.
-QString ExpandPdfArgument(TDeck& deck, const QString& argument, bool decodeCodes) {
-    return ExpandBraces(argument, deck.Run().Counters, &deck.Labels(), decodeCodes, deck.Run());
+QString ExpandPdfArgument(const TCardContext& card, const QString& argument, bool decodeCodes) {
+    return ExpandBracesForCard(card, argument, decodeCodes);
 }
 
 // The arguments split and expanded once, and whether their count is accepted (reported when not).
-TCheckedArguments PdfArguments(TFunctionEvaluator& evaluator, TDeck& deck, int number, QStringView acceptedCounts,
-                               const QString& argumentText) {
+TCheckedArguments PdfArguments(TFunctionEvaluator& evaluator, const TCardContext& card, int number,
+                               QStringView acceptedCounts, const QString& argumentText) {
     TCheckedArguments checked;
     checked.Arguments.SetCommaText(argumentText);
-    for (QString& argument : checked.Arguments.Items()) argument = ExpandPdfArgument(deck, argument, true);
+    for (QString& argument : checked.Arguments.Items()) argument = ExpandPdfArgument(card, argument, true);
     checked.Accepted = evaluator.CheckLabelFnArgumentCount(number, checked.Arguments, acceptedCounts, argumentText);
     return checked;
 }
 
 // PDFMERGE(pdf_result, pdf_source{, pdf_range, pdf_rotation}): a merge job for the end of the
 // build; the result file names the label's value.
-QString LabelFnPdfMerge(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = PdfArguments(evaluator, deck, LABELFN_PDFMERGE, u"2-4", argumentText);
+QString LabelFnPdfMerge(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = PdfArguments(evaluator, card, LABELFN_PDFMERGE, u"2-4", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const auto twice = [&](int index, bool decodeCodes) {
-        return ExpandPdfArgument(deck, ArgumentOrEmpty(checked.Arguments, index), decodeCodes);
+        return ExpandPdfArgument(card, ArgumentOrEmpty(checked.Arguments, index), decodeCodes);
     };
     const QString result = twice(0, true);
-    deck.OutputTables().AddPdfMerge(result, twice(1, true), twice(2, true), twice(3, false));
+    card.State.Carried.OutputTables.AddPdfMerge(result, twice(1, true), twice(2, true), twice(3, false));
     return QuoteIfNeeded(result);
 }
 
 // A length in the deck's unit as screen pixels; a text that is no number counts as 0.
-double ScreenPixelsOf(const TDeck& deck, const QString& text) {
+double ScreenPixelsOf(const TCardContext& card, const QString& text) {
     double value = 0;
     if (!TextToReal(text.trimmed(), value)) return 0;
-    return UnitToCm(deck.Geometry().Unit, value) / CmPerInch * ScreenPixelsPerInch;
+    return UnitToCm(card.Deck.Geometry().Unit, value) / CmPerInch * ScreenPixelsPerInch;
 }
 
 // The keyword the argument holds (upper-cased), or the default: for an absent argument silently,
@@ -76,20 +79,20 @@ QString PdfKeyword(TFunctionEvaluator& evaluator, const TStringListD& arguments,
 
 // PDFMODULE(pdf_result, pdf_source, page, pos x, pos y, width, height{, text, alignment, multiline,
 // transparent, type}): a form field for the end of the build, in the deck's current PDF font.
-QString LabelFnPdfModule(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = PdfArguments(evaluator, deck, LABELFN_PDFMODULE, u"7-12", argumentText);
+QString LabelFnPdfModule(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = PdfArguments(evaluator, card, LABELFN_PDFMODULE, u"7-12", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     TStringListD arguments = checked.Arguments;
     for (const int index : {0, 1, 2, 7})
-        if (index < arguments.Count()) arguments.Put(index, ExpandPdfArgument(deck, arguments[index], true));
+        if (index < arguments.Count()) arguments.Put(index, ExpandPdfArgument(card, arguments[index], true));
     TModulePDF field;
     field.ResultFile = arguments[0];
     field.SourceFile = arguments[1];
     field.Page = LabelFnIntegerOr(arguments[2], 1);
-    field.X = ScreenPixelsOf(deck, arguments[3]);
-    field.Y = ScreenPixelsOf(deck, arguments[4]);
-    field.Width = ScreenPixelsOf(deck, arguments[5]);
-    field.Height = ScreenPixelsOf(deck, arguments[6]);
+    field.X = ScreenPixelsOf(card, arguments[3]);
+    field.Y = ScreenPixelsOf(card, arguments[4]);
+    field.Width = ScreenPixelsOf(card, arguments[5]);
+    field.Height = ScreenPixelsOf(card, arguments[6]);
     field.DefaultText = ArgumentOrEmpty(arguments, 7);
     const QString left = QStringLiteral("LEFT"), off = QStringLiteral("OFF"), text = QStringLiteral("TEXT");
     field.Alignment = PdfKeyword(evaluator, arguments, 8, QStringLiteral("alignment"),
@@ -100,16 +103,16 @@ QString LabelFnPdfModule(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     field.Transparent = PdfKeyword(evaluator, arguments, 10, switchValue, onOff, off) == u"ON";
     field.Type = PdfKeyword(evaluator, arguments, 11, QStringLiteral("type"), {text, QStringLiteral("CHECKBOX")},
                             text) == u"CHECKBOX";
-    deck.Output().ApplyPdfFont(field);
-    deck.Jobs().AddPdfModule(field);
+    card.Deck.Output().ApplyPdfFont(field);
+    card.Result.PdfModules.push_back(field);
     return QuoteIfNeeded(field.ResultFile);
 }
 
 // PDFPAGES(pdf_file): the number of pages, 0 for a file that is missing or does not open.
-QString LabelFnPdfPages(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_PDFPAGES, u"1", argumentText);
+QString LabelFnPdfPages(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_PDFPAGES, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
-    const QString fileName = ResolveDeckPath(deck, CleanFilePath(checked.Arguments[0]));
+    const QString fileName = ResolveDeckPath(card.Deck, CleanFilePath(checked.Arguments[0]));
     return QString::number(PdfPageCount(fileName));
 }
 
@@ -122,7 +125,7 @@ struct TSaveLabelTarget {
     bool Tabs = false;
 };
 
-TSaveLabelTarget ReadSaveLabelTarget(const TDeck& deck, const QString& written) {
+TSaveLabelTarget ReadSaveLabelTarget(const TCardContext& card, const QString& written) {
     TSaveLabelTarget target;
     QString name = written.trimmed();
     const QString extension = QFileInfo(QString(name).remove(u'*').remove(u'?')).suffix().toLower();
@@ -130,7 +133,7 @@ TSaveLabelTarget ReadSaveLabelTarget(const TDeck& deck, const QString& written) 
     target.Header = name.contains(u'*');
     target.Tabs = !target.Workbook && name.contains(u'?');
     name.remove(u'*').remove(u'?');
-    target.FileName = ResolveDeckPath(deck, QString(name).replace(u'\\', u'/'));
+    target.FileName = ResolveDeckPath(card.Deck, QString(name).replace(u'\\', u'/'));
     return target;
 }
 
@@ -165,16 +168,16 @@ void AddSaveLabelColumn(QStringList& rows, const TStringListD& values, const TSa
 }
 
 // The rows of the named labels, one column each; an argument that names no label adds nothing.
-QStringList SaveLabelRows(const TDeck& deck, const TStringListD& arguments, const TSaveLabelTarget& target) {
+QStringList SaveLabelRows(const TCardContext& card, const TStringListD& arguments, const TSaveLabelTarget& target) {
     QStringList rows;
     for (int index = 1; index < arguments.Count(); ++index) {
         const QString written = arguments[index].trimmed();
         QString name = written;
         if (name.startsWith(u'[')) name.remove(0, 1);
         if (name.endsWith(u']')) name.chop(1);
-        const int label = deck.CardState().Carried.Labels.Find(u'[' + name + u']');
+        const int label = card.State.Carried.Labels.Find(u'[' + name + u']');
         if (label < 0) continue;
-        TStringListD values = SplitSequence(deck.CardState().Carried.Labels.List()[label].Value);
+        TStringListD values = SplitSequence(card.State.Carried.Labels.List()[label].Value);
         if (target.Header) values.Insert(0, written);
         if (values.Count() > 0) AddSaveLabelColumn(rows, values, target);
     }
@@ -190,13 +193,13 @@ TFileResult WriteTextRows(const QString& fileName, const QStringList& rows) {
 // SAVELABEL("filename", label1{, label2, ...labelN}): the labels' values as columns of a CSV text
 // (tabs with "?" in the name, a header row of the names with "*") or of the sheet "SAVELABEL" of
 // a new workbook; the file name as written.
-QString LabelFnSaveLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_SAVELABEL, TwoOrMoreArguments,
-                                                       argumentText);
+QString LabelFnSaveLabel(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked =
+        CheckedArguments(evaluator, card, LABELFN_SAVELABEL, TwoOrMoreArguments, argumentText);
     if (!checked.Accepted) return QString();
     const QString written = checked.Arguments[0].trimmed();
-    const TSaveLabelTarget target = ReadSaveLabelTarget(deck, written);
-    const QStringList rows = SaveLabelRows(deck, checked.Arguments, target);
+    const TSaveLabelTarget target = ReadSaveLabelTarget(card, written);
+    const QStringList rows = SaveLabelRows(card, checked.Arguments, target);
     if (!QDir().mkpath(QFileInfo(target.FileName).absolutePath())) return QString();
     const TFileResult saved = target.Workbook
                                   ? evaluator.WriteWorkbookRows(rows, target.FileName, QStringLiteral("SAVELABEL"))

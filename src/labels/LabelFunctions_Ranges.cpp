@@ -7,6 +7,9 @@
 #include <climits>
 
 #include "deck/TDeck.h"
+#include "deck/CardStateRanges.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
@@ -55,9 +58,9 @@ QString CompactCardNumbers(const QString& range) {
 QString NormalisedRange(const QString& range) { return CompactCardNumbers(WithoutDollarForm(range)); }
 
 // RANGEADD("range1", "range2", ..."rangeN"): every card of any range once, as runs; "-1" for none.
-QString LabelFnRangeAdd(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeAdd(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_RANGEADD, OneOrMoreArguments, argumentText);
+        CheckedArguments(evaluator, card, LABELFN_RANGEADD, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList ranges;
     for (const QString& range : checked.Arguments) ranges.append(WithoutDollarForm(range));
@@ -67,13 +70,13 @@ QString LabelFnRangeAdd(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // RANGECOUNT("range"): the cards of the range, repeats counted, empty places ("-1") not. The
 // range is expanded whatever card is in hand, so that a range of the card's own values counts.
-QString LabelFnRangeCount(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeCount(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     TStringListD arguments;
     arguments.SetCommaText(argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_RANGECOUNT, arguments, u"0-1", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(arguments);
     if (arguments.Count() == 0) return QStringLiteral("0");
-    const QString range = ExpandBraces(arguments[0], deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    const QString range = ExpandBracesForCard(card, arguments[0], false);
     const QStringList items = Items(range);
     return QString::number(items.size() - items.count(QStringLiteral("-1")));
 }
@@ -101,8 +104,8 @@ void RotateRight(QStringList& items, int times) {
 
 // RANGEINS("range", position, "range"{, times, offset}): a position that is no integer gives an
 // empty text; a position of 0 inserts nothing.
-QString LabelFnRangeIns(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGEINS, u"3-5", argumentText);
+QString LabelFnRangeIns(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_RANGEINS, u"3-5", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const std::optional<int> position = ParseInteger(args[1].trimmed());
@@ -116,9 +119,9 @@ QString LabelFnRangeIns(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // RANGEINT("range1", "range2", ...rangeN): the items of the first range that every other range
 // holds, in the first range's order and with its repeats; "-1" for none.
-QString LabelFnRangeInt(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeInt(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_RANGEINT, TwoOrMoreArguments, argumentText);
+        CheckedArguments(evaluator, card, LABELFN_RANGEINT, TwoOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     QStringList common = Items(args[0]);
@@ -132,8 +135,8 @@ QString LabelFnRangeInt(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 }
 
 // RANGELABEL(sequence): a sequence becomes a range ("|" to ","), a range a sequence of its cards.
-QString LabelFnRangeLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGELABEL, u"0-1", argumentText);
+QString LabelFnRangeLabel(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_RANGELABEL, u"0-1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     if (checked.Arguments.Count() == 0) return QString();
     QString value = checked.Arguments[0];
@@ -154,9 +157,9 @@ std::vector<QStringList> NonEmptyItemLists(const TStringListD& ranges, int first
 
 // RANGEMERGE("range1", "range2", ..."rangeN"): the first items of all ranges, then the second
 // items, and so on; shorter ranges start again from their first item.
-QString LabelFnRangeMerge(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeMerge(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_RANGEMERGE, TwoOrMoreArguments, argumentText);
+        CheckedArguments(evaluator, card, LABELFN_RANGEMERGE, TwoOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const std::vector<QStringList> lists = NonEmptyItemLists(checked.Arguments, 0);
     qsizetype longest = 0;
@@ -172,8 +175,8 @@ QString LabelFnRangeMerge(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
 
 // RANGEMUL("range1", num1, "range2", num2, ..."rangeN", numN): each range as written, repeated
 // its number of times; any even number of arguments, none included.
-QString LabelFnRangeMul(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnRangeMul(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     if (args.Count() % 2 != 0) {
         evaluator.ReportLabelFnSyntaxError(LABELFN_RANGEMUL, argumentText);
         return TFunctionEvaluator::LabelFnErrorResult(args);
@@ -188,9 +191,9 @@ QString LabelFnRangeMul(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // RANGEREM("range1", "range2", ...rangeN): the cards of the first range, each item of the other
 // ranges taking away one equal item; the rest once each, ascending, as runs.
-QString LabelFnRangeRem(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeRem(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_RANGEREM, OneOrMoreArguments, argumentText);
+        CheckedArguments(evaluator, card, LABELFN_RANGEREM, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     QHash<QString, qsizetype> left;  // the items of the first range with the number of their copies
@@ -206,9 +209,9 @@ QString LabelFnRangeRem(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // RANGEREP("range1", "range2", ...rangeN): every empty place ("-1") of the first range takes the
 // item at its own position of the next range that has items, reused from its start.
-QString LabelFnRangeRep(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnRangeRep(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_RANGEREP, OneOrMoreArguments, argumentText);
+        CheckedArguments(evaluator, card, LABELFN_RANGEREP, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList items = Items(checked.Arguments[0]);
     for (const QStringList& filling : NonEmptyItemLists(checked.Arguments, 1))
@@ -218,8 +221,8 @@ QString LabelFnRangeRep(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 }
 
 // RANGEREV("range"): the items from the last to the first.
-QString LabelFnRangeRev(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGEREV, u"1", argumentText);
+QString LabelFnRangeRev(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_RANGEREV, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     QStringList items = Items(checked.Arguments[0]);
     std::reverse(items.begin(), items.end());
@@ -228,19 +231,19 @@ QString LabelFnRangeRev(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // RANGESUB("range", start{, number}): number cards of the range from the start-th on (all to the
 // end for 0). A start of 0 goes on where the last call for the same range text stopped.
-QString LabelFnRangeSub(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGESUB, u"2-3", argumentText);
+QString LabelFnRangeSub(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_RANGESUB, u"2-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     int start = LabelFnIntegerOr(args[1], 0);
     const int number = args.Count() > 2 ? LabelFnIntegerOr(args[2], 0) : 0;
-    if (start == 0) start = deck.NextRangeStart(args[0], number);
+    if (start == 0) start = NextRangeStart(card.State, args[0], number);
     return QuoteIfNeeded(RangeSlice(NormalisedRange(args[0]), start, number));
 }
 
 // RANGETRANS("range", offset): every card moved by the offset.
-QString LabelFnRangeTrans(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_RANGETRANS, u"2", argumentText);
+QString LabelFnRangeTrans(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_RANGETRANS, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const int offset = LabelFnIntegerOr(checked.Arguments[1], 0);
     return QuoteIfNeeded(CompactCardNumbers(RangeShift(NormalisedRange(checked.Arguments[0]), offset)));

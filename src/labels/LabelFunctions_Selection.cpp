@@ -7,6 +7,9 @@
 #include <optional>
 
 #include "deck/TDeck.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
@@ -95,17 +98,17 @@ bool ComparisonHolds(const QString& x, TConditionCode code, const QString& y, TK
 // ---- AUTORANGE ----
 
 // The next count cards after the last one handed out, as "first-last"; they are handed out now.
-QString HandOutCards(TDeck& deck, qint64 count) {
-    const qint64 end = deck.CardState().AutoRangeEnd;
+QString HandOutCards(const TCardContext& card, qint64 count) {
+    const qint64 end = card.State.AutoRangeEnd;
     const qint64 last = std::clamp<qint64>(end + count, INT_MIN, INT_MAX);
-    deck.CardState().AutoRangeEnd = int(last);
+    card.State.AutoRangeEnd = int(last);
     return QString::number(end + 1) + u'-' + QString::number(last);
 }
 
 // The same for a count known only per card: expressions on the end expression, which grows by it.
-QString HandOutExpression(TDeck& deck, const QString& count) {
-    const QString end = deck.CardState().AutoRangeEndExpr;
-    deck.CardState().AutoRangeEndExpr = end + u'+' + count;
+QString HandOutExpression(const TCardContext& card, const QString& count) {
+    const QString end = card.State.AutoRangeEndExpr;
+    card.State.AutoRangeEndExpr = end + u'+' + count;
     return u'{' + end + QStringLiteral("+1}-{") + end + u'+' + count + u'}';
 }
 
@@ -113,24 +116,23 @@ QString HandOutExpression(TDeck& deck, const QString& count) {
 
 // AUTORANGE(count): the whole text is the count. Empty: as many cards as the linked data has
 // rows; a negative count starts again from card 1; 0 gives "0" and hands out nothing.
-QString LabelFnAutoRange(TFunctionEvaluator&, TDeck& deck, const QString& argumentText) {
-    const QString count =
-        ExpandBraces(argumentText, deck.Run().Counters, &deck.Labels(), false, deck.Run()).trimmed();
-    if (count.isEmpty()) return HandOutCards(deck, deck.Cards().LinkedCardCount);
+QString LabelFnAutoRange(TFunctionEvaluator&, const TCardContext& card, const QString& argumentText) {
+    const QString count = ExpandBracesForCard(card, argumentText, false).trimmed();
+    if (count.isEmpty()) return HandOutCards(card, card.Deck.Cards().LinkedCardCount);
     if (const std::optional<int> cards = ParseInteger(count)) {
         if (*cards == 0) return QStringLiteral("0");
-        if (*cards < 0) deck.CardState().AutoRangeEnd = 0;
-        return HandOutCards(deck, std::abs(qint64(*cards)));
+        if (*cards < 0) card.State.AutoRangeEnd = 0;
+        return HandOutCards(card, std::abs(qint64(*cards)));
     }
-    if (IsInBraces(count)) return HandOutExpression(deck, count.mid(1, count.size() - 2));
+    if (IsInBraces(count)) return HandOutExpression(card, count.mid(1, count.size() - 2));
     return QuoteIfNeeded(argumentText);
 }
 
 // INDEX(substring, string{, number}): the position of the number-th occurrence (from the right
 // when negative) of each substring in each string, 0 when there are not that many; the shorter
 // sequence is reused.
-QString LabelFnIndex(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_INDEX, u"2-3", argumentText);
+QString LabelFnIndex(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_INDEX, u"2-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const int occurrence = args.Count() > 2 ? LabelFnIntegerOr(args[2], 1) : 1;
@@ -198,8 +200,8 @@ TJoinIfTest MultipleTests(const TJoinIfLists& lists, int element, bool dropEmpty
 // JOINIF(sequence, value1, condition, value2, sequence true{, sequence false, flags MSN}): each
 // element followed by what its test gives; flag M tests every value2 for each element, N leaves
 // out the elements whose test fails.
-QString LabelFnJoinIf(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_JOINIF, u"5-7", argumentText);
+QString LabelFnJoinIf(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_JOINIF, u"5-7", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString flags = args.Count() > 6 ? args[6].toUpper() : QString();
@@ -218,22 +220,22 @@ QString LabelFnJoinIf(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 // LABELRANGE(sequence{, value, offset}): the card numbers (plus the offset) whose element passes
 // the test of the value, an operator in front of it ("1": equal to 1); "-1" when none does. The
 // cards are those of the validated deck, or one per element before the deck knows its size.
-QString LabelFnLabelRange(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked =
-        CheckedArguments(evaluator, deck, LABELFN_LABELRANGE, u"1-3", argumentText);
+QString LabelFnLabelRange(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_LABELRANGE, u"1-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     QString value = args.Count() > 1 ? args[1] : QStringLiteral("1");
     const qint64 offset = args.Count() > 2 ? LabelFnIntegerOr(args[2], 0) : 0;
     const TConditionCode code = TakeLeadingOperator(value);
     const TStringListD elements = SplitSequence(args[0]);
-    const int cards = deck.Cards().ValidatedCardTotal != 0 ? deck.Cards().ValidatedCardTotal : elements.Count();
+    const int validatedTotal = card.Deck.Cards().ValidatedCardTotal;
+    const int cards = validatedTotal != 0 ? validatedTotal : elements.Count();
     QStringList passing;
-    for (int card = 1; card <= cards; ++card)
-        if (ComparisonHolds(CyclicItem(elements, card - 1), code, value, TKindMismatch::CompareTexts))
-            passing.append(QString::number(card + offset));
+    for (int cardNumber = 1; cardNumber <= cards; ++cardNumber)
+        if (ComparisonHolds(CyclicItem(elements, cardNumber - 1), code, value, TKindMismatch::CompareTexts))
+            passing.append(QString::number(cardNumber + offset));
     const QString range = passing.isEmpty() ? QStringLiteral("-1") : passing.join(u',');
-    deck.Traces().AddLabelRangeTrace(argumentText + QStringLiteral(" ==> ") + range);
+    card.Result.Traces.AddLabelRangeTrace(argumentText + QStringLiteral(" ==> ") + range);
     return QuoteIfNeeded(range);
 }
 

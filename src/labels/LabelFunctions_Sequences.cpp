@@ -22,8 +22,8 @@ namespace tavomir {
 namespace {
 
 // AUTOLABEL(start, end{, step, separator, padding})
-QString LabelFnAutoLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_AUTOLABEL, u"2-5", argumentText);
+QString LabelFnAutoLabel(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_AUTOLABEL, u"2-5", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const qint64 start = LabelFnIntegerOr(args[0], 1);
@@ -77,9 +77,9 @@ private:
 };
 
 // CONCAT(param1, repeat1, param2, repeat2, ...paramN, repeatN)
-QString LabelFnConcat(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnConcat(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const int itemCount = LargestWrittenSequence(argumentText);
-    TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT, OneOrMoreArguments, argumentText);
+    TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_CONCAT, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     TStringListD& args = checked.Arguments;
     if (args.Count() % 2 == 1) args.Add(QStringLiteral("1"));
@@ -101,29 +101,29 @@ QString LabelFnConcat(TFunctionEvaluator& evaluator, TDeck& deck, const QString&
 }
 
 // CONCAT1(param1, param2, ...paramN)
-QString LabelFnConcat1(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CONCAT1, OneOrMoreArguments, argumentText);
+QString LabelFnConcat1(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked =
+        CheckedArguments(evaluator, card, LABELFN_CONCAT1, OneOrMoreArguments, argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     return QuoteIfNeeded(checked.Arguments.Items().join(QString()));
 }
 
 // One pass of EVAL: the braces of every element expanded, character codes decoded.
-QString ExpandElements(TDeck& deck, const QString& text) {
+QString ExpandElements(const TCardContext& card, const QString& text) {
     TStringListD elements = SplitSequence(text);
-    for (QString& element : elements.Items())
-        element = ExpandBraces(element, deck.Run().Counters, &deck.Labels(), true, deck.Run());
+    for (QString& element : elements.Items()) element = ExpandBracesForCard(card, element, true);
     return elements.Items().join(u'|');
 }
 
 // EVAL(sequence): passes until no "{" is left, at most 1001.
-QString LabelFnEval(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_EVAL, u"1", argumentText);
+QString LabelFnEval(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_EVAL, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     constexpr int MaxPasses = 1001;
     QString text = checked.Arguments[0];
     int passes = 0;
     do {
-        text = ExpandElements(deck, text);
+        text = ExpandElements(card, text);
         if (text.size() > TBoundedText::MaxSize) {
             evaluator.ReportLabelFnTooLarge(LABELFN_EVAL, argumentText);
             return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
@@ -133,8 +133,8 @@ QString LabelFnEval(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
 }
 
 // EXPAND(sequence, numseq{, numele})
-QString LabelFnExpand(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_EXPAND, u"2-3", argumentText);
+QString LabelFnExpand(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_EXPAND, u"2-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     TBoundedText repeated;
@@ -168,8 +168,8 @@ QString GroupKey(const QString& element, int& addedZeros) {
 }
 
 // GROUP(sequence{, function})
-QString LabelFnGroup(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_GROUP, u"1-2", argumentText);
+QString LabelFnGroup(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_GROUP, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const bool counting = args.Count() == 2;
@@ -210,8 +210,8 @@ TStringListD JoinSide(const QString& text) {
 }
 
 // JOIN(sequence1, sequence2, ...): item i of each sequence glued together, shorter ones reused.
-QString LabelFnJoin(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD arguments = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnJoin(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD arguments = evaluator.SplitLabelFnArguments(card, argumentText);
     if (arguments.Count() < 2) return argumentText;
     QString joined = arguments[0];
     for (int next = 1; next < arguments.Count(); ++next) {
@@ -227,8 +227,8 @@ QString LabelFnJoin(TFunctionEvaluator& evaluator, TDeck& deck, const QString& a
 }
 
 // LABELSTRING(sequence{, number})
-QString LabelFnLabelString(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_LABELSTRING, u"1-2", argumentText);
+QString LabelFnLabelString(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_LABELSTRING, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const std::optional<int> groupSize = args.Count() == 2 ? ParseInteger(args[1].trimmed()) : 0;
@@ -247,8 +247,8 @@ QString LabelFnLabelString(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
 
 // LABELSUB(sequence , "range"): the elements at the range's card numbers, past the end again
 // from the start.
-QString LabelFnLabelSub(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_LABELSUB, u"2", argumentText);
+QString LabelFnLabelSub(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_LABELSUB, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const TStringListD elements = SplitSequence(args[0]);

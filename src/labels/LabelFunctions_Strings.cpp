@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "deck/TDeck.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/TBoundedText.h"
 #include "labels/TFunctionEvaluator.h"
@@ -30,8 +31,8 @@ QString LowerAscii(QString text) {
 }
 
 // CASESTRING(string{, flags ULF}): upper case unless the flags ask for L or F; U wins over both.
-QString LabelFnCaseString(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_CASESTRING, u"1-2", argumentText);
+QString LabelFnCaseString(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_CASESTRING, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString flags = ArgumentOrEmpty(args, 1).toUpper();
@@ -44,8 +45,8 @@ QString LabelFnCaseString(TFunctionEvaluator& evaluator, TDeck& deck, const QStr
 }
 
 // HTMLTOANSI(string): character references and the common named entities as characters.
-QString LabelFnHtmlToAnsi(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText, true);
+QString LabelFnHtmlToAnsi(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText, true);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_HTMLTOANSI, args, u"1", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(args);
     return QuoteIfNeeded(DecodeHtmlEntities(args[0]));
@@ -76,8 +77,8 @@ struct TReplacePairs {
 
 // REPLACE("string", "from", "to"{, flags CIMSQ}): the pairs of the from and to sequences in
 // turn over the whole text, or with S pair i in element i only; Q leaves the result unquoted.
-QString LabelFnReplace(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_REPLACE, u"3-4", argumentText);
+QString LabelFnReplace(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_REPLACE, u"3-4", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString flags = args.Count() > 3 ? args[3].toUpper() : QStringLiteral("C");
@@ -117,23 +118,23 @@ double RoundAtPrecision(double value, int precision, const QString& keyword) {
 }
 
 // ROUND(value{, precision, keyword}): each element of the value's sequence evaluated and rounded.
-QString LabelFnRound(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_ROUND, u"1-3", argumentText);
+QString LabelFnRound(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_ROUND, u"1-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const int precision = LabelFnIntegerOr(ArgumentOrEmpty(args, 1), 0);
     const QString keyword = ArgumentOrEmpty(args, 2).trimmed().toUpper();
     TBoundedText result;
     for (const QString& element : SplitSequence(args[0])) {
-        const double value = EvaluateExpression(element, deck.Run().Counters, deck.Run());
+        const double value = EvaluateExpression(element, card.State.Carried.Run.Counters, card.State.Carried.Run);
         if (!result.AddItem(FloatToPointText(RoundAtPrecision(value, precision, keyword)))) break;
     }
     return FinishLabelFnResult(evaluator, LABELFN_ROUND, argumentText, result, args);
 }
 
 // STRINGLABEL("string"{, length}): the string cut into pieces of the length, from the left.
-QString LabelFnStringLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_STRINGLABEL, u"1-2", argumentText);
+QString LabelFnStringLabel(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_STRINGLABEL, u"1-2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const int length = LabelFnIntegerOr(ArgumentOrEmpty(args, 1), 1);
@@ -144,9 +145,9 @@ QString LabelFnStringLabel(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
 
 // A start or length element: an expression rounded to the nearest integer, the fallback when
 // empty, and kept within the 32-bit range.
-int EvaluatedPosition(TDeck& deck, const QString& element, int whenEmpty) {
+int EvaluatedPosition(const TCardContext& card, const QString& element, int whenEmpty) {
     if (element.trimmed().isEmpty()) return whenEmpty;
-    return RoundHalfEvenInt(EvaluateExpression(element, deck.Run().Counters, deck.Run()));
+    return RoundHalfEvenInt(EvaluateExpression(element, card.State.Carried.Run.Counters, card.State.Carried.Run));
 }
 
 // The substring from the 1-based start of at most length characters.
@@ -159,8 +160,8 @@ QString Substring(const QString& text, int start, int length) {
 
 // STRINGSUB("string", start{, length}): per element of the string, its start and length
 // elements reused from their start; no length takes the rest.
-QString LabelFnStringSub(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_STRINGSUB, u"2-3", argumentText);
+QString LabelFnStringSub(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_STRINGSUB, u"2-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const TStringListD starts = SplitSequence(args[1]);
@@ -168,8 +169,8 @@ QString LabelFnStringSub(TFunctionEvaluator& evaluator, TDeck& deck, const QStri
     const TStringListD strings = SplitSequence(args[0]);
     TBoundedText result;
     for (int index = 0; index < strings.Count(); ++index) {
-        const int start = EvaluatedPosition(deck, CyclicItem(starts, index), 1);
-        const int length = EvaluatedPosition(deck, CyclicItem(lengths, index), std::numeric_limits<int>::max());
+        const int start = EvaluatedPosition(card, CyclicItem(starts, index), 1);
+        const int length = EvaluatedPosition(card, CyclicItem(lengths, index), std::numeric_limits<int>::max());
         if (!result.AddItem(Substring(strings[index], start, length))) break;
     }
     return FinishLabelFnResult(evaluator, LABELFN_STRINGSUB, argumentText, result, args);
@@ -187,17 +188,18 @@ struct TTokenChoice {
 };
 
 // An integer, or the number in braces expanded ("{2+1}"), else 1.
-int TokenNumber(TDeck& deck, const QString& text) {
+int TokenNumber(const TCardContext& card, const QString& text) {
     if (const std::optional<int> number = ParseInteger(text.trimmed())) return *number;
-    const QString expanded = ExpandBraces(u'{' + text + u'}', deck.Run().Counters, &deck.Labels(), false, deck.Run());
+    const QString expanded = ExpandBracesForCard(card, u'{' + text + u'}', false);
     return ParseInteger(expanded.trimmed()).value_or(1);
 }
 
-TTokenChoice ReadTokenChoice(TDeck& deck, const QString& text, bool emptyMeansAll) {
+TTokenChoice ReadTokenChoice(const TCardContext& card, const QString& text, bool emptyMeansAll) {
     TTokenChoice choice;
     if (emptyMeansAll && text.trimmed().isEmpty()) choice.All = true;
     else if (text.contains(u'|')) choice.Numbers = SplitSequence(text);
-    else choice.Number = TokenNumber(deck, text);
+    else
+        choice.Number = TokenNumber(card, text);
     return choice;
 }
 
@@ -224,12 +226,12 @@ QString TokenOrDefault(const TStringListD& tokens, int number, const QString& fa
 QChar SeparatorCharacter(const QString& text) { return text.isEmpty() ? QChar(u'|') : text[0]; }
 
 // TOKENIZE("string", number{, separator, default}): the tokens of a separated string.
-QString LabelFnTokenize(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText, true);
+QString LabelFnTokenize(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText, true);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_TOKENIZE, args, u"2-4", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(args);
     const QString text = StripEnclosingQuotes(args[0]);
-    const TTokenChoice choice = ReadTokenChoice(deck, args[1], true);
+    const TTokenChoice choice = ReadTokenChoice(card, args[1], true);
     const QChar separator = SeparatorCharacter(TrimmedUnquoted(ArgumentOrEmpty(args, 2)));
     const QString fallback = TrimmedUnquoted(ArgumentOrEmpty(args, 3));
     if (text.isEmpty()) return QString();
@@ -248,12 +250,12 @@ QString LabelFnTokenize(TFunctionEvaluator& evaluator, TDeck& deck, const QStrin
 
 // TOKENIZESEQ("string", number, separator{, default}): one token of each element of the
 // sequence, the number sequence pairing with the elements.
-QString LabelFnTokenizeSeq(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_TOKENIZESEQ, u"3-4", argumentText);
+QString LabelFnTokenizeSeq(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_TOKENIZESEQ, u"3-4", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString sequence = StripEnclosingQuotes(args[0]);
-    const TTokenChoice choice = ReadTokenChoice(deck, args[1], false);
+    const TTokenChoice choice = ReadTokenChoice(card, args[1], false);
     const QChar separator = SeparatorCharacter(StripOuterQuotes(args[2]));
     const QString fallback = TrimmedUnquoted(ArgumentOrEmpty(args, 3));
     if (sequence.isEmpty()) return QString();
@@ -290,8 +292,8 @@ void TrimRight(QString& text) {
 
 // TRIMSTRING(string, flags RL): blanks, written or as "\32\", off the ends of the text and of
 // the sequence's elements, one blank beside each separator.
-QString LabelFnTrimString(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_TRIMSTRING, u"2", argumentText);
+QString LabelFnTrimString(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_TRIMSTRING, u"2", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const QString flags = args[1].toUpper();

@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <array>
 
+#include "deck/CardCoordinates.h"
+#include "deck/CardFrameSelections.h"
+#include "deck/CardFrames.h"
 #include "deck/MeasureRun.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "labels/LabelFunctionSkeleton.h"
 #include "labels/TBoundedText.h"
@@ -37,25 +42,25 @@ TStringListD WrittenArguments(const QString& argumentText) {
 // The coordinates of the n-th frame a reference selects. The reference may hold commas of its
 // own (a frame name and an anchor), so the arguments are joined again. The result is not quoted:
 // its commas must separate the parameters of the line it goes into.
-QString FrameCoordinates(TDeck& deck, int n, const TStringListD& reference) {
-    return deck.GetFrameCoords(n, reference.GetCommaText().toUpper(), false);
+QString FrameCoordinates(const TCardContext& card, int n, const TStringListD& reference) {
+    return GetFrameCoords(card.State, n, reference.GetCommaText().toUpper(), false);
 }
 
 // COOFRAME(frame)
-QString LabelFnCooFrame(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnCooFrame(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_COOFRAME, args, OneOrMore, argumentText)) return QString();
-    return FrameCoordinates(deck, 1, args);
+    return FrameCoordinates(card, 1, args);
 }
 
 // COOFRAMES(number, frame): without a leading number the first frame, and the first argument
 // is part of the reference.
-QString LabelFnCooFrames(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+QString LabelFnCooFrames(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_COOFRAMES, args, TwoOrMore, argumentText)) return QString();
     const std::optional<int> number = ParseInteger(args[0].trimmed());
     if (number) args.Delete(0);
-    return FrameCoordinates(deck, number.value_or(1), args);
+    return FrameCoordinates(card, number.value_or(1), args);
 }
 
 // The area codes of COOICON; an "O" anywhere is a flag of its own and is not part of the code.
@@ -68,10 +73,10 @@ bool IsIconAreaCode(const QString& type) {
 
 // COOICON(key{, type, width, height, index}): the area of the icons of the key drawn so far on
 // the card. A wrong type is reported but the area of the whole box is still given.
-QString LabelFnCooIcon(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnCooIcon(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_COOICON, WrittenArguments(argumentText), u"1-5", argumentText))
         return QStringLiteral(",,,");
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     const auto argument = [&](int index) { return index < args.Count() ? args[index].trimmed() : QString(); };
     QString type = argument(1).toUpper();
     if (!IsIconAreaCode(type)) {
@@ -83,17 +88,17 @@ QString LabelFnCooIcon(TFunctionEvaluator& evaluator, TDeck& deck, const QString
     const QString width = args.Count() > 2 ? argument(2) : QStringLiteral("100");
     const QString height = args.Count() > 3 ? argument(3) : width;
     const int index = ParseInteger(argument(4)).value_or(0);
-    const auto toUnit = [&deck](int pixels, bool vertical) {
-        return vertical ? deck.PixelToUnitY(pixels) : deck.PixelToUnitX(pixels);
+    const auto toUnit = [&card](int pixels, bool vertical) {
+        return vertical ? card.Deck.PixelToUnitY(pixels) : card.Deck.PixelToUnitX(pixels);
     };
-    return deck.Icons().IconBoxPoint(args[0], type, index, height, width, toUnit);
+    return card.State.Icons.IconBoxPoint(args[0], type, index, height, width, toUnit);
 }
 
 // MEASURE(pos x, pos y, direction): how far the colour under the point reaches, in the deck's
 // unit. Not quoted, like the coordinates it is used with.
-QString LabelFnMeasure(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnMeasure(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const QString trimmedText = argumentText.trimmed();
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, trimmedText);
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, trimmedText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_MEASURE, args, u"3", trimmedText))
         return TFunctionEvaluator::LabelFnErrorResult(args);
     static const QStringList directions{QStringLiteral("UP"), QStringLiteral("RIGHT"), QStringLiteral("DOWN"),
@@ -105,33 +110,34 @@ QString LabelFnMeasure(TFunctionEvaluator& evaluator, TDeck& deck, const QString
                                      QStringLiteral(">, only UP/RIGHT/DOWN/LEFT are accepted"));
         return TFunctionEvaluator::LabelFnErrorResult(args);
     }
-    const int x = deck.UnitToPixelX(false, deck.ParseCoordX(args[0].trimmed()));
-    const int y = deck.UnitToPixelY(false, deck.ParseCoordY(args[1].trimmed()));
+    const TDeckGeometry& units = card.Deck.Geometry();
+    const int x = UnitToPixelX(units, card.State, false, ParseCoordX(units, card.State, args[0].trimmed()));
+    const int y = UnitToPixelY(units, card.State, false, ParseCoordY(units, card.State, args[1].trimmed()));
     const auto measure = TMeasureDirection(direction);
-    const int pixels = MeasureRun(deck.CardState().TargetImage(), x, y, measure);
+    const int pixels = MeasureRun(card.State.TargetImage(), x, y, measure);
     const bool vertical = measure == MEASURE_UP || measure == MEASURE_DOWN;
-    return FloatToPointText(vertical ? deck.PixelToUnitY(pixels) : deck.PixelToUnitX(pixels));
+    return FloatToPointText(vertical ? card.Deck.PixelToUnitY(pixels) : card.Deck.PixelToUnitX(pixels));
 }
 
 // TAGFRAME(frame{, tag}): tags the frames the mask selects, one tag of the sequence after the
 // other, and gives the tags of the frames it selects.
-QString LabelFnTagFrame(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnTagFrame(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_TAGFRAME, WrittenArguments(argumentText), u"1-2", argumentText))
         return QString();
-    const TStringListD args = evaluator.SplitLabelFnArguments(deck, argumentText);
+    const TStringListD args = evaluator.SplitLabelFnArguments(card, argumentText);
     // Without tags to give the frames are not selected, so a random mask draws nothing.
     const QStringList tags = args.Count() == 2 ? SplitSequence(args[1]).Items() : QStringList();
-    if (!tags.isEmpty()) deck.FrameTags().TagFrames(deck.FrameNamesByMask(args[0]), tags);
-    return QuoteIfNeeded(deck.FrameTags().GetFrameTags(deck.FrameNamesByMask(args[0])));
+    if (!tags.isEmpty()) card.State.Carried.FrameTags.TagFrames(FrameNamesByMask(card.State, args[0]), tags);
+    return QuoteIfNeeded(card.State.Carried.FrameTags.GetFrameTags(FrameNamesByMask(card.State, args[0])));
 }
 
 // A COLRGB argument as a sequence of values: a single value is one numeric expression
 // ("100+50"), so it is expanded in braces; a sequence is expanded as it stands.
-TStringListD ColourChannelValues(TDeck& deck, const QString& argument) {
+TStringListD ColourChannelValues(const TCardContext& card, const QString& argument) {
     QString text = argument;
-    if (CanExpandNow(deck.Run().Counters, text)) {
+    if (CanExpandNow(card.State.Carried.Run.Counters, text)) {
         if (!text.contains(u'|')) text = u'{' + text + u'}';
-        text = ExpandBraces(text, deck.Run().Counters, &deck.Labels(), false, deck.Run());
+        text = ExpandBracesForCard(card, text, false);
     }
     return SplitSequence(text);
 }
@@ -145,13 +151,13 @@ std::optional<std::uint8_t> ChannelByte(const QString& text) {
 
 // COLRGB(red, green, blue): one colour per item of the longest sequence, the shorter ones
 // reused from their start; an item with a value that is no number is empty.
-QString LabelFnColRgb(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
+QString LabelFnColRgb(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
     const TStringListD written = WrittenArguments(argumentText);
     if (!evaluator.CheckLabelFnArgumentCount(LABELFN_COLRGB, written, u"3", argumentText))
         return TFunctionEvaluator::LabelFnErrorResult(written);
-    const std::array<TStringListD, 3> channels{ColourChannelValues(deck, written[0]),
-                                               ColourChannelValues(deck, written[1]),
-                                               ColourChannelValues(deck, written[2])};
+    const std::array<TStringListD, 3> channels{ColourChannelValues(card, written[0]),
+                                               ColourChannelValues(card, written[1]),
+                                               ColourChannelValues(card, written[2])};
     const int count = std::max({channels[0].Count(), channels[1].Count(), channels[2].Count()});
     TBoundedText result;
     for (int index = 0; index < count; ++index) {
@@ -204,8 +210,8 @@ QString GradientPiece(const TGradientText& gradient, int pieces, int piece) {
 
 // GRADIENTSEQ(gradient, number{, element}): the gradient cut into number smaller ones, listed
 // from its end to its start, or only the one at the element's place.
-QString LabelFnGradientSeq(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_GRADIENTSEQ, u"2-3", argumentText);
+QString LabelFnGradientSeq(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_GRADIENTSEQ, u"2-3", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const TStringListD& args = checked.Arguments;
     const std::optional<int> pieces = ParseInteger(args[1].trimmed());
@@ -227,8 +233,8 @@ QString LabelFnGradientSeq(TFunctionEvaluator& evaluator, TDeck& deck, const QSt
 }
 
 // FONTNAME(number): the installed font family at the 1-based place of the sorted list.
-QString LabelFnFontName(TFunctionEvaluator& evaluator, TDeck& deck, const QString& argumentText) {
-    const TCheckedArguments checked = CheckedArguments(evaluator, deck, LABELFN_FONTNAME, u"1", argumentText);
+QString LabelFnFontName(TFunctionEvaluator& evaluator, const TCardContext& card, const QString& argumentText) {
+    const TCheckedArguments checked = CheckedArguments(evaluator, card, LABELFN_FONTNAME, u"1", argumentText);
     if (!checked.Accepted) return TFunctionEvaluator::LabelFnErrorResult(checked.Arguments);
     const std::optional<int> number = ParseInteger(checked.Arguments[0].trimmed());
     if (!number) {

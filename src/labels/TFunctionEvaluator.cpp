@@ -2,7 +2,8 @@
 // under its number, and the steps that every label function shares.
 #include "labels/TFunctionEvaluator.h"
 
-#include "deck/TDeck.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/host/TLog.h"
 #include "labels/LabelFunctions.h"
 #include "labels/TBoundedText.h"
@@ -15,7 +16,7 @@
 
 namespace tavomir {
 
-QString TFunctionEvaluator::EvaluateLabelFunctions(TDeck& deck, const QString& text) {
+QString TFunctionEvaluator::EvaluateLabelFunctions(const TCardContext& card, const QString& text) {
     if (text.isEmpty()) return text;
     QString result = text;
     qint64 work = 0;
@@ -28,34 +29,37 @@ QString TFunctionEvaluator::EvaluateLabelFunctions(TDeck& deck, const QString& t
                                               "call again: ").arg(rewritings) + text);
             return result;
         }
-        result = CallLabelFunction(deck, result, call);
+        result = CallLabelFunction(card, result, call);
     }
 }
 
-QString TFunctionEvaluator::CallLabelFunction(TDeck& deck, const QString& text, const TLabelFunctionCall& call) {
+QString TFunctionEvaluator::CallLabelFunction(const TCardContext& card, const QString& text,
+                                              const TLabelFunctionCall& call) {
     const QString argumentText = text.mid(call.OpenPosition, call.ClosePosition - call.OpenPosition - 1);
-    const QString functionResult = DispatchLabelFunction(deck, call.Number, argumentText);
+    const QString functionResult = DispatchLabelFunction(card, call.Number, argumentText);
     // The name's length counts its "(", so the part in front ends just before the name.
     const qsizetype prefixLength = call.OpenPosition - LabelFunctionName(call.Number).size();
     return text.left(prefixLength) + functionResult + text.mid(call.ClosePosition);
 }
 
-QString TFunctionEvaluator::DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText) {
-    return LabelFunctionBody(number)(*this, deck, argumentText);
+QString TFunctionEvaluator::DispatchLabelFunction(const TCardContext& card, int number, const QString& argumentText) {
+    return LabelFunctionBody(number)(*this, card, argumentText);
 }
 
-void TFunctionEvaluator::ReadLinkFileHeader(TDeck&, const QString&, QStringList&, const QString&) {}
+void TFunctionEvaluator::ReadLinkFileHeader(const TDeck&, const QString&, QStringList&, const QString&) {}
 
 TFileResult TFunctionEvaluator::WriteWorkbookRows(const QStringList&, const QString& fileName, const QString&) {
     return TFileResult::Failed(UnableToWrite(fileName, QStringLiteral("no workbook writer in this run")));
 }
 
-TStringListD TFunctionEvaluator::SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes) {
+TStringListD TFunctionEvaluator::SplitLabelFnArguments(const TCardContext& card, const QString& argumentText,
+                                                       bool decodeCodes) {
     TStringListD arguments;
     arguments.SetCommaText(argumentText);
+    TRunContext& run = card.State.Carried.Run;
     for (QString& argument : arguments.Items())
-        if (CanExpandNow(deck.Run().Counters, argument))
-            argument = ExpandBraces(argument, deck.Run().Counters, &deck.Labels(), decodeCodes, deck.Run());
+        if (CanExpandNow(run.Counters, argument))
+            argument = ExpandBraces(argument, run.Counters, &card.State.Carried.Labels.List(), decodeCodes, run);
     return arguments;
 }
 

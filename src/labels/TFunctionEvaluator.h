@@ -20,6 +20,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardContext;
 class TLog;
 
 // One frame-function call in hand: the label it defines, the name of its frames, its arguments.
@@ -83,36 +84,37 @@ public:
 
     // The text with every complete call replaced by its result, innermost and leftmost first;
     // a result is scanned again, an incomplete call and what follows it stay as written.
-    QString EvaluateLabelFunctions(TDeck& deck, const QString& text);
+    QString EvaluateLabelFunctions(const TCardContext& card, const QString& text);
     // The text with the one call replaced by the result of its function.
-    QString CallLabelFunction(TDeck& deck, const QString& text, const TLabelFunctionCall& call);
+    QString CallLabelFunction(const TCardContext& card, const QString& text, const TLabelFunctionCall& call);
 
     // Frames (TFunctionEvaluator_Frames.cpp). Every named frame enters the deck through DefineFrame:
     // the frame lines of a script ("<name>" and x, y, width, height, and a tag as a fifth value)
     // and every frame function. Errors are logged with the line reference and clear the ok flag.
-    void DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
+    void DefineFrame(const TCardContext& card, const QString& nameText, const QString& valueText, bool append,
                      const QString& group);
     // A frame line: "<name>" adds a frame, "</name>" changes the first frame of that name.
-    void DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText);
+    void DefineFrameLine(const TCardContext& card, const QString& nameText, const QString& valueText);
     // The frame enclosed by the four walls of a maze cell, and a frame equal to one wall (side 1
     // top, 2 right, 3 bottom, 4 left); column and row from 1; nothing when a wall is missing.
-    void DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
-                             const QString& name, bool append, const QString& group);
-    void DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height, int column, int row,
-                             int side, const QString& name, bool append, const QString& group);
+    void DefineMazeCellFrame(const TCardContext& card, const QStringList& wallFrames, int width, int height, int column,
+                             int row, const QString& name, bool append, const QString& group);
+    void DefineMazeWallFrame(const TCardContext& card, const QStringList& wallFrames, int width, int height, int column,
+                             int row, int side, const QString& name, bool append, const QString& group);
     // FRAMETRANS on one frame: moved by the offsets, then by the flag resized (S, C), mirrored
     // (H, V, M), rotated (R) or kept (N); the new coordinate text, empty after an error.
-    QString TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX, const QString& offsetY,
-                            const QString& flag, const QString& changeX, const QString& changeY, const QString& angle);
+    QString TransformFrames(const TCardContext& card, const QString& frameValue, const QString& offsetX,
+                            const QString& offsetY, const QString& flag, const QString& changeX, const QString& changeY,
+                            const QString& angle);
 
     // Frame functions (TFunctionEvaluator_FrameFunctions.cpp): the label's value with every call of
     // the 21 frame functions replaced, looked for one function after the other in a fixed order.
-    QString EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value);
+    QString EvaluateFrameFunctions(const TCardContext& card, const QString& labelName, const QString& value);
 
     // The steps every label function shares.
     // Steps 1 and 2: the arguments split at "," (quotes keep commas), each one expanded now
     // unless it waits for the card being built; character codes are decoded on request.
-    TStringListD SplitLabelFnArguments(TDeck& deck, const QString& argumentText, bool decodeCodes = false);
+    TStringListD SplitLabelFnArguments(const TCardContext& card, const QString& argumentText, bool decodeCodes = false);
     // Step 3: whether the number of arguments is one of the accepted counts (a range text such
     // as "2-5" or "1,3"); when it is not, the syntax error is logged and the ok flag cleared.
     bool CheckLabelFnArgumentCount(int number, const TStringListD& arguments, QStringView acceptedCounts,
@@ -131,7 +133,7 @@ public:
     // The flag text (upper-cased) holds only the function's letters and blanks, or braces.
     bool CheckFrameFnFlags(TFrameFunction function, const QString& flags);
     // The named frames all belong to the group of the first; a missing frame has no group.
-    bool CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames);
+    bool CheckFramesInOneGroup(const TCardContext& card, TFrameFunction function, const QStringList& frameNames);
     // The usual result after an error: the joined arguments, the function not completed.
     static TFrameFnResult FrameFnErrorResult(const TFrameFnCall& call);
 
@@ -139,7 +141,7 @@ public:
     // read with the deck's link settings, each added to the names unless the names hold it
     // already (letter case aside). A missing file adds nothing. The link readers sit above the
     // label functions, so the script engine provides them; this evaluator reads no file.
-    virtual void ReadLinkFileHeader(TDeck& deck, const QString& fileName, QStringList& names,
+    virtual void ReadLinkFileHeader(const TDeck& deck, const QString& fileName, QStringList& names,
                                     const QString& sheetName);
 
     // SAVELABEL's workbook: the comma-separated rows as the one sheet of a new workbook, numbers
@@ -151,8 +153,8 @@ public:
 protected:
     // Call the function registered under the number. Virtual only so that tests can check the
     // evaluators with functions of their own.
-    virtual QString DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText);
-    virtual TFrameFnResult DispatchFrameFunction(TDeck& deck, TFrameFnCall& call);
+    virtual QString DispatchLabelFunction(const TCardContext& card, int number, const QString& argumentText);
+    virtual TFrameFnResult DispatchFrameFunction(const TCardContext& card, TFrameFnCall& call);
 
     // The runaway guards in force; tests lower them.
     int FMaxRewritings = MaxLabelFunctionRewritings;
@@ -162,9 +164,9 @@ private:
     friend class TStepRolesScope;
 
     // One round of a frame function's loop; false when the loop ends.
-    bool EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function, const QString& labelName,
-                                       QString& value);
-    void ApplyFrameReplaceRule(TDeck& deck, const QString& frameName);
+    bool EvaluateNextFrameFunctionCall(const TCardContext& card, const TFrameFunctionInfo& function,
+                                       const QString& labelName, QString& value);
+    void ApplyFrameReplaceRule(const TCardContext& card, const QString& frameName);
 
     TLog* FLog;
     QString FLineReference;

@@ -3,7 +3,8 @@
 // and the checks the functions share.
 #include "labels/TFunctionEvaluator.h"
 
-#include "deck/TDeck.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/host/TLog.h"
 #include "labels/FrameFunctions.h"
 #include "vocabulary/ParameterTokens.h"
@@ -15,17 +16,19 @@ namespace tavomir {
 
 // A function's loop never comes back once a later function has run: a call that only a later
 // function's result brings into the value stays as it is.
-QString TFunctionEvaluator::EvaluateFrameFunctions(TDeck& deck, const QString& labelName, const QString& value) {
+QString TFunctionEvaluator::EvaluateFrameFunctions(const TCardContext& card, const QString& labelName,
+                                                   const QString& value) {
     QString result = value;
     for (const TFrameFunctionInfo& function : FrameFunctionTable())
-        while (EvaluateNextFrameFunctionCall(deck, function, labelName, result)) {}
+        while (EvaluateNextFrameFunctionCall(card, function, labelName, result)) {
+        }
     return result;
 }
 
 // value -> {char} NAME "(" arguments ")" {char}, where the ")" is the one that closes the first
 // "(" of the whole value: frame functions do not nest. The name is found in any case and
 // anywhere, even inside quotes or at the end of a longer word.
-bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrameFunctionInfo& function,
+bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(const TCardContext& card, const TFrameFunctionInfo& function,
                                                        const QString& labelName, QString& value) {
     const QString searched = function.SearchedText();
     const qsizetype start = value.indexOf(searched, 0, Qt::CaseInsensitive);
@@ -58,8 +61,8 @@ bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrame
         SetValid(false);
         result = FrameFnErrorResult(call);
     } else {
-        result = DispatchFrameFunction(deck, call);
-        if (result.Completed && function.ReplaceRule) ApplyFrameReplaceRule(deck, call.FrameName);
+        result = DispatchFrameFunction(card, call);
+        if (result.Completed && function.ReplaceRule) ApplyFrameReplaceRule(card, call.FrameName);
     }
     value = value.left(start) + QuoteIfNeeded(result.Text) + value.mid(close);
     return true;
@@ -67,16 +70,16 @@ bool TFunctionEvaluator::EvaluateNextFrameFunctionCall(TDeck& deck, const TFrame
 
 // '[cell/] = FRAMELIST(...)': the new frames replace those called CELL instead of joining them.
 // Frames that a function numbered ('CELL/1') keep their names.
-void TFunctionEvaluator::ApplyFrameReplaceRule(TDeck& deck, const QString& frameName) {
+void TFunctionEvaluator::ApplyFrameReplaceRule(const TCardContext& card, const QString& frameName) {
     if (!frameName.contains(u'/')) return;
     QString replaced = frameName;
     replaced.remove(u'/');
-    deck.Frames().DeleteByName(replaced.toUpper());
-    deck.Frames().RenameByName(frameName.toUpper(), replaced.toUpper());
+    card.State.Carried.Frames.DeleteByName(replaced.toUpper());
+    card.State.Carried.Frames.RenameByName(frameName.toUpper(), replaced.toUpper());
 }
 
-TFrameFnResult TFunctionEvaluator::DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) {
-    return FrameFunctionBody(call.Function)(*this, deck, call);
+TFrameFnResult TFunctionEvaluator::DispatchFrameFunction(const TCardContext& card, TFrameFnCall& call) {
+    return FrameFunctionBody(call.Function)(*this, card, call);
 }
 
 bool TFunctionEvaluator::CheckFrameFnFlags(TFrameFunction function, const QString& flags) {
@@ -86,11 +89,12 @@ bool TFunctionEvaluator::CheckFrameFnFlags(TFrameFunction function, const QStrin
     return false;
 }
 
-bool TFunctionEvaluator::CheckFramesInOneGroup(TDeck& deck, TFrameFunction function, const QStringList& frameNames) {
+bool TFunctionEvaluator::CheckFramesInOneGroup(const TCardContext& card, TFrameFunction function,
+                                               const QStringList& frameNames) {
     if (frameNames.isEmpty()) return true;
-    const QString group = deck.Frames().GroupOf(frameNames.front());
+    const QString group = card.State.Carried.Frames.GroupOf(frameNames.front());
     for (const QString& name : frameNames) {
-        if (deck.Frames().GroupOf(name) == group) continue;
+        if (card.State.Carried.Frames.GroupOf(name) == group) continue;
         ReportLabelFnError(FramesNotInOneGroupMessage(function));
         return false;
     }

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "deck/CardCoordinates.h"
 #include "deck/ScriptLimits.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "labels/FrameFunctionHelpers.h"
 #include "labels/MazeWalls.h"
@@ -34,8 +37,8 @@ QString JoinWithSign(const QString& base, const QString& change) {
 
 // nameText -> {char} "<" name ">" {char}
 // valueText -> x "," y "," width "," height ["," tag]
-void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const QString& valueText, bool append,
-                                     const QString& group) {
+void TFunctionEvaluator::DefineFrame(const TCardContext& card, const QString& nameText, const QString& valueText,
+                                     bool append, const QString& group) {
     const qsizetype open = nameText.indexOf(u'<');
     const qsizetype close = nameText.indexOf(u'>');
     TStringListD values;
@@ -46,29 +49,30 @@ void TFunctionEvaluator::DefineFrame(TDeck& deck, const QString& nameText, const
     }
     const QString name = nameText.mid(open + 1, close - open - 1);
     // Whatever made them, the deck's frames stay within bounds; the first frame refused says so.
-    if (deck.Frames().Count() >= ScriptLimits::MaxFrames && deck.Frames().IndexOfName(name) < 0) {
+    TCarriedState& carried = card.State.Carried;
+    if (carried.Frames.Count() >= ScriptLimits::MaxFrames && carried.Frames.IndexOfName(name) < 0) {
         if (Valid())
             ReportLabelFnError(QStringLiteral("More than %1 frames: <%2> not made").arg(ScriptLimits::MaxFrames).arg(name));
         return;
     }
-    deck.StoreFrame(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(), append,
-                    group);
-    if (values.Count() == 5) deck.FrameTags().SetFrameTag(name, values[4]);
+    carried.Frames.Store(name, values[0].trimmed(), values[1].trimmed(), values[2].trimmed(), values[3].trimmed(),
+                         append, group);
+    if (values.Count() == 5) carried.FrameTags.SetFrameTag(name, values[4]);
 }
 
-void TFunctionEvaluator::DefineFrameLine(TDeck& deck, const QString& nameText, const QString& valueText) {
+void TFunctionEvaluator::DefineFrameLine(const TCardContext& card, const QString& nameText, const QString& valueText) {
     const qsizetype open = nameText.indexOf(u'<');
     const bool replaces = open >= 0 && nameText.trimmed().startsWith(QStringLiteral("</"));
     if (!replaces) {
-        DefineFrame(deck, nameText, valueText, true, QString());
+        DefineFrame(card, nameText, valueText, true, QString());
         return;
     }
     QString name = nameText;
-    DefineFrame(deck, name.remove(open + 1, 1), valueText, false, QString());
+    DefineFrame(card, name.remove(open + 1, 1), valueText, false, QString());
 }
 
-void TFunctionEvaluator::DefineMazeCellFrame(TDeck& deck, const QStringList& wallFrames, int width, int height,
-                                             int column, int row, const QString& name, bool append,
+void TFunctionEvaluator::DefineMazeCellFrame(const TCardContext& card, const QStringList& wallFrames, int width,
+                                             int height, int column, int row, const QString& name, bool append,
                                              const QString& group) {
     if (column < 1 || column > width || row < 1 || row > height) return;
     TFloatRectValues walls[4];
@@ -82,21 +86,21 @@ void TFunctionEvaluator::DefineMazeCellFrame(TDeck& deck, const QStringList& wal
     const TFloatRectValues& bottom = walls[2];
     const TFloatRectValues& left = walls[3];
     const double x = left[0] + left[2], y = top[1] + top[3];
-    DefineFrame(deck, name, JoinScriptFloats({x, y, right[0] - x, bottom[1] - y}), append, group);
+    DefineFrame(card, name, JoinScriptFloats({x, y, right[0] - x, bottom[1] - y}), append, group);
 }
 
-void TFunctionEvaluator::DefineMazeWallFrame(TDeck& deck, const QStringList& wallFrames, int width, int height,
-                                             int column, int row, int side, const QString& name, bool append,
-                                             const QString& group) {
+void TFunctionEvaluator::DefineMazeWallFrame(const TCardContext& card, const QStringList& wallFrames, int width,
+                                             int height, int column, int row, int side, const QString& name,
+                                             bool append, const QString& group) {
     if (column < 1 || column > width || row < 1 || row > height) return;
     const int wall = MazeWallNumber(width, column - 1, row - 1, side);
     if (wall < 0 || wall >= wallFrames.size()) return;
-    DefineFrame(deck, name, JoinScriptFloats(ParseFloatRect(wallFrames[wall])), append, group);
+    DefineFrame(card, name, JoinScriptFloats(ParseFloatRect(wallFrames[wall])), append, group);
 }
 
 // Every value is an expression over the frame's own texts, evaluated with the deck's counters;
 // offsets and changes given in percent are first turned into the deck's unit.
-QString TFunctionEvaluator::TransformFrames(TDeck& deck, const QString& frameValue, const QString& offsetX,
+QString TFunctionEvaluator::TransformFrames(const TCardContext& card, const QString& frameValue, const QString& offsetX,
                                             const QString& offsetY, const QString& flag, const QString& changeX,
                                             const QString& changeY, const QString& angle) {
     TStringListD values;
@@ -105,16 +109,18 @@ QString TFunctionEvaluator::TransformFrames(TDeck& deck, const QString& frameVal
         ReportLabelFnError(FrameSyntaxMessage);
         return QString();
     }
-    auto inUnit = [&deck](const QString& text, bool horizontal) {
+    const TDeckGeometry& units = card.Deck.Geometry();
+    auto inUnit = [&](const QString& text, bool horizontal) {
         const QString trimmed = text.trimmed();
         if (!trimmed.endsWith(u'%')) return trimmed;
-        return FloatToPointText(horizontal ? deck.ParseCoordX(trimmed) : deck.ParseCoordY(trimmed));
+        return FloatToPointText(horizontal ? ParseCoordX(units, card.State, trimmed)
+                                           : ParseCoordY(units, card.State, trimmed));
     };
     const QString moveX = inUnit(offsetX, true), moveY = inUnit(offsetY, false);
     const QString growX = inUnit(changeX, true), growY = inUnit(changeY, false);
     const QString baseX = values[0].trimmed(), baseY = values[1].trimmed();
     const QString baseWidth = values[2].trimmed(), baseHeight = values[3].trimmed();
-    auto evaluate = [&deck](const QString& text) { return deck.EvaluateWithCounters(text); };
+    auto evaluate = [&card](const QString& text) { return EvaluateWithCounters(card.State, text); };
     auto changed = [&](const QString& base, const QString& change) {
         return evaluate(change == u"0" ? base : JoinWithSign(base, change));
     };

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "deck/CardCoordinates.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
+#include "deck/TCardState.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
@@ -118,19 +122,33 @@ QStringList InnermostReferences(const QString& text) {
 
 }  // namespace
 
-TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step)
-    : FEvaluator(evaluator), FDeck(deck), FStep(step) {}
+TLabelStep::TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, TCardState& state, int step)
+    : FEvaluator(evaluator), FDeck(deck), FState(state), FStep(step) {}
+
+QString TLabelStep::EvaluateLabelFunctions(const QString& text) {
+    TCardResult result;
+    const QString evaluated = FEvaluator.EvaluateLabelFunctions({FDeck, FState, result}, text);
+    ApplyCardResult(FDeck, result);
+    return evaluated;
+}
+
+QString TLabelStep::EvaluateFrameFunctions(const QString& labelName, const QString& value) {
+    TCardResult result;
+    const QString evaluated = FEvaluator.EvaluateFrameFunctions({FDeck, FState, result}, labelName, value);
+    ApplyCardResult(FDeck, result);
+    return evaluated;
+}
 
 // The deck's own rule: the first name equal to this one, letter case ignored.
-int TLabelStep::FindLabel(const QString& bracketedName) const { return FDeck.FindLabel(bracketedName); }
+int TLabelStep::FindLabel(const QString& bracketedName) const { return FState.Carried.Labels.Find(bracketedName); }
 
 QString TLabelStep::LabelValue(const QString& bracketedName) const {
     const int index = FindLabel(bracketedName);
-    return index < 0 ? QString() : FDeck.Labels()[index].Value;
+    return index < 0 ? QString() : FState.Carried.Labels.List()[index].Value;
 }
 
 int TLabelStep::EvaluateInteger(const QString& expression) const {
-    return RoundHalfEvenInt(FDeck.EvaluateWithCounters(expression.trimmed()));
+    return RoundHalfEvenInt(EvaluateWithCounters(FState, expression.trimmed()));
 }
 
 // suffix -> a ["," b] : b characters from position a; a alone is one character, a negative a the
@@ -169,8 +187,8 @@ TLabelStep::TBracketPair TLabelStep::FindInnermostLabelReference(const QString& 
                     auto known = elementCounts.find(lastContent);
                     if (known == elementCounts.end()) {
                         const int found = FindLabel(u'[' + NameOf(lastContent) + u']');
-                        known = elementCounts.insert(lastContent,
-                                                     found < 0 ? 0 : CountSequenceItems(FDeck.Labels()[found].Value));
+                        known = elementCounts.insert(
+                            lastContent, found < 0 ? 0 : CountSequenceItems(FState.Carried.Labels.List()[found].Value));
                     }
                     lastElements = *known;
                 }
@@ -225,7 +243,7 @@ bool TLabelStep::NamesLinkedLabelsOnly(const QString& written) const {
 // says so; without them the expansion stops here. False when it stops.
 bool TLabelStep::AcceptUnknownLabel(const QString& bracketedName) {
     const QString bare = bracketedName.sliced(1, bracketedName.size() - 2);
-    if (FDeck.Run().Settings.UseLabelPlaceholders) {
+    if (FState.Carried.Run.Settings.UseLabelPlaceholders) {
         FDeck.LinkFields().AddFieldName(bare);
         const QString todo = QStringLiteral("Missing: ") + bracketedName;
         if (!FDeck.Jobs().TodoItems().contains(todo)) FDeck.Jobs().AddTodoItem(todo);
@@ -249,7 +267,7 @@ std::optional<QString> TLabelStep::ReferenceSequence(const QString& content) {
         const QString name = u'[' + NameOf(element) + u']';
         const int found = FindLabel(name);
         if (found >= 0) {
-            parts.append(FDeck.Labels()[found].Value);
+            parts.append(FState.Carried.Labels.List()[found].Value);
         } else if (HasAnyBrace(element) || lastHasSuffix || FLineName.contains(u'%')) {
             parts.append(u'«' + element + u'»');
         } else {
@@ -459,7 +477,7 @@ QStringList TLabelStep::ResolveElementwise(QStringList elements, bool& tooLarge)
                 elements[current].remove(reference);
                 continue;
             }
-            const QStringList values = SequenceElements(FDeck.Labels()[found].Value);
+            const QStringList values = SequenceElements(FState.Carried.Labels.List()[found].Value);
             const QString suffix = SuffixOf(content);
             for (qsizetype later = current; later < elements.size(); ++later) {
                 const QString value = suffix.isEmpty() ? values[later % values.size()]

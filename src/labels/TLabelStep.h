@@ -15,6 +15,7 @@ namespace tavomir {
 
 class TDeck;
 class TFunctionEvaluator;
+struct TCardState;
 class TStringListD;
 struct TLabelNameFlags;
 struct TLabelNameParameters;
@@ -31,7 +32,9 @@ public:
     static constexpr qsizetype MaxExpandedSize = ScriptLimits::MaxLineLength;
 
     // Step 1 tolerates problems (they clear the ok flag without a message); step 2 reports them.
-    TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, int step);
+    // The labels and frames are defined in the card state validation hands in, the deck's own;
+    // what the label functions give the deck's lists joins the deck's at once.
+    TLabelStep(TFunctionEvaluator& evaluator, TDeck& deck, TCardState& state, int step);
     TLabelStep(const TLabelStep&) = delete;
     TLabelStep& operator=(const TLabelStep&) = delete;
 
@@ -90,6 +93,8 @@ private:
     void ReportTooLarge(const QString& written);
     QString CutBySuffix(QString value, const QString& suffix) const;
     int EvaluateInteger(const QString& expression) const;
+    QString EvaluateLabelFunctions(const QString& text);
+    QString EvaluateFrameFunctions(const QString& labelName, const QString& value);
 
     // Frame references
     bool ResolveFrameReference(QString& text, int open, int close);
@@ -117,6 +122,7 @@ private:
 
     TFunctionEvaluator& FEvaluator;
     TDeck& FDeck;
+    TCardState& FState;
     int FStep;
     QString FLineName;
     bool FLastExpansionLinked = false;

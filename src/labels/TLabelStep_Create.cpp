@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -229,7 +230,7 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
     } else {
         result = PlainValue(bracketName, value, variants, parameters.GroupSize);
     }
-    if (flags.Shuffle) result = ShuffleSequence(result, FDeck.Run().Random);
+    if (flags.Shuffle) result = ShuffleSequence(result, FState.Carried.Run.Random);
     if (flags.SortUp) result = SortSequence(result, false);
     if (flags.SortDown) result = SortSequence(result, true);
     if (result.toUpper().contains(bracketName)) {
@@ -242,8 +243,8 @@ void TLabelStep::CreateLabel(const QString& name, const QString& value, const QS
 QString TLabelStep::PlainValue(const QString& bracketName, const QString& value, bool variants, int groupSize) {
     const bool quoted = IsQuoted(value);
     QString result = quoted ? StripOuterQuotes(value) : value;
-    if (!result.contains(FDeck.Run().Markers.FrameNameChar)) result = FEvaluator.EvaluateLabelFunctions(FDeck, result);
-    if (FStep == 1 || variants) result = FEvaluator.EvaluateFrameFunctions(FDeck, bracketName, result);
+    if (!result.contains(FState.Carried.Run.Markers.FrameNameChar)) result = EvaluateLabelFunctions(result);
+    if (FStep == 1 || variants) result = EvaluateFrameFunctions(bracketName, result);
     if (groupSize < 0) {
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
     } else if (groupSize > 1 && result.size() + 1 > MaxExpandedSize / groupSize) {
@@ -258,7 +259,7 @@ QString TLabelStep::PlainValue(const QString& bracketName, const QString& value,
 
 QString TLabelStep::CombinationValue(const QString& name, const QString& value, const TLabelNameFlags& flags,
                                      const TLabelNameParameters& parameters) {
-    QString text = FEvaluator.EvaluateLabelFunctions(FDeck, value);
+    QString text = EvaluateLabelFunctions(value);
     const bool quoted = IsQuoted(text);
     if (quoted) text = StripOuterQuotes(text);
     text.replace(u'|', u',');
@@ -308,7 +309,9 @@ QString TLabelStep::EnumeratedGroups(const QString& name, const QStringList& ele
     QSet<QString> patterns;
     qint64 draws = 0;
     while ((flags.Draws == 0 || draws < flags.Draws) && (flags.Keep == 0 || result.size() < flags.Keep)) {
-        const bool drawn = flags.Draws > 0 ? combos.PickRandom(parameters.GroupSize, poolSize, type, FDeck.Run().Random) : combos.Advance();
+        const bool drawn = flags.Draws > 0
+                               ? combos.PickRandom(parameters.GroupSize, poolSize, type, FState.Carried.Run.Random)
+                               : combos.Advance();
         if (!drawn) break;
         ++draws;
         if (draws % ProgressDraws == 0)
@@ -354,17 +357,17 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
     const int found = FindLabel(storedName);
     if (found < 0) {
         if (FStep == 1 && merging) return;
-        FDeck.AddLabel(storedName, result);
+        FState.Carried.Labels.Add(storedName, result);
         KeepLinkedRows(FindLabel(storedName));
         return;
     }
     const bool update = FStep == 1 || (!flags.Shuffle && flags.Draws == 0 && !StartsWithFrameFunction(result));
     if (!update) return;
     if (!merging) {
-        FDeck.SetLabelValue(found, result);
+        FState.Carried.Labels.SetValue(found, result);
         KeepLinkedRows(found);
     } else if (FStep == 2) {
-        FDeck.AppendLabelItem(found, result);
+        FState.Carried.Labels.AppendItem(found, result);
     }
 }
 
@@ -372,13 +375,13 @@ void TLabelStep::StoreLabel(const QString& storedName, QString result, const TLa
 // own rows when its value (inside its quotes, if quoted) spells them, else the items of its
 // value, read once here.
 void TLabelStep::KeepLinkedRows(int index) {
-    const TLabel& label = FDeck.Labels()[index];
+    const TLabel& label = FState.Carried.Labels.List()[index];
     if (!FEvaluator.IsLinkedLabel(label.Name) || !label.Value.contains(u'|')) return;
     const QStringView items = IsQuoted(label.Value) ? QStringView(label.Value).sliced(1, label.Value.size() - 2)
                                                     : QStringView(label.Value);
     TLabelRows rows = FEvaluator.LinkedRows(label.Name);
     if (!rows || !RowsSpell(*rows, items)) rows = std::make_shared<const QStringList>(items.toString().split(u'|'));
-    FDeck.SetLabelRows(index, std::move(rows));
+    FState.Carried.Labels.SetRows(index, std::move(rows));
 }
 
 void TLabelStep::ReportStep2(const QString& message) {

@@ -2,7 +2,9 @@
 // values or numbers, and the collecting of their results into one label.
 #include "labels/TLabelStep.h"
 
+#include "deck/CardConditions.h"
 #include "deck/ScriptLimits.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/BraceExpansion.h"
@@ -124,7 +126,8 @@ void TLabelStep::DefineLabelLine(const QString& name, const QString& value, cons
             QString iterationName = labelName;
             if (looped) iterationName.replace(placeholder.toUpper(), loopValue.toUpper());
             if (HasBraces(iterationName))
-                iterationName = ExpandBraces(iterationName, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
+                iterationName = ExpandBraces(iterationName, FState.Carried.Run.Counters, &FState.Carried.Labels.List(),
+                                             false, FState.Carried.Run);
             iterationName = iterationName.toUpper();
             const QString iterationValue = looped ? IterationValue(value, placeholder, loopValue) : value;
             lastName = iterationName;
@@ -163,18 +166,21 @@ QString TLabelStep::ConditionFlags(const QString& condition, bool& accumulate) {
         return QStringLiteral("1");
     }
     TarCounters noCounters;
+    const auto holds = [&](const QString& text) {
+        return EvalCondition(FDeck, FState, FDeck.Traces(), text, noCounters);
+    };
     const int elements = CountSequenceItemsNested(condition);
-    if (elements <= 1) return FDeck.EvalCondition(condition, noCounters) ? QStringLiteral("1") : QStringLiteral("0");
+    if (elements <= 1) return holds(condition) ? QStringLiteral("1") : QStringLiteral("0");
     const QString prepared = PrepareSequenceCondition(condition);
     const QString range = QStringLiteral("1-%1").arg(elements);
     QString flags;
     for (int position = 1; position <= elements; ++position)
-        flags += FDeck.EvalCondition(ExpandSequence(range, prepared, position, false), noCounters) ? u'1' : u'0';
+        flags += holds(ExpandSequence(range, prepared, position, false)) ? u'1' : u'0';
     return flags;
 }
 
 QString TLabelStep::EvaluateValueFunctions(const QString& value) {
-    return StripOuterQuotes(FEvaluator.EvaluateLabelFunctions(FDeck, value));
+    return StripOuterQuotes(EvaluateLabelFunctions(value));
 }
 
 // The values a definition runs over: the elements of a sequence (three parameters), the numbers
@@ -208,9 +214,10 @@ void TLabelStep::ReportTooManyLoopValues(const QString& labelName) {
 QString TLabelStep::LoopBound(const QString& text, bool braceWithCounters) {
     QString bound = EvaluateValueFunctions(text);
     if (braceWithCounters && IsInBraces(bound))
-        bound = ExpandBraces(bound, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
+        bound =
+            ExpandBraces(bound, FState.Carried.Run.Counters, &FState.Carried.Labels.List(), false, FState.Carried.Run);
     TarCounters noCounters;
-    return ExpandBraces(bound, noCounters, &FDeck.Labels(), false, FDeck.Run());
+    return ExpandBraces(bound, noCounters, &FState.Carried.Labels.List(), false, FState.Carried.Run);
 }
 
 // The value of one iteration. The placeholder is replaced in one pass from left to right, so a
@@ -219,11 +226,12 @@ QString TLabelStep::IterationValue(const QString& value, const QString& placehol
     if (placeholder.isEmpty() || !value.contains(placeholder, Qt::CaseInsensitive)) return value;
     QString result = value;
     result.replace(placeholder, loopValue, Qt::CaseInsensitive);
-    const TMarkerChars& markers = FDeck.Run().Markers;
+    const TMarkerChars& markers = FState.Carried.Run.Markers;
     for (int round = 0; round < MaxBraceRounds; ++round) {
         if (!HasBraces(result) || result.contains(markers.CardNumberChar) || result.contains(markers.FrameNumberChar))
             break;
-        const QString expanded = ExpandBraces(result, FDeck.Run().Counters, &FDeck.Labels(), false, FDeck.Run());
+        const QString expanded =
+            ExpandBraces(result, FState.Carried.Run.Counters, &FState.Carried.Labels.List(), false, FState.Carried.Run);
         if (expanded == result) break;
         result = expanded;
     }

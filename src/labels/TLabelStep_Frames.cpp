@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include "deck/CardFrames.h"
 #include "deck/ScriptLimits.h"
+#include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -110,7 +112,7 @@ bool TLabelStep::ResolveFrameReference(QString& text, int open, int close) {
     const QStringList items = SplitCommaText(content);
     QString name = items.isEmpty() ? QString() : items.front();
     if (name.endsWith(u'%')) name.chop(1);
-    if (!name.isEmpty() && FDeck.CountFrames(name) > 0) {
+    if (!name.isEmpty() && CountFrames(FState, name) > 0) {
         if (items.size() >= 2 && !CheckFrameReferenceType(items)) return false;
         QString reference = content;
         if (content.contains(u'{') && content.contains(u'}')) {
@@ -119,7 +121,7 @@ bool TLabelStep::ResolveFrameReference(QString& text, int open, int close) {
         } else {
             FDeck.Flow().FrameReferenceText = QString();
         }
-        const QString frameText = FDeck.ResolveFrameReference(reference);
+        const QString frameText = FDeck.ResolveFrameReference(FState, reference);
         if (frameText.isEmpty()) {
             ReportFrameProblem(QStringLiteral("Invalid frame evaluation: ") + content);
             text.remove(open, close - open + 1);

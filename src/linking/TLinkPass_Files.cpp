@@ -8,10 +8,11 @@
 #include <QFileInfo>
 
 #include "deck/DeckFileLookup.h"
-#include "deck/host/WindowRoles.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "deck/host/WindowRoles.h"
 #include "labels/TFunctionEvaluator.h"
+#include "linking/DeckLabelFunctions.h"
 #include "linking/ILinkWindow.h"
 #include "linking/LinkLimits.h"
 #include "linking/LinkedTextReader.h"
@@ -72,7 +73,7 @@ void TLinkPass::ReadLinkLine(QString value) {
     value = Substituted(value);
     if (HasLabelFunction(value, false, FDeck.Run().Comments)) {
         FRun.Engine().SetLineReference(FDeck.ScriptLines()[FIndex].Origin);
-        value = FRun.Engine().EvaluateLabelFunctions(FDeck, value);
+        value = EvaluateLabelFunctionsOnDeck(FRun.Engine(), FDeck, value);
     }
     const TStringListD values = Values(value);
     const bool inlineData = values.IsEmpty();

@@ -66,28 +66,6 @@ void TCardDrawing::DrawWholePicture(TCardState& state, QImage& canvas, const QIm
     if (!drawn) FRun.Log->AddMessage(drawn.Reason());
 }
 
-
-namespace {
-
-// While a pass of the build's own thread runs, what is handed the deck alone (label functions, the
-// real-time canvas) works on the pass's state.
-class TPassOnDeck {
-public:
-    TPassOnDeck(TDeckBuild* build, TCardState& state) : FBuild(build) {
-        if (FBuild) FBuild->EnterPass(state);
-    }
-    ~TPassOnDeck() {
-        if (FBuild) FBuild->LeavePass();
-    }
-    TPassOnDeck(const TPassOnDeck&) = delete;
-    TPassOnDeck& operator=(const TPassOnDeck&) = delete;
-
-private:
-    TDeckBuild* FBuild;
-};
-
-}  // namespace
-
 TCardDrawing::TCardDrawing(const TDeck& deck, TCardState& home, TDeckBuild* build, TBuildRun& run,
                            TLineRunner& lines, bool autoCounters)
     : FDeck(deck), FHome(home), FBuild(build), FRun(run), FLines(lines), FAutoCounters(autoCounters) {}
@@ -114,7 +92,6 @@ bool TCardDrawing::RunPass(TCardPassKind kind, int loopCard, int card, TCardResu
     TCardPassState passState(FHome, FRun.FreshState);
     TCardState& state = passState.State();
     state.TargetBitmap = target;
-    const TPassOnDeck onDeck(FBuild, state);
     TCardPass pass{card, loopCard, target, state, result, {}};
     ResetCardTables(state, FAutoCounters);
     const bool drawn = kind == TCardPassKind::Drawn && card > 0;

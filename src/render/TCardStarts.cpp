@@ -25,13 +25,13 @@ TBuildRun TCardStarts::QuietRun(const TBuildRun& run, TLog& log) {
 }
 
 TCardStart TCardStarts::Next(int card) {
-    TCardStart start{FState.Carried, FState.Work.Fonts, {}};
-    FLines.KeepLabelFunctions(&start.LabelFunctions);
+    TCardStart start{FState.Carried, FState.Work.Fonts, {}, {}};
+    FLines.KeepLabelFunctions(&start.LabelFunctions, &start.LabelFunctionResult);
     // The card's worker draws the card and does what its lines do outside it.
     TCardResult unused;
     unused.OutsideEffects = TOutsideEffects::Dropped;
     FDrawing.RunLines(card, unused);
-    FLines.KeepLabelFunctions(nullptr);
+    FLines.KeepLabelFunctions(nullptr, nullptr);
     return start;
 }
 

@@ -148,6 +148,7 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     worker.Run.Log = &log;
     worker.Evaluator.SetLog(log);
     TDrawnCard drawn;
+    drawn.Result = std::move(start.LabelFunctionResult);
     drawn.Result.OutsideEffects = TOutsideEffects::Kept;
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
     if (drawn.Stored) drawn.Image = drawing.StoredImage();

@@ -11,7 +11,7 @@
 #include "deck/CardConditions.h"
 #include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
-#include "deck/TDeckBuild.h"
+#include "deck/TCardContext.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
 #include "linking/TrimUnlessMarked.h"
@@ -93,7 +93,7 @@ void TLineRunner::RunLines(TCardPass& pass) {
     for (int lineIndex = 0; lineIndex < FLineCount && lineIndex < FDeck.ScriptLines().size(); ++lineIndex) {
         RunLine(pass, lineIndex);
         if (FCanvasRealTime && FBuild) {
-            FBuild->HandDeck([this](TDeck& deck) { FRun.Roles.Build->ShowCanvas(deck); });
+            FRun.Roles.Build->ShowCanvas(FDeck, pass.State.Work.Bitmap(TARGET_CANVAS));
             if (FRun.Roles.Progress) FRun.Roles.Progress->ProcessMessages();
         }
     }
@@ -155,7 +155,7 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     const TBlockConditions& conditions = pass.State.Carried.Conditions;
     if (flow || (conditions.IsIfActive() && conditions.IsSelectActive())) {
         if (parts.LabelFunctions) {
-            parameters = EvaluateLabelFunctions(lineIndex, parameters);
+            parameters = EvaluateLabelFunctions(pass, lineIndex, parameters);
             semicolons = HasSemicolonOutsideQuotes(parameters);
         }
         if (flow) {
@@ -173,16 +173,19 @@ void TLineRunner::RunCopy(TCardPass& pass, const QString& text, int copyIndex, i
     HighlightDrawnArea(pass.State, text, lineIndex);
 }
 
-// Label functions read and change the deck's labels, so only the build's own thread runs them; a
-// card worker takes what the build's thread gave on the same card.
-QString TLineRunner::EvaluateLabelFunctions(int lineIndex, const QString& parameters) {
+// Label functions work on the pass's state and give the pass's result what the deck's lists take.
+// Only the build's own thread runs them, card after card: they may write files, start child builds
+// and ask the windows. A card worker takes what the build's thread gave on the same card, with the
+// kept result of what they gave the deck's lists: the rest of the first pass's result is dropped,
+// as the worker runs the card's lines again.
+QString TLineRunner::EvaluateLabelFunctions(TCardPass& pass, int lineIndex, const QString& parameters) {
     if (FHandedLabelFunctions) return HandedLabelFunctions(lineIndex, parameters);
     if (FBuild == nullptr) throw std::logic_error("label functions on a card drawn side by side");
-    QString evaluated;
     TLog& buildLog = FEvaluator.Log();
     TLog evaluationLog;
     if (FKeptLabelFunctions) FEvaluator.SetLog(evaluationLog);
-    FBuild->HandDeck([&](TDeck& deck) { evaluated = FEvaluator.EvaluateLabelFunctions(deck, parameters); });
+    TCardResult& result = FKeptLabelFunctionResult ? *FKeptLabelFunctionResult : pass.Result;
+    const QString evaluated = FEvaluator.EvaluateLabelFunctions({FDeck, pass.State, result}, parameters);
     if (FKeptLabelFunctions) {
         FEvaluator.SetLog(buildLog);
         (*FKeptLabelFunctions)[{lineIndex, parameters}] = {evaluated, evaluationLog.KeptLines()};

@@ -28,8 +28,8 @@ public:
     static constexpr int LoopQuestionSteps = 10000;
 
     // Work that does not depend on the card (the lines a partial build runs) is done here, once
-    // per build. The lines read the deck and change only the pass's card state; build is the
-    // build's own hold on the deck (label functions, the real-time canvas), null on a card worker.
+    // per build. The lines read the deck and change only the pass's card state and result; build
+    // is the build's own hold on the deck, null on a card worker.
     TLineRunner(TFunctionEvaluator& evaluator, const TDeck& deck, TDeckBuild* build,
                 const TDirectiveExecutors& executors, TBuildRun& run);
 
@@ -40,10 +40,15 @@ public:
     int LineCount() const { return FLineCount; }
     // A runner of a card worker runs the lines the build's own runner runs.
     void SetLineCount(int count) { FLineCount = count; }
-    // The build's thread keeps what the label functions of a card's lines give (null: it keeps
-    // nothing); a card worker takes them from what the build's thread kept for the card instead of
-    // evaluating them (null: a line with label functions is an error on a worker).
-    void KeepLabelFunctions(TLabelFunctionValues* kept) { FKeptLabelFunctions = kept; }
+    // The build's thread may keep what the label functions of a card's lines give apart from the
+    // pass: the texts (kept) and what they give the deck's lists (keptResult); null keeps nothing
+    // apart, and the lists' entries go to the pass's result. A card worker takes the texts from
+    // what the build's thread kept for the card instead of evaluating them (null: a line with
+    // label functions is an error on a worker).
+    void KeepLabelFunctions(TLabelFunctionValues* kept, TCardResult* keptResult) {
+        FKeptLabelFunctions = kept;
+        FKeptLabelFunctionResult = keptResult;
+    }
     void TakeLabelFunctions(const TLabelFunctionValues* handed) { FHandedLabelFunctions = handed; }
     // Only the executors of these script lines run (by line index); the others' lines count as
     // applied. Null runs every line.
@@ -69,7 +74,7 @@ private:
     // The parts of a script line's own text (lineIndex >= 0) are worked out once a build: the
     // text may hold a label's whole sequence, and cards share its parameters unchanged.
     const TLineParts& RememberedParts(const TRunContext& run, const QString& text, int lineIndex);
-    QString EvaluateLabelFunctions(int lineIndex, const QString& parameters);
+    QString EvaluateLabelFunctions(TCardPass& pass, int lineIndex, const QString& parameters);
     QString HandedLabelFunctions(int lineIndex, const QString& parameters) const;
     void RunFlowKeyword(TCardPass& pass, const QString& name, const QString& parameters);
     QString ApplySemicolonSyntax(TCardState& state, const QString& parameters, int card, int lineIndex);
@@ -93,6 +98,7 @@ private:
     bool FHighlightAll = false;
     bool FCanvasRealTime = false;
     TLabelFunctionValues* FKeptLabelFunctions = nullptr;
+    TCardResult* FKeptLabelFunctionResult = nullptr;
     const TLabelFunctionValues* FHandedLabelFunctions = nullptr;
     const std::vector<bool>* FExecutedLines = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "ui/ExpressionText.h"
 
 #include "deck/TDeck.h"
-#include "labels/TFunctionEvaluator.h"
+#include "linking/DeckLabelFunctions.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/TokenTools.h"
 
@@ -13,7 +13,7 @@ QString EvaluateExpressionText(const QString& text, int cardNumber, TDeck* deck,
     QString result = QString(text).replace(cardMarker, QString::number(cardNumber));
     if (deck == nullptr) return result;
     if (evaluator != nullptr && HasLabelFunction(result, true, deck->Run().Comments))
-        result = StripOuterQuotes(evaluator->EvaluateLabelFunctions(*deck, result));
+        result = StripOuterQuotes(EvaluateLabelFunctionsOnDeck(*evaluator, *deck, result));
     return ExpandBraces(result, deck->Run().Counters, &deck->Labels(), false, deck->Run());
 }
 

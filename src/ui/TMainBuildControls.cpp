@@ -40,9 +40,9 @@ bool TMainBuildControls::IsCanvasRealTime(const TDeck& deck) const {
     return windows != nullptr && windows->CanvasView() != nullptr && windows->CanvasView()->IsRealTime();
 }
 
-void TMainBuildControls::ShowCanvas(TDeck& deck) {
+void TMainBuildControls::ShowCanvas(const TDeck& deck, const QImage& canvas) {
     const auto* windows = dynamic_cast<const TDeckWindows*>(deck.Windows());
-    if (windows != nullptr && windows->CanvasView() != nullptr) windows->CanvasView()->ShowCanvas();
+    if (windows != nullptr && windows->CanvasView() != nullptr) windows->CanvasView()->ShowCanvas(canvas);
 }
 
 }  // namespace tavomir

@@ -29,7 +29,7 @@ public:
     void RepaintEditor() override;
     void ShowRendering(bool) override {}
     bool IsCanvasRealTime(const TDeck& deck) const override;
-    void ShowCanvas(TDeck& deck) override;
+    void ShowCanvas(const TDeck& deck, const QImage& canvas) override;
 
 private:
     TfrmMain& FWindow;

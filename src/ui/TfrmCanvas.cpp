@@ -32,8 +32,11 @@ TfrmCanvas::TfrmCanvas(TDeck& deck, TfrmMain& mainWindow)
 // The bitmap is shared until the next line draws into it, which then copies it: the window
 // keeps what the canvas was.
 void TfrmCanvas::ShowCanvas() {
+    if (FDeck != nullptr) ShowCanvas(FDeck->CardState().Work.Bitmap(TARGET_CANVAS));
+}
+
+void TfrmCanvas::ShowCanvas(const QImage& canvas) {
     if (FDeck == nullptr) return;
-    const QImage& canvas = FDeck->CardState().Work.Bitmap(1);
     SetCanvasWidth(canvas.width());
     SetCanvasHeight(canvas.height());
     Picture()->SetImage(canvas);

@@ -19,8 +19,10 @@ public:
     // not in real time.
     TfrmCanvas(TDeck& deck, TfrmMain& mainWindow);
 
-    // The deck's canvas bitmap copied and shown at the zoom or fitted, and the caption.
+    // The deck's canvas bitmap copied and shown at the zoom or fitted, and the caption; in real
+    // time the canvas of the card pass the build is drawing.
     void ShowCanvas();
+    void ShowCanvas(const QImage& canvas);
     void UpdateCaption();
     bool IsRealTime() const { return FRealTime; }
     void SetRealTime(bool on);

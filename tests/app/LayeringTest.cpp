@@ -170,6 +170,16 @@ QStringList DrawingFilesReachingTheDecksCardState(const QString& sourceRoot) {
     return FilesMatching(sourceRoot, QStringLiteral("render"), QStringLiteral("text"), reach);
 }
 
+// Label functions, frame functions and the checks they use work on the card they are handed (its
+// state and result, the deck read only); the deck's accessors of its own card state would reach
+// past the card to the state the deck keeps for validation and the windows.
+QStringList LabelFilesReachingTheDecksCardState(const QString& sourceRoot) {
+    static const QRegularExpression reach(QStringLiteral(
+        R"((\.|->)\s*(CardState|Run|Labels|LabelTable|Frames|FrameTags|Colors|Icons|OutputTables|Tags|)"
+        R"(Conditions|Remembered|Resources|HtmlStyleTags|HtmlFit|HtmlImages|Tracks|Pen|Layer)\s*\(\s*\))"));
+    return FilesMatching(sourceRoot, QStringLiteral("labels"), QStringLiteral("labels"), reach);
+}
+
 TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
     const QStringList violations = UpwardIncludes(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
     EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
@@ -291,6 +301,29 @@ TEST(Layering, TheScanFindsTheDecksCardStateInTheDrawing) {
     write("output/Save.cpp", "deck.CardState().ImageOutput = output;\n");
     write("deck/TDeck.h", "TCardState& CardState() { return *FCardStateInUse; }\n");
     EXPECT_EQ(DrawingFilesReachingTheDecksCardState(root.path()), (QStringList{"render/Line.cpp", "text/Fit.cpp"}));
+}
+
+TEST(Layering, LabelFunctionsTakeTheCardStateTheyAreHandedNotTheDecks) {
+    const QStringList files = LabelFilesReachingTheDecksCardState(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
+    EXPECT_TRUE(files.isEmpty()) << files.join(u'\n').toStdString();
+}
+
+// Any of the deck's accessors of its card state counts, on a deck object or pointer, in labels
+// only; the card's own groups read as fields, and a function of that name with arguments, do not.
+TEST(Layering, TheScanFindsTheDecksCardStateInTheLabelFunctions) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write = [&](const QString& path, const QByteArray& text) {
+        testing::WriteFile(root.filePath(path), text);
+    };
+    write("labels/Ranges.cpp", "cursors = deck.Run().RangeCursors;\n");
+    write("labels/Frames.cpp", "FDeck->Frames ( ).Count();\n");
+    write("labels/Tags.cpp", "const TCardState& state = card.Deck.CardState();\n");
+    write("labels/Fields.cpp", "card.State.Carried.Labels.Set(name, value);\ncard.State.Carried.Run.Counters;\n");
+    write("labels/Calls.cpp", "CountFrames(card.State, mask);\nlabels.Find(name);\n");
+    write("engine/Pass.cpp", "deck.Labels();\n");
+    EXPECT_EQ(LabelFilesReachingTheDecksCardState(root.path()),
+              (QStringList{"labels/Frames.cpp", "labels/Ranges.cpp", "labels/Tags.cpp"}));
 }
 
 TEST(Layering, TheWindowsAndBatchModeRunDecksThroughTheirSessions) {

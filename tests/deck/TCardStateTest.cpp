@@ -1,7 +1,8 @@
 // The card state is a value: fresh values per card, a carried part that the next card starts from,
-// copies that do not share, and the deck's view of it that follows the pass in hand.
+// copies that do not share, and passes that work on a state of their own.
 #include <gtest/gtest.h>
 
+#include "deck/CardDrawnAreas.h"
 #include "deck/TCardState.h"
 #include "deck/TDeck.h"
 #include "deck/TRunContext.h"
@@ -59,30 +60,36 @@ TEST(CardStateTest, StartingOneStateAfreshLeavesAnotherAsItWas) {
     EXPECT_FALSE(second.FontSmoothing);
 }
 
-// While a pass is in hand the deck's methods work on the pass's state; afterwards the deck keeps
-// what the pass left, and a second pass starts from fresh values of its own but from the carried
-// part the first one left.
-TEST(CardStateTest, TheDecksStateFollowsThePassInHand) {
+// A card pass draws with a state of its own: fresh values, and the carried part of the state it
+// comes from (the deck's own in a build on one thread). What the pass changes stays in the pass's
+// state while it runs and goes back to that state whole when it ends: a second pass starts from
+// fresh values of its own but from the carried part the first one left.
+TEST(CardStateTest, EachPassWorksOnAStateOfItsOwnAndHandsItBackWhenItEnds) {
     TDeck deck;
+    deck.CardState().Origin.OriginY = 9;
+    deck.CardState().Carried.Labels.Set(QStringLiteral("[BEFORE]"), QStringLiteral("deck"));
     const TCardValues fresh = FreshCardState(deck.Run().Settings);
     {
         TCardPassState pass(deck.CardState(), fresh);
-        const TCardStateScope scope(deck, pass.State());
-        deck.AddOccupiedRect({0, 0, 5, 5});
-        deck.CardState().Origin.OriginY = 2;
-        deck.SetLabel(QStringLiteral("[SEEN]"), QStringLiteral("first"));
-        deck.Run().Counters.Counters[0].Value = 7;
-        EXPECT_EQ(&deck.CardState(), &pass.State());
+        TCardState& state = pass.State();
+        EXPECT_NE(&state, &deck.CardState());
+        EXPECT_EQ(state.Origin.OriginY, 0);
+        EXPECT_EQ(state.Carried.Labels.ValueOf(QStringLiteral("BEFORE")), u"deck");
+        AddOccupiedRect(state, {0, 0, 5, 5});
+        state.Origin.OriginY = 2;
+        state.Carried.Labels.Set(QStringLiteral("[SEEN]"), QStringLiteral("first"));
+        state.Carried.Run.Counters.Counters[0].Value = 7;
+        EXPECT_TRUE(deck.CardState().OccupiedRects.empty());
+        EXPECT_EQ(deck.CardState().Origin.OriginY, 9);
     }
     EXPECT_EQ(deck.CardState().OccupiedRects.size(), 1u);
     EXPECT_EQ(deck.CardState().Origin.OriginY, 2);
     {
         TCardPassState next(deck.CardState(), fresh);
-        const TCardStateScope scope(deck, next.State());
-        EXPECT_TRUE(deck.CardState().OccupiedRects.empty());
-        EXPECT_EQ(deck.CardState().Origin.OriginY, 0);
-        EXPECT_EQ(deck.GetLabelValue(QStringLiteral("SEEN")), u"first");
-        EXPECT_EQ(deck.Run().Counters.Counters[0].Value, 7);
+        EXPECT_TRUE(next.State().OccupiedRects.empty());
+        EXPECT_EQ(next.State().Origin.OriginY, 0);
+        EXPECT_EQ(next.State().Carried.Labels.ValueOf(QStringLiteral("SEEN")), u"first");
+        EXPECT_EQ(next.State().Carried.Run.Counters.Counters[0].Value, 7);
     }
 }
 

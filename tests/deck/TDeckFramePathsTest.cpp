@@ -2,6 +2,7 @@
 // mask names for TAGFRAME.
 #include <gtest/gtest.h>
 
+#include "deck/CardFrameSelections.h"
 #include "deck/TDeck.h"
 
 namespace tavomir {
@@ -20,7 +21,7 @@ protected:
     static QString Entry(int column, int row) { return QStringLiteral("%1,%2,1,1").arg(column - 1).arg(row - 1); }
     QStringList Path(const QString& from, const QString& to, TFramePathOptions options = {},
                      const QString& exclusions = QString()) {
-        return Deck.FindFramePath(from, to, options, exclusions);
+        return FindFramePath(Deck.CardState(), from, to, options, exclusions);
     }
 
     TDeck Deck;
@@ -73,9 +74,9 @@ TEST_F(TDeckFramePathTest, DroppedEndsUnlessExcluded) {
 TEST(TDeckFrameTagsTest, MasksNameTheFramesAndClearingTheFramesDropsTheTags) {
     TDeck deck;
     for (const char* name : {"T1", "T2", "T3", "U1"}) deck.StoreFrame(name, "0", "0", "1", "1", true, QString());
-    EXPECT_EQ(deck.FrameNamesByMask("<T*>"), QStringList({"T1", "T2", "T3"}));
-    EXPECT_EQ(deck.FrameNamesByMask("?1"), QStringList({"T1", "U1"}));
-    EXPECT_TRUE(deck.FrameNamesByMask("V*").isEmpty());
+    EXPECT_EQ(FrameNamesByMask(deck.CardState(), "<T*>"), QStringList({"T1", "T2", "T3"}));
+    EXPECT_EQ(FrameNamesByMask(deck.CardState(), "?1"), QStringList({"T1", "U1"}));
+    EXPECT_TRUE(FrameNamesByMask(deck.CardState(), "V*").isEmpty());
     deck.FrameTags().SetFrameTag("T2", "gold");
     deck.ClearFrames();
     EXPECT_EQ(deck.FrameTags().GetFrameTag("T2"), "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deck/host/IDeckWindows.h"
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
 #include "deck/host/THeadlessDeckWindows.h"
 #include "deck/host/THeadlessMainWindow.h"
@@ -262,17 +263,17 @@ TEST(TDeckLifecycle, ResetCountersMakesCounterDASixSidedDie) {
 // is no integer starts again.
 TEST(TDeckLifecycle, NextRangeStartWalksEachRangeText) {
     TDeck deck;
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 3), 1);
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("A-C"), 2), 4);
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 2), 6);
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-5"), 1), 1);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("a-c"), 3), 1);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("A-C"), 2), 4);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("a-c"), 2), 6);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("1-5"), 1), 1);
     ASSERT_EQ(deck.Run().RangeCursors.size(), 2u);
     EXPECT_EQ(deck.Run().RangeCursors[0].Range, QStringLiteral("A-C"));
     EXPECT_EQ(deck.Run().RangeCursors[0].Reached, QStringLiteral("7"));
     EXPECT_EQ(deck.Run().RangeCursors[1].Range, QStringLiteral("1-5"));
     EXPECT_EQ(deck.Run().RangeCursors[1].Reached, QStringLiteral("1"));
     deck.Run().RangeCursors[0].Reached = QStringLiteral("x");
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("a-c"), 4), 1);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("a-c"), 4), 1);
     EXPECT_EQ(deck.Run().RangeCursors[0].Reached, QStringLiteral("4"));
 }
 

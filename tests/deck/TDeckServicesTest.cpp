@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "deck/CardStateRanges.h"
 #include "deck/TDeck.h"
 #include "vocabulary/CardRanges.h"
 
@@ -50,10 +51,10 @@ TEST(TDeckServicesTest, PdfModuleFieldsAreListedUnderTheirResultAndSource) {
 
 TEST(TDeckServicesTest, ResetsEmptyWhatTheyNameAndNothingElse) {
     TDeck deck;
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 4);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("1-10"), 3), 1);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("1-10"), 3), 4);
     deck.ClearRangeSubCounters();
-    EXPECT_EQ(deck.NextRangeStart(QStringLiteral("1-10"), 3), 1);
+    EXPECT_EQ(NextRangeStart(deck.CardState(), QStringLiteral("1-10"), 3), 1);
 
     deck.Jobs().AddBatch(QStringLiteral("run.sh"), QStringLiteral("E"));
     deck.Jobs().AddTodoItem(QStringLiteral("art"));

@@ -7,6 +7,7 @@
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
+#include "linking/DeckLabelFunctions.h"
 #include "platform/WorkbookFiles.h"
 
 using namespace tavomir;
@@ -29,7 +30,7 @@ protected:
     QTemporaryDir Folder;
 
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
-    QString Evaluate(const QString& text) { return Engine.EvaluateLabelFunctions(Deck, text); }
+    QString Evaluate(const QString& text) { return EvaluateLabelFunctionsOnDeck(Engine, Deck, text); }
 
     QString MakeWorkbook(const QString& name) {
         TWorkbook workbook;

@@ -132,10 +132,10 @@ TEST_F(CoordinateLabelFunctionsTest, FrameTagsGoRoundTheSequenceAndAreReadBack) 
         {"TAGFRAME(<B1>, dark red)", QStringLiteral("\"dark red\"")},
     });
     // A frame line's fifth value and TAGFRAME write the same tag: the later one wins.
-    Engine.DefineFrameLine(Deck, QStringLiteral("<C1>"), QStringLiteral("1,2,3,4,gold"));
+    Engine.DefineFrameLine(Card, QStringLiteral("<C1>"), QStringLiteral("1,2,3,4,gold"));
     EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("gold"));
     EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1, green)")), QStringLiteral("green"));
-    Engine.DefineFrameLine(Deck, QStringLiteral("</C1>"), QStringLiteral("1,2,3,4,silver"));
+    Engine.DefineFrameLine(Card, QStringLiteral("</C1>"), QStringLiteral("1,2,3,4,silver"));
     EXPECT_EQ(EvaluateAlone(QStringLiteral("TAGFRAME(C1)")), QStringLiteral("silver"));
 }
 

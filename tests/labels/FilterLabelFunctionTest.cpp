@@ -133,11 +133,11 @@ TEST_F(FilterLabelFunctionTest, ComparingLongSequencesStopsAtTheWorkBound) {
     } evaluator(Log);
     evaluator.SetLineReference(QStringLiteral("7"));
     const QString argumentText = QStringLiteral("=") + Bits + u'|' + Bits + u'|' + Bits;
-    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Deck, "FILTER(" + argumentText + ")"), argumentText);
+    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Card, "FILTER(" + argumentText + ")"), argumentText);
     EXPECT_FALSE(evaluator.Valid());
     EXPECT_EQ(Log.KeptLines(),
               QStringList{"7: Label function FILTER stopped after comparing more than 1000 characters: " + argumentText});
-    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Deck, "FILTER(=" + Bits + ")"), Bits);
+    EXPECT_EQ(evaluator.EvaluateLabelFunctions(Card, "FILTER(=" + Bits + ")"), Bits);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "deck/CardFrameSelections.h"
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/MazeWalls.h"
@@ -25,9 +28,9 @@ protected:
         Engine.SetLineReference(QStringLiteral("12"));
     }
     // A frame line "<name> = value".
-    void FrameLine(const QString& name, const QString& value) { Engine.DefineFrameLine(Deck, name, value); }
+    void FrameLine(const QString& name, const QString& value) { Engine.DefineFrameLine(Card, name, value); }
     void GroupFrame(const QString& name, const QString& value, const QString& group) {
-        Engine.DefineFrame(Deck, u'<' + name + u'>', value, true, group);
+        Engine.DefineFrame(Card, u'<' + name + u'>', value, true, group);
     }
     std::string Frame(int index) const {
         const TFrame& frame = Deck.CardState().Carried.Frames.GetFrame(index);
@@ -45,6 +48,8 @@ protected:
 
     TLog Log;
     TDeck Deck;
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFunctionEvaluator Engine{Log};
 };
 
@@ -203,24 +208,26 @@ protected:
 
 TEST_F(FrameSelectionTest, FramesOnALine) {
     // The end frame is appended even when the walk reached it already.
-    QStringList row = Deck.FramesOnLine("C11", "C51");
+    QStringList row = FramesOnLine(Deck.CardState(), "C11", "C51");
     EXPECT_EQ(row.back(), Entry(5, 1));
     row.removeDuplicates();
     EXPECT_EQ(row, QStringList({Entry(1, 1), Entry(2, 1), Entry(3, 1), Entry(4, 1), Entry(5, 1)}));
-    EXPECT_EQ(Deck.FramesOnLine("C11", "C33"), QStringList({Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
+    EXPECT_EQ(FramesOnLine(Deck.CardState(), "C11", "C33"), QStringList({Entry(1, 1), Entry(2, 2), Entry(3, 3)}));
     // Frames with one centre have no steps between them.
-    EXPECT_EQ(Deck.FramesOnLine("C33", "ALONE"), QStringList({Entry(3, 3), "2,2,1,1"}));
-    EXPECT_TRUE(Deck.FramesOnLine("C11", "NOSUCH").isEmpty());
+    EXPECT_EQ(FramesOnLine(Deck.CardState(), "C33", "ALONE"), QStringList({Entry(3, 3), "2,2,1,1"}));
+    EXPECT_TRUE(FramesOnLine(Deck.CardState(), "C11", "NOSUCH").isEmpty());
 }
 
 TEST_F(FrameSelectionTest, FramesInADiskARectangleAndATriangle) {
-    EXPECT_EQ(Deck.FramesInDisk("C33", "C34", false, false, false, false),
+    EXPECT_EQ(FramesInDisk(Deck.CardState(), "C33", "C34", false, false, false, false),
               QStringList({Entry(3, 2), Entry(2, 3), Entry(3, 3), Entry(4, 3), Entry(3, 4)}));
-    EXPECT_EQ(Deck.FramesInDisk("C33", "C35", false, false, false, false).size(), 13);
-    EXPECT_EQ(Deck.FramesInRect("C22", "C33"), QStringList({Entry(2, 2), Entry(3, 2), Entry(2, 3), Entry(3, 3)}));
-    EXPECT_TRUE(Deck.FramesInRect("C33", "C22").isEmpty());
-    EXPECT_EQ(Deck.FramesInTriangle("C11", "C51", "C15"), QStringList({Entry(2, 2), Entry(3, 2), Entry(2, 3)}));
-    EXPECT_TRUE(Deck.FramesInTriangle("C11", "C51", "NOSUCH").isEmpty());
+    EXPECT_EQ(FramesInDisk(Deck.CardState(), "C33", "C35", false, false, false, false).size(), 13);
+    EXPECT_EQ(FramesInRect(Deck.CardState(), "C22", "C33"),
+              QStringList({Entry(2, 2), Entry(3, 2), Entry(2, 3), Entry(3, 3)}));
+    EXPECT_TRUE(FramesInRect(Deck.CardState(), "C33", "C22").isEmpty());
+    EXPECT_EQ(FramesInTriangle(Deck.CardState(), "C11", "C51", "C15"),
+              QStringList({Entry(2, 2), Entry(3, 2), Entry(2, 3)}));
+    EXPECT_TRUE(FramesInTriangle(Deck.CardState(), "C11", "C51", "NOSUCH").isEmpty());
 }
 
 TEST_F(FrameSelectionTest, RectangleMarginsComeFromTheStartFrame) {
@@ -229,7 +236,7 @@ TEST_F(FrameSelectionTest, RectangleMarginsComeFromTheStartFrame) {
     GroupFrame("NEAR", "2.15,2.15,1,1", "grid");
     // Margins of 0.01 around the centres (0.5, 0.5) and (2.5, 2.5); the large frame's 0.3
     // would take in the centre (2.65, 2.65) as well.
-    const QStringList selected = Deck.FramesInRect("SMALL", "LARGE");
+    const QStringList selected = FramesInRect(Deck.CardState(), "SMALL", "LARGE");
     EXPECT_EQ(selected.size(), 11);
     EXPECT_TRUE(selected.contains(Entry(3, 3)));
     EXPECT_TRUE(selected.contains("1,1,3,3"));
@@ -242,7 +249,8 @@ TEST_F(FrameSelectionTest, PatternRepeatsOverTheGrid) {
     GroupFrame("PAT", "1,0,1,1", "pattern");
     GroupFrame("KEEP", "0,0,1,1", "pattern");
     int maxColumn = -1, maxRow = -1, maxRound = -1;
-    const TKeyedList<TObjIntTri> found = Deck.FramesInPattern("C?1", "PAT", "KEEP", maxColumn, maxRow, maxRound);
+    const TKeyedList<TObjIntTri> found =
+        FramesInPattern(Deck.CardState(), "C?1", "PAT", "KEEP", maxColumn, maxRow, maxRound);
     ASSERT_EQ(found.Count(), 3);
     EXPECT_EQ(found.Key(0), Entry(1, 1));
     EXPECT_EQ(found.Key(1), Entry(3, 1));
@@ -268,10 +276,10 @@ TEST_F(FrameTest, MazeCellsAndWallsBecomeFrames) {
     // Walls 0.1 thick around two cells 1 wide: top walls, vertical walls, bottom walls.
     const QStringList walls = {"0,0,1.1,0.1",   "1,0,1.1,0.1",   "0,0,0.1,1.1", "1,0,0.1,1.1",
                                "2,0,0.1,1.1",   "0,1,1.1,0.1",   "1,1,1.1,0.1"};
-    Engine.DefineMazeCellFrame(Deck, walls, 2, 1, 2, 1, "<M>", true, "maze");
-    Engine.DefineMazeWallFrame(Deck, walls, 2, 1, 1, 1, MAZE_RIGHT, "<W>", true, "maze");
-    Engine.DefineMazeCellFrame(Deck, walls.mid(0, 6), 2, 1, 2, 1, "<LOST>", true, "maze");
-    Engine.DefineMazeCellFrame(Deck, walls, 2, 1, 3, 1, "<OUT>", true, "maze");
+    Engine.DefineMazeCellFrame(Card, walls, 2, 1, 2, 1, "<M>", true, "maze");
+    Engine.DefineMazeWallFrame(Card, walls, 2, 1, 1, 1, MAZE_RIGHT, "<W>", true, "maze");
+    Engine.DefineMazeCellFrame(Card, walls.mid(0, 6), 2, 1, 2, 1, "<LOST>", true, "maze");
+    Engine.DefineMazeCellFrame(Card, walls, 2, 1, 3, 1, "<OUT>", true, "maze");
     ASSERT_EQ(Deck.Frames().Count(), 2);
     EXPECT_EQ(Frame(0), "M=1.1,0.1,0.9,0.9/maze");
     EXPECT_EQ(Frame(1), "W=1,0,0.1,1.1/maze");
@@ -304,8 +312,9 @@ TEST_F(FrameTest, TransformsMoveResizeMirrorAndRotate) {
     };
     for (const TTransformCase& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.Frame) + " " + testCase.Flag);
-        EXPECT_EQ(Engine.TransformFrames(Deck, testCase.Frame, testCase.OffsetX, "0", testCase.Flag, testCase.ChangeX,
-                                         testCase.ChangeY, testCase.Angle)
+        EXPECT_EQ(Engine
+                      .TransformFrames(Card, testCase.Frame, testCase.OffsetX, "0", testCase.Flag, testCase.ChangeX,
+                                       testCase.ChangeY, testCase.Angle)
                       .toStdString(),
                   testCase.Expected);
     }

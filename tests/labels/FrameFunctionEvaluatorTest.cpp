@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -16,7 +18,7 @@ namespace {
 // An engine whose frame functions are the test's own; the others stay as the program has them.
 class TFakeFrameEngine : public TFunctionEvaluator {
 public:
-    using TFunction = std::function<TFrameFnResult(TFakeFrameEngine&, TDeck&, TFrameFnCall&)>;
+    using TFunction = std::function<TFrameFnResult(TFakeFrameEngine&, const TCardContext&, TFrameFnCall&)>;
 
     using TFunctionEvaluator::TFunctionEvaluator;
     using TFunctionEvaluator::CheckFrameFnFlags;
@@ -27,11 +29,11 @@ public:
     QStringList Calls;  // "FRAMEBOX:frame name:argument|argument"
 
 protected:
-    TFrameFnResult DispatchFrameFunction(TDeck& deck, TFrameFnCall& call) override {
+    TFrameFnResult DispatchFrameFunction(const TCardContext& card, TFrameFnCall& call) override {
         Calls.append(FrameFunctionName(call.Function) + u':' + call.FrameName + u':' + call.Arguments.Items().join(u'|'));
         const auto function = Functions.find(call.Function);
-        if (function == Functions.end()) return TFunctionEvaluator::DispatchFrameFunction(deck, call);
-        return function->second(*this, deck, call);
+        if (function == Functions.end()) return TFunctionEvaluator::DispatchFrameFunction(card, call);
+        return function->second(*this, card, call);
     }
 };
 
@@ -43,27 +45,30 @@ protected:
         Engine.SetLineReference(QStringLiteral("7"));
     }
     std::string Evaluate(const QString& label, const QString& value) {
-        return Engine.EvaluateFrameFunctions(Deck, label, value).toStdString();
+        return Engine.EvaluateFrameFunctions(Card, label, value).toStdString();
     }
     void Define(TFrameFunction function, TFakeFrameEngine::TFunction body) { Engine.Functions[function] = std::move(body); }
     // A function that gives a fixed text.
     void Gives(TFrameFunction function, const QString& text) {
-        Define(function, [text](TFakeFrameEngine&, TDeck&, TFrameFnCall&) { return TFrameFnResult{text}; });
+        Define(function,
+               [text](TFakeFrameEngine&, const TCardContext&, TFrameFnCall&) { return TFrameFnResult{text}; });
     }
     QStringList Messages() const { return Log.KeptLines(); }
 
     TLog Log;
     TDeck Deck;
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFakeFrameEngine Engine{Log};
 };
 
 // A FRAMEBOX of unit frames in one row, the way the builder names them with N.
-TFrameFnResult RowOfFrames(TFakeFrameEngine& engine, TDeck& deck, TFrameFnCall& call) {
+TFrameFnResult RowOfFrames(TFakeFrameEngine& engine, const TCardContext& card, TFrameFnCall& call) {
     const int count = FrameFnInteger(call.Arguments[2], 0);
     QStringList coords;
     for (int column = 0; column < count; ++column) {
         coords.append(QStringLiteral("%1,0,1,1").arg(column));
-        engine.DefineFrame(deck, u'<' + call.FrameName + QString::number(column + 1) + u'>', coords.back(), false,
+        engine.DefineFrame(card, u'<' + call.FrameName + QString::number(column + 1) + u'>', coords.back(), false,
                            call.FrameName);
     }
     return {coords.join(u'|')};
@@ -84,7 +89,7 @@ TEST_F(FrameFunctionEvaluatorTest, CallIsReplacedByItsResultQuotedWhenNeeded) {
 }
 
 TEST_F(FrameFunctionEvaluatorTest, CallsOfOneFunctionGoLeftFirstAndFunctionsInTheirOrder) {
-    Define(FRAMEFN_LIST, [](TFakeFrameEngine&, TDeck&, TFrameFnCall& call) {
+    Define(FRAMEFN_LIST, [](TFakeFrameEngine&, const TCardContext&, TFrameFnCall& call) {
         return TFrameFnResult{u'<' + call.Arguments[0] + u'>'};
     });
     EXPECT_EQ(Evaluate("[l]", "FRAMELIST(a) FRAMELIST(b)"), "<a> <b>");
@@ -131,10 +136,10 @@ TEST_F(FrameFunctionEvaluatorTest, WrongArgumentCountsAreSyntaxErrors) {
 
 TEST_F(FrameFunctionEvaluatorTest, SlashInTheNameReplacesTheFrames) {
     Deck.StoreFrame("CELL", "9", "9", "1", "1", true, QString());
-    Define(FRAMEFN_LIST, [](TFakeFrameEngine& engine, TDeck& deck, TFrameFnCall& call) {
-        engine.DefineFrame(deck, u'<' + call.FrameName + u'>', "1,1,1,1", true, call.FrameName);
-        engine.DefineFrame(deck, u'<' + call.FrameName + u'>', "2,1,1,1", true, call.FrameName);
-        engine.DefineFrame(deck, u'<' + call.FrameName + QStringLiteral("1>"), "3,1,1,1", true, call.FrameName);
+    Define(FRAMEFN_LIST, [](TFakeFrameEngine& engine, const TCardContext& card, TFrameFnCall& call) {
+        engine.DefineFrame(card, u'<' + call.FrameName + u'>', "1,1,1,1", true, call.FrameName);
+        engine.DefineFrame(card, u'<' + call.FrameName + u'>', "2,1,1,1", true, call.FrameName);
+        engine.DefineFrame(card, u'<' + call.FrameName + QStringLiteral("1>"), "3,1,1,1", true, call.FrameName);
         return TFrameFnResult{QStringLiteral("done")};
     });
     EXPECT_EQ(Evaluate("[cell/]", "FRAMELIST(a*)"), "done");
@@ -152,7 +157,7 @@ TEST_F(FrameFunctionEvaluatorTest, SlashInTheNameReplacesTheFrames) {
 
 TEST_F(FrameFunctionEvaluatorTest, StoppedFunctionsKeepTheNamesAsTheyAre) {
     Deck.StoreFrame("CELL/", "0", "0", "1", "1", true, QString());
-    Define(FRAMEFN_SUB, [](TFakeFrameEngine&, TDeck&, TFrameFnCall& call) {
+    Define(FRAMEFN_SUB, [](TFakeFrameEngine&, const TCardContext&, TFrameFnCall& call) {
         return TFakeFrameEngine::FrameFnErrorResult(call);
     });
     EXPECT_EQ(Evaluate("[cell/]", "FRAMESUB(a, b c)"), "\"ab c\"");
@@ -200,16 +205,16 @@ TEST_F(FrameFunctionEvaluatorTest, FramesOfOneGroup) {
     Deck.StoreFrame("A", "0", "0", "1", "1", true, "g");
     Deck.StoreFrame("B", "1", "0", "1", "1", true, "g");
     Deck.StoreFrame("C", "2", "0", "1", "1", true, "h");
-    EXPECT_TRUE(Engine.CheckFramesInOneGroup(Deck, FRAMEFN_LINE, {"a", "b"}));
+    EXPECT_TRUE(Engine.CheckFramesInOneGroup(Card, FRAMEFN_LINE, {"a", "b"}));
     EXPECT_TRUE(Engine.Valid());
     for (const auto& [function, message] : {std::pair{FRAMEFN_LINE, "FRAMELINE"}, {FRAMEFN_DISK, "FRAMEDISK"},
                                             {FRAMEFN_RECT, "FRAMERECT"}, {FRAMEFN_TRI, "FRAMETRI"},
                                             {FRAMEFN_PATH, "FRAMEPATH"}}) {
-        EXPECT_FALSE(Engine.CheckFramesInOneGroup(Deck, function, {"A", "B", "C"}));
+        EXPECT_FALSE(Engine.CheckFramesInOneGroup(Card, function, {"A", "B", "C"}));
         EXPECT_EQ(Messages().back().toStdString(),
                   std::string("7: ") + message + " function must use frames from the same group");
     }
-    EXPECT_FALSE(Engine.CheckFramesInOneGroup(Deck, FRAMEFN_LINE, {"A", "MISSING"}));
+    EXPECT_FALSE(Engine.CheckFramesInOneGroup(Card, FRAMEFN_LINE, {"A", "MISSING"}));
     EXPECT_FALSE(Engine.Valid());
 }
 
@@ -258,15 +263,17 @@ TEST(FrameFunctionConventionsTest, NamingSuffixes) {
 
 TEST(FrameFunctionConventionsTest, ZoomSequencesNumbersAndArguments) {
     TDeck deck;
+    TCardResult result;
+    const TCardContext card{deck, deck.CardState(), result};
     deck.Run().Counters.Counters[1].Value = 25;  // B
     const TZoomSequence zoom("50|{B*2}|x");
-    EXPECT_DOUBLE_EQ(zoom.Percent(deck, 1), 50);
-    EXPECT_DOUBLE_EQ(zoom.Percent(deck, 2), 50);
-    EXPECT_DOUBLE_EQ(zoom.Percent(deck, 3), 100);
-    EXPECT_DOUBLE_EQ(zoom.Percent(deck, 4), 50);
+    EXPECT_DOUBLE_EQ(zoom.Percent(card, 1), 50);
+    EXPECT_DOUBLE_EQ(zoom.Percent(card, 2), 50);
+    EXPECT_DOUBLE_EQ(zoom.Percent(card, 3), 100);
+    EXPECT_DOUBLE_EQ(zoom.Percent(card, 4), 50);
     EXPECT_EQ(ZoomFrameRect(QRectF(1, 1, 2, 4), 50, 100), QRectF(1.5, 1, 1, 4));
-    EXPECT_EQ(ExpandBracedArgument(deck, "{B+1}"), "26");
-    EXPECT_EQ(ExpandBracedArgument(deck, "B+1"), "B+1");
+    EXPECT_EQ(ExpandBracedArgument(card, "{B+1}"), "26");
+    EXPECT_EQ(ExpandBracedArgument(card, "B+1"), "B+1");
     EXPECT_EQ(FrameFnInteger("12", 1), 12);
     EXPECT_EQ(FrameFnInteger("1.5", 1), 1);
     EXPECT_DOUBLE_EQ(FrameFnReal("1.5", 0), 1.5);

@@ -1,6 +1,6 @@
 // A deck on the default card (6 x 9 cm) for the tests of the frame functions: label values are
-// evaluated as the label pass does, and the frames they define are read back as
-// "NAME=x,y,w,h" texts. Messages carry the line reference 7.
+// evaluated as the label pass does, on the deck's own card state, and the frames they define are
+// read back as "NAME=x,y,w,h" texts. Messages carry the line reference 7.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -24,7 +26,7 @@ protected:
     }
     // The label's value after its frame functions ran.
     std::string Evaluate(const QString& label, const QString& value) {
-        return Engine.EvaluateFrameFunctions(Deck, label, value).toStdString();
+        return Engine.EvaluateFrameFunctions(Card, label, value).toStdString();
     }
     // Every frame in list order, or those of one name.
     std::vector<std::string> Frames(const QString& name = QString()) const {
@@ -60,7 +62,7 @@ protected:
         return names;
     }
     void DefineFrame(const QString& name, const QString& value, const QString& group = QString()) {
-        Engine.DefineFrame(Deck, u'<' + name + u'>', value, true, group);
+        Engine.DefineFrame(Card, u'<' + name + u'>', value, true, group);
     }
     std::string Label(const QString& name) const { return Deck.CardState().Carried.Labels.ValueOf(name).toStdString(); }
     std::vector<std::string> Messages() const {
@@ -71,6 +73,8 @@ protected:
 
     TLog Log;
     TDeck Deck;
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFunctionEvaluator Engine{Log};
 };
 

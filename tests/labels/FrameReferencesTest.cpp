@@ -28,7 +28,7 @@ protected:
     }
 
     QString Resolve(const QString& text) {
-        TLabelStep labelStep(Engine, Deck, 1);
+        TLabelStep labelStep(Engine, Deck, Deck.CardState(), 1);
         return labelStep.ResolveFrameReferences(text);
     }
 };

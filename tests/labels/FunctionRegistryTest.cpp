@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/FrameFunctions.h"
@@ -55,6 +57,8 @@ protected:
 
     TLog Log;
     TDeck Deck;
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFunctionEvaluator Evaluator{Log};
 };
 
@@ -64,7 +68,7 @@ TEST_F(RegisteredBodyTest, EveryFunctionIsComputed) {
         const QString name = LabelFunctionName(number).chopped(1);
         SCOPED_TRACE(name.toStdString());
         const qsizetype linesBefore = Log.KeptLines().size();
-        (void)LabelFunctionBody(number)(Evaluator, Deck, QStringLiteral("x"));
+        (void)LabelFunctionBody(number)(Evaluator, Card, QStringLiteral("x"));
         for (const QString& line : Log.KeptLines().mid(linesBefore))
             EXPECT_FALSE(line.endsWith(u" is not available in this version")) << line.toStdString();
     }
@@ -72,11 +76,11 @@ TEST_F(RegisteredBodyTest, EveryFunctionIsComputed) {
 
 TEST_F(RegisteredBodyTest, UnknownNumbersGiveAnEmptyTextOrTheErrorResult) {
     for (const int number : {0, -1, LABELFN_TRIMSTRING + 1}) {
-        EXPECT_EQ(LabelFunctionBody(number)(Evaluator, Deck, QStringLiteral("a, b")), QString()) << number;
+        EXPECT_EQ(LabelFunctionBody(number)(Evaluator, Card, QStringLiteral("a, b")), QString()) << number;
         TFrameFnCall call;
         call.Function = TFrameFunction(number);
         call.Arguments.SetCommaText(QStringLiteral("a, b"));
-        const TFrameFnResult result = FrameFunctionBody(number)(Evaluator, Deck, call);
+        const TFrameFnResult result = FrameFunctionBody(number)(Evaluator, Card, call);
         EXPECT_EQ(result.Text, "ab") << number;
         EXPECT_FALSE(result.Completed) << number;
     }

@@ -69,7 +69,8 @@ protected:
     QString EvaluateOn(TDeck& deck, const QString& text) {
         Engine.SetValid(true);
         const TStepRolesScope roles(Engine, IconRoles());
-        return Engine.EvaluateLabelFunctions(deck, text);
+        TCardResult result;
+        return Engine.EvaluateLabelFunctions({deck, deck.CardState(), result}, text);
     }
 
     // The child copy: it writes its arguments, one a line, to calls.txt (a blank line after each
@@ -183,6 +184,35 @@ TEST_F(ImageMakingLabelFunctionsTest, ImageCreateRunsTheChildOncePerScriptAndPar
     EXPECT_EQ(left.filter(QRegularExpression("^[a-z]{16}\\.txt$")), QStringList());
     EXPECT_TRUE(Engine.Valid());
     EXPECT_TRUE(Log.KeptLines().isEmpty()) << Log.KeptLines().join(u'\n').toStdString();
+}
+
+// In a build each pass works on a state of its own: the pass's state remembers the picture for
+// the lines and cards after the call, and the card's result gives it to the deck's list, which
+// the deck deletes when the build ends.
+TEST_F(ImageMakingLabelFunctionsTest, ImageCreateRemembersItsPictureInTheCardsStateAndGivesItToTheCardsResult) {
+    UseFakeChild();
+    WriteFile(PathOf(QStringLiteral("card.txt")), "CARDS=1\n");
+    const QString call = QStringLiteral("IMAGECREATE(card.txt, Gold)");
+    TCardState pass = Deck.CardState();
+    TCardResult result;
+    const QString made = Engine.EvaluateLabelFunctions({Deck, pass, result}, call);
+    EXPECT_TRUE(IsCardOneName(made, Folder.path())) << made.toStdString();
+    EXPECT_EQ(Engine.EvaluateLabelFunctions({Deck, pass, result}, call), made);
+    EXPECT_EQ(ChildRuns().size(), 1);
+    ASSERT_EQ(result.ImageCreateFiles.size(), 1u);
+    EXPECT_EQ(result.ImageCreateFiles[0].File, made);
+    EXPECT_TRUE(Deck.CardState().Carried.ImageCreateFiles.IsEmpty());
+    EXPECT_EQ(Deck.GetImageCreateFile(result.ImageCreateFiles[0].Key), QString());
+    // The deck takes the card's result: a state that never made the picture finds it there.
+    ApplyCardResult(Deck, result);
+    TCardState later = Deck.CardState();
+    TCardResult laterResult;
+    EXPECT_EQ(Engine.EvaluateLabelFunctions({Deck, later, laterResult}, call), made);
+    EXPECT_EQ(ChildRuns().size(), 1);
+    EXPECT_TRUE(laterResult.ImageCreateFiles.empty());
+    Deck.ClearImageCreateFiles();
+    EXPECT_FALSE(QFile::exists(made));
+    EXPECT_TRUE(Engine.Valid());
 }
 
 TEST_F(ImageMakingLabelFunctionsTest, ImageCreateTakesCardOneOfALargerDeckAndReportsAChildThatMadeNone) {

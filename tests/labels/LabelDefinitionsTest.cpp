@@ -24,7 +24,7 @@ protected:
 
     // Defines the line in the step and gives the value of the label it names.
     QString Define(const QString& name, const QString& value, int step = 2) {
-        TLabelStep labelStep(Engine, Deck, step);
+        TLabelStep labelStep(Engine, Deck, Deck.CardState(), step);
         labelStep.DefineLabelLine(name, value, QStringLiteral("KEY"), false);
         return Value(name);
     }
@@ -131,7 +131,7 @@ TEST_F(LabelDefinitionsTest, ConditionsChooseWhatIsDefined) {
 }
 
 TEST_F(LabelDefinitionsTest, DirectiveNamesWithALoopBecomeLines) {
-    TLabelStep labelStep(Engine, Deck, 2);
+    TLabelStep labelStep(Engine, Deck, Deck.CardState(), 2);
     labelStep.DefineLabelLine("TEXT%,I,1,2", "I,text I", "KEY7", false);
     EXPECT_EQ(labelStep.GeneratedLines(), QStringList({"TEXT=1,text 1", "TEXT=2,text 2"}));
     EXPECT_EQ(labelStep.GeneratedKeys(), QStringList({"KEY7", "KEY7"}));

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -18,7 +20,7 @@ namespace {
 // result; every call is noted as "NAME(arguments)".
 class TFakeFunctionsEngine : public TFunctionEvaluator {
 public:
-    using TFunction = std::function<QString(TFakeFunctionsEngine&, TDeck&, const QString&)>;
+    using TFunction = std::function<QString(TFakeFunctionsEngine&, const TCardContext&, const QString&)>;
 
     using TFunctionEvaluator::TFunctionEvaluator;
     using TFunctionEvaluator::CheckLabelFnArgumentCount;
@@ -34,11 +36,11 @@ public:
     }
 
 protected:
-    QString DispatchLabelFunction(TDeck& deck, int number, const QString& argumentText) override {
+    QString DispatchLabelFunction(const TCardContext& card, int number, const QString& argumentText) override {
         Calls.append(LabelFunctionName(number) + argumentText + u')');
         const auto function = Functions.find(number);
-        if (function == Functions.end()) return TFunctionEvaluator::DispatchLabelFunction(deck, number, argumentText);
-        return function->second(*this, deck, argumentText);
+        if (function == Functions.end()) return TFunctionEvaluator::DispatchLabelFunction(card, number, argumentText);
+        return function->second(*this, card, argumentText);
     }
 };
 
@@ -46,9 +48,9 @@ QString Constant(const QString& result) { return result; }
 
 // A function written the way every label function is: split and expand the arguments, check
 // their count, and on a wrong count log the syntax error and give the error result.
-QString SkeletonFunction(TFakeFunctionsEngine& engine, TDeck& deck, int number, QStringView accepted,
+QString SkeletonFunction(TFakeFunctionsEngine& engine, const TCardContext& card, int number, QStringView accepted,
                          const QString& argumentText) {
-    const TStringListD arguments = engine.SplitLabelFnArguments(deck, argumentText);
+    const TStringListD arguments = engine.SplitLabelFnArguments(card, argumentText);
     if (!engine.CheckLabelFnArgumentCount(number, arguments, accepted, argumentText))
         return TFakeFunctionsEngine::LabelFnErrorResult(arguments);
     return QuoteIfNeeded(arguments.Items().join(u'/'));
@@ -58,6 +60,8 @@ class EvaluatorTest : public ::testing::Test {
 protected:
     TLog Log;
     TDeck Deck;
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFakeFunctionsEngine Engine{Log};
 
     void SetUp() override { Engine.SetLineReference(QStringLiteral("12")); }
@@ -66,14 +70,15 @@ protected:
         Engine.Functions[number] = std::move(function);
     }
     void DefineConstant(int number, const QString& result) {
-        Define(number, [result](TFakeFunctionsEngine&, TDeck&, const QString&) { return Constant(result); });
+        Define(number,
+               [result](TFakeFunctionsEngine&, const TCardContext&, const QString&) { return Constant(result); });
     }
     void DefineSkeleton(int number, const QString& accepted) {
-        Define(number, [number, accepted](TFakeFunctionsEngine& engine, TDeck& deck, const QString& text) {
-            return SkeletonFunction(engine, deck, number, accepted, text);
+        Define(number, [number, accepted](TFakeFunctionsEngine& engine, const TCardContext& card, const QString& text) {
+            return SkeletonFunction(engine, card, number, accepted, text);
         });
     }
-    QString Evaluate(const QString& text) { return Engine.EvaluateLabelFunctions(Deck, text); }
+    QString Evaluate(const QString& text) { return Engine.EvaluateLabelFunctions(Card, text); }
 };
 
 TEST_F(EvaluatorTest, ACallIsReplacedAndTheTextAroundItStaysAsWritten) {
@@ -87,10 +92,11 @@ TEST_F(EvaluatorTest, ACallIsReplacedAndTheTextAroundItStaysAsWritten) {
 }
 
 TEST_F(EvaluatorTest, InnerCallsGoFirstAndTheirResultsBecomeArguments) {
-    Define(LABELFN_CONCAT1, [](TFakeFunctionsEngine&, TDeck&, const QString& text) {
+    Define(LABELFN_CONCAT1, [](TFakeFunctionsEngine&, const TCardContext&, const QString& text) {
         return QString(text).remove(u',').remove(u' ');
     });
-    Define(LABELFN_EVAL, [](TFakeFunctionsEngine&, TDeck&, const QString& text) { return u'<' + text + u'>'; });
+    Define(LABELFN_EVAL,
+           [](TFakeFunctionsEngine&, const TCardContext&, const QString& text) { return u'<' + text + u'>'; });
     EXPECT_EQ(Evaluate(QStringLiteral("EVAL(CONCAT1(a, b))")), "<ab>");
     EXPECT_EQ(Evaluate(QStringLiteral("JOIN(EVAL(a), EVAL(b))")), "<a><b>");
     EXPECT_EQ(Engine.Calls, QStringList({"CONCAT1(a, b)", "EVAL(ab)", "EVAL(a)", "EVAL(b)", "JOIN(<a>, <b>)"}));
@@ -149,7 +155,8 @@ TEST_F(EvaluatorTest, ArgumentsThatDependOnTheCardWaitForTheBuild) {
 }
 
 TEST_F(EvaluatorTest, ResultsWithBlanksOrCommasAreQuotedOnce) {
-    Define(LABELFN_DIRFILES, [](TFakeFunctionsEngine&, TDeck&, const QString& text) { return QuoteIfNeeded(text); });
+    Define(LABELFN_DIRFILES,
+           [](TFakeFunctionsEngine&, const TCardContext&, const QString& text) { return QuoteIfNeeded(text); });
     EXPECT_EQ(Evaluate(QStringLiteral("DIRFILES(C:\\My Files\\a.png)")), "\"C:\\My Files\\a.png\"");
     EXPECT_EQ(Evaluate(QStringLiteral("DIRFILES(\"a b\")")), "\"a b\"");
     EXPECT_EQ(Evaluate(QStringLiteral("DIRFILES(plain)")), "plain");

@@ -1,5 +1,6 @@
 // A deck with an evaluator for the tests of label functions: a text in, the text with its calls
-// replaced out, and the log lines and ok flag the calls left.
+// replaced out, and the log lines and ok flag the calls left. The calls work as validation's do:
+// on the deck's own card state, what they give the deck's lists joining the deck's at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "deck/TCardContext.h"
+#include "deck/TCardResult.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
 #include "labels/TFunctionEvaluator.h"
@@ -17,11 +20,19 @@ class LabelFunctionFixture : public ::testing::Test {
 protected:
     TLog Log;
     TDeck Deck;
+    // For the evaluator's steps called directly; Evaluate takes a result of its own.
+    TCardResult Result;
+    TCardContext Card{Deck, Deck.CardState(), Result};
     TFunctionEvaluator Engine{Log};
 
     void SetUp() override { Engine.SetLineReference(QStringLiteral("7")); }
 
-    QString Evaluate(const QString& text) { return Engine.EvaluateLabelFunctions(Deck, text); }
+    QString Evaluate(const QString& text) {
+        TCardResult result;
+        const QString evaluated = Engine.EvaluateLabelFunctions({Deck, Deck.CardState(), result}, text);
+        ApplyCardResult(Deck, result);
+        return evaluated;
+    }
 
     // One call with the ok flag set again and the log lines it adds kept apart: each case of a
     // table stands on its own.

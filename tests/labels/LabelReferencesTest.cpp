@@ -36,7 +36,7 @@ protected:
     }
 
     QString Expand(const QString& text, int step = 2) {
-        TLabelStep labelStep(Engine, Deck, step);
+        TLabelStep labelStep(Engine, Deck, Deck.CardState(), step);
         labelStep.SetLineName(QStringLiteral("TEXT"));
         return labelStep.ExpandLabelReferences(text);
     }
@@ -93,7 +93,7 @@ TEST_F(LabelReferencesTest, UnknownLabelsBecomePlaceholdersOrStopTheExpansion) {
 }
 
 TEST_F(LabelReferencesTest, LabelsThatCannotBeKnownYetWaitInGuillemets) {
-    TLabelStep labelStep(Engine, Deck, 1);
+    TLabelStep labelStep(Engine, Deck, Deck.CardState(), 1);
     labelStep.SetLineName(QStringLiteral("[X]%,I,1,3"));
     EXPECT_EQ(labelStep.ExpandLabelReferences("[LATER]"), "«LATER»");
     labelStep.SetLineName(QStringLiteral("TEXT"));

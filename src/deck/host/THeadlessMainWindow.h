@@ -124,7 +124,7 @@ public:
     void RepaintEditor() override {}
     void ShowRendering(bool) override {}
     bool IsCanvasRealTime(const TDeck&) const override { return false; }
-    void ShowCanvas(TDeck&) override {}
+    void ShowCanvas(const TDeck&, const QImage&) override {}
 
 private:
     std::array<int, 10> FBookmarks{};

@@ -4,6 +4,7 @@
 // engine or a build holds.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -213,9 +214,10 @@ public:
     virtual void RepaintEditor() = 0;
     // The small "Rendering" window, shown while a deck with rich-text lines builds.
     virtual void ShowRendering(bool shown) = 0;
-    // The canvas window of the deck in real-time mode shows the canvas after every line.
+    // The canvas window of the deck in real-time mode shows the canvas after every line: the
+    // canvas of the card pass in hand.
     virtual bool IsCanvasRealTime(const TDeck& deck) const = 0;
-    virtual void ShowCanvas(TDeck& deck) = 0;
+    virtual void ShowCanvas(const TDeck& deck, const QImage& canvas) = 0;
 };
 
 // The game-icon window: its icon font and the pictures it draws of single glyphs.

@@ -1,6 +1,6 @@
 // What the frame functions do with the frame list beyond selecting: the path search of FRAMEPATH
 // over a grid of frames, and the names of the frames TAGFRAME tags.
-#include "deck/TDeck.h"
+#include "deck/CardFrameSelections.h"
 
 #include <QSet>
 
@@ -48,24 +48,26 @@ int NextPathStep(const TListFrame& frames, int current, int start, int end, cons
 
 // A greedy walk from the start frame over neighbouring frames of its group, each step to the
 // neighbour nearest to the end frame that the path has not used; it fails where it is boxed in.
-QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFrame, const TFramePathOptions& options,
-                                 const QString& exclusions) {
-    const int start = Frames().IndexOfName(startFrame);
-    const int end = Frames().IndexOfName(endFrame);
+QStringList FindFramePath(TCardState& state, const QString& startFrame, const QString& endFrame,
+                          const TFramePathOptions& options, const QString& exclusions) {
+    TCarriedState& carried = state.Carried;
+    TListFrame& frames = carried.Frames;
+    const int start = frames.IndexOfName(startFrame);
+    const int end = frames.IndexOfName(endFrame);
     // Without both frames nothing was searched, so nothing is taken away either.
     if (start < 0 || end < 0) return {};
     using TNamedEntry = std::pair<QString, QString>;  // a frame's name and coordinate text
-    auto namedEntry = [this](int index) {
-        return TNamedEntry{Frames().GetFrame(index).Name, Frames().GetFrame(index).JoinFrameValue()};
+    auto namedEntry = [&frames](int index) {
+        return TNamedEntry{frames.GetFrame(index).Name, frames.GetFrame(index).JoinFrameValue()};
     };
     const TNamedEntry startEntry = namedEntry(start), endEntry = namedEntry(end);
     QStringList path;
     if (options.KeepStart) path.append(startEntry.second);
-    const QString group = Frames().GetFrame(start).Group;
+    const QString group = frames.GetFrame(start).Group;
     QSet<int> visited;
     std::vector<TNamedEntry> passed;
     for (int current = start;;) {
-        const int chosen = NextPathStep(Frames(), current, start, end, group, visited, options.Shortest);
+        const int chosen = NextPathStep(frames, current, start, end, group, visited, options.Shortest);
         if (chosen < 0) return {};
         if (chosen == end) break;
         passed.push_back(namedEntry(chosen));
@@ -76,10 +78,10 @@ QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFr
     if (options.KeepEnd) path.append(endEntry.second);
 
     QSet<QString> excluded;
-    for (const int index : Frames().SelectByMask(exclusions, Run().Counters, &Labels(), Run()))
-        excluded.insert(Frames().GetFrame(index).JoinFrameValue());
+    for (const int index : frames.SelectByMask(exclusions, carried.Run.Counters, &carried.Labels.List(), carried.Run))
+        excluded.insert(frames.GetFrame(index).JoinFrameValue());
     auto dropUnlessExcluded = [&](const TNamedEntry& frame) {
-        if (!excluded.contains(frame.second)) Frames().DeleteByName(frame.first);
+        if (!excluded.contains(frame.second)) frames.DeleteByName(frame.first);
     };
     if (options.DropStart) dropUnlessExcluded(startEntry);
     if (options.DropPath)
@@ -88,10 +90,13 @@ QStringList TDeck::FindFramePath(const QString& startFrame, const QString& endFr
     return path;
 }
 
-QStringList TDeck::FrameNamesByMask(const QString& mask) {
+QStringList FrameNamesByMask(TCardState& state, const QString& mask) {
+    TCarriedState& carried = state.Carried;
+    const TListFrame& frames = carried.Frames;
     QStringList names;
-    for (const int index : Frames().SelectByMask(StripAngleBrackets(mask), Run().Counters, &Labels(), Run()))
-        names.append(Frames().GetFrame(index).Name);
+    for (const int index :
+         frames.SelectByMask(StripAngleBrackets(mask), carried.Run.Counters, &carried.Labels.List(), carried.Run))
+        names.append(frames.GetFrame(index).Name);
     return names;
 }
 
