@@ -83,6 +83,9 @@ const std::map<QString, const char*>& KeysThatRunNoCommand() {
         {QStringLiteral("actEditCopy"), "the editor's own key"},
         {QStringLiteral("actEditPaste"), "the editor's own key"},
         {QStringLiteral("actEditSelectAll"), "the editor's own key"},
+        // The editor's context help takes Ctrl+F1 while the editor has the focus; elsewhere in
+        // the window the key makes the black and white layout (a test of its own below).
+        {QStringLiteral("actAutoLayoutMono"), "the editor's context help"},
     };
     return reasons;
 }
@@ -142,6 +145,26 @@ TEST_F(MainWindowKeysTest, EveryCommandsKeyRunsItInTheWindow) {
     }
     EXPECT_TRUE(silent.isEmpty()) << silent.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(pressed, 0);
+}
+
+// Ctrl+F1 is the editor's context help while the editor has the focus, and the black and white
+// layout anywhere else in the window.
+TEST_F(MainWindowKeysTest, CtrlF1IsTheEditorsContextHelpThereAndTheBlackAndWhiteLayoutElsewhere) {
+    Script = WriteScript(QStringLiteral("keys.tvm"));
+    TfrmMain& window = StartWindow();
+    window.show();
+    TModalRefusals<QDialog> refusals;
+    ShowBuiltDeck(window);
+    if (HasFatalFailure()) return;
+    QAction* layout = window.Action(QStringLiteral("actAutoLayoutMono"));
+    QSignalSpy ran(layout, &QAction::triggered);
+    QTest::keyClick(window.CurrentEditor(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(ran.count(), 0);
+    auto* log = window.findChild<QWidget*>(QStringLiteral("meLog"));
+    ASSERT_NE(log, nullptr);
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(ran.count(), 1);
 }
 
 // A button's underlined letter is its command's key with Alt; a key whose command is off types
