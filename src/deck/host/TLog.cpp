@@ -86,8 +86,10 @@ QStringList TLog::KeptLines() const {
 
 QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
-TFileResult TLog::SaveToFile(const QString& fileName) const {
-    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
+TFileResult TLog::SaveToFile(const QString& fileName) const { return SaveLinesToFile(KeptLines(), fileName); }
+
+TFileResult TLog::SaveLinesToFile(const QStringList& lines, const QString& fileName) {
+    return WriteFileReplacing(fileName, JoinLines(lines, true).toUtf8());
 }
 
 }  // namespace tavomir
