@@ -32,8 +32,9 @@ constexpr const char* TwelveCards =
     "CARDS=12\nCARDSIZE=6,9\nDPI=60\n"
     "RECTANGLE=1-12,0,0,6,9,#FF0000|#00A000|#0000FF|#FFC000|#00C0C0|#C000C0|#804000|#808080|#000000|#FF8080|#80FF80|#8080FF\n";
 
-// The middle of a page's first card, at the 50 DPI the pages are rendered at: 1 cm margins and a
-// card of 6 x 9 cm put it 4 cm in and 5.5 cm down.
+// A page's first card at the 50 DPI the pages are rendered at, a few pixels inside its edges: 1 cm
+// margins and a card of 6 x 9 cm; and its middle, 4 cm in and 5.5 cm down.
+const QRect FirstCard(QPoint(23, 23), QPoint(134, 193));
 const QPoint FirstCardMiddle(79, 108);
 
 // The page count pdfinfo reads; 0 when it cannot read the file.
@@ -47,18 +48,36 @@ int PdfPages(const QString& pdf) {
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-// The largest difference of one colour channel between the two pictures at any pixel, 255 when
-// their sizes differ.
-int LargestDifference(const QImage& first, const QImage& second) {
-    if (first.size() != second.size()) return 255;
+// The largest difference of one colour channel.
+int ChannelDifference(QRgb first, QRgb second) {
+    return std::max({std::abs(qRed(first) - qRed(second)), std::abs(qGreen(first) - qGreen(second)),
+                     std::abs(qBlue(first) - qBlue(second))});
+}
+
+// The largest difference between the two pictures within the area.
+int LargestDifference(const QImage& first, const QImage& second, const QRect& area) {
     int largest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            largest = std::max(largest, ChannelDifference(first.pixel(x, y), second.pixel(x, y)));
+    return largest;
+}
+
+// The pixels of the first picture that the second, of the same size, shows nowhere within a pixel
+// of their place: the print filters fit the page to the printer's paper of whole points, which
+// may move an edge by a pixel, but a card in another place, or missing, leaves whole areas.
+int PixelsMissingNearby(const QImage& first, const QImage& second) {
+    int missing = 0;
     for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x) {
-            const QRgb a = first.pixel(x, y), b = second.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b))});
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = second.valid(x + dx, y + dy) &&
+                            ChannelDifference(first.pixel(x, y), second.pixel(x + dx, y + dy)) <= 48;
+            if (!found) ++missing;
         }
-    return largest;
+    return missing;
 }
 
 class BatchPrintTest : public ::testing::Test {
@@ -85,6 +104,8 @@ TEST_F(BatchPrintTest, TheDefaultPrinterGetsThePagesOfTheDecksPdf) {
     const TPrivatePrintService service;
     ASSERT_TRUE(service.IsRunning()) << service.Failure().toStdString();
     const QString script = Write(QStringLiteral("deck.tvm"), TwelveCards);
+    // The PDF keeps its cards lossless, as the printer gets them.
+    testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\npdf_jpeg=0\n");
     const TRunResult result = Print({script, QStringLiteral("/CREATEPDF"), QStringLiteral("/PRINT")}, service);
     ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
     EXPECT_TRUE(result.Errors.contains(QStringLiteral("...<deck> sent to the printer <%1> as job ")
@@ -100,9 +121,10 @@ TEST_F(BatchPrintTest, TheDefaultPrinterGetsThePagesOfTheDecksPdf) {
     ASSERT_EQ(written.size(), 2);
     ASSERT_EQ(printed.size(), 2);
     for (int page = 0; page < 2; ++page) {
-        // The print filters may round a colour or an edge by a step.
-        EXPECT_LE(LargestDifference(written[page], printed[page]), 48) << "page " << page + 1;
-        EXPECT_EQ(printed[page].pixel(FirstCardMiddle), written[page].pixel(FirstCardMiddle)) << "page " << page + 1;
+        SCOPED_TRACE(::testing::Message() << "page " << page + 1);
+        ASSERT_EQ(printed[page].size(), written[page].size());
+        EXPECT_LE(LargestDifference(written[page], printed[page], FirstCard), 8);
+        EXPECT_EQ(PixelsMissingNearby(written[page], printed[page]), 0);
     }
     EXPECT_EQ(printed[0].pixel(FirstCardMiddle), qRgb(255, 0, 0));
     EXPECT_EQ(printed[1].pixel(FirstCardMiddle), qRgb(255, 128, 128));

@@ -44,16 +44,16 @@ TEST_F(BatchRunLogTest, TheRunsLogIsWrittenUnderTheChildCopysTag) {
         ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
         const QString log = QString::fromUtf8(testing::ReadAll(LogFile(QString::fromLatin1(testCase.logFile))));
         EXPECT_TRUE(log.contains(QStringLiteral("Loading <%1>...\r\n").arg(script))) << testCase.logFile << '\n' << log.toStdString();
-        EXPECT_TRUE(log.contains(QStringLiteral("Deck valid\r\n"))) << testCase.logFile;
+        EXPECT_TRUE(log.contains(QStringLiteral("\r\nDeck built ("))) << testCase.logFile;
         QFile::remove(LogFile(QString::fromLatin1(testCase.logFile)));
     }
 }
 
 // A run that fails still leaves its log: that is when it is read.
 TEST_F(BatchRunLogTest, AFailedRunKeepsItsLogAndNoneIsWrittenWithTheSettingOff) {
-    const QString broken = Write(QStringLiteral("broken.tvm"), "CARDSIZE=1,1\nNOSUCHDIRECTIVE=1\n");
+    const QString broken = Write(QStringLiteral("broken.tvm"), "CARDS=2\nRECTANGLE=1-2,0,0,1,1,#GGHHII\nENDIF\n");
     const TRunResult failed = RunProgram({broken, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
-    EXPECT_NE(failed.ExitCode, 0);
+    EXPECT_EQ(failed.ExitCode, 1);
     EXPECT_TRUE(testing::ReadAll(LogFile(QStringLiteral("Tavomir.log"))).contains("Loading <" + broken.toUtf8() + ">..."));
 
     QFile::remove(LogFile(QStringLiteral("Tavomir.log")));
