@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "render/TBuildSteps.h"
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/ZippedDecks.h"
 #include "deck/host/TLog.h"
 #include "engine/TEngine.h"
 #include "engine/THeadlessEngineWindows.h"
@@ -103,6 +105,12 @@ int TBatchRun::RunScript() {
     TLog log(&mainWindow);
     log.SetLines(&console);
     log.SetStatusLabel(&console);
+    const int status = RunDeck(mainWindow, settings, log);
+    KeepRunLog(settings, log);
+    return status;
+}
+
+int TBatchRun::RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& log) {
     TWindowRoles windowRoles = TWindowRoles::Of(mainWindow);
     // GAMEICONS and HTMLKEY use an icon font already in the data folder; nobody is asked to fetch one.
     TGameIconFont gameIcons;
@@ -110,7 +118,11 @@ int TBatchRun::RunScript() {
     TDeck deck(TRunSettings::FromModule(&settings), &settings, mainWindow.DeckNumber());
     deck.ResetDeckSettings();
     deck.UpdatePixelSizes();
-    const std::optional<TScriptText> script = LoadScript(deck, log);
+    const std::optional<TScriptText> script = LoadScript(deck, settings, log);
+    // The files of a zipped deck go with the deck.
+    const auto unpacked = qScopeGuard([&deck] {
+        if (!deck.Document().ZipFolder.isEmpty()) DeleteFolder(deck.Document().ZipFolder);
+    });
     if (!script) return ExitFailed;
     deck.Document().OutputFolder = OutputFolder();
     TEngine engine(log);
@@ -122,7 +134,7 @@ int TBatchRun::RunScript() {
     TBuildSteps steps;
     RegisterBuildServices(executors, steps, log);
     TDeckSession session(deck, engine, executors, steps, windowRoles);
-    if (HasAutoLayout()) return RunAutoLayout(session, settings.GetVisualOptions(), *script);
+    if (HasAutoLayout()) return RunAutoLayout(session, settings, *script);
     if (!session.Validate(script->Text).Valid) return ExitNotValid;
     TSessionBuild build;
     if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown())
@@ -140,25 +152,27 @@ bool TBatchRun::HasAutoLayout() const {
 }
 
 // The first of "/AUTOMONO", "/AUTOCOLOR" and "/AUTOINV" given, in that order, lays out the
-// linked data and the script is saved under its own name; nothing is built, whatever action
-// switches came with it.
-int TBatchRun::RunAutoLayout(TDeckSession& session, const QString& visualOptions, const TScriptText& script) const {
+// linked data and the script is saved under its own name (a zipped deck packed anew with it);
+// nothing is built, whatever action switches came with it.
+int TBatchRun::RunAutoLayout(TDeckSession& session, TDMBase& settings, const TScriptText& script) const {
     TAutoLayout layout;
     layout.Color = !FCommandLine.AutoMono && FCommandLine.AutoColor;
     layout.Inverse = !FCommandLine.AutoMono && !FCommandLine.AutoColor;
-    const std::optional<QString> laidOut = session.RunAutomaticLayout(script.Text, visualOptions, layout);
+    const std::optional<QString> laidOut = session.RunAutomaticLayout(script.Text, settings.GetVisualOptions(), layout);
     if (!laidOut) return ExitNotValid;
     const QString& fileName = FCommandLine.Script;
     TLog& log = session.Engine().Log();
+    TDeck& deck = session.Deck();
     // Written back in the encoding it was read in, as the window saves it.
     TScriptEncoding encoding = script.Encoding;
-    if (const TFileResult saved = WriteScriptFile(fileName, *laidOut, encoding); !saved) {
+    const TFileResult saved = deck.Document().ZipFolder.isEmpty() ? WriteScriptFile(fileName, *laidOut, encoding)
+                                                                  : PackZippedDeck(settings, deck, *laidOut, encoding);
+    if (!saved) {
         log.AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(fileName, saved.Reason()));
         PrintNotice(QStringLiteral("Script not saved: %1").arg(saved.Reason()));
         return ExitFailed;
     }
     log.AddMessage(QStringLiteral("...<%1> saved.").arg(fileName));
-    TDeck& deck = session.Deck();
     deck.SetModified(false);
     return deck.Document().Valid ? ExitValid : ExitNotValid;
 }
@@ -197,12 +211,15 @@ int TBatchRun::RunScriptList() const {
     }
     const TScriptListOutput output = ScriptListOutputForCode(FCommandLine.ListKind);
     const bool byCount = ReadIniInteger(QStringLiteral("main"), QStringLiteral("output_scriptcount"), 0) == 1;
+    TListRunLog listLog;
     const TScriptListRunResult result = list.Run([&](const QString& script) {
-        const int status = TBatchRun(ListedScriptCommandLine(script, output, byCount)).Run();
-        return status == ExitValid ? TListedScriptRun::Done : TListedScriptRun::Failed;
+        TBatchRun listed(ListedScriptCommandLine(script, output, byCount));
+        listed.FListLog = &listLog;
+        return listed.Run() == ExitValid ? TListedScriptRun::Done : TListedScriptRun::Failed;
     });
     for (const QString& missing : result.Missing) PrintNotice(QStringLiteral("I can't find the deck file <%1>").arg(missing));
     PrintNotice(result.CompletedMessage);
+    SaveRunLog(listLog.FileName, listLog.Lines);
     return result.Failed == 0 && result.Missing.isEmpty() ? ExitValid : ExitFailed;
 }
 
@@ -229,16 +246,13 @@ void TBatchRun::ApplySettingSwitches(TDMBase& settings) const {
 // The script's text, read as UTF-8 (a byte-order mark is dropped); none when it cannot be read.
 // A copy of a script kept elsewhere stands for the script of its name in "/SCRIPTFOLDER=", so
 // that its relative names mean that folder's files and its outputs take that script's name.
-std::optional<TScriptText> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
+std::optional<TScriptText> TBatchRun::LoadScript(TDeck& deck, TDMBase& settings, TLog& log) const {
     const QString& fileName = FCommandLine.Script;
     deck.SetFileName(DeckFileName());
     deck.Document().WorkFolder = QFileInfo(DeckFileName()).absolutePath() + u'/';
     log.AddSeparator();
     log.AddMessage(QStringLiteral("Loading <%1>...").arg(fileName));
-    if (LowerFileExt(fileName) == u".zip") {
-        log.AddMessage(QStringLiteral("I can't load the deck file <%1>").arg(fileName));
-        return std::nullopt;
-    }
+    if (LowerFileExt(fileName) == u".zip") return LoadZippedScript(deck, settings, log);
     // A FIFO would block the run and a file of gigabytes would not fit in memory once decoded.
     const TFileBytes read = ReadFileBounded(fileName);
     if (read.Check == TFileCheck::Missing) {
@@ -253,6 +267,39 @@ std::optional<TScriptText> TBatchRun::LoadScript(TDeck& deck, TLog& log) const {
     if (deck.Run().Settings.StoreAdjust) deck.LoadPrecomputed();
     // Read as the window reads it: UTF-8 unless a byte-order mark or invalid UTF-8 says otherwise.
     return DecodeScriptBytes(read.Bytes);
+}
+
+// Unpacked as the window unpacks it: the deck keeps the archive's name and finds its files in
+// the unpack folder.
+std::optional<TScriptText> TBatchRun::LoadZippedScript(TDeck& deck, TDMBase& settings, TLog& log) const {
+    const QString& fileName = FCommandLine.Script;
+    const TResult<TUnpackedDeck> unpacked = UnpackZippedDeck(settings, fileName);
+    if (!unpacked) {
+        log.AddMessage(unpacked.Reason().isEmpty()
+                           ? QStringLiteral("I can't load the deck file <%1>").arg(fileName)
+                           : QStringLiteral("I can't load the deck file <%1>: %2").arg(fileName, unpacked.Reason()));
+        return std::nullopt;
+    }
+    deck.Document().ZipFolder = unpacked.Value().Folder;
+    return unpacked.Value().Script;
+}
+
+// "writelog": the whole log of the run, as the window writes it when it closes; the scripts of a
+// list hand theirs to the list's run, which writes them all in one file.
+void TBatchRun::KeepRunLog(const TDMBase& settings, const TLog& log) const {
+    const QString fileName = settings.RunLogFileName();
+    if (FListLog) {
+        FListLog->Lines += log.KeptLines();
+        if (!fileName.isEmpty()) FListLog->FileName = fileName;
+        return;
+    }
+    SaveRunLog(fileName, log.KeptLines());
+}
+
+void TBatchRun::SaveRunLog(const QString& fileName, const QStringList& lines) {
+    if (fileName.isEmpty()) return;
+    if (const TFileResult saved = TLog::SaveLinesToFile(lines, fileName); !saved)
+        PrintNotice(QStringLiteral("Log not saved <%1>: %2").arg(fileName, saved.Reason()));
 }
 
 QString TBatchRun::DeckFileName() const {
@@ -298,10 +345,8 @@ bool TBatchRun::RunAction(TCommandAction action, TDeckSession& session) const {
             PrintNotice(QStringLiteral("Canvas not saved"));
             return false;
         case TCommandAction::ACTION_EXPORTTTS: return ExportTabletopSimulator(session);
-        case TCommandAction::ACTION_PRINT: break;
+        case TCommandAction::ACTION_PRINT: return Print(session);
     }
-    PrintNotice(QStringLiteral("Not done, this program cannot do this without the windows yet: %1")
-                    .arg(CommandActionSwitch(action)));
     return false;
 }
 
@@ -327,6 +372,14 @@ bool TBatchRun::SavePdf(bool pdfA, TDeckSession& session) const {
     const TFileResult result = session.SavePdf(request);
     if (!result) PrintNotice(QStringLiteral("PDF not saved: %1").arg(result.Reason()));
     return static_cast<bool>(result);
+}
+
+// On the default printer, without a dialog, titled with the script's name; no printer, a refused
+// job or a card higher than the page fail the run.
+bool TBatchRun::Print(TDeckSession& session) const {
+    const TResult<TPrintJob> printed = session.PrintDeckDirect(QFileInfo(DeckFileName()).completeBaseName());
+    if (!printed) PrintNotice(QStringLiteral("Deck not printed: %1").arg(printed.Reason()));
+    return static_cast<bool>(printed);
 }
 
 // Beside the script whatever "/OUTPUT=" says, with the animation settings of the settings file.

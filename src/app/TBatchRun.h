@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace tavomir {
 
+class TBatchMainWindow;
 class TDMBase;
 class TDeck;
 class TDeckSession;
@@ -26,22 +28,33 @@ class TBatchRun {
 public:
     // Exit statuses: the deck is valid (built, every output written), the deck is not valid, or
     // the run could not do what the command line asked (no script, an unreadable script, a build
-    // that did not finish, an output not written, an action this program lacks).
+    // that did not finish, an output not written, a deck not printed).
     static constexpr int ExitValid = 0;
     static constexpr int ExitNotValid = 1;
     static constexpr int ExitFailed = 2;
 
     explicit TBatchRun(TCommandLine commandLine) : FCommandLine(std::move(commandLine)) {}
 
-    // Prints the log and every notice to standard error. Memory that could not be had ends the
-    // run with a notice and ExitFailed rather than a crash.
+    // Prints the log and every notice to standard error, and keeps the log in its file when
+    // "writelog" is on. Memory that could not be had ends the run with a notice and ExitFailed
+    // rather than a crash.
     int Run();
 
 private:
+    // The messages of a list's scripts, one run after the other, and the log file they go to.
+    struct TListRunLog {
+        QStringList Lines;
+        QString FileName;
+    };
+
     int RunScript();
+    int RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& log);
+    void KeepRunLog(const TDMBase& settings, const TLog& log) const;
+    // Nothing without a name; a file that could not be written is told.
+    static void SaveRunLog(const QString& fileName, const QStringList& lines);
 
     bool HasAutoLayout() const;
-    int RunAutoLayout(TDeckSession& session, const QString& visualOptions, const TScriptText& script) const;
+    int RunAutoLayout(TDeckSession& session, TDMBase& settings, const TScriptText& script) const;
     void ApplySettingSwitches(TDMBase& settings) const;
     // What every build of the run is given: "/RANGE=", "/DPI=", "/OVERSAMPLE=" and the PNG rows.
     TBuildOptions BuildOptions() const;
@@ -51,7 +64,8 @@ private:
     // output and no "/OUTPUT=", so its files go beside it.
     int RunScriptList() const;
     TCommandLine ListedScriptCommandLine(const QString& script, TScriptListOutput output, bool byCount) const;
-    std::optional<TScriptText> LoadScript(TDeck& deck, TLog& log) const;
+    std::optional<TScriptText> LoadScript(TDeck& deck, TDMBase& settings, TLog& log) const;
+    std::optional<TScriptText> LoadZippedScript(TDeck& deck, TDMBase& settings, TLog& log) const;
     // The script the deck stands for: the one given, or the one of its name in "/SCRIPTFOLDER=".
     QString DeckFileName() const;
     // The actions in their order; false when any of them wrote nothing or could not run.
@@ -60,6 +74,7 @@ private:
     bool SaveImages(TCommandAction action, TDeckSession& session) const;
     bool SavePdf(bool pdfA, TDeckSession& session) const;
     bool SaveGifAnimation(TDeckSession& session) const;
+    bool Print(TDeckSession& session) const;
     bool ExportTabletopSimulator(TDeckSession& session) const;
     // A PNG file or a PDF is asked for: the cards' PNG rows are worth making during the build.
     bool TakesPngRows() const;
@@ -67,6 +82,8 @@ private:
     QString OutputFolder() const;
 
     TCommandLine FCommandLine;
+    // Set for a script of a list: its log goes to the list's run.
+    TListRunLog* FListLog = nullptr;
 };
 
 }  // namespace tavomir

@@ -148,11 +148,4 @@ void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings) {
     for (const TCommandPreset& preset : commandLine.SectionPresets) settings.AddSectionPreset(preset.Name, preset.Value);
 }
 
-QString CommandActionSwitch(TCommandAction action) {
-    if (action == TCommandAction::ACTION_EXPORTTTS) return QStringLiteral("/EXPORTTTS=");
-    for (const TActionSwitch& entry : ActionSwitches)
-        if (entry.Action == action) return QString::fromUtf16(entry.Name);
-    return {};
-}
-
 }  // namespace tavomir

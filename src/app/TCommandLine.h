@@ -75,7 +75,5 @@ bool IsBatchRun(const TCommandLine& commandLine);
 // The switches that change the settings at once (the ini file, the PDF progress, the child's
 // instance tag, the label and section presets), for a batch run and the windows alike.
 void ApplySettingSwitches(const TCommandLine& commandLine, TDMBase& settings);
-// The switch that asks for the action ("/EXEC", "/CREATEPNG", "/EXPORTTTS=" ...); empty for none.
-QString CommandActionSwitch(TCommandAction action);
 
 }  // namespace tavomir

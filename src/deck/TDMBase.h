@@ -52,6 +52,9 @@ public:
     void SetCheckVersion(bool value) { FCheckVersion = value; }
     bool WriteLog() const { return FWriteLog; }
     void SetWriteLog(bool value) { FWriteLog = value; }
+    // Where the run's whole log goes when it ends, "writelog" on: "Tavomir.log" in the data
+    // folder, a child copy's instance tag in front; empty when off or there is no data folder.
+    QString RunLogFileName() const;
     bool AutoSave() const { return FAutoSave; }
     void SetAutoSave(bool value) { FAutoSave = value; }
     bool AutoSaveTabs() const { return FAutoSaveTabs; }

@@ -70,6 +70,13 @@ TFileResult TDMBase::ZipFiles(const QString& zipName, const QStringList& fileNam
     return ZipOutcome(UnableToZip(zipName), CreateZipArchive(zipName, fileNames, ZipProgressReport(FZipProgress)));
 }
 
+QString TDMBase::RunLogFileName() const {
+    if (!FWriteLog) return {};
+    const QString dataFolder = DataFolder();
+    if (dataFolder.isEmpty()) return {};
+    return dataFolder + FInstanceTag + QStringLiteral("Tavomir.log");
+}
+
 TFileResult TDMBase::UnzipAll(const QString& zipName, const QString& folder) {
     if (!QFileInfo::exists(zipName)) return ZipFailure(UnableToUnzip(zipName), QStringLiteral("no such file"));
     if (!QDir().mkpath(folder))

@@ -66,7 +66,7 @@ bool WritePlainPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options, Q
     if (!painted.open()) return false;
     TPdfFinish finish;
     {
-        TDeckPages pages(deck);
+        TDeckPages pages(deck, options.WideCards);
         if (options.ScaleImages) pages.ScaleCardsTo(ScaledImagePixelsPerInch);
         if (!PaintPdf(painted, pages, options)) return false;
         finish = FinishOf(pages.Layout(), options);
@@ -86,7 +86,7 @@ bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) 
     markers.open(QIODevice::WriteOnly);
     TPdfFinish finish;
     {
-        TDeckPages pages(deck);
+        TDeckPages pages(deck, options.WideCards);
         pages.PackCardsInto(packed, PackOptionsOf(deck));
         if (!PaintPdf(markers, pages, options)) return false;
         finish = FinishOf(pages.Layout(), options);
@@ -97,11 +97,14 @@ bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) 
 // What a packed document began is thrown away before the pages are written the plain way.
 bool StartAgain(QFileDevice& file) { return file.seek(0) && file.resize(0); }
 
+QString HeightRefusal() { return QStringLiteral("Unable to print: the card height is greater than the page."); }
+
 }  // namespace
 
 TFileResult WriteDeckPdf(TDeck& deck, const QString& fileName, const TPdfOptions& options) {
     // Pages that hold no card are no print: refuse before any file is made.
-    if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) return TFileResult::Failed(refusal);
+    const QString refusal = options.WideCards == TWideCards::CutAtEdge ? DirectPrintRefusal(deck) : PrintRefusal(deck);
+    if (!refusal.isEmpty()) return TFileResult::Failed(refusal);
     if (const QString refused = deck.OutputOverInputRefusal(fileName); !refused.isEmpty()) return TFileResult::Failed(refused);
     deck.CardStore().WaitForEncodings();  // the PNG rows made during the build are all there
     TCheckedSaveFile file(fileName);
@@ -181,7 +184,13 @@ bool CardFitsPageHeight(TDeck& deck) {
 QString PrintRefusal(TDeck& deck) {
     const TPageLayout layout = ComputePageLayout(PageSetupFromDeck(deck));
     if (!CardFitsPageWidth(deck) || layout.Columns == 0) return QStringLiteral("Unable to print: the card width is greater than the page.");
-    if (!CardFitsPageHeight(deck) || layout.Rows == 0) return QStringLiteral("Unable to print: the card height is greater than the page.");
+    if (!CardFitsPageHeight(deck) || layout.Rows == 0) return HeightRefusal();
+    return {};
+}
+
+QString DirectPrintRefusal(TDeck& deck) {
+    const TPageLayout layout = ComputePageLayout(PageSetupFromDeck(deck));
+    if (!CardFitsPageHeight(deck) || layout.Rows == 0) return HeightRefusal();
     return {};
 }
 

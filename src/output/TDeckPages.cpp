@@ -68,6 +68,12 @@ QImage Flattened(const QImage& picture, const QColor& paper) {
     return flat;
 }
 
+TPageSetup PageSetupOf(TDeck& deck, TWideCards wideCards) {
+    TPageSetup setup = PageSetupFromDeck(deck);
+    setup.WideCards = wideCards;
+    return setup;
+}
+
 }  // namespace
 
 QImage WatermarkPicture(const QString& fileName) {
@@ -84,8 +90,8 @@ QImage WatermarkPicture(const QString& fileName) {
     return picture;
 }
 
-TDeckPages::TDeckPages(TDeck& deck)
-    : FDeck(deck), FLayout(ComputePageLayout(PageSetupFromDeck(deck))), FDecorations(DecorationsOf(deck)) {
+TDeckPages::TDeckPages(TDeck& deck, TWideCards wideCards)
+    : FDeck(deck), FLayout(ComputePageLayout(PageSetupOf(deck, wideCards))), FDecorations(DecorationsOf(deck)) {
     FCurrentCardBefore = deck.CardStore().GetCardNum();
     if (FLayout.CardsPerPage() > 0) PlanPages();
 }

@@ -40,6 +40,8 @@ struct TPdfOptions {
     bool PackCards = true;
     // 0 none, 1 fastest, 2 default, 3 maximum; another value keeps the default.
     int CompressionLevel = 2;
+    // A card wider than the page: no PDF, or pages whose edge cuts the card (a print's document).
+    TWideCards WideCards = TWideCards::NoColumn;
     // "Use scaled images": a card picture with more pixels than its place on the page covers at
     // the report's screen resolution goes in at that size, for a smaller file.
     bool ScaleImages = false;
@@ -52,7 +54,7 @@ inline constexpr int ScaledImagePixelsPerInch = 96;
 class TDeckPages {
 public:
     // Lays out the deck's stored cards as its last build set up the pages.
-    explicit TDeckPages(TDeck& deck);
+    explicit TDeckPages(TDeck& deck, TWideCards wideCards = TWideCards::NoColumn);
     ~TDeckPages();
     TDeckPages(const TDeckPages&) = delete;
     TDeckPages& operator=(const TDeckPages&) = delete;
@@ -135,8 +137,11 @@ TFileResult ExportPagesBmp(TDeck& deck, const QString& fileName, int dotsPerInch
 bool CardFitsPageWidth(TDeck& deck);
 bool CardFitsPageHeight(TDeck& deck);
 // The message with which printing through the print dialog, the PDF and the page bitmaps refuse
-// a card that does not fit the page or a layout that places no card; empty when it fits. Printing straight to the printer asks CardFitsPageHeight only.
+// a card that does not fit the page or a layout that places no card; empty when it fits.
 QString PrintRefusal(TDeck& deck);
+// Printing straight to the printer refuses only a card higher than the page: a wider one is cut
+// at the paper's edge.
+QString DirectPrintRefusal(TDeck& deck);
 
 // A HEADER or FOOTER text as page (1-based) of so many pages shows it: "{P}", "{N}", "{D}" and
 // "{T}" in any letter case become the page number, the page count, today's date and the time,

@@ -141,6 +141,14 @@ void FitGrid(const TPageSetup& setup, TPageAxis& across, TPageAxis& down, TPageL
     }
 }
 
+// A card wider than the room between the margins takes one column all the same, from the left
+// margin (the paper's left edge when the page is centred across), and the paper cuts it.
+void KeepOneColumn(const TPageSetup& setup, TPageLayout& layout) {
+    if (layout.Columns > 0 || !(layout.CardWidth > 0)) return;
+    layout.Columns = 1;
+    if (setup.CenterH) layout.Left = std::max(0.0, (layout.PaperWidth - layout.CardWidth) / 2);
+}
+
 }  // namespace
 
 double GuideWeight(double thickness) { return thickness / 10000 / 2.54 * 72; }
@@ -197,6 +205,7 @@ TPageLayout ComputePageLayout(const TPageSetup& setup) {
     layout.GapY = down.Gap;
 
     FitGrid(setup, across, down, layout);
+    if (setup.WideCards == TWideCards::CutAtEdge) KeepOneColumn(setup, layout);
 
     double column = layout.Left;
     for (int index = 0; index < layout.Columns; ++index) {

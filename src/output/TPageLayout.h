@@ -32,6 +32,11 @@ struct TPageGuide {
     bool GapGuide = false;
 };
 
+// What the layout does with a card wider than the room between the margins: no column, so that
+// the PDF, the page bitmaps and the print preview refuse the deck, or one column cut off at the
+// paper's edge, which printing straight to the printer sends all the same.
+enum class TWideCards { NoColumn, CutAtEdge };
+
 // What the layout needs of the deck, lengths in cm as the deck keeps them (margins -1 when not
 // given) unless said otherwise.
 struct TPageSetup {
@@ -96,6 +101,7 @@ struct TPageSetup {
     // Whether HEADER or FOOTER texts exist: their bands take the top or bottom margin.
     bool HasHeader = false;
     bool HasFooter = false;
+    TWideCards WideCards = TWideCards::NoColumn;
 };
 
 // The deck's page settings as the last validation left them, with the paper of its preview.
@@ -139,7 +145,7 @@ struct TPageLayout {
 };
 
 // Columns, rows, margins and guides of the setup; no columns or no rows when a card is larger
-// than the room between the margins.
+// than the room between the margins (but for a wider card the setup lets the paper cut).
 TPageLayout ComputePageLayout(const TPageSetup& setup);
 
 // The guides of the final grid, in the order the pages draw them.

@@ -20,6 +20,7 @@
 #include "output/TScriptList.h"
 #include "output/TSectionCycle.h"
 #include "platform/FileResult.h"
+#include "platform/PrintJobs.h"
 #include "session/TSessionRange.h"
 #include "session/TSessionRoles.h"
 #include "table/TtsExport.h"
@@ -85,8 +86,6 @@ struct TListedOutput {
     bool NumberedByCount = false;
     // The PDF kinds: the settings' options; the file and title come from the script.
     TPdfOutputRequest Pdf;
-    // The printer: only the window has one.
-    std::function<bool(TDeck& deck)> Print;
     // After the script validated: the window's automatic cycle build, which may build the deck.
     std::function<void()> AfterValidation;
 };
@@ -132,6 +131,9 @@ public:
     TFileResult SaveMultipageTiff(const QString& fileName, bool rgb);
     // The pages as bitmaps at the deck's resolution, page n under the name with "_n".
     TFileResult SavePageBitmaps(const QString& fileName);
+    // The pages as one print job of the title on the default printer, without a dialog; a card
+    // higher than the page prints nothing. Logged with the printer and job, or why not.
+    TResult<TPrintJob> PrintDeckDirect(const QString& title);
     bool SaveCanvas();
     // The card images of every card the save names, as batch mode writes them: a deck whose last
     // build drew only part of its cards is built whole first.

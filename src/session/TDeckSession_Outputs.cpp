@@ -10,6 +10,7 @@
 #include "deck/store/TDMData.h"
 #include "engine/TEngine.h"
 #include "output/ChildCardFiles.h"
+#include "output/DeckPrinting.h"
 #include "output/ImageFileWriter.h"
 #include "output/TDeckPages.h"
 #include "platform/FileOperations.h"
@@ -94,6 +95,17 @@ TFileResult TDeckSession::SavePageBitmaps(const QString& fileName) {
     return written;
 }
 
+TResult<TPrintJob> TDeckSession::PrintDeckDirect(const QString& title) {
+    const TResult<TPrintJob> printed = tavomir::PrintDeckDirect(FDeck, title);
+    if (printed)
+        Log().AddMessage(QStringLiteral("...<%1> sent to the printer <%2> as job %3.")
+                             .arg(title, printed.Value().Printer)
+                             .arg(printed.Value().Job));
+    else
+        Log().AddMessage(printed.Reason());
+    return printed;
+}
+
 bool TDeckSession::SaveCanvas() { return SaveCanvasImage(Log(), FDeck); }
 
 TTtsExportResult TDeckSession::ExportTabletopSimulator(const TTtsExportRequest& request) {
@@ -121,7 +133,8 @@ TListedScriptRun TDeckSession::RunListedScript(const QString& scriptText, const 
 bool TDeckSession::WriteListedOutput(const TListedOutput& output) {
     switch (output.Kind) {
         case TScriptListOutput::None: return true;
-        case TScriptListOutput::Printer: return output.Print && output.Print(FDeck);
+        case TScriptListOutput::Printer:
+            return static_cast<bool>(PrintDeckDirect(QFileInfo(output.ScriptFile).completeBaseName()));
         case TScriptListOutput::Pdf:
         case TScriptListOutput::PdfA: {
             TPdfOutputRequest request = output.Pdf;

@@ -6,8 +6,8 @@
 
 #include "deck/DeckFileLookup.h"
 #include "deck/TDeck.h"
+#include "deck/ZippedDecks.h"
 #include "platform/ZipArchive.h"
-#include "ui/ZippedDecks.h"
 
 namespace tavomir {
 

@@ -1,13 +1,8 @@
 // TMainScriptListHost: the script list window's view of the main window.
 #include "ui/TMainScriptListHost.h"
 
-#include <QFileInfo>
-#include <QPrinter>
-
 #include "deck/TDMBase.h"
-#include "deck/TDeck.h"
 #include "output/EndOfBuildOutputs.h"
-#include "output/TDeckPages.h"
 #include "session/TDeckSession.h"
 #include "ui/TMainEditorView.h"
 #include "ui/TMainUserQuestions.h"
@@ -41,8 +36,8 @@ QStringList TMainScriptListHost::OpenTabFileNames() const {
     return names;
 }
 
-// The script is read into the current tab and runs through its session; the printer is the
-// window's.
+// The script is read into the current tab and runs through its session, which also prints it on
+// the default printer.
 TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, TScriptListOutput output,
                                                       bool numberedByCount) {
     FMain.ScriptFiles().LoadScript(fileName);
@@ -51,11 +46,6 @@ TListedScriptRun TMainScriptListHost::RunListedScript(const QString& fileName, T
     listed.Kind = output;
     listed.NumberedByCount = numberedByCount;
     listed.Pdf = SettingsPdfRequest(FMain.Module(), QString(), QString(), false);
-    listed.Print = [fileName](TDeck& deck) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QFileInfo(fileName).completeBaseName());
-        return TDeckPages(deck).PaintAllPages(printer, true, false);
-    };
     listed.AfterValidation = [this] { FMain.StartAutoCycleBuild(); };
     return FMain.CurrentSession().RunListedScript(FMain.EditorView().CurrentEditorText(), listed);
 }

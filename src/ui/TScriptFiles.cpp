@@ -14,6 +14,7 @@
 
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
+#include "deck/ZippedDecks.h"
 #include "deck/host/DeckWindowView.h"
 #include "platform/FileOperations.h"
 #include "platform/ScriptFileText.h"
@@ -29,7 +30,6 @@
 #include "ui/TTabStrip.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmWizLib.h"
-#include "ui/ZippedDecks.h"
 
 namespace tavomir {
 
@@ -123,27 +123,25 @@ void TScriptFiles::EmptyCardStore(TDeck& deck) {
 TFileResult TScriptFiles::ReadPlainScript(TDeck& deck, const QString& fileName) {
     const TResult<TScriptText> script = ReadScriptFile(fileName);
     if (!script) return TFileResult::Failed(script.Reason());
-    FLoadingScript = true;
-    static_cast<TScriptEditor*>(deck.Editor())->SetScriptText(script.Value());
-    FLoadingScript = false;
+    ShowScriptText(deck, script.Value());
     return {};
 }
 
+// Unpacked as batch mode unpacks it, with the zip progress meters shown.
 TFileResult TScriptFiles::ReadZippedScript(TDeck& deck, const QString& archiveName) {
-    const QString folder = MakeUnpackFolder(archiveName);
-    if (folder.isEmpty()) return TFileResult::Failed({});
     FWindow.Progress().ShowZipProgress(true);
-    const TFileResult unpacked = FWindow.Module().UnzipAll(archiveName, folder);
+    const TResult<TUnpackedDeck> unpacked = UnpackZippedDeck(FWindow.Module(), archiveName);
     FWindow.Progress().ShowZipProgress(false);
-    if (!unpacked) FWindow.Log().AddMessage(unpacked.Reason());
-    const QString script = unpacked ? FindZippedScript(folder, archiveName) : QString();
-    const TFileResult read = script.isEmpty() ? TFileResult::Failed({}) : ReadPlainScript(deck, script);
-    if (!read) {
-        DeleteFolder(folder);
-        return read;
-    }
-    deck.Document().ZipFolder = folder;
+    if (!unpacked) return TFileResult::Failed(unpacked.Reason());
+    ShowScriptText(deck, unpacked.Value().Script);
+    deck.Document().ZipFolder = unpacked.Value().Folder;
     return {};
+}
+
+void TScriptFiles::ShowScriptText(TDeck& deck, const TScriptText& script) {
+    FLoadingScript = true;
+    static_cast<TScriptEditor*>(deck.Editor())->SetScriptText(script);
+    FLoadingScript = false;
 }
 
 void TScriptFiles::ForgetUnpackFolder(TDeck& deck) {
@@ -180,24 +178,15 @@ bool TScriptFiles::SaveScript(const QString& proposedName) {
     return true;
 }
 
+// Packed as batch mode packs it, with the zip progress meters shown.
 bool TScriptFiles::WriteZippedScript(TDeck& deck, TScriptEditor& editor) {
-    const QString archiveName = deck.Document().FileName;
-    if (deck.Document().ZipFolder.isEmpty()) deck.Document().ZipFolder = MakeUnpackFolder(archiveName);
-    const QString folder = deck.Document().ZipFolder;
-    const QString scriptName = ZippedScriptName(folder, archiveName);
     TScriptEncoding encoding = editor.Encoding();
-    TFileResult result = folder.isEmpty() ? TFileResult::Failed(QStringLiteral("no temporary folder"))
-                                          : WriteScriptFile(scriptName, editor.text(), encoding);
-    if (result) {
-        editor.SetEncoding(encoding);
-        deck.AddUsedFile(scriptName, QString(), 0);
-        QStringList files;
-        for (int index = 0; index < deck.GetUsedFileCount(); ++index) files.append(deck.GetUsedFile(index));
-        FWindow.Progress().ShowZipProgress(true);
-        result = FWindow.Module().ZipFiles(archiveName, files);
-        FWindow.Progress().ShowZipProgress(false);
-    }
-    if (!result) FWindow.Log().AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(archiveName, result.Reason()));
+    FWindow.Progress().ShowZipProgress(true);
+    const TFileResult result = PackZippedDeck(FWindow.Module(), deck, editor.text(), encoding);
+    FWindow.Progress().ShowZipProgress(false);
+    editor.SetEncoding(encoding);
+    if (!result)
+        FWindow.Log().AddMessage(QStringLiteral("Deck not saved <%1>: %2").arg(deck.Document().FileName, result.Reason()));
     return bool(result);
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/FileResult.h"
+#include "platform/ScriptFileText.h"
 #include "ui/SessionFiles.h"
 
 class QMenu;
@@ -69,6 +70,8 @@ private:
     // The archive is unpacked into a new folder of its own; the folder goes again when the
     // script cannot be found in it.
     TFileResult ReadZippedScript(TDeck& deck, const QString& archiveName);
+    // The text goes into the tab's editor as a loaded script, not as the user's edit.
+    void ShowScriptText(TDeck& deck, const TScriptText& script);
     // The script goes into the unpack folder first; the archive is then written anew with it
     // and every file the script uses, replacing the old archive only once complete.
     bool WriteZippedScript(TDeck& deck, TScriptEditor& editor);

@@ -308,15 +308,18 @@ void TfrmMain::CreateActions() {
     bind(QStringLiteral("actPrint"), QStringLiteral("&Print deck"), &TfrmMain::actPrintExecute);
     bind(QStringLiteral("actCreatePDF"), QStringLiteral("PDF"), &TfrmMain::actCreatePDFExecute);
     MakeAction(QStringLiteral("actReopen"), QStringLiteral("&Reopen deck >"));
-    for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
-             {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"}, {"actConvertPDF", "Conv"}, {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"},
-             {"actPrintScript", "Print script"}, {"actInsert", "Insert"}, {"actLinks", "Links"},
-             {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
-             {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
-             {"actTable", "Table"},
-             {"actSimulator", "Sim"}})
-        MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
+    const auto makeDisabled = [this](std::initializer_list<std::pair<const char*, const char*>> actions) {
+        for (const auto& [name, caption] : actions)
+            MakeAction(QString::fromLatin1(name), QString::fromLatin1(caption))->setEnabled(false);
+    };
+    makeDisabled({{"actNew", "&New deck"}, {"actNewWizard", "Wizard"}, {"actNewLibrary", "Library"},
+                  {"actSaveImg", "Save images"}, {"actSaveImgMT", "MT"}, {"actConvertPDF", "Conv"},
+                  {"actCreateGIF", "GIF"}, {"actCreateTIFF", "TIFF"}});
+    // Enabled with the editor's text (UpdateEditActions).
+    bind(QStringLiteral("actPrintScript"), QStringLiteral("Print script"), &TfrmMain::actPrintScriptExecute);
+    makeDisabled({{"actInsert", "Insert"}, {"actLinks", "Links"}, {"actAutoIndAdd", ">>"}, {"actAutoIndRem", "<<"},
+                  {"actHelp", "Help"}, {"actModify", "Modify"}, {"actSetup", "Setup"}, {"actInfo", "&Info"},
+                  {"actTable", "Table"}, {"actSimulator", "Sim"}});
     FActions[QStringLiteral("actLinks")]->setEnabled(true);
     connect(FActions[QStringLiteral("actLinks")], &QAction::triggered, this, &TfrmMain::actLinksExecute);
     connect(FActions[QStringLiteral("actTable")], &QAction::triggered, this, &TfrmMain::actTableExecute);
@@ -373,6 +376,7 @@ void TfrmMain::UpdateEditActions() {
     FActions[QStringLiteral("actEditPaste")]->setEnabled(!editor->isReadOnly());
     FActions[QStringLiteral("actEditDelete")]->setEnabled(selection && !editor->isReadOnly());
     FActions[QStringLiteral("actEditSelectAll")]->setEnabled(editor->length() > 0);
+    FActions[QStringLiteral("actPrintScript")]->setEnabled(editor->length() > 0);
 }
 
 void TfrmMain::CreateMenus() {

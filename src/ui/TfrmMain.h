@@ -199,9 +199,13 @@ public:
     void actValBuildExecute();
     // Clears the running flag: the build stops before its next card.
     void actStopExecute();
-    // The built deck's pages in a print preview, and as a PDF file.
+    // The built deck's pages in a print preview, and as a PDF file (TfrmMain_Outputs.cpp).
     void actPrintExecute();
+    void PrintCurrentDeck(TDeck& deck);
     void actCreatePDFExecute();
+    // The deck's script as text, after the print dialog.
+    void actPrintScriptExecute();
+    void PrintScript(TDeck& deck);
 
     // Asks "Do you want to save changes?" for the deck when it is modified, on its tab; false
     // when the user cancelled or the save failed.

@@ -1,9 +1,12 @@
 // TfrmMain: the built deck printed through a print preview, written as a PDF file or page
-// bitmaps by the tab's session after the PDF dialog.
+// bitmaps by the tab's session after the PDF dialog, and the script printed as text.
 #include "ui/TfrmMain.h"
+
+#include <Qsci/qsciprinter.h>
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -15,13 +18,20 @@
 #include "session/TDeckSession.h"
 #include "ui/TMainBuildProgress.h"
 #include "ui/TMainUserQuestions.h"
+#include "ui/TScriptEditor.h"
 #include "ui/TfrmSavePDF.h"
 
 namespace tavomir {
 
-// The print preview of the deck's pages; nothing is printed unless the user prints from it.
-void TfrmMain::actPrintExecute() {
-    TDeck& deck = *CurrentDeck();
+void TfrmMain::actPrintExecute() { PrintCurrentDeck(*CurrentDeck()); }
+
+// The print preview of the deck's pages, which prints them through the print dialog; a card the
+// page cannot hold is refused first, as the PDF refuses it.
+void TfrmMain::PrintCurrentDeck(TDeck& deck) {
+    if (const QString refusal = PrintRefusal(deck); !refusal.isEmpty()) {
+        FUser->ShowMessage(refusal);
+        return;
+    }
     TDeckPages pages(deck);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(deck.Document().FileName).completeBaseName());
@@ -29,6 +39,22 @@ void TfrmMain::actPrintExecute() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&pages](QPrinter* target) { pages.PaintAllPages(*target, true, false); });
     preview.exec();
+}
+
+void TfrmMain::actPrintScriptExecute() { PrintScript(*CurrentDeck()); }
+
+// The editor's text, coloured as the editor shows it, on the printer the print dialog chose; the
+// job is titled with the script's file name.
+void TfrmMain::PrintScript(TDeck& deck) {
+    auto* editor = static_cast<TScriptEditor*>(deck.Editor());
+    if (editor == nullptr) return;
+    const QString fileName = QFileInfo(deck.Document().FileName).fileName();
+    QsciPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(fileName.isEmpty() ? QStringLiteral("(new)") : fileName);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrintScript"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printer.printRange(editor)) FUser->ShowMessage(QStringLiteral("Unable to print the script <%1>").arg(printer.docName()));
 }
 
 // The PDF of the deck's pages, or its pages as bitmaps, under a name the user chooses in the PDF

@@ -50,11 +50,10 @@ void TfrmMain::WriteSettings() {
     FSettings.Write(noIniSave);
 }
 
-// "writelog": the whole log of the run, named with the instance tag of a child copy.
+// "writelog": the whole log of the run, named with the instance tag of a child copy, as batch
+// runs write it. The program is ending: a refused write has nobody left to tell.
 void TfrmMain::SaveRunLog() {
-    if (!FModule->WriteLog()) return;
-    const QString dataFolder = DataFolder();
-    if (!dataFolder.isEmpty()) FLog->SaveToFile(dataFolder + FModule->InstanceTag() + QStringLiteral("Tavomir.log"));
+    if (const QString fileName = FModule->RunLogFileName(); !fileName.isEmpty()) (void)FLog->SaveToFile(fileName);
 }
 
 }  // namespace tavomir

@@ -18,9 +18,10 @@ struct TRunResult {
     QString Errors;
 };
 
-// Runs the program with no display and a settings folder of the test's own.
-inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// Runs the program with no display and a settings folder of the test's own, in the environment
+// given (the test's own when none is).
+inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome,
+                             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     QProcess process;

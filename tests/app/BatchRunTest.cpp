@@ -94,12 +94,16 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
     EXPECT_EQ(noAction.ExitCode, 2);
     EXPECT_TRUE(noAction.Errors.contains(QStringLiteral("No action given")));
 
+    // No print service answers where the environment points: there is no printer to print on.
+    QProcessEnvironment noPrinter = QProcessEnvironment::systemEnvironment();
+    noPrinter.insert(QStringLiteral("CUPS_SERVER"), Home.filePath(QStringLiteral("nobody-listens.sock")));
     const TRunResult output = RunProgram({DataFile("empty.tvm"), QStringLiteral("/EXEC"), QStringLiteral("/PRINT"),
                                           QStringLiteral("/NOINISAVE")},
-                                         Home.path());
+                                         Home.path(), noPrinter);
     EXPECT_EQ(output.ExitCode, 2);
     EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("/PRINT"))) << output.Errors.toStdString();
+    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer")))
+        << output.Errors.toStdString();
 }
 
 // Twelve small cards in a folder of the test's own.

@@ -348,16 +348,20 @@ TEST_F(DeckPagesTest, TheBuildTurnsLandscapePaper) {
 
 TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
     BuildCards();
+    // Printing straight to the printer asks only the height: the paper cuts a wider card.
     const struct {
         double Width;
         double Height;
         const char* Refusal;
         bool FitsHeight;
+        const char* DirectRefusal;
     } cases[] = {
-        {6, 9, "", true},
-        {22, 9, "Unable to print: the card width is greater than the page.", true},
-        {6, 29, "Unable to print: the card height is greater than the page.", false},
-        {22, 29, "Unable to print: the card width is greater than the page.", false},
+        {6, 9, "", true, ""},
+        {22, 9, "Unable to print: the card width is greater than the page.", true, ""},
+        {6, 29, "Unable to print: the card height is greater than the page.", false,
+         "Unable to print: the card height is greater than the page."},
+        {22, 29, "Unable to print: the card width is greater than the page.", false,
+         "Unable to print: the card height is greater than the page."},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(::testing::Message() << test.Width << " x " << test.Height);
@@ -365,6 +369,7 @@ TEST_F(DeckPagesTest, PrintingRefusesACardLargerThanThePage) {
         Deck.Geometry().CardHeight = test.Height;
         EXPECT_EQ(PrintRefusal(Deck), QString::fromLatin1(test.Refusal));
         EXPECT_EQ(CardFitsPageHeight(Deck), test.FitsHeight);
+        EXPECT_EQ(DirectPrintRefusal(Deck), QString::fromLatin1(test.DirectRefusal));
     }
 }
 

@@ -46,6 +46,13 @@ TPageSetup NewCount(TPageSetup setup) {
     return setup;
 }
 
+// A card of 22 cm across, wider than A4 portrait.
+TPageSetup WideCard(TPageSetup setup, TWideCards wideCards = TWideCards::NoColumn) {
+    setup.CardWidth = 22;
+    setup.WideCards = wideCards;
+    return setup;
+}
+
 TEST(PageLayoutTest, CardsFillColumnsAndRowsBetweenTheMargins) {
     const std::vector<TGridCase> cases = {
         {"margins of 1 cm", A4(1, 1, 1, 1), 3, 3, {10000, 70000, 130000}, 10000},
@@ -61,11 +68,12 @@ TEST(PageLayoutTest, CardsFillColumnsAndRowsBetweenTheMargins) {
          3, 3, {5000, 75000, 145000}, 10000},
         {"the newer count fits the last card without its gap", NewCount(WithGaps(A4(0, 0, 0, 0), 1.5, 0)), 3, 3,
          {0, 75000, 150000}, 0},
-        {"a card wider than the room gives no column", [] {
-             TPageSetup setup = A4(1, 1, 1, 1);
-             setup.CardWidth = 22;
-             return setup;
-         }(), 0, 3, {}, 10000},
+        {"a card wider than the room gives no column", WideCard(A4(1, 1, 1, 1)), 0, 3, {}, 10000},
+        {"a card the paper may cut takes one column at the margin", WideCard(A4(1, 1, 1, 1), TWideCards::CutAtEdge), 1, 3,
+         {10000}, 10000},
+        {"centred, it starts at the paper's edge", Centred(WideCard(A4(-1, -1, 1, 1), TWideCards::CutAtEdge), true, false),
+         1, 3, {0}, 10000},
+        {"a card that fits keeps its columns", Centred(A4(-1, -1, -1, -1), true, false), 3, 3, {15000, 75000, 135000}, 10000},
     };
     for (const TGridCase& test : cases) {
         SCOPED_TRACE(test.Name);

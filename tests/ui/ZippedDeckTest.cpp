@@ -7,7 +7,6 @@
 #include "platform/ZipArchive.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/TScriptEditor.h"
-#include "ui/ZippedDecks.h"
 #include "ui/TScriptFiles.h"
 
 namespace tavomir {
@@ -49,17 +48,6 @@ TEST_F(MainWindowTest, AnArchiveWithoutItsScriptLeavesTheTabAsItWas) {
     EXPECT_EQ(window.CurrentDeck()->Document().FileName, plain);
     EXPECT_TRUE(window.CurrentDeck()->Document().ZipFolder.isEmpty());
     EXPECT_EQ(window.CurrentEditor()->text(), QString::fromUtf8(FirstDeck));
-}
-
-TEST(ZippedDecks, ArchivesOfTheSameNameGetFoldersOfTheirOwn) {
-    const QString first = MakeUnpackFolder(QStringLiteral("/one/deck.zip"));
-    const QString second = MakeUnpackFolder(QStringLiteral("/two/deck.zip"));
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(QFileInfo(first).isDir());
-    EXPECT_EQ(QFileInfo(first).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
-    QDir(first).removeRecursively();
-    QDir(second).removeRecursively();
 }
 
 }  // namespace

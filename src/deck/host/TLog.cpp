@@ -91,8 +91,10 @@ int TLog::KeptCount() const {
 
 QString TLog::GetText() const { return JoinLines(KeptLines(), false); }
 
-TFileResult TLog::SaveToFile(const QString& fileName) const {
-    return WriteFileReplacing(fileName, JoinLines(KeptLines(), true).toUtf8());
+TFileResult TLog::SaveToFile(const QString& fileName) const { return SaveLinesToFile(KeptLines(), fileName); }
+
+TFileResult TLog::SaveLinesToFile(const QStringList& lines, const QString& fileName) {
+    return WriteFileReplacing(fileName, JoinLines(lines, true).toUtf8());
 }
 
 }  // namespace tavomir

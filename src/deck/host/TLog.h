@@ -44,6 +44,8 @@ public:
     // The kept messages, each ended by CR LF, control characters but tab written as visible
     // codes. Written through a temporary file; the reason when the file could not be written.
     TFileResult SaveToFile(const QString& fileName) const;
+    // The same for kept messages in hand, such as those of several logs one after the other.
+    static TFileResult SaveLinesToFile(const QStringList& lines, const QString& fileName);
     QString GetText() const;
     // A copy, since other threads may go on adding lines.
     QStringList KeptLines() const;

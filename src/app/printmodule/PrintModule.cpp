@@ -1,0 +1,83 @@
+// The print module: documents handed to the system's print service through libcups. Built as a
+// module of its own beside the program, so that only runs that print load libcups and the
+// libraries it needs.
+#include <cups/cups.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/PrintModuleApi.h"
+
+namespace tavomir {
+
+namespace {
+
+QString CupsReason() { return QString::fromUtf8(cupsLastErrorString()).trimmed(); }
+
+QString WithReason(const QString& text, const QString& reason) {
+    return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + u')';
+}
+
+// The print service names no default printer the same way whether it has none or does not run at
+// all: a connection tells which.
+QString NoDefaultPrinterReason() {
+    const QString server = QString::fromUtf8(cupsServer());
+    http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!connection) return QStringLiteral("the print service <%1> does not answer").arg(server);
+    httpClose(connection);
+    return QStringLiteral("none is set up on the print service <%1>").arg(server);
+}
+
+// The sheet as the print service names it: a standard size when it is one, else a size that
+// describes itself. The shorter side comes first: a landscape page goes on the same sheet turned.
+QByteArray MediaOf(QSizeF sheetMillimetres) {
+    const double shorter = std::min(sheetMillimetres.width(), sheetMillimetres.height());
+    const double longer = std::max(sheetMillimetres.width(), sheetMillimetres.height());
+    const pwg_media_t* media = pwgMediaForSize(static_cast<int>(std::lround(shorter * 100)),
+                                               static_cast<int>(std::lround(longer * 100)));
+    return media && media->pwg ? QByteArray(media->pwg) : QByteArray();
+}
+
+// The default printer's own options first, as the print commands send them, then what this
+// document needs.
+int JobOptions(const cups_dest_t& printer, QSizeF sheetMillimetres, cups_option_t** options) {
+    int count = 0;
+    for (int index = 0; index < printer.num_options; ++index)
+        count = cupsAddOption(printer.options[index].name, printer.options[index].value, count, options);
+    count = cupsAddOption("document-format", "application/pdf", count, options);
+    if (const QByteArray media = MediaOf(sheetMillimetres); !media.isEmpty())
+        count = cupsAddOption("media", media.constData(), count, options);
+    return count;
+}
+
+TPrintSubmission PrintPdfOnDefaultPrinter(const QString& pdfFile, const QString& title, QSizeF sheetMillimetres) {
+    TPrintSubmission submission;
+    // The server the environment names now: a run may change it after an earlier print.
+    cupsSetServer(nullptr);
+    cups_dest_t* printer = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!printer) {
+        submission.Failure = WithReason(QStringLiteral("Unable to print: there is no default printer"), NoDefaultPrinterReason());
+        return submission;
+    }
+    submission.Printer = QString::fromUtf8(printer->name);
+    cups_option_t* options = nullptr;
+    const int count = JobOptions(*printer, sheetMillimetres, &options);
+    submission.Job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer->name, QFile::encodeName(pdfFile).constData(),
+                                    title.toUtf8().constData(), count, options);
+    if (submission.Job == 0)
+        submission.Failure = WithReason(QStringLiteral("Unable to print on <%1>").arg(submission.Printer), CupsReason());
+    cupsFreeOptions(count, options);
+    cupsFreeDests(1, printer);
+    return submission;
+}
+
+const TPrintModuleApi Table{PrintModuleVersion, &PrintPdfOnDefaultPrinter};
+
+}  // namespace
+
+}  // namespace tavomir
+
+extern "C" Q_DECL_EXPORT const void* TavomirPrintModule() { return &tavomir::Table; }
