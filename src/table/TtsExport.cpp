@@ -39,9 +39,11 @@ QString CardAddress(const QString& folder, int card, const QString& extension) {
     return QUrl::fromLocalFile(folder + ImageBaseName + QString::number(card) + extension).toString(QUrl::FullyEncoded);
 }
 
-// Every built card of the deck as "card" + number, unpadded; none replaces the save.
+// Every built card of the deck as "card" + number, unpadded; none replaces the save. A script's
+// RENDER line leaves the cards outside it unbuilt, and they have no picture to write.
 TDeckImagesResult WriteCardImages(TDeck& deck, TLog& log, const QString& folder, int format, const QString& saveFile) {
     TDeckImagesRequest images;
+    images.Cards = TCardSpan{deck.Cards().FirstCard, deck.Cards().LastCard};
     images.KeptFiles = {saveFile};
     images.Path = folder + ImageBaseName + ImageExtension(format);
     images.Separator.clear();

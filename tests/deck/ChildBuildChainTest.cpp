@@ -34,6 +34,8 @@ TEST(ChildBuildChainTest, ACycleOrTooDeepAChainIsRefusedWithTheScriptsNamed) {
         {{}, a, a, QStringLiteral("TAVOMIR <%1> refused: the script runs itself").arg(a)},
         {{}, a, aByAnotherPath, QStringLiteral("TAVOMIR <%1> refused: the script runs itself").arg(aByAnotherPath)},
         {{a}, b, a, QStringLiteral("TAVOMIR <%1> refused: the child builds run in a cycle (a.tvm -> b.tvm -> a.tvm)").arg(a)},
+        {{aByAnotherPath}, b, a,
+         QStringLiteral("TAVOMIR <%1> refused: the child builds run in a cycle (a.tvm -> b.tvm -> a.tvm)").arg(a)},
         {{a, b}, c, b,
          QStringLiteral("TAVOMIR <%1> refused: the child builds run in a cycle (a.tvm -> b.tvm -> c.tvm -> b.tvm)").arg(b)},
         {deepChain.mid(1), a, b, {}},

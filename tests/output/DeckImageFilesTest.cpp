@@ -465,12 +465,14 @@ TEST_F(DeckImageFilesTest, TheBuildsOutputsAreNeverWrittenOverTheFilesItReads) {
         {QStringLiteral("LINK=card.png\nSTORESAVE=deck.tvm"), script},
         {QStringLiteral("LINK=anim.gif\nSAVEGIFA=anim.gif,500"), linkedGif},
         {QStringLiteral("LINK=card.png\nSAVE=1,card.png"), linkedPng},
+        {QStringLiteral("LINK=card.png\nSTORESAVE=card.png"), linkedPng},
+        {QStringLiteral("LINK=anim.gif\nSTORESAVE=./anim.gif"), linkedGif},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.Lines.toStdString());
         const QByteArray before = testing::ReadAll(testCase.Target);
         BuildScript(QStringLiteral("CARDSIZE=1,1\nDPI=30\nRECTANGLE=1-2,0,0,100%,100%,#FF0000\n") + testCase.Lines);
-        EXPECT_TRUE(LogText().contains(QStringLiteral("Unable to write to %1: it is <%1>, which the run reads").arg(testCase.Target)))
+        EXPECT_TRUE(LogText().contains(QStringLiteral(": it is <%1>, which the run reads").arg(testCase.Target)))
             << LogText().toStdString();
         EXPECT_EQ(testing::ReadAll(testCase.Target), before);
     }

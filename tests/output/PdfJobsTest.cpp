@@ -21,6 +21,7 @@
 #include "render/BuildTestDeck.h"
 #include "support/ImageFileTools.h"
 #include "support/RequiredTool.h"
+#include "support/TestFiles.h"
 
 namespace tavomir {
 namespace {
@@ -272,6 +273,36 @@ TEST_F(PdfJobsTest, ModuleFieldsAreNumberedPerResultAndSourceAndSitWhereTheLines
     EXPECT_EQ(read[0].FontSize, 10);
 }
 
+// A source nested as deep as the bound allows is merged and one level deeper is refused, whether
+// the depth lies in its page tree or in a page's resources.
+TEST_F(PdfJobsTest, ASourceNestedToTheBoundIsMergedAndOneLevelMoreIsRefused) {
+    const struct {
+        const char* Name;
+        void (*Write)(const QString&, std::size_t);
+        std::size_t Levels;
+        bool Merged;
+    } cases[] = {
+        {"tree998.pdf", WriteDeepPageTree, 998, true},
+        {"tree999.pdf", WriteDeepPageTree, 999, false},
+        {"resources998.pdf", WriteDeepResources, 998, true},
+        {"resources999.pdf", WriteDeepResources, 999, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString source = InFolder(test.Name);
+        test.Write(source, test.Levels);
+        View.Lines.clear();
+        QFile::remove(InFolder("merged.pdf"));
+        Deck.OutputTables().ClearPdfMerges();
+        Deck.OutputTables().AddPdfMerge(InFolder("merged.pdf"), QString::fromLatin1(test.Name) + QStringLiteral("|b.pdf"),
+                                        QString(), QString());
+        EXPECT_EQ(MergePdfFiles(Deck, Log), test.Merged ? 0 : 1) << LogText().toStdString();
+        EXPECT_EQ(LogText().contains(QStringLiteral("nest more than 1000 levels deep")), !test.Merged)
+            << LogText().toStdString();
+        EXPECT_EQ(PagesOf(InFolder("merged.pdf")).size(), test.Merged ? 4u : 3u);
+    }
+}
+
 // A source nested far deeper than any real document (a crafted file) is refused with its name
 // before a walk over its objects could overflow the stack; the other sources are still merged, and
 // neither the fields of a module nor a reading of its fields comes from it.
@@ -327,6 +358,62 @@ TEST_F(PdfJobsTest, AResultNeverReplacesTheScriptOrItsOwnSource) {
           QStringLiteral("...<%1> not saved: Unable to write to %1: it is <%1>, which the run reads").arg(InFolder("a.pdf"))})
         EXPECT_TRUE(LogText().contains(message)) << message.toStdString() << "\n" << LogText().toStdString();
     EXPECT_EQ(LogText().count(QStringLiteral("which the run reads")), 3) << LogText().toStdString();
+}
+
+// Whichever of its sources or of the run's files the result names, however the name is written,
+// the file keeps its bytes, the job counts as not written and the log says which file the run
+// reads; the run's other jobs still write their results.
+TEST_F(PdfJobsTest, NoSourceAndNoFileTheRunReadIsReplacedByAResult) {
+    WriteSourcePdf(InFolder("c.pdf"), {301});
+    WriteSourcePdf(InFolder("picture.pdf"), {401});
+    const QString script = testing::WriteFile(InFolder("s.tvm"), "CARDS=1\n");
+    Deck.SetFileName(script);
+    Deck.AddUsedFile(InFolder("picture.pdf"), QStringLiteral("LOADPDF"), 3);
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("sub")));
+    const auto bytesOf = [](const QString& fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const struct {
+        const char* Result;
+        const char* Sources;  // of a merge; empty: a module on the source the result names
+        const char* Kept;     // the file that must keep its bytes
+    } cases[] = {
+        {"a.pdf", "a.pdf|b.pdf|c.pdf", "a.pdf"},
+        {"b.pdf", "a.pdf|b.pdf|c.pdf", "b.pdf"},
+        {"c.pdf", "a.pdf|b.pdf|c.pdf", "c.pdf"},
+        {"a.pdf", "a.pdf", "a.pdf"},
+        {"./a.pdf", "b.pdf|a.pdf", "a.pdf"},
+        {"sub/../b.pdf", "b.pdf", "b.pdf"},
+        {"s.tvm", "a.pdf|b.pdf", "s.tvm"},
+        {"picture.pdf", "a.pdf", "picture.pdf"},
+        {"./b.pdf", "", "b.pdf"},
+        {"s.tvm", "", "s.tvm"},
+        {"picture.pdf", "", "picture.pdf"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.Result) + " from " + (*test.Sources ? test.Sources : "a module"));
+        const QString kept = InFolder(test.Kept);
+        const QByteArray before = bytesOf(kept);
+        ASSERT_FALSE(before.isEmpty());
+        View.Lines.clear();
+        Deck.OutputTables().ClearPdfMerges();
+        Deck.Jobs().ClearPdfModules();
+        const QString result = QString::fromLatin1(test.Result);
+        if (*test.Sources) {
+            Deck.OutputTables().AddPdfMerge(result, QString::fromLatin1(test.Sources), QString(), QString());
+            Deck.OutputTables().AddPdfMerge(InFolder("other.pdf"), QStringLiteral("b.pdf"), QString(), QString());
+            EXPECT_EQ(MergePdfFiles(Deck, Log), 1);
+        } else {
+            Deck.Jobs().AddPdfModule(Field(test.Result, test.Result, 1, 0, 0));
+            Deck.Jobs().AddPdfModule(Field("other.pdf", "b.pdf", 1, 0, 0));
+            EXPECT_EQ(AddPdfModuleFields(Deck, Log), 1);
+        }
+        EXPECT_EQ(bytesOf(kept), before);
+        EXPECT_TRUE(LogText().contains(QStringLiteral("which the run reads"))) << LogText().toStdString();
+        EXPECT_TRUE(QFile::exists(InFolder("other.pdf")));
+        ASSERT_TRUE(QFile::remove(InFolder("other.pdf")));
+    }
 }
 
 // A viewer that only shows the page draws the field from our appearance: its red background, and

@@ -147,6 +147,33 @@ TEST(CurlDownloadCaps, EndlessLargeAndTricklingBodiesStopAtTheirCaps) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"big.csv"}));
 }
 
+// A body of exactly the cap is whole; one byte more is refused, whether the server announces its
+// length or only closes the connection at the end.
+TEST(CurlDownloadCaps, ABodyOfTheCapArrivesAndOneByteMoreIsRefused) {
+    constexpr qsizetype Cap = 1024 * 1024;
+    const QByteArray closing = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    TLocalHttpServer server({{"/announced", TLocalHttpServer::Response(200, QByteArray(Cap, 'a'))},
+                             {"/announced-over", TLocalHttpServer::Response(200, QByteArray(Cap + 1, 'a'))},
+                             {"/closed", closing + QByteArray(Cap, 'c')},
+                             {"/closed-over", closing + QByteArray(Cap + 1, 'c')}});
+    QTemporaryDir folder;
+    const struct {
+        const char* Path;
+        bool Ok;
+    } cases[] = {{"/announced", true}, {"/announced-over", false}, {"/closed", true}, {"/closed-over", false}};
+    for (const auto& test : cases) {
+        const QString target = testing::WriteFile(folder.filePath("body.csv"), "old data");
+        TDownloadOptions options;
+        options.MaxBytes = Cap;
+        const TDownloadResult result = DownloadToFile(server.Url(test.Path), target, options);
+        EXPECT_EQ(result.Ok, test.Ok) << test.Path << ": " << result.ErrorText.toStdString();
+        EXPECT_EQ(ReadAll(target).size(), test.Ok ? Cap : qsizetype(8)) << test.Path;
+        if (!test.Ok) EXPECT_TRUE(result.ErrorText.endsWith("larger than the download limit of 1048576 bytes (setting "
+                                                            "\"download_max_mb\")"))
+            << result.ErrorText.toStdString();
+    }
+}
+
 // Without a size of its own a download takes the setting, 256 MB when the file has none.
 class CurlDownloadSetting : public SettingsHomeTest {};
 
@@ -159,6 +186,20 @@ TEST_F(CurlDownloadSetting, TheSizeCapComesFromTheSettings) {
     const TDownloadResult result = DownloadToFile(server.Url("/endless"), folder.filePath("x.csv"));
     EXPECT_FALSE(result.Ok);
     EXPECT_TRUE(result.ErrorText.contains("download limit of 1048576 bytes")) << result.ErrorText.toStdString();
+}
+
+// A setting of 0 or below is no way round the cap: it counts as 1 MB.
+TEST_F(CurlDownloadSetting, ASettingOfZeroOrBelowCapsAtOneMegabyte) {
+    TLocalHttpServer server({}, {}, {{"/endless", {"HTTP/1.1 200 OK\r\n\r\n", QByteArray(64 * 1024, 'e'), 0}}});
+    QTemporaryDir folder;
+    for (const char* setting : {"0", "-5"}) {
+        WriteSettings(QByteArray("[main]\ndownload_max_mb=") + setting + "\n");
+        ForgetFailedDownloads();
+        EXPECT_EQ(DownloadMaxBytesSetting(), 1024 * 1024) << setting;
+        const TDownloadResult result = DownloadToFile(server.Url("/endless"), folder.filePath("x.csv"));
+        EXPECT_FALSE(result.Ok) << setting;
+        EXPECT_TRUE(result.ErrorText.contains("download limit of 1048576 bytes")) << result.ErrorText.toStdString();
+    }
 }
 
 // An address that failed is not asked again in the same run, so a picture on a dead server costs

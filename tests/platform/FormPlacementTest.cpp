@@ -67,6 +67,9 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
         {10, 20, 1500, 400, 0, 20, 1016, 400},    // too wide only
         {700, 100, 600, 1000, 416, 0, 600, 708},  // too high only
         {10, 20, 800, 600, 10, 20, 800, 600},     // fits
+        {5, 6, 1016, 708, 5, 6, 1016, 708},       // the room's whole size still fits where it was
+        {5, 6, 1017, 708, 0, 0, 1016, 708},       // a pixel too wide
+        {5, 6, 1016, 709, 0, 0, 1016, 708},       // a pixel too high
     };
     for (const auto& entry : cases) {
         Store(entry.Left, entry.Top, entry.Width, entry.Height);
@@ -78,6 +81,25 @@ TEST_F(FormPlacementTest, AWindowLargerThanTheScreensRoomShrinksIntoIt) {
     // With nothing stored the designed size shrinks and the window is centred by it.
     const TFormPlacement designed = RestoreFormPlacement("form_main", 1227, 731, true, small);
     EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), QRect(4, 30, 1016, 708));
+}
+
+// A panel along the screen's top or left edge moves the room: a shrunk window comes back below or
+// beside it, never under it.
+TEST_F(FormPlacementTest, AShrunkWindowComesBackInsideARoomThatDoesNotStartAtTheCorner) {
+    const struct {
+        QRect Room;
+        QRect Expected;
+    } cases[] = {
+        {QRect(0, 28, 1024, 740), QRect(0, 28, 1016, 708)},
+        {QRect(48, 0, 976, 768), QRect(48, 0, 968, 736)},
+    };
+    for (const auto& entry : cases) {
+        const TScreenLayout panel{QSize(1024, 768), {QRect(0, 0, 1024, 768)}, entry.Room, QSize(8, 32)};
+        Store(0, 0, 1500, 900);
+        const TFormPlacement placement = RestoreFormPlacement("form_log", 400, 300, false, panel);
+        EXPECT_EQ(QRect(placement.Left, placement.Top, placement.Width, placement.Height), entry.Expected)
+            << entry.Room.x() << "," << entry.Room.y();
+    }
 }
 
 TEST_F(FormPlacementTest, AWindowOnNoMonitorIsCentred) {

@@ -184,23 +184,33 @@ TEST(SvgAndPdfPicturesTest, BrokenAndSpecialPdfFilesAreRefusedNamingThem) {
     }
 }
 
-// A PDF of one page of 1 x 1 inch drawing the content, its cross-reference table in order.
-QByteArray PdfDrawing(const QByteArray& content) {
-    const QList<QByteArray> objects = {
+// A PDF of pages of 1 x 1 inch, each drawing its content, its cross-reference table in order.
+QByteArray PdfPages(const QList<QByteArray>& contents) {
+    const qsizetype pages = contents.size();
+    QByteArray kids;
+    for (qsizetype page = 0; page < pages; ++page) kids += QByteArray::number(3 + 2 * page) + " 0 R ";
+    QList<QByteArray> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>",
     };
+    for (qsizetype page = 0; page < pages; ++page) {
+        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents " +
+                       QByteArray::number(4 + 2 * page) + " 0 R >>");
+        objects.append("<< /Length " + QByteArray::number(contents[page].size()) + " >>\nstream\n" + contents[page] +
+                       "\nendstream");
+    }
     QByteArray pdf = "%PDF-1.4\n";
-    QByteArray table = "xref\n0 5\n0000000000 65535 f \n";
+    const QByteArray size = QByteArray::number(objects.size() + 1);
+    QByteArray table = "xref\n0 " + size + "\n0000000000 65535 f \n";
     for (qsizetype index = 0; index < objects.size(); ++index) {
         table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
         pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
     }
     const QByteArray start = QByteArray::number(pdf.size());
-    return pdf + table + "trailer << /Size 5 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+    return pdf + table + "trailer << /Size " + size + " /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
 }
+
+QByteArray PdfDrawing(const QByteArray& content) { return PdfPages({content}); }
 
 // Every saved drawing state costs the renderer a copy of the whole state: a page nesting 200,000
 // of them is refused, naming the file and the page, before it is drawn. One nesting 900 deep is
@@ -225,6 +235,47 @@ TEST(SvgAndPdfPicturesTest, PdfPageNestingItsDrawingStatesTooDeepIsRefused) {
     const TResult<QImage> drawn = RenderPdfPage(shallow, 1, 72);
     ASSERT_TRUE(drawn) << drawn.Reason().toStdString();
     EXPECT_EQ(drawn.Value().pixel(36, 36), qRgb(0, 0, 255));
+}
+
+// The bound of 1000 saved drawing states is reached and not passed, counted on the page drawn
+// only: states restored before the next is saved do not add up, and a restore with nothing saved
+// takes nothing off what follows.
+TEST(SvgAndPdfPicturesTest, PdfPageNestingIsCountedOnThePageDrawnUpToItsBound) {
+    QTemporaryDir folder;
+    const QByteArray fill = "0 0 1 rg 0 0 72 72 re f";
+    const auto nested = [&fill](int levels) {
+        return QByteArray("q ").repeated(levels) + fill + QByteArray(" Q").repeated(levels);
+    };
+    const QByteArray tooDeep = "page %1 nests its saved drawing states more than 1000 levels deep";
+    const struct {
+        const char* Name;
+        QList<QByteArray> Pages;
+        int Page;
+        QByteArray Refusal;  // with the page's number; empty: drawn
+    } cases[] = {
+        {"1000 levels", {nested(1000)}, 1, {}},
+        {"1001 levels", {nested(1001)}, 1, tooDeep},
+        {"5000 states one after another", {QByteArray("q 0 0 1 rg Q ").repeated(5000) + fill}, 1, {}},
+        {"restores before 1001 saves", {QByteArray("Q ").repeated(10) + nested(1001)}, 1, tooDeep},
+        {"saves ending at a name", {QByteArray("q/GS1 gs ").repeated(1001) + fill}, 1, tooDeep},
+        {"saves ending at a bracket", {QByteArray("q[]0 d ").repeated(1001) + fill}, 1, tooDeep},
+        {"a shallow page before a deep one", {nested(2), nested(1001)}, 1, {}},
+        {"the deep page after a shallow one", {nested(2), nested(1001)}, 2, tooDeep},
+    };
+    int number = 0;
+    for (const auto& test : cases) {
+        const QString file = testing::WriteFile(folder.filePath(QStringLiteral("nest%1.pdf").arg(++number)), PdfPages(test.Pages));
+        const TResult<QImage> drawn = RenderPdfPage(file, test.Page, 72);
+        if (test.Refusal.isEmpty()) {
+            ASSERT_TRUE(drawn) << test.Name << ": " << drawn.Reason().toStdString();
+            EXPECT_EQ(drawn.Value().pixel(36, 36), qRgb(0, 0, 255)) << test.Name;
+            continue;
+        }
+        ASSERT_TRUE(drawn.IsFailed()) << test.Name;
+        EXPECT_EQ(drawn.Reason().toStdString(),
+                  QStringLiteral("PDF file <%1> refused: %2").arg(file, QString::fromLatin1(test.Refusal).arg(test.Page)).toStdString())
+            << test.Name;
+    }
 }
 
 // A PDF of the pages, each a page of 2 x 1 cm.

@@ -30,12 +30,15 @@ protected:
 };
 
 // The name part of the folder parameter is a file pattern, its "*" and "?" kept; a folder alone
-// takes every picture.
+// takes every picture. A folder may be written whole or from the deck's work folder, with either
+// separator (scripts written elsewhere use backslashes).
 TEST_F(MosaicExecutorTest, TheNamePartOfTheFolderChoosesThePictures) {
+    Deck.Document().WorkFolder = Files.path() + u'/';
     const struct {
         const char* Folder;
         QRgb AtCorner;  // at (10, 10): the first picture packed
         QRgb Beside;    // at (50, 10): the second one, right of a 40-pixel first
+        bool FromWorkFolder = false;
     } cases[] = {
         {"tiles/*.png", Red, White},
         {"tiles/*.bmp", Green, White},
@@ -43,13 +46,22 @@ TEST_F(MosaicExecutorTest, TheNamePartOfTheFolderChoosesThePictures) {
         {"tiles/g*", Green, White},
         {"tiles/", Green, Red},
         {"tiles/*.*", Green, Red},
+        {"tiles\\*.png", Red, White},
+        {"tiles\\g*", Green, White},
+        {"tiles\\", Green, Red},
+        {"tiles\\*.*", Green, Red},
+        {"tiles/*.png", Red, White, true},
+        {"tiles\\*.png", Red, White, true},
+        {".\\tiles\\*.bmp", Green, White, true},
+        {"tiles\\", Green, Red, true},
     };
     for (const auto& entry : cases) {
-        const QString folder = Files.filePath(QString::fromLatin1(entry.Folder));
+        const QString written = QString::fromLatin1(entry.Folder);
+        const QString folder = entry.FromWorkFolder ? written : Files.filePath(written);
         const QImage& card = Build({QStringLiteral("MOSAIC=1, \"%1\", 0, 0, 1, 1").arg(folder)});
-        EXPECT_EQ(ColorName(card.pixel(10, 10)), ColorName(entry.AtCorner)) << entry.Folder;
-        EXPECT_EQ(ColorName(card.pixel(50, 10)), ColorName(entry.Beside)) << entry.Folder;
-        EXPECT_EQ(ColorName(card.pixel(90, 90)), ColorName(White)) << entry.Folder;
+        EXPECT_EQ(ColorName(card.pixel(10, 10)), ColorName(entry.AtCorner)) << folder.toStdString();
+        EXPECT_EQ(ColorName(card.pixel(50, 10)), ColorName(entry.Beside)) << folder.toStdString();
+        EXPECT_EQ(ColorName(card.pixel(90, 90)), ColorName(White)) << folder.toStdString();
     }
 }
 

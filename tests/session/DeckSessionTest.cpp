@@ -1,8 +1,12 @@
 // A deck's session: validation and build with the tab's own range, the window told what each step
 // changed, the build's options, the window's hooks around the steps, the Tabletop Simulator export
 // that builds the whole deck first, and the cycle build over a script held in memory.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "deck/store/TDMData.h"
 #include "engine/THeadlessEngineWindows.h"
@@ -155,6 +159,86 @@ TEST_F(DeckSessionTest, TheTtsExportWritesTheImagesOfEveryCardTheSaveNames) {
     EXPECT_EQ(session.Range().GetRangeEnd(), QStringLiteral("1"));
     (void)session.ExportTabletopSimulator(request);
     EXPECT_EQ(LogText().count(QStringLiteral("Deck built (")), 2);
+}
+
+// The numbers of the cards whose files an output wrote ("deck_3.png", "deck_3.card").
+QList<int> CardsOfFiles(const QStringList& files) {
+    static const QRegularExpression number(QStringLiteral("_(\\d+)\\.[a-z]+$"));
+    QList<int> cards;
+    for (const QString& file : files) cards.append(number.match(file).captured(1).toInt());
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// The deck is built whole; the card files then written are those of the tab's range as it is now,
+// kept within the deck, whatever another tab shows in the window's boxes.
+TEST_F(DeckSessionTest, TheImagesAndCardFilesAreThoseOfTheTabsRange) {
+    TDeckSession& shown = AddTab(QStringLiteral("shown.tvm"));
+    shown.Range().ShowIn(&Window);
+    ASSERT_TRUE(shown.Validate(SixCards).Valid);
+    Window.SetRangeStart(QStringLiteral("2"));
+    Window.SetRangeEnd(QStringLiteral("2"));
+    TDeckSession& session = AddTab();
+    ASSERT_TRUE(session.Validate(SixCards).Valid);
+    ASSERT_TRUE(session.Build().Built);
+    ASSERT_EQ(DrawnCards(session.Deck()), QList<int>({1, 2, 3, 4, 5, 6}));
+    const struct {
+        const char* Start;
+        const char* End;
+        QList<int> Written;
+    } cases[] = {
+        {"1", "6", {1, 2, 3, 4, 5, 6}},
+        {"2", "3", {2, 3}},
+        {"4", "4", {4}},
+        {"5", "99", {5, 6}},
+        {"0", "1", {1}},
+        {"", "", {1, 2, 3, 4, 5, 6}},
+    };
+    int run = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.Start) + "-" + test.End);
+        session.Range().SetRangeStart(QString::fromLatin1(test.Start));
+        session.Range().SetRangeEnd(QString::fromLatin1(test.End));
+        const QString folder = Folder.filePath(QStringLiteral("run%1").arg(++run));
+        TDeckImagesRequest images;
+        images.Path = folder + QStringLiteral("/deck.png");
+        const TDeckImagesResult saved = session.SaveImages(images);
+        EXPECT_TRUE(saved.IsOk()) << saved.Failures.join(u'\n').toStdString();
+        EXPECT_EQ(CardsOfFiles(saved.Written), test.Written);
+        EXPECT_EQ(CardsOfFiles(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files)), test.Written);
+        const TDeckImagesResult handed = session.SaveChildCards(folder + QStringLiteral("/cards"));
+        EXPECT_TRUE(handed.IsOk()) << handed.Failures.join(u'\n').toStdString();
+        EXPECT_EQ(CardsOfFiles(handed.Written), test.Written);
+    }
+    EXPECT_EQ(Window.GetRangeStart(), QStringLiteral("2"));
+}
+
+// A script's RENDER line names the cards a run without a typed range builds: the export builds
+// those, not every card of the deck, when the tab built fewer.
+TEST_F(DeckSessionTest, TheTtsExportBuildsTheCardsOfTheScriptsRenderLine) {
+    TDeckSession& session = AddTab();
+    const QString save = WriteFile(Folder.filePath(QStringLiteral("game.json")), R"({"ObjectStates": []})");
+    ASSERT_TRUE(session.Validate(SixCards + QStringLiteral("RENDER=2,5\nDECK=2-4, Heroes, #FFFFFF, 1, N, 5\n")).Valid)
+        << LogText().toStdString();
+    session.Range().SetRangeStart(QStringLiteral("3"));
+    session.Range().SetRangeEnd(QStringLiteral("3"));
+    ASSERT_TRUE(session.Build().Built);
+    ASSERT_EQ(DrawnCards(session.Deck()), QList<int>({3}));
+    TTtsExportRequest request;
+    request.SaveFile = save;
+    const TTtsExportResult exported = session.ExportTabletopSimulator(request);
+    EXPECT_TRUE(exported.Unwritten.isEmpty()) << exported.Unwritten.join(u'\n').toStdString();
+    EXPECT_EQ(exported.Text, QStringLiteral("Added deck Heroes in TTS file."));
+    EXPECT_EQ(DrawnCards(session.Deck()), QList<int>({2, 3, 4, 5}));
+    QList<int> written;
+    for (int card = 1; card <= 6; ++card)
+        if (QFile::exists(Folder.filePath(QStringLiteral("card%1.png").arg(card)))) written.append(card);
+    EXPECT_EQ(written, QList<int>({2, 3, 4, 5}));
+    // Built as a run without a typed range builds it, the deck is not built again.
+    const qsizetype builds = LogText().count(QStringLiteral("Deck built ("));
+    (void)session.ExportTabletopSimulator(request);
+    EXPECT_EQ(LogText().count(QStringLiteral("Deck built (")), builds);
+    EXPECT_EQ(session.Range().GetRangeStart(), QStringLiteral("3"));
 }
 
 // Each section alone, as often as its loop count says, the repetition read by INFO; the lines held

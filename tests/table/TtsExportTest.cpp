@@ -295,6 +295,26 @@ TEST_F(TtsExportTest, NoCardImageReplacesTheSave) {
     EXPECT_EQ(file.readAll(), QByteArray(BoardSave));
 }
 
+// A picture the run read that bears a card image's name is never replaced by the image, however
+// the run named it: the export stops before the save is written, and both stay as they were.
+TEST_F(TtsExportTest, NoCardImageReplacesAFileTheRunRead) {
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("art")));
+    for (const char* read : {"card3.png", "art/../card3.png"}) {
+        SCOPED_TRACE(read);
+        BuildAndReset({"DECK=1-4, Alpha, #FFFFFF, 1, N, 5"});
+        const QString picture = WriteSave("picture bytes", QStringLiteral("card3.png"));
+        Deck.AddUsedFile(Folder.filePath(QString::fromLatin1(read)), QStringLiteral("IMAGE"), 2);
+        const QString save = WriteSave(BoardSave);
+        const TTtsExportResult result = Export(save);
+        EXPECT_TRUE(result.Unwritten.join(u'\n').contains(QStringLiteral("Unable to write to %1: it is <").arg(picture)))
+            << result.Unwritten.join(u'\n').toStdString();
+        QFile kept(picture);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("picture bytes"));
+        EXPECT_EQ(ReadSave(save), TJson::parse(BoardSave));
+    }
+}
+
 TEST_F(TtsExportTest, AddingADeckNamesWhatItLacks) {
     TTtsGuids guids;
     TProgramRandom random(3);

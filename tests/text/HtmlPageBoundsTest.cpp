@@ -44,6 +44,66 @@ TEST(HtmlPageBounds, HostilePagesAreRefusedWithTheirBound) {
     for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
 }
 
+// Tables one after another, however many, are no deeper than one: a closed table, whichever way it
+// is closed, no longer counts toward the nesting. Tables inside one another past the bound are
+// refused however their tags are written.
+TEST(HtmlPageBounds, TablesSideBySideAreNotNested) {
+    const QString refused = QStringLiteral("HTML text refused: more than 8 levels of tables nested in one another");
+    const QString table = QStringLiteral("<table><tr><td>x</td></tr></table>");
+    const struct {
+        const char* Name;
+        QString Page;
+        QString Reason;
+    } cases[] = {
+        {"1 table", Repeated(table, 1), {}},
+        {"2 tables", Repeated(table, 2), {}},
+        {"8 tables", Repeated(table, 8), {}},
+        {"9 tables", Repeated(table, 9), {}},
+        {"100 tables", Repeated(table, 100), {}},
+        {"9 tables in capitals", Repeated("<TABLE><TR><TD>x</TD></TR></TABLE>", 9), {}},
+        {"9 tables closed as </Table>", Repeated("<table><tr><td>x</Table>", 9), {}},
+        {"9 tables without row and cell ends", Repeated("<table><tr><td>x</table>", 9), {}},
+        {"9 tables closed with their box", Repeated("<div><table><tr><td>x</div>", 9), {}},
+        {"9 tables in cells of one table", "<table><tr>" + Repeated("<td>" + table, 9) + "</tr></table>", {}},
+        {"9 tables each 8 deep", Repeated(NestedTables(8), 9), {}},
+        {"8 deep after 9 side by side", Repeated(table, 9) + NestedTables(8), {}},
+        {"9 deep", NestedTables(9), refused},
+        {"9 deep after 9 side by side", Repeated(table, 9) + NestedTables(9), refused},
+        {"9 deep in capitals", Repeated("<TABLE><TR><TD>", 9) + "x" + Repeated("</TD></TR></TABLE>", 9), refused},
+        {"9 deep, never closed", Repeated("<table><tr><td>", 9), refused},
+    };
+    for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
+}
+
+// Each bound lets a page reach it and refuses the next step past it; cells and tables count
+// however their tags are written.
+TEST(HtmlPageBounds, EachBoundIsReachedAndTheNextStepRefused) {
+    const QString nesting = QStringLiteral("HTML text refused: more than 256 levels of elements nested in one another");
+    const QString cells = QStringLiteral("HTML text refused: more than 10000 table cells");
+    const QString elements = QStringLiteral("HTML text refused: more than 20000 elements");
+    const auto cellsOf = [](const char* cell, int count) {
+        return QStringLiteral("<table><tr>") + Repeated(QString::fromLatin1(cell), count) + QStringLiteral("</tr></table>");
+    };
+    const struct {
+        const char* Name;
+        QString Page;
+        QString Reason;
+    } cases[] = {
+        {"256 nested <span>", Repeated("<span>", 256) + "x" + Repeated("</span>", 256), {}},
+        {"257 nested <span>", Repeated("<span>", 257) + "x" + Repeated("</span>", 257), nesting},
+        {"257 nested <SPAN> never closed", Repeated("<SPAN>", 257), nesting},
+        {"10,000 cells", cellsOf("<td>x</td>", 10'000), {}},
+        {"10,001 cells", cellsOf("<td>x</td>", 10'001), cells},
+        {"10,001 header cells", cellsOf("<th>x</th>", 10'001), cells},
+        {"10,001 cells in capitals", cellsOf("<TD>x", 10'001), cells},
+        {"20,000 line breaks", Repeated("<br>", 20'000), {}},
+        {"20,001 line breaks", Repeated("<br>", 20'001), elements},
+        {"20,001 pictures closed by themselves", Repeated("<img src=\"a.png\"/>", 20'001), elements},
+        {"300 line breaks are no nesting", Repeated("<BR>", 300) + Repeated("<hr>", 300), {}},
+    };
+    for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
+}
+
 TEST(HtmlPageBounds, PagesOfRealCardsPass) {
     const QString pages[] = {
         QStringLiteral("<b>Fire</b> deals <i>3</i> damage<br><img src=\"a.png\"/>"),

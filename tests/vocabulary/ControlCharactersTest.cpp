@@ -23,5 +23,24 @@ TEST(ControlCharacters, EveryControlButTabBecomesACaretCode) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(ShowControlCharacters(text), shown) << text.toStdString();
 }
 
+// A file name may hold no control character at all: a tab, harmless in a log line, is as unfit
+// in a name as an escape, and the first one found is named with its code.
+TEST(ControlCharacters, TheFirstControlCharacterOfANameIsNamedTabIncluded) {
+    const struct {
+        QString Name;
+        QString Found;
+    } cases[] = {
+        {QStringLiteral("cards/deck 1.png"), QString()},
+        {QStringLiteral("caf\u00E9 \u00AB1\u00BB.pdf"), QString()},
+        {QStringLiteral("a\tb.png"), QStringLiteral("^I (code 9)")},
+        {QStringLiteral("a\x1B" "b.png"), QStringLiteral("^[ (code 27)")},
+        {QStringLiteral("a\nb.png"), QStringLiteral("^J (code 10)")},
+        {QStringLiteral("\x01\t.png"), QStringLiteral("^A (code 1)")},
+        {QStringLiteral("a\x7F.png"), QStringLiteral("^? (code 127)")},
+        {QString(QChar(0x85)) + QStringLiteral(".png"), QStringLiteral("M-^E (code 133)")},
+    };
+    for (const auto& [name, found] : cases) EXPECT_EQ(FirstControlCharacterShown(name), found) << name.toStdString();
+}
+
 }  // namespace
 }  // namespace tavomir
