@@ -79,12 +79,6 @@ QString BodyStyle(int engine) {
     return QString();
 }
 
-THtmlFitEngine FitEngine(int engine) {
-    if (engine == HTML_ENGINE_OLD_INTERNAL) return THtmlFitEngine::RichText;
-    if (engine == HTML_ENGINE_NEW_INTERNAL) return THtmlFitEngine::LayoutLibrary;
-    return THtmlFitEngine::Browser;
-}
-
 // A number of the line, "." as decimal point; 100 when it is none.
 double Factor(const QString& text) {
     double value = 0;
@@ -127,8 +121,9 @@ private:
     THtmlRoundPage PreparePage(double reduction) const;
     QString ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const;
     QString WithBody(const QString& page) const;
-    THtmlMeasure MeasurePrecisely(const QString& measuring);
+    THtmlMeasure MeasurePrecisely(const QString& measuring, bool fitting);
     THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
+    THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const;
     void ApplyWidthPercent(const THtmlTextFit& fit);
     void DrawFinal();
     void SetTextLimits() const;
@@ -312,7 +307,7 @@ void THtmlTextLine::RunFit() {
     // What the fit may exceed the box by before the text counts as overflowing.
     const TRunSettings& run = FCall.State.Carried.Run.Settings;
     const THtmlMeasure target{FBoxTarget.Width * run.HtmlFitFactor1, FBoxTarget.Height * run.HtmlFitFactor2};
-    THtmlTextFit fit(FFit, FitEngine(FEngine), step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
+    THtmlTextFit fit(FFit, step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
     if (FFit.Keep) fit.StartFrom(HtmlLineValue(FCall.State, FCall.LineIndex).value_or(0), 1);
     const bool storing = fitting && FCall.State.Carried.Run.Settings.StoreAdjust;
     QString key;
@@ -331,8 +326,8 @@ void THtmlTextLine::RunFit() {
             LogLineMessage(QStringLiteral("To adjust font size, you must use a font tag defined by a HTMLFONT line"));
             fitting = false;
         }
-        const THtmlMeasure precise = MeasurePrecisely(FPage.Measuring);
-        if (!fitting || FEngine == HTML_ENGINE_OLD_INTERNAL) break;
+        const THtmlMeasure precise = MeasurePrecisely(FPage.Measuring, fitting);
+        if (!fitting) break;
         // A page no reduction changes (its fonts keep their size) would overflow for ever.
         if (fit.Shrinking() && FPage.Page == previousPage && fit.Reduction() != previousReduction) break;
         previousPage = FPage.Page;
@@ -403,23 +398,39 @@ QString THtmlTextLine::WithBody(const QString& page) const {
            QStringLiteral(";>") + page + QStringLiteral("</body>");
 }
 
-// L: the measuring copy laid out in the probe by the layout library or the browser, with the
-// margins of the wrappers it holds; nothing with the rich-text engine.
-THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring) {
-    if (!FPrecise || FEngine == HTML_ENGINE_OLD_INTERNAL) return {};
+// L: the measuring copy laid out in the probe by the line's engine, with the margins of the
+// wrappers it holds. Outside a fit the rich-text engine measures nothing and Chrome's limits come
+// from the browser's layout, as they always did, which spares a run of Chrome on every card.
+THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring, bool fitting) {
+    if (!FPrecise || (FEngine == HTML_ENGINE_OLD_INTERNAL && !fitting)) return {};
     THtmlPageRendering measurer = FRendering;
-    if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
     measurer.Request.Rect = FProbe;
     measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
     measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
+    if (measurer.Engine == HTML_ENGINE_CHROME && fitting) {
+        FMeasured.Size = MeasureWithChrome(measurer, measuring);
+        return FMeasured.Size;
+    }
+    if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
     FMeasured.Size = RenderHtmlPage(measurer, measuring, false);
     return FMeasured.Size;
 }
 
-// The size the drawing call would give: Chrome gives none, so its precise size stands for it.
+// The size the drawing call would give. Chrome measures the page's height whatever the height of
+// its window, so the precise size of the round, when it took one, stands for the drawn one: the
+// measuring copy differs from the page only in where its wrappers put the text.
 THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure& precise) const {
-    if (FEngine == HTML_ENGINE_CHROME) return precise;
-    return RenderHtmlPage(FRendering, page, false);
+    if (FEngine != HTML_ENGINE_CHROME) return RenderHtmlPage(FRendering, page, false);
+    if (precise.Width != 0 || precise.Height != 0) return precise;
+    return MeasureWithChrome(FRendering, page);
+}
+
+// Chrome lays the page out from a file: each round's page goes to a temporary one with the script
+// that reports its size.
+THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const {
+    rendering.PageFile = FParts.WritePageFile(WithChromeMeasuring(page), false, true);
+    if (rendering.PageFile.isEmpty()) return {};
+    return RenderHtmlPage(rendering, page, false);
 }
 
 // G: the composition and the probe narrowed to the width percent, and the box with them once the

@@ -8,8 +8,6 @@ namespace tavomir {
 namespace {
 
 const QString BelowZeroMessage = QStringLiteral("Adjusting font size, was obtained a value less than zero");
-const QString GrowWithLayoutLibraryMessage =
-    QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT");
 const QString UnchangedMessage =
     QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
 
@@ -27,9 +25,9 @@ QString FormatRectKey(const TRectLTRB& box) {
     return QStringLiteral("(%1)(%2)(%3)(%4)").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom);
 }
 
-THtmlTextFit::THtmlTextFit(const THtmlFitFlags& flags, THtmlFitEngine engine, double step, int multiStep,
-                           int minLineWidth, const THtmlMeasure& target)
-    : FEngine(engine), FEven(flags.Even), FStep(step), FMinLineWidth(minLineWidth), FTarget(target),
+THtmlTextFit::THtmlTextFit(const THtmlFitFlags& flags, double step, int multiStep, int minLineWidth,
+                           const THtmlMeasure& target)
+    : FEven(flags.Even), FStep(step), FMinLineWidth(minLineWidth), FTarget(target),
       FShrink(!(flags.Grow && !flags.Shrink) && !flags.Even), FGrow(flags.Shrink && flags.Grow) {
     // Halving a multi-step below one would never refine, and a negative one would never fit.
     FMultiStep = std::max(multiStep, 1);
@@ -42,25 +40,13 @@ void THtmlTextFit::StartFrom(double reduction, int multiStep) {
 
 QString THtmlTextFit::Decide(const THtmlFitRound& round, bool noWrap) {
     FDone = true;
-    if (FEngine == THtmlFitEngine::RichText || FStopNext) return {};
+    if (FStopNext) return {};
     if (round.BelowZero) return BelowZeroMessage;
-    if (FEngine == THtmlFitEngine::LayoutLibrary) return DecideLayoutLibrary(round, noWrap);
     if (FShrink) {
         DecideShrinking(round, noWrap);
         return {};
     }
     return DecideGrowing(round, noWrap);
-}
-
-// The layout library shrinks one step at a time and cannot grow.
-QString THtmlTextFit::DecideLayoutLibrary(const THtmlFitRound& round, bool noWrap) {
-    if (!FShrink) return GrowWithLayoutLibraryMessage;
-    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
-        FReduction += FStep;
-        FPrevious = round.Measure;
-        FDone = false;
-    }
-    return {};
 }
 
 // Multi-steps while the text overflows, then halved from the last overflowing reduction until a

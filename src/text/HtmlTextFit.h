@@ -42,16 +42,12 @@ struct THtmlFitRound {
     bool BelowZero = false;  // the composition would have taken a font size below zero
 };
 
-// Which of the engines' measuring rules apply: the layout library shrinks only; the browser and
-// Chrome shrink in multi-steps and grow; the rich-text engine measures nothing.
-enum class THtmlFitEngine { RichText, LayoutLibrary, Browser };
-
 // One line's fit on one card. The reduction is what the composition takes off every resizable
-// font; the width percent (G) is the share of the box's width the text is laid out in.
+// font; the width percent (G) is the share of the box's width the text is laid out in. Every
+// engine fits alike, each measured from its own layout.
 class THtmlTextFit {
 public:
-    THtmlTextFit(const THtmlFitFlags& flags, THtmlFitEngine engine, double step, int multiStep, int minLineWidth,
-                 const THtmlMeasure& target);
+    THtmlTextFit(const THtmlFitFlags& flags, double step, int multiStep, int minLineWidth, const THtmlMeasure& target);
 
     // A reduction and multi-step kept from before (the line's S value or a stored pair).
     void StartFrom(double reduction, int multiStep);
@@ -73,11 +69,9 @@ public:
     bool BoxFollowsPercent() const { return FBoxFollowsPercent; }
 
 private:
-    QString DecideLayoutLibrary(const THtmlFitRound& round, bool noWrap);
     void DecideShrinking(const THtmlFitRound& round, bool noWrap);
     QString DecideGrowing(const THtmlFitRound& round, bool noWrap);
 
-    THtmlFitEngine FEngine;
     bool FEven;
     double FStep;
     int FMinLineWidth;

@@ -18,15 +18,16 @@ struct TRunResult {
     QString Errors;
 };
 
-// Runs the program with no display and a settings folder of the test's own.
-inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome) {
+// Runs the program with no display and a settings folder of the test's own; a run that takes
+// longer than the time limit fails.
+inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome, int timeLimitMs = 120000) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAVOMIR_EXECUTABLE), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return {};
+    if (!process.waitForFinished(timeLimitMs) || process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 

@@ -62,14 +62,14 @@ TEST(HtmlTextFitTest, TheKeyNamesTheBoxEdgesInOrder) {
 }
 
 TEST(HtmlTextFitTest, ATextThatFitsEndsAfterOneRoundWhateverTheMultiStep) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     const TFitRun run = RunFit(fit, -3);
     EXPECT_EQ(run.Reductions, std::vector<double>{0});
     EXPECT_TRUE(run.Messages.empty());
 }
 
 TEST(HtmlTextFitTest, MultiStepsShrinkUntilTheTextFitsThenHalveFromTheLastOverflow) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     const TFitRun run = RunFit(fit, 19);
     EXPECT_EQ(run.Reductions, (std::vector<double>{0, 8, 16, 24, 20, 18, 20, 19}));
     EXPECT_EQ(fit.Reduction(), 19);
@@ -79,24 +79,21 @@ TEST(HtmlTextFitTest, MultiStepsShrinkUntilTheTextFitsThenHalveFromTheLastOverfl
 }
 
 TEST(HtmlTextFitTest, AStoredPairStartsTheFitWhereTheLastOneEnded) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     fit.StartFrom(18, 1);
     EXPECT_EQ(RunFit(fit, 19).Reductions, (std::vector<double>{18, 19}));
 }
 
-TEST(HtmlTextFitTest, TheLayoutLibraryShrinksOneStepARoundAndCannotGrow) {
-    THtmlTextFit shrinking({.Shrink = true}, THtmlFitEngine::LayoutLibrary, 2, 8, 0, Box);
-    EXPECT_EQ(RunFit(shrinking, 5).Reductions, (std::vector<double>{0, 2, 4, 6}));
-
-    THtmlTextFit growing({.Grow = true}, THtmlFitEngine::LayoutLibrary, 1, 1, 0, Box);
-    const TFitRun run = RunFit(growing, 5);
-    EXPECT_EQ(run.Reductions, std::vector<double>{0});
-    EXPECT_EQ(run.Messages,
-              std::vector<QString>{QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT")});
+TEST(HtmlTextFitTest, GrowingAloneStepsUpUntilTheTextOverflowsAndDrawsTheStepBefore) {
+    THtmlTextFit fit({.Grow = true}, 2, 1, 0, Box);
+    // Overflows from -1 on: grows 0, -2, then draws at 0, the last reduction that fitted.
+    const TFitRun run = RunFit(fit, -1);
+    EXPECT_EQ(run.Reductions, (std::vector<double>{0, -2, 0}));
+    EXPECT_TRUE(run.Messages.empty());
 }
 
 TEST(HtmlTextFitTest, ShrinkingThenGrowingStepsBackUntilTheTextOverflowsAndDrawsThatOnce) {
-    THtmlTextFit fit({.Shrink = true, .Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlTextFit fit({.Shrink = true, .Grow = true}, 1, 1, 0, Box);
     // Fits from 3 on; growing sets the width target to the text's 80, so only the height counts.
     const TFitRun run = RunFit(fit, 3);
     EXPECT_EQ(run.Reductions, (std::vector<double>{0, 1, 2, 3, 3, 2, 3}));
@@ -104,7 +101,7 @@ TEST(HtmlTextFitTest, ShrinkingThenGrowingStepsBackUntilTheTextOverflowsAndDraws
 }
 
 TEST(HtmlTextFitTest, AFontBelowZeroEndsTheFitWithItsMessage) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 1, 0, Box);
     THtmlFitRound round = RoundAt(0, 10);
     round.BelowZero = true;
     EXPECT_EQ(fit.Decide(round, false), QStringLiteral("Adjusting font size, was obtained a value less than zero"));
@@ -112,7 +109,7 @@ TEST(HtmlTextFitTest, AFontBelowZeroEndsTheFitWithItsMessage) {
 }
 
 TEST(HtmlTextFitTest, GrowingATextThatDoesNotChangeEndsWithItsMessage) {
-    THtmlTextFit fit({.Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlTextFit fit({.Grow = true}, 1, 1, 0, Box);
     THtmlFitRound round{{80, 30}, {80, 30}};
     EXPECT_TRUE(fit.Decide(round, false).isEmpty());
     EXPECT_FALSE(fit.Done());
@@ -122,7 +119,7 @@ TEST(HtmlTextFitTest, GrowingATextThatDoesNotChangeEndsWithItsMessage) {
 }
 
 TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
-    THtmlTextFit fit({.Even = true}, THtmlFitEngine::Browser, 1, 1, 88, Box);
+    THtmlTextFit fit({.Even = true}, 1, 1, 88, Box);
     std::vector<int> percents;
     int height = 30;
     do {
@@ -137,13 +134,8 @@ TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
 }
 
 TEST(HtmlTextFitTest, AMultiStepBelowOneRefinesNothingAndStillEnds) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 0, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 0, 0, Box);
     EXPECT_EQ(RunFit(fit, 2).Reductions, (std::vector<double>{0, 1, 2}));
-}
-
-TEST(HtmlTextFitTest, TheRichTextEngineRendersOnce) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::RichText, 1, 1, 0, Box);
-    EXPECT_EQ(RunFit(fit, 10).Reductions, std::vector<double>{0});
 }
 
 }  // namespace
