@@ -122,6 +122,7 @@ private:
     QString ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const;
     QString WithBody(const QString& page) const;
     THtmlMeasure MeasurePrecisely(const QString& measuring, bool fitting);
+    THtmlMeasure MeasureInProbe(const QString& page, bool fitting = true) const;
     THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
     THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const;
     void ApplyWidthPercent(const THtmlTextFit& fit);
@@ -319,6 +320,7 @@ void THtmlTextLine::RunFit() {
     const IRunModule* module = FCall.State.Carried.Run.Module;
     QString previousPage;
     double previousReduction = 0;
+    int previousProbeRight = FProbe.Right;
     do {
         if (noWrap) fit.SetTarget(FBoxTarget);
         FPage = PreparePage(fitting ? fit.Reduction() : 0);
@@ -330,14 +332,19 @@ void THtmlTextLine::RunFit() {
         if (!fitting) break;
         // A page no reduction changes (its fonts keep their size) would overflow for ever.
         if (fit.Shrinking() && FPage.Page == previousPage && fit.Reduction() != previousReduction) break;
+        THtmlFitRound round;
+        round.LayoutChanged = FPage.Page != previousPage || FProbe.Right != previousProbeRight;
         previousPage = FPage.Page;
         previousReduction = fit.Reduction();
-        THtmlFitRound round;
+        previousProbeRight = FProbe.Right;
         const bool hasPrecise = precise.Width != 0 || precise.Height != 0;
         // Shrinking judges the precise size alone; the drawn size counts only without one, or to
         // see whether growing changed anything.
         if (!hasPrecise || !fit.Shrinking()) round.Drawn = MeasureDrawn(FPage.Page, precise);
         round.Measure = hasPrecise ? precise : round.Drawn;
+        // G narrows the width the text is measured in, not the box it is drawn in: without a
+        // precise size the page is measured in that width all the same, or it would never narrow.
+        if (!hasPrecise && FFit.Even) round.Measure = MeasureInProbe(FPage.Page);
         round.BelowZero = FPage.BelowZero;
         const QString message = fit.Decide(round, noWrap);
         if (!message.isEmpty()) LogLineMessage(message);
@@ -403,17 +410,19 @@ QString THtmlTextLine::WithBody(const QString& page) const {
 // from the browser's layout, as they always did, which spares a run of Chrome on every card.
 THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring, bool fitting) {
     if (!FPrecise || (FEngine == HTML_ENGINE_OLD_INTERNAL && !fitting)) return {};
+    FMeasured.Size = MeasureInProbe(measuring, fitting);
+    return FMeasured.Size;
+}
+
+// The page laid out in the probe by the line's engine; Chrome lays it out itself only for a fit.
+THtmlMeasure THtmlTextLine::MeasureInProbe(const QString& page, bool fitting) const {
     THtmlPageRendering measurer = FRendering;
     measurer.Request.Rect = FProbe;
     measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
     measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
-    if (measurer.Engine == HTML_ENGINE_CHROME && fitting) {
-        FMeasured.Size = MeasureWithChrome(measurer, measuring);
-        return FMeasured.Size;
-    }
+    if (measurer.Engine == HTML_ENGINE_CHROME && fitting) return MeasureWithChrome(measurer, page);
     if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
-    FMeasured.Size = RenderHtmlPage(measurer, measuring, false);
-    return FMeasured.Size;
+    return RenderHtmlPage(measurer, page, false);
 }
 
 // The size the drawing call would give. Chrome measures the page's height whatever the height of
@@ -438,7 +447,9 @@ THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, cons
 void THtmlTextLine::ApplyWidthPercent(const THtmlTextFit& fit) {
     const double percent = fit.WidthPercent() / 100.0;
     FMeasureWidth = RoundHalfEvenInt(FInitialMeasureWidth * percent);
-    FProbe.Right = RoundHalfEvenInt(FInitialProbeRight * percent);
+    // The share is of the probe's width, not of its right edge's place on the card, so that the
+    // box the text is drawn in keeps the width the text was measured in wherever the box starts.
+    FProbe.Right = FProbe.Left + RoundHalfEvenInt((FInitialProbeRight - FProbe.Left) * percent);
     if (!fit.BoxFollowsPercent()) return;
     FBox.Width = static_cast<int>(FMeasureWidth);
     FBox.Rect.Right = FProbe.Right;

@@ -8,6 +8,8 @@ namespace tavomir {
 namespace {
 
 const QString BelowZeroMessage = QStringLiteral("Adjusting font size, was obtained a value less than zero");
+// Pixels of font growth after which a size that has not changed is taken to stay so.
+constexpr double MaxHeldGrowth = 8;
 const QString UnchangedMessage =
     QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
 
@@ -70,6 +72,14 @@ void THtmlTextFit::DecideShrinking(const THtmlFitRound& round, bool noWrap) {
     }
 }
 
+// A size that held this round says the text will not change: the same page laid out in the same
+// width, a round that measured nothing, or fonts grown by MaxHeldGrowth pixels that left the
+// size as it was (whole-pixel lines keep their height for a step or two, never for that many).
+bool THtmlTextFit::SizeCannotChange(const THtmlFitRound& round, double reduction) const {
+    if (!round.LayoutChanged || round.Drawn == THtmlMeasure{}) return true;
+    return FSizeHeldFrom - reduction >= MaxHeldGrowth;
+}
+
 // Grows one step (or narrows the width by 5 %) while the text fits; the first overflow is drawn
 // once more at the value that overflowed and ends the loop.
 QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
@@ -77,6 +87,7 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
         FTarget.Width = round.Measure.Width;
         FFirstGrow = false;
     }
+    const double reduction = FReduction;
     FDone = false;
     if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
         if (FEven) {
@@ -98,10 +109,11 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
     } else {
         FReduction -= FStep;
     }
-    if (round.Drawn == FPrevious) {
+    if (round.Drawn == FPrevious && SizeCannotChange(round, reduction)) {
         FDone = true;
         return UnchangedMessage;
     }
+    if (!(round.Measure == FPrevious)) FSizeHeldFrom = reduction;
     FPrevious = round.Measure;
     return {};
 }

@@ -40,6 +40,10 @@ struct THtmlFitRound {
     THtmlMeasure Measure;  // the precise size when there is one, else the drawn size
     THtmlMeasure Drawn;    // the size of the drawing call
     bool BelowZero = false;  // the composition would have taken a font size below zero
+    // Whether the round laid out another page, or in another width, than the round before. The
+    // engines lay text out in whole pixels, so a font one step larger may keep the size of the
+    // text it replaces: an unchanged size says the text did not change only with an unchanged page.
+    bool LayoutChanged = true;
 };
 
 // One line's fit on one card. The reduction is what the composition takes off every resizable
@@ -71,6 +75,7 @@ public:
 private:
     void DecideShrinking(const THtmlFitRound& round, bool noWrap);
     QString DecideGrowing(const THtmlFitRound& round, bool noWrap);
+    bool SizeCannotChange(const THtmlFitRound& round, double reduction) const;
 
     bool FEven;
     double FStep;
@@ -80,6 +85,7 @@ private:
     int FMultiStep = 1;
     THtmlMeasure FTarget;
     THtmlMeasure FPrevious{2147483647, 2147483647};
+    double FSizeHeldFrom = 0;  // the reduction of the first round that measured the previous size
     int FPercent = 100;
     bool FShrink;
     bool FGrow;

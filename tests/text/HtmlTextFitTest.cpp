@@ -108,14 +108,58 @@ TEST(HtmlTextFitTest, AFontBelowZeroEndsTheFitWithItsMessage) {
     EXPECT_TRUE(fit.Done());
 }
 
-TEST(HtmlTextFitTest, GrowingATextThatDoesNotChangeEndsWithItsMessage) {
+TEST(HtmlTextFitTest, GrowingEndsWithItsMessageOnlyWhenTheTextItselfDidNotChange) {
+    const QString unchanged =
+        QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
+    const struct {
+        const char* What;
+        THtmlMeasure Size;
+        bool LayoutChanged;
+        bool Ends;
+    } cases[] = {
+        // Fonts without a size that the fit may change: the same page twice.
+        {"the same page", {80, 30}, false, true},
+        // Lines laid out in whole pixels: a font one step larger may keep its line's height.
+        {"a larger font of the same size", {80, 30}, true, false},
+        // An engine that measured nothing would never show an overflow.
+        {"nothing measured", {0, 0}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        THtmlTextFit fit({.Grow = true}, 1, 1, 0, Box);
+        THtmlFitRound round{c.Size, c.Size};
+        EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+        EXPECT_FALSE(fit.Done());
+        round.LayoutChanged = c.LayoutChanged;
+        EXPECT_EQ(fit.Decide(round, false), c.Ends ? unchanged : QString());
+        EXPECT_EQ(fit.Done(), c.Ends);
+    }
+}
+
+// A text held to a fixed height, say, whose page changes with every larger font.
+TEST(HtmlTextFitTest, ASizeThatHoldsWhileTheFontsGrowByEightPixelsEndsGrowingWithItsMessage) {
+    THtmlTextFit fit({.Grow = true}, 2, 1, 0, Box);
+    std::vector<double> reductions;
+    QString message;
+    do {
+        reductions.push_back(fit.Reduction());
+        message = fit.Decide(THtmlFitRound{{80, 30}, {80, 30}}, false);
+    } while (!fit.Done() && reductions.size() < 20);
+    EXPECT_EQ(reductions, (std::vector<double>{0, -2, -4, -6, -8}));
+    EXPECT_EQ(message, QStringLiteral("Increasing font size, the resulting text has not changed, please check your code"));
+}
+
+TEST(HtmlTextFitTest, GrowingGoesOnPastAStepThatLeftTheSizeAsItWasUntilTheTextOverflows) {
     THtmlTextFit fit({.Grow = true}, 1, 1, 0, Box);
-    THtmlFitRound round{{80, 30}, {80, 30}};
-    EXPECT_TRUE(fit.Decide(round, false).isEmpty());
-    EXPECT_FALSE(fit.Done());
-    EXPECT_EQ(fit.Decide(round, false),
-              QStringLiteral("Increasing font size, the resulting text has not changed, please check your code"));
-    EXPECT_TRUE(fit.Done());
+    std::vector<double> reductions;
+    do {
+        reductions.push_back(fit.Reduction());
+        // 30 high at 0, 40 from -1 to -3, 60 (too high) from -4 on.
+        const double height = fit.Reduction() == 0 ? 30 : fit.Reduction() >= -3 ? 40 : 60;
+        const THtmlFitRound round{{80, height}, {80, height}};
+        EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+    } while (!fit.Done() && reductions.size() < 20);
+    EXPECT_EQ(reductions, (std::vector<double>{0, -1, -2, -3, -4, -3}));
 }
 
 TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
