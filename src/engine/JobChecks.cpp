@@ -21,6 +21,7 @@
 #include "platform/Processes.h"
 #include "platform/ScreenResolution.h"
 #include "vocabulary/CardRanges.h"
+#include "vocabulary/DelimitedLists.h"
 #include "vocabulary/ScriptNumbers.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
@@ -86,12 +87,21 @@ QString AfterLastSlash(const QString& address) { return address.mid(address.last
 
 QString Unquoted(const QString& text) { return IsQuoted(text) ? StripOuterQuotes(text) : text; }
 
+// SAVEPDF and STORESAVE write one file for the whole deck: a name into which the labels put a
+// sequence (a linked column, say) is the name the first card gets from it.
+void NameAsTheFirstCard(TParameterTests& tests, int position) {
+    const QString written = tests.At(position);
+    if (written.contains(GroupOpenMarker)) tests.Replace(position, ExpandSequence(QString(), written, 1, true));
+}
+
 }  // namespace
 
 // SAVEPDF=file [, flags [, ICC profile]]
 void CheckSavePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted() || !tests.OutputFileName(1)) return;
+    if (!tests.CountAccepted()) return;
+    NameAsTheFirstCard(tests, 1);
+    if (!tests.OutputFileName(1)) return;
     TPDFData settings;
     if (tests.Has(2)) {
         tests.Replace(2, tests.At(2).trimmed().toUpper());
@@ -140,7 +150,9 @@ void CheckModulePdf(TDirectiveChecker& checker, const TCheckedLine& line) {
 // STORESAVE=file: written at the end of the build.
 void CheckStoreSave(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (tests.CountAccepted() && tests.OutputFileName(1)) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
+    if (!tests.CountAccepted()) return;
+    NameAsTheFirstCard(tests, 1);
+    if (tests.OutputFileName(1)) checker.Deck().OutputTables().AddStoreFile(tests.At(1).trimmed());
 }
 
 // STORELOAD=file: the cards of the store file replace the deck's card store now, and their

@@ -223,7 +223,7 @@ void TDisplayLine::AddImages() {
 //      [, width px [, height px [, bit planes [, flags [, level]]]]]]]]]
 void CheckSave(TDirectiveChecker& checker, const TCheckedLine& line) {
     TParameterTests tests(checker, line);
-    if (!tests.CountAccepted() || !tests.OutputFileName(2)) return;
+    if (!tests.CountAccepted() || !tests.OutputFileName(2, TFileNameText::ReferencesDecoded)) return;
     tests.CardRange();
     if (tests.Count() >= 6) {
         tests.NoteZeroSize(5, 6);

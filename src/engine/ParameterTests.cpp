@@ -14,6 +14,7 @@
 #include "linking/TValidationRun.h"
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/ControlCharacters.h"
+#include "vocabulary/HtmlText.h"
 #include "vocabulary/ParameterTokens.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/TextHelpers.h"
@@ -258,13 +259,22 @@ bool TParameterTests::ImageFiles(int position) {
     return false;
 }
 
-bool TParameterTests::OutputFileName(int position) {
-    const QString name = At(position);
-    const QString character = FirstControlCharacterShown(name);
-    if (character.isEmpty()) return true;
-    FChecker.Run().ReportValidationError(
-        QStringLiteral("Invalid character %1 in file name <%2>").arg(character, ShowControlCharacters(name)), FLine.Index);
-    return false;
+bool TParameterTests::OutputFileName(int position, TFileNameText text) {
+    const QString written = At(position);
+    // Cards 1 to the length of the longest sequence between them get every item of each.
+    const int cards = written.contains(u'|') ? CountSequenceItemsNested(written) : 1;
+    for (int card = 1; card <= cards; ++card) {
+        QString name = ExpandSequence(QString(), written, card, true);
+        if (text == TFileNameText::ReferencesDecoded) name = DecodeHexEntities(name);
+        name = name.trimmed();
+        const QString character = FirstControlCharacterShown(name);
+        if (character.isEmpty()) continue;
+        FChecker.Run().ReportValidationError(
+            QStringLiteral("Invalid character %1 in file name <%2>").arg(character, ShowControlCharactersAndTabs(name)),
+            FLine.Index);
+        return false;
+    }
+    return true;
 }
 
 void TParameterTests::Warn(const QString& message) { FChecker.Warn(message, FLine); }

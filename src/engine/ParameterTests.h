@@ -60,6 +60,8 @@ std::optional<int> ParseWholeNumber(QStringView text);
 enum class TEmpty { Tested, Ok };
 // Whether a flags parameter may be a "|" sequence of flags.
 enum class TFlagSequence { Accepted, Refused };
+// How a directive makes a file's name of its text: SAVE decodes character references ("&#x41;").
+enum class TFileNameText { AsWritten, ReferencesDecoded };
 
 // The tests of one line's parameters, positions counted from 1. A test of a position the line does
 // not reach passes without a word; a failing test warns and the check goes on, so one line can
@@ -118,9 +120,12 @@ public:
     bool ImageFiles(int position);
 
     // A name of a file the run writes without control characters: one with an escape or a bell
-    // would write a name no terminal shows as it is. Otherwise the error "Invalid character ^[
-    // (code 27) in file name <a^[b.png>", and the deck is not valid.
-    bool OutputFileName(int position);
+    // would write a name no terminal shows as it is. Each card's name is judged as the card gets
+    // it: one item of each sequence the labels put in (their group markers are no part of it),
+    // trimmed, and with its character references decoded where the directive decodes them.
+    // Otherwise the error "Invalid character ^[ (code 27) in file name <a^[b.png>" naming the
+    // first such card's name, and the deck is not valid.
+    bool OutputFileName(int position, TFileNameText text = TFileNameText::AsWritten);
 
     void Warn(const QString& message);
     void WarnKeepLine(const QString& message);

@@ -13,11 +13,18 @@ namespace tavomir {
 namespace {
 
 // A laid-out size of the layout (zoom and oversampling included) in the card pixels of the
-// rectangle it is drawn into.
-THtmlMeasure CardPixels(QSize content, const TRichTextRendering& request) {
+// rectangle it is drawn into; the rich-text engine lays out at the rectangle's size, unscaled.
+THtmlMeasure CardPixels(QSize content, const TRichTextRendering& request, int engine) {
     const double oversample = request.Oversample > 0 ? request.Oversample : 1;
-    return {content.width() * request.ScaleX / 100 / oversample, content.height() * request.ScaleY / 100 / oversample};
+    const bool scaled = engine != HTML_ENGINE_OLD_INTERNAL;
+    return {content.width() * (scaled ? request.ScaleX / 100 : 1) / oversample,
+            content.height() * (scaled ? request.ScaleY / 100 : 1) / oversample};
 }
+
+// The layout library's page fills the box's height (its body and the wrappers that centre or
+// lower the text are 100vh high), so it is never laid out lower than the box: its text is
+// measured on the page without that filler.
+QString WithoutViewportFiller(QString page) { return page.remove(QStringLiteral("height:100vh; "), Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -35,9 +42,10 @@ THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& 
     switch (rendering.Engine) {
         case HTML_ENGINE_OLD_INTERNAL:
             request.SourceIsHtml = true;
-            if (draw) result = RenderRtfToBitmap(request);
+            result = RenderRtfToBitmap(request, &content);
             break;
         case HTML_ENGINE_NEW_INTERNAL:
+            if (!draw) request.Source = WithoutViewportFiller(page);
             result = RenderHtmlWithLayoutLibrary(request, &content);
             break;
         case HTML_ENGINE_BROWSER: {
@@ -48,11 +56,11 @@ THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& 
         }
         default:
             request.Source = rendering.PageFile;
-            if (draw) result = RenderHtmlWithChrome(request, rendering.Chrome);
+            result = RenderHtmlWithChrome(request, rendering.Chrome, &content);
             break;
     }
     if (drawn != nullptr) *drawn = result;
-    return CardPixels(content, request);
+    return CardPixels(content, request, rendering.Engine);
 }
 
 QString AdaptCssToEngine(QString page, int engine, bool spanToDiv) {

@@ -11,7 +11,8 @@
 namespace tavomir {
 
 // What the engine is given besides the page. The page goes to the engine as text; only Chrome,
-// an outside program, reads it from PageFile.
+// an outside program, reads it from PageFile (for a measuring call, a copy WithChromeMeasuring
+// made).
 struct THtmlPageRendering {
     int Engine = 1;  // THtmlEngine
     TRichTextRendering Request;
@@ -21,8 +22,8 @@ struct THtmlPageRendering {
 };
 
 // Lays the page out in the rectangle with the request's render size, and draws it when draw is
-// set. The content's size in card pixels: the layout library and the browser measure, the
-// rich-text engine and Chrome give 0.
+// set. The content's size in card pixels, each engine measuring its own layout; Chrome measures
+// only when not drawing, and 0 when it could not.
 THtmlMeasure RenderHtmlPage(const THtmlPageRendering& rendering, const QString& page, bool draw,
                             TComposeResult* drawn = nullptr);
 

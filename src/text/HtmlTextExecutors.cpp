@@ -79,12 +79,6 @@ QString BodyStyle(int engine) {
     return QString();
 }
 
-THtmlFitEngine FitEngine(int engine) {
-    if (engine == HTML_ENGINE_OLD_INTERNAL) return THtmlFitEngine::RichText;
-    if (engine == HTML_ENGINE_NEW_INTERNAL) return THtmlFitEngine::LayoutLibrary;
-    return THtmlFitEngine::Browser;
-}
-
 // A number of the line, "." as decimal point; 100 when it is none.
 double Factor(const QString& text) {
     double value = 0;
@@ -127,8 +121,10 @@ private:
     THtmlRoundPage PreparePage(double reduction) const;
     QString ComposePass(double reduction, bool boxesOn, THtmlRoundPage& round) const;
     QString WithBody(const QString& page) const;
-    THtmlMeasure MeasurePrecisely(const QString& measuring);
+    THtmlMeasure MeasurePrecisely(const QString& measuring, bool fitting);
+    THtmlMeasure MeasureInProbe(const QString& page, bool fitting = true) const;
     THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
+    THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const;
     void ApplyWidthPercent(const THtmlTextFit& fit);
     void DrawFinal();
     void SetTextLimits() const;
@@ -312,7 +308,7 @@ void THtmlTextLine::RunFit() {
     // What the fit may exceed the box by before the text counts as overflowing.
     const TRunSettings& run = FCall.State.Carried.Run.Settings;
     const THtmlMeasure target{FBoxTarget.Width * run.HtmlFitFactor1, FBoxTarget.Height * run.HtmlFitFactor2};
-    THtmlTextFit fit(FFit, FitEngine(FEngine), step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
+    THtmlTextFit fit(FFit, step, settings.HtmlFontMultiStep, settings.HtmlMinLineWidth, target);
     if (FFit.Keep) fit.StartFrom(HtmlLineValue(FCall.State, FCall.LineIndex).value_or(0), 1);
     const bool storing = fitting && FCall.State.Carried.Run.Settings.StoreAdjust;
     QString key;
@@ -324,6 +320,7 @@ void THtmlTextLine::RunFit() {
     const IRunModule* module = FCall.State.Carried.Run.Module;
     QString previousPage;
     double previousReduction = 0;
+    int previousProbeRight = FProbe.Right;
     do {
         if (noWrap) fit.SetTarget(FBoxTarget);
         FPage = PreparePage(fitting ? fit.Reduction() : 0);
@@ -331,18 +328,23 @@ void THtmlTextLine::RunFit() {
             LogLineMessage(QStringLiteral("To adjust font size, you must use a font tag defined by a HTMLFONT line"));
             fitting = false;
         }
-        const THtmlMeasure precise = MeasurePrecisely(FPage.Measuring);
-        if (!fitting || FEngine == HTML_ENGINE_OLD_INTERNAL) break;
+        const THtmlMeasure precise = MeasurePrecisely(FPage.Measuring, fitting);
+        if (!fitting) break;
         // A page no reduction changes (its fonts keep their size) would overflow for ever.
         if (fit.Shrinking() && FPage.Page == previousPage && fit.Reduction() != previousReduction) break;
+        THtmlFitRound round;
+        round.LayoutChanged = FPage.Page != previousPage || FProbe.Right != previousProbeRight;
         previousPage = FPage.Page;
         previousReduction = fit.Reduction();
-        THtmlFitRound round;
+        previousProbeRight = FProbe.Right;
         const bool hasPrecise = precise.Width != 0 || precise.Height != 0;
         // Shrinking judges the precise size alone; the drawn size counts only without one, or to
         // see whether growing changed anything.
         if (!hasPrecise || !fit.Shrinking()) round.Drawn = MeasureDrawn(FPage.Page, precise);
         round.Measure = hasPrecise ? precise : round.Drawn;
+        // G narrows the width the text is measured in, not the box it is drawn in: without a
+        // precise size the page is measured in that width all the same, or it would never narrow.
+        if (!hasPrecise && FFit.Even) round.Measure = MeasureInProbe(FPage.Page);
         round.BelowZero = FPage.BelowZero;
         const QString message = fit.Decide(round, noWrap);
         if (!message.isEmpty()) LogLineMessage(message);
@@ -403,23 +405,41 @@ QString THtmlTextLine::WithBody(const QString& page) const {
            QStringLiteral(";>") + page + QStringLiteral("</body>");
 }
 
-// L: the measuring copy laid out in the probe by the layout library or the browser, with the
-// margins of the wrappers it holds; nothing with the rich-text engine.
-THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring) {
-    if (!FPrecise || FEngine == HTML_ENGINE_OLD_INTERNAL) return {};
-    THtmlPageRendering measurer = FRendering;
-    if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
-    measurer.Request.Rect = FProbe;
-    measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
-    measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
-    FMeasured.Size = RenderHtmlPage(measurer, measuring, false);
+// L: the measuring copy laid out in the probe by the line's engine, with the margins of the
+// wrappers it holds. Outside a fit the rich-text engine measures nothing and Chrome's limits come
+// from the browser's layout, as they always did, which spares a run of Chrome on every card.
+THtmlMeasure THtmlTextLine::MeasurePrecisely(const QString& measuring, bool fitting) {
+    if (!FPrecise || (FEngine == HTML_ENGINE_OLD_INTERNAL && !fitting)) return {};
+    FMeasured.Size = MeasureInProbe(measuring, fitting);
     return FMeasured.Size;
 }
 
-// The size the drawing call would give: Chrome gives none, so its precise size stands for it.
+// The page laid out in the probe by the line's engine; Chrome lays it out itself only for a fit.
+THtmlMeasure THtmlTextLine::MeasureInProbe(const QString& page, bool fitting) const {
+    THtmlPageRendering measurer = FRendering;
+    measurer.Request.Rect = FProbe;
+    measurer.Request.RenderWidth = FProbe.Right - FProbe.Left;
+    measurer.Request.RenderHeight = FProbe.Bottom - FProbe.Top;
+    if (measurer.Engine == HTML_ENGINE_CHROME && fitting) return MeasureWithChrome(measurer, page);
+    if (measurer.Engine == HTML_ENGINE_CHROME) measurer.Engine = HTML_ENGINE_BROWSER;
+    return RenderHtmlPage(measurer, page, false);
+}
+
+// The size the drawing call would give. Chrome measures the page's height whatever the height of
+// its window, so the precise size of the round, when it took one, stands for the drawn one: the
+// measuring copy differs from the page only in where its wrappers put the text.
 THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure& precise) const {
-    if (FEngine == HTML_ENGINE_CHROME) return precise;
-    return RenderHtmlPage(FRendering, page, false);
+    if (FEngine != HTML_ENGINE_CHROME) return RenderHtmlPage(FRendering, page, false);
+    if (precise.Width != 0 || precise.Height != 0) return precise;
+    return MeasureWithChrome(FRendering, page);
+}
+
+// Chrome lays the page out from a file: each round's page goes to a temporary one with the script
+// that reports its size.
+THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const {
+    rendering.PageFile = FParts.WritePageFile(WithChromeMeasuring(page), false, true);
+    if (rendering.PageFile.isEmpty()) return {};
+    return RenderHtmlPage(rendering, page, false);
 }
 
 // G: the composition and the probe narrowed to the width percent, and the box with them once the
@@ -427,7 +447,9 @@ THtmlMeasure THtmlTextLine::MeasureDrawn(const QString& page, const THtmlMeasure
 void THtmlTextLine::ApplyWidthPercent(const THtmlTextFit& fit) {
     const double percent = fit.WidthPercent() / 100.0;
     FMeasureWidth = RoundHalfEvenInt(FInitialMeasureWidth * percent);
-    FProbe.Right = RoundHalfEvenInt(FInitialProbeRight * percent);
+    // The share is of the probe's width, not of its right edge's place on the card, so that the
+    // box the text is drawn in keeps the width the text was measured in wherever the box starts.
+    FProbe.Right = FProbe.Left + RoundHalfEvenInt((FInitialProbeRight - FProbe.Left) * percent);
     if (!fit.BoxFollowsPercent()) return;
     FBox.Width = static_cast<int>(FMeasureWidth);
     FBox.Rect.Right = FProbe.Right;

@@ -8,8 +8,8 @@ namespace tavomir {
 namespace {
 
 const QString BelowZeroMessage = QStringLiteral("Adjusting font size, was obtained a value less than zero");
-const QString GrowWithLayoutLibraryMessage =
-    QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT");
+// Pixels of font growth after which a size that has not changed is taken to stay so.
+constexpr double MaxHeldGrowth = 8;
 const QString UnchangedMessage =
     QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
 
@@ -27,9 +27,9 @@ QString FormatRectKey(const TRectLTRB& box) {
     return QStringLiteral("(%1)(%2)(%3)(%4)").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom);
 }
 
-THtmlTextFit::THtmlTextFit(const THtmlFitFlags& flags, THtmlFitEngine engine, double step, int multiStep,
-                           int minLineWidth, const THtmlMeasure& target)
-    : FEngine(engine), FEven(flags.Even), FStep(step), FMinLineWidth(minLineWidth), FTarget(target),
+THtmlTextFit::THtmlTextFit(const THtmlFitFlags& flags, double step, int multiStep, int minLineWidth,
+                           const THtmlMeasure& target)
+    : FEven(flags.Even), FStep(step), FMinLineWidth(minLineWidth), FTarget(target),
       FShrink(!(flags.Grow && !flags.Shrink) && !flags.Even), FGrow(flags.Shrink && flags.Grow) {
     // Halving a multi-step below one would never refine, and a negative one would never fit.
     FMultiStep = std::max(multiStep, 1);
@@ -42,25 +42,13 @@ void THtmlTextFit::StartFrom(double reduction, int multiStep) {
 
 QString THtmlTextFit::Decide(const THtmlFitRound& round, bool noWrap) {
     FDone = true;
-    if (FEngine == THtmlFitEngine::RichText || FStopNext) return {};
+    if (FStopNext) return {};
     if (round.BelowZero) return BelowZeroMessage;
-    if (FEngine == THtmlFitEngine::LayoutLibrary) return DecideLayoutLibrary(round, noWrap);
     if (FShrink) {
         DecideShrinking(round, noWrap);
         return {};
     }
     return DecideGrowing(round, noWrap);
-}
-
-// The layout library shrinks one step at a time and cannot grow.
-QString THtmlTextFit::DecideLayoutLibrary(const THtmlFitRound& round, bool noWrap) {
-    if (!FShrink) return GrowWithLayoutLibraryMessage;
-    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
-        FReduction += FStep;
-        FPrevious = round.Measure;
-        FDone = false;
-    }
-    return {};
 }
 
 // Multi-steps while the text overflows, then halved from the last overflowing reduction until a
@@ -84,6 +72,14 @@ void THtmlTextFit::DecideShrinking(const THtmlFitRound& round, bool noWrap) {
     }
 }
 
+// A size that held this round says the text will not change: the same page laid out in the same
+// width, a round that measured nothing, or fonts grown by MaxHeldGrowth pixels that left the
+// size as it was (whole-pixel lines keep their height for a step or two, never for that many).
+bool THtmlTextFit::SizeCannotChange(const THtmlFitRound& round, double reduction) const {
+    if (!round.LayoutChanged || round.Drawn == THtmlMeasure{}) return true;
+    return FSizeHeldFrom - reduction >= MaxHeldGrowth;
+}
+
 // Grows one step (or narrows the width by 5 %) while the text fits; the first overflow is drawn
 // once more at the value that overflowed and ends the loop.
 QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
@@ -91,6 +87,7 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
         FTarget.Width = round.Measure.Width;
         FFirstGrow = false;
     }
+    const double reduction = FReduction;
     FDone = false;
     if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
         if (FEven) {
@@ -112,10 +109,11 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
     } else {
         FReduction -= FStep;
     }
-    if (round.Drawn == FPrevious) {
+    if (round.Drawn == FPrevious && SizeCannotChange(round, reduction)) {
         FDone = true;
         return UnchangedMessage;
     }
+    if (!(round.Measure == FPrevious)) FSizeHeldFrom = reduction;
     FPrevious = round.Measure;
     return {};
 }

@@ -40,18 +40,18 @@ struct THtmlFitRound {
     THtmlMeasure Measure;  // the precise size when there is one, else the drawn size
     THtmlMeasure Drawn;    // the size of the drawing call
     bool BelowZero = false;  // the composition would have taken a font size below zero
+    // Whether the round laid out another page, or in another width, than the round before. The
+    // engines lay text out in whole pixels, so a font one step larger may keep the size of the
+    // text it replaces: an unchanged size says the text did not change only with an unchanged page.
+    bool LayoutChanged = true;
 };
 
-// Which of the engines' measuring rules apply: the layout library shrinks only; the browser and
-// Chrome shrink in multi-steps and grow; the rich-text engine measures nothing.
-enum class THtmlFitEngine { RichText, LayoutLibrary, Browser };
-
 // One line's fit on one card. The reduction is what the composition takes off every resizable
-// font; the width percent (G) is the share of the box's width the text is laid out in.
+// font; the width percent (G) is the share of the box's width the text is laid out in. Every
+// engine fits alike, each measured from its own layout.
 class THtmlTextFit {
 public:
-    THtmlTextFit(const THtmlFitFlags& flags, THtmlFitEngine engine, double step, int multiStep, int minLineWidth,
-                 const THtmlMeasure& target);
+    THtmlTextFit(const THtmlFitFlags& flags, double step, int multiStep, int minLineWidth, const THtmlMeasure& target);
 
     // A reduction and multi-step kept from before (the line's S value or a stored pair).
     void StartFrom(double reduction, int multiStep);
@@ -73,11 +73,10 @@ public:
     bool BoxFollowsPercent() const { return FBoxFollowsPercent; }
 
 private:
-    QString DecideLayoutLibrary(const THtmlFitRound& round, bool noWrap);
     void DecideShrinking(const THtmlFitRound& round, bool noWrap);
     QString DecideGrowing(const THtmlFitRound& round, bool noWrap);
+    bool SizeCannotChange(const THtmlFitRound& round, double reduction) const;
 
-    THtmlFitEngine FEngine;
     bool FEven;
     double FStep;
     int FMinLineWidth;
@@ -86,6 +85,7 @@ private:
     int FMultiStep = 1;
     THtmlMeasure FTarget;
     THtmlMeasure FPrevious{2147483647, 2147483647};
+    double FSizeHeldFrom = 0;  // the reduction of the first round that measured the previous size
     int FPercent = 100;
     bool FShrink;
     bool FGrow;

@@ -83,6 +83,91 @@ TComposeResult Compose(const TRichTextRendering& rendering, const QImage& pictur
     return DrawGraphicTransformed(*rendering.Target, picture, source, ToQRect(rendering.Rect), drawing);
 }
 
+// T keys the paper out of the page. Letters painted on the paper have edges that are part paper,
+// which no key takes: on a darker card they stay as a light fringe. An upright page with T is
+// painted on a transparent layer instead (a turned one is keyed as it is turned), and its edges
+// then blend with the card as TEXT's letters do.
+bool PaintsOnLayer(const TRichTextRendering& rendering) {
+    const TPictureDrawing& drawing = rendering.Drawing;
+    return rendering.Draw && drawing.Transparent && drawing.KeyMode != NoColorKey && rendering.Angle == 0 &&
+           !drawing.Project && drawing.SkewX == 0 && drawing.SkewY == 0;
+}
+
+// The key that takes a corner's colour is chosen after the picture is mirrored: the same corner
+// of the picture before.
+int KeyModeBeforeMirrors(const TPictureDrawing& drawing) {
+    int mode = drawing.KeyMode;
+    if (mode < 1 || mode > 4) return mode;
+    const bool right = mode == 2 || mode == 4, bottom = mode == 3 || mode == 4;
+    const bool fromRight = right != drawing.MirrorH, fromBottom = bottom != drawing.MirrorV;
+    return 1 + (fromRight ? 1 : 0) + (fromBottom ? 2 : 0);
+}
+
+QImage TransparentLayer(QSize size) {
+    if (size.isEmpty() || !FitsPixelBudget(size.width(), size.height(), MaxPicturePixels)) return {};
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    if (!layer.isNull()) layer.fill(Qt::transparent);
+    return layer;
+}
+
+// The layer on the paper: the page as painting it on the paper gives it.
+QImage OverPaper(const QImage& layer, TColor paper) {
+    QImage picture(layer.size(), QImage::Format_ARGB32);
+    if (picture.isNull()) return {};
+    const QRgb back = ColorToPixel32(paper);
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const QRgb front = from[x];
+            const int uncovered = 255 - qAlpha(front);
+            const auto channel = [uncovered](int over, int under) { return over + (under * uncovered + 127) / 255; };
+            to[x] = qRgb(channel(qRed(front), qRed(back)), channel(qGreen(front), qGreen(back)),
+                         channel(qBlue(front), qBlue(back)));
+        }
+    }
+    return picture;
+}
+
+// Whether the key took the paper: a pixel the page left bare is transparent.
+bool PaperKeyed(const QImage& layer, const QImage& keyed) {
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* painted = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        const auto* result = reinterpret_cast<const QRgb*>(keyed.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(painted[x]) == 0) return qAlpha(result[x]) == 0;
+    }
+    return false;
+}
+
+// The layer keyed as the page on its paper would be: what the key takes of that page is
+// transparent; where it takes the paper, the rest keeps the layer's own alpha, so that no paper
+// is left in the edges of what is painted on it.
+QImage KeyedLayer(const QImage& layer, TColor paper, const TPictureDrawing& drawing) {
+    QImage keyed = OverPaper(layer, paper);
+    if (keyed.isNull()) return {};
+    ColorKeyTransparency(keyed, KeyModeBeforeMirrors(drawing), drawing.KeyColors, drawing.KeyTolerances);
+    if (!PaperKeyed(layer, keyed)) return keyed;
+    const QImage own = layer.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* result = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        const auto* from = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if (qAlpha(result[x]) != 0) result[x] = from[x];
+    }
+    return keyed;
+}
+
+// The source area of a page painted on a layer, keyed as the drawing keys what it draws, and
+// drawn with its alpha; the key is spent.
+TComposeResult ComposeLayer(const TRichTextRendering& rendering, const QImage& layer, const QRect& source,
+                            TPictureDrawing drawing) {
+    if (rendering.Target == nullptr || layer.isNull()) return {};
+    const QImage keyed = KeyedLayer(source == layer.rect() ? layer : layer.copy(source), rendering.Background, drawing);
+    drawing.Transparent = false;
+    return DrawBitmap32Transformed(*rendering.Target, keyed, keyed.rect(), ToQRect(rendering.Rect), drawing);
+}
+
 // The picture turned into one of the destination's size in the paper colour, the corners it
 // leaves taking the picture's top-left colour; null when there is nothing to turn.
 QImage TurnedOnSourceBack(const TRichTextRendering& rendering, const QImage& picture, QSize size) {
@@ -108,10 +193,20 @@ struct TTurnedCorners {
     std::optional<TColor> Color;
 };
 
-// The laid-out page painted on the paper when drawing, turned when there is an angle, and drawn;
-// the turned picture takes the place of the page for the drawing.
-TComposeResult DrawLaidOutPage(const TRichTextRendering& rendering, const QImage& page, TPictureDrawing drawing,
-                               const TTurnedCorners& corners) {
+// The page laid out by the layout library at the zoom (pixels per CSS pixel) and, when drawing,
+// painted on the paper, or on a transparent layer (PaintsOnLayer).
+struct TLaidOutPage {
+    QImage Picture;
+    QSize Content;
+    bool OnLayer = false;
+};
+
+// The laid-out page turned when there is an angle, and drawn; the turned picture takes the place
+// of the page for the drawing.
+TComposeResult DrawLaidOutPage(const TRichTextRendering& rendering, const TLaidOutPage& laidOut,
+                               TPictureDrawing drawing, const TTurnedCorners& corners) {
+    const QImage& page = laidOut.Picture;
+    if (laidOut.OnLayer) return ComposeLayer(rendering, page, page.rect(), drawing);
     if (rendering.Angle == 0) return Compose(rendering, page, page.rect(), drawing);
     const QSize size = DestinationSize(rendering, 0);
     const QImage turned = corners.Color ? TurnedOnCornerColor(rendering, page, size, *corners.Color)
@@ -127,6 +222,14 @@ TComposeResult DrawLaidOutPage(const TRichTextRendering& rendering, const QImage
         drawing.Transparent = keyed;
     }
     return Compose(rendering, turned, turned.rect(), drawing);
+}
+
+// The rich-text engine lays out one pixel (times the oversampling) wider than its rectangle: a
+// page as wide as that area is measured as wide as the rectangle, or it would always overflow a
+// box the fit holds it to.
+QSize WithoutExtraPixel(QSize content, QSize area, int m) {
+    if (content.width() >= area.width()) content.rwidth() = std::max(0, content.width() - m);
+    return content;
 }
 
 // Paints an RTF file with the zoom in percent onto the paper.
@@ -163,13 +266,6 @@ QString SavedBitmapName(const QString& fileName) {
     return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".bmp");
 }
 
-// The page laid out by the layout library at the zoom (pixels per CSS pixel) and, when drawing,
-// painted on the paper.
-struct TLaidOutPage {
-    QImage Picture;
-    QSize Content;
-};
-
 TLaidOutPage LayOutPage(const TRichTextRendering& rendering, const QString& html, const QString& baseFolder,
                         const QString& pageCss, QSize size, double zoom) {
     TKeptHtmlLayout ownLayout;
@@ -178,6 +274,12 @@ TLaidOutPage LayOutPage(const TRichTextRendering& rendering, const QString& html
     TLaidOutPage page;
     page.Content = layout.ContentSize();
     if (!rendering.Draw) return page;
+    page.OnLayer = PaintsOnLayer(rendering);
+    if (page.OnLayer) {
+        page.Picture = TransparentLayer(size);
+        if (!page.Picture.isNull()) layout.PaintOnLayer(page.Picture, PaperColor(rendering.Background));
+        return page;
+    }
     page.Picture = PaperPicture(size, rendering.Background);
     layout.Paint(page.Picture);
     return page;
@@ -204,9 +306,57 @@ void AddChromeIsolation(TProcessCommand& command, const QString& profileFolder) 
 
 QString DecimalText(double value) { return QString::number(value, 'g', 10); }
 
+// What the measuring script writes to Chrome's log, followed by the width and the height.
+constexpr QLatin1StringView ChromeMeasureMark("tavomir-measure");
+// Chrome's log, where the page's console lines go, is at most this long.
+constexpr qint64 MaxChromeLogSize = 16 << 20;
+
+// The script reports the page's size in CSS pixels each time the page is laid out anew: when it
+// has loaded and when the window takes its size, which headless Chrome gives it only after the
+// page loaded. The width is the page's scroll width (the window's, or the text's beyond it); the
+// height is where the body's content ends, with the body's own edge below it, however high the
+// window is: Chrome's window is never less than some 100 pixels high.
+constexpr const char* ChromeMeasuringScript = R"JS(<script>(function () {
+function measure() {
+  var body = document.body;
+  if (!body) return;
+  var contents = document.createRange();
+  contents.selectNodeContents(body);
+  var box = contents.getBoundingClientRect();
+  var style = getComputedStyle(body);
+  var below = parseFloat(style.paddingBottom) + parseFloat(style.borderBottomWidth) + parseFloat(style.marginBottom);
+  var right = parseFloat(style.paddingRight) + parseFloat(style.borderRightWidth) + parseFloat(style.marginRight);
+  var width = Math.max(document.scrollingElement.scrollWidth, box.right + right);
+  var height = Math.max(0, box.bottom) + below;
+  console.log('tavomir-measure ' + width + ' ' + height);
+}
+addEventListener('load', measure);
+addEventListener('resize', measure);
+})();</script>)JS";
+
+// The size the measuring script reported last in Chrome's log, in CSS pixels.
+std::optional<QSizeF> LastMeasureInLog(const QString& logFile) {
+    const TFileBytes log = ReadFileBounded(logFile, MaxChromeLogSize);
+    if (log.Check != TFileCheck::Readable) return std::nullopt;
+    const QString text = QString::fromUtf8(log.Bytes);
+    const qsizetype at = text.lastIndexOf(ChromeMeasureMark);
+    if (at < 0) return std::nullopt;
+    const QStringList numbers = text.mid(at + ChromeMeasureMark.size(), 100).split(u' ', Qt::SkipEmptyParts);
+    if (numbers.size() < 2) return std::nullopt;
+    bool widthRead = false, heightRead = false;
+    const double width = numbers[0].toDouble(&widthRead);
+    // The number ends the console line, which Chrome closes with a quote.
+    const double height = numbers[1].section(u'"', 0, 0).toDouble(&heightRead);
+    if (!widthRead || !heightRead || !std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0)
+        return std::nullopt;
+    return QSizeF(width, height);
+}
+
 }  // namespace
 
-TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
+QString WithChromeMeasuring(const QString& page) { return QString::fromLatin1(ChromeMeasuringScript) + page; }
+
+TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering, QSize* contentSize) {
     QSize size = DestinationSize(rendering, 1);
     const int m = Multiplier(rendering);
     if (IsNearVerticalAngle(rendering.Angle)) size.transpose();
@@ -216,6 +366,14 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     double zoom = std::round((isRtf ? rendering.DeckDpi * 100.0 : FixedZoomBase) / screen) * m;
     zoom = std::round(zoom * rendering.ZoomFactor);
     if (zoom <= 0) return {};
+    if (rendering.SourceIsHtml && !rendering.Draw) {
+        if (!size.isEmpty() && contentSize != nullptr) {
+            THtmlLayout layout(rendering.Source, rendering.BaseFolder);
+            layout.Layout(size.width(), size.height(), zoom / 100);
+            *contentSize = WithoutExtraPixel(layout.ContentSize(), size, m);
+        }
+        return {};
+    }
     QImage capture = PaperPicture(size, rendering.Background);
     if (capture.isNull()) return {};
     if (isRtf) {
@@ -225,6 +383,14 @@ TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering) {
     } else if (rendering.SourceIsHtml) {
         THtmlLayout layout(rendering.Source, rendering.BaseFolder);
         layout.Layout(size.width(), size.height(), zoom / 100);
+        if (contentSize != nullptr) *contentSize = WithoutExtraPixel(layout.ContentSize(), size, m);
+        if (PaintsOnLayer(rendering)) {
+            QImage layer = TransparentLayer(size);
+            if (layer.isNull()) return {};
+            layout.PaintOnLayer(layer, PaperColor(rendering.Background));
+            // The layout area is one pixel wider and higher than the rectangle it is drawn into.
+            return ComposeLayer(rendering, layer, QRect(0, 0, layer.width() - m, layer.height() - m), rendering.Drawing);
+        }
         layout.Paint(capture);
     } else {
         if (!QFileInfo(rendering.Source).isFile()) return {};
@@ -253,7 +419,7 @@ TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, 
     const TLaidOutPage page = LayOutPage(rendering, rendering.Source, rendering.BaseFolder, QString(), size, zoom);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw) return {};
-    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, TTurnedCorners{});
+    return DrawLaidOutPage(rendering, page, rendering.Drawing, TTurnedCorners{});
 }
 
 TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const TBrowserOptions& options,
@@ -274,13 +440,16 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     const TLaidOutPage page = LayOutPage(rendering, html, folder, QString::fromLatin1(BrowserBodyCss), size, zoom);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw || page.Picture.isNull()) return {};
-    if (!options.BitmapFile.isEmpty())
-        (void)WriteFileReplacing(SavedBitmapName(options.BitmapFile), EncodeBmp(page.Picture, rendering.DeckDpi));
+    if (!options.BitmapFile.isEmpty()) {
+        const QImage capture = page.OnLayer ? OverPaper(page.Picture, rendering.Background) : page.Picture;
+        (void)WriteFileReplacing(SavedBitmapName(options.BitmapFile), EncodeBmp(capture, rendering.DeckDpi));
+    }
     const TTurnedCorners corners{!options.BackgroundCorner.has_value(), options.BackgroundCorner};
-    return DrawLaidOutPage(rendering, page.Picture, rendering.Drawing, corners);
+    return DrawLaidOutPage(rendering, page, rendering.Drawing, corners);
 }
 
-TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options) {
+TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options,
+                                    QSize* contentSize) {
     const QFileInfo program(options.ChromeExe);
     if (options.ChromeExe.isEmpty() || !program.isFile() || !program.isExecutable()) return {};
     const int m = Multiplier(rendering);
@@ -292,11 +461,12 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     if (!command) return {};
     const QString screenshot = MakeTempFileName(QStringLiteral("temp_"), QStringLiteral(".png"));
     QTemporaryDir profile(GetTempFolder() + QStringLiteral("chrome-XXXXXX"));
+    const int windowWidth = RoundHalfEvenInt(size.width() / scale);
     const int windowHeight = RoundHalfEvenInt(size.height() / scale);
     const QList<std::pair<const char*, QString>> placeholders{
         {"#CHROME#", options.ChromeExe},
         {"#RESULT#", screenshot},
-        {"#WID#", QString::number(RoundHalfEvenInt(size.width() / scale))},
+        {"#WID#", QString::number(windowWidth)},
         {"#HEI#", QString::number(std::max(windowHeight, MinChromeWindowHeight))},
         {"#SCALE#", DecimalText(scale)},
         {"#HTML#", QString(rendering.Source).replace(u'\\', u'/')},
@@ -304,11 +474,27 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     for (const auto& [placeholder, value] : placeholders)
         FillPlaceholder(*command, QString::fromLatin1(placeholder), value, Qt::CaseInsensitive);
     AddChromeIsolation(*command, profile.path());
-    if (!options.CommandFile.isEmpty())
+    if (!rendering.Draw) {
+        // The page's console lines go to Chrome's log, which is kept where the template sends it.
+        command->Arguments.prepend(QStringLiteral("--enable-logging=stderr"));
+        if (command->ErrorFile.isEmpty()) command->ErrorFile = profile.filePath(QStringLiteral("chrome.log"));
+    } else if (!options.CommandFile.isEmpty()) {
         (void)WriteFileReplacing(options.CommandFile, CommandLineText(*command).toUtf8());
+    }
     TProcessWait wait;
     wait.TimeLimitMs = options.TimeLimitMs;
     (void)RunAndWait(*command, wait);
+    if (!rendering.Draw) {
+        QFile::remove(screenshot);
+        const std::optional<QSizeF> measured = LastMeasureInLog(command->ErrorFile);
+        if (!measured || contentSize == nullptr) return {};
+        // A page no wider than the window is as wide as the layout: the window, in whole CSS
+        // pixels, is up to half a CSS pixel wider, which would count as overflowing a narrow box.
+        const bool withinWindow = measured->width() <= windowWidth;
+        *contentSize = QSize(withinWindow ? size.width() : static_cast<int>(std::lround(measured->width() * scale)),
+                             static_cast<int>(std::lround(measured->height() * scale)));
+        return {};
+    }
     if (!QFileInfo(screenshot).isFile()) return {};
     const TLoadedImage loaded = LoadImageFile(screenshot);
     // The screenshot has served; a deck of many cards would otherwise fill the folder with them.

@@ -75,8 +75,9 @@ struct TChromeOptions {
 };
 
 // Engine I: the RTF in hand, else the RTF or HTML file Source names. An unreadable file draws
-// nothing.
-TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering);
+// nothing. For HTML text (SourceIsHtml) contentSize receives the laid-out content in pixels of
+// the layout when not null, and Draw unset lays it out and measures only.
+TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering, QSize* contentSize = nullptr);
 // Engine A; contentSize receives the laid-out content in pixels of the layout (zoom and
 // oversampling included) when not null.
 TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, QSize* contentSize);
@@ -85,7 +86,13 @@ TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, 
 TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const TBrowserOptions& options,
                                      QSize* contentSize);
 // Engine K: draws the screenshot Chrome saved; without the program, or without a screenshot,
-// nothing is drawn and nothing said.
-TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options);
+// nothing is drawn and nothing said. With Draw unset Chrome only lays the page out: Source must
+// then name a copy made by WithChromeMeasuring, and contentSize receives its size in pixels of
+// the layout (the device scale and oversampling included), or is left as it is when Chrome
+// reported none.
+TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options,
+                                    QSize* contentSize = nullptr);
+// The page with the script that has Chrome report its laid-out size.
+QString WithChromeMeasuring(const QString& page);
 
 }  // namespace tavomir

@@ -136,4 +136,10 @@ void THtmlLayout::Paint(QImage& picture) const {
     FPage->Container.SetPainter(nullptr);
 }
 
+void THtmlLayout::PaintOnLayer(QImage& layer, const QColor& paper) const {
+    FPage->Container.LeaveOutFillsOf(paper);
+    Paint(layer);
+    FPage->Container.LeaveOutFillsOf(std::nullopt);
+}
+
 }  // namespace tavomir

@@ -29,6 +29,9 @@ public:
     // Paints the laid-out page into the picture at its top-left corner, over what it holds (fill
     // it with the paper colour first); what lies beyond the picture is left out.
     void Paint(QImage& picture) const;
+    // Paints the page on a transparent layer (ARGB32 premultiplied) with every background of the
+    // paper colour left out: what the page would cover of its paper, and no more, is painted.
+    void PaintOnLayer(QImage& layer, const QColor& paper) const;
 
 private:
     struct TPage;

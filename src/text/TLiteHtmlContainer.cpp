@@ -230,7 +230,8 @@ void TLiteHtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml:
     const bool rounded = HasRadius(bg.border_radius);
     if (rounded) painter->setClipPath(RoundedBox(bg.border_box, bg.border_radius), Qt::IntersectClip);
     painter->setClipRect(ToQRect(bg.clip_box), Qt::IntersectClip);
-    if (bg.color.alpha > 0) painter->fillRect(ToQRect(bg.clip_box), ToQColor(bg.color));
+    const QColor color = ToQColor(bg.color);
+    if (bg.color.alpha > 0 && color != FLeftOutFill) painter->fillRect(ToQRect(bg.clip_box), color);
     const QImage* image = bg.image.empty() ? nullptr : ImageOf(bg.image.c_str(), bg.baseurl.c_str());
     if (image != nullptr && bg.image_size.width > 0 && bg.image_size.height > 0) {
         const QSize tile(bg.image_size.width, bg.image_size.height);

@@ -4,6 +4,7 @@
 
 #include <litehtml.h>
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     void SetViewport(int width, int height);
     // The painter of the drawing under way, which clipping applies to; null between drawings.
     void SetPainter(QPainter* painter);
+    // Backgrounds of this colour are left out (a page painted on a transparent layer instead of
+    // its paper); none leaves out nothing.
+    void LeaveOutFillsOf(std::optional<QColor> color) { FLeftOutFill = color; }
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                    unsigned int decoration, litehtml::font_metrics* fm) override;
@@ -81,6 +86,7 @@ private:
     QHash<QString, QImage> FImages;
     std::vector<QRect> FClips;
     QPainter* FPainter = nullptr;
+    std::optional<QColor> FLeftOutFill;
 };
 
 }  // namespace tavomir

@@ -25,26 +25,32 @@ void AppendCaretCode(QString& shown, char16_t code) {
     shown += code == Delete ? QChar(u'?') : QChar(char16_t(code + 0x40));
 }
 
+bool IsShownAsCodeWithTab(QChar character) { return character == u'\t' || IsShownAsCode(character); }
+
+template <typename TShownAsCode>
+QString ShownWhere(const QString& text, TShownAsCode shownAsCode) {
+    if (std::none_of(text.begin(), text.end(), shownAsCode)) return text;
+    QString shown;
+    shown.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        if (shownAsCode(character)) AppendCaretCode(shown, character.unicode());
+        else shown += character;
+    }
+    return shown;
+}
+
 }  // namespace
 
 QString FirstControlCharacterShown(const QString& text) {
-    const auto found = std::find_if(text.begin(), text.end(),
-                                    [](QChar character) { return character == u'\t' || IsShownAsCode(character); });
+    const auto found = std::find_if(text.begin(), text.end(), IsShownAsCodeWithTab);
     if (found == text.end()) return {};
     QString shown;
     AppendCaretCode(shown, found->unicode());
     return shown + QStringLiteral(" (code %1)").arg(int(found->unicode()));
 }
 
-QString ShowControlCharacters(const QString& text) {
-    if (std::none_of(text.begin(), text.end(), IsShownAsCode)) return text;
-    QString shown;
-    shown.reserve(text.size() + 8);
-    for (const QChar character : text) {
-        if (IsShownAsCode(character)) AppendCaretCode(shown, character.unicode());
-        else shown += character;
-    }
-    return shown;
-}
+QString ShowControlCharacters(const QString& text) { return ShownWhere(text, IsShownAsCode); }
+
+QString ShowControlCharactersAndTabs(const QString& text) { return ShownWhere(text, IsShownAsCodeWithTab); }
 
 }  // namespace tavomir

@@ -11,6 +11,10 @@ namespace tavomir {
 // begin a line of its own in a terminal or a log file. Every other character stays.
 QString ShowControlCharacters(const QString& text);
 
+// The same with tabs too written "^I": for a name that must hold none, shown where a tab would
+// pass for blanks.
+QString ShowControlCharactersAndTabs(const QString& text);
+
 // The first control character of the text (tab included: no file name holds one), shown as
 // ShowControlCharacters shows it with its code, "^[ (code 27)"; empty when there is none.
 QString FirstControlCharacterShown(const QString& text);

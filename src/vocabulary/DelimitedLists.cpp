@@ -40,6 +40,18 @@ QStringView TrimGroupMarkers(QStringView text) {
     return text.sliced(start, end - start);
 }
 
+QStringView UnwrapWholeGroup(QStringView text) {
+    while (text.size() >= 2 && text.front() == GroupOpenMarker && text.back() == GroupCloseMarker) {
+        int depth = 0;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == GroupOpenMarker) ++depth;
+            else if (text[index] == GroupCloseMarker && --depth == 0 && index + 1 < text.size()) return text;
+        }
+        text = text.sliced(1, text.size() - 2);
+    }
+    return text;
+}
+
 namespace detail {
 
 // Starts on the opening quote; doubled quotes become one; ends after the closing quote.

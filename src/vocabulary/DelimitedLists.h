@@ -22,6 +22,9 @@ inline constexpr QChar GroupCloseMarker = QChar(2);
 
 // The text without its leading group openers (code 1) and trailing group closers (code 2).
 QStringView TrimGroupMarkers(QStringView text);
+// The text without the group markers around it when one group is all of it ("\1a|b\2" gives the
+// sequence "a|b"); a text that only starts or ends with a group keeps its markers.
+QStringView UnwrapWholeGroup(QStringView text);
 
 // Plain comma text, as the card ranges split it: a blank ends an unquoted item just as a comma
 // does, quoted items keep commas and blanks, and a comma standing last adds an empty item.

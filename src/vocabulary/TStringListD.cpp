@@ -11,7 +11,8 @@ namespace {
 class TDelimitedReader {
 public:
     TDelimitedReader(QStringView text, QChar delimiter, QChar quoteChar, bool skipBlanks)
-        : FText(text), FDelimiter(delimiter), FQuoteChar(quoteChar), FBlankLimit(skipBlanks ? 32 : 31) {}
+        : FText(text), FDelimiter(delimiter), FQuoteChar(quoteChar), FBlankLimit(skipBlanks ? 32 : 31),
+          FKeepsGroups(delimiter == u',') {}
 
     // text -> [item {D item}] ; item -> blanks (quoted | unquoted) blanks
     // quoted -> Q {char | QQ} [Q]   (not when D is "|")
@@ -27,6 +28,8 @@ public:
             }
             if (FText[FPosition] == FQuoteChar && FDelimiter != u'|')
                 items.append(ReadQuoted());
+            else if (FKeepsGroups)
+                items.append(UnwrapWholeGroup(ReadUnquoted()).toString());
             else
                 items.append(TrimGroupMarkers(ReadUnquoted()).toString());
             itemRead = true;
@@ -36,6 +39,7 @@ public:
 
 private:
     bool IsBlank(QChar character) const {
+        if (FKeepsGroups && (character == GroupOpenMarker || character == GroupCloseMarker)) return false;
         return character.unicode() <= FBlankLimit && character != FDelimiter;
     }
 
@@ -78,6 +82,10 @@ private:
     QChar FDelimiter;
     QChar FQuoteChar;
     char16_t FBlankLimit;
+    // A parameter list keeps the markers of a sequence the labels put at an item's start or end,
+    // where each card takes its own item of it ("\1a|b\2.png"); an item that is one group
+    // becomes the plain sequence.
+    bool FKeepsGroups;
     qsizetype FPosition = 0;
 };
 

@@ -19,15 +19,16 @@ struct TRunResult {
 };
 
 // Runs the program with no display and a settings folder of the test's own, in the environment
-// given (the test's own when none is).
+// given (the test's own when none is); a run that takes longer than the time limit fails.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& dataHome,
-                             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+                             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+                             int timeLimitMs = 120000) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAVOMIR_EXECUTABLE), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return {};
+    if (!process.waitForFinished(timeLimitMs) || process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 

@@ -36,21 +36,28 @@ protected:
     QTemporaryDir Home;
 };
 
-TEST_F(BatchRunTest, ValidScriptsAreBuiltAndExitZero) {
-    const QString scripts[] = {DataFile("empty.tvm"), DataFile("comments.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/first-deck.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/shapes.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/figures.tvm"),
-                               QStringLiteral(TAVOMIR_EXAMPLES "/creatures.tvm")};
+// Every bundled example is tried as a new user opens it: each must be valid without a single
+// warning (a warning turns its line off, so part of the example would silently not be drawn).
+TEST_F(BatchRunTest, ValidScriptsAndEveryBundledExampleAreBuiltWithoutAWarning) {
+    QStringList scripts{DataFile("empty.tvm"), DataFile("comments.tvm")};
+    const QDir examples(QStringLiteral(TAVOMIR_EXAMPLES));
+    const QStringList exampleNames = examples.entryList({QStringLiteral("*.tvm")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(exampleNames.isEmpty()) << examples.path().toStdString();
+    for (const QString& name : exampleNames) scripts.append(examples.filePath(name));
+    // A script's problems are logged with their line number first: "18: Invalid expression <>".
+    const QRegularExpression lineProblem(QStringLiteral("^\\d+: .*$"), QRegularExpression::MultilineOption);
     for (const QString& script : scripts) {
+        SCOPED_TRACE(script.toStdString());
         ASSERT_TRUE(script.startsWith(u'/'));  // an absolute path is no switch
         const TRunResult result = RunProgram({script, QStringLiteral("/exec"), QStringLiteral("/NOINISAVE")}, Home.path());
-        EXPECT_EQ(result.ExitCode, 0) << script.toStdString() << '\n' << result.Errors.toStdString();
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("Loading <%1>...").arg(script)));
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck valid\n"))) << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("\nDeck built ("))) << result.Errors.toStdString();
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("Incorrect"))) << result.Errors.toStdString();
         EXPECT_FALSE(result.Errors.contains(QStringLiteral("Line not built"))) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(lineProblem)) << lineProblem.match(result.Errors).captured().toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Warning"), Qt::CaseInsensitive)) << result.Errors.toStdString();
     }
 }
 
@@ -334,6 +341,34 @@ TEST_F(BatchOutputTest, AnOutputNameWithAControlCharacterNamesTheLineAndTheChara
         EXPECT_EQ(result.ExitCode, 1) << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QString::fromLatin1(each.Message))) << result.Errors.toStdString();
         EXPECT_EQ(FilesIn({}), QStringList{QStringLiteral("deck.tvm")});
+    }
+}
+
+// Labels give each card a file name of its own: SAVE writes one file a card, named by the card's
+// item of a sequence label or of a linked column; SAVEPDF and STORESAVE, which write one file for
+// the deck, take the first card's name.
+TEST_F(BatchOutputTest, FileNamesMadeOfLabelsAreEachCardsOwn) {
+    const struct {
+        const char* Lines;
+        QStringList Written;
+    } cases[] = {
+        {"CARDS=2\n[N]=a|b\nSAVE=1-2,card_[N].png\n", {"card_a.png", "card_b.png"}},
+        {"LINK=cards.csv\nSAVE=1-2,[Name].png\n", {"Alpha.png", "Beta.png"}},
+        {"LINK=cards.csv\nSAVEPDF=[Name].pdf\n", {"Alpha.pdf"}},
+        {"LINK=cards.csv\nSTORESAVE=[Name].tvs\n", {"Alpha.tvs"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Lines);
+        QDir(Folder.path()).removeRecursively();
+        QDir().mkpath(Folder.path());
+        testing::WriteFile(Folder.filePath(QStringLiteral("cards.csv")), "Name\nAlpha\nBeta\n");
+        const QString script = WriteScript((QByteArray("CARDSIZE=1,1\nDPI=30\n") + each.Lines).constData());
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        QStringList written = FilesIn({});
+        written.removeAll(QStringLiteral("deck.tvm"));
+        written.removeAll(QStringLiteral("cards.csv"));
+        EXPECT_EQ(written, each.Written) << result.Errors.toStdString();
     }
 }
 

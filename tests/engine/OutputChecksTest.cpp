@@ -2,8 +2,12 @@
 // SAVEPAGES settings they record, and the DISPLAY grids, one per output image of a line.
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/CheckCaseTable.h"
 #include "support/TestFiles.h"
+#include "vocabulary/ControlCharacters.h"
 
 using namespace tavomir;
 using namespace tavomir::testing;
@@ -136,6 +140,80 @@ TEST_F(OutputChecksTest, AnImageWithABadCardIsLeftOut) {
     RunOneCheck(Checker, QStringLiteral("DISPLAY=a.png|b.png,1|x,10|20"));
     ASSERT_EQ(Deck.OutputTables().GetDisplayCount(), 1);
     EXPECT_EQ(Deck.OutputTables().GetDisplayName(0), QStringLiteral("a.png"));
+}
+
+// The line alone through the pass: what it logged.
+QStringList LoggedFor(TDeck& deck, const QString& line) {
+    TSeparateRun separate(deck);
+    deck.SetScriptLines(NumberedScriptLines({line}));
+    separate.Engine.CheckDirectiveParameters(separate.Run);
+    return separate.Logged();
+}
+
+// The label pass writes a sequence into a file name between the characters of code 1 and 2, and
+// each card gets one item of it. Every control character, tab and DEL included, in a name a card
+// gets is refused and named by its code; the name is shown with it in caret form, so that no
+// control byte reaches the log. SAVE decodes character references, and SAVEPDF and STORESAVE,
+// which write one file for the deck, take the name the first card gets.
+TEST_F(OutputChecksTest, AControlCharacterInANameACardGetsIsRefusedByItsCode) {
+    const QString open(QChar(1)), close(QChar(2));
+    std::vector<int> codes;
+    for (int code = 1; code < 32; ++code) codes.push_back(code);
+    codes.push_back(127);
+    for (const int code : codes) {
+        const QString bad(QChar(static_cast<char16_t>(code)));
+        const QString caret = code == 127 ? QStringLiteral("^?") : QStringLiteral("^") + QChar(char16_t(code + 0x40));
+        const QString reference = QStringLiteral("&#x%1;").arg(code, 0, 16);
+        struct TCase {
+            QString Line;
+            QString Name;  // as the message shows it
+        };
+        std::vector<TCase> cases{
+            {QStringLiteral("SAVE=1,\"card") + reference + QStringLiteral(".png\""), QStringLiteral("card") + caret + ".png"},
+        };
+        // Codes 1 and 2 written as they are would be the sequence's own marks.
+        if (code > 2) {
+            // Inside the item: a blank at an item's end is trimmed off with the item.
+            cases.push_back({QStringLiteral("SAVE=1-2,\"card_") + open + "a|b" + bad + "x" + close + ".png\"",
+                             QStringLiteral("card_b") + caret + "x.png"});
+            cases.push_back({QStringLiteral("SAVEPDF=\"deck") + bad + "x.pdf\"", QStringLiteral("deck") + caret + "x.pdf"});
+            cases.push_back({QStringLiteral("SAVEPDF=\"") + open + "deck" + bad + "|plain" + close + ".pdf\"",
+                             QStringLiteral("deck") + caret + ".pdf"});
+            cases.push_back({QStringLiteral("STORESAVE=\"store") + open + "a" + bad + "|b" + close + ".tvs\"",
+                             QStringLiteral("storea") + caret + ".tvs"});
+        }
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(QStringLiteral("code %1: ").arg(code).toStdString() + ShowControlCharactersAndTabs(c.Line).toStdString());
+            const QStringList logged = LoggedFor(Deck, c.Line);
+            EXPECT_EQ(logged, QStringList{QStringLiteral("1: Invalid character %1 (code %2) in file name <%3>")
+                                              .arg(caret)
+                                              .arg(code)
+                                              .arg(c.Name)});
+            for (const QString& line : logged)
+                EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](QChar character) {
+                    return character.unicode() < 32 || character.unicode() == 127;
+                }));
+        }
+    }
+}
+
+// Names the labels made: each card's item is judged, not the marks around the sequence; the
+// deck's own files take the first card's name, and a control character in an item no card's name
+// of those files holds is no matter.
+TEST_F(OutputChecksTest, ASequenceInAFileNameGivesEachCardItsOwnName) {
+    const QString open(QChar(1)), close(QChar(2)), escape(QChar(27));
+    for (const QString& line : {QStringLiteral("SAVE=1-2,card_") + open + "a|b" + close + ".png",
+                                QStringLiteral("SAVE=1-2,\"") + open + "Alpha|Beta" + close + ".png\"",
+                                QStringLiteral("SAVEPDF=") + open + "Alpha|Beta" + close + ".pdf",
+                                QStringLiteral("SAVEPDF=") + open + "Alpha|Be" + escape + "ta" + close + ".pdf",
+                                QStringLiteral("STORESAVE=") + open + "Alpha|Beta" + close + ".tvs"})
+        EXPECT_EQ(LoggedFor(Deck, line), QStringList()) << ShowControlCharactersAndTabs(line).toStdString();
+    const TDeckOutputTables& tables = Deck.OutputTables();
+    ASSERT_GE(tables.GetPdfOutputCount(), 1);
+    for (int index = 0; index < tables.GetPdfOutputCount(); ++index)
+        EXPECT_EQ(tables.GetPdfOutputName(index), QStringLiteral("Alpha.pdf"));
+    ASSERT_EQ(Deck.OutputTables().GetStoreFileCount(), 1);
+    EXPECT_EQ(Deck.OutputTables().GetStoreFile(0), QStringLiteral("Alpha.tvs"));
 }
 
 TEST_F(OutputChecksTest, WithStopErrorsTheFirstBadValueIsTheErrorOfTheRun) {

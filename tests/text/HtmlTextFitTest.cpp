@@ -62,14 +62,14 @@ TEST(HtmlTextFitTest, TheKeyNamesTheBoxEdgesInOrder) {
 }
 
 TEST(HtmlTextFitTest, ATextThatFitsEndsAfterOneRoundWhateverTheMultiStep) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     const TFitRun run = RunFit(fit, -3);
     EXPECT_EQ(run.Reductions, std::vector<double>{0});
     EXPECT_TRUE(run.Messages.empty());
 }
 
 TEST(HtmlTextFitTest, MultiStepsShrinkUntilTheTextFitsThenHalveFromTheLastOverflow) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     const TFitRun run = RunFit(fit, 19);
     EXPECT_EQ(run.Reductions, (std::vector<double>{0, 8, 16, 24, 20, 18, 20, 19}));
     EXPECT_EQ(fit.Reduction(), 19);
@@ -79,24 +79,21 @@ TEST(HtmlTextFitTest, MultiStepsShrinkUntilTheTextFitsThenHalveFromTheLastOverfl
 }
 
 TEST(HtmlTextFitTest, AStoredPairStartsTheFitWhereTheLastOneEnded) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 8, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 8, 0, Box);
     fit.StartFrom(18, 1);
     EXPECT_EQ(RunFit(fit, 19).Reductions, (std::vector<double>{18, 19}));
 }
 
-TEST(HtmlTextFitTest, TheLayoutLibraryShrinksOneStepARoundAndCannotGrow) {
-    THtmlTextFit shrinking({.Shrink = true}, THtmlFitEngine::LayoutLibrary, 2, 8, 0, Box);
-    EXPECT_EQ(RunFit(shrinking, 5).Reductions, (std::vector<double>{0, 2, 4, 6}));
-
-    THtmlTextFit growing({.Grow = true}, THtmlFitEngine::LayoutLibrary, 1, 1, 0, Box);
-    const TFitRun run = RunFit(growing, 5);
-    EXPECT_EQ(run.Reductions, std::vector<double>{0});
-    EXPECT_EQ(run.Messages,
-              std::vector<QString>{QStringLiteral("The J flag cannot be used with the internal engine in HTMLTEXT")});
+TEST(HtmlTextFitTest, GrowingAloneStepsUpUntilTheTextOverflowsAndDrawsTheStepBefore) {
+    THtmlTextFit fit({.Grow = true}, 2, 1, 0, Box);
+    // Overflows from -1 on: grows 0, -2, then draws at 0, the last reduction that fitted.
+    const TFitRun run = RunFit(fit, -1);
+    EXPECT_EQ(run.Reductions, (std::vector<double>{0, -2, 0}));
+    EXPECT_TRUE(run.Messages.empty());
 }
 
 TEST(HtmlTextFitTest, ShrinkingThenGrowingStepsBackUntilTheTextOverflowsAndDrawsThatOnce) {
-    THtmlTextFit fit({.Shrink = true, .Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlTextFit fit({.Shrink = true, .Grow = true}, 1, 1, 0, Box);
     // Fits from 3 on; growing sets the width target to the text's 80, so only the height counts.
     const TFitRun run = RunFit(fit, 3);
     EXPECT_EQ(run.Reductions, (std::vector<double>{0, 1, 2, 3, 3, 2, 3}));
@@ -104,25 +101,69 @@ TEST(HtmlTextFitTest, ShrinkingThenGrowingStepsBackUntilTheTextOverflowsAndDraws
 }
 
 TEST(HtmlTextFitTest, AFontBelowZeroEndsTheFitWithItsMessage) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 1, 0, Box);
     THtmlFitRound round = RoundAt(0, 10);
     round.BelowZero = true;
     EXPECT_EQ(fit.Decide(round, false), QStringLiteral("Adjusting font size, was obtained a value less than zero"));
     EXPECT_TRUE(fit.Done());
 }
 
-TEST(HtmlTextFitTest, GrowingATextThatDoesNotChangeEndsWithItsMessage) {
-    THtmlTextFit fit({.Grow = true}, THtmlFitEngine::Browser, 1, 1, 0, Box);
-    THtmlFitRound round{{80, 30}, {80, 30}};
-    EXPECT_TRUE(fit.Decide(round, false).isEmpty());
-    EXPECT_FALSE(fit.Done());
-    EXPECT_EQ(fit.Decide(round, false),
-              QStringLiteral("Increasing font size, the resulting text has not changed, please check your code"));
-    EXPECT_TRUE(fit.Done());
+TEST(HtmlTextFitTest, GrowingEndsWithItsMessageOnlyWhenTheTextItselfDidNotChange) {
+    const QString unchanged =
+        QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
+    const struct {
+        const char* What;
+        THtmlMeasure Size;
+        bool LayoutChanged;
+        bool Ends;
+    } cases[] = {
+        // Fonts without a size that the fit may change: the same page twice.
+        {"the same page", {80, 30}, false, true},
+        // Lines laid out in whole pixels: a font one step larger may keep its line's height.
+        {"a larger font of the same size", {80, 30}, true, false},
+        // An engine that measured nothing would never show an overflow.
+        {"nothing measured", {0, 0}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        THtmlTextFit fit({.Grow = true}, 1, 1, 0, Box);
+        THtmlFitRound round{c.Size, c.Size};
+        EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+        EXPECT_FALSE(fit.Done());
+        round.LayoutChanged = c.LayoutChanged;
+        EXPECT_EQ(fit.Decide(round, false), c.Ends ? unchanged : QString());
+        EXPECT_EQ(fit.Done(), c.Ends);
+    }
+}
+
+// A text held to a fixed height, say, whose page changes with every larger font.
+TEST(HtmlTextFitTest, ASizeThatHoldsWhileTheFontsGrowByEightPixelsEndsGrowingWithItsMessage) {
+    THtmlTextFit fit({.Grow = true}, 2, 1, 0, Box);
+    std::vector<double> reductions;
+    QString message;
+    do {
+        reductions.push_back(fit.Reduction());
+        message = fit.Decide(THtmlFitRound{{80, 30}, {80, 30}}, false);
+    } while (!fit.Done() && reductions.size() < 20);
+    EXPECT_EQ(reductions, (std::vector<double>{0, -2, -4, -6, -8}));
+    EXPECT_EQ(message, QStringLiteral("Increasing font size, the resulting text has not changed, please check your code"));
+}
+
+TEST(HtmlTextFitTest, GrowingGoesOnPastAStepThatLeftTheSizeAsItWasUntilTheTextOverflows) {
+    THtmlTextFit fit({.Grow = true}, 1, 1, 0, Box);
+    std::vector<double> reductions;
+    do {
+        reductions.push_back(fit.Reduction());
+        // 30 high at 0, 40 from -1 to -3, 60 (too high) from -4 on.
+        const double height = fit.Reduction() == 0 ? 30 : fit.Reduction() >= -3 ? 40 : 60;
+        const THtmlFitRound round{{80, height}, {80, height}};
+        EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+    } while (!fit.Done() && reductions.size() < 20);
+    EXPECT_EQ(reductions, (std::vector<double>{0, -1, -2, -3, -4, -3}));
 }
 
 TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
-    THtmlTextFit fit({.Even = true}, THtmlFitEngine::Browser, 1, 1, 88, Box);
+    THtmlTextFit fit({.Even = true}, 1, 1, 88, Box);
     std::vector<int> percents;
     int height = 30;
     do {
@@ -137,13 +178,8 @@ TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
 }
 
 TEST(HtmlTextFitTest, AMultiStepBelowOneRefinesNothingAndStillEnds) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::Browser, 1, 0, 0, Box);
+    THtmlTextFit fit({.Shrink = true}, 1, 0, 0, Box);
     EXPECT_EQ(RunFit(fit, 2).Reductions, (std::vector<double>{0, 1, 2}));
-}
-
-TEST(HtmlTextFitTest, TheRichTextEngineRendersOnce) {
-    THtmlTextFit fit({.Shrink = true}, THtmlFitEngine::RichText, 1, 1, 0, Box);
-    EXPECT_EQ(RunFit(fit, 10).Reductions, std::vector<double>{0});
 }
 
 }  // namespace

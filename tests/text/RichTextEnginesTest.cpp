@@ -9,7 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/ScreenResolution.h"
 #include "support/RequiredTool.h"
@@ -151,6 +154,78 @@ TEST(RichTextEnginesTest, OnACopiedBackgroundTheBrowserDrawsTheTurnedCornersInTh
     EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
 }
 
+// Whether each channel of the pixel lies between those of the two colours: a blend of them, one
+// unit of rounding allowed.
+bool BlendOf(QRgb pixel, QRgb first, QRgb second) {
+    const auto between = [](int value, int a, int b) { return value >= std::min(a, b) - 1 && value <= std::max(a, b) + 1; };
+    return between(qRed(pixel), qRed(first), qRed(second)) && between(qGreen(pixel), qGreen(first), qGreen(second)) &&
+           between(qBlue(pixel), qBlue(first), qBlue(second));
+}
+
+// With T the paper the page is laid out on is keyed out. The letters' edges must blend with the
+// card as TEXT's do: every pixel of the rectangle is the card, the letters' yellow or a blend of
+// the two, and none holds the white of the paper. Without T the paper stays.
+TEST(RichTextEnginesTest, TransparentHtmlLeavesNoPaperInTheEdgesOfItsLetters) {
+    const QRgb card = qRgb(40, 60, 90);
+    const QString page = QStringLiteral("<body bgcolor=\"#FFFFFF\"><b style=\"font-size:24px;color:#FFFF00\">Wag</b></body>");
+    const struct {
+        const char* Engine;
+        std::function<TComposeResult(TRichTextRendering&)> Render;
+    } engines[] = {
+        {"layout library", [](TRichTextRendering& r) { return RenderHtmlWithLayoutLibrary(r, nullptr); }},
+        {"browser",
+         [](TRichTextRendering& r) {
+             TBrowserOptions options;
+             options.LoadMode = 1;
+             return RenderHtmlWithBrowser(r, options, nullptr);
+         }},
+        {"rich-text engine",
+         [](TRichTextRendering& r) {
+             r.SourceIsHtml = true;
+             return RenderRtfToBitmap(r);
+         }},
+    };
+    // The key takes the deck's colours (the paper first) or, CHROMAKEY's default, the colour of
+    // the page's top-left pixel.
+    const struct {
+        bool Transparent;
+        int KeyMode;
+    } cases[] = {{true, 0}, {true, 1}, {false, 0}};
+    for (const auto& engine : engines) {
+        for (const auto& [transparent, keyMode] : cases) {
+            SCOPED_TRACE(std::string(engine.Engine) + (transparent ? " with T, key mode " : " without T, key mode ") +
+                         std::to_string(keyMode));
+            QImage target = GreyTarget();
+            target.fill(card);
+            TRichTextRendering rendering = Request(target);
+            rendering.Source = page;
+            rendering.Drawing.Transparent = transparent;
+            rendering.Drawing.KeyMode = static_cast<std::uint8_t>(keyMode);
+            rendering.ZoomFactor = UnitZoomOfBrowser();
+            EXPECT_TRUE(engine.Render(rendering));
+            ASSERT_TRUE(InkOf(target, DrawnArea, Yellow).has_value());
+            int blends = 0, paper = 0;
+            for (int y = DrawnArea.top(); y <= DrawnArea.bottom(); ++y)
+                for (int x = DrawnArea.left(); x <= DrawnArea.right(); ++x) {
+                    const QRgb pixel = target.pixel(x, y);
+                    blends += BlendOf(pixel, card, Yellow) && pixel != card && pixel != Yellow;
+                    paper += pixel == White;
+                }
+            if (transparent) {
+                EXPECT_EQ(paper, 0);
+                EXPECT_GT(blends, 20);  // the edges of the letters
+                for (int y = DrawnArea.top(); y <= DrawnArea.bottom(); ++y)
+                    for (int x = DrawnArea.left(); x <= DrawnArea.right(); ++x)
+                        ASSERT_TRUE(BlendOf(target.pixel(x, y), card, Yellow))
+                            << x << ',' << y << ": " << std::hex << target.pixel(x, y);
+            } else {
+                EXPECT_GT(paper, DrawnArea.width() * DrawnArea.height() / 2);
+            }
+            EXPECT_EQ(target.pixel(10, 100), card);  // outside the rectangle
+        }
+    }
+}
+
 class RichTextFileTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
@@ -277,6 +352,36 @@ TEST_F(ChromeTest, TheDefaultCommandFillsTheRectangleAtTheDeviceScale) {
     EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
 }
 
+// Not drawing, Chrome only lays the page out, and the script WithChromeMeasuring adds reports how
+// far the page reaches in CSS pixels (a device scale of 1): the window's width or the content's
+// beyond it, and the content's height with the body's margin below it, however high the window.
+TEST_F(ChromeTest, MeasuringGivesThePagesWidthAndTheHeightOfItsContent) {
+    TAVOMIR_REQUIRE_PACKAGE(!Chromium.isEmpty(), "chromium", "chromium");
+    const struct {
+        const char* Page;
+        QSize Content;
+    } cases[] = {
+        // The window is 100 wide and, at its least, 150 high.
+        {"<body style=\"margin:0\"><div style=\"width:40px;height:30px\"></div></body>", {100, 30}},
+        {"<body><div style=\"width:40px;height:30px\"></div></body>", {100, 46}},
+        {"<body style=\"margin:0\"><div style=\"width:260px;height:400px\"></div></body>", {260, 400}},
+    };
+    for (const auto& c : cases) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = testing::WriteFile(Folder.filePath(QStringLiteral("measured.html")),
+                                              WithChromeMeasuring(QString::fromUtf8(c.Page)).toUtf8());
+        rendering.ZoomFactor = ScreenPixelsPerInch / 300.0;
+        rendering.Draw = false;
+        TChromeOptions options;
+        options.ChromeExe = Chromium;
+        QSize content;
+        EXPECT_TRUE(RenderHtmlWithChrome(rendering, options, &content));
+        EXPECT_EQ(content, c.Content) << c.Page;
+        EXPECT_TRUE(UntouchedOutside(target, QRect())) << c.Page;
+    }
+}
+
 // A program that fails draws nothing, and one that hangs is stopped at the time limit.
 TEST_F(ChromeTest, AProgramThatFailsOrHangsDrawsNothing) {
     const struct {
@@ -311,6 +416,22 @@ TEST_F(ChromeTest, WithoutTheProgramNothingIsDrawn) {
     TChromeOptions options;
     options.ChromeExe = Folder.filePath(QStringLiteral("no-chrome"));
     EXPECT_TRUE(RenderHtmlWithChrome(rendering, options));
+    EXPECT_TRUE(UntouchedOutside(target, QRect()));
+}
+
+// HTML text the rich-text engine measures without drawing: laid out at 300 DPI in the rectangle
+// one pixel wider and higher than the one it is drawn into.
+TEST(RichTextEnginesTest, TheRichTextEngineMeasuresHtmlTextFromItsOwnLayout) {
+    QImage target = GreyTarget();
+    TRichTextRendering rendering = Request(target);
+    rendering.Source = QStringLiteral("<body style=\"margin:0\"><div style=\"width:10px;height:20px\"></div></body>");
+    rendering.SourceIsHtml = true;
+    rendering.Draw = false;
+    QSize content;
+    EXPECT_TRUE(RenderRtfToBitmap(rendering, &content));
+    // 20 CSS pixels at 300 DPI are 63 pixels; the page is as wide as the rectangle.
+    EXPECT_NEAR(content.height(), 63, 1);
+    EXPECT_EQ(content.width(), 100);
     EXPECT_TRUE(UntouchedOutside(target, QRect()));
 }
 

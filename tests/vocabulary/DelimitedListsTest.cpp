@@ -40,7 +40,13 @@ TEST(TStringListD, ReadsDelimitedText) {
         {"\"x\"|y", u'|', true, {"\"x\"", "y"}},          // no quoting with "|"
         {"a|b|", u'|', true, {"a", "b", ""}},
         {G1 + "a" + G2, u',', true, {"a"}},
-        {G1 + G1 + "a" + G2 + "b" + G2 + G2, u',', true, {"a" + G2 + "b"}},
+        // A comma list unwraps an item that is one group; a group that is only part of an item
+        // keeps its markers, so that each card takes its own item of it ("card_a.png").
+        {G1 + G1 + "a" + G2 + "|b" + G2, u',', true, {G1 + "a" + G2 + "|b"}},
+        {G1 + "a|b" + G2 + ".png", u',', true, {G1 + "a|b" + G2 + ".png"}},
+        {"x" + G1 + "a|b" + G2 + ", " + G1 + "c" + G2 + "|" + G1 + "d" + G2, u',', true,
+         {"x" + G1 + "a|b" + G2, G1 + "c" + G2 + "|" + G1 + "d" + G2}},
+        {G1 + G1 + "a" + G2 + "b" + G2 + G2, u';', true, {"a" + G2 + "b"}},
         {"\"" + G1 + "a" + G2 + "\"", u',', true, {G1 + "a" + G2}},
         {" a", u',', false, {" a"}},
         {"\ta", u',', false, {"a"}},
