@@ -338,13 +338,18 @@ void THtmlTextLine::RunFit() {
         previousReduction = fit.Reduction();
         previousProbeRight = FProbe.Right;
         const bool hasPrecise = precise.Width != 0 || precise.Height != 0;
-        // Shrinking judges the precise size alone; the drawn size counts only without one, or to
-        // see whether growing changed anything.
-        if (!hasPrecise || !fit.Shrinking()) round.Drawn = MeasureDrawn(FPage.Page, precise);
-        round.Measure = hasPrecise ? precise : round.Drawn;
-        // G narrows the width the text is measured in, not the box it is drawn in: without a
-        // precise size the page is measured in that width all the same, or it would never narrow.
-        if (!hasPrecise && FFit.Even) round.Measure = MeasureInProbe(FPage.Page);
+        if (!hasPrecise && FFit.Even) {
+            // G narrows the width the text is measured in, not the box it is drawn in: without a
+            // precise size the page is measured in that width all the same, or it would never
+            // narrow. The box's own layout would tell the fit nothing more (Chrome: one run less).
+            round.Measure = MeasureInProbe(FPage.Page);
+            round.Drawn = round.Measure;
+        } else {
+            // Shrinking judges the precise size alone; the drawn size counts only without one, or
+            // to see whether growing changed anything.
+            if (!hasPrecise || !fit.Shrinking()) round.Drawn = MeasureDrawn(FPage.Page, precise);
+            round.Measure = hasPrecise ? precise : round.Drawn;
+        }
         round.BelowZero = FPage.BelowZero;
         const QString message = fit.Decide(round, noWrap);
         if (!message.isEmpty()) LogLineMessage(message);
