@@ -13,7 +13,9 @@
 #     bench/run-decks.sh [-e executable] [-n counts] [-r repeats] [-d decks] [-k]
 #
 #   -e  the program (TAVOMIR_EXE; default build/release/src/app/tavomir)
-#   -n  card counts, separated by commas (BENCH_CARDS; default 540)
+#   -n  card counts, separated by commas (BENCH_CARDS; default 540, a few seconds a deck); the
+#       sizes that show whether memory stays flat: -n 540,10800,50000 (50,000 cards write about
+#       8 GB of PNG files and PDF a run, and take minutes)
 #   -r  runs per deck and count, the median is reported (BENCH_REPEATS; default 3)
 #   -d  decks of bench/decks, separated by commas (BENCH_DECKS; default reference,realistic)
 #   -k  keep each deck's folder (with the last run's files) and say where it is
@@ -46,6 +48,12 @@ fail() {
     echo "run-decks: $*" >&2
     exit 1
 }
+
+# A card's PNG file and its share of the PDF take up to about 160 KB on the realistic deck; a
+# count whose files would not fit beside what the disk keeps free is refused before it starts
+# rather than filling the disk halfway through.
+needed_kb() { echo $(($1 * 160 + 65536)); }
+free_kb() { df -Pk "$1" | awk 'NR == 2 { print $4 }'; }
 
 [ -x "$exe" ] || fail "no executable program at <$exe>"
 [ -x /usr/bin/time ] || fail "/usr/bin/time is missing (Debian package time, installed by scripts/install-deps.sh)"
@@ -106,6 +114,9 @@ for deck in "${deck_list[@]}"; do
     for count in "${count_list[@]}"; do
         cleanup
         work="$(mktemp -d "${TMPDIR:-/tmp}/tavomir-decks.XXXXXX")"
+        if [ "$(free_kb "$work")" -lt "$(needed_kb "$count")" ]; then
+            fail "$count cards need about $(($(needed_kb "$count") / 1024)) MB in $(dirname "$work"), which has $(($(free_kb "$work") / 1024)) MB free (TMPDIR moves the runs)"
+        fi
         cp "$here/decks/$deck.tvm" "$here/decks/picture.png" "$work/"
         write_cards "$work/cards.csv" "$count"
         pdf="$work/$(sed -n 's/^SAVEPDF=\([^,]*\).*/\1/p' "$work/$deck.tvm" | tr -d '\r')"

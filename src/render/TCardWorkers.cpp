@@ -35,9 +35,9 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
       FAutoCounters(autoCounters),
       FCards(std::move(cards)),
       FWindow(CardsAheadPerWorker * std::size_t(std::max(1, workerCount))),
-      FStarts(FCards.size()),
-      FDrawn(FCards.size()),
-      FErrors(FCards.size()) {
+      FStarts(FWindow),
+      FDrawn(FWindow),
+      FErrors(FWindow) {
     for (int index = 0; index < workerCount; ++index) {
         auto worker = std::make_unique<TWorker>();
         worker->State = deckState;
@@ -65,7 +65,7 @@ void TCardWorkers::Stop() {
 
 TCardWorkers::TDrawnCard TCardWorkers::TakeNext() {
     std::unique_lock lock(FLock);
-    const std::size_t slot = FTaken;
+    const std::size_t slot = FTaken % FWindow;
     FChanged.wait(lock, [&] { return FDrawn[slot].has_value() || FErrors[slot]; });
     if (FErrors[slot]) std::rethrow_exception(FErrors[slot]);
     TDrawnCard drawn = std::move(*FDrawn[slot]);
@@ -111,25 +111,26 @@ bool TCardWorkers::WaitForRoom(std::size_t slot) {
 void TCardWorkers::Hand(std::size_t slot, TCardStart start) {
     {
         const std::lock_guard lock(FLock);
-        FStarts[slot] = std::move(start);
+        FStarts[slot % FWindow] = std::move(start);
     }
     FChanged.notify_all();
 }
 
 std::optional<TCardStart> TCardWorkers::WaitForStart(std::size_t slot) {
     std::unique_lock lock(FLock);
-    FChanged.wait(lock, [&] { return FStopping || FStarts[slot].has_value(); });
+    std::optional<TCardStart>& held = FStarts[slot % FWindow];
+    FChanged.wait(lock, [&] { return FStopping || held.has_value(); });
     if (FStopping) return std::nullopt;
-    std::optional<TCardStart> start = std::move(FStarts[slot]);
-    FStarts[slot].reset();
+    std::optional<TCardStart> start = std::move(held);
+    held.reset();
     return start;
 }
 
 void TCardWorkers::Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error) {
     {
         const std::lock_guard lock(FLock);
-        if (error) FErrors[slot] = std::move(error);
-        else FDrawn[slot] = std::move(drawn);
+        if (error) FErrors[slot % FWindow] = std::move(error);
+        else FDrawn[slot % FWindow] = std::move(drawn);
     }
     FChanged.notify_all();
 }

@@ -81,6 +81,9 @@ private:
     std::atomic<std::size_t> FNextSlot{0};
     std::mutex FLock;
     std::condition_variable FChanged;
+    // A ring of the window's places, the card at place p of the order at p modulo the window: only
+    // the cards between the one taken last and the window's end are ever held, so a deck of any
+    // size holds no more starts and drawn cards than the window.
     std::vector<std::optional<TCardStart>> FStarts;
     std::vector<std::optional<TDrawnCard>> FDrawn;
     std::vector<std::exception_ptr> FErrors;

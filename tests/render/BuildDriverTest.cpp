@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 
@@ -286,6 +287,30 @@ TEST_F(BuildDriverTest, AnOutputACardDidNotGetFailsTheRunOnWorkersToo) {
         EXPECT_EQ(driver.UnwrittenOutputs(), 2) << workers << " workers";
     }
     EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
+}
+
+// The workers hold only the few cards ahead of the one taken last: a deck many times longer than
+// that still has every card drawn once, from its own start, and taken back in card order.
+TEST_F(BuildDriverTest, ADeckLongerThanTheWorkersWindowHasEveryCardDrawnOnceAndStoredInOrder) {
+    Executors.Register(u"TAG", [](const TExecutorCall& call) {
+        call.Result.UnwrittenOutputs += call.Card;
+        return true;
+    });
+    Executors.Register(u"RECTANGLE", [](const TExecutorCall&) { return true; });
+    Executors.SetSideBySide(true);
+    Engine.ValidateDeck(Deck, u"CARDS=41"_qs, Roles);
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    Deck.SetScriptLines(NumberedScriptLines({u"TAG=1-41, x"_qs, u"RECTANGLE=1-41,0,0,1,1,#000000,#FF0000"_qs}));
+    std::vector<int> everyCard(41);
+    std::iota(everyCard.begin(), everyCard.end(), 1);
+    for (const int workers : {1, 2, 3}) {
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
+        driver.SetCardWorkers(workers);
+        driver.BuildDeck(Deck, Roles);
+        EXPECT_EQ(driver.UnwrittenOutputs(), 41 * 42 / 2) << workers << " workers";
+        EXPECT_EQ(StoredCards(), everyCard) << workers << " workers";
+    }
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 3 workers"))) << LogText().toStdString();
 }
 
 TEST_F(BuildDriverTest, TheRangeBoxesChooseTheCardsDrawnButEveryCardGetsARecord) {
