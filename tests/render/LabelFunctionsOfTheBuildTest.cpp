@@ -46,14 +46,16 @@ QString LastMergeSources(TDeck& deck, std::size_t count) {
     return sources.join(u'/');
 }
 
+// The build validates its script first: what a call does there (a cursor moved, a trace kept) is
+// where the first card starts, and the card number waits for a card.
 const std::vector<TChangingCall> ChangingCalls = {
-    {"RANGESUB's cursor carries from card to card", "RANGESUB(1-10, 0, 2)", {"1-2", "3-4"}, {"1-2", "3-4", "5-6"},
+    {"RANGESUB's cursor carries from card to card", "RANGESUB(1-10, 0, 2)", {"1-2", "3-4"}, {"3-4", "5-6", "7-8"},
      [](TDeck& deck) { return deck.Run().RangeCursors.empty() ? QString() : deck.Run().RangeCursors[0].Reached; },
-     "4", "6"},
+     "4", "8"},
     {"AUTORANGE's end holds for its card only", "AUTORANGE(2)", {"1-2", "3-4"}, {"1-2", "1-2", "1-2"},
      [](TDeck& deck) { return QString::number(deck.CardState().AutoRangeEnd); }, "4", "2"},
-    {"TAGFRAME's tags carry from card to card", "TAGFRAME(A)/TAGFRAME(A, c{§})", {"/c0", "c0/c0"},
-     {"/c1", "c1/c2", "c2/c3"}, [](TDeck& deck) { return deck.FrameTags().GetFrameTag("A"); }, "c0", "c3"},
+    {"TAGFRAME's tags carry from card to card", "TAGFRAME(A)/TAGFRAME(A, c{§})", {"/c{§}", "c{§}/c{§}"},
+     {"c{§}/c1", "c1/c2", "c2/c3"}, [](TDeck& deck) { return deck.FrameTags().GetFrameTag("A"); }, "c{§}", "c3"},
     {"PDFMERGE's jobs", "PDFMERGE(merged.pdf, part{§}.pdf)", {"merged.pdf", "merged.pdf"},
      {"merged.pdf", "merged.pdf", "merged.pdf"}, [](TDeck& deck) { return LastMergeSources(deck, 3); },
      "part0.pdf", "part1.pdf/part2.pdf/part3.pdf"},
@@ -62,7 +64,7 @@ const std::vector<TChangingCall> ChangingCalls = {
      "x1/x2/x3"},
     {"LABELRANGE's traces", "LABELRANGE(1|0|1, 1, {§})", {"\"1,3\"", "\"1,3\""}, {"\"2,4\"", "\"3,5\"", "\"4,6\""},
      [](TDeck& deck) { return deck.Traces().GetLabelRangeTraceText(); }, "1|0|1, 1, {§} ==> 1,3\n",
-     "1|0|1, 1, {§} ==> 2,4\n1|0|1, 1, {§} ==> 3,5\n1|0|1, 1, {§} ==> 4,6\n"},
+     "1|0|1, 1, {§} ==> 1,3\n1|0|1, 1, {§} ==> 2,4\n1|0|1, 1, {§} ==> 3,5\n1|0|1, 1, {§} ==> 4,6\n"},
 };
 
 class LabelFunctionsOfTheBuildTest : public TBuildTestDeck {
@@ -124,14 +126,16 @@ TEST_F(LabelFunctionsOfTheBuildTest, InABuildEachCardGetsWhatTheCardsBeforeItLef
     }
 }
 
-// Label functions that only compute texts let the cards be drawn apart: the build's thread
-// evaluates them card after card, and what they give the deck's lists reaches it with the card.
+// Label functions that only compute texts, and read no counter, let the cards be drawn apart: the
+// build's thread evaluates them card after card, and what they give the deck's lists reaches it
+// with the card.
 TEST_F(LabelFunctionsOfTheBuildTest, WhatTheyGiveTheDecksListsReachesItWhenWorkersDrawTheCards) {
-    const TChangingCall& traces = ChangingCalls.back();
-    BuildWith(QString::fromUtf8(traces.Call), 3);
+    BuildWith(QStringLiteral("LABELRANGE(1|0|1, 1, 2)"), 3);
     EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 3 workers"))) << LogText().toStdString();
-    EXPECT_EQ(Texts.size(), 3);
-    EXPECT_EQ(traces.Kept(Deck), QString::fromUtf8(traces.KeptAfterBuild));
+    EXPECT_EQ(Texts, QStringList(3, QStringLiteral("\"3,5\"")));
+    const QString traces = Deck.Traces().GetLabelRangeTraceText();
+    // The same call with the same result is traced once.
+    EXPECT_EQ(traces, QStringLiteral("1|0|1, 1, 2 ==> 3,5\n"));
 }
 
 }  // namespace

@@ -112,6 +112,25 @@ TEST_F(CardPanelTest, StoragesAreSwitchedOnceAndSaid) {
     EXPECT_FALSE(window.Action("actMoveNext")->isEnabled()) << "the second storage holds no cards yet";
 }
 
+// The two store buttons under the card save the built cards to the file chosen and load them
+// back into an empty storage, where the moves reach every card again.
+TEST_F(CardPanelTest, TheStoreButtonsSaveTheCardsAndLoadThemBack) {
+    TfrmMain& window = BuiltWindow();
+    TDMData& store = window.CurrentDeck()->CardStore();
+    ASSERT_EQ(store.GetRecordCount(), 10);
+    Dialogs.Choice = Folder.filePath(QStringLiteral("cards.tvs"));
+    window.findChild<QToolButton*>("btnStoreSave")->click();
+    ASSERT_TRUE(QFile::exists(Dialogs.Choice)) << window.LogText().toStdString();
+    window.CardPanel().SelectStorage(2);
+    ASSERT_EQ(store.GetRecordCount(), 0);
+    window.findChild<QToolButton*>("btnStoreLoad")->click();
+    EXPECT_EQ(store.StorageIndex(), 2);
+    EXPECT_EQ(store.GetRecordCount(), 10) << window.LogText().toStdString();
+    window.Action("actMoveLast")->trigger();
+    EXPECT_EQ(Number(window), "10");
+    EXPECT_EQ(Dialogs.Shown, 2);
+}
+
 TEST_F(CardPanelTest, TheEditToggleIsReleasedWithTheReasonWhenNoWindowCanShow) {
     TfrmMain& window = BuiltWindow();
     auto* toggle = window.findChild<QToolButton*>("btnDirectEdit");
