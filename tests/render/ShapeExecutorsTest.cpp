@@ -374,7 +374,7 @@ TEST_F(ShapeExecutorsTest, EdgeBrushAndCorrectionKeepWhatTheyDoNotName) {
     for (const auto& entry : corrections) {
         Executors.Register(u"TEXT", [&](const TExecutorCall& call) {
             if (call.Card == 1)
-                EXPECT_EQ(call.Deck.CardState().Drawing.Correction, entry.Correction) << QString::fromUtf16(entry.Line).toStdString();
+                EXPECT_EQ(call.State.Drawing.Correction, entry.Correction) << QString::fromUtf16(entry.Line).toStdString();
             return true;
         });
         Build({QString::fromUtf16(entry.Line), u"TEXT=1"_qs});
