@@ -19,6 +19,7 @@
 #include "app/BatchProgram.h"
 #include "support/RequiredTool.h"
 #include "support/TestFiles.h"
+#include "support/PngTestPictures.h"
 
 namespace tavomir {
 namespace {
@@ -79,15 +80,7 @@ void ExpectTheCard(const QImage& decoded, int tolerance, const QString& what) {
 }
 
 // A 8 x 8 picture of one colour, so that any stretch filter keeps it.
-QByteArray BluePicture() {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(qRgb(0, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray BluePicture() { return testing::OneColourPng(8, QColor(0, 0, 255)); }
 
 // The card-sized area of the page that looks most like the card, over the places near where its
 // red half begins, and the mean difference per channel there.

@@ -11,6 +11,7 @@
 #include "app/BatchProgram.h"
 #include "platform/ZipArchive.h"
 #include "support/TestFiles.h"
+#include "support/PngTestPictures.h"
 
 namespace tavomir {
 namespace {
@@ -18,15 +19,7 @@ namespace {
 using testing::RunProgram;
 using testing::TRunResult;
 
-QByteArray GreenPng() {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(qRgb(0, 200, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray GreenPng() { return testing::OneColourPng(8, QColor(0, 200, 0)); }
 
 class BatchZippedDeckTest : public ::testing::Test {
 protected:

@@ -29,6 +29,7 @@
 #include "support/TestFiles.h"
 #include "support/TestSettingsModule.h"
 #include "vocabulary/Vocabulary.h"
+#include "support/PngTestPictures.h"
 
 // The program without its windows, which the child copies run (see tests/CMakeLists.txt).
 #ifndef TAVOMIR_BATCH_EXECUTABLE
@@ -373,13 +374,7 @@ std::vector<TLineCase> EveryLineCase() {
 
 // A small PNG in base64 lines, as IMAGEENC holds a picture.
 QString DotPngLines() {
-    QImage dot(4, 4, QImage::Format_RGB32);
-    dot.fill(QColor(220, 180, 40));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    dot.save(&buffer, "PNG");
-    const QByteArray base64 = png.toBase64();
+    const QByteArray base64 = testing::OneColourPng(4, QColor(220, 180, 40)).toBase64();
     QString lines;
     for (qsizetype start = 0; start < base64.size(); start += 60) lines += QString::fromLatin1(base64.mid(start, 60)) + u'\n';
     return lines;

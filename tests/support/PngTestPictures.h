@@ -2,7 +2,9 @@
 // the rows of a PNG file, for the tests of the PNG writer and of the card files written with it.
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QtEndian>
 
@@ -12,6 +14,17 @@
 #include <vector>
 
 namespace tavomir::testing {
+
+// The PNG file of a square picture of one colour: any stretch or filter keeps its colour.
+inline QByteArray OneColourPng(int side, QColor colour) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
 
 // 263 pixels wide (odd, and wider than 256 so that every byte value of each channel shows in one
 // row), in bands of eight rows: every byte value, flat blocks with sharp edges, gradients across,
