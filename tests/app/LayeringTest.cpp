@@ -180,6 +180,11 @@ QStringList LabelFilesReachingTheDecksCardState(const QString& sourceRoot) {
     return FilesMatching(sourceRoot, QStringLiteral("labels"), QStringLiteral("labels"), reach);
 }
 
+// Writes the scans' fixture files: a path below the folder, and the file's text.
+auto WriterUnder(const QTemporaryDir& root) {
+    return [&root](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+}
+
 TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
     const QStringList violations = UpwardIncludes(QStringLiteral(TAVOMIR_SOURCE_ROOT "/src"));
     EXPECT_TRUE(violations.isEmpty()) << violations.join(u'\n').toStdString();
@@ -190,7 +195,7 @@ TEST(Layering, NoFileIncludesAHeaderOfAFolderAboveItsOwn) {
 TEST(Layering, TheScanFindsUpwardIncludes) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     write("platform/Clean.cpp", "#include <QString>\n#include \"platform/Other.h\"\n");
     write("deck/Fine.h", "#include \"vocabulary/Tables.h\"\n#include \"platform/Files.h\"\n#include \"deck/TDeck.h\"\n");
     write("vocabulary/Up.cpp", "// uses the deck\n  #  include \"deck/TDeck.h\"\n");
@@ -211,7 +216,7 @@ TEST(Layering, NothingBelowTheWindowsReadsTheSettingsModuleOrMovesTheCurrentFold
 TEST(Layering, TheScanFindsModuleCallsAndFolderChangesBelowTheWindows) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     write("deck/TDMBase.h", "TDMBase* DMBase();\nclass TDMBase {\n    ~TDMBase();\n};\n");
     write("deck/TDMBase.cpp", "TDMBase* DMBase() { return Instance; }\nTDMBase::~TDMBase() {}\n");
     write("engine/Reads.cpp", "if (const TDMBase* base = DMBase ( )) return;\n");
@@ -239,7 +244,7 @@ TEST(Layering, TheScanFindsWidgetHeadersInTheModels) {
     QTemporaryDir root;
     QTemporaryDir headers;
     ASSERT_TRUE(root.isValid() && headers.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     testing::WriteFile(headers.filePath("QtWidgets/QDialog"), "");
     testing::WriteFile(headers.filePath("QtGui/QImage"), "");
     write("visual/TVisualObject.h", "#include <QImage>\n#include <QDialog>\n");
@@ -268,7 +273,7 @@ TEST(Layering, NoDrawingFileIncludesTheEngine) {
 TEST(Layering, TheScansFindTheMainWindowAndEngineIncludesWhereTheyDoNotBelong) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     write("deck/host/Roles.h", "class IMainWindow;\n");
     write("platform/Fine.h", "class IMainWindowRoles;\nclass TMainWindow;\n");
     write("ui/TfrmMain.h", "class TfrmMain : public IMainWindow {};\n");
@@ -294,7 +299,7 @@ TEST(Layering, DrawingTakesTheCardStateItIsHandedNotTheDecks) {
 TEST(Layering, TheScanFindsTheDecksCardStateInTheDrawing) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     write("render/Line.cpp", "QImage& target = FDeck.CardState().TargetImage();\n");
     write("text/Fit.cpp", "const auto& state = deck->CardState ( );\n");
     write("render/Driver.cpp", "TCardState& home = FBuild->DeckCardState();\n// the card state of the pass\n");
@@ -313,9 +318,7 @@ TEST(Layering, LabelFunctionsTakeTheCardStateTheyAreHandedNotTheDecks) {
 TEST(Layering, TheScanFindsTheDecksCardStateInTheLabelFunctions) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) {
-        testing::WriteFile(root.filePath(path), text);
-    };
+    const auto write = WriterUnder(root);
     write("labels/Ranges.cpp", "cursors = deck.Run().RangeCursors;\n");
     write("labels/Frames.cpp", "FDeck->Frames ( ).Count();\n");
     write("labels/Tags.cpp", "const TCardState& state = card.Deck.CardState();\n");
@@ -337,7 +340,7 @@ TEST(Layering, TheWindowsAndBatchModeRunDecksThroughTheirSessions) {
 TEST(Layering, TheScanFindsValidationsAndBuildsInTheWindowsAndBatchMode) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto write = [&](const QString& path, const QByteArray& text) { testing::WriteFile(root.filePath(path), text); };
+    const auto write = WriterUnder(root);
     write("ui/Run.cpp", "FEngine->ValidateDeck(*deck, text);\n");
     write("ui/Other.cpp", "window.Engine().ValidateDeck(deck, text, roles);\n");
     write("app/Batch.cpp", "TBuildDriver driver(engine, log, executors, steps);\n");
