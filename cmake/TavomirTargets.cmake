@@ -3,21 +3,58 @@
 
 # tavomir_precompile(<target>) compiles the Qt and standard headers that nearly every file of the
 # target includes once, before its sources: most of a file's compile time is spent in them. The
-# windows' and tests' targets add the widget headers they use most. TAVOMIR_PRECOMPILE=OFF turns it
-# off (for tools that read the compile commands, say).
+# windows' targets add the widget headers they use most. TAVOMIR_PRECOMPILE=OFF turns it off (for
+# tools that read the compile commands, say).
+#
+# With GCC the headers are compiled once for the engine's targets and once for the windows', and
+# every target reuses one of the two: a precompiled header of these headers takes over 150 MB in a
+# sanitizer build, and one per target took 5 GB of a CI machine's disk and a tenth of its build
+# time. The two owners are empty targets that define only the Qt macros the headers depend on;
+# the other macros of a target (QT_SQL_LIB, the test paths) do not appear in these headers, so GCC
+# accepts the header for it (-Winvalid-pch says otherwise). Clang refuses a header whose macros
+# differ from the command line's, so the fuzz build keeps one header per target.
+set(TAVOMIR_PRECOMPILED_CORE
+    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <utility> <vector>
+    <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QPainter> <QPoint> <QRect>
+    <QSize> <QString> <QStringList> <QStringView>)
+set(TAVOMIR_PRECOMPILED_WIDGETS
+    <QAction> <QCheckBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton>
+    <QVBoxLayout> <QWidget>)
+
+# tavomir_precompiled_owner(<kind>) gives the name of the target that owns the shared header of
+# <kind> (core or widgets), defining it on first use.
+function(tavomir_precompiled_owner kind out_var)
+  set(owner tv_precompiled_${kind})
+  if(NOT TARGET ${owner})
+    add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/PrecompiledOwner.cpp")
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+    if(kind STREQUAL "widgets")
+      target_link_libraries(${owner} PRIVATE Qt6::Widgets)
+      target_precompile_headers(${owner} PRIVATE ${TAVOMIR_PRECOMPILED_CORE} ${TAVOMIR_PRECOMPILED_WIDGETS})
+    else()
+      target_link_libraries(${owner} PRIVATE Qt6::Core Qt6::Gui)
+      target_precompile_headers(${owner} PRIVATE ${TAVOMIR_PRECOMPILED_CORE})
+    endif()
+  endif()
+  set(${out_var} ${owner} PARENT_SCOPE)
+endfunction()
+
 function(tavomir_precompile target)
   if(NOT TAVOMIR_PRECOMPILE)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <utility> <vector>
-    <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QPainter> <QPoint> <QRect>
-    <QSize> <QString> <QStringList> <QStringView>)
   get_target_property(links ${target} LINK_LIBRARIES)
+  set(kind core)
   if("Qt6::Widgets" IN_LIST links OR "tv_ui" IN_LIST links OR "tv_widgettestsupport" IN_LIST links)
-    target_precompile_headers(${target} PRIVATE
-      <QAction> <QCheckBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPushButton>
-      <QVBoxLayout> <QWidget>)
+    set(kind widgets)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    tavomir_precompiled_owner(${kind} owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  elseif(kind STREQUAL "widgets")
+    target_precompile_headers(${target} PRIVATE ${TAVOMIR_PRECOMPILED_CORE} ${TAVOMIR_PRECOMPILED_WIDGETS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TAVOMIR_PRECOMPILED_CORE})
   endif()
 endfunction()
 

@@ -168,9 +168,11 @@ TEST(CurlDownloadCaps, ABodyOfTheCapArrivesAndOneByteMoreIsRefused) {
         const TDownloadResult result = DownloadToFile(server.Url(test.Path), target, options);
         EXPECT_EQ(result.Ok, test.Ok) << test.Path << ": " << result.ErrorText.toStdString();
         EXPECT_EQ(ReadAll(target).size(), test.Ok ? Cap : qsizetype(8)) << test.Path;
-        if (!test.Ok) EXPECT_TRUE(result.ErrorText.endsWith("larger than the download limit of 1048576 bytes (setting "
-                                                            "\"download_max_mb\")"))
-            << result.ErrorText.toStdString();
+        if (!test.Ok) {
+            EXPECT_TRUE(result.ErrorText.endsWith("larger than the download limit of 1048576 bytes (setting "
+                                                  "\"download_max_mb\")"))
+                << result.ErrorText.toStdString();
+        }
     }
 }
 
