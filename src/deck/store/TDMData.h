@@ -30,13 +30,15 @@ struct TCardStoreSettings {
     bool Rebuild = true;  // "dbrebuild": a new table for every build instead of an emptied one
     QString StoreFolder;  // "dbpath": the folder of the embedded table
     // "dbmemory": the megabytes of encoded cards the tables in memory keep there together; the
-    // cards beyond go to a spill file.
-    int MemoryMegabytes = 256;
+    // cards beyond go to a spill file. 128 MB hold about a thousand cards of 750 by 1050 pixels
+    // with their PNG rows; the cards beyond are read back from the spill file's pages, which the
+    // system caches, about as fast.
+    int MemoryMegabytes = 128;
     // Not a key: the folder of the spill file, empty for the run's private temporary folder.
     QString SpillFolder;
 
     // Read once, when a store is created; "dbrebuild" defaults to off for type 0 and on for type
-    // 1, "dbpath" to the data folder, "dbmemory" to 256 (a negative value counts as 0).
+    // 1, "dbpath" to the data folder, "dbmemory" to 128 (a negative value counts as 0).
     static TCardStoreSettings Read();
 };
 

@@ -415,7 +415,7 @@ TEST_F(StoreFilesTest, StoreTakesItsSettingsAndTheDeckNumber) {
         EXPECT_TRUE(store->Rebuild());
         EXPECT_EQ(store->StoreFolder(), DataFolder());
     }
-    EXPECT_EQ(TCardStoreSettings::Read().MemoryMegabytes, 256);
+    EXPECT_EQ(TCardStoreSettings::Read().MemoryMegabytes, 128);
     for (const auto& [line, megabytes] : {std::pair{"dbmemory=12", 12}, {"dbmemory=-5", 0}}) {
         WriteSettings(QByteArray("[main]\n") + line + '\n');
         EXPECT_EQ(TCardStoreSettings::Read().MemoryMegabytes, megabytes) << line;
