@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <atomic>
+
 #include "platform/TProcessWide.h"
 
 namespace tavomir {
@@ -30,7 +32,14 @@ TProcessWide<QHash<QString, QList<int>>>& LoadedFonts() {
     return loaded;
 }
 
+std::atomic<unsigned>& Generation() {
+    static std::atomic<unsigned> generation{0};
+    return generation;
+}
+
 }  // namespace
+
+unsigned FontTableGeneration() { return Generation().load(); }
 
 void ListFontFiles(const QString& folder, QStringList& fontList, bool includeSubFolders) {
     const QDir directory(folder);
@@ -53,6 +62,7 @@ int LoadFontFile(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(info.absoluteFilePath());
     if (id < 0) return 0;
     LoadedFonts().With([&](QHash<QString, QList<int>>& loaded) { loaded[info.absoluteFilePath()].append(id); });
+    ++Generation();
     return static_cast<int>(QFontDatabase::applicationFontFamilies(id).size());
 }
 
@@ -61,7 +71,7 @@ void UnloadFontFile(const QString& path) {
     if (!info.isFile()) return;
     LoadedFonts().With([&](QHash<QString, QList<int>>& loaded) {
         QList<int>& ids = loaded[info.absoluteFilePath()];
-        if (!ids.isEmpty()) QFontDatabase::removeApplicationFont(ids.takeLast());
+        if (!ids.isEmpty() && QFontDatabase::removeApplicationFont(ids.takeLast())) ++Generation();
         if (ids.isEmpty()) loaded.remove(info.absoluteFilePath());
     });
 }

@@ -16,5 +16,8 @@ void ListFontFiles(const QString& folder, QStringList& fontList, bool includeSub
 int LoadFontFile(const QString& path);
 // Removes the fonts one earlier LoadFontFile of the same file added.
 void UnloadFontFile(const QString& path);
+// A number that changes whenever LoadFontFile or UnloadFontFile changed the font table: what was
+// measured with a family name before may resolve to another font after.
+unsigned FontTableGeneration();
 
 }  // namespace tavomir

@@ -20,9 +20,10 @@ template <typename TKeeps>
 void KeyPixels(QImage& picture, TKeeps isKey) {
     QRgb lastColor = 0;
     bool lastIsKey = false, haveLast = false;
+    const int width = picture.width();
     for (int row = 0; row < picture.height(); ++row) {
         QRgb* line = PixelRow(picture, row);
-        for (int column = 0; column < picture.width(); ++column) {
+        for (int column = 0; column < width; ++column) {
             const QRgb color = line[column] & 0xFFFFFF;
             if (!haveLast || color != lastColor) {
                 lastIsKey = isKey(color);
@@ -50,8 +51,14 @@ QRgb CornerPixel(const QImage& picture, int where) {
 }  // namespace
 
 void KeyColorToTransparent(QImage& picture, QRgb key) {
+    // One colour compared as it is: nothing to spare by remembering the last answer.
     const QRgb wanted = key & 0xFFFFFF;
-    KeyPixels(picture, [wanted](QRgb color) { return color == wanted; });
+    const int width = picture.width();
+    for (int row = 0; row < picture.height(); ++row) {
+        QRgb* line = PixelRow(picture, row);
+        for (int column = 0; column < width; ++column)
+            if ((line[column] & 0xFFFFFF) == wanted) line[column] = TransparentWhite;
+    }
 }
 
 void KeyColorsToTransparent(QImage& picture, const std::vector<QRgb>& keys) {

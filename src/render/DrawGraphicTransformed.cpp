@@ -50,10 +50,10 @@ std::optional<TRgbTriple> AdjustmentBytes(const QString& text) {
 // SourceRect of the picture on opaque black; without keepAlpha every pixel becomes opaque.
 QImage WorkingCopy(const QImage& picture, const QRect& sourceRect, bool keepAlpha) {
     QImage work(sourceRect.size(), QImage::Format_ARGB32);
-    work.fill(OpaqueBlack);
     const bool usable = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     const QImage source = usable ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     const QRect inside = sourceRect.intersected(source.rect());
+    if (inside != sourceRect) work.fill(OpaqueBlack);
     const QRgb forced = keepAlpha ? 0 : OpaqueAlpha;
     for (int row = inside.top(); row <= inside.bottom(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row)) + inside.left();
@@ -107,6 +107,8 @@ int ApplyOpacity(QImage& work, const TPictureDrawing& drawing) {
 void BlendRow(const QRgb* source, QRgb* destination, int count, int masterAlpha) {
     for (int index = 0; index < count; ++index) {
         const QRgb front = source[index];
+        // A transparent pixel weighs nothing whatever the master alpha; most of a text's are.
+        if ((front >> 24) == 0) continue;
         const int weight = (int(front >> 24) * masterAlpha + 127) / 255;
         if (weight == 0) continue;
         if (weight == 255) {
@@ -114,12 +116,11 @@ void BlendRow(const QRgb* source, QRgb* destination, int count, int masterAlpha)
             continue;
         }
         const QRgb back = destination[index];
-        QRgb mixed = OpaqueAlpha;
-        for (int shift = 0; shift < 24; shift += 8) {
+        const auto mix = [weight, front, back](int shift) {
             const int f = int((front >> shift) & 0xFF), b = int((back >> shift) & 0xFF);
-            mixed |= QRgb((f * weight + b * (255 - weight) + 127) / 255) << shift;
-        }
-        destination[index] = mixed;
+            return QRgb((f * weight + b * (255 - weight) + 127) / 255) << shift;
+        };
+        destination[index] = OpaqueAlpha | mix(0) | mix(8) | mix(16);
     }
 }
 

@@ -155,8 +155,15 @@ void FilterRow(const QRgb* source, const TAxisTaps& columns, int* channels) {
     for (std::size_t index = 0; index < width; ++index) {
         const int* weight = &columns.Weights[std::size_t(columns.Offset[index])];
         const QRgb* pixel = source + columns.First[index];
+        const int count = columns.Count[index];
+        int* out = channels + 4 * index;
+        // Pictures drawn on a transparent layer (text) are mostly empty: nothing to weigh there.
+        if (std::all_of(pixel, pixel + count, [](QRgb value) { return value == 0; })) {
+            std::fill_n(out, 4, 0);
+            continue;
+        }
         int blue = 0, green = 0, red = 0, alpha = 0;
-        for (int tap = 0; tap < columns.Count[index]; ++tap) {
+        for (int tap = 0; tap < count; ++tap) {
             const QRgb value = pixel[tap];
             blue += weight[tap] * int(value & 0xFF);
             green += weight[tap] * int((value >> 8) & 0xFF);
@@ -164,7 +171,6 @@ void FilterRow(const QRgb* source, const TAxisTaps& columns, int* channels) {
             alpha += weight[tap] * int(value >> 24);
         }
         constexpr int Shift = WeightBits - InterBits, Half = 1 << (Shift - 1);
-        int* out = channels + 4 * index;
         out[0] = (blue + Half) >> Shift;
         out[1] = (green + Half) >> Shift;
         out[2] = (red + Half) >> Shift;
@@ -172,12 +178,11 @@ void FilterRow(const QRgb* source, const TAxisTaps& columns, int* channels) {
     }
 }
 
+QRgb ClampedChannel(int value) { return QRgb(value < 0 ? 0 : value > 255 ? 255 : value); }
+
 QRgb PackChannels(const int* sums) {
     constexpr int Shift = WeightBits + InterBits, Half = 1 << (Shift - 1);
-    auto channel = [](int sum) {
-        const int value = (sum + Half) >> Shift;
-        return QRgb(value < 0 ? 0 : value > 255 ? 255 : value);
-    };
+    auto channel = [](int sum) { return ClampedChannel((sum + Half) >> Shift); };
     return channel(sums[0]) | channel(sums[1]) << 8 | channel(sums[2]) << 16 | channel(sums[3]) << 24;
 }
 
@@ -189,6 +194,91 @@ void PickRows(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& 
         const QRgb* source = SourceRow(picture, rows.First[index]);
         for (std::size_t column = 0; column < line.size(); ++column) line[column] = source[columns.First[column]];
         consume(window.top() + int(index), line.data());
+    }
+}
+
+// A row of one tap weighs its source row by WeightOne: (WeightOne * value + Half) >> Shift of
+// PackChannels is (value + 128) >> 8, which this packs without the multiplication.
+QRgb PackFilteredRow(const int* values) {
+    constexpr int Half = 1 << (InterBits - 1);
+    auto channel = [](int value) { return ClampedChannel((value + Half) >> InterBits); };
+    return channel(values[0]) | channel(values[1]) << 8 | channel(values[2]) << 16 | channel(values[3]) << 24;
+}
+
+// Whether every target pixel of the axis takes one source pixel whole.
+bool TakesWholePixels(const TAxisTaps& taps) {
+    for (std::size_t index = 0; index < taps.Count.size(); ++index)
+        if (taps.Count[index] != 1 || taps.Weights[std::size_t(taps.Offset[index])] != WeightOne) return false;
+    return true;
+}
+
+// Rows that each take one source row whole (a picture stretched across only): the horizontal
+// pass alone, rounded as the vertical one would round it.
+void FilterColumnsOnly(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& rows, const QRect& window,
+                       const TRowConsumer& consume) {
+    const std::size_t width = columns.First.size();
+    std::vector<int> channels(width * 4);
+    std::vector<QRgb> line(width);
+    int filteredRow = -1;
+    for (std::size_t index = 0; index < rows.First.size(); ++index) {
+        if (rows.First[index] != filteredRow) {
+            filteredRow = rows.First[index];
+            FilterRow(SourceRow(picture, filteredRow), columns, channels.data());
+            for (std::size_t column = 0; column < width; ++column) line[column] = PackFilteredRow(&channels[column * 4]);
+        }
+        consume(window.top() + int(index), line.data());
+    }
+}
+
+// One pixel of a row taken down only: the horizontal pass would give each channel times 256, so
+// the vertical pass alone weighs those values.
+QRgb WeighedDown(const QRgb* const* taps, const int* weight, int count, int at) {
+    int sums[4] = {0, 0, 0, 0};
+    for (int tap = 0; tap < count; ++tap) {
+        const QRgb value = taps[tap][at];
+        sums[0] += weight[tap] * (int(value & 0xFF) << InterBits);
+        sums[1] += weight[tap] * (int((value >> 8) & 0xFF) << InterBits);
+        sums[2] += weight[tap] * (int((value >> 16) & 0xFF) << InterBits);
+        sums[3] += weight[tap] * (int(value >> 24) << InterBits);
+    }
+    return PackChannels(sums);
+}
+
+// Columns that each take one source column whole (a picture stretched down only). A pixel whose
+// taps are all alike (the empty parts of a text's layer) comes out as it is, since the weights
+// sum to WeightOne.
+void FilterRowsOnly(const QImage& picture, const TAxisTaps& columns, const TAxisTaps& rows, const QRect& window,
+                    const TRowConsumer& consume) {
+    const std::size_t width = columns.First.size();
+    std::vector<QRgb> line(width);
+    std::vector<const QRgb*> sources;
+    const int* from = columns.First.data();
+    for (std::size_t index = 0; index < rows.First.size(); ++index) {
+        const int* weight = &rows.Weights[std::size_t(rows.Offset[index])];
+        const int count = rows.Count[index];
+        sources.clear();
+        for (int tap = 0; tap < count; ++tap) sources.push_back(SourceRow(picture, rows.First[index] + tap));
+        const QRgb* const* taps = sources.data();
+        QRgb* out = line.data();
+        if (count == 2) {
+            // A picture grown a little by a kernel of radius 1: two rows a pixel.
+            const QRgb* upper = taps[0];
+            const QRgb* lower = taps[1];
+            for (std::size_t column = 0; column < width; ++column) {
+                const int at = from[column];
+                const QRgb above = upper[at];
+                out[column] = above == lower[at] ? above : WeighedDown(taps, weight, count, at);
+            }
+        } else {
+            for (std::size_t column = 0; column < width; ++column) {
+                const int at = from[column];
+                const QRgb first = taps[0][at];
+                int tap = 1;
+                while (tap < count && taps[tap][at] == first) ++tap;
+                out[column] = tap == count ? first : WeighedDown(taps, weight, count, at);
+            }
+        }
+        consume(window.top() + int(index), out);
     }
 }
 
@@ -283,6 +373,8 @@ void StretchRows(const QImage& picture, QSize sourceSize, QSize targetSize, cons
     const TAxisTaps columns = AxisTaps(available.width(), targetSize.width(), inside.left(), inside.width(), filter);
     const TAxisTaps rows = AxisTaps(available.height(), targetSize.height(), inside.top(), inside.height(), filter);
     if (IsCopy(columns) && IsCopy(rows)) PickRows(picture, columns, rows, inside, consume);
+    else if (TakesWholePixels(rows)) FilterColumnsOnly(picture, columns, rows, inside, consume);
+    else if (TakesWholePixels(columns)) FilterRowsOnly(picture, columns, rows, inside, consume);
     else FilterRows(picture, columns, rows, inside, consume);
 }
 

@@ -115,11 +115,23 @@ QImage OverPaper(const QImage& layer, TColor paper) {
     QImage picture(layer.size(), QImage::Format_ARGB32);
     if (picture.isNull()) return {};
     const QRgb back = ColorToPixel32(paper);
+    const QRgb bare = qRgb(qRed(back), qGreen(back), qBlue(back));
+    const int width = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb front = from[x];
+            // Most of a text's layer is bare paper or fully covered: the blend below gives the
+            // paper, or the page's own colour, there.
+            if (front == 0) {
+                to[x] = bare;
+                continue;
+            }
+            if (qAlpha(front) == 255) {
+                to[x] = front;
+                continue;
+            }
             const int uncovered = 255 - qAlpha(front);
             const auto channel = [uncovered](int over, int under) { return over + (under * uncovered + 127) / 255; };
             to[x] = qRgb(channel(qRed(front), qRed(back)), channel(qGreen(front), qGreen(back)),
@@ -131,10 +143,11 @@ QImage OverPaper(const QImage& layer, TColor paper) {
 
 // Whether the key took the paper: a pixel the page left bare is transparent.
 bool PaperKeyed(const QImage& layer, const QImage& keyed) {
+    const int width = layer.width();
     for (int y = 0; y < layer.height(); ++y) {
         const auto* painted = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         const auto* result = reinterpret_cast<const QRgb*>(keyed.constScanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(painted[x]) == 0) return qAlpha(result[x]) == 0;
     }
     return false;
@@ -149,10 +162,11 @@ QImage KeyedLayer(const QImage& layer, TColor paper, const TPictureDrawing& draw
     ColorKeyTransparency(keyed, KeyModeBeforeMirrors(drawing), drawing.KeyColors, drawing.KeyTolerances);
     if (!PaperKeyed(layer, keyed)) return keyed;
     const QImage own = layer.convertToFormat(QImage::Format_ARGB32);
+    const int width = keyed.width();
     for (int y = 0; y < keyed.height(); ++y) {
         auto* result = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         const auto* from = reinterpret_cast<const QRgb*>(own.constScanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(result[x]) != 0) result[x] = from[x];
     }
     return keyed;

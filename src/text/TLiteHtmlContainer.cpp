@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/FileReads.h"
+#include "platform/FontFiles.h"
 #include "platform/ImageReaders.h"
 
 namespace tavomir {
@@ -46,6 +47,61 @@ void SetFamilies(QFont& font, const QString& faceNames) {
         if (!name.isEmpty()) families.append(name);
     }
     if (!families.isEmpty()) font.setFamilies(families);
+}
+
+using TFontMeasures = TLiteHtmlContainer::TFontMeasures;
+
+// A thread's fonts, at most this many, and the words measured in one of them, at most this many:
+// past either bound the memory starts afresh.
+constexpr std::size_t MaxRememberedFonts = 64;
+constexpr std::size_t MaxRememberedWidths = 8192;
+
+QFont MadeFont(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+               unsigned int decoration) {
+    QFont font;
+    SetFamilies(font, FromUtf8(faceName));
+    font.setPixelSize(std::max(1, size));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    font.setItalic(italic == litehtml::fontStyleItalic);
+    font.setUnderline((decoration & litehtml::font_decoration_underline) != 0);
+    font.setStrikeOut((decoration & litehtml::font_decoration_linethrough) != 0);
+    font.setOverline((decoration & litehtml::font_decoration_overline) != 0);
+    // Unhinted outlines measure the same at every zoom, so the page keeps its line breaks.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::shared_ptr<TFontMeasures> MeasuredFont(const QFont& font) {
+    auto measures = std::make_shared<TFontMeasures>();
+    const QFontMetricsF metrics(font);
+    measures->Ascent = static_cast<int>(std::ceil(metrics.ascent()));
+    measures->Descent = static_cast<int>(std::ceil(metrics.descent()));
+    measures->XHeight = static_cast<int>(std::lround(metrics.xHeight()));
+    return measures;
+}
+
+// The measures of the font made from these values, taken on this thread before or now. The key
+// holds every value the font is made from, and the memory holds the font table it was resolved
+// in: a font file loaded since may give a family name another font. Only numbers and words are
+// kept, no font, so nothing of Qt's outlives the program's end.
+std::shared_ptr<TFontMeasures> RememberedMeasures(const QFont& font, const litehtml::tchar_t* faceName, int size,
+                                                  int weight, litehtml::font_style italic, unsigned int decoration) {
+    struct TFontMemory {
+        unsigned Generation = 0;
+        std::unordered_map<std::string, std::shared_ptr<TFontMeasures>> Fonts;
+    };
+    thread_local TFontMemory memory;
+    const unsigned generation = FontTableGeneration();
+    if (memory.Generation != generation || memory.Fonts.size() >= MaxRememberedFonts) {
+        memory.Fonts.clear();
+        memory.Generation = generation;
+    }
+    std::string key = faceName != nullptr ? faceName : "";
+    for (const int value : {size, weight, static_cast<int>(italic), static_cast<int>(decoration)})
+        key += '\n' + std::to_string(value);
+    std::shared_ptr<TFontMeasures>& measures = memory.Fonts[key];
+    if (measures == nullptr) measures = MeasuredFont(font);
+    return measures;
 }
 
 QRect ToQRect(const litehtml::position& position) {
@@ -107,23 +163,14 @@ litehtml::uint_ptr TLiteHtmlContainer::create_font(const litehtml::tchar_t* face
                                                    litehtml::font_style italic, unsigned int decoration,
                                                    litehtml::font_metrics* fm) {
     auto entry = std::make_unique<TFontEntry>();
-    QFont& font = entry->Font;
-    SetFamilies(font, FromUtf8(faceName));
-    font.setPixelSize(std::max(1, size));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
-    font.setItalic(italic == litehtml::fontStyleItalic);
-    font.setUnderline((decoration & litehtml::font_decoration_underline) != 0);
-    font.setStrikeOut((decoration & litehtml::font_decoration_linethrough) != 0);
-    font.setOverline((decoration & litehtml::font_decoration_overline) != 0);
-    // Unhinted outlines measure the same at every zoom, so the page keeps its line breaks.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
-    entry->Ascent = static_cast<int>(std::ceil(metrics.ascent()));
+    entry->Font = MadeFont(faceName, size, weight, italic, decoration);
+    entry->Measures = RememberedMeasures(entry->Font, faceName, size, weight, italic, decoration);
     if (fm != nullptr) {
-        fm->ascent = entry->Ascent;
-        fm->descent = static_cast<int>(std::ceil(metrics.descent()));
+        const QFont& font = entry->Font;
+        fm->ascent = entry->Measures->Ascent;
+        fm->descent = entry->Measures->Descent;
         fm->height = fm->ascent + fm->descent;
-        fm->x_height = static_cast<int>(std::lround(metrics.xHeight()));
+        fm->x_height = entry->Measures->XHeight;
         fm->draw_spaces = font.underline() || font.strikeOut() || font.overline();
     }
     FFonts.push_back(std::move(entry));
@@ -142,7 +189,9 @@ const TLiteHtmlContainer::TFontEntry* TLiteHtmlContainer::FontOf(litehtml::uint_
 int TLiteHtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     if (hFont == 0 || hFont > FFonts.size()) return 0;
     TFontEntry& entry = *FFonts[hFont - 1];
-    const auto [place, added] = entry.Widths.try_emplace(text, 0);
+    std::unordered_map<std::string, int>& widths = entry.Measures->Widths;
+    if (widths.size() >= MaxRememberedWidths && widths.find(text) == widths.end()) widths.clear();
+    const auto [place, added] = widths.try_emplace(text, 0);
     if (added) place->second = static_cast<int>(std::ceil(QFontMetricsF(entry.Font).horizontalAdvance(FromUtf8(text))));
     return place->second;
 }
@@ -154,7 +203,7 @@ void TLiteHtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar
     if (painter == nullptr || entry == nullptr) return;
     painter->setFont(entry->Font);
     painter->setPen(ToQColor(color));
-    painter->drawText(QPointF(pos.x, pos.y + entry->Ascent), FromUtf8(text));
+    painter->drawText(QPointF(pos.x, pos.y + entry->Measures->Ascent), FromUtf8(text));
 }
 
 int TLiteHtmlContainer::pt_to_px(int pt) const {

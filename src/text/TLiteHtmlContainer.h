@@ -64,12 +64,20 @@ public:
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
+    // The measures of a font and the widths of the words and spaces measured in it: pages repeat
+    // many of them, and the cards of a deck ask for the same few fonts.
+    struct TFontMeasures {
+        int Ascent = 0;
+        int Descent = 0;
+        int XHeight = 0;
+        std::unordered_map<std::string, int> Widths;
+    };
+
 private:
     struct TFontEntry {
         QFont Font;
-        int Ascent = 0;
-        // The widths of the words and spaces measured in this font: a page repeats many of them.
-        std::unordered_map<std::string, int> Widths;
+        // Shared with the pages laid out before on this thread in the same font.
+        std::shared_ptr<TFontMeasures> Measures;
     };
 
     const TFontEntry* FontOf(litehtml::uint_ptr handle) const;

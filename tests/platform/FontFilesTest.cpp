@@ -7,12 +7,11 @@
 #include <QTemporaryDir>
 
 #include "platform/FontFiles.h"
+#include "support/RenamedFont.h"
 #include "support/RequiredTool.h"
 
 namespace tavomir {
 namespace {
-
-const QString SystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void Touch(const QString& path) {
     QFile file(path);
@@ -47,45 +46,39 @@ TEST(FontFiles, ListsFontFilesOncePerName) {
     EXPECT_TRUE(none.isEmpty());
 }
 
-// A copy of a system font under a family name of its own (same length, so the font's tables stay
-// in place), which no font on the system has: its family is in the font table exactly while the
-// file is loaded.
-QString WriteRenamedFont(const QString& path) {
-    QFile source(SystemFont);
-    if (!source.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = source.readAll();
-    const auto utf16 = [](const QString& text) {
-        QByteArray big;
-        for (const QChar character : text) big.append(char(character.unicode() >> 8)).append(char(character.unicode()));
-        return big;
-    };
-    bytes.replace(QByteArray("DejaVu Sans"), QByteArray("Tavomi Test"));
-    bytes.replace(utf16("DejaVu Sans"), utf16("Tavomi Test"));
-    QFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()) return {};
-    return path;
-}
-
 TEST(FontFiles, LoadAndUnload) {
-    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(SystemFont), "DejaVu Sans", "fonts-dejavu-core");
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(testing::DejaVuSansFile), "DejaVu Sans", "fonts-dejavu-core");
     QTemporaryDir folder;
-    const QString font = WriteRenamedFont(folder.filePath("TavomirTest.ttf"));
+    const QString font = testing::WriteRenamedFont(folder.filePath("TavomirTest.ttf"));
     ASSERT_FALSE(font.isEmpty());
     ASSERT_FALSE(QFontDatabase::families().contains("Tavomi Test"));
 
+    // What was measured by a family name is measured again once the table changed.
+    unsigned generation = FontTableGeneration();
+    const auto tableChanged = [&generation] {
+        const bool changed = FontTableGeneration() != generation;
+        generation = FontTableGeneration();
+        return changed;
+    };
     EXPECT_EQ(LoadFontFile(font), 1);
     EXPECT_TRUE(QFontDatabase::families().contains("Tavomi Test"));
+    EXPECT_TRUE(tableChanged());
     EXPECT_EQ(LoadFontFile(font), 1);  // loaded twice: it takes two unloads to go
+    EXPECT_TRUE(tableChanged());
     UnloadFontFile(font);
     EXPECT_TRUE(QFontDatabase::families().contains("Tavomi Test"));
+    EXPECT_TRUE(tableChanged());
     UnloadFontFile(font);
     EXPECT_FALSE(QFontDatabase::families().contains("Tavomi Test"));
+    EXPECT_TRUE(tableChanged());
     UnloadFontFile(font);  // a further unload has nothing left to remove
+    EXPECT_FALSE(tableChanged());
 
     EXPECT_EQ(LoadFontFile(folder.filePath("missing.ttf")), 0);
     const QString broken = folder.filePath("broken.ttf");
     Touch(broken);
     EXPECT_EQ(LoadFontFile(broken), 0);
+    EXPECT_FALSE(tableChanged());
 }
 
 }  // namespace

@@ -135,6 +135,47 @@ TEST(PictureResampler, RememberedStretchGivesTheRowsOfAFreshOne) {
     EXPECT_EQ(after, rowsOf(reused, whole, TStretchFilter::Linear, false));
 }
 
+// A stretch along one axis only takes shorter roads than one along both. A picture flat along
+// the other axis gives the same rows on either road: a row stretched across must come out as the
+// rows of that row repeated and stretched both ways, a column stretched down likewise. The
+// pixels hold transparent runs, equal neighbours and partial alpha, as a text's layer does.
+TEST(PictureResampler, OneWayStretchesMatchTheTwoWayStretchOfAFlatPicture) {
+    const std::vector<QRgb> line = {0,          0,          qRgba(200, 10, 30, 255), qRgba(200, 10, 30, 255),
+                                    qRgba(5, 90, 250, 128), 0,      qRgba(255, 255, 255, 255), qRgba(1, 2, 3, 4),
+                                    qRgba(1, 2, 3, 4),      0,          0,                       qRgba(90, 60, 30, 200)};
+    const int length = int(line.size());
+    const auto repeated = [&](bool across, int copies) {
+        QImage picture(across ? length : copies, across ? copies : length, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, line[std::size_t(across ? x : y)]);
+        return picture;
+    };
+    const QImage row = repeated(true, 1), column = repeated(false, 1);
+    const QImage rows = repeated(true, 4), columns = repeated(false, 4);
+    for (int code = 0; code <= 6; ++code) {
+        const TStretchFilter filter = StretchFilterFromCode(code);
+        for (const int stretched : {length - 5, length + 1, 2 * length + 3}) {
+            SCOPED_TRACE(testing::Message() << "filter " << code << ", " << length << " to " << stretched);
+            const QImage acrossOnly = StretchPicture(row, row.size(), {stretched, 1}, filter);
+            const QImage acrossKeptRows = StretchPicture(rows, rows.size(), {stretched, 4}, filter);
+            const QImage acrossBoth = StretchPicture(rows, rows.size(), {stretched, 7}, filter);
+            const QImage downOnly = StretchPicture(column, column.size(), {1, stretched}, filter);
+            const QImage downKeptColumns = StretchPicture(columns, columns.size(), {4, stretched}, filter);
+            const QImage downBoth = StretchPicture(columns, columns.size(), {7, stretched}, filter);
+            for (int at = 0; at < stretched; ++at) {
+                for (int other = 0; other < 7; ++other) {
+                    ASSERT_EQ(acrossBoth.pixel(at, other), acrossOnly.pixel(at, 0)) << at << "," << other;
+                    ASSERT_EQ(downBoth.pixel(other, at), downOnly.pixel(0, at)) << other << "," << at;
+                }
+                for (int other = 0; other < 4; ++other) {
+                    ASSERT_EQ(acrossKeptRows.pixel(at, other), acrossOnly.pixel(at, 0)) << at << "," << other;
+                    ASSERT_EQ(downKeptColumns.pixel(other, at), downOnly.pixel(0, at)) << other << "," << at;
+                }
+            }
+        }
+    }
+}
+
 TEST(PictureResampler, SamplesAtRealPositions) {
     const QImage row = GreyRow({0, 255});
     EXPECT_EQ(qRed(SamplePicture(row, 0.5, 0.5, TStretchFilter::Linear)), 0);

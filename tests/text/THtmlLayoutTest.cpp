@@ -1,13 +1,20 @@
 // THtmlLayout: pages of boxes, borders, lists and tables laid out and painted on white, checked by
 // their pixels, and the content measured at several widths and zooms. The body's margin is taken
-// away where a test places boxes at exact pixels.
+// away where a test places boxes at exact pixels. A thread remembers the fonts its pages measured:
+// pages in other fonts, and fonts loaded since, must give what a fresh thread gives.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <optional>
+#include <thread>
+#include <vector>
 
+#include "platform/FontFiles.h"
+#include "support/RenamedFont.h"
+#include "support/RequiredTool.h"
 #include "text/THtmlLayout.h"
 
 namespace tavomir {
@@ -133,6 +140,64 @@ TEST(THtmlLayoutTest, ImagesAreReadFromThePageFolder) {
         Painted(QStringLiteral("<img src=\"square.png\" style=\"width:20px;height:20px\">"), QSize(40, 40), 1,
                 NoBodyMargin, folder.path());
     ExpectSamples(picture, {{{2, 2}, Blue}, {{17, 17}, Blue}, {{30, 5}, White}});
+}
+
+// A thread remembers the fonts its pages asked for. A fresh thread remembers none: a page must
+// give the pixels there that it gives on a thread that laid out other pages before.
+QImage PaintedOnFreshThread(const QString& html, QSize size, double zoom) {
+    QImage picture;
+    std::thread([&] { picture = Painted(html, size, zoom); }).join();
+    return picture;
+}
+
+QString Paragraph(const QString& style) {
+    return QStringLiteral("<p style=\"") + style +
+           QStringLiteral("\">Tap an untapped ally you control: this creature gets +2 power until the end of the "
+                          "turn.</p>");
+}
+
+// Pages that differ only in a font's family, size, weight, slant or lines, one after the other on
+// one thread, and the first once more.
+TEST(THtmlLayoutTest, EachPageGetsItsOwnFontsAfterOthersWereMeasured) {
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(testing::DejaVuSerifFile), "DejaVu Serif", "fonts-dejavu-core");
+    const QStringList styles = {
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 14px"),
+        QStringLiteral("font-family: 'DejaVu Serif'; font-size: 14px"),
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 15px"),
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 14px; font-weight: bold"),
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 14px; font-style: italic"),
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 14px; text-decoration: underline"),
+        QStringLiteral("font-family: 'DejaVu Sans'; font-size: 14px"),
+    };
+    const QSize size(160, 220);
+    std::vector<QImage> pictures;
+    for (const QString& style : styles) {
+        pictures.push_back(Painted(Paragraph(style), size, 1.5));
+        EXPECT_EQ(pictures.back(), PaintedOnFreshThread(Paragraph(style), size, 1.5)) << style.toStdString();
+    }
+    EXPECT_EQ(pictures.back(), pictures.front());
+    for (std::size_t index = 1; index + 1 < pictures.size(); ++index)
+        EXPECT_NE(pictures[index], pictures.front()) << styles[int(index)].toStdString();
+}
+
+// A font file loaded between two pages gives the family it brings to the second.
+TEST(THtmlLayoutTest, AFontLoadedSinceIsTheOnePagesGetByItsName) {
+    TAVOMIR_REQUIRE_PACKAGE(QFile::exists(testing::DejaVuSerifFile), "DejaVu Serif", "fonts-dejavu-core");
+    QTemporaryDir folder;
+    const QString file = testing::WriteRenamedFont(folder.filePath(QStringLiteral("TavomiSerif.ttf")),
+                                                   testing::DejaVuSerifFile, QStringLiteral("DejaVu Serif"),
+                                                   QStringLiteral("Tavomi Serif"));
+    ASSERT_FALSE(file.isEmpty());
+    const QString page = Paragraph(QStringLiteral("font-family: 'Tavomi Serif'; font-size: 14px"));
+    const QSize size(160, 220);
+    const QImage before = Painted(page, size, 1.5);
+    ASSERT_EQ(LoadFontFile(file), 1);
+    const QImage loaded = Painted(page, size, 1.5);
+    const QImage fresh = PaintedOnFreshThread(page, size, 1.5);
+    UnloadFontFile(file);
+    EXPECT_NE(loaded, before);
+    EXPECT_EQ(loaded, fresh);
+    EXPECT_EQ(Painted(page, size, 1.5), before);
 }
 
 }  // namespace
