@@ -107,8 +107,6 @@ int ApplyOpacity(QImage& work, const TPictureDrawing& drawing) {
 void BlendRow(const QRgb* source, QRgb* destination, int count, int masterAlpha) {
     for (int index = 0; index < count; ++index) {
         const QRgb front = source[index];
-        // A transparent pixel weighs nothing whatever the master alpha; most of a text's are.
-        if ((front >> 24) == 0) continue;
         const int weight = (int(front >> 24) * masterAlpha + 127) / 255;
         if (weight == 0) continue;
         if (weight == 255) {

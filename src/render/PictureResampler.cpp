@@ -260,23 +260,12 @@ void FilterRowsOnly(const QImage& picture, const TAxisTaps& columns, const TAxis
         for (int tap = 0; tap < count; ++tap) sources.push_back(SourceRow(picture, rows.First[index] + tap));
         const QRgb* const* taps = sources.data();
         QRgb* out = line.data();
-        if (count == 2) {
-            // A picture grown a little by a kernel of radius 1: two rows a pixel.
-            const QRgb* upper = taps[0];
-            const QRgb* lower = taps[1];
-            for (std::size_t column = 0; column < width; ++column) {
-                const int at = from[column];
-                const QRgb above = upper[at];
-                out[column] = above == lower[at] ? above : WeighedDown(taps, weight, count, at);
-            }
-        } else {
-            for (std::size_t column = 0; column < width; ++column) {
-                const int at = from[column];
-                const QRgb first = taps[0][at];
-                int tap = 1;
-                while (tap < count && taps[tap][at] == first) ++tap;
-                out[column] = tap == count ? first : WeighedDown(taps, weight, count, at);
-            }
+        for (std::size_t column = 0; column < width; ++column) {
+            const int at = from[column];
+            const QRgb first = taps[0][at];
+            int tap = 1;
+            while (tap < count && taps[tap][at] == first) ++tap;
+            out[column] = tap == count ? first : WeighedDown(taps, weight, count, at);
         }
         consume(window.top() + int(index), out);
     }
