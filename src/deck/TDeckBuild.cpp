@@ -50,13 +50,21 @@ void TDeckBuild::EnsureCardRecord(int card, bool keepStore) {
 }
 
 TFileResult TDeckBuild::StoreCardImage(int card, const QImage& image) {
-    return FDeck.CardStore().StoreCardImage(card, image, true);
+    return FDeck.CardStore().StoreCardImage(card, image, FDeck.CardState().ImageOutput, true);
 }
 
 void TDeckBuild::TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds) {
     tavomir::ApplyCardResult(FDeck, result);
     ShowCardResult(result, hints, seeds);
     HandBackDeckSwitches();
+}
+
+TFileResult TDeckBuild::StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded) {
+    return FDeck.CardStore().StoreEncodedCard(card, encoded, true);
+}
+
+std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> TDeckBuild::CardEncoder() const {
+    return FDeck.CardStore().CardEncoder();
 }
 
 void TDeckBuild::ApplyCardResult(const TCardResult& result) { tavomir::ApplyCardResult(FDeck, result); }

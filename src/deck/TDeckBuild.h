@@ -55,6 +55,9 @@ public:
     void EnsureCardRecord(int card, bool keepStore);
     // The card's image into the store; why the store refused it.
     TFileResult StoreCardImage(int card, const QImage& image);
+    // The same for a card its worker compressed, with the encoder the store gave for the build.
+    TFileResult StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded);
+    std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> CardEncoder() const;
     // The card's lists join the deck's, its hints and seeds go to the windows given (null for
     // none), and the deck takes the STORE switch and the work folder its lines left.
     void TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds);

@@ -81,15 +81,6 @@ void TDeckTraces::Append(const TDeckTraces& later) {
     FTraceColors += later.FTraceColors;
 }
 
-void TDeckTraces::ShareSubjects(QSet<QString>& subjects) {
-    ShareSubjects(FTraceCounters, subjects);
-    ShareSubjects(FTraceIf, subjects);
-}
-
-void TDeckTraces::ShareSubjects(std::vector<TTraceLine>& lines, QSet<QString>& subjects) {
-    for (TTraceLine& line : lines) line.Subject = *subjects.insert(line.Subject);
-}
-
 void TDeckTraces::AppendShared(std::vector<TTraceLine>& lines, const std::vector<TTraceLine>& later,
                                QSet<QString>& subjects) {
     for (const TTraceLine& line : later) lines.push_back({line.Card, *subjects.insert(line.Subject), line.Outcome});

@@ -29,12 +29,10 @@ public:
     QString GetIfTraceText() const;
     QString GetLabelRangeTraceText() const;
     QString GetColorTraceText() const;
-    // The lines of another trace (a card's) after these, tab by tab.
+    // The lines of another trace (a card's) after these, tab by tab. Their counter expressions and
+    // conditions share the texts these lines hold: a condition on a linked column repeats the whole
+    // column on every card, and one copy of it serves every card's line.
     void Append(const TDeckTraces& later);
-    // The counter expressions and conditions of these lines share the texts held in subjects, and
-    // subjects keeps those it lacked: a condition on a linked column repeats the whole column on
-    // every card, and one copy of it serves every card's line.
-    void ShareSubjects(QSet<QString>& subjects);
 
 private:
     // "card) subject outcome", kept in parts so that the subject's text is shared between cards.
@@ -44,7 +42,6 @@ private:
         QString Outcome;
     };
     static QString LinesText(const std::vector<TTraceLine>& lines);
-    static void ShareSubjects(std::vector<TTraceLine>& lines, QSet<QString>& subjects);
     static void AppendShared(std::vector<TTraceLine>& lines, const std::vector<TTraceLine>& later,
                              QSet<QString>& subjects);
 

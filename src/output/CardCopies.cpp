@@ -71,7 +71,7 @@ void MakeCardCopies(TDeck& deck, TBuildRun& run) {
                 turned = picture;
                 RotateBitmap180(turned);
             }
-            if (const TFileResult stored = store.StoreCardImage(card, flip ? turned : picture, true); !stored) {
+            if (const TFileResult stored = store.StoreCardImage(card, flip ? turned : picture, deck.CardState().ImageOutput, true); !stored) {
                 StopAtRefusedCard(run, card, stored.Reason());
                 return;
             }

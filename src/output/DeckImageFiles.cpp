@@ -249,7 +249,7 @@ void KeepPngRowsDuringBuild(TDeck& deck, bool keep) {
         deck.CardStore().KeepPngRowsAhead(nullptr);
         return;
     }
-    deck.CardStore().KeepPngRowsAhead([&deck] { return ImageFileSettingsOf(deck).Png; });
+    deck.CardStore().KeepPngRowsAhead(PngOptionsOf);
 }
 
 TFileResult SaveAnimatedGif(TDeck& deck, const TGifAnimationRequest& request, IBuildProgress* progress) {

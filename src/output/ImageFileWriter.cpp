@@ -72,14 +72,20 @@ QByteArray EncodeByKind(const QImage& picture, TImageKind kind, const TImageFile
 
 }  // namespace
 
+TPngOptions PngOptionsOf(const TCardImageOutput& output) {
+    TPngOptions png;
+    png.Level = output.PngCompression;
+    png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));
+    return png;
+}
+
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck) { return ImageFileSettingsOf(deck, deck.CardState()); }
 
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck, const TCardState& state) {
     TImageFileSettings settings;
     const TCardImageOutput& output = state.ImageOutput;
     settings.Dpi = deck.Geometry().Dpi;
-    settings.Png.Level = output.PngCompression;
-    settings.Png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));
+    settings.Png = PngOptionsOf(output);
     settings.Jpeg.Quality = output.JpegQuality;
     settings.Jpeg.Space = output.CmykOn ? TJpegColorSpace::Cmyk
                                          : static_cast<TJpegColorSpace>(std::min<int>(output.CmykColorSpace, 6));

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "deck/TCardImageOutput.h"
 #include "platform/FileResult.h"
 #include "platform/ImageWriters.h"
 #include "platform/PdfPackedImages.h"
@@ -31,6 +32,8 @@ struct TImageFileSettings {
 
 // The settings a deck's CMYK and PNGCOMP lines made: the deck's own card state's, or a card's.
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
+// The level and filter of the PNG files a card's output settings ask for.
+TPngOptions PngOptionsOf(const TCardImageOutput& output);
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck, const TCardState& state);
 // JPEG files through the standard writer instead: its own quality and colour space, no
 // profile; the resolution stays.

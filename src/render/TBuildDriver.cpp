@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include <QSet>
 #include <QThreadPool>
 
 #include "render/CardIndependence.h"
@@ -235,9 +234,8 @@ void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence) con
     else Log(QStringLiteral("Cards drawn in order on one thread: ") + dependence);
 }
 
-// One worker for every two processors of the thread pool (the store compresses the drawn cards on
-// the others), when there are two cards or more to draw and the executors allow it, unless the
-// caller chose. A child copy's pool holds only its share of the machine, so the children together
+// One worker for every processor of the thread pool (each compresses the cards it draws), when
+// there are two cards or more to draw and the executors allow it, unless the caller chose. A child copy's pool holds only its share of the machine, so the children together
 // start no more workers than one process would.
 int TBuildDriver::CardWorkerCount() const {
     if (FCardWorkers > 0) return FCardWorkers;
@@ -251,7 +249,7 @@ int TBuildDriver::CardWorkerCount() const {
     for (int card = 1; card <= FDeck->Cards().CardCount && drawn < 2; ++card) drawn += IsDrawn(card) ? 1 : 0;
     if (drawn < 2) return 1;
     if (const int chosen = FBuild->DeckCardState().Carried.Run.Settings.CardWorkers; chosen > 0) return chosen;
-    return std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
+    return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
 // The cards 1 to the card count as the loop above runs them, each drawn by a worker from the start
@@ -265,14 +263,14 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
         if (IsDrawn(card)) drawnCards.push_back(card);
     TCardStarts starts(FEvaluator, *FDeck, FBuild, FBuild->DeckCardState(), FRun, FExecutors,
                        std::move(firstPassLines), FLines->LineCount(), AutoCountersEnabled());
-    std::vector<TCardResult> results;
-    // The cards' results wait for the workers to stop: their traces share the texts they repeat.
-    QSet<QString> traceSubjects;
+    // The cards' lists wait for the workers to stop, joined in card order.
+    TJoinedCardResults results;
+    std::size_t taken = 0;
     TCardWorkers workers(*FDeck, FBuild->DeckCardState(), FRun, FExecutors, FLines->LineCount(),
-                         AutoCountersEnabled(), drawnCards, workerCount);
+                         AutoCountersEnabled(), drawnCards, workerCount, FBuild->CardEncoder());
     std::size_t handed = 0;
     const auto handStartsAhead = [&] {
-        for (; handed < drawnCards.size() && handed < results.size() + workers.Window(); ++handed)
+        for (; handed < drawnCards.size() && handed < taken + workers.Window(); ++handed)
             workers.Hand(handed, starts.Next(drawnCards[handed]));
     };
     std::optional<TCardState> endState;
@@ -285,19 +283,17 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
                 handStartsAhead();
                 TCardWorkers::TDrawnCard drawn = workers.TakeNext();
                 TakeDrawnCard(card, drawn);
-                drawn.Result.Traces.ShareSubjects(traceSubjects);
                 if (drawn.EndState) endState = std::move(drawn.EndState);
-                results.push_back(std::move(drawn.Result));
+                results.Join(drawn.Result);
+                ++taken;
             }
             ShowCardProgress(card);
         }
         DeleteTempFiles();
     }
     for (const auto& [name, time] : workers.Timings()) FRun.Timings[name] += time;
-    for (const TCardResult& result : results) {
-        FRun.UnwrittenOutputs += result.UnwrittenOutputs;
-        FBuild->ApplyCardResult(result);
-    }
+    FRun.UnwrittenOutputs += results.Joined().UnwrittenOutputs;
+    FBuild->ApplyCardResult(results.Joined());
     if (endState && !FCancelled) FBuild->TakeEndState(std::move(*endState));
 }
 
@@ -314,7 +310,8 @@ void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn
     ShowCardResult(drawn.Result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
     // The store writes the card's PNG rows as the card's own lines asked.
     FBuild->TakeImageOutput(drawn.ImageOutput);
-    if (drawn.Stored) StoreCardImage(card, drawn.Image);
+    if (drawn.Encoded) StoredOrStopped(card, FBuild->StoreEncodedCard(card, *drawn.Encoded));
+    else if (drawn.Stored) StoreCardImage(card, drawn.Image);
     NoteCardDrawn(card);
 }
 

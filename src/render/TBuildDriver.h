@@ -85,6 +85,7 @@ private:
     void TakeCardResult(const TCardResult& result);
     bool AutoCountersEnabled() const;
     void StoreCardImage(int card, const QImage& image);
+    void StoredOrStopped(int card, const TFileResult& stored);
     void NoteCardDrawn(int card);
     void ShowCardProgress(int card);
     // TBuildDriver_Finish.cpp: the closing steps.

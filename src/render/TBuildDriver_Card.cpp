@@ -49,11 +49,13 @@ bool TBuildDriver::AutoCountersEnabled() const {
 }
 
 // A card the store refuses stops the build between cards, as a cancel does.
-void TBuildDriver::StoreCardImage(int card, const QImage& image) {
-    if (const TFileResult stored = FBuild->StoreCardImage(card, image); !stored) {
-        StopAtRefusedCard(FRun, card, stored.Reason());
-        FCancelled = true;
-    }
+void TBuildDriver::StoreCardImage(int card, const QImage& image) { StoredOrStopped(card, FBuild->StoreCardImage(card, image)); }
+
+// A card the store refused stops the run.
+void TBuildDriver::StoredOrStopped(int card, const TFileResult& stored) {
+    if (stored) return;
+    StopAtRefusedCard(FRun, card, stored.Reason());
+    FCancelled = true;
 }
 
 void TBuildDriver::NoteCardDrawn(int card) {

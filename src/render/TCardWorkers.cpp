@@ -28,12 +28,13 @@ struct TCardWorkers::TWorker {
 
 TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const TBuildRun& run,
                            const TDirectiveExecutors& executors, int lineCount, bool autoCounters,
-                           std::vector<int> cards, int workerCount)
+                           std::vector<int> cards, int workerCount, TCardEncoder encoder)
     : FDeck(deck),
       FExecutors(executors),
       FLineCount(lineCount),
       FAutoCounters(autoCounters),
       FCards(std::move(cards)),
+      FEncoder(std::move(encoder)),
       FWindow(CardsAheadPerWorker * std::size_t(std::max(1, workerCount))),
       FStarts(FWindow),
       FDrawn(FWindow),
@@ -152,8 +153,9 @@ TCardWorkers::TDrawnCard TCardWorkers::DrawCard(TWorker& worker, TCardDrawing& d
     drawn.Result = std::move(start.LabelFunctionResult);
     drawn.Result.OutsideEffects = TOutsideEffects::Kept;
     drawn.Stored = drawing.Draw(card, card, drawn.Result);
-    if (drawn.Stored) drawn.Image = drawing.StoredImage();
     drawn.ImageOutput = worker.State.ImageOutput;
+    if (drawn.Stored && FEncoder) drawn.Encoded = FEncoder(drawing.StoredImage(), drawn.ImageOutput);
+    else if (drawn.Stored) drawn.Image = drawing.StoredImage();
     drawn.LogLines = log.KeptLines();
     if (slot + 1 == FCards.size()) drawn.EndState = worker.State;
     worker.Run.Log = nullptr;

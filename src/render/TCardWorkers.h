@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "render/TBuildRun.h"
 #include "render/TCardStart.h"
 #include "deck/TCardState.h"
+#include "deck/store/TDMData.h"
 
 namespace tavomir {
 
@@ -30,9 +32,13 @@ class TDirectiveExecutors;
 
 class TCardWorkers {
 public:
+    // Compresses a drawn card as the card store will hold it, on the worker that drew it.
+    using TCardEncoder = std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)>;
+
     struct TDrawnCard {
         bool Stored = false;  // the card's image goes into the card store
-        QImage Image;
+        QImage Image;         // when the workers have no encoder
+        std::optional<TDMData::TEncodedCard> Encoded;
         TCardImageOutput ImageOutput;  // how the card's image files are written
         QStringList LogLines;
         TCardResult Result;  // with the file lines its lines kept, for the build's thread to write
@@ -42,10 +48,11 @@ public:
     };
 
     // Each worker's card state is copied here from the deck's own; the cards are drawn in this
-    // order. The deck must not change until the workers stopped.
+    // order. The deck must not change until the workers stopped. With an encoder each worker
+    // compresses the cards it draws, and hands them over compressed rather than as pictures.
     TCardWorkers(const TDeck& deck, const TCardState& deckState, const TBuildRun& run,
                  const TDirectiveExecutors& executors, int lineCount, bool autoCounters, std::vector<int> cards,
-                 int workerCount);
+                 int workerCount, TCardEncoder encoder = nullptr);
     ~TCardWorkers();
     TCardWorkers(const TCardWorkers&) = delete;
     TCardWorkers& operator=(const TCardWorkers&) = delete;
@@ -76,6 +83,7 @@ private:
     const int FLineCount;
     const bool FAutoCounters;
     const std::vector<int> FCards;
+    const TCardEncoder FEncoder;
     const std::size_t FWindow;
     std::vector<std::unique_ptr<TWorker>> FWorkers;
     std::atomic<std::size_t> FNextSlot{0};

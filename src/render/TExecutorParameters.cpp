@@ -2,7 +2,6 @@
 #include "render/TExecutorParameters.h"
 
 #include <cmath>
-#include <deque>
 #include <utility>
 
 #include "deck/CardCoordinates.h"
@@ -11,31 +10,27 @@
 #include "vocabulary/BraceExpansion.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Sequences.h"
+#include "vocabulary/TSharedTextMemo.h"
 #include "vocabulary/TokenTools.h"
 
 namespace tavomir {
 
 namespace {
 
-// Parameter lists split lately on this thread, found only by the very text they came from: a
-// line's parameters reach its executor as the same shared text on every card, and a long one
-// (holding a label's whole sequence) is then split once a build.
+// A line's parameters reach its executor as the same shared text on every card: a long one
+// (holding a label's whole sequence) is split once a build, and the card workers share the split.
 constexpr qsizetype LongParameters = 256;
+constexpr std::size_t RememberedParameterLists = 32;
 
 TStringListD SplitParameters(const QString& text) {
-    TStringListD items;
-    if (text.size() < LongParameters) {
-        items.SetCommaText(text);
+    const auto split = [](const QString& parameters) {
+        TStringListD items;
+        items.SetCommaText(parameters);
         return items;
-    }
-    constexpr std::size_t MaxEntries = 16;
-    thread_local std::deque<std::pair<QString, TStringListD>> memory;
-    for (const auto& [split, known] : memory)
-        if (split.isSharedWith(text)) return known;
-    items.SetCommaText(text);
-    if (memory.size() >= MaxEntries) memory.pop_front();
-    memory.emplace_back(text, items);
-    return items;
+    };
+    if (text.size() < LongParameters) return split(text);
+    static TSharedTextMemo<TStringListD> memory(RememberedParameterLists);
+    return memory.Find(text, split);
 }
 
 }  // namespace

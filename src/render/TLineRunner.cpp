@@ -26,6 +26,7 @@
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/SmallHelpers.h"
+#include "vocabulary/TSharedTextMemo.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
 #include "vocabulary/TokenTools.h"
@@ -201,6 +202,22 @@ QString TLineRunner::HandedLabelFunctions(int lineIndex, const QString& paramete
     return handed->second.Evaluated;
 }
 
+namespace {
+
+// A line that holds a label's whole sequence is long, and every card worker's runner takes its
+// parameters: they are trimmed once and shared.
+constexpr qsizetype LongLine = 256;
+constexpr std::size_t RememberedLongLines = 64;
+
+QString ParametersOf(const QString& text, qsizetype equals) {
+    const auto trimmed = [equals](const QString& line) { return TrimUnlessMarked(QStringView(line).sliced(equals + 1)); };
+    if (text.size() < LongLine) return trimmed(text);
+    static TSharedTextMemo<QString> memory(RememberedLongLines);
+    return memory.Find(text, trimmed);
+}
+
+}  // namespace
+
 TLineRunner::TLineParts TLineRunner::PartsOf(const TRunContext& run, const QString& text) const {
     TLineParts parts;
     parts.Text = text;
@@ -209,7 +226,7 @@ TLineRunner::TLineParts TLineRunner::PartsOf(const TRunContext& run, const QStri
     parts.RowReferences = text.contains(RowReferenceOpen);
     const qsizetype equals = text.indexOf(u'=');
     parts.Name = TrimUnlessMarked(equals < 0 ? QStringView(text) : QStringView(text).first(equals));
-    parts.Parameters = equals < 0 ? QString() : TrimUnlessMarked(QStringView(text).sliced(equals + 1));
+    parts.Parameters = equals < 0 ? QString() : ParametersOf(text, equals);
     parts.LabelFunctions =
         NameTakesLabelFunctions(parts.Name) && HasLabelFunction(parts.Parameters, true, run.Comments);
     parts.Semicolons = HasSemicolonOutsideQuotes(parts.Parameters);

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <utility>
 #include <vector>
 
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/Delimiters.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/TSharedTextMemo.h"
 
 namespace tavomir {
 
@@ -200,35 +200,24 @@ QString QuotedGroupToMarkers(QString text) {
 
 namespace {
 
-// The items of a long sequence split lately on this thread. A build picks one item of the same
+// The items of a long sequence, split once for every thread. A build picks one item of the same
 // long sequence (a linked column's values, say) on every card: split once, the build stays
-// linear in the number of cards. Short texts, which each card brings anew, are split at once and
-// never push the long ones out.
+// linear in the number of cards, and its workers share one copy. Short texts, which each card
+// brings anew, are split at once and never push the long ones out.
 constexpr qsizetype LongSequence = 256;
+constexpr std::size_t RememberedSequences = 32;
 
-// What make gives for a long text, kept for the last few texts and found again by the text it
-// came from: at once when it is the very same shared text, else by comparing.
-template <typename T, typename Make>
-const T& RememberedFor(std::deque<std::pair<QString, T>>& memory, const QString& text, Make make) {
-    constexpr std::size_t MaxEntries = 8;
-    for (const auto& [known, value] : memory)
-        if (known.isSharedWith(text) || known == text) return value;
-    if (memory.size() >= MaxEntries) memory.pop_front();
-    memory.emplace_back(text, make(text));
-    return memory.back().second;
-}
-
-const TStringListD& SplitSequenceRemembered(const QString& sequence) {
-    thread_local std::deque<std::pair<QString, TStringListD>> memory;
-    return RememberedFor(memory, sequence, [](const QString& text) { return SplitSequence(text); });
+TStringListD SplitSequenceRemembered(const QString& sequence) {
+    static TSharedTextMemo<TStringListD> memory(RememberedSequences);
+    return memory.Find(sequence, [](const QString& text) { return SplitSequence(text); });
 }
 
 }  // namespace
 
 int CountSequenceItemsRemembered(const QString& text) {
     if (text.size() < LongSequence) return CountSequenceItems(text);
-    thread_local std::deque<std::pair<QString, int>> memory;
-    return RememberedFor(memory, text, [](const QString& counted) { return CountSequenceItems(counted); });
+    static TSharedTextMemo<int> memory(RememberedSequences);
+    return memory.Find(text, [](const QString& counted) { return CountSequenceItems(counted); });
 }
 
 namespace {
@@ -251,8 +240,8 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
     if (sequence.isEmpty()) return {};
     const int position = PositionForCard(range, card, byCardNumber);
     if (position == 0) return {};
-    const TStringListD split = sequence.size() < LongSequence ? SplitSequence(sequence) : TStringListD(u'|');
-    const TStringListD& items = sequence.size() < LongSequence ? split : SplitSequenceRemembered(sequence);
+    const TStringListD items =
+        sequence.size() < LongSequence ? SplitSequence(sequence) : SplitSequenceRemembered(sequence);
     if (items.IsEmpty()) return {};
     return items[static_cast<int>(ItemAtPosition(position, items.Count()))];
 }
@@ -296,18 +285,18 @@ TFlatGroups FlatGroupsOf(const QString& sequence) {
 }
 
 // A long sequence (a linked column in a line's parameter) reaches every card as the same shared
-// text: its groups are found once, and each group's content stays the same shared text, so its
-// items are split once too.
-const TFlatGroups& FlatGroupsRemembered(const QString& sequence) {
-    thread_local std::deque<std::pair<QString, TFlatGroups>> memory;
-    return RememberedFor(memory, sequence, FlatGroupsOf);
+// text: its groups are found once for every thread, and each group's content stays the same shared
+// text, so its items are split once too.
+TFlatGroups FlatGroupsRemembered(const QString& sequence) {
+    static TSharedTextMemo<TFlatGroups> memory(RememberedSequences);
+    return memory.Find(sequence, FlatGroupsOf);
 }
 
 }  // namespace
 
 QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber) {
     if (sequence.size() >= LongSequence) {
-        const TFlatGroups& groups = FlatGroupsRemembered(sequence);
+        const TFlatGroups groups = FlatGroupsRemembered(sequence);
         if (!groups.HasItems) return sequence;
         if (groups.Flat) {
             QString text = groups.Between.front();

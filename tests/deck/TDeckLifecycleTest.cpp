@@ -199,7 +199,7 @@ TEST(TDeckLifecycle, DestroyingAUsedDeckFreesEveryOwnedItem) {
                               QStringLiteral("4"), QString()));
     deck->OutputTables().AddDisplay(QStringLiteral("sheet.png"), TDisplayData());
     const bool tableKept = deck->CardStore().PrepareBuildTable(false, false);
-    ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), tableKept));
+    ASSERT_TRUE(deck->CardStore().StoreCardImage(1, QImage(10, 10, QImage::Format_RGB32), {}, tableKept));
     deck->Resources().SetBrushBitmap(QImage(8, 8, QImage::Format_RGB32));
     deck->CardState().Work.Bitmap(TARGET_CARD) = QImage(deck->Geometry().CardPixelWidth, deck->Geometry().CardPixelHeight,
                                                      QImage::Format_RGB32);

@@ -117,8 +117,8 @@ TEST(TDeckVersionsTest, TheCardStoreIsEmptyUntilACardIsStored) {
     TDMData& store = deck.CardStore();
     const bool kept = store.PrepareBuildTable(false, false);
     EXPECT_TRUE(IsCardStoreEmpty(deck));
-    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), kept));
-    ASSERT_TRUE(store.StoreCardImage(2, QImage(2, 2, QImage::Format_RGB32), kept));
+    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), {}, kept));
+    ASSERT_TRUE(store.StoreCardImage(2, QImage(2, 2, QImage::Format_RGB32), {}, kept));
     EXPECT_FALSE(IsCardStoreEmpty(deck));
     store.First();
     EXPECT_TRUE(store.IsFirstRecord());

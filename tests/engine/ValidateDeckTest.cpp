@@ -208,7 +208,7 @@ TEST_F(ValidateDeckTest, AChangedPageLineGivesALightBuildAtTheSecondValidation) 
     Base.Settings.SetLightBuild(true);
     Engine.Checker = [](TValidationRun&) {};
     TDMData& store = Deck.CardStore();
-    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), store.PrepareBuildTable(false, false)));
+    ASSERT_TRUE(store.StoreCardImage(1, QImage(2, 2, QImage::Format_RGB32), {}, store.PrepareBuildTable(false, false)));
 
     Validate(QStringLiteral("TEXT=1,A\nPAGE=21,29.7,PORTRAIT"));
     EXPECT_FALSE(Deck.Flow().LightBuild);  // nothing to compare with after loading

@@ -24,7 +24,7 @@ protected:
     void Fill(const std::vector<QRgb>& colors) {
         const bool kept = Store.PrepareBuildTable(false, false);
         for (std::size_t card = 0; card < colors.size(); ++card)
-            ASSERT_TRUE(Store.StoreCardImage(int(card) + 1, PlainCard(colors[card]), kept));
+            ASSERT_TRUE(Store.StoreCardImage(int(card) + 1, PlainCard(colors[card]), {}, kept));
         Store.FinishBuildTable(false);
         Store.WaitForEncodings();
         Store.First();

@@ -17,7 +17,7 @@ inline void FillCardStore(TDMData& store, int cards, QColor color, QSize size = 
     for (int card = 1; card <= cards; ++card) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(color.red(), color.green(), (color.blue() & ~0x0F) | (card & 0x0F)));
-        store.StoreCardImage(card, image, kept);
+        store.StoreCardImage(card, image, {}, kept);
     }
     store.FinishBuildTable(false);
     store.First();

@@ -366,7 +366,8 @@ bool TDMData::PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded) {
 
 // A card in memory is compressed on a worker thread while the build draws the next one; the
 // table waits for it when the card is first read.
-TFileResult TDMData::StoreCardImage(int cardNumber, const QImage& image, bool tableKept) {
+TFileResult TDMData::StoreCardImage(int cardNumber, const QImage& image, const TCardImageOutput& output,
+                                    bool tableKept) {
     const bool hasRecord = tableKept && LocateCard(cardNumber);
     if (!hasRecord && !AppendCard(cardNumber)) return Refusal();
     EditCard();
@@ -376,9 +377,21 @@ TFileResult TDMData::StoreCardImage(int cardNumber, const QImage& image, bool ta
         SetCardImage(image);
         stored = PostCard();
     } else {
-        stored = table->PostPending(EncodeLater(image));
+        stored = table->PostPending(EncodeLater(image, output));
     }
     return stored ? TFileResult() : Refusal();
+}
+
+TFileResult TDMData::StoreEncodedCard(int cardNumber, const TEncodedCard& card, bool tableKept) {
+    if (!StoreCardBytes(cardNumber, card.Bytes, tableKept)) return Refusal();
+    // Rows are a saving, not a must: without them the outputs compress the card themselves.
+    if (card.Rows && !card.Bytes.isEmpty() && FStorageType == StorageMemory) {
+        try {
+            FKeptRows->Add(card.Bytes, card.Rows->Options, card.Rows->Rows);
+        } catch (...) {
+        }
+    }
+    return {};
 }
 
 TFileResult TDMData::Refusal() const {
@@ -398,7 +411,28 @@ bool TDMData::StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool t
     return PostCard();
 }
 
-std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
+std::optional<TPngOptions> TDMData::RowOptionsFor(const TRowsAheadOptions& rowsAhead, const QImage& image,
+                                                   const TCardImageOutput& output) {
+    if (image.hasAlphaChannel() || !rowsAhead) return std::nullopt;
+    TPngOptions png = rowsAhead(output);
+    png.Alpha = false;
+    png.DotsPerMeter = 0;
+    return png;
+}
+
+std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> TDMData::CardEncoder() const {
+    // Rows ahead go to the memory tables' kept rows only, as StoreCardImage makes them.
+    const TRowsAheadOptions rowsAhead = FStorageType == StorageMemory ? FRowsAheadOptions : nullptr;
+    return [rowsAhead](const QImage& image, const TCardImageOutput& output) {
+        TEncodedCard card;
+        card.Bytes = EncodeCardImage(image);
+        if (const std::optional<TPngOptions> png = RowOptionsFor(rowsAhead, image, output); png && !card.Bytes.isEmpty())
+            card.Rows = TCardRowsVariant{*png, {image.width(), image.height(), EncodePng(image, *png).ImageData}};
+        return card;
+    };
+}
+
+std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image, const TCardImageOutput& output) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     // Two a processor: with one, the processors wait for the build between cards (a deck of 540
     // cards took 8% longer), and the memory they hold is small beside the store's budget.
@@ -412,10 +446,8 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     auto finished = std::make_shared<std::promise<void>>();
     std::shared_future<QByteArray> result = encoded->get_future().share();
     FEncodings.push_back(finished->get_future().share());
-    std::shared_ptr<TPackedCardRows> rows = image.hasAlphaChannel() || !FRowsAheadOptions ? nullptr : FKeptRows;
-    TPngOptions png = rows ? FRowsAheadOptions() : TPngOptions{};
-    png.Alpha = false;
-    png.DotsPerMeter = 0;
+    const std::optional<TPngOptions> png = RowOptionsFor(FRowsAheadOptions, image, output);
+    std::shared_ptr<TPackedCardRows> rows = png ? FKeptRows : nullptr;
     // The picture is shared, not copied: the next card's drawing detaches the build's bitmap.
     pool.start([encoded, finished, image, rows, png] {
         QByteArray bytes;
@@ -428,7 +460,7 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
         // Rows are a saving, not a must: without them the outputs compress the card themselves.
         try {
             if (rows && !bytes.isEmpty())
-                rows->Add(bytes, png, {image.width(), image.height(), EncodePng(image, png).ImageData});
+                rows->Add(bytes, *png, {image.width(), image.height(), EncodePng(image, *png).ImageData});
         } catch (...) {
         }
         finished->set_value();
@@ -436,7 +468,7 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image) {
     return result;
 }
 
-void TDMData::KeepPngRowsAhead(std::function<TPngOptions()> options) {
+void TDMData::KeepPngRowsAhead(TRowsAheadOptions options) {
     FRowsAheadOptions = std::move(options);
 }
 

@@ -13,7 +13,9 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
+#include "deck/TCardImageOutput.h"
 #include "deck/store/TMemoryCardTable.h"
 #include "platform/FileResult.h"
 #include "deck/store/TPackedCardRows.h"
@@ -142,7 +144,19 @@ public:
     bool PrepareBuildTable(bool quickOrLightBuild, bool storeLoaded);
     // Writes one built card: into its record when the table was kept and has one, else into a
     // new record. Why the storage refused it, when it did (a full disk under the embedded table).
-    TFileResult StoreCardImage(int cardNumber, const QImage& image, bool tableKept);
+    // The card's output settings choose its PNG rows when the store keeps them ahead.
+    TFileResult StoreCardImage(int cardNumber, const QImage& image, const TCardImageOutput& output, bool tableKept);
+    // A card compressed away from the build's thread, by whoever drew it, with the PNG rows the
+    // store keeps ahead when it does: the same bytes and rows StoreCardImage would make.
+    struct TEncodedCard {
+        QByteArray Bytes;
+        std::optional<TCardRowsVariant> Rows;
+    };
+    // What a thread that drew a card needs to compress it as this store would: safe to use on any
+    // thread, while the store keeps its rows ahead as it did when this was asked.
+    std::function<TEncodedCard(const QImage&, const TCardImageOutput&)> CardEncoder() const;
+    // The same as StoreCardImage with the card compressed already.
+    TFileResult StoreEncodedCard(int cardNumber, const TEncodedCard& card, bool tableKept);
     // The same with the card already in its stored form (GetCardBytes of another store).
     bool StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool tableKept);
     // Clears the images of cards outside the print range (not in a light build), then applies
@@ -155,10 +169,11 @@ public:
         FDirectEditCardHandler = std::move(handler);
     }
     // From now on the worker that compresses an opaque card for the memory tables also makes the
-    // card's PNG rows into the kept rows, with the options the function gives when the card is
-    // stored (a null function stops it): the image files and the PDF written after the build
-    // then only wrap them.
-    void KeepPngRowsAhead(std::function<TPngOptions()> options);
+    // card's PNG rows into the kept rows, with the options the function gives for the card's
+    // output settings (a null function stops it): the image files and the PDF written after the
+    // build then only wrap them.
+    using TRowsAheadOptions = std::function<TPngOptions(const TCardImageOutput&)>;
+    void KeepPngRowsAhead(TRowsAheadOptions options);
     // The compressed rows of the cards of the last build, made while it stored them or by the
     // first output that compressed them; every output of the build takes them from here, so
     // that no card is compressed twice. A build that starts from an empty table starts anew.
@@ -194,7 +209,11 @@ private:
     void MoveTables(Move move);
     // The card's encoding started on a worker thread; at most a few run at once, so that the
     // pictures waiting for it stay few.
-    std::shared_future<QByteArray> EncodeLater(const QImage& image);
+    std::shared_future<QByteArray> EncodeLater(const QImage& image, const TCardImageOutput& output);
+    // The options of the card's PNG rows when the store makes them with the card; none for a
+    // card with alpha or while no rows are kept ahead.
+    static std::optional<TPngOptions> RowOptionsFor(const TRowsAheadOptions& rowsAhead, const QImage& image,
+                                                    const TCardImageOutput& output);
 
     IUserQuestions* FMessages = nullptr;
     std::unique_ptr<TSqliteCardTable> FEmbeddedTable;
@@ -217,7 +236,7 @@ private:
     QString FSpillFolder;
     // Shared with the workers that still add the rows of cards stored before a new build began.
     std::shared_ptr<TPackedCardRows> FKeptRows;
-    std::function<TPngOptions()> FRowsAheadOptions;
+    TRowsAheadOptions FRowsAheadOptions;
 };
 
 }  // namespace tavomir

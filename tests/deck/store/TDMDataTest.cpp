@@ -119,7 +119,7 @@ protected:
     void Build(TDMData& store, int cards, const QString& printRange, bool lightBuild = false) {
         store.SetPrintRange(printRange);
         const bool kept = store.PrepareBuildTable(false, false);
-        for (int card = 1; card <= cards; ++card) ASSERT_TRUE(store.StoreCardImage(card, CardImage(card), kept));
+        for (int card = 1; card <= cards; ++card) ASSERT_TRUE(store.StoreCardImage(card, CardImage(card), {}, kept));
         store.FinishBuildTable(lightBuild);
     }
 
@@ -155,8 +155,8 @@ TEST_P(CardStoreTest, KeptTableTakesNewImagesIntoExistingRecords) {
     Build(store, 3, QString());
     const bool kept = store.PrepareBuildTable(true, false);
     EXPECT_TRUE(kept);
-    ASSERT_TRUE(store.StoreCardImage(2, CardImage(9), kept));
-    ASSERT_TRUE(store.StoreCardImage(4, CardImage(4), kept));
+    ASSERT_TRUE(store.StoreCardImage(2, CardImage(9), {}, kept));
+    ASSERT_TRUE(store.StoreCardImage(4, CardImage(4), {}, kept));
     store.FinishBuildTable(false);
     EXPECT_EQ(VisibleCards(store), QList<int>({1, 2, 3, 4}));
     ASSERT_TRUE(store.LocateCard(2));
@@ -168,9 +168,9 @@ TEST_P(CardStoreTest, KeptTableTakesNewImagesIntoExistingRecords) {
 TEST_P(CardStoreTest, HashesAreEqualForEqualImagesOnly) {
     TDMData store(1, Settings(), QString());
     store.PrepareBuildTable(false, false);
-    static_cast<void>(store.StoreCardImage(1, CardImage(1), false));
-    static_cast<void>(store.StoreCardImage(2, CardImage(1), false));
-    static_cast<void>(store.StoreCardImage(3, CardImage(3), false));
+    static_cast<void>(store.StoreCardImage(1, CardImage(1), {}, false));
+    static_cast<void>(store.StoreCardImage(2, CardImage(1), {}, false));
+    static_cast<void>(store.StoreCardImage(3, CardImage(3), {}, false));
     store.First();
     const std::uint32_t first = store.GetCardHash();
     store.Next();
@@ -188,8 +188,8 @@ TEST_P(CardStoreTest, CardsStoredInARowReadBackAsStored) {
     const int cards = 60;  // more than the compressions allowed at once
     Build(store, cards, QString());
     const bool kept = store.PrepareBuildTable(true, false);
-    ASSERT_TRUE(store.StoreCardImage(7, CardImage(50), kept));
-    ASSERT_TRUE(store.StoreCardImage(7, CardImage(51), kept));
+    ASSERT_TRUE(store.StoreCardImage(7, CardImage(50), {}, kept));
+    ASSERT_TRUE(store.StoreCardImage(7, CardImage(51), {}, kept));
     EXPECT_GT(store.StoredBytes(), 0);
     for (int card = 1; card <= cards; ++card) {
         SCOPED_TRACE(card);
@@ -211,12 +211,12 @@ TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
         TPngOptions options;
         options.Level = 3;
         options.Filter = TPngFilter::Paeth;
-        store.KeepPngRowsAhead([&options] { return options; });
+        store.KeepPngRowsAhead([&options](const TCardImageOutput&) { return options; });
         store.PrepareBuildTable(false, false);
         const TPackedCardRows* rows = &store.KeptRows();
         const QImage opaque = CardImage(2).convertToFormat(QImage::Format_RGB32);
-        ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
-        ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), false));
+        ASSERT_TRUE(store.StoreCardImage(1, opaque, {}, false));
+        ASSERT_TRUE(store.StoreCardImage(2, CardImage(2), {}, false));
         store.WaitForEncodings();
 
         ASSERT_TRUE(store.LocateCard(1));
@@ -237,7 +237,7 @@ TEST(TDMData, PngRowsAreMadeAheadForOpaqueCards) {
         store.PrepareBuildTable(false, false);
         EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
         store.KeepPngRowsAhead(nullptr);
-        ASSERT_TRUE(store.StoreCardImage(1, opaque, false));
+        ASSERT_TRUE(store.StoreCardImage(1, opaque, {}, false));
         store.WaitForEncodings();
         EXPECT_FALSE(store.KeptRows().Find(firstCard, options));
     }
@@ -250,10 +250,10 @@ TEST(TDMData, KeptRowsAndCardsShareTheMemoryBudget) {
     const QTemporaryDir folder;
     TDMData store(1, {TDMData::StorageMemory, true, folder.path(), 1, folder.path()}, QString());
     const TPngOptions options;
-    store.KeepPngRowsAhead([&options] { return options; });
+    store.KeepPngRowsAhead([&options](const TCardImageOutput&) { return options; });
     const bool kept = store.PrepareBuildTable(false, false);
     const int cards = 8;
-    for (int card = 1; card <= cards; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), kept));
+    for (int card = 1; card <= cards; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), {}, kept));
     store.WaitForEncodings();
     store.FinishBuildTable(false);
     EXPECT_GT(store.KeptRows().SpilledBytes(), 0);
@@ -265,6 +265,46 @@ TEST(TDMData, KeptRowsAndCardsShareTheMemoryBudget) {
         const std::optional<TPdfPackedImage> rows = store.KeptRows().Find(store.GetCardBytes(), options);
         ASSERT_TRUE(rows);
         EXPECT_EQ(rows->Rows, EncodePng(NoisyCard(card), options).ImageData);
+    }
+}
+
+// A card its worker compressed with the store's encoder lands as StoreCardImage stores it: the
+// same bytes, and in memory the same PNG rows ahead, made with the level and filter the card's own
+// output settings ask for; a transparent card gets no rows.
+TEST_P(CardStoreTest, CardsCompressedByTheirWorkerAreStoredAsTheStoreCompressesThem) {
+    const auto optionsFor = [](const TCardImageOutput& output) {
+        TPngOptions options;
+        options.Level = output.PngCompression;
+        return options;
+    };
+    TCardImageOutput output;
+    output.PngCompression = 2;
+    const QImage opaque = NoisyCard(1);
+    TDMData byStore(1, Settings(), QString()), byWorker(2, Settings(), QString());
+    for (TDMData* store : {&byStore, &byWorker}) {
+        store->KeepPngRowsAhead(optionsFor);
+        store->PrepareBuildTable(false, false);
+    }
+    ASSERT_TRUE(byStore.StoreCardImage(1, opaque, output, false));
+    ASSERT_TRUE(byStore.StoreCardImage(2, CardImage(2), output, false));
+    byStore.WaitForEncodings();
+    const auto encode = byWorker.CardEncoder();
+    ASSERT_TRUE(byWorker.StoreEncodedCard(1, encode(opaque, output), false));
+    ASSERT_TRUE(byWorker.StoreEncodedCard(2, encode(CardImage(2), output), false));
+
+    TPngOptions rowOptions;
+    rowOptions.Level = 2;
+    for (const int card : {1, 2}) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(byStore.LocateCard(card));
+        ASSERT_TRUE(byWorker.LocateCard(card));
+        EXPECT_EQ(byWorker.GetCardBytes(), byStore.GetCardBytes());
+        const auto storeRows = byStore.KeptRows().Find(byStore.GetCardBytes(), rowOptions);
+        const auto workerRows = byWorker.KeptRows().Find(byWorker.GetCardBytes(), rowOptions);
+        const bool rowsAhead = card == 1 && GetParam() == TDMData::StorageMemory;
+        ASSERT_EQ(bool(storeRows), rowsAhead);
+        ASSERT_EQ(bool(workerRows), rowsAhead);
+        if (rowsAhead) EXPECT_EQ(workerRows->Rows, storeRows->Rows);
     }
 }
 
@@ -290,11 +330,11 @@ TEST(TDMData, TwoInMemoryTablesKeepTwoBuildsAndMoveTogether) {
     int directEditCard = 0;
     store.SetDirectEditCardHandler([&](int card) { directEditCard = card; });
     store.PrepareBuildTable(false, false);
-    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card), false));
+    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card), {}, false));
     store.SetStorageIndex(2);
     EXPECT_TRUE(store.IsEmpty());
     store.PrepareBuildTable(false, false);
-    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card + 5), false));
+    for (int card = 1; card <= 3; ++card) static_cast<void>(store.StoreCardImage(card, CardImage(card + 5), {}, false));
 
     EXPECT_TRUE(store.LocateCard(2));
     EXPECT_EQ(directEditCard, 2);
@@ -334,7 +374,7 @@ TEST(TDMData, CardsBeyondTheMemoryBudgetReadBackAsStored) {
         const auto build = [&store](int imageOffset) {
             const bool kept = store.PrepareBuildTable(false, false);
             for (int card = 1; card <= cards; ++card)
-                ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card + imageOffset), kept));
+                ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card + imageOffset), {}, kept));
             store.FinishBuildTable(false);
         };
         build(0);
@@ -370,7 +410,7 @@ TEST(TDMData, SpillFileThatCannotBeMadeIsReportedAndLosesNoCard) {
     TRecordingMainWindow window;
     TDMData store(1, {TDMData::StorageMemory, true, folder.path(), 0, notAFolder}, QString(), &window);
     const bool kept = store.PrepareBuildTable(false, false);
-    for (int card = 1; card <= 4; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), kept));
+    for (int card = 1; card <= 4; ++card) ASSERT_TRUE(store.StoreCardImage(card, NoisyCard(card), {}, kept));
     store.FinishBuildTable(false);
     ExpectCards(store, 4, 0);
     EXPECT_EQ(store.SpilledBytes(), 0);
@@ -393,7 +433,7 @@ protected:
     }
     static void BuildCards(TDMData& store, QList<int> cards) {
         store.PrepareBuildTable(false, false);
-        for (int card : cards) store.StoreCardImage(card, CardImage(card), false);
+        for (int card : cards) store.StoreCardImage(card, CardImage(card), {}, false);
         store.FinishBuildTable(false);
     }
     static QByteArray FirstBytes(const QString& fileName) {

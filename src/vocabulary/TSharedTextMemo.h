@@ -1,0 +1,90 @@
+// TSharedTextMemo: values worked out from long texts, held once for every thread.
+//
+// A build's card workers each take the same long texts on every card: a line's parameters that
+// hold a linked column's whole sequence, and that sequence's items and groups. Worked out once and
+// shared, the build keeps one copy of them rather than one a thread, and stays linear in the
+// number of cards. The values must be cheap to copy (implicitly shared Qt containers, numbers):
+// each caller gets its own copy, which stays valid whatever the memo drops later.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tavomir {
+
+template <typename T>
+class TSharedTextMemo {
+public:
+    explicit TSharedTextMemo(std::size_t capacity) : FCapacity(capacity) {}
+    TSharedTextMemo(const TSharedTextMemo&) = delete;
+    TSharedTextMemo& operator=(const TSharedTextMemo&) = delete;
+
+    // What make gives for the text: the value kept for the very same shared text or an equal one,
+    // else made (outside the lock, so that threads do not wait for each other's work) and kept in
+    // place of the one used least lately.
+    template <typename Make>
+    T Find(const QString& text, Make make) {
+        if (std::optional<T> known = Lookup(text)) return std::move(*known);
+        T made = make(text);
+        const std::lock_guard lock(FMutex);
+        if (TEntry* entry = EntryFor(text)) return entry->Value;
+        Keep(text, made);
+        return made;
+    }
+
+    // Drops every value, and the texts they were kept by.
+    void Clear() {
+        const std::lock_guard lock(FMutex);
+        FEntries.clear();
+    }
+
+private:
+    struct TEntry {
+        QString Text;
+        T Value;
+        std::uint64_t LastUse = 0;
+    };
+
+    std::optional<T> Lookup(const QString& text) {
+        const std::lock_guard lock(FMutex);
+        if (TEntry* entry = EntryFor(text)) return entry->Value;
+        return std::nullopt;
+    }
+
+    // The entry of the text, marked as used now; the shared text is found without comparing.
+    TEntry* EntryFor(const QString& text) {
+        const auto found = [&](auto matches) -> TEntry* {
+            for (TEntry& entry : FEntries)
+                if (matches(entry.Text)) {
+                    entry.LastUse = ++FClock;
+                    return &entry;
+                }
+            return nullptr;
+        };
+        if (TEntry* shared = found([&](const QString& known) { return known.isSharedWith(text); })) return shared;
+        return found([&](const QString& known) { return known == text; });
+    }
+
+    void Keep(const QString& text, const T& value) {
+        if (FEntries.size() < FCapacity) {
+            FEntries.push_back({text, value, ++FClock});
+            return;
+        }
+        TEntry* oldest = &FEntries.front();
+        for (TEntry& entry : FEntries)
+            if (entry.LastUse < oldest->LastUse) oldest = &entry;
+        *oldest = {text, value, ++FClock};
+    }
+
+    const std::size_t FCapacity;
+    std::mutex FMutex;
+    std::vector<TEntry> FEntries;
+    std::uint64_t FClock = 0;
+};
+
+}  // namespace tavomir
