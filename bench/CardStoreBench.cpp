@@ -95,7 +95,7 @@ TTimes StoreAndFetch(tavomir::TDMData& store) {
     auto start = std::chrono::steady_clock::now();
     const bool kept = store.PrepareBuildTable(false, false);
     for (int number = 1; number <= CardCount; ++number)
-        store.StoreCardImage(number, cards[std::size_t(number % DistinctCards)], kept);
+        store.StoreCardImage(number, cards[std::size_t(number % DistinctCards)], {}, kept);
     store.FinishBuildTable(false);
     times.Store = MillisecondsSince(start);
     start = std::chrono::steady_clock::now();

@@ -1,6 +1,5 @@
 // The ways a deck's pages leave the program: a PDF or PDF/A file, page bitmaps, and the questions
 // the print commands ask first.
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -78,12 +77,12 @@ bool WritePlainPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options, Q
 }
 
 // The pages with the cards packed, written to the device: the pages are painted with a small
-// marker in each card's place, and the cards' rows, kept by the card store, go in as each
-// picture is written. False when painting or packing failed.
+// marker in each card's place into a temporary file, and the cards' rows, kept by the card store,
+// go in as each picture is written. False when painting or packing failed.
 bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) {
     std::vector<TPdfPackedImageSource> packed;
-    QBuffer markers;
-    markers.open(QIODevice::WriteOnly);
+    TCheckedTemporaryFile markers;
+    if (!markers.open()) return false;
     TPdfFinish finish;
     {
         TDeckPages pages(deck, options.WideCards);
@@ -91,7 +90,9 @@ bool WritePackedPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options) 
         if (!PaintPdf(markers, pages, options)) return false;
         finish = FinishOf(pages.Layout(), options);
     }
-    return WritePdfWithPackedImages(markers.data(), packed, device, finish);
+    if (!markers.FlushChecked().isEmpty()) return false;
+    markers.close();
+    return WritePdfWithPackedImages(markers.fileName(), packed, device, finish);
 }
 
 // What a packed document began is thrown away before the pages are written the plain way.

@@ -16,10 +16,10 @@ QImage PdfPackedImageMarker(int index) {
     return marker;
 }
 
-bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
+bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish) {
     const TQpdfModuleApi* api = TQpdfModule::Api();
-    return api && api->WritePdfWithPackedImages(document, images, target, finish);
+    return api && api->WritePdfWithPackedImages(paintedFile, images, target, finish);
 }
 
 bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {

@@ -17,7 +17,7 @@
 
 namespace tavomir {
 
-constexpr int QpdfModuleVersion = 2;
+constexpr int QpdfModuleVersion = 3;
 
 struct TQpdfModuleApi {
     static constexpr const char* FileName = "tavomir-qpdf.so";
@@ -27,7 +27,7 @@ struct TQpdfModuleApi {
     TFileResult (*WritePdfWithFields)(const QString& sourceFile, const std::vector<TPdfNewField>& fields,
                                       QIODevice& target) = nullptr;
     std::vector<TPdfFormField> (*ReadPdfFormFields)(const QString& fileName) = nullptr;
-    bool (*WritePdfWithPackedImages)(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
+    bool (*WritePdfWithPackedImages)(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                                      QIODevice& target, const TPdfFinish& finish) = nullptr;
     bool (*WriteFinishedPdfFile)(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) = nullptr;
     // A merge: its documents made, a source loaded (its page count; over maxPages the count the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include "platform/PdfPackedImages.h"
 #include "platform/PngWriter.h"
@@ -13,18 +15,16 @@
 namespace tavomir {
 namespace {
 
-// A page with the markers of images 0 .. count - 1 drawn on it.
-QByteArray MarkedDocument(int count) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);  // as the page painter draws cards
-        for (int index = 0; index < count; ++index)
-            painter.drawImage(QRect(100 * index, 0, 80, 80), PdfPackedImageMarker(index));
-    }
-    return buffer.data();
+// A page with the markers of images 0 .. count - 1 drawn on it, painted into a file of the folder.
+QString MarkedDocument(const QTemporaryDir& folder, int count) {
+    const QString fileName = folder.filePath(QStringLiteral("marked%1.pdf").arg(count));
+    QPdfWriter writer(fileName);
+    QPainter painter(&writer);
+    painter.setRenderHint(QPainter::LosslessImageRendering);  // as the page painter draws cards
+    for (int index = 0; index < count; ++index)
+        painter.drawImage(QRect(100 * index, 0, 80, 80), PdfPackedImageMarker(index));
+    painter.end();
+    return fileName;
 }
 
 TPdfPackedImage PackedPicture(QRgb color) {
@@ -45,9 +45,11 @@ TEST(PdfPackedImages, RowsGoInAsTheyAreAndFailuresAreNoSuccess) {
                                                 return blue.Rows;
                                             }};
     const std::vector<TPdfPackedImageSource> images = {TPdfPackedImageSource::Holding(red), fetchedBlue};
+    const QTemporaryDir folder;
+    const QString twoMarkers = MarkedDocument(folder, 2);
     QBuffer written;
     written.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(WritePdfWithPackedImages(MarkedDocument(2), images, written));
+    ASSERT_TRUE(WritePdfWithPackedImages(twoMarkers, images, written));
     const QByteArray document = written.data();
     EXPECT_TRUE(document.startsWith("%PDF"));
     EXPECT_EQ(document.count("/Predictor 15"), 2);
@@ -57,18 +59,24 @@ TEST(PdfPackedImages, RowsGoInAsTheyAreAndFailuresAreNoSuccess) {
     const TPdfPackedImageSource lost{blue.Width, blue.Height, [] { return QByteArray(); }};
     QBuffer lostRows;
     lostRows.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(2), {images[0], lost}, lostRows));
+    EXPECT_FALSE(WritePdfWithPackedImages(twoMarkers, {images[0], lost}, lostRows));
 
     QBuffer tooFew;
     tooFew.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(3), images, tooFew));
+    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(folder, 3), images, tooFew));
     QByteArray readOnlyBytes;
     QBuffer readOnly(&readOnlyBytes);
     readOnly.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(WritePdfWithPackedImages(MarkedDocument(2), images, readOnly));
+    EXPECT_FALSE(WritePdfWithPackedImages(twoMarkers, images, readOnly));
     QBuffer unreadable;
     unreadable.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(WritePdfWithPackedImages("not a PDF", images, unreadable));
+    const QString notAPdf = folder.filePath(QStringLiteral("not.pdf"));
+    QFile text(notAPdf);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a PDF");
+    text.close();
+    EXPECT_FALSE(WritePdfWithPackedImages(notAPdf, images, unreadable));
+    EXPECT_FALSE(WritePdfWithPackedImages(folder.filePath(QStringLiteral("missing.pdf")), images, unreadable));
 }
 
 }  // namespace

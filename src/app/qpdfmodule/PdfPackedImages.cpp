@@ -91,13 +91,13 @@ bool WriteTo(QPDF& pdf, int compressionLevel, QIODevice& target) {
 
 // The document is opened twice: streams deflated again read their painted bytes from the second
 // reader while the first is written. A document without packed images has no markers to swap.
-bool FinishAndWrite(const std::function<void(QPDF&)>& open, const std::vector<TPdfPackedImageSource>& images,
+bool FinishAndWrite(const std::string& fileName, const std::vector<TPdfPackedImageSource>& images,
                     const TPdfFinish& finish, QIODevice& target) {
     try {
         QPDF pdf;
         const auto source = std::make_shared<QPDF>();
-        open(pdf);
-        open(*source);
+        pdf.processFile(fileName.c_str());
+        source->processFile(fileName.c_str());
         FinishPdfDocument(pdf, source, finish);
         const auto fetchFailed = std::make_shared<bool>(false);
         if (!images.empty() && !ReplaceMarkers(pdf, images, fetchFailed, RedeflateLevel(finish.CompressionLevel)))
@@ -110,18 +110,16 @@ bool FinishAndWrite(const std::function<void(QPDF&)>& open, const std::vector<TP
 
 }  // namespace
 
-bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
+// The painted document is read from its file, never held whole: a deck of many cards paints a
+// long one.
+bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish) {
     if (images.size() > std::size_t(MaxMarkedImages)) return false;
-    const auto open = [&document](QPDF& reader) {
-        reader.processMemoryFile("cards.pdf", document.constData(), std::size_t(document.size()));
-    };
-    return FinishAndWrite(open, images, finish, target);
+    return FinishAndWrite(QFile::encodeName(paintedFile).toStdString(), images, finish, target);
 }
 
 bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {
-    const std::string fileName = QFile::encodeName(paintedFile).toStdString();
-    return FinishAndWrite([&fileName](QPDF& reader) { reader.processFile(fileName.c_str()); }, {}, finish, target);
+    return FinishAndWrite(QFile::encodeName(paintedFile).toStdString(), {}, finish, target);
 }
 
 }  // namespace tavomir::qpdfmodule

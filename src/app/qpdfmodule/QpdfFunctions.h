@@ -42,7 +42,7 @@ TFileResult WritePdfWithFields(const QString& sourceFile, const std::vector<TPdf
 // Whether a check box with this value is ticked.
 bool IsTickedValue(const QString& value);
 std::vector<TPdfFormField> ReadPdfFormFields(const QString& fileName);
-bool WritePdfWithPackedImages(const QByteArray& document, const std::vector<TPdfPackedImageSource>& images,
+bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish);
 bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target);
 

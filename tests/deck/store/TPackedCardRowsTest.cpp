@@ -120,21 +120,19 @@ TEST(PackedCardRows, RowsTheSpillFileRefusesStayInMemory) {
     for (int card = 1; card <= 3; ++card) ExpectRowsOf(kept, card, options);
 }
 
-// A painted page with the markers of images 0 .. count - 1.
-QByteArray MarkedDocument(int count) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        for (int index = 0; index < count; ++index)
-            painter.drawImage(QRect(100 * index, 0, 80, 80), PdfPackedImageMarker(index));
-    }
-    return buffer.data();
+// A page with the markers of images 0 .. count - 1, painted into a file of the folder.
+QString MarkedDocument(const QTemporaryDir& folder, int count) {
+    const QString fileName = folder.filePath(QStringLiteral("marked.pdf"));
+    QPdfWriter writer(fileName);
+    QPainter painter(&writer);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    for (int index = 0; index < count; ++index)
+        painter.drawImage(QRect(100 * index, 0, 80, 80), PdfPackedImageMarker(index));
+    painter.end();
+    return fileName;
 }
 
-QByteArray PdfOfKeptRows(const TPackedCardRows& kept, const QByteArray& document, int cards) {
+QByteArray PdfOfKeptRows(const TPackedCardRows& kept, const QString& document, int cards) {
     std::vector<TPdfPackedImageSource> images;
     for (int card = 1; card <= cards; ++card) {
         std::optional<TPdfPackedImageSource> source = kept.FindDeferred(CardBytes(card), {});
@@ -158,7 +156,7 @@ TEST(PackedCardRows, PdfFromSpilledRowsIsThePdfFromRowsInMemory) {
         spilled.Add(CardBytes(card), {}, NoisyRows(card));
     }
     ASSERT_EQ(spilled.SpilledBytes(), cards * RowBytes);
-    const QByteArray document = MarkedDocument(cards);
+    const QString document = MarkedDocument(folder, cards);
     const QByteArray fromMemory = PdfOfKeptRows(inMemory, document, cards);
     ASSERT_FALSE(fromMemory.isEmpty());
     for (int card = 1; card <= cards; ++card) EXPECT_TRUE(fromMemory.contains(NoisyRows(card).Rows));
