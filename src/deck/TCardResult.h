@@ -3,7 +3,6 @@
 // by side leave the same lists as cards drawn one after the other.
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -98,22 +97,6 @@ struct TCardResult {
 // Writes a LOG line's text line, or deletes its file; a failure goes into the log. The run's whole
 // log is taken from the log given.
 void WriteCardFileLine(const TCardFileLine& line, TLog& log);
-
-// The lists of cards taken in card order, joined as applying each card to the deck in turn would
-// join them: a build that waits to apply its cards keeps one result, not one a card. A file, font
-// or measure an earlier card already gave is not kept twice, since the deck keeps only the first.
-// The windows' hints and seeds and the file lines are not joined: the build shows and writes them
-// as it takes each card.
-class TJoinedCardResults {
-public:
-    void Join(const TCardResult& later);
-    const TCardResult& Joined() const { return FCards; }
-
-private:
-    TCardResult FCards;
-    QSet<QString> FUsedFiles;
-    QSet<QString> FPrecomputed;
-};
 
 // The card's lists join the deck's: used files and fonts, temporary files, zip archives, traces,
 // precomputed measures, PDF form fields and IMAGECREATE's pictures.

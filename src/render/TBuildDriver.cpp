@@ -10,6 +10,7 @@
 #include "render/TCardDrawing.h"
 #include "render/TCardStarts.h"
 #include "render/TLineRunner.h"
+#include "deck/TJoinedCardResults.h"
 #include "deck/CardCopyMap.h"
 #include "deck/host/DeckWindowView.h"
 #include "deck/host/PendingHints.h"

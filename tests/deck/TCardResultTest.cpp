@@ -8,6 +8,7 @@
 
 #include "deck/TCardResult.h"
 #include "deck/TDeck.h"
+#include "deck/TJoinedCardResults.h"
 
 namespace tavomir {
 namespace {
