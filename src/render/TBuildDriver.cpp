@@ -236,8 +236,9 @@ void TBuildDriver::ReportCardWorkers(int workers, const QString& dependence) con
 }
 
 // One worker for every processor of the thread pool (each compresses the cards it draws), when
-// there are two cards or more to draw and the executors allow it, unless the caller chose. A child copy's pool holds only its share of the machine, so the children together
-// start no more workers than one process would.
+// there are two cards or more to draw and the executors allow it, unless the caller chose. A child
+// copy's pool holds only its share of the machine, so the children together start no more workers
+// than one process would.
 int TBuildDriver::CardWorkerCount() const {
     if (FCardWorkers > 0) return FCardWorkers;
     if (!FExecutors.SideBySide()) return 1;
