@@ -63,7 +63,7 @@ TFileResult TDeckBuild::StoreEncodedCard(int card, const TDMData::TEncodedCard& 
     return FDeck.CardStore().StoreEncodedCard(card, encoded, true);
 }
 
-std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> TDeckBuild::CardEncoder() const {
+TDMData::TCardEncoder TDeckBuild::CardEncoder() const {
     return FDeck.CardStore().CardEncoder();
 }
 

@@ -57,7 +57,7 @@ public:
     TFileResult StoreCardImage(int card, const QImage& image);
     // The same for a card its worker compressed, with the encoder the store gave for the build.
     TFileResult StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded);
-    std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> CardEncoder() const;
+    TDMData::TCardEncoder CardEncoder() const;
     // The card's lists join the deck's, its hints and seeds go to the windows given (null for
     // none), and the deck takes the STORE switch and the work folder its lines left.
     void TakeCardResult(const TCardResult& result, IHintPanel* hints, IValidationSupport* seeds);

@@ -73,7 +73,7 @@ bool WritePlainPdf(TDeck& deck, QIODevice& device, const TPdfOptions& options, Q
     refusal = painted.FlushChecked();
     if (!refusal.isEmpty()) return false;
     painted.close();
-    return WriteFinishedPdfFile(painted.fileName(), finish, device);
+    return WritePdfWithPackedImages(painted.fileName(), {}, device, finish);
 }
 
 // The pages with the cards packed, written to the device: the pages are painted with a small

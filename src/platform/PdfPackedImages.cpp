@@ -22,9 +22,4 @@ bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdf
     return api && api->WritePdfWithPackedImages(paintedFile, images, target, finish);
 }
 
-bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {
-    const TQpdfModuleApi* api = TQpdfModule::Api();
-    return api && api->WriteFinishedPdfFile(paintedFile, finish, target);
-}
-
 }  // namespace tavomir

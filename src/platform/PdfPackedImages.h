@@ -44,15 +44,12 @@ constexpr int MaxMarkedImages = 1 << 24;
 QImage PdfPackedImageMarker(int index);
 
 // Writes the PDF document painted into the file to the target with every marker image replaced by
-// its packed image, object by object, so that only the image being written is in memory (the
+// its packed image (a document painted without markers takes no images), object by object, so that only the image being written is in memory (the
 // painted document stays on disk too); false when the document cannot be read, a marker names no
 // image of the list, an image's rows cannot be had or the target refuses a write. The document is
 // finished as the finish says, and the packed rows are deflated again at its compression level.
 bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish = {});
 
-// Writes the PDF document painted into the file to the target, finished as the finish says; false
-// when the document cannot be read or the target refuses a write.
-bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target);
 
 }  // namespace tavomir

@@ -29,7 +29,6 @@ struct TQpdfModuleApi {
     std::vector<TPdfFormField> (*ReadPdfFormFields)(const QString& fileName) = nullptr;
     bool (*WritePdfWithPackedImages)(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                                      QIODevice& target, const TPdfFinish& finish) = nullptr;
-    bool (*WriteFinishedPdfFile)(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) = nullptr;
     // A merge: its documents made, a source loaded (its page count; over maxPages the count the
     // source claims, and the source is not kept), pages appended from the last
     // source, the pages so far, the result written, and the documents deleted.

@@ -33,7 +33,7 @@ class TDirectiveExecutors;
 class TCardWorkers {
 public:
     // Compresses a drawn card as the card store will hold it, on the worker that drew it.
-    using TCardEncoder = std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)>;
+    using TCardEncoder = TDMData::TCardEncoder;
 
     struct TDrawnCard {
         bool Stored = false;  // the card's image goes into the card store

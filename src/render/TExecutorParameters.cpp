@@ -19,18 +19,15 @@ namespace {
 
 // A line's parameters reach its executor as the same shared text on every card: a long one
 // (holding a label's whole sequence) is split once a build, and the card workers share the split.
-constexpr qsizetype LongParameters = 256;
 constexpr std::size_t RememberedParameterLists = 32;
 
 TStringListD SplitParameters(const QString& text) {
-    const auto split = [](const QString& parameters) {
+    static TSharedTextMemo<TStringListD> memory(RememberedParameterLists);
+    return memory.Find(text, [](const QString& parameters) {
         TStringListD items;
         items.SetCommaText(parameters);
         return items;
-    };
-    if (text.size() < LongParameters) return split(text);
-    static TSharedTextMemo<TStringListD> memory(RememberedParameterLists);
-    return memory.Find(text, split);
+    });
 }
 
 }  // namespace

@@ -206,14 +206,11 @@ namespace {
 
 // A line that holds a label's whole sequence is long, and every card worker's runner takes its
 // parameters: they are trimmed once and shared.
-constexpr qsizetype LongLine = 256;
 constexpr std::size_t RememberedLongLines = 64;
 
 QString ParametersOf(const QString& text, qsizetype equals) {
-    const auto trimmed = [equals](const QString& line) { return TrimUnlessMarked(QStringView(line).sliced(equals + 1)); };
-    if (text.size() < LongLine) return trimmed(text);
     static TSharedTextMemo<QString> memory(RememberedLongLines);
-    return memory.Find(text, trimmed);
+    return memory.Find(text, [equals](const QString& line) { return TrimUnlessMarked(QStringView(line).sliced(equals + 1)); });
 }
 
 }  // namespace

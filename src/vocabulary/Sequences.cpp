@@ -202,9 +202,8 @@ namespace {
 
 // The items of a long sequence, split once for every thread. A build picks one item of the same
 // long sequence (a linked column's values, say) on every card: split once, the build stays
-// linear in the number of cards, and its workers share one copy. Short texts, which each card
-// brings anew, are split at once and never push the long ones out.
-constexpr qsizetype LongSequence = 256;
+// linear in the number of cards, and its workers share one copy.
+constexpr qsizetype LongSequence = TSharedTextMemo<int>::ShortestKept;
 constexpr std::size_t RememberedSequences = 32;
 
 TStringListD SplitSequenceRemembered(const QString& sequence) {
@@ -215,7 +214,6 @@ TStringListD SplitSequenceRemembered(const QString& sequence) {
 }  // namespace
 
 int CountSequenceItemsRemembered(const QString& text) {
-    if (text.size() < LongSequence) return CountSequenceItems(text);
     static TSharedTextMemo<int> memory(RememberedSequences);
     return memory.Find(text, [](const QString& counted) { return CountSequenceItems(counted); });
 }
@@ -240,8 +238,7 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
     if (sequence.isEmpty()) return {};
     const int position = PositionForCard(range, card, byCardNumber);
     if (position == 0) return {};
-    const TStringListD items =
-        sequence.size() < LongSequence ? SplitSequence(sequence) : SplitSequenceRemembered(sequence);
+    const TStringListD items = SplitSequenceRemembered(sequence);
     if (items.IsEmpty()) return {};
     return items[static_cast<int>(ItemAtPosition(position, items.Count()))];
 }

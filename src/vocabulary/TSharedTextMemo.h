@@ -20,15 +20,20 @@ namespace tavomir {
 template <typename T>
 class TSharedTextMemo {
 public:
+    // Texts shorter than this come anew on each card (a card's own values): they are made at once
+    // and never push the long ones out.
+    static constexpr qsizetype ShortestKept = 256;
+
     explicit TSharedTextMemo(std::size_t capacity) : FCapacity(capacity) {}
     TSharedTextMemo(const TSharedTextMemo&) = delete;
     TSharedTextMemo& operator=(const TSharedTextMemo&) = delete;
 
-    // What make gives for the text: the value kept for the very same shared text or an equal one,
-    // else made (outside the lock, so that threads do not wait for each other's work) and kept in
-    // place of the one used least lately.
+    // What make gives for the text: for a long text, the value kept for the very same shared text
+    // or an equal one, else made (outside the lock, so that threads do not wait for each other's
+    // work) and kept in place of the one used least lately.
     template <typename Make>
     T Find(const QString& text, Make make) {
+        if (text.size() < ShortestKept) return make(text);
         if (std::optional<T> known = Lookup(text)) return std::move(*known);
         T made = make(text);
         const std::lock_guard lock(FMutex);

@@ -1,5 +1,6 @@
 // The memo of values made from long texts: threads that ask for the same text share one value,
-// an equal text finds it too, and the texts used lately stay when others come and go.
+// an equal text finds it too, the texts used lately stay when others come and go, and short texts
+// are not kept.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -61,6 +62,12 @@ TEST(TSharedTextMemoTest, TheTextUsedLeastLatelyMakesRoomAndTheOthersStay) {
     EXPECT_EQ(made, 3);
     memo.Find(first, count);
     EXPECT_EQ(made, 4);
+    // A short text, a card's own value, is made each time and keeps no place.
+    memo.Find(QStringLiteral("short"), count);
+    memo.Find(QStringLiteral("short"), count);
+    EXPECT_EQ(made, 6);
+    memo.Find(first, count);
+    EXPECT_EQ(made, 6);
 }
 
 }  // namespace

@@ -118,8 +118,4 @@ bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdf
     return FinishAndWrite(QFile::encodeName(paintedFile).toStdString(), images, finish, target);
 }
 
-bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target) {
-    return FinishAndWrite(QFile::encodeName(paintedFile).toStdString(), {}, finish, target);
-}
-
 }  // namespace tavomir::qpdfmodule

@@ -44,7 +44,6 @@ bool IsTickedValue(const QString& value);
 std::vector<TPdfFormField> ReadPdfFormFields(const QString& fileName);
 bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish);
-bool WriteFinishedPdfFile(const QString& paintedFile, const TPdfFinish& finish, QIODevice& target);
 
 // Why QPDF's walks over the document's page tree, pages and form fields would nest too deep for
 // the stack (a crafted file); empty when they would not. Asked before any such walk.

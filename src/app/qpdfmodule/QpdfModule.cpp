@@ -8,7 +8,7 @@ namespace tavomir::qpdfmodule {
 namespace {
 
 const TQpdfModuleApi Table{QpdfModuleVersion, &WritePdfWithFields, &ReadPdfFormFields, &WritePdfWithPackedImages,
-                           &WriteFinishedPdfFile, &NewMerger, &LoadMergerSource, &AppendMergerPages,
+                           &NewMerger, &LoadMergerSource, &AppendMergerPages,
                            &MergerPageCount, &WriteMerger, &DeleteMerger, &PdfPageContentProblem};
 
 }  // namespace

@@ -25,6 +25,18 @@ namespace tavomir {
 
 namespace {
 
+// Rows are a saving, not a must: without them the outputs compress the card themselves.
+void KeepRows(TPackedCardRows& kept, const QByteArray& cardBytes, const TCardRowsVariant& rows) {
+    try {
+        kept.Add(cardBytes, rows.Options, rows.Rows);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+namespace {
+
 const QString StoreOnlyInMemory =
     QStringLiteral("Store files need the card store in memory (setting \"dbtype\" 1)");
 
@@ -384,13 +396,7 @@ TFileResult TDMData::StoreCardImage(int cardNumber, const QImage& image, const T
 
 TFileResult TDMData::StoreEncodedCard(int cardNumber, const TEncodedCard& card, bool tableKept) {
     if (!StoreCardBytes(cardNumber, card.Bytes, tableKept)) return Refusal();
-    // Rows are a saving, not a must: without them the outputs compress the card themselves.
-    if (card.Rows && !card.Bytes.isEmpty() && FStorageType == StorageMemory) {
-        try {
-            FKeptRows->Add(card.Bytes, card.Rows->Options, card.Rows->Rows);
-        } catch (...) {
-        }
-    }
+    if (card.Rows) KeepRows(*FKeptRows, card.Bytes, *card.Rows);
     return {};
 }
 
@@ -411,23 +417,22 @@ bool TDMData::StoreCardBytes(int cardNumber, const QByteArray& cardBytes, bool t
     return PostCard();
 }
 
-std::optional<TPngOptions> TDMData::RowOptionsFor(const TRowsAheadOptions& rowsAhead, const QImage& image,
+std::optional<TCardRowsVariant> TDMData::RowsAhead(const TRowsAheadOptions& rowsAhead, const QImage& image,
                                                    const TCardImageOutput& output) {
     if (image.hasAlphaChannel() || !rowsAhead) return std::nullopt;
     TPngOptions png = rowsAhead(output);
     png.Alpha = false;
     png.DotsPerMeter = 0;
-    return png;
+    return TCardRowsVariant{png, {image.width(), image.height(), EncodePng(image, png).ImageData}};
 }
 
-std::function<TDMData::TEncodedCard(const QImage&, const TCardImageOutput&)> TDMData::CardEncoder() const {
+TDMData::TCardEncoder TDMData::CardEncoder() const {
     // Rows ahead go to the memory tables' kept rows only, as StoreCardImage makes them.
     const TRowsAheadOptions rowsAhead = FStorageType == StorageMemory ? FRowsAheadOptions : nullptr;
     return [rowsAhead](const QImage& image, const TCardImageOutput& output) {
         TEncodedCard card;
         card.Bytes = EncodeCardImage(image);
-        if (const std::optional<TPngOptions> png = RowOptionsFor(rowsAhead, image, output); png && !card.Bytes.isEmpty())
-            card.Rows = TCardRowsVariant{*png, {image.width(), image.height(), EncodePng(image, *png).ImageData}};
+        if (!card.Bytes.isEmpty()) card.Rows = RowsAhead(rowsAhead, image, output);
         return card;
     };
 }
@@ -446,10 +451,9 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image, const T
     auto finished = std::make_shared<std::promise<void>>();
     std::shared_future<QByteArray> result = encoded->get_future().share();
     FEncodings.push_back(finished->get_future().share());
-    const std::optional<TPngOptions> png = RowOptionsFor(FRowsAheadOptions, image, output);
-    std::shared_ptr<TPackedCardRows> rows = png ? FKeptRows : nullptr;
+    std::shared_ptr<TPackedCardRows> kept = FKeptRows;
     // The picture is shared, not copied: the next card's drawing detaches the build's bitmap.
-    pool.start([encoded, finished, image, rows, png] {
+    pool.start([encoded, finished, image, output, kept, rowsAhead = FRowsAheadOptions] {
         QByteArray bytes;
         try {
             bytes = EncodeCardImage(image);
@@ -457,10 +461,10 @@ std::shared_future<QByteArray> TDMData::EncodeLater(const QImage& image, const T
         } catch (...) {
             encoded->set_exception(std::current_exception());
         }
-        // Rows are a saving, not a must: without them the outputs compress the card themselves.
         try {
-            if (rows && !bytes.isEmpty())
-                rows->Add(bytes, *png, {image.width(), image.height(), EncodePng(image, *png).ImageData});
+            const std::optional<TCardRowsVariant> rows =
+                bytes.isEmpty() ? std::nullopt : RowsAhead(rowsAhead, image, output);
+            if (rows) KeepRows(*kept, bytes, *rows);
         } catch (...) {
         }
         finished->set_value();

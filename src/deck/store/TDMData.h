@@ -154,7 +154,8 @@ public:
     };
     // What a thread that drew a card needs to compress it as this store would: safe to use on any
     // thread, while the store keeps its rows ahead as it did when this was asked.
-    std::function<TEncodedCard(const QImage&, const TCardImageOutput&)> CardEncoder() const;
+    using TCardEncoder = std::function<TEncodedCard(const QImage&, const TCardImageOutput&)>;
+    TCardEncoder CardEncoder() const;
     // The same as StoreCardImage with the card compressed already.
     TFileResult StoreEncodedCard(int cardNumber, const TEncodedCard& card, bool tableKept);
     // The same with the card already in its stored form (GetCardBytes of another store).
@@ -210,10 +211,10 @@ private:
     // The card's encoding started on a worker thread; at most a few run at once, so that the
     // pictures waiting for it stay few.
     std::shared_future<QByteArray> EncodeLater(const QImage& image, const TCardImageOutput& output);
-    // The options of the card's PNG rows when the store makes them with the card; none for a
-    // card with alpha or while no rows are kept ahead.
-    static std::optional<TPngOptions> RowOptionsFor(const TRowsAheadOptions& rowsAhead, const QImage& image,
-                                                    const TCardImageOutput& output);
+    // The card's PNG rows when the store makes them with the card; none for a card with alpha or
+    // while no rows are kept ahead.
+    static std::optional<TCardRowsVariant> RowsAhead(const TRowsAheadOptions& rowsAhead, const QImage& image,
+                                                     const TCardImageOutput& output);
 
     IUserQuestions* FMessages = nullptr;
     std::unique_ptr<TSqliteCardTable> FEmbeddedTable;
