@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "ui/ScreenCapture.h"
+
 namespace tavomir {
 
 namespace layout_faults_detail {
@@ -119,7 +121,7 @@ inline QStringList LayoutFaults(const QWidget& window) {
     using namespace layout_faults_detail;
     QStringList faults;
     const QRect room = window.screen() != nullptr ? window.screen()->availableGeometry() : QRect();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = ShownFrame(window);
     if (room.isValid() && !room.contains(frame))
         faults << QStringLiteral("%1 lies at %2,%3 %4x%5, outside the screen's %6x%7")
                       .arg(window.objectName())

@@ -21,7 +21,7 @@ TEST_F(OnScreenTfrmModSGG, CreateShowsTheJsonInTheMemoOnScreen) {
     ASSERT_TRUE(WaitUntilExposed(dialog));
     Settle(300);
     const QRect available = dialog.screen()->availableGeometry();
-    EXPECT_LE((dialog.frameGeometry().center() - available.center()).manhattanLength(), CentringTolerance(dialog));
+    EXPECT_LE((ShownFrame(dialog).center() - available.center()).manhattanLength(), CentringTolerance(dialog));
 
     auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("meJson"));
     ASSERT_NE(memo, nullptr);

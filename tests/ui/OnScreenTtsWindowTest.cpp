@@ -25,7 +25,7 @@ TEST_F(OnScreenTfrmModTTS, ExecuteShowsTheResultInTheLogOnScreen) {
     ASSERT_TRUE(WaitUntilExposed(dialog));
     Settle(300);
     const QRect available = dialog.screen()->availableGeometry();
-    EXPECT_LE((dialog.frameGeometry().center() - available.center()).manhattanLength(), CentringTolerance(dialog));
+    EXPECT_LE((ShownFrame(dialog).center() - available.center()).manhattanLength(), CentringTolerance(dialog));
 
     auto* log = dialog.findChild<QPlainTextEdit*>(QStringLiteral("meLog"));
     ASSERT_NE(log, nullptr);

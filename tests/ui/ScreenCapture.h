@@ -42,11 +42,21 @@ inline bool WaitUntilExposed(QWidget& window) {
     return false;
 }
 
+// The window's rectangle with the window manager's frame. Qt reads the frame's margins from the X
+// server when it first needs them; read while the manager is still reparenting the window they
+// come out negative, and the "frame" is smaller than the window it frames (seen as 1 x 1 around a
+// 738 x 445 dialog). Such a reading is no frame at all, so the window's own rectangle stands.
+inline QRect ShownFrame(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return frame.contains(inside) ? frame : inside;
+}
+
 // How far the middle of a window centred on the screen may lie from the screen's middle: a few
 // pixels of rounding, and half the frame a window manager adds once the window is shown (the
 // window was centred before the manager framed it).
 inline int CentringTolerance(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = ShownFrame(window);
     const QRect inside = window.geometry();
     return 4 + (frame.width() - inside.width() + 1) / 2 + (frame.height() - inside.height() + 1) / 2;
 }
