@@ -149,13 +149,17 @@ private:
 // Stretches the area (0, 0) .. sourceSize of the working copy onto the canvas rectangle, drawing
 // only what lies on the canvas.
 void DrawStretched(const QImage& work, QSize sourceSize, const QRect& onCanvas, TRowComposer& composer,
-                   TStretchFilter filter, QImage& canvas) {
+                   TStretchFilter filter, bool drawnAgain, QImage& canvas) {
     const QRect visible = onCanvas.intersected(canvas.rect());
     if (visible.isEmpty()) return;
     const QRect window = visible.translated(-onCanvas.topLeft());
-    StretchRowsRemembered(work, sourceSize, onCanvas.size(), window, filter, [&](int row, const QRgb* pixels) {
+    const auto compose = [&](int row, const QRgb* pixels) {
         composer.Compose(visible.left(), onCanvas.top() + row, pixels, visible.width());
-    });
+    };
+    if (drawnAgain)
+        StretchRowsRemembered(work, sourceSize, onCanvas.size(), window, filter, compose);
+    else
+        StretchRows(work, sourceSize, onCanvas.size(), window, filter, compose);
 }
 
 // A tile's extent and the source length it draws: a tile cut short by the area's end draws a
@@ -177,7 +181,7 @@ TTileSpan TileSpan(int index, int tileLength, int areaLength, int sourceLength) 
 }
 
 void DrawTiled(const QImage& work, QSize tileSize, const QRect& target, TRowComposer& composer, TStretchFilter filter,
-               QImage& canvas) {
+               bool drawnAgain, QImage& canvas) {
     const int columns = (target.width() + tileSize.width() - 1) / tileSize.width();
     const int rows = (target.height() + tileSize.height() - 1) / tileSize.height();
     for (int row = 0; row < rows; ++row) {
@@ -187,7 +191,7 @@ void DrawTiled(const QImage& work, QSize tileSize, const QRect& target, TRowComp
             const QRect onCanvas(target.left() + horizontal.Start, target.top() + vertical.Start,
                                  horizontal.End - horizontal.Start, vertical.End - vertical.Start);
             DrawStretched(work, QSize(horizontal.SourceLength, vertical.SourceLength), onCanvas, composer, filter,
-                          canvas);
+                          drawnAgain, canvas);
         }
     }
 }
@@ -233,9 +237,9 @@ TComposeResult Compose(QImage& canvas, const QImage& picture, const QRect& sourc
     QImage& surface = direct ? canvas : converted;
     TRowComposer composer(surface, drawing.BlendMode, masterAlpha);
     if (const std::optional<QSize> tile = TileSize(drawing, work.size(), targetRect.size()))
-        DrawTiled(work, *tile, targetRect, composer, filter, surface);
+        DrawTiled(work, *tile, targetRect, composer, filter, drawing.DrawnAgain, surface);
     else
-        DrawStretched(work, work.size(), targetRect, composer, filter, surface);
+        DrawStretched(work, work.size(), targetRect, composer, filter, drawing.DrawnAgain, surface);
     if (!direct) canvas = converted.convertToFormat(canvasFormat);
     return {};
 }

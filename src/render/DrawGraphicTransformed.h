@@ -47,6 +47,9 @@ struct TPictureDrawing {
     std::vector<int> KeyTolerances;
     TQuadCorners Corners;
     TProgramRandom* Random = nullptr;  // the run's generator, for gradients with scatter
+    // Pictures that come back card after card (a file, an icon) keep their stretched rows for the
+    // next card; a layer painted for one card only would push them out of that small memory.
+    bool DrawnAgain = true;
 };
 
 // Alpha from where each pixel lies between two colours, instead of the colour key.

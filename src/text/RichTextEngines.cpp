@@ -179,6 +179,7 @@ TComposeResult ComposeLayer(const TRichTextRendering& rendering, const QImage& l
     if (rendering.Target == nullptr || layer.isNull()) return {};
     const QImage keyed = KeyedLayer(source == layer.rect() ? layer : layer.copy(source), rendering.Background, drawing);
     drawing.Transparent = false;
+    drawing.DrawnAgain = false;
     return DrawBitmap32Transformed(*rendering.Target, keyed, keyed.rect(), ToQRect(rendering.Rect), drawing);
 }
 

@@ -8,6 +8,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -103,17 +104,13 @@ void PackRow(const uchar* source, uchar* target, const THeader& header) {
     for (std::uint32_t i = head; i < header.RowBytes; ++i) target[i] = uchar(source[i] - source[i - step]);
 }
 
-// Packs every row into the scratch buffer, which holds a row size times the height; false when an
-// opaque packing met a transparent pixel.
-bool PackImage(const QImage& image, const THeader& header, int alphaIndex, uchar* raw) {
-    for (std::uint32_t y = 0; y < header.Height; ++y) {
-        uchar* target = raw + std::size_t(y) * header.RowBytes;
-        if (!(header.Flags & FlagAlphaDropped))
-            PackRow(image.constScanLine(int(y)), target, header);
-        else if (!PackOpaqueRow(image.constScanLine(int(y)), target, header.Width, alphaIndex))
-            return false;
+// Packs one row as the header says; false when an opaque packing met a transparent pixel.
+bool PackImageRow(const QImage& image, std::uint32_t y, const THeader& header, int alphaIndex, uchar* target) {
+    if (!(header.Flags & FlagAlphaDropped)) {
+        PackRow(image.constScanLine(int(y)), target, header);
+        return true;
     }
-    return true;
+    return PackOpaqueRow(image.constScanLine(int(y)), target, header.Width, alphaIndex);
 }
 
 template <int AlphaIndex>
@@ -188,9 +185,62 @@ TScratchBytes& Scratch() {
     return buffer;
 }
 
+TScratchBytes& BandScratch() {
+    thread_local TScratchBytes buffer;
+    return buffer;
+}
+
 TScratchBytes& PackedScratch() {
     thread_local TScratchBytes buffer;
     return buffer;
+}
+
+// Rows packed and handed to zstd together: a card's workers then hold a band of packed rows each
+// instead of a packed copy of the whole card.
+constexpr std::uint32_t BandRows = 32;
+
+enum class TPackOutcome { Packed, NotOpaque, Failed };
+
+struct TPacked {
+    TPackOutcome Outcome = TPackOutcome::Failed;
+    std::size_t Size = 0;
+};
+
+// Hands a band to the stream; the last band ends the frame. False when zstd fails or the output,
+// at least the compress bound of the whole, is full.
+bool StreamBand(ZSTD_CCtx* context, ZSTD_outBuffer& output, const uchar* band, std::size_t size, bool last) {
+    ZSTD_inBuffer input{band, size, 0};
+    const ZSTD_EndDirective directive = last ? ZSTD_e_end : ZSTD_e_continue;
+    while (true) {
+        const std::size_t remaining = ZSTD_compressStream2(context, &output, &input, directive);
+        if (ZSTD_isError(remaining)) return false;
+        const bool done = last ? remaining == 0 : input.pos == input.size;
+        if (done) return true;
+        if (output.pos == output.size) return false;
+    }
+}
+
+// Packs the rows as the header says and compresses them as one zstd frame that records their
+// size, a band at a time.
+TPacked CompressPackedRows(const QImage& image, const THeader& header, int alphaIndex, uchar* out,
+                           std::size_t capacity) {
+    ZSTD_CCtx* context = CompressContext();
+    const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
+    ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
+    if (ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, ZstdLevel)) ||
+        ZSTD_isError(ZSTD_CCtx_setPledgedSrcSize(context, rawSize)))
+        return {};
+    uchar* band = BandScratch().Reserve(std::size_t(header.RowBytes) * BandRows);
+    ZSTD_outBuffer output{out, capacity, 0};
+    for (std::uint32_t top = 0; top < header.Height; top += BandRows) {
+        const std::uint32_t rows = std::min(BandRows, header.Height - top);
+        for (std::uint32_t y = 0; y < rows; ++y)
+            if (!PackImageRow(image, top + y, header, alphaIndex, band + std::size_t(y) * header.RowBytes))
+                return {TPackOutcome::NotOpaque};
+        if (!StreamBand(context, output, band, std::size_t(rows) * header.RowBytes, top + rows == header.Height))
+            return {};
+    }
+    return {TPackOutcome::Packed, output.pos};
 }
 
 void WriteHeader(uchar* out, const THeader& header) {
@@ -239,20 +289,21 @@ QByteArray EncodeCardImage(const QImage& image) {
     if (image.isNull()) return {};
     const int alphaIndex = AlphaByteIndex(image.format());
     THeader header = DescribeImage(image, alphaIndex >= 0);
-    uchar* raw = Scratch().Reserve(std::size_t(header.RowBytes) * header.Height);
-    if (!PackImage(image, header, alphaIndex, raw)) {
-        header = DescribeImage(image, false);
-        raw = Scratch().Reserve(std::size_t(header.RowBytes) * header.Height);
-        PackImage(image, header, alphaIndex, raw);
-    }
-    const std::size_t rawSize = std::size_t(header.RowBytes) * header.Height;
 
     // Compress into scratch space, then copy: a truncated QByteArray would keep the capacity of
-    // the worst case, several times the card's real size, for as long as the store holds it.
-    const std::size_t packedBound = ZSTD_compressBound(rawSize);
+    // the worst case, several times the card's real size, for as long as the store holds it. Only
+    // the pages the compressed card takes of that worst case are ever touched.
+    std::size_t packedBound = ZSTD_compressBound(std::size_t(header.RowBytes) * header.Height);
     uchar* packed = PackedScratch().Reserve(packedBound);
-    const std::size_t packedSize = ZSTD_compressCCtx(CompressContext(), packed, packedBound, raw, rawSize, ZstdLevel);
-    if (ZSTD_isError(packedSize)) return {};
+    TPacked result = CompressPackedRows(image, header, alphaIndex, packed, packedBound);
+    if (result.Outcome == TPackOutcome::NotOpaque) {
+        header = DescribeImage(image, false);
+        packedBound = ZSTD_compressBound(std::size_t(header.RowBytes) * header.Height);
+        packed = PackedScratch().Reserve(packedBound);
+        result = CompressPackedRows(image, header, alphaIndex, packed, packedBound);
+    }
+    if (result.Outcome != TPackOutcome::Packed) return {};
+    const std::size_t packedSize = result.Size;
 
     const qsizetype prefix = HeaderSize + qsizetype(header.ColorCount) * 4;
     QByteArray bytes(prefix + qsizetype(packedSize), Qt::Uninitialized);

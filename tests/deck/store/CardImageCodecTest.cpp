@@ -18,7 +18,8 @@ QImage NoisyCard(QImage::Format format, bool transparentCorner) {
     QRandomGenerator random(7);
     for (int y = 20; y < 60; ++y)
         for (int x = 10; x < 50; ++x) image.setPixel(x, y, qRgb(random.bounded(256), x * 4, y * 3));
-    if (transparentCorner) image.setPixel(0, 0, qRgba(10, 20, 30, 40));
+    // In the last row: the rows before it are packed as opaque first, and then packed again.
+    if (transparentCorner) image.setPixel(image.width() - 1, image.height() - 1, qRgba(10, 20, 30, 40));
     image.setDotsPerMeterX(11811);
     image.setDotsPerMeterY(11812);
     return image.convertToFormat(format);
