@@ -1,6 +1,8 @@
 // The worker threads that draw cards side by side from the one deck.
 #include "render/TCardWorkers.h"
 
+#include <QThreadPool>
+
 #include "render/DirectiveExecutors.h"
 #include "render/TCardDrawing.h"
 #include "render/TLineRunner.h"
@@ -23,7 +25,6 @@ struct TCardWorkers::TWorker {
     TLog UnusedLog;  // the evaluator's log until a card gives it its own
     TFunctionEvaluator Evaluator{UnusedLog};
     TBuildRun Run;
-    std::thread Thread;
 };
 
 TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const TBuildRun& run,
@@ -48,20 +49,39 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
         worker->Run.Roles = {};
         FWorkers.push_back(std::move(worker));
     }
-    for (const std::unique_ptr<TWorker>& worker : FWorkers)
-        worker->Thread = std::thread([this, &worker = *worker] { Work(worker); });
+    // The workers are threads of Qt's global pool, reserved beyond its count so that the pool keeps
+    // its room for other work. Qt hands a large fill (a hatched shape, a picture drawn) to that
+    // pool's other threads and waits for them, unless the painting thread is one of its own: then
+    // it fills on that thread. Eight workers handing every fill over spent more time passing work
+    // to and fro than filling.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (const std::unique_ptr<TWorker>& worker : FWorkers) {
+        {
+            const std::lock_guard lock(FLock);
+            ++FRunning;
+        }
+        pool.reserveThread();
+        pool.startOnReservedThread([this, &worker = *worker] {
+            Work(worker);
+            Finished();
+        });
+    }
 }
 
 TCardWorkers::~TCardWorkers() { Stop(); }
 
 void TCardWorkers::Stop() {
-    {
-        const std::lock_guard lock(FLock);
-        FStopping = true;
-    }
+    std::unique_lock lock(FLock);
+    FStopping = true;
     FChanged.notify_all();
-    for (const std::unique_ptr<TWorker>& worker : FWorkers)
-        if (worker->Thread.joinable()) worker->Thread.join();
+    FChanged.wait(lock, [this] { return FRunning == 0; });
+}
+
+// Told under the lock: the waiting Stop may destroy the workers as soon as it has the lock back.
+void TCardWorkers::Finished() {
+    const std::lock_guard lock(FLock);
+    --FRunning;
+    FChanged.notify_all();
 }
 
 TCardWorkers::TDrawnCard TCardWorkers::TakeNext() {

@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,6 +76,7 @@ private:
     bool WaitForRoom(std::size_t slot);
     std::optional<TCardStart> WaitForStart(std::size_t slot);
     void Publish(std::size_t slot, TDrawnCard drawn, std::exception_ptr error);
+    void Finished();
 
     const TDeck& FDeck;
     const TDirectiveExecutors& FExecutors;
@@ -97,6 +97,7 @@ private:
     std::vector<std::exception_ptr> FErrors;
     std::size_t FTaken = 0;
     bool FStopping = false;
+    int FRunning = 0;  // workers not yet returned to the pool
 };
 
 }  // namespace tavomir
