@@ -216,9 +216,15 @@ struct TCompressorDeleter {
 };
 
 // One compressor a level and thread, made on first use: making one costs more than a small card.
+using TCompressors = std::array<std::unique_ptr<libdeflate_compressor, TCompressorDeleter>, MaxPngLevel + 1>;
+
+TCompressors& ThreadCompressors() {
+    thread_local TCompressors compressors;
+    return compressors;
+}
+
 libdeflate_compressor* CompressorFor(int level) {
-    thread_local std::array<std::unique_ptr<libdeflate_compressor, TCompressorDeleter>, MaxPngLevel + 1> compressors;
-    auto& compressor = compressors[std::size_t(level)];
+    auto& compressor = ThreadCompressors()[std::size_t(level)];
     if (!compressor) compressor.reset(libdeflate_alloc_compressor(level));
     return compressor.get();
 }
@@ -236,6 +242,10 @@ QByteArray Compress(const TFilteredRows& data, int level) {
 }
 
 }  // namespace
+
+void ReleasePngCompressors() {
+    for (auto& compressor : ThreadCompressors()) compressor.reset();
+}
 
 int DpiToDotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi * DotsPerMeterPerDpi)); }
 int DotsPerMeterToDpi(int dotsPerMeter) { return static_cast<int>(std::lround(dotsPerMeter / DotsPerMeterPerDpi)); }

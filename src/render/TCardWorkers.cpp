@@ -5,10 +5,13 @@
 
 #include "render/DirectiveExecutors.h"
 #include "render/TCardDrawing.h"
+#include "render/StretchMemo.h"
 #include "render/TLineRunner.h"
 #include "deck/TCardState.h"
 #include "deck/TDeck.h"
+#include "deck/store/CardImageCodec.h"
 #include "deck/host/TLog.h"
+#include "platform/PngWriter.h"
 #include "labels/TFunctionEvaluator.h"
 
 namespace tavomir {
@@ -17,6 +20,15 @@ namespace {
 
 // Cards a worker may draw ahead of the card taken last, per worker.
 constexpr std::size_t CardsAheadPerWorker = 4;
+
+// A pool thread lives on after the build, and with it what its cards left in the thread's own
+// caches (the stretched pictures, the compressors and their scratch space): they go now, before
+// the outputs that follow the cards need the memory.
+void ReleaseThreadCaches() {
+    ForgetStretchedPictures();
+    ReleaseCardCodecBuffers();
+    ReleasePngCompressors();
+}
 
 }  // namespace
 
@@ -63,6 +75,7 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
         pool.reserveThread();
         pool.startOnReservedThread([this, &worker = *worker] {
             Work(worker);
+            ReleaseThreadCaches();
             Finished();
         });
     }

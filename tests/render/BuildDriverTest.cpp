@@ -4,13 +4,16 @@
 // card images and a card the store refuses.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -286,6 +289,38 @@ TEST_F(BuildDriverTest, AnOutputACardDidNotGetFailsTheRunOnWorkersToo) {
         driver.BuildDeck(Deck, Roles);
         EXPECT_EQ(driver.UnwrittenOutputs(), 2) << workers << " workers";
     }
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
+}
+
+// Workers draw on threads of Qt's global pool, where Qt paints a large fill itself rather than
+// handing it to the pool and waiting; they give the threads back when the build ends, so the next
+// build finds the pool as it was.
+TEST_F(BuildDriverTest, WorkersDrawOnThreadsOfQtsPoolAndGiveThemBack) {
+    std::mutex lock;
+    std::vector<int> cardsOffThePool;
+    Executors.Register(u"RECTANGLE", [&](const TExecutorCall& call) {
+        if (!QThreadPool::globalInstance()->contains(QThread::currentThread())) {
+            const std::lock_guard guard(lock);
+            cardsOffThePool.push_back(call.Card);
+        }
+        return true;
+    });
+    Executors.SetSideBySide(true);
+    Engine.ValidateDeck(Deck, u"CARDS=12"_qs, Roles);
+    ASSERT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+    Deck.SetScriptLines(NumberedScriptLines({u"RECTANGLE=1-12,0,0,1,1,#000000,#FF0000"_qs}));
+    const int activeBefore = QThreadPool::globalInstance()->activeThreadCount();
+    for (int build = 0; build < 2; ++build) {
+        TBuildDriver driver(Engine, Engine.Log(), Executors, Steps);
+        driver.SetCardWorkers(4);
+        driver.BuildDeck(Deck, Roles);
+        // A worker's thread goes back to the pool just after the build has seen it finish.
+        QDeadlineTimer deadline(5000);
+        while (QThreadPool::globalInstance()->activeThreadCount() > activeBefore && !deadline.hasExpired())
+            QThread::msleep(5);
+        EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), activeBefore);
+    }
+    EXPECT_TRUE(cardsOffThePool.empty()) << cardsOffThePool.size() << " cards drawn off the pool";
     EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
 }
 

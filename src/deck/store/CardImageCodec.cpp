@@ -152,13 +152,25 @@ struct TZstdFree {
 };
 
 // One context per thread saves its set-up on every card.
+std::unique_ptr<ZSTD_CCtx, TZstdFree>& CompressContextSlot() {
+    thread_local std::unique_ptr<ZSTD_CCtx, TZstdFree> context;
+    return context;
+}
+
+std::unique_ptr<ZSTD_DCtx, TZstdFree>& DecompressContextSlot() {
+    thread_local std::unique_ptr<ZSTD_DCtx, TZstdFree> context;
+    return context;
+}
+
 ZSTD_CCtx* CompressContext() {
-    thread_local std::unique_ptr<ZSTD_CCtx, TZstdFree> context(ZSTD_createCCtx());
+    auto& context = CompressContextSlot();
+    if (!context) context.reset(ZSTD_createCCtx());
     return context.get();
 }
 
 ZSTD_DCtx* DecompressContext() {
-    thread_local std::unique_ptr<ZSTD_DCtx, TZstdFree> context(ZSTD_createDCtx());
+    auto& context = DecompressContextSlot();
+    if (!context) context.reset(ZSTD_createDCtx());
     return context.get();
 }
 
@@ -173,6 +185,10 @@ public:
             FCapacity = size;
         }
         return FData.get();
+    }
+    void Release() {
+        FData.reset();
+        FCapacity = 0;
     }
 
 private:
@@ -284,6 +300,14 @@ bool MatchesImage(const THeader& header, const QImage& image) {
 }
 
 }  // namespace
+
+void ReleaseCardCodecBuffers() {
+    CompressContextSlot().reset();
+    DecompressContextSlot().reset();
+    Scratch().Release();
+    BandScratch().Release();
+    PackedScratch().Release();
+}
 
 QByteArray EncodeCardImage(const QImage& image) {
     if (image.isNull()) return {};

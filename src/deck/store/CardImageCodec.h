@@ -14,4 +14,8 @@ QByteArray EncodeCardImage(const QImage& image);
 // are empty or are not an encoded card image.
 QImage DecodeCardImage(const QByteArray& bytes);
 
+// Frees the calling thread's compression contexts and scratch space, which otherwise stay for the
+// thread's next card: for a thread that draws no more cards for a while.
+void ReleaseCardCodecBuffers();
+
 }  // namespace tavomir
