@@ -4,6 +4,7 @@
 // card images and a card the store refuses.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -299,7 +300,9 @@ TEST_F(BuildDriverTest, WorkersDrawOnThreadsOfQtsPoolAndGiveThemBack) {
     std::mutex lock;
     std::vector<int> cardsOffThePool;
     Executors.Register(u"RECTANGLE", [&](const TExecutorCall& call) {
-        if (!QThreadPool::globalInstance()->contains(QThread::currentThread())) {
+        // The build's own thread draws a card itself at times; every other card is a worker's.
+        const bool worker = QThread::currentThread() != QCoreApplication::instance()->thread();
+        if (worker && !QThreadPool::globalInstance()->contains(QThread::currentThread())) {
             const std::lock_guard guard(lock);
             cardsOffThePool.push_back(call.Card);
         }
@@ -320,7 +323,7 @@ TEST_F(BuildDriverTest, WorkersDrawOnThreadsOfQtsPoolAndGiveThemBack) {
             QThread::msleep(5);
         EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), activeBefore);
     }
-    EXPECT_TRUE(cardsOffThePool.empty()) << cardsOffThePool.size() << " cards drawn off the pool";
+    EXPECT_TRUE(cardsOffThePool.empty()) << cardsOffThePool.size() << " cards drawn by workers off the pool";
     EXPECT_TRUE(LogText().contains(QStringLiteral("Cards drawn by 4 workers"))) << LogText().toStdString();
 }
 
