@@ -211,8 +211,8 @@ TScratchBytes& PackedScratch() {
     return buffer;
 }
 
-// Rows packed and handed to zstd together: a card's workers then hold a band of packed rows each
-// instead of a packed copy of the whole card.
+// Rows packed and handed to zstd together: a thread then holds a band of packed rows instead of a
+// packed copy of the whole card.
 constexpr std::uint32_t BandRows = 32;
 
 enum class TPackOutcome { Packed, NotOpaque, Failed };
