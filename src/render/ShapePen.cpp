@@ -1,6 +1,7 @@
 // The pen and brush of shapes from the card's EDGE and BRUSH settings.
 #include "render/ShapePen.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -67,6 +68,27 @@ Qt::BrushStyle HatchStyle(std::uint8_t brushStyle) {
     }
 }
 
+// Hatch lines repeat every eight pixels. A tile of several repeats, as ready-blended colour,
+// lets the painter fill a span a tile row at a time as it fills a picture brush; the hatch styles
+// themselves are fetched and blended a pixel at a time.
+constexpr int HatchPeriod = 8;
+constexpr int HatchTileSize = 8 * HatchPeriod;
+
+// The hatch in the colour as a tile laid from the painter's brush origin, the lines opaque and the
+// rest transparent: the pixels the hatch style itself gives.
+QImage HatchTile(const QColor& color, Qt::BrushStyle style) {
+    QImage period(HatchPeriod, HatchPeriod, QImage::Format_ARGB32_Premultiplied);
+    period.fill(Qt::transparent);
+    QPainter(&period).fillRect(period.rect(), QBrush(color, style));
+    QImage tile(HatchTileSize, HatchTileSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < HatchTileSize; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(period.constScanLine(y % HatchPeriod));
+        auto* to = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < HatchTileSize; ++x) to[x] = from[x % HatchPeriod];
+    }
+    return tile;
+}
+
 }  // namespace
 
 QColor ColorToQColor(TColor color) {
@@ -114,7 +136,9 @@ QPen MakeShapePen(TCardState& state, const QColor& color, int width) {
 QBrush MakeShapeBrush(const TCardState& state, const QColor& color) {
     const QImage& bitmap = state.Carried.Resources.BrushBitmap();
     if (!bitmap.isNull()) return QBrush(bitmap);
-    return QBrush(color, HatchStyle(state.Carried.Pen.BrushStyle));
+    const Qt::BrushStyle style = HatchStyle(state.Carried.Pen.BrushStyle);
+    if (style == Qt::SolidPattern) return QBrush(color);
+    return QBrush(HatchTile(color, style));
 }
 
 }  // namespace tavomir
