@@ -138,7 +138,16 @@ QBrush MakeShapeBrush(const TCardState& state, const QColor& color) {
     if (!bitmap.isNull()) return QBrush(bitmap);
     const Qt::BrushStyle style = HatchStyle(state.Carried.Pen.BrushStyle);
     if (style == Qt::SolidPattern) return QBrush(color);
-    return QBrush(HatchTile(color, style));
+    // A deck hatches its shapes in few colours: the last tile made on this thread is kept.
+    struct TLastTile {
+        QRgb Color = 0;
+        Qt::BrushStyle Style = Qt::NoBrush;
+        QImage Tile;
+    };
+    thread_local TLastTile last;
+    if (last.Tile.isNull() || last.Color != color.rgba() || last.Style != style)
+        last = {color.rgba(), style, HatchTile(color, style)};
+    return QBrush(last.Tile);
 }
 
 }  // namespace tavomir
