@@ -34,11 +34,11 @@ TPngEncoded EncodePng(const QImage& picture, const TPngOptions& options);
 // EncodePng writes for them.
 QByteArray PngFileFromRows(QSize size, const TPngOptions& options, const QByteArray& imageData);
 
-// Pixels per metre of a resolution in dots per inch, and back; both rounded.
 // Frees the calling thread's compressors, kept otherwise for its next picture: for a thread that
 // writes no more pictures for a while.
 void ReleasePngCompressors();
 
+// Pixels per metre of a resolution in dots per inch, and back; both rounded.
 int DpiToDotsPerMeter(int dpi);
 int DotsPerMeterToDpi(int dotsPerMeter);
 

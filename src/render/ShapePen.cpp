@@ -72,7 +72,8 @@ Qt::BrushStyle HatchStyle(std::uint8_t brushStyle) {
 // lets the painter fill a span a tile row at a time as it fills a picture brush; the hatch styles
 // themselves are fetched and blended a pixel at a time.
 constexpr int HatchPeriod = 8;
-constexpr int HatchTileSize = 8 * HatchPeriod;
+constexpr int HatchRepeatsPerTile = 8;
+constexpr int HatchTileSize = HatchRepeatsPerTile * HatchPeriod;
 
 // The hatch in the colour as a tile laid from the painter's brush origin, the lines opaque and the
 // rest transparent: the pixels the hatch style itself gives.

@@ -67,11 +67,8 @@ TCardWorkers::TCardWorkers(const TDeck& deck, const TCardState& deckState, const
     // it fills on that thread. Eight workers handing every fill over spent more time passing work
     // to and fro than filling.
     QThreadPool& pool = *QThreadPool::globalInstance();
+    FRunning = int(FWorkers.size());
     for (const std::unique_ptr<TWorker>& worker : FWorkers) {
-        {
-            const std::lock_guard lock(FLock);
-            ++FRunning;
-        }
         pool.reserveThread();
         pool.startOnReservedThread([this, &worker = *worker] {
             Work(worker);
