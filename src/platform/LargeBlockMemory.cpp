@@ -22,4 +22,10 @@ void KeepLargeBlocksInHeap() {
 #endif
 }
 
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace tavomir

@@ -8,4 +8,9 @@ namespace tavomir {
 // Called once, early in main, before other threads start.
 void KeepLargeBlocksInHeap();
 
+// Gives the free memory that the heaps keep for the next pictures back to the system, at the end of
+// a stretch of drawing: what follows (the PDF document, the files) allocates other sizes, and a
+// long deck's peak would otherwise stack on the drawing's free pages.
+void GiveBackFreeMemory();
+
 }  // namespace tavomir

@@ -20,6 +20,7 @@
 #include "deck/TDeckBuild.h"
 #include "labels/TFunctionEvaluator.h"
 #include "deck/host/TLog.h"
+#include "platform/LargeBlockMemory.h"
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
@@ -216,6 +217,7 @@ void TBuildDriver::RunCardLoop() {
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
             RunCardsApart(workers, std::move(dependence.FirstPassLines));
+            GiveBackFreeMemory();
             break;
         }
         if (loopCard > 0 || canvasWork.isEmpty()) RunCardPass(loopCard, loopCard);

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "app/qpdfmodule/TPdfDevicePipeline.h"
@@ -34,10 +35,53 @@ bool IsMarkerCandidate(QPDFObjectHandle object) {
            dictionary.getKey("/Height").getIntValue() == 1 && !dictionary.hasKey("/SMask");
 }
 
+// The values that every packed image's dictionary repeats, made once for the document and shared
+// by all of them: a long deck has tens of thousands of images, and each value made afresh would
+// stay in the document's memory until it is written. Shared values are written out in full
+// wherever they stand, so the document is the same.
+class TPackedImageValues {
+public:
+    QPDFObjectHandle Integer(long long value) {
+        auto [at, added] = FIntegers.try_emplace(value);
+        if (added) at->second = QPDFObjectHandle::newInteger(value);
+        return at->second;
+    }
+    QPDFObjectHandle Name(const std::string& name) {
+        auto [at, added] = FNames.try_emplace(name);
+        if (added) at->second = QPDFObjectHandle::newName(name);
+        return at->second;
+    }
+    QPDFObjectHandle Predictor(int width) {
+        auto [at, added] = FPredictors.try_emplace(width);
+        if (!added) return at->second;
+        QPDFObjectHandle predictor = QPDFObjectHandle::newDictionary();
+        predictor.replaceKey("/Predictor", Integer(15));
+        predictor.replaceKey("/Colors", Integer(3));
+        predictor.replaceKey("/BitsPerComponent", Integer(8));
+        predictor.replaceKey("/Columns", Integer(width));
+        at->second = predictor;
+        return predictor;
+    }
+    // The dictionary's own names and whole numbers swapped for the shared ones of the same value.
+    void Share(QPDFObjectHandle dictionary) {
+        for (const std::string& key : dictionary.getKeys()) {
+            QPDFObjectHandle value = dictionary.getKey(key);
+            if (value.isIndirect()) continue;
+            if (value.isName()) dictionary.replaceKey(key, Name(value.getName()));
+            else if (value.isInteger()) dictionary.replaceKey(key, Integer(value.getIntValue()));
+        }
+    }
+
+private:
+    std::map<long long, QPDFObjectHandle> FIntegers;
+    std::map<std::string, QPDFObjectHandle> FNames;
+    std::map<int, QPDFObjectHandle> FPredictors;
+};
+
 // The rows are fetched only when their image is written and let go right after. Rows that cannot
 // be had are told through the flag: the document written is then no success.
 void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImageSource& image, std::shared_ptr<bool> fetchFailed,
-                    int zlibLevel) {
+                    int zlibLevel, TPackedImageValues& values) {
     const auto provideRows = [fetch = image.FetchRows, fetchFailed, zlibLevel](Pipeline* pipeline) {
         QByteArray rows = fetch ? fetch() : QByteArray();
         if (zlibLevel != 0 && !rows.isEmpty()) rows = Redeflate(rows, zlibLevel);
@@ -45,18 +89,14 @@ void PutPackedImage(QPDFObjectHandle stream, const TPdfPackedImageSource& image,
         pipeline->write(reinterpret_cast<const unsigned char*>(rows.constData()), std::size_t(rows.size()));
         pipeline->finish();
     };
-    QPDFObjectHandle predictor = QPDFObjectHandle::newDictionary();
-    predictor.replaceKey("/Predictor", QPDFObjectHandle::newInteger(15));
-    predictor.replaceKey("/Colors", QPDFObjectHandle::newInteger(3));
-    predictor.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-    predictor.replaceKey("/Columns", QPDFObjectHandle::newInteger(image.Width));
-    stream.replaceStreamData(provideRows, QPDFObjectHandle::newName("/FlateDecode"), predictor);
+    stream.replaceStreamData(provideRows, values.Name("/FlateDecode"), values.Predictor(image.Width));
     QPDFObjectHandle dictionary = stream.getDict();
-    dictionary.replaceKey("/Width", QPDFObjectHandle::newInteger(image.Width));
-    dictionary.replaceKey("/Height", QPDFObjectHandle::newInteger(image.Height));
-    dictionary.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-    dictionary.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    dictionary.replaceKey("/Width", values.Integer(image.Width));
+    dictionary.replaceKey("/Height", values.Integer(image.Height));
+    dictionary.replaceKey("/ColorSpace", values.Name("/DeviceRGB"));
+    dictionary.replaceKey("/BitsPerComponent", values.Integer(8));
     dictionary.removeKey("/Decode");
+    values.Share(dictionary);
 }
 
 std::string DecodedData(QPDFObjectHandle stream) {
@@ -64,15 +104,18 @@ std::string DecodedData(QPDFObjectHandle stream) {
     return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
 }
 
-// False when a marker names no image of the list.
+// False when a marker names no image of the list. The objects are read one at a time, so that each
+// marker is slimmed down to its shared values before the next is read.
 bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images, const std::shared_ptr<bool>& fetchFailed,
                     int zlibLevel) {
-    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+    TPackedImageValues values;
+    for (const auto& [objectNumber, place] : pdf.getXRefTable()) {
+        QPDFObjectHandle object = pdf.getObject(objectNumber);
         if (!IsMarkerCandidate(object)) continue;
         const int index = MarkerIndex(DecodedData(object));
         if (index < 0) continue;
         if (index >= int(images.size())) return false;
-        PutPackedImage(object, images[std::size_t(index)], fetchFailed, zlibLevel);
+        PutPackedImage(object, images[std::size_t(index)], fetchFailed, zlibLevel, values);
     }
     return true;
 }
@@ -89,15 +132,19 @@ bool WriteTo(QPDF& pdf, int compressionLevel, QIODevice& target) {
     return !output.Failed();
 }
 
-// The document is opened twice: streams deflated again read their painted bytes from the second
-// reader while the first is written. A document without packed images has no markers to swap.
+// The document is opened twice when its streams are deflated again: they read their painted
+// bytes from the second reader while the first is written. A document without packed images has
+// no markers to swap.
 bool FinishAndWrite(const std::string& fileName, const std::vector<TPdfPackedImageSource>& images,
                     const TPdfFinish& finish, QIODevice& target) {
     try {
         QPDF pdf;
-        const auto source = std::make_shared<QPDF>();
         pdf.processFile(fileName.c_str());
-        source->processFile(fileName.c_str());
+        std::shared_ptr<QPDF> source;
+        if (RedeflateLevel(finish.CompressionLevel) != 0) {
+            source = std::make_shared<QPDF>();
+            source->processFile(fileName.c_str());
+        }
         FinishPdfDocument(pdf, source, finish);
         const auto fetchFailed = std::make_shared<bool>(false);
         if (!images.empty() && !ReplaceMarkers(pdf, images, fetchFailed, RedeflateLevel(finish.CompressionLevel)))
