@@ -24,6 +24,7 @@
 #include "platform/SystemSettings.h"
 #include "vocabulary/CardRanges.h"
 #include "vocabulary/IntegerText.h"
+#include "vocabulary/TSharedTextMemo.h"
 
 namespace tavomir {
 
@@ -216,7 +217,12 @@ void TBuildDriver::RunCardLoop() {
     const bool apart = workers > 1;
     for (int loopCard = 0; loopCard <= FDeck->Cards().CardCount; ++loopCard) {
         if (apart && loopCard == 1) {
+            // The workers allocate from heaps of their own: what validation freed goes back to
+            // the system first, and what the cards left (their memos of long texts, their free
+            // pictures) afterwards, before the PDF document and the files take theirs.
+            GiveBackFreeMemory();
             RunCardsApart(workers, std::move(dependence.FirstPassLines));
+            ClearSharedTextMemos();
             GiveBackFreeMemory();
             break;
         }

@@ -4,7 +4,9 @@
 // hold a linked column's whole sequence, and that sequence's items and groups. Worked out once and
 // shared, the build keeps one copy of them rather than one a thread, and stays linear in the
 // number of cards. The values must be cheap to copy (implicitly shared Qt containers, numbers):
-// each caller gets its own copy, which stays valid whatever the memo drops later.
+// each caller gets its own copy, which stays valid whatever the memo drops later. A build that drew
+// its cards empties every memo (ClearSharedTextMemos), so that what it kept for the cards does not
+// stay beside what comes after them.
 #pragma once
 
 #include <QString>
@@ -17,16 +19,29 @@
 
 namespace tavomir {
 
+// Each memo is known to ClearSharedTextMemos for as long as it exists.
+class TSharedTextMemoBase {
+public:
+    virtual void Clear() = 0;
+
+protected:
+    TSharedTextMemoBase();
+    ~TSharedTextMemoBase();
+    TSharedTextMemoBase(const TSharedTextMemoBase&) = delete;
+    TSharedTextMemoBase& operator=(const TSharedTextMemoBase&) = delete;
+};
+
+// Empties every memo; the next text of each is worked out again.
+void ClearSharedTextMemos();
+
 template <typename T>
-class TSharedTextMemo {
+class TSharedTextMemo final : public TSharedTextMemoBase {
 public:
     // Texts shorter than this come anew on each card (a card's own values): they are made at once
     // and never push the long ones out.
     static constexpr qsizetype ShortestKept = 256;
 
     explicit TSharedTextMemo(std::size_t capacity) : FCapacity(capacity) {}
-    TSharedTextMemo(const TSharedTextMemo&) = delete;
-    TSharedTextMemo& operator=(const TSharedTextMemo&) = delete;
 
     // What make gives for the text: for a long text, the value kept for the very same shared text
     // or an equal one, else made (outside the lock, so that threads do not wait for each other's
@@ -43,7 +58,7 @@ public:
     }
 
     // Drops every value, and the texts they were kept by.
-    void Clear() {
+    void Clear() override {
         const std::lock_guard lock(FMutex);
         FEntries.clear();
     }

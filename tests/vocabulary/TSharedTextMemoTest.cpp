@@ -1,6 +1,6 @@
 // The memo of values made from long texts: threads that ask for the same text share one value,
 // an equal text finds it too, the texts used lately stay when others come and go, and short texts
-// are not kept.
+// are not kept; the end of a build empties every memo there is.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -68,6 +68,22 @@ TEST(TSharedTextMemoTest, TheTextUsedLeastLatelyMakesRoomAndTheOthersStay) {
     EXPECT_EQ(made, 6);
     memo.Find(first, count);
     EXPECT_EQ(made, 6);
+}
+
+TEST(TSharedTextMemoTest, ClearingAllMemosMakesEachValueAgainAndForgetsMemosGone) {
+    int made = 0;
+    const auto count = [&](const QString&) { return ++made; };
+    TSharedTextMemo<int> kept(4);
+    {
+        TSharedTextMemo<int> gone(4);
+        gone.Find(LongText(3), count);
+    }
+    kept.Find(LongText(0), count);
+    ClearSharedTextMemos();  // the memo gone is not asked to clear
+    kept.Find(LongText(0), count);
+    EXPECT_EQ(made, 3);
+    kept.Find(LongText(0), count);
+    EXPECT_EQ(made, 3);
 }
 
 }  // namespace
