@@ -1,6 +1,7 @@
 // Marker pictures, and the documents whose markers the QPDF module swaps for packed card pictures.
 #include "platform/PdfPackedImages.h"
 
+#include "platform/PdfStreamedWriting.h"
 #include "platform/QpdfModuleApi.h"
 
 namespace tavomir {
@@ -16,8 +17,13 @@ QImage PdfPackedImageMarker(int index) {
     return marker;
 }
 
+// The program's own writer takes the documents it knows, in the same memory for any number of
+// pages; the QPDF module the others.
 bool WritePdfWithPackedImages(const QString& paintedFile, const std::vector<TPdfPackedImageSource>& images,
                               QIODevice& target, const TPdfFinish& finish) {
+    if (const TStreamedPdfOutcome streamed = WritePdfStreamed(paintedFile, images, target, finish);
+        streamed != TStreamedPdfOutcome::NotHandled)
+        return streamed == TStreamedPdfOutcome::Written;
     const TQpdfModuleApi* api = TQpdfModule::Api();
     return api && api->WritePdfWithPackedImages(paintedFile, images, target, finish);
 }

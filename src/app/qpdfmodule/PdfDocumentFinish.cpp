@@ -1,5 +1,6 @@
 // The author, paper and stream compression of a painted PDF document, set through QPDF.
 #include "app/qpdfmodule/QpdfFunctions.h"
+#include "platform/PdfDeflate.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
@@ -8,10 +9,6 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <zlib.h>
-
-#include <array>
-#include <optional>
 
 namespace tavomir::qpdfmodule {
 
@@ -19,37 +16,6 @@ namespace {
 
 // Four decimals keep the paper to well under a thousandth of a millimetre.
 constexpr int PointDecimals = 4;
-constexpr std::size_t InflateChunk = 1 << 16;
-
-// Nothing when the bytes are no complete zlib stream; an empty stream inflates to no bytes.
-std::optional<QByteArray> Inflated(const QByteArray& deflated) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.constData()));
-    stream.avail_in = uInt(deflated.size());
-    QByteArray inflated;
-    std::array<char, InflateChunk> chunk{};
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = uInt(chunk.size());
-        result = inflate(&stream, Z_NO_FLUSH);
-        inflated.append(chunk.data(), qsizetype(chunk.size() - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END) return std::nullopt;
-    return inflated;
-}
-
-QByteArray Deflated(const QByteArray& data, int zlibLevel) {
-    uLongf size = compressBound(uLong(data.size()));
-    QByteArray deflated(qsizetype(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), zlibLevel) != Z_OK)
-        return {};
-    deflated.truncate(qsizetype(size));
-    return deflated;
-}
 
 bool IsDeflatedOnly(QPDFObjectHandle stream) {
     QPDFObjectHandle filter = stream.getDict().getKey("/Filter");
@@ -137,19 +103,6 @@ void PutPaper(QPDF& pdf, const QSizeF& points) {
 }
 
 }  // namespace
-
-int RedeflateLevel(int level) {
-    switch (level) {
-    case 1: return Z_BEST_SPEED;
-    case 3: return Z_BEST_COMPRESSION;
-    default: return 0;
-    }
-}
-
-QByteArray Redeflate(const QByteArray& deflated, int zlibLevel) {
-    const std::optional<QByteArray> inflated = Inflated(deflated);
-    return inflated ? Deflated(*inflated, zlibLevel) : QByteArray();
-}
 
 void FinishPdfDocument(QPDF& pdf, const std::shared_ptr<QPDF>& source, const TPdfFinish& finish) {
     PutAuthor(pdf, finish.Author);

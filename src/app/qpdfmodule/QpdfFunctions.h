@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/PdfDeflate.h"
 #include "platform/PdfDocumentFinish.h"
 #include "platform/PdfFieldWriting.h"
 #include "platform/PdfFormFields.h"
@@ -31,10 +32,6 @@ void FinishPdfDocument(QPDF& pdf, const std::shared_ptr<QPDF>& source, const TPd
 // uncompressed; the others leave the streams as the document holds them.
 void SetPdfWriterCompression(QPDFWriter& writer, int level);
 
-// The zlib level a finishing level deflates at; 0 when the streams stay as they are.
-int RedeflateLevel(int level);
-// A zlib stream inflated and deflated again at the zlib level; empty when it is no zlib stream.
-QByteArray Redeflate(const QByteArray& deflated, int zlibLevel);
 
 // What platform's functions of the same names promise (PdfFieldWriting.h, PdfFormFields.h,
 // PdfPackedImages.h).
