@@ -9,6 +9,7 @@
 
 #include "deck/TDeck.h"
 #include "linking/TrimUnlessMarked.h"
+#include "vocabulary/SharedTexts.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/LinkedRowReferences.h"
 #include "vocabulary/TextHelpers.h"
@@ -135,7 +136,7 @@ void NameLinkedRowsInLines(TDeck& deck) {
     for (qsizetype index = 0; index < deck.ScriptLines().size(); ++index) {
         const QString& text = deck.ScriptLines()[index].Text;
         QString named = namer.Named(text);
-        if (!named.isSharedWith(text)) deck.SetScriptLineText(index, named);
+        if (!IsSameSharedText(named, text)) deck.SetScriptLineText(index, named);
     }
 }
 

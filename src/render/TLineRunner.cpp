@@ -26,6 +26,7 @@
 #include "vocabulary/Rounding.h"
 #include "vocabulary/Sequences.h"
 #include "vocabulary/SmallHelpers.h"
+#include "vocabulary/SharedTexts.h"
 #include "vocabulary/TSharedTextMemo.h"
 #include "vocabulary/TStringListD.h"
 #include "vocabulary/TextHelpers.h"
@@ -208,9 +209,14 @@ namespace {
 // parameters: they are trimmed once and shared.
 constexpr std::size_t RememberedLongLines = 64;
 
+// Parameters that run to the line's end (none trimmed there) share the line's characters.
 QString ParametersOf(const QString& text, qsizetype equals) {
     static TSharedTextMemo<QString> memory(RememberedLongLines);
-    return memory.Find(text, [equals](const QString& line) { return TrimUnlessMarked(QStringView(line).sliced(equals + 1)); });
+    return memory.Find(text, [equals](const QString& line) {
+        const QString trimmed = TrimUnlessMarked(QStringView(line).sliced(equals + 1));
+        if (trimmed.isEmpty() || !QStringView(line).endsWith(trimmed)) return trimmed;
+        return SharedTail(line, line.size() - trimmed.size());
+    });
 }
 
 }  // namespace
@@ -235,7 +241,7 @@ const TLineRunner::TLineParts& TLineRunner::RememberedParts(const TRunContext& r
     const auto index = std::size_t(std::max(lineIndex, 0));
     if (index >= FLineParts.size()) FLineParts.resize(index + 1);
     TLineParts& parts = FLineParts[index];
-    if (parts.Text.isNull() || !parts.Text.isSharedWith(text)) parts = PartsOf(run, text);
+    if (parts.Text.isNull() || !IsSameSharedText(parts.Text, text)) parts = PartsOf(run, text);
     return parts;
 }
 

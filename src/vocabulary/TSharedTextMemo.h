@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "vocabulary/SharedTexts.h"
+
 namespace tavomir {
 
 // Each memo is known to ClearSharedTextMemos for as long as it exists.
@@ -86,7 +88,7 @@ private:
                 }
             return nullptr;
         };
-        if (TEntry* shared = found([&](const QString& known) { return known.isSharedWith(text); })) return shared;
+        if (TEntry* shared = found([&](const QString& known) { return IsSameSharedText(known, text); })) return shared;
         return found([&](const QString& known) { return known == text; });
     }
 
