@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QImage>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,14 @@ constexpr int MaxMarkedImages = 1 << 24;
 
 // The marker picture that stands for packed image number index (0-based) while the page is painted.
 QImage PdfPackedImageMarker(int index);
+// The index a marker's RGB bytes carry (a marker read back from a painted document); -1 for the
+// bytes of any other picture.
+inline int PdfPackedImageMarkerIndex(const char* rgb, std::size_t size) {
+    if (size != std::size_t(MarkerWidth) * 3) return -1;
+    const auto byte = [rgb](int at) { return int(static_cast<unsigned char>(rgb[at])); };
+    if (qRgb(byte(3), byte(4), byte(5)) != MarkerSignature) return -1;
+    return (byte(0) << 16) | (byte(1) << 8) | byte(2);
+}
 
 // Writes the PDF document painted into the file to the target with every marker image replaced by
 // its packed image (a document painted without markers takes no images), object by object, so that only the image being written is in memory (the

@@ -78,14 +78,6 @@ bool IsMarkerCandidate(const TPdfValue& dictionary) {
            height && height->Kind == K::Integer && height->Number == 1 && (!mask || mask->Kind == K::Null);
 }
 
-// The index a marker's RGB bytes carry; -1 for any other picture.
-int MarkerIndex(const QByteArray& pixels) {
-    if (pixels.size() != MarkerWidth * 3) return -1;
-    const auto byte = [&pixels](int at) { return int(static_cast<unsigned char>(pixels[at])); };
-    if (qRgb(byte(3), byte(4), byte(5)) != MarkerSignature) return -1;
-    return (byte(0) << 16) | (byte(1) << 8) | byte(2);
-}
-
 TPdfValue PredictorOf(int width) {
     TPdfValue predictor;
     predictor.Kind = K::Dictionary;
@@ -319,7 +311,7 @@ bool TPdfStreamedWriter::PutMarkedImage(TPdfValue& dictionary, const TPdfFileRea
     if (FImages.empty() || !IsMarkerCandidate(dictionary)) return false;
     const std::optional<QByteArray> painted = FReader.ReadData(object);
     const std::optional<QByteArray> pixels = painted ? SimplyDecoded(dictionary, *painted) : std::nullopt;
-    const int index = pixels ? MarkerIndex(*pixels) : -1;
+    const int index = pixels ? PdfPackedImageMarkerIndex(pixels->constData(), std::size_t(pixels->size())) : -1;
     if (index < 0) return false;
     if (index >= int(FImages.size())) {
         FUnknownMarker = true;

@@ -19,14 +19,6 @@ namespace tavomir::qpdfmodule {
 
 namespace {
 
-// The index a marker's RGB bytes carry; -1 for any other picture.
-int MarkerIndex(const std::string& pixels) {
-    if (pixels.size() != std::size_t(MarkerWidth) * 3) return -1;
-    const auto byte = [&pixels](int at) { return int(static_cast<unsigned char>(pixels[std::size_t(at)])); };
-    if (qRgb(byte(3), byte(4), byte(5)) != MarkerSignature) return -1;
-    return (byte(0) << 16) | (byte(1) << 8) | byte(2);
-}
-
 bool IsMarkerCandidate(QPDFObjectHandle object) {
     if (!object.isStream()) return false;
     QPDFObjectHandle dictionary = object.getDict();
@@ -112,7 +104,8 @@ bool ReplaceMarkers(QPDF& pdf, const std::vector<TPdfPackedImageSource>& images,
     for (const auto& [objectNumber, place] : pdf.getXRefTable()) {
         QPDFObjectHandle object = pdf.getObject(objectNumber);
         if (!IsMarkerCandidate(object)) continue;
-        const int index = MarkerIndex(DecodedData(object));
+        const std::string pixels = DecodedData(object);
+        const int index = PdfPackedImageMarkerIndex(pixels.data(), pixels.size());
         if (index < 0) continue;
         if (index >= int(images.size())) return false;
         PutPackedImage(object, images[std::size_t(index)], fetchFailed, zlibLevel, values);
