@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 #include "platform/PdfDeflate.h"
@@ -110,6 +111,10 @@ private:
     bool CheckPageNode(long long number, int depth, std::vector<bool>& seen);
 
     int NewNumber(long long number);
+    // References written with the numbers of the document being written, met ones enqueued.
+    auto Renumbered() {
+        return [this](const TPdfValue& reference) { return NewNumber(reference.Number); };
+    }
     void EnqueueWithin(const TPdfValue& value);
     bool WriteObject(long long number);
     void WriteStream(TPdfValue dictionary, const TPdfFileReader::TObject& object);
@@ -285,7 +290,7 @@ bool TPdfStreamedWriter::WriteObject(long long number) {
         WriteStream(std::move(object->Value), *object);
     } else {
         std::string text;
-        AppendPdfValue(text, object->Value, [this](const TPdfValue& reference) { return NewNumber(reference.Number); });
+        AppendPdfValue(text, object->Value, Renumbered());
         Append(text);
     }
     Append("\nendobj\n");
@@ -360,17 +365,13 @@ void TPdfStreamedWriter::WriteStream(TPdfValue dictionary, const TPdfFileReader:
         dictionary.Keys.erase("/Filter");
         dictionary.Keys.erase("/DecodeParms");
     }
-    std::string text = "<<";
-    const auto renumber = [this](const TPdfValue& reference) { return NewNumber(reference.Number); };
-    for (const auto& [key, item] : dictionary.Keys) {
-        if (item.Kind == K::Null) continue;
-        text += ' ' + PdfNameText(key) + ' ';
-        AppendPdfValue(text, item, renumber);
-    }
-    text += " /Length " + std::to_string(data.size());
-    if (compressed) text += " /Filter /FlateDecode";
-    text += " >>\nstream\n";
-    Append(text);
+    // The length, and the filter the writer applied, come after the dictionary's own keys.
+    std::string text;
+    AppendPdfValue(text, dictionary, Renumbered());
+    std::string after = " /Length " + std::to_string(data.size());
+    if (compressed) after += " /Filter /FlateDecode";
+    text.insert(text.size() - std::strlen(" >>"), after);
+    Append(text + "\nstream\n");
     AppendBytes(data);
     Append("endstream");
 }
@@ -388,12 +389,11 @@ void TPdfStreamedWriter::WriteTable() {
         }
     }
     text += "trailer <<";
-    const auto renumber = [this](const TPdfValue& reference) { return NewNumber(reference.Number); };
     for (const auto& [key, value] : FReader.Trailer().Keys) {
         if (IsFileOnlyTrailerKey(key) || value.Kind == K::Null) continue;
         text += ' ' + PdfNameText(key) + ' ';
         if (key == "/Size") text += std::to_string(FOffsets.size());
-        else AppendPdfValue(text, value, renumber);
+        else AppendPdfValue(text, value, Renumbered());
     }
     const std::string id = DocumentId();
     text += " /ID [" + PdfStringText(id, true) + PdfStringText(id, true) + "] >>\n";

@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -213,9 +213,9 @@ constexpr std::size_t RememberedLongLines = 64;
 QString ParametersOf(const QString& text, qsizetype equals) {
     static TSharedTextMemo<QString> memory(RememberedLongLines);
     return memory.Find(text, [equals](const QString& line) {
-        const QString trimmed = TrimUnlessMarked(QStringView(line).sliced(equals + 1));
-        if (trimmed.isEmpty() || !QStringView(line).endsWith(trimmed)) return trimmed;
-        return SharedTail(line, line.size() - trimmed.size());
+        const QStringView trimmed = TrimmedUnlessMarked(QStringView(line).sliced(equals + 1));
+        if (trimmed.isEmpty() || trimmed.end() != line.end()) return trimmed.toString();
+        return SharedTail(line, trimmed.data() - line.data());
     });
 }
 
