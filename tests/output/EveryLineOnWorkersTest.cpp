@@ -450,11 +450,12 @@ std::map<QString, QByteArray> FilesBelow(const QString& folder) {
 }
 
 // What two runs may write differently: the PDF writer's stamps, the dates a zip keeps of its
-// entries.
+// entries. A zip is known by its first bytes, whatever its name: a zipped card store (".tvs")
+// written in another two seconds has another date in its head.
 QByteArray Comparable(const QString& name, const QByteArray& bytes) {
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == u"pdf") return testing::WithoutStamps(bytes);
-    if (suffix == u"zip") {
+    if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
         QByteArray entries;
         for (const auto& [entry, content] : testing::ZipEntries(bytes, true))
             entries += entry.toUtf8() + '\n' + content + '\n';
