@@ -15,7 +15,7 @@ namespace {
 int UsedLevel(const TPngOptions& options) { return std::clamp(options.Level, 0, 9); }
 
 // Equal for equal bytes only, as far as any deck can tell.
-QByteArray DigestOf(const QByteArray& cardBytes) {
+QByteArray WorkOutDigest(const QByteArray& cardBytes) {
     return QCryptographicHash::hash(cardBytes, QCryptographicHash::Blake2b_256);
 }
 
@@ -34,6 +34,7 @@ void TPackedCardRows::Add(const QByteArray& cardBytes, const TPngOptions& option
     if (cardBytes.isEmpty() || rows.Rows.isEmpty()) return;
     const QByteArray digest = DigestOf(cardBytes);
     const QMutexLocker lock(&FMutex);
+    RememberDigest(cardBytes, digest);
     if (FindEntry(digest, options)) return;
     TEntry entry{UsedLevel(options), options.Filter, rows.Width, rows.Height, {}, std::nullopt};
     Place(entry, std::move(rows.Rows));
@@ -117,6 +118,26 @@ qint64 TPackedCardRows::SpilledBytes() const {
     for (const TEntry& entry : FEntries)
         if (entry.Spilled) total += entry.Spilled->Length;
     return total;
+}
+
+QByteArray TPackedCardRows::DigestOf(const QByteArray& cardBytes) const {
+    {
+        const QMutexLocker lock(&FMutex);
+        const auto known = FKnownDigests.constFind(cardBytes.constData());
+        if (known != FKnownDigests.cend() && known->Bytes.isSharedWith(cardBytes)) return known->Digest;
+    }
+    return WorkOutDigest(cardBytes);
+}
+
+void TPackedCardRows::RememberDigest(const QByteArray& cardBytes, const QByteArray& digest) {
+    // Bytes that own no storage of their own could change under the same place.
+    QByteArray held = cardBytes;
+    if (!held.data_ptr().isMutable()) return;
+    const char* const place = held.constData();
+    FKnownDigests.insert(place, {std::move(held), digest});
+    if (FKnownDigests.size() <= FKnownDigestsLimit) return;
+    FKnownDigests.removeIf([](const auto& known) { return known.value().Bytes.isDetached(); });
+    FKnownDigestsLimit = FKnownDigests.size() + qsizetype(LooseDigestsKept);
 }
 
 const TPackedCardRows::TEntry* TPackedCardRows::FindEntry(const QByteArray& digest, const TPngOptions& options) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMultiHash>
 #include <QMutex>
 #include <QString>
@@ -72,12 +73,31 @@ private:
         TCardSpillFile File;
         bool Failed = false;  // once the file refused a write, the rows stay in memory
     };
+    // The card's digest: one a card added lately still has, else worked out here.
+    QByteArray DigestOf(const QByteArray& cardBytes) const;
+    // Keeps the digest of a card just added, while the store holds its bytes, for the PDF and the
+    // PNG files that look the card up again (see FKnownDigests). Under FMutex.
+    void RememberDigest(const QByteArray& cardBytes, const QByteArray& digest);
     const TEntry* FindEntry(const QByteArray& digest, const TPngOptions& options) const;
     void Place(TEntry& entry, QByteArray rows);
     static QByteArray ReadBack(TSpill& spill, const TSpilledCard& place);
 
+    // A card's bytes hashed on every lookup took a sixth of a PDF's writing. The digests of the
+    // cards added lately are kept by where their bytes are, with a copy of the bytes: while this
+    // copy holds them, nobody can change them in place or free them, so the same place and size
+    // are the same bytes. A copy no one else holds (the store spilled or replaced the card) is let
+    // go after a few more cards, so the copies never hold more than those few cards beyond what
+    // the store itself keeps in memory.
+    struct TKnownDigest {
+        QByteArray Bytes;
+        QByteArray Digest;
+    };
+    static constexpr std::size_t LooseDigestsKept = 64;
+
     mutable QMutex FMutex;
     QMultiHash<QByteArray, TEntry> FEntries;
+    QHash<const char*, TKnownDigest> FKnownDigests;
+    qsizetype FKnownDigestsLimit = LooseDigestsKept;
     std::shared_ptr<TMemoryCardTable::TMemoryBudget> FBudget;
     std::shared_ptr<TSpill> FSpill;
 };

@@ -120,6 +120,31 @@ TEST(PackedCardRows, RowsTheSpillFileRefusesStayInMemory) {
     for (int card = 1; card <= 3; ++card) ExpectRowsOf(kept, card, options);
 }
 
+// A card added lately is found again through the bytes the store holds, without hashing them
+// again; what finds its rows is still only the bytes: a copy changed in place is another card,
+// and equal bytes held elsewhere are the same card, also after many cards whose bytes no one
+// else holds came and were let go.
+TEST(PackedCardRows, CardsAddedLatelyAreKnownByTheirBytesAndByNothingElse) {
+    const TPngOptions options;
+    TPackedCardRows kept;
+    const QByteArray stored = CardBytes(1);
+    kept.Add(stored, options, NoisyRows(1));
+    ExpectRowsOf(kept, 1, options);  // equal bytes of another storage
+    ASSERT_TRUE(kept.Find(stored, options));
+
+    QByteArray changed = stored;
+    changed[0] = 'C';  // detaches: the kept copy still holds card 1's bytes
+    EXPECT_FALSE(kept.Find(changed, options));
+    ASSERT_TRUE(kept.Find(stored, options));
+    EXPECT_EQ(kept.Find(stored, options)->Rows, NoisyRows(1).Rows);
+
+    // Cards whose bytes only the kept rows would hold, as when the store spills them.
+    for (int card = 2; card <= 300; ++card) kept.Add(CardBytes(card), options, NoisyRows(card));
+    EXPECT_EQ(kept.Find(stored, options)->Rows, NoisyRows(1).Rows);
+    EXPECT_FALSE(kept.Find(changed, options));
+    for (int card : {1, 2, 150, 300}) ExpectRowsOf(kept, card, options);
+}
+
 // A page with the markers of images 0 .. count - 1, painted into a file of the folder.
 QString MarkedDocument(const QTemporaryDir& folder, int count) {
     const QString fileName = folder.filePath(QStringLiteral("marked.pdf"));
