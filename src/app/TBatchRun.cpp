@@ -22,6 +22,7 @@
 #include "engine/TEngine.h"
 #include "engine/THeadlessEngineWindows.h"
 #include "output/BuildServices.h"
+#include "output/TPreparedCardFiles.h"
 #include "platform/FileOperations.h"
 #include "platform/FileResult.h"
 #include "platform/FileReads.h"
@@ -137,12 +138,18 @@ int TBatchRun::RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& lo
     if (HasAutoLayout()) return RunAutoLayout(session, settings, *script);
     if (!session.Validate(script->Text).Valid) return ExitNotValid;
     TSessionBuild build;
-    if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown())
+    std::unique_ptr<TPreparedCardFiles> preparedFiles;
+    if (FCommandLine.CycleBuild && engineWindows.Sections().IsShown()) {
         build = CycleBuild(session, engineWindows.Sections(), script->Text);
-    else
+    } else {
+        preparedFiles = PrepareCardFiles(steps);
         build = session.Build(BuildOptions());
+    }
+    steps.CardStored = nullptr;
     if (!build.Built) return ExitFailed;
+    FPreparedFiles = preparedFiles.get();
     const bool written = RunActions(session);
+    FPreparedFiles = nullptr;
     deck.SetModified(false);
     return written && build.OutputsWritten ? ExitValid : ExitFailed;
 }
@@ -313,6 +320,22 @@ bool TBatchRun::TakesPngRows() const {
     }) || FCommandLine.ChildCards;
 }
 
+bool TBatchRun::WritesPlainPngFiles() const {
+    return FCommandLine.PngTransparency.isEmpty() &&
+           std::find(FCommandLine.Actions.begin(), FCommandLine.Actions.end(), TCommandAction::ACTION_CREATEPNG) !=
+               FCommandLine.Actions.end();
+}
+
+std::unique_ptr<TPreparedCardFiles> TBatchRun::PrepareCardFiles(TBuildSteps& steps) const {
+    if (!WritesPlainPngFiles()) return nullptr;
+    auto prepared = std::make_unique<TPreparedCardFiles>(OutputFolder());
+    steps.CardStored = [files = prepared.get()](TDeck& deck, int card, const QByteArray& cardBytes,
+                                                const TCardImageOutput& output) {
+        files->Prepare(deck, card, cardBytes, output);
+    };
+    return prepared;
+}
+
 QString TBatchRun::OutputFolder() const {
     if (FCommandLine.OutputGiven && !FCommandLine.OutputFolder.isEmpty())
         return QDir(FCommandLine.OutputFolder).absolutePath() + u'/';
@@ -355,7 +378,10 @@ bool TBatchRun::SaveImages(TCommandAction action, TDeckSession& session) const {
     request.Path = DeckFileName();
     request.NameKey = FCommandLine.NameKey;
     request.Kind = ImageKindOf(action);
-    if (action == TCommandAction::ACTION_CREATEPNG) request.PngTransparency = FCommandLine.PngTransparency;
+    if (action == TCommandAction::ACTION_CREATEPNG) {
+        request.PngTransparency = FCommandLine.PngTransparency;
+        request.Prepared = FPreparedFiles;
+    }
     request.OutputFolder = OutputFolder();
     request.NumberedByCount = FCommandLine.ImagesNumberedByCount;
     const TDeckImagesResult result = session.SaveImages(request);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,10 @@ class TDMBase;
 class TDeck;
 class TDeckSession;
 class TLog;
+class TPreparedCardFiles;
 class TSectionList;
 struct TBuildOptions;
+struct TBuildSteps;
 struct TSessionBuild;
 
 class TBatchRun {
@@ -78,12 +81,18 @@ private:
     bool ExportTabletopSimulator(TDeckSession& session) const;
     // A PNG file or a PDF is asked for: the cards' PNG rows are worth making during the build.
     bool TakesPngRows() const;
+    // PNG files are asked for as they are stored: worth writing while the cards are drawn.
+    bool WritesPlainPngFiles() const;
+    // The PNG files prepared as the build stores its cards, when worth it.
+    std::unique_ptr<TPreparedCardFiles> PrepareCardFiles(TBuildSteps& steps) const;
     // Where the outputs go: the "/OUTPUT=" folder, else the script's.
     QString OutputFolder() const;
 
     TCommandLine FCommandLine;
     // Set for a script of a list: its log goes to the list's run.
     TListRunLog* FListLog = nullptr;
+    // While the actions of a built deck run: its PNG files written during the build.
+    TPreparedCardFiles* FPreparedFiles = nullptr;
 };
 
 }  // namespace tavomir

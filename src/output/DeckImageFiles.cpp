@@ -23,6 +23,7 @@
 #include "deck/store/TPackedCardRows.h"
 #include "output/ImageFileWriter.h"
 #include "output/SaveDirective.h"
+#include "output/TPreparedCardFiles.h"
 #include "platform/GifEncoding.h"
 #include "vocabulary/ColorTexts.h"
 #include "vocabulary/ParameterTokens.h"
@@ -88,23 +89,24 @@ class TCardFileWriters {
 public:
     // Opaque cards written as PNG files leave their compressed rows in keptRows when it is given.
     TCardFileWriters(const TTransparency& transparency, const TImageFileSettings& settings,
-                     TPackedCardRows* keptRows)
-        : FTransparency(transparency), FSettings(settings), FKeptRows(keptRows), FFree(Slots()) {}
+                     TPackedCardRows* keptRows, TPreparedCardFiles* prepared)
+        : FTransparency(transparency), FSettings(settings), FKeptRows(keptRows), FPrepared(prepared),
+          FFree(Slots()) {}
     ~TCardFileWriters() { WaitForAll(); }
     TCardFileWriters(const TCardFileWriters&) = delete;
     TCardFileWriters& operator=(const TCardFileWriters&) = delete;
 
     // imageBytes: the compressed card, decoded by the worker; cardBytes: the card as the store
     // holds it, which keys its kept rows.
-    bool Start(const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName) {
+    bool Start(int card, const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName) {
         FFree.acquire();
         if (HasFailed()) {
             FFree.release();
             return false;
         }
         const int order = FStarted++;
-        QThreadPool::globalInstance()->start([this, imageBytes, cardBytes, fileName, order] {
-            Write(imageBytes, cardBytes, fileName, order);
+        QThreadPool::globalInstance()->start([this, card, imageBytes, cardBytes, fileName, order] {
+            Write(card, imageBytes, cardBytes, fileName, order);
             FFree.release();
         });
         return true;
@@ -127,16 +129,24 @@ private:
         const QMutexLocker lock(&FMutex);
         return !FFailures.isEmpty();
     }
-    // A card whose rows were kept (made while the deck was built, or for an earlier file) is
-    // only wrapped as a PNG file; others are decoded and encoded here.
-    void Write(const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName, int order) {
+    // A card whose file was written while it was drawn takes that file; a card whose rows were
+    // kept (made while the deck was built, or for an earlier file) is only wrapped as a PNG file;
+    // others are decoded and encoded here.
+    void Write(int card, const QByteArray& imageBytes, const QByteArray& cardBytes, const QString& fileName,
+               int order) {
         const bool plainPng = FKeptRows && FTransparency.IsEmpty();
+        if (plainPng && FPrepared &&
+            FPrepared->TakeAs(card, FKeptRows->DigestOf(cardBytes), FSettings.Png, PngFileOptions(FSettings, false),
+                              fileName)) {
+            Record({}, fileName, order);
+            return;
+        }
         if (const std::optional<TPdfPackedImage> kept = plainPng ? FKeptRows->Find(cardBytes, FSettings.Png) : std::nullopt) {
             Record(WriteOpaquePngFromRows(*kept, fileName, FSettings), fileName, order);
             return;
         }
-        const QImage card = DecodeCardImage(imageBytes);
-        const QImage picture = FTransparency.IsEmpty() ? card : ApplyTransparency(card, FTransparency);
+        const QImage decoded = DecodeCardImage(imageBytes);
+        const QImage picture = FTransparency.IsEmpty() ? decoded : ApplyTransparency(decoded, FTransparency);
         const bool keepsRows = plainPng && !picture.hasAlphaChannel();
         QByteArray rows;
         const TFileResult written = WriteImageFile(picture, fileName, FSettings, keepsRows ? &rows : nullptr);
@@ -152,6 +162,7 @@ private:
     const TTransparency& FTransparency;
     const TImageFileSettings& FSettings;
     TPackedCardRows* FKeptRows;
+    TPreparedCardFiles* FPrepared;
     QSemaphore FFree;
     QMutex FMutex;
     int FStarted = 0;
@@ -216,8 +227,8 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
     if (!QDir().mkpath(folder)) result.Failures.append(UnableToWrite(folder, QStringLiteral("cannot create the folder")));
     TDMData& store = deck.CardStore();
     store.WaitForEncodings();  // the PNG rows made during the build are all there
-    TCardFileWriters writers(transparency, settings,
-                             request.Kind == TDeckImageKind::Png ? &store.KeptRows() : nullptr);
+    TCardFileWriters writers(transparency, settings, request.Kind == TDeckImageKind::Png ? &store.KeptRows() : nullptr,
+                             request.Prepared);
     TReadFiles keptFiles;
     for (const QString& kept : request.KeptFiles) keptFiles.Add(kept);
     int count = 0;
@@ -235,7 +246,7 @@ TDeckImagesResult SaveDeckImages(TDeck& deck, TLog& log, const TDeckImagesReques
             result.Failures.append(refused);
             break;
         }
-        if (!writers.Start(store.GetCardBytes(), store.DataSourceTable()->CurrentCard(), fileName)) break;
+        if (!writers.Start(card, store.GetCardBytes(), store.DataSourceTable()->CurrentCard(), fileName)) break;
     }
     writers.Finish(result);
     for (const QString& failure : result.Failures) log.AddMessage(QStringLiteral("Image not saved: %1").arg(failure));

@@ -18,6 +18,7 @@ class IBuildProgress;
 class IRangeBoxes;
 class TDeck;
 class TLog;
+class TPreparedCardFiles;
 
 // The kinds of SaveDeckImages, in the order the output dialogs list them.
 enum class TDeckImageKind { Bmp = 0, Jpeg = 1, Png = 2, Gif = 3, Tiff = 4, TiffCmyk = 5 };
@@ -49,6 +50,8 @@ struct TDeckImagesRequest {
     // Files the output itself reads or writes besides the run's (the save of an export), which no
     // card's file may replace.
     QStringList KeptFiles;
+    // PNG files written while the cards were drawn, taken instead of writing those cards again.
+    TPreparedCardFiles* Prepared = nullptr;
 };
 
 struct TDeckImagesResult {

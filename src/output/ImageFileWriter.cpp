@@ -34,13 +34,6 @@ QByteArray ReadProfile(const QString& fileName) {
     return ReadWholeFile(fileName, MaxProfileSize).value_or(QByteArray());
 }
 
-TPngOptions PngFileOptions(const TImageFileSettings& settings, bool alpha) {
-    TPngOptions options = settings.Png;
-    options.Alpha = alpha;
-    options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
-    return options;
-}
-
 bool WritesPalette(const TImageFileSettings& settings) { return settings.BitPlanes == 4 || settings.BitPlanes == 8; }
 
 TTiffOptions TiffFileOptions(const TImageFileSettings& settings, bool cmyk) {
@@ -77,6 +70,13 @@ TPngOptions PngOptionsOf(const TCardImageOutput& output) {
     png.Level = output.PngCompression;
     png.Filter = static_cast<TPngFilter>(std::min<int>(output.PngFilter, 4));
     return png;
+}
+
+TPngOptions PngFileOptions(const TImageFileSettings& settings, bool alpha) {
+    TPngOptions options = settings.Png;
+    options.Alpha = alpha;
+    options.DotsPerMeter = DpiToDotsPerMeter(settings.Dpi);
+    return options;
 }
 
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck) { return ImageFileSettingsOf(deck, deck.CardState()); }

@@ -35,6 +35,9 @@ TImageFileSettings ImageFileSettingsOf(const TDeck& deck);
 // The level and filter of the PNG files a card's output settings ask for.
 TPngOptions PngOptionsOf(const TCardImageOutput& output);
 TImageFileSettings ImageFileSettingsOf(const TDeck& deck, const TCardState& state);
+// The options of a PNG file written with the settings: their level and filter, the resolution
+// and, for a picture with an alpha channel, RGBA rows.
+TPngOptions PngFileOptions(const TImageFileSettings& settings, bool alpha);
 // JPEG files through the standard writer instead: its own quality and colour space, no
 // profile; the resolution stays.
 void UseStandardJpegWriter(TImageFileSettings& settings);

@@ -3,6 +3,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +21,23 @@ namespace {
 QString WithCause(QString text, const QString& cause) {
     if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
     return text;
+}
+
+QString SystemCause() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Every byte written, or false with errno set; interrupted and short writes go on.
+bool WriteAll(int descriptor, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, std::size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 }  // namespace
@@ -36,6 +57,35 @@ TFileResult WriteFileReplacing(const QString& fileName, const QByteArray& bytes)
     if (const TFileResult committed = file.CommitChecked(); !committed)
         return TFileResult::Failed(UnableToWrite(fileName, committed.Reason()));
     return {};
+}
+
+TFileResult WriteNewFileToDisk(const QString& fileName, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(fileName);
+    // 0666 under the umask: what the replacing write gives a file that did not exist.
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return TFileResult::Failed(UnableToWrite(fileName, SystemCause()));
+    bool done = WriteAll(descriptor, bytes.constData(), bytes.size()) && ::fdatasync(descriptor) == 0;
+    QString cause = done ? QString() : SystemCause();
+    if (::close(descriptor) != 0 && done) {
+        done = false;
+        cause = SystemCause();
+    }
+    if (done) return {};
+    ::unlink(name.constData());
+    return TFileResult::Failed(UnableToWrite(fileName, cause));
+}
+
+bool MoveOverAsReplacingWrite(const QString& written, const QString& target) {
+    const QByteArray from = QFile::encodeName(written);
+    const QByteArray to = QFile::encodeName(target);
+    struct stat existing {};
+    if (::lstat(to.constData(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode) || ::access(to.constData(), W_OK) != 0) return false;
+        if (::chmod(from.constData(), existing.st_mode & 0777) != 0) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return std::rename(from.constData(), to.constData()) == 0;
 }
 
 TFileResult WriteWorkFile(const QString& fileName, const QByteArray& bytes) {

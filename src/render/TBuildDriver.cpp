@@ -320,7 +320,7 @@ void TBuildDriver::TakeDrawnCard(int card, const TCardWorkers::TDrawnCard& drawn
     ShowCardResult(drawn.Result, FRun.Roles.Hints, FRun.Roles.IsQuiet() ? nullptr : FRun.Roles.Validation);
     // The store writes the card's PNG rows as the card's own lines asked.
     FBuild->TakeImageOutput(drawn.ImageOutput);
-    if (drawn.Encoded) StoredOrStopped(card, FBuild->StoreEncodedCard(card, *drawn.Encoded));
+    if (drawn.Encoded) StoreEncodedCard(card, *drawn.Encoded, drawn.ImageOutput);
     else if (drawn.Stored) StoreCardImage(card, drawn.Image);
     NoteCardDrawn(card);
 }

@@ -85,6 +85,8 @@ private:
     void TakeCardResult(const TCardResult& result);
     bool AutoCountersEnabled() const;
     void StoreCardImage(int card, const QImage& image);
+    // A card a worker drew and compressed, stored as one thread would store it.
+    void StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded, const TCardImageOutput& output);
     void StoredOrStopped(int card, const TFileResult& stored);
     void NoteCardDrawn(int card);
     void ShowCardProgress(int card);

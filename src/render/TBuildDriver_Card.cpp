@@ -51,6 +51,13 @@ bool TBuildDriver::AutoCountersEnabled() const {
 // A card the store refuses stops the build between cards, as a cancel does.
 void TBuildDriver::StoreCardImage(int card, const QImage& image) { StoredOrStopped(card, FBuild->StoreCardImage(card, image)); }
 
+void TBuildDriver::StoreEncodedCard(int card, const TDMData::TEncodedCard& encoded, const TCardImageOutput& output) {
+    const TFileResult stored = FBuild->StoreEncodedCard(card, encoded);
+    StoredOrStopped(card, stored);
+    if (stored && FSteps.CardStored)
+        FBuild->HandDeck([&](TDeck& deck) { FSteps.CardStored(deck, card, encoded.Bytes, output); });
+}
+
 // A card the store refused stops the run.
 void TBuildDriver::StoredOrStopped(int card, const TFileResult& stored) {
     if (stored) return;

@@ -3,6 +3,7 @@
 // The driver calls each in its place; a step nobody provided is left out.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,7 @@
 namespace tavomir {
 
 class TDeck;
+struct TCardImageOutput;
 
 struct TBuildSteps {
     using TDeckStep = std::function<void(TDeck& deck, TBuildRun& run)>;
@@ -22,6 +24,9 @@ struct TBuildSteps {
     // Before the cards are drawn: what the outputs after the card loop want made while each card
     // is stored (the compressed rows that SAVEPDF takes).
     TDeckStep PrepareOutputs;
+    // A card drawn by a worker, stored compressed as cardBytes, its image files to be written
+    // as output says: the outputs after the build may start on it.
+    std::function<void(TDeck& deck, int card, const QByteArray& cardBytes, const TCardImageOutput& output)> CardStored;
     // The maps of COPYCARD, DUPLEX and FOLD, made before the card loop, and the copies made
     // after it.
     TDeckStep PrepareCardCopies;

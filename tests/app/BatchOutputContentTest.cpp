@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "app/BatchProgram.h"
 #include "support/RequiredTool.h"
@@ -163,6 +165,31 @@ TEST_F(BatchOutputContentTest, SaveWritesTheCardBeingBuilt) {
         ExpectTheCard(QImage(OutFile(QStringLiteral("saved%1.tif").arg(card))), 0, QStringLiteral("tif"));
         ExpectTheCard(QImage(OutFile(QStringLiteral("saved%1.jpg").arg(card))), 40, QStringLiteral("jpg"));
     }
+}
+
+// A run whose workers draw the cards writes their PNG files while it draws them: the files are
+// those a run drawing on one thread writes after its build, and the folder holds them alone.
+TEST_F(BatchOutputContentTest, PngFilesWrittenWhileWorkersDrawAreThoseOfOneThread) {
+    const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
+                                              QByteArray(CardLines).replace("CARDS=2", "CARDS=6").replace("1-2,", "1-6,") +
+                                                  "RECTANGLE=1-3,0,0,1,1,#00FF00,#00FF00\n");
+    const auto runWith = [&](const char* workers) {
+        const QString out = Folder.filePath(QStringLiteral("out-%1").arg(QLatin1String(workers)));
+        EXPECT_TRUE(QDir().mkpath(out));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVOMIR_CARD_WORKERS"), QLatin1String(workers));
+        const TRunResult result = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out + u'/',
+                                              QStringLiteral("/NOINISAVE")},
+                                             Home.path(), environment);
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+            files[name] = testing::ReadAll(out + u'/' + name);
+        return files;
+    };
+    const std::map<QString, QByteArray> oneThread = runWith("1");
+    ASSERT_EQ(oneThread.size(), 6u);
+    EXPECT_TRUE(runWith("4") == oneThread);
 }
 
 // The PDF's pages, drawn by pdftoppm at the cards' own resolution, hold the cards as the PNG files

@@ -22,6 +22,7 @@
 #include "output/BuildServices.h"
 #include "output/DeckImageFiles.h"
 #include "output/EndOfBuildOutputs.h"
+#include "output/TPreparedCardFiles.h"
 #include "platform/ImageReaders.h"
 #include "platform/PngWriter.h"
 #include "support/PngTestPictures.h"
@@ -185,6 +186,61 @@ TEST_F(DeckImageFilesTest, PngRowsMadeDuringTheBuildGiveTheSameFiles) {
         EXPECT_EQ(testing::ReadAll(Folder.filePath(u"level1/"_qs + name)),
                   testing::ReadAll(Folder.filePath(u"level1-encoded/"_qs + name)));
     }
+}
+
+// PNG files written while the workers draw the cards are the files a save after the build writes:
+// a card takes its file under its own name when its stored bytes and the file options are those
+// the file was written from, and is written anew otherwise. No file stays behind, taken or not.
+TEST_F(DeckImageFilesTest, PngFilesWrittenDuringTheBuildAreTheFilesTheSaveWrites) {
+    const QString preparedFolder = Folder.filePath(QStringLiteral("prepared"));
+    const auto save = [this](const QString& folder, TPreparedCardFiles* prepared) {
+        TDeckImagesRequest request;
+        request.Path = Deck.Document().FileName;
+        request.OutputFolder = Folder.filePath(folder);
+        request.Prepared = prepared;
+        EXPECT_TRUE(SaveDeckImages(Deck, Log, request).IsOk()) << LogText().toStdString();
+    };
+    const auto everyFileIn = [this](const QString& folder) {
+        return QDir(Folder.filePath(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    ASSERT_TRUE(QDir().mkpath(preparedFolder));
+    KeepPngRowsDuringBuild(Deck);
+    {
+        TPreparedCardFiles prepared(preparedFolder);
+        Steps.CardStored = [&prepared](TDeck& deck, int card, const QByteArray& bytes, const TCardImageOutput& output) {
+            prepared.Prepare(deck, card, bytes, output);
+        };
+        BuildGreyCards();
+        Steps.CardStored = nullptr;
+        ASSERT_TRUE(LogText().contains(u"Cards drawn by")) << LogText().toStdString();
+
+        // Bytes of another card, or other options, do not take a card's file.
+        TDMData& store = Deck.CardStore();
+        ASSERT_TRUE(store.LocateCard(2));
+        const QByteArray otherDigest = store.KeptRows().DigestOf(store.GetCardBytes());
+        const TImageFileSettings settings = ImageFileSettingsOf(Deck);
+        const QString stray = Folder.filePath(QStringLiteral("stray.png"));
+        EXPECT_FALSE(prepared.TakeAs(1, otherDigest, settings.Png, PngFileOptions(settings, false), stray));
+        TPngOptions otherLevel = settings.Png;
+        otherLevel.Level = 1;
+        EXPECT_FALSE(prepared.TakeAs(2, otherDigest, otherLevel, PngFileOptions(settings, false), stray));
+        EXPECT_FALSE(QFile::exists(stray));
+        ASSERT_TRUE(store.LocateCard(12));
+        const QByteArray lastDigest = store.KeptRows().DigestOf(store.GetCardBytes());
+        EXPECT_TRUE(prepared.TakeAs(12, lastDigest, settings.Png, PngFileOptions(settings, false),
+                                    Folder.filePath(QStringLiteral("taken.png"))));
+
+        save(QStringLiteral("prepared"), &prepared);
+    }
+    save(QStringLiteral("plain"), nullptr);
+    const QStringList files = everyFileIn(QStringLiteral("plain"));
+    ASSERT_EQ(files.size(), 12);
+    EXPECT_EQ(everyFileIn(QStringLiteral("prepared")), files);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(testing::ReadAll(preparedFolder + u'/' + name), testing::ReadAll(Folder.filePath(u"plain/"_qs + name)));
+    }
+    EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("taken.png"))), testing::ReadAll(Folder.filePath(u"plain/"_qs + files.last())));
 }
 
 // The card files are written with the PNGCOMP filter: every row of every file carries it and the

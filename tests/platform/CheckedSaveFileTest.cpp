@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -66,6 +68,62 @@ TEST(CheckedSaveFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
         ASSERT_TRUE(testCase.Write(target)) << testCase.Name;
         EXPECT_GE(ReadAll(target).size(), Content.size());
     }
+}
+
+// A file written before it is due on a full disk is gone again and says why; with room it is
+// written, but never over a file that exists.
+TEST(FileWrittenBeforeItIsDue, AFullDiskLeavesNothingAndAnExistingFileIsNeverWrittenOver) {
+    QTemporaryDir folder;
+    const QString name = folder.filePath("early.bin");
+    {
+        testing::TFileSizeLimit limit(DiskRoom);
+        ASSERT_TRUE(limit.IsSet());
+        const TFileResult written = WriteNewFileToDisk(name, Content);
+        ASSERT_TRUE(written.IsFailed());
+        EXPECT_EQ(written.Reason().toStdString(), ("Unable to write to " + name + ": File too large").toStdString());
+    }
+    EXPECT_FALSE(QFile::exists(name));
+    ASSERT_TRUE(WriteNewFileToDisk(name, Content));
+    EXPECT_EQ(ReadAll(name), Content);
+    EXPECT_TRUE(WriteNewFileToDisk(name, "other").IsFailed());
+    EXPECT_EQ(ReadAll(name), Content);
+}
+
+// Moved over its target, a file written before leaves what the replacing write leaves: the same
+// permissions for a new file, the old file's for one it replaces. A link, a folder or a file this
+// program may not write is left to the replacing write, and the written file stays for the caller.
+TEST(FileWrittenBeforeItIsDue, MovedOverItsTargetItLeavesWhatTheReplacingWriteLeaves) {
+    QTemporaryDir folder;
+    const auto permissions = [](const QString& name) { return QFileInfo(name).permissions(); };
+    const auto writtenEarly = [&folder](const QByteArray& bytes) {
+        const QString name = folder.filePath(".early");
+        QFile::remove(name);
+        EXPECT_TRUE(WriteNewFileToDisk(name, bytes));
+        return name;
+    };
+
+    ASSERT_TRUE(WriteFileReplacing(folder.filePath("replaced-new.bin"), "new"));
+    const QString fresh = folder.filePath("fresh.bin");
+    ASSERT_TRUE(MoveOverAsReplacingWrite(writtenEarly("new"), fresh));
+    EXPECT_EQ(ReadAll(fresh), "new");
+    EXPECT_EQ(permissions(fresh), permissions(folder.filePath("replaced-new.bin")));
+
+    const QString kept = WriteFile(folder.filePath("kept.bin"), "old");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions keptPermissions = permissions(kept);
+    ASSERT_TRUE(MoveOverAsReplacingWrite(writtenEarly("new"), kept));
+    EXPECT_EQ(ReadAll(kept), "new");
+    EXPECT_EQ(permissions(kept), keptPermissions);
+
+    const QString linked = WriteFile(folder.filePath("linked.bin"), "old");
+    const QString link = folder.filePath("link.bin");
+    ASSERT_TRUE(QFile::link(linked, link));
+    const QString early = writtenEarly("new");
+    EXPECT_FALSE(MoveOverAsReplacingWrite(early, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(linked), "old");
+    EXPECT_FALSE(MoveOverAsReplacingWrite(early, folder.path()));
+    EXPECT_EQ(ReadAll(early), "new");
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ public:
     // with the card to another store; rows that cannot be read back are left out.
     std::vector<TCardRowsVariant> AllOf(const QByteArray& cardBytes) const;
 
+    // The digest that keys the rows of the card stored as cardBytes: equal for equal bytes only.
+    // One a card added lately still has is not worked out again.
+    QByteArray DigestOf(const QByteArray& cardBytes) const;
+
     // The bytes of the rows held, in memory and spilled, and those of them in the spill file.
     qint64 StoredBytes() const;
     qint64 SpilledBytes() const;
@@ -73,8 +77,6 @@ private:
         TCardSpillFile File;
         bool Failed = false;  // once the file refused a write, the rows stay in memory
     };
-    // The card's digest: one a card added lately still has, else worked out here.
-    QByteArray DigestOf(const QByteArray& cardBytes) const;
     // Keeps the digest of a card just added, while the store holds its bytes, for the PDF and the
     // PNG files that look the card up again (see FKnownDigests). Under FMutex.
     void RememberDigest(const QByteArray& cardBytes, const QByteArray& digest);
