@@ -71,14 +71,13 @@ void TPreparedCardFiles::Prepare(const TDeck& deck, int card, const QByteArray& 
         prepared.Serial = FNextSerial++;
     }
     const QString fileName = PreparedName(card, prepared.Serial);
-    auto write = std::make_shared<std::packaged_task<bool()>>([rows = std::move(*rows), fileOptions, fileName] {
-        return static_cast<bool>(
-            WriteNewFileToDisk(fileName, PngFileFromRows({rows.Width, rows.Height}, fileOptions, rows.Rows)));
-    });
-    prepared.Written = write->get_future().share();
+    // The future shares only the answer: the rows go with the writer's task once it has run.
+    auto written = std::make_shared<std::promise<bool>>();
+    prepared.Written = written->get_future().share();
     ++FPending;
-    FWriters.start([this, write] {
-        (*write)();
+    FWriters.start([this, written, rows = std::move(*rows), fileOptions, fileName] {
+        written->set_value(static_cast<bool>(
+            WriteNewFileToDisk(fileName, PngFileFromRows({rows.Width, rows.Height}, fileOptions, rows.Rows))));
         --FPending;
     });
 
