@@ -136,7 +136,15 @@ private:
         if (labelLine) DefineLabel(parts, LineKey(text, origin), variantNumber);
         if (deferFrames) parts.Value = FLabels.ResolveFrameReferences(parts.Value);
         if (IsFrameName(parts.Name)) DefineFrame(parts);
-        return parts.HasEquals ? parts.Name + u'=' + parts.Value : parts.Name;
+        return parts.HasEquals ? JoinedLine(parts) : parts.Name;
+    }
+
+    // Made at its own size: a line that took in a linked column's rows is kept for the whole run.
+    static QString JoinedLine(const TScriptLineParts& parts) {
+        QString line;
+        line.reserve(parts.Name.size() + 1 + parts.Value.size());
+        line.append(parts.Name).append(u'=').append(parts.Value);
+        return line;
     }
 
     QString ExpandWithLabels(const QString& text) {

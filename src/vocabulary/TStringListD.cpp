@@ -69,13 +69,20 @@ private:
                 runStart = position;
                 continue;
             }
-            item += FText.sliced(runStart, position - runStart);
+            AppendRun(item, FText.sliced(runStart, position - runStart));
             FPosition = position + 1;
             return item;
         }
-        item += FText.sliced(runStart);
+        AppendRun(item, FText.sliced(runStart));
         FPosition = FText.size();
         return item;
+    }
+
+    // An item without doubled quotes is made at its own size: a quoted parameter may hold a
+    // linked column's rows, and the parameter lists are remembered for the whole build.
+    static void AppendRun(QString& item, QStringView run) {
+        if (item.isEmpty() && !run.isEmpty()) item = run.toString();
+        else item += run;
     }
 
     QStringView FText;
