@@ -145,6 +145,7 @@ int TBatchRun::RunDeck(TBatchMainWindow& mainWindow, TDMBase& settings, TLog& lo
         preparedFiles = PrepareCardFiles(steps);
         build = session.Build(BuildOptions());
     }
+    // The files are those of this build's cards: a build an action starts later prepares none.
     steps.CardStored = nullptr;
     if (!build.Built) return ExitFailed;
     FPreparedFiles = preparedFiles.get();

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <memory>
 
 #include "deck/TCardImageOutput.h"
@@ -26,17 +25,6 @@ namespace {
 constexpr int MostPending = 64;
 // Writing a file is mostly waiting for the disk, beside workers that keep every processor busy.
 constexpr int WriterThreads = 4;
-
-bool SameOptions(const TPngOptions& first, const TPngOptions& second) {
-    return first.Level == second.Level && first.Filter == second.Filter && first.Alpha == second.Alpha &&
-           first.DotsPerMeter == second.DotsPerMeter && first.PaletteBits == second.PaletteBits;
-}
-
-std::array<char, 32> DigestArray(const QByteArray& digest) {
-    std::array<char, 32> bytes{};
-    std::copy_n(digest.constData(), std::min<qsizetype>(digest.size(), qsizetype(bytes.size())), bytes.begin());
-    return bytes;
-}
 
 QString RandomToken() { return QString::number(QRandomGenerator::global()->generate64(), 36); }
 
@@ -63,11 +51,9 @@ void TPreparedCardFiles::Prepare(const TDeck& deck, int card, const QByteArray& 
     std::optional<TPdfPackedImage> rows = kept.Find(cardBytes, settings.Png);
     if (!rows) return;
 
-    TPrepared prepared;
-    prepared.Digest = DigestArray(kept.DigestOf(cardBytes));
+    TPrepared prepared{kept.DigestOf(cardBytes), settings.Png, fileOptions, {}, 0};
     {
         const QMutexLocker lock(&FMutex);
-        prepared.OptionsIndex = OptionsIndexOf(settings.Png, fileOptions);
         prepared.Serial = FNextSerial++;
     }
     const QString fileName = PreparedName(card, prepared.Serial);
@@ -85,7 +71,7 @@ void TPreparedCardFiles::Prepare(const TDeck& deck, int card, const QByteArray& 
     {
         const QMutexLocker lock(&FMutex);
         if (const auto earlier = FCards.find(card); earlier != FCards.end()) replaced = earlier->second;
-        FCards[card] = prepared;
+        FCards[card] = std::move(prepared);
     }
     if (replaced) Discard(card, *replaced);
 }
@@ -93,17 +79,15 @@ void TPreparedCardFiles::Prepare(const TDeck& deck, int card, const QByteArray& 
 bool TPreparedCardFiles::TakeAs(int card, const QByteArray& cardDigest, const TPngOptions& rowsOptions,
                                 const TPngOptions& fileOptions, const QString& fileName) {
     TPrepared prepared;
-    TFileOptions options;
     {
         const QMutexLocker lock(&FMutex);
         const auto found = FCards.find(card);
         if (found == FCards.end()) return false;
-        prepared = found->second;
+        prepared = std::move(found->second);
         FCards.erase(found);
-        options = FOptions[std::size_t(prepared.OptionsIndex)];
     }
-    const bool same = prepared.Digest == DigestArray(cardDigest) && SameOptions(options.Rows, rowsOptions) &&
-                      SameOptions(options.File, fileOptions);
+    const bool same = prepared.Digest == cardDigest && prepared.RowsOptions == rowsOptions &&
+                      prepared.FileOptions == fileOptions;
     if (same && prepared.Written.get() && MoveOverAsReplacingWrite(PreparedName(card, prepared.Serial), fileName))
         return true;
     Discard(card, prepared);
@@ -112,13 +96,6 @@ bool TPreparedCardFiles::TakeAs(int card, const QByteArray& cardDigest, const TP
 
 QString TPreparedCardFiles::PreparedName(int card, std::uint32_t serial) const {
     return FFolder + QStringLiteral("/.tavomir-%1-%2-%3.png").arg(FToken).arg(card).arg(serial);
-}
-
-int TPreparedCardFiles::OptionsIndexOf(const TPngOptions& rows, const TPngOptions& file) {
-    for (std::size_t index = 0; index < FOptions.size(); ++index)
-        if (SameOptions(FOptions[index].Rows, rows) && SameOptions(FOptions[index].File, file)) return int(index);
-    FOptions.push_back({rows, file});
-    return int(FOptions.size()) - 1;
 }
 
 // Whether or not it was written, the file is gone afterwards.

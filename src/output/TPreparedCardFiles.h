@@ -15,19 +15,16 @@
 #include <QString>
 #include <QThreadPool>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <future>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/PngWriter.h"
 
 namespace tavomir {
 
 class TDeck;
-class TPackedCardRows;
 struct TCardImageOutput;
 
 class TPreparedCardFiles {
@@ -49,19 +46,14 @@ public:
 
 private:
     struct TPrepared {
-        std::array<char, 32> Digest{};
-        int OptionsIndex = 0;
+        QByteArray Digest;
+        TPngOptions RowsOptions;
+        TPngOptions FileOptions;
         std::shared_future<bool> Written;
         std::uint32_t Serial = 0;  // names the file of this preparation
     };
-    // The options of the rows and of the file: the same for nearly every card of a deck.
-    struct TFileOptions {
-        TPngOptions Rows;
-        TPngOptions File;
-    };
 
     QString PreparedName(int card, std::uint32_t serial) const;
-    int OptionsIndexOf(const TPngOptions& rows, const TPngOptions& file);
     void Discard(int card, const TPrepared& prepared);
 
     const QString FFolder;
@@ -70,7 +62,6 @@ private:
     QThreadPool FWriters;
     QMutex FMutex;
     std::unordered_map<int, TPrepared> FCards;
-    std::vector<TFileOptions> FOptions;
     std::uint32_t FNextSerial = 0;
     std::atomic<int> FPending{0};  // files started and not yet written
 };

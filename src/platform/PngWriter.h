@@ -19,6 +19,8 @@ struct TPngOptions {
     // 4 or 8: the picture's colours as a palette of that many bits an index, their alpha in a
     // tRNS chunk; 0: RGB or RGBA rows.
     int PaletteBits = 0;
+
+    bool operator==(const TPngOptions&) const = default;
 };
 
 struct TPngEncoded {

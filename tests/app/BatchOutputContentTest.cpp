@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/BatchProgram.h"
 #include "support/RequiredTool.h"
@@ -115,6 +119,28 @@ TPageMatch FindCardOnPage(const QImage& page, const QImage& cardImage) {
     return best;
 }
 
+// The names files in the folder were renamed from while run ran, as the kernel reported them.
+template <typename Run>
+std::vector<QString> NamesRenamedFrom(const QString& folder, Run run) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_MOVED_FROM) < 0) {
+        ADD_FAILURE() << "cannot watch " << folder.toStdString();
+        if (watch >= 0) close(watch);
+        return {};
+    }
+    run();
+    std::vector<QString> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0) names.push_back(QFile::decodeName(event->name));
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    close(watch);
+    return names;
+}
+
 class BatchOutputContentTest : public ::testing::Test {
 protected:
     void SetUp() override { testing::WriteFile(Folder.filePath(QStringLiteral("blue.png")), BluePicture()); }
@@ -167,29 +193,38 @@ TEST_F(BatchOutputContentTest, SaveWritesTheCardBeingBuilt) {
     }
 }
 
-// A run whose workers draw the cards writes their PNG files while it draws them: the files are
-// those a run drawing on one thread writes after its build, and the folder holds them alone.
+// A run whose workers draw the cards writes their PNG files while it draws them, each under a
+// hidden name the save then renames: the files are those a run drawing on one thread writes after
+// its build, and the folder holds them alone.
 TEST_F(BatchOutputContentTest, PngFilesWrittenWhileWorkersDrawAreThoseOfOneThread) {
     const QString script = testing::WriteFile(Folder.filePath(QStringLiteral("deck.tvm")),
                                               QByteArray(CardLines).replace("CARDS=2", "CARDS=6").replace("1-2,", "1-6,") +
                                                   "RECTANGLE=1-3,0,0,1,1,#00FF00,#00FF00\n");
-    const auto runWith = [&](const char* workers) {
-        const QString out = Folder.filePath(QStringLiteral("out-%1").arg(QLatin1String(workers)));
-        EXPECT_TRUE(QDir().mkpath(out));
+    const auto outFor = [&](const char* workers) { return Folder.filePath(QStringLiteral("out-%1").arg(QLatin1String(workers))); };
+    const auto run = [&](const char* workers) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TAVOMIR_CARD_WORKERS"), QLatin1String(workers));
-        const TRunResult result = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/OUTPUT=") + out + u'/',
-                                              QStringLiteral("/NOINISAVE")},
+        const TRunResult result = RunProgram({script, QStringLiteral("/CREATEPNG"),
+                                              QStringLiteral("/OUTPUT=") + outFor(workers) + u'/', QStringLiteral("/NOINISAVE")},
                                              Home.path(), environment);
         EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    };
+    const auto filesIn = [](const QString& out) {
         std::map<QString, QByteArray> files;
         for (const QString& name : QDir(out).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
             files[name] = testing::ReadAll(out + u'/' + name);
         return files;
     };
-    const std::map<QString, QByteArray> oneThread = runWith("1");
+    for (const char* workers : {"1", "4"}) ASSERT_TRUE(QDir().mkpath(outFor(workers)));
+    run("1");
+    const std::vector<QString> renamed = NamesRenamedFrom(outFor("4"), [&] { run("4"); });
+
+    const std::map<QString, QByteArray> oneThread = filesIn(outFor("1"));
     ASSERT_EQ(oneThread.size(), 6u);
-    EXPECT_TRUE(runWith("4") == oneThread);
+    EXPECT_TRUE(filesIn(outFor("4")) == oneThread);
+    EXPECT_EQ(std::count_if(renamed.begin(), renamed.end(),
+                            [](const QString& name) { return name.startsWith(QStringLiteral(".tavomir-")); }),
+              6);
 }
 
 // The PDF's pages, drawn by pdftoppm at the cards' own resolution, hold the cards as the PNG files
