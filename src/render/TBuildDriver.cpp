@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include "render/CardIndependence.h"
@@ -37,6 +38,17 @@ bool HasRenderLine(const TDeck& deck) {
     return std::any_of(deck.ScriptLines().begin(), deck.ScriptLines().end(), [](const TScriptLine& line) {
         return line.Text.trimmed().startsWith(QStringLiteral("RENDER="));
     });
+}
+
+// While the workers draw, the pages their heaps freed between cards (pictures, rows, buffers of
+// every size) go back to the system now and then: kept, they grew by some 90 MB over a deck of
+// 50,000 cards. Giving them back takes a few milliseconds.
+constexpr qint64 GiveBackIntervalMs = 1000;
+
+void GiveBackFreeMemoryNowAndThen(QElapsedTimer& sinceGivenBack) {
+    if (sinceGivenBack.elapsed() < GiveBackIntervalMs) return;
+    GiveBackFreeMemory();
+    sinceGivenBack.restart();
 }
 
 }  // namespace
@@ -284,6 +296,8 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
             workers.Hand(handed, starts.Next(drawnCards[handed]));
     };
     std::optional<TCardState> endState;
+    QElapsedTimer sinceGivenBack;
+    sinceGivenBack.start();
     for (int card = 1; card <= FDeck->Cards().CardCount; ++card) {
         if (!StartCardPass()) {
             workers.Stop();
@@ -296,6 +310,7 @@ void TBuildDriver::RunCardsApart(int workerCount, std::vector<bool> firstPassLin
                 if (drawn.EndState) endState = std::move(drawn.EndState);
                 results.Join(drawn.Result);
                 ++taken;
+                GiveBackFreeMemoryNowAndThen(sinceGivenBack);
             }
             ShowCardProgress(card);
         }
