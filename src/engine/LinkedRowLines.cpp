@@ -23,16 +23,22 @@ namespace {
 // the line's own range (parameter 0), which is what a row read by number gives them: the text,
 // the shapes, curves and fills with their colours, the picture's file name and place, the tint.
 // STAR and POLYGON take their side rules (the parameter after the side schema) whole, as written,
-// so that parameter keeps its sequence.
+// so that parameter keeps its sequence. A text in quotes may hold sequences among its words
+// ("Power [Power]"): TEXT and HTMLTEXT take the card's element of each before anything else reads
+// the text, so each card may read those rows by number too. HTMLTEXT reads its other parameters
+// in ways of their own, so only its text names rows.
 struct TRowReader {
     QStringView Directive;
     int WholeParameter = -1;  // the parameter read whole; -1 for none
+    int TextParameter = -1;   // the text in quotes whose sequences may be named; -1 for none
+    bool TextOnly = false;    // no other parameter names rows
 };
 
-constexpr std::array<TRowReader, 18> RowReaders{{
-    {u"TEXT"},   {u"RECTANGLE"}, {u"ROUNDRECT"}, {u"RHOMBUS"}, {u"CIRCLE"},  {u"ELLIPSE"},
+constexpr std::array<TRowReader, 19> RowReaders{{
+    {u"TEXT", -1, 1}, {u"RECTANGLE"}, {u"ROUNDRECT"}, {u"RHOMBUS"}, {u"CIRCLE"},  {u"ELLIPSE"},
     {u"TRIANGLE"}, {u"LINE"},    {u"LINERECT"},  {u"PIE"},     {u"POLY"},    {u"BEZIER"},
     {u"BEZIERS"}, {u"FILL"},     {u"IMAGE"},     {u"COLOR"},   {u"STAR", 13}, {u"POLYGON", 18},
+    {u"HTMLTEXT", -1, 1, true},
 }};
 
 const TRowReader* RowReaderOf(QStringView name) {
@@ -54,6 +60,40 @@ int ParameterIndexAt(const QString& text, qsizetype equals, qsizetype position) 
 }
 
 bool IsBlankAt(const QString& text, qsizetype index) { return text[index] == u' '; }
+
+// Where the parameter that holds position begins and ends (one past its last character): the
+// commas outside quotes around it.
+std::pair<qsizetype, qsizetype> ParameterAround(const QString& text, qsizetype equals, qsizetype position) {
+    qsizetype begin = equals + 1;
+    bool quoted = false;
+    for (qsizetype at = equals + 1; at < text.size(); ++at) {
+        if (text[at] == u'"') quoted = !quoted;
+        else if (text[at] == u',' && !quoted) {
+            if (at >= position) return {begin, at};
+            begin = at + 1;
+        }
+    }
+    return {begin, text.size()};
+}
+
+// Whether a text parameter is one quoted text whose groups stand side by side: the quotes at its
+// ends are its only ones, and no group opens inside another. Its card's element is then the text
+// with each group's element for the card in its place, whichever groups were taken out first.
+bool IsQuotedTextOfFlatGroups(QStringView parameter) {
+    parameter = parameter.trimmed();
+    if (parameter.size() < 2 || !IsQuoted(parameter) || parameter.count(u'"') != 2) return false;
+    bool open = false;
+    for (const QChar character : parameter) {
+        if (character == GroupOpenMarker) {
+            if (open) return false;
+            open = true;
+        } else if (character == GroupCloseMarker) {
+            if (!open) return false;
+            open = false;
+        }
+    }
+    return !open;
+}
 
 // Whether the group between open and close is a whole parameter after the first: a comma
 // outside quotes before it and a comma or the end after it, with blanks alone between.
@@ -87,8 +127,10 @@ public:
         for (qsizetype open = text.indexOf(GroupOpenMarker); open >= 0; open = text.indexOf(GroupOpenMarker, open + 1)) {
             const qsizetype close = text.indexOf(GroupCloseMarker, open + 1);
             if (close < 0) break;
-            if (reader->WholeParameter >= 0 && ParameterIndexAt(text, equals, open) == reader->WholeParameter) continue;
-            const qsizetype group = GroupFor(text, open, close);
+            const int parameter = ParameterIndexAt(text, equals, open);
+            if (parameter == reader->WholeParameter) continue;
+            if (reader->TextOnly && parameter != reader->TextParameter) continue;
+            const qsizetype group = GroupFor(text, open, close, parameter == reader->TextParameter ? equals : -1);
             if (group < 0) continue;
             named += QStringView(text).sliced(from, open - from);
             named += RowReference(group);
@@ -109,18 +151,31 @@ private:
     }
 
     // The number of the run's group for the linked rows the group spells; -1 when it spells none.
-    qsizetype GroupFor(const QString& text, qsizetype open, qsizetype close) {
+    // A group in a text parameter (textEquals, the line's equals sign, not -1) may also stand
+    // among the words of the text in quotes.
+    qsizetype GroupFor(const QString& text, qsizetype open, qsizetype close, qsizetype textEquals) {
         const qsizetype nested = text.indexOf(GroupOpenMarker, open + 1);
-        if ((nested >= 0 && nested < close) || !IsWholeParameter(text, open, close)) return -1;
-        QString sequence = text.mid(open + 1, close - open - 1);
-        const bool quoted = sequence.size() >= 2 && IsQuoted(sequence);
+        if (nested >= 0 && nested < close) return -1;
+        if (IsWholeParameter(text, open, close)) return KnownGroup(text.mid(open + 1, close - open - 1), false);
+        if (textEquals < 0) return -1;
+        const auto [begin, end] = ParameterAround(text, textEquals, open);
+        if (!IsQuotedTextOfFlatGroups(QStringView(text).sliced(begin, end - begin))) return -1;
+        return KnownGroup(text.mid(open + 1, close - open - 1), true);
+    }
+
+    // The group of the rows the sequence spells. Within a text each card's element replaces the
+    // group's content trimmed, so rows that a trim would change are not named there.
+    qsizetype KnownGroup(QString sequence, bool inText) {
+        const bool quoted = !inText && sequence.size() >= 2 && IsQuoted(sequence);
         if (quoted) sequence = sequence.sliced(1, sequence.size() - 2);
+        if (inText && QStringView(sequence).trimmed().size() != sequence.size()) return -1;
         const TLabelRows rows = FRowsBySequence.value(sequence);
         if (!rows) return -1;
         TRowGroups& groups = FDeck.Run().RowGroups;
         for (std::size_t known = 0; known < groups.size(); ++known)
-            if (groups[known].Rows == rows && groups[known].Quoted == quoted) return static_cast<qsizetype>(known);
-        groups.push_back({rows, quoted});
+            if (groups[known].Rows == rows && groups[known].Quoted == quoted && groups[known].InText == inText)
+                return static_cast<qsizetype>(known);
+        groups.push_back({rows, quoted, inText});
         return static_cast<qsizetype>(groups.size()) - 1;
     }
 

@@ -277,6 +277,12 @@ TLineParts SplitLine(const QString& text) {
     return {text.first(equals).trimmed(), text.sliced(equals + 1).trimmed()};
 }
 
+// A line as it is judged: the rows it names among the words of a text written out, so that every
+// row's words are read as they were before the line named them.
+QString JudgedText(const TDeck& deck, const TCarriedState& carried, int index) {
+    return WithTextRowsJoined(deck.ScriptLines()[index].Text, carried.Run.RowGroups);
+}
+
 bool IsSkipped(const TCarriedState& carried, const QString& text) {
     return text.isEmpty() || carried.Run.Comments.IsCommentLine(text);
 }
@@ -301,7 +307,7 @@ TScriptFacts ScriptFactsOf(const TDeck& deck, const TCarriedState& carried, int 
     TScriptFacts facts;
     QStringList fontLines;
     for (int index = 0; index < lineCount && index < deck.ScriptLines().size(); ++index) {
-        const QString& text = deck.ScriptLines()[index].Text;
+        const QString text = JudgedText(deck, carried, index);
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
         if (line.Name == u"HTMLKEY") facts.HtmlKeysCounted = true;
@@ -352,7 +358,7 @@ TCardDependence JudgeCardDependence(const TDeck& deck, const TCarriedState& carr
     const int lines = std::min(lineCount, int(deck.ScriptLines().size()));
     judged.FirstPassLines.assign(std::size_t(std::max(lines, 0)), false);
     for (int index = 0; index < lines; ++index) {
-        const QString& text = deck.ScriptLines()[index].Text;
+        const QString text = JudgedText(deck, carried, index);
         if (IsSkipped(carried, text)) continue;
         const TLineParts line = SplitLine(text);
         bool conditional = false;

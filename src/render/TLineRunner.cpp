@@ -268,14 +268,21 @@ QString TLineRunner::ApplySemicolonSyntax(TCardState& state, const QString& para
 }
 
 // A line that names linked rows hands its executor the card's row in their place, quoted as one
-// parameter: the element its executor would have read from the rows joined into the line.
+// parameter: the element its executor would have read from the rows joined into the line. Rows
+// named among the words of a text go in as they are. A card without an item in the line's
+// sequences would have read the whole text as empty: off the line's range its executor draws
+// nothing, and on it (the canvas, read by card number) the text gets its sequences back.
 QString TLineRunner::WithCardRows(TCardState& state, const QString& parameters, int card, int lineIndex) const {
     TStringListD items;
     items.SetCommaText(parameters);
     const QString range = ExpandCardRange(state, items.IsEmpty() ? QString() : items[0]);
     const bool byCardNumber = IsBaseRangeOn(FDeck, state, lineIndex);
+    const bool hasItem = HasItemForCard(range, card, byCardNumber);
+    const bool inRange = hasItem || CardInRange(range, card, FDeck.Cards().CardTotal);
     return ReplaceRowReferences(parameters, state.Carried.Run.RowGroups, [&](const TRowGroup& group) {
-        return u'"' + RowForCard(range, *group.Rows, card, byCardNumber) + u'"';
+        if (!group.InText) return u'"' + RowForCard(range, *group.Rows, card, byCardNumber) + u'"';
+        if (hasItem) return RowForCard(range, *group.Rows, card, byCardNumber);
+        return inRange ? JoinedRowGroup(group) : QString();
     });
 }
 

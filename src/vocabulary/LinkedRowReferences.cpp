@@ -59,6 +59,13 @@ QString JoinedRowGroup(const TRowGroup& group) {
     return GroupOpenMarker + (group.Quoted ? u'"' + joined + u'"' : joined) + GroupCloseMarker;
 }
 
+QString WithTextRowsJoined(const QString& text, const TRowGroups& groups) {
+    if (!text.contains(RowReferenceOpen)) return text;
+    return ReplaceRowReferences(text, groups, [&groups](const TRowGroup& group) {
+        return group.InText ? JoinedRowGroup(group) : RowReference(&group - groups.data());
+    });
+}
+
 QString ReplaceRowReferences(const QString& text, const TRowGroups& groups,
                              const std::function<QString(const TRowGroup&)>& replace) {
     QString result;

@@ -19,10 +19,12 @@ namespace tavomir {
 inline constexpr QChar RowReferenceOpen = QChar(0xFDD0);
 inline constexpr QChar RowReferenceClose = QChar(0xFDD1);
 
-// Rows a validated line names: the rows, and whether the line held their sequence in quotes.
+// Rows a validated line names: the rows, whether the line held their sequence in quotes, and
+// whether it stood among the words of a text in quotes, where a card's row goes in as it is.
 struct TRowGroup {
     TLabelRows Rows;
     bool Quoted = false;
+    bool InText = false;
 };
 using TRowGroups = std::vector<TRowGroup>;
 
@@ -37,6 +39,9 @@ QString RowReference(qsizetype group);
 // The group as a label expansion writes a sequence into a line: the rows joined by "|", quoted
 // when the line had them quoted, between the group markers.
 QString JoinedRowGroup(const TRowGroup& group);
+// The text with the references to rows named among the words of a text written out as
+// JoinedRowGroup does, the other references kept.
+QString WithTextRowsJoined(const QString& text, const TRowGroups& groups);
 // The text with each reference to one of the groups replaced by what replace gives for it.
 QString ReplaceRowReferences(const QString& text, const TRowGroups& groups,
                              const std::function<QString(const TRowGroup&)>& replace);

@@ -243,6 +243,10 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
     return items[static_cast<int>(ItemAtPosition(position, items.Count()))];
 }
 
+bool HasItemForCard(const QString& range, int card, bool byCardNumber) {
+    return PositionForCard(range, card, byCardNumber) != 0;
+}
+
 QString RowForCard(const QString& range, const QStringList& rows, int card, bool byCardNumber) {
     if (rows.isEmpty()) return {};
     const int position = PositionForCard(range, card, byCardNumber);

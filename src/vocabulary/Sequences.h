@@ -34,6 +34,10 @@ QString SequenceItemForCard(const QString& range, const QString& sequence, int c
 // The card's row of a linked field's rows, read by number as SequenceItemForCard reads the same
 // rows joined by "|".
 QString RowForCard(const QString& range, const QStringList& rows, int card, bool byCardNumber);
+// Whether the card has an item in the sequences of a line with that range: a place among the
+// range's cards, or a card number when it reads them by number. Without one every sequence's
+// item for it is empty.
+bool HasItemForCard(const QString& range, int card, bool byCardNumber);
 // The card's value of a sequence with groups, innermost groups first.
 QString ExpandSequence(const QString& range, const QString& sequence, int card, bool byCardNumber);
 

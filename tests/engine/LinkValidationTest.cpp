@@ -151,8 +151,8 @@ TEST_F(LinkValidationTest, ALinkedColumnPastTheLineBoundValidates) {
     }
 }
 
-// A line of TEXT, a shape or IMAGE whose parameter is a whole linked sequence names the rows
-// instead; written out on demand it is the line the label expansion wrote, quoted when a row
+// A line of TEXT, a shape or IMAGE whose parameter is a whole linked sequence, or a text with one
+// among its words, names the rows instead; written out on demand it is the line the label expansion wrote, quoted when a row
 // holds a blank. Lines read as a whole on every card, and parameters or directives read
 // otherwise, keep the sequence itself.
 TEST_F(LinkValidationTest, ALineNamesTheLinkedRowsAndWritesThemOutOnDemand) {
@@ -172,6 +172,13 @@ TEST_F(LinkValidationTest, ALineNamesTheLinkedRowsAndWritesThemOutOnDemand) {
         {"Name\nab\ncd\nef\n", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,[Name]", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,<ab|cd|ef>", true},
         {"Name\nab\ncd\nef\n", "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,#FFFFFF,1,0,AB,[Name]",
          "STAR=1-{(Name)},0,0,1,1,5,0,50,#000000,#FFFFFF,1,0,AB,<ab|cd|ef>", false},
+        // Among the words of a quoted text of TEXT or HTMLTEXT, unless the text holds quotes of
+        // its own; HTMLTEXT's other parameters keep their sequences.
+        {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},\"Is [Name]!\",0,0,1,1", "TEXT=1-{(Name)},\"Is <ab|cd|ef>!\",0,0,1,1", true},
+        {"Name\nab\ncd\nef\n", "HTMLTEXT=1-{(Name)},\"Is [Name]\",0,0,1,1", "HTMLTEXT=1-{(Name)},\"Is <ab|cd|ef>\",0,0,1,1", true},
+        {"Name\nab\ncd\nef\n", "HTMLTEXT=1-{(Name)},\"Is\",0,0,1,1,[Name]", "HTMLTEXT=1-{(Name)},\"Is\",0,0,1,1,<ab|cd|ef>", false},
+        {"Name\nab\ncd\nef\n", "TEXT=1-{(Name)},\"Is \"\"[Name]\"\"\",0,0,1,1",
+         "TEXT=1-{(Name)},\"Is \"\"<ab|cd|ef>\"\"\",0,0,1,1", false},
     };
     for (const auto& entry : cases) {
         WriteFile(Folder.filePath(QStringLiteral("cards.csv")), QByteArray(entry.Csv));

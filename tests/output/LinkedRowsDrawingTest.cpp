@@ -11,6 +11,7 @@
 #include <map>
 
 #include "deck/TDeck.h"
+#include "engine/LinkedRowLines.h"
 #include "output/BuildServices.h"
 #include "render/BuildTestDeck.h"
 #include "support/TestFiles.h"
@@ -88,9 +89,14 @@ protected:
 
     // Validates the script, builds every card and gives their pictures.
     std::map<int, QImage> Build(const QString& script) {
-        Handed.clear();
         Engine.ValidateDeck(Deck, QStringLiteral("CARDSIZE=2,3\nDPI=40\n") + script, Roles);
         EXPECT_TRUE(Deck.Document().Valid) << LogText().toStdString();
+        return BuildValidated();
+    }
+
+    // Builds the deck's lines as they stand.
+    std::map<int, QImage> BuildValidated() {
+        Handed.clear();
         Deck.Border().BorderType = 3;
         TBuildDriver(Engine, Engine.Log(), Executors, Steps).BuildDeck(Deck, Roles);
         std::map<int, QImage> cards;
@@ -135,6 +141,45 @@ TEST_F(LinkedRowsDrawingTest, EachExecutorGetsItsCardsRowAndTheCardsDrawAsWithTh
     // The cards differ from each other, so the comparison above compares something.
     EXPECT_FALSE(linked.at(1) == linked.at(2));
     EXPECT_FALSE(linked.at(2) == linked.at(3));
+}
+
+// Columns among the words of a text in quotes: TEXT and HTMLTEXT lines name the rows there too, each
+// card's executor gets its own words, and the cards come out as from the lines with the columns'
+// sequences in place, on every card of the line's range and off it.
+TEST_F(LinkedRowsDrawingTest, TextsNameTheRowsAmongTheirWordsAndDrawAsWithTheSequencesInPlace) {
+    for (const char16_t* name : {u"TEXT", u"HTMLTEXT"}) {
+        const TDirectiveExecutor drawing = *Executors.Find(FindKeywordIndex(QString::fromUtf16(name)));
+        Executors.Register(QStringView(name), [this, drawing, name](const TExecutorCall& call) {
+            Handed[call.Card] += QString::fromUtf16(name) + u'=' + call.Parameters + u'\n';
+            return drawing(call);
+        });
+    }
+    const std::map<int, QImage> named = Build(QStringLiteral(
+        "LINK=cards.csv\nFONT=Arial,10,,#000000\nRECTANGLE=1-{(Name)},0,0,2,3,#000000,#FFFFFF\n"
+        "TEXT=1-{(Name)},\"[Name] at [Left]\",0,0,2,0.8,CENTER,CENTER\n"
+        "TEXT=2-4,\"Only [Fill]|[Name]\",0,0.8,2,0.8,CENTER,CENTER\n"
+        "HTMLTEXT=1-{(Name)},\"<b>[Name].</b> [Picture]\",0,1.6,2,1.2,#FFFFFF,0,AT\n"));
+    ASSERT_EQ(named.size(), std::size_t(RowCount)) << LogText().toStdString();
+    int naming = 0;
+    for (const TScriptLine& line : Deck.ScriptLines()) naming += line.Text.contains(RowReferenceOpen) ? 1 : 0;
+    EXPECT_EQ(naming, 3);
+    for (int card = 1; card <= RowCount; ++card) {
+        const QString handed = Handed[card];
+        const QString name = QStringLiteral("Card%1").arg(card);
+        EXPECT_TRUE(handed.contains(u'"' + name + QStringLiteral(" at ") + ValueOf(Lefts, card) + u'"'))
+            << handed.toStdString();
+        EXPECT_TRUE(handed.contains(QStringLiteral("\"<b>%1.</b> %2\"").arg(name, ValueOf(Pictures, card))))
+            << handed.toStdString();
+    }
+    EXPECT_TRUE(Handed[3].contains(QStringLiteral("\"Only %1|Card3\"").arg(ValueOf(Fills, 3)))) << Handed[3].toStdString();
+
+    Deck.SetScriptLines(LinesWithJoinedRows(Deck));
+    for (const TScriptLine& line : Deck.ScriptLines()) ASSERT_FALSE(line.Text.contains(RowReferenceOpen));
+    const std::map<int, QImage> written = BuildValidated();
+    ASSERT_EQ(written.size(), std::size_t(RowCount)) << LogText().toStdString();
+    for (int card = 1; card <= RowCount; ++card) EXPECT_TRUE(named.at(card) == written.at(card)) << "card " << card;
+    EXPECT_FALSE(named.at(1) == named.at(2));
+    EXPECT_FALSE(named.at(2) == named.at(3));
 }
 
 }  // namespace
