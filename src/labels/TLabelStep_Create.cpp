@@ -249,6 +249,8 @@ QString TLabelStep::PlainValue(const QString& bracketName, const QString& value,
         result = SplitSequence(result).Items().mid(0, -static_cast<qsizetype>(groupSize)).join(u'|');
     } else if (groupSize > 1 && result.size() + 1 > MaxExpandedSize / groupSize) {
         ReportTooLarge(bracketName);  // the value stays unrepeated
+    } else if (groupSize == 1) {
+        // One group is the value itself, which keeps sharing the characters of its line.
     } else if (result.contains(u'|')) {
         result = QStringList(static_cast<qsizetype>(groupSize), result).join(u'|');
     } else {
