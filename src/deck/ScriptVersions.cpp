@@ -17,7 +17,7 @@ const TScriptVersion* VersionAt(const TDeck& deck, int index) {
 
 QString GetScriptVersionName(const TDeck& deck, int index) {
     const TScriptVersion* version = VersionAt(deck, index);
-    return version != nullptr ? version->Name : QString();
+    return version != nullptr ? version->Name() : QString();
 }
 
 QString GetScriptVersionTime(const TDeck& deck, int index) {

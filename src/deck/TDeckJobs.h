@@ -3,6 +3,7 @@
 // leaves for a zip archive and the temporary ones.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +24,21 @@ struct TZipPending {
     QString Archive;
 };
 
-// One version of the script kept by the tab, with the time it was taken.
-struct TScriptVersion {
-    QString Name;
+// One version of the script kept by the tab, with the time it was taken. A version of linked data
+// holds every row of the files; it is kept packed and read back whole only when asked for.
+class TScriptVersion {
+public:
+    TScriptVersion(const QString& name, QString time);
+
+    QString Name() const;
+    // Whether the version's text is this one, letter case aside.
+    bool IsNamed(const QString& name) const;
+
     QString Time;
+
+private:
+    QByteArray FPackedName;
+    qsizetype FNameSize = 0;
 };
 
 // What keeping a data version did: the version's index, and whether it is new.

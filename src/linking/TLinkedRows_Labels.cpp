@@ -91,7 +91,7 @@ QStringList TLinkedRows::CellListLines(int fieldIndex) const {
 QStringList TLinkedRows::CheckedVersionLines(int& fileCards) const {
     const int index = FRun.LinkWindow->CheckedVersionIndex();
     const auto& versions = FDeck.Jobs().ScriptVersions();
-    const QString text = index < static_cast<int>(versions.size()) ? versions[static_cast<std::size_t>(index)].Name : QString();
+    const QString text = index < static_cast<int>(versions.size()) ? versions[static_cast<std::size_t>(index)].Name() : QString();
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     fileCards = MaxSequenceLength(lines);
     return lines;

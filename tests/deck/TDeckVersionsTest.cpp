@@ -27,7 +27,7 @@ TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
     EXPECT_EQ(again.Index, 0);
     const std::vector<TScriptVersion>& versions = deck.Jobs().ScriptVersions();
     ASSERT_EQ(versions.size(), 2u);
-    EXPECT_EQ(versions[1].Name, "[A]=1|3");
+    EXPECT_EQ(versions[1].Name(), "[A]=1|3");
     const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(timeOfDay.match(versions[0].Time).hasMatch()) << versions[0].Time.toStdString();
     EXPECT_EQ(deck.Jobs().GetScriptVersionTimes(), versions[0].Time + u'\n' + versions[1].Time + u'\n');
@@ -37,6 +37,19 @@ TEST(TDeckVersionsTest, EachDistinctTextIsKeptOnceWithItsTime) {
         EXPECT_EQ(GetScriptVersionName(deck, outside), "") << outside;
         EXPECT_EQ(GetScriptVersionTime(deck, outside), "") << outside;
     }
+}
+
+// Versions are kept packed: whatever a linked file held comes back unit for unit, and a long text
+// differing in one letter's case only is still the same version.
+TEST(TDeckVersionsTest, APackedVersionComesBackExactly) {
+    TDeck deck;
+    QString text = QStringLiteral("[Name]=\u00C9t\u00E9|\U0001F600|") + QChar(0xD800) + QStringLiteral("|end\n");
+    text += QStringLiteral("[Text]=") + QStringLiteral("Rows of words|").repeated(20000);
+    ASSERT_TRUE(deck.Jobs().AddScriptVersion(text).Added);
+    EXPECT_EQ(deck.Jobs().ScriptVersions()[0].Name(), text);
+    EXPECT_FALSE(deck.Jobs().AddScriptVersion(QString(text).replace(QStringLiteral("Rows"), QStringLiteral("ROWS"))).Added);
+    EXPECT_TRUE(deck.Jobs().AddScriptVersion(text + u'x').Added);
+    EXPECT_EQ(GetScriptVersionName(deck, 1), text + u'x');
 }
 
 TEST(TDeckVersionsTest, TodoItemsAreListedOneALine) {

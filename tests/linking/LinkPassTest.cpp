@@ -118,7 +118,7 @@ TEST_F(LinkPassTest, FieldNamesRowsAndValuesOfTheFile) {
         EXPECT_EQ(Linked({"LINK=cards.csv"}), labels) << csv.toStdString();
     }
     // A file of a header alone makes no card; its text is kept as an empty version.
-    EXPECT_EQ(Deck.Jobs().ScriptVersions().back().Name, QString());
+    EXPECT_EQ(Deck.Jobs().ScriptVersions().back().Name(), QString());
 }
 
 TEST_F(LinkPassTest, FieldNamesOnTheLinkLinePickColumnsOrReadTheFirstRowAsData) {

@@ -206,7 +206,7 @@ TEST_F(LinkWindowTest, TestModesReadOneRow) {
 TEST_F(LinkWindowTest, ACheckedVersionStandsInForTheFile) {
     Linked({"LINK=cards.csv"});
     ASSERT_EQ(Deck.Jobs().ScriptVersions().size(), 1u);
-    EXPECT_EQ(Deck.Jobs().ScriptVersions()[0].Name, QStringLiteral("[Name]=Alpha|Beta|Gamma\n[count]=1|2|3"));
+    EXPECT_EQ(Deck.Jobs().ScriptVersions()[0].Name(), QStringLiteral("[Name]=Alpha|Beta|Gamma\n[count]=1|2|3"));
     EXPECT_EQ(Window.Calls.count(QStringLiteral("LoadVersionList")), 1);
 
     AddFile(QStringLiteral("cards.csv"), "Name\nOnly\n");
