@@ -134,21 +134,18 @@ private:
         const bool deferFrames = labelLine && HasFramePatternFirst(parts.Value);
         if (!deferFrames && (parts.Value.contains(u'<') || parts.Value.contains(u'>')))
             parts.Value = FLabels.ResolveFrameReferences(parts.Value);
-        if (labelLine && !deferFrames && parts.HasEquals) return DefineLabelSharingLine(parts, LineKey(text, origin), variantNumber);
+        // A label line whose value is final is written back first and the label takes its value
+        // from that line, so that a linked column's rows are kept once for both.
+        QString line;
+        if (labelLine && !deferFrames && parts.HasEquals && !parts.Value.isEmpty()) {
+            line = JoinedLine(parts);
+            parts.Value = SharedTail(line, parts.Name.size() + 1);
+        }
         if (labelLine) DefineLabel(parts, LineKey(text, origin), variantNumber);
         if (deferFrames) parts.Value = FLabels.ResolveFrameReferences(parts.Value);
         if (IsFrameName(parts.Name)) DefineFrame(parts);
+        if (!line.isNull()) return line;
         return parts.HasEquals ? JoinedLine(parts) : parts.Name;
-    }
-
-    // A label line whose value is final: the label takes its value from the line written back,
-    // so that a linked column's rows are kept once for both.
-    QString DefineLabelSharingLine(TScriptLineParts& parts, const QString& key, int variantNumber) {
-        const QString line = JoinedLine(parts);
-        parts.Value = SharedTail(line, parts.Name.size() + 1);
-        DefineLabel(parts, key, variantNumber);
-        if (IsFrameName(parts.Name)) DefineFrame(parts);
-        return line;
     }
 
     // Made at its own size: a line that took in a linked column's rows is kept for the whole run.
