@@ -11,6 +11,7 @@
 #include "deck/TDMBase.h"
 #include "deck/TDeck.h"
 #include "deck/host/TLog.h"
+#include "labels/BracketScan.h"
 #include "labels/TFunctionEvaluator.h"
 #include "vocabulary/DelimitedLists.h"
 #include "vocabulary/ListHelpers.h"
@@ -65,34 +66,6 @@ QString SuffixOf(const QString& element) {
 }
 
 bool HasAnyBrace(QStringView text) { return text.contains(u'{') || text.contains(u'}'); }
-
-// The last opener in the text that no later closer matches; -1 when every opener is closed.
-int FindUnclosedOpen(QStringView text, QChar opener, QChar closer) {
-    int depth = 0;
-    for (qsizetype index = text.size() - 1; index >= 0; --index) {
-        if (text[index] == closer) {
-            ++depth;
-        } else if (text[index] == opener) {
-            if (depth == 0) return static_cast<int>(index);
-            --depth;
-        }
-    }
-    return -1;
-}
-
-// The first closer in the text that closes no opener of the text; -1 when there is none.
-int FindUnmatchedClose(QStringView text, QChar opener, QChar closer) {
-    int depth = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        if (text[index] == opener) {
-            ++depth;
-        } else if (text[index] == closer) {
-            if (depth == 0) return static_cast<int>(index);
-            --depth;
-        }
-    }
-    return -1;
-}
 
 // A text beside a reference combines with its elements unless it reads like a list of parameters.
 bool CountsAsContext(QStringView text) { return !(text.contains(u',') && !text.contains(u':')); }
@@ -174,11 +147,12 @@ TLabelStep::TBracketPair TLabelStep::FindInnermostLabelReference(const QString& 
     // Texts often name one label many times; the last one looked up needs no new lookup.
     QString lastContent;
     int lastElements = -1;
-    for (qsizetype index = 0; index < text.size(); ++index) {
+    TForwardCharPairScan brackets(text, u'[', u']');
+    for (qsizetype index = brackets.Next(0); index < text.size(); index = brackets.Next(index + 1)) {
         if (text[index] == u'[') {
             open.push_back(index);
             lastWasOpen = true;
-        } else if (text[index] == u']' && !open.empty()) {
+        } else if (!open.empty()) {
             if (lastWasOpen) {
                 const int depth = static_cast<int>(open.size());
                 const QStringView content = QStringView(text).sliced(open.back() + 1, index - open.back() - 1);
