@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "deck/TDeck.h"
 #include "linking/TrimUnlessMarked.h"
@@ -47,33 +48,32 @@ const TRowReader* RowReaderOf(QStringView name) {
     return found == RowReaders.end() ? nullptr : &*found;
 }
 
-// The number of the parameter that starts at position: the commas outside quotes after the
-// equals sign and before it.
-int ParameterIndexAt(const QString& text, qsizetype equals, qsizetype position) {
-    int index = 0;
-    bool quoted = false;
-    for (qsizetype at = equals + 1; at < position; ++at) {
-        if (text[at] == u'"') quoted = !quoted;
-        else if (text[at] == u',' && !quoted) ++index;
-    }
-    return index;
-}
-
 bool IsBlankAt(const QString& text, qsizetype index) { return text[index] == u' '; }
 
-// Where the parameter that holds position begins and ends (one past its last character): the
-// commas outside quotes around it.
-std::pair<qsizetype, qsizetype> ParameterAround(const QString& text, qsizetype equals, qsizetype position) {
-    qsizetype begin = equals + 1;
+// The parameter that holds position: its number (the commas outside quotes after the equals
+// sign and before it), where it begins and where it ends (one past its last character).
+struct TParameterSpan {
+    int Index = 0;
+    qsizetype Begin = 0;
+    qsizetype End = 0;
+};
+
+TParameterSpan ParameterAt(const QString& text, qsizetype equals, qsizetype position) {
+    TParameterSpan span{0, equals + 1, text.size()};
     bool quoted = false;
     for (qsizetype at = equals + 1; at < text.size(); ++at) {
-        if (text[at] == u'"') quoted = !quoted;
-        else if (text[at] == u',' && !quoted) {
-            if (at >= position) return {begin, at};
-            begin = at + 1;
+        if (text[at] == u'"') {
+            quoted = !quoted;
+        } else if (text[at] == u',' && !quoted) {
+            if (at >= position) {
+                span.End = at;
+                break;
+            }
+            ++span.Index;
+            span.Begin = at + 1;
         }
     }
-    return {begin, text.size()};
+    return span;
 }
 
 // Whether a text parameter is one quoted text whose groups stand side by side: the quotes at its
@@ -127,10 +127,12 @@ public:
         for (qsizetype open = text.indexOf(GroupOpenMarker); open >= 0; open = text.indexOf(GroupOpenMarker, open + 1)) {
             const qsizetype close = text.indexOf(GroupCloseMarker, open + 1);
             if (close < 0) break;
-            const int parameter = ParameterIndexAt(text, equals, open);
-            if (parameter == reader->WholeParameter) continue;
-            if (reader->TextOnly && parameter != reader->TextParameter) continue;
-            const qsizetype group = GroupFor(text, open, close, parameter == reader->TextParameter ? equals : -1);
+            const TParameterSpan parameter = ParameterAt(text, equals, open);
+            if (parameter.Index == reader->WholeParameter) continue;
+            const bool inText = parameter.Index == reader->TextParameter;
+            if (reader->TextOnly && !inText) continue;
+            const QStringView parameterText = QStringView(text).sliced(parameter.Begin, parameter.End - parameter.Begin);
+            const qsizetype group = GroupFor(text, open, close, inText ? std::optional(parameterText) : std::nullopt);
             if (group < 0) continue;
             named += QStringView(text).sliced(from, open - from);
             named += RowReference(group);
@@ -151,15 +153,13 @@ private:
     }
 
     // The number of the run's group for the linked rows the group spells; -1 when it spells none.
-    // A group in a text parameter (textEquals, the line's equals sign, not -1) may also stand
-    // among the words of the text in quotes.
-    qsizetype GroupFor(const QString& text, qsizetype open, qsizetype close, qsizetype textEquals) {
+    // A group in a text parameter (textParameter, when given) may also stand among the words of
+    // the text in quotes.
+    qsizetype GroupFor(const QString& text, qsizetype open, qsizetype close, std::optional<QStringView> textParameter) {
         const qsizetype nested = text.indexOf(GroupOpenMarker, open + 1);
         if (nested >= 0 && nested < close) return -1;
         if (IsWholeParameter(text, open, close)) return KnownGroup(text.mid(open + 1, close - open - 1), false);
-        if (textEquals < 0) return -1;
-        const auto [begin, end] = ParameterAround(text, textEquals, open);
-        if (!IsQuotedTextOfFlatGroups(QStringView(text).sliced(begin, end - begin))) return -1;
+        if (!textParameter || !IsQuotedTextOfFlatGroups(*textParameter)) return -1;
         return KnownGroup(text.mid(open + 1, close - open - 1), true);
     }
 

@@ -6,20 +6,18 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/DescriptorWrites.h"
 #include "platform/FileReads.h"
 
 namespace tavomir {
 
 namespace {
-
-QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Closes the descriptor however the append ends.
 class TAppendHandle {
@@ -48,17 +46,6 @@ bool EndsOpen(const QString& fileName, qint64 size) {
     return file.getChar(&last) && last != '\n';
 }
 
-bool WriteAll(int handle, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(handle, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += written;
-    }
-    return true;
-}
-
 }  // namespace
 
 TFileResult AppendLineWhole(const QString& fileName, const QByteArray& line) {
@@ -67,13 +54,13 @@ TFileResult AppendLineWhole(const QString& fileName, const QByteArray& line) {
         return TFileResult::Failed(UnableToWrite(fileName, RefusedFileReason(TFileCheck::NotRegular)));
     QDir().mkpath(info.absolutePath());
     const TAppendHandle handle(fileName);
-    if (handle.Get() < 0) return TFileResult::Failed(UnableToWrite(fileName, ErrnoText()));
+    if (handle.Get() < 0) return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
     // Another writer's line may be going in right now: its end is only seen once it is whole. The
     // lock goes with the descriptor.
     while (::flock(handle.Get(), LOCK_EX) != 0)
-        if (errno != EINTR) return TFileResult::Failed(UnableToWrite(fileName, ErrnoText()));
+        if (errno != EINTR) return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
     struct stat status {};
-    if (::fstat(handle.Get(), &status) != 0) return TFileResult::Failed(UnableToWrite(fileName, ErrnoText()));
+    if (::fstat(handle.Get(), &status) != 0) return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
     if (!S_ISREG(status.st_mode))
         return TFileResult::Failed(UnableToWrite(fileName, RefusedFileReason(TFileCheck::NotRegular)));
     QByteArray bytes;
@@ -81,7 +68,7 @@ TFileResult AppendLineWhole(const QString& fileName, const QByteArray& line) {
     if (EndsOpen(fileName, qint64(status.st_size))) bytes += '\n';
     bytes += line;
     bytes += '\n';
-    if (!WriteAll(handle.Get(), bytes)) return TFileResult::Failed(UnableToWrite(fileName, ErrnoText()));
+    if (!WriteAllToDescriptor(handle.Get(), bytes.constData(), bytes.size())) return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
     return {};
 }
 

@@ -9,8 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/DescriptorWrites.h"
 #include "platform/TCheckedSaveFile.h"
 #include "platform/TCheckedTemporaryFile.h"
 
@@ -21,23 +21,6 @@ namespace {
 QString WithCause(QString text, const QString& cause) {
     if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
     return text;
-}
-
-QString SystemCause() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-// Every byte written, or false with errno set; interrupted and short writes go on.
-bool WriteAll(int descriptor, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, std::size_t(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 }  // namespace
@@ -63,12 +46,12 @@ TFileResult WriteNewFileToDisk(const QString& fileName, const QByteArray& bytes)
     const QByteArray name = QFile::encodeName(fileName);
     // 0666 under the umask: what the replacing write gives a file that did not exist.
     const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return TFileResult::Failed(UnableToWrite(fileName, SystemCause()));
-    bool done = WriteAll(descriptor, bytes.constData(), bytes.size()) && ::fdatasync(descriptor) == 0;
-    QString cause = done ? QString() : SystemCause();
+    if (descriptor < 0) return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
+    bool done = WriteAllToDescriptor(descriptor, bytes.constData(), bytes.size()) && ::fdatasync(descriptor) == 0;
+    QString cause = done ? QString() : SystemErrorText();
     if (::close(descriptor) != 0 && done) {
         done = false;
-        cause = SystemCause();
+        cause = SystemErrorText();
     }
     if (done) return {};
     ::unlink(name.constData());
@@ -97,7 +80,7 @@ TFileResult WriteWorkFile(const QString& fileName, const QByteArray& bytes) {
         return TFileResult::Failed(UnableToWrite(fileName, refused));
     // rename(2) replaces an existing file in one step, which QFile::rename does not do.
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0)
-        return TFileResult::Failed(UnableToWrite(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+        return TFileResult::Failed(UnableToWrite(fileName, SystemErrorText()));
     file.setAutoRemove(false);
     return {};
 }

@@ -21,6 +21,7 @@
 
 #include <array>
 
+#include "platform/DescriptorWrites.h"
 #include "platform/WorkbookFiles.h"
 #include "platform/WorkbookParts.h"
 
@@ -179,7 +180,7 @@ pid_t StartHelper(const QByteArray& program, const QByteArray& path, int output)
 TResult<void> ReadXlsWorkbook(const QString& fileName, TWorkbook& workbook) {
     const QByteArray program = QFile::encodeName(XlsReaderProgram());
     int descriptors[2];
-    if (::pipe2(descriptors, O_CLOEXEC) != 0) return TResult<void>::Failed(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::pipe2(descriptors, O_CLOEXEC) != 0) return TResult<void>::Failed(SystemErrorText());
     const pid_t child = StartHelper(program, QFile::encodeName(fileName), descriptors[1]);
     ::close(descriptors[1]);
     QByteArray records;

@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +22,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/DescriptorWrites.h"
 
 namespace tavomir {
 
@@ -51,8 +52,6 @@ bool IsLinkEntry(zip_t* archive, zip_uint64_t index) {
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
-
-QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Passes the progress on when either part moved by a hundredth or the job is done, so that a
 // window following it repaints a hundred times at most, however many buffers go through.
@@ -107,7 +106,7 @@ public:
             FDescriptor = ::open(FPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (FDescriptor < 0 && errno != EEXIST) break;
         }
-        if (FDescriptor < 0) FError = SystemError();
+        if (FDescriptor < 0) FError = SystemErrorText();
     }
     ~TFreshFile() {
         if (FDescriptor >= 0) ::close(FDescriptor);
@@ -120,24 +119,16 @@ public:
     const QString& Error() const { return FError; }
 
     bool Write(const char* data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t written = ::write(FDescriptor, data, size);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                FError = SystemError();
-                return false;
-            }
-            data += written;
-            size -= std::size_t(written);
-        }
-        return true;
+        if (WriteAllToDescriptor(FDescriptor, data, qsizetype(size))) return true;
+        FError = SystemErrorText();
+        return false;
     }
 
     // Closes the file and renames it to the target path; empty on success, else the reason.
     QString RenameTo(const QString& target) {
         const int descriptor = std::exchange(FDescriptor, -1);
         if (::close(descriptor) != 0 || std::rename(FPath.constData(), QFile::encodeName(target).constData()) != 0)
-            return SystemError();
+            return SystemErrorText();
         FRenamed = true;
         return {};
     }
