@@ -281,13 +281,18 @@ QString SavedBitmapName(const QString& fileName) {
     return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".bmp");
 }
 
+// The browser measures its page by the body's scroll width, which its clipping body would
+// otherwise keep from showing a word wider than the page.
+enum class TPageWidth { Content, BodyScroll };
+
 TLaidOutPage LayOutPage(const TRichTextRendering& rendering, const QString& html, const QString& baseFolder,
-                        const QString& pageCss, QSize size, double zoom) {
+                        const QString& pageCss, QSize size, double zoom, TPageWidth measured) {
     TKeptHtmlLayout ownLayout;
     TKeptHtmlLayout& kept = rendering.KeptLayout != nullptr ? *rendering.KeptLayout : ownLayout;
     const THtmlLayout& layout = kept.LaidOut(html, baseFolder, pageCss, size, zoom);
     TLaidOutPage page;
     page.Content = layout.ContentSize();
+    if (measured == TPageWidth::BodyScroll) page.Content.setWidth(layout.ScrollWidth());
     if (!rendering.Draw) return page;
     page.OnLayer = PaintsOnLayer(rendering);
     if (page.OnLayer) {
@@ -321,8 +326,12 @@ void AddChromeIsolation(TProcessCommand& command, const QString& profileFolder) 
 
 QString DecimalText(double value) { return QString::number(value, 'g', 10); }
 
-// What the measuring script writes to Chrome's log, followed by the width and the height.
+// What the measuring script writes to Chrome's log, followed by the width, the height and the
+// window's width.
 constexpr QLatin1StringView ChromeMeasureMark("tavomir-measure");
+// Chrome's lengths in CSS pixels have fractions that two of its ways of giving the same length
+// round apart.
+constexpr double ChromeLengthSlack = 0.01;
 // Chrome's log, where the page's console lines go, is at most this long.
 constexpr qint64 MaxChromeLogSize = 16 << 20;
 
@@ -330,7 +339,9 @@ constexpr qint64 MaxChromeLogSize = 16 << 20;
 // has loaded and when the window takes its size, which headless Chrome gives it only after the
 // page loaded. The width is the page's scroll width (the window's, or the text's beyond it); the
 // height is where the body's content ends, with the body's own edge below it, however high the
-// window is: Chrome's window is never less than some 100 pixels high.
+// window is: Chrome's window is never less than some 100 pixels high. The window's width is the one
+// Chrome laid the page out in, which at a fractional device scale is a few device pixels wider than
+// the one it was asked for.
 constexpr const char* ChromeMeasuringScript = R"JS(<script>(function () {
 function measure() {
   var body = document.body;
@@ -343,28 +354,35 @@ function measure() {
   var right = parseFloat(style.paddingRight) + parseFloat(style.borderRightWidth) + parseFloat(style.marginRight);
   var width = Math.max(document.scrollingElement.scrollWidth, box.right + right);
   var height = Math.max(0, box.bottom) + below;
-  console.log('tavomir-measure ' + width + ' ' + height);
+  var view = window.visualViewport ? window.visualViewport.width : window.innerWidth;
+  console.log('tavomir-measure ' + width + ' ' + height + ' ' + view);
 }
 addEventListener('load', measure);
 addEventListener('resize', measure);
 })();</script>)JS";
 
-// The size the measuring script reported last in Chrome's log, in CSS pixels.
-std::optional<QSizeF> LastMeasureInLog(const QString& logFile) {
+// The sizes the measuring script reported last in Chrome's log, in CSS pixels.
+struct TChromeMeasure {
+    QSizeF Content;
+    double WindowWidth = 0;
+};
+
+std::optional<TChromeMeasure> LastMeasureInLog(const QString& logFile) {
     const TFileBytes log = ReadFileBounded(logFile, MaxChromeLogSize);
     if (log.Check != TFileCheck::Readable) return std::nullopt;
     const QString text = QString::fromUtf8(log.Bytes);
     const qsizetype at = text.lastIndexOf(ChromeMeasureMark);
     if (at < 0) return std::nullopt;
     const QStringList numbers = text.mid(at + ChromeMeasureMark.size(), 100).split(u' ', Qt::SkipEmptyParts);
-    if (numbers.size() < 2) return std::nullopt;
-    bool widthRead = false, heightRead = false;
+    if (numbers.size() < 3) return std::nullopt;
+    bool widthRead = false, heightRead = false, windowRead = false;
     const double width = numbers[0].toDouble(&widthRead);
-    // The number ends the console line, which Chrome closes with a quote.
-    const double height = numbers[1].section(u'"', 0, 0).toDouble(&heightRead);
-    if (!widthRead || !heightRead || !std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0)
-        return std::nullopt;
-    return QSizeF(width, height);
+    const double height = numbers[1].toDouble(&heightRead);
+    // The last number ends the console line, which Chrome closes with a quote.
+    const double window = numbers[2].section(u'"', 0, 0).toDouble(&windowRead);
+    for (const auto& [read, value] : {std::pair{widthRead, width}, {heightRead, height}, {windowRead, window}})
+        if (!read || !std::isfinite(value) || value < 0) return std::nullopt;
+    return TChromeMeasure{QSizeF(width, height), window};
 }
 
 }  // namespace
@@ -431,7 +449,8 @@ TComposeResult RenderHtmlWithLayoutLibrary(const TRichTextRendering& rendering, 
     const int m = Multiplier(rendering);
     const QSize size = ScaledLayoutSize(rendering) * m;
     const double zoom = rendering.ZoomFactor * LayoutLibraryZoomBase / ScreenPixelsPerInch * m / 100;
-    const TLaidOutPage page = LayOutPage(rendering, rendering.Source, rendering.BaseFolder, QString(), size, zoom);
+    const TLaidOutPage page =
+        LayOutPage(rendering, rendering.Source, rendering.BaseFolder, QString(), size, zoom, TPageWidth::Content);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw) return {};
     return DrawLaidOutPage(rendering, page, rendering.Drawing, TTurnedCorners{});
@@ -452,7 +471,8 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
     const QString folder = fromFile ? QFileInfo(rendering.Source).path() : rendering.BaseFolder;
     if (options.WaitMs > 0) QThread::msleep(static_cast<unsigned long>(options.WaitMs));
     const double zoom = std::round(rendering.ZoomFactor * FixedZoomBase * m / ScreenPixelsPerInch) / 100;
-    const TLaidOutPage page = LayOutPage(rendering, html, folder, QString::fromLatin1(BrowserBodyCss), size, zoom);
+    const TLaidOutPage page = LayOutPage(rendering, html, folder, QString::fromLatin1(BrowserBodyCss), size, zoom,
+                                         TPageWidth::BodyScroll);
     if (contentSize != nullptr) *contentSize = page.Content;
     if (!rendering.Draw || page.Picture.isNull()) return {};
     if (!options.BitmapFile.isEmpty()) {
@@ -501,13 +521,16 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     (void)RunAndWait(*command, wait);
     if (!rendering.Draw) {
         QFile::remove(screenshot);
-        const std::optional<QSizeF> measured = LastMeasureInLog(command->ErrorFile);
+        const std::optional<TChromeMeasure> measured = LastMeasureInLog(command->ErrorFile);
         if (!measured || contentSize == nullptr) return {};
         // A page no wider than the window is as wide as the layout: the window, in whole CSS
-        // pixels, is up to half a CSS pixel wider, which would count as overflowing a narrow box.
-        const bool withinWindow = measured->width() <= windowWidth;
-        *contentSize = QSize(withinWindow ? size.width() : static_cast<int>(std::lround(measured->width() * scale)),
-                             static_cast<int>(std::lround(measured->height() * scale)));
+        // pixels, is up to half a CSS pixel wider than the layout, and the one Chrome lays the
+        // page out in a few device pixels more, which would count as overflowing a narrow box.
+        const QSizeF content = measured->Content;
+        const double window = std::max<double>(windowWidth, measured->WindowWidth) + ChromeLengthSlack;
+        const bool withinWindow = content.width() <= window;
+        *contentSize = QSize(withinWindow ? size.width() : static_cast<int>(std::lround(content.width() * scale)),
+                             static_cast<int>(std::lround(content.height() * scale)));
         return {};
     }
     if (!QFileInfo(screenshot).isFile()) return {};

@@ -122,6 +122,21 @@ QSize THtmlLayout::ContentSize() const {
                  static_cast<int>(std::lround(FPage->Document->height() * FPage->Zoom)));
 }
 
+int THtmlLayout::ScrollWidth() const {
+    if (!FPage->Document) return 0;
+    litehtml::size reach;
+    reach.width = FPage->Document->width();
+    // The document's own size stops at the edges of a body that clips; its children are measured
+    // from the body's place as they would be were it not clipping.
+    const litehtml::element::ptr root = FPage->Document->root();
+    if (const litehtml::element::ptr body = root ? root->select_one(litehtml::tstring("body")) : nullptr) {
+        const litehtml::position place = body->get_placement();
+        for (std::size_t index = 0; index < body->get_children_count(); ++index)
+            body->get_child(static_cast<int>(index))->calc_document_size(reach, place.x, place.y);
+    }
+    return static_cast<int>(std::lround(reach.width * FPage->Zoom));
+}
+
 void THtmlLayout::Paint(QImage& picture) const {
     if (!FPage->Document || picture.isNull()) return;
     QPainter painter(&picture);

@@ -26,6 +26,10 @@ public:
     void Layout(int width, int height, double zoom);
     // The laid-out content in pixels at the zoom: the page's widest and lowest edges.
     QSize ContentSize() const;
+    // The content's width as a browser's body scrolls it, in pixels at the zoom: a body that
+    // clips what it holds (overflow: hidden) still scrolls as far as the widest of it reaches, a
+    // word longer than its line included.
+    int ScrollWidth() const;
     // Paints the laid-out page into the picture at its top-left corner, over what it holds (fill
     // it with the paper colour first); what lies beyond the picture is left out.
     void Paint(QImage& picture) const;

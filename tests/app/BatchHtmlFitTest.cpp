@@ -40,8 +40,9 @@ struct TFitCard {
     bool Fitted;       // false: the text overflows, as the case needs
 };
 
-// f1 is large enough to overflow the box on every engine, f2 small enough to leave most of it.
-const QByteArray Fonts = "HTMLFONT=f1,Arial,120,,#000000\nHTMLFONT=f2,Arial,20,,#000000\n";
+// f1 is large enough to overflow the box on every engine, f2 small enough to leave most of it, f3
+// small enough for a long word to leave the box's width.
+const QByteArray Fonts = "HTMLFONT=f1,Arial,120,,#000000\nHTMLFONT=f2,Arial,20,,#000000\nHTMLFONT=f3,Arial,8,,#000000\n";
 
 const TFitCard Overflowing{"too large without a fit", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0,%E", false};
 const TFitCard Shrunk{"F", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0,F%E", true};
@@ -49,9 +50,13 @@ const TFitCard ShrunkThenGrown{"FJ", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5
 // A font named as the line's own (htmlfont1) has the fit measure precisely (L).
 const TFitCard ShrunkPrecisely{"F with the line's font", "HTMLTEXT=%C,big big big,0.5,0.5,5,3,#00FF00,0,F%E,,f1", true};
 const TFitCard Kept{"S", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0,S%E", true};
+// A word that no line can break: only its width overflows the box once its height fits.
+const TFitCard WideWord{"F on a word wider than the box",
+                        "HTMLTEXT=%C,<f1>Transmogrification</f1>,0.5,0.5,5,3,#00FF00,0,F%E", true};
 const TFitCard Small{"small without a fit", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,%E", true};
 const TFitCard Grown{"J", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,J%E", true};
 const TFitCard FittedThenGrown{"FJ on a small text", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,FJ%E", true};
+const TFitCard GrownWord{"J on a word", "HTMLTEXT=%C,<f3>Transmogrification</f3>,0.5,0.5,5,3,#00FF00,0,J%E", true};
 const TFitCard LongSmall{"a long small text without a fit",
                          "HTMLTEXT=%C,<f2>big big big big big big big big</f2>,0.5,0.5,5,3,#00FF00,0,%E", true};
 const TFitCard Evened{"G", "HTMLTEXT=%C,<f2>big big big big big big big big</f2>,0.5,0.5,5,3,#00FF00,0,G%E", true};
@@ -93,7 +98,7 @@ protected:
 
 TEST_F(BatchHtmlFitTest, EveryBuiltInEngineShrinksTheTextIntoItsBox) {
     const QByteArray step = "HTMLFONTSTEP=7,1,85\n";
-    const std::vector<TFitCard> cards{Overflowing, Shrunk, ShrunkThenGrown, ShrunkPrecisely, Kept, Kept};
+    const std::vector<TFitCard> cards{Overflowing, Shrunk, ShrunkThenGrown, ShrunkPrecisely, Kept, Kept, WideWord};
     for (const char engine : {'E', 'A', 'I'}) {
         SCOPED_TRACE(std::string("engine ") + engine);
         const QString name = QStringLiteral("fit") + QLatin1Char(engine);
@@ -110,7 +115,7 @@ TEST_F(BatchHtmlFitTest, EveryBuiltInEngineShrinksTheTextIntoItsBox) {
 // these steps leave the text as high as it was, and the fit must go on past them.
 TEST_F(BatchHtmlFitTest, EveryBuiltInEngineGrowsASmallTextToTheLargestSizeThatFits) {
     const QByteArray step = "HTMLFONTSTEP=1-5,1,50\n";
-    const std::vector<TFitCard> cards{Small, Grown, FittedThenGrown, LongSmall, Evened};
+    const std::vector<TFitCard> cards{Small, Grown, FittedThenGrown, LongSmall, Evened, GrownWord};
     for (const char engine : {'E', 'A', 'I'}) {
         SCOPED_TRACE(std::string("engine ") + engine);
         const QString name = QStringLiteral("grow") + QLatin1Char(engine);
@@ -133,8 +138,10 @@ TEST_F(BatchHtmlFitTest, EveryBuiltInEngineGrowsASmallTextToTheLargestSizeThatFi
 TEST_F(BatchHtmlFitTest, ChromeShrinksTheTextByItsOwnLayout) {
     TAVOMIR_REQUIRE_PACKAGE(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(), "chromium",
                             "chromium");
-    const std::vector<TFitCard> cards{Overflowing, Shrunk};
-    ExpectFits(QStringLiteral("fitK"), Build(QStringLiteral("fitK"), 'K', "HTMLFONTSTEP=1-2,40,85\n", cards), cards);
+    const std::vector<TFitCard> cards{Overflowing, Shrunk, WideWord};
+    // The word fits some 130 pixels smaller: three steps of 45.
+    const QByteArray steps = "HTMLFONTSTEP=1-2,40,85\nHTMLFONTSTEP=3,45\n";
+    ExpectFits(QStringLiteral("fitK"), Build(QStringLiteral("fitK"), 'K', steps, cards), cards);
 }
 
 TEST_F(BatchHtmlFitTest, ChromeGrowsASmallTextByItsOwnLayout) {

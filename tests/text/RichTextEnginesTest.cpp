@@ -382,6 +382,32 @@ TEST_F(ChromeTest, MeasuringGivesThePagesWidthAndTheHeightOfItsContent) {
     }
 }
 
+// At the default device scale of 300 DPI Chrome lays the page out in a window a little wider than
+// the one asked for; a page that fits that window is as wide as the rectangle, one that runs past
+// it as wide as it runs.
+TEST_F(ChromeTest, AtTheDefaultScaleAPageThatFitsItsWindowIsAsWideAsTheRectangle) {
+    TAVOMIR_REQUIRE_PACKAGE(!Chromium.isEmpty(), "chromium", "chromium");
+    const struct {
+        const char* Page;
+        int Width;
+    } cases[] = {
+        {"<body style=\"margin:0\"><div style=\"height:10px\"></div></body>", 100},
+        {"<body style=\"margin:0\"><div style=\"width:64px;height:10px\"></div></body>", 200},
+    };
+    for (const auto& c : cases) {
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Source = testing::WriteFile(Folder.filePath(QStringLiteral("measured.html")),
+                                              WithChromeMeasuring(QString::fromUtf8(c.Page)).toUtf8());
+        rendering.Draw = false;
+        TChromeOptions options;
+        options.ChromeExe = Chromium;
+        QSize content;
+        EXPECT_TRUE(RenderHtmlWithChrome(rendering, options, &content));
+        EXPECT_EQ(content.width(), c.Width) << c.Page;
+    }
+}
+
 // A program that fails draws nothing, and one that hangs is stopped at the time limit.
 TEST_F(ChromeTest, AProgramThatFailsOrHangsDrawsNothing) {
     const struct {
@@ -433,6 +459,49 @@ TEST(RichTextEnginesTest, TheRichTextEngineMeasuresHtmlTextFromItsOwnLayout) {
     EXPECT_NEAR(content.height(), 63, 1);
     EXPECT_EQ(content.width(), 100);
     EXPECT_TRUE(UntouchedOutside(target, QRect()));
+}
+
+// A word wider than the page runs past its edge; each engine measures the page out to the word's
+// end, the browser too, whose body clips what runs past it. A page that fits is as wide as the
+// layout.
+TEST(RichTextEnginesTest, EveryEngineMeasuresAWordWiderThanThePageToItsEnd) {
+    const QString word = QStringLiteral("<span style=\"font-size:40px\">Transmogrification</span>");
+    const struct {
+        const char* Engine;
+        std::function<TComposeResult(TRichTextRendering&, QSize*)> Render;
+    } engines[] = {
+        {"layout library",
+         [](TRichTextRendering& r, QSize* content) {
+             r.ZoomFactor = UnitZoomOfLayoutLibrary();
+             return RenderHtmlWithLayoutLibrary(r, content);
+         }},
+        {"browser",
+         [](TRichTextRendering& r, QSize* content) {
+             r.ZoomFactor = UnitZoomOfBrowser();
+             TBrowserOptions options;
+             options.LoadMode = 1;
+             return RenderHtmlWithBrowser(r, options, content);
+         }},
+        {"rich-text engine",
+         [](TRichTextRendering& r, QSize* content) {
+             r.SourceIsHtml = true;
+             r.ZoomFactor = 100 / 313.0;  // its fixed 300 DPI undone: a CSS pixel is a pixel
+             return RenderRtfToBitmap(r, content);
+         }},
+    };
+    for (const auto& engine : engines) {
+        SCOPED_TRACE(engine.Engine);
+        QImage target = GreyTarget();
+        TRichTextRendering rendering = Request(target);
+        rendering.Draw = false;
+        rendering.Source = word;
+        QSize content;
+        EXPECT_TRUE(engine.Render(rendering, &content));
+        EXPECT_GT(content.width(), 250);
+        rendering.Source = BlueBox;
+        EXPECT_TRUE(engine.Render(rendering, &content));
+        EXPECT_EQ(content.width(), 100);
+    }
 }
 
 // RTF in hand draws the very pixels the same RTF in a file draws.
