@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 #include "deck/DeckFileLookup.h"
@@ -15,6 +16,7 @@
 #include "deck/ScriptLimits.h"
 #include "platform/Downloads.h"
 #include "platform/FileReads.h"
+#include "platform/ScreenResolution.h"
 #include "text/HtmlComposition.h"
 #include "text/HtmlImages.h"
 #include "text/HtmlPageBounds.h"
@@ -66,6 +68,8 @@ enum THtmlParameter {
 const QString LineBreak = QStringLiteral("<br>");
 const QString SecondarySuffix = QStringLiteral("_secondary_font");
 const QChar Quote = u'"';
+// A CSS pixel of the engines' 300 DPI layouts, in card pixels.
+constexpr double HtmlCssPixel = 300 / ScreenPixelsPerInch;
 // The built-in hints HTMLTEXT shows.
 constexpr int OldEngineOnWindowsHint = 2;
 constexpr int TransparentBrowserHint = 3;
@@ -125,6 +129,7 @@ private:
     THtmlMeasure MeasureInProbe(const QString& page, bool fitting = true) const;
     THtmlMeasure MeasureDrawn(const QString& page, const THtmlMeasure& precise) const;
     THtmlMeasure MeasureWithChrome(THtmlPageRendering rendering, const QString& page) const;
+    double EvenWidthLimit() const;
     void ApplyWidthPercent(const THtmlTextFit& fit);
     void DrawFinal();
     void SetTextLimits() const;
@@ -351,6 +356,7 @@ void THtmlTextLine::RunFit() {
             round.Measure = hasPrecise ? precise : round.Drawn;
         }
         round.BelowZero = FPage.BelowZero;
+        if (FFit.Even) round.WidthLimit = EvenWidthLimit();
         const QString message = fit.Decide(round, noWrap);
         if (!message.isEmpty()) LogLineMessage(message);
         if (module != nullptr && !module->Running()) fit.Stop();
@@ -445,6 +451,15 @@ THtmlMeasure THtmlTextLine::MeasureWithChrome(THtmlPageRendering rendering, cons
     rendering.PageFile = FParts.WritePageFile(WithChromeMeasuring(page), false, true);
     if (rendering.PageFile.isEmpty()) return {};
     return RenderHtmlPage(rendering, page, false);
+}
+
+// G: the width the probe lays the text out in (its height for a turned text, whose layout is
+// turned with it), and one CSS pixel more: the engines lay out in whole CSS pixels, which at 300
+// DPI are some three card pixels wide, so a text that keeps to its width may measure that much
+// wider, and more where the width factor widens the pixels.
+double THtmlTextLine::EvenWidthLimit() const {
+    const int laidOut = IsNearVerticalAngle(FAngle) ? FProbe.Bottom - FProbe.Top : FProbe.Right - FProbe.Left;
+    return laidOut + HtmlCssPixel * std::max(FWidthFactor, 100.0) / 100;
 }
 
 // G: the composition and the probe narrowed to the width percent, and the box with them once the

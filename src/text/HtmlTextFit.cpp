@@ -10,6 +10,10 @@ namespace {
 const QString BelowZeroMessage = QStringLiteral("Adjusting font size, was obtained a value less than zero");
 // Pixels of font growth after which a size that has not changed is taken to stay so.
 constexpr double MaxHeldGrowth = 8;
+// G's step of the width, in percent of the box's, and the narrowest share it goes to: a text laid
+// out in no width at all would be drawn in no box.
+constexpr int EvenStep = 5;
+constexpr int LeastEvenPercent = EvenStep;
 const QString UnchangedMessage =
     QStringLiteral("Increasing font size, the resulting text has not changed, please check your code");
 
@@ -80,8 +84,18 @@ bool THtmlTextFit::SizeCannotChange(const THtmlFitRound& round, double reduction
     return FSizeHeldFrom - reduction >= MaxHeldGrowth;
 }
 
+// G's text also overflows where it no longer lays out in its narrowed width: a word longer than
+// the width runs past it, and a width too narrow for anything measures nothing.
+bool THtmlTextFit::Overflows(const THtmlFitRound& round, bool noWrap) const {
+    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) return true;
+    if (!FEven) return false;
+    if (round.Measure.Width <= 0 || round.Measure.Height <= 0) return true;
+    return round.WidthLimit > 0 && round.Measure.Width > round.WidthLimit;
+}
+
 // Grows one step (or narrows the width by 5 %) while the text fits; the first overflow is drawn
-// once more at the value that overflowed and ends the loop.
+// once more at the value before it and ends the loop. G goes back to the width before, but never
+// wider than the box: a text that overflows the whole box is drawn in it.
 QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
     if (FFirstGrow) {
         FTarget.Width = round.Measure.Width;
@@ -89,9 +103,9 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
     }
     const double reduction = FReduction;
     FDone = false;
-    if (TextOverflowsBox(round.Measure, FTarget, FPrevious, noWrap)) {
+    if (Overflows(round, noWrap)) {
         if (FEven) {
-            FPercent += 5;
+            FPercent = std::min(FPercent + EvenStep, 100);
             FBoxFollowsPercent = true;
         } else {
             FReduction += FStep;
@@ -100,9 +114,9 @@ QString THtmlTextFit::DecideGrowing(const THtmlFitRound& round, bool noWrap) {
         return {};
     }
     if (FEven) {
-        FPercent -= 5;
-        if (FPercent < FMinLineWidth) {
-            FPercent += 5;
+        FPercent -= EvenStep;
+        if (FPercent < std::max(FMinLineWidth, LeastEvenPercent)) {
+            FPercent += EvenStep;
             FBoxFollowsPercent = true;
             FStopNext = true;
         }

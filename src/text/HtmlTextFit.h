@@ -44,11 +44,15 @@ struct THtmlFitRound {
     // engines lay text out in whole pixels, so a font one step larger may keep the size of the
     // text it replaces: an unchanged size says the text did not change only with an unchanged page.
     bool LayoutChanged = true;
+    // G: the widest the text may measure and still keep to the width it was laid out in; a longer
+    // word runs past that width. 0 when the width is not known.
+    double WidthLimit = 0;
 };
 
 // One line's fit on one card. The reduction is what the composition takes off every resizable
-// font; the width percent (G) is the share of the box's width the text is laid out in. Every
-// engine fits alike, each measured from its own layout.
+// font; the width percent (G) is the share of the box's width the text is laid out in, never more
+// than the box and never less than the text needs to lay out. Every engine fits alike, each
+// measured from its own layout.
 class THtmlTextFit {
 public:
     THtmlTextFit(const THtmlFitFlags& flags, double step, int multiStep, int minLineWidth, const THtmlMeasure& target);
@@ -75,6 +79,7 @@ public:
 private:
     void DecideShrinking(const THtmlFitRound& round, bool noWrap);
     QString DecideGrowing(const THtmlFitRound& round, bool noWrap);
+    bool Overflows(const THtmlFitRound& round, bool noWrap) const;
     bool SizeCannotChange(const THtmlFitRound& round, double reduction) const;
 
     bool FEven;

@@ -41,8 +41,9 @@ struct TFitCard {
 };
 
 // f1 is large enough to overflow the box on every engine, f2 small enough to leave most of it, f3
-// small enough for a long word to leave the box's width.
-const QByteArray Fonts = "HTMLFONT=f1,Arial,120,,#000000\nHTMLFONT=f2,Arial,20,,#000000\nHTMLFONT=f3,Arial,8,,#000000\n";
+// small enough for a long word to leave the box's width, f4 for a long word to take most of it.
+const QByteArray Fonts = "HTMLFONT=f1,Arial,120,,#000000\nHTMLFONT=f2,Arial,20,,#000000\nHTMLFONT=f3,Arial,8,,#000000\n"
+                         "HTMLFONT=f4,Arial,12,,#000000\n";
 
 const TFitCard Overflowing{"too large without a fit", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0,%E", false};
 const TFitCard Shrunk{"F", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0,F%E", true};
@@ -60,6 +61,25 @@ const TFitCard GrownWord{"J on a word", "HTMLTEXT=%C,<f3>Transmogrification</f3>
 const TFitCard LongSmall{"a long small text without a fit",
                          "HTMLTEXT=%C,<f2>big big big big big big big big</f2>,0.5,0.5,5,3,#00FF00,0,%E", true};
 const TFitCard Evened{"G", "HTMLTEXT=%C,<f2>big big big big big big big big</f2>,0.5,0.5,5,3,#00FF00,0,G%E", true};
+const TFitCard EvenedPrecisely{"G with L",
+                               "HTMLTEXT=%C,<f2>big big big big big big big big</f2>,0.5,0.5,5,3,#00FF00,0,GL%E", true};
+// Three words narrow the page to the longest of them; a text too high for the box overflows at
+// once and stays in the whole box.
+const TFitCard ShortEvened{"G on three words", "HTMLTEXT=%C,<f2>small words here</f2>,0.5,0.5,5,3,#00FF00,0,G%E", true};
+const TFitCard WordEvened{"G on a long word", "HTMLTEXT=%C,<f4>Transmogrification here</f4>,0.5,0.5,5,3,#00FF00,0,G%E",
+                          true};
+const TFitCard HighEvened{"G on a text too high for the box",
+                          "HTMLTEXT=%C,<f2>Draw two cards then discard one card of your choice and if you discarded a red "
+                          "card gain one coin for every dragon in play</f2>,0.5,0.5,5,3,#00FF00,0,G%E",
+                          false};
+
+// Whether no pixel outside the box has the page's green.
+bool PageKeepsToTheBox(const QImage& card) {
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            if (!Box.contains(x, y) && card.pixel(x, y) == qRgb(0, 255, 0)) return false;
+    return true;
+}
 
 class BatchHtmlFitTest : public testing::TBatchPicturesTest {
 protected:
@@ -114,8 +134,8 @@ TEST_F(BatchHtmlFitTest, EveryBuiltInEngineShrinksTheTextIntoItsBox) {
 // The text grows a pixel at a time: every engine lays its lines out in whole pixels, so some of
 // these steps leave the text as high as it was, and the fit must go on past them.
 TEST_F(BatchHtmlFitTest, EveryBuiltInEngineGrowsASmallTextToTheLargestSizeThatFits) {
-    const QByteArray step = "HTMLFONTSTEP=1-5,1,50\n";
-    const std::vector<TFitCard> cards{Small, Grown, FittedThenGrown, LongSmall, Evened, GrownWord};
+    const QByteArray step = "HTMLFONTSTEP=1-7,1,50\n";
+    const std::vector<TFitCard> cards{Small, Grown, FittedThenGrown, LongSmall, Evened, EvenedPrecisely, GrownWord};
     for (const char engine : {'E', 'A', 'I'}) {
         SCOPED_TRACE(std::string("engine ") + engine);
         const QString name = QStringLiteral("grow") + QLatin1Char(engine);
@@ -126,11 +146,39 @@ TEST_F(BatchHtmlFitTest, EveryBuiltInEngineGrowsASmallTextToTheLargestSizeThatFi
             EXPECT_GT(InkHeight(name, card), 2 * InkHeight(name, 1)) << "card " << card;
             EXPECT_GT(InkHeight(name, card), Box.height() * 2 / 3) << "card " << card;
         }
-        // G: the page narrowed with the lines, which are no wider than they were.
-        const QImage evened = Card(name, 5);
-        EXPECT_GT(qRed(evened.pixel(Box.right() - 2, Box.top() + 2)), 200);
-        EXPECT_EQ(evened.pixel(Box.left() + 2, Box.top() + 2), qRgb(0, 255, 0));
-        EXPECT_LE(InkWidth(name, 5), InkWidth(name, 4));
+        // G, measured precisely or not: the page narrowed with the lines, which are no wider than
+        // they were.
+        for (const int card : {5, 6}) {
+            const QImage evened = Card(name, card);
+            EXPECT_GT(qRed(evened.pixel(Box.right() - 2, Box.top() + 2)), 200) << "card " << card;
+            EXPECT_EQ(evened.pixel(Box.left() + 2, Box.top() + 2), qRgb(0, 255, 0)) << "card " << card;
+            EXPECT_LE(InkWidth(name, card), InkWidth(name, 4)) << "card " << card;
+        }
+    }
+}
+
+// G narrows the page no further than its longest word and never widens it past the box, so the
+// text and the page stay inside the box. Held at a least width of 90 %, the page ends at the box's
+// left edge and 90 % of its width.
+TEST_F(BatchHtmlFitTest, EveryBuiltInEngineEvensTheLinesInsideTheBox) {
+    const QByteArray step = "HTMLFONTSTEP=3,1,90\n";
+    const std::vector<TFitCard> cards{ShortEvened, HighEvened, Evened};
+    for (const char engine : {'E', 'A', 'I'}) {
+        SCOPED_TRACE(std::string("engine ") + engine);
+        const QString name = QStringLiteral("even") + QLatin1Char(engine);
+        const TRunResult result = Build(name, engine, step, cards);
+        ExpectFits(name, result, cards);
+        for (int card = 1; card <= 3; ++card) {
+            const QImage drawn = Card(name, card);
+            EXPECT_EQ(drawn.pixel(Box.left() + 2, Box.top() + 2), qRgb(0, 255, 0)) << "card " << card;
+            EXPECT_TRUE(PageKeepsToTheBox(drawn)) << "card " << card;
+        }
+        EXPECT_GT(qRed(Card(name, 1).pixel(Box.right() - 2, Box.top() + 2)), 200);
+        EXPECT_EQ(Card(name, 2).pixel(Box.right() - 2, Box.top() + 2), qRgb(0, 255, 0));
+        const QImage least = Card(name, 3);
+        const int right = Box.left() + Box.width() * 90 / 100;
+        EXPECT_EQ(least.pixel(right - 1, Box.top() + 2), qRgb(0, 255, 0));
+        EXPECT_GT(qRed(least.pixel(right, Box.top() + 2)), 200);
     }
 }
 
@@ -142,6 +190,18 @@ TEST_F(BatchHtmlFitTest, ChromeShrinksTheTextByItsOwnLayout) {
     // The word fits some 130 pixels smaller: three steps of 45.
     const QByteArray steps = "HTMLFONTSTEP=1-2,40,85\nHTMLFONTSTEP=3,45\n";
     ExpectFits(QStringLiteral("fitK"), Build(QStringLiteral("fitK"), 'K', steps, cards), cards);
+}
+
+// The long word takes some 80 % of the box: a few rounds of Chrome narrow the page to it.
+TEST_F(BatchHtmlFitTest, ChromeEvensTheLinesByItsOwnLayoutInsideTheBox) {
+    TAVOMIR_REQUIRE_PACKAGE(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(), "chromium",
+                            "chromium");
+    const std::vector<TFitCard> cards{WordEvened};
+    ExpectFits(QStringLiteral("evenK"), Build(QStringLiteral("evenK"), 'K', QByteArray(), cards), cards);
+    const QImage evened = Card(QStringLiteral("evenK"), 1);
+    EXPECT_EQ(evened.pixel(Box.left() + 2, Box.top() + 2), qRgb(0, 255, 0));
+    EXPECT_GT(qRed(evened.pixel(Box.right() - 2, Box.top() + 2)), 200);
+    EXPECT_TRUE(PageKeepsToTheBox(evened));
 }
 
 TEST_F(BatchHtmlFitTest, ChromeGrowsASmallTextByItsOwnLayout) {

@@ -3,6 +3,7 @@
 // pair it leaves, and its messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "text/HtmlTextFit.h"
@@ -175,6 +176,43 @@ TEST(HtmlTextFitTest, EvenLinesNarrowInFivePercentStepsButNotBelowTheLeast) {
     // 85 is below the least: the width goes back to 90 for the box too, which is drawn once more.
     EXPECT_EQ(percents, (std::vector<int>{100, 95, 90, 90}));
     EXPECT_TRUE(fit.BoxFollowsPercent());
+}
+
+// G narrows a box 100 wide in 5 % steps while a text laid out in the width keeps to it; a text
+// that can go no narrower sends the width back one step, to be drawn there, but never past the
+// box, and no width goes to nothing.
+TEST(HtmlTextFitTest, EvenLinesStopAtTheLastWidthTheTextKeepsToAndNeverPassTheBox) {
+    const struct {
+        const char* What;
+        int Least;
+        // The text laid out in the width: the width and height it measures.
+        THtmlMeasure (*Text)(double width);
+        std::vector<int> Percents;
+    } cases[] = {
+        {"a word 32 wide", 0, [](double width) { return THtmlMeasure{std::max(width, 32.0), 30}; },
+         {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 35}},
+        {"a text higher than the box", 0, [](double width) { return THtmlMeasure{width, 80}; }, {100, 100}},
+        {"a text a width of 60 or less does not lay out", 0,
+         [](double width) { return width > 60 ? THtmlMeasure{width, 30} : THtmlMeasure{}; }, {100, 95, 90, 85, 80, 75, 70, 65, 60, 65}},
+        {"a text that keeps to any width", 0, [](double width) { return THtmlMeasure{width, 30}; },
+         {100, 95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 10, 5, 5}},
+        {"a least width of 88", 88, [](double width) { return THtmlMeasure{width, 30}; }, {100, 95, 90, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        THtmlTextFit fit({.Even = true}, 1, 1, c.Least, Box);
+        std::vector<int> percents;
+        do {
+            percents.push_back(fit.WidthPercent());
+            const double width = 100.0 * fit.WidthPercent() / 100;
+            THtmlFitRound round{c.Text(width), c.Text(width)};
+            // The engines measure a text that keeps to its width up to a pixel wider.
+            round.WidthLimit = width + 1;
+            EXPECT_TRUE(fit.Decide(round, false).isEmpty());
+        } while (!fit.Done() && percents.size() < 30);
+        EXPECT_EQ(percents, c.Percents);
+        EXPECT_TRUE(fit.BoxFollowsPercent());
+    }
 }
 
 TEST(HtmlTextFitTest, AMultiStepBelowOneRefinesNothingAndStillEnds) {
