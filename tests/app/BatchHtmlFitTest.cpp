@@ -54,6 +54,8 @@ const TFitCard Kept{"S", "HTMLTEXT=%C,<f1>big big big</f1>,0.5,0.5,5,3,#00FF00,0
 // A word that no line can break: only its width overflows the box once its height fits.
 const TFitCard WideWord{"F on a word wider than the box",
                         "HTMLTEXT=%C,<f1>Transmogrification</f1>,0.5,0.5,5,3,#00FF00,0,F%E", true};
+const TFitCard WideWordPrecisely{"F on a word wider than the box, in the line's font",
+                                 "HTMLTEXT=%C,Transmogrification,0.5,0.5,5,3,#00FF00,0,F%E,,f1", true};
 const TFitCard Small{"small without a fit", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,%E", true};
 const TFitCard Grown{"J", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,J%E", true};
 const TFitCard FittedThenGrown{"FJ on a small text", "HTMLTEXT=%C,<f2>big big big</f2>,0.5,0.5,5,3,#00FF00,0,FJ%E", true};
@@ -117,8 +119,9 @@ protected:
 };
 
 TEST_F(BatchHtmlFitTest, EveryBuiltInEngineShrinksTheTextIntoItsBox) {
-    const QByteArray step = "HTMLFONTSTEP=7,1,85\n";
-    const std::vector<TFitCard> cards{Overflowing, Shrunk, ShrunkThenGrown, ShrunkPrecisely, Kept, Kept, WideWord};
+    const QByteArray step = "HTMLFONTSTEP=9,1,85\n";
+    const std::vector<TFitCard> cards{Overflowing, Shrunk, ShrunkThenGrown, ShrunkPrecisely,
+                                      Kept,        Kept,   WideWord,        WideWordPrecisely};
     for (const char engine : {'E', 'A', 'I'}) {
         SCOPED_TRACE(std::string("engine ") + engine);
         const QString name = QStringLiteral("fit") + QLatin1Char(engine);
