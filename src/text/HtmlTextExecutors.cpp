@@ -469,7 +469,8 @@ void THtmlTextLine::DrawFinal() {
     if (keep && FPrecise && FEngine != HTML_ENGINE_OLD_INTERNAL) (void)FParts.WritePageFile(FPage.Measuring, true, false);
     if (FEngine == HTML_ENGINE_CHROME || (keep && FEngine != HTML_ENGINE_OLD_INTERNAL)) {
         const bool withoutPaper = FEngine == HTML_ENGINE_CHROME && DrawnOnLayer(FRendering.Request);
-        FRendering.PageFile = FParts.WritePageFile(withoutPaper ? WithTransparentPaper(FPage.Page) : FPage.Page, false, !keep);
+        const QString page = withoutPaper ? WithTransparentPaper(FPage.Page) : FPage.Page;
+        FRendering.PageFile = FParts.WritePageFile(page, false, !keep);
         if (keep && FEngine == HTML_ENGINE_CHROME && !FRendering.PageFile.isEmpty())
             FRendering.Chrome.CommandFile = QFileInfo(FRendering.PageFile).path() + u'/' +
                                             QFileInfo(FRendering.PageFile).completeBaseName() + QStringLiteral(".bat");

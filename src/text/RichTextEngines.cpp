@@ -527,7 +527,8 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     // The screenshot has served; a deck of many cards would otherwise fill the folder with them.
     QFile::remove(screenshot);
     if (loaded.Picture.isNull()) return {};
-    QImage picture = loaded.Picture.convertToFormat(onLayer ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage picture =
+        loaded.Picture.convertToFormat(onLayer ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (windowHeight < MinChromeWindowHeight) picture = picture.copy(0, 0, picture.width(), size.height());
     if (onLayer) return ComposeLayer(rendering, picture, picture.rect(), rendering.Drawing);
     if (rendering.Angle != 0) picture = TurnedOnSourceBack(rendering, picture, picture.size());

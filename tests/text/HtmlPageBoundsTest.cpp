@@ -129,8 +129,8 @@ TEST(HtmlPageBounds, TheTreeTheParserBuildsKeepsTheBounds) {
         {"<!-- in a script is text", "<SCRIPT><!--</SCRIPT>" + divs + "-->", nesting},
         {"self-closed <div/> opens a level", Repeated("<div/>", 257), nesting},
         {"self-closed tables nest", Repeated("<table/><tr/><td/>", 9), tables},
-        {"formatting elements opened again in 100 blocks", "<div>" + formatting + "</div>" + Repeated("<div>x</div>", 100),
-         elements},
+        {"formatting elements opened again in 100 blocks",
+         "<div>" + formatting + "</div>" + Repeated("<div>x</div>", 100), elements},
         {"40,000 stray closing tags 256 levels deep", Repeated("<div>", 256) + Repeated("</x>", 40'000), memory},
     };
     for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
