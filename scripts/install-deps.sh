@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkgconf libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins libqscintilla2-qt6-dev
-  libpoppler-qt6-dev libqpdf-dev librsvg2-dev liblitehtml-dev libtiff-dev libjpeg-dev liblcms2-dev
+  libpoppler-qt6-dev libqpdf-dev librsvg2-dev liblitehtml-dev libgumbo-dev libtiff-dev libjpeg-dev liblcms2-dev
   libpng-dev libgif-dev libwebp-dev libexif-dev libexiv2-dev libzip-dev libpugixml-dev libfreexl-dev
   libxlsxwriter-dev libqrencode-dev libpcre2-dev libcurl4-openssl-dev nlohmann-json3-dev
   libqt6sql6-odbc unixodbc libsqliteodbc

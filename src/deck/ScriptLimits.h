@@ -36,6 +36,10 @@ struct ScriptLimits {
     static constexpr qsizetype MaxHtmlTableCells = 10'000;
     static constexpr qsizetype MaxHtmlElements = 20'000;
     static constexpr qint64 MaxRichTextFileSize = qint64(4) << 20;
+    // Memory the HTML parser may hold while it reads one page: the largest pages the bounds above
+    // let through take a few megabytes, but misnested formatting tags make it open the same
+    // elements again and again, and each parse error keeps a copy of the open elements.
+    static constexpr qsizetype MaxHtmlParserMemory = qsizetype(64) << 20;
     // Repetitions of one PATTERN line: each is a cell of the area, and a card has far fewer cells
     // that show than this; a billion would log a billion lines.
     static constexpr int MaxPatternRepetitions = 100'000;

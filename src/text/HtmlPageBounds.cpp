@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deck/ScriptLimits.h"
+#include "text/HtmlTreeShape.h"
 
 namespace tavomir {
 
@@ -16,6 +17,10 @@ namespace {
 // itself when the next of their kind starts, which would otherwise seem to nest.
 constexpr QStringView VoidElements[] = {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input",
                                         u"link", u"meta", u"param", u"source", u"track", u"wbr"};
+// Elements whose content the parser reads as text up to their closing tag: "<!--" starts no
+// comment there, so the tags after it still count.
+constexpr QStringView RawTextElements[] = {u"iframe",   u"noembed", u"noframes", u"noscript", u"plaintext",
+                                           u"script",   u"style",   u"textarea", u"title",    u"xmp"};
 // An element the parser closes by itself when another of its group starts, as long as no element
 // of the bounds lies between: "<tr><td>a<td>b<tr>" is one table of two cells, not eight levels.
 struct TImpliedEnd {
@@ -112,38 +117,85 @@ QString OverBound(qsizetype bound, const char* what) {
     return QStringLiteral("HTML text refused: more than %1 %2").arg(bound).arg(QLatin1String(what));
 }
 
-}  // namespace
+QString OverNesting() { return OverBound(ScriptLimits::MaxHtmlNesting, "levels of elements nested in one another"); }
+QString OverTableNesting() {
+    return OverBound(ScriptLimits::MaxHtmlTableNesting, "levels of tables nested in one another");
+}
+QString OverElements() { return OverBound(ScriptLimits::MaxHtmlElements, "elements"); }
 
-QString HtmlPageOverBounds(const QString& page) {
+// The position after the comment that starts at position, where the parser ends it: "<!-->" and
+// "<!--->" are whole comments, and "--!>" ends one as "-->" does; -1 when it runs to the end of
+// the page.
+qsizetype CommentEnd(const QString& page, qsizetype position) {
+    const QStringView rest = QStringView(page).sliced(position + 4);
+    if (rest.startsWith(u'>')) return position + 5;
+    if (rest.startsWith(u"->")) return position + 6;
+    for (qsizetype dashes = page.indexOf(u"--", position + 4); dashes >= 0; dashes = page.indexOf(u"--", dashes + 1)) {
+        const QStringView after = QStringView(page).sliced(dashes + 2);
+        if (after.startsWith(u'>')) return dashes + 3;
+        if (after.startsWith(u"!>")) return dashes + 4;
+    }
+    return -1;
+}
+
+// The bounds read from the tags as they stand: quick, and enough for most pages that pass them.
+// Every start tag the parser can see is counted, so the elements bound also bounds the parser's
+// work on the pages that pass.
+QString TagsOverBounds(const QString& page, qsizetype& elements) {
     TOpenElements open;
     qsizetype cells = 0;
-    qsizetype elements = 0;
+    QStringView rawText;
     for (qsizetype position = page.indexOf(u'<'); position >= 0; position = page.indexOf(u'<', position)) {
-        if (page.mid(position, 4) == u"<!--") {
-            const qsizetype end = page.indexOf(QStringLiteral("-->"), position + 4);
-            if (end < 0) break;
-            position = end + 3;
+        if (rawText.isEmpty() && QStringView(page).sliced(position).startsWith(u"<!--")) {
+            position = CommentEnd(page, position);
+            if (position < 0) break;
             continue;
         }
         const TTag tag = ReadTag(page, position);
         position = tag.End;
         if (tag.Name.isEmpty()) continue;
         if (tag.Closing) {
+            if (tag.Name.compare(rawText, Qt::CaseInsensitive) == 0) rawText = {};
             open.Close(tag.Name);
             continue;
         }
-        if (++elements > ScriptLimits::MaxHtmlElements) return OverBound(ScriptLimits::MaxHtmlElements, "elements");
+        if (++elements > ScriptLimits::MaxHtmlElements) return OverElements();
         if (tag.Name.compare(u"td", Qt::CaseInsensitive) == 0 || tag.Name.compare(u"th", Qt::CaseInsensitive) == 0)
             if (++cells > ScriptLimits::MaxHtmlTableCells)
                 return OverBound(ScriptLimits::MaxHtmlTableCells, "table cells");
+        if (rawText.isEmpty() && IsOneOf(tag.Name, RawTextElements)) rawText = tag.Name;
         if (tag.SelfClosed || IsOneOf(tag.Name, VoidElements)) continue;
         open.Open(tag.Name);
-        if (open.Deepest() > ScriptLimits::MaxHtmlNesting)
-            return OverBound(ScriptLimits::MaxHtmlNesting, "levels of elements nested in one another");
-        if (open.DeepestTables() > ScriptLimits::MaxHtmlTableNesting)
-            return OverBound(ScriptLimits::MaxHtmlTableNesting, "levels of tables nested in one another");
+        if (open.Deepest() > ScriptLimits::MaxHtmlNesting) return OverNesting();
+        if (open.DeepestTables() > ScriptLimits::MaxHtmlTableNesting) return OverTableNesting();
     }
     return {};
+}
+
+// The bounds read from the tree the layout library's parser builds, which the layout recurses
+// through: a self-closed "<div/>" still opens a level there, and a formatting element closed by
+// its block is opened again in the next one. The parser is bounded in memory as well, with its
+// errors kept as the layout library's parse keeps them; a page it cannot read within that bound
+// is read again without them, to tell which bound it passes.
+QString TreeOverBounds(const QString& page) {
+    constexpr qsizetype bound = ScriptLimits::MaxHtmlParserMemory;
+    THtmlTreeShape tree = MeasureHtmlTree(page, bound, THtmlParseErrors::Kept);
+    const bool readWhole = tree.Parsed;
+    if (!readWhole) tree = MeasureHtmlTree(page, bound, THtmlParseErrors::Dropped);
+    if (tree.Depth > ScriptLimits::MaxHtmlNesting) return OverNesting();
+    if (tree.TableDepth > ScriptLimits::MaxHtmlTableNesting) return OverTableNesting();
+    if (tree.Elements > ScriptLimits::MaxHtmlElements) return OverElements();
+    if (!readWhole) return QStringLiteral("HTML text refused: more than %1 MB to read its elements").arg(bound >> 20);
+    return {};
+}
+
+}  // namespace
+
+QString HtmlPageOverBounds(const QString& page) {
+    qsizetype elements = 0;
+    if (QString refused = TagsOverBounds(page, elements); !refused.isEmpty()) return refused;
+    // A page without start tags gives the parser nothing to nest.
+    return elements == 0 ? QString() : TreeOverBounds(page);
 }
 
 }  // namespace tavomir

@@ -483,7 +483,9 @@ void THtmlTextLine::DrawFinal() {
     const bool keep = FFlags.contains(u'Y');
     if (keep && FPrecise && FEngine != HTML_ENGINE_OLD_INTERNAL) (void)FParts.WritePageFile(FPage.Measuring, true, false);
     if (FEngine == HTML_ENGINE_CHROME || (keep && FEngine != HTML_ENGINE_OLD_INTERNAL)) {
-        FRendering.PageFile = FParts.WritePageFile(FPage.Page, false, !keep);
+        const bool withoutPaper = FEngine == HTML_ENGINE_CHROME && DrawnOnLayer(FRendering.Request);
+        const QString page = withoutPaper ? WithTransparentPaper(FPage.Page) : FPage.Page;
+        FRendering.PageFile = FParts.WritePageFile(page, false, !keep);
         if (keep && FEngine == HTML_ENGINE_CHROME && !FRendering.PageFile.isEmpty())
             FRendering.Chrome.CommandFile = QFileInfo(FRendering.PageFile).path() + u'/' +
                                             QFileInfo(FRendering.PageFile).completeBaseName() + QStringLiteral(".bat");

@@ -83,15 +83,8 @@ TComposeResult Compose(const TRichTextRendering& rendering, const QImage& pictur
     return DrawGraphicTransformed(*rendering.Target, picture, source, ToQRect(rendering.Rect), drawing);
 }
 
-// T keys the paper out of the page. Letters painted on the paper have edges that are part paper,
-// which no key takes: on a darker card they stay as a light fringe. An upright page with T is
-// painted on a transparent layer instead (a turned one is keyed as it is turned), and its edges
-// then blend with the card as TEXT's letters do.
-bool PaintsOnLayer(const TRichTextRendering& rendering) {
-    const TPictureDrawing& drawing = rendering.Drawing;
-    return rendering.Draw && drawing.Transparent && drawing.KeyMode != NoColorKey && rendering.Angle == 0 &&
-           !drawing.Project && drawing.SkewX == 0 && drawing.SkewY == 0;
-}
+// A drawing call, not a measuring one, of a page drawn on a transparent layer.
+bool PaintsOnLayer(const TRichTextRendering& rendering) { return rendering.Draw && DrawnOnLayer(rendering); }
 
 // The key that takes a corner's colour is chosen after the picture is mirrored: the same corner
 // of the picture before.
@@ -389,6 +382,22 @@ std::optional<TChromeMeasure> LastMeasureInLog(const QString& logFile) {
 
 QString WithChromeMeasuring(const QString& page) { return QString::fromLatin1(ChromeMeasuringScript) + page; }
 
+// T keys the paper out of the page. Letters painted on the paper have edges that are part paper,
+// which no key takes: on a darker card they stay as a light fringe. An upright page with T is
+// painted on a transparent layer instead (a turned one is keyed as it is turned), and its edges
+// then blend with the card as TEXT's letters do.
+bool DrawnOnLayer(const TRichTextRendering& rendering) {
+    const TPictureDrawing& drawing = rendering.Drawing;
+    return drawing.Transparent && drawing.KeyMode != NoColorKey && rendering.Angle == 0 && !drawing.Project &&
+           drawing.SkewX == 0 && drawing.SkewY == 0;
+}
+
+// The body's paper is its bgcolor, below every style rule: the rule put first gives way to any
+// colour the page's own styles set.
+QString WithTransparentPaper(const QString& page) {
+    return QStringLiteral("<style type=\"text/css\">html, body { background-color: transparent; }</style>") + page;
+}
+
 TComposeResult RenderRtfToBitmap(const TRichTextRendering& rendering, QSize* contentSize) {
     QSize size = DestinationSize(rendering, 1);
     const int m = Multiplier(rendering);
@@ -509,6 +518,9 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     for (const auto& [placeholder, value] : placeholders)
         FillPlaceholder(*command, QString::fromLatin1(placeholder), value, Qt::CaseInsensitive);
     AddChromeIsolation(*command, profile.path());
+    const bool onLayer = PaintsOnLayer(rendering);
+    // Chrome's own paper under the page, which is white unless it is told otherwise.
+    if (onLayer) command->Arguments.prepend(QStringLiteral("--default-background-color=00000000"));
     if (!rendering.Draw) {
         // The page's console lines go to Chrome's log, which is kept where the template sends it.
         command->Arguments.prepend(QStringLiteral("--enable-logging=stderr"));
@@ -538,8 +550,10 @@ TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const T
     // The screenshot has served; a deck of many cards would otherwise fill the folder with them.
     QFile::remove(screenshot);
     if (loaded.Picture.isNull()) return {};
-    QImage picture = loaded.Picture.convertToFormat(QImage::Format_RGB32);
+    QImage picture =
+        loaded.Picture.convertToFormat(onLayer ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (windowHeight < MinChromeWindowHeight) picture = picture.copy(0, 0, picture.width(), size.height());
+    if (onLayer) return ComposeLayer(rendering, picture, picture.rect(), rendering.Drawing);
     if (rendering.Angle != 0) picture = TurnedOnSourceBack(rendering, picture, picture.size());
     return Compose(rendering, picture, picture.rect(), rendering.Drawing);
 }

@@ -89,10 +89,17 @@ TComposeResult RenderHtmlWithBrowser(const TRichTextRendering& rendering, const 
 // nothing is drawn and nothing said. With Draw unset Chrome only lays the page out: Source must
 // then name a copy made by WithChromeMeasuring, and contentSize receives its size in pixels of
 // the layout (the device scale and oversampling included), or is left as it is when Chrome
-// reported none.
+// reported none. A drawing on a transparent layer (DrawnOnLayer) takes a screenshot without
+// paper: Source must then name a copy made by WithTransparentPaper.
 TComposeResult RenderHtmlWithChrome(const TRichTextRendering& rendering, const TChromeOptions& options,
                                     QSize* contentSize = nullptr);
 // The page with the script that has Chrome report its laid-out size.
 QString WithChromeMeasuring(const QString& page);
+// Whether a drawing of the page paints it on a transparent layer rather than on its paper (T on
+// an upright page, keyed), so that the edges of its letters blend with the card.
+bool DrawnOnLayer(const TRichTextRendering& rendering);
+// The page with neither its root nor its body painting the paper colour they are given, for
+// Chrome's drawing on a transparent layer; a colour the page's own style gives them still counts.
+QString WithTransparentPaper(const QString& page);
 
 }  // namespace tavomir

@@ -63,5 +63,33 @@ TEST_F(BatchHtmlChromeTest, ChromeShowsATransformABoxShadowAndALinearGradient) {
         EXPECT_EQ(card.pixel(point), White) << point.x() << ',' << point.y();
 }
 
+// T on a green card: the white paper Chrome lays the page out on is left out, and the edges of the
+// black letters blend with the card. Letters keyed out of their paper kept a white fringe, where
+// a blend of black and green is nowhere lighter than the green.
+TEST_F(BatchHtmlChromeTest, TransparentTextLeavesNoPaperInTheEdgesOfItsLetters) {
+    TAVOMIR_REQUIRE_PACKAGE(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(), "chromium",
+                            "chromium");
+    const QRgb cardColor = qRgb(0x9B, 0xBB, 0x59);
+    const TRunResult result = Run(QStringLiteral("transparent"),
+                                  "CARDS=1\nCARDSIZE=6,3\nDPI=254\n"
+                                  "RECTANGLE=1,0,0,100%,100%,#9BBB59,#9BBB59\n"
+                                  "HTMLTEXT=1,\"<b>Scout.</b> At the start of your turn, gain one life\","
+                                  "0.5,0.5,5,2,#FFFFFF,0,KT\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QImage card = Card(QStringLiteral("transparent"), 1);
+    ASSERT_FALSE(card.isNull());
+    int letters = 0, lighter = 0;
+    for (int y = 50; y < 250; ++y)
+        for (int x = 50; x < 550; ++x) {
+            const QRgb pixel = card.pixel(x, y);
+            letters += pixel == Black;
+            lighter += qRed(pixel) > qRed(cardColor) + 2 || qGreen(pixel) > qGreen(cardColor) + 2 ||
+                       qBlue(pixel) > qBlue(cardColor) + 2;
+        }
+    EXPECT_GT(letters, 100);
+    EXPECT_EQ(lighter, 0);
+    EXPECT_EQ(card.pixel(20, 20), cardColor);
+}
+
 }  // namespace
 }  // namespace tavomir

@@ -102,6 +102,26 @@ TEST_F(BatchHtmlTextTest, HostilePagesAndFilesAreRefusedWithTheirLine) {
     for (int card = 1; card <= 4; ++card) EXPECT_EQ(CountOf(Card(QStringLiteral("hostile"), card), Box, Black), 0) << card;
 }
 
+// Pages nested deeper than their tags show, as the parser reads them: a comment "<!-->" that it
+// ends at once, boxes and tables it opens though they are written self-closed. Each line says
+// which bound it passed and draws nothing.
+TEST_F(BatchHtmlTextTest, PagesNestedDeeperThanTheirTagsShowAreRefusedWithTheirLine) {
+    const QByteArray divs = QByteArray("<div>").repeated(257) + "x" + QByteArray("</div>").repeated(257);
+    const QByteArray hidden = "<!-->" + divs + "-->";
+    const QByteArray box = ", 0.5, 0.5, 1, 1, #FFFFFF, 0, A\n";
+    testing::WriteFile(Folder.filePath(QStringLiteral("hidden.html")), hidden);
+    const QByteArray lines = "HTMLFILE=1, hidden.html" + box + "HTMLTEXT=2, " + hidden + box + "HTMLTEXT=3, " +
+                             QByteArray("<div/>").repeated(257) + "x" + box + "HTMLTEXT=4, " +
+                             QByteArray("<table/><tr/><td/>").repeated(9) + "x" + box;
+    const TRunResult result = Run(QStringLiteral("deep"), lines);
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    const QString nesting = QStringLiteral(": HTML text refused: more than 256 levels of elements nested in one another");
+    const QString tables = QStringLiteral("7: HTML text refused: more than 8 levels of tables nested in one another");
+    for (const QString& expected : {u'4' + nesting, u'5' + nesting, u'6' + nesting, tables})
+        EXPECT_TRUE(result.Errors.contains(expected)) << expected.toStdString() << "\n" << result.Errors.left(2000).toStdString();
+    for (int card = 1; card <= 4; ++card) EXPECT_EQ(CountOf(Card(QStringLiteral("deep"), card), Box, Black), 0) << card;
+}
+
 TEST_F(BatchHtmlTextTest, AFittedTextLeavesItsPairBesideTheScriptAndTheNextRunStartsFromIt) {
     testing::WriteFile(Home.filePath(QStringLiteral("Tavomir/Tavomir.ini")), "[main]\nstore_adjust=1\n");
     const QByteArray text = "Draw two cards then discard one card of your choice";

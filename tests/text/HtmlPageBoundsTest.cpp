@@ -63,7 +63,6 @@ TEST(HtmlPageBounds, TablesSideBySideAreNotNested) {
         {"9 tables in capitals", Repeated("<TABLE><TR><TD>x</TD></TR></TABLE>", 9), {}},
         {"9 tables closed as </Table>", Repeated("<table><tr><td>x</Table>", 9), {}},
         {"9 tables without row and cell ends", Repeated("<table><tr><td>x</table>", 9), {}},
-        {"9 tables closed with their box", Repeated("<div><table><tr><td>x</div>", 9), {}},
         {"9 tables in cells of one table", "<table><tr>" + Repeated("<td>" + table, 9) + "</tr></table>", {}},
         {"9 tables each 8 deep", Repeated(NestedTables(8), 9), {}},
         {"8 deep after 9 side by side", Repeated(table, 9) + NestedTables(8), {}},
@@ -71,6 +70,8 @@ TEST(HtmlPageBounds, TablesSideBySideAreNotNested) {
         {"9 deep after 9 side by side", Repeated(table, 9) + NestedTables(9), refused},
         {"9 deep in capitals", Repeated("<TABLE><TR><TD>", 9) + "x" + Repeated("</TD></TR></TABLE>", 9), refused},
         {"9 deep, never closed", Repeated("<table><tr><td>", 9), refused},
+        // The parser ignores a box's closing tag inside a cell: the table stays open.
+        {"9 deep in boxes closed inside their cells", Repeated("<div><table><tr><td>x</div>", 9), refused},
     };
     for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
 }
@@ -104,6 +105,37 @@ TEST(HtmlPageBounds, EachBoundIsReachedAndTheNextStepRefused) {
     for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
 }
 
+// The layout recurses through the tree the parser builds, which the tags alone do not show: a
+// comment ends where the parser ends it, a self-closed element still opens a level, formatting
+// elements closed by their block open again in the next, and each parse error keeps a copy of
+// the open elements. Each page passes a bound in the parser's tree, or in its memory.
+TEST(HtmlPageBounds, TheTreeTheParserBuildsKeepsTheBounds) {
+    const QString nesting = QStringLiteral("HTML text refused: more than 256 levels of elements nested in one another");
+    const QString tables = QStringLiteral("HTML text refused: more than 8 levels of tables nested in one another");
+    const QString elements = QStringLiteral("HTML text refused: more than 20000 elements");
+    const QString memory = QStringLiteral("HTML text refused: more than 64 MB to read its elements");
+    const QString divs = Repeated("<div>", 257) + "x" + Repeated("</div>", 257);
+    QString formatting;
+    for (int name = 0; name < 250; ++name) formatting += QStringLiteral("<b id=\"%1\">").arg(name);
+    const struct {
+        const char* Name;
+        QString Page;
+        QString Reason;
+    } cases[] = {
+        {"<!--> is a whole comment", "<!-->" + divs + "-->", nesting},
+        {"<!---> is a whole comment", "<!--->" + divs + "-->", nesting},
+        {"--!> ends a comment", "<!-- a --!>" + NestedTables(9), tables},
+        {"<!-- in a textarea is text", "<textarea><!--</textarea>" + divs + "-->", nesting},
+        {"<!-- in a script is text", "<SCRIPT><!--</SCRIPT>" + divs + "-->", nesting},
+        {"self-closed <div/> opens a level", Repeated("<div/>", 257), nesting},
+        {"self-closed tables nest", Repeated("<table/><tr/><td/>", 9), tables},
+        {"formatting elements opened again in 100 blocks",
+         "<div>" + formatting + "</div>" + Repeated("<div>x</div>", 100), elements},
+        {"40,000 stray closing tags 256 levels deep", Repeated("<div>", 256) + Repeated("</x>", 40'000), memory},
+    };
+    for (const auto& test : cases) EXPECT_EQ(HtmlPageOverBounds(test.Page), test.Reason) << test.Name;
+}
+
 TEST(HtmlPageBounds, PagesOfRealCardsPass) {
     const QString pages[] = {
         QStringLiteral("<b>Fire</b> deals <i>3</i> damage<br><img src=\"a.png\"/>"),
@@ -115,6 +147,10 @@ TEST(HtmlPageBounds, PagesOfRealCardsPass) {
         Repeated("<div>", 256) + "x" + Repeated("</div>", 256),
         QStringLiteral("<!-- <div><div><div> --> a < b and </stray> closing tags"),
         QStringLiteral("<dl><dt>a<dd>b<dt>c<dd>d</dl><select><option>1<option>2</select>"),
+        Repeated("<div/>", 256),
+        QStringLiteral("<svg>") + Repeated("<path d=\"M0 0L1 1\"/>", 300) + QStringLiteral("</svg>"),
+        QStringLiteral("<!---->a<!-- <div> --!>b<!-->c<!--->d <script>if (a <!--b) {}</script>"),
+        Repeated("<p><b>bold</p>", 300),
     };
     for (const QString& page : pages) EXPECT_EQ(HtmlPageOverBounds(page), QString()) << page.left(80).toStdString();
 }

@@ -226,6 +226,57 @@ TEST(RichTextEnginesTest, TransparentHtmlLeavesNoPaperInTheEdgesOfItsLetters) {
     }
 }
 
+// T on a turned page: the page is turned before its paper is keyed out, on every engine that lays
+// HTML out. A bar 40 pixels long and 8 high, in the middle of the layout area, stands some 27
+// pixels high turned by 30 degrees and 40 high turned by 90; drawn upright it would stay 8 high or
+// less. A page turned by 90 degrees is laid out 60 wide and 100 high.
+TEST(RichTextEnginesTest, TransparentHtmlAtAnAngleIsTurned) {
+    const auto barAt = [](int left, int top) {
+        return QStringLiteral("<body bgcolor=\"#FFFFFF\" style=\"margin:0\"><div style=\"margin:%1px 0 0 %2px;"
+                              "width:40px;height:8px;background-color:#0000FF\"></div></body>")
+            .arg(top)
+            .arg(left);
+    };
+    const struct {
+        double Angle;
+        QString Page;
+    } turns[] = {{30, barAt(30, 26)}, {90, barAt(10, 46)}};
+    const struct {
+        const char* Engine;
+        std::function<TComposeResult(TRichTextRendering&)> Render;
+    } engines[] = {
+        {"layout library", [](TRichTextRendering& r) { return RenderHtmlWithLayoutLibrary(r, nullptr); }},
+        {"browser",
+         [](TRichTextRendering& r) {
+             TBrowserOptions options;
+             options.LoadMode = 1;
+             return RenderHtmlWithBrowser(r, options, nullptr);
+         }},
+        {"rich-text engine",
+         [](TRichTextRendering& r) {
+             r.SourceIsHtml = true;
+             return RenderRtfToBitmap(r);
+         }},
+    };
+    for (const auto& engine : engines) {
+        for (const auto& turn : turns) {
+            SCOPED_TRACE(std::string(engine.Engine) + " at " + std::to_string(turn.Angle));
+            QImage target = GreyTarget();
+            TRichTextRendering rendering = Request(target);
+            rendering.Source = turn.Page;
+            rendering.Angle = turn.Angle;
+            rendering.Drawing.Transparent = true;
+            rendering.ZoomFactor = UnitZoomOfBrowser();
+            EXPECT_TRUE(engine.Render(rendering));
+            const std::optional<QRect> bar = InkOf(target, DrawnArea, Blue);
+            ASSERT_TRUE(bar.has_value());
+            EXPECT_GE(bar->height(), 20) << bar->width() << " x " << bar->height();
+            EXPECT_EQ(target.pixel(70, 15), Grey);  // the paper above the bar is keyed out
+            EXPECT_TRUE(UntouchedOutside(target, DrawnArea));
+        }
+    }
+}
+
 class RichTextFileTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
