@@ -110,8 +110,11 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
                                          Home.path(), noPrinter);
     EXPECT_EQ(output.ExitCode, 2);
     EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer")))
+    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer "
+                                                     "(the print service <%1> does not answer)")
+                                           .arg(noPrinter.value(QStringLiteral("CUPS_SERVER")))))
         << output.Errors.toStdString();
+    EXPECT_EQ(output.Errors.count(QStringLiteral("Unable to print")), 1) << output.Errors.toStdString();
 }
 
 // Twelve small cards in a folder of the test's own.
