@@ -190,6 +190,20 @@ TEST_F(BatchPrintTest, NoPrinterOrARefusedJobFailsTheRunWithItsReason) {
     EXPECT_EQ(refusing.CompletedJobs(), 0);
 }
 
+// A landscape page goes to the printer on the sheet of its size turned: nine cards that a portrait
+// A4 page holds take two landscape pages, asked for on A4, not on a sheet 297 mm wide.
+TEST_F(BatchPrintTest, ALandscapePageIsPrintedOnItsStandardSheet) {
+    const TPrivatePrintService service;
+    ASSERT_TRUE(service.IsRunning()) << service.Failure().toStdString();
+    const QString script = Write(QStringLiteral("landscape.tvm"),
+                                 "CARDS=9\nCARDSIZE=6,9\nDPI=30\nPAGE=21,29.7,LANDSCAPE\nRECTANGLE=1-9,0,0,6,9,#0000FF\n");
+    const TRunResult result = Print({script, QStringLiteral("/PRINT")}, service);
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    ASSERT_TRUE(service.WaitForCompletedJobs(1)) << service.ErrorLog().toStdString();
+    EXPECT_EQ(service.JobMedia(1).join(u' ').toStdString(), "iso_a4_210x297mm");
+    EXPECT_EQ(PdfPages(service.PrintedPdf()), 2);
+}
+
 // "/LIST" with the printer as output prints every script of the list, one job each.
 TEST_F(BatchPrintTest, AListPrintsEachOfItsScripts) {
     const TPrivatePrintService service;
