@@ -402,11 +402,9 @@ bool TBatchRun::SavePdf(bool pdfA, TDeckSession& session) const {
 }
 
 // On the default printer, without a dialog, titled with the script's name; no printer, a refused
-// job or a card higher than the page fail the run.
+// job or a card higher than the page fail the run. The session's log says why.
 bool TBatchRun::Print(TDeckSession& session) const {
-    const TResult<TPrintJob> printed = session.PrintDeckDirect(QFileInfo(DeckFileName()).completeBaseName());
-    if (!printed) PrintNotice(QStringLiteral("Deck not printed: %1").arg(printed.Reason()));
-    return static_cast<bool>(printed);
+    return static_cast<bool>(session.PrintDeckDirect(QFileInfo(DeckFileName()).completeBaseName()));
 }
 
 // Beside the script whatever "/OUTPUT=" says, with the animation settings of the settings file.

@@ -132,7 +132,8 @@ public:
     // The pages as bitmaps at the deck's resolution, page n under the name with "_n".
     TFileResult SavePageBitmaps(const QString& fileName);
     // The pages as one print job of the title on the default printer, without a dialog; a card
-    // higher than the page prints nothing. Logged with the printer and job, or why not.
+    // higher than the page prints nothing. Logged with the printer and job, or as "Deck not
+    // printed: " and why.
     TResult<TPrintJob> PrintDeckDirect(const QString& title);
     bool SaveCanvas();
     // The card images of every card the save names, as batch mode writes them: a deck whose last

@@ -102,7 +102,7 @@ TResult<TPrintJob> TDeckSession::PrintDeckDirect(const QString& title) {
                              .arg(title, printed.Value().Printer)
                              .arg(printed.Value().Job));
     else
-        Log().AddMessage(printed.Reason());
+        Log().AddMessage(QStringLiteral("Deck not printed: %1").arg(printed.Reason()));
     return printed;
 }
 

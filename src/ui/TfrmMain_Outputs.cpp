@@ -38,6 +38,9 @@ void TfrmMain::PrintCurrentDeck(TDeck& deck) {
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&pages](QPrinter* target) { pages.PaintAllPages(*target, true, false); });
+    // Maximised, the page shows large and the tool bar has room for every command: at its own
+    // size on a small screen, Print went behind the bar's arrow for more.
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }
 

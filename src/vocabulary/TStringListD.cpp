@@ -15,7 +15,7 @@ public:
           FKeepsGroups(delimiter == u',') {}
 
     // text -> [item {D item}] ; item -> blanks (quoted | unquoted) blanks
-    // quoted -> Q {char | QQ} [Q]   (not when D is "|")
+    // quoted -> Q {char | QQ} [Q]   (not when D is "|"; with D "," group markers around it are blanks)
     // unquoted -> {char other than D}
     void ReadInto(QStringList& items) {
         bool itemRead = false;
@@ -26,9 +26,11 @@ public:
                 if (itemRead) items.append(QString());
                 return;
             }
-            if (FText[FPosition] == FQuoteChar && FDelimiter != u'|')
+            if (FKeepsGroups) SkipOpenersOfQuotedItem();
+            if (FText[FPosition] == FQuoteChar && FDelimiter != u'|') {
                 items.append(ReadQuoted());
-            else if (FKeepsGroups)
+                if (FKeepsGroups) SkipClosersAfterQuotedItem();
+            } else if (FKeepsGroups)
                 items.append(UnwrapWholeGroup(ReadUnquoted()).toString());
             else
                 items.append(TrimGroupMarkers(ReadUnquoted()).toString());
@@ -45,6 +47,19 @@ private:
 
     void SkipBlanks() {
         while (FPosition < FText.size() && IsBlank(FText[FPosition])) ++FPosition;
+    }
+
+    // The label pass writes a sequence that holds commas as a quoted text between its group
+    // markers ("\1\"a,b|c,d\"\2"): around a quoted item the markers count as blanks, so that the
+    // quotes keep its commas.
+    void SkipOpenersOfQuotedItem() {
+        qsizetype position = FPosition;
+        while (position < FText.size() && (FText[position] == GroupOpenMarker || IsBlank(FText[position]))) ++position;
+        if (position > FPosition && position < FText.size() && FText[position] == FQuoteChar) FPosition = position;
+    }
+
+    void SkipClosersAfterQuotedItem() {
+        while (FPosition < FText.size() && (FText[FPosition] == GroupCloseMarker || IsBlank(FText[FPosition]))) ++FPosition;
     }
 
     QStringView ReadUnquoted() {

@@ -154,8 +154,9 @@ TEST_F(BatchPrintTest, ACardWiderThanThePagePrintsCutAndAHigherOneNot) {
     EXPECT_EQ(service.CompletedJobs(), 1);
 }
 
-// Each way of printing nothing names its reason, after the deck was validated and built (a run
-// that finds no print service at all is one of the batch run's own tests).
+// Each way of printing nothing names its reason once, on the run's last line, after the deck was
+// validated and built (a run that finds no print service at all is one of the batch run's own
+// tests). A service whose printers are not the default names them.
 TEST_F(BatchPrintTest, NoPrinterOrARefusedJobFailsTheRunWithItsReason) {
     const QString script = Write(QStringLiteral("deck.tvm"), TwelveCards);
     const TPrivatePrintService refusing;
@@ -163,24 +164,44 @@ TEST_F(BatchPrintTest, NoPrinterOrARefusedJobFailsTheRunWithItsReason) {
     ASSERT_TRUE(refusing.RefuseJobs());
     const TPrivatePrintService withoutDefault(false);
     ASSERT_TRUE(withoutDefault.IsRunning()) << withoutDefault.Failure().toStdString();
+    const QString queue = QString::fromLatin1(TPrivatePrintService::QueueName);
     const struct {
         const char* what;
         QProcessEnvironment environment;
         QString reason;
     } cases[] = {
-        {"no default printer", withoutDefault.Environment(), QStringLiteral("Unable to print: there is no default printer")},
-        {"a queue that refuses jobs", refusing.Environment(),
-         QStringLiteral("Unable to print on <%1>").arg(QString::fromLatin1(TPrivatePrintService::QueueName))},
+        {"no default printer", withoutDefault.Environment(),
+         QStringLiteral("Unable to print: there is no default printer (the print service <%1> has the printer <%2>, "
+                        "but none is chosen as the default)")
+             .arg(withoutDefault.Server(), queue)},
+        {"a queue that refuses jobs", refusing.Environment(), QStringLiteral("Unable to print on <%1>").arg(queue)},
     };
     for (const auto& testCase : cases) {
         const TRunResult result =
             RunProgram({script, QStringLiteral("/PRINT"), QStringLiteral("/NOINISAVE")}, Home.path(), testCase.environment);
         EXPECT_EQ(result.ExitCode, 2) << testCase.what;
-        EXPECT_TRUE(result.Errors.contains(QStringLiteral("Deck not printed: ") + testCase.reason))
+        const QStringList lines = result.Errors.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << testCase.what;
+        EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Deck not printed: ") + testCase.reason))
             << testCase.what << '\n' << result.Errors.toStdString();
+        EXPECT_EQ(result.Errors.count(testCase.reason), 1) << testCase.what << '\n' << result.Errors.toStdString();
         EXPECT_TRUE(result.Errors.contains(QStringLiteral("Deck valid"))) << testCase.what;
     }
     EXPECT_EQ(refusing.CompletedJobs(), 0);
+}
+
+// A landscape page goes to the printer on the sheet of its size turned: nine cards that a portrait
+// A4 page holds take two landscape pages, asked for on A4, not on a sheet 297 mm wide.
+TEST_F(BatchPrintTest, ALandscapePageIsPrintedOnItsStandardSheet) {
+    const TPrivatePrintService service;
+    ASSERT_TRUE(service.IsRunning()) << service.Failure().toStdString();
+    const QString script = Write(QStringLiteral("landscape.tvm"),
+                                 "CARDS=9\nCARDSIZE=6,9\nDPI=30\nPAGE=21,29.7,LANDSCAPE\nRECTANGLE=1-9,0,0,6,9,#0000FF\n");
+    const TRunResult result = Print({script, QStringLiteral("/PRINT")}, service);
+    ASSERT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    ASSERT_TRUE(service.WaitForCompletedJobs(1)) << service.ErrorLog().toStdString();
+    EXPECT_EQ(service.JobMedia(1).join(u' ').toStdString(), "iso_a4_210x297mm");
+    EXPECT_EQ(PdfPages(service.PrintedPdf()), 2);
 }
 
 // "/LIST" with the printer as output prints every script of the list, one job each.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -109,8 +110,11 @@ TEST_F(BatchRunTest, WhatCannotBeDoneWithoutABuildIsAFailure) {
                                          Home.path(), noPrinter);
     EXPECT_EQ(output.ExitCode, 2);
     EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck valid")));  // validated first
-    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer")))
+    EXPECT_TRUE(output.Errors.contains(QStringLiteral("Deck not printed: Unable to print: there is no default printer "
+                                                     "(the print service <%1> does not answer)")
+                                           .arg(noPrinter.value(QStringLiteral("CUPS_SERVER")))))
         << output.Errors.toStdString();
+    EXPECT_EQ(output.Errors.count(QStringLiteral("Unable to print")), 1) << output.Errors.toStdString();
 }
 
 // Twelve small cards in a folder of the test's own.
@@ -370,6 +374,44 @@ TEST_F(BatchOutputTest, FileNamesMadeOfLabelsAreEachCardsOwn) {
         written.removeAll(QStringLiteral("cards.csv"));
         EXPECT_EQ(written, each.Written) << result.Errors.toStdString();
     }
+}
+
+// A label whose items hold commas, quoted or not, reaches its line as one parameter that gives
+// each card its own item, commas and all: LOG writes it into each card's file, TEXT draws it.
+TEST_F(BatchOutputTest, ALabelWhoseItemsHoldCommasIsOneParameter) {
+    for (const char* label : {"[U]=\"a,b|c,d\"", "[U]=a,b|c,d"}) {
+        SCOPED_TRACE(label);
+        QDir(Folder.path()).removeRecursively();
+        QDir().mkpath(Folder.path());
+        const QString script = WriteScript((QByteArray("CARDS=2\n") + label + "\nLOG=1-2,u{\xC2\xA7}.txt,[U]\n").constData());
+        const TRunResult result = RunProgram({script, QStringLiteral("/EXEC"), QStringLiteral("/NOINISAVE")}, Home.path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+        EXPECT_FALSE(result.Errors.contains(QStringLiteral("Incorrect directive syntax"))) << result.Errors.toStdString();
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("u1.txt"))).trimmed(), "a,b");
+        EXPECT_EQ(testing::ReadAll(Folder.filePath(QStringLiteral("u2.txt"))).trimmed(), "c,d");
+    }
+
+    // The longer text spreads its ink wider across the card (inside the card's edge line).
+    const QString script = WriteScript("CARDS=2\nCARDSIZE=6,9\nDPI=60\n[S]=Hello, world|Bye, all\nTEXT=1-2,[S],0,3,6,2\n");
+    const TRunResult result = RunProgram({script, QStringLiteral("/CREATEPNG"), QStringLiteral("/NOINISAVE")}, Home.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors.toStdString();
+    EXPECT_FALSE(result.Errors.contains(QStringLiteral("Invalid"))) << result.Errors.toStdString();
+    const auto inkWidth = [this](const char* name) {
+        const QImage card = QImage(Folder.filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+        int left = card.width();
+        int right = -1;
+        for (int y = 3; y < card.height() - 3; ++y)
+            for (int x = 3; x < card.width() - 3; ++x)
+                if (qGray(card.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left;
+    };
+    const int hello = inkWidth("deck_1.png");
+    const int bye = inkWidth("deck_2.png");
+    EXPECT_GT(bye, 0);
+    EXPECT_GT(hello, bye);
 }
 
 // Six runs that write one PDF at once each write a temporary file of their own and rename it over

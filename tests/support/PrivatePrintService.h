@@ -74,6 +74,26 @@ public:
         return false;
     }
     int CompletedJobs() const { return static_cast<int>(JobLines(QStringLiteral("completed")).size()); }
+    // The media each finished job asked for ("iso_a4_210x297mm"), in the order of the jobs, once
+    // the page log holds so many: the scheduler writes a job's line when the job ends.
+    QStringList JobMedia(int count, int timeoutMilliseconds = 60000) const {
+        QElapsedTimer timer;
+        timer.start();
+        QStringList lines;
+        do {
+            QFile log(FFolder.filePath(QStringLiteral("log/page_log")));
+            lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts) : QStringList();
+            if (lines.size() >= count) break;
+            QThread::msleep(100);
+        } while (timer.elapsed() < timeoutMilliseconds);
+        // A line ends with the job's name, its media and its sides: "... deck iso_a4_210x297mm -".
+        QStringList media;
+        for (const QString& line : lines) {
+            const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+            media.append(fields.size() >= 2 ? fields[fields.size() - 2] : QString());
+        }
+        return media;
+    }
     // The queue refuses every job from now on, as a printer taken out of service does.
     bool RefuseJobs() const { return Run(QStringLiteral("cupsreject"), {QString::fromLatin1(QueueName)}); }
     // The scheduler's own log, for the message of a failed test.

@@ -1,6 +1,6 @@
 // A user's way to the virtual table: the deck named on the command line is in the window, the
-// Validate and Build buttons run it, and the table's button under the card shows its deck. The
-// clicks land on the shown buttons, as a person's would.
+// keys of Validate and Build (Alt and their buttons' underlined letters) run it, and the table's
+// button under the card shows its deck. The clicks land on the shown buttons, as a person's would.
 #include <QToolButton>
 
 #include "ui/JourneyFixture.h"
@@ -17,7 +17,18 @@ TEST_F(CardPanelJourneyTest, OpenValidateBuildAndOpenTheTableFromItsButton) {
     TfrmMain& window = StartWithScript(script);
     EXPECT_TRUE(window.CurrentEditor()->text().contains(QStringLiteral("DECK=1-10,Main")));
 
-    ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
+    // Validate and Build by their keys, Alt and the letter their buttons underline, typed in the
+    // editor: the commands run, and the script gets no letter.
+    TScriptEditor* editor = window.CurrentEditor();
+    const QString written = editor->text();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus() && window.isActiveWindow(); }, 3000));
+    QTest::keyClick(editor, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().Valid; }, 5000)) << window.LogText().toStdString();
+    QTest::keyClick(editor, Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.CurrentDeck()->Document().Built; }, 5000)) << window.LogText().toStdString();
+    EXPECT_EQ(editor->text(), written);
+
     auto* table = qobject_cast<TfrmTable*>(Windows->Window(QStringLiteral("frmTable")));
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->isVisible());  // no TABLE line deals the cards: the button opens it

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +238,32 @@ TEST_F(OnScreenWindowSizesTest, TheMainWindowsDialogsFitTheScreenWithTheirCaptio
                                                           [](QDialog& dialog) { dialog.reject(); });
         EXPECT_EQ(Joined(faults), std::string()) << action;
     }
+}
+
+// The print preview opens with every command of its tool bar on it, Print included: none hides
+// behind the bar's arrow for more.
+TEST_F(OnScreenWindowSizesTest, ThePrintPreviewShowsEveryToolBarCommand) {
+    TfrmMain& window = ShownWindow(VisualDeck);
+    ASSERT_TRUE(WaitUntilExposed(window));
+    QStringList hidden;
+    bool printShown = false;
+    const QStringList faults = FaultsOfModal<QPrintPreviewDialog>(
+        [&window] { window.Action(QStringLiteral("actPrint"))->trigger(); },
+        [&hidden, &printShown](QPrintPreviewDialog& preview) {
+            auto* bar = preview.findChild<QToolBar*>();
+            if (bar != nullptr)
+                for (QAction* action : bar->actions()) {
+                    QWidget* shown = bar->widgetForAction(action);
+                    if (action->isSeparator() || !action->isVisible()) continue;
+                    const bool visible = shown != nullptr && shown->isVisible();
+                    if (!visible) hidden.append(action->text().isEmpty() ? action->objectName() : action->text());
+                    if (action->text().contains(QStringLiteral("Print")) && visible) printShown = true;
+                }
+            preview.reject();
+        });
+    EXPECT_EQ(Joined(faults), std::string());
+    EXPECT_EQ(hidden.join(u',').toStdString(), std::string());
+    EXPECT_TRUE(printShown);
 }
 
 // The windows that stay open beside the main window: the deck's log and the deck comparison.

@@ -92,18 +92,24 @@ TEST_F(PrintJourneyTest, ThePrintPreviewPrintsTheDecksPages) {
     TfrmMain& window = StartWithScript(script);
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
     bool previewShown = false;
-    AnswerNextModal<QPrintPreviewDialog>([this, &previewShown](QPrintPreviewDialog& preview) {
+    bool printClicked = false;
+    AnswerNextModal<QPrintPreviewDialog>([this, &previewShown, &printClicked](QPrintPreviewDialog& preview) {
         previewShown = true;
-        ConfirmNextPrintDialog();
+        // The button a person sees on the tool bar once the window is up, not one hidden behind
+        // the bar's arrow for more.
         for (QToolButton* button : preview.findChildren<QToolButton*>()) {
             if (button->defaultAction() == nullptr || !button->defaultAction()->text().contains(QStringLiteral("Print"))) continue;
-            QTest::mouseClick(button, Qt::LeftButton);
+            if (!QTest::qWaitFor([button] { return button->isVisible(); }, 5000)) break;
+            ConfirmNextPrintDialog();
+            printClicked = true;
+            Click(button, "Print");
             return;
         }
         preview.reject();
     });
     ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnPrint"));
     EXPECT_TRUE(previewShown);
+    ASSERT_TRUE(printClicked) << "the preview's Print button is not shown";
     EXPECT_EQ(ChosenPrinter, QString::fromLatin1(TPrivatePrintService::QueueName));
     ASSERT_TRUE(Service->WaitForCompletedJobs(1)) << Service->ErrorLog().toStdString();
     // Nine cards to an A4 page: twelve cards make two pages, as in the deck's PDF.

@@ -1,7 +1,10 @@
-// A user's way through search and replace in the script editor: Ctrl+H in the editor opens the
-// bars, the searched and the new text are typed into their boxes, "Replace all" is clicked and its
-// message answered, and Ctrl+S saves. The editor shows the replaced script and the file holds it.
+// A user's way through the script editor: a line added from the directive menu (the letter's
+// submenu, the directive, its wizard confirmed), then search and replace: Ctrl+H in the editor
+// opens the bars, the searched and the new text are typed into their boxes, "Replace all" is
+// clicked and its message answered, and Ctrl+S saves. The editor shows the replaced script and the
+// file holds it.
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "support/TestFiles.h"
@@ -9,6 +12,7 @@
 #include "ui/ModalAnswer.h"
 #include "ui/TScriptSearch.h"
 #include "ui/TSearchBars.h"
+#include "ui/TfrmWizKey.h"
 
 namespace tavomir {
 namespace {
@@ -21,8 +25,32 @@ TEST_F(SearchReplaceJourneyTest, ReplaceAllFromTheBarsChangesTheScriptAndCtrlSSa
     TfrmMain& window = StartWithScript(script);
     ASSERT_NO_FATAL_FAILURE(ValidateAndBuild());
     TScriptEditor* editor = window.CurrentEditor();
+
+    // A line added from the directive menu of the empty last line: its letter's submenu, the
+    // directive, and its wizard confirmed as it opens.
+    const long lastLine = editor->positionFromLineIndex(editor->lines() - 1, 0);
+    const QPoint onLastLine(int(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, lastLine)) + 2,
+                            int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, lastLine)) + 4);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, onLastLine);
+    QTest::mouseClick(editor->viewport(), Qt::RightButton, {}, onLastLine);
+    auto* directives = window.findChild<QMenu*>(QStringLiteral("popEditDir"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenuItem(directives, QStringLiteral("E")));
+    QMenu* letterE = nullptr;
+    for (QAction* letter : directives->actions())
+        if (letter->text() == u"E") letterE = letter->menu();
+    QString composed;
+    AnswerNextModal<TfrmWizKey>([&composed](TfrmWizKey& wizard) {
+        composed = wizard.ComposeParameters();
+        Click<QAbstractButton>(wizard, "btnConfirm");
+    });
+    ASSERT_NO_FATAL_FAILURE(ClickMenuItem(letterE, QStringLiteral("ELLIPSE")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->text().contains(QStringLiteral("ELLIPSE=")); }, 3000))
+        << editor->text().toStdString();
+    const QString added = QStringLiteral("ELLIPSE=") + composed;
+    EXPECT_TRUE(editor->text().endsWith(u'\n' + added)) << editor->text().toStdString();
+
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus() && window.isActiveWindow(); }, 3000));
     QTest::keyClick(editor, Qt::Key_H, Qt::ControlModifier);
     TSearchBars& bars = window.Search().SearchBars();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bars.ReplaceEdit()->isVisible(); }, 2000));
@@ -39,10 +67,12 @@ TEST_F(SearchReplaceJourneyTest, ReplaceAllFromTheBarsChangesTheScriptAndCtrlSSa
     ASSERT_NO_FATAL_FAILURE(Click<QAbstractButton>(window, "btnReplaceAll"));
     EXPECT_EQ(message, QStringLiteral("Replaced 2 occurrences in all the text"));
     const QString replaced = QStringLiteral("CARDS=4\nCARDSIZE=6,9\nRECTANGLE=\"1-4\", 0, 0, 6, 9, #0000FF\n"
-                                            "CIRCLE=\"1-2\", 1, 1, 2, 2, #0000FF\n");
+                                            "CIRCLE=\"1-2\", 1, 1, 2, 2, #0000FF\n") + added;
     EXPECT_EQ(editor->text(), replaced);
 
+    // Once the message is gone and the window is active again, its keys reach its commands.
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus() && window.isActiveWindow(); }, 3000));
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return testing::ReadAll(script) == replaced.toUtf8(); }, 2000))
         << testing::ReadAll(script).toStdString();

@@ -46,6 +46,18 @@ TEST(TStringListD, ReadsDelimitedText) {
         {G1 + "a|b" + G2 + ".png", u',', true, {G1 + "a|b" + G2 + ".png"}},
         {"x" + G1 + "a|b" + G2 + ", " + G1 + "c" + G2 + "|" + G1 + "d" + G2, u',', true,
          {"x" + G1 + "a|b" + G2, G1 + "c" + G2 + "|" + G1 + "d" + G2}},
+        // The label pass writes a sequence holding commas in quotes between the markers: around a
+        // quoted item they are blanks, and the commas stay inside its items.
+        {G1 + "\"a,b|c,d\"" + G2, u',', true, {"a,b|c,d"}},
+        {"1-2, " + G1 + " \"a,b|c,d\" " + G2 + " ,x", u',', true, {"1-2", "a,b|c,d", "x"}},
+        {G1 + G1 + "\"a,b\"" + G2 + G2 + ",", u',', true, {"a,b", ""}},
+        // Whole-item groups and groups next to the delimiter, unquoted.
+        {G1 + "a|b" + G2, u',', true, {"a|b"}},
+        {G1 + "a|b" + G2 + "," + G1 + "c|d" + G2, u',', true, {"a|b", "c|d"}},
+        {"x," + G1 + "a|b" + G2 + ",y", u',', true, {"x", "a|b", "y"}},
+        {"card_" + G1 + "a|b" + G2 + ",y", u',', true, {"card_" + G1 + "a|b" + G2, "y"}},
+        // A quote inside a group that is part of an item is an ordinary character.
+        {"u" + G1 + "\"a|b\"" + G2, u',', true, {"u" + G1 + "\"a|b\"" + G2}},
         {G1 + G1 + "a" + G2 + "b" + G2 + G2, u';', true, {"a" + G2 + "b"}},
         {"\"" + G1 + "a" + G2 + "\"", u',', true, {G1 + "a" + G2}},
         {" a", u',', false, {" a"}},

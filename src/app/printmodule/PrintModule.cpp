@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +22,29 @@ QString WithReason(const QString& text, const QString& reason) {
     return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + u')';
 }
 
-// The print service names no default printer the same way whether it has none or does not run at
-// all: a connection tells which.
+// The printers the print service has, each as "<name>".
+QStringList PrinterNames() {
+    cups_dest_t* printers = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &printers);
+    QStringList names;
+    for (int index = 0; index < count; ++index)
+        if (!printers[index].instance) names.append(u'<' + QString::fromUtf8(printers[index].name) + u'>');
+    cupsFreeDests(count, printers);
+    return names;
+}
+
+// The print service names no default printer the same way whether it does not run at all, has no
+// printer or has printers of which none is the default: a connection and its list tell which.
 QString NoDefaultPrinterReason() {
     const QString server = QString::fromUtf8(cupsServer());
     http_t* connection = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
     if (!connection) return QStringLiteral("the print service <%1> does not answer").arg(server);
     httpClose(connection);
-    return QStringLiteral("none is set up on the print service <%1>").arg(server);
+    const QStringList printers = PrinterNames();
+    if (printers.isEmpty()) return QStringLiteral("none is set up on the print service <%1>").arg(server);
+    const QString kind = printers.size() == 1 ? QStringLiteral("printer") : QStringLiteral("printers");
+    return QStringLiteral("the print service <%1> has the %2 %3, but none is chosen as the default")
+        .arg(server, kind, printers.join(QStringLiteral(", ")));
 }
 
 // The sheet as the print service names it: a standard size when it is one, else a size that
