@@ -17,12 +17,14 @@
 
 namespace tavomir::testing {
 
-// The opens of the file, by any reader, while run ran. The closes are watched as well: the kernel
-// merges an event with the one before it when the two are alike.
+// The opens of the file, by any reader, while run ran. Reads and closes are watched as well: the
+// kernel merges an event with the one before it when the two are alike, and every reader reads
+// after it opens.
 template <typename Run>
 int OpensOfFile(const QString& fileName, Run run) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(fileName).constData(), IN_OPEN | IN_CLOSE) < 0) {
+    const uint32_t events = IN_OPEN | IN_ACCESS | IN_CLOSE;
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(fileName).constData(), events) < 0) {
         ADD_FAILURE() << "cannot watch " << fileName.toStdString();
         if (watch >= 0) close(watch);
         return -1;
