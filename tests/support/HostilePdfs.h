@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
+
 #include <zlib.h>
 
 namespace tavomir::testing {
